@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Drevano builds and tests with, only those missing.
+# Safe to run twice; runs as root (CI) or through sudo when a user runs it.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ ccache
+  # the program
+  qt6-base-dev qt6-image-formats-plugins libgif-dev libzip-dev
+  fonts-liberation2 fonts-dejavu-core
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+  # independent peers and file checkers used by the tests
+  libmodbus-dev python3-pymodbus socat poppler-utils qpdf unzip imagemagick xdotool
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
