@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/sys/Result.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+// Every path here goes through ActualPath (CaseLookup.h): stored Windows paths and names in
+// the wrong letter case reach the files they mean.
+
+std::optional<std::string> ReadWholeFile(std::string_view path);
+
+// The Windows read-only attribute is the owner's write permission here: this gives it back.
+Result ClearReadOnly(std::string_view path);
+
+std::optional<std::uint64_t> FileSize(std::string_view path);
+
+// Seconds since 1970, UTC; ToLocalTime (Clock.h) gives the fields.
+std::optional<std::int64_t> ModificationTime(std::string_view path);
+
+// Copies bytes and modification time through an AtomicWriter, so a failed copy leaves the
+// destination as it was. Without overwrite an existing destination (in any case) is an error.
+Result CopyFile(std::string_view from, std::string_view to, bool overwrite);
+
+// Renames, or copies and deletes across file systems. Without overwrite an existing
+// destination is an error. A change of letter case alone renames the file.
+Result MoveFile(std::string_view from, std::string_view to, bool overwrite = false);
+
+Result DeleteFile(std::string_view path);
+
+// Creates the folder and every missing folder above it; an existing folder is success, and so
+// is "", the current folder.
+Result CreateFolders(std::string_view path);
+
+bool IsFolder(std::string_view path);
+
+// Removes an empty folder.
+Result RemoveFolder(std::string_view path);
+
+} // namespace sys

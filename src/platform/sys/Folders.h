@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/sys/Result.h"
+
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+// The folders the program works in on this machine. Every folder is returned absolute and
+// ending in `/`, so a folder plus a file name is a path, as the program's texts expect.
+enum class Folder {
+    UserConfig, // $XDG_CONFIG_HOME/drevano/, else ~/.config/drevano/: the registry file, the lock
+    UserData,   // $XDG_DATA_HOME/drevano/, else ~/.local/share/drevano/: the mapped drives
+    Documents,  // ~/Documents/
+    Root,       // stands for "C:\": registry "ROOT FOLDER", else the user data folder's "C/"
+    Program,    // stands for "C:\Drevano\": registry "PROGRAM FOLDER", else the root's "Drevano/"
+};              // Program stays last: the overrides are a table indexed by this enum.
+
+// Where the mapped drive folders are configured in the registry file (RegistryFile.h).
+inline constexpr std::string_view kFoldersKey = "SOFTWARE\\DREVANO\\FOLDERS";
+inline constexpr std::string_view kRootFolderValue = "ROOT FOLDER";
+inline constexpr std::string_view kProgramFolderValue = "PROGRAM FOLDER";
+
+// The installation folder as the installer records it.
+inline constexpr std::string_view kInstallKey = "SOFTWARE\\DREVANO\\INSTDIR";
+inline constexpr std::string_view kInstallValue = "INSTALL DIR";
+
+std::string FolderPath(Folder folder);
+
+// Tests point a folder at a temporary one; an empty path returns it to its normal place.
+void OverrideFolder(Folder folder, std::string_view path);
+
+// The registry's installation folder (a Windows path in it is mapped), else the program folder.
+std::string InstallationFolder();
+
+// The program's working folder: the installation folder when that is the program folder
+// (compared without regard to case), otherwise the documents folder's "Drevano/".
+std::string DataFolder();
+
+std::string CurrentFolder();
+Result ChangeCurrentFolder(std::string_view path);
+
+} // namespace sys

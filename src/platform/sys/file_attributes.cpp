@@ -1,0 +1,79 @@
+#include "platform/sys/FileOps.h"
+
+#include "platform/sys/CaseLookup.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sys {
+
+namespace {
+
+std::optional<struct stat> Status(std::string_view path)
+{
+    struct stat st {};
+    if (::stat(ActualPath(path).c_str(), &st) != 0)
+        return std::nullopt;
+    return st;
+}
+
+} // namespace
+
+std::optional<std::string> ReadWholeFile(std::string_view path)
+{
+    const std::string actual = ActualPath(path);
+    const int fd = ::open(actual.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return n == 0 ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+Result ClearReadOnly(std::string_view path)
+{
+    const std::string actual = ActualPath(path);
+    struct stat st {};
+    if (::stat(actual.c_str(), &st) != 0)
+        return Result::FromErrno("cannot read the attributes of", actual, errno);
+    if ((st.st_mode & S_IWUSR) != 0)
+        return Result::Success();
+    if (::chmod(actual.c_str(), (st.st_mode & 07777) | S_IWUSR) != 0)
+        return Result::FromErrno("cannot make writable", actual, errno);
+    return Result::Success();
+}
+
+std::optional<std::uint64_t> FileSize(std::string_view path)
+{
+    const auto st = Status(path);
+    if (!st || S_ISDIR(st->st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(st->st_size);
+}
+
+std::optional<std::int64_t> ModificationTime(std::string_view path)
+{
+    const auto st = Status(path);
+    if (!st)
+        return std::nullopt;
+    return static_cast<std::int64_t>(st->st_mtim.tv_sec);
+}
+
+bool IsFolder(std::string_view path)
+{
+    const auto st = Status(path);
+    return st && S_ISDIR(st->st_mode);
+}
+
+} // namespace sys

@@ -1,0 +1,172 @@
+#include "platform/sys/FileWrite.h"
+
+#include "platform/sys/CaseLookup.h"
+#include "platform/sys/Paths.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sys {
+
+namespace {
+
+// Returns 0 or the errno of the write that failed.
+int WriteAll(int fd, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// A hidden name ending in random letters, so that no pattern the program searches for with an
+// extension ("*.dvw", "*.5??") takes a temporary file for one of its own.
+std::string TemporaryName(const std::string& target)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 noise{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::string name = "." + NameOf(target) + "~";
+    for (int i = 0; i < 6; ++i)
+        name += letters[pick(noise)];
+    return JoinPath(FolderOf(target), name);
+}
+
+Result FlushFolder(const std::string& target)
+{
+    const std::string folder = FolderOf(target).empty() ? "." : FolderOf(target);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Result::FromErrno("cannot open folder", folder, errno);
+    const int failed = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    if (failed != 0 && failed != EINVAL)
+        return Result::FromErrno("cannot flush folder", folder, failed);
+    return Result::Success();
+}
+
+} // namespace
+
+AtomicWriter::AtomicWriter(std::string_view path) : target_(ActualPath(path))
+{
+    struct stat old {};
+    const bool replacing = ::stat(target_.c_str(), &old) == 0;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temp_ = TemporaryName(target_);
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd_ < 0) {
+        state_ = Result::FromErrno("cannot create a temporary file for", target_, errno);
+        temp_.clear();
+        return;
+    }
+    if (replacing && ::fchmod(fd_, old.st_mode & 07777) != 0)
+        state_ = Result::FromErrno("cannot set the permissions of", target_, errno);
+}
+
+AtomicWriter::~AtomicWriter()
+{
+    Abandon();
+}
+
+bool AtomicWriter::Write(const void* data, std::size_t size)
+{
+    if (!state_)
+        return false;
+    if (const int err = WriteAll(fd_, data, size); err != 0)
+        state_ = Result::FromErrno("cannot write", target_, err);
+    return state_.ok;
+}
+
+void AtomicWriter::SetModificationTime(const timespec& time)
+{
+    hasTime_ = true;
+    time_ = time;
+}
+
+Result AtomicWriter::Commit(bool overwrite)
+{
+    if (fd_ < 0 && state_)
+        state_ = Result::Failure("already committed: " + target_);
+    if (state_ && hasTime_) {
+        const timespec times[2] = {{0, UTIME_OMIT}, time_};
+        if (::futimens(fd_, times) != 0)
+            state_ = Result::FromErrno("cannot set the time of", target_, errno);
+    }
+    if (state_ && ::fsync(fd_) != 0)
+        state_ = Result::FromErrno("cannot flush", target_, errno);
+    if (state_) {
+        const int closed = ::close(fd_);
+        fd_ = -1;
+        if (closed != 0)
+            state_ = Result::FromErrno("cannot write", target_, errno);
+    }
+    if (state_) {
+        const int renamed = overwrite ? ::rename(temp_.c_str(), target_.c_str())
+                                      : ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD,
+                                                    target_.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0)
+            state_ = Result::FromErrno("cannot replace", target_, errno);
+        else
+            temp_.clear();
+    }
+    if (state_)
+        state_ = FlushFolder(target_);
+    Abandon();
+    return state_;
+}
+
+void AtomicWriter::Abandon()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+Result ReplaceFile(std::string_view path, const void* data, std::size_t size)
+{
+    AtomicWriter writer(path);
+    writer.Write(data, size);
+    return writer.Commit();
+}
+
+Result ReplaceFile(std::string_view path, std::string_view bytes)
+{
+    return ReplaceFile(path, bytes.data(), bytes.size());
+}
+
+Result AppendToFile(std::string_view path, const void* data, std::size_t size)
+{
+    const std::string target = ActualPath(path);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return Result::FromErrno("cannot open", target, errno);
+    const int failed = WriteAll(fd, data, size);
+    const int closed = ::close(fd) != 0 ? errno : 0;
+    if (failed != 0 || closed != 0)
+        return Result::FromErrno("cannot append to", target, failed != 0 ? failed : closed);
+    return Result::Success();
+}
+
+Result AppendToFile(std::string_view path, std::string_view bytes)
+{
+    return AppendToFile(path, bytes.data(), bytes.size());
+}
+
+} // namespace sys

@@ -1,0 +1,124 @@
+#include "platform/sys/Folders.h"
+
+#include "platform/sys/CaseLookup.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/RegistryFile.h"
+#include "platform/sys/User.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+#include <unistd.h>
+
+namespace sys {
+
+namespace {
+
+std::mutex overridesMutex;
+std::array<std::string, static_cast<std::size_t>(Folder::Program) + 1> overrides;
+
+std::string WithSlash(std::string path)
+{
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path;
+}
+
+// An environment folder counts only when absolute, as the XDG rules say.
+std::string AbsoluteEnv(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] != '/')
+        return {};
+    return value;
+}
+
+std::string XdgFolder(const char* variable, std::string_view fallbackBelowHome)
+{
+    std::string base = AbsoluteEnv(variable);
+    if (base.empty())
+        base = JoinPath(HomeFolder(), fallbackBelowHome);
+    return WithSlash(JoinPath(base, "drevano"));
+}
+
+std::string ConfiguredFolder(std::string_view value)
+{
+    const auto configured = RegistryFile::User().GetString(kFoldersKey, value);
+    if (!configured || configured->empty() || configured->front() != '/')
+        return {};
+    return WithSlash(*configured);
+}
+
+std::string Overridden(Folder folder)
+{
+    std::lock_guard lock(overridesMutex);
+    return overrides[static_cast<std::size_t>(folder)];
+}
+
+} // namespace
+
+std::string FolderPath(Folder folder)
+{
+    std::string path = Overridden(folder);
+    if (!path.empty())
+        return path;
+
+    switch (folder) {
+    case Folder::UserConfig:
+        return XdgFolder("XDG_CONFIG_HOME", ".config");
+    case Folder::UserData:
+        return XdgFolder("XDG_DATA_HOME", ".local/share");
+    case Folder::Documents:
+        return WithSlash(JoinPath(HomeFolder(), "Documents"));
+    case Folder::Root:
+        path = ConfiguredFolder(kRootFolderValue);
+        return path.empty() ? WithSlash(JoinPath(FolderPath(Folder::UserData), "C")) : path;
+    case Folder::Program:
+        path = ConfiguredFolder(kProgramFolderValue);
+        return path.empty() ? WithSlash(JoinPath(FolderPath(Folder::Root), "Drevano")) : path;
+    }
+    return path;
+}
+
+void OverrideFolder(Folder folder, std::string_view path)
+{
+    std::lock_guard lock(overridesMutex);
+    overrides[static_cast<std::size_t>(folder)] = path.empty() ? std::string() : WithSlash(std::string(path));
+}
+
+std::string InstallationFolder()
+{
+    const auto stored = RegistryFile::User().GetString(kInstallKey, kInstallValue);
+    if (!stored || stored->empty())
+        return FolderPath(Folder::Program);
+    return WithSlash(NativePath(*stored));
+}
+
+std::string DataFolder()
+{
+    const std::string installation = InstallationFolder();
+    if (EqualsNoCase(installation, FolderPath(Folder::Program)))
+        return installation;
+    return WithSlash(JoinPath(FolderPath(Folder::Documents), "Drevano"));
+}
+
+std::string CurrentFolder()
+{
+    std::array<char, PATH_MAX> buffer{};
+    if (getcwd(buffer.data(), buffer.size()) == nullptr)
+        return {};
+    return WithSlash(buffer.data());
+}
+
+Result ChangeCurrentFolder(std::string_view path)
+{
+    const std::string target = ActualPath(path);
+    if (chdir(target.c_str()) != 0)
+        return Result::FromErrno("cannot change to folder", target, errno);
+    return Result::Success();
+}
+
+} // namespace sys

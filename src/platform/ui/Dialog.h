@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/DialogResource.h"
+#include "platform/ui/StandardIds.h"
+
+// The base of every dialog of the program. The constructor creates the controls of the resource
+// table; the dialog class then reaches them by id, as the resource names them. Texts cross as
+// Windows-1252 bytes. A call on an id the dialog does not have does nothing (and a getter answers
+// empty), as the dialogs were written against controls that some resources leave out.
+namespace ui {
+
+enum class Notify {
+    Clicked,     // a button, check box or radio button was clicked
+    Changed,     // an edit's text changed (typed or set)
+    SelChange,   // the user chose another entry of a list or combo box
+    DoubleClick, // an entry of a list box was double-clicked
+};
+
+class Dialog : public QDialog {
+    Q_OBJECT
+
+public:
+    Dialog(QWidget* parent, const DialogResource& resource);
+    ~Dialog() override;
+
+    // Modal: SetupWindow, then the installed DialogHost runs the dialog until a button ends it.
+    // Answers the result it ended with (IDOK, IDCANCEL or what EndDialog was given).
+    int Execute();
+    // Modeless: SetupWindow, then shown; the caller keeps the object.
+    void Create();
+
+    // As if the user clicked the control `id`; IDOK and IDCANCEL work without a button too.
+    // Disabled buttons do not react.
+    void Press(int id);
+    // The command of a button: IDOK closes through CanClose, IDCANCEL closes without it, any other
+    // id goes to the handlers of that control.
+    void Command(int id);
+    // Runs CanClose; when it agrees, ends the dialog with `result`. Answers whether it closed.
+    bool CloseWindow(int result);
+    // Ends the dialog with `result` at once.
+    void EndDialog(int result);
+    bool Ended() const { return ended_; }
+    int Result() const { return result_; }
+
+    // Controls by id.
+    QWidget* Control(int id) const;
+    void SetCaption(std::string_view caption);
+    std::string Caption() const;
+    void SetText(int id, std::string_view text);
+    std::string GetText(int id) const;
+    void Check(int id, bool checked = true);
+    bool IsChecked(int id) const;
+    void Show(int id, bool visible);
+    bool IsVisible(int id) const; // the control's own visibility, also before the dialog shows
+    void Enable(int id, bool enabled);
+    bool IsEnabled(int id) const;
+    // Most characters the user may type into edit `id`; 0 or less lifts the limit.
+    void SetTextLimit(int id, int maxChars);
+    void SetFocus(int id);
+    int FocusedId() const; // -1 when no control of the dialog holds the focus
+    // The focus moves to the next visible, enabled control that takes focus, in table order,
+    // wrapping round at the end.
+    void NextControl();
+
+    // List and combo boxes.
+    int AddString(int id, std::string_view text); // answers the index of the new entry
+    void ClearList(int id);
+    int GetCount(int id) const;
+    std::string GetString(int id, int index) const;
+    void SetSelIndex(int id, int index); // -1 selects nothing; raises no SelChange
+    int GetSelIndex(int id) const;       // -1 when nothing is selected
+
+    // The handler table: `handler` runs when control `id` reports `what`.
+    void On(int id, Notify what, std::function<void()> handler);
+
+protected:
+    // Fills the controls; runs each time the window is made (Execute, Create).
+    virtual void SetupWindow() {}
+    // Runs before IDOK closes the dialog; false keeps it open.
+    virtual bool CanClose() { return true; }
+
+    void accept() override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Entry {
+        int id;
+        ControlKind kind;
+        std::uint32_t flags;
+        QWidget* widget;
+        int radioGroup; // -1 for controls that are not radio buttons
+        int textLimit;  // multi-line edits; the other kinds keep theirs in the widget
+    };
+    struct Handler {
+        int id;
+        Notify what;
+        std::function<void()> run;
+    };
+
+    void Build(const DialogResource& resource);
+    QWidget* MakeWidget(const ControlResource& control);
+    void Connect(const Entry& entry);
+    void Raise(int id, Notify what);
+    void RadioClicked(const Entry& clicked);
+    void KeepWithinLimit(const Entry& entry);
+    const Entry* Find(int id) const;
+    const Entry* EntryOf(const QWidget* widget) const;
+
+    std::vector<Entry> entries_;
+    std::vector<Handler> handlers_;
+    bool ended_ = false;
+    bool modal_ = false;
+    int result_ = IDCANCEL;
+};
+
+} // namespace ui

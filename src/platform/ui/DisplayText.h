@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+// Line breaks: the program writes "\r\n" (and sometimes "\n\r") as Windows controls expect; Qt
+// widgets break lines at "\n" alone and would show the "\r".
+namespace ui {
+
+// A Windows-1252 text as a widget shows it: every '\r' dropped.
+QString DisplayText(std::string_view text);
+
+// A multi-line widget's text as a Windows multi-line edit returns it: lines end in "\r\n".
+std::string WindowsLines(const QString& text);
+
+} // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+// A menu as its resource lists it: a flat table in which a popup's items follow its MenuPopup
+// entry up to the matching MenuEnd, so popups nest as deep as they need. A text may carry the
+// key name after a tab ("&Open...\tCtrl+O"), shown at the right of the item; the key itself is
+// bound by the accelerator table.
+namespace ui {
+
+enum class MenuEntryKind { Item, Separator, Popup, End };
+
+enum MenuFlag : std::uint32_t {
+    MenuChecked = 1u << 0,
+    MenuGrayed = 1u << 1,
+};
+
+struct MenuEntry {
+    MenuEntryKind kind;
+    int id;
+    const char* text;
+    std::uint32_t flags;
+};
+
+constexpr MenuEntry MenuItem(int id, const char* text, std::uint32_t flags = 0)
+{
+    return {MenuEntryKind::Item, id, text, flags};
+}
+constexpr MenuEntry MenuSeparator() { return {MenuEntryKind::Separator, 0, "", 0}; }
+constexpr MenuEntry MenuPopup(const char* text, std::uint32_t flags = 0)
+{
+    return {MenuEntryKind::Popup, 0, text, flags};
+}
+constexpr MenuEntry MenuEnd() { return {MenuEntryKind::End, 0, "", 0}; }
+
+// An accelerator: the command `id` is sent when `keys` are pressed in the window. Keys are
+// written as Qt writes them: "Alt+D", "Ctrl+Shift+F5".
+struct AccelEntry {
+    int id;
+    const char* keys;
+};
+
+} // namespace ui

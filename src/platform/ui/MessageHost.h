@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/StandardIds.h"
+
+// Message boxes and the beep. Every call of the program goes through ui::MessageBox, which hands
+// it to the installed host: the Qt host on screen, a recording host in tests.
+namespace ui {
+
+// Button sets and icons, combined with |.
+inline constexpr unsigned MB_OK = 0x00;
+inline constexpr unsigned MB_OKCANCEL = 0x01;
+inline constexpr unsigned MB_YESNOCANCEL = 0x03;
+inline constexpr unsigned MB_YESNO = 0x04;
+inline constexpr unsigned MB_BUTTONMASK = 0x0F;
+inline constexpr unsigned MB_ICONERROR = 0x10;
+inline constexpr unsigned MB_ICONQUESTION = 0x20;
+inline constexpr unsigned MB_ICONWARNING = 0x30;
+inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+inline constexpr unsigned MB_ICONMASK = 0xF0;
+
+class MessageHost {
+public:
+    virtual ~MessageHost() = default;
+    // Texts are Windows-1252. Answers IDOK, IDCANCEL, IDYES or IDNO.
+    virtual int Show(std::string_view text, std::string_view caption, unsigned type) = 0;
+    virtual void Beep() = 0;
+};
+
+// Installs a host (nullptr restores the Qt host) and returns the one it replaces.
+MessageHost* SetMessageHost(MessageHost* host);
+
+int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
+void Beep();
+
+} // namespace ui

@@ -1,0 +1,112 @@
+#include "platform/ui/Dialog.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+
+#include "platform/ui/DialogHost.h"
+
+namespace ui {
+
+Dialog::Dialog(QWidget* parent, const DialogResource& resource) : QDialog(parent)
+{
+    Build(resource);
+}
+
+Dialog::~Dialog() = default;
+
+int Dialog::Execute()
+{
+    ended_ = false;
+    modal_ = true;
+    result_ = IDCANCEL;
+    SetupWindow();
+    return CurrentDialogHost().RunModal(*this);
+}
+
+void Dialog::Create()
+{
+    ended_ = false;
+    modal_ = false;
+    result_ = IDCANCEL;
+    SetupWindow();
+    show();
+}
+
+void Dialog::Press(int id)
+{
+    const Entry* entry = Find(id);
+    auto* button = entry ? qobject_cast<QAbstractButton*>(entry->widget) : nullptr;
+    if (button) {
+        button->click(); // the widget's own path: nothing happens when it is disabled
+        return;
+    }
+    if (id == IDOK || id == IDCANCEL)
+        Command(id);
+}
+
+void Dialog::Command(int id)
+{
+    if (id == IDOK) {
+        CloseWindow(IDOK);
+        return;
+    }
+    if (id == IDCANCEL) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    Raise(id, Notify::Clicked);
+}
+
+bool Dialog::CloseWindow(int result)
+{
+    if (!CanClose())
+        return false;
+    EndDialog(result);
+    return true;
+}
+
+void Dialog::EndDialog(int result)
+{
+    ended_ = true;
+    result_ = result;
+    QDialog::done(result);
+}
+
+void Dialog::On(int id, Notify what, std::function<void()> handler)
+{
+    handlers_.push_back({id, what, std::move(handler)});
+}
+
+void Dialog::Raise(int id, Notify what)
+{
+    for (const Handler& handler : handlers_) {
+        if (handler.id == id && handler.what == what)
+            handler.run();
+    }
+}
+
+// Enter on the default button and Qt's own accept paths are the OK command.
+void Dialog::accept() { Command(IDOK); }
+
+// Escape is the Cancel command.
+void Dialog::reject() { Command(IDCANCEL); }
+
+// The close box cancels a modal dialog; a modeless window asks CanClose first, as a window that
+// lives beside the log may have to tell its owner it is going.
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    if (ended_ || !isVisible()) {
+        event->accept();
+        return;
+    }
+    if (modal_)
+        Command(IDCANCEL);
+    else
+        CloseWindow(IDCANCEL);
+    if (ended_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace ui

@@ -1,0 +1,189 @@
+#include "platform/ui/Dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/ui/DialogUnits.h"
+#include "platform/ui/DisplayText.h"
+
+namespace ui {
+namespace {
+
+QWidget* MakeStatic(const ControlResource& control, QWidget* parent)
+{
+    auto* label = new QLabel(DisplayText(control.text ? control.text : ""), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    Qt::Alignment across = Qt::AlignLeft;
+    if (control.flags & AlignCenter)
+        across = Qt::AlignHCenter;
+    if (control.flags & AlignRight)
+        across = Qt::AlignRight;
+    label->setAlignment(across | Qt::AlignTop);
+    return label;
+}
+
+QWidget* MakeEdit(const ControlResource& control, QWidget* parent)
+{
+    if (control.flags & MultiLine) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setReadOnly(control.flags & ReadOnly);
+        edit->setVerticalScrollBarPolicy((control.flags & VScroll) ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAlwaysOff);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(control.flags & ReadOnly);
+    if (control.flags & Password)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QWidget* MakeButton(const ControlResource& control, QWidget* parent)
+{
+    const QString text = DisplayText(control.text ? control.text : "");
+    switch (control.kind) {
+    case ControlKind::CheckBox: return new QCheckBox(text, parent);
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(text, parent);
+        radio->setAutoExclusive(false); // groups follow the table, see RadioClicked
+        return radio;
+    }
+    default: {
+        auto* button = new QPushButton(text, parent);
+        button->setDefault(control.kind == ControlKind::DefPushButton);
+        return button;
+    }
+    }
+}
+
+QWidget* MakeList(const ControlResource& control, QWidget* parent)
+{
+    if (control.kind == ControlKind::ComboBox) {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(!(control.flags & DropList));
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    auto* list = new QListWidget(parent);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy((control.flags & VScroll) ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+} // namespace
+
+QWidget* Dialog::MakeWidget(const ControlResource& control)
+{
+    switch (control.kind) {
+    case ControlKind::Static: return MakeStatic(control, this);
+    case ControlKind::Edit: return MakeEdit(control, this);
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: return MakeButton(control, this);
+    case ControlKind::GroupBox:
+        return new QGroupBox(DisplayText(control.text ? control.text : ""), this);
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox: return MakeList(control, this);
+    case ControlKind::ProgressBar: return new QProgressBar(this);
+    }
+    return nullptr;
+}
+
+void Dialog::Build(const DialogResource& resource)
+{
+    setWindowTitle(DisplayText(resource.caption));
+    setFont(DialogFont(resource.fontFace, resource.pointSize));
+    const DialogUnits units = DialogUnits::OfFont(font());
+    setFixedSize(units.ToPixelsX(resource.w), units.ToPixelsY(resource.h));
+
+    int radioGroup = -1;
+    bool previousWasRadio = false;
+    QWidget* previousFocusable = nullptr;
+    for (const ControlResource& control : resource.controls) {
+        QWidget* widget = MakeWidget(control);
+        QRect place = units.ToPixels(control.x, control.y, control.w, control.h);
+        if (control.kind == ControlKind::ComboBox)
+            place.setHeight(widget->sizeHint().height());
+        widget->setGeometry(place);
+        widget->setVisible(!(control.flags & Hidden));
+        widget->setEnabled(!(control.flags & Disabled));
+        if (control.kind == ControlKind::GroupBox)
+            widget->lower(); // the frame stays behind the controls drawn inside it
+
+        const bool isRadio = control.kind == ControlKind::RadioButton;
+        if (isRadio && (!previousWasRadio || (control.flags & Group)))
+            ++radioGroup;
+        previousWasRadio = isRadio;
+
+        entries_.push_back({control.id, control.kind, control.flags, widget,
+                            isRadio ? radioGroup : -1, 0});
+        Connect(entries_.back());
+
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            if (previousFocusable)
+                setTabOrder(previousFocusable, widget);
+            previousFocusable = widget;
+        }
+    }
+}
+
+void Dialog::Connect(const Entry& entry)
+{
+    const int id = entry.id;
+    if (auto* button = qobject_cast<QAbstractButton*>(entry.widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, id, button] {
+            if (const Entry* clicked = EntryOf(button); clicked && clicked->radioGroup >= 0)
+                RadioClicked(*clicked);
+            Command(id);
+        });
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(entry.widget)) {
+        connect(edit, &QLineEdit::textChanged, this, [this, id] { Raise(id, Notify::Changed); });
+        return;
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(entry.widget)) {
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, id, edit] {
+            if (const Entry* changed = EntryOf(edit))
+                KeepWithinLimit(*changed);
+            Raise(id, Notify::Changed);
+        });
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(entry.widget)) {
+        connect(combo, &QComboBox::activated, this, [this, id] { Raise(id, Notify::SelChange); });
+        connect(combo, &QComboBox::editTextChanged, this, [this, id] { Raise(id, Notify::Changed); });
+        return;
+    }
+    if (auto* list = qobject_cast<QListWidget*>(entry.widget)) {
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [this, id] { Raise(id, Notify::SelChange); });
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this, id] { Raise(id, Notify::DoubleClick); });
+    }
+}
+
+// A clicked radio button stays on and turns the others of its group off; groups are the runs of
+// radio buttons in table order.
+void Dialog::RadioClicked(const Entry& clicked)
+{
+    for (const Entry& entry : entries_) {
+        if (entry.radioGroup != clicked.radioGroup)
+            continue;
+        static_cast<QAbstractButton*>(entry.widget)->setChecked(&entry == &clicked);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,94 @@
+#include "platform/ui/Dialog.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "platform/ui/DisplayText.h"
+#include "platform/ui/Win1252.h"
+
+// List and combo boxes. Changes made by the program raise no SelChange: only the user's choice
+// does, so a handler never runs in the middle of SetupWindow.
+namespace ui {
+
+int Dialog::AddString(int id, std::string_view text)
+{
+    QWidget* widget = Control(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const QSignalBlocker quiet(list);
+        list->addItem(DisplayText(text));
+        return list->count() - 1;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const QSignalBlocker quiet(combo);
+        const int chosen = combo->currentIndex();
+        combo->addItem(DisplayText(text));
+        // Qt chooses the first entry added; a combo box starts with nothing chosen.
+        combo->setCurrentIndex(chosen);
+        return combo->count() - 1;
+    }
+    return -1;
+}
+
+void Dialog::ClearList(int id)
+{
+    QWidget* widget = Control(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+    }
+}
+
+int Dialog::GetCount(int id) const
+{
+    const QWidget* widget = Control(id);
+    if (auto* list = qobject_cast<const QListWidget*>(widget))
+        return list->count();
+    if (auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->count();
+    return 0;
+}
+
+std::string Dialog::GetString(int id, int index) const
+{
+    const QWidget* widget = Control(id);
+    if (auto* list = qobject_cast<const QListWidget*>(widget)) {
+        const QListWidgetItem* item = list->item(index);
+        return item ? ToWin1252(item->text()) : std::string();
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(widget); combo && index >= 0 && index < combo->count())
+        return ToWin1252(combo->itemText(index));
+    return {};
+}
+
+void Dialog::SetSelIndex(int id, int index)
+{
+    QWidget* widget = Control(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const QSignalBlocker quiet(list);
+        list->clearSelection();
+        list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    }
+}
+
+int Dialog::GetSelIndex(int id) const
+{
+    const QWidget* widget = Control(id);
+    if (auto* list = qobject_cast<const QListWidget*>(widget)) {
+        const QListWidgetItem* item = list->currentItem();
+        return item && item->isSelected() ? list->currentRow() : -1;
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentIndex();
+    return -1;
+}
+
+} // namespace ui

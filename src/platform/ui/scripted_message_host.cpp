@@ -1,0 +1,38 @@
+#include "platform/ui/ScriptedMessageHost.h"
+
+namespace ui {
+namespace {
+
+int FirstButton(unsigned type)
+{
+    switch (type & MB_BUTTONMASK) {
+    case MB_YESNO:
+    case MB_YESNOCANCEL: return IDYES;
+    default: return IDOK;
+    }
+}
+
+} // namespace
+
+ScriptedMessageHost::ScriptedMessageHost() : previous_(SetMessageHost(this)) {}
+
+ScriptedMessageHost::~ScriptedMessageHost() { SetMessageHost(previous_); }
+
+void ScriptedMessageHost::Clear()
+{
+    answers_.clear();
+    boxes_.clear();
+    beeps_ = 0;
+}
+
+int ScriptedMessageHost::Show(std::string_view text, std::string_view caption, unsigned type)
+{
+    boxes_.push_back({std::string(text), std::string(caption), type});
+    if (answers_.empty())
+        return FirstButton(type);
+    const int answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+} // namespace ui

@@ -1,0 +1,149 @@
+#include "ChildProcess.h"
+#include "TempFolder.h"
+
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class AtomicReplace : public ::testing::Test {
+protected:
+    void SetUp() override { temp.Write("well/well.cfg", "old settings"); }
+
+    // The old file is whole and no temporary file is left beside it.
+    void ExpectUntouched() const
+    {
+        EXPECT_EQ(temp.Read("well/well.cfg"), "old settings");
+        EXPECT_EQ(temp.Entries("well"), Names{"well.cfg"});
+    }
+
+    std::string Target() const { return temp / "well/well.cfg"; }
+
+    TempFolder temp;
+};
+
+TEST_F(AtomicReplace, ReplacesTheContentAndLeavesNothingElse)
+{
+    const std::string bytes("new\0settings\r\n", 14);
+    ASSERT_TRUE(sys::ReplaceFile(Target(), bytes));
+    EXPECT_EQ(temp.Read("well/well.cfg"), bytes);
+    EXPECT_EQ(temp.Entries("well"), Names{"well.cfg"});
+}
+
+TEST_F(AtomicReplace, CreatesAMissingFileAndKeepsThePermissionsOfAReplacedOne)
+{
+    ASSERT_TRUE(sys::ReplaceFile(temp / "well/well.hdr", "header"));
+    EXPECT_EQ(temp.Read("well/well.hdr"), "header");
+
+    ASSERT_EQ(chmod(Target().c_str(), 0640), 0);
+    ASSERT_TRUE(sys::ReplaceFile(Target(), "new"));
+    struct stat st {};
+    ASSERT_EQ(stat(Target().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(AtomicReplace, WriteFailureLeavesTheOldFile)
+{
+    // A file size limit makes the write itself fail (as a full disk would), for root too.
+    ChildProcess child(
+        [&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4, 4};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const sys::Result result = sys::ReplaceFile(Target(), "far more than four bytes");
+            return result.ok ? std::string("replaced") : result.error;
+        },
+        ChildProcess::After::Exit);
+    const std::string report = child.Report();
+
+    EXPECT_NE(report, "replaced");
+    EXPECT_NE(report.find("cannot write " + Target()), std::string::npos) << report;
+    ExpectUntouched();
+}
+
+TEST_F(AtomicReplace, UnwritableFolderLeavesTheOldFile)
+{
+    ASSERT_EQ(chmod(temp.path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod((temp / "well").c_str(), 0555), 0);
+    ASSERT_EQ(chmod(Target().c_str(), 0666), 0);
+
+    // Root writes anywhere, so the attempt is made as an ordinary user.
+    ChildProcess child(
+        [&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return std::string("cannot drop root");
+            if (sys::ReadWholeFile(Target()) != "old settings")
+                return std::string("cannot even read the old file");
+            const sys::Result result = sys::ReplaceFile(Target(), "new settings");
+            return result.ok ? std::string("replaced") : result.error;
+        },
+        ChildProcess::After::Exit);
+    const std::string report = child.Report();
+    if (report == "cannot drop root")
+        GTEST_SKIP() << "no user to drop to";
+
+    EXPECT_NE(report.find("Permission denied"), std::string::npos) << report;
+    ExpectUntouched();
+}
+
+TEST_F(AtomicReplace, FailedRenameRemovesTheTemporaryFile)
+{
+    // A folder where the file should be: everything is written, the rename is refused.
+    temp.Write("well/well.dvw/inside", "kept");
+    const sys::Result result = sys::ReplaceFile(temp / "well/well.dvw", "records");
+
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("cannot replace"), std::string::npos) << result.error;
+    EXPECT_EQ(temp.Read("well/well.dvw/inside"), "kept");
+    EXPECT_EQ(temp.Entries("well"), (Names{"well.cfg", "well.dvw"}));
+}
+
+TEST_F(AtomicReplace, MissingFolderFails)
+{
+    EXPECT_FALSE(sys::ReplaceFile(temp / "nowhere/well.cfg", "x"));
+}
+
+TEST_F(AtomicReplace, WriterDroppedWithoutCommitLeavesTheOldFile)
+{
+    {
+        sys::AtomicWriter writer(Target());
+        EXPECT_TRUE(writer.Write("half of the new"));
+    }
+    ExpectUntouched();
+}
+
+TEST_F(AtomicReplace, WriterStreamsPiecesAndRefusesToOverwriteWhenAsked)
+{
+    {
+        sys::AtomicWriter writer(Target());
+        writer.Write("new ");
+        writer.Write("settings");
+        EXPECT_FALSE(writer.Commit(false));
+    }
+    ExpectUntouched();
+
+    sys::AtomicWriter writer(Target());
+    writer.Write("new ");
+    writer.Write("settings");
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(temp.Read("well/well.cfg"), "new settings");
+    EXPECT_FALSE(writer.Commit()); // a writer commits once
+}
+
+TEST(AppendToFile, CreatesThenAppends)
+{
+    TempFolder temp;
+    ASSERT_TRUE(sys::AppendToFile(temp / "dvdata.txt", "Open Report 10 Ft\n\r"));
+    ASSERT_TRUE(sys::AppendToFile(temp / "DVDATA.TXT", "Exit\n\r"));
+    EXPECT_EQ(temp.Read("dvdata.txt"), "Open Report 10 Ft\n\rExit\n\r");
+    EXPECT_FALSE(sys::AppendToFile(temp / "missing/dvdata.txt", "x"));
+}
+
+} // namespace

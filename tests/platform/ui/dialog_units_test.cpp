@@ -1,0 +1,55 @@
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include "platform/ui/DialogUnits.h"
+
+namespace {
+
+struct Conversion {
+    int x, y, w, h;
+    QRect pixels;
+};
+
+// Base units 6 x 13: x * 6 / 4 and y * 13 / 8, rounded half away from zero.
+constexpr Conversion kConversions[] = {
+    {25, 5, 35, 8, {38, 8, 53, 13}},
+    {18, 21, 50, 12, {27, 34, 75, 20}},
+    {0, 0, 1, 1, {0, 0, 2, 2}},
+    {214, 84, 3, 4, {321, 137, 5, 7}},
+};
+
+TEST(DialogUnits, ConvertWithTheBaseUnits)
+{
+    const ui::DialogUnits units{6, 13};
+    for (const Conversion& c : kConversions)
+        EXPECT_EQ(units.ToPixels(c.x, c.y, c.w, c.h), c.pixels) << c.x << "," << c.y;
+}
+
+TEST(DialogUnits, BaseUnitsComeFromTheAlphabetAverageAndTheFontHeight)
+{
+    const QFont font = ui::DialogFont("DejaVu Sans", 8);
+    const QFontMetrics metrics(font);
+    const int alphabet = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const ui::DialogUnits units = ui::DialogUnits::OfFont(font);
+    // The average of 52 letters, rounded to the nearest pixel.
+    EXPECT_EQ(units.charWidth, (alphabet / 26 + 1) / 2);
+    EXPECT_EQ(units.charHeight, metrics.ascent() + metrics.descent());
+}
+
+TEST(DialogFont, PointSizesAreLaidOutAt96PixelsPerInch)
+{
+    EXPECT_EQ(ui::DialogFont("MS Sans Serif", 8).pixelSize(), 11);
+    EXPECT_EQ(ui::DialogFont("Arial Rounded MT Bold", 10).pixelSize(), 13);
+}
+
+TEST(DialogFont, FixedPitchFacesGetAFixedPitchFont)
+{
+    const QFont font = ui::DialogFont("Fixedsys", 8);
+    const QFontMetrics metrics(font);
+    EXPECT_TRUE(QFontInfo(font).fixedPitch());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
+}
+
+} // namespace

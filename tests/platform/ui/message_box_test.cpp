@@ -1,0 +1,91 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/ui/ScriptedMessageHost.h"
+
+namespace {
+
+TEST(ScriptedMessageHost, RecordsEveryBoxAndAnswersFromTheScript)
+{
+    ui::ScriptedMessageHost host;
+    host.Answer(ui::IDNO);
+    host.Answer(ui::IDCANCEL);
+
+    EXPECT_EQ(ui::MessageBox("Save the well?", "Drevano", ui::MB_YESNOCANCEL), ui::IDNO);
+    EXPECT_EQ(ui::MessageBox("Archive all?", "ARCHIVE ALL WELL FILES", ui::MB_OKCANCEL),
+              ui::IDCANCEL);
+    ui::Beep();
+
+    ASSERT_EQ(host.Boxes().size(), 2u);
+    EXPECT_EQ(host.Boxes()[0].text, "Save the well?");
+    EXPECT_EQ(host.Boxes()[0].caption, "Drevano");
+    EXPECT_EQ(host.Boxes()[0].type, ui::MB_YESNOCANCEL);
+    EXPECT_EQ(host.Boxes()[1].caption, "ARCHIVE ALL WELL FILES");
+    EXPECT_EQ(host.Beeps(), 1);
+}
+
+TEST(ScriptedMessageHost, UnscriptedBoxesGetTheirFirstButton)
+{
+    ui::ScriptedMessageHost host;
+    EXPECT_EQ(ui::MessageBox("a", "b"), ui::IDOK);
+    EXPECT_EQ(ui::MessageBox("a", "b", ui::MB_OKCANCEL | ui::MB_ICONWARNING), ui::IDOK);
+    EXPECT_EQ(ui::MessageBox("a", "b", ui::MB_YESNO | ui::MB_ICONQUESTION), ui::IDYES);
+    EXPECT_EQ(ui::MessageBox("a", "b", ui::MB_YESNOCANCEL), ui::IDYES);
+}
+
+TEST(ScriptedMessageHost, NestedHostsRestoreTheOuterOne)
+{
+    ui::ScriptedMessageHost outer;
+    {
+        ui::ScriptedMessageHost inner;
+        ui::MessageBox("inner", "x");
+        EXPECT_EQ(inner.Boxes().size(), 1u);
+    }
+    ui::MessageBox("outer", "x");
+    ASSERT_EQ(outer.Boxes().size(), 1u);
+    EXPECT_EQ(outer.Boxes()[0].text, "outer");
+}
+
+// The real Qt box: the test clicks one of its buttons once it is up.
+struct QtBoxCase {
+    unsigned type;
+    QMessageBox::StandardButton click;
+    int answer;
+};
+
+constexpr QtBoxCase kQtBoxCases[] = {
+    {ui::MB_OK, QMessageBox::Ok, ui::IDOK},
+    {ui::MB_OKCANCEL, QMessageBox::Cancel, ui::IDCANCEL},
+    {ui::MB_YESNO | ui::MB_ICONQUESTION, QMessageBox::No, ui::IDNO},
+    {ui::MB_YESNOCANCEL | ui::MB_ICONWARNING, QMessageBox::Yes, ui::IDYES},
+};
+
+TEST(QtMessageHost, ShowsTheTextsAndAnswersTheClickedButton)
+{
+    for (const QtBoxCase& box : kQtBoxCases) {
+        QString shownText;
+        QString shownCaption;
+        int buttons = 0;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            shownText = shown->text();
+            shownCaption = shown->windowTitle();
+            buttons = static_cast<int>(shown->buttons().size());
+            shown->button(box.click)->click();
+        });
+        // "\xB0" is the degree sign in Windows-1252; "\r" never reaches the screen.
+        const int answer = ui::MessageBox("Bit at 45\xB0\r\nin", "Survey", box.type);
+        EXPECT_EQ(answer, box.answer);
+        EXPECT_EQ(shownText, QString::fromUtf8("Bit at 45\xC2\xB0\nin"));
+        EXPECT_EQ(shownCaption, QStringLiteral("Survey"));
+        EXPECT_EQ(buttons, (box.type & ui::MB_BUTTONMASK) == ui::MB_YESNOCANCEL ? 3
+                           : (box.type & ui::MB_BUTTONMASK) == ui::MB_OK    ? 1
+                                                                            : 2);
+    }
+}
+
+} // namespace
