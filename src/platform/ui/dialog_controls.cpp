@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "platform/ui/DisplayText.h"
-#include "platform/ui/Win1252.h"
+#include "platform/gfx/Windows1252.h"
 
 namespace ui {
 
@@ -46,7 +46,7 @@ QWidget* Dialog::Control(int id) const
 
 void Dialog::SetCaption(std::string_view caption) { setWindowTitle(DisplayText(caption)); }
 
-std::string Dialog::Caption() const { return ToWin1252(windowTitle()); }
+std::string Dialog::Caption() const { return gfx::ToWindows1252(windowTitle()); }
 
 void Dialog::SetText(int id, std::string_view text)
 {
@@ -70,17 +70,17 @@ std::string Dialog::GetText(int id) const
 {
     const QWidget* widget = Control(id);
     if (auto* label = qobject_cast<const QLabel*>(widget))
-        return ToWin1252(label->text());
+        return gfx::ToWindows1252(label->text());
     if (auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return ToWin1252(edit->text());
+        return gfx::ToWindows1252(edit->text());
     if (auto* lines = qobject_cast<const QPlainTextEdit*>(widget))
         return WindowsLines(lines->toPlainText());
     if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return ToWin1252(button->text());
+        return gfx::ToWindows1252(button->text());
     if (auto* group = qobject_cast<const QGroupBox*>(widget))
-        return ToWin1252(group->title());
+        return gfx::ToWindows1252(group->title());
     if (auto* combo = qobject_cast<const QComboBox*>(widget))
-        return ToWin1252(combo->currentText());
+        return gfx::ToWindows1252(combo->currentText());
     return {};
 }
 

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "platform/ui/DisplayText.h"
-#include "platform/ui/Win1252.h"
+#include "platform/gfx/Windows1252.h"
 
 // List and combo boxes. Changes made by the program raise no SelChange: only the user's choice
 // does, so a handler never runs in the middle of SetupWindow.
@@ -57,10 +57,10 @@ std::string Dialog::GetString(int id, int index) const
     const QWidget* widget = Control(id);
     if (auto* list = qobject_cast<const QListWidget*>(widget)) {
         const QListWidgetItem* item = list->item(index);
-        return item ? ToWin1252(item->text()) : std::string();
+        return item ? gfx::ToWindows1252(item->text()) : std::string();
     }
     if (auto* combo = qobject_cast<const QComboBox*>(widget); combo && index >= 0 && index < combo->count())
-        return ToWin1252(combo->itemText(index));
+        return gfx::ToWindows1252(combo->itemText(index));
     return {};
 }
 

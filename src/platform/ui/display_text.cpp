@@ -1,12 +1,12 @@
 #include "platform/ui/DisplayText.h"
 
-#include "platform/ui/Win1252.h"
+#include "platform/gfx/Windows1252.h"
 
 namespace ui {
 
 QString DisplayText(std::string_view text)
 {
-    QString shown = FromWin1252(text);
+    QString shown = gfx::FromWindows1252(text);
     shown.remove(QLatin1Char('\r'));
     return shown;
 }
@@ -15,7 +15,7 @@ std::string WindowsLines(const QString& text)
 {
     QString lines = text;
     lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return ToWin1252(lines);
+    return gfx::ToWindows1252(lines);
 }
 
 } // namespace ui

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/ui/DisplayText.h"
-#include "platform/ui/Win1252.h"
+#include "platform/gfx/Windows1252.h"
 
 namespace ui {
 namespace {
@@ -216,7 +216,7 @@ void MenuBar::SetText(int id, std::string_view text)
 std::string MenuBar::Text(int id) const
 {
     const QAction* action = Find(id);
-    return action ? ToWin1252(action->text()) : std::string();
+    return action ? gfx::ToWindows1252(action->text()) : std::string();
 }
 
 bool MenuBar::Activate(int id)

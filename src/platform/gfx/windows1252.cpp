@@ -1,8 +1,8 @@
-#include "platform/ui/Win1252.h"
+#include "platform/gfx/Windows1252.h"
 
 #include <array>
 
-namespace ui {
+namespace gfx {
 namespace {
 
 // 0x80..0x9F are the only bytes that differ from Latin-1; 0 marks the five unassigned codes.
@@ -34,7 +34,7 @@ char EncodeChar(char16_t c)
 
 } // namespace
 
-QString FromWin1252(std::string_view text)
+QString FromWindows1252(std::string_view text)
 {
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
@@ -43,7 +43,7 @@ QString FromWin1252(std::string_view text)
     return out;
 }
 
-std::string ToWin1252(const QString& text)
+std::string ToWindows1252(const QString& text)
 {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
@@ -57,4 +57,4 @@ std::string ToWin1252(const QString& text)
     return out;
 }
 
-} // namespace ui
+} // namespace gfx

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Win1252.h"
+#include "platform/gfx/Windows1252.h"
 
 namespace {
 
@@ -16,29 +16,29 @@ constexpr CodePoint kCodePoints[] = {
     {0xE9, 0x00E9},  {0xFF, 0x00FF},
 };
 
-TEST(Win1252, DecodesAndEncodesTheCodePage)
+TEST(Windows1252, DecodesAndEncodesTheCodePage)
 {
     for (const CodePoint& point : kCodePoints) {
         const std::string byte(1, static_cast<char>(point.byte));
-        const QString decoded = ui::FromWin1252(byte);
+        const QString decoded = gfx::FromWindows1252(byte);
         ASSERT_EQ(decoded.size(), 1);
         EXPECT_EQ(decoded.at(0).unicode(), point.unicode) << int(point.byte);
-        EXPECT_EQ(ui::ToWin1252(decoded), byte) << int(point.byte);
+        EXPECT_EQ(gfx::ToWindows1252(decoded), byte) << int(point.byte);
     }
 }
 
-TEST(Win1252, EveryByteSurvivesTheRoundTrip)
+TEST(Windows1252, EveryByteSurvivesTheRoundTrip)
 {
     std::string all;
     for (int byte = 1; byte < 256; ++byte)
         all.push_back(static_cast<char>(byte));
-    EXPECT_EQ(ui::ToWin1252(ui::FromWin1252(all)), all);
+    EXPECT_EQ(gfx::ToWindows1252(gfx::FromWindows1252(all)), all);
 }
 
-TEST(Win1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
+TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
 {
     // Cyrillic, a CJK ideograph and a character outside the basic plane (one '?', not two).
-    EXPECT_EQ(ui::ToWin1252(QString::fromUtf8("a\xD0\x96" "b\xE4\xB8\xAD" "c\xF0\x9F\x98\x80" "d")),
+    EXPECT_EQ(gfx::ToWindows1252(QString::fromUtf8("a\xD0\x96" "b\xE4\xB8\xAD" "c\xF0\x9F\x98\x80" "d")),
               "a?b?c?d");
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QString>
+
 #include <string>
 #include <string_view>
 
+namespace gfx {
+
 // The program keeps every text as 8-bit Windows-1252 bytes (that is what the well files hold);
 // Qt wants Unicode. These two calls are the only crossing point between the two.
-namespace ui {
-
-QString FromWin1252(std::string_view text);
+QString FromWindows1252(std::string_view bytes);
 
 // Characters that Windows-1252 cannot hold become '?', as the Windows conversion does.
-std::string ToWin1252(const QString& text);
+std::string ToWindows1252(const QString& text);
 
-} // namespace ui
+} // namespace gfx

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Brush.h"
+#include "platform/gfx/Color.h"
+#include "platform/gfx/Font.h"
+#include "platform/gfx/Geometry.h"
+#include "platform/gfx/Pen.h"
+#include "platform/gfx/RasterOp.h"
+#include "platform/gfx/TextLayout.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QRegion>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class QPaintDevice;
+
+namespace gfx {
+
+// A device context with the drawing rules the painters were written for, over QPainter with
+// antialiasing off. Coordinates are device pixels. Lines do not draw their end point; rectangles
+// and ellipses stay inside [left, right) x [top, bottom). Texts are Windows-1252 bytes.
+//
+// Raster operations other than copy need a raster device (memory bitmaps, images, widgets); on
+// PDF and printers (SupportsRasterOps() false) every mode draws as copy, except Rop2::Not and
+// BlitOp::DstInvert, which have no colour of their own and draw nothing there. Xor feedback is
+// therefore a screen and image affair.
+class Canvas {
+public:
+    // A memory canvas drawing into the bitmap, which must outlive the canvas.
+    explicit Canvas(Bitmap& target);
+    // Opens its own painter on the device: a QPdfWriter, a QPrinter or any QImage. The device's
+    // resolution stands: pixel sizes (pens, font heights) are the device's pixels.
+    explicit Canvas(QPaintDevice& device);
+    // Draws through a painter someone else opened, such as a widget in its paint event. The
+    // painter's own settings are given back when the canvas goes.
+    explicit Canvas(QPainter& painter);
+    ~Canvas();
+
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // False when the painter could not be opened (no file, no printer); drawing then does nothing.
+    bool IsOpen() const;
+    bool SupportsRasterOps() const { return rasterOps_; }
+    int32_t Width() const;
+    int32_t Height() const;
+    int32_t DpiX() const;
+    int32_t DpiY() const;
+
+    // Drawing state. Each setter returns the value it replaced, so a painter can put it back.
+    Pen SetPen(const Pen& pen);
+    Brush SetBrush(const Brush& brush);
+    Font SetFont(const Font& font);
+    Color SetTextColor(Color c);
+    Color SetBkColor(Color c);
+    BkMode SetBkMode(BkMode mode);
+    TextAlign SetTextAlign(TextAlign align);
+    Rop2 SetRop2(Rop2 rop);
+    const Pen& CurrentPen() const { return state_.pen; }
+    const Brush& CurrentBrush() const { return state_.brush; }
+    const Font& CurrentFont() const { return state_.font; }
+    // The family and pixel size the current font resolved to.
+    const QFont& ResolvedFont() const { return state_.qfont; }
+
+    // Saves everything above plus the clip and the current position; Restore() takes back the
+    // last save (nothing when none is left).
+    void Save();
+    void Restore();
+
+    void SetClipRect(const Rect& r);
+    void IntersectClipRect(const Rect& r);
+    void ClearClip();
+
+    Point MoveTo(int32_t x, int32_t y);
+    void LineTo(int32_t x, int32_t y);
+    Point CurrentPosition() const { return state_.position; }
+    void Polyline(std::span<const Point> points);
+
+    // Shapes are outlined with the pen and filled with the brush, both through the raster
+    // operation. With the null pen the fill is one pixel narrower and shorter, as the painters
+    // expect.
+    void Rectangle(const Rect& r);
+    void RoundRect(const Rect& r, int32_t cornerWidth, int32_t cornerHeight);
+    void Ellipse(const Rect& r);
+    void Polygon(std::span<const Point> points);
+    // Fills exactly [left, right) x [top, bottom) with the brush; no pen, no raster operation.
+    void FillRect(const Rect& r, const Brush& brush);
+    void SetPixel(int32_t x, int32_t y, Color c);
+
+    // Text at the reference point of the text alignment, in the text colour, on a background
+    // cell filled with the background colour when the mode is opaque.
+    void TextOut(int32_t x, int32_t y, std::string_view text);
+    // Advance width and cell height of the text in the current font, unturned.
+    Size TextExtent(std::string_view text) const;
+    TextMetrics GetTextMetrics() const;
+    // Text laid out in the rectangle by kDt* flags; returns the height of the text. With
+    // kDtCalcRect nothing is drawn and the rectangle's right and bottom are set to fit the text.
+    int32_t DrawText(Rect& rect, std::string_view text, uint32_t flags);
+
+    // Bit-block transfers onto this canvas. False when nothing could be drawn (closed canvas,
+    // empty source or rectangle, an operation the device cannot do).
+    bool BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& source, int32_t sx,
+                int32_t sy, BlitOp op);
+    bool StretchBlt(const Rect& target, const Bitmap& source, const Rect& sourceRect, BlitOp op);
+    // The brush and fixed operations over a rectangle (PatCopy, PatInvert, DstInvert, Whiteness,
+    // Blackness).
+    bool PatBlt(const Rect& r, BlitOp op);
+
+private:
+    struct State {
+        Pen pen;
+        Brush brush;
+        Font font;
+        QFont qfont;
+        Color textColor = kBlack;
+        Color bkColor = kWhite;
+        BkMode bkMode = BkMode::Opaque;
+        TextAlign align;
+        Rop2 rop = Rop2::Copy;
+        Point position;
+        std::optional<QRegion> clip;
+    };
+
+    void Begin();
+    void ApplyClip();
+    // Fills with the brush, then outlines with the pen (the gaps of a styled pen first, in the
+    // background colour, when the mode is opaque), both through the raster operation. Either
+    // step may be empty.
+    void PaintShape(const std::function<void()>& fill, const std::function<void()>& outline);
+    void DrawOpenLine(std::span<const Point> points);
+    void UseMode(QPainter::CompositionMode mode);
+    void UseBackground();
+    bool Transfer(const QRect& target, const QImage* source, const QRect& sourceRect, BlitOp op);
+
+    std::unique_ptr<QPainter> ownPainter_;
+    QPainter* painter_ = nullptr;
+    bool rasterOps_ = false;
+    State state_;
+    std::vector<State> saved_;
+};
+
+} // namespace gfx

@@ -1,0 +1,160 @@
+#include "platform/gfx/Canvas.h"
+
+#include "platform/gfx/Windows1252.h"
+
+#include <QFontMetrics>
+
+namespace gfx {
+namespace {
+
+// Offset of the text's left end from the reference point along the text.
+int HorizontalOffset(HAlign h, int width)
+{
+    switch (h) {
+    case HAlign::Left:
+        return 0;
+    case HAlign::Center:
+        return -width / 2;
+    case HAlign::Right:
+        return -width;
+    }
+    return 0;
+}
+
+// Offset of the baseline from the reference point, downwards along the text's own up.
+int BaselineOffset(VAlign v, const QFontMetrics& metrics)
+{
+    switch (v) {
+    case VAlign::Top:
+        return metrics.ascent();
+    case VAlign::Baseline:
+        return 0;
+    case VAlign::Bottom:
+        return -metrics.descent();
+    }
+    return 0;
+}
+
+int QtTextFlags(uint32_t flags)
+{
+    int q = 0;
+    if (flags & kDtCenter)
+        q |= Qt::AlignHCenter;
+    else if (flags & kDtRight)
+        q |= Qt::AlignRight;
+    else
+        q |= Qt::AlignLeft;
+    if (flags & kDtVCenter)
+        q |= Qt::AlignVCenter;
+    else if (flags & kDtBottom)
+        q |= Qt::AlignBottom;
+    else
+        q |= Qt::AlignTop;
+    if (flags & kDtSingleLine)
+        q |= Qt::TextSingleLine;
+    else if (flags & kDtWordBreak)
+        q |= Qt::TextWordWrap;
+    return q;
+}
+
+// Where a laid-out text sits in its rectangle. A single line is one cell of the text's extent,
+// as TextOut would draw it; Qt's own measure adds a pixel of leading and the last glyph's bearing.
+QRect TextBox(const QFontMetrics& metrics, const QRect& box, int qtFlags, const QString& s)
+{
+    if (!(qtFlags & Qt::TextSingleLine))
+        return metrics.boundingRect(box, qtFlags, s);
+    const int width = metrics.horizontalAdvance(s);
+    const int height = metrics.ascent() + metrics.descent();
+    int left = box.left();
+    if (qtFlags & Qt::AlignHCenter)
+        left += (box.width() - width) / 2;
+    else if (qtFlags & Qt::AlignRight)
+        left += box.width() - width;
+    int top = box.top();
+    if (qtFlags & Qt::AlignVCenter)
+        top += (box.height() - height) / 2;
+    else if (qtFlags & Qt::AlignBottom)
+        top += box.height() - height;
+    return QRect(left, top, width, height);
+}
+
+} // namespace
+
+void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
+{
+    if (!IsOpen() || text.empty())
+        return;
+    const QString s = FromWindows1252(text);
+    painter_->setFont(state_.qfont);
+    const QFontMetrics metrics = painter_->fontMetrics();
+    const int width = metrics.horizontalAdvance(s);
+    const int left = HorizontalOffset(state_.align.h, width);
+    const int baseline = BaselineOffset(state_.align.v, metrics);
+
+    // Text ignores the raster operation: it is always copied.
+    painter_->save();
+    UseMode(QPainter::CompositionMode_SourceOver);
+    painter_->translate(x, y);
+    if (state_.font.escapement != 0)
+        painter_->rotate(-state_.font.escapement / 10.0);
+    if (state_.bkMode == BkMode::Opaque)
+        painter_->fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
+                           ToQColor(state_.bkColor));
+    painter_->setPen(ToQColor(state_.textColor));
+    painter_->drawText(QPoint(left, baseline), s);
+    painter_->restore();
+}
+
+Size Canvas::TextExtent(std::string_view text) const
+{
+    if (!IsOpen())
+        return {};
+    const QFontMetrics metrics(state_.qfont, painter_->device());
+    return Size{metrics.horizontalAdvance(FromWindows1252(text)), metrics.ascent() + metrics.descent()};
+}
+
+TextMetrics Canvas::GetTextMetrics() const
+{
+    if (!IsOpen())
+        return {};
+    const QFontMetrics metrics(state_.qfont, painter_->device());
+    const int height = metrics.ascent() + metrics.descent();
+    return TextMetrics{height,
+                       metrics.ascent(),
+                       metrics.descent(),
+                       height - state_.qfont.pixelSize(),
+                       metrics.averageCharWidth(),
+                       metrics.maxWidth()};
+}
+
+int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
+{
+    if (!IsOpen())
+        return 0;
+    const QString s = FromWindows1252(text);
+    const int qtFlags = QtTextFlags(flags);
+    painter_->setFont(state_.qfont);
+    const QRect box = ToQRect(rect);
+    const QRect used = TextBox(painter_->fontMetrics(), box, qtFlags, s);
+    if (flags & kDtCalcRect) {
+        rect.right = rect.left + used.width();
+        rect.bottom = rect.top + used.height();
+        return used.height();
+    }
+    painter_->save();
+    UseMode(QPainter::CompositionMode_SourceOver);
+    if (!(flags & kDtNoClip))
+        painter_->setClipRect(box, Qt::IntersectClip);
+    if (state_.bkMode == BkMode::Opaque)
+        painter_->fillRect(used, ToQColor(state_.bkColor));
+    painter_->setPen(ToQColor(state_.textColor));
+    // A single line goes where its cell was measured, as TextOut puts it; Qt lays out the rest.
+    if (flags & kDtSingleLine)
+        painter_->drawText(QPoint(used.left(), used.top() + painter_->fontMetrics().ascent()), s);
+    else
+        painter_->drawText(box, qtFlags | Qt::TextDontClip, s);
+    painter_->restore();
+    return used.height();
+}
+
+} // namespace gfx

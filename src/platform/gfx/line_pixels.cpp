@@ -1,0 +1,57 @@
+#include "platform/gfx/LinePixels.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace gfx::detail {
+namespace {
+
+// Far beyond the largest page a painter draws on (6144 pixels).
+constexpr int64_t kLongestWalk = 1 << 16;
+
+// Bresenham's walk from a towards b, b itself left out.
+void AppendSegment(Point a, Point b, std::vector<QPoint>& out)
+{
+    const int dx = std::abs(b.x - a.x);
+    const int dy = -std::abs(b.y - a.y);
+    const int sx = a.x < b.x ? 1 : -1;
+    const int sy = a.y < b.y ? 1 : -1;
+    int error = dx + dy;
+    int x = a.x;
+    int y = a.y;
+    while (x != b.x || y != b.y) {
+        out.emplace_back(x, y);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+} // namespace
+
+std::vector<QPoint> LinePixels(std::span<const Point> points)
+{
+    std::vector<QPoint> pixels;
+    for (size_t i = 1; i < points.size(); ++i)
+        AppendSegment(points[i - 1], points[i], pixels);
+    return pixels;
+}
+
+bool FitsPixelWalk(std::span<const Point> points)
+{
+    for (size_t i = 1; i < points.size(); ++i) {
+        const int64_t dx = std::abs(int64_t(points[i].x) - points[i - 1].x);
+        const int64_t dy = std::abs(int64_t(points[i].y) - points[i - 1].y);
+        if (dx > kLongestWalk || dy > kLongestWalk)
+            return false;
+    }
+    return true;
+}
+
+} // namespace gfx::detail

@@ -1,0 +1,102 @@
+#include "PixelProbe.h"
+
+#include "platform/gfx/Canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace gfx {
+namespace {
+
+constexpr Color kDst = Rgb(0x0F, 0xF0, 0x55);
+constexpr Color kSrc = Rgb(0x33, 0x5A, 0xF0);
+constexpr Color kPat = Rgb(0xC3, 0x18, 0x81);
+
+struct BlitCase {
+    BlitOp op;
+    Color expected;
+};
+
+const BlitCase kBlits[] = {
+    {BlitOp::SrcCopy, kSrc},
+    {BlitOp::SrcAnd, kSrc & kDst},
+    {BlitOp::SrcPaint, kSrc | kDst},
+    {BlitOp::SrcInvert, kSrc ^ kDst},
+    {BlitOp::PatCopy, kPat},
+    {BlitOp::PatInvert, kPat ^ kDst},
+    {BlitOp::DstInvert, ~kDst & 0xFFFFFF},
+    {BlitOp::Whiteness, kWhite},
+    {BlitOp::Blackness, kBlack},
+};
+
+TEST(CanvasBlit, OperationsCombineSourceBrushAndDestination)
+{
+    const Bitmap source(4, 4, kSrc);
+    for (const BlitCase& c : kBlits) {
+        Bitmap b(8, 8, kDst);
+        {
+            Canvas canvas(b);
+            canvas.SetBrush(Brush::Solid(kPat));
+            EXPECT_TRUE(canvas.BitBlt(2, 2, 4, 4, source, 0, 0, c.op)) << int(c.op);
+        }
+        EXPECT_EQ(b.Pixel(2, 2), c.expected) << int(c.op);
+        EXPECT_EQ(b.Pixel(5, 5), c.expected) << int(c.op);
+        EXPECT_EQ(b.Pixel(1, 1), kDst) << int(c.op);
+        EXPECT_EQ(b.Pixel(6, 6), kDst) << int(c.op);
+    }
+}
+
+TEST(CanvasBlit, BitBltCopiesFromTheSourcePosition)
+{
+    Bitmap source(10, 10);
+    source.SetPixel(5, 6, kSrc);
+    Bitmap b(4, 4, kDst);
+    {
+        Canvas canvas(b);
+        canvas.BitBlt(1, 1, 2, 2, source, 4, 5, BlitOp::SrcCopy);
+    }
+    EXPECT_EQ(b.Pixel(2, 2), kSrc);
+    EXPECT_EQ(b.Pixel(1, 1), kWhite);
+    EXPECT_EQ(b.Pixel(3, 3), kDst);
+}
+
+TEST(CanvasBlit, StretchBltScalesByWholePixels)
+{
+    const Color colours[4] = {kSrc, kDst, kPat, kBlack};
+    Bitmap source(2, 2);
+    for (int i = 0; i < 4; ++i)
+        source.SetPixel(i % 2, i / 2, colours[i]);
+    Bitmap b(6, 6);
+    {
+        Canvas canvas(b);
+        EXPECT_TRUE(canvas.StretchBlt(Rect{1, 1, 5, 5}, source, Rect{0, 0, 2, 2}, BlitOp::SrcCopy));
+    }
+    for (int y = 1; y < 5; ++y)
+        for (int x = 1; x < 5; ++x)
+            EXPECT_EQ(b.Pixel(x, y), colours[(y - 1) / 2 * 2 + (x - 1) / 2]) << x << "," << y;
+    EXPECT_EQ(test::InkBox(b), (Rect{1, 1, 5, 5}));
+}
+
+TEST(CanvasBlit, StretchBltHalvesABitmap)
+{
+    Bitmap source(8, 8, kSrc);
+    Bitmap b(8, 8);
+    {
+        Canvas canvas(b);
+        canvas.StretchBlt(Rect{0, 0, 4, 4}, source, Rect{0, 0, 8, 8}, BlitOp::SrcCopy);
+    }
+    EXPECT_EQ(test::InkBox(b), (Rect{0, 0, 4, 4}));
+    EXPECT_EQ(test::CountPixels(b, kSrc), 16);
+}
+
+TEST(CanvasBlit, NothingToCopyIsReported)
+{
+    const Bitmap empty;
+    Bitmap b(4, 4);
+    Canvas canvas(b);
+    EXPECT_FALSE(canvas.BitBlt(0, 0, 2, 2, empty, 0, 0, BlitOp::SrcCopy));
+    EXPECT_FALSE(canvas.PatBlt(Rect{2, 2, 2, 4}, BlitOp::PatCopy));
+    EXPECT_TRUE(canvas.PatBlt(Rect{0, 0, 4, 4}, BlitOp::Whiteness));
+}
+
+} // namespace
+} // namespace gfx

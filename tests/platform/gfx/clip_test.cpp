@@ -1,0 +1,95 @@
+#include "PixelProbe.h"
+
+#include "platform/gfx/Canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace gfx {
+namespace {
+
+using test::InkBox;
+
+const Color kRed = Rgb(255, 0, 0);
+const Rect kAll{0, 0, 20, 20};
+
+TEST(CanvasClip, ClipRectanglesLimitEveryDrawing)
+{
+    struct Case {
+        Rect set;
+        Rect intersect;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {{2, 3, 12, 15}, kAll, {2, 3, 12, 15}},
+        {{2, 3, 12, 15}, {5, 0, 20, 10}, {5, 3, 12, 10}},
+        {{2, 3, 6, 6}, {10, 10, 20, 20}, {}},
+    };
+    for (const Case& c : cases) {
+        Bitmap filled(20, 20);
+        Bitmap blitted(20, 20);
+        Bitmap lined(20, 20);
+        const Bitmap source(20, 20, kRed);
+        for (Bitmap* b : {&filled, &blitted, &lined}) {
+            Canvas canvas(*b);
+            canvas.SetClipRect(c.set);
+            canvas.IntersectClipRect(c.intersect);
+            if (b == &filled)
+                canvas.FillRect(kAll, Brush::Solid(kRed));
+            if (b == &blitted)
+                canvas.BitBlt(0, 0, 20, 20, source, 0, 0, BlitOp::SrcCopy);
+            for (int32_t y = 0; b == &lined && y < 20; ++y) {
+                canvas.MoveTo(0, y);
+                canvas.LineTo(20, y);
+            }
+        }
+        EXPECT_EQ(InkBox(filled), c.expected);
+        EXPECT_EQ(InkBox(blitted), c.expected);
+        EXPECT_EQ(InkBox(lined), c.expected);
+    }
+}
+
+TEST(CanvasClip, RestoreBringsBackClipAndDrawingState)
+{
+    Bitmap b(20, 20);
+    {
+        Canvas canvas(b);
+        canvas.SetClipRect(Rect{0, 0, 10, 10});
+        canvas.MoveTo(1, 1);
+        canvas.Save();
+        canvas.SetPen(Pen{PenStyle::Dot, 1, kRed});
+        canvas.SetTextColor(kRed);
+        canvas.SetRop2(Rop2::Xor);
+        canvas.IntersectClipRect(Rect{0, 0, 2, 2});
+        canvas.MoveTo(5, 5);
+        canvas.Restore();
+        EXPECT_EQ(canvas.CurrentPen(), Pen{});
+        EXPECT_EQ(canvas.SetTextColor(kBlack), kBlack);
+        EXPECT_EQ(canvas.SetRop2(Rop2::Copy), Rop2::Copy);
+        EXPECT_EQ(canvas.CurrentPosition(), (Point{1, 1}));
+        canvas.FillRect(kAll, Brush::Solid(kRed));
+        canvas.Restore(); // nothing saved: no change
+        canvas.ClearClip();
+        canvas.SetPixel(15, 15, kBlack);
+    }
+    EXPECT_EQ(InkBox(b), (Rect{0, 0, 16, 16}));
+    EXPECT_EQ(test::CountPixels(b, kRed), 100);
+}
+
+TEST(CanvasClip, SettersReturnThePreviousValue)
+{
+    Bitmap b(4, 4);
+    Canvas canvas(b);
+    const Pen pen{PenStyle::Dash, 1, kRed};
+    EXPECT_EQ(canvas.SetPen(pen), Pen{});
+    EXPECT_EQ(canvas.SetPen(Pen{}), pen);
+    EXPECT_EQ(canvas.SetBrush(Brush::Null()).style, BrushStyle::Solid);
+    EXPECT_EQ(canvas.SetBkMode(BkMode::Transparent), BkMode::Opaque);
+    EXPECT_EQ(canvas.SetBkColor(kRed), kWhite);
+    EXPECT_EQ(canvas.SetTextAlign(TextAlign{HAlign::Right, VAlign::Bottom}), TextAlign{});
+    const Font font{"Arial", -12, 0, 0, 400};
+    EXPECT_EQ(canvas.SetFont(font).face, "System");
+    EXPECT_EQ(canvas.SetFont(Font{}), font);
+}
+
+} // namespace
+} // namespace gfx

@@ -1,0 +1,177 @@
+#include "PixelProbe.h"
+
+#include "platform/gfx/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace gfx {
+namespace {
+
+using test::ColumnText;
+using test::CountPixels;
+using test::InkBox;
+using test::RowText;
+
+struct LineCase {
+    const char* name;
+    Point from;
+    Point to;
+    Rect ink; // every pixel drawn, the end point left out
+};
+
+const LineCase kLines[] = {
+    {"rightward", {2, 5}, {9, 5}, {2, 5, 9, 6}},
+    {"leftward", {9, 5}, {2, 5}, {3, 5, 10, 6}},
+    {"downward", {4, 1}, {4, 8}, {4, 1, 5, 8}},
+    {"upward", {4, 8}, {4, 1}, {4, 2, 5, 9}},
+    {"diagonal", {2, 2}, {8, 8}, {2, 2, 8, 8}},
+};
+
+TEST(CanvasLines, LineToLeavesTheEndPointOut)
+{
+    for (const LineCase& c : kLines) {
+        Bitmap b(20, 20);
+        {
+            Canvas canvas(b);
+            canvas.MoveTo(c.from.x, c.from.y);
+            canvas.LineTo(c.to.x, c.to.y);
+            EXPECT_EQ(canvas.CurrentPosition(), c.to) << c.name;
+        }
+        EXPECT_EQ(InkBox(b), c.ink) << c.name;
+        EXPECT_EQ(b.Pixel(c.from.x, c.from.y), kBlack) << c.name;
+        EXPECT_EQ(b.Pixel(c.to.x, c.to.y), kWhite) << c.name;
+    }
+}
+
+TEST(CanvasLines, MoveToReturnsThePreviousPosition)
+{
+    Bitmap b(4, 4);
+    Canvas canvas(b);
+    canvas.MoveTo(1, 2);
+    EXPECT_EQ(canvas.MoveTo(3, 0), (Point{1, 2}));
+    EXPECT_EQ(canvas.CurrentPosition(), (Point{3, 0}));
+}
+
+TEST(CanvasLines, PolylineDrawsEachJointOnceUnderXor)
+{
+    Bitmap b(20, 20);
+    {
+        Canvas canvas(b);
+        canvas.SetRop2(Rop2::Xor);
+        canvas.SetPen(Pen{PenStyle::Solid, 1, kWhite});
+        const std::array<Point, 4> points{{{2, 2}, {10, 2}, {10, 10}, {2, 10}}};
+        canvas.Polyline(points);
+    }
+    // Three sides of eight pixels each: a joint xored twice would turn back to white.
+    EXPECT_EQ(CountPixels(b, kBlack), 24);
+    EXPECT_EQ(b.Pixel(10, 2), kBlack);
+    EXPECT_EQ(b.Pixel(10, 10), kBlack);
+    EXPECT_EQ(b.Pixel(2, 10), kWhite);
+}
+
+TEST(CanvasLines, WidePenCoversItsWidthAcrossTheLine)
+{
+    for (const int32_t width : {2, 3, 4}) {
+        Bitmap b(30, 20);
+        {
+            Canvas canvas(b);
+            canvas.SetPen(Pen{PenStyle::Solid, width, kBlack});
+            canvas.MoveTo(5, 10);
+            canvas.LineTo(25, 10);
+        }
+        const std::string column = ColumnText(b, 15, 0, 20);
+        EXPECT_EQ(std::count(column.begin(), column.end(), '#'), width) << column;
+        EXPECT_EQ(b.Pixel(15, 10), kBlack) << width;
+    }
+}
+
+TEST(CanvasLines, LinesFromFarOutsideAreClippedToTheBitmap)
+{
+    Bitmap b(20, 10);
+    {
+        Canvas canvas(b);
+        canvas.MoveTo(-2000000000, 5);
+        canvas.LineTo(2000000000, 5);
+    }
+    EXPECT_EQ(RowText(b, 5, 0, 20), std::string(20, '#'));
+    EXPECT_EQ(InkBox(b), (Rect{0, 5, 20, 6}));
+}
+
+struct StyleCase {
+    PenStyle style;
+    const char* row; // pixels 0..35 of a line from x 0 to x 40
+};
+
+const StyleCase kStyles[] = {
+    {PenStyle::Solid, "####################################"},
+    {PenStyle::Dash, "##################......############"},
+    {PenStyle::Dot, "###...###...###...###...###...###..."},
+    {PenStyle::DashDot, "#########......###......#########..."},
+    {PenStyle::DashDotDot, "#########...###...###...#########..."},
+};
+
+TEST(CanvasLines, PenStylesOnTransparentBackground)
+{
+    for (const StyleCase& c : kStyles) {
+        Bitmap b(40, 4);
+        {
+            Canvas canvas(b);
+            canvas.SetBkMode(BkMode::Transparent);
+            canvas.SetPen(Pen{c.style, 1, kBlack});
+            canvas.MoveTo(0, 1);
+            canvas.LineTo(40, 1);
+        }
+        EXPECT_EQ(RowText(b, 1, 0, 36), c.row) << int(c.style);
+    }
+}
+
+TEST(CanvasLines, DashPatternRunsOnAcrossPolylineJoints)
+{
+    Bitmap b(40, 4);
+    {
+        Canvas canvas(b);
+        canvas.SetBkMode(BkMode::Transparent);
+        canvas.SetPen(Pen{PenStyle::Dash, 1, kBlack});
+        const std::array<Point, 3> points{{{0, 1}, {10, 1}, {40, 1}}};
+        canvas.Polyline(points);
+    }
+    EXPECT_EQ(RowText(b, 1, 0, 36), kStyles[1].row);
+}
+
+TEST(CanvasLines, OpaqueBackgroundFillsTheGapsOfStyledPens)
+{
+    const Color red = Rgb(255, 0, 0);
+    Bitmap b(40, 4);
+    {
+        Canvas canvas(b);
+        canvas.SetBkColor(red);
+        canvas.SetPen(Pen{PenStyle::Dash, 1, kBlack});
+        canvas.MoveTo(0, 1);
+        canvas.LineTo(40, 1);
+    }
+    for (int32_t x = 0; x < 40; ++x) {
+        const bool gap = x % 24 >= 18;
+        EXPECT_EQ(b.Pixel(x, 1), gap ? red : kBlack) << x;
+    }
+}
+
+TEST(CanvasLines, WideStyledPenAndNullPen)
+{
+    Bitmap b(40, 10);
+    {
+        Canvas canvas(b);
+        canvas.SetPen(Pen{PenStyle::Dash, 2, kBlack});
+        canvas.MoveTo(0, 2);
+        canvas.LineTo(40, 2);
+        canvas.SetPen(Pen::Null());
+        canvas.MoveTo(0, 7);
+        canvas.LineTo(40, 7);
+    }
+    EXPECT_EQ(RowText(b, 2, 2, 38), std::string(36, '#'));
+    EXPECT_EQ(RowText(b, 7, 0, 40), std::string(40, '.'));
+}
+
+} // namespace
+} // namespace gfx

@@ -1,0 +1,159 @@
+#include "PixelProbe.h"
+
+#include "platform/gfx/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace gfx {
+namespace {
+
+using test::CountPixels;
+using test::InkBox;
+
+const Color kRed = Rgb(255, 0, 0);
+const Color kBlue = Rgb(0, 0, 255);
+const Font kArial{"Arial", -20, 0, 0, 400};
+
+TEST(CanvasText, OpaqueTextFillsItsCellAndDrawsInTheTextColour)
+{
+    Bitmap b(120, 60);
+    Size extent;
+    {
+        Canvas canvas(b);
+        canvas.SetFont(kArial);
+        canvas.SetTextColor(kRed);
+        canvas.SetBkColor(kBlue);
+        canvas.TextOut(10, 12, "Hg log");
+        extent = canvas.TextExtent("Hg log");
+    }
+    EXPECT_EQ(InkBox(b), (Rect{10, 12, 10 + extent.cx, 12 + extent.cy}));
+    const int cell = extent.cx * extent.cy;
+    EXPECT_GT(CountPixels(b, kRed), 40);
+    EXPECT_EQ(CountPixels(b, kRed) + CountPixels(b, kBlue), cell);
+}
+
+TEST(CanvasText, TransparentTextLeavesTheBackground)
+{
+    Bitmap b(120, 60);
+    Size extent;
+    {
+        Canvas canvas(b);
+        canvas.SetFont(kArial);
+        canvas.SetBkMode(BkMode::Transparent);
+        canvas.TextOut(10, 12, "Hg log");
+        extent = canvas.TextExtent("Hg log");
+    }
+    const Rect ink = InkBox(b);
+    EXPECT_EQ(CountPixels(b, kBlack) + CountPixels(b, kWhite), 120 * 60);
+    EXPECT_GE(ink.left, 10);
+    EXPECT_GE(ink.top, 12);
+    EXPECT_LE(ink.right, 10 + extent.cx);
+    EXPECT_LE(ink.bottom, 12 + extent.cy);
+}
+
+const TextAlign kAligns[] = {
+    {HAlign::Left, VAlign::Top},      {HAlign::Center, VAlign::Top},   {HAlign::Right, VAlign::Top},
+    {HAlign::Left, VAlign::Baseline}, {HAlign::Right, VAlign::Bottom}, {HAlign::Center, VAlign::Bottom},
+};
+
+// The cell TextOut must fill for a reference point (x, y).
+Rect ExpectedCell(TextAlign align, int32_t x, int32_t y, Size extent, int32_t ascent)
+{
+    const int32_t left = align.h == HAlign::Left ? x : align.h == HAlign::Center ? x - extent.cx / 2 : x - extent.cx;
+    const int32_t top = align.v == VAlign::Top ? y : align.v == VAlign::Baseline ? y - ascent : y - extent.cy;
+    return Rect{left, top, left + extent.cx, top + extent.cy};
+}
+
+TEST(CanvasText, AlignmentPlacesTheCellAroundTheReferencePoint)
+{
+    constexpr int32_t x = 150;
+    constexpr int32_t y = 50;
+    for (const TextAlign& align : kAligns) {
+        Bitmap b(300, 100);
+        Size extent;
+        TextMetrics metrics;
+        {
+            Canvas canvas(b);
+            canvas.SetFont(kArial);
+            canvas.SetBkColor(kBlue);
+            canvas.SetTextAlign(align);
+            canvas.TextOut(x, y, "Depth 1200");
+            extent = canvas.TextExtent("Depth 1200");
+            metrics = canvas.GetTextMetrics();
+        }
+        EXPECT_EQ(InkBox(b), ExpectedCell(align, x, y, extent, metrics.ascent))
+            << int(align.h) << int(align.v);
+    }
+}
+
+TEST(CanvasText, EscapementOf900DrawsUpwards)
+{
+    Bitmap b(100, 200);
+    Size extent;
+    {
+        Canvas canvas(b);
+        Font vertical = kArial;
+        vertical.escapement = 900;
+        canvas.SetFont(vertical);
+        canvas.SetBkColor(kBlue);
+        canvas.TextOut(30, 150, "Gamma ray");
+        extent = canvas.TextExtent("Gamma ray");
+    }
+    const Rect ink = InkBox(b);
+    EXPECT_GT(ink.Height(), 2 * ink.Width());
+    // Turned a quarter counter-clockwise about the reference point: the cell's top faces left.
+    EXPECT_LE(std::abs(ink.left - 30), 1);
+    EXPECT_LE(std::abs(ink.bottom - 150), 1);
+    EXPECT_LE(std::abs(ink.Width() - extent.cy), 1);
+    EXPECT_LE(std::abs(ink.Height() - extent.cx), 1);
+}
+
+TEST(CanvasText, DrawTextCentresItsCellInTheRectangle)
+{
+    Bitmap b(200, 60);
+    Rect box{20, 10, 180, 50};
+    Size extent;
+    {
+        Canvas canvas(b);
+        canvas.SetFont(kArial);
+        canvas.SetBkColor(kBlue);
+        canvas.DrawText(box, "Shale", kDtCenter | kDtVCenter | kDtSingleLine);
+        extent = canvas.TextExtent("Shale");
+    }
+    const int32_t left = 20 + (160 - extent.cx) / 2;
+    const int32_t top = 10 + (40 - extent.cy) / 2;
+    EXPECT_EQ(InkBox(b), (Rect{left, top, left + extent.cx, top + extent.cy}));
+}
+
+TEST(CanvasText, DrawTextKeepsInsideItsRectangleUnlessTold)
+{
+    for (const uint32_t noClip : {0u, uint32_t(kDtNoClip)}) {
+        Bitmap b(200, 40);
+        Rect box{10, 5, 40, 35};
+        {
+            Canvas canvas(b);
+            canvas.SetFont(kArial);
+            canvas.DrawText(box, "Limestone", kDtSingleLine | noClip);
+        }
+        EXPECT_EQ(InkBox(b).right > 40, noClip != 0);
+    }
+}
+
+TEST(CanvasText, DrawTextMeasuresAndBreaksWords)
+{
+    Bitmap b(200, 200);
+    Canvas canvas(b);
+    canvas.SetFont(kArial);
+    const Size extent = canvas.TextExtent("Shale");
+    Rect measured{5, 5, 5, 5};
+    EXPECT_EQ(canvas.DrawText(measured, "Shale", kDtCalcRect | kDtSingleLine), extent.cy);
+    EXPECT_EQ(measured, (Rect{5, 5, 5 + extent.cx, 5 + extent.cy}));
+    Rect narrow{0, 0, 80, 200};
+    const int32_t height = canvas.DrawText(narrow, "sandstone with shale laminae", kDtWordBreak);
+    EXPECT_GE(height, 3 * extent.cy);
+}
+
+} // namespace
+} // namespace gfx
