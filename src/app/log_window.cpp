@@ -1,5 +1,7 @@
 #include "app/LogWindow.h"
 
+#include "drilling/Driller.h"
+
 LogWindow::LogWindow() = default;
 LogWindow::~LogWindow() = default;
 

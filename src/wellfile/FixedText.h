@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+// Texts in records are fixed char arrays of Windows-1252 bytes, zero-terminated when shorter than
+// the field. These two are the one way in and out of such a field.
+
+// Stores at most N - 1 bytes of the text and zero-fills the rest of the field.
+template <std::size_t N>
+void SetFixedText(char (&field)[N], std::string_view text)
+{
+    const std::size_t length = std::min(text.size(), N - 1);
+    std::memcpy(field, text.data(), length);
+    std::memset(field + length, 0, N - length);
+}
+
+// The text of a field up to its first zero byte, never beyond the field.
+template <std::size_t N>
+std::string_view FixedText(const char (&field)[N])
+{
+    const auto* end = static_cast<const char*>(std::memchr(field, 0, N));
+    return std::string_view(field, end ? static_cast<std::size_t>(end - field) : N);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+static_assert(std::endian::native == std::endian::little,
+              "well files are little-endian and records are read whole into structs");
+
+// One record file of the well (main, extended, per-foot), opened for one operation and closed
+// when the object goes. Names match without regard to case, as wells come from Windows machines,
+// and the read-only attribute is cleared before the file is opened. Whole-record reads and
+// writes only; the records' own layout is the caller's.
+class RecordFile {
+public:
+    enum class Mode {
+        Read,
+        Update, // an existing file, read and written in place, never truncated
+    };
+
+    static RecordFile Open(const std::string& path, Mode mode);
+
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&&) = delete;
+    ~RecordFile();
+
+    explicit operator bool() const { return fd_ >= 0; }
+
+    int64_t SizeInBytes() const;
+
+    template <class R>
+    int64_t WholeRecords() const
+    {
+        return SizeInBytes() / static_cast<int64_t>(sizeof(R));
+    }
+
+    // Reads records from firstIndex into out; answers the number of whole records read.
+    template <class R>
+    int32_t Read(std::span<R> out, int64_t firstIndex) const
+    {
+        return ReadRaw(out.data(), sizeof(R), out.size(), firstIndex);
+    }
+
+    // Writes the records at firstIndex; answers the number of whole records written, which is
+    // less than asked when the disk refused some.
+    template <class R>
+    int32_t Write(std::span<const R> records, int64_t firstIndex) const
+    {
+        return WriteRaw(records.data(), sizeof(R), records.size(), firstIndex);
+    }
+
+private:
+    explicit RecordFile(int fd) : fd_(fd) {}
+
+    int32_t ReadRaw(void* out, std::size_t recordSize, std::size_t count, int64_t firstIndex) const;
+    int32_t WriteRaw(const void* data, std::size_t recordSize, std::size_t count,
+                     int64_t firstIndex) const;
+
+    int fd_ = -1;
+};
+
+// The last whole record of a file; a zeroed record when it holds none.
+template <class R>
+R ReadLastRecord(const RecordFile& file)
+{
+    R last{};
+    const int64_t records = file.WholeRecords<R>();
+    if (records > 0)
+        file.Read(std::span<R>(&last, 1), records - 1);
+    return last;
+}
+
+// Every whole record of a file, or nothing when it cannot be opened.
+template <class R>
+std::optional<std::vector<R>> ReadAllRecords(const std::string& path)
+{
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    if (!file)
+        return std::nullopt;
+    std::vector<R> records(static_cast<std::size_t>(file.WholeRecords<R>()));
+    records.resize(static_cast<std::size_t>(file.Read(std::span<R>(records), 0)));
+    return records;
+}
+
+// Replaces the whole file with the given bytes so that a crash leaves either the old file or the
+// new one. Answers false (the old file untouched) when it could not be done.
+bool ReplaceFileBytes(const std::string& path, std::span<const std::byte> bytes);
+
+template <class R>
+bool ReplaceRecordFile(const std::string& path, std::span<const R> records)
+{
+    return ReplaceFileBytes(path, std::as_bytes(records));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// One foot of the extended record file (.dvx): 222 bytes, little-endian, no padding. Record i
+// holds extended-file start + i. Only the depth is named here; the drilling-data channels after
+// it are carried as bytes until their owners name them.
+#pragma pack(push, 1)
+struct extRecord {
+    float depth = 0;                      // feet, a whole number stored as a float
+    uint8_t channels[218] = {};
+};
+#pragma pack(pop)
+
+static_assert(sizeof(extRecord) == 222);
+static_assert(offsetof(extRecord, depth) == 0);

@@ -1,0 +1,93 @@
+// The open well's name and the paths derived from it, and the small path and version helpers.
+#include <cctype>
+#include <cstdlib>
+
+#include "app/LogWindow.h"
+
+namespace {
+
+// Index of the first character of the file name: both separators count, since well paths
+// arrive from Windows machines as well as from this one.
+std::size_t FileNameStart(std::string_view path)
+{
+    const std::size_t separator = path.find_last_of("\\/");
+    return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+std::string_view StripExtension(std::string_view name)
+{
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+// The leading decimal digits of a text as a number (0 when it starts otherwise).
+int LeadingNumber(std::string_view text)
+{
+    int value = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+int WellStore::BeginWellFileName(const std::string& path)
+{
+    SetWellFolderAndName(path);
+    const std::string stem = wellFolder + wellBaseName;
+    dvwPath = stem + ".dvw";
+    dvxPath = stem + ".dvx";
+    fitPath = stem + ".fit";
+    xrfPath = stem + ".xrf";
+    derivedWell = wellBaseName.starts_with('~');
+    // A TVD well built from another is never drilled.
+    if (derivedWell)
+        win().drillingMode = false;
+    return 1;
+}
+
+void WellStore::SetWellFolderAndName(const std::string& path)
+{
+    const std::size_t nameStart = FileNameStart(path);
+    wellFolder = path.substr(0, nameStart);
+    wellBaseName = std::string(StripExtension(std::string_view(path).substr(nameStart)));
+    win().SetPictureFolder();
+    if (win().captionText.empty())
+        LoadHeaderSummary();
+}
+
+std::string WellStore::FileNameOfPath(std::string_view path, bool withoutExtension)
+{
+    const std::string_view name = path.substr(FileNameStart(path));
+    return std::string(withoutExtension ? StripExtension(name) : name);
+}
+
+std::string WellStore::BaseNameOfPath(std::string_view path)
+{
+    return FileNameOfPath(path, true);
+}
+
+void WellStore::ParseVersionText(std::string_view text, int& major, int& minor, int& patch)
+{
+    text = text.substr(0, 127);
+    const std::size_t firstDigit = text.find_first_of("0123456789");
+    if (firstDigit == std::string_view::npos)
+        return;
+    text.remove_prefix(firstDigit);
+
+    // Each part runs to its terminator; a part is present only when the text reaches it.
+    int* const outputs[] = {&major, &minor, &patch};
+    const std::string_view terminators[] = {".", ".", ". "};
+    for (int part = 0; part < 3; ++part) {
+        *outputs[part] = LeadingNumber(text);
+        const std::size_t end = text.find_first_of(terminators[part]);
+        if (end == std::string_view::npos || part == 2)
+            return;
+        text.remove_prefix(end + 1);
+        if (text.empty())
+            return;
+    }
+}

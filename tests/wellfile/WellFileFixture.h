@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TempWellFolder.h"
+#include "app/LogWindow.h"
+#include "platform/ui/ScriptedMessageHost.h"
+#include "wellfile/DefaultRecords.h"
+#include "wellfile/FixedText.h"
+#include "wellfile/RECORD.h"
+
+// A main window whose open well "well" lives in a temporary folder, which is also its data
+// folder.
+class WellFileTest : public ::testing::Test {
+protected:
+    WellFileTest()
+    {
+        window.dataFolder = folder.Path();
+        window.BeginWellFileName(folder.File("well.dvw"));
+    }
+
+    // Records of depths start, start + 2, ..., end; every byte not set here carries a pattern
+    // so that a test sees whether unknown fields survive.
+    static std::vector<RECORD> MakeRecords(int32_t start, int32_t end)
+    {
+        std::vector<RECORD> records;
+        for (int32_t depth = start; depth <= end; depth += 2) {
+            RECORD record;
+            auto* bytes = reinterpret_cast<unsigned char*>(&record);
+            for (std::size_t i = 0; i < sizeof(RECORD); ++i)
+                bytes[i] = static_cast<unsigned char>((i * 7 + depth) & 0x7F);
+            record.depth = depth;
+            records.push_back(record);
+        }
+        return records;
+    }
+
+    // Writes the records as the well's main record file and makes its depths the window's.
+    void WriteWell(const std::vector<RECORD>& records)
+    {
+        folder.WriteRecords<RECORD>("well.dvw", records);
+        window.startDepth = records.front().depth;
+        window.currentDepth = records.back().depth;
+    }
+
+    std::vector<RECORD> WellRecords() const { return folder.ReadRecords<RECORD>("well.dvw"); }
+
+    TempWellFolder folder;
+    ui::ScriptedMessageHost messages;
+    LogWindow window;
+};
