@@ -5,11 +5,16 @@
 #include <string>
 
 #include "paint/LogPainter.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/sys/Clock.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
 
 class Driller;
+class WindowSurface;
+namespace ui {
+class MenuBar;
+}
 
 // The main window object: owner of all state of the open well. Each subsystem keeps its state and
 // member functions in its own facet; the window is the one object that joins them.
@@ -20,6 +25,31 @@ public:
 
     LogWindow(const LogWindow&) = delete;
     LogWindow& operator=(const LogWindow&) = delete;
+
+    // ---- The window the object shows in, and its menu; both absent when tests run the window
+    // object alone.
+    WindowSurface* surface = nullptr;
+    ui::MenuBar* menu = nullptr;
+
+    // ---- Handlers of the window's messages, called by the main frame.
+    void Paint(gfx::Canvas& dc, bool erase, const gfx::Rect& rect);
+    void EvSize(uint32_t sizeType, const gfx::Size& clientSize);
+    void EvLButtonDown(uint32_t modKeys, const gfx::Point& point);
+    void EvLButtonUp(uint32_t modKeys, const gfx::Point& point);
+    void OnLogDoubleClick(uint32_t modKeys, const gfx::Point& point);
+    void EvMouseMove(uint32_t modKeys, const gfx::Point& point);
+    void OnLogRightButton(uint32_t modKeys, const gfx::Point& point);
+    // Key state in the low word, the wheel delta as an unsigned 16-bit number in the high word;
+    // the point in screen coordinates. 1 when handled.
+    int EvMouseWheel(uint32_t keyStateAndDelta, const gfx::Point& screenPoint);
+    void EvKeyDown(uint32_t virtualKey);
+    void EvChar(uint32_t character);
+    // A menu or accelerator command, by command id.
+    void EvCommand(int commandId);
+    // True when the window may close.
+    bool CanClose();
+    static constexpr uint32_t kSizeRestored = 0;
+    static constexpr uint32_t kSizeMinimized = 1;
 
     // ---- Shell state read by the well file store (added with the well file core; the shell's
     // own issue fills and extends this block).
@@ -54,4 +84,11 @@ public:
     sys::SystemTime localTime{};          // refreshed at set-up, at openings, by FormatTimeOfDay
     // Acquisition objects.
     std::unique_ptr<Driller> driller;     // while drilling mode runs
+
+    // ---- Shell state read by the track layout
+    uint16_t siteProfile = 0;             // the installation's; set-up reads it (ReadSiteProfile)
+    int32_t screenWidth = 0;              // read at set-up; the layout divides very wide screens
+    int32_t screenHeight = 0;
+    bool zoomViewShown = false;           // the zoom view is on screen
+    bool imageComposition = false;        // a log image is being composed; block sizes stay
 };

@@ -1,0 +1,20 @@
+// Traffic logging and the completion notice, shared by every transport.
+#pragma once
+
+#include <cstdint>
+
+#include "MBGLOBALS.h"
+
+namespace quorlink {
+
+// Appends bytes to the slot's traffic ring (received ones marked), wrapping after 1023.
+void LogTraffic(CONNECTION& slot, const uint8_t* bytes, int count, bool received);
+
+// Ends an exchange whose result is already stored: clears the busy flags, calls the slot's
+// callback, then posts the hooked notice with wParam = start and lParam = count.
+void RaiseCompletion(CONNECTION& slot, int32_t start, int32_t count);
+
+// Names the connection a notice came from: slot number and the slot's generation.
+uint32_t NoticeTicket(const CONNECTION& slot);
+
+}  // namespace quorlink

@@ -1,0 +1,59 @@
+/* The driver library's exported functions. A connection handle is the slot number 1-9;
+ * -1 means that a connect call failed. Request calls return at once with a status code;
+ * the exchange ends with a completion notice, after which the fetch calls give its result. */
+#ifndef QUORLINK_MBAPI_H
+#define QUORLINK_MBAPI_H
+
+#include "MODBUSM.h"
+
+#define QUORLINK_API __attribute__((visibility("default")))
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+QUORLINK_API intptr_t ConnectRTU(int32_t PortNo, int32_t timeout, const SERIALCONFIG* pCfg);
+QUORLINK_API intptr_t ConnectASCII(int32_t PortNo, int32_t timeout, const SERIALCONFIG* pCfg);
+QUORLINK_API intptr_t ConnectPasonASCII(int32_t PortNo, int32_t timeout, const SERIALCONFIG* pCfg);
+QUORLINK_API intptr_t ConnectDanielsRTU(int32_t PortNo, int32_t timeout, const SERIALCONFIG* pCfg);
+QUORLINK_API intptr_t ConnectDanielsASCII(int32_t PortNo, int32_t timeout,
+                                          const SERIALCONFIG* pCfg);
+QUORLINK_API intptr_t ConnectTCP(uint32_t SvrIPaddr, const MBAPPARAMS* pParams);
+QUORLINK_API intptr_t ConnectTCP2(uint32_t SvrIPaddr, uint16_t TCPport, const MBAPPARAMS* pParams);
+
+QUORLINK_API int32_t HookRspNotification(intptr_t idConnect, uint32_t hWnd, uint32_t NotifyMsg,
+                                         int32_t lEvent);
+QUORLINK_API int32_t EnableModbusCallback(intptr_t idConnect, MODBUSNOTIFYPROC lpCallback);
+QUORLINK_API int32_t EnableConnectionCallback(MODBUSCONNECTPROC lpCallback);
+
+QUORLINK_API int32_t PollMODBUS(intptr_t idConnect, const MODBUSMSG* pMsg);
+QUORLINK_API int32_t WriteMODBUS(intptr_t idConnect, const MODBUSMSG* pMsg,
+                                 const uint16_t* pDataArray);
+QUORLINK_API int32_t MODBUSResponse(intptr_t idConnect, MODBUSMSG* pMsg, uint16_t* pDataArray,
+                                    uint16_t MaxArraySize);
+QUORLINK_API int32_t WriteTransparentString(intptr_t idConnect, uint16_t OutCount,
+                                            const uint8_t* pOutBuf);
+QUORLINK_API int32_t ReadTransparentResponse(intptr_t idConnect, uint16_t* pInCount,
+                                             uint8_t* pInBuf, uint16_t InBufSize);
+QUORLINK_API int32_t ReadDebugData(intptr_t idConnect, uint16_t* pDataArray, int32_t StrtIdx,
+                                   int32_t MaxBufSize);
+
+QUORLINK_API int32_t GetPollDelay(void);
+QUORLINK_API void SetPollDelay(int32_t msDelay);
+QUORLINK_API uint16_t Get_Modbus_DLL_Revision(void);
+QUORLINK_API int32_t CloseConnection(intptr_t idConnect);
+
+/* The procedure of the Modbus TCP connection's message handler. */
+QUORLINK_API intptr_t MBAPWndProc(uint32_t hWnd, uint32_t msg, uintptr_t wParam, intptr_t lParam);
+
+/* In place of window messages: the caller registers once the function that queues a notice
+ * for its user-interface thread, and asks on delivery whether the notice still belongs to an
+ * open connection (a closed connection's slot may already serve a new one). */
+QUORLINK_API void SetNotificationPoster(MODBUSPOSTPROC lpPoster);
+QUORLINK_API int32_t IsNotificationCurrent(uint32_t ticket);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,109 @@
+// The connection exports: connect, notice set-up, library-wide settings and close.
+#include "MBAPI.h"
+#include "MBGLOBALS.h"
+#include "SerialConnection.h"
+
+namespace quorlink {
+
+namespace {
+
+constexpr int kFirstPort = 1;
+constexpr int kLastPort = 20;
+constexpr int32_t kShortestTimeOut = 50;
+constexpr uint16_t kRevision = 1288;
+constexpr uint16_t kModbusTcpPort = 502;
+
+intptr_t ConnectSerial(uint16_t protocol, int32_t portNo, int32_t timeout,
+                       const SERIALCONFIG* pCfg) {
+  if (portNo < kFirstPort || portNo > kLastPort || timeout < kShortestTimeOut || !pCfg) return -1;
+  const intptr_t handle = TakeSlot(protocol, timeout);
+  if (handle < 0) return -1;
+  CONNECTION& slot = *LookupConnection(handle);
+  slot.RTS_Delay[0] = pCfg->RTS_Delay[0];
+  slot.RTS_Delay[1] = pCfg->RTS_Delay[1];
+  std::unique_ptr<SerialConnection> serial = SerialConnection::Open(slot, portNo, *pCfg);
+  if (!serial) {
+    ReleaseSlot(handle);
+    return -1;
+  }
+  slot.transport = std::move(serial);
+  return handle;
+}
+
+}  // namespace
+
+}  // namespace quorlink
+
+using namespace quorlink;
+
+extern "C" {
+
+intptr_t ConnectRTU(int32_t PortNo, int32_t timeout, const SERIALCONFIG* pCfg) {
+  return ConnectSerial(MB_PROTOCOL_RTU, PortNo, timeout, pCfg);
+}
+
+intptr_t ConnectASCII(int32_t PortNo, int32_t timeout, const SERIALCONFIG* pCfg) {
+  return ConnectSerial(MB_PROTOCOL_ASCII, PortNo, timeout, pCfg);
+}
+
+intptr_t ConnectPasonASCII(int32_t PortNo, int32_t timeout, const SERIALCONFIG* pCfg) {
+  return ConnectSerial(MB_PROTOCOL_PASON_ASCII, PortNo, timeout, pCfg);
+}
+
+intptr_t ConnectDanielsRTU(int32_t PortNo, int32_t timeout, const SERIALCONFIG* pCfg) {
+  return ConnectSerial(MB_PROTOCOL_DANIELS_RTU, PortNo, timeout, pCfg);
+}
+
+intptr_t ConnectDanielsASCII(int32_t PortNo, int32_t timeout, const SERIALCONFIG* pCfg) {
+  return ConnectSerial(MB_PROTOCOL_DANIELS_ASCII, PortNo, timeout, pCfg);
+}
+
+intptr_t ConnectTCP(uint32_t SvrIPaddr, const MBAPPARAMS* pParams) {
+  return ConnectTCP2(SvrIPaddr, kModbusTcpPort, pParams);
+}
+
+intptr_t ConnectTCP2(uint32_t SvrIPaddr, uint16_t TCPport, const MBAPPARAMS* pParams) {
+  // Not yet built: takes a slot, connects to the Modbus TCP server and starts its thread.
+  return -1;
+}
+
+intptr_t MBAPWndProc(uint32_t hWnd, uint32_t msg, uintptr_t wParam, intptr_t lParam) {
+  // Not yet built: handles the reply timer and the socket notices of a Modbus TCP connection.
+  return 0;
+}
+
+int32_t HookRspNotification(intptr_t idConnect, uint32_t hWnd, uint32_t NotifyMsg, int32_t lEvent) {
+  CONNECTION* slot = LookupConnection(idConnect);
+  if (!slot) return MB_BAD_HANDLE;
+  slot->hWnd.store(hWnd, std::memory_order_release);
+  slot->Notification.store(NotifyMsg, std::memory_order_release);
+  slot->lEvent = lEvent;
+  return MB_OK;
+}
+
+int32_t EnableModbusCallback(intptr_t idConnect, MODBUSNOTIFYPROC lpCallback) {
+  CONNECTION* slot = LookupConnection(idConnect);
+  if (!slot) return 0;
+  slot->lpNotifyProcedure.store(lpCallback, std::memory_order_release);
+  return 1;
+}
+
+int32_t EnableConnectionCallback(MODBUSCONNECTPROC lpCallback) {
+  lpConnectionCallback.store(lpCallback, std::memory_order_release);
+  return 1;
+}
+
+int32_t GetPollDelay(void) { return PollDelay.load(std::memory_order_relaxed); }
+
+void SetPollDelay(int32_t msDelay) { PollDelay.store(msDelay, std::memory_order_relaxed); }
+
+uint16_t Get_Modbus_DLL_Revision(void) { return kRevision; }
+
+int32_t CloseConnection(intptr_t idConnect) {
+  CONNECTION* slot = LookupConnection(idConnect);
+  if (!slot) return MB_BAD_HANDLE;
+  slot->transport->Close();
+  ReleaseSlot(idConnect);
+  return MB_OK;
+}
+}
