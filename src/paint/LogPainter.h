@@ -1,9 +1,130 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "paint/LOGLAYOUT.h"
+#include "paint/PRINTLAYOUT.h"
+#include "platform/gfx/Font.h"
+
+class CUSTOMDATA;
+class LogWindow;
+
+namespace sys {
+class RegistryFile;
+}
+
 // Strip log painting: the window's part that lays out and paints the log, its pictures and
 // accessory bitmaps.
-class LogPainter {
+//
+// The screen and print geometry are bases of the facet, so their fields read as the window's
+// own (rowHeight, gasTrackX, printGasTrackX, ...). The layout's inputs from the well settings,
+// the display scheme and the print set-up are plain members here; the subsystems that own those
+// settings fill them.
+class LogPainter : public LOGLAYOUT, public PRINTLAYOUT {
 public:
+    LogPainter();
+    ~LogPainter();
+    LogPainter(const LogPainter&) = delete;
+    LogPainter& operator=(const LogPainter&) = delete;
+
+    LogWindow& win();
+    const LogWindow& win() const;
+
     // Computes the folder of the open well's cuttings pictures.
     void SetPictureFolder();
+
+    // ---- Track layout.
+    // Recomputes the screen geometry, the screen fonts and the per-profile display defaults.
+    // rowHeight 0 keeps the row height the block sizes give; callers rebuild the grid bitmaps
+    // and repaint afterwards.
+    void ApplyLogLayout(uint16_t profile, int32_t rowHeight);
+    // Row height, unit width, visible rows and log top from the screen size and the mode.
+    void SetBlockSizes();
+    void CreateScreenFonts(uint16_t profile);
+    // The depth in whole feet shown at window y.
+    int32_t DepthFromY(int32_t y) const;
+    // Computes the printed geometry for print unit z (printer pixels per column unit); returns
+    // the print log width, at least 1. printRowHeight and unused are not read.
+    int32_t SetPrintLayout(int32_t printRowHeight, float z, int unused);
+    // Rebuilds the depth scroll bar after the log rectangle changed.
+    void RecreateDepthScrollBar();
+
+    // The installation's site profile number from the registry file; a fresh installation,
+    // or a value that is no 16-bit number, gets the standard layout's kDefaultSiteProfile.
+    static uint16_t ReadSiteProfile(const sys::RegistryFile& registry);
+    static constexpr uint16_t kDefaultSiteProfile = 1;
+
+    // ---- Inputs of the layout.
+    // Live track switches of the current display scheme, indexed by switch number.
+    std::array<int32_t, 40> trackSwitches = MakeAllSwitchesOn();
+    bool SwitchOn(int number) const { return trackSwitches[number] != 0; }
+    static constexpr int kSwitchLithology = 16;
+    static constexpr int kSwitchGas = 17;
+    static constexpr int kSwitchDescriptions = 18;
+    static constexpr int kSwitchShows = 19;
+    static constexpr int kSwitchOutLines = 21;
+    static constexpr int kSwitchRop = 22;
+    static constexpr int kSwitchMemoDescriptions = 33;
+    static constexpr int kSwitchCalcimeterHardness = 38;
+
+    // Copies of the well settings the layout consults (filled when a well opens).
+    bool alternateFormat = false;         // "Alternate Format": descriptions right of the gas
+    bool altSurveyPosition = false;       // "Use Alternate Survey Position"
+    bool customTracksOn = false;          // "Enable Custom Tracks"
+    bool alternativeGasLayout = false;    // the gas area split into two 20-column tracks
+    bool gasLogScale = false;             // "Logarithmic Gas Scales"
+    bool gasLinearScales = false;         // "Linear Gas Scales"
+    // Kept by the custom track layout when it loads.
+    int32_t customTracksWidth = 0;        // total width of the enabled custom tracks
+    bool customDepthFlag = false;         // an enabled custom track asks for the depth column
+    bool descriptionsInCustomTrack = false;
+    // The log-image and print set-up switches.
+    bool image300Dpi = false;             // "Scale to 300 dpi for printing"
+    bool narrowFormat = false;            // "Formato estrecho"
+    float narrowFormatFactor = 0.75f;
+    bool pdfPrinter = false;              // the printer's name holds "PDF" or "pdf"
+    bool largePrintPage = false;
+
+    // ---- State kept beside the geometry.
+    int32_t screenDivisor = 1;            // 2 or 3 on very wide screens; the painters scale by it
+    int32_t visibleBottomY = 0;           // bottom of the drawn rows, kept by the page painters
+    std::unique_ptr<CUSTOMDATA> printCustomData; // the printer's custom-track state
+
+    // Screen fonts.
+    gfx::Font largeTitleFont;
+    gfx::Font labelFont;
+    gfx::Font labelCellFont;
+    gfx::Font dataFont;
+    std::optional<gfx::Font> depthColumnFont; // set by the layouts that letter the depths apart
+
+    // Per-profile display defaults, set again by every layout.
+    bool hotWireTotal = false;            // "&Hotwire": the total gas is the measured total
+    bool extendedMorningReports = false;  // morning reports use the 1600-byte record
+    bool perFootCompressedRates = false;  // the one-inch log draws its rates per foot
+    bool plateFontDescriptions = false;   // descriptions in CopperPlate Gothic Bold
+    bool upperCaseDescriptions = false;   // the memo text option
+    bool operatorPresetC = false;         // the operator colour option
+    bool flareAirPressureTrack = false;   // the flare and air-pressure track
+    std::array<int32_t, 2> flareColumnCounts{};
+
+private:
+    static constexpr std::array<int32_t, 40> MakeAllSwitchesOn()
+    {
+        std::array<int32_t, 40> on{};
+        on.fill(1);
+        return on;
+    }
+
+    // With custom tracks on, the description column goes when both its switches are off or a
+    // custom track carries the descriptions.
+    bool DescriptionsDropped() const;
+    void ApplyLayoutClass(int layoutClass, uint16_t profile, int32_t depthFontBase);
+    void ApplyProfileDefaults(int layoutClass, uint16_t profile, int32_t depthFontBase);
+    void ApplyClassCounts(int layoutClass, uint16_t profile);
+    void ApplyCustomTrackSwitches(int layoutClass);
+    void PlaceTracks(int layoutClass, uint16_t profile);
+    void FinishLayout(uint16_t profile);
 };

@@ -1,0 +1,56 @@
+#include "app/LogWindow.h"
+#include "paint/LogPainter.h"
+
+namespace {
+
+constexpr int32_t kSmallUnit = 6;
+constexpr int32_t kUnitAt800 = 7;
+constexpr int32_t kLargeUnit = 10;
+constexpr int32_t kDefaultVisibleRows = 55;
+constexpr int32_t kScreen800 = 800;
+constexpr int32_t kHalvedScreen = 3000;
+constexpr int32_t kThirdedScreen = 6000;
+constexpr int32_t kLowScreen = 800;
+constexpr int32_t kLowScreenTopRows = 15;
+constexpr int32_t kTallScreenTopRows = 16;
+constexpr int32_t kCustomTrackTopRows = 20;
+
+} // namespace
+
+void LogPainter::SetBlockSizes()
+{
+    LogWindow& w = win();
+    // A log image being composed has set its own sizes.
+    if (w.imageComposition)
+        return;
+
+    int32_t unit = kSmallUnit;
+    if (w.screenWidth == kScreen800)
+        unit = kUnitAt800;
+    else if (w.screenWidth > kScreen800)
+        unit = kLargeUnit;
+    rowHeight = unit;
+    charWidth = unit;
+    visibleRows = kDefaultVisibleRows;
+
+    // Very wide screens are laid out as a half or a third of their width; the stored width
+    // stays divided, so a later layout keeps the divisor.
+    if (w.screenWidth >= kHalvedScreen) {
+        screenDivisor = w.screenWidth >= kThirdedScreen ? 3 : 2;
+        w.screenWidth /= screenDivisor;
+    }
+
+    // The heading strip is taller while drilling and taller still over custom tracks.
+    bool topChanged = false;
+    if (w.drillingMode) {
+        logTopY = rowHeight * (w.screenHeight <= kLowScreen ? kLowScreenTopRows : kTallScreenTopRows);
+        topChanged = true;
+    }
+    if (customTracksOn) {
+        logTopY = rowHeight * kCustomTrackTopRows;
+        topChanged = true;
+    }
+    if (topChanged)
+        paintOriginY = logTopY;
+    doubleCharWidth = 2 * charWidth;
+}

@@ -1,0 +1,40 @@
+#include "app/LogWindow.h"
+#include "paint/LogPainter.h"
+
+namespace {
+
+// The depth below or at d that is a multiple of 2.
+int32_t EvenAtOrBelow(int32_t d) { return d - (d & 1); }
+
+int32_t FeetPerRow(int scaleMode)
+{
+    switch (scaleMode) {
+    case 3:
+        return 10;
+    case 4:
+        return 5;
+    default:
+        return 2;
+    }
+}
+
+} // namespace
+
+int32_t LogPainter::DepthFromY(int32_t y) const
+{
+    const LogWindow& w = win();
+    if (y < logTopY || y > visibleBottomY || rowHeight <= 0)
+        return EvenAtOrBelow(w.currentDepth);
+
+    const int32_t rows = (y - logTopY) / rowHeight;
+    int32_t depth = static_cast<int32_t>(static_cast<double>(w.windowTopDepth) +
+                                         static_cast<double>(rows) * FeetPerRow(w.scaleMode));
+    // The lower half of a row reads as the deeper foot; the remainder is of y itself.
+    if (y % rowHeight > rowHeight / 2.0)
+        depth += 1;
+    if (depth > w.currentDepth)
+        depth = w.currentDepth;
+    if (depth < w.startDepth + 12)
+        depth = w.startDepth + 12;
+    return depth;
+}
