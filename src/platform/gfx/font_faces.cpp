@@ -54,6 +54,11 @@ bool SameFace(std::string_view a, std::string_view b)
 
 FaceMapping ResolveFace(std::string_view face)
 {
+    // Some stored face names carry blanks around them; the font mapper matched them all the same.
+    while (!face.empty() && face.front() == ' ')
+        face.remove_prefix(1);
+    while (!face.empty() && face.back() == ' ')
+        face.remove_suffix(1);
     const auto it = std::ranges::find_if(kFaces, [&](const FaceEntry& e) { return SameFace(e.face, face); });
     if (it != kFaces.end())
         return FaceMapping{QString::fromLatin1(it->family), it->bold};

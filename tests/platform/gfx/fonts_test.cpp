@@ -25,6 +25,7 @@ const FaceCase kFaces[] = {
     {"Times New Roman", "Liberation Serif", false},
     {"Courier New", "Liberation Mono", false},
     {"Fixedsys", "Liberation Mono", false},
+    {" Courier New ", "Liberation Mono", false},
     {"DejaVu Sans Mono", "DejaVu Sans Mono", false},
     {"No Such Face", "Liberation Sans", false},
 };
