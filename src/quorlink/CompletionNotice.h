@@ -14,6 +14,10 @@ void LogTraffic(CONNECTION& slot, const uint8_t* bytes, int count, bool received
 // callback, then posts the hooked notice with wParam = start and lParam = count.
 void RaiseCompletion(CONNECTION& slot, int32_t start, int32_t count);
 
+// Announces a TCP connection's state (3 made, 4 lost): the library-wide connection callback,
+// then the slot's connection-state message with wParam = state.
+void AnnounceConnectionState(CONNECTION& slot, int32_t state);
+
 // Names the connection a notice came from: slot number and the slot's generation.
 uint32_t NoticeTicket(const CONNECTION& slot);
 

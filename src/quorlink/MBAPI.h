@@ -43,7 +43,11 @@ QUORLINK_API void SetPollDelay(int32_t msDelay);
 QUORLINK_API uint16_t Get_Modbus_DLL_Revision(void);
 QUORLINK_API int32_t CloseConnection(intptr_t idConnect);
 
-/* The procedure of the Modbus TCP connection's message handler. */
+/* The procedure of a Modbus TCP connection, whose I/O thread stands in for a hidden window:
+ * hWnd is the connection's handle; 0x0113 is the reply timer (wParam its id: only the timer of
+ * the transaction awaiting its reply ends it), 0x0401 ends the I/O thread, 0x0402 is a socket
+ * notice (low word of lParam: 0x01 readable, 0x20 closed). Called from another thread, the
+ * message is queued for the I/O thread. Returns 0. */
 QUORLINK_API intptr_t MBAPWndProc(uint32_t hWnd, uint32_t msg, uintptr_t wParam, intptr_t lParam);
 
 /* In place of window messages: the caller registers once the function that queues a notice

@@ -56,9 +56,10 @@ struct CONNECTION {
   uint8_t RTS_Delay[2]{};
   std::atomic<int32_t> IsClosing{0};
   std::atomic<MODBUSNOTIFYPROC> lpNotifyProcedure{nullptr};
+  std::atomic<uint32_t> ConnectNotifyMsg{0};  // connection-state message of a TCP slot
   // Declared last so that it is destroyed first: unloading the library ends the worker
   // before the buffers it uses go.
-  std::unique_ptr<Transport> transport;  // serial line or (later) Modbus TCP
+  std::unique_ptr<Transport> transport;  // serial line or Modbus TCP
 };
 
 // The table belongs to this process: the program is the library's only user.
@@ -76,6 +77,10 @@ CONNECTION* LookupConnection(intptr_t idConnect);
 intptr_t TakeSlot(uint16_t protocol, int32_t timeOut);
 // Frees the slot's buffers and its transport and marks it free.
 void ReleaseSlot(intptr_t idConnect);
+// Marks the slot free from its own connection's thread, which cannot free the transport it
+// runs in: later calls with the handle give 256, and the ended transport and the buffers
+// go when the slot is taken again or the library is unloaded.
+void AbandonSlot(CONNECTION& slot);
 // The slot's index in the table (0-8).
 int SlotIndex(const CONNECTION& slot);
 

@@ -29,6 +29,11 @@ struct FrameBuild {
 // Daniels slots (protocols 2 and 3) treat registers above 5000 as 32-bit values.
 bool UsesDanielsRule(const MODBUSMSG& msg, uint16_t protocol);
 
+// The request's bytes from the slave address on, with no checksum: what an RTU frame carries
+// before its CRC and a Modbus TCP message after its header. frameLength counts them (at most
+// kMaxRtuFrame - 2), expectedLength is the RTU reply's length.
+FrameBuild FormatRequestBytes(const FrameJob& job, uint8_t* out);
+
 // Builds the request of job.OutMsg into frame (at least kMaxAsciiFrame bytes).
 FrameBuild FormatRTU(const FrameJob& job, uint8_t* frame);
 FrameBuild FormatASCII(const FrameJob& job, uint8_t* frame);
@@ -36,6 +41,11 @@ FrameBuild FormatASCII(const FrameJob& job, uint8_t* frame);
 // Checks a reply and, when it is good, unpacks its values into job.pBuf; returns the status.
 int32_t InterpretRTU(const FrameJob& job, const uint8_t* reply, int received, int expected);
 int32_t InterpretASCII(const FrameJob& job, const uint8_t* reply, int received, int expected);
+
+// Read data of a reply: count coils, least significant bit first, as one 1 or 0 each; count
+// registers, high byte first. Shared by the serial and the TCP replies.
+void UnpackCoils(uint16_t* values, const uint8_t* data, int count);
+void UnpackRegisters(uint16_t* values, const uint8_t* data, int count);
 
 // CRC-16/MODBUS of count bytes, and the same stored low byte first right after them.
 uint16_t Crc16(const uint8_t* bytes, int count);

@@ -1,7 +1,9 @@
 // The connection exports: connect, notice set-up, library-wide settings and close.
+#include "CompletionNotice.h"
 #include "MBAPI.h"
 #include "MBGLOBALS.h"
 #include "SerialConnection.h"
+#include "TcpConnection.h"
 
 namespace quorlink {
 
@@ -12,6 +14,9 @@ constexpr int kLastPort = 20;
 constexpr int32_t kShortestTimeOut = 50;
 constexpr uint16_t kRevision = 1288;
 constexpr uint16_t kModbusTcpPort = 502;
+constexpr int32_t kConnectionMade = 3;
+// Connecting waits no longer than a reply would: the slot's time-out and the same grace.
+constexpr int kConnectGraceMs = 500;
 
 intptr_t ConnectSerial(uint16_t protocol, int32_t portNo, int32_t timeout,
                        const SERIALCONFIG* pCfg) {
@@ -63,13 +68,36 @@ intptr_t ConnectTCP(uint32_t SvrIPaddr, const MBAPPARAMS* pParams) {
 }
 
 intptr_t ConnectTCP2(uint32_t SvrIPaddr, uint16_t TCPport, const MBAPPARAMS* pParams) {
-  // Not yet built: takes a slot, connects to the Modbus TCP server and starts its thread.
-  return -1;
+  if (!pParams) return -1;
+  const intptr_t handle = TakeSlot(pParams->Protocol, pParams->Timeout);
+  if (handle < 0) return -1;
+  CONNECTION& slot = *LookupConnection(handle);
+  std::unique_ptr<TcpConnection> tcp =
+      TcpConnection::Open(slot, SvrIPaddr, TCPport, int64_t{pParams->Timeout} + kConnectGraceMs);
+  if (!tcp) {
+    ReleaseSlot(handle);
+    return -1;
+  }
+  TcpConnection& connection = *tcp;
+  slot.transport = std::move(tcp);
+  // The notices are set up before the I/O thread can raise one.
+  slot.ConnectNotifyMsg.store(pParams->ConnectMsg, std::memory_order_release);
+  HookRspNotification(handle, pParams->hWnd, pParams->NotifyMsg, 0);
+  if (!connection.Start()) {
+    ReleaseSlot(handle);
+    return -1;
+  }
+  AnnounceConnectionState(slot, kConnectionMade);
+  return handle;
 }
 
+// hWnd names the connection by its handle: its I/O thread stands where its window stood.
 intptr_t MBAPWndProc(uint32_t hWnd, uint32_t msg, uintptr_t wParam, intptr_t lParam) {
-  // Not yet built: handles the reply timer and the socket notices of a Modbus TCP connection.
-  return 0;
+  CONNECTION* slot = LookupConnection(hWnd);
+  if (!slot) return 0;
+  auto* tcp = dynamic_cast<TcpConnection*>(slot->transport.get());
+  if (!tcp) return 0;
+  return tcp->Message(msg, wParam, lParam);
 }
 
 int32_t HookRspNotification(intptr_t idConnect, uint32_t hWnd, uint32_t NotifyMsg, int32_t lEvent) {

@@ -11,6 +11,14 @@ std::atomic<MODBUSPOSTPROC> poster{nullptr};
 constexpr uint32_t kTicketSlotBits = 4;
 constexpr uint32_t kTicketSlotMask = (1u << kTicketSlotBits) - 1;
 
+// Posts message to the slot's window token when both are set and a poster is registered.
+void Post(const CONNECTION& slot, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  const uint32_t window = slot.hWnd.load(std::memory_order_acquire);
+  MODBUSPOSTPROC post = poster.load(std::memory_order_acquire);
+  if (window == 0 || message == 0 || !post) return;
+  post(window, message, wParam, lParam, NoticeTicket(slot));
+}
+
 }  // namespace
 
 void LogTraffic(CONNECTION& slot, const uint8_t* bytes, int count, bool received) {
@@ -33,11 +41,15 @@ void RaiseCompletion(CONNECTION& slot, int32_t start, int32_t count) {
   slot.PollInProgress.store(0, std::memory_order_release);
   if (MODBUSNOTIFYPROC callback = slot.lpNotifyProcedure.load(std::memory_order_acquire))
     callback(0, start, count);
-  const uint32_t window = slot.hWnd.load(std::memory_order_acquire);
-  const uint32_t message = slot.Notification.load(std::memory_order_acquire);
-  MODBUSPOSTPROC post = poster.load(std::memory_order_acquire);
-  if (window == 0 || message == 0 || !post) return;
-  post(window, message, static_cast<uintptr_t>(start), count, NoticeTicket(slot));
+  Post(slot, slot.Notification.load(std::memory_order_acquire), static_cast<uintptr_t>(start),
+       count);
+}
+
+void AnnounceConnectionState(CONNECTION& slot, int32_t state) {
+  if (MODBUSCONNECTPROC callback = lpConnectionCallback.load(std::memory_order_acquire))
+    callback(state);
+  Post(slot, slot.ConnectNotifyMsg.load(std::memory_order_acquire), static_cast<uintptr_t>(state),
+       0);
 }
 
 }  // namespace quorlink

@@ -32,9 +32,12 @@ intptr_t TakeSlot(uint16_t protocol, int32_t timeOut) {
   for (int i = 0; i < kSlotCount; ++i) {
     CONNECTION& slot = table.net[i];
     if (slot.InUse.load(std::memory_order_acquire)) continue;
+    // A connection that ended by itself left its transport behind; its thread has ended.
+    slot.transport.reset();
     slot.lpNotifyProcedure.store(nullptr);
     slot.hWnd.store(0);
     slot.Notification.store(0);
+    slot.ConnectNotifyMsg.store(0);
     slot.lEvent = 0;
     slot.IsClosing.store(0);
     slot.pBuf.reset(new (std::nothrow) uint16_t[kDataBufferValues]());
@@ -63,6 +66,11 @@ void ReleaseSlot(intptr_t idConnect) {
   slot.transport.reset();
   slot.pBuf.reset();
   slot.pDebugBuf.reset();
+}
+
+void AbandonSlot(CONNECTION& slot) {
+  std::lock_guard lock(tableMutex);
+  slot.InUse.store(0, std::memory_order_release);
 }
 
 }  // namespace quorlink

@@ -17,14 +17,6 @@ uint32_t DwordAt(const uint8_t* bytes) {
          uint32_t{bytes[3]};
 }
 
-void ProcessCoils(const FrameJob& job, const uint8_t* data) {
-  for (int i = 0; i < job.OutMsg.Length; ++i) job.pBuf[i] = (data[i / 8] >> (i % 8)) & 1;
-}
-
-void ProcessRegs(uint16_t* values, const uint8_t* data, int count) {
-  for (int i = 0; i < count; ++i) values[i] = WordAt(data + 2 * i);
-}
-
 void ProcessDanielsRegs(const FrameJob& job, const uint8_t* data) {
   for (int i = 0; i < job.OutMsg.Length; ++i) {
     const uint32_t value = DwordAt(data + 4 * i);
@@ -38,17 +30,17 @@ int32_t Unpack(const FrameJob& job, const uint8_t* reply) {
   switch (job.OutMsg.CmdId) {
     case 1:
     case 2:
-      ProcessCoils(job, data);
+      UnpackCoils(job.pBuf, data, job.OutMsg.Length);
       return MB_OK;
     case 3:
     case 4:
       if (UsesDanielsRule(job.OutMsg, job.Protocol))
         ProcessDanielsRegs(job, data);
       else
-        ProcessRegs(job.pBuf, data, job.OutMsg.Length);
+        UnpackRegisters(job.pBuf, data, job.OutMsg.Length);
       return MB_OK;
     case 65:
-      ProcessRegs(job.pBuf, data, 2 * job.OutMsg.Length);
+      UnpackRegisters(job.pBuf, data, 2 * job.OutMsg.Length);
       return MB_OK;
     case 5:
     case 6:
@@ -62,6 +54,14 @@ int32_t Unpack(const FrameJob& job, const uint8_t* reply) {
 }
 
 }  // namespace
+
+void UnpackCoils(uint16_t* values, const uint8_t* data, int count) {
+  for (int i = 0; i < count; ++i) values[i] = (data[i / 8] >> (i % 8)) & 1;
+}
+
+void UnpackRegisters(uint16_t* values, const uint8_t* data, int count) {
+  for (int i = 0; i < count; ++i) values[i] = WordAt(data + 2 * i);
+}
 
 int32_t InterpretRTU(const FrameJob& job, const uint8_t* reply, int received, int expected) {
   if (received < 1) return MB_NO_REPLY;

@@ -101,14 +101,15 @@ RequestBody BuildBody(const FrameJob& job, uint8_t* out) {
   }
 }
 
-// Refuses a request whose reply could not fit a serial frame.
-RequestBody CheckedBody(const FrameJob& job, uint8_t* out) {
-  RequestBody body = BuildBody(job, out);
-  if (body.status == MB_OK && body.rtuExpected > kMaxRtuFrame) return {0, 0, MB_BAD_LENGTH};
-  return body;
-}
-
 }  // namespace
+
+// Refuses a request whose reply could not fit a serial frame.
+FrameBuild FormatRequestBytes(const FrameJob& job, uint8_t* out) {
+  const RequestBody body = BuildBody(job, out);
+  if (body.status != MB_OK) return {0, 0, body.status};
+  if (body.rtuExpected > kMaxRtuFrame) return {0, 0, MB_BAD_LENGTH};
+  return {body.length, body.rtuExpected, MB_OK};
+}
 
 bool UsesDanielsRule(const MODBUSMSG& msg, uint16_t protocol) {
   const bool danielsSlot =
@@ -117,24 +118,24 @@ bool UsesDanielsRule(const MODBUSMSG& msg, uint16_t protocol) {
 }
 
 FrameBuild FormatRTU(const FrameJob& job, uint8_t* frame) {
-  const RequestBody body = CheckedBody(job, frame);
-  if (body.status != MB_OK) return {0, 0, body.status};
-  Calc_CRC(frame, body.length);
-  return {body.length + 2, body.rtuExpected, MB_OK};
+  const FrameBuild body = FormatRequestBytes(job, frame);
+  if (body.status != MB_OK) return body;
+  Calc_CRC(frame, body.frameLength);
+  return {body.frameLength + 2, body.expectedLength, MB_OK};
 }
 
 FrameBuild FormatASCII(const FrameJob& job, uint8_t* frame) {
   uint8_t bytes[kMaxBody];
-  const RequestBody body = CheckedBody(job, bytes);
-  if (body.status != MB_OK) return {0, 0, body.status};
+  const FrameBuild body = FormatRequestBytes(job, bytes);
+  if (body.status != MB_OK) return body;
   int at = 0;
   frame[at++] = ':';
-  for (int i = 0; i < body.length; ++i) at += BytetoAscii(bytes[i], frame + at);
-  at += BytetoAscii(Lrc(bytes, body.length), frame + at);
+  for (int i = 0; i < body.frameLength; ++i) at += BytetoAscii(bytes[i], frame + at);
+  at += BytetoAscii(Lrc(bytes, body.frameLength), frame + at);
   frame[at++] = '\r';
   frame[at++] = '\n';
   // The ASCII reply carries the RTU reply's bytes but its CRC as text, an LRC, ":" and CR LF.
-  const int expected = body.rtuExpected == 0 ? 0 : 2 * (body.rtuExpected - 2) + 5;
+  const int expected = body.expectedLength == 0 ? 0 : 2 * (body.expectedLength - 2) + 5;
   return {at, expected, MB_OK};
 }
 

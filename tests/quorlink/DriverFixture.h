@@ -41,6 +41,12 @@ class DriverTest : public ::testing::Test {
   // The notices handed to the poster, once there are at least count of them (the callback
   // runs before the notice is posted).
   static std::vector<PostedNotice> WaitForPosts(size_t count);
+  // Completion notices recorded so far.
+  static size_t NoticeCount();
+  // Sets the recording connection-state callback (3 made, 4 lost); TearDown clears it.
+  static void RecordConnectionStates();
+  // The states recorded, once there are at least count of them.
+  static std::vector<int32_t> WaitForStates(size_t count);
   // The traffic of a notice, as ReadDebugData gives it.
   static std::vector<uint16_t> Traffic(intptr_t handle, const Notice& notice);
   // Entries of the traffic ring: bytes sent as they are, received ones plus 256.

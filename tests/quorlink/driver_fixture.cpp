@@ -16,6 +16,7 @@ std::condition_variable noticeArrived;
 std::vector<Notice> notices;
 size_t noticesTaken = 0;
 std::vector<PostedNotice> posted;
+std::vector<int32_t> states;
 
 int32_t OnNotice(int32_t, int32_t start, int32_t count) {
   {
@@ -34,6 +35,14 @@ void OnPost(uint32_t hWnd, uint32_t msg, uintptr_t wParam, intptr_t lParam, uint
   noticeArrived.notify_all();
 }
 
+void OnConnectionState(int32_t state) {
+  {
+    std::lock_guard lock(noticeMutex);
+    states.push_back(state);
+  }
+  noticeArrived.notify_all();
+}
+
 }  // namespace
 
 void DriverTest::SetUp() {
@@ -47,9 +56,11 @@ void DriverTest::SetUp() {
   notices.clear();
   noticesTaken = 0;
   posted.clear();
+  states.clear();
 }
 
 void DriverTest::TearDown() {
+  EnableConnectionCallback(nullptr);
   SetNotificationPoster(nullptr);
   SetPollDelay(250);
   std::filesystem::remove_all(folder_);
@@ -88,6 +99,21 @@ std::vector<PostedNotice> DriverTest::WaitForPosts(size_t count) {
                                               [count] { return posted.size() >= count; });
   EXPECT_TRUE(arrived) << "fewer than " << count << " posted notices";
   return posted;
+}
+
+size_t DriverTest::NoticeCount() {
+  std::lock_guard lock(noticeMutex);
+  return notices.size();
+}
+
+void DriverTest::RecordConnectionStates() { EnableConnectionCallback(OnConnectionState); }
+
+std::vector<int32_t> DriverTest::WaitForStates(size_t count) {
+  std::unique_lock lock(noticeMutex);
+  const bool arrived = noticeArrived.wait_for(lock, std::chrono::seconds(10),
+                                              [count] { return states.size() >= count; });
+  EXPECT_TRUE(arrived) << "fewer than " << count << " connection states";
+  return states;
 }
 
 std::vector<uint16_t> DriverTest::Traffic(intptr_t handle, const Notice& notice) {
