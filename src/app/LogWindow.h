@@ -1,26 +1,65 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "app/OpenedSettings.h"
+#include "app/StartupOpenings.h"
+#include "app/WindowMessages.h"
+#include "charts/ChartHost.h"
+#include "drilling/DrillingHost.h"
+#include "entry/DataEntry.h"
+#include "gasmon/GasMonitorHost.h"
+#include "horizontal/HorizontalHost.h"
+#include "las/LasHost.h"
 #include "paint/LogPainter.h"
+#include "platform/sys/RunningCopiesLock.h"
+#include "platform/ui/MessageQueue.h"
+#include "print/PrintHost.h"
+#include "reports/ReportHost.h"
+#include "settings/SettingsHost.h"
+#include "wits/WitsLinks.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/Clock.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
 
+class AutoGas;
+class CUSTWITS;
 class Driller;
+class LAGBYPASS;
+class QBTNDLG;
+class TGAWITS;
+class Wits;
 class WindowSurface;
 namespace ui {
 class MenuBar;
+class ScrollBar;
+class TimerHost;
 }
 
 // The main window object: owner of all state of the open well. Each subsystem keeps its state and
 // member functions in its own facet; the window is the one object that joins them.
-class LogWindow final : public WellStore, public LogPainter, public WellTransfer {
+class LogWindow final : public WellStore,
+                        public LogPainter,
+                        public DataEntry,
+                        public WitsLinks,
+                        public GasMonitorHost,
+                        public DrillingHost,
+                        public ChartHost,
+                        public ReportHost,
+                        public PrintHost,
+                        public LasHost,
+                        public HorizontalHost,
+                        public SettingsHost,
+                        public WellTransfer {
 public:
-    LogWindow();
+    // Device messages are delivered by the event loop in the program; tests drain them by hand.
+    explicit LogWindow(ui::MessageQueue::Delivery delivery = ui::MessageQueue::Delivery::Queued);
     ~LogWindow();
 
     LogWindow(const LogWindow&) = delete;
@@ -50,6 +89,149 @@ public:
     bool CanClose();
     static constexpr uint32_t kSizeRestored = 0;
     static constexpr uint32_t kSizeMinimized = 1;
+
+    // ---- Application shell: program start and close (the window's own state groups).
+    // Fills the state, finds the folders, takes the running-copies lock, then Initialize.
+    void SetupWindow();
+    // Set-up without the opening of the first well.
+    void SetupState();
+    // Opens the first well, starts the housekeeping timer, creates the folders; 1.
+    int Initialize();
+    // Decides what the start-up opens: reads the exit marker and "startup.ini" and shows the
+    // refusals of the command-line well.
+    StartupOpenings PlanStartupOpenings();
+    void CreateFolders();
+    // Appends an "opened" or "closed" line to the user's login log; 1 when written.
+    int WriteUserLoginLine(bool closed);
+    void SaveWindowSettings();
+    void CmExit();
+    // The drilling-mode steps of the close: pump threads, version stamp, relay, bypass, mode off.
+    void CloseDrillingAtExit();
+    // Writes this program's version text into record 0 when another program closed the file last.
+    void StampVersionIntoFirstRecord();
+    // Identity and folders.
+    std::string installationFolder;       // every folder ends in a separator
+    std::string documentsFolder;          // the user's documents folder's "Drevano/"
+    std::string chartFolder;              // data folder + "chart/"
+    std::string witsFolder;               // data folder + "wits/", or the shared well's folder
+    std::string commandLinePath;          // the window's copy of the command-line well
+    std::string userName;                 // at most 128 characters
+    std::string secondCopyFolder;         // drilling mode's second copy, as the settings store it
+    std::string shareSendFolder;          // the live-well share's send, backup and chart folders
+    std::string shareBackupFolder;
+    std::string shareChartFolder;
+    uint16_t installationNumber = 0;
+    std::string companyCode;
+    int32_t monitorCount = 1;
+    // Records of the open well.
+    std::vector<RECORD> recordWindow;     // 500 depth records, allocated at set-up
+    OpenedSettings openedSettings;
+    std::vector<std::string> unpackedArchives; // archives this run unpacked; deleted at the close
+    // Values the WITS output builders cycle through.
+    std::array<float, 20> witsCycleFactors{};
+    std::array<float, 20> witsCycleLevels{};
+    // Acquisition objects and windows, each owned while it exists.
+    std::unique_ptr<AutoGas> gasMonitor;
+    std::unique_ptr<LAGBYPASS> lagBypass;
+    std::unique_ptr<Wits> witsLink;
+    std::unique_ptr<CUSTWITS> customWits;
+    std::unique_ptr<TGAWITS> tgaWits;
+    std::unique_ptr<QBTNDLG> quickViewBar;
+    std::unique_ptr<ui::ScrollBar> horizontalScrollBar; // while the log is wider than the window
+    // Worker threads: each watches its stop token; the close asks them to stop and joins them.
+    std::array<std::jthread, 2> fileCopyThreads;
+    std::array<std::jthread, 3> pumpStrokeThreads;
+    // Flags.
+    bool firstCopy = false;               // the first running copy: drilling mode is allowed
+    bool reopenLast = false;              // the last run did not close normally
+    bool renderPending = true;            // the idle work composes the page image
+    bool closing = false;
+    // Edit and drag modes that refuse commands and hold back the picture hand-off.
+    bool entryDialogOpen = false;
+    bool commandDialogOpen = false;
+    bool rightMemoEditOpen = false;       // a memo is being edited from the right-button actions
+    bool inPlaceEditorOpen = false;
+    bool descriptionEditorOpen = false;
+    bool memoEditBoxOpen = false;
+    bool dragGasMode = false;
+    bool reportDragActive = false;
+    bool memoBoxDragActive = false;
+    bool rubberBandActive = false;
+    bool accessoryPaletteOpen = false;
+    bool accessoryDragActive = false;
+    bool popupOpen = false;
+
+    // ---- Message table, timers and idle work.
+    // Runs the message's handler; false when the table has no entry for it.
+    bool Dispatch(const WindowMessage& message);
+    // True when the table has an entry for the message (for WM_COMMAND, wParam is the id).
+    static bool Find(uint32_t msg, uintptr_t wParam);
+    // True when the message was consumed: commands are refused while an editor or a drag is open.
+    bool PreProcessMsg(const WindowMessage& message);
+    void EvTimer(int timerId);
+    // True when idle work was done.
+    bool IdleAction(long idleCount);
+    // The re-entrancy guard of a dispatched timer; on only during that timer's tick.
+    bool& TimerGuard(int timerId);
+    static constexpr std::size_t kGuardedTimerCount = 8; // timers 1, 2, 4, 5, 8, 9, 11 and 12
+    std::array<bool, kGuardedTimerCount> timerGuards{};
+    // The ticks of the timers.
+    void GasMonitorTick();
+    void DrillingTick();
+    void WitsTick();
+    void HousekeepingTick();
+    void CustomWitsTick();
+    void PictureAndPdfHandOff();
+    void LagBypassTick();
+    void TgaWitsTick();
+    // An editor, a memo edit, a drag or a popup is open: the picture hand-off waits.
+    bool PictureHandOffHeldBack() const;
+    bool IsMinimized() const { return windowMinimized; }
+    std::unique_ptr<ui::TimerHost> timers;
+    std::unique_ptr<ui::MessageQueue> messages; // device replies posted by worker threads
+    sys::RunningCopiesLock runningCopies;
+
+    // ---- Later parts of the shell and services of built facets they reach.
+    int OpenWell(const std::string& path);
+    int OpenFileOrArchive(const std::string& path);
+    int RefreshMenu();
+    void EvVScroll(uint32_t scrollCode, int position);
+    void EvHScroll(uint32_t scrollCode, int position);
+    void EvMove(const gfx::Point& clientOrigin);
+    // Main-window commands.
+    void CmTestGasValues();
+    void CmDataAsText();
+    void CmElogDataAsText();
+    void CmJumpToTop(int commandId);
+    void CmEditTops();
+    void CmOpenRecent(int commandId);
+    void CmRemoteMonitor();
+    void CmGasAsPercent();
+    void CmOffsetRop();
+    void CmHotwire();
+    void CmLagCalculator();
+    void CmLiveUsers();
+    void CmAbout();
+    void CmToggleZoom();
+    void CmNewFeatures();
+    void CmManual();
+    void CmLithLegend();
+    void CmGasChart();
+    void CmAlarms();
+    void CmOutline();
+    // Well file commands.
+    void CmFileOpen();
+    void CmFileSaveAs();
+    void CmChangeFileName();
+    void CmFileNew();
+    void CmPlugBack();
+    void CmAdjustFileDepth();
+    void CmCorrectFileDepth();
+    void CmImportMudlogData();
+    void CmImportRopText();
+    void CmCheckFileDepths();
+    void CmInsertDeleteRecords();
+
 
     // ---- Shell state read by the well file store (added with the well file core; the shell's
     // own issue fills and extends this block).
@@ -91,4 +273,26 @@ public:
     int32_t screenHeight = 0;
     bool zoomViewShown = false;           // the zoom view is on screen
     bool imageComposition = false;        // a log image is being composed; block sizes stay
+
+    // ---- Shell state read by the well settings and data-folder files
+    bool sharedLiveWellView = false;      // an office views the well from a shared folder
+    std::array<int32_t, 9> filesInDataFolder{}; // the shared well state's flags, per file kind
+    // The e-log curve store while curves are loaded (shared_ptr: Curves is incomplete here).
+    std::shared_ptr<class Curves> curves;
+    std::string curvePath;
+    int32_t curveOption = 0;              // the loaded curve file's depth shift
+    std::string offsetWellPath;           // the offset well's main record file
+    int32_t offsetWellShift = 0;
+    // The main window's placement as the main frame last reported it.
+    int32_t windowLeft = 10;
+    int32_t windowTop = 10;
+    int32_t windowWidth = 0;
+    int32_t windowHeight = 0;
+    bool windowMaximized = false;
+    bool windowMinimized = false;
+    int32_t frameBorderWidth = 0;         // of a sizing frame, per side
+    int32_t frameBorderHeight = 0;
+
+    // ---- Shell state read by the record repair and companion files
+    bool recordsExtendedData = false;     // the installation records the extended channels
 };

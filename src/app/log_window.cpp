@@ -1,10 +1,39 @@
 #include "app/LogWindow.h"
 
+#include "app/QBTNDLG.h"
 #include "drilling/Driller.h"
+#include "gasmon/AutoGas.h"
+#include "gasmon/LAGBYPASS.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/TimerHost.h"
+#include "wits/CUSTWITS.h"
+#include "wits/TGAWITS.h"
+#include "wits/Wits.h"
 
-LogWindow::LogWindow() = default;
+LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
+    : timers(std::make_unique<ui::TimerHost>([this](int id) { EvTimer(id); })),
+      messages(std::make_unique<ui::MessageQueue>(
+          [this](const ui::PostedMessage& message) { Dispatch(message); }, delivery))
+{
+}
+
 LogWindow::~LogWindow() = default;
 
 // Facets reach the rest of the window through win(); defined here, where LogWindow is complete.
-LogWindow& WellStore::win() { return static_cast<LogWindow&>(*this); }
-const LogWindow& WellStore::win() const { return static_cast<const LogWindow&>(*this); }
+#define DEFINE_FACET_WIN(Facet)                                                                   \
+    LogWindow& Facet::win() { return static_cast<LogWindow&>(*this); }                           \
+    const LogWindow& Facet::win() const { return static_cast<const LogWindow&>(*this); }
+
+DEFINE_FACET_WIN(WellStore)
+DEFINE_FACET_WIN(DataEntry)
+DEFINE_FACET_WIN(WitsLinks)
+DEFINE_FACET_WIN(GasMonitorHost)
+DEFINE_FACET_WIN(DrillingHost)
+DEFINE_FACET_WIN(ChartHost)
+DEFINE_FACET_WIN(ReportHost)
+DEFINE_FACET_WIN(PrintHost)
+DEFINE_FACET_WIN(LasHost)
+DEFINE_FACET_WIN(HorizontalHost)
+DEFINE_FACET_WIN(SettingsHost)
+
+#undef DEFINE_FACET_WIN

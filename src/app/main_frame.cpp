@@ -1,11 +1,25 @@
 #include "app/MainFrame.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "app/LogView.h"
 #include "app/LogWindow.h"
+#include "app/WindowPlacement.h"
 #include "platform/gfx/Windows1252.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Accelerators.h"
+
+namespace {
+
+// Accelerator table 1.
+constexpr ui::AccelEntry kAccelerators[] = {{kCmAltD, "Alt+D"}};
+
+} // namespace
 
 MainFrame::MainFrame(LogWindow& window)
     : window_(window), view_(new LogView(window, this)),
@@ -13,8 +27,13 @@ MainFrame::MainFrame(LogWindow& window)
 {
     setWindowTitle(QStringLiteral("Drevano"));
     setCentralWidget(view_);
+    accelerators_ = std::make_unique<ui::Accelerators>(
+        *this, kAccelerators, [&window](int id) { window.EvCommand(id); });
     window_.surface = this;
     window_.menu = &menu_;
+    ApplyStartupPlacement();
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &MainFrame::RunIdleWork);
 }
 
 MainFrame::~MainFrame()
@@ -38,8 +57,63 @@ QWidget& MainFrame::Widget() { return *view_; }
 
 void MainFrame::closeEvent(QCloseEvent* event)
 {
-    if (window_.CanClose())
-        event->accept();
-    else
+    // The close box is a system command: refused while an editor or a drag holds the window.
+    if (window_.PreProcessMsg({WM_SYSCOMMAND, SC_CLOSE, 0}) || !window_.CanClose())
         event->ignore();
+    else
+        event->accept();
+}
+
+void MainFrame::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    ReportPlacement();
+}
+
+void MainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ReportPlacement();
+}
+
+void MainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        ReportPlacement();
+}
+
+void MainFrame::ApplyStartupPlacement()
+{
+    const auto text = sys::ReadWholeFile(sys::JoinPath(sys::CurrentFolder(), "startup.ini"));
+    if (!text)
+        return;
+    const QRect current = geometry();
+    const auto placement =
+        ReadWindowPlacement(*text, {current.x(), current.y(), current.width(), current.height()});
+    if (placement)
+        setGeometry(placement->left, placement->top, placement->width, placement->height);
+}
+
+void MainFrame::ReportPlacement()
+{
+    const QRect frame = frameGeometry();
+    window_.windowLeft = frame.x();
+    window_.windowTop = frame.y();
+    window_.windowWidth = frame.width();
+    window_.windowHeight = frame.height();
+    window_.windowMinimized = isMinimized();
+    window_.windowMaximized = isMaximized();
+}
+
+// Runs when the event loop is about to wait; while the window reports more work, the loop is
+// woken once more so that the work goes on without a busy wait.
+void MainFrame::RunIdleWork()
+{
+    if (!window_.IdleAction(idleCount_)) {
+        idleCount_ = 0;
+        return;
+    }
+    ++idleCount_;
+    QTimer::singleShot(0, this, [] {});
 }

@@ -11,6 +11,21 @@ void LogWindow::EvSize(uint32_t, const gfx::Size&)
     // Not yet built: recomputes the visible rows and the horizontal scroll bar.
 }
 
+void LogWindow::EvMove(const gfx::Point&)
+{
+    // Not yet built: keeps the tool windows beside the moved main window.
+}
+
+void LogWindow::EvVScroll(uint32_t, int)
+{
+    // Not yet built: scrolls the log by the vertical scroll bar's code.
+}
+
+void LogWindow::EvHScroll(uint32_t, int)
+{
+    // Not yet built: scrolls the log sideways by the horizontal scroll bar's code.
+}
+
 void LogWindow::EvLButtonDown(uint32_t, const gfx::Point&)
 {
     // Not yet built: opens popups and markers and starts drags on the log.
@@ -50,15 +65,4 @@ void LogWindow::EvKeyDown(uint32_t)
 void LogWindow::EvChar(uint32_t)
 {
     // Not yet built: feeds typed characters to the in-place editors and the rig clock.
-}
-
-void LogWindow::EvCommand(int)
-{
-    // Not yet built: dispatches the command through the window's message table.
-}
-
-bool LogWindow::CanClose()
-{
-    // Not yet built: saves the window settings and stops every link before the window closes.
-    return true;
 }

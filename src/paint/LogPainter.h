@@ -5,16 +5,18 @@
 #include <memory>
 #include <optional>
 
+#include "paint/COLORITEM.h"
+#include "paint/GRIDBITMAPS.h"
+#include "paint/LFGFILE.h"
 #include "paint/LOGLAYOUT.h"
 #include "paint/PRINTLAYOUT.h"
+#include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
+#include "platform/gfx/Pen.h"
 
 class CUSTOMDATA;
 class LogWindow;
 
-namespace sys {
-class RegistryFile;
-}
 
 // Strip log painting: the window's part that lays out and paints the log, its pictures and
 // accessory bitmaps.
@@ -35,6 +37,12 @@ public:
 
     // Computes the folder of the open well's cuttings pictures.
     void SetPictureFolder();
+    // Takes the pictures dropped into the well folder in as cuttings pictures.
+    void ImportDroppedPictures();
+    // Rebuilds the list of the well's cuttings pictures.
+    void ListPictures();
+    // Composes the whole log page off screen for sideways scrolling.
+    void ComposePageImage();
 
     // ---- Track layout.
     // Recomputes the screen geometry, the screen fonts and the per-profile display defaults.
@@ -52,10 +60,56 @@ public:
     // Rebuilds the depth scroll bar after the log rectangle changed.
     void RecreateDepthScrollBar();
 
-    // The installation's site profile number from the registry file; a fresh installation,
-    // or a value that is no 16-bit number, gets the standard layout's kDefaultSiteProfile.
-    static uint16_t ReadSiteProfile(const sys::RegistryFile& registry);
-    static constexpr uint16_t kDefaultSiteProfile = 1;
+    // ---- Colour items, pens and line and fill settings.
+    // Sets up the colour table from the files and defaults, the lithology fill colours and the
+    // pens. reset non-zero rebuilds the default items even when a colour file was read. 1.
+    int InitColourTable(int reset);
+    // 1 when a colour file of exactly 8704 bytes was read into the table; else 0, table untouched.
+    // The file is the data folder's operator colour file (operator colour file option) or
+    // "default.clr", and the well's own when that one does not exist.
+    int ReadColourFile(ColourTable& table);
+    // Writes the well's colour file; 0 when no well is open or the write failed (reported).
+    int WriteColourFile(const ColourTable& table);
+    // Clears the record, then reads the line-and-fill file; 1 when it exists and holds at most
+    // 512 bytes.
+    int ReadLineFillFile(LFGFILE& record);
+    // Writes the record as the line-and-fill file; 0 when no well is open or the write failed.
+    int WriteLineFillFile(const LFGFILE& record);
+    // Puts the eleven default colours at the start of the record and writes it; 1.
+    int DefaultFillColours(LFGFILE& record);
+    // What of the colour table the grid bitmaps are drawn with.
+    struct GridPens {
+        gfx::Color grid = 0;
+        gfx::Color heavyGrid = 0;
+        int32_t heavyGridWidth = 0;
+        friend bool operator==(const GridPens&, const GridPens&) = default;
+    };
+    GridPens GridPenState() const;
+    // The Log Colors command after "Save": stores items 44 to 52 in the line-and-fill record,
+    // writes both files, sets the table up again and rebuilds the curve pens, and the grid
+    // bitmaps when the grid pens changed; gridBefore is what GridPenState() gave before.
+    void SaveEditedColours(LFGFILE& record, const GridPens& gridBefore);
+    // The Log Colors command (51906): the pen colours dialog on the table, then the journal line.
+    void EditLogColours();
+
+    ColourTable colourTable{};            // every colour 0 until the first set-up
+    std::array<gfx::Pen, kColourItemCount> colourPens{}; // pen i drawn from item i
+    // Fill colour of each lithology kind (0 .. 41).
+    static constexpr int kLithologyKindCount = 42;
+    std::array<gfx::Color, kLithologyKindCount> lithologyFillColours{};
+    // Raised by the well header reader for the operators configured for them.
+    bool operatorPresetA = false;         // the shared line-and-fill file "ZKVLOG.lfg"
+    bool operatorPresetB = false;         // the operator's colour file in the data folder
+    static constexpr const char* kOperatorColourFile = "operator.clr";
+    // Raised while a printout is prepared and printed.
+    bool printing = false;
+
+    // ---- Grid bitmaps.
+    // Draws every grid bitmap again from the layout and the grid pens; run after every layout
+    // and after a change of the grid colours.
+    void BuildGridBitmaps();
+    GRIDBITMAPS grids;
+    int32_t flareTrackX = 0;              // set by the flare track painter; the grid reads it
 
     // ---- Inputs of the layout.
     // Live track switches of the current display scheme, indexed by switch number.
@@ -111,6 +165,8 @@ public:
     std::array<int32_t, 2> flareColumnCounts{};
 
 private:
+    void BuildLithologyFillColours();
+
     static constexpr std::array<int32_t, 40> MakeAllSwitchesOn()
     {
         std::array<int32_t, 40> on{};

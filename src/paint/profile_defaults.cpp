@@ -1,6 +1,7 @@
 #include "app/LogWindow.h"
 #include "paint/LogPainter.h"
 #include "paint/ProfileSet.h"
+#include "wellfile/WELLHEADER.h"
 
 #include <array>
 
@@ -126,6 +127,7 @@ const std::array kGasTypeRules = {
 };
 
 constexpr int kNoGasInstrument = -1;
+constexpr uint16_t kProfileReadingHeaderFirst = 34;
 constexpr int32_t kFlareColumns = 10;
 
 bool GasRuleHolds(const GasTypeRule& rule, int current)
@@ -157,6 +159,11 @@ gfx::Font ComicDepthFont(int32_t base)
 
 void LogPainter::ApplyProfileDefaults(int layoutClass, uint16_t profile, int32_t depthFontBase)
 {
+    // This profile's options follow the operator of the well: reading the header sets them.
+    if (profile == kProfileReadingHeaderFirst) {
+        WELLHEADER scratch;
+        win().LoadWellHeader(scratch);
+    }
     for (const DefaultRule& rule : kDefaultRules) {
         if (rule.layoutClass != layoutClass || !rule.profiles.Contains(profile))
             continue;

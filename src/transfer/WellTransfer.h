@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Backup, archive, file transfer and live wells: the window's part that copies the well's files
@@ -12,4 +13,34 @@ public:
     // In drilling mode copies the well's record files into the backup folder under names that
     // carry the depth and the time, and journals the reason.
     void AutoBackupWellFiles(std::string_view reason, bool toBackupDrive);
+
+    // ---- Start, housekeeping and close of the program.
+    bool remoteMonitorOn = false;         // timer 1 drives the remote monitor
+    std::string receiveFolder;            // where the remote monitor finds received packages
+
+    // Appends each file matching the pattern to its base record file and deletes it; 0 when none.
+    int ApplyPartialUpdates(std::string_view pattern);
+    // 1 when received packages were found in the folder and applied.
+    int CheckReceivedPackages(std::string_view folder);
+    // 0 when no picture of the well arrived.
+    int RenameReceivedPicture();
+    // Write test of a backup target; 1 when the test copy succeeded.
+    int CopyDriveTestFile(std::string_view folder);
+    int MoveToDatedChartFile(std::string_view path);
+    int MoveToDatedWitsFile(std::string_view path);
+    void PruneBackupFolder();
+    void PruneBackupCopies(bool onBackupDrive);
+    // Deletes the well files of a folder (never the data folder or the open well's folder).
+    void ClearWellFilesInFolder(std::string_view folder, bool alsoBackup);
+    // 0 when the send folder is missing.
+    int ClearSendFolder(bool withPdfFiles);
+    // The housekeeping step of timer 5 outside drilling mode.
+    void TransferTimerTick();
+
+    // ---- Commands of the message table.
+    void CmRemoteMonitorSetup();
+    void CmSendFile();
+    void CmArchiveAll();
+    void CmRestore();
+    void CmLiveUpdateSetup();
 };

@@ -10,3 +10,90 @@ void WellTransfer::AutoBackupWellFiles(std::string_view reason, bool toBackupDri
 {
     // Not yet built: copies the well's record files into the backup folder while drilling.
 }
+
+int WellTransfer::ApplyPartialUpdates(std::string_view)
+{
+    // Not yet built: appends partial update files to their record files and deletes them.
+    return 0;
+}
+
+int WellTransfer::CheckReceivedPackages(std::string_view)
+{
+    // Not yet built: applies the update packages found in the receive folder.
+    return 0;
+}
+
+int WellTransfer::RenameReceivedPicture()
+{
+    // Not yet built: offers to rename a picture of the well that arrived in a package.
+    return 0;
+}
+
+int WellTransfer::CopyDriveTestFile(std::string_view)
+{
+    // Not yet built: copies the data folder's test file into the folder and deletes the copy.
+    return 0;
+}
+
+int WellTransfer::MoveToDatedChartFile(std::string_view)
+{
+    // Not yet built: moves the file into the chart folder under today's dated chart name.
+    return 0;
+}
+
+int WellTransfer::MoveToDatedWitsFile(std::string_view)
+{
+    // Not yet built: moves the file into the WITS folder under today's dated WITS name.
+    return 0;
+}
+
+void WellTransfer::PruneBackupFolder()
+{
+    // Not yet built: deletes the backup folder's files of other wells.
+}
+
+void WellTransfer::PruneBackupCopies(bool)
+{
+    // Not yet built: keeps the 30 deepest dated backup copies of the record file.
+}
+
+void WellTransfer::ClearWellFilesInFolder(std::string_view, bool)
+{
+    // Not yet built: deletes the well files of the folder.
+}
+
+int WellTransfer::ClearSendFolder(bool)
+{
+    // Not yet built: deletes the pictures, archives, texts and charts of the send folder.
+    return 0;
+}
+
+void WellTransfer::TransferTimerTick()
+{
+    // Not yet built: shared-folder synchronisation, PDF hand-off, shared well reload, caption.
+}
+
+void WellTransfer::CmRemoteMonitorSetup()
+{
+    // Not yet built: runs the remote monitor setup.
+}
+
+void WellTransfer::CmSendFile()
+{
+    // Not yet built: builds and sends the send package.
+}
+
+void WellTransfer::CmArchiveAll()
+{
+    // Not yet built: zips the well's files into the archives folder.
+}
+
+void WellTransfer::CmRestore()
+{
+    // Not yet built: restores a well from a backup or an archive.
+}
+
+void WellTransfer::CmLiveUpdateSetup()
+{
+    // Not yet built: runs the live update configuration.
+}

@@ -24,3 +24,11 @@ std::string_view FixedText(const char (&field)[N])
     const auto* end = static_cast<const char*>(std::memchr(field, 0, N));
     return std::string_view(field, end ? static_cast<std::size_t>(end - field) : N);
 }
+
+// Copies the text of one field into another, at most keep characters of it.
+template <std::size_t N, std::size_t M>
+void CopyFixedText(char (&to)[N], const char (&from)[M], std::size_t keep = N - 1)
+{
+    const std::string_view text = FixedText(from);
+    SetFixedText(to, text.substr(0, std::min(keep, text.size())));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -93,4 +94,18 @@ template <class R>
 bool ReplaceRecordFile(const std::string& path, std::span<const R> records)
 {
     return ReplaceFileBytes(path, std::as_bytes(records));
+}
+
+// Keeps at most the first count whole records of a file (a trailing partial record goes too),
+// through the whole-file replace. False when the file can't be read or replaced.
+template <class R>
+bool KeepLeadingRecords(const std::string& path, int64_t count)
+{
+    std::optional<std::vector<R>> records = ReadAllRecords<R>(path);
+    if (!records)
+        return false;
+    const auto kept = static_cast<std::size_t>(std::max<int64_t>(count, 0));
+    if (kept < records->size())
+        records->resize(kept);
+    return ReplaceRecordFile(path, std::span<const R>(*records));
 }

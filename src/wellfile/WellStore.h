@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,8 +9,26 @@
 #include <string_view>
 #include <vector>
 
+#include "wellfile/COMPANYINFO.h"
+#include "wellfile/EMAILCOPYCFG.h"
 #include "wellfile/FileSearch.h"
+#include "wellfile/OperatorKeywords.h"
 #include "wellfile/RECORD.h"
+#include "wellfile/REMOTEMONCFG.h"
+#include "wellfile/SHAREDWELLSTATE.h"
+#include "wellfile/USERPROFILE.h"
+#include "wellfile/WELLHEADER.h"
+#include "wellfile/WELLSETTINGS.h"
+#include "reports/DSTREPORT.h"
+#include "reports/REPORT.h"
+#include "reports/REPORTEX.h"
+#include "reports/SHOWREPORT.h"
+#include "wellfile/BITRECORD.h"
+#include "wellfile/DepthFileFacts.h"
+#include "wellfile/HTEXTEX.h"
+#include "wellfile/LAGTABLE.h"
+#include "wellfile/TOPSEX.h"
+#include "wellfile/extRecord.h"
 
 class LogWindow;
 
@@ -102,4 +121,164 @@ public:
     // labelIndex: 0 "copy failed to", 1 "files copied to", 2 blank; below 0 no label.
     int AppendTransferLog(std::string_view name, std::string_view text, int labelIndex);
     int FormatTimeOfDay(std::string& text, int hour, int minute, int second);
+
+    // ---- Well settings record (base name + ".cfg").
+    // Clears the record, then reads the settings of the open well, or of name (a base name) when
+    // given; outside drilling mode the data folder's "default.cfg" is read in their place when it
+    // exists. 1 when a 5269-byte file was read, else 0 (the record all zeros).
+    int LoadWellSettings(WELLSETTINGS& record, std::string_view name = {});
+    // 1 once written; 0 when no well is open or the file could not be written (reported).
+    int SaveWellSettings(const WELLSETTINGS& record);
+    // Stores the curve file's name and the window's curve option in the settings; returns 0.
+    int SetCurveFileName(std::string_view name);
+    // Stores the offset well's path and depth shift in the six offset-well slots; returns 1.
+    int RememberOffsetWell();
+    // Takes the curve option stored for this curve file; 0 when no curves are loaded, else 1.
+    int LoadCurveOption(std::string_view curveFileName);
+
+    // ---- Well header records (base name + ".hdr") and the header summary.
+    // path: none for the open well; else its file name (cut at the name's first ".") in the well
+    // folder, or with keepFolder in its own folder. 1 when a header file was opened.
+    int LoadWellHeader(WELLHEADER& record, std::string_view path = {}, bool keepFolder = false);
+    // 1 once written; 0 when the file could not be written (reported).
+    int SaveWellHeader(const WELLHEADER& record, std::string_view name = {});
+    int LoadCompanyInfo(COMPANYINFO& record, std::string_view path = {});
+    int SaveCompanyInfo(const COMPANYINFO& record);
+    // Reads a 1370-byte header (path: the ".hdr" file; none for the open well's); 1 when read.
+    int ReadOldHeader(OLDWELLHEADER& record, std::string_view path = {});
+    static void ConvertOldHeader(const OLDWELLHEADER& old, WELLHEADER& header);
+    // Hours to add to US Eastern time for the well's local time, from the header's state text.
+    int HeaderTimeZoneOffset();
+    // Sets the operator flags and the painters' operator presets from operatorText and a
+    // header's geologist text; answers the keywords it matched against.
+    OperatorKeywords SetOperatorFlags(std::string_view geologistText);
+    // Header summary (the caption text is the window's captionText).
+    std::string operatorText;             // the header's company, "No Header File" without one
+    int32_t headerDepth = 0;              // feet
+    float kbElevation = 0;
+    std::array<bool, 12> operatorFlags{}; // flags 1..11; [0] unused
+    bool operatorFlag11Twin = false;      // set and cleared with flag 11
+    bool headerChanged = false;           // the printed header and caption need a refresh
+
+    // ---- Data-folder and user files.
+    // The registry's installation folder; 0 when the key or the value is missing.
+    int ReadInstallDir(std::string& folder);
+    // The five recent wells, most recent first ("" for an empty slot).
+    std::array<std::string, 5> recentFiles;
+    int SaveRecentList();
+    int LoadRecentList();
+    int AddRecentFile(std::string_view path);
+    // Reads "dvdlcfg.cfg" of the data folder; 1 when it is exactly 782 bytes.
+    int LoadTransferSettings(REMOTEMONCFG& record);
+    // 1 once written to the user's documents folder; 0 when it could not be written (reported).
+    int SaveUserProfile(const USERPROFILE& record);
+    int LoadSharedWellState(SHAREDWELLSTATE& record);
+    int SaveSharedWellState(const SHAREDWELLSTATE& record);
+    // "startup.ini": the last well and the window placement.
+    int SaveStartupIni(std::string_view path);
+    // 1 when a well to open was chosen (left in dvwPath), 0 when the file names none.
+    int LoadStartupIni();
+    int SaveEmailCopySettings(const EMAILCOPYCFG& record);
+    int LoadEmailCopySettings(EMAILCOPYCFG& record);
+    // Opens the data folder's sample well "DV_DEMO.dvw" under site profile 10; 0 when missing.
+    int OpenSampleWell();
+
+    // Replaces a whole file with the record's bytes (read-only attribute cleared first). A
+    // failure is shown ("save error", the path as caption) and journaled; false then.
+    bool SaveRecordFile(const std::string& path, const void* data, std::size_t size);
+    template <class R>
+    bool SaveRecordFile(const std::string& path, const R& record)
+    {
+        return SaveRecordFile(path, &record, sizeof(R));
+    }
+
+    // ---- Validation and repair of the main record file on open.
+    // True when the file may be opened: its record size is 0 or 416 and, once repaired, its
+    // depths run from start >= 0 to end >= start. It then is the open well. Refusals are shown.
+    bool ValidateWellFile(const std::string& path);
+    DepthFileFacts depthFacts;            // derived by every repair
+    std::string wellFileTimeText;         // the record file's modification time at the repair
+    float offsetElogKb = 0;               // the header's offset e-log KB elevation
+    // Reads the deeper records again for the deepest gas and the last described depth.
+    void ScanGasAndDescribedDepths();
+
+    // ---- Extended record file (.dvx) and the per-foot files (.fit, .xrf).
+    // Reads up to count records at firstIndex (the file is created when missing); the per-foot
+    // files stop one foot short of the main file.
+    int ReadExtRecords(std::span<extRecord> records, const std::string& path, int32_t firstIndex,
+                       int32_t count);
+    // Writes up to count records at firstIndex, within the file's stored depth range.
+    int WriteExtRecords(std::span<const extRecord> records, const std::string& path,
+                        int32_t firstIndex, int32_t count);
+    // Replaces the extended file with empty records from min(from, start depth) to to - 1.
+    int CreateExtFile(int32_t from, int32_t to);
+    // Grows or cuts the extended file to a new end depth while drilling.
+    int ExtendExtFile(int32_t newEnd);
+    int ReadExtDepthRange(int32_t& start, int32_t& end);
+    int LoadAndRepairExtFile();
+    int SyncFitFile();
+    int SyncXrfFile();
+    int ResizeFitFile(int32_t newEnd);
+    int ShiftExtDepths(int32_t shift);
+    int ShiftFitDepths(int32_t shift);
+    bool fitFileInUse = false;            // a mass-spectrometer file belongs to the well
+    int32_t xrfStartDepth = 0;
+    int32_t xrfEndDepth = 0;
+
+    // ---- Companion record files. Loaders answer an empty array where a file is missing.
+    // The bit runs with room for two more; count the whole records read.
+    std::vector<BITRECORD> LoadBitRecords(int& count);
+    // The horizontal memos with 10 spare items; count the items in use. Without a file two
+    // empty items and count 1.
+    std::vector<HTEXTEX> LoadHorizontalTexts(int& count);
+    static void SortHorizontalTexts(std::span<HTEXTEX> items, int count);
+    // Writes the items beyond the first 50 ft that hold text; 0 and no write when none does.
+    int SaveHorizontalTexts(std::span<HTEXTEX> items, int count);
+    int ReadLastShow(SHOWREPORT& record, std::string_view wellName);
+    int ReadLastReport(REPORT& record, std::string_view wellName);
+    int ReadLastReportEx(REPORTEX& record, std::string_view wellName);
+    int ReadLastDst(DSTREPORT& record, std::string_view wellName);
+    // Morning reports with one spare record; size the file's bytes + 1600. An older file is
+    // converted first, and size then is the converted file's bytes.
+    std::vector<REPORTEX> LoadReportsEx(int64_t& size);
+    // Older morning reports with one spare record; size the file's bytes.
+    std::vector<REPORT> LoadReports(int64_t& size);
+    // The window's formation tops, sorted by depth.
+    std::vector<TOPSEX> tops;
+    int ConvertOldTops();
+    void ConvertOldTopRecords(std::span<const OLDTOP> old);
+    int LoadTops();
+    int SaveTops();
+    // Moves the tops from fromDepth down to the current depth by shift feet.
+    int ShiftTops(int32_t shift, int32_t fromDepth);
+    int SaveShows(std::span<const SHOWREPORT> records, int count);
+    // The shows with an empty spare record last; size the file's bytes + 1320. An older file
+    // is converted first.
+    std::vector<SHOWREPORT> LoadShows(int64_t& size);
+    bool showsChanged = false;
+    // The top depth of a show's interval ("5000 to 5010"), its bottom in bottom; 0 when a part
+    // is missing.
+    int32_t ParseShowInterval(const SHOWREPORT& show, int32_t& bottom);
+    int SaveLagTable(const LAGTABLE& table);
+    int LoadLagTable(LAGTABLE& table);
+
+    // ---- Depth indexes of the log's report markers (whole feet, 0 an empty slot).
+    std::array<int32_t, 50> dstDepths{};
+    std::array<int32_t, 100> showDepths{};
+    std::array<int32_t, 300> reportDepths{};
+    std::array<int32_t, 300> downtimeDepths{};
+    void LoadDstDepths();
+    void LoadShowDepths();
+    void LoadReportDepths();
+    void LoadDowntimeDepths();
+
+private:
+    static constexpr std::size_t kTopsKind = 4; // the tops among the shared state's file kinds
+    std::string TopsPath() const;
+    std::string ShowsPath() const;
+    std::string LagTablePath() const;
+    std::string CompanionPath(std::string_view wellName, std::string_view extension) const;
+    void CopyTopsAway();
+    // In drilling mode a second copy goes to the settings' backup drive unless that is "C:\".
+    void CopyToBackupDrive(std::string_view extension);
 };

@@ -1,13 +1,12 @@
 // The activity journal: one line per user action or notable event, for support and the office.
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/AsciiCase.h"
 #include "wellfile/FormatText.h"
 
 namespace {
@@ -28,13 +27,6 @@ template <std::size_t N>
 std::string_view Entry(const std::array<std::string_view, N>& table, int index)
 {
     return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : table[0];
-}
-
-void UpperCaseAscii(std::string& text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>(std::toupper(c));
-    });
 }
 
 } // namespace
@@ -59,7 +51,7 @@ void WellStore::AppendJournal(std::string_view text, int which)
     // The line is composed apart from the caller's text, whatever its length.
     std::string line(text.size() > kLongestText ? "Invalid data. text string to long" : text);
     if (w.drillingMode) {
-        UpperCaseAscii(line);
+        line = UpperAscii(line);
         const bool opened = line.find("OPENED") != std::string::npos;
         const Driller* driller = w.driller.get();
         const int feetPerHour = driller ? static_cast<int>(driller->rateFeetPerHour) : 0;

@@ -3,12 +3,16 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include "ShellFixture.h"
 #include "app/LogView.h"
-#include "app/LogWindow.h"
 #include "app/MainFrame.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/ui/MenuBar.h"
 
 namespace {
+
+using MainFrameClose = ShellFixture;
 
 TEST(MainFrame, ShowsTheProgramCaptionAndJoinsTheWindowObject)
 {
@@ -26,14 +30,36 @@ TEST(MainFrame, ShowsTheProgramCaptionAndJoinsTheWindowObject)
     EXPECT_EQ(window.menu, nullptr);
 }
 
-TEST(MainFrame, ClosesWhenTheWindowObjectAgrees)
+TEST_F(MainFrameClose, TheExitCommandClosesThroughTheWindowObject)
 {
-    LogWindow window;
-    MainFrame frame(window);
+    auto window = SetUpWindow();
+    MainFrame frame(*window);
     frame.show();
     ASSERT_TRUE(frame.isVisible());
-    window.surface->RequestClose();
+    window->EvCommand(kCmExit);
     EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(sys::Exists(DataFile("DV_Exit.txt")));
+}
+
+TEST_F(MainFrameClose, TheCloseBoxBeepsWhileAnEntryDialogIsOpen)
+{
+    auto window = SetUpWindow();
+    MainFrame frame(*window);
+    frame.show();
+    window->entryDialogOpen = true;
+    frame.close();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(boxes_.Beeps(), 1);
+    EXPECT_FALSE(sys::Exists(DataFile("DV_Exit.txt")));
+}
+
+TEST_F(MainFrameClose, TheFramePlacesItselfWhereTheStartupFileSays)
+{
+    ASSERT_TRUE(sys::AppendToFile(StartFile("startup.ini"),
+                                  "A.dvw\nLeft=40\nTop=50\nWidth=640\nHeight=480\nEnd=988\n"));
+    LogWindow window;
+    MainFrame frame(window);
+    EXPECT_EQ(frame.geometry(), QRect(40, 50, 640, 480));
 }
 
 } // namespace

@@ -1,0 +1,138 @@
+// Opening a deep well: validation and repair of the main record file with the extended and
+// mass-spectrometer files beside it, clean and with 1 % bad records, and beside them a plain
+// read and write of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "wellfile/FITRECORD.h"
+
+namespace {
+
+constexpr int32_t kRecords = 15000;       // a 30,000-ft well
+constexpr int32_t kEndDepth = 2 * kRecords;
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A repaired well of kRecords records with per-foot files of the same span, made once; each
+// benchmark restores the files it needs from the kept bytes.
+struct DeepWell {
+    DeepWell()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "drevano-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        folder = pattern + "/";
+        window.dataFolder = folder;
+        window.BeginWellFileName(folder + "deep.dvw");
+        window.CreateDepthFile(window.dvwPath, kEndDepth);
+        window.startDepth = 2;
+        window.currentDepth = kEndDepth;
+        window.CreateExtFile(2, kEndDepth);
+        std::vector<FITRECORD> fit(kEndDepth - 2);
+        for (std::size_t i = 0; i < fit.size(); ++i)
+            fit[i].depth = static_cast<float>(2 + i);
+        WriteBytes(window.fitPath, std::string(reinterpret_cast<const char*>(fit.data()),
+                                               fit.size() * sizeof(FITRECORD)));
+        // The first open brings every file into the form the repair keeps.
+        window.ValidateWellFile(window.dvwPath);
+        for (const std::string* path : {&window.dvwPath, &window.dvxPath, &window.fitPath})
+            clean.push_back(ReadBytes(*path));
+        bad = clean[0];
+        // Every hundredth record gets a rate out of range.
+        const float badRate = 500.0f;
+        for (std::size_t i = 1; i < kRecords; i += 100)
+            std::memcpy(bad.data() + i * sizeof(RECORD) + offsetof(RECORD, drillRateEvenFoot),
+                        &badRate, sizeof badRate);
+    }
+    ~DeepWell() { std::filesystem::remove_all(folder); }
+
+    std::vector<std::string> Paths() const
+    {
+        return {window.dvwPath, window.dvxPath, window.fitPath};
+    }
+
+    std::string folder;
+    LogWindow window;
+    std::vector<std::string> clean;       // .dvw, .dvx, .fit
+    std::string bad;                      // .dvw with 1 % bad records
+};
+
+DeepWell& Well()
+{
+    static DeepWell well;
+    return well;
+}
+
+int64_t WellBytes(const DeepWell& well)
+{
+    int64_t bytes = 0;
+    for (const std::string& file : well.clean)
+        bytes += static_cast<int64_t>(file.size());
+    return bytes;
+}
+
+void BM_OpenCleanWell(benchmark::State& state)
+{
+    DeepWell& well = Well();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(well.window.ValidateWellFile(well.window.dvwPath));
+    state.SetBytesProcessed(state.iterations() * WellBytes(well));
+}
+BENCHMARK(BM_OpenCleanWell)->Unit(benchmark::kMillisecond);
+
+void BM_OpenWellWithBadRecords(benchmark::State& state)
+{
+    DeepWell& well = Well();
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteBytes(well.window.dvwPath, well.bad);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(well.window.ValidateWellFile(well.window.dvwPath));
+    }
+    state.SetBytesProcessed(state.iterations() * WellBytes(well));
+}
+BENCHMARK(BM_OpenWellWithBadRecords)->Unit(benchmark::kMillisecond);
+
+// The floor: every byte of the three files read once and written once, with no checks.
+void BM_PlainReadAndWrite(benchmark::State& state)
+{
+    DeepWell& well = Well();
+    const std::vector<std::string> paths = well.Paths();
+    for (auto _ : state) {
+        for (const std::string& path : paths) {
+            const std::string bytes = ReadBytes(path);
+            const std::string copy = path + ".copy";
+            const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+            ::fsync(fd);
+            ::close(fd);
+            ::rename(copy.c_str(), path.c_str());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * WellBytes(well));
+}
+BENCHMARK(BM_PlainReadAndWrite)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

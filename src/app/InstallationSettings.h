@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sys {
+class RegistryFile;
+}
+
+// The settings of this installation that the well files do not hold, kept in the registry file
+// beside the site profile. A missing or unreadable value takes its default.
+struct InstallationSettings {
+    // A fresh installation draws the standard layout, so a new machine shows a complete log.
+    static constexpr uint16_t kDefaultSiteProfile = 1;
+
+    uint16_t siteProfile = kDefaultSiteProfile; // selects layout class, labels and defaults
+    bool office = false;                  // an office installation, else a well-site one
+    uint16_t installationNumber = 0;      // names this installation's live-well share folders
+    std::string companyCode;              // prefix of a new live-well send folder
+    bool developerSwitch = false;         // raises limits and skips refusals meant for the field
+};
+
+InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry);

@@ -1,0 +1,130 @@
+// The timer dispatcher: one re-entrancy guard per timer, no timer work before the first paint.
+#include "app/LogWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
+#include "drilling/STROKES.h"
+#include "gasmon/AutoGas.h"
+#include "gasmon/LAGBYPASS.h"
+#include "wits/CUSTWITS.h"
+#include "wits/TGAWITS.h"
+#include "wits/Wits.h"
+
+namespace {
+
+struct TimerEntry {
+    int id;
+    void (LogWindow::*tick)();
+};
+
+// Timer 7 (the UDP gas feed's watchdog) has no entry: its ticks do nothing here.
+constexpr TimerEntry kTimers[] = {
+    {1, &LogWindow::GasMonitorTick},  {2, &LogWindow::DrillingTick},
+    {4, &LogWindow::WitsTick},        {5, &LogWindow::HousekeepingTick},
+    {8, &LogWindow::CustomWitsTick},  {9, &LogWindow::PictureAndPdfHandOff},
+    {11, &LogWindow::LagBypassTick},  {12, &LogWindow::TgaWitsTick},
+};
+static_assert(std::size(kTimers) == LogWindow::kGuardedTimerCount);
+
+constexpr int32_t kLastDrillingTick = 10000;
+constexpr int32_t kGamePortRenewalTicks = 10;
+
+std::ptrdiff_t TimerIndex(int timerId)
+{
+    const auto* found = std::find_if(std::begin(kTimers), std::end(kTimers),
+                                     [timerId](const TimerEntry& e) { return e.id == timerId; });
+    return found == std::end(kTimers) ? -1 : found - std::begin(kTimers);
+}
+
+// Holds a timer's guard on for the tick's work, and releases it however the work ends.
+class GuardHold {
+public:
+    explicit GuardHold(bool& guard) : guard_(guard) { guard_ = true; }
+    ~GuardHold() { guard_ = false; }
+    GuardHold(const GuardHold&) = delete;
+    GuardHold& operator=(const GuardHold&) = delete;
+
+private:
+    bool& guard_;
+};
+
+} // namespace
+
+bool& LogWindow::TimerGuard(int timerId)
+{
+    const std::ptrdiff_t index = TimerIndex(timerId);
+    if (index < 0)
+        throw std::invalid_argument("no guarded timer " + std::to_string(timerId));
+    return timerGuards[static_cast<std::size_t>(index)];
+}
+
+void LogWindow::EvTimer(int timerId)
+{
+    if (firstPaintPending)
+        return;
+    const std::ptrdiff_t index = TimerIndex(timerId);
+    if (index < 0)
+        return;
+    bool& guard = timerGuards[static_cast<std::size_t>(index)];
+    if (guard)
+        return;
+    GuardHold hold(guard);
+    (this->*kTimers[index].tick)();
+}
+
+void LogWindow::GasMonitorTick()
+{
+    if (gasMonitor)
+        gasMonitor->Poll();
+}
+
+void LogWindow::DrillingTick()
+{
+    if (!driller)
+        return;
+    Driller& drilling = *driller;
+    if (++drilling.tickCounter > kLastDrillingTick)
+        drilling.tickCounter = 1;
+    LogTime* rigClock = drilling.rigClock.get();
+    if (rigClock && rigClock->strokes)
+        rigClock->strokes->CountPumpStrokes();
+    if (drillingMode && gamePortCaptured && drilling.tickCounter % kGamePortRenewalTicks == 0)
+        CaptureGamePort();
+    if (rigClock)
+        rigClock->Tick(rigClock->offBottom);
+    if (drilling.depthPulsePending)
+        drilling.CompleteDepthStep();
+}
+
+void LogWindow::WitsTick()
+{
+    if (witsLink)
+        witsLink->Tick();
+}
+
+void LogWindow::HousekeepingTick()
+{
+    if (!drillingMode)
+        TransferTimerTick();
+}
+
+void LogWindow::CustomWitsTick()
+{
+    if (customWits)
+        customWits->Tick();
+}
+
+void LogWindow::LagBypassTick()
+{
+    if (lagBypass)
+        lagBypass->Update();
+}
+
+void LogWindow::TgaWitsTick()
+{
+    if (tgaWits)
+        tgaWits->Tick();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// The gas monitor of the main window, while it is switched on.
+class AutoGas {
+public:
+    // Timer 1 service: cycle time, result files, outputs, the Modbus poll and the analysis step.
+    void Poll();
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+class HorzDlg;
+class LogWindow;
+
+// Horizontal and TVD views: the window's part that shows the horizontal view and the TVD log.
+class HorizontalHost {
+public:
+    HorizontalHost();
+    ~HorizontalHost();
+
+    LogWindow& win();
+    const LogWindow& win() const;
+
+    std::unique_ptr<HorzDlg> horizontalView;
+
+    // ---- Commands of the message table.
+    void CmViewTvdLog();
+    void CmTvdFileData();
+    void CmSurveyInputs();
+    void CmHorizontalOptions();
+    void CmViewHorizontal();
+    void CmImportHorizontalTarget();
+};

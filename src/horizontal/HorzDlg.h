@@ -1,0 +1,9 @@
+#pragma once
+
+// The horizontal view window.
+class HorzDlg {
+public:
+    // Stores notes, sections and view settings into the well's ".hor" file and releases the view;
+    // the owner then destroys the window.
+    void SaveStateAndRelease();
+};

@@ -1,0 +1,40 @@
+#include "horizontal/HorizontalHost.h"
+#include "horizontal/HorzDlg.h"
+
+HorizontalHost::HorizontalHost() = default;
+HorizontalHost::~HorizontalHost() = default;
+
+void HorzDlg::SaveStateAndRelease()
+{
+    // Not yet built: saves the horizontal view's state into the well's ".hor" file.
+}
+
+void HorizontalHost::CmViewTvdLog()
+{
+    // Not yet built: shows or creates the TVD log of the well.
+}
+
+void HorizontalHost::CmTvdFileData()
+{
+    // Not yet built: runs the TVD survey entry.
+}
+
+void HorizontalHost::CmSurveyInputs()
+{
+    // Not yet built: runs the survey, horizontal and TVD inputs.
+}
+
+void HorizontalHost::CmHorizontalOptions()
+{
+    // Not yet built: runs the horizontal view options.
+}
+
+void HorizontalHost::CmViewHorizontal()
+{
+    // Not yet built: opens or closes the horizontal view window.
+}
+
+void HorizontalHost::CmImportHorizontalTarget()
+{
+    // Not yet built: imports the horizontal target data.
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+class LogWindow;
+class TextDlg;
+
+// LAS and data import and export: the window's part that writes LAS files, imports curves and
+// shows the data as text.
+class LasHost {
+public:
+    LasHost();
+    ~LasHost();
+
+    LogWindow& win();
+    const LogWindow& win() const;
+
+    std::unique_ptr<TextDlg> dataTextWindow;
+    std::unique_ptr<TextDlg> elogTextWindow;
+
+    // ---- Commands of the message table.
+    void CmCreateLasFile();
+    void CmImportElogData();
+    void ChooseOffsetWell();
+    void CmChooseCurveFile();
+};

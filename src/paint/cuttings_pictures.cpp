@@ -1,0 +1,16 @@
+#include "paint/LogPainter.h"
+
+void LogPainter::SetPictureFolder()
+{
+    // Not yet built: computes the well's picture folder beneath the data or the well folder.
+}
+
+void LogPainter::ImportDroppedPictures()
+{
+    // Not yet built: takes the pictures dropped into the well folder in as cuttings pictures.
+}
+
+void LogPainter::ListPictures()
+{
+    // Not yet built: rebuilds the list of the well's cuttings pictures.
+}

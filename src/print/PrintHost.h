@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+class LogWindow;
+
+// Printing, printed log header and image export: the window's part that prints the log, sets up
+// the page and saves the log as an image.
+class PrintHost {
+public:
+    LogWindow& win();
+    const LogWindow& win() const;
+
+    // The PDF files a printout leaves in the data folder, handed off by timer 9.
+    bool pdfRenamePending = false;        // "Drevano.pdf" is to be renamed to pdfRenameTarget
+    std::string pdfRenameTarget;
+    std::string printoutName;             // data folder + this + ".pdf" is the last printout's PDF
+    bool pdfMovePending = false;          // that PDF goes to the send folder, else it is deleted
+
+    // ---- Commands of the message table.
+    void PrintLog();
+    void PageSetup();
+    void CmSaveAsImage();
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "reports/REPORT.h"
+#include "reports/REPORTEX.h"
+#include "reports/SHOWREPORT.h"
+
+class LogWindow;
+
+// Reports: the window's part that opens the morning, show, DST, short and end-of-well reports.
+class ReportHost {
+public:
+    LogWindow& win();
+    const LogWindow& win() const;
+
+    // ---- Commands of the message table.
+    void OpenMorningReport();
+    void OpenDstReport();
+    void CmShowReport();
+    void CmShortReport();
+    // "&Save Reports As Text" and "Export Varian Data" both run it.
+    void SaveReportsAsText();
+    void EndOfWellReport();
+    void DowntimeReport();
+
+    // ---- Conversions of older report files, run by the loaders of the well file store. Each
+    // keeps the original as path + ".old" and replaces the file whole.
+    // The converted reports with one spare zeroed record; none (shown) when the file could not
+    // be written.
+    std::optional<std::vector<REPORTEX>> ConvertOldMorningReports(const std::string& path,
+                                                                  std::span<const REPORT> old);
+    // 1 once the file holds the converted shows; 0 (shown) when it could not be written.
+    int ConvertOldShowFile(const std::string& path, std::span<const OLDSHOWREPORT> old);
+};

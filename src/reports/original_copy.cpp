@@ -1,0 +1,8 @@
+#include "reports/OriginalCopy.h"
+
+#include "platform/sys/FileOps.h"
+
+bool KeepOriginalCopy(const std::string& path)
+{
+    return static_cast<bool>(sys::CopyFile(path, path + ".old", true));
+}

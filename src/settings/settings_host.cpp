@@ -1,0 +1,26 @@
+#include "settings/SettingsHost.h"
+
+void SettingsHost::CmLinesAndScales()
+{
+    // Not yet built: runs the lines and scales setup and relays out the log.
+}
+
+void SettingsHost::CmHeader()
+{
+    // Not yet built: runs the well header dialog.
+}
+
+void SettingsHost::CmEditSchemes()
+{
+    // Not yet built: runs the display scheme editor.
+}
+
+void SettingsHost::CmSchemeMudlog()
+{
+    // Not yet built: applies the mud-log display scheme.
+}
+
+void SettingsHost::CmSchemeCustom()
+{
+    // Not yet built: applies the custom display scheme.
+}

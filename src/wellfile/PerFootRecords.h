@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// Per-foot files hold one record per foot with the depth as a float in the first field.
+
+// Gives the first record the depth first and every later record the previous depth + 1;
+// answers whether any depth changed.
+template <class R>
+bool RenumberPerFoot(std::span<R> records, int32_t first)
+{
+    bool changed = false;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto depth = static_cast<float>(first + static_cast<int32_t>(i));
+        changed = changed || records[i].depth != depth;
+        records[i].depth = depth;
+    }
+    return changed;
+}

@@ -1,0 +1,17 @@
+// The one way the store replaces a whole settings, header, profile or state file.
+#include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/ui/MessageHost.h"
+
+bool WellStore::SaveRecordFile(const std::string& path, const void* data, std::size_t size)
+{
+    // A missing file has no attribute to clear; the replace below reports real failures.
+    (void)sys::ClearReadOnly(path);
+    const sys::Result written = sys::ReplaceFile(path, data, size);
+    if (written)
+        return true;
+    ui::MessageBox("save error", path, ui::MB_OK | ui::MB_ICONERROR);
+    AppendJournal("save error " + written.error, 0);
+    return false;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The WITS link of the main window, while it is open.
+class Wits {
+public:
+    int relayPort = 0;                    // serial port number of the lag bypass relay; 0 none
+
+    // Timer 4 service: result files, TCP poll or exchange, or the serial block.
+    void Tick();
+};

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/ui/TimerHost.h"
+
+namespace {
+
+using Startup = ShellFixture;
+
+constexpr const char* kCloseCopiesText =
+    "Please Close all copies of Drevano before opening the dv_ file";
+
+constexpr const char* kStartupText = "LAST.dvw\nLeft=10\nTop=10\nWidth=800\nHeight=600\nEnd=988\n";
+
+void WriteFile(const std::string& path, std::string_view text)
+{
+    ASSERT_TRUE(sys::AppendToFile(path, text));
+}
+
+TEST_F(Startup, WithNoStartupFileAndNoWellTheOpenCommandRuns)
+{
+    auto window = SetUpWindow();
+    const StartupOpenings plan = window->PlanStartupOpenings();
+    EXPECT_TRUE(plan.commandLineWell.empty());
+    EXPECT_TRUE(plan.lastWell.empty());
+    EXPECT_TRUE(plan.openCommand);
+}
+
+TEST_F(Startup, AfterACrashTheLastWellIsReopenedBesideTheCommandLineWell)
+{
+    WriteFile(DataFile("LAST.dvw"), "");
+    WriteFile(DataFile("startup.ini"), kStartupText);
+    ProcessCommandLine().path = StartFile("GIVEN.dvw");
+
+    auto window = SetUpWindow(); // no exit marker: the last run did not close normally
+    const StartupOpenings plan = window->PlanStartupOpenings();
+    EXPECT_TRUE(window->reopenLast);
+    EXPECT_EQ(plan.commandLineWell, StartFile("GIVEN.dvw"));
+    EXPECT_EQ(plan.lastWell, DataFile("LAST.dvw"));
+    EXPECT_FALSE(plan.openCommand);
+}
+
+TEST_F(Startup, AfterANormalCloseOnlyTheCommandLineWellOpensAndTheMarkerIsConsumed)
+{
+    WriteFile(DataFile("LAST.dvw"), "");
+    WriteFile(DataFile("startup.ini"), kStartupText);
+    WriteFile(DataFile("DV_Exit.txt"), "Drevano Exit\n\r");
+    ProcessCommandLine().path = StartFile("GIVEN.dvw");
+
+    auto window = SetUpWindow();
+    const StartupOpenings plan = window->PlanStartupOpenings();
+    EXPECT_FALSE(window->reopenLast);
+    EXPECT_EQ(plan.commandLineWell, StartFile("GIVEN.dvw"));
+    EXPECT_TRUE(plan.lastWell.empty());
+    EXPECT_FALSE(sys::Exists(DataFile("DV_Exit.txt")));
+}
+
+TEST_F(Startup, ASecondCopyRefusesAnArchiveAndLeavesTheMarkerToTheFirst)
+{
+    auto first = SetUpWindow();
+    ASSERT_TRUE(first->firstCopy);
+    WriteFile(DataFile("DV_Exit.txt"), "Drevano Exit\n\r");
+    const std::string archive = StartFile("WELL.dv_");
+    ProcessCommandLine().path = archive;
+
+    auto second = SetUpWindow();
+    EXPECT_FALSE(second->firstCopy);
+    const StartupOpenings plan = second->PlanStartupOpenings();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, kCloseCopiesText);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, archive);
+    EXPECT_TRUE(plan.commandLineWell.empty());
+    EXPECT_TRUE(ProcessCommandLine().path.empty());
+    EXPECT_FALSE(second->reopenLast);
+    EXPECT_TRUE(sys::Exists(DataFile("DV_Exit.txt"))) << "only the first copy consumes the marker";
+}
+
+TEST_F(Startup, ALockLeftByAnEndedCopyDoesNotMakeTheNextOneASecondCopy)
+{
+    { auto ended = SetUpWindow(); }
+    auto next = SetUpWindow();
+    EXPECT_TRUE(next->firstCopy);
+}
+
+TEST_F(Startup, AWellOnTheDesktopIsRefusedInAWellSiteInstallation)
+{
+    const std::string desktopWell = temp_.File("Desktop/well.dvw");
+    ProcessCommandLine().path = desktopWell;
+    auto window = SetUpWindow();
+    ASSERT_FALSE(window->officeInstallation);
+    const StartupOpenings plan = window->PlanStartupOpenings();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text.substr(0, 51),
+              "FILES ON THE DESKTOP CAN NOT BE OPENDED BY DREVANO.");
+    EXPECT_EQ(boxes_.Boxes()[0].caption, desktopWell);
+    EXPECT_TRUE(plan.commandLineWell.empty());
+    EXPECT_TRUE(plan.openCommand);
+}
+
+TEST_F(Startup, TheCommandLineWellIsOpenedOncePerProcess)
+{
+    ProcessCommandLine().path = StartFile("GIVEN.dvw");
+    WriteFile(DataFile("DV_Exit.txt"), "Drevano Exit\n\r");
+    auto window = SetUpWindow();
+    window->Initialize();
+    EXPECT_EQ(ProcessCommandLine().openCount, 1);
+    EXPECT_TRUE(ProcessCommandLine().path.empty());
+    EXPECT_TRUE(window->commandLinePath.empty());
+}
+
+TEST_F(Startup, InitializeStartsHousekeepingAndMakesTheWorkingFolders)
+{
+    auto window = SetUpWindow();
+    EXPECT_EQ(window->dataFolder, DataFile(""));
+    EXPECT_EQ(window->chartFolder, DataFile("chart/"));
+    EXPECT_EQ(window->documentsFolder, temp_.File("docs/Drevano/"));
+    EXPECT_EQ(window->wellFolder, StartFile(""));
+    EXPECT_EQ(window->Initialize(), 1);
+
+    EXPECT_TRUE(window->timers->IsRunning(5));
+    for (const char* folder : {"DELETED", "VIEWS", "WITS", "HELP", "chart", "gas", "sendfile",
+                               "mudloglas", "bitmaps", "archives", "backup"})
+        EXPECT_TRUE(sys::IsFolder(DataFile(folder))) << folder;
+    EXPECT_EQ(sys::CurrentFolder(), DataFile(""));
+    EXPECT_EQ(window->witsFolder, DataFile("wits/"));
+}
+
+TEST_F(Startup, LiveWellShareFoldersAreNamedForTheInstallation)
+{
+    auto window = SetUpWindow();
+    (void)sys::CreateFolders(DataFile("DROPBOX"));
+    window->liveWellSharing = true;
+    window->installationNumber = 7;
+    window->companyCode = "ACME";
+    window->CreateFolders();
+    EXPECT_EQ(window->shareSendFolder, DataFile("DROPBOX/ACME007/"));
+    EXPECT_EQ(window->shareChartFolder, DataFile("DROPBOX/ACME007_chart/"));
+    EXPECT_TRUE(sys::IsFolder(DataFile("DROPBOX/ACME007/Bitmaps")));
+    EXPECT_TRUE(sys::IsFolder(DataFile("DROPBOX/ACME007_chart")));
+}
+
+TEST_F(Startup, TheDeveloperSwitchIsARegistrySettingAndIsOffByDefault)
+{
+    WriteFile(DataFile("devmode.txt"), "");
+    EXPECT_FALSE(SetUpWindow()->developerSwitch) << "a file does not switch it on";
+
+    WriteFile(temp_.File("config/registry.ini"), "[SOFTWARE\\DREVANO\\SITE]\nDEVELOPER SWITCH=1\n");
+    auto window = SetUpWindow();
+    EXPECT_TRUE(window->developerSwitch);
+    window->wellFileOpen = true; // the journal records only while a well is open
+    window->Initialize();
+    const auto journal = sys::ReadWholeFile(DataFile("startup.txt"));
+    ASSERT_TRUE(journal.has_value());
+    EXPECT_NE(journal->find("Developer switch on"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Startup, TheLoginLogRecordsWhoOpenedAndClosedTheWell)
+{
+    auto window = SetUpWindow();
+    window->userName = "mudlogger";
+    window->dvwPath = "/wells/A.dvw";
+    sys::FakeClock clock({2026, 3, 0, 9, 7, 5, 0, 0});
+    EXPECT_EQ(window->WriteUserLoginLine(false), 1);
+    EXPECT_EQ(window->WriteUserLoginLine(true), 1);
+    EXPECT_EQ(sys::ReadWholeFile(temp_.File("docs/Drevano/userlogin.txt")).value_or(""),
+              " mudlogger opened /wells/A.dvw  at  7:05 ,  3/9/2026\n"
+              " mudlogger closed /wells/A.dvw  at  7:05 ,  3/9/2026\n");
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "ShellFixture.h"
+#include "drilling/Driller.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/ui/ScrollBar.h"
+
+namespace {
+
+class Timers : public ShellFixture {
+protected:
+    Timers() : window_(SetUpWindow())
+    {
+        window_->driller = std::make_unique<Driller>();
+        window_->drillingMode = true;
+        window_->firstPaintPending = false;
+    }
+
+    int32_t Ticks() const { return window_->driller->tickCounter; }
+
+    std::unique_ptr<LogWindow> window_;
+};
+
+TEST_F(Timers, NoTimerWorkBeforeTheFirstPaint)
+{
+    window_->firstPaintPending = true;
+    for (int i = 0; i < 50; ++i)
+        window_->EvTimer(2);
+    EXPECT_EQ(Ticks(), 0);
+    window_->firstPaintPending = false;
+    window_->EvTimer(2);
+    EXPECT_EQ(Ticks(), 1);
+}
+
+TEST_F(Timers, TheDrillingTickCounterRunsTo10000AndStartsAgainAt1)
+{
+    for (int i = 0; i < 10000; ++i)
+        window_->EvTimer(2);
+    EXPECT_EQ(Ticks(), 10000);
+    window_->EvTimer(2);
+    EXPECT_EQ(Ticks(), 1);
+}
+
+TEST_F(Timers, ATickThatArrivesWhileItsGuardIsOnIsDropped)
+{
+    window_->TimerGuard(2) = true;
+    window_->EvTimer(2);
+    EXPECT_EQ(Ticks(), 0);
+    EXPECT_TRUE(window_->TimerGuard(2)) << "the dropped tick leaves the guard to its owner";
+
+    window_->TimerGuard(2) = false;
+    window_->TimerGuard(9) = true; // another timer's guard holds back only that timer
+    window_->EvTimer(2);
+    EXPECT_EQ(Ticks(), 1);
+    EXPECT_FALSE(window_->TimerGuard(2)) << "the guard is on only during the tick";
+}
+
+TEST_F(Timers, Timer7ChangesNothing)
+{
+    ASSERT_TRUE(sys::AppendToFile(window_->wellFolder + "dropped.jpg", "jpeg"));
+    window_->EvTimer(7);
+    EXPECT_EQ(Ticks(), 0);
+    for (int id : {1, 2, 4, 5, 8, 9, 11, 12})
+        EXPECT_FALSE(window_->TimerGuard(id));
+    EXPECT_TRUE(sys::Exists(window_->wellFolder + "dropped.jpg"));
+    EXPECT_THROW(window_->TimerGuard(7), std::invalid_argument);
+}
+
+class PdfHandOff : public Timers {
+protected:
+    PdfHandOff()
+    {
+        (void)sys::CreateFolders(DataFile("sendfile"));
+        window_->printoutName = "LOG";
+        EXPECT_TRUE(sys::AppendToFile(DataFile("LOG.pdf"), "%PDF"));
+    }
+};
+
+TEST_F(PdfHandOff, NewPicturesInTheWellFolderLeaveThePrintedPdfForTheNextTick)
+{
+    ASSERT_TRUE(sys::AppendToFile(window_->wellFolder + "NEW.JPG", "jpeg"));
+    window_->pdfMovePending = true;
+    window_->EvTimer(9);
+    EXPECT_TRUE(sys::Exists(DataFile("LOG.pdf")));
+    EXPECT_TRUE(window_->pdfMovePending);
+}
+
+TEST_F(PdfHandOff, MovesThePrintoutToTheSendFolderWhenAsked)
+{
+    window_->pdfMovePending = true;
+    window_->EvTimer(9);
+    EXPECT_FALSE(sys::Exists(DataFile("LOG.pdf")));
+    EXPECT_TRUE(sys::Exists(DataFile("sendfile/LOG.pdf")));
+    EXPECT_FALSE(window_->pdfMovePending);
+}
+
+TEST_F(PdfHandOff, DeletesThePrintoutOtherwise)
+{
+    window_->EvTimer(9);
+    EXPECT_FALSE(sys::Exists(DataFile("LOG.pdf")));
+    EXPECT_FALSE(sys::Exists(DataFile("sendfile/LOG.pdf")));
+}
+
+TEST_F(PdfHandOff, RenamesThePrintedPdfOverItsTarget)
+{
+    ASSERT_TRUE(sys::AppendToFile(DataFile("Drevano.pdf"), "%PDF new"));
+    ASSERT_TRUE(sys::AppendToFile(DataFile("target.pdf"), "%PDF old"));
+    window_->pdfRenamePending = true;
+    window_->pdfRenameTarget = DataFile("target.pdf");
+    window_->EvTimer(9);
+    EXPECT_FALSE(sys::Exists(DataFile("Drevano.pdf")));
+    EXPECT_EQ(sys::ReadWholeFile(DataFile("target.pdf")).value_or(""), "%PDF new");
+    EXPECT_FALSE(window_->pdfRenamePending);
+}
+
+TEST_F(PdfHandOff, WaitsWhileAnEditorOrADragIsOpen)
+{
+    for (bool LogWindow::*mode : {&LogWindow::popupOpen, &LogWindow::inPlaceEditorOpen,
+                                  &LogWindow::rubberBandActive, &LogWindow::entryDialogOpen}) {
+        window_.get()->*mode = true;
+        window_->EvTimer(9);
+        window_.get()->*mode = false;
+        EXPECT_TRUE(sys::Exists(DataFile("LOG.pdf")));
+    }
+}
+
+class IdleWork : public ShellFixture {
+protected:
+    IdleWork() : window_(SetUpWindow()) {}
+
+    void ShowHorizontalScrollBar()
+    {
+        window_->horizontalScrollBar = std::make_unique<ui::ScrollBar>(
+            host_, ui::ScrollBar::Orientation::Horizontal, gfx::Rect{0, 0, 100, 16},
+            [](std::uint32_t, int) {});
+    }
+
+    QWidget host_;
+    std::unique_ptr<LogWindow> window_;
+};
+
+TEST_F(IdleWork, ComposesThePageOnceWhenTheLogIsWiderThanTheWindow)
+{
+    EXPECT_FALSE(window_->IdleAction(0)) << "no horizontal scroll bar: nothing to compose";
+    ShowHorizontalScrollBar();
+    EXPECT_TRUE(window_->IdleAction(0));
+    EXPECT_FALSE(window_->renderPending);
+    EXPECT_FALSE(window_->IdleAction(1));
+}
+
+TEST_F(IdleWork, WaitsInDrillingModeWhileClosingAndWhileAnImageIsComposed)
+{
+    ShowHorizontalScrollBar();
+    for (bool LogWindow::*flag :
+         {&LogWindow::drillingMode, &LogWindow::closing, &LogWindow::imageComposition}) {
+        window_.get()->*flag = true;
+        EXPECT_FALSE(window_->IdleAction(0));
+        window_.get()->*flag = false;
+    }
+    EXPECT_TRUE(window_->renderPending);
+}
+
+} // namespace
