@@ -71,7 +71,6 @@ public:
     ui::MenuBar* menu = nullptr;
 
     // ---- Handlers of the window's messages, called by the main frame.
-    void Paint(gfx::Canvas& dc, bool erase, const gfx::Rect& rect);
     void EvSize(uint32_t sizeType, const gfx::Size& clientSize);
     void EvLButtonDown(uint32_t modKeys, const gfx::Point& point);
     void EvLButtonUp(uint32_t modKeys, const gfx::Point& point);

@@ -1,11 +1,6 @@
 // Handlers of the window's messages whose work belongs to later parts of the shell and painting.
 #include "app/LogWindow.h"
 
-void LogWindow::Paint(gfx::Canvas&, bool, const gfx::Rect&)
-{
-    // Not yet built: paints the log page of the open well.
-}
-
 void LogWindow::EvSize(uint32_t, const gfx::Size&)
 {
     // Not yet built: recomputes the visible rows and the horizontal scroll bar.

@@ -11,6 +11,7 @@
 #include "paint/LOGLAYOUT.h"
 #include "paint/PRINTLAYOUT.h"
 #include "platform/gfx/Color.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Pen.h"
 
@@ -43,6 +44,8 @@ public:
     void ListPictures();
     // Composes the whole log page off screen for sideways scrolling.
     void ComposePageImage();
+    // The window's paint: draws the whole log page into dc.
+    void Paint(gfx::Canvas& dc, bool erase, const gfx::Rect& rect);
 
     // ---- Track layout.
     // Recomputes the screen geometry, the screen fonts and the per-profile display defaults.
