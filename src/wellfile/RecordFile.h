@@ -109,3 +109,19 @@ bool KeepLeadingRecords(const std::string& path, int64_t count)
         records->resize(kept);
     return ReplaceRecordFile(path, std::span<const R>(*records));
 }
+
+// How many records a window write from firstIndex may take: never past record lastIndex, never
+// more than the caller holds (room). A file of one record (lastIndex 0) takes exactly one.
+inline int32_t WritableWindowCount(int32_t lastIndex, int32_t firstIndex, int32_t count,
+                                   std::size_t room)
+{
+    if (lastIndex == 0) {
+        lastIndex = 1;
+        count = 1;
+    }
+    if (lastIndex < count)
+        count = lastIndex + 1;
+    if (lastIndex - firstIndex < count)
+        count = lastIndex - firstIndex + 1;
+    return std::min(count, static_cast<int32_t>(room));
+}

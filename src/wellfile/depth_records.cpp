@@ -59,16 +59,9 @@ int WellStore::WriteDepthRecords(std::span<const RECORD> records, const std::str
 {
     const LogWindow& w = win();
     // Index of the current depth's record: nothing beyond it is ever written.
-    int32_t d = ((w.currentDepth - w.currentDepth % w.depthStep) - w.startDepth) / w.depthStep;
-    if (d == 0) {
-        d = 1;
-        count = 1;
-    }
-    if (d < count)
-        count = d + 1;
-    if (d - firstIndex < count)
-        count = d - firstIndex + 1;
-    count = std::min(count, static_cast<int32_t>(records.size()));
+    const int32_t d =
+        ((w.currentDepth - w.currentDepth % w.depthStep) - w.startDepth) / w.depthStep;
+    count = WritableWindowCount(d, firstIndex, count, records.size());
     if (count <= 0)
         return 0;
 

@@ -48,16 +48,7 @@ int WellStore::ReadExtRecords(std::span<extRecord> records, const std::string& p
 int WellStore::WriteExtRecords(std::span<const extRecord> records, const std::string& path,
                                int32_t firstIndex, int32_t count)
 {
-    int32_t c = extEndDepth - extStartDepth;
-    if (c == 0) {
-        c = 1;
-        count = 1;
-    }
-    if (c < count)
-        count = c + 1;
-    if (c - firstIndex < count)
-        count = c - firstIndex + 1;
-    count = std::min(count, static_cast<int32_t>(records.size()));
+    count = WritableWindowCount(extEndDepth - extStartDepth, firstIndex, count, records.size());
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file) {
         ui::MessageBox("DVX File Open Failed", "ERROR");
