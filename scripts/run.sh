@@ -3,7 +3,8 @@
 set -euo pipefail
 build=${1:-build}
 well=""
-[ -f samples/demo/DEMO.dvw ] && well="samples/demo/DEMO.dvw"
+# The well is passed with its full path: the program saves beside it from its own folder.
+[ -f samples/demo/DEMO.dvw ] && well="$PWD/samples/demo/DEMO.dvw"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: running under xvfb-run (nothing will be visible)."
   exec xvfb-run -a "$build/src/drevano" $well

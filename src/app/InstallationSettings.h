@@ -18,6 +18,7 @@ struct InstallationSettings {
     uint16_t installationNumber = 0;      // names this installation's live-well share folders
     std::string companyCode;              // prefix of a new live-well send folder
     bool developerSwitch = false;         // raises limits and skips refusals meant for the field
+    bool remoteMonitor = false;           // an office starts the remote monitor at every opening
 };
 
 InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry);

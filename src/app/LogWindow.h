@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "app/FeatureSwitches.h"
 #include "app/OpenedSettings.h"
 #include "app/StartupOpenings.h"
 #include "app/WindowMessages.h"
@@ -29,6 +31,9 @@
 #include "wellfile/WellStore.h"
 
 class AutoGas;
+class DV_MESSAGE_DLG;
+class HelpDlg;
+class STATUSDLG;
 class CUSTWITS;
 class Driller;
 class LAGBYPASS;
@@ -190,10 +195,70 @@ public:
     std::unique_ptr<ui::MessageQueue> messages; // device replies posted by worker threads
     sys::RunningCopiesLock runningCopies;
 
-    // ---- Later parts of the shell and services of built facets they reach.
+    // ---- Shared small windows.
+    // A one-line prompt over the window: OK answers 1 with the typed text in the buffer (at most
+    // bufferSize - 1 characters); Cancel answers 0 and empties the buffer.
+    int InputText(std::string_view caption, std::string_view prompt, char* buffer,
+                  std::size_t bufferSize);
+    std::unique_ptr<DV_MESSAGE_DLG> messageWindow; // the most recent message window
+    std::unique_ptr<STATUSDLG> statusWindow;
+    HelpDlg* helpWindow = nullptr;        // deletes itself when closed and empties this slot
+    // The well settings record as the opening took it into the window, every rule applied.
+    WELLSETTINGS wellSettings;
+
+    // ---- Well opening.
+    // Makes the well of `path` the open well; the sample well of the data folder when the file
+    // fails validation. 1 always.
     int OpenWell(const std::string& path);
+    // Loads the well settings record and the companion lists into the window; 1.
+    int InitLog();
+    // Takes the settings record into the window with every per-field rule; changes the record
+    // where a rule clears a field in the file too. Answers true when the record must be written.
+    bool TakeWellSettings(WELLSETTINGS& record);
+    // The curve file the record names, or the well's own ".dvc"; the own-curves flag.
+    void TakeCurveFile(WELLSETTINGS& record);
+    // The first active offset-well slot naming an existing well becomes the offset well.
+    void FindOffsetWell(const WELLSETTINGS& record);
+    // A main record file (".dvw") or a well archive (".dv_", ".td_"); 1 when a well was opened.
     int OpenFileOrArchive(const std::string& path);
+    // Unpacks a copy of a well archive in a new folder and moves its files into the data folder,
+    // asking before any file there is replaced. False (shown) when the archive is refused.
+    bool UnpackWellArchive(const std::string& path);
+    void MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names);
+    // Loads the menu the installation, the kind of well and the restored drilling mode call for.
+    void ChooseMenuAtOpening();
+    FeatureSwitches features;
+    std::array<int, 3> versionNumbers{};  // the version text's major, minor and patch
+    std::string lastUpdateText;           // the shared live well's last update, when known
+    float offsetWellKb = 0;               // the offset well's kelly-bushing elevation
+    bool derivedWellAsOffice = false;     // a derived TVD well is treated as an office's
+    bool officeCopyOption = false;        // read by the start-up and the remote monitor
+    bool remoteMonitorSwitch = false;     // the installation starts the remote monitor at openings
+    bool ownCurves = false;               // the curve file is the well's own
+    bool openedWithCustomTracks = false;  // read by the quick-view bar
+    bool profileChanged = false;          // the painting lays out afresh
+    int32_t dvwFilesInDataFolder = 0;     // read by the Open command
+    std::unique_ptr<ui::ScrollBar> verticalScrollBar; // while the main frame shows one
+    // The vertical scroll bar's place for a window top within a well.
+    static int ScrollPositionForTop(int32_t top, int32_t start, int32_t current);
+
+    // ---- Main menu state.
+    // Replaces the menu with resource 1 (standard), 2 (office) or 3 (drilling).
+    void LoadMenuResource(int resource);
+    int menuResource = 0;                 // the resource loaded last; 0 before the first
+    bool lithLegendShown = false;         // the legend strip is drawn on the log
+    bool offsetRopOn = false;             // the offset well's rate is drawn beside the log
+    bool openedFromEmailCopy = false;     // the well came from an e-mailed copy
+    bool wellHasSurveys = false;          // the record file holds survey stations
+    // Adapts the loaded menu to the well, the mode and the installation; part 5 also rebuilds the
+    // formation-top items, part 6 the scheme items, -1 both. 1.
+    int RebuildMenu(int part);
     int RefreshMenu();
+    void AddImportMenuItems();
+    void RebuildTopItems();
+    void RebuildSchemeItems();
+
+    // ---- Later parts of the shell and services of built facets they reach.
     void EvVScroll(uint32_t scrollCode, int position);
     void EvHScroll(uint32_t scrollCode, int position);
     void EvMove(const gfx::Point& clientOrigin);

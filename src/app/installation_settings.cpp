@@ -30,6 +30,7 @@ InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry)
     InstallationSettings settings;
     settings.office = SwitchOn(registry, "OFFICE INSTALLATION");
     settings.developerSwitch = SwitchOn(registry, "DEVELOPER SWITCH");
+    settings.remoteMonitor = SwitchOn(registry, "REMOTE MONITOR");
     ReadUint16(registry, "SITE PROFILE", settings.siteProfile);
     ReadUint16(registry, "INSTALLATION NUMBER", settings.installationNumber);
     settings.companyCode = registry.GetString(kSiteKey, "COMPANY CODE").value_or("");

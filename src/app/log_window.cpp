@@ -1,6 +1,9 @@
 #include "app/LogWindow.h"
 
+#include "app/DV_MESSAGE_DLG.h"
+#include "app/HelpDlg.h"
 #include "app/QBTNDLG.h"
+#include "app/STATUSDLG.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/LAGBYPASS.h"
@@ -17,7 +20,11 @@ LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
 {
 }
 
-LogWindow::~LogWindow() = default;
+LogWindow::~LogWindow()
+{
+    // The help window outlives no window: it would empty a slot that is gone.
+    delete helpWindow;
+}
 
 // Facets reach the rest of the window through win(); defined here, where LogWindow is complete.
 #define DEFINE_FACET_WIN(Facet)                                                                   \

@@ -8,24 +8,6 @@ void QBTNDLG::SavePosition()
     // Not yet built: stores the quick-view bar's position into the well settings.
 }
 
-int LogWindow::OpenWell(const std::string&)
-{
-    // Not yet built: opens the well's record files, settings and companions into the window.
-    return 0;
-}
-
-int LogWindow::OpenFileOrArchive(const std::string&)
-{
-    // Not yet built: opens a main record file, or unpacks a well archive and opens its well.
-    return 0;
-}
-
-int LogWindow::RefreshMenu()
-{
-    // Not yet built: rebuilds the main menu for the well, the mode and the installation.
-    return 0;
-}
-
 void LogWindow::CmTestGasValues()
 {
     // Not yet built: runs the test-gas values dialog on the last depth record.

@@ -60,6 +60,7 @@ void LogWindow::SetupState()
     installationNumber = installation.installationNumber;
     companyCode = installation.companyCode;
     developerSwitch = installation.developerSwitch;
+    remoteMonitorSwitch = installation.remoteMonitor;
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         screenWidth = screen->geometry().width();

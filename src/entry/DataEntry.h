@@ -30,4 +30,8 @@ public:
     // The Done (IDOK) and Cancel (IDCANCEL) buttons of the in-place editors.
     void CmSaveEditor();
     void CmCancelEditor();
+
+    // ---- Services the well opening calls.
+    // Loads the open well's memo list.
+    void LoadMemos();
 };

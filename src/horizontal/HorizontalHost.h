@@ -23,4 +23,8 @@ public:
     void CmHorizontalOptions();
     void CmViewHorizontal();
     void CmImportHorizontalTarget();
+
+    // ---- Services the well opening calls.
+    // Scans the record file for survey stations.
+    void ScanSurveys();
 };

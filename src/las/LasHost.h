@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <memory>
 
 class LogWindow;
@@ -23,4 +25,8 @@ public:
     void CmImportElogData();
     void ChooseOffsetWell();
     void CmChooseCurveFile();
+
+    // ---- Services the well opening calls.
+    // The kelly-bushing elevation of the well of a main record file; 0 when unknown.
+    float ReadKbElevation(const std::string& path);
 };

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "paint/COLORITEM.h"
 #include "paint/GRIDBITMAPS.h"
@@ -14,8 +17,11 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Pen.h"
+#include "wellfile/RECORD.h"
+#include "wellfile/extRecord.h"
 
 class CUSTOMDATA;
+struct SurveyStyle;
 class LogWindow;
 
 
@@ -167,8 +173,140 @@ public:
     bool flareAirPressureTrack = false;   // the flare and air-pressure track
     std::array<int32_t, 2> flareColumnCounts{};
 
+    // ---- Log painting at the five-inch scales (the page loop, the depth column, the markers).
+    // Live track switches read by the page painters.
+    static constexpr int kSwitchSlide = 23;
+    static constexpr int kSwitchLagTime = 26;
+    static constexpr int kSwitchWob = 27;
+    static constexpr int kSwitchMudWeight = 29;
+    static constexpr int kSwitchCo2 = 31;
+    static constexpr int kSwitchFlare = 36;
+    static constexpr int kSwitchRealTimeGamma = 37;
+    static constexpr int kScreenRowRecordCount = 250;
+    static constexpr int kRecordWindowCount = 210;
+    static constexpr int kPageRecordBudget = 200;
+
+    // The first row, its count and where the page painters draw them.
+    struct PageRows {
+        const RECORD* first = nullptr;    // the record of the first row; the one before it exists
+        int32_t lastRowIndex = 0;         // index from 0 of the last row drawn
+        int32_t lastDrawnDepth = 0;
+        int32_t pageBottomY = 0;
+    };
+    // The window top depth the page is drawn from: even, within the file and short of TD.
+    int32_t NormalisedWindowTop() const;
+    // The rows of one page from the record window (its first record lies at the window top);
+    // they end at a record of depth 0 or at endLimit, at pageBottomY or after rowBudget rows.
+    PageRows PaintFiveInchRows(gfx::Canvas& dc, std::span<RECORD> window, int32_t rowBudget,
+                               int32_t endLimit, int32_t pageBottomY);
+    // Depth numbers, boxes, depth lines, lag time and survey texts of count rows; 1.
+    int PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
+                         int32_t u, int32_t y0);
+    // Profile 16's column: a number and a line every 20 ft (100 ft when compressed); 1.
+    int PaintDepthColumnSimple(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
+                               int32_t u, int32_t y0);
+    // The four labels of the piecewise gas scales 9 and 10 above row y.
+    void DrawPiecewiseGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t u);
+    void DrawWobScale(gfx::Canvas& dc, int32_t y);
+    // Markers of the index depths d with a < d < b (shows), a - 2 < d < b + 2 (DST) or
+    // a - 2 < d <= b + 2 (reports, downtime).
+    void DrawShowMarkers(gfx::Canvas& dc, int32_t a, int32_t b);
+    void DrawDstMarkers(gfx::Canvas& dc, int32_t a, int32_t b);
+    void DrawReportMarkers(gfx::Canvas& dc, int32_t a, int32_t b);
+    void DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b);
+    // Two black triangles on the row line y at the lithology track; 1.
+    int DrawCasingPointMarker(gfx::Canvas& dc, int32_t y, int32_t size);
+
+    // Services of the track painters drawn by later work; the page loop calls them in order.
+    int PaintCompressedLog(gfx::Canvas& dc);
+    void DrawRecordMarks(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h);
+    int DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t y, int composition,
+                         int continueFromPrevious, int unused);
+    void DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h,
+                            int composition);
+    void DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t extra,
+                             int32_t h);
+    void DrawMudWeightBars(gfx::Canvas& dc, const RECORD& record, int32_t x, int32_t h,
+                           int32_t y, int unused);
+    void PaintDepthColumnVariant(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
+                                 int32_t u, int32_t y0);
+    void DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h, int32_t y0,
+                       int offsetWell);
+    void DrawCo2Curve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h, int32_t y0,
+                      int form);
+    void DrawRealTimeGammaCurve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h,
+                                int32_t y0, int form);
+    void DrawGasCurves(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t y0, int32_t rows,
+                       int form);
+    void DrawTemperatureCurve(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t y0,
+                              int32_t rows);
+    void DrawDescriptionColumn(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t y,
+                               int32_t bottomY);
+    void DrawPorosityTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
+                           int32_t y0);
+    void DrawFluorescenceTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
+                               int32_t y0, int a, int b);
+    void DrawCutTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
+                      int32_t y0, int a, int b);
+    void DrawHdCaTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
+                       int32_t y0);
+    void DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t lastRow, int32_t h,
+                        int32_t y0, int32_t x, int32_t width, float unit, int form);
+    void DrawFormationTops(gfx::Canvas& dc, const RECORD* first, int32_t lastRow, int32_t h,
+                           int32_t y0);
+    void DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t count, int32_t h,
+                      int32_t y0, int form);
+    void DrawGammaScale(gfx::Canvas& dc, int32_t bottomY, int32_t h);
+    void DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, const RECORD* first);
+    void DrawPictureMarkers(gfx::Canvas& dc);
+    // Lithology and heading services, callable from the page loop until their facet exists.
+    void PaintLithologyRow(gfx::Canvas& dc, const RECORD& record, int32_t h, int32_t y,
+                           bool pile, bool unused);
+    void PaintLogHeading(gfx::Canvas& dc);
+
+    // State of the painting (reset at set-up).
+    bool paintingGuard = false;
+    bool windowPlacementPending = true;   // the first paint places the main window
+    bool reloadWellData = false;          // the next paint rereads the extended records
+    bool headerOnlyPrint = false;         // the header dialog's print of the heading alone runs
+    std::vector<RECORD> screenRowRecords; // the page's record window, for the hit tests
+    std::vector<extRecord> extRecordBuffer; // the whole ".dvx", read once per well
+    int32_t rowsDrawn = 0;
+    int32_t nextRowY = 0;
+    bool moreBelow = false;
+    int32_t firstPaintDepth = 0;
+    std::string connectionLabel = "_c";
+    // Display options the depth column reads.
+    bool rateFeetPerHour = false;         // the rate in feet per hour rather than minutes per foot
+    bool rateLogScale = false;
+    bool gasAsPercent = false;            // "Gas As Percent of Total"
+    bool surveyTextOn = true;             // the survey-text switch
+    bool surveyBoxOn = false;
+    bool headerShortLabels = false;       // the well header's short-label flag
+    float previousRowTvd = 0;
+    int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb
+
 private:
     void BuildLithologyFillColours();
+    void PlaceWindowAtFirstPaint();
+    void PaintFiveInchPage(gfx::Canvas& dc);
+    void LoadExtRecordBuffer();
+    // Tiles the grid rows down the page and closes the tracks; returns the page bottom y.
+    int32_t TileBackgroundGrid(gfx::Canvas& dc);
+    void RunPagePainters(gfx::Canvas& dc, const PageRows& page);
+    void PaintSurveyStation(gfx::Canvas& dc, const RECORD& record, const SurveyStyle& style,
+                            int32_t y, bool headerRow);
+    // Copies a one-row grid bitmap down from y, one row height a step, at most maxRows rows and
+    // not past stopY; returns the y where it stopped. A missing bitmap still spans the rows.
+    static int32_t TileGridRows(gfx::Canvas& dc, const gfx::Bitmap& row, int32_t x, int32_t y,
+                                int32_t h, int32_t maxRows, int32_t stopY);
+    void PaintEventMarks(gfx::Canvas& dc, const RECORD& record, int32_t y);
+    void PaintSlideMarks(gfx::Canvas& dc, const RECORD& record, const RECORD& previous,
+                         int32_t y, int32_t rowIndex);
+    // Colours of the depth column's and markers' texts.
+    gfx::Color EventTextColour() const;
+    gfx::Color SurveyTextColour() const;
+    const gfx::Font& DepthFont() const;
 
     static constexpr std::array<int32_t, 40> MakeAllSwitchesOn()
     {

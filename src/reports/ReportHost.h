@@ -35,4 +35,8 @@ public:
                                                                   std::span<const REPORT> old);
     // 1 once the file holds the converted shows; 0 (shown) when it could not be written.
     int ConvertOldShowFile(const std::string& path, std::span<const OLDSHOWREPORT> old);
+
+    // ---- Services the well opening calls.
+    // Replaces the short-report list with the open well's.
+    void LoadShortReports();
 };

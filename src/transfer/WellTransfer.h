@@ -43,4 +43,8 @@ public:
     void CmArchiveAll();
     void CmRestore();
     void CmLiveUpdateSetup();
+
+    // ---- Services the well opening calls.
+    // Starts the remote monitor of an office installation.
+    void StartRemoteMonitor();
 };

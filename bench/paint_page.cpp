@@ -1,0 +1,107 @@
+// One screen page (1920 x 1080) of a 30,000-ft well painted at scale modes 1 and 2 into an image.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+
+namespace {
+
+constexpr int32_t kWellEnd = 30000;
+
+// A 30,000-ft well in a temporary folder with surveys, shows and scale changes along it.
+class BenchWell {
+public:
+    BenchWell()
+    {
+        folder_ = std::filesystem::temp_directory_path() / "drevano_bench_paint_page";
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        const std::string base = folder_.string() + "/";
+        window.screenWidth = 1920;
+        window.screenHeight = 1080;
+        window.gasSystem = -1;
+        window.dataFolder = base;
+        window.siteProfile = 1;
+        window.BeginWellFileName(base + "bench.dvw");
+        window.startDepth = 2;
+        window.currentDepth = kWellEnd;
+        window.CreateDepthFile(window.dvwPath, kWellEnd);
+        window.wellFileOpen = true;
+        Decorate();
+        window.CreateExtFile(window.startDepth, kWellEnd);
+        window.ApplyLogLayout(1, 0);
+        window.BuildGridBitmaps();
+        window.visibleRows = (1080 - window.logTopY - 10 * window.rowHeight) / window.rowHeight;
+        for (int i = 0; i < 40; ++i)
+            window.showDepths[static_cast<std::size_t>(i)] = 1000 + 700 * i;
+    }
+    ~BenchWell() { std::filesystem::remove_all(folder_); }
+
+    LogWindow window;
+
+private:
+    void Decorate()
+    {
+        const int32_t count = kWellEnd / 2;
+        std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
+        window.ReadDepthRecords(records, window.dvwPath, 0, count);
+        for (int32_t i = 1; i < count; ++i) {
+            RECORD& r = records[static_cast<std::size_t>(i)];
+            r.rateScaleCode = (r.depth / 500) % 3 == 2 ? 2 : 1;
+            r.carriedDrillValue = 5 + r.depth / 500.0f;
+            r.rigEvent = r.depth % 30 == 0 ? 1 : 0;
+            if (r.depth % 90 == 0) {
+                r.surveyTvd = static_cast<float>(r.depth) - 5;
+                r.surveyInclination = 3.5f;
+                r.surveyAzimuth = 120.0f;
+            }
+        }
+        window.WriteDepthRecords(records, window.dvwPath, 0, count);
+    }
+    std::filesystem::path folder_;
+};
+
+BenchWell& Well()
+{
+    static BenchWell well;
+    return well;
+}
+
+void BM_PaintPage(benchmark::State& state)
+{
+    LogWindow& w = Well().window;
+    w.scaleMode = static_cast<int>(state.range(0));
+    gfx::Bitmap page(1920, 1080, gfx::kWhite);
+    int32_t top = 5000;
+    for (auto _ : state) {
+        w.windowTopDepth = top;
+        gfx::Canvas dc(page);
+        w.Paint(dc, true, gfx::Rect{0, 0, 1920, 1080});
+        // Each page starts somewhere else down the well, as scrolling does.
+        top = top >= 28000 ? 5000 : top + 202;
+    }
+    state.counters["rows"] = w.rowsDrawn;
+}
+BENCHMARK(BM_PaintPage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,133 @@
+// Track painters of later work that the page loop already calls in their place and order.
+#include "paint/LogPainter.h"
+
+int LogPainter::PaintCompressedLog(gfx::Canvas&)
+{
+    // Not yet built: paints the page at the compressed scales 3 and 4; nonzero when it drew.
+    return 0;
+}
+
+void LogPainter::DrawRecordMarks(gfx::Canvas&, const RECORD&, int32_t, int32_t)
+{
+    // Not yet built: draws the record's two outline mark codes beside the depth column.
+}
+
+int LogPainter::DrawGasCurvesRow(gfx::Canvas&, const RECORD&, int32_t, int, int, int)
+{
+    // Not yet built: draws one row of the gas curves (or the gas-as-percent curves).
+    return 0;
+}
+
+void LogPainter::DrawGasScaleLabels(gfx::Canvas&, const RECORD&, int32_t, int32_t, int)
+{
+    // Not yet built: writes the gas scale numbers of the record's scale.
+}
+
+void LogPainter::DrawRateScaleLabels(gfx::Canvas&, const RECORD&, int32_t, int32_t, int32_t)
+{
+    // Not yet built: writes the rate scale numbers of the record's scale.
+}
+
+void LogPainter::DrawMudWeightBars(gfx::Canvas&, const RECORD&, int32_t, int32_t, int32_t, int)
+{
+    // Not yet built: draws the mud weight in and out bars at a change of weight.
+}
+
+void LogPainter::PaintDepthColumnVariant(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t,
+                                         int32_t)
+{
+    // Not yet built: draws site profile 8's own depth column.
+}
+
+void LogPainter::DrawRateCurve(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)
+{
+    // Not yet built: draws the drilling rate curve (or the offset well's) down the rate track.
+}
+
+void LogPainter::DrawCo2Curve(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)
+{
+    // Not yet built: draws the CO2 curve.
+}
+
+void LogPainter::DrawRealTimeGammaCurve(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t,
+                                        int)
+{
+    // Not yet built: draws the real-time gamma curve.
+}
+
+void LogPainter::DrawGasCurves(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)
+{
+    // Not yet built: draws the gas curves of the alternative gas layout as whole curves.
+}
+
+void LogPainter::DrawTemperatureCurve(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
+{
+    // Not yet built: draws the mud temperature curve.
+}
+
+void LogPainter::DrawDescriptionColumn(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
+{
+    // Not yet built: writes the description lines down the description column.
+}
+
+void LogPainter::DrawPorosityTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
+{
+    // Not yet built: draws the porosity column of the show tracks.
+}
+
+void LogPainter::DrawFluorescenceTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t,
+                                       int, int)
+{
+    // Not yet built: draws the fluorescence column of the show tracks.
+}
+
+void LogPainter::DrawCutTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int, int)
+{
+    // Not yet built: draws the cut column of the show tracks.
+}
+
+void LogPainter::DrawHdCaTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
+{
+    // Not yet built: draws the hardness and calcimetry column.
+}
+
+void LogPainter::DrawFlareTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int32_t,
+                                int32_t, float, int)
+{
+    // Not yet built: draws the flare and air-pressure track.
+}
+
+void LogPainter::DrawFormationTops(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
+{
+    // Not yet built: draws the formation-top lines and labels of the page.
+}
+
+void LogPainter::DrawWobCurve(gfx::Canvas&, const extRecord*, int32_t, int32_t, int32_t, int)
+{
+    // Not yet built: draws the weight-on-bit curve from the extended records.
+}
+
+void LogPainter::DrawGammaScale(gfx::Canvas&, int32_t, int32_t)
+{
+    // Not yet built: writes the real-time gamma scale across the rate track.
+}
+
+void LogPainter::DrawAccessoryColumn(gfx::Canvas&, int32_t, int32_t, const RECORD*)
+{
+    // Not yet built: draws the lithology accessory symbols of the page.
+}
+
+void LogPainter::DrawPictureMarkers(gfx::Canvas&)
+{
+    // Not yet built: marks the depths of the well's cuttings pictures.
+}
+
+void LogPainter::PaintLithologyRow(gfx::Canvas&, const RECORD&, int32_t, int32_t, bool, bool)
+{
+    // Not yet built: fills one row of the lithology column from the record's lithology text.
+}
+
+void LogPainter::PaintLogHeading(gfx::Canvas&)
+{
+    // Not yet built: draws the track headings above the log.
+}

@@ -1,0 +1,178 @@
+// Zip extraction through libzip in the process, refusing every entry that could write outside
+// the staging folder or that does not read back as the archive declares.
+#include "platform/archive/Extract.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+
+namespace archive {
+namespace {
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct EntryCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// A name that can only land directly in the staging folder: no separators, no drive, no "..",
+// no control characters, not hidden.
+bool PlainFileName(std::string_view name)
+{
+    if (name.empty() || name.size() > 255 || name.front() == '.' || name.front() == ' ')
+        return false;
+    if (name.find("..") != std::string_view::npos)
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':';
+    });
+}
+
+bool IsLink(zip_t* archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return true; // unknown attributes are not trusted
+    if (system != ZIP_OPSYS_UNIX)
+        return false;
+    const mode_t mode = static_cast<mode_t>(attributes >> 16);
+    return S_ISLNK(mode);
+}
+
+sys::Result ReadEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
+                      std::string& bytes)
+{
+    Entry entry(zip_fopen_index(archive, index, 0));
+    if (!entry)
+        return sys::Result::Failure("cannot open " + Quoted(stat.name) + ": " + zip_strerror(archive));
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(stat.size));
+    std::array<char, 65536> block{};
+    for (;;) {
+        const zip_int64_t got = zip_fread(entry.get(), block.data(), block.size());
+        if (got < 0)
+            return sys::Result::Failure("cannot read " + Quoted(stat.name) + ": " +
+                                zip_file_strerror(entry.get()));
+        if (got == 0)
+            break;
+        if (bytes.size() + static_cast<std::size_t>(got) > stat.size)
+            return sys::Result::Failure(Quoted(stat.name) + " is longer than the archive says");
+        bytes.append(block.data(), static_cast<std::size_t>(got));
+    }
+    if (bytes.size() != stat.size)
+        return sys::Result::Failure(Quoted(stat.name) + " is shorter than the archive says");
+    // libzip checks the CRC once the whole entry has been read; the close reports a mismatch.
+    if (zip_fclose(entry.release()) != 0)
+        return sys::Result::Failure(Quoted(stat.name) + " fails its CRC check");
+    return sys::Result::Success();
+}
+
+sys::Result CheckEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
+                       const std::vector<std::string>& seen, std::uint64_t maxEntryBytes)
+{
+    const std::uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_CRC;
+    if ((stat.valid & needed) != needed)
+        return sys::Result::Failure("an entry without name, size or CRC");
+    if (!PlainFileName(stat.name))
+        return sys::Result::Failure("unexpected entry name " + Quoted(stat.name));
+    if (IsLink(archive, index))
+        return sys::Result::Failure(Quoted(stat.name) + " is a link");
+    if (stat.size > maxEntryBytes)
+        return sys::Result::Failure(Quoted(stat.name) + " is too large");
+    const bool twice = std::any_of(seen.begin(), seen.end(),
+                                   [&](const std::string& name) { return sys::EqualsNoCase(name, stat.name); });
+    if (twice)
+        return sys::Result::Failure(Quoted(stat.name) + " appears twice");
+    return sys::Result::Success();
+}
+
+void RemoveWritten(std::string_view folder, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        (void)sys::DeleteFile(sys::JoinPath(folder, name));
+}
+
+} // namespace
+
+sys::Result ExtractArchive(std::string_view archivePath, std::string_view stagingFolder,
+                           Extracted& extracted, std::uint64_t maxEntryBytes)
+{
+    extracted.names.clear();
+    int error = 0;
+    Archive zip(zip_open(std::string(archivePath).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (!zip) {
+        zip_error_t detail;
+        zip_error_init_with_code(&detail, error);
+        sys::Result failure =
+            sys::Result::Failure("cannot open archive " + Quoted(archivePath) + ": " +
+                         zip_error_strerror(&detail));
+        zip_error_fini(&detail);
+        return failure;
+    }
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    std::vector<std::string> written;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(zip.get(), index, 0, &stat) != 0) {
+            RemoveWritten(stagingFolder, written);
+            return sys::Result::Failure("cannot read the archive's directory: " +
+                                std::string(zip_strerror(zip.get())));
+        }
+        sys::Result checked = CheckEntry(zip.get(), index, stat, written, maxEntryBytes);
+        std::string bytes;
+        if (checked)
+            checked = ReadEntry(zip.get(), index, stat, bytes);
+        if (checked)
+            checked = sys::ReplaceFile(sys::JoinPath(stagingFolder, stat.name), bytes);
+        if (!checked) {
+            RemoveWritten(stagingFolder, written);
+            return sys::Result::Failure("archive " + Quoted(archivePath) + " refused: " + checked.error);
+        }
+        written.emplace_back(stat.name);
+    }
+    extracted.names = std::move(written);
+    return sys::Result::Success();
+}
+
+sys::Result CreateArchive(std::string_view archivePath, const std::vector<std::string>& files)
+{
+    int error = 0;
+    zip_t* zip = zip_open(std::string(archivePath).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return sys::Result::Failure("cannot create archive " + Quoted(archivePath));
+    for (const std::string& file : files) {
+        zip_source_t* source = zip_source_file(zip, file.c_str(), 0, 0);
+        if (!source || zip_file_add(zip, sys::NameOf(file).c_str(), source, ZIP_FL_OVERWRITE) < 0) {
+            if (source)
+                zip_source_free(source);
+            zip_discard(zip);
+            return sys::Result::Failure("cannot add " + Quoted(file) + " to " + Quoted(archivePath));
+        }
+    }
+    if (zip_close(zip) != 0) {
+        zip_discard(zip);
+        return sys::Result::Failure("cannot write archive " + Quoted(archivePath));
+    }
+    return sys::Result::Success();
+}
+
+} // namespace archive
