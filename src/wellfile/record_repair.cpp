@@ -112,7 +112,7 @@ void RepairValues(RECORD& record)
         ZeroNan(*gas);
 }
 
-// Returns true when the description line is a "space" placeholder.
+// Returns true when the description line only holds the "space" spacer text.
 bool RepairTexts(RECORD& record)
 {
     CutText(record.lithology, 29, 29);
