@@ -3,10 +3,18 @@
 set -euo pipefail
 build=${1:-build}
 well=""
-# The well is passed with its full path: the program saves beside it from its own folder.
-[ -f samples/demo/DEMO.dvw ] && well="$PWD/samples/demo/DEMO.dvw"
+# The demo well is opened from a copy in the user's data folder, so the program's saves beside
+# the well never change the sample kept with the sources; a copy made earlier keeps its edits.
+if [ -f samples/demo/DEMO.dvw ]; then
+  demo="${XDG_DATA_HOME:-$HOME/.local/share}/drevano/demo"
+  if [ ! -f "$demo/DEMO.dvw" ]; then
+    mkdir -p "$demo"
+    cp samples/demo/* "$demo/"
+  fi
+  well="$demo/DEMO.dvw"
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: running under xvfb-run (nothing will be visible)."
-  exec xvfb-run -a "$build/src/drevano" $well
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/src/drevano" $well
 fi
 exec "$build/src/drevano" $well
