@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/CommandLine.h"
 #include "app/LogWindow.h"
@@ -11,8 +12,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drevano"));
     const QStringList arguments = QApplication::arguments();
+    // The start-up moves into the data folder, so a well named relative to where the program was
+    // started is kept with its full path.
     if (arguments.size() > 1)
-        ProcessCommandLine().path = QFile::encodeName(arguments.at(1)).toStdString();
+        ProcessCommandLine().path =
+            QFile::encodeName(QFileInfo(arguments.at(1)).absoluteFilePath()).toStdString();
 
     LogWindow window;
     MainFrame frame(window);
