@@ -18,6 +18,7 @@
 #include "gasmon/GasMonitorHost.h"
 #include "horizontal/HorizontalHost.h"
 #include "las/LasHost.h"
+#include "curves/CurveHost.h"
 #include "paint/LogPainter.h"
 #include "platform/sys/RunningCopiesLock.h"
 #include "platform/ui/MessageQueue.h"
@@ -51,6 +52,7 @@ class TimerHost;
 // member functions in its own facet; the window is the one object that joins them.
 class LogWindow final : public WellStore,
                         public LogPainter,
+                        public CurveHost,
                         public DataEntry,
                         public WitsLinks,
                         public GasMonitorHost,
@@ -228,6 +230,7 @@ public:
     // Loads the menu the installation, the kind of well and the restored drilling mode call for.
     void ChooseMenuAtOpening();
     FeatureSwitches features;
+    gfx::Font memoFont;                   // the memos' font until a memo sets its own
     std::array<int, 3> versionNumbers{};  // the version text's major, minor and patch
     std::string lastUpdateText;           // the shared live well's last update, when known
     float offsetWellKb = 0;               // the offset well's kelly-bushing elevation

@@ -114,6 +114,7 @@ int LogWindow::InitLog()
 
     if (!LoadTops())
         ConvertOldTops();
+    LoadAccessoryBitmaps();
     LoadShortReports();
     dvwFilesInDataFolder =
         static_cast<int32_t>(sys::CountMatchingFiles(sys::JoinPath(dataFolder, "*.dvw")));
@@ -144,6 +145,7 @@ void LogWindow::TakeCurveFile(WELLSETTINGS& record)
         if (sys::Exists(ownCurveFile)) {
             curvePath = ownCurveFile;
             SetCurveFileName(wellBaseName + ".dvc");
+            LoadCurveFile(curvePath);
             if (surface)
                 fullRedrawPending = true;
         } else {

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The font memos are written in unless they carry their own.
+const gfx::Font kDefaultMemoFont{"Verdana", -12, 0, 0, 400};
+
 constexpr int kStandardMenu = 1;
 constexpr int kOfficeMenu = 2;
 constexpr int kDrillingMenu = 3;
@@ -105,7 +108,9 @@ int LogWindow::OpenWell(const std::string& requested)
         trackSwitches[kSwitchDescriptions] = 0;
         trackSwitches[kSwitchMemoDescriptions] = 1;
     }
+    memoFont = kDefaultMemoFont;
     LoadMemos();
+    LoadCustomTrackLayout(1);
     ApplyLogLayout(siteProfile, 0);
 
     officeCopyOption = officeInstallation && !remoteMonitorSwitch && !drillingMode &&
@@ -117,6 +122,8 @@ int LogWindow::OpenWell(const std::string& requested)
 
     BuildGridBitmaps();
     ChooseMenuAtOpening();
+    if (!derivedWell && !curves && !curvePath.empty() && sys::Exists(curvePath))
+        LoadCurveFile(curvePath);
 
     windowTitle = "Drevano    " + dvwPath;
     if (liveWellSharing && officeInstallation && !lastUpdateText.empty())

@@ -48,6 +48,9 @@ public:
     void ImportDroppedPictures();
     // Rebuilds the list of the well's cuttings pictures.
     void ListPictures();
+    // Loads the lithology accessory bitmaps of the data folder; 0 when their folder had to be
+    // made.
+    int LoadAccessoryBitmaps();
     // Composes the whole log page off screen for sideways scrolling.
     void ComposePageImage();
     // The window's paint: draws the whole log page into dc.

@@ -14,3 +14,9 @@ void LogPainter::ListPictures()
 {
     // Not yet built: rebuilds the list of the well's cuttings pictures.
 }
+
+int LogPainter::LoadAccessoryBitmaps()
+{
+    // Not yet built: loads the accessory bitmaps of the data folder's accessory folder.
+    return 1;
+}

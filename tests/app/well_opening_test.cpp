@@ -149,3 +149,18 @@ TEST_F(WellOpeningTest, UnreadableFileOpensTheSampleWell)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WellOpeningTest, MemosStartInTheDefaultFont)
+{
+    const std::string path = MakeWell("memo", 1000, 2000);
+    auto window = OpenWindow();
+    window->memoFont = gfx::Font{"Arial", -30, 0, 0, 700};
+
+    ASSERT_EQ(window->OpenWell(path), 1);
+
+    EXPECT_EQ(window->memoFont, (gfx::Font{"Verdana", -12, 0, 0, 400}));
+}
+
+} // namespace

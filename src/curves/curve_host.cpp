@@ -1,0 +1,12 @@
+#include "curves/CurveHost.h"
+
+int CurveHost::LoadCurveFile(const std::string&)
+{
+    // Not yet built: loads the e-log curve file into a new curves object and sets its pens.
+    return 0;
+}
+
+void CurveHost::LoadCustomTrackLayout(int)
+{
+    // Not yet built: reads the custom track layout and copies its switches into the scheme.
+}
