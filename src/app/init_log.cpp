@@ -70,14 +70,18 @@ int LogWindow::InitLog()
 
     if (sharedLiveWellView) {
         SHAREDWELLSTATE state;
-        if (!LoadSharedWellState(state)) {
+        if (LoadSharedWellState(state)) {
+            sharedWellTimeZone = HeaderTimeZoneOffset();
+        } else {
             state = SHAREDWELLSTATE{};
             state.timeZone = -1;
+            sharedWellTimeZone = -1;
             SaveSharedWellState(state);
         }
         const int32_t* kinds = &state.firstKindInDataFolder;
         for (std::size_t i = 0; i < filesInDataFolder.size(); ++i)
             filesInDataFolder[i] = kinds[i];
+        CopyLayoutFilesToDataDir(0);
     }
     if (!developerSwitch)
         RemoveObsoleteAccessories(siteProfile);

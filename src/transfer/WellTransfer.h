@@ -47,4 +47,6 @@ public:
     // ---- Services the well opening calls.
     // Starts the remote monitor of an office installation.
     void StartRemoteMonitor();
+    // Copies the well's layout files (colours, schemes, custom tracks) to the data folder.
+    void CopyLayoutFilesToDataDir(int index);
 };

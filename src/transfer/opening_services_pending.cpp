@@ -5,3 +5,8 @@ void WellTransfer::StartRemoteMonitor()
 {
     // Not yet built: starts the remote monitor and its timer.
 }
+
+void WellTransfer::CopyLayoutFilesToDataDir(int)
+{
+    // Not yet built: copies the shared well's layout files into the data folder.
+}

@@ -3,6 +3,8 @@
 
 #include "WellOpeningFixture.h"
 #include "platform/ui/ScrollBar.h"
+#include "wellfile/FixedText.h"
+#include "wellfile/WELLHEADER.h"
 
 namespace {
 
@@ -161,6 +163,31 @@ TEST_F(WellOpeningTest, MemosStartInTheDefaultFont)
     ASSERT_EQ(window->OpenWell(path), 1);
 
     EXPECT_EQ(window->memoFont, (gfx::Font{"Verdana", -12, 0, 0, 400}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WellOpeningTest, SharedLiveWellViewTakesTheTimeZoneFromTheHeader)
+{
+    SetInstallation("SITE PROFILE", 23);
+    SetInstallation("OFFICE INSTALLATION", 1);
+    ASSERT_TRUE(sys::CreateFolders(temp_.File("wells/DROPBOX")));
+    const std::string path = MakeWell("DROPBOX/shared", 1000, 2000);
+    WELLHEADER header;
+    SetFixedText(header.state, "NEW MEXICO");
+    temp_.WriteRecords<WELLHEADER>("wells/DROPBOX/shared.hdr",
+                                   std::span<const WELLHEADER>(&header, 1));
+
+    auto first = OpenWindow();
+    ASSERT_EQ(first->OpenWell(path), 1);
+    ASSERT_TRUE(first->sharedLiveWellView);
+    EXPECT_EQ(first->sharedWellTimeZone, -1) << "a new shared state starts with no time zone";
+
+    auto second = OpenWindow();
+    ASSERT_EQ(second->OpenWell(path), 1);
+    EXPECT_EQ(second->sharedWellTimeZone, -2) << "a known state takes the header's time zone";
 }
 
 } // namespace
