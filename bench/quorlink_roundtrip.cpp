@@ -4,15 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <modbus/modbus.h>
 
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "MBAPI.h"
+#include "QuorlinkPolling.h"
 #include "ModbusSlave.h"
 #include "SocatLine.h"
 
@@ -40,19 +39,6 @@ struct Line {
   std::unique_ptr<ModbusSlave> slave;
 };
 
-std::mutex doneMutex;
-std::condition_variable doneSignal;
-bool done = false;
-
-int32_t OnDone(int32_t, int32_t, int32_t) {
-  {
-    std::lock_guard lock(doneMutex);
-    done = true;
-  }
-  doneSignal.notify_one();
-  return 0;
-}
-
 void BM_QuorlinkMaster(benchmark::State& state) {
   Line line;
   std::filesystem::create_directories(line.folder + "/drevano");
@@ -67,18 +53,7 @@ void BM_QuorlinkMaster(benchmark::State& state) {
     state.SkipWithError("connect failed");
     return;
   }
-  EnableModbusCallback(handle, OnDone);
-  uint16_t values[128];
-  MODBUSMSG msg{kSlave, 3, 1, kRegisters};
-  for (auto _ : state) {
-    done = false;
-    PollMODBUS(handle, &msg);
-    std::unique_lock lock(doneMutex);
-    doneSignal.wait(lock, [] { return done; });
-    lock.unlock();
-    if (MODBUSResponse(handle, &msg, values, 128) != MB_OK) state.SkipWithError("read failed");
-  }
-  CloseConnection(handle);
+  quorlink_bench::PollRegisters(state, handle, kSlave, kRegisters);
 }
 BENCHMARK(BM_QuorlinkMaster)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -5,11 +5,10 @@
 #include <benchmark/benchmark.h>
 #include <modbus/modbus.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <string>
 
 #include "MBAPI.h"
+#include "QuorlinkPolling.h"
 #include "ModbusTcpServer.h"
 #include "TcpPeer.h"
 
@@ -17,19 +16,6 @@ namespace {
 
 constexpr int kSlave = 1;
 constexpr int kRegisters = 10;
-
-std::mutex doneMutex;
-std::condition_variable doneSignal;
-bool done = false;
-
-int32_t OnDone(int32_t, int32_t, int32_t) {
-  {
-    std::lock_guard lock(doneMutex);
-    done = true;
-  }
-  doneSignal.notify_one();
-  return 0;
-}
 
 void BM_QuorlinkTcpClient(benchmark::State& state) {
   ModbusTcpServer server;
@@ -39,18 +25,7 @@ void BM_QuorlinkTcpClient(benchmark::State& state) {
     state.SkipWithError("connect failed");
     return;
   }
-  EnableModbusCallback(handle, OnDone);
-  uint16_t values[128];
-  MODBUSMSG msg{kSlave, 3, 1, kRegisters};
-  for (auto _ : state) {
-    done = false;
-    PollMODBUS(handle, &msg);
-    std::unique_lock lock(doneMutex);
-    doneSignal.wait(lock, [] { return done; });
-    lock.unlock();
-    if (MODBUSResponse(handle, &msg, values, 128) != MB_OK) state.SkipWithError("read failed");
-  }
-  CloseConnection(handle);
+  quorlink_bench::PollRegisters(state, handle, kSlave, kRegisters);
 }
 BENCHMARK(BM_QuorlinkTcpClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -1,0 +1,47 @@
+#pragma once
+
+// The driver library's side of the round-trip benchmarks: one register read per iteration,
+// waited for through the completion callback, the same over a serial line or TCP.
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+#include "MBAPI.h"
+
+namespace quorlink_bench {
+
+inline std::mutex doneMutex;
+inline std::condition_variable doneSignal;
+inline bool done = false;
+
+inline int32_t OnDone(int32_t, int32_t, int32_t) {
+  {
+    std::lock_guard lock(doneMutex);
+    done = true;
+  }
+  doneSignal.notify_one();
+  return 0;
+}
+
+// Reads `registers` holding registers of `slave` per iteration; closes the connection after.
+inline void PollRegisters(benchmark::State& state, intptr_t handle, int slave, int registers) {
+  EnableModbusCallback(handle, OnDone);
+  uint16_t values[128];
+  MODBUSMSG msg{static_cast<uint8_t>(slave), 3, 1, static_cast<uint16_t>(registers)};
+  for (auto _ : state) {
+    {
+      std::lock_guard lock(doneMutex);
+      done = false;
+    }
+    PollMODBUS(handle, &msg);
+    std::unique_lock lock(doneMutex);
+    doneSignal.wait(lock, [] { return done; });
+    lock.unlock();
+    if (MODBUSResponse(handle, &msg, values, 128) != MB_OK) state.SkipWithError("read failed");
+  }
+  CloseConnection(handle);
+}
+
+} // namespace quorlink_bench
