@@ -335,6 +335,9 @@ public:
     std::unique_ptr<Driller> driller;     // while drilling mode runs
 
     // ---- Shell state read by the track layout
+    // The layout's alternate-track arrangement: applying a display scheme then drops the
+    // description, shows and memo-description tracks. Layout class 3 clears it.
+    bool alternateTrackLayout = false;
     uint16_t siteProfile = 0;             // the installation's; set-up reads it (ReadSiteProfile)
     int32_t screenWidth = 0;              // read at set-up; the layout divides very wide screens
     int32_t screenHeight = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
+#include "app/WindowSurface.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
@@ -144,18 +145,22 @@ void LogWindow::TakeCurveFile(WELLSETTINGS& record)
         }
     }
     if (curvePath.empty() || !sys::Exists(curvePath)) {
-        ReadSchemes();
+        std::unique_ptr<SchemeSet> schemes = ReadSchemes();
         const std::string ownCurveFile = sys::JoinPath(wellFolder, wellBaseName + ".dvc");
         if (sys::Exists(ownCurveFile)) {
             curvePath = ownCurveFile;
             SetCurveFileName(wellBaseName + ".dvc");
             LoadCurveFile(curvePath);
+            // The well's own curves bring its gamma ray into the mud-log view.
+            if (schemes)
+                (*schemes)[0].switches[kSchemeGammaRaySwitch] = 1;
             if (surface)
-                fullRedrawPending = true;
+                surface->Invalidate(true);
         } else {
             curvePath.clear();
         }
-        WriteSchemes();
+        if (schemes)
+            WriteSchemes(*schemes);
     }
     ownCurves = !curvePath.empty() &&
                 sys::EqualsNoCase(BaseNameOfPath(curvePath), wellBaseName) &&

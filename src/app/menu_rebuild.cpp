@@ -121,7 +121,11 @@ int LogWindow::RebuildMenu(int part)
     m.Remove(51935);
 
     if (OneOf(p, {12, 80})) {
-        m.Check(51886, hotWireTotal);
+        // The command sets the option again, checks the item and stores it in the settings.
+        if (hotWireTotal) {
+            hotWireTotal = false;
+            CmHotwire();
+        }
     } else {
         hotWireTotal = true;
         m.Remove(51886);
@@ -240,19 +244,32 @@ void LogWindow::RebuildTopItems()
 void LogWindow::RebuildSchemeItems()
 {
     ui::MenuBar& m = *menu;
-    if (!ReadSchemes())
+    std::unique_ptr<SchemeSet> schemes = ReadSchemes();
+    if (!schemes)
         currentScheme = 0;
     RemoveRange(m, kFirstSchemeId, kLastSchemeId);
     if (currentScheme > 1)
         currentScheme = 0;
-    for (int index = 0; index < 2; ++index) {
-        if (RepairScheme(index)) {
-            std::string time;
-            FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
-            AppendJournal(FormatText("Refresh SCH file at  %d  %s  ", currentDepth, time.c_str()),
-                          1);
-        }
-        Add(m, "Schemes", kFirstSchemeId + index, SchemeName(index));
-        m.Check(kFirstSchemeId + index, currentScheme == index);
-    }
+    if (!schemes)
+        return;
+    // A scheme without its name or valid marker brings back the built-in schemes; false only
+    // when they cannot be allocated.
+    const auto repair = [&](std::size_t index) {
+        if (SchemeUsable((*schemes)[index]))
+            return true;
+        schemes = DefaultSchemes();
+        if (!schemes)
+            return false;
+        WriteSchemes(*schemes);
+        std::string time;
+        FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
+        AppendJournal(FormatText("Refresh SCH file at  %d  %s  ", currentDepth, time.c_str()), 1);
+        return true;
+    };
+    if (!repair(0))
+        return;
+    // Only the mud-log scheme gets an item: the custom scheme is reached from the quick-view bar.
+    Add(m, "Schemes", kFirstSchemeId, SchemeName((*schemes)[0]));
+    m.Check(kFirstSchemeId, currentScheme == 0);
+    repair(1);
 }

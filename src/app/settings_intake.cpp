@@ -68,7 +68,8 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
         w.alternateFormat = 1;
     }
     if (!OneOf(p, {12, 80}))
-        w.drillingOption60 = 1;
+        w.hotwireDisplay = 1;
+    hotWireTotal = w.hotwireDisplay != 0;
     drillingMode = wellSite && !derivedWell && !fromCommandLine && record.drillingModeOn != 0;
     w.drillingModeOn = drillingMode ? 1 : 0;
 

@@ -3,6 +3,11 @@
 #include "app/LogWindow.h"
 #include "app/QBTNDLG.h"
 
+void QBTNDLG::SetCustomTrackCaption(const char*)
+{
+    // Not yet built: sets the caption of the quick-view bar's custom-track button.
+}
+
 void QBTNDLG::SavePosition()
 {
     // Not yet built: stores the quick-view bar's position into the well settings.
@@ -51,11 +56,6 @@ void LogWindow::CmGasAsPercent()
 void LogWindow::CmOffsetRop()
 {
     // Not yet built: switches the offset well's rate on or off.
-}
-
-void LogWindow::CmHotwire()
-{
-    // Not yet built: switches the hotwire option on or off.
 }
 
 void LogWindow::CmLagCalculator()

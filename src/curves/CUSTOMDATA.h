@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 class LogWindow;
+struct RECORD;
+struct extRecord;
+namespace gfx {
+class Canvas;
+}
 
 // The drawing state of the custom tracks of a main window, on screen or for a printer.
 class CUSTOMDATA {
@@ -10,4 +17,7 @@ public:
 
     // Reloads what the custom tracks draw from (XRF data, the track layout, the lag settings).
     void Refresh();
+    // Draws every custom track over the page (mode 0) or over newly arrived rows (mode 2).
+    void Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* top, int32_t y0,
+              int32_t count, int32_t h, int32_t lastDepth, int mode);
 };

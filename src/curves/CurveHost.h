@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // E-log curves and custom tracks: the window's part that loads the imported curves and the
 // custom track layout of the open well.
@@ -11,4 +13,12 @@ public:
     // Reads the custom track layout into the window's custom-track state (created when missing
     // and create is 1).
     void LoadCustomTrackLayout(int create);
+    // True while a custom track layout is loaded for the open well.
+    bool CustomTrackLayoutLoaded() const;
+    // Loads the well's mass-spectrometer records into fitBuffer.
+    void LoadFitBuffer();
+    std::vector<uint8_t> fitBuffer;       // 622-byte FITRECORDs of the well
+    // Raised by the custom tracks when they draw over the short reports or the picture column.
+    bool customTracksCoverShortReports = false;
+    bool customTracksCoverPictures = false;
 };

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+namespace gfx {
+class Canvas;
+}
 class LogWindow;
 struct COLORITEM;
 
@@ -14,4 +17,19 @@ public:
     int SetupPens(int32_t rowHeight, int printing);
     // Takes the colour, width and style of the gamma colour item into the gamma curve's pen.
     void UseGammaColourItem(const COLORITEM& item);
+
+    // True when curve records are loaded.
+    bool HasData() const;
+    // Draws the e-log curve tracks of count points from the top depth and keeps the first
+    // curve's screen points for the drag hit test.
+    void DrawTracks(gfx::Canvas& dc, int32_t count, int32_t topDepth, int32_t unused, int32_t h,
+                    int32_t y0, int a, int b);
+    // The 96-byte curve records from the depth on, for the curve text window; null when none.
+    const void* RecordsFromDepth(int32_t depth) const;
+    // Whether curve `curve` (1..17) is switched on in its pen descriptor.
+    bool CurvePenOn(int curve) const;
+
+    // Set from the display scheme: the density-porosity curve may run past its track's left
+    // edge instead of being held at the edge.
+    bool densityPorosityPastEdge = false;
 };

@@ -10,3 +10,9 @@ void CurveHost::LoadCustomTrackLayout(int)
 {
     // Not yet built: reads the custom track layout and copies its switches into the scheme.
 }
+
+bool CurveHost::CustomTrackLayoutLoaded() const
+{
+    // Not yet built: tells whether the custom track layout is loaded.
+    return false;
+}

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
+#include "wellfile/RECORD.h"
+
+class DescEdit;
 class LogWindow;
 
 namespace ui {
 class Dialog;
+}
+namespace gfx {
+class Canvas;
 }
 
 // Data entry and editing: the window's part that runs the entry dialogs, the in-place editors,
@@ -15,6 +24,19 @@ public:
 
     // The modeless note dialog while it exists; its own close clears the slot.
     ui::Dialog* noteDialog = nullptr;
+    // The open in-place description editor, null when closed.
+    DescEdit* descriptionEditor = nullptr;
+    // The open entry dialog's working record window (its first record at the window top); the
+    // page shows its unsaved edits. Empty while no entry dialog is open.
+    std::span<RECORD> editRecords;
+    int32_t memoCount = 0;                // memos in the open well's list
+
+    // ---- Painters of the log's notes and memos.
+    // The numbers of the note position slots across the heading while the note ruler is open.
+    void DrawNoteRuler(int form);
+    // The memos placed between the two depths; x 0 keeps each memo's own place.
+    void DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t lastDepth, int32_t h, int32_t y,
+                   int32_t x);
 
     // ---- Commands of the message table.
     void CmEnterRates();

@@ -7,6 +7,11 @@ void AutoGas::Poll()
     // Not yet built: runs one 500 ms step of the gas monitor.
 }
 
+void AutoGas::OpenDisplay()
+{
+    // Not yet built: opens the gas readout window again.
+}
+
 void LAGBYPASS::Update()
 {
     // Not yet built: switches the bypass coil by the pump stroke rates.

@@ -15,6 +15,7 @@ public:
     const LogWindow& win() const;
 
     std::unique_ptr<HorzDlg> horizontalView;
+    bool horizontalSectionFound = false;  // the survey scan found a horizontal section
 
     // ---- Commands of the message table.
     void CmViewTvdLog();

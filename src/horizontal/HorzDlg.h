@@ -6,4 +6,7 @@ public:
     // Stores notes, sections and view settings into the well's ".hor" file and releases the view;
     // the owner then destroys the window.
     void SaveStateAndRelease();
+    bool IsVisible() const;
+    // Gives the keyboard focus back to the view.
+    void SetFocus();
 };

@@ -19,6 +19,7 @@ public:
 
     std::unique_ptr<TextDlg> dataTextWindow;
     std::unique_ptr<TextDlg> elogTextWindow;
+    bool lasImportRunning = false;        // a LAS import is under way
 
     // ---- Commands of the message table.
     void CmCreateLasFile();

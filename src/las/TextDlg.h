@@ -1,7 +1,16 @@
 #pragma once
 
 // The data-as-text window (depth records or e-log curve records).
+#include <cstdint>
+#include <vector>
+
+#include "wellfile/RECORD.h"
+
 class TextDlg {
 public:
     virtual ~TextDlg() = default;
+
+    // One line per row in view: form 1 from 96-byte curve records, form 2 from depth records.
+    void FillRows(const void* rows, int32_t count, int form);
+    std::vector<RECORD> records;          // the depth records the window shows
 };

@@ -22,6 +22,8 @@
 
 class CUSTOMDATA;
 struct SurveyStyle;
+struct SurveyLayout;
+struct DepthColumnGeometry;
 class LogWindow;
 
 
@@ -195,6 +197,7 @@ public:
         int32_t lastRowIndex = 0;         // index from 0 of the last row drawn
         int32_t lastDrawnDepth = 0;
         int32_t pageBottomY = 0;
+        int32_t rowBudget = 0;            // records read for the page
     };
     // The window top depth the page is drawn from: even, within the file and short of TD.
     int32_t NormalisedWindowTop() const;
@@ -288,6 +291,82 @@ public:
     bool headerShortLabels = false;       // the well header's short-label flag
     float previousRowTvd = 0;
     int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb
+    int32_t thickScaleWidth = 0;          // the thick-scale option: 0 off, else its line width
+    bool hdcaOption = false;              // the setup's HD/CA option: its track drawn whatever its switch
+    int32_t surveyStartDepth = 0;         // the well's survey start depth; 0 while unset
+    bool gasSideCurveTracks = false;      // the scheme's curve switch 8 or 13: e-log tracks by the gas
+    // What the printout sets for its run and the printed depth column reads.
+    bool printInColour = false;           // off: black texts on paper
+    bool printWideDepthBoxes = false;     // the header dialog's print option for depths past 9999 ft
+    std::array<gfx::Pen, 22> printPens{}; // the print pen set
+    static constexpr int kPrintGridPen = 10;
+    static constexpr int kPrintHeavyGridPen = 11;
+    static constexpr int kPrintWobPen = 17;
+    gfx::Font printDepthFont;             // the depth numbers on paper
+    int32_t printElogGridX = 0;           // profile 25's side track on paper
+    int32_t printElogGridCellWidth = 0;
+    // Companions of the depth column at the compressed scales. The event marks of one row: 1 when
+    // drawn in the compact form, 0 when the boxed form found no event.
+    int DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, int unused, int32_t h,
+                                  int32_t u, int32_t y);
+    // Slide bars of one row's records; 1.
+    int DrawSlideBarsCoarse(gfx::Canvas& dc, const RECORD* first, int32_t rowCount, int32_t h,
+                            int32_t u, int32_t y);
+    // Markers of the index depths d with a < d < b (shows, the first 50 only; DST) or
+    // a - 2 < d < b + 2 (reports), at scale mode 3 or 4.
+    void DrawShowMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b);
+    void DrawDstMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b);
+    void DrawReportMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b);
+
+    // ---- Page loop: the options, buffers and services it reads besides the track painters.
+    static constexpr int kSwitchGammaRay = 1;
+    static constexpr int kSwitchMemoNotes = 20;
+    static constexpr int kSwitchTemperature = 28;
+    static constexpr int kOffsetWindowCount = 210;
+    static constexpr int kTextWindowRecordCount = 100;
+    // Layout options the rows read.
+    bool descriptionLineInRows = false;   // the first description line is written in the rows
+    bool wideGasTrack = false;            // profile 37: the gas track reaches the log's right end
+    // Profile 25's e-log grid mode: a 20-unit side track right of the gas track, and one rate
+    // scale code from its table for every row.
+    bool gasElogGrid = false;
+    std::vector<uint16_t> rateScaleCodes;
+    int32_t rateScaleIndex = 0;
+    int32_t elogGridCellCount = 20;
+    int32_t elogGridCellWidth = 0;
+    gfx::Bitmap elogGridRow;              // the side track's one-row grid
+    // Right edge of the gas-as-percent description band, set by each paint.
+    int32_t descriptionBandRightX = 0;
+    // The screen custom-track state, made by the paint when the extended records exist.
+    std::unique_ptr<CUSTOMDATA> screenCustomData;
+    // The offset well's records of one paint, from the record at the window top.
+    std::vector<RECORD> offsetWellRecords;
+    int32_t offsetRowCount = 0;
+    // Cuttings pictures and lithology accessories.
+    bool picturesListed = false;
+    bool picturesShown = false;           // the quick-view bar's pictures button
+    int32_t accessoryBitmapCount = 0;
+    int32_t accessoryPick = -1;           // the palette item being placed; -1 none
+    bool accessoryDragCursor = false;     // the cursor shows a picked accessory
+    gfx::Rect accessoryTargetRect;        // where an accessory is dropped to place it
+    // The zoom view's miniature of the whole well.
+    std::unique_ptr<gfx::Bitmap> zoomImage;
+    bool zoomRender = false;              // the zoom image is being rendered
+    float zoomPixelsPerFoot = 0;
+    int32_t zoomBoxY = 0;
+    bool releaseNotesPresent = false;
+    // The data folder's release notes; the first paint opens them and keeps a dated copy.
+    static constexpr const char* kReleaseNotesFile = "NEW_FEATURES.TXT";
+
+    // Services of later work that the page loop calls.
+    int FindPictureAtDepth(int32_t depth, int32_t startIndex);
+    void DrawPicture(gfx::Canvas& dc, int32_t index, int32_t rowY, int32_t x, int32_t size,
+                     int continuation);
+    int BuildZoomImage();
+    void DrawZoomImage(gfx::Canvas& dc, const gfx::Rect* rows);
+    // Reads the offset well's records from the one at the window top, when the offset rate is
+    // on and the window top lies within the offset well's shifted span; else leaves none.
+    void ReadOffsetWindow();
 
 private:
     void BuildLithologyFillColours();
@@ -296,9 +375,35 @@ private:
     void LoadExtRecordBuffer();
     // Tiles the grid rows down the page and closes the tracks; returns the page bottom y.
     int32_t TileBackgroundGrid(gfx::Canvas& dc);
-    void RunPagePainters(gfx::Canvas& dc, const PageRows& page);
-    void PaintSurveyStation(gfx::Canvas& dc, const RECORD& record, const SurveyStyle& style,
+    void LoadPageBuffers();
+    // Site profile 131 while drilling: rows below TD that carry the last scales; their count.
+    int32_t AddFutureRows(std::span<RECORD> window) const;
+    void DrawPagePictures(gfx::Canvas& dc, const PageRows& page);
+    void FillRecordTextWindow(int32_t firstIndex);
+    void FinishPage(gfx::Canvas& dc);
+    void DrawAccessoryDropTarget(gfx::Canvas& dc);
+    void HandleReleaseNotes();
+    // The rate scale code the row's grid follows: profile 25's table code in its e-log mode.
+    uint16_t RowRateScaleCode(const RECORD& record) const;
+    bool SandShaleTrackOn() const;
+    bool InPlaceEditorOpen() const;
+    int32_t SideTrackRightX() const;
+    void PaintSideTrackLine(gfx::Canvas& dc, int32_t depth, int32_t y);
+    void PaintPercentDepthLine(gfx::Canvas& dc, int32_t depth, int32_t y);
+    void PaintRowDescription(gfx::Canvas& dc, const RECORD& record, int32_t y);
+    void RunPagePainters(gfx::Canvas& dc, const PageRows& page, int32_t futureRows,
+                         int32_t firstIndex);
+    void PaintSurveyStation(gfx::Canvas& dc, const RECORD& record, const SurveyLayout& layout,
                             int32_t y, bool headerRow);
+    // The printed compressed row's one survey line, from the first station of its records.
+    void PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, int32_t inRow,
+                                  const SurveyLayout& layout, int32_t y);
+    DepthColumnGeometry DepthColumnPlacement(const RECORD& first, int32_t h, int32_t u) const;
+    SurveyLayout SurveyPlacement(int32_t h, int32_t u, const gfx::Pen& boxPen) const;
+    // A text colour on paper: as on screen in a colour print, else black.
+    gfx::Color PrintTextColour(gfx::Color screen) const;
+    // Where profile 16's depth line ends over the gas track.
+    int32_t SimpleDepthLineEnd(const RECORD& record, int32_t u) const;
     // Copies a one-row grid bitmap down from y, one row height a step, at most maxRows rows and
     // not past stopY; returns the y where it stopped. A missing bitmap still spans the rows.
     static int32_t TileGridRows(gfx::Canvas& dc, const gfx::Bitmap& row, int32_t x, int32_t y,

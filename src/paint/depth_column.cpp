@@ -1,58 +1,184 @@
-// The depth column: numbers and boxes, depth lines, lag time, scale labels and survey texts.
+// The depth column: numbers and boxes, depth lines, lag time, scale labels and survey texts, drawn
+// by one row loop on screen and on paper.
 #include <algorithm>
-#include <cmath>
 
 #include "app/LogWindow.h"
+#include "paint/CoarseRows.h"
+#include "paint/DepthColumnGeometry.h"
+#include "paint/HorizontalLine.h"
+#include "paint/ProfileSet.h"
 #include "paint/SurveyText.h"
 #include "wellfile/FormatText.h"
 
 namespace {
 
-// Depth phases of the column by scale mode.
-struct Cadence {
-    int32_t labelModulus;
-    int32_t labelOffset;
-    int32_t numberStep;
-    int32_t lineStep;
-    int32_t heavyStep;
-};
-
-Cadence ScreenCadence(int scaleMode)
-{
-    if (scaleMode == 3)
-        return {500, 40, 100, 100, 50};
-    if (scaleMode == 4)
-        return {200, 40, 100, 50, 100};
-    return {100, 10, 50, 10, 50};
-}
-
-bool AmongProfiles(uint16_t profile, std::initializer_list<uint16_t> profiles)
-{
-    return std::find(profiles.begin(), profiles.end(), profile) != profiles.end();
-}
+constexpr ProfileSet kNumbersAtGasEdge{{4}, {64}, {11}, {20}};
+constexpr ProfileSet kNumbersRightOfLithology{{17}, {88}};
+constexpr ProfileSet kBoxEveryNumber{{25}, {47}, {58}};
+constexpr ProfileSet kEventColouredNumbers{{21}, {140}};
+constexpr ProfileSet kFluDepthLines{{115}, {116}};
 
 int32_t Trunc(double v)
 {
     return static_cast<int32_t>(v);
 }
 
-void Line(gfx::Canvas& dc, int32_t x1, int32_t x2, int32_t y)
+// The number of a row with its boxes, the derived well's "TVD" and the lag time.
+void DrawDepthNumber(gfx::Canvas& dc, const DepthColumnGeometry& g, const RECORD& record,
+                     int32_t depth, int32_t y, int32_t h, int32_t u, bool derivedWell,
+                     bool lagTimeOn)
 {
-    dc.MoveTo(x1, y);
-    dc.LineTo(x2, y);
+    const bool hundred = depth % 100 == 0;
+    dc.SetPen(gfx::Pen{});
+    if (hundred && g.boxHundreds)
+        dc.Rectangle({g.boxLeft, y - h, g.numberEdge, y + h + 2});
+    else if (g.boxEveryNumber)
+        dc.Rectangle({g.boxLeft, y - h, g.numberEdge, y + h + 2});
+    else if (!hundred && g.boxBetweenHundreds)
+        dc.Rectangle({g.betweenBoxLeft, y - h, g.numberEdge, y + h + 2});
+    if (g.sideBox)
+        dc.Rectangle({g.sideBoxLeft, y - h, g.sideBoxRight, y + h});
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    if (hundred && derivedWell) {
+        dc.SetTextColor(g.eventColour);
+        dc.SetTextAlign({});
+        dc.TextOut(g.tvdX, Trunc(y + g.tvdDrop), "TVD");
+    }
+    const std::string number = std::to_string(depth);
+    const int32_t numberY = Trunc(y - g.numberRise);
+    dc.SetTextColor(g.numberColour);
+    dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
+    dc.TextOut(g.numberEdge - u / 4, numberY, number);
+    if (g.sideNumberX != 0)
+        dc.TextOut(g.sideNumberX, numberY, number);
+    if (hundred && lagTimeOn && record.carriedDrillValue > 0) {
+        dc.SetTextColor(g.eventColour);
+        dc.TextOut(g.lagX, Trunc(y - 0.75 * h),
+                   FormatText("Lag Time %.1f", static_cast<double>(record.carriedDrillValue)));
+    }
 }
 
-// Records in a compressed row: 5 at mode 3; at mode 4, 3 after a depth off the 10-ft mark.
-int32_t RecordsInRow(int scaleMode, const RECORD& before)
+// A derived well's stations closer than 30 ft of TVD to the last one are left out.
+bool TakeStation(float& previousTvd, bool derivedWell, float tvd)
 {
-    if (scaleMode == 3)
-        return 5;
-    if (scaleMode == 4)
-        return before.depth % 10 != 0 ? 3 : 2;
-    return 1;
+    const bool crowded = derivedWell && previousTvd > 0 && tvd < previousTvd + 30;
+    if (tvd > 0)
+        previousTvd = tvd;
+    return tvd > 0 && !crowded;
 }
 
 } // namespace
+
+DepthCadence ColumnCadence(int scaleMode, bool paper)
+{
+    if (scaleMode == 3)
+        return {paper ? 1000 : 500, 40, 100, 100, 50};
+    if (scaleMode == 4)
+        return {paper ? 500 : 200, 40, 100, 50, 100};
+    return {paper ? 200 : 100, 10, 50, 10, 50};
+}
+
+gfx::Color LogPainter::PrintTextColour(gfx::Color screen) const
+{
+    return printInColour ? screen : gfx::kBlack;
+}
+
+DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_t h,
+                                                     int32_t u) const
+{
+    const LogWindow& w = win();
+    const uint16_t profile = w.siteProfile;
+    const bool fiveInch = w.scaleMode <= 2;
+    const bool stacked = altLayout;
+    const bool paper = printing;
+    const int32_t hdcaShift = hdcaColumnCount > 0 ? hdcaColumnCount - 1 : 0;
+    DepthColumnGeometry g;
+    g.cadence = ColumnCadence(w.scaleMode, paper);
+    g.boxHundreds = fiveInch && !kNumbersRightOfLithology.Contains(profile) &&
+                    (!stacked || profile == 21);
+    g.boxEveryNumber = fiveInch && !stacked && kBoxEveryNumber.Contains(profile);
+    g.boxBetweenHundreds = fiveInch && !stacked && profile == 21;
+    const bool surveyColoured = stacked && !kEventColouredNumbers.Contains(profile);
+    using Span = DepthColumnGeometry::Span;
+
+    if (paper) {
+        g.numberEdge = printDepthTrackX - 1;
+        if (profile == 17)
+            g.numberEdge = printDepthTrackX + 14 * u + hdcaShift * printShowCellWidth;
+        if (profile == 88)
+            g.numberEdge = Trunc(printLithologyTrackX + lithCells * printLithCellWidth + 14.5 * u) +
+                           hdcaShift * printShowCellWidth;
+        const double boxUnits = first.depth <= 9999 ? 5 : (printWideDepthBoxes ? 6.5 : 5.5);
+        g.boxLeft = Trunc(g.numberEdge - boxUnits * u);
+        g.numberRise = stacked && profile != 21 ? 0.7 * h : (fiveInch ? 0.75 * h : u);
+        g.tvdX = printDepthTrackX + 3 * u;
+        g.tvdDrop = fiveInch ? -0.75 * h : h;
+        g.lagX = printGasTrackRight - u;
+        g.normalPen = printPens[kPrintGridPen];
+        g.heavyPen = printPens[kPrintHeavyGridPen];
+        g.eventColour = PrintTextColour(EventTextColour());
+        g.numberColour = surveyColoured ? PrintTextColour(SurveyTextColour()) : g.eventColour;
+
+        g.lineSpans.push_back(Span{printRateTrackX, printDepthTrackX});
+        if (SwitchOn(kSwitchGas)) {
+            // A gas grid of its own row spans the gas columns only.
+            const bool ownRow = gasLogScale || (gasLinearScales && !alternativeGasLayout);
+            g.lineSpans.push_back(Span{printGasTrackX + 1,
+                                       ownRow ? printGasTrackX + gasCellCount * printGasUnitWidth
+                                              : printGasTrackRight});
+        }
+        if (cutColumnCount > 0 && printCutTrackX > 0 && !hdcaOption)
+            g.lineSpans.push_back(
+                Span{printCutTrackX + 1, printCutTrackX + cutColumnCount * printShowCellWidth});
+        if (gasAsPercent) {
+            if (alternateFormat || hdcaOption) {
+                const int32_t from = Trunc(printGasTrackRight + 1.3 * h);
+                g.lineSpans.push_back(Span{from, from + (gasBlocksPerDecade + 2) * printGasUnitWidth});
+            } else {
+                g.lineSpans.push_back(Span{Trunc(printGasTrackX - 23.0 * printGasUnitWidth),
+                                           Trunc(printGasTrackX - 3.3 * printGasUnitWidth)});
+            }
+        }
+        if (gasElogGrid) {
+            g.lineSpans.push_back(
+                Span{printElogGridX, printElogGridX + elogGridCellCount * printElogGridCellWidth});
+            g.sideBox = true;
+            g.sideBoxLeft = Trunc(printElogGridX - 3.5 * printElogGridCellWidth);
+            g.sideBoxRight = printElogGridX;
+            g.sideNumberX = printElogGridX - printElogGridCellWidth / 2;
+        }
+        return g;
+    }
+
+    g.numberEdge = depthTrackX;
+    if (kNumbersAtGasEdge.Contains(profile))
+        g.numberEdge = gasTrackX;
+    if (kNumbersRightOfLithology.Contains(profile))
+        g.numberEdge = lithologyTrackX + 15 * lithCellWidth + hdcaShift * showCellWidth;
+    g.boxLeft = Trunc(g.numberEdge - (first.depth > 9999 ? 5.5 : 4.5) * u);
+    g.numberRise = stacked ? 3 : 5;
+    g.tvdX = depthTrackX + 3 * u;
+    g.lagX = gasTrackRight - u;
+    const gfx::Color grey = gfx::Rgb(130, 130, 130);
+    g.normalPen = profile == 23 ? gfx::Pen{gfx::PenStyle::Solid, 1, grey} : colourPens[colour_item::kGrid];
+    g.heavyPen = gfx::Pen{gfx::PenStyle::Solid, 2, profile == 23 ? grey : gfx::kBlack};
+    g.eventColour = EventTextColour();
+    g.numberColour = surveyColoured ? SurveyTextColour() : g.eventColour;
+
+    g.lineSpans.push_back(Span{rateTrackX, depthTrackX});
+    if (cutColumnCount > 0 && cutTrackX > 0 && !hdcaOption)
+        g.lineSpans.push_back(Span{cutTrackX + 1, cutTrackX + cutColumnCount * showCellWidth});
+    if (kFluDepthLines.Contains(profile))
+        g.lineSpans.push_back(Span{fluTrackX + 1, fluTrackX + fluColumnCount * showCellWidth});
+    if (SwitchOn(kSwitchGas))
+        g.lineSpans.push_back(Span{gasTrackX + 1, gasLineEndX});
+    if (gasElogGrid) {
+        g.sideBox = true;
+        g.sideBoxLeft = Trunc(logWidth - 3.5 * elogGridCellWidth);
+        g.sideBoxRight = logWidth - 2;
+    }
+    return g;
+}
 
 int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                                  int32_t u, int32_t y0)
@@ -68,30 +194,23 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         return PaintDepthColumnSimple(dc, first, count, h, u, y0);
 
     const uint16_t profile = w.siteProfile;
-    const Cadence cadence = ScreenCadence(w.scaleMode);
-    const gfx::Pen heavyPen = profile == 23 ? gfx::Pen{gfx::PenStyle::Solid, 2, gfx::Rgb(130, 130, 130)}
-                                            : gfx::Pen{gfx::PenStyle::Solid, 2, gfx::kBlack};
-    const gfx::Pen normalPen = profile == 23 ? gfx::Pen{gfx::PenStyle::Solid, 1, gfx::Rgb(130, 130, 130)}
-                                             : colourPens[colour_item::kGrid];
-
-    int32_t xn = depthTrackX;
-    if (AmongProfiles(profile, {4, 64, 11, 20}))
-        xn = gasTrackX;
-    if (profile == 17 || profile == 88)
-        xn = lithologyTrackX + 15 * lithCellWidth +
-             (hdcaColumnCount > 0 ? (hdcaColumnCount - 1) * showCellWidth : 0);
-    const int32_t boxLeft = Trunc(xn - (first->depth > 9999 ? 5.5 : 4.5) * u);
-    const bool stacked = altLayout;
-    const gfx::Color numberColour = stacked && profile != 21 ? SurveyTextColour() : EventTextColour();
+    const DepthColumnGeometry g = DepthColumnPlacement(*first, h, u);
+    const DepthCadence& cadence = g.cadence;
+    const SurveyLayout survey = SurveyPlacement(h, u, g.normalPen);
     const bool fiveInch = w.scaleMode <= 2;
     const bool editorOpen = w.entryDialogOpen || w.inPlaceEditorOpen || w.descriptionEditorOpen;
-    const SurveyStyle surveyStyle{
-        stacked || altSurveyPosition || AmongProfiles(profile, {12, 84, 82}) ? SurveyForm::Stacked
-                                                                              : SurveyForm::OneLine,
-        headerShortLabels, profile};
+    // The screen writes stations at the five-inch scales only; the paper at every scale.
+    const bool stationsOn = surveyTextOn && (printing || (fiveInch && !editorOpen));
+    // Profile 141 with short labels writes stations from the survey start depth down only.
+    const bool fromSurveyStart = profile == 141 && headerShortLabels;
+    const bool numbersHidden = profile == 17 &&
+                               (!SwitchOn(kSwitchLithology) || !SwitchOn(kSwitchOutLines));
+    const auto rateCode = [&](const RECORD& r) {
+        return rateFeetPerHour ? r.rateScaleSelector : r.rateScaleCode;
+    };
 
     dc.Save();
-    dc.SetFont(DepthFont());
+    dc.SetFont(printing ? printDepthFont : DepthFont());
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
     bool rateLabelsDrawn = false;
     bool gasLabelsDrawn = false;
@@ -102,20 +221,21 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         const RECORD& before = row[-1];
         const int32_t inRow = RecordsInRow(w.scaleMode, before);
         const RECORD& record = row[0];
-        const int32_t depth = inRow == 1 ? record.depth : row[inRow].depth - 2;
+        const int32_t depth = RowLabelDepth(row, inRow);
         const bool labelPhase = depth % cadence.labelModulus == cadence.labelOffset;
 
-        const auto rateCode = [&](const RECORD& r) {
-            return rateFeetPerHour ? r.rateScaleSelector : r.rateScaleCode;
-        };
+        // Rows this far down have the earlier rows' records before them in the window.
         if (y > y0 + 2 * h) {
             if (rateCode(record) != rateCode(before) || labelPhase) {
                 DrawRateScaleLabels(dc, record, y + h, u, h);
                 rateLabelsDrawn = true;
             }
-            const bool gasCodeChanged = record.gasScaleCode != before.gasScaleCode ||
-                                        (i > 0 && w.scaleMode == 3 && record.gasScaleCode != row[-5].gasScaleCode) ||
-                                        (i > 0 && w.scaleMode == 4 && record.gasScaleCode != row[-3].gasScaleCode);
+            const uint16_t gasCode = record.gasScaleCode;
+            bool gasCodeChanged = gasCode != before.gasScaleCode;
+            if (w.scaleMode == 3)
+                gasCodeChanged = gasCode != row[-5].gasScaleCode;
+            if (w.scaleMode == 4)
+                gasCodeChanged = gasCodeChanged || gasCode != row[-3].gasScaleCode;
             if (SwitchOn(kSwitchGas) && ((gasCodeChanged && !gasLogScale) || labelPhase)) {
                 DrawGasScaleLabels(dc, record, y + h, h, 0);
                 gasLabelsDrawn = true;
@@ -124,48 +244,22 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         if (SwitchOn(kSwitchWob) && depth % cadence.labelModulus == 40 && y > y0 + 3 * h)
             DrawWobScale(dc, y);
 
-        const bool numbersHidden = profile == 17 &&
-                                   (!SwitchOn(kSwitchLithology) || !SwitchOn(kSwitchOutLines));
-        if (depth % cadence.numberStep == 0 && !numbersHidden) {
-            dc.SetPen(gfx::Pen{});
-            const bool hundred = depth % 100 == 0;
-            if (hundred && fiveInch && profile != 17 && profile != 88 && (!stacked || profile == 21))
-                dc.Rectangle({boxLeft, y - h, xn, y + h + 2});
-            else if (fiveInch && !stacked && AmongProfiles(profile, {25, 47, 58}))
-                dc.Rectangle({boxLeft, y - h, xn, y + h + 2});
-            else if (fiveInch && !stacked && profile == 21)
-                dc.Rectangle({boxLeft + 2 * u, y - h, xn, y + h + 2});
-            dc.SetBkMode(gfx::BkMode::Transparent);
-            if (hundred && w.derivedWell) {
-                dc.SetTextColor(EventTextColour());
-                dc.SetTextAlign({});
-                dc.TextOut(depthTrackX + 3 * u, y, "TVD");
-            }
-            dc.SetTextColor(numberColour);
-            dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
-            dc.TextOut(xn - u / 4, stacked ? y - 3 : y - 5, std::to_string(depth));
-            if (hundred && SwitchOn(kSwitchLagTime) && record.carriedDrillValue > 0) {
-                dc.SetTextColor(EventTextColour());
-                dc.TextOut(gasTrackRight - u, Trunc(y - 0.75 * h),
-                           FormatText("Lag Time %.1f", static_cast<double>(record.carriedDrillValue)));
-            }
-        }
+        if (depth % cadence.numberStep == 0 && !numbersHidden)
+            DrawDepthNumber(dc, g, record, depth, y, h, u, w.derivedWell, SwitchOn(kSwitchLagTime));
 
         if (depth % cadence.lineStep == 0) {
             const bool heavy = depth % cadence.heavyStep == 0;
-            const int32_t ly = y + h + (heavy ? 1 : 0);
-            dc.SetPen(heavy ? heavyPen : normalPen);
-            Line(dc, rateTrackX, depthTrackX, ly);
-            if (cutColumnCount > 0)
-                Line(dc, cutTrackX + 1, cutTrackX + cutColumnCount * showCellWidth, ly);
-            if (profile == 115 || profile == 116)
-                Line(dc, fluTrackX + 1, fluTrackX + fluColumnCount * showCellWidth, ly);
-            if (SwitchOn(kSwitchGas))
-                Line(dc, gasTrackX + 1, gasLineEndX, ly);
+            dc.SetPen(heavy ? g.heavyPen : g.normalPen);
+            for (const DepthColumnGeometry::Span& span : g.lineSpans)
+                HorizontalLine(dc, span.from, span.to, y + h + (heavy ? 1 : 0));
         }
 
-        if (fiveInch && !editorOpen && surveyTextOn)
-            PaintSurveyStation(dc, record, surveyStyle, y, i == 0 && y < y0 + 5 * h);
+        const bool stationHere =
+            stationsOn && (!fromSurveyStart || (surveyStartDepth != 0 && depth >= surveyStartDepth));
+        if (stationHere && fiveInch)
+            PaintSurveyStation(dc, record, survey, y, !printing && i == 0 && y < y0 + 5 * h);
+        else if (stationHere)
+            PaintCoarseSurveyStation(dc, row, inRow, survey, y);
         row += inRow;
     }
     if (!rateLabelsDrawn && count > 2)
@@ -176,71 +270,130 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     return 1;
 }
 
-void LogPainter::PaintSurveyStation(gfx::Canvas& dc, const RECORD& record,
-                                    const SurveyStyle& style, int32_t y, bool headerRow)
+SurveyLayout LogPainter::SurveyPlacement(int32_t h, int32_t u, const gfx::Pen& boxPen) const
 {
     const LogWindow& w = win();
-    const int32_t h = rowHeight;
-    const float tvd = record.surveyTvd;
-    const bool tooClose = w.derivedWell && previousRowTvd > 0 && tvd < previousRowTvd + 30;
-    if (tvd > 0)
-        previousRowTvd = tvd;
-    if (tvd <= 0 || tooClose)
+    const uint16_t profile = w.siteProfile;
+    constexpr ProfileSet kStackedStations{{12}, {84}, {82}};
+    constexpr ProfileSet kAlwaysBoxed{{2}, {91}, {92}};
+    SurveyLayout layout;
+    layout.style = {altLayout || altSurveyPosition || kStackedStations.Contains(profile)
+                        ? SurveyForm::Stacked
+                        : SurveyForm::OneLine,
+                    headerShortLabels, profile};
+    layout.h = h;
+    layout.paper = printing;
+    layout.boxed = surveyBoxOn || kAlwaysBoxed.Contains(profile);
+    layout.boxPen = boxPen;
+    layout.colour = printing ? PrintTextColour(EventTextColour()) : EventTextColour();
+    layout.x = printing ? printSurveyTextX : surveyTextX;
+    if (!printing)
+        return layout;
+    // The printed compressed rows keep their one line clear of the rate track's left.
+    layout.coarseX = std::max(printSurveyTextX, printRateTrackX);
+    if (profile == 23)
+        layout.coarseX = Trunc(printRateTrackX + 0.5 * u);
+    if (headerShortLabels || profile == 141)
+        layout.coarseX = Trunc(printGasTrackX + 8.0 * h);
+    if (descriptionsInCustomTrack && !kNumbersRightOfLithology.Contains(profile))
+        layout.coarseX = printDescriptionX;
+    return layout;
+}
+
+void LogPainter::PaintSurveyStation(gfx::Canvas& dc, const RECORD& record,
+                                    const SurveyLayout& layout, int32_t y, bool headerRow)
+{
+    if (!TakeStation(previousRowTvd, win().derivedWell, record.surveyTvd))
         return;
-    const int32_t x = surveyTextX + 2;
+    const int32_t h = layout.h;
+    const int32_t x = layout.x;
+    const uint16_t profile = layout.style.profile;
     dc.SetTextAlign({});
-    dc.SetTextColor(EventTextColour());
-    if (style.form == SurveyForm::Stacked) {
-        const std::vector<std::string> lines = SurveyTexts(record, style);
+    dc.SetTextColor(layout.colour);
+    if (layout.style.form == SurveyForm::Stacked) {
+        const std::vector<std::string> lines = SurveyTexts(record, layout.style);
         for (std::size_t k = 0; k < lines.size(); ++k)
-            dc.TextOut(x, y + static_cast<int32_t>(k) * h, lines[k]);
+            dc.TextOut(x + 2, y + static_cast<int32_t>(k) * h, lines[k]);
         return;
     }
-    const uint16_t profile = style.profile;
-    dc.SetPen(colourPens[colour_item::kGrid]);
+    dc.SetPen(layout.boxPen);
     dc.SetBrush(gfx::Brush::Null());
-    if (headerRow && !AmongProfiles(profile, {21, 12, 84, 82})) {
-        const std::string header = SurveyHeaderText(style);
-        dc.Rectangle({surveyTextX + 1, y - 1, surveyTextX + dc.TextExtent(header).cx + 4,
-                      Trunc(y + 1.65 * h)});
-        dc.TextOut(x, y, header);
+    constexpr ProfileSet kNoHeader{{21}, {12}, {84}, {82}};
+    if (headerRow && !kNoHeader.Contains(profile)) {
+        const std::string header = SurveyHeaderText(layout.style);
+        dc.Rectangle({x + 1, y - 1, x + dc.TextExtent(header).cx + 4, Trunc(y + 1.65 * h)});
+        dc.TextOut(x + 2, y, header);
         return;
     }
-    const std::string text = SurveyTexts(record, style).front();
-    const bool boxed = surveyBoxOn || AmongProfiles(profile, {2, 91, 92});
+    const std::string text = SurveyTexts(record, layout.style).front();
     dc.SetBkMode(surveyBoxOn ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-    const int32_t width = dc.TextExtent(text).cx;
+    const gfx::Size extent = dc.TextExtent(text);
+    const gfx::TextAlign bottomAligned{gfx::HAlign::Left, gfx::VAlign::Bottom};
+    if (layout.paper) {
+        if (layout.boxed)
+            dc.Rectangle({x - 2, Trunc(y - 1.25 * h), x + extent.cx + 2, Trunc(y + 0.6 * h)});
+        if (profile == 78)
+            dc.SetTextAlign(bottomAligned);
+        dc.TextOut(x + 4, profile == 78 ? y + h : y - h, text);
+        return;
+    }
     if (profile == 78) {
-        dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
-        if (boxed)
-            dc.Rectangle({x - 1, y, x + width + 2, y + h + 3});
-        dc.TextOut(x, y - h, text);
+        dc.SetTextAlign(bottomAligned);
+        if (layout.boxed)
+            dc.Rectangle({x + 1, y, x + extent.cx + 4, y + h + 3});
+        dc.TextOut(x + 2, y - h, text);
         return;
     }
     const int32_t top = Trunc(y - 1.5 * h);
-    if (boxed)
-        dc.Rectangle({x - 1, top - 1, x + width + 2, top + dc.TextExtent(text).cy + 1});
-    dc.TextOut(x, top, text);
+    if (layout.boxed)
+        dc.Rectangle({x + 1, top - 1, x + extent.cx + 4, top + extent.cy + 1});
+    dc.TextOut(x + 2, top, text);
+}
+
+void LogPainter::PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, int32_t inRow,
+                                          const SurveyLayout& layout, int32_t y)
+{
+    if (!layout.paper)
+        return;
+    for (int32_t k = 0; k < inRow; ++k) {
+        const RECORD& record = row[k];
+        if (record.surveyTvd <= 0)
+            continue;
+        if (!TakeStation(previousRowTvd, win().derivedWell, record.surveyTvd))
+            return;
+        dc.SetBkMode(gfx::BkMode::Transparent);
+        dc.SetTextAlign({});
+        dc.SetTextColor(layout.colour);
+        dc.TextOut(layout.coarseX + 4, Trunc(y - 1.75 * layout.h),
+                   CoarseSurveyText(record, layout.style));
+        return;
+    }
 }
 
 void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
 {
     const int32_t h = rowHeight;
     const int32_t yScale = y - 3 * h;
-    if (yScale <= logTopY)
+    if (!printing && yScale <= logTopY)
         return;
+    const int32_t rateLeft = printing ? printRateTrackX : rateTrackX;
+    const int32_t depthEdge = printing ? printDepthTrackX : depthTrackX;
     dc.Save();
-    dc.SetPen(colourPens[colour_item::kWob]);
-    Line(dc, rateTrackX, depthTrackX - 1, yScale - h / 2);
+    dc.SetPen(printing ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
+    // The thick-scale option draws the scale line as a band of adjoining lines.
+    const int32_t lines = thickScaleWidth > 0 ? thickScaleWidth + 2 : 1;
+    for (int32_t k = 0; k < lines; ++k)
+        HorizontalLine(dc, rateLeft, depthEdge - 1, yScale - h / 2 + k);
+    const gfx::Color wobText = colourTable[colour_item::kWob].colour;
     dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.SetTextColor(colourTable[colour_item::kWob].colour);
+    dc.SetTextColor(printing ? PrintTextColour(wobText) : wobText);
     dc.SetTextAlign({});
-    dc.TextOut(rateTrackX + 1, yScale - 2 * h, "0");
+    dc.TextOut(rateLeft + 1, yScale - 2 * h, "0");
     if (yScale > logTopY + 3 * h) {
         dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-        dc.TextOut((rateTrackX + depthTrackX) / 2, yScale - 2 * h, "WOB klb");
+        dc.TextOut((rateLeft + depthEdge) / 2, yScale - 2 * h, "WOB klb");
     }
     dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
-    dc.TextOut(depthTrackX - charWidth, yScale - 2 * h, std::to_string(wobFullScale));
+    dc.TextOut(depthEdge - charWidth, yScale - 2 * h, std::to_string(wobFullScale));
     dc.Restore();
 }

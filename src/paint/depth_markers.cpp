@@ -1,4 +1,5 @@
-// Show, DST, morning-report and downtime markers beside the depth column, and the casing point.
+// Show, DST, morning-report and downtime markers beside the depth column at the five-inch and
+// the compressed scales, and the casing point.
 #include <cmath>
 #include <span>
 
@@ -29,16 +30,40 @@ struct MarkerStyle {
     const char* label;
 };
 
-// Boxes of the markers of one index: bottom at the marker depth, label centred on the box top.
+// Where a marker's box and label lie, in row heights from its anchor y (the box top also in
+// pixels), and how the anchor follows the depth: y0 + lead + (d - T) x feetScale x h, rounded.
+struct MarkerShape {
+    double boxTop;
+    int32_t boxTopPixels;
+    double boxBottom;
+    double labelY;
+    int32_t lead;
+    double feetScale;
+};
+
+struct MarkerColumn {
+    int32_t boxLeft;
+    int32_t boxRight;
+    int32_t labelX;                       // labels are centred on it
+    gfx::Color textColour;
+};
+
+constexpr MarkerShape kFiveInchShape{-2, 0, 0, -2, 0, 0.5};
+
+int32_t Trunc(double v)
+{
+    return static_cast<int32_t>(v);
+}
+
 void DrawIndexMarkers(gfx::Canvas& dc, std::span<const int32_t> index, int32_t a, int32_t b,
-                             const MarkerStyle& style, int32_t windowTop, int32_t y0, int32_t h,
-                             int32_t boxLeft, int32_t boxRight, int32_t labelX)
+                      const MarkerStyle& style, const MarkerShape& shape,
+                      const MarkerColumn& column, int32_t windowTop, int32_t y0, int32_t h)
 {
     dc.Save();
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, style.ownPen ? style.fill : gfx::kBlack});
     dc.SetBrush(gfx::Brush::Solid(style.fill));
     dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.SetTextColor(gfx::kBlack);
+    dc.SetTextColor(column.textColour);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
     // The index ends at its first empty slot.
     for (const int32_t d : index) {
@@ -46,12 +71,41 @@ void DrawIndexMarkers(gfx::Canvas& dc, std::span<const int32_t> index, int32_t a
             break;
         if (!InRange(d, a, b, style.bounds))
             continue;
-        const auto bottom = static_cast<int32_t>(std::lround(y0 + (d - windowTop) * 0.5 * h));
-        dc.Rectangle({boxLeft, bottom - 2 * h, boxRight, bottom});
-        dc.TextOut(labelX, bottom - 2 * h, style.label);
+        const double anchor = static_cast<double>(
+            std::lround(y0 + shape.lead + (d - windowTop) * shape.feetScale * h));
+        dc.Rectangle({column.boxLeft, Trunc(anchor + shape.boxTop * h) + shape.boxTopPixels,
+                      column.boxRight, Trunc(anchor + shape.boxBottom * h)});
+        dc.TextOut(column.labelX, Trunc(anchor + shape.labelY * h), style.label);
     }
     dc.Restore();
     dc.SetTextAlign({});
+}
+
+// Shapes of the compressed markers: the mode-3 rows are 10 ft, the mode-4 rows 5 ft on average.
+MarkerShape CoarseShape(int scaleMode, const MarkerShape& mode3, const MarkerShape& mode4)
+{
+    return scaleMode == 4 ? mode4 : mode3;
+}
+
+constexpr int32_t kMode3Lead = 2;
+constexpr double kMode3Scale = 0.1;
+constexpr double kMode4Scale = 0.2;
+// The compressed show markers scan only the first part of the show index.
+constexpr std::size_t kCoarseShowScan = 50;
+
+// The boxes beside the depth column end on its edge; labels centre one rate unit left of it.
+MarkerColumn DepthEdgeColumn(const LogPainter& p, int32_t boxWidth, gfx::Color text)
+{
+    const int32_t xd = p.depthTrackX;
+    return {xd - boxWidth, xd, xd - p.rateUnitWidth, text};
+}
+
+// The stacked-survey variant letters the compressed markers in the description colour.
+MarkerColumn CoarseMarkerColumn(const LogPainter& p, int32_t boxWidth)
+{
+    return DepthEdgeColumn(p, boxWidth,
+                           p.altLayout ? p.colourTable[colour_item::kDescriptions].colour
+                                       : gfx::kBlack);
 }
 
 } // namespace
@@ -60,25 +114,27 @@ void LogPainter::DrawShowMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     const LogWindow& w = win();
     DrawIndexMarkers(dc, w.showDepths, a, b, {Bounds::Strict, gfx::Rgb(255, 0, 0), true, "S"},
-                     w.windowTopDepth, logTopY, rowHeight, depthTrackX - 2 * rowHeight,
-                     depthTrackX, depthTrackX - rateUnitWidth);
+                     kFiveInchShape,
+                     DepthEdgeColumn(*this, 2 * rowHeight, gfx::kBlack),
+                     w.windowTopDepth, logTopY, rowHeight);
 }
 
 void LogPainter::DrawDstMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     const LogWindow& w = win();
     DrawIndexMarkers(dc, w.dstDepths, a, b, {Bounds::WidenedStrict, gfx::Rgb(0, 255, 0), true, "D"},
-                     w.windowTopDepth, logTopY, rowHeight, depthTrackX - 2 * rowHeight,
-                     depthTrackX, depthTrackX - rateUnitWidth);
+                     kFiveInchShape,
+                     DepthEdgeColumn(*this, 2 * rowHeight, gfx::kBlack),
+                     w.windowTopDepth, logTopY, rowHeight);
 }
 
 void LogPainter::DrawReportMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     const LogWindow& w = win();
     DrawIndexMarkers(dc, w.reportDepths, a, b,
-                     {Bounds::WidenedInclusive, gfx::Rgb(255, 255, 0), false, "R"},
-                     w.windowTopDepth, logTopY, rowHeight, depthTrackX - 2 * rowHeight,
-                     depthTrackX, depthTrackX - rateUnitWidth);
+                     {Bounds::WidenedInclusive, gfx::Rgb(255, 255, 0), false, "R"}, kFiveInchShape,
+                     DepthEdgeColumn(*this, 2 * rowHeight, gfx::kBlack),
+                     w.windowTopDepth, logTopY, rowHeight);
 }
 
 void LogPainter::DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -87,8 +143,41 @@ void LogPainter::DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
     const int32_t u = charWidth;
     DrawIndexMarkers(dc, w.downtimeDepths, a, b,
                      {Bounds::WidenedInclusive, gfx::Rgb(255, 0, 255), false, "DTR"},
-                     w.windowTopDepth, logTopY, rowHeight, gasTrackX + u, gasTrackX + 5 * u,
-                     gasTrackX + 3 * u);
+                     kFiveInchShape, {gasTrackX + u, gasTrackX + 5 * u, gasTrackX + 3 * u, gfx::kBlack},
+                     w.windowTopDepth, logTopY, rowHeight);
+}
+
+void LogPainter::DrawShowMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
+{
+    const LogWindow& w = win();
+    const bool stacked = altLayout;
+    const MarkerShape shape =
+        CoarseShape(w.scaleMode, {-1, 0, 0, stacked ? -1 : -1.5, kMode3Lead, kMode3Scale},
+                    {-1.5, 0, -0.5, stacked ? -1.5 : -0.2, 0, kMode4Scale});
+    const auto scanned = std::span<const int32_t>(w.showDepths).first(kCoarseShowScan);
+    DrawIndexMarkers(dc, scanned, a, b,
+                     {Bounds::Strict, gfx::Rgb(255, 0, 0), true, stacked ? "S" : "s"}, shape,
+                     CoarseMarkerColumn(*this, 2 * rateUnitWidth), w.windowTopDepth, logTopY, rowHeight);
+}
+
+void LogPainter::DrawDstMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
+{
+    const LogWindow& w = win();
+    const MarkerShape shape = CoarseShape(w.scaleMode, {-1, -1, 0, 0.4, kMode3Lead, kMode3Scale},
+                                          {-1.6, 0, -0.5, -0.2, 0, kMode4Scale});
+    DrawIndexMarkers(dc, w.dstDepths, a, b, {Bounds::Strict, gfx::Rgb(0, 255, 0), true, "D"},
+                     shape, CoarseMarkerColumn(*this, 2 * rateUnitWidth), w.windowTopDepth, logTopY,
+                     rowHeight);
+}
+
+void LogPainter::DrawReportMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
+{
+    const LogWindow& w = win();
+    const MarkerShape shape = CoarseShape(w.scaleMode, {-2, 0, 0, -2, kMode3Lead, kMode3Scale},
+                                          {-2, 0, 0, -2, 0, kMode4Scale});
+    DrawIndexMarkers(dc, w.reportDepths, a, b,
+                     {Bounds::WidenedStrict, gfx::Rgb(255, 255, 0), false, "R"}, shape,
+                     CoarseMarkerColumn(*this, 2 * charWidth), w.windowTopDepth, logTopY, rowHeight);
 }
 
 int LogPainter::DrawCasingPointMarker(gfx::Canvas& dc, int32_t y, int32_t size)

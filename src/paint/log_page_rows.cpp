@@ -1,15 +1,13 @@
-// The row loop of the five-inch page: per-row grids, lithology, gas, event and slide marks.
+// The row loop of the five-inch page: per-row grids, lithology, gas, event and slide marks,
+// and what the page keeps of where it stopped.
 #include <algorithm>
 #include <cmath>
 
 #include "app/LogWindow.h"
+#include "app/OneOf.h"
+#include "drilling/Driller.h"
 
 namespace {
-
-bool AmongProfiles(uint16_t profile, std::initializer_list<uint16_t> profiles)
-{
-    return std::find(profiles.begin(), profiles.end(), profile) != profiles.end();
-}
 
 int32_t Round(double v)
 {
@@ -37,7 +35,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
                                                    int32_t rowBudget, int32_t endLimit,
                                                    int32_t pageBottomY)
 {
-    const LogWindow& w = win();
+    LogWindow& w = win();
     const int32_t h = rowHeight;
     int32_t y = logTopY;
     int32_t r = 0;
@@ -50,7 +48,8 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
         const RECORD& previous = window[r];
         RECORD& record = window[r + 1];
         const bool mpfLinear = !rateFeetPerHour && !rateLogScale;
-        if (mpfLinear && (record.rateScaleCode == 2 || record.rateScaleCode == 3))
+        const uint16_t rateCode = RowRateScaleCode(record);
+        if (mpfLinear && (rateCode == 2 || rateCode == 3))
             dc.BitBlt(0, y, std::min(depthTrackX, grids.rateRow.Width()), h, grids.rateRow, 0, 0,
                       gfx::BlitOp::SrcCopy);
         if (w.siteProfile == 16 && !gasLogScale &&
@@ -60,19 +59,23 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
                       0, 0, gfx::BlitOp::SrcCopy);
         if (SwitchOn(kSwitchOutLines))
             DrawRecordMarks(dc, record, y, h);
-        if (SwitchOn(kSwitchLithology))
+        if (SwitchOn(kSwitchLithology) && !SandShaleTrackOn())
             PaintLithologyRow(dc, record, h, y, false, false);
         if (SwitchOn(kSwitchGas) && !alternativeGasLayout)
             DrawGasCurvesRow(dc, record, y, 0, 0, 0);
+        if (gasElogGrid)
+            PaintSideTrackLine(dc, record.depth, y);
         if (gasAsPercent) {
             DrawGasCurvesRow(dc, record, y, 1, 0, 0);
             if ((record.depth - 2) % 100 == 20 && y > logTopY)
                 DrawGasScaleLabels(dc, record, y, h, 1);
+            PaintPercentDepthLine(dc, record.depth, y);
         }
         if (r >= 1 && (SwitchOn(kSwitchRop) || SwitchOn(kSwitchGas)))
             PaintEventMarks(dc, record, y);
         if (SwitchOn(kSwitchRop) && SwitchOn(kSwitchSlide))
             PaintSlideMarks(dc, record, previous, y, r);
+        PaintRowDescription(dc, record, y);
         if (SwitchOn(kSwitchMudWeight) && y > logTopY + h) {
             const bool outChanged = record.mudWeightOut > 0 &&
                                     record.mudWeightOut != previous.mudWeightOut;
@@ -94,11 +97,13 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
 
     // The stop record is the last drawn one when its depth ended the loop, else the next.
     const RECORD& stop = window[r + 1];
+    if (w.driller && w.firstPaintPending)
+        w.driller->currentRecord = stop;
     nextRowY = endedOnDepth ? y + h : y;
     moreBelow = stop.depth < w.currentDepth - 1;
     if (rateLogScale)
         TileGridRows(dc, grids.logRate01To100, rateTrackX, nextRowY, h, kRecordWindowCount, pageBottomY);
-    else if (!rateFeetPerHour && (stop.rateScaleCode == 2 || stop.rateScaleCode == 3))
+    else if (!rateFeetPerHour && (RowRateScaleCode(stop) == 2 || RowRateScaleCode(stop) == 3))
         TileGridRows(dc, grids.rateRow, 0, nextRowY, h, kRecordWindowCount, pageBottomY);
 
     PageRows page;
@@ -106,6 +111,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
     page.lastRowIndex = r;
     page.lastDrawnDepth = window[r].depth;
     page.pageBottomY = pageBottomY;
+    page.rowBudget = rowBudget;
     return page;
 }
 
@@ -129,7 +135,7 @@ void LogPainter::PaintEventMarks(gfx::Canvas& dc, const RECORD& record, int32_t 
     const gfx::TextAlign before = dc.SetTextAlign({});
     const gfx::Color colourBefore = dc.SetTextColor(EventTextColour());
     const bool boxed = headerShortLabels ||
-                       AmongProfiles(w.siteProfile, {25, 47, 4, 64, 17, 78, 88, 20, 58, 11, 12, 120});
+                       OneOf(w.siteProfile, {25, 47, 4, 64, 17, 78, 88, 20, 58, 11, 12, 120});
     if (boxed) {
         if (event == 3) {
             DrawCasingPointMarker(dc, y + h, h);

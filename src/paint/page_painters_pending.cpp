@@ -131,3 +131,25 @@ void LogPainter::PaintLogHeading(gfx::Canvas&)
 {
     // Not yet built: draws the track headings above the log.
 }
+
+int LogPainter::FindPictureAtDepth(int32_t, int32_t)
+{
+    // Not yet built: the index of the well's picture at a row depth; -1 when none.
+    return -1;
+}
+
+void LogPainter::DrawPicture(gfx::Canvas&, int32_t, int32_t, int32_t, int32_t, int)
+{
+    // Not yet built: draws one cuttings picture rising from its row.
+}
+
+int LogPainter::BuildZoomImage()
+{
+    // Not yet built: renders the whole well in miniature for the zoom view.
+    return 0;
+}
+
+void LogPainter::DrawZoomImage(gfx::Canvas&, const gfx::Rect*)
+{
+    // Not yet built: draws the zoom image into its box with the page marks.
+}

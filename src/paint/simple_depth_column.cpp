@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/LogWindow.h"
+#include "paint/CoarseRows.h"
+#include "paint/HorizontalLine.h"
 #include "paint/SimpleDepthLabels.h"
 
 std::string SimpleDepthLabel(int32_t depth)
@@ -24,6 +26,21 @@ std::span<const char* const> PiecewiseGasScaleLabels(uint16_t gasScaleCode)
     return {};
 }
 
+int32_t LogPainter::SimpleDepthLineEnd(const RECORD& record, int32_t u) const
+{
+    const bool piecewise = record.gasScaleCode == 9 || record.gasScaleCode == 10;
+    if (!printing)
+        return gasLineEndX + (piecewise ? u : 0);
+    // On paper the grid beside the gas track decides where the line stops.
+    if (gasLogScale && SwitchOn(kSwitchGas))
+        return printGasTrackX + grids.logGas1To10000EndX;
+    if (gasSideCurveTracks)
+        return printGasTrackX + grids.logGas02To2000EndX;
+    if (!piecewise)
+        return printGasTrackRight;
+    return static_cast<int32_t>(printGasTrackRight + (u <= 30 ? -0.3 : 0.75) * u);
+}
+
 int LogPainter::PaintDepthColumnSimple(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                        int32_t h, int32_t u, int32_t y0)
 {
@@ -34,10 +51,16 @@ int LogPainter::PaintDepthColumnSimple(gfx::Canvas& dc, const RECORD* first, int
     const int32_t spacing = compressed ? 100 : 20;
     const int32_t phaseModulus = w.scaleMode == 3 ? 500 : (w.scaleMode == 4 ? 200 : 100);
     const int32_t phase = compressed ? 40 : 10;
+    const int32_t depthEdge = printing ? printDepthTrackX : depthTrackX;
+    const int32_t rateLeft = printing ? printRateTrackX : rateTrackX;
+    const int32_t rateRight = rateLeft + rateColumnCount * (printing ? printRateUnitWidth : rateUnitWidth);
+    const int32_t porLeft = printing ? printPorTrackX : porTrackX;
+    const int32_t lithologyLeft = printing ? printLithologyTrackX : lithologyTrackX;
+    const int32_t gasLeft = printing ? printGasTrackX : gasTrackX;
 
     dc.Save();
-    dc.SetFont(DepthFont());
-    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
+    dc.SetFont(printing ? printDepthFont : DepthFont());
+    dc.SetPen(printing ? printPens[kPrintHeavyGridPen] : gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextColor(gfx::kBlack);
@@ -56,20 +79,18 @@ int LogPainter::PaintDepthColumnSimple(gfx::Canvas& dc, const RECORD* first, int
         }
         if (depth % spacing == 0) {
             const std::string label = SimpleDepthLabel(depth);
-            const int32_t x = depthTrackX;
-            const auto length = static_cast<int32_t>(label.size());
-            dc.Rectangle({x - (u * length + u / 8), y - 2 * h - 1, x, y + 1});
-            dc.TextOut(x, y - h - 4, label);
-            const bool piecewise = record->gasScaleCode == 9 || record->gasScaleCode == 10;
-            dc.MoveTo(rateTrackX, y);
-            dc.LineTo(rateTrackX + rateColumnCount * rateUnitWidth, y);
-            dc.MoveTo(porTrackX, y);
-            dc.LineTo(lithologyTrackX, y);
-            dc.MoveTo(gasTrackX + 1, y);
-            dc.LineTo(gasLineEndX + (piecewise ? u : 0), y);
+            if (printing) {
+                dc.TextOut(depthEdge, static_cast<int32_t>(y - 1.5 * h), label);
+            } else {
+                const auto length = static_cast<int32_t>(label.size());
+                dc.Rectangle({depthEdge - (u * length + u / 8), y - 2 * h - 1, depthEdge, y + 1});
+                dc.TextOut(depthEdge, y - h - 4, label);
+            }
+            HorizontalLine(dc, rateLeft, rateRight, y);
+            HorizontalLine(dc, porLeft, lithologyLeft, y);
+            HorizontalLine(dc, gasLeft + 1, SimpleDepthLineEnd(*record, u), y);
         }
-        const int32_t step = w.scaleMode == 3 ? 5 : (w.scaleMode == 4 ? (previous.depth % 10 != 0 ? 3 : 2) : 1);
-        record += step;
+        record += RecordsInRow(w.scaleMode, previous);
     }
     dc.Restore();
     return 1;
@@ -84,7 +105,7 @@ void LogPainter::DrawPiecewiseGasScaleLabels(gfx::Canvas& dc, const RECORD& reco
     const int32_t step = 10 * static_cast<int32_t>(0.9 * (printing ? printGasUnitWidth : gasCellWidth));
     const int32_t left = printing ? printGasTrackX : gasTrackX;
     dc.Save();
-    dc.SetFont(DepthFont());
+    dc.SetFont(printing ? printDepthFont : DepthFont());
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
     const int32_t baseline = y - static_cast<int32_t>(1.2 * u);

@@ -10,6 +10,11 @@ bool InclinationFirst(const SurveyStyle& style)
     return style.shortLabels || style.profile == 17 || style.profile == 78 || style.profile == 136;
 }
 
+bool ProfileVariant(const SurveyStyle& style)
+{
+    return style.profile == 88 || InclinationFirst(style);
+}
+
 } // namespace
 
 std::vector<std::string> SurveyTexts(const RECORD& record, const SurveyStyle& style)
@@ -48,4 +53,13 @@ std::string SurveyHeaderText(const SurveyStyle& style)
     if (InclinationFirst(style))
         return "INCL    AZM     TVD    VS";
     return "TVD      AZM      INCL      VS";
+}
+
+std::string CoarseSurveyText(const RECORD& record, const SurveyStyle& style)
+{
+    if (record.surveyInclination > 0)
+        return SurveyTexts(record, {SurveyForm::OneLine, style.shortLabels, style.profile}).front();
+    if (ProfileVariant(style))
+        return FormatText("%5d' ", static_cast<int>(record.surveyTvd));
+    return FormatText("%7.2f' ", static_cast<double>(record.surveyTvd));
 }

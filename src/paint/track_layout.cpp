@@ -175,6 +175,8 @@ void LogPainter::ApplyLayoutClass(int layoutClass, uint16_t profile, int32_t dep
         ApplyCustomTrackSwitches(layoutClass);
     PlaceTracks(layoutClass, profile);
     altLayout = kClassShapes[layoutClass].stackedSurvey;
+    if (layoutClass == 3)
+        win().alternateTrackLayout = false;
 }
 
 void LogPainter::ApplyClassCounts(int layoutClass, uint16_t profile)

@@ -10,6 +10,9 @@
 #include "reports/SHOWREPORT.h"
 
 class LogWindow;
+namespace gfx {
+class Canvas;
+}
 
 // Reports: the window's part that opens the morning, show, DST, short and end-of-well reports.
 class ReportHost {
@@ -39,4 +42,9 @@ public:
     // ---- Services the well opening calls.
     // Replaces the short-report list with the open well's.
     void LoadShortReports();
+    int32_t shortReportCount = 0;         // short reports in the open well's list
+    // The short reports placed between the two depths, with their hit boxes; x 0 keeps their
+    // own places.
+    void DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t lastDepth, int32_t h,
+                          int32_t y, int32_t x);
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "paint/COLORITEM.h"
+#include "settings/SCHEME.h"
 
 class LogWindow;
 
@@ -27,15 +29,24 @@ public:
     // Runs "Pen Colors" (PenColorDlg) on the table, which it edits in place; IDOK on "Save".
     int ExecutePenColorDlg(ColourTable& table);
 
-    // ---- Services the well opening calls.
-    // The display scheme file of the open well: read into the window, written back; 1 when done.
-    int ReadSchemes();
-    int WriteSchemes();
-    // Applies display scheme `index` to the track switches; repaints when asked.
-    void ApplyScheme(int index, bool repaint);
-    // The name of display scheme `index` as the scheme file holds it.
-    std::string SchemeName(int index) const;
-    // Replaces a display scheme that has no name or no first field with the defaults and writes
-    // the scheme file; 1 when it did.
-    int RepairScheme(int index);
+    // ---- Display schemes (the six schemes of <well>.sch and the live track-switch table).
+    // The well's schemes; a missing, wrongly sized or unusable file is replaced by the built-in
+    // schemes first. Null only when the array cannot be allocated (reported).
+    std::unique_ptr<SchemeSet> ReadSchemes();
+    // The built-in schemes for the site profile; the scheme number goes back to 0.
+    std::unique_ptr<SchemeSet> DefaultSchemes();
+    // Replaces the scheme file whole; 0 when it cannot be written, the old file then untouched.
+    int WriteSchemes(const SchemeSet& schemes);
+    // Copies scheme `index` into the live track switches and makes it current; invalidates the
+    // window when repaint is set. 1.
+    int ApplyScheme(int index, bool repaint);
+
+private:
+    std::string SchemeFilePath();
+    // Mud-log (0) or custom (1) scheme chosen from the menu: applied, laid out, stored.
+    void SelectScheme(int index);
+    void ApplyBuiltInSwitches();
+    // Site profile 62 always shows the description column and never the memo descriptions.
+    void KeepProfileDescriptionColumn();
+    void InvalidateWindow();
 };

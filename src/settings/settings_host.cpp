@@ -14,13 +14,3 @@ void SettingsHost::CmEditSchemes()
 {
     // Not yet built: runs the display scheme editor.
 }
-
-void SettingsHost::CmSchemeMudlog()
-{
-    // Not yet built: applies the mud-log display scheme.
-}
-
-void SettingsHost::CmSchemeCustom()
-{
-    // Not yet built: applies the custom display scheme.
-}

@@ -28,7 +28,7 @@ struct WELLSETTINGS {
     int32_t logarithmicGasScales = 0;     // "Logarithmic Gas Scales"
     int32_t viewTopDepth = 0;             // written at shutdown, restored at opening
     int32_t chromatographPercent = 0;     // 1 percent ("Percent"), else units
-    uint8_t drillingOption60 = 0;
+    uint8_t hotwireDisplay = 0;           // "&Hotwire": the total gas is the measured total
     uint8_t drillingModeOn = 0;
     uint8_t reserved62[4] = {};
     int32_t lastBackupDepth = 0;          // depth of the last full backup while drilling
@@ -192,7 +192,7 @@ static_assert(offsetof(WELLSETTINGS, gasEntryValue) == 36);
 static_assert(offsetof(WELLSETTINGS, logarithmicGasScales) == 48);
 static_assert(offsetof(WELLSETTINGS, viewTopDepth) == 52);
 static_assert(offsetof(WELLSETTINGS, chromatographPercent) == 56);
-static_assert(offsetof(WELLSETTINGS, drillingOption60) == 60);
+static_assert(offsetof(WELLSETTINGS, hotwireDisplay) == 60);
 static_assert(offsetof(WELLSETTINGS, drillingModeOn) == 61);
 static_assert(offsetof(WELLSETTINGS, lastBackupDepth) == 66);
 static_assert(offsetof(WELLSETTINGS, alarmValue70) == 70);

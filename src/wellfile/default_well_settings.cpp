@@ -9,7 +9,7 @@ WELLSETTINGS DefaultWellSettings(int32_t rateLineStyle, int32_t gasLineStyle)
     settings.rateLineStyle = rateLineStyle;
     settings.gasLineStyle = gasLineStyle;
     settings.gasEntryValue = 6;
-    settings.drillingOption60 = 1;
+    settings.hotwireDisplay = 1;
     settings.alarmValue70 = 20;
     settings.drawTopsLine = 1;
     settings.fiveFootRatesOnOneInch = 1;

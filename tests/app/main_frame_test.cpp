@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "app/LogView.h"
 #include "app/MainFrame.h"
 #include "platform/sys/FileSearch.h"

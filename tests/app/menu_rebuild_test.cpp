@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "WellOpeningFixture.h"
+#include "support/WellOpeningFixture.h"
 #include "wellfile/TOPSEX.h"
 
 namespace {
@@ -159,6 +159,38 @@ TEST_F(MenuRebuildTest, OfficeMenuGainsNoImportItems)
     EXPECT_FALSE(menu_->Contains(19872));
     EXPECT_FALSE(menu_->Contains(51935));
     EXPECT_TRUE(menu_->Contains(51701));
+}
+
+// Profiles 12 and 80 keep the Hotwire item and run its command once for a stored "on"; every
+// other profile has the option on and no item.
+TEST_F(MenuRebuildTest, HotwireItemFollowsTheProfileAndIsStoredInTheSettings)
+{
+    const std::string path = MakeWell("hot", 2, 400);
+    WELLSETTINGS settings = DefaultWellSettings(0, 0);
+    settings.hotwireDisplay = 1;
+    WriteSettings("hot", settings);
+    window->siteProfile = 12;
+    ASSERT_EQ(window->OpenWell(path), 1);
+    window->LoadMenuResource(3);
+    window->RefreshMenu();
+    ASSERT_TRUE(menu_->Contains(51886));
+    EXPECT_TRUE(menu_->IsChecked(51886));
+    EXPECT_TRUE(window->hotWireTotal);
+
+    window->CmHotwire();
+    EXPECT_FALSE(menu_->IsChecked(51886));
+    WELLSETTINGS stored;
+    ASSERT_EQ(window->LoadWellSettings(stored), 1);
+    EXPECT_EQ(stored.hotwireDisplay, 0);
+
+    window->LoadMenuResource(3);
+    window->RefreshMenu();
+    EXPECT_FALSE(menu_->IsChecked(51886)) << "an option that is off stays off";
+
+    window->siteProfile = 1;
+    window->RefreshMenu();
+    EXPECT_FALSE(menu_->Contains(51886));
+    EXPECT_TRUE(window->hotWireTotal);
 }
 
 } // namespace

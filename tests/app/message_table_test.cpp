@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "app/WindowSurface.h"
 #include "drilling/Driller.h"
 

@@ -42,13 +42,13 @@ TEST_F(SettingsIntakeTest, WindowOnlyRulesLeaveTheRecordAsStored)
     record.ratesInFeetPerHour = 1;
     record.logarithmicRateScale = 1;  // not with rates in feet per hour
     record.displayValue3982 = 9;
-    record.drillingOption60 = 0;
+    record.hotwireDisplay = 0;
     record.gasSystem = -5;
     window.TakeWellSettings(record);
     EXPECT_EQ(window.wellSettings.drawPpmScale, 0);
     EXPECT_EQ(window.wellSettings.logarithmicRateScale, 0);
     EXPECT_EQ(window.wellSettings.displayValue3982, 1);
-    EXPECT_EQ(window.wellSettings.drillingOption60, 1);
+    EXPECT_EQ(window.wellSettings.hotwireDisplay, 1);
     EXPECT_EQ(window.gasSystem, -1);
     EXPECT_EQ(record.drawPpmScale, 1);
     EXPECT_EQ(record.logarithmicRateScale, 1);

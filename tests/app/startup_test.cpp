@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileWrite.h"

@@ -1,7 +1,7 @@
 // Opening a well: the settings refresh, the per-field rules, the scroll bar and the menu choice.
 #include <QWidget>
 
-#include "WellOpeningFixture.h"
+#include "support/WellOpeningFixture.h"
 #include "platform/ui/ScrollBar.h"
 #include "wellfile/FixedText.h"
 #include "wellfile/WELLHEADER.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <thread>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "charts/ChartDlg.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"

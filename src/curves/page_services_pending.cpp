@@ -1,0 +1,33 @@
+// Services of the curve store and the custom tracks that the log paint calls before they are
+// built.
+#include "app/LogWindow.h"
+#include "curves/CUSTOMDATA.h"
+#include "curves/Curves.h"
+
+bool Curves::HasData() const
+{
+    // Not yet built: true when the store holds curve records.
+    return false;
+}
+
+void Curves::DrawTracks(gfx::Canvas&, int32_t, int32_t, int32_t, int32_t, int32_t, int, int)
+{
+    // Not yet built: draws the e-log curve tracks of the page and keeps the drag points.
+}
+
+const void* Curves::RecordsFromDepth(int32_t) const
+{
+    // Not yet built: the curve records from a depth on.
+    return nullptr;
+}
+
+void CUSTOMDATA::Draw(gfx::Canvas&, const RECORD*, const extRecord*, int32_t, int32_t, int32_t,
+                      int32_t, int)
+{
+    // Not yet built: draws the custom tracks over the page or its new rows.
+}
+
+void CurveHost::LoadFitBuffer()
+{
+    // Not yet built: reads the well's mass-spectrometer records into the buffer.
+}

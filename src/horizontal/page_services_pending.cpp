@@ -1,0 +1,13 @@
+// Services of the horizontal view window that the log paint calls before they are built.
+#include "horizontal/HorzDlg.h"
+
+bool HorzDlg::IsVisible() const
+{
+    // Not yet built: true while the horizontal view shows on screen.
+    return false;
+}
+
+void HorzDlg::SetFocus()
+{
+    // Not yet built: gives the keyboard focus to the horizontal view.
+}

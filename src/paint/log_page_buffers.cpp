@@ -1,0 +1,96 @@
+// The buffers of a five-inch page besides its record window: the extended records and the
+// custom tracks drawn from them, the mass-spectrometer records, the offset well's records and
+// the future rows of site profile 131.
+#include <algorithm>
+#include <new>
+
+#include "app/LogWindow.h"
+#include "curves/CUSTOMDATA.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/ui/MessageHost.h"
+
+void LogPainter::LoadPageBuffers()
+{
+    LogWindow& w = win();
+    LoadExtRecordBuffer();
+    if (!extRecordBuffer.empty() && !screenCustomData) {
+        screenCustomData = std::make_unique<CUSTOMDATA>(w, 0);
+        screenCustomData->Refresh();
+    }
+    const bool fitWanted = w.fitBuffer.empty() || reloadWellData;
+    if (w.fitFileInUse && fitWanted && sys::Exists(w.fitPath))
+        w.LoadFitBuffer();
+    // The reload asks the next paint only.
+    reloadWellData = false;
+}
+
+void LogPainter::LoadExtRecordBuffer()
+{
+    LogWindow& w = win();
+    int32_t count = (w.currentDepth - w.startDepth) + (w.derivedWell ? 200 : 10001);
+    if (count >= 18800 && count <= 18999)
+        count += 250;
+    if (reloadWellData)
+        extRecordBuffer.clear();
+    if (!extRecordBuffer.empty())
+        return;
+    try {
+        extRecordBuffer.assign(static_cast<std::size_t>(std::max(count, 1)), extRecord{});
+    } catch (const std::bad_alloc&) {
+        extRecordBuffer.clear();
+    }
+    if (extRecordBuffer.empty() ||
+        w.ReadExtRecords(extRecordBuffer, w.dvxPath, 0, count) < 1) {
+        ui::MessageBox("Load custom data failed", "");
+        extRecordBuffer.clear();
+        screenCustomData.reset();
+        customTracksOn = false;
+    }
+}
+
+void LogPainter::ReadOffsetWindow()
+{
+    LogWindow& w = win();
+    offsetWellRecords.clear();
+    offsetRowCount = 0;
+    const int32_t top = w.windowTopDepth;
+    const int32_t shift = w.offsetWellShift;
+    if (!w.offsetRopOn || w.offsetWellPath.empty())
+        return;
+    if (top < w.offsetWellStartDepth - shift || top >= w.offsetWellEndDepth - shift)
+        return;
+    const int32_t index = shift / 2 + (top - w.offsetWellStartDepth) / 2;
+    // A record before the offset well's first one has nothing to draw.
+    if (index < 0)
+        return;
+    offsetWellRecords.assign(kOffsetWindowCount, RECORD{});
+    offsetRowCount = w.ReadDepthRecords(offsetWellRecords, w.offsetWellPath, index,
+                                        kPageRecordBudget, true);
+    if (offsetRowCount < 1)
+        offsetWellRecords.clear();
+}
+
+int32_t LogPainter::AddFutureRows(std::span<RECORD> window) const
+{
+    const LogWindow& w = win();
+    if (w.siteProfile != 131 || !w.drillingMode)
+        return 0;
+    const int32_t extra = w.windowTopDepth + 2 * visibleRows - w.currentDepth;
+    if (extra <= 0)
+        return 0;
+    const auto end = std::find_if(window.begin(), window.end(),
+                                  [](const RECORD& r) { return r.depth == 0; });
+    // The last slot keeps its depth 0: the painters stop at it.
+    auto slot = static_cast<std::size_t>(end - window.begin());
+    for (int32_t n = 0; n < extra && slot >= 1 && slot + 1 < window.size(); ++n, ++slot) {
+        const RECORD& previous = window[slot - 1];
+        RECORD& next = window[slot];
+        next.depth = previous.depth + 2;
+        next.rateScaleCode = previous.rateScaleCode;
+        next.rateScaleSelector = previous.rateScaleSelector;
+        next.gasScaleCode = previous.gasScaleCode;
+        next.temperatureScaleType = previous.temperatureScaleType;
+        next.gasCurveScaleType = previous.gasCurveScaleType;
+    }
+    return extra / 2;
+}

@@ -1,0 +1,99 @@
+// Applying a display scheme to the live track switches the layout and the painters read.
+#include "app/LogWindow.h"
+#include "app/WindowSurface.h"
+#include "curves/Curves.h"
+#include "gasmon/AutoGas.h"
+
+namespace {
+
+constexpr int kDescriptions = 18;
+constexpr int kShows = 19;
+constexpr int kMemoDescriptions = 33;
+
+bool ElogSwitch(int number)
+{
+    return number >= 1 && number <= kSchemeLastElogSwitch && number != kSchemeXrfGammaSwitch;
+}
+
+} // namespace
+
+int SettingsHost::ApplyScheme(int index, bool repaint)
+{
+    LogWindow& w = win();
+    std::unique_ptr<SchemeSet> schemes = ReadSchemes();
+    if (!schemes) {
+        ApplyBuiltInSwitches();
+        return 1;
+    }
+    // An index past the six schemes would read beyond the array: it means the mud-log scheme.
+    if (index < 0 || index >= kSchemeCount)
+        index = 0;
+    const SCHEME& scheme = (*schemes)[static_cast<std::size_t>(index)];
+    for (int i = 1; i < 40; ++i)
+        w.trackSwitches[i] = scheme.switches[i];
+    w.trackSwitches[kSchemeValidSwitch] = 1;
+    const bool densityPastEdge = scheme.switches[kSchemeDensityPastEdgeSwitch] != 0;
+    schemes.reset();
+    currentScheme = index;
+
+    // An e-log switch stays on only for a curve the loaded curve file draws.
+    for (int i = 1; i <= kSchemeLastElogSwitch; ++i) {
+        if (ElogSwitch(i) && (!w.curves || !w.curves->CurvePenOn(i)))
+            w.trackSwitches[i] = 0;
+    }
+    if (w.curves)
+        w.curves->densityPorosityPastEdge = densityPastEdge;
+    if (w.alternateTrackLayout) {
+        w.trackSwitches[kDescriptions] = 0;
+        w.trackSwitches[kShows] = 0;
+        w.trackSwitches[kMemoDescriptions] = 0;
+    }
+    KeepProfileDescriptionColumn();
+
+    WELLSETTINGS settings;
+    if (w.LoadWellSettings(settings)) {
+        currentScheme = index;
+        if (settings.curveFileName[0] != '\0')
+            w.curveOption = settings.curveOption;
+    }
+    w.renderPending = true;
+    if (repaint)
+        InvalidateWindow();
+    return 1;
+}
+
+// Without a scheme array the log still shows the standard tracks.
+void SettingsHost::ApplyBuiltInSwitches()
+{
+    LogWindow& w = win();
+    for (int i = 0; i < 40; ++i) {
+        if (i != kSchemeXrfGammaSwitch)
+            w.trackSwitches[i] = i >= 16 && i <= 22 ? 1 : 0;
+    }
+    w.trackSwitches[kSchemeValidSwitch] = 1;
+    if (w.gasMonitor)
+        w.gasMonitor->OpenDisplay();
+    if (w.customTracksOn) {
+        w.ApplyLogLayout(w.siteProfile, 0);
+        w.BuildGridBitmaps();
+        w.LoadCustomTrackLayout(1);
+    }
+    InvalidateWindow();
+    w.renderPending = true;
+}
+
+void SettingsHost::KeepProfileDescriptionColumn()
+{
+    LogWindow& w = win();
+    if (w.siteProfile != 62)
+        return;
+    w.trackSwitches[kDescriptions] = 1;
+    w.trackSwitches[kMemoDescriptions] = 0;
+}
+
+void SettingsHost::InvalidateWindow()
+{
+    LogWindow& w = win();
+    if (w.surface)
+        w.surface->Invalidate(true);
+}

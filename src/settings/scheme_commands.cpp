@@ -1,0 +1,50 @@
+// The scheme commands of the main menu: the mud-log view (51716) and the custom-track view (51717).
+#include "app/LogWindow.h"
+#include "app/QBTNDLG.h"
+#include "gasmon/AutoGas.h"
+#include "platform/ui/MenuBar.h"
+
+namespace {
+
+constexpr int kFirstSchemeItem = 51716;
+constexpr int kLastSchemeItem = 51721;
+
+} // namespace
+
+void SettingsHost::CmSchemeMudlog() { SelectScheme(0); }
+
+void SettingsHost::CmSchemeCustom() { SelectScheme(1); }
+
+void SettingsHost::SelectScheme(int index)
+{
+    LogWindow& w = win();
+    if (w.menu) {
+        for (int id = kFirstSchemeItem; id <= kLastSchemeItem; ++id)
+            w.menu->Check(id, id == kFirstSchemeItem + index);
+    }
+    currentScheme = index;
+    WELLSETTINGS settings;
+    // A record that could not be read is not written back: it would replace the well's settings
+    // with zeros.
+    const bool settingsRead = w.LoadWellSettings(settings) != 0;
+    settings.schemeIndex = index;
+    if (index == 0)
+        w.customTracksOn = false;
+    else
+        w.openedSettings.openingOption3970 = 0; // the custom view never uses the four curve tracks
+
+    ApplyScheme(index, true);
+    w.ApplyLogLayout(w.siteProfile, 0);
+    w.BuildGridBitmaps();
+    w.LoadCurveFile(w.curvePath);
+    if (w.CustomTrackLayoutLoaded())
+        w.LoadCustomTrackLayout(1);
+    InvalidateWindow();
+    if (index == 0 && w.quickViewBar)
+        w.quickViewBar->SetCustomTrackCaption("Show C/T");
+    KeepProfileDescriptionColumn();
+    if (settingsRead)
+        w.SaveWellSettings(settings);
+    if (w.gasMonitor)
+        w.gasMonitor->OpenDisplay();
+}

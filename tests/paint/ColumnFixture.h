@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "PaintFixture.h"
+
+// Draws the depth column's painters straight onto a large sheet, as the printout and the
+// compressed page loop call them: a run of records 2 ft apart whose element 0 is the record
+// before the first row, rows of height kH from kTop.
+class ColumnTest : public PaintTest {
+protected:
+    static constexpr int32_t kUnit = 20;
+    static constexpr int32_t kH = 24;
+    static constexpr int32_t kTop = 100;
+
+    void OpenForColumn(uint16_t profile = 1)
+    {
+        OpenWell(3000, profile);
+        window.trackSwitches.fill(0);
+        window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    }
+
+    // Prints with the printed layout of print unit kUnit and black one-pixel print pens.
+    void StartPrinting()
+    {
+        window.SetPrintLayout(0, static_cast<float>(kUnit), 0);
+        window.printPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
+        window.printing = true;
+    }
+
+    // Records whose first row starts at firstDepth; slot 0 is the record before it.
+    std::vector<RECORD> Records(int32_t firstDepth, int32_t count) const
+    {
+        std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            records[i].depth = firstDepth - 2 + 2 * static_cast<int32_t>(i);
+        return records;
+    }
+
+    void DrawColumn(std::vector<RECORD>& records, int32_t rows, int32_t h = kH, int32_t u = kUnit)
+    {
+        sheet.Fill(gfx::kWhite);
+        gfx::Canvas dc(sheet);
+        window.PaintDepthColumn(dc, &records[1], rows, h, u, kTop);
+    }
+
+    bool SheetInked(int32_t left, int32_t top, int32_t right, int32_t bottom) const
+    {
+        for (int32_t y = top; y < bottom; ++y)
+            for (int32_t x = left; x < right; ++x)
+                if (sheet.Pixel(x, y) != gfx::kWhite)
+                    return true;
+        return false;
+    }
+
+    bool SheetHolds(gfx::Color colour, int32_t left, int32_t top, int32_t right, int32_t bottom) const
+    {
+        for (int32_t y = top; y < bottom; ++y)
+            for (int32_t x = left; x < right; ++x)
+                if (sheet.Pixel(x, y) == colour)
+                    return true;
+        return false;
+    }
+
+    gfx::Bitmap sheet{2400, 1500, gfx::kWhite};
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "support/WellOpeningFixture.h"
+#include "settings/SCHEME.h"
+#include "wellfile/FixedText.h"
+
+// The bytes of six schemes as the scheme file holds them.
+inline std::string Bytes(const SchemeSet& schemes)
+{
+    return std::string(reinterpret_cast<const char*>(schemes.data()), sizeof(SchemeSet));
+}
+
+// Every switch of every scheme on, with names of the user's own.
+inline SchemeSet OwnSchemes()
+{
+    SchemeSet schemes;
+    for (std::size_t i = 0; i < schemes.size(); ++i) {
+        schemes[i].switches.fill(1);
+        SetFixedText(schemes[i].name, "Own " + std::to_string(i));
+    }
+    return schemes;
+}
+
+// A window on the well "w" (1000 to 1100 ft) opened for real in a temporary folder, with the
+// scheme file and the settings record at hand as the files hold them.
+class SchemeFixture : public WellOpeningFixture {
+protected:
+    // The well is opened by the test, so it can lay files down first.
+    void Open(uint16_t siteProfile = 0)
+    {
+        const std::string path = MakeWell("w", 1000, 1100);
+        if (siteProfile != 0)
+            SetInstallation("SITE PROFILE", siteProfile);
+        window = OpenWindow();
+        ASSERT_EQ(window->OpenWell(path), 1);
+    }
+
+    std::string SchemeBytes() const { return temp_.ReadBytes("wells/w.sch"); }
+    void StoreSchemeBytes(const std::string& bytes) const
+    {
+        temp_.WriteBytes("wells/w.sch", bytes);
+    }
+    void StoreSchemes(const SchemeSet& schemes) const { StoreSchemeBytes(Bytes(schemes)); }
+
+    WELLSETTINGS StoredSettings() const
+    {
+        return temp_.ReadRecords<WELLSETTINGS>("wells/w.cfg").at(0);
+    }
+    void StoreSettings(const WELLSETTINGS& settings) const { WriteSettings("w", settings); }
+
+    std::unique_ptr<LogWindow> window;
+};

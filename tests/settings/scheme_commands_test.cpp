@@ -1,0 +1,140 @@
+// The scheme commands and the scheme items of the main menu, on a well opened for real.
+#include "SchemeFixture.h"
+
+namespace {
+
+constexpr int kMudlogItem = 51716;
+
+class SchemeCommandTest : public SchemeFixture {
+protected:
+    void SetUp() override
+    {
+        Open();
+        window->LoadMenuResource(1);
+        window->RebuildMenu(6);
+    }
+
+    // The scheme number as it stands at offset 3342 of the settings file.
+    int32_t StoredSchemeNumber() const
+    {
+        const std::string bytes = temp_.ReadBytes("wells/w.cfg");
+        int32_t number = -1;
+        if (bytes.size() >= 3346)
+            std::memcpy(&number, bytes.data() + 3342, sizeof number);
+        return number;
+    }
+};
+
+TEST_F(SchemeCommandTest, MudlogStoresSchemeZeroAndLeavesTheOtherSettings)
+{
+    WELLSETTINGS settings = StoredSettings();
+    settings.schemeIndex = 1;
+    settings.maxWobScale = 250;
+    StoreSettings(settings);
+    window->currentScheme = 1;
+    window->customTracksOn = true;
+    menu_->Check(kMudlogItem, false);
+
+    window->EvCommand(kMudlogItem);
+
+    EXPECT_EQ(StoredSchemeNumber(), 0);
+    EXPECT_EQ(StoredSettings().maxWobScale, 250);
+    EXPECT_EQ(window->currentScheme, 0);
+    EXPECT_FALSE(window->customTracksOn);
+    EXPECT_TRUE(menu_->IsChecked(kMudlogItem));
+}
+
+TEST_F(SchemeCommandTest, CustomStoresSchemeOneAndLeavesTheFourCurveTracks)
+{
+    window->openedSettings.openingOption3970 = 1;
+    SchemeSet schemes = OwnSchemes();
+    schemes[1].switches[27] = 0;
+    StoreSchemes(schemes);
+
+    window->EvCommand(51717);
+
+    EXPECT_EQ(StoredSchemeNumber(), 1);
+    EXPECT_EQ(window->currentScheme, 1);
+    EXPECT_EQ(window->openedSettings.openingOption3970, 0);
+    EXPECT_EQ(window->trackSwitches[27], 0);
+    EXPECT_FALSE(menu_->IsChecked(kMudlogItem));
+}
+
+TEST_F(SchemeCommandTest, UnreadableSettingsAreNotOverwrittenWithZeros)
+{
+    temp_.WriteBytes("wells/w.cfg", std::string(100, '\x05'));
+
+    window->EvCommand(kMudlogItem);
+
+    EXPECT_EQ(temp_.ReadBytes("wells/w.cfg"), std::string(100, '\x05'));
+    EXPECT_EQ(window->currentScheme, 0);
+}
+
+struct MenuCase {
+    int32_t schemeBefore;
+    int32_t schemeAfter;
+    bool checked;
+};
+
+class SchemeItems : public SchemeCommandTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(SchemeItems, AreOnlyTheMudlogItemCheckedForSchemeZero)
+{
+    QMenu* popup = menu_->PopupOf(kMudlogItem);
+    ASSERT_NE(popup, nullptr);
+    for (int id = 51717; id <= 51721; ++id)
+        menu_->Append(popup, id, "stale");
+    window->currentScheme = GetParam().schemeBefore;
+
+    window->RebuildMenu(6);
+
+    EXPECT_EQ(menu_->Text(kMudlogItem), "Mudlog");
+    EXPECT_EQ(menu_->PopupOf(kMudlogItem), popup);
+    EXPECT_EQ(menu_->IsChecked(kMudlogItem), GetParam().checked);
+    for (int id = 51717; id <= 51721; ++id)
+        EXPECT_FALSE(menu_->Contains(id)) << id;
+    EXPECT_EQ(window->currentScheme, GetParam().schemeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, SchemeItems,
+                         ::testing::Values(MenuCase{0, 0, true}, MenuCase{1, 1, false},
+                                           MenuCase{4, 0, true}));
+
+TEST_F(SchemeCommandTest, MenuRebuildRepairsAnUnnamedCustomScheme)
+{
+    SchemeSet schemes = OwnSchemes();
+    SetFixedText(schemes[1].name, "");
+    StoreSchemes(schemes);
+
+    window->RebuildMenu(6);
+
+    EXPECT_EQ(SchemeBytes(), Bytes(BuiltInSchemes(window->siteProfile)));
+    EXPECT_EQ(menu_->Text(kMudlogItem), "Mudlog");
+}
+
+struct OwnCurveCase {
+    bool ownCurveFile;
+    int32_t gammaInMudlog;
+};
+
+class OpeningWithCurves : public SchemeFixture,
+                          public ::testing::WithParamInterface<OwnCurveCase> {};
+
+TEST_P(OpeningWithCurves, TheWellsOwnCurveFileSwitchesOnTheMudlogGammaRay)
+{
+    if (GetParam().ownCurveFile)
+        temp_.WriteBytes("wells/w.dvc", std::string(96, '\0'));
+
+    Open();
+
+    const std::vector<SCHEME> stored = temp_.ReadRecords<SCHEME>("wells/w.sch");
+    ASSERT_EQ(stored.size(), 6u);
+    EXPECT_EQ(stored[0].switches[kSchemeGammaRaySwitch], GetParam().gammaInMudlog);
+    EXPECT_EQ(stored[1].switches[kSchemeGammaRaySwitch], 0);
+    EXPECT_EQ(window->curvePath.empty(), !GetParam().ownCurveFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OpeningWithCurves,
+                         ::testing::Values(OwnCurveCase{false, 0}, OwnCurveCase{true, 1}));
+
+} // namespace
