@@ -371,7 +371,8 @@ public:
 private:
     void BuildLithologyFillColours();
     void PlaceWindowAtFirstPaint();
-    void PaintFiveInchPage(gfx::Canvas& dc);
+    // False when the page stopped before its painters (no well file, no memory).
+    bool PaintFiveInchPage(gfx::Canvas& dc);
     void LoadExtRecordBuffer();
     // Tiles the grid rows down the page and closes the tracks; returns the page bottom y.
     int32_t TileBackgroundGrid(gfx::Canvas& dc);

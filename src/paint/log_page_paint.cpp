@@ -77,8 +77,9 @@ void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
         return;
     }
     connectionLabel = w.siteProfile == 120 ? "KD" : "_c";
-    PaintFiveInchPage(dc);
-    w.firstPaintPending = false;
+    // A paint that stops early (no well, no memory) leaves the first paint still to come.
+    if (PaintFiveInchPage(dc))
+        w.firstPaintPending = false;
 }
 
 void LogPainter::PlaceWindowAtFirstPaint()
@@ -122,7 +123,7 @@ int32_t LogPainter::NormalisedWindowTop() const
 }
 
 
-void LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
+bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
 {
     LogWindow& w = win();
     const int32_t endLimit = w.currentDepth - w.currentDepth % 2;
@@ -140,7 +141,7 @@ void LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
             ownWindow.assign(kRecordWindowCount, RECORD{});
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Memory Allocation Error", "ERROR");
-        return;
+        return false;
     }
     const std::span<RECORD> records = editorWindow ? w.editRecords : std::span<RECORD>(ownWindow);
     rowsDrawn = 0;
@@ -150,7 +151,7 @@ void LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
     const int32_t pageBottom = TileBackgroundGrid(dc);
     if (w.dvwPath.empty()) {
         ui::MessageBox("NO Data File", "ERROR");
-        return;
+        return false;
     }
     int32_t budget = kPageRecordBudget;
     if (!editorWindow)
@@ -166,4 +167,5 @@ void LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
     offsetWellRecords.clear();
     offsetRowCount = 0;
     FinishPage(dc);
+    return true;
 }

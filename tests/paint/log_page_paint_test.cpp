@@ -114,6 +114,7 @@ TEST_F(PaintTest, NoWellFileIsReportedAfterTheGrid)
     EXPECT_EQ(messages.Boxes()[0].caption, "ERROR");
     EXPECT_TRUE(Inked(0, window.logTopY, 1024, window.logTopY + window.rowHeight));
     EXPECT_FALSE(window.paintingGuard);
+    EXPECT_TRUE(window.firstPaintPending) << "the first paint is the first one that draws the log";
 }
 
 } // namespace
