@@ -37,6 +37,9 @@ LogView::LogView(LogWindow& window, QWidget* parent) : QWidget(parent), window_(
 void LogView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // The window's white background is laid first, as the window class's brush erases it;
+    // the heading band and what lies below the rows keep no old pixels.
+    painter.fillRect(event->rect(), Qt::white);
     gfx::Canvas canvas(painter);
     const QRect r = event->rect();
     window_.Paint(canvas, true, gfx::Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
