@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,7 +43,9 @@ class QBTNDLG;
 class TGAWITS;
 class Wits;
 class WindowSurface;
+class QWidget;
 namespace ui {
+class ListBox;
 class MenuBar;
 class ScrollBar;
 class TimerHost;
@@ -261,6 +264,27 @@ public:
     void RebuildTopItems();
     void RebuildSchemeItems();
 
+    // ---- Window size, scrolling and keys.
+    // Draws on the window outside its paint (the sideways scroll, the thumb label, the drag
+    // feedback); the window shows it until it next paints itself. Nothing without a surface.
+    void DrawOnClient(const std::function<void(gfx::Canvas&)>& draw);
+    void InvalidateWindow(bool erase);
+    void ScrollThumbLabel(int32_t depth);
+    void DragGasKey(uint32_t virtualKey);
+    // Services of the mouse work that the scrolling and the keys call.
+    void HideTooltip();
+    void ApplyGasBlockShift();
+    gfx::Size clientSize{};               // the client area of the last size message
+    int32_t horizontalOffset = 0;         // sideways scroll of a log wider than the window, pixels
+    static inline int32_t lastClientWidth = 0; // one for the whole process, as the size handler keeps it
+    bool noteDragActive = false;
+    bool memoDragActive = false;
+    // The drag-gas function: the moved block of the gas track, the screen under it and its shift
+    // in whole rows (-50..+50).
+    gfx::Rect gasBlockRect;
+    gfx::Bitmap gasBlockImage;
+    int32_t gasBlockShift = 0;
+
     // ---- Later parts of the shell and services of built facets they reach.
     void EvVScroll(uint32_t scrollCode, int position);
     void EvHScroll(uint32_t scrollCode, int position);
@@ -286,6 +310,27 @@ public:
     void CmGasChart();
     void CmAlarms();
     void CmOutline();
+    void CmScaleOneInch();
+    void CmScaleTwoInch();
+    void CmScaleFiveInch();
+    // True while an editor or text window holds the well (with countMemoDialog, the memo dialog
+    // too): the commands that change the view or the data beep instead.
+    bool EditorHoldsWindow(bool countMemoDialog) const;
+    void CheckMenuItem(int id, bool checked);
+    // A command's journal line: format takes the end depth, the time of day and third.
+    void JournalCommand(const char* format, const std::string& third = {});
+    static std::string JournalDateText();
+    bool GasAsPercentPossible() const;
+    void SetScaleFromBar(int mode, const char* journalFormat);
+    void OpenDataTextWindow();
+    void ShowLagTableList();
+    // Lets go of what belongs to the open well before another is opened.
+    void ReleaseOpenWellObjects();
+    gfx::Rect CorrectedChartPlace(gfx::Rect place) const;
+    // Reads the offset well's records for its rate curve beside the log.
+    void LoadOffsetWellRecords();
+    std::unique_ptr<ui::ListBox> lagTableList; // drilling mode's lag table, in place of the text
+    bool topsChanged = false;             // the tops were edited since the well was opened
     // Well file commands.
     void CmFileOpen();
     void CmFileSaveAs();

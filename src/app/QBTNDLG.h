@@ -11,6 +11,8 @@ public:
     void Create();
     // Stores the bar's position into the well settings.
     void SavePosition();
+    // Places the bar again beside the menu bar after the main window moved or changed size.
+    void Reposition();
     // Sets the caption of the custom-track button ("Show C/T" or "Hide C/T").
     void SetCustomTrackCaption(const char* caption);
 };

@@ -7,6 +7,7 @@
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/LAGBYPASS.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TimerHost.h"
 #include "wits/CUSTWITS.h"

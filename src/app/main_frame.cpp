@@ -68,6 +68,8 @@ void MainFrame::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     ReportPlacement();
+    const QPoint origin = view_->mapToGlobal(QPoint(0, 0));
+    window_.EvMove({origin.x(), origin.y()});
 }
 
 void MainFrame::resizeEvent(QResizeEvent* event)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
+#include "app/MenuIds.h"
 #include "app/MenuResources.h"
 #include "app/OneOf.h"
 #include "platform/ui/MenuBar.h"
@@ -14,10 +15,6 @@
 
 namespace {
 
-constexpr int kFirstRecentId = 51927;
-constexpr int kRecentCount = 5;
-constexpr int kFirstTopId = 18873;
-constexpr int kMaxTopItems = 50;
 constexpr int kFirstSchemeId = 51716;
 constexpr int kLastSchemeId = 51721;
 

@@ -13,99 +13,9 @@ void QBTNDLG::SavePosition()
     // Not yet built: stores the quick-view bar's position into the well settings.
 }
 
-void LogWindow::CmTestGasValues()
-{
-    // Not yet built: runs the test-gas values dialog on the last depth record.
-}
-
-void LogWindow::CmDataAsText()
-{
-    // Not yet built: opens the data-as-text window, or the lag-table list with Ctrl while drilling.
-}
-
-void LogWindow::CmElogDataAsText()
-{
-    // Not yet built: opens the e-log data-as-text window.
-}
-
-void LogWindow::CmJumpToTop(int)
-{
-    // Not yet built: scrolls the log to the formation top of the menu item.
-}
-
-void LogWindow::CmEditTops()
-{
-    // Not yet built: runs the formation tops editor.
-}
-
-void LogWindow::CmOpenRecent(int)
-{
-    // Not yet built: opens the recent well of the menu item.
-}
-
-void LogWindow::CmRemoteMonitor()
-{
-    // Not yet built: switches the remote monitor on or off.
-}
-
-void LogWindow::CmGasAsPercent()
-{
-    // Not yet built: switches the gas-as-percent display on or off.
-}
-
-void LogWindow::CmOffsetRop()
-{
-    // Not yet built: switches the offset well's rate on or off.
-}
-
-void LogWindow::CmLagCalculator()
-{
-    // Not yet built: runs the lag calculator.
-}
-
-void LogWindow::CmLiveUsers()
-{
-    // Not yet built: runs the live user setup.
-}
-
 void LogWindow::CmAbout()
 {
     // Not yet built: shows the About box.
-}
-
-void LogWindow::CmToggleZoom()
-{
-    // Not yet built: shows or hides the zoom view.
-}
-
-void LogWindow::CmNewFeatures()
-{
-    // Not yet built: opens the list of new features.
-}
-
-void LogWindow::CmManual()
-{
-    // Not yet built: opens the manual.
-}
-
-void LogWindow::CmLithLegend()
-{
-    // Not yet built: shows or hides the lithology legend.
-}
-
-void LogWindow::CmGasChart()
-{
-    // Not yet built: opens or closes the gas chart window.
-}
-
-void LogWindow::CmAlarms()
-{
-    // Not yet built: runs the alarm setup in drilling mode.
-}
-
-void LogWindow::CmOutline()
-{
-    // Not yet built: runs the outline dialog.
 }
 
 void LogWindow::CmFileOpen()
@@ -161,4 +71,9 @@ void LogWindow::CmCheckFileDepths()
 void LogWindow::CmInsertDeleteRecords()
 {
     // Not yet built: inserts or deletes records.
+}
+
+void LogWindow::LoadOffsetWellRecords()
+{
+    // Not yet built: reads the offset well's records for its rate curve.
 }

@@ -1,8 +1,25 @@
 #pragma once
 
+#include "platform/gfx/Geometry.h"
+
+class LogWindow;
+
 // The gas chart window.
 class ChartDlg {
 public:
+    ChartDlg() = default;
+    ChartDlg(LogWindow& owner, int resourceId);
+
+    // Creates the chart's modeless window.
+    void Create();
+    // The saved display setting and placement of the chart; false when none was read.
+    bool ReadSettings(int& display, gfx::Rect& place);
+    void SetDisplay(int display);
+    void Hide();
+    void Show();
+    void MoveTo(const gfx::Rect& place);
+    // Draws the chart from the day's samples; false when there is nothing to draw.
+    bool Redraw();
     // Frees the drawing objects, saves position and settings, journals the closing; the owner then
     // destroys the window.
     void CloseChart();

@@ -26,10 +26,15 @@ public:
                     int32_t y0, int a, int b);
     // The 96-byte curve records from the depth on, for the curve text window; null when none.
     const void* RecordsFromDepth(int32_t depth) const;
+    // Depths of the first and the last loaded curve record.
+    int32_t FirstDepth() const;
+    int32_t LastDepth() const;
     // Whether curve `curve` (1..17) is switched on in its pen descriptor.
     bool CurvePenOn(int curve) const;
 
     // Set from the display scheme: the density-porosity curve may run past its track's left
     // edge instead of being held at the edge.
     bool densityPorosityPastEdge = false;
+    // Picks the gamma curve's full scale among 25, 50, 100, 150, 200, 300, 500, 800 and 1500 API.
+    int32_t gammaScaleIndex = 0;
 };

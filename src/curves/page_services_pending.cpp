@@ -15,6 +15,18 @@ void Curves::DrawTracks(gfx::Canvas&, int32_t, int32_t, int32_t, int32_t, int32_
     // Not yet built: draws the e-log curve tracks of the page and keeps the drag points.
 }
 
+int32_t Curves::FirstDepth() const
+{
+    // Not yet built: the depth of the first loaded curve record.
+    return 0;
+}
+
+int32_t Curves::LastDepth() const
+{
+    // Not yet built: the depth of the last loaded curve record.
+    return 0;
+}
+
 const void* Curves::RecordsFromDepth(int32_t) const
 {
     // Not yet built: the curve records from a depth on.

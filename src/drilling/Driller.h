@@ -2,10 +2,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "wellfile/RECORD.h"
 
 class LogTime;
+
+// One row of the lag table: a depth and how far its cuttings have come up, in pump strokes when
+// strokes are counted, else in minutes.
+struct LagTableEntry {
+    int32_t depth = 0;
+    float cumulativeStrokes = 0;
+    float strokesNeeded = 0;
+    float cumulativeMinutes = 0;
+    float lagMinutes = 0;
+};
 
 // The drilling-mode object: depth and lag state of a well being drilled, held by the main window
 // while drilling mode runs.
@@ -20,7 +32,12 @@ public:
     bool depthPulsePending = false;       // a completed foot waits to be logged
     std::unique_ptr<LogTime> rigClock;
     RECORD currentRecord{};               // the record at the end of the page, from the first paint
+    int32_t lagMarkSwitch = 0;            // "Mark Lag Depth On Log": the note painters mark lag depths
 
     // Completes one depth increment: the new foot, the lag tables, the records, the live copy.
     void CompleteDepthStep();
+    // The lag table's rows, shallowest first.
+    std::span<const LagTableEntry> LagTable() const;
+    // The rig state the journal names ("Drilling", "Tripping", ...).
+    std::string RigStateText() const;
 };

@@ -11,6 +11,7 @@ public:
     const LogWindow& win() const;
 
     bool gamePortCaptured = false;        // drilling mode reads its switches from the game port
+    bool lagDialogOpen = false;           // the lag calculator is open: the lag does not run
 
     // ---- Commands and messages of the message table.
     void CmDrilling();

@@ -6,6 +6,7 @@
 #include "wellfile/RECORD.h"
 
 class DescEdit;
+class MultiNote;
 class LogWindow;
 
 namespace ui {
@@ -26,6 +27,8 @@ public:
     ui::Dialog* noteDialog = nullptr;
     // The open in-place description editor, null when closed.
     DescEdit* descriptionEditor = nullptr;
+    // The open multi-line note editor, null when closed.
+    MultiNote* multiLineNoteEditor = nullptr;
     // The open entry dialog's working record window (its first record at the window top); the
     // page shows its unsaved edits. Empty while no entry dialog is open.
     std::span<RECORD> editRecords;
@@ -37,6 +40,8 @@ public:
     // The memos placed between the two depths; x 0 keeps each memo's own place.
     void DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t lastDepth, int32_t h, int32_t y,
                    int32_t x);
+    // The x of a memo, note or label position slot (0 to 49; another slot counts as 1).
+    int32_t MemoSlotX(int32_t slot) const;
 
     // ---- Commands of the message table.
     void CmEnterRates();

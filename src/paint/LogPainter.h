@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "paint/COLORITEM.h"
@@ -22,7 +23,9 @@
 
 class CUSTOMDATA;
 struct SurveyStyle;
+struct TOPSEX;
 struct SurveyLayout;
+struct RateTrackSpan;
 struct DepthColumnGeometry;
 class LogWindow;
 
@@ -73,6 +76,15 @@ public:
     int32_t SetPrintLayout(int32_t printRowHeight, float z, int unused);
     // Rebuilds the depth scroll bar after the log rectangle changed.
     void RecreateDepthScrollBar();
+    // Thickness of both scroll bars of the log: twice the unit width.
+    int32_t ScrollBarSize() const { return 2 * charWidth; }
+    // The off-screen page image the sideways scroll copies from; null until first composed.
+    gfx::Bitmap pageImage;
+    // Puts a captured bitmap back onto dc at the rectangle's top-left corner; 1, or 0 when the
+    // copy failed (then the page is repainted).
+    int RestoreScreenRect(gfx::Canvas& dc, const gfx::Bitmap& bitmap, const gfx::Rect& rect);
+    // Draws one row of the pre-drawn grid bitmaps of band `kind` onto dc at row y.
+    void BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a, int32_t b);
 
     // ---- Colour items, pens and line and fill settings.
     // Sets up the colour table from the files and defaults, the lithology fill colours and the
@@ -224,7 +236,6 @@ public:
     int DrawCasingPointMarker(gfx::Canvas& dc, int32_t y, int32_t size);
 
     // Services of the track painters drawn by later work; the page loop calls them in order.
-    int PaintCompressedLog(gfx::Canvas& dc);
     void DrawRecordMarks(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h);
     int DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t y, int composition,
                          int continueFromPrevious, int unused);
@@ -368,20 +379,131 @@ public:
     // on and the window top lies within the offset well's shifted span; else leaves none.
     void ReadOffsetWindow();
 
+    // ---- Value plotting: the temperature curve and the drilling rate in feet per hour.
+    static constexpr int kPrintTemperaturePen = 12;
+    gfx::Font smallLabelFont;             // scale labels with the per-foot compressed rates option
+    int32_t rateCurveEndX = 0;            // x of the rate curve's last point; live curves go on
+    // x of a temperature on a temperature scale type, held within the temperature track.
+    int32_t TemperatureToX(float temperature, int32_t scaleType) const;
+    // Sets count + 1 records from first in equal steps from the record before to the target
+    // (below 0 kept at 0), drawing each as one row from y down.
+    void InterpolateTemperatureRows(gfx::Canvas& dc, RECORD* first, int32_t target, int32_t y,
+                                    int32_t count);
+    // x of a rate in ft/hr on a feet-per-hour scale type whose zero lies at originX; not held.
+    int32_t FeetPerHourToX(float feetPerHour, int scaleType, int32_t unit, int32_t originX) const;
+    // Fills the rate curve's points in ft/hr for count rows (or points, as the scale mode
+    // says); returns the points written, 1 when the scale mode is unset.
+    int32_t BuildFeetPerHourPoints(const RECORD* first, std::span<gfx::Point> points,
+                                   int32_t unit, int32_t count, int32_t y, int32_t h);
+    int32_t BuildFeetPerHourPointsPerRecord(const RECORD* first, std::span<gfx::Point> points,
+                                            int32_t unit, int32_t count, int32_t y, int32_t h);
+    // The labels of the record's feet-per-hour scale above y.
+    void DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y,
+                                    int32_t cw);
+    void DrawPrintedGammaHeading(gfx::Canvas& dc, const RateTrackSpan& track, int32_t y);
+    // Coarse-row values of the rate and the temperature; both store the row's record count.
+    float AverageRateOverGroup(const RECORD* first, int32_t& groupSize, int scaleMode);
+    float GroupMaxTemperature(const RECORD* first, int32_t& groupSize);
+
+    // ---- The compressed scales 3 and 4, notes, lag marks, top labels and coarse descriptions.
+    static constexpr int kNoteBoxCount = 100;
+    // A note drawn on screen, for the mouse to pick and drag.
+    struct NoteBox {
+        int32_t depth = 0;                // the record's depth
+        gfx::Rect box;                    // around the text
+        int32_t slotIndex = 0;            // which of the record's note slots
+        std::string text;                 // the first 44 characters
+        gfx::Rect grab;
+    };
+    std::array<NoteBox, kNoteBoxCount> noteBoxes{};
+    int32_t noteBoxCount = 0;
+    bool notesOn = true;                  // the record notes are drawn
+    bool tvdDisplay = false;              // depths are shown as TVD
+    bool topsShown = true;                // formation tops on screen
+    bool printTopsShown = true;           // formation tops on paper
+    bool printScaleOn = false;            // the print scale switch; labels step by the factor
+    float printScaleFactor = 1;
+    int32_t printRowHeight = 0;           // set by the printout for its run
+    gfx::Font largeLabelFont;             // profile 78's labels on screen
+    gfx::Font printLabelFont;
+    gfx::Font printLargeLabelFont;        // profile 78's labels on paper
+    gfx::Font printDescriptionFont;
+    // Paints the page at scale mode 3 or 4; 0 when no well is open or there is no memory.
+    int PaintCompressedLog(gfx::Canvas& dc);
+    // Lag marks, record notes and formation-top lines and labels of count + 1 rows from first.
+    void DrawFormationTopsCoarse(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
+                                 int32_t y0);
+    // The same texts on the five-inch log with the per-foot compressed rates option: each row's
+    // lag mark, note and every top of the row, at the row's own y.
+    void DrawFormationTopsSmallLabels(gfx::Canvas& dc, const RECORD* first, int32_t count,
+                                      int32_t h, int32_t y0);
+    // One description per ten feet down the description column, from the record before the rows.
+    void DrawDescriptionColumnCoarse(gfx::Canvas& dc, std::span<const RECORD> records,
+                                     int32_t count, int32_t topY, int32_t unused,
+                                     int32_t bottomY);
+    // The first description of the row's records from first (5; at mode 4, 2 or 3); 1 when found.
+    int BuildDescriptionLine(std::span<const RECORD> records, std::string& text) const;
+    // The first description of five records; with it 10 ft or more above currentDepth also the
+    // description five records further on. 1 when found.
+    int FirstDescriptionOfFive(std::span<const RECORD> records, std::string& text,
+                               std::string& nextText, int32_t currentDepth) const;
+    // The first four notes marked '>' or '<' of a coarse row's records with their slots; 1 when
+    // the fourth was filled.
+    int CollectGroupNotes(const RECORD* first, std::array<std::string, 4>& texts,
+                          std::array<int32_t, 4>& noteSlots, int32_t groupSize) const;
+    void DrawFluorescenceTrackCoarse(gfx::Canvas& dc, const RECORD* first, int32_t h,
+                                     int32_t rows, int32_t y0, int a, int b);
+    void DrawFlareAndAirPressureTrack(gfx::Canvas& dc, const RECORD* first, int32_t rows,
+                                      int32_t h, int32_t y0);
+
 private:
     void BuildLithologyFillColours();
     void PlaceWindowAtFirstPaint();
     // False when the page stopped before its painters (no well file, no memory).
     bool PaintFiveInchPage(gfx::Canvas& dc);
-    void LoadExtRecordBuffer();
+    // How many extended records a page keeps beyond the well's depth, and what a failed read says.
+    struct ExtBufferSize {
+        int32_t extra = 0;                // records past (current depth - file start)
+        int32_t derivedExtra = 0;         // the same for a derived TVD well
+        int32_t spare = 0;                // zeroed records after them
+        bool reportFailure = true;
+    };
+    void LoadExtRecordBuffer(const ExtBufferSize& size);
     // Tiles the grid rows down the page and closes the tracks; returns the page bottom y.
     int32_t TileBackgroundGrid(gfx::Canvas& dc);
-    void LoadPageBuffers();
+    void LoadPageBuffers(const ExtBufferSize& size);
     // Site profile 131 while drilling: rows below TD that carry the last scales; their count.
     int32_t AddFutureRows(std::span<RECORD> window) const;
     void DrawPagePictures(gfx::Canvas& dc, const PageRows& page);
     void FillRecordTextWindow(int32_t firstIndex);
     void FinishPage(gfx::Canvas& dc);
+    // Creates the quick-view bar when the window has none.
+    void EnsureQuickViewBar();
+    void FocusWindowWhenVisible();
+    // The compressed page's record window, rows and painters.
+    struct CoarsePage;
+    bool ReadCoarseWindow(CoarsePage& page);
+    void ReadCoarseOffsetWindow(CoarsePage& page);
+    int32_t TileCoarseGrid(gfx::Canvas& dc);
+    void PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page);
+    void PaintCoarseRowDescription(gfx::Canvas& dc, const CoarsePage& page, int32_t row,
+                                   int32_t y);
+    void PaintCoarseMudWeight(gfx::Canvas& dc, const CoarsePage& page, std::size_t row, int32_t y);
+    void RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page);
+    void DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RECORD& first, int32_t h,
+                            int32_t y0, double q);
+    void DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, double q);
+    void DrawSmallLabelNote(gfx::Canvas& dc, const RECORD& record, int32_t count, int32_t y,
+                            int32_t h, double q);
+    void DrawSmallTopLabel(gfx::Canvas& dc, TOPSEX& top, int32_t y, int32_t h);
+    // A note's text at (x, y) in its colour, framed by box where the notes item asks for it.
+    void DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x, int32_t y,
+                      const gfx::Rect& box, int32_t slot, bool red);
+    // "< depth" at the row of the record's lag depth, when that lies below the log top.
+    void DrawLagMark(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, int32_t y0);
+    // An entry of the note-box table for a note drawn on screen, while the table has room.
+    void AddNoteBox(const RECORD& record, const std::string& text, const gfx::Rect& box,
+                    const gfx::Rect& grab);
     void DrawAccessoryDropTarget(gfx::Canvas& dc);
     void HandleReleaseNotes();
     // The rate scale code the row's grid follows: profile 25's table code in its e-log mode.

@@ -9,10 +9,10 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/MessageHost.h"
 
-void LogPainter::LoadPageBuffers()
+void LogPainter::LoadPageBuffers(const ExtBufferSize& size)
 {
     LogWindow& w = win();
-    LoadExtRecordBuffer();
+    LoadExtRecordBuffer(size);
     if (!extRecordBuffer.empty() && !screenCustomData) {
         screenCustomData = std::make_unique<CUSTOMDATA>(w, 0);
         screenCustomData->Refresh();
@@ -24,10 +24,10 @@ void LogPainter::LoadPageBuffers()
     reloadWellData = false;
 }
 
-void LogPainter::LoadExtRecordBuffer()
+void LogPainter::LoadExtRecordBuffer(const ExtBufferSize& size)
 {
     LogWindow& w = win();
-    int32_t count = (w.currentDepth - w.startDepth) + (w.derivedWell ? 200 : 10001);
+    int32_t count = (w.currentDepth - w.startDepth) + (w.derivedWell ? size.derivedExtra : size.extra);
     if (count >= 18800 && count <= 18999)
         count += 250;
     if (reloadWellData)
@@ -35,13 +35,15 @@ void LogPainter::LoadExtRecordBuffer()
     if (!extRecordBuffer.empty())
         return;
     try {
-        extRecordBuffer.assign(static_cast<std::size_t>(std::max(count, 1)), extRecord{});
+        extRecordBuffer.assign(static_cast<std::size_t>(std::max(count, 1) + size.spare),
+                               extRecord{});
     } catch (const std::bad_alloc&) {
         extRecordBuffer.clear();
     }
     if (extRecordBuffer.empty() ||
         w.ReadExtRecords(extRecordBuffer, w.dvxPath, 0, count) < 1) {
-        ui::MessageBox("Load custom data failed", "");
+        if (size.reportFailure)
+            ui::MessageBox("Load custom data failed", "");
         extRecordBuffer.clear();
         screenCustomData.reset();
         customTracksOn = false;

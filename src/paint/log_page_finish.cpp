@@ -42,14 +42,27 @@ void LogPainter::FinishPage(gfx::Canvas& dc)
                 std::lround((w.windowTopDepth - w.startDepth) * zoomPixelsPerFoot));
         }
     }
-    if (!w.quickViewBar) {
-        w.quickViewBar = std::make_unique<QBTNDLG>(w, 62, w.horizontalSectionFound ? 1 : 0);
-        w.quickViewBar->Create();
-    }
+    EnsureQuickViewBar();
     if (w.horizontalView && w.horizontalView->IsVisible())
         w.horizontalView->SetFocus();
     DrawAccessoryDropTarget(dc);
     HandleReleaseNotes();
+}
+
+void LogPainter::EnsureQuickViewBar()
+{
+    LogWindow& w = win();
+    if (w.quickViewBar)
+        return;
+    w.quickViewBar = std::make_unique<QBTNDLG>(w, 62, w.horizontalSectionFound ? 1 : 0);
+    w.quickViewBar->Create();
+}
+
+void LogPainter::FocusWindowWhenVisible()
+{
+    LogWindow& w = win();
+    if (w.surface && w.surface->Widget().isVisible())
+        w.surface->Widget().setFocus();
 }
 
 void LogPainter::DrawAccessoryDropTarget(gfx::Canvas& dc)
@@ -86,8 +99,7 @@ void LogPainter::HandleReleaseNotes()
         }
         return;
     }
-    if (w.surface && w.surface->Widget().isVisible())
-        w.surface->Widget().setFocus();
+    FocusWindowWhenVisible();
     if (!sys::Exists(path))
         return;
     releaseNotesPresent = true;

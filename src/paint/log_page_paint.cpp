@@ -146,9 +146,10 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
     const std::span<RECORD> records = editorWindow ? w.editRecords : std::span<RECORD>(ownWindow);
     rowsDrawn = 0;
     if (!w.dvwPath.empty())
-        LoadPageBuffers();
+        LoadPageBuffers({.extra = 10001, .derivedExtra = 200, .spare = 0, .reportFailure = true});
 
     const int32_t pageBottom = TileBackgroundGrid(dc);
+    visibleBottomY = pageBottom;
     if (w.dvwPath.empty()) {
         ui::MessageBox("NO Data File", "ERROR");
         return false;

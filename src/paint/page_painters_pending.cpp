@@ -1,12 +1,6 @@
 // Track painters of later work that the page loop already calls in their place and order.
 #include "paint/LogPainter.h"
 
-int LogPainter::PaintCompressedLog(gfx::Canvas&)
-{
-    // Not yet built: paints the page at the compressed scales 3 and 4; nonzero when it drew.
-    return 0;
-}
-
 void LogPainter::DrawRecordMarks(gfx::Canvas&, const RECORD&, int32_t, int32_t)
 {
     // Not yet built: draws the record's two outline mark codes beside the depth column.
@@ -60,11 +54,6 @@ void LogPainter::DrawGasCurves(gfx::Canvas&, const RECORD*, int32_t, int32_t, in
     // Not yet built: draws the gas curves of the alternative gas layout as whole curves.
 }
 
-void LogPainter::DrawTemperatureCurve(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
-{
-    // Not yet built: draws the mud temperature curve.
-}
-
 void LogPainter::DrawDescriptionColumn(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
 {
     // Not yet built: writes the description lines down the description column.
@@ -79,6 +68,18 @@ void LogPainter::DrawFluorescenceTrack(gfx::Canvas&, const RECORD*, int32_t, int
                                        int, int)
 {
     // Not yet built: draws the fluorescence column of the show tracks.
+}
+
+void LogPainter::DrawFluorescenceTrackCoarse(gfx::Canvas&, const RECORD*, int32_t, int32_t,
+                                             int32_t, int, int)
+{
+    // Not yet built: draws the fluorescence column of the compressed logs from each row's records.
+}
+
+void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t,
+                                              int32_t)
+{
+    // Not yet built: draws the flare and air-pressure track of the compressed logs.
 }
 
 void LogPainter::DrawCutTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int, int)

@@ -16,6 +16,9 @@ public:
 
     // ---- Start, housekeeping and close of the program.
     bool remoteMonitorOn = false;         // timer 1 drives the remote monitor
+    bool mailHelperRunning = false;       // the mail helper program was started and not told to close
+    // Tells the running mail helper to close.
+    void CloseMailHelper();
     std::string receiveFolder;            // where the remote monitor finds received packages
 
     // Appends each file matching the pattern to its base record file and deletes it; 0 when none.

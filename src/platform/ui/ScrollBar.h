@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include <QPointer>
+
 #include "platform/gfx/Geometry.h"
 
 class QScrollBar;
@@ -34,7 +36,8 @@ public:
 private:
     void ActionTriggered(int action);
 
-    std::unique_ptr<QScrollBar> bar_;
+    // The bar is a child of its window, which may delete it first when the window goes.
+    QPointer<QScrollBar> bar_;
     Handler handler_;
 };
 

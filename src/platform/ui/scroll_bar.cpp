@@ -8,28 +8,28 @@ namespace ui {
 
 ScrollBar::ScrollBar(QWidget& parent, Orientation orientation, const gfx::Rect& place,
                      Handler handler)
-    : bar_(std::make_unique<QScrollBar>(
-          orientation == Orientation::Vertical ? Qt::Vertical : Qt::Horizontal, &parent)),
+    : bar_(new QScrollBar(orientation == Orientation::Vertical ? Qt::Vertical : Qt::Horizontal,
+                          &parent)),
       handler_(std::move(handler))
 {
     bar_->setFocusPolicy(Qt::NoFocus); // the bars take no tab stop: keys stay with the log
     bar_->setSingleStep(1);
     bar_->setPageStep(1);
     Move(place);
-    QObject::connect(bar_.get(), &QAbstractSlider::actionTriggered, bar_.get(),
+    QObject::connect(bar_.data(), &QAbstractSlider::actionTriggered, bar_.data(),
                      [this](int action) { ActionTriggered(action); });
-    QObject::connect(bar_.get(), &QAbstractSlider::sliderReleased, bar_.get(),
+    QObject::connect(bar_.data(), &QAbstractSlider::sliderReleased, bar_.data(),
                      [this] { handler_(SB_THUMBPOSITION, bar_->sliderPosition()); });
     bar_->show();
 }
 
-ScrollBar::~ScrollBar() = default;
+ScrollBar::~ScrollBar() { delete bar_.data(); }
 
 void ScrollBar::SetRange(int minimum, int maximum) { bar_->setRange(minimum, maximum); }
 
 void ScrollBar::SetPosition(int position)
 {
-    const QSignalBlocker quiet(bar_.get());
+    const QSignalBlocker quiet(bar_.data());
     bar_->setValue(position);
 }
 

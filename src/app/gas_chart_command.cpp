@@ -1,0 +1,55 @@
+// The real-time gas chart window: opened where it was last left, or closed.
+#include <QGuiApplication>
+
+#include "app/LogWindow.h"
+#include "charts/ChartDlg.h"
+#include "drilling/Driller.h"
+
+namespace {
+
+constexpr int kChartDialog = 49;
+constexpr int32_t kSmallestChartSide = 250;
+
+} // namespace
+
+void LogWindow::CmGasChart()
+{
+    if (gasChart) {
+        gasChart->CloseChart();
+        gasChart.reset();
+        CheckMenuItem(51917, false);
+        InvalidateWindow(true);
+        return;
+    }
+    gasChart = std::make_unique<ChartDlg>(*this, kChartDialog);
+    gasChart->Create();
+    int display = 0;
+    gfx::Rect place;
+    if (gasChart->ReadSettings(display, place)) {
+        gasChart->Hide();
+        gasChart->SetDisplay(display);
+        gasChart->MoveTo(CorrectedChartPlace(place));
+    }
+    gasChart->Show();
+    if (!gasChart->Redraw()) {
+        gasChart.reset();
+        return;
+    }
+    if (drillingMode) {
+        JournalCommand("Open Gas Chart at  %d  %s  %s",
+                       driller ? driller->RigStateText() : std::string());
+    }
+    CheckMenuItem(51917, true);
+}
+
+// A chart saved on a screen that is gone, or shrunk to nothing, comes back where it can be seen.
+gfx::Rect LogWindow::CorrectedChartPlace(gfx::Rect place) const
+{
+    const int32_t width = std::max(place.Width(), kSmallestChartSide);
+    const int32_t height = std::max(place.Height(), kSmallestChartSide);
+    if (place.top >= screenHeight)
+        place.top = 100;
+    if (QGuiApplication::screens().size() == 1 && place.left > screenWidth)
+        place.left = 20;
+    return {place.left, place.top, place.left + width, place.top + height};
+}

@@ -1,0 +1,41 @@
+// The remote monitor switch: timer 1 polls the receive folder for packages from the rig.
+#include "app/LogWindow.h"
+#include "platform/sys/NoCase.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/TimerHost.h"
+
+namespace {
+
+constexpr int kRemoteMonitorTimer = 1;
+
+} // namespace
+
+void LogWindow::CmRemoteMonitor()
+{
+    REMOTEMONCFG settings;
+    LoadTransferSettings(settings);
+    if (receiveFolder.empty() || sys::EqualsNoCase(receiveFolder, "Not Selected\\"))
+        receiveFolder = dataFolder;
+
+    if (!remoteMonitorOn && firstCopy) {
+        CheckMenuItem(51710, true);
+        remoteMonitorOn = true;
+        if (timers)
+            timers->SetTimer(kRemoteMonitorTimer, settings.intervalSeconds * 1000);
+        const int32_t x = screenWidth > 1280 ? screenWidth / 4 : screenWidth / 2;
+        const int32_t y = logTopY - 4 * rowHeight;
+        DrawOnClient([x, y](gfx::Canvas& dc) {
+            dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
+            dc.TextOut(x, y, " Remote Monitor Running ");
+        });
+        return;
+    }
+    if (!firstCopy && !firstPaintPending)
+        ui::MessageBox("Remote Monitor can only be enabled with the\nfirst instance of Drevano",
+                       "ERROR");
+    CheckMenuItem(51710, false);
+    remoteMonitorOn = false;
+    if (timers)
+        timers->KillTimer(kRemoteMonitorTimer);
+    DrawOnClient([this](gfx::Canvas& dc) { PaintLogHeading(dc); });
+}
