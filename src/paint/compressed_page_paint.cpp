@@ -55,6 +55,8 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc)
     dc.Save();
     gasLineEndX = gasTrackRight;
     page.pageBottomY = TileCoarseGrid(dc);
+    if (page.pageBottomY > logTopY)
+        visibleBottomY = page.pageBottomY;
     rowsDrawn = 0;
     if (!page.editorWindow)
         w.ReadDepthRecords(page.window, w.dvwPath, page.firstIndex, page.budget);

@@ -149,7 +149,9 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
         LoadPageBuffers({.extra = 10001, .derivedExtra = 200, .spare = 0, .reportFailure = true});
 
     const int32_t pageBottom = TileBackgroundGrid(dc);
-    visibleBottomY = pageBottom;
+    // A page without rows (a window still being sized) leaves the last real page bottom.
+    if (pageBottom > logTopY)
+        visibleBottomY = pageBottom;
     if (w.dvwPath.empty()) {
         ui::MessageBox("NO Data File", "ERROR");
         return false;

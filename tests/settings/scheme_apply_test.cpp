@@ -109,7 +109,10 @@ TEST_P(StoredCurveOption, IsTakenOnlyWhenTheSettingsNameACurveFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, StoredCurveOption,
-                         ::testing::Values(CurveOptionCase{"", 3}, CurveOptionCase{"g.dvc", 7}));
+                         ::testing::Values(CurveOptionCase{"", 3}, CurveOptionCase{"g.dvc", 7}),
+                         [](const auto& info) {
+                             return info.param.curveFileName[0] ? "WithCurveFile" : "WithoutCurveFile";
+                         });
 
 class CountingSurface final : public WindowSurface {
 public:

@@ -98,7 +98,10 @@ TEST_P(SchemeItems, AreOnlyTheMudlogItemCheckedForSchemeZero)
 
 INSTANTIATE_TEST_SUITE_P(Numbers, SchemeItems,
                          ::testing::Values(MenuCase{0, 0, true}, MenuCase{1, 1, false},
-                                           MenuCase{4, 0, true}));
+                                           MenuCase{4, 0, true}),
+                         [](const auto& info) {
+                             return "SchemeNumber" + std::to_string(info.param.schemeBefore);
+                         });
 
 TEST_F(SchemeCommandTest, MenuRebuildRepairsAnUnnamedCustomScheme)
 {
@@ -135,6 +138,9 @@ TEST_P(OpeningWithCurves, TheWellsOwnCurveFileSwitchesOnTheMudlogGammaRay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpeningWithCurves,
-                         ::testing::Values(OwnCurveCase{false, 0}, OwnCurveCase{true, 1}));
+                         ::testing::Values(OwnCurveCase{false, 0}, OwnCurveCase{true, 1}),
+                         [](const auto& info) {
+                             return info.param.ownCurveFile ? "OwnCurveFile" : "NoCurveFile";
+                         });
 
 } // namespace

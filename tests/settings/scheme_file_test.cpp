@@ -146,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, BuiltInSchemesByProfile,
                                            ProfileDefaults{17, 1, 1, 0},
                                            ProfileDefaults{19, 1, 1, 0},
                                            ProfileDefaults{23, 0, 1, 1},
-                                           ProfileDefaults{62, 1, 0, 0}));
+                                           ProfileDefaults{62, 1, 0, 0}),
+                         [](const auto& info) { return "Profile" + std::to_string(info.param.profile); });
 
 } // namespace
