@@ -1,12 +1,5 @@
-// Services of the quick-view bar and the mouse work that the size, scroll and key handlers call
-// before those parts are built.
+// Services of the mouse work that the scroll and key handlers call before it is built.
 #include "app/LogWindow.h"
-#include "app/QBTNDLG.h"
-
-void QBTNDLG::Reposition()
-{
-    // Not yet built: moves the quick-view bar beside the menu bar of the moved main window.
-}
 
 void LogWindow::HideTooltip()
 {

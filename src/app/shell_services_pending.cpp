@@ -1,17 +1,6 @@
 // Services of later parts of the shell, and of the well file store and the painting, that the
 // start, the close and the message table call before those parts are built.
 #include "app/LogWindow.h"
-#include "app/QBTNDLG.h"
-
-void QBTNDLG::SetCustomTrackCaption(const char*)
-{
-    // Not yet built: sets the caption of the quick-view bar's custom-track button.
-}
-
-void QBTNDLG::SavePosition()
-{
-    // Not yet built: stores the quick-view bar's position into the well settings.
-}
 
 void LogWindow::CmAbout()
 {

@@ -56,8 +56,12 @@ public:
     // Loads the lithology accessory bitmaps of the data folder; 0 when their folder had to be
     // made.
     int LoadAccessoryBitmaps();
-    // Composes the whole log page off screen for sideways scrolling.
+    // Composes the whole log page off screen for sideways scrolling, then clears the
+    // render-pending flag.
     void ComposePageImage();
+    // The same at scale modes 3 and 4, with 18 rows more than the window shows; 1 when the image
+    // was drawn, 0 when it declined (drilling, LAS import, no well, no memory).
+    int ComposePageImageCoarse();
     // The window's paint: draws the whole log page into dc.
     void Paint(gfx::Canvas& dc, bool erase, const gfx::Rect& rect);
 
@@ -83,6 +87,9 @@ public:
     // Puts a captured bitmap back onto dc at the rectangle's top-left corner; 1, or 0 when the
     // copy failed (then the page is repainted).
     int RestoreScreenRect(gfx::Canvas& dc, const gfx::Bitmap& bitmap, const gfx::Rect& rect);
+    // Copies the screen's pixels from the rectangle's top-left corner into the bitmap, as large as
+    // the bitmap (the caller sizes it to the item about to be dragged); 1.
+    int CaptureScreenRect(const gfx::Bitmap& screen, gfx::Bitmap& bitmap, const gfx::Rect& rect);
     // Draws one row of the pre-drawn grid bitmaps of band `kind` onto dc at row y.
     void BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a, int32_t b);
 
@@ -213,10 +220,14 @@ public:
     };
     // The window top depth the page is drawn from: even, within the file and short of TD.
     int32_t NormalisedWindowTop() const;
+    // Who the rows are drawn for: the window, or the page image, which draws its event and
+    // slide marks whatever the switches and its description line upper-cased and opaque.
+    enum class RowForm { Screen, Image };
     // The rows of one page from the record window (its first record lies at the window top);
     // they end at a record of depth 0 or at endLimit, at pageBottomY or after rowBudget rows.
     PageRows PaintFiveInchRows(gfx::Canvas& dc, std::span<RECORD> window, int32_t rowBudget,
-                               int32_t endLimit, int32_t pageBottomY);
+                               int32_t endLimit, int32_t pageBottomY,
+                               RowForm form = RowForm::Screen);
     // Depth numbers, boxes, depth lines, lag time and survey texts of count rows; 1.
     int PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                          int32_t u, int32_t y0);
@@ -365,6 +376,7 @@ public:
     bool zoomRender = false;              // the zoom image is being rendered
     float zoomPixelsPerFoot = 0;
     int32_t zoomBoxY = 0;
+    gfx::Rect zoomBox;                    // where the zoom image is drawn; set when it is built
     bool releaseNotesPresent = false;
     // The data folder's release notes; the first paint opens them and keeps a dated copy.
     static constexpr const char* kReleaseNotesFile = "NEW_FEATURES.TXT";
@@ -375,6 +387,11 @@ public:
                      int continuation);
     int BuildZoomImage();
     void DrawZoomImage(gfx::Canvas& dc, const gfx::Rect* rows);
+    // The zoom box of the current layout: right of the custom tracks (or of the log), full height.
+    gfx::Rect ZoomBoxRect() const;
+    // Draws the zoom rows and curves into a fresh zoom image; false (reported) when the records or
+    // the image could not be allocated.
+    bool RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped);
     // Reads the offset well's records from the one at the window top, when the offset rate is
     // on and the window top lies within the offset well's shifted span; else leaves none.
     void ReadOffsetWindow();
@@ -469,8 +486,18 @@ private:
         bool reportFailure = true;
     };
     void LoadExtRecordBuffer(const ExtBufferSize& size);
-    // Tiles the grid rows down the page and closes the tracks; returns the page bottom y.
-    int32_t TileBackgroundGrid(gfx::Canvas& dc);
+    // Tiles the grid rows down the page, not past stopY, and closes the tracks; returns the
+    // page bottom y.
+    int32_t TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY);
+    // The five-inch composition after its checks: grid, records, rows and painters.
+    void ComposeFiveInchImage();
+    void RunImagePainters(gfx::Canvas& dc, const PageRows& page);
+    // The painters the window and the page image share, each under its own switches.
+    bool DescriptionColumnShown();
+    bool CoarseDescriptionColumnShown() const;
+    void DrawShowTracks(gfx::Canvas& dc, const PageRows& page);
+    void DrawPageFlareTrack(gfx::Canvas& dc, const PageRows& page);
+    int32_t CoarseRatePoints(int32_t lastRow) const;
     void LoadPageBuffers(const ExtBufferSize& size);
     // Site profile 131 while drilling: rows below TD that carry the last scales; their count.
     int32_t AddFutureRows(std::span<RECORD> window) const;
@@ -483,13 +510,18 @@ private:
     // The compressed page's record window, rows and painters.
     struct CoarsePage;
     bool ReadCoarseWindow(CoarsePage& page);
+    // The page's own window of budget + 10 zeroed records; false (reported) without memory.
+    bool AllocateCoarseWindow(CoarsePage& page);
     void ReadCoarseOffsetWindow(CoarsePage& page);
-    int32_t TileCoarseGrid(gfx::Canvas& dc);
-    void PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page);
+    // The grid of rows rows; wholeRow false leaves out the whole-width grid row (the image
+    // while printing). Returns the page bottom y.
+    int32_t TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow);
+    void PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form = RowForm::Screen);
     void PaintCoarseRowDescription(gfx::Canvas& dc, const CoarsePage& page, int32_t row,
                                    int32_t y);
     void PaintCoarseMudWeight(gfx::Canvas& dc, const CoarsePage& page, std::size_t row, int32_t y);
     void RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page);
+    void RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page);
     void DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RECORD& first, int32_t h,
                             int32_t y0, double q);
     void DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, double q);
@@ -510,10 +542,12 @@ private:
     uint16_t RowRateScaleCode(const RECORD& record) const;
     bool SandShaleTrackOn() const;
     bool InPlaceEditorOpen() const;
+    // A data-entry dialog lends the page its window of records, unsaved edits included.
+    bool EntryWindowOpen() const;
     int32_t SideTrackRightX() const;
     void PaintSideTrackLine(gfx::Canvas& dc, int32_t depth, int32_t y);
     void PaintPercentDepthLine(gfx::Canvas& dc, int32_t depth, int32_t y);
-    void PaintRowDescription(gfx::Canvas& dc, const RECORD& record, int32_t y);
+    void PaintRowDescription(gfx::Canvas& dc, const RECORD& record, int32_t y, RowForm form);
     void RunPagePainters(gfx::Canvas& dc, const PageRows& page, int32_t futureRows,
                          int32_t firstIndex);
     void PaintSurveyStation(gfx::Canvas& dc, const RECORD& record, const SurveyLayout& layout,
@@ -531,9 +565,9 @@ private:
     // not past stopY; returns the y where it stopped. A missing bitmap still spans the rows.
     static int32_t TileGridRows(gfx::Canvas& dc, const gfx::Bitmap& row, int32_t x, int32_t y,
                                 int32_t h, int32_t maxRows, int32_t stopY);
-    void PaintEventMarks(gfx::Canvas& dc, const RECORD& record, int32_t y);
+    void PaintEventMarks(gfx::Canvas& dc, const RECORD& record, int32_t y, RowForm form);
     void PaintSlideMarks(gfx::Canvas& dc, const RECORD& record, const RECORD& previous,
-                         int32_t y, int32_t rowIndex);
+                         int32_t y, int32_t rowIndex, RowForm form);
     // Colours of the depth column's and markers' texts.
     gfx::Color EventTextColour() const;
     gfx::Color SurveyTextColour() const;

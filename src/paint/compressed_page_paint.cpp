@@ -54,7 +54,7 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc)
 
     dc.Save();
     gasLineEndX = gasTrackRight;
-    page.pageBottomY = TileCoarseGrid(dc);
+    page.pageBottomY = TileCoarseGrid(dc, std::max(visibleRows - 1, 0), true);
     if (page.pageBottomY > logTopY)
         visibleBottomY = page.pageBottomY;
     rowsDrawn = 0;
@@ -96,7 +96,7 @@ bool LogPainter::ReadCoarseWindow(CoarsePage& page)
     const int32_t firstRowOffset = w.scaleMode == 3 ? 1 : 0;
     const int32_t leastRowStart = w.scaleMode == 3 ? 1 : 2;
     page.rowStart = std::max(topIndex - page.firstIndex + firstRowOffset, leastRowStart);
-    page.editorWindow = w.editRecords.size() >= 2;
+    page.editorWindow = EntryWindowOpen();
     if (page.editorWindow) {
         // The entry dialog's window starts at the window top.
         page.firstIndex = topIndex;
@@ -104,6 +104,11 @@ bool LogPainter::ReadCoarseWindow(CoarsePage& page)
         page.window = w.editRecords;
         return true;
     }
+    return AllocateCoarseWindow(page);
+}
+
+bool LogPainter::AllocateCoarseWindow(CoarsePage& page)
+{
     try {
         page.ownWindow.assign(static_cast<std::size_t>(page.budget) + 10, RECORD{});
     } catch (const std::bad_alloc&) {
@@ -135,12 +140,12 @@ void LogPainter::ReadCoarseOffsetWindow(CoarsePage& page)
                                         w.offsetWellShift / 2 + index, page.budget, true);
 }
 
-int32_t LogPainter::TileCoarseGrid(gfx::Canvas& dc)
+int32_t LogPainter::TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow)
 {
     const int32_t y0 = logTopY;
     const int32_t h = rowHeight;
-    const int32_t rows = std::max(visibleRows - 1, 0);
-    TileGridRows(dc, grids.logRow, 0, y0, h, rows, kNoStop);
+    if (wholeRow)
+        TileGridRows(dc, grids.logRow, 0, y0, h, rows, kNoStop);
     if (SwitchOn(kSwitchGas) && !alternativeGasLayout && (gasLogScale || gasLinearScales)) {
         // The side columns of the e-log curves widen the gas grid row.
         const gfx::Bitmap& gasRow =
@@ -162,7 +167,7 @@ int32_t LogPainter::TileCoarseGrid(gfx::Canvas& dc)
     return bottom;
 }
 
-void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page)
+void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form)
 {
     LogWindow& w = win();
     const int32_t h = rowHeight;
@@ -182,11 +187,13 @@ void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page)
         if (SwitchOn(kSwitchGas) && !alternativeGasLayout)
             DrawGasCurvesRow(dc, *p, y, 0, 0, 0);
         PaintCoarseRowDescription(dc, page, static_cast<int32_t>(at), y);
-        if (v >= 1 && SwitchOn(kSwitchRop)) {
+        // The image's compressed rows carry no slide, event or mud-weight marks.
+        const bool screen = form == RowForm::Screen;
+        if (screen && v >= 1 && SwitchOn(kSwitchRop)) {
             DrawSlideBarsCoarse(dc, p, v, h, u, y);
             DrawConnectionMarksCoarse(dc, p, 0, h, u, y);
         }
-        if (v >= 1 && SwitchOn(kSwitchMudWeight))
+        if (screen && v >= 1 && SwitchOn(kSwitchMudWeight))
             PaintCoarseMudWeight(dc, page, at, y);
 
         at += static_cast<std::size_t>(RecordsInRow(w.scaleMode, p[-1]));

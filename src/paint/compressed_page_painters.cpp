@@ -20,7 +20,6 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
     const int32_t lastDrawn = page.lastDrawnDepth;
     const bool mode3 = w.scaleMode == 3;
     const bool ropOn = SwitchOn(kSwitchRop);
-    const bool editorOpen = InPlaceEditorOpen();
     const RECORD* first = page.First();
     // The tops and descriptions start from the record just before the rows.
     const RECORD* before = first - 1;
@@ -30,10 +29,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
 
     if (ropOn) {
         PaintDepthColumn(dc, first, v, h, u, y0);
-        int32_t ratePoints = v + 1;
-        if (perFootCompressedRates && mode3)
-            ratePoints *= (w.siteProfile == 136 && rateFeetPerHour) ? 5 : 2;
-        DrawRateCurve(dc, first, ratePoints, h, y0, 0);
+        DrawRateCurve(dc, first, CoarseRatePoints(v), h, y0, 0);
     }
     if (SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma)
         DrawRealTimeGammaCurve(dc, first, v + 1, h, y0, 0);
@@ -50,7 +46,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
     } else {
         DrawFormationTops(dc, before, v + 1, h, y0 - h);
     }
-    if (!descriptionLineInRows && !editorOpen && !gasAsPercent && SwitchOn(kSwitchDescriptions))
+    if (CoarseDescriptionColumnShown())
         DrawDescriptionColumnCoarse(dc, std::span<const RECORD>(page.window).subspan(beforeAt), v,
                                     y0 + h, 0, page.pageBottomY);
     if (SandShaleTrackOn() && OneOf(w.siteProfile, {4, 64, 11, 20})) {
@@ -116,4 +112,19 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         else if (!zoomRender)
             DrawZoomImage(dc, nullptr);
     }
+}
+
+int32_t LogPainter::CoarseRatePoints(int32_t lastRow) const
+{
+    const LogWindow& w = win();
+    const int32_t points = lastRow + 1;
+    if (!perFootCompressedRates || w.scaleMode != 3)
+        return points;
+    return points * ((w.siteProfile == 136 && rateFeetPerHour) ? 5 : 2);
+}
+
+bool LogPainter::CoarseDescriptionColumnShown() const
+{
+    return !descriptionLineInRows && !InPlaceEditorOpen() && !gasAsPercent &&
+           SwitchOn(kSwitchDescriptions);
 }

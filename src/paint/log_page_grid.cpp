@@ -1,7 +1,6 @@
 // The background grid of the five-inch page: one-row bitmaps tiled down the tracks, then the
 // lines that close the tracks where the tiling stopped.
 #include "app/LogWindow.h"
-#include "app/WindowSurface.h"
 #include "paint/HorizontalLine.h"
 
 int32_t LogPainter::SideTrackRightX() const
@@ -9,18 +8,17 @@ int32_t LogPainter::SideTrackRightX() const
     return gasTrackRight + elogGridCellCount * elogGridCellWidth + 8;
 }
 
-int32_t LogPainter::TileBackgroundGrid(gfx::Canvas& dc)
+int32_t LogPainter::TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY)
 {
     const int32_t y0 = logTopY;
     const int32_t n = visibleRows;
     const int32_t h = rowHeight;
     const int32_t u = charWidth;
+    gasLineEndX = gasTrackRight;
+    descriptionBandRightX = descriptionTrackX + 20 * gasCellWidth + u;
     // Rows that need no stop of their own run their N rows whatever the page bottom.
     constexpr int32_t kNoStop = 1 << 30;
-    // The window's client bottom; off screen the image's.
-    const LogWindow& w = win();
-    const int32_t clientBottom = w.surface ? w.surface->ClientSize().cy : dc.Height();
-    const int32_t pageBottom = TileGridRows(dc, grids.logRow, 0, y0, h, n, clientBottom);
+    const int32_t pageBottom = TileGridRows(dc, grids.logRow, 0, y0, h, n, stopY);
     int32_t lastStop = pageBottom;
 
     const bool gasOn = SwitchOn(kSwitchGas);

@@ -10,23 +10,12 @@
 #include "app/LogWindow.h"
 #include "app/WindowSurface.h"
 #include "drilling/Driller.h"
+#include "paint/GuardScope.h"
 #include "curves/CUSTOMDATA.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/FormatText.h"
 
 namespace {
-
-// Clears the painting guard on every way out of a paint that set it.
-class GuardScope {
-public:
-    explicit GuardScope(bool& guard) : guard_(guard) { guard_ = true; }
-    ~GuardScope() { guard_ = false; }
-    GuardScope(const GuardScope&) = delete;
-    GuardScope& operator=(const GuardScope&) = delete;
-
-private:
-    bool& guard_;
-};
 
 std::string JournalTimeText(LogWindow& w)
 {
@@ -105,6 +94,11 @@ void LogPainter::PlaceWindowAtFirstPaint()
         w.TransferTimerTick();
 }
 
+bool LogPainter::EntryWindowOpen() const
+{
+    return win().editRecords.size() >= 2;
+}
+
 int32_t LogPainter::NormalisedWindowTop() const
 {
     const LogWindow& w = win();
@@ -129,11 +123,9 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
     const int32_t endLimit = w.currentDepth - w.currentDepth % 2;
     w.windowTopDepth = NormalisedWindowTop();
     const int32_t firstIndex = (w.windowTopDepth - w.startDepth) / w.depthStep;
-    gasLineEndX = gasTrackRight;
-    descriptionBandRightX = descriptionTrackX + 20 * gasCellWidth + charWidth;
 
     // An open entry dialog's window shows its unsaved edits on the page.
-    const bool editorWindow = w.editRecords.size() >= 2;
+    const bool editorWindow = EntryWindowOpen();
     std::vector<RECORD> ownWindow;
     try {
         screenRowRecords.assign(kScreenRowRecordCount, RECORD{});
@@ -148,7 +140,9 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
     if (!w.dvwPath.empty())
         LoadPageBuffers({.extra = 10001, .derivedExtra = 200, .spare = 0, .reportFailure = true});
 
-    const int32_t pageBottom = TileBackgroundGrid(dc);
+    // The window's client bottom; off screen the canvas's.
+    const int32_t clientBottom = w.surface ? w.surface->ClientSize().cy : dc.Height();
+    const int32_t pageBottom = TileBackgroundGrid(dc, clientBottom);
     // A page without rows (a window still being sized) leaves the last real page bottom.
     if (pageBottom > logTopY)
         visibleBottomY = pageBottom;

@@ -40,27 +40,13 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, int32_t 
         SndShale sandShale(w, page.first, dc);
         sandShale.Paint(dc, page.first, y0, rows);
     }
-    if (w.siteProfile == 62)
-        trackSwitches[kSwitchDescriptions] = 1;
-    if (SwitchOn(kSwitchDescriptions) && !descriptionLineInRows && !editorOpen && !gasAsPercent &&
-        !descriptionsInCustomTrack)
+    if (DescriptionColumnShown())
         DrawDescriptionColumn(dc, page.first, rows, y0 + h + h / 2, page.pageBottomY);
-    if (SwitchOn(kSwitchShows) && !OneOf(w.siteProfile, {4, 64})) {
-        if (porTrackX >= 1)
-            DrawPorosityTrack(dc, page.first, h, page.lastRowIndex, y0);
-        if (fluTrackX >= 1)
-            DrawFluorescenceTrack(dc, page.first, h, page.lastRowIndex, y0, 0, 0);
-        if (cutTrackX >= 1)
-            DrawCutTrack(dc, page.first, h, page.lastRowIndex, y0, 0, 0);
-    }
+    DrawShowTracks(dc, page);
     if (w.siteProfile == 115 || hdcaOption ||
         (SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount >= 1))
         DrawHdCaTrack(dc, page.first, h, page.lastRowIndex, y0);
-    if (SwitchOn(kSwitchFlare) && !wideGasTrack) {
-        const int32_t tenGasUnits = 10 * gasCellWidth;
-        DrawFlareTrack(dc, page.first - 1, page.lastRowIndex, h, y0, gasTrackRight - tenGasUnits,
-                       tenGasUnits, 0.02f * static_cast<float>(tenGasUnits), 0);
-    }
+    DrawPageFlareTrack(dc, page);
     if (w.offsetRopOn && offsetRowCount > 0)
         DrawRateCurve(dc, &offsetWellRecords[1], visibleRows, h, y0, 1);
     if (ropOn && w.curves && w.curves->HasData() && !w.lasImportRunning) {
@@ -103,6 +89,37 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, int32_t 
         DrawGammaScale(dc, page.pageBottomY, h);
     if (SwitchOn(kSwitchLithology))
         DrawAccessoryColumn(dc, y0, rows, page.first);
+}
+
+bool LogPainter::DescriptionColumnShown()
+{
+    if (win().siteProfile == 62)
+        trackSwitches[kSwitchDescriptions] = 1;
+    return SwitchOn(kSwitchDescriptions) && !descriptionLineInRows && !InPlaceEditorOpen() &&
+           !gasAsPercent && !descriptionsInCustomTrack;
+}
+
+void LogPainter::DrawShowTracks(gfx::Canvas& dc, const PageRows& page)
+{
+    if (!SwitchOn(kSwitchShows) || OneOf(win().siteProfile, {4, 64}))
+        return;
+    const int32_t h = rowHeight;
+    if (porTrackX >= 1)
+        DrawPorosityTrack(dc, page.first, h, page.lastRowIndex, logTopY);
+    if (fluTrackX >= 1)
+        DrawFluorescenceTrack(dc, page.first, h, page.lastRowIndex, logTopY, 0, 0);
+    if (cutTrackX >= 1)
+        DrawCutTrack(dc, page.first, h, page.lastRowIndex, logTopY, 0, 0);
+}
+
+void LogPainter::DrawPageFlareTrack(gfx::Canvas& dc, const PageRows& page)
+{
+    if (!SwitchOn(kSwitchFlare) || wideGasTrack)
+        return;
+    const int32_t tenGasUnits = 10 * gasCellWidth;
+    DrawFlareTrack(dc, page.first - 1, page.lastRowIndex, rowHeight, logTopY,
+                   gasTrackRight - tenGasUnits, tenGasUnits,
+                   0.02f * static_cast<float>(tenGasUnits), 0);
 }
 
 void LogPainter::FillRecordTextWindow(int32_t firstIndex)

@@ -33,7 +33,7 @@ const gfx::Font& LogPainter::DepthFont() const
 
 LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RECORD> window,
                                                    int32_t rowBudget, int32_t endLimit,
-                                                   int32_t pageBottomY)
+                                                   int32_t pageBottomY, RowForm form)
 {
     LogWindow& w = win();
     const int32_t h = rowHeight;
@@ -71,11 +71,12 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
                 DrawGasScaleLabels(dc, record, y, h, 1);
             PaintPercentDepthLine(dc, record.depth, y);
         }
-        if (r >= 1 && (SwitchOn(kSwitchRop) || SwitchOn(kSwitchGas)))
-            PaintEventMarks(dc, record, y);
-        if (SwitchOn(kSwitchRop) && SwitchOn(kSwitchSlide))
-            PaintSlideMarks(dc, record, previous, y, r);
-        PaintRowDescription(dc, record, y);
+        const bool image = form == RowForm::Image;
+        if (r >= 1 && (image || SwitchOn(kSwitchRop) || SwitchOn(kSwitchGas)))
+            PaintEventMarks(dc, record, y, form);
+        if (image || (SwitchOn(kSwitchRop) && SwitchOn(kSwitchSlide)))
+            PaintSlideMarks(dc, record, previous, y, r, form);
+        PaintRowDescription(dc, record, y, form);
         if (SwitchOn(kSwitchMudWeight) && y > logTopY + h) {
             const bool outChanged = record.mudWeightOut > 0 &&
                                     record.mudWeightOut != previous.mudWeightOut;
@@ -97,7 +98,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
 
     // The stop record is the last drawn one when its depth ended the loop, else the next.
     const RECORD& stop = window[r + 1];
-    if (w.driller && w.firstPaintPending)
+    if (w.driller && (w.firstPaintPending || form == RowForm::Image))
         w.driller->currentRecord = stop;
     nextRowY = endedOnDepth ? y + h : y;
     moreBelow = stop.depth < w.currentDepth - 1;
@@ -125,21 +126,24 @@ int32_t LogPainter::TileGridRows(gfx::Canvas& dc, const gfx::Bitmap& row, int32_
     return y;
 }
 
-void LogPainter::PaintEventMarks(gfx::Canvas& dc, const RECORD& record, int32_t y)
+void LogPainter::PaintEventMarks(gfx::Canvas& dc, const RECORD& record, int32_t y, RowForm form)
 {
     const LogWindow& w = win();
     const int32_t h = rowHeight;
     const int event = record.rigEvent;
     if (event == 0)
         return;
+    const bool image = form == RowForm::Image;
     const gfx::TextAlign before = dc.SetTextAlign({});
     const gfx::Color colourBefore = dc.SetTextColor(EventTextColour());
+    // The image keeps profile 12's marks compact and boxes "KD" even with the short labels.
     const bool boxed = headerShortLabels ||
-                       OneOf(w.siteProfile, {25, 47, 4, 64, 17, 78, 88, 20, 58, 11, 12, 120});
+                       OneOf(w.siteProfile, {25, 47, 4, 64, 17, 78, 88, 20, 58, 11, 120}) ||
+                       (!image && w.siteProfile == 12);
     if (boxed) {
         if (event == 3) {
             DrawCasingPointMarker(dc, y + h, h);
-        } else if (event <= 2 && !headerShortLabels) {
+        } else if (event <= 2 && (image || !headerShortLabels)) {
             dc.Rectangle({gasTrackX, Round(y + 0.25 * h), Round(gasTrackX + 2.5 * h),
                           Round(y + 2.25 * h)});
             dc.TextOut(gasTrackX + 2, y + h - 6, "KD");
@@ -147,6 +151,15 @@ void LogPainter::PaintEventMarks(gfx::Canvas& dc, const RECORD& record, int32_t 
             dc.Rectangle({gasTrackX, Round(y + 0.25 * h), gasTrackX + 3 * h, Round(y + 2.25 * h)});
             dc.TextOut(gasTrackX + 2, y + h - 6, "TRIP");
         }
+    } else if (image) {
+        if (event == 1)
+            dc.TextOut(depthTrackX + 2, y + 3, "_c");
+        else if (event == 2)
+            dc.TextOut(depthTrackX + 2, y - 2, "_c");
+        else if (event == 3)
+            DrawCasingPointMarker(dc, y + h, h);
+        else if (event >= 4)
+            dc.TextOut(gasTrackX + 2, y, "TRIP");
     } else if (SwitchOn(kSwitchRop)) {
         if (event == 1 && !headerShortLabels)
             dc.TextOut(depthTrackX + 2, y + 2, connectionLabel);
@@ -162,11 +175,11 @@ void LogPainter::PaintEventMarks(gfx::Canvas& dc, const RECORD& record, int32_t 
 }
 
 void LogPainter::PaintSlideMarks(gfx::Canvas& dc, const RECORD& record, const RECORD& previous,
-                                 int32_t y, int32_t rowIndex)
+                                 int32_t y, int32_t rowIndex, RowForm form)
 {
     const int32_t h = rowHeight;
     const int32_t barX = rateTrackX + 3;
-    const int32_t labelX = rateTrackX + charWidth;
+    const int32_t labelX = rateTrackX + (form == RowForm::Image ? h : charWidth);
     if (record.slideFlag == 1 && rowIndex >= 1) {
         const gfx::Pen before = dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 6,
                                                    colourTable[colour_item::kSlide].colour});

@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "app/OneOf.h"
 #include "paint/HorizontalLine.h"
+#include "wellfile/AsciiCase.h"
 
 namespace {
 
@@ -71,21 +72,27 @@ void LogPainter::PaintPercentDepthLine(gfx::Canvas& dc, int32_t depth, int32_t y
     LineInPen(dc, pen, cutRight + u + 1, descriptionBandRightX, y);
 }
 
-void LogPainter::PaintRowDescription(gfx::Canvas& dc, const RECORD& record, int32_t y)
+void LogPainter::PaintRowDescription(gfx::Canvas& dc, const RECORD& record, int32_t y,
+                                     RowForm form)
 {
     const LogWindow& w = win();
     if (!descriptionLineInRows || record.depth <= w.startDepth + 10 || InPlaceEditorOpen() ||
         gasAsPercent || !SwitchOn(kSwitchDescriptions))
         return;
     std::string_view text(record.description, strnlen(record.description, sizeof record.description));
-    // The leading "~" of a description shows only in drilling mode.
-    if (!w.drillingMode && !text.empty() && text.front() == '~')
+    const bool image = form == RowForm::Image;
+    // On screen the leading "~" of a description shows only in drilling mode; the image keeps it.
+    if (!image && !w.drillingMode && !text.empty() && text.front() == '~')
         text.remove_prefix(1);
     if (text.empty())
         return;
-    const gfx::BkMode bkBefore = dc.SetBkMode(gfx::BkMode::Transparent);
+    const gfx::BkMode bkBefore =
+        dc.SetBkMode(image ? gfx::BkMode::Opaque : gfx::BkMode::Transparent);
     const gfx::Color colourBefore = dc.SetTextColor(colourTable[colour_item::kDescriptions].colour);
-    dc.TextOut(descriptionTrackX + 2, y, text);
+    if (image)
+        dc.TextOut(descriptionTrackX + 3, y, UpperAscii(text));
+    else
+        dc.TextOut(descriptionTrackX + 2, y, text);
     dc.SetTextColor(colourBefore);
     dc.SetBkMode(bkBefore);
 }

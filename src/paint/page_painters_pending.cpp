@@ -143,14 +143,3 @@ void LogPainter::DrawPicture(gfx::Canvas&, int32_t, int32_t, int32_t, int32_t, i
 {
     // Not yet built: draws one cuttings picture rising from its row.
 }
-
-int LogPainter::BuildZoomImage()
-{
-    // Not yet built: renders the whole well in miniature for the zoom view.
-    return 0;
-}
-
-void LogPainter::DrawZoomImage(gfx::Canvas&, const gfx::Rect*)
-{
-    // Not yet built: draws the zoom image into its box with the page marks.
-}

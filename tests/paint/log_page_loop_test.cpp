@@ -458,11 +458,14 @@ TEST_P(ZoomBoxTest, BoxYIsTheTopsFeetInZoomPixels)
         window.zoomImage = std::make_unique<gfx::Bitmap>(40, 400, gfx::kWhite);
     PaintAt(1000);
     EXPECT_EQ(window.zoomBoxY, c.boxY);
+    if (!c.imageMade) {
+        EXPECT_TRUE(window.zoomImage) << "a paint without the image builds it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ZoomBoxTest,
                          ::testing::Values(ZoomCase{"drawn", true, false, 250},   // 998 ft x 0.25
-                                           ZoomCase{"notYetMade", false, false, -1},
+                                           ZoomCase{"notYetMade", false, false, 0}, // built: the cursor of a window without rows
                                            ZoomCase{"beingRendered", true, true, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
