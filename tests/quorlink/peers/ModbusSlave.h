@@ -6,33 +6,32 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <thread>
 
+#include "PeerRegisterMap.h"
+
 class ModbusSlave {
  public:
-  static constexpr int kItems = 200;
+  static constexpr int kItems = PeerRegisterMap::kItems;
 
   // Serves slave slaveId on device until destroyed, answering each request after the
-  // turnaround pause that a half-duplex line asks of a slave. Holding register i starts as
-  // 1000 + i, input register i as 2000 + i, coil and discrete input i as i % 3 == 0.
+  // turnaround pause that a half-duplex line asks of a slave, from a PeerRegisterMap.
   ModbusSlave(const std::string& device, int slaveId,
               std::chrono::milliseconds turnaround = std::chrono::milliseconds(5));
   ~ModbusSlave();
   ModbusSlave(const ModbusSlave&) = delete;
   ModbusSlave& operator=(const ModbusSlave&) = delete;
 
-  uint16_t HoldingRegister(int index);
-  uint8_t Coil(int index);
+  uint16_t HoldingRegister(int index) { return map_.HoldingRegister(index); }
+  uint8_t Coil(int index) { return map_.Coil(index); }
 
  private:
   void Serve();
 
   modbus_t* ctx_ = nullptr;
-  modbus_mapping_t* map_ = nullptr;
+  PeerRegisterMap map_;
   std::chrono::milliseconds turnaround_;
-  std::mutex mapMutex_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

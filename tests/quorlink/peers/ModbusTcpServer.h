@@ -10,20 +10,21 @@
 #include <thread>
 #include <vector>
 
+#include "PeerRegisterMap.h"
+
 class ModbusTcpServer {
  public:
-  static constexpr int kItems = 200;
+  static constexpr int kItems = PeerRegisterMap::kItems;
 
-  // Holding register i starts as 1000 + i, input register i as 2000 + i, coil and discrete
-  // input i as i % 3 == 0.
+  // Serves a PeerRegisterMap.
   ModbusTcpServer();
   ~ModbusTcpServer();
   ModbusTcpServer(const ModbusTcpServer&) = delete;
   ModbusTcpServer& operator=(const ModbusTcpServer&) = delete;
 
   uint16_t port() const { return port_; }
-  uint16_t HoldingRegister(int index);
-  uint8_t Coil(int index);
+  uint16_t HoldingRegister(int index) { return map_.HoldingRegister(index); }
+  uint8_t Coil(int index) { return map_.Coil(index); }
   // Every request received so far, whole, MBAP header included.
   std::vector<std::vector<uint8_t>> Requests();
 
@@ -32,10 +33,10 @@ class ModbusTcpServer {
   void ServeClient();
 
   modbus_t* ctx_ = nullptr;
-  modbus_mapping_t* map_ = nullptr;
+  PeerRegisterMap map_;
   int listener_ = -1;
   uint16_t port_ = 0;
-  std::mutex mutex_;
+  std::mutex requestsMutex_;
   std::vector<std::vector<uint8_t>> requests_;
   std::atomic<bool> stop_{false};
   std::thread thread_;

@@ -26,13 +26,6 @@ ModbusTcpServer::ModbusTcpServer() {
   getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
   port_ = ntohs(address.sin_port);
   modbus_set_indication_timeout(ctx_, 0, kStopCheckMs * 1000);
-  map_ = modbus_mapping_new(kItems, kItems, kItems, kItems);
-  for (int i = 0; i < kItems; ++i) {
-    map_->tab_registers[i] = static_cast<uint16_t>(1000 + i);
-    map_->tab_input_registers[i] = static_cast<uint16_t>(2000 + i);
-    map_->tab_bits[i] = i % 3 == 0;
-    map_->tab_input_bits[i] = i % 3 == 0;
-  }
   thread_ = std::thread(&ModbusTcpServer::Serve, this);
 }
 
@@ -40,22 +33,11 @@ ModbusTcpServer::~ModbusTcpServer() {
   stop_ = true;
   thread_.join();
   close(listener_);
-  modbus_mapping_free(map_);
   modbus_free(ctx_);
 }
 
-uint16_t ModbusTcpServer::HoldingRegister(int index) {
-  std::lock_guard lock(mutex_);
-  return map_->tab_registers[index];
-}
-
-uint8_t ModbusTcpServer::Coil(int index) {
-  std::lock_guard lock(mutex_);
-  return map_->tab_bits[index];
-}
-
 std::vector<std::vector<uint8_t>> ModbusTcpServer::Requests() {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(requestsMutex_);
   return requests_;
 }
 
@@ -75,8 +57,10 @@ void ModbusTcpServer::ServeClient() {
     const int length = modbus_receive(ctx_, request);
     if (length < 0 && errno == ETIMEDOUT) continue;
     if (length <= 0) return;  // the client has gone
-    std::lock_guard lock(mutex_);
-    requests_.emplace_back(request, request + length);
-    modbus_reply(ctx_, request, length, map_);
+    {
+      std::lock_guard lock(requestsMutex_);
+      requests_.emplace_back(request, request + length);
+    }
+    map_.Reply(ctx_, request, length);
   }
 }
