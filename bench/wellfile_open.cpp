@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "wellfile/FITRECORD.h"
+#include "wellfile/records/FITRECORD.h"
 
 namespace {
 

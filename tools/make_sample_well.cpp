@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "wellfile/DefaultRecords.h"
-#include "wellfile/FixedText.h"
-#include "wellfile/FormatText.h"
+#include "wellfile/settings/DefaultRecords.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/FeatureSwitches.h"
-#include "app/OpenedSettings.h"
-#include "app/StartupOpenings.h"
-#include "app/WindowMessages.h"
+#include "app/opening/FeatureSwitches.h"
+#include "app/opening/OpenedSettings.h"
+#include "app/shell/StartupOpenings.h"
+#include "app/shell/WindowMessages.h"
 #include "charts/ChartHost.h"
 #include "drilling/DrillingHost.h"
 #include "entry/DataEntry.h"

@@ -1,9 +1,9 @@
 #include "app/LogWindow.h"
 
-#include "app/DV_MESSAGE_DLG.h"
-#include "app/HelpDlg.h"
-#include "app/QBTNDLG.h"
-#include "app/STATUSDLG.h"
+#include "app/dialogs/DV_MESSAGE_DLG.h"
+#include "app/dialogs/HelpDlg.h"
+#include "app/dialogs/QBTNDLG.h"
+#include "app/dialogs/STATUSDLG.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/LAGBYPASS.h"

@@ -2,9 +2,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/CommandLine.h"
+#include "app/shell/CommandLine.h"
 #include "app/LogWindow.h"
-#include "app/MainFrame.h"
+#include "app/view/MainFrame.h"
 
 // drevano [well.dvw | well.dv_ | well.td_]
 int main(int argc, char** argv)

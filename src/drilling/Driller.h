@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "wellfile/RECORD.h"
+#include "wellfile/records/RECORD.h"
 
 class LogTime;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "wellfile/RECORD.h"
+#include "wellfile/records/RECORD.h"
 
 class DescEdit;
 class MultiNote;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "wellfile/TOPSEX.h"
+#include "wellfile/companions/TOPSEX.h"
 
 class LogWindow;
 

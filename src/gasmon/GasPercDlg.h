@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wellfile/RECORD.h"
+#include "wellfile/records/RECORD.h"
 
 class LogWindow;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "wellfile/RECORD.h"
+#include "wellfile/records/RECORD.h"
 
 class LogWindow;
 

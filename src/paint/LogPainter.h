@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "paint/COLORITEM.h"
-#include "paint/GRIDBITMAPS.h"
-#include "paint/LFGFILE.h"
-#include "paint/LOGLAYOUT.h"
-#include "paint/PRINTLAYOUT.h"
+#include "paint/layout/COLORITEM.h"
+#include "paint/grid/GRIDBITMAPS.h"
+#include "paint/layout/LFGFILE.h"
+#include "paint/layout/LOGLAYOUT.h"
+#include "paint/layout/PRINTLAYOUT.h"
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Pen.h"
-#include "wellfile/RECORD.h"
-#include "wellfile/extRecord.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/records/extRecord.h"
 
 class CUSTOMDATA;
 struct SurveyStyle;

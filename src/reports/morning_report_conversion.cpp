@@ -5,8 +5,8 @@
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/OriginalCopy.h"
-#include "wellfile/FixedText.h"
-#include "wellfile/RecordFile.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/RecordFile.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/OriginalCopy.h"
-#include "wellfile/FixedText.h"
-#include "wellfile/FormatText.h"
-#include "wellfile/RecordFile.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
 
 namespace {
 

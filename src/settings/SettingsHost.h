@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "paint/COLORITEM.h"
+#include "paint/layout/COLORITEM.h"
 #include "settings/SCHEME.h"
 
 class LogWindow;

@@ -1,6 +1,6 @@
 // The display schemes a well starts with, and what makes a stored scheme usable.
 #include "settings/SCHEME.h"
-#include "wellfile/FixedText.h"
+#include "wellfile/records/FixedText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Applying a display scheme to the live track switches the layout and the painters read.
 #include "app/LogWindow.h"
-#include "app/WindowSurface.h"
+#include "app/view/WindowSurface.h"
 #include "curves/Curves.h"
 #include "gasmon/AutoGas.h"
 

@@ -1,6 +1,6 @@
 // The scheme commands of the main menu: the mud-log view (51716) and the custom-track view (51717).
 #include "app/LogWindow.h"
-#include "app/QBTNDLG.h"
+#include "app/dialogs/QBTNDLG.h"
 #include "gasmon/AutoGas.h"
 #include "platform/ui/MenuBar.h"
 

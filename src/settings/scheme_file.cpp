@@ -8,7 +8,7 @@
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "wellfile/FixedText.h"
+#include "wellfile/records/FixedText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/LogWindow.h"
 #include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
-#include "wellfile/FixedText.h"
+#include "wellfile/records/FixedText.h"
 
 // A main window whose open well "well" lives in a temporary folder, with a data folder of its
 // own, under the standard site profile.

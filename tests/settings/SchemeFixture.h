@@ -6,7 +6,7 @@
 
 #include "support/WellOpeningFixture.h"
 #include "settings/SCHEME.h"
-#include "wellfile/FixedText.h"
+#include "wellfile/records/FixedText.h"
 
 // The bytes of six schemes as the scheme file holds them.
 inline std::string Bytes(const SchemeSet& schemes)

@@ -2,7 +2,7 @@
 #include <QWidget>
 
 #include "SchemeFixture.h"
-#include "app/WindowSurface.h"
+#include "app/view/WindowSurface.h"
 #include "curves/Curves.h"
 
 namespace {

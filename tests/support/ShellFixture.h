@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CommandLine.h"
+#include "app/shell/CommandLine.h"
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"

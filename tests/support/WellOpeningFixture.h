@@ -12,9 +12,9 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/MenuBar.h"
-#include "wellfile/FixedText.h"
-#include "wellfile/RECORD.h"
-#include "wellfile/WELLSETTINGS.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/settings/WELLSETTINGS.h"
 
 // A machine with wells in "wells/" and a window with a real menu bar, its set-up done.
 class WellOpeningFixture : public ShellFixture {

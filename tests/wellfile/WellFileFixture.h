@@ -8,9 +8,9 @@
 #include "support/TempWellFolder.h"
 #include "app/LogWindow.h"
 #include "platform/ui/ScriptedMessageHost.h"
-#include "wellfile/DefaultRecords.h"
-#include "wellfile/FixedText.h"
-#include "wellfile/RECORD.h"
+#include "wellfile/settings/DefaultRecords.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/RECORD.h"
 
 // A main window whose open well "well" lives in a temporary folder, which is also its data
 // folder.

@@ -1,7 +1,0 @@
-#include "app/CommandLine.h"
-
-CommandLine& ProcessCommandLine()
-{
-    static CommandLine commandLine;
-    return commandLine;
-}

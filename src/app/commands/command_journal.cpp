@@ -1,0 +1,27 @@
+// Journal lines of the main window's commands: the well's end depth, the time of day and, for
+// some commands, a third text (the date, the rig state).
+#include "app/LogWindow.h"
+#include "platform/sys/Clock.h"
+#include "wellfile/records/FormatText.h"
+
+void LogWindow::JournalCommand(const char* format, const std::string& third)
+{
+    const sys::SystemTime now = sys::LocalTime();
+    std::string time;
+    FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    AppendJournal(FormatText(format, currentDepth, time.c_str(), third.c_str()), 0);
+}
+
+std::string LogWindow::JournalDateText()
+{
+    const sys::SystemTime now = sys::LocalTime();
+    return FormatText("%02d-%02d-%02d ", now.month, now.day, now.year - 2000);
+}
+
+bool LogWindow::EditorHoldsWindow(bool countMemoDialog) const
+{
+    const bool editorOpen = dataTextWindow || elogTextWindow || noteDialog || entryDialogOpen ||
+                            inPlaceEditorOpen || descriptionEditorOpen || multiLineNoteEditor ||
+                            memoEditBoxOpen;
+    return editorOpen || (countMemoDialog && rightMemoEditOpen);
+}

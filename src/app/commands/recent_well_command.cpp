@@ -1,0 +1,49 @@
+// Opening a well of the recent list: the open well's objects are released first.
+#include "app/LogWindow.h"
+#include "app/commands/MenuIds.h"
+#include "app/dialogs/QBTNDLG.h"
+#include "curves/CUSTOMDATA.h"
+#include "curves/Curves.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/sys/FileSearch.h"
+
+void LogWindow::CmOpenRecent(int commandId)
+{
+    const auto slot = static_cast<std::size_t>(commandId - kFirstRecentId);
+    if (slot >= recentFiles.size())
+        return;
+    const std::string path = recentFiles[slot];
+    if (path.empty() || !sys::Exists(path))
+        return;
+    if (mailHelperRunning)
+        CloseMailHelper();
+    HideTooltip();
+    if (gasAsPercent)
+        CmGasAsPercent();
+    ReleaseOpenWellObjects();
+    OpenWell(path);
+    if (!BaseNameOfPath(path).starts_with('~'))
+        SaveStartupIni(path);
+    RebuildMenu(-1);
+}
+
+void LogWindow::ReleaseOpenWellObjects()
+{
+    curves.reset();
+    screenCustomData.reset();
+    extRecordBuffer.clear();
+    fitBuffer.clear();
+    if (quickViewBar) {
+        quickViewBar->SavePosition();
+        quickViewBar.reset();
+    }
+    tops.clear();
+    shortReportCount = 0;
+    zoomImage.reset();
+    if (horizontalView) {
+        horizontalView.reset();
+        CheckMenuItem(51916, false);
+    }
+    derivedWell = false;
+    picturesShown = false;
+}

@@ -1,0 +1,88 @@
+// The data-as-text windows of the depth records and the e-log curves, and the lag-table list
+// drilling mode shows in their place.
+#include "app/view/KeyboardState.h"
+#include "app/LogWindow.h"
+#include "app/view/WindowSurface.h"
+#include "curves/Curves.h"
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
+#include "las/TextDlg.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr int kTextWindowDialog = 15;
+constexpr int kCurveRecordsMode = 1;
+constexpr int kDepthRecordsMode = 2;
+constexpr int32_t kTextWindowRows = 100;
+constexpr int32_t kLagListSize = 300;
+
+} // namespace
+
+void LogWindow::CmDataAsText()
+{
+    if (EditorHoldsWindow(false)) {
+        ui::Beep();
+        return;
+    }
+    if ((!ControlKeyDown() || !drillingMode) && !lagTableList) {
+        OpenDataTextWindow();
+        return;
+    }
+    if (lagTableList) {
+        lagTableList.reset();
+        return;
+    }
+    ShowLagTableList();
+}
+
+void LogWindow::OpenDataTextWindow()
+{
+    auto window = std::make_unique<TextDlg>(*this, kTextWindowDialog, kDepthRecordsMode);
+    window->records.assign(kTextWindowRows + 1, RECORD{});
+    const int32_t first = (windowTopDepth - startDepth) / depthStep;
+    ReadDepthRecords(window->records, dvwPath, first, kTextWindowRows);
+    window->Create();
+    dataTextWindow = std::move(window);
+}
+
+void LogWindow::ShowLagTableList()
+{
+    if (!surface)
+        return;
+    const gfx::Rect place{gasTrackX, logTopY, gasTrackX + kLagListSize, logTopY + kLagListSize};
+    lagTableList = std::make_unique<ui::ListBox>(surface->Widget(), place);
+    if (!driller)
+        return;
+    const bool strokesCounted = driller->rigClock && driller->rigClock->strokes;
+    int row = 0;
+    for (const LagTableEntry& entry : driller->LagTable()) {
+        const double done = strokesCounted ? entry.cumulativeStrokes : entry.cumulativeMinutes;
+        const double needed = strokesCounted ? entry.strokesNeeded : entry.lagMinutes;
+        lagTableList->AddString(
+            FormatText(" %d  %3.2f  %3.2f   %d  ", entry.depth, done, needed, row++));
+    }
+}
+
+void LogWindow::CmElogDataAsText()
+{
+    if (EditorHoldsWindow(false)) {
+        ui::Beep();
+        return;
+    }
+    if (!curves) {
+        ui::MessageBox("No curves", "");
+        return;
+    }
+    const int32_t from = std::max(windowTopDepth, curves->FirstDepth());
+    if (from >= curves->LastDepth()) {
+        ui::MessageBox("Data not available at this depth", "Error");
+        return;
+    }
+    auto window = std::make_unique<TextDlg>(*this, kTextWindowDialog, kCurveRecordsMode);
+    window->Create();
+    window->FillRows(curves->RecordsFromDepth(from), kTextWindowRows, kCurveRecordsMode);
+    elogTextWindow = std::move(window);
+}

@@ -1,0 +1,132 @@
+// The main window's view switches: gas as percent, Offset ROP, the lithology legend, the zoom
+// view, the three scales of the quick-view bar and the jump to a formation top.
+#include <chrono>
+#include <thread>
+
+#include <QWidget>
+
+#include "app/LogWindow.h"
+#include "app/commands/MenuIds.h"
+#include "app/shell/OneOf.h"
+#include "app/view/WindowSurface.h"
+#include "platform/ui/MenuBar.h"
+#include "platform/ui/MessageHost.h"
+
+void LogWindow::CheckMenuItem(int id, bool checked)
+{
+    if (menu)
+        menu->Check(id, checked);
+}
+
+bool LogWindow::GasAsPercentPossible() const
+{
+    if (OneOf(siteProfile, {4, 64, 11}))
+        return false;
+    if (OneOf(siteProfile, {17, 88, 136}) && !alternateFormat)
+        return false;
+    return SwitchOn(kSwitchGas) &&
+           (SwitchOn(kSwitchDescriptions) || SwitchOn(kSwitchMemoDescriptions));
+}
+
+void LogWindow::CmGasAsPercent()
+{
+    if (EditorHoldsWindow(false)) {
+        ui::Beep();
+        return;
+    }
+    if (!GasAsPercentPossible()) {
+        ui::MessageBox("Ratio Plot Not Available", "Info");
+        gasAsPercent = false;
+        CheckMenuItem(51694, false);
+        return;
+    }
+    gasAsPercent = !gasAsPercent;
+    CheckMenuItem(51694, gasAsPercent);
+    InvalidateWindow(true);
+}
+
+void LogWindow::CmOffsetRop()
+{
+    if (EditorHoldsWindow(false)) {
+        ui::Beep();
+        return;
+    }
+    if (offsetRopOn) {
+        offsetRopOn = false;
+        CheckMenuItem(61687, false);
+    } else {
+        if (offsetWellPath.empty())
+            ChooseOffsetWell();
+        if (offsetWellPath.empty())
+            return;
+        offsetRopOn = true;
+        CheckMenuItem(61687, true);
+        LoadOffsetWellRecords();
+    }
+    InvalidateWindow(true);
+}
+
+void LogWindow::CmLithLegend()
+{
+    lithLegendShown = !lithLegendShown;
+    CheckMenuItem(51950, lithLegendShown);
+    InvalidateWindow(true);
+}
+
+void LogWindow::CmToggleZoom()
+{
+    if (recordFileBusy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (descriptionEditorOpen)
+        return;
+    zoomViewShown = !zoomViewShown;
+    // The curves follow the track layout, which the zoom view narrows or widens.
+    if (curves) {
+        curves.reset();
+        LoadCurveFile(curvePath);
+    }
+    ApplyLogLayout(siteProfile, 0);
+    BuildGridBitmaps();
+    RebuildMenu(-1);
+    if (!zoomViewShown)
+        zoomImage.reset();
+    else if (!zoomImage && !imageComposition)
+        BuildZoomImage();
+    InvalidateWindow(true);
+    if (surface)
+        surface->Widget().setFocus();
+}
+
+void LogWindow::SetScaleFromBar(int mode, const char* journalFormat)
+{
+    if (descriptionEditorOpen)
+        return;
+    scaleMode = mode;
+    InvalidateWindow(true);
+    JournalCommand(journalFormat);
+}
+
+void LogWindow::CmScaleOneInch() { SetScaleFromBar(3, "Cm 1 Inch at  %d  %s  "); }
+
+void LogWindow::CmScaleTwoInch() { SetScaleFromBar(4, "Cm 2 Inch at  %d  %s  "); }
+
+void LogWindow::CmScaleFiveInch() { SetScaleFromBar(1, "Cm 5 Inch at  %d  %s  "); }
+
+void LogWindow::CmJumpToTop(int commandId)
+{
+    const auto index = static_cast<std::size_t>(commandId - kFirstTopId);
+    if (tops.empty() || index >= tops.size())
+        return;
+    const int32_t depth = tops[index].depth;
+    if (depth < startDepth) {
+        ui::MessageBox("Top depth is less than minimum file depth", "Error");
+        return;
+    }
+    if (depth > currentDepth) {
+        ui::MessageBox("Top depth is greater than maximum file depth", "Error");
+        return;
+    }
+    windowTopDepth = depth - (scaleMode >= 3 ? 50 : 10);
+    renderPending = true;
+    InvalidateWindow(true);
+}

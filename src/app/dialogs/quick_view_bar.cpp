@@ -1,0 +1,127 @@
+// The quick-view bar: its resource, creation, enable states, captions and the saved position.
+#include "app/dialogs/QBTNDLG.h"
+
+#include <QPalette>
+
+#include "app/dialogs/DialogParent.h"
+#include "app/LogWindow.h"
+#include "horizontal/HorzDlg.h"
+
+namespace {
+
+constexpr ui::ControlResource kQuickViewControls[] = {
+    {QBTNDLG::kFiveInch, ui::ControlKind::PushButton, "5 Inch", 3, 1, 20, 14},
+    {QBTNDLG::kTwoInch, ui::ControlKind::PushButton, "2 Inch", 25, 1, 20, 14},
+    {QBTNDLG::kOneInch, ui::ControlKind::PushButton, "1 Inch", 47, 1, 20, 14},
+    {QBTNDLG::kZoom, ui::ControlKind::PushButton, "Zoom", 69, 1, 40, 14},
+    {QBTNDLG::kCustomTracks, ui::ControlKind::PushButton, "C/T ON", 110, 1, 40, 14},
+    {QBTNDLG::kSurvey, ui::ControlKind::PushButton, "Svy On", 150, 1, 38, 14},
+    {QBTNDLG::kHorizontal, ui::ControlKind::PushButton, "View Horz", 188, 1, 40, 14},
+    {QBTNDLG::kPictures, ui::ControlKind::PushButton, "Pics On", 230, 1, 38, 13},
+};
+
+constexpr ui::DialogResource kQuickViewDialog = {"", "Arial", 8, 275, 20, kQuickViewControls};
+
+// Red 0, green 128, blue 255 behind the buttons.
+const QColor kBackground(0, 128, 255);
+
+} // namespace
+
+QBTNDLG::QBTNDLG(LogWindow& owner, int, int mode)
+    : ui::Dialog(DialogParent(owner), kQuickViewDialog), owner_(owner),
+      horizontalAllowed_(mode == 1), scaleMode_(owner.scaleMode), rowHeight_(owner.rowHeight)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    On(kFiveInch, ui::Notify::Clicked, [this] { FiveInchClicked(); });
+    On(kTwoInch, ui::Notify::Clicked, [this] { CompressedClicked(4); });
+    On(kOneInch, ui::Notify::Clicked, [this] { CompressedClicked(3); });
+    On(kHorizontal, ui::Notify::Clicked, [this] { HorizontalClicked(); });
+    On(kSurvey, ui::Notify::Clicked, [this] { SurveyClicked(); });
+    On(kZoom, ui::Notify::Clicked, [this] { ZoomClicked(); });
+    On(kCustomTracks, ui::Notify::Clicked, [this] { CustomTracksClicked(); });
+    On(kPictures, ui::Notify::Clicked, [this] { PicturesClicked(); });
+}
+
+void QBTNDLG::Create()
+{
+    ui::Dialog::Create();
+    MoveTo(CreationPlace());
+    FocusOwner();
+}
+
+void QBTNDLG::SetupWindow()
+{
+    LogWindow& w = owner_;
+    SetCaption("Quick View");
+    SetText(kFiveInch, " 5 \"");
+    SetText(kTwoInch, " 2 \"");
+    SetText(kOneInch, " 1 \"");
+    if (w.zoomViewShown)
+        Enable(kCustomTracks, false);
+    Enable(kZoom, !w.customTracksOn && w.currentDepth - w.startDepth <= kZoomSpanLimit);
+    DisableUnavailableButtons();
+    ApplyScaleRule(scaleMode_);
+    SetSurveyCaption(w.surveyTextOn);
+    SetCustomTrackCaption(w.customTracksOn ? "Hide C/T" : "Show C/T");
+    SetZoomCaption();
+}
+
+void QBTNDLG::UpdateCaptions(int scaleMode)
+{
+    LogWindow& w = owner_;
+    ApplyScaleRule(scaleMode != 0 ? scaleMode : w.scaleMode);
+    if (w.customTracksCoverPictures)
+        Enable(kPictures, false);
+    SetText(kHorizontal, HorizontalViewOpen() ? "Hide Horz" : "View Horz");
+    SetSurveyCaption(w.surveyTextOn);
+    FocusOwner();
+}
+
+void QBTNDLG::SetCustomTrackCaption(const char* caption) { SetText(kCustomTracks, caption); }
+
+void QBTNDLG::ApplyScaleRule(int mode)
+{
+    scaleMode_ = mode;
+    Enable(kFiveInch, mode != 1 && mode != 2);
+    Enable(kTwoInch, mode != 4);
+    Enable(kOneInch, mode != 3);
+}
+
+void QBTNDLG::SetSurveyCaption(bool shown) { SetText(kSurvey, shown ? "Hide Svy" : "View Svy"); }
+
+void QBTNDLG::SetZoomCaption() { SetText(kZoom, owner_.zoomViewShown ? "Zoom Off" : "Zoom On"); }
+
+bool QBTNDLG::HorizontalViewOpen() const
+{
+    return owner_.horizontalView && owner_.horizontalView->IsVisible();
+}
+
+void QBTNDLG::SavePosition()
+{
+    WELLSETTINGS settings;
+    // A settings file that cannot be read is left alone rather than replaced by an empty record.
+    if (!owner_.LoadWellSettings(settings))
+        return;
+    settings.quickViewBarPosition[0] = x();
+    settings.quickViewBarPosition[1] = y();
+    owner_.SaveWellSettings(settings);
+}
+
+// The horizontal view needs a horizontal section, the survey button stations, the pictures
+// button the well's pictures.
+void QBTNDLG::DisableUnavailableButtons()
+{
+    const LogWindow& w = owner_;
+    if (!horizontalAllowed_) {
+        Enable(kHorizontal, false);
+        if (!w.wellHasSurveys)
+            Enable(kSurvey, false);
+    }
+    if (!w.picturesListed)
+        Enable(kPictures, false);
+}

@@ -1,0 +1,126 @@
+// The depth-interval dialog: its resource, set-up and the range test on OK.
+#include "app/dialogs/RangeDlg.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "app/dialogs/DVEdit.h"
+#include "app/dialogs/DialogParent.h"
+#include "app/LogWindow.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr ui::ControlResource kRangeControls[] = {
+    {RangeDlg::kLabel1, ui::ControlKind::Static, "Start", 25, 5, 35, 8},
+    {RangeDlg::kLabel2, ui::ControlKind::Static, "To", 85, 5, 20, 8},
+    {RangeDlg::kLabel3, ui::ControlKind::Static, "Stop", 145, 5, 35, 8},
+    {RangeDlg::kStartEdit, ui::ControlKind::Edit, "", 18, 21, 50, 12},
+    {RangeDlg::kEndEdit, ui::ControlKind::Edit, "", 135, 21, 50, 12},
+    {ui::IDOK, ui::ControlKind::DefPushButton, "OK", 24, 68, 30, 12},
+    {ui::IDCANCEL, ui::ControlKind::PushButton, "Cancel", 74, 68, 30, 12},
+    {RangeDlg::kLas3Check, ui::ControlKind::CheckBox, "LAS Ver 3 (includes descriptions)", 1, 38,
+     119, 12, ui::Hidden},
+    {RangeDlg::kTabCheck, ui::ControlKind::CheckBox, "Use Tab Delimiter ", 1, 52, 131, 12,
+     ui::Hidden},
+    {RangeDlg::kPpmCheck, ui::ControlKind::CheckBox, "PPM", 140, 38, 40, 11},
+    {RangeDlg::kAdvanced, ui::ControlKind::PushButton, "Advanced", 144, 68, 40, 12},
+};
+
+constexpr ui::DialogResource kRangeDialog = {"RANGE", "MS Sans Serif", 8, 214, 84, kRangeControls};
+
+constexpr int kWitsGasSystem = 10;
+
+// Leading blanks, an optional sign and the decimal digits that follow; no digits give 0, and a
+// number beyond 32 bits is held at the nearest end.
+int32_t LeadingInteger(const std::string& text)
+{
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+} // namespace
+
+RangeDlg::RangeDlg(LogWindow& owner, std::string& startText, std::string& endText,
+                   std::string label1, std::string label2, std::string label3, std::string caption,
+                   int32_t minimum, int32_t maximum, int32_t* las3Flag, int32_t* tabFlag,
+                   int32_t* ppmFlag)
+    : ui::Dialog(DialogParent(owner), kRangeDialog), owner_(owner), startText_(startText),
+      endText_(endText), labels_{std::move(label1), std::move(label2), std::move(label3)},
+      caption_(std::move(caption)), minimum_(minimum), maximum_(maximum), las3Flag_(las3Flag),
+      tabFlag_(tabFlag), ppmFlag_(ppmFlag),
+      startEdit_(new DVEdit(*this, kStartEdit, kTextLimit)),
+      endEdit_(new DVEdit(*this, kEndEdit, kTextLimit))
+{
+    On(kLas3Check, ui::Notify::Clicked, [this] { Las3Clicked(); });
+}
+
+void RangeDlg::SetupWindow()
+{
+    SetCaption(caption_);
+    SetText(kLabel1, labels_[0]);
+    SetText(kLabel2, labels_[1]);
+    SetText(kLabel3, labels_[2]);
+    startEdit_->SetText(startText_);
+    endEdit_->SetText(endText_);
+    if (owner_.wellSettings.customLas)
+        Enable(kLas3Check, false);
+    Show(kAdvanced, false);
+    if (*ppmFlag_ == -1)
+        Show(kPpmCheck, false);
+    if (*las3Flag_ == -1) {
+        Show(kLas3Check, false);
+        Show(kTabCheck, false);
+    } else {
+        Show(kLas3Check, true);
+        if (*las3Flag_ == 1) {
+            Check(kLas3Check);
+            Show(kTabCheck, true);
+            Check(kTabCheck);
+            Show(kPpmCheck, true);
+        }
+    }
+    if (owner_.gasSystem == kWitsGasSystem || owner_.wellSettings.chromatographPercent == 1)
+        Check(kPpmCheck);
+}
+
+void RangeDlg::Las3Clicked()
+{
+    const bool las3 = IsChecked(kLas3Check);
+    Show(kTabCheck, las3);
+    Check(kTabCheck, las3);
+}
+
+bool RangeDlg::CanClose()
+{
+    startText_ = startEdit_->GetText();
+    endText_ = endEdit_->GetText();
+    if (IsVisible(kLas3Check)) {
+        *las3Flag_ = IsChecked(kLas3Check) ? 1 : 0;
+        *tabFlag_ = IsChecked(kTabCheck) ? 1 : 0;
+    }
+    *ppmFlag_ = IsChecked(kPpmCheck) ? 1 : 0;
+
+    if (minimum_ > 0) {
+        const int32_t start = LeadingInteger(startText_);
+        if (start < minimum_ || (maximum_ > 0 && start >= maximum_)) {
+            ui::MessageBox(FormatText("Start Value out of Range\nMust be %d ft or deeper", minimum_),
+                           "Start Depth Error", ui::MB_OK);
+            return false;
+        }
+    }
+    if (maximum_ > 0) {
+        const int32_t end = LeadingInteger(endText_);
+        if (end > maximum_ || end <= minimum_) {
+            ui::MessageBox(FormatText("End Value out of Range\nMust be %d ft or less", maximum_),
+                           "End Depth Error", ui::MB_OK);
+            return false;
+        }
+    }
+    return true;
+}

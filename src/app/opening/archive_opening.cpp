@@ -1,0 +1,162 @@
+// Opening a file named on the command line or chosen by the user: a main record file, or a well
+// archive unpacked into the data folder first.
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/shell/CommandLine.h"
+#include "app/LogWindow.h"
+#include "platform/archive/Extract.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/AsciiCase.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+// No well file comes near this; a larger entry is not one of ours.
+constexpr std::uint64_t kLargestWellFile = 2ull << 30;
+
+std::string LowerExtension(const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : LowerAscii(name.substr(dot));
+}
+
+// "x (2).dv_" becomes "x.dv_": the name is cut before "(", one trailing blank removed.
+std::string WithoutCopyNumber(const std::string& name)
+{
+    const std::size_t open = name.find('(');
+    if (open == std::string::npos)
+        return name;
+    std::string stem = name.substr(0, open);
+    if (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    const std::size_t dot = name.rfind('.');
+    return stem + (dot == std::string::npos || dot < open ? "" : name.substr(dot));
+}
+
+// The well an archive holds is named like the archive up to its first "[", "(" or blank.
+std::string WellNameOfArchive(const std::string& archiveName)
+{
+    const std::string stem = archiveName.substr(0, archiveName.rfind('.'));
+    return stem.substr(0, stem.find_first_of("[( "));
+}
+
+// A folder of the data folder that did not exist before, for one unpacking.
+std::string NewStagingFolder(const std::string& dataFolder)
+{
+    for (int attempt = 0;; ++attempt) {
+        const std::string folder =
+            dataFolder + FormatText(".unpack-%d-%d/", static_cast<int>(::getpid()), attempt);
+        if (!sys::Exists(folder) && sys::CreateFolders(folder))
+            return folder;
+        if (attempt > 1000)
+            return {};
+    }
+}
+
+void RemoveStagingFolder(const std::string& folder)
+{
+    for (const std::string& name : sys::ListMatchingNames(sys::JoinPath(folder, "*")))
+        (void)sys::DeleteFile(sys::JoinPath(folder, name));
+    (void)sys::RemoveFolder(folder);
+}
+
+} // namespace
+
+int LogWindow::OpenFileOrArchive(const std::string& path)
+{
+    (void)sys::ClearReadOnly(path);
+    const std::string upper = UpperAscii(path);
+    const bool downloaded = upper.find("TEMPORARY") != std::string::npos ||
+                            upper.find("INTERNET") != std::string::npos;
+    (void)sys::ChangeCurrentFolder(dataFolder);
+    const std::string extension = LowerExtension(sys::NameOf(path));
+    if (extension != ".dvw" && extension != ".dv_" && extension != ".td_")
+        return 0;
+
+    if (extension == ".dvw") {
+        OpenWell(path);
+        windowTopDepth = currentDepth - windowTopOffset;
+        return 1;
+    }
+    if (!UnpackWellArchive(path)) {
+        commandLinePath.clear();
+        ProcessCommandLine().path.clear();
+        firstPaintPending = false;
+        return 0;
+    }
+    if (downloaded)
+        (void)sys::DeleteFile(path);
+
+    const std::string well =
+        sys::JoinPath(dataFolder, WellNameOfArchive(WithoutCopyNumber(sys::NameOf(path))) + ".dvw");
+    if (!sys::Exists(well)) {
+        ui::MessageBox(well, "DVW File Not found");
+        return 0;
+    }
+    OpenWell(well);
+    EMAILCOPYCFG copySettings;
+    LoadEmailCopySettings(copySettings);
+    return 1;
+}
+
+bool LogWindow::UnpackWellArchive(const std::string& path)
+{
+    const std::string staging = NewStagingFolder(dataFolder);
+    if (staging.empty()) {
+        ui::MessageBox("Cannot make a folder to unpack into in " + dataFolder, "Archive error");
+        return false;
+    }
+    // The user's archive stays where it is; the unpacking works on a copy.
+    const std::string copy = staging + WithoutCopyNumber(sys::NameOf(path));
+    const std::string filesFolder = staging + "files/";
+    sys::Result result = sys::CopyFile(path, copy, false);
+    if (result)
+        result = sys::CreateFolders(filesFolder);
+    archive::Extracted extracted;
+    if (result)
+        result = archive::ExtractArchive(copy, filesFolder, extracted, kLargestWellFile);
+    if (!result) {
+        RemoveStagingFolder(filesFolder);
+        RemoveStagingFolder(staging);
+        ui::MessageBox(result.error, "Archive error");
+        return false;
+    }
+    MoveUnpackedFiles(filesFolder, extracted.names);
+    RemoveStagingFolder(filesFolder);
+    RemoveStagingFolder(staging);
+    return true;
+}
+
+void LogWindow::MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names)
+{
+    std::vector<std::string> existing;
+    for (const std::string& name : names)
+        if (sys::Exists(sys::JoinPath(dataFolder, name)))
+            existing.push_back(name);
+    bool replace = false;
+    if (!existing.empty()) {
+        std::string list;
+        for (const std::string& name : existing)
+            list += "\n" + name;
+        replace = ui::MessageBox(FormatText("%d files of the archive are already in %s:",
+                                            static_cast<int>(existing.size()), dataFolder.c_str()) +
+                                     list + "\n\nReplace them?",
+                                 "Unpack Archive", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    }
+    for (const std::string& name : names) {
+        const std::string target = sys::JoinPath(dataFolder, name);
+        const bool exists = std::find(existing.begin(), existing.end(), name) != existing.end();
+        if (exists && !replace)
+            continue;
+        if (const sys::Result moved = sys::MoveFile(sys::JoinPath(from, name), target, exists);
+            !moved)
+            ui::MessageBox(moved.error, "Archive error");
+    }
+}

@@ -1,0 +1,184 @@
+// Loading the open well's settings record and companion lists into the window.
+#include <cctype>
+#include <cstring>
+
+#include "app/LogWindow.h"
+#include "app/view/WindowSurface.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/settings/HeaderText.h"
+
+namespace {
+
+constexpr uint16_t kAccessoryProfile = 153;
+constexpr uint16_t kOwnCurvesExempt = 131;
+
+constexpr const char* kObsoleteAccessories[] = {
+    "na_atrapamiento.bmp", "na_derrumbes.bmp",  "na_fricciones.bmp",
+    "na_ganancia.bmp",     "na_gascombust.bmp", "na_H2S.bmp",
+    "na_Manifestaciones de aceite.bmp",         "na_pega.bmp",
+    "na_perdida.bmp",      "na_resistencias.bmp", "na_torques.bmp",
+};
+constexpr const char* kObsoleteIgneous[] = {"MA_Dacite.bmp", "MA_Diorite.bmp", "MA_Monzonite.bmp",
+                                            "MA_Rhyolite.bmp"};
+
+// Accessory bitmaps that older installations shipped for the wrong profiles.
+void RemoveObsoleteAccessories(uint16_t profile)
+{
+    const std::string folder =
+        sys::JoinPath(sys::FolderPath(sys::Folder::Program), "bitmaps/lithAcc");
+    const bool igneous = profile == kAccessoryProfile;
+    if (!sys::Exists(sys::JoinPath(folder, igneous ? "Ma_Dacite.bmp" : "na_atrapamiento.bmp")))
+        return;
+    if (igneous) {
+        for (const char* name : kObsoleteIgneous)
+            (void)sys::DeleteFile(sys::JoinPath(folder, name));
+        return;
+    }
+    for (const char* name : kObsoleteAccessories)
+        (void)sys::DeleteFile(sys::JoinPath(folder, name));
+}
+
+// A stored curve file on a floppy drive, or off drive C: for a developer, is no longer there.
+bool UnreachableCurveDrive(const char* name, bool developer)
+{
+    if (std::strlen(name) < 2 || name[1] != ':')
+        return false;
+    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return drive < 'C' || (developer && drive != 'C');
+}
+
+// The name and extension of a stored path that may carry Windows separators.
+std::string StoredFileName(const char* stored)
+{
+    std::string name = stored;
+    const std::size_t cut = name.find_last_of("\\/:");
+    return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+} // namespace
+
+int LogWindow::InitLog()
+{
+    WELLHEADER header;
+    if (LoadWellHeader(header))
+        offsetElogKb = static_cast<float>(DigitsAndPointsValue(FixedText(header.offsetElogKb)));
+
+    if (sharedLiveWellView) {
+        SHAREDWELLSTATE state;
+        if (LoadSharedWellState(state)) {
+            sharedWellTimeZone = HeaderTimeZoneOffset();
+        } else {
+            state = SHAREDWELLSTATE{};
+            state.timeZone = -1;
+            sharedWellTimeZone = -1;
+            SaveSharedWellState(state);
+        }
+        const int32_t* kinds = &state.firstKindInDataFolder;
+        for (std::size_t i = 0; i < filesInDataFolder.size(); ++i)
+            filesInDataFolder[i] = kinds[i];
+        CopyLayoutFilesToDataDir(0);
+    }
+    if (!developerSwitch)
+        RemoveObsoleteAccessories(siteProfile);
+
+    WELLSETTINGS record;
+    if (!LoadWellSettings(record)) {
+        // The well's own file is rewritten with defaults; nothing else is removed.
+        record = DefaultWellSettings(wellSettings.rateLineStyle, wellSettings.gasLineStyle);
+        windowLeft = 10;
+        windowTop = 10;
+        windowWidth = screenWidth - 20;
+        windowHeight = screenHeight - 20;
+        record.windowRect[0] = windowLeft;
+        record.windowRect[1] = windowTop;
+        record.windowRect[2] = windowWidth;
+        record.windowRect[3] = windowHeight;
+        std::string time;
+        FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
+        AppendJournal(FormatText("Refresh CFG file at  %d  %s  ", currentDepth, time.c_str()), 1);
+        if (siteProfile == 17 || siteProfile == 88) {
+            record.alternateFormat = 1;
+            record.chromatographPercent = 1;
+            record.logarithmicGasScales = 1;
+        }
+        SaveWellSettings(record);
+    }
+    if (TakeWellSettings(record))
+        SaveWellSettings(record);
+    InitColourTable(0);
+
+    TakeCurveFile(record);
+    ApplyScheme(customTracksOn ? 1 : 0, false);
+    FindOffsetWell(record);
+
+    if (!LoadTops())
+        ConvertOldTops();
+    LoadAccessoryBitmaps();
+    LoadShortReports();
+    dvwFilesInDataFolder =
+        static_cast<int32_t>(sys::CountMatchingFiles(sys::JoinPath(dataFolder, "*.dvw")));
+    return 1;
+}
+
+void LogWindow::TakeCurveFile(WELLSETTINGS& record)
+{
+    curvePath.clear();
+    curveOption = 0;
+    if (derivedWell) {
+        auto* bytes = reinterpret_cast<uint8_t*>(&record);
+        std::memset(bytes + offsetof(WELLSETTINGS, curveFileValue), 0,
+                    offsetof(WELLSETTINGS, schemeIndex) - offsetof(WELLSETTINGS, curveFileValue));
+    } else if (record.curveFileName[0] != '\0') {
+        if (UnreachableCurveDrive(record.curveFileName, developerSwitch)) {
+            std::memset(record.curveFileName, 0, sizeof record.curveFileName);
+            SaveWellSettings(record);
+        } else {
+            const std::string& folder = dataFolder == documentsFolder ? dataFolder : wellFolder;
+            curvePath = sys::JoinPath(folder, StoredFileName(record.curveFileName));
+            curveOption = record.curveOption;
+        }
+    }
+    if (curvePath.empty() || !sys::Exists(curvePath)) {
+        std::unique_ptr<SchemeSet> schemes = ReadSchemes();
+        const std::string ownCurveFile = sys::JoinPath(wellFolder, wellBaseName + ".dvc");
+        if (sys::Exists(ownCurveFile)) {
+            curvePath = ownCurveFile;
+            SetCurveFileName(wellBaseName + ".dvc");
+            LoadCurveFile(curvePath);
+            // The well's own curves bring its gamma ray into the mud-log view.
+            if (schemes)
+                (*schemes)[0].switches[kSchemeGammaRaySwitch] = 1;
+            if (surface)
+                surface->Invalidate(true);
+        } else {
+            curvePath.clear();
+        }
+        if (schemes)
+            WriteSchemes(*schemes);
+    }
+    ownCurves = !curvePath.empty() &&
+                sys::EqualsNoCase(BaseNameOfPath(curvePath), wellBaseName) &&
+                siteProfile != kOwnCurvesExempt;
+    if (ownCurves)
+        curveOption = 0;
+}
+
+void LogWindow::FindOffsetWell(const WELLSETTINGS& record)
+{
+    for (const OFFSETWELLSLOT& slot : record.offsetWells) {
+        const std::string path(FixedText(slot.path));
+        if (!slot.active || path.empty() || !sys::Exists(path))
+            continue;
+        offsetWellPath = path;
+        offsetWellShift = slot.depthShift;
+        ReadWellDepthRange(path, offsetWellStartDepth, offsetWellEndDepth);
+        offsetWellKb = ReadKbElevation(path);
+        return;
+    }
+}

@@ -1,0 +1,158 @@
+// Taking the well settings record into the window: most fields as they are, some by a rule of
+// the site profile, the installation or the mode.
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+
+#include "app/LogWindow.h"
+#include "app/shell/OneOf.h"
+
+namespace {
+
+// The WITS drilling option follows the gas instrument for profiles that do not choose it.
+void FollowGasSystem(uint8_t& option, int gasSystem)
+{
+    if (OneOf(gasSystem, {6, 10, 11}))
+        option = 0;
+    else if (OneOf(gasSystem, {0, 3, 4, 5, 8, 12, 14, 15}))
+        option = 1;
+}
+
+} // namespace
+
+bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
+{
+    const int p = siteProfile;
+    const bool wellSite = !officeInstallation;
+    const bool fromCommandLine = !commandLinePath.empty();
+    bool write = false;
+
+    // Fields cleared in the file as well as in the window.
+    if (p != 15)
+        record.displayOption3956 = 0;
+    if (!OneOf(p, {62, 91}))
+        record.combineIc4Nc4 = 0;
+    record.displayValue4552 = 50;
+    record.openingClearedValue4771 = 0;
+    record.setupOption5009 = 0;
+    if (!developerSwitch)
+        record.installationOption5011 = 0;
+    record.displayOptions5018[0] = 0;
+    record.displayOptions5018[1] = 0;
+    if (p != 153)
+        record.spanishHeader = 0;
+    record.liveUpdateIntervalFt = std::max(record.liveUpdateIntervalFt, 2);
+    for (int kind : {0, 2, 3, 5, 6, 7, 8, 9})
+        record.liveUpdateKinds[kind] = 1;
+    if (drillingMode && (OneOf(p, {21, 35}) || operatorPresetA || operatorPresetB))
+        record.displayOption4609 = 1;
+    if (record.siteProfile == 0 && p != 0) {
+        record.siteProfile = p;
+        write = true;
+    }
+
+    const uint8_t previousWitsOption = wellSettings.witsDrillingOption4568;
+    const int previousGasSystem = gasSystem;
+    WELLSETTINGS& w = wellSettings;
+    w = record;
+
+    if (w.scaleMode < 1 || w.scaleMode > 4)
+        w.scaleMode = 1;
+    scaleMode = w.scaleMode;
+    if (!drillingMode && !fromCommandLine && record.viewTopDepth > startDepth &&
+        record.viewTopDepth < currentDepth)
+        windowTopDepth = record.viewTopDepth;
+    if (OneOf(p, {17, 88})) {
+        w.chromatographPercent = 1;
+        w.logarithmicGasScales = 1;
+        w.alternateFormat = 1;
+    }
+    if (!OneOf(p, {12, 80}))
+        w.hotwireDisplay = 1;
+    hotWireTotal = w.hotwireDisplay != 0;
+    drillingMode = wellSite && !derivedWell && !fromCommandLine && record.drillingModeOn != 0;
+    w.drillingModeOn = drillingMode ? 1 : 0;
+
+    if (!w.chromatographPercent) {
+        w.totalGasAsPercent = 0;
+        w.drawPpmScale = 0;
+    }
+    if (wellSite) {
+        if (w.gasSystem < 0)
+            w.gasSystem = -1;
+        if (developerSwitch && w.gasSystem == 7)
+            w.gasSystem = 3;
+        if (w.gasSystem != 11)
+            w.hiddenSetupOption4676 = 0;
+    } else {
+        w.gasMonitorOption3386 = 0;
+        w.gasSystem = 0;
+        w.hiddenSetupOption4676 = 0;
+    }
+    if (w.ratesInFeetPerHour)
+        w.logarithmicRateScale = 0;
+    if (p != 37)
+        w.displayOption3961 = 0;
+    if (p != 25) {
+        w.transferOption3963 = 0;
+        w.openingOption3970 = 0;
+    }
+    if (w.displayValue3982 < 1 || w.displayValue3982 > 5)
+        w.displayValue3982 = 1;
+    if (p == 110) {
+        w.sendConfigFile = 1;
+        w.sendHorizontalConfigFile = 1;
+        w.sendColourFile = 1;
+    }
+    if (!(drillingMode && features.unmannedMode))
+        w.unmannedMode = 0;
+    if (wellSite)
+        w.openingOption4567 = 0;
+    if (!OneOf(p, {2, 110, 141})) {
+        w.witsDrillingOption4568 = previousWitsOption;
+        FollowGasSystem(w.witsDrillingOption4568, previousGasSystem);
+    }
+    if (p == 21)
+        w.reverseCo2Curve = 1;
+    if (!liveWellSharing) {
+        w.liveUpdateIntervalFt = 0;
+        w.liveUpdate = 0;
+        std::fill(std::begin(w.liveUpdateKinds), std::end(w.liveUpdateKinds), uint8_t{0});
+    }
+    if (!(features.lithologyDefault && std::strlen(w.defaultLithology) > 4))
+        std::fill(std::begin(w.defaultLithology), std::end(w.defaultLithology), '\0');
+    if (OneOf(p, {17, 21, 35, 88, 136}))
+        w.alternateSurveyPosition = 0;
+    if (!OneOf(p, {17, 35}))
+        w.headerOption4775 = 0;
+    if (p == 19)
+        w.customLas = 0;
+    if (p != 21)
+        w.profileOption5012 = 0;
+    w.spanishHeader = p == 153 ? 1 : 0;
+
+    // The window's own copies that other facets read.
+    gasSystem = w.gasSystem;
+    liveUpdateOn = w.liveUpdate != 0;
+    liveUpdateIntervalFt = w.liveUpdateIntervalFt;
+    alternateFormat = w.alternateFormat != 0;
+    altSurveyPosition = w.alternateSurveyPosition != 0;
+    customTracksOn = w.customTracksEnabled != 0;
+    gasLogScale = w.logarithmicGasScales != 0;
+    gasLinearScales = w.linearGasScales != 0;
+    rateFeetPerHour = w.ratesInFeetPerHour != 0;
+    rateLogScale = w.logarithmicRateScale != 0;
+    currentScheme = customTracksOn ? 1 : 0;
+    openedWithCustomTracks = customTracksOn;
+
+    openedSettings.ratesInFeetPerHour = w.ratesInFeetPerHour;
+    openedSettings.offsetWellValue82 = w.offsetWellValue82;
+    openedSettings.openingValue3382 = w.openingValue3382;
+    openedSettings.showSurveyData = w.showSurveyData;
+    openedSettings.openingOption3970 = w.openingOption3970;
+    openedSettings.openingOption4770 = w.openingOption4770;
+    openedSettings.displayOption4609 = w.displayOption4609;
+    openedSettings.displayValue3982 = w.displayValue3982;
+    std::copy(std::begin(w.viewText), std::end(w.viewText), openedSettings.viewText.begin());
+    return write;
+}

@@ -1,0 +1,189 @@
+// Making a well the open well: validation, the per-well reset, the layout, menu, caption, scroll
+// bar, recent list, depth indexes and the journal line.
+#include <algorithm>
+
+#include "app/shell/InstallationSettings.h"
+#include "app/LogWindow.h"
+#include "app/dialogs/QBTNDLG.h"
+#include "app/view/WindowSurface.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/RegistryFile.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/ScrollBar.h"
+#include "wellfile/records/AsciiCase.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+// The font memos are written in unless they carry their own.
+const gfx::Font kDefaultMemoFont{"Verdana", -12, 0, 0, 400};
+
+constexpr int kStandardMenu = 1;
+constexpr int kOfficeMenu = 2;
+constexpr int kDrillingMenu = 3;
+constexpr uint16_t kSampleWellProfile = 10;
+constexpr int32_t kNarrowScreen = 1024;
+
+bool NarrowProfile(uint16_t profile) { return profile == 4 || profile == 8 || profile == 31; }
+
+std::string DateText(const sys::SystemTime& t)
+{
+    return FormatText("%02d-%02d-%02d ", t.month, t.day, t.year - 2000);
+}
+
+} // namespace
+
+int LogWindow::ScrollPositionForTop(int32_t top, int32_t start, int32_t current)
+{
+    const double span = std::max<int32_t>(1, current - start);
+    return static_cast<int>(static_cast<double>(top - start) / span * 100.0 + 1.0);
+}
+
+int LogWindow::OpenWell(const std::string& requested)
+{
+    std::string path = requested;
+    startDepth = 0;
+    currentDepth = 0;
+    extStartDepth = 0;
+    extEndDepth = 0;
+    // The installation names the profile; the sample-well fallback may have set one already.
+    if (siteProfile == 0)
+        siteProfile = ReadInstallationSettings(sys::RegistryFile::User()).siteProfile;
+    const uint16_t previousProfile = siteProfile;
+    (void)sys::ChangeCurrentFolder(dataFolder);
+
+    if (!ValidateWellFile(path)) {
+        ui::MessageBox("This file is not a Drevano file or is corrupted.\nThe sample well "
+                       "will be opened.",
+                       path);
+        siteProfile = kSampleWellProfile;
+        path = sys::JoinPath(dataFolder, "DV_DEMO.dvw");
+        BeginWellFileName(path);
+        ReadFileDepthRange(startDepth, currentDepth, true);
+        wellFileOpen = sys::Exists(path);
+        std::string time;
+        FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
+        AppendJournal(FormatText("File corrupted, will not open %s  %d  %s  ", requested.c_str(),
+                                 currentDepth, time.c_str()) +
+                          DateText(localTime),
+                      1);
+    }
+
+    curves.reset();
+    curvePath.clear();
+    tops.clear();
+    offsetWellPath.clear();
+    offsetWellShift = 0;
+
+    localTime = sys::LocalTime();
+    features = FeatureSwitchesAtOpening(siteProfile, developerSwitch, previousProfile);
+    liveWellSharing = features.liveWellSharing;
+    profileChanged = features.profileChanged;
+    derivedWellAsOffice = false;
+
+    if (NarrowProfile(siteProfile) || screenWidth < kNarrowScreen) {
+        features.surveysAndHorizontal = false;
+        features.extendedRecordFile = false;
+        features.horizontalView = false;
+        customTracksOn = false;
+        if (NarrowProfile(siteProfile))
+            trackSwitches[kSwitchMemoDescriptions] = 0;
+    }
+    sharedLiveWellView = UpperAscii(wellFolder).find("DROPBOX") != std::string::npos &&
+                         liveWellSharing && officeInstallation;
+    derivedWell = !wellBaseName.empty() && wellBaseName.front() == '~';
+
+    localTime = sys::LocalTime();
+    ParseVersionText(versionText, versionNumbers[0], versionNumbers[1], versionNumbers[2]);
+
+    InitLog();
+
+    if (depthFacts.descriptionsPresent && officeInstallation) {
+        trackSwitches[kSwitchDescriptions] = 1;
+        trackSwitches[kSwitchMemoDescriptions] = 0;
+    } else if (siteProfile >= 138) {
+        trackSwitches[kSwitchDescriptions] = 0;
+        trackSwitches[kSwitchMemoDescriptions] = 1;
+    }
+    memoFont = kDefaultMemoFont;
+    LoadMemos();
+    LoadCustomTrackLayout(1);
+    ApplyLogLayout(siteProfile, 0);
+
+    officeCopyOption = officeInstallation && !remoteMonitorSwitch && !drillingMode &&
+                       !(siteProfile == 2 &&
+                         sys::Exists(sys::JoinPath(sys::FolderPath(sys::Folder::Root),
+                                                   "windows/system/dvdlcfg.cfg")));
+    if (remoteMonitorSwitch && officeInstallation)
+        StartRemoteMonitor();
+
+    BuildGridBitmaps();
+    ChooseMenuAtOpening();
+    if (!derivedWell && !curves && !curvePath.empty() && sys::Exists(curvePath))
+        LoadCurveFile(curvePath);
+
+    windowTitle = "Drevano    " + dvwPath;
+    if (liveWellSharing && officeInstallation && !lastUpdateText.empty())
+        windowTitle += "  Last Updated  " + lastUpdateText;
+    if (dvwPath.empty() && !officeInstallation)
+        windowTitle = "Drevano    " + wellBaseName + ".dvw";
+    if (surface) {
+        surface->SetCaption(windowTitle);
+        if (!firstPaintPending)
+            surface->Invalidate(true);
+    }
+    if (verticalScrollBar)
+        verticalScrollBar->SetPosition(ScrollPositionForTop(windowTopDepth, startDepth, currentDepth));
+
+    if (sys::Exists(sys::JoinPath(dataFolder, "*.jpg")))
+        ImportDroppedPictures();
+    if (!derivedWell) {
+        LoadRecentList();
+        AddRecentFile(path);
+        SaveRecentList();
+    }
+    RebuildMenu(-1);
+    LoadShowDepths();
+    LoadDstDepths();
+    LoadReportDepths();
+    LoadDowntimeDepths();
+    ListPictures();
+
+    if (quickViewBar) {
+        quickViewBar->SavePosition();
+        quickViewBar.reset();
+    }
+    ScanSurveys();
+
+    if (commandLinePath.empty() && !derivedWell) {
+        std::string time;
+        FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
+        AppendJournal(FormatText("Open %s  %d  %s  ", path.c_str(), currentDepth, time.c_str()) +
+                          DateText(localTime) + versionText,
+                      1);
+    }
+    return 1;
+}
+
+void LogWindow::ChooseMenuAtOpening()
+{
+    LoadMenuResource(kOfficeMenu);
+    if (officeInstallation)
+        return;
+    if (derivedWell) {
+        LoadMenuResource(kDrillingMenu);
+        derivedWellAsOffice = true;
+        return;
+    }
+    LoadMenuResource(kStandardMenu);
+    if (!commandLinePath.empty())
+        drillingMode = false;
+    if (!drillingMode && !reopenLast)
+        return;
+    LoadMenuResource(kDrillingMenu);
+    drillingMode = false;
+    CmDrilling();
+}

@@ -1,0 +1,7 @@
+#include "app/shell/CommandLine.h"
+
+CommandLine& ProcessCommandLine()
+{
+    static CommandLine commandLine;
+    return commandLine;
+}

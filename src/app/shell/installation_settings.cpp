@@ -1,0 +1,38 @@
+#include "app/shell/InstallationSettings.h"
+
+#include <limits>
+#include <string_view>
+
+#include "platform/sys/RegistryFile.h"
+
+namespace {
+
+// Every installation setting lives under one key.
+constexpr std::string_view kSiteKey = "SOFTWARE\\DREVANO\\SITE";
+
+bool SwitchOn(const sys::RegistryFile& registry, std::string_view name)
+{
+    return registry.GetInt(kSiteKey, name).value_or(0) == 1;
+}
+
+// A value that is missing or no 16-bit number keeps the default.
+void ReadUint16(const sys::RegistryFile& registry, std::string_view name, uint16_t& value)
+{
+    const auto number = registry.GetInt(kSiteKey, name);
+    if (number && *number >= 0 && *number <= std::numeric_limits<uint16_t>::max())
+        value = static_cast<uint16_t>(*number);
+}
+
+} // namespace
+
+InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry)
+{
+    InstallationSettings settings;
+    settings.office = SwitchOn(registry, "OFFICE INSTALLATION");
+    settings.developerSwitch = SwitchOn(registry, "DEVELOPER SWITCH");
+    settings.remoteMonitor = SwitchOn(registry, "REMOTE MONITOR");
+    ReadUint16(registry, "SITE PROFILE", settings.siteProfile);
+    ReadUint16(registry, "INSTALLATION NUMBER", settings.installationNumber);
+    settings.companyCode = registry.GetString(kSiteKey, "COMPANY CODE").value_or("");
+    return settings;
+}

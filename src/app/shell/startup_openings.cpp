@@ -1,0 +1,133 @@
+// The start-up initialisation: the first well, the housekeeping timer and the folders.
+#include "app/LogWindow.h"
+
+#include <cstdio>
+
+#include "app/shell/CommandLine.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/TimerHost.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr int kHousekeepingTimer = 5;
+constexpr int kHousekeepingPeriodMs = 10000;
+
+constexpr const char* kCloseCopiesText =
+    "Please Close all copies of Drevano before opening the dv_ file";
+constexpr const char* kDesktopText =
+    "FILES ON THE DESKTOP CAN NOT BE OPENDED BY DREVANO.\n\rTHIS FILE IS NOT COMPLETE TO TD, AND "
+    "IS LIKELY DISCONNECTED FROM\n\rSUPPORT FILES. DO NOT OPEN, AND DO NOT COPY TO THE "
+    "DREVANO\n\rFOLDER OR YOU WILL LOSE A LARGE PORTION OF YOU DATA\n\rTHIS FILE SHOULD BE "
+    "DELETED FROM THE DESKTOP\n\r\n\rDREVANO FILES SHOULD NEVER BE PLACED ON THE DESKTOP\n\r";
+
+std::string UpperCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+bool Contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// Clears the command-line well, in the window and for the process, after it is used or refused.
+void ForgetCommandLine(std::string& windowCopy)
+{
+    windowCopy.clear();
+    ProcessCommandLine().path.clear();
+}
+
+// Today's date tag of the dated chart and WITS files: month, day, year - 2000.
+std::string DateTag(const sys::SystemTime& t)
+{
+    return FormatText("@%d-%02d-%02d", t.month, t.day, t.year - 2000);
+}
+
+} // namespace
+
+StartupOpenings LogWindow::PlanStartupOpenings()
+{
+    StartupOpenings plan;
+    if (ProcessCommandLine().openCount > 0)
+        ForgetCommandLine(commandLinePath);
+    // Only the first copy consumes the marker: a later copy must not take the first one's.
+    reopenLast = firstCopy && !ConsumeExitMarker();
+
+    if (!firstCopy && !developerSwitch && Contains(commandLinePath, "dv_")) {
+        ui::MessageBox(kCloseCopiesText, commandLinePath);
+        ForgetCommandLine(commandLinePath);
+    }
+    const std::string upper = UpperCase(commandLinePath);
+    if (!officeInstallation && Contains(upper, "DESKTOP") && Contains(upper, ".DVW")) {
+        ui::MessageBox(kDesktopText, commandLinePath);
+        ForgetCommandLine(commandLinePath);
+    }
+    plan.commandLineWell = commandLinePath;
+
+    if (!plan.commandLineWell.empty() && !reopenLast)
+        return plan;
+    // The start-up file names the last well, or leaves the path empty when there is none.
+    if (LoadStartupIni() && !dvwPath.empty())
+        plan.lastWell = dvwPath;
+    else
+        plan.openCommand = true;
+    return plan;
+}
+
+int LogWindow::Initialize()
+{
+    localTime = sys::LocalTime();
+    const StartupOpenings plan = PlanStartupOpenings();
+
+    if (!plan.commandLineWell.empty()) {
+        ++ProcessCommandLine().openCount;
+        OpenFileOrArchive(plan.commandLineWell);
+        windowTopDepth = currentDepth - windowTopOffset;
+        ForgetCommandLine(commandLinePath);
+        if (drillingMode)
+            CmDrilling();
+        if (sys::Exists(sys::JoinPath(sys::CurrentFolder(), "*.5??")))
+            ApplyPartialUpdates(sys::JoinPath(sys::CurrentFolder(), "*.5??"));
+    }
+    if (!plan.lastWell.empty())
+        OpenWell(plan.lastWell);
+    if (plan.openCommand)
+        EvCommand(kCmFileOpen);
+    // Two copies drilling into one well would both append to its files.
+    if (!firstCopy && drillingMode)
+        CmDrilling();
+
+    RefreshMenu();
+    if (!drillingMode)
+        timers->SetTimer(kHousekeepingTimer, kHousekeepingPeriodMs);
+    if (!remoteMonitorOn)
+        RenameReceivedPicture();
+    else
+        CheckReceivedPackages(receiveFolder);
+
+    if (drillingMode && !CopyDriveTestFile(secondCopyFolder)) {
+        secondCopyFolder = "C:\\";
+        WELLSETTINGS settings;
+        if (LoadWellSettings(settings)) {
+            std::snprintf(settings.backupDrive, sizeof settings.backupDrive, "%s", "C:\\");
+            SaveWellSettings(settings);
+        }
+    }
+    CreateFolders();
+
+    if (developerSwitch) {
+        AppendJournal("Developer switch on", 1);
+        const std::string dated = wellBaseName + DateTag(localTime);
+        MoveToDatedChartFile(dataFolder + dated + ".cht");
+        MoveToDatedWitsFile(dataFolder + dated + ".wit");
+    }
+    return 1;
+}

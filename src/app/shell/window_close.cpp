@@ -1,0 +1,173 @@
+// The close of the main window: every refusal first, then the fixed order of the shut-down.
+#include "app/LogWindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstring>
+
+#include "app/dialogs/QBTNDLG.h"
+#include "app/view/WindowSurface.h"
+#include "charts/ChartDlg.h"
+#include "charts/WitsChartDlg.h"
+#include "drilling/Driller.h"
+#include "gasmon/LAGBYPASS.h"
+#include "horizontal/HorzDlg.h"
+#include "las/TextDlg.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/TimerHost.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
+#include "wits/Wits.h"
+
+namespace {
+
+constexpr uint16_t kProfileConfirmingExit = 23;
+constexpr int kHousekeepingTimer = 5;
+constexpr std::size_t kVersionFieldLength = sizeof(RECORD::description2);
+
+bool EqualNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// Asks each worker thread to stop and waits until it has.
+template <std::size_t N>
+void StopAndJoin(std::array<std::jthread, N>& threads)
+{
+    for (std::jthread& thread : threads) {
+        if (!thread.joinable())
+            continue;
+        thread.request_stop();
+        thread.join();
+    }
+}
+
+} // namespace
+
+void LogWindow::CmExit()
+{
+    if (surface)
+        surface->RequestClose();
+}
+
+bool LogWindow::CanClose()
+{
+    // Every refusal is decided before anything is changed, so a refused close leaves all as it was.
+    if (siteProfile == kProfileConfirmingExit && drillingMode && !developerSwitch &&
+        ui::MessageBox("Are you sure you want to exit Drevano", "Exit Drevano", ui::MB_OKCANCEL) ==
+            ui::IDCANCEL)
+        return false;
+    if (noteDialog && noteDialog->isVisible()) {
+        ui::MessageBox(" Close note dialog before closing program", "ERROR");
+        return false;
+    }
+
+    if (drillingMode) {
+        AutoBackupWellFiles("Exit", false);
+        PruneBackupFolder();
+    }
+    WriteExitMarker();
+    if (drillingMode) {
+        if (sys::LocalTime().day % 2 == 0)
+            DeleteOldWitsTextFiles();
+        const bool onBackupDrive = secondCopyFolder.empty() ||
+                                   (secondCopyFolder[0] != 'C' && secondCopyFolder[0] != 'c');
+        PruneBackupCopies(onBackupDrive);
+        if (QGuiApplication::clipboard())
+            QGuiApplication::clipboard()->clear();
+    }
+    const std::string tempWells = sys::NativePath("C:\\Drevano\\DVtemp\\");
+    ClearWellFilesInFolder(tempWells, false);
+    (void)sys::RemoveFolder(tempWells);
+    ClearSendFolder(true);
+    runningCopies.Release();
+    // Only the archives this run unpacked: a user's own ".dv_" files stay where they are.
+    for (const std::string& archive : unpackedArchives)
+        (void)sys::DeleteFile(archive);
+    unpackedArchives.clear();
+
+    if (quickViewBar) {
+        quickViewBar->SavePosition();
+        quickViewBar.reset();
+    }
+    if (gasChart) {
+        gasChart->CloseChart();
+        gasChart.reset();
+    }
+    if (witsChart) {
+        witsChart->CloseChart();
+        witsChart.reset();
+    }
+
+    SaveWindowSettings();
+    StopAndJoin(fileCopyThreads);
+    if (!drillingMode)
+        timers->KillTimer(kHousekeepingTimer);
+    if (drillingMode)
+        CloseDrillingAtExit();
+
+    closing = true;
+    SaveStartupIni(dvwPath);
+
+    dataTextWindow.reset();
+    elogTextWindow.reset();
+    curves.reset();
+    if (horizontalView) {
+        horizontalView->SaveStateAndRelease();
+        horizontalView.reset();
+    }
+    horizontalScrollBar.reset();
+
+    const sys::SystemTime now = sys::LocalTime();
+    std::string timeText;
+    FormatTimeOfDay(timeText, now.hour, now.minute, now.second);
+    const std::string date = FormatText("%02d-%02d-%02d ", now.month, now.day, now.year - 2000);
+    AppendJournal(FormatText(derivedWell ? "Exit TVD File  at %d  %s %s" : "Exit  at %d  %s %s",
+                             currentDepth, timeText.c_str(), date.c_str()),
+                  1);
+    return true;
+}
+
+void LogWindow::CloseDrillingAtExit()
+{
+    StopAndJoin(pumpStrokeThreads);
+    if (!developerSwitch)
+        StampVersionIntoFirstRecord();
+    if (relayInUse && witsLink && witsLink->relayPort > 0)
+        SetBypassRelay(witsLink->relayPort, 1);
+    if (lagBypass) {
+        lagBypass->Close();
+        lagBypass.reset();
+    }
+    CmDrilling();
+}
+
+void LogWindow::StampVersionIntoFirstRecord()
+{
+    const RecordFile file = RecordFile::Open(dvwPath, RecordFile::Mode::Update);
+    if (!file)
+        return;
+    std::array<RECORD, 1> first{};
+    if (file.Read(std::span<RECORD>(first), 0) != 1)
+        return;
+    char* field = first[0].description2;
+    if (EqualNoCase(std::string_view(field, strnlen(field, kVersionFieldLength)), versionText))
+        return;
+    std::fill(field, field + kVersionFieldLength, '\0');
+    versionText.copy(field, kVersionFieldLength);
+    file.Write(std::span<const RECORD>(first), 0);
+}

@@ -1,0 +1,43 @@
+// The view state and the window rectangle, stored into the well settings at the close.
+#include "app/LogWindow.h"
+
+#include "app/view/WindowPlacement.h"
+
+void LogWindow::SaveWindowSettings()
+{
+    WELLSETTINGS settings;
+    if (!LoadWellSettings(settings))
+        return;
+    settings.fileStartDepth = startDepth;
+    settings.currentDepth = currentDepth;
+    settings.viewTopDepth = windowTopDepth;
+    settings.drillingModeOn = (drillingMode && !derivedWell) ? 1 : 0;
+    settings.scaleMode = scaleMode;
+    settings.customTracksEnabled = customTracksOn ? 1 : 0;
+    settings.schemeIndex = currentScheme;
+    settings.sandShaleOnly = 0;
+    std::copy(openedSettings.viewText.begin(), openedSettings.viewText.end(), settings.viewText);
+    settings.ratesInFeetPerHour = openedSettings.ratesInFeetPerHour;
+    settings.offsetWellValue82 = openedSettings.offsetWellValue82;
+    settings.openingValue3382 = openedSettings.openingValue3382;
+    settings.showSurveyData = openedSettings.showSurveyData;
+    settings.openingOption3970 = openedSettings.openingOption3970;
+    settings.openingOption4770 = openedSettings.openingOption4770;
+    settings.displayOption4609 = drillingMode ? openedSettings.displayOption4609 : 0;
+    if (openedSettings.displayValue3982InUse)
+        settings.displayValue3982 = openedSettings.displayValue3982;
+
+    if (!IsMinimized()) {
+        const WindowPlacement stored = ClampedPlacement(
+            {windowLeft, windowTop, windowWidth, windowHeight}, screenWidth, screenHeight);
+        settings.windowRect[0] = stored.left;
+        settings.windowRect[1] = stored.top;
+        settings.windowRect[2] = stored.width;
+        settings.windowRect[3] = stored.height;
+        windowLeft = stored.left;
+        windowTop = stored.top;
+        windowWidth = stored.width;
+        windowHeight = stored.height;
+    }
+    SaveWellSettings(settings);
+}

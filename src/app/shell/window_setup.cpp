@@ -1,0 +1,97 @@
+// Set-up of the main window: start values, screen, folders, user and the running-copies check.
+#include "app/LogWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/shell/CommandLine.h"
+#include "app/shell/InstallationSettings.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/RegistryFile.h"
+#include "platform/sys/User.h"
+
+namespace {
+
+constexpr std::size_t kRecordWindowSize = 500;
+constexpr std::size_t kLongestUserName = 128;
+
+// The values the WITS output builders cycle through when they make up test data.
+constexpr std::array<float, 20> kWitsCycleFactors{1.0f, 1.5f, 1.6f, 1.5f, 1.4f, 1.0f, 1.2f,
+                                                  1.2f, 1.6f, 2.0f, 2.0f, 2.5f, 1.8f, 1.6f,
+                                                  1.8f, 1.4f, 1.0f, 0.9f, 1.0f, 0.8f};
+constexpr std::array<float, 20> kWitsCycleLevels{100.0f, 90.5f, 92.6f, 80.5f,  81.4f,
+                                                 100.0f, 95.0f, 92.0f, 80.0f,  60.0f,
+                                                 50.0f,  20.5f, 10.8f, 5.6f,   4.8f,
+                                                 10.4f,  100.0f, 150.9f, 160.0f, 170.8f};
+
+std::string WithSeparator(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+} // namespace
+
+void LogWindow::SetupWindow()
+{
+    SetupState();
+    Initialize();
+    horizontalView.reset();
+}
+
+void LogWindow::SetupState()
+{
+    drillingMode = false;
+    firstPaintPending = true;
+    renderPending = true;
+    closing = false;
+    siteProfile = 0;
+    windowTopOffset = 60;
+    secondCopyFolder = "C:\\";
+
+    const sys::RegistryFile registry = sys::RegistryFile::User();
+    const InstallationSettings installation = ReadInstallationSettings(registry);
+    officeInstallation = installation.office;
+    installationNumber = installation.installationNumber;
+    companyCode = installation.companyCode;
+    developerSwitch = installation.developerSwitch;
+    remoteMonitorSwitch = installation.remoteMonitor;
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        screenWidth = screen->geometry().width();
+        screenHeight = screen->geometry().height();
+    }
+    monitorCount = static_cast<int32_t>(QGuiApplication::screens().size());
+    localTime = sys::LocalTime();
+    windowLeft = 10;
+    windowTop = 10;
+    windowWidth = screenWidth - 10;
+    windowHeight = screenHeight - 100;
+
+    witsCycleFactors = kWitsCycleFactors;
+    witsCycleLevels = kWitsCycleLevels;
+    recordWindow.assign(kRecordWindowSize, RECORD{});
+
+    commandLinePath = ProcessCommandLine().path;
+    versionText = "Drevano Ver 25.1.20b";
+
+    wellFolder = WithSeparator(sys::CurrentFolder());
+    installationFolder = WithSeparator(sys::InstallationFolder());
+    documentsFolder = sys::JoinPath(sys::FolderPath(sys::Folder::Documents), "Drevano/");
+    (void)sys::CreateFolders(documentsFolder);
+    // One rule for every subsystem: the installation folder when it is the program folder,
+    // otherwise the documents folder's "Drevano/".
+    dataFolder = sys::DataFolder();
+    userName = sys::UserName().substr(0, kLongestUserName);
+    chartFolder = dataFolder + "chart/";
+
+    // Here the installer does not make the folder the program works in.
+    (void)sys::CreateFolders(dataFolder);
+
+    firstCopy = runningCopies.Acquire();
+}

@@ -1,0 +1,21 @@
+#include "app/view/KeyboardState.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+int heldControlKeys = 0; // interface thread only, as the handlers that read it
+
+} // namespace
+
+// Asks the window system rather than the last key event, so a Ctrl pressed while another window
+// had the focus still counts.
+bool ControlKeyDown()
+{
+    return heldControlKeys > 0 ||
+           QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+HeldControlKey::HeldControlKey() { ++heldControlKeys; }
+
+HeldControlKey::~HeldControlKey() { --heldControlKeys; }

@@ -1,0 +1,118 @@
+// Event marks and slide bars of one compressed row beside the depth column, on screen and on paper.
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "paint/page/CoarseRows.h"
+#include "paint/layout/ProfileSet.h"
+
+namespace {
+
+constexpr ProfileSet kBoxedEventProfiles{{47}, {12}, {120}};
+
+int32_t Trunc(double v)
+{
+    return static_cast<int32_t>(v);
+}
+
+// A rectangle from two corners given in either order.
+gfx::Rect Corners(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+} // namespace
+
+int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, int, int32_t h,
+                                          int32_t u, int32_t y)
+{
+    const LogWindow& w = win();
+    if (first == nullptr)
+        return 0;
+    const uint16_t profile = w.siteProfile;
+    const int32_t records = RecordsInRow(w.scaleMode, first[-1]);
+    if (w.scaleMode == 4)
+        y += 3;
+    const int32_t gasLeft = printing ? printGasTrackX : gasTrackX;
+    const gfx::Color colour = printing ? PrintTextColour(EventTextColour()) : EventTextColour();
+    const bool compact = (!alternativeGasLayout || profile == 136) &&
+                         !kBoxedEventProfiles.Contains(profile) && !headerShortLabels;
+
+    if (compact) {
+        const int32_t depthEdge = printing ? printDepthTrackX : depthTrackX;
+        const std::string connection = profile == 120 ? "KD" : connectionLabel;
+        dc.Save();
+        dc.SetBkMode(gfx::BkMode::Transparent);
+        dc.SetTextAlign({});
+        dc.SetTextColor(colour);
+        for (int32_t k = 0; k < records; ++k) {
+            const uint16_t event = first[k].rigEvent;
+            // On paper each record's label steps down, so a row's labels do not overprint.
+            const int32_t labelY = y + 2 + (printing ? Trunc(0.4 * h * k) : 0);
+            if (event == 3)
+                DrawCasingPointMarker(dc, y + 2, u);
+            else if (event == 1 || event == 2)
+                dc.TextOut(depthEdge + 3, labelY, connection);
+            else if (event >= 4)
+                dc.TextOut(gasLeft - 8 + u, labelY, "TRIP");
+        }
+        dc.Restore();
+        return 1;
+    }
+
+    const RECORD* const end = first + records;
+    const RECORD* const marked =
+        std::find_if(first, end, [](const RECORD& r) { return r.rigEvent != 0; });
+    if (marked == end)
+        return 0;
+    const uint16_t event = marked->rigEvent;
+    if (headerShortLabels && event != 3)
+        return 0;
+    if (event == 3)
+        return DrawCasingPointMarker(dc, y + h, u);
+    dc.Save();
+    dc.SetPen(gfx::Pen{});
+    dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
+    dc.SetBkMode(gfx::BkMode::Opaque);
+    dc.SetBkColor(gfx::kWhite);
+    dc.SetTextAlign({});
+    dc.SetTextColor(colour);
+    if (event <= 2) {
+        dc.Rectangle(Corners(gasLeft - 1, y - h + 2, gasLeft + 2 * h, Trunc(y - h - 1.5 * h)));
+        dc.TextOut(gasLeft + 1, y - h + 1, "KD");
+    } else {
+        dc.Rectangle(Corners(gasLeft - 9, y - h, gasLeft - 8 + 3 * h, y + h));
+        dc.TextOut(gasLeft - 8, y - h + 1, "TRIP");
+    }
+    dc.Restore();
+    return 1;
+}
+
+int LogPainter::DrawSlideBarsCoarse(gfx::Canvas& dc, const RECORD* first, int32_t rowCount,
+                                    int32_t h, int32_t u, int32_t y)
+{
+    const LogWindow& w = win();
+    if (first == nullptr)
+        return 1;
+    const bool mode4 = w.scaleMode == 4;
+    const int32_t records = mode4 ? 3 : 5;
+    const double top = mode4 ? y + 3 : y;
+    const double length = (mode4 ? 0.6 : 0.25) * h;
+    const gfx::Color slide = colourTable[colour_item::kSlide].colour;
+    dc.Save();
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 6, slide});
+    for (int32_t k = 0; k < records; ++k) {
+        if (first[k].slideFlag != 1)
+            continue;
+        const int32_t y1 = Trunc(top + 0.2 * h * k);
+        const int32_t y2 = Trunc(top + 0.2 * h * k + length);
+        if (printing) {
+            const gfx::Color fill = rowCount == 0 ? gfx::kBlack : slide;
+            dc.FillRect({printRateTrackX, y1, printRateTrackX + u, y2}, gfx::Brush::Solid(fill));
+            continue;
+        }
+        dc.MoveTo(rateTrackX + 2, y1);
+        dc.LineTo(rateTrackX + 2, y2);
+    }
+    dc.Restore();
+    return 1;
+}

@@ -1,0 +1,399 @@
+// The depth column: numbers and boxes, depth lines, lag time, scale labels and survey texts, drawn
+// by one row loop on screen and on paper.
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "paint/page/CoarseRows.h"
+#include "paint/depth/DepthColumnGeometry.h"
+#include "paint/grid/HorizontalLine.h"
+#include "paint/layout/ProfileSet.h"
+#include "paint/depth/SurveyText.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr ProfileSet kNumbersAtGasEdge{{4}, {64}, {11}, {20}};
+constexpr ProfileSet kNumbersRightOfLithology{{17}, {88}};
+constexpr ProfileSet kBoxEveryNumber{{25}, {47}, {58}};
+constexpr ProfileSet kEventColouredNumbers{{21}, {140}};
+constexpr ProfileSet kFluDepthLines{{115}, {116}};
+
+int32_t Trunc(double v)
+{
+    return static_cast<int32_t>(v);
+}
+
+// The number of a row with its boxes, the derived well's "TVD" and the lag time.
+void DrawDepthNumber(gfx::Canvas& dc, const DepthColumnGeometry& g, const RECORD& record,
+                     int32_t depth, int32_t y, int32_t h, int32_t u, bool derivedWell,
+                     bool lagTimeOn)
+{
+    const bool hundred = depth % 100 == 0;
+    dc.SetPen(gfx::Pen{});
+    if (hundred && g.boxHundreds)
+        dc.Rectangle({g.boxLeft, y - h, g.numberEdge, y + h + 2});
+    else if (g.boxEveryNumber)
+        dc.Rectangle({g.boxLeft, y - h, g.numberEdge, y + h + 2});
+    else if (!hundred && g.boxBetweenHundreds)
+        dc.Rectangle({g.betweenBoxLeft, y - h, g.numberEdge, y + h + 2});
+    if (g.sideBox)
+        dc.Rectangle({g.sideBoxLeft, y - h, g.sideBoxRight, y + h});
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    if (hundred && derivedWell) {
+        dc.SetTextColor(g.eventColour);
+        dc.SetTextAlign({});
+        dc.TextOut(g.tvdX, Trunc(y + g.tvdDrop), "TVD");
+    }
+    const std::string number = std::to_string(depth);
+    const int32_t numberY = Trunc(y - g.numberRise);
+    dc.SetTextColor(g.numberColour);
+    dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
+    dc.TextOut(g.numberEdge - u / 4, numberY, number);
+    if (g.sideNumberX != 0)
+        dc.TextOut(g.sideNumberX, numberY, number);
+    if (hundred && lagTimeOn && record.carriedDrillValue > 0) {
+        dc.SetTextColor(g.eventColour);
+        dc.TextOut(g.lagX, Trunc(y - 0.75 * h),
+                   FormatText("Lag Time %.1f", static_cast<double>(record.carriedDrillValue)));
+    }
+}
+
+// A derived well's stations closer than 30 ft of TVD to the last one are left out.
+bool TakeStation(float& previousTvd, bool derivedWell, float tvd)
+{
+    const bool crowded = derivedWell && previousTvd > 0 && tvd < previousTvd + 30;
+    if (tvd > 0)
+        previousTvd = tvd;
+    return tvd > 0 && !crowded;
+}
+
+} // namespace
+
+DepthCadence ColumnCadence(int scaleMode, bool paper)
+{
+    if (scaleMode == 3)
+        return {paper ? 1000 : 500, 40, 100, 100, 50};
+    if (scaleMode == 4)
+        return {paper ? 500 : 200, 40, 100, 50, 100};
+    return {paper ? 200 : 100, 10, 50, 10, 50};
+}
+
+gfx::Color LogPainter::PrintTextColour(gfx::Color screen) const
+{
+    return printInColour ? screen : gfx::kBlack;
+}
+
+DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_t h,
+                                                     int32_t u) const
+{
+    const LogWindow& w = win();
+    const uint16_t profile = w.siteProfile;
+    const bool fiveInch = w.scaleMode <= 2;
+    const bool stacked = altLayout;
+    const bool paper = printing;
+    const int32_t hdcaShift = hdcaColumnCount > 0 ? hdcaColumnCount - 1 : 0;
+    DepthColumnGeometry g;
+    g.cadence = ColumnCadence(w.scaleMode, paper);
+    g.boxHundreds = fiveInch && !kNumbersRightOfLithology.Contains(profile) &&
+                    (!stacked || profile == 21);
+    g.boxEveryNumber = fiveInch && !stacked && kBoxEveryNumber.Contains(profile);
+    g.boxBetweenHundreds = fiveInch && !stacked && profile == 21;
+    const bool surveyColoured = stacked && !kEventColouredNumbers.Contains(profile);
+    using Span = DepthColumnGeometry::Span;
+
+    if (paper) {
+        g.numberEdge = printDepthTrackX - 1;
+        if (profile == 17)
+            g.numberEdge = printDepthTrackX + 14 * u + hdcaShift * printShowCellWidth;
+        if (profile == 88)
+            g.numberEdge = Trunc(printLithologyTrackX + lithCells * printLithCellWidth + 14.5 * u) +
+                           hdcaShift * printShowCellWidth;
+        const double boxUnits = first.depth <= 9999 ? 5 : (printWideDepthBoxes ? 6.5 : 5.5);
+        g.boxLeft = Trunc(g.numberEdge - boxUnits * u);
+        g.numberRise = stacked && profile != 21 ? 0.7 * h : (fiveInch ? 0.75 * h : u);
+        g.tvdX = printDepthTrackX + 3 * u;
+        g.tvdDrop = fiveInch ? -0.75 * h : h;
+        g.lagX = printGasTrackRight - u;
+        g.normalPen = printPens[kPrintGridPen];
+        g.heavyPen = printPens[kPrintHeavyGridPen];
+        g.eventColour = PrintTextColour(EventTextColour());
+        g.numberColour = surveyColoured ? PrintTextColour(SurveyTextColour()) : g.eventColour;
+
+        g.lineSpans.push_back(Span{printRateTrackX, printDepthTrackX});
+        if (SwitchOn(kSwitchGas)) {
+            // A gas grid of its own row spans the gas columns only.
+            const bool ownRow = gasLogScale || (gasLinearScales && !alternativeGasLayout);
+            g.lineSpans.push_back(Span{printGasTrackX + 1,
+                                       ownRow ? printGasTrackX + gasCellCount * printGasUnitWidth
+                                              : printGasTrackRight});
+        }
+        if (cutColumnCount > 0 && printCutTrackX > 0 && !hdcaOption)
+            g.lineSpans.push_back(
+                Span{printCutTrackX + 1, printCutTrackX + cutColumnCount * printShowCellWidth});
+        if (gasAsPercent) {
+            if (alternateFormat || hdcaOption) {
+                const int32_t from = Trunc(printGasTrackRight + 1.3 * h);
+                g.lineSpans.push_back(Span{from, from + (gasBlocksPerDecade + 2) * printGasUnitWidth});
+            } else {
+                g.lineSpans.push_back(Span{Trunc(printGasTrackX - 23.0 * printGasUnitWidth),
+                                           Trunc(printGasTrackX - 3.3 * printGasUnitWidth)});
+            }
+        }
+        if (gasElogGrid) {
+            g.lineSpans.push_back(
+                Span{printElogGridX, printElogGridX + elogGridCellCount * printElogGridCellWidth});
+            g.sideBox = true;
+            g.sideBoxLeft = Trunc(printElogGridX - 3.5 * printElogGridCellWidth);
+            g.sideBoxRight = printElogGridX;
+            g.sideNumberX = printElogGridX - printElogGridCellWidth / 2;
+        }
+        return g;
+    }
+
+    g.numberEdge = depthTrackX;
+    if (kNumbersAtGasEdge.Contains(profile))
+        g.numberEdge = gasTrackX;
+    if (kNumbersRightOfLithology.Contains(profile))
+        g.numberEdge = lithologyTrackX + 15 * lithCellWidth + hdcaShift * showCellWidth;
+    g.boxLeft = Trunc(g.numberEdge - (first.depth > 9999 ? 5.5 : 4.5) * u);
+    g.numberRise = stacked ? 3 : 5;
+    g.tvdX = depthTrackX + 3 * u;
+    g.lagX = gasTrackRight - u;
+    const gfx::Color grey = gfx::Rgb(130, 130, 130);
+    g.normalPen = profile == 23 ? gfx::Pen{gfx::PenStyle::Solid, 1, grey} : colourPens[colour_item::kGrid];
+    g.heavyPen = gfx::Pen{gfx::PenStyle::Solid, 2, profile == 23 ? grey : gfx::kBlack};
+    g.eventColour = EventTextColour();
+    g.numberColour = surveyColoured ? SurveyTextColour() : g.eventColour;
+
+    g.lineSpans.push_back(Span{rateTrackX, depthTrackX});
+    if (cutColumnCount > 0 && cutTrackX > 0 && !hdcaOption)
+        g.lineSpans.push_back(Span{cutTrackX + 1, cutTrackX + cutColumnCount * showCellWidth});
+    if (kFluDepthLines.Contains(profile))
+        g.lineSpans.push_back(Span{fluTrackX + 1, fluTrackX + fluColumnCount * showCellWidth});
+    if (SwitchOn(kSwitchGas))
+        g.lineSpans.push_back(Span{gasTrackX + 1, gasLineEndX});
+    if (gasElogGrid) {
+        g.sideBox = true;
+        g.sideBoxLeft = Trunc(logWidth - 3.5 * elogGridCellWidth);
+        g.sideBoxRight = logWidth - 2;
+    }
+    return g;
+}
+
+int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
+                                 int32_t u, int32_t y0)
+{
+    LogWindow& w = win();
+    if (!SwitchOn(kSwitchRop) || first == nullptr)
+        return 1;
+    if (w.siteProfile == 8) {
+        PaintDepthColumnVariant(dc, first, count, h, u, y0);
+        return 1;
+    }
+    if (w.siteProfile == 16)
+        return PaintDepthColumnSimple(dc, first, count, h, u, y0);
+
+    const uint16_t profile = w.siteProfile;
+    const DepthColumnGeometry g = DepthColumnPlacement(*first, h, u);
+    const DepthCadence& cadence = g.cadence;
+    const SurveyLayout survey = SurveyPlacement(h, u, g.normalPen);
+    const bool fiveInch = w.scaleMode <= 2;
+    const bool editorOpen = w.entryDialogOpen || w.inPlaceEditorOpen || w.descriptionEditorOpen;
+    // The screen writes stations at the five-inch scales only; the paper at every scale.
+    const bool stationsOn = surveyTextOn && (printing || (fiveInch && !editorOpen));
+    // Profile 141 with short labels writes stations from the survey start depth down only.
+    const bool fromSurveyStart = profile == 141 && headerShortLabels;
+    const bool numbersHidden = profile == 17 &&
+                               (!SwitchOn(kSwitchLithology) || !SwitchOn(kSwitchOutLines));
+    const auto rateCode = [&](const RECORD& r) {
+        return rateFeetPerHour ? r.rateScaleSelector : r.rateScaleCode;
+    };
+
+    dc.Save();
+    dc.SetFont(printing ? printDepthFont : DepthFont());
+    dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
+    bool rateLabelsDrawn = false;
+    bool gasLabelsDrawn = false;
+    previousRowTvd = 0;
+    const RECORD* row = first;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t y = y0 + i * h;
+        const RECORD& before = row[-1];
+        const int32_t inRow = RecordsInRow(w.scaleMode, before);
+        const RECORD& record = row[0];
+        const int32_t depth = RowLabelDepth(row, inRow);
+        const bool labelPhase = depth % cadence.labelModulus == cadence.labelOffset;
+
+        // Rows this far down have the earlier rows' records before them in the window.
+        if (y > y0 + 2 * h) {
+            if (rateCode(record) != rateCode(before) || labelPhase) {
+                DrawRateScaleLabels(dc, record, y + h, u, h);
+                rateLabelsDrawn = true;
+            }
+            const uint16_t gasCode = record.gasScaleCode;
+            bool gasCodeChanged = gasCode != before.gasScaleCode;
+            if (w.scaleMode == 3)
+                gasCodeChanged = gasCode != row[-5].gasScaleCode;
+            if (w.scaleMode == 4)
+                gasCodeChanged = gasCodeChanged || gasCode != row[-3].gasScaleCode;
+            if (SwitchOn(kSwitchGas) && ((gasCodeChanged && !gasLogScale) || labelPhase)) {
+                DrawGasScaleLabels(dc, record, y + h, h, 0);
+                gasLabelsDrawn = true;
+            }
+        }
+        if (SwitchOn(kSwitchWob) && depth % cadence.labelModulus == 40 && y > y0 + 3 * h)
+            DrawWobScale(dc, y);
+
+        if (depth % cadence.numberStep == 0 && !numbersHidden)
+            DrawDepthNumber(dc, g, record, depth, y, h, u, w.derivedWell, SwitchOn(kSwitchLagTime));
+
+        if (depth % cadence.lineStep == 0) {
+            const bool heavy = depth % cadence.heavyStep == 0;
+            dc.SetPen(heavy ? g.heavyPen : g.normalPen);
+            for (const DepthColumnGeometry::Span& span : g.lineSpans)
+                HorizontalLine(dc, span.from, span.to, y + h + (heavy ? 1 : 0));
+        }
+
+        const bool stationHere =
+            stationsOn && (!fromSurveyStart || (surveyStartDepth != 0 && depth >= surveyStartDepth));
+        if (stationHere && fiveInch)
+            PaintSurveyStation(dc, record, survey, y, !printing && i == 0 && y < y0 + 5 * h);
+        else if (stationHere)
+            PaintCoarseSurveyStation(dc, row, inRow, survey, y);
+        row += inRow;
+    }
+    if (!rateLabelsDrawn && count > 2)
+        DrawRateScaleLabels(dc, *first, y0 + 5 * h, u, h);
+    if (!gasLabelsDrawn && count > 2 && SwitchOn(kSwitchGas))
+        DrawGasScaleLabels(dc, *first, y0 + 5 * h, h, 0);
+    dc.Restore();
+    return 1;
+}
+
+SurveyLayout LogPainter::SurveyPlacement(int32_t h, int32_t u, const gfx::Pen& boxPen) const
+{
+    const LogWindow& w = win();
+    const uint16_t profile = w.siteProfile;
+    constexpr ProfileSet kStackedStations{{12}, {84}, {82}};
+    constexpr ProfileSet kAlwaysBoxed{{2}, {91}, {92}};
+    SurveyLayout layout;
+    layout.style = {altLayout || altSurveyPosition || kStackedStations.Contains(profile)
+                        ? SurveyForm::Stacked
+                        : SurveyForm::OneLine,
+                    headerShortLabels, profile};
+    layout.h = h;
+    layout.paper = printing;
+    layout.boxed = surveyBoxOn || kAlwaysBoxed.Contains(profile);
+    layout.boxPen = boxPen;
+    layout.colour = printing ? PrintTextColour(EventTextColour()) : EventTextColour();
+    layout.x = printing ? printSurveyTextX : surveyTextX;
+    if (!printing)
+        return layout;
+    // The printed compressed rows keep their one line clear of the rate track's left.
+    layout.coarseX = std::max(printSurveyTextX, printRateTrackX);
+    if (profile == 23)
+        layout.coarseX = Trunc(printRateTrackX + 0.5 * u);
+    if (headerShortLabels || profile == 141)
+        layout.coarseX = Trunc(printGasTrackX + 8.0 * h);
+    if (descriptionsInCustomTrack && !kNumbersRightOfLithology.Contains(profile))
+        layout.coarseX = printDescriptionX;
+    return layout;
+}
+
+void LogPainter::PaintSurveyStation(gfx::Canvas& dc, const RECORD& record,
+                                    const SurveyLayout& layout, int32_t y, bool headerRow)
+{
+    if (!TakeStation(previousRowTvd, win().derivedWell, record.surveyTvd))
+        return;
+    const int32_t h = layout.h;
+    const int32_t x = layout.x;
+    const uint16_t profile = layout.style.profile;
+    dc.SetTextAlign({});
+    dc.SetTextColor(layout.colour);
+    if (layout.style.form == SurveyForm::Stacked) {
+        const std::vector<std::string> lines = SurveyTexts(record, layout.style);
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            dc.TextOut(x + 2, y + static_cast<int32_t>(k) * h, lines[k]);
+        return;
+    }
+    dc.SetPen(layout.boxPen);
+    dc.SetBrush(gfx::Brush::Null());
+    constexpr ProfileSet kNoHeader{{21}, {12}, {84}, {82}};
+    if (headerRow && !kNoHeader.Contains(profile)) {
+        const std::string header = SurveyHeaderText(layout.style);
+        dc.Rectangle({x + 1, y - 1, x + dc.TextExtent(header).cx + 4, Trunc(y + 1.65 * h)});
+        dc.TextOut(x + 2, y, header);
+        return;
+    }
+    const std::string text = SurveyTexts(record, layout.style).front();
+    dc.SetBkMode(surveyBoxOn ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
+    const gfx::Size extent = dc.TextExtent(text);
+    const gfx::TextAlign bottomAligned{gfx::HAlign::Left, gfx::VAlign::Bottom};
+    if (layout.paper) {
+        if (layout.boxed)
+            dc.Rectangle({x - 2, Trunc(y - 1.25 * h), x + extent.cx + 2, Trunc(y + 0.6 * h)});
+        if (profile == 78)
+            dc.SetTextAlign(bottomAligned);
+        dc.TextOut(x + 4, profile == 78 ? y + h : y - h, text);
+        return;
+    }
+    if (profile == 78) {
+        dc.SetTextAlign(bottomAligned);
+        if (layout.boxed)
+            dc.Rectangle({x + 1, y, x + extent.cx + 4, y + h + 3});
+        dc.TextOut(x + 2, y - h, text);
+        return;
+    }
+    const int32_t top = Trunc(y - 1.5 * h);
+    if (layout.boxed)
+        dc.Rectangle({x + 1, top - 1, x + extent.cx + 4, top + extent.cy + 1});
+    dc.TextOut(x + 2, top, text);
+}
+
+void LogPainter::PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, int32_t inRow,
+                                          const SurveyLayout& layout, int32_t y)
+{
+    if (!layout.paper)
+        return;
+    for (int32_t k = 0; k < inRow; ++k) {
+        const RECORD& record = row[k];
+        if (record.surveyTvd <= 0)
+            continue;
+        if (!TakeStation(previousRowTvd, win().derivedWell, record.surveyTvd))
+            return;
+        dc.SetBkMode(gfx::BkMode::Transparent);
+        dc.SetTextAlign({});
+        dc.SetTextColor(layout.colour);
+        dc.TextOut(layout.coarseX + 4, Trunc(y - 1.75 * layout.h),
+                   CoarseSurveyText(record, layout.style));
+        return;
+    }
+}
+
+void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
+{
+    const int32_t h = rowHeight;
+    const int32_t yScale = y - 3 * h;
+    if (!printing && yScale <= logTopY)
+        return;
+    const int32_t rateLeft = printing ? printRateTrackX : rateTrackX;
+    const int32_t depthEdge = printing ? printDepthTrackX : depthTrackX;
+    dc.Save();
+    dc.SetPen(printing ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
+    // The thick-scale option draws the scale line as a band of adjoining lines.
+    const int32_t lines = thickScaleWidth > 0 ? thickScaleWidth + 2 : 1;
+    for (int32_t k = 0; k < lines; ++k)
+        HorizontalLine(dc, rateLeft, depthEdge - 1, yScale - h / 2 + k);
+    const gfx::Color wobText = colourTable[colour_item::kWob].colour;
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    dc.SetTextColor(printing ? PrintTextColour(wobText) : wobText);
+    dc.SetTextAlign({});
+    dc.TextOut(rateLeft + 1, yScale - 2 * h, "0");
+    if (yScale > logTopY + 3 * h) {
+        dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
+        dc.TextOut((rateLeft + depthEdge) / 2, yScale - 2 * h, "WOB klb");
+    }
+    dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
+    dc.TextOut(depthEdge - charWidth, yScale - 2 * h, std::to_string(wobFullScale));
+    dc.Restore();
+}

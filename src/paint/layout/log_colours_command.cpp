@@ -1,0 +1,54 @@
+// The Log Colors command: the pen colours dialog on the window's colour table, and what "Save"
+// writes and rebuilds.
+#include "app/LogWindow.h"
+#include "app/view/WindowSurface.h"
+#include "curves/Curves.h"
+#include "platform/ui/StandardIds.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+
+LogPainter::GridPens LogPainter::GridPenState() const
+{
+    return GridPens{colourTable[colour_item::kGrid].colour,
+                    colourTable[colour_item::kHeavyGrid].colour,
+                    colourTable[colour_item::kHeavyGrid].width};
+}
+
+void LogPainter::SaveEditedColours(LFGFILE& record, const GridPens& gridBefore)
+{
+    LogWindow& w = win();
+    for (int fill = 0; fill < colour_item::kFillCount; ++fill) {
+        const COLORITEM& item = colourTable[colour_item::kRedShale + fill];
+        record.fillColours[fill] = item.colour;
+        record.textTransparent[fill] = item.textTransparent;
+        record.plusSymbol[fill] = item.plusSymbol;
+        record.washSymbol[fill] = item.washSymbol;
+        record.lithologySymbol[fill] = item.lithologySymbol;
+    }
+    for (int custom = 0; custom < colour_item::kCustomLithologyCount; ++custom)
+        SetFixedText(record.labels[custom],
+                     FixedText(colourTable[colour_item::kCustomLithology1 + custom].lithologyLabel));
+    (void)WriteLineFillFile(record);
+    (void)WriteColourFile(colourTable);
+    InitColourTable(0);
+    if (w.curves)
+        (void)w.curves->SetupPens(charWidth, 0);
+    // Only the grid pens are in the grid bitmaps; fill colours are drawn row by row.
+    if (GridPenState() != gridBefore)
+        BuildGridBitmaps();
+    if (w.surface)
+        w.surface->Invalidate(true);
+}
+
+void LogPainter::EditLogColours()
+{
+    LogWindow& w = win();
+    const GridPens gridBefore = GridPenState();
+    LFGFILE record;
+    (void)ReadLineFillFile(record);
+    if (w.ExecutePenColorDlg(colourTable) == ui::IDOK)
+        SaveEditedColours(record, gridBefore);
+    std::string time;
+    w.FormatTimeOfDay(time, -1, 0, 0);
+    w.AppendJournal(FormatText("Edit Colors at  %d  %s  ", w.currentDepth, time.c_str()), 0);
+}

@@ -1,0 +1,89 @@
+// A formation top on the compressed log (and on the profiles that draw their fine-scale tops the
+// same way): its line across the tracks and its label with the sub-sea depth.
+#include <cstring>
+#include <string>
+
+#include "app/LogWindow.h"
+#include "paint/grid/HorizontalLine.h"
+#include "paint/notes/TopLabelText.h"
+#include "wellfile/companions/TOPSEX.h"
+
+namespace {
+
+constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
+
+int32_t Trunc(double v)
+{
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RECORD& first,
+                                    int32_t h, int32_t y0, double q)
+{
+    const LogWindow& w = win();
+    const int32_t d = top.depth - first.depth;
+    const bool odd = top.depth % 2 != 0;
+    int32_t lineY = 0;
+    if (w.scaleMode == 3)
+        lineY = Trunc(y0 + 0.1 * h * d) + (odd && printing ? Trunc(0.25 * h) : 0);
+    else if (w.scaleMode == 4)
+        lineY = Trunc(y0 + 0.2 * h * d) - (odd && !printing ? Trunc(0.5 * h) : 0);
+    else
+        lineY = y0 + h * (d / 2) + (odd ? h / 2 : 0) + (printing ? h : 0);
+
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, dc.CurrentPen().width, top.colour});
+    if (printing) {
+        const int32_t y = Trunc(lineY + 0.5 * h);
+        HorizontalLine(dc, printRateTrackX, printDepthTrackX, y);
+        HorizontalLine(dc, printGasTrackX, printGasTrackRight, y);
+        if (customTracksOn)
+            HorizontalLine(dc, printCustomAreaX, printCustomAreaX + printCustomTrackWidth, lineY);
+    } else {
+        const int32_t y = Trunc(lineY + 0.75 * h);
+        HorizontalLine(dc, rateTrackX, rateTrackX + rateColumnCount * rateUnitWidth, y);
+        HorizontalLine(dc, gasTrackX, gasLineEndX, y);
+        if (customTracksOn)
+            HorizontalLine(dc, customAreaX - h, logWidth - 2 * h, lineY + h);
+    }
+
+    const TopLabel label = TopLabelText(top, w.kbElevation, w.currentDepth, tvdDisplay,
+                                          top.verboseText != 0);
+    const int32_t base = printing ? Trunc(printRateTrackX - 4.5 * q) + printLeftMargin
+                                  : Trunc(rateTrackX - 4.5 * q) + rateLeftOffsetX;
+    const int32_t slot = top.labelSlot;
+    int32_t x = Trunc(q + 10);
+    if (slot == 1)
+        x = base + Trunc(rateTrackLead * q) + Trunc(q / 2);
+    else if (slot >= 2)
+        x = base + Trunc((slot + 1) * 5 * q);
+    const gfx::Size extent = dc.TextExtent(label.line);
+    dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
+
+    if (top.drawRectangle && ((slot >= 0 && slot <= 4) || slot > 14)) {
+        const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Null());
+        const int32_t left = x - 3;
+        const int32_t right = x + extent.cx + 3;
+        if (printing)
+            dc.Rectangle({left, Trunc(lineY - 1.7 * h), right, Trunc(lineY - 0.1 * h)});
+        else
+            dc.Rectangle({left, Trunc(lineY - 1.2 * h), right, Trunc(lineY + extent.cy - 0.6 * h)});
+        if (!label.second.empty()) {
+            if (printing)
+                dc.Rectangle({left, Trunc(lineY + 0.1 * h), right, Trunc(lineY + 1.7 * h)});
+            else
+                dc.Rectangle({left, Trunc(lineY + 1.1 * h), right,
+                              Trunc(lineY + extent.cy + 1.5 * h)});
+        }
+        dc.SetBrush(brushBefore);
+    }
+    dc.SetTextColor(!printing || printInColour ? kRed : gfx::kBlack);
+    dc.TextOut(x, Trunc(lineY - 1.2 * h), label.line);
+    if (label.second.empty())
+        return;
+    if (printing)
+        dc.TextOut(Trunc(x + 0.2 * h), Trunc(lineY + 0.25 * h), label.second);
+    else
+        dc.TextOut(x + 1, Trunc(lineY + 1.2 * h), label.second);
+}

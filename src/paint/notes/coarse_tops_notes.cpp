@@ -1,0 +1,156 @@
+// The text over the compressed log's tracks, row by row: lag marks, record notes and the
+// formation tops that fall in each row.
+#include <algorithm>
+#include <string_view>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "paint/page/CoarseRows.h"
+#include "paint/page/TopRows.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/companions/TOPSEX.h"
+
+namespace {
+
+constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
+constexpr std::size_t kNoteBoxTextLength = 44;
+
+int32_t Trunc(double v)
+{
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+int LogPainter::CollectGroupNotes(const RECORD* first, std::array<std::string, 4>& texts,
+                                  std::array<int32_t, 4>& noteSlots, int32_t groupSize) const
+{
+    std::size_t filled = 0;
+    while (filled < texts.size() && !texts[filled].empty())
+        ++filled;
+    for (int32_t k = 0; k < groupSize && filled < texts.size(); ++k) {
+        const std::string_view note = NoteOf(first[k]);
+        if (!MarkedForCoarseRows(note))
+            continue;
+        texts[filled] = note;
+        noteSlots[filled] = first[k].notePosition;
+        ++filled;
+    }
+    return filled == texts.size() ? 1 : 0;
+}
+
+void LogPainter::DrawFormationTopsCoarse(gfx::Canvas& dc, const RECORD* first, int32_t count,
+                                         int32_t h, int32_t y0)
+{
+    LogWindow& w = win();
+    noteBoxes.fill(NoteBox{});
+    noteBoxCount = 0;
+    if (first == nullptr)
+        return;
+    const int mode = w.scaleMode;
+    const double q = printing && printScaleOn ? h * printScaleFactor : h;
+    const bool large = w.siteProfile == 78;
+    const gfx::Font& font = printing ? (large ? printLargeLabelFont : printLabelFont)
+                                     : (large ? largeLabelFont : labelFont);
+    const gfx::Color workColour = !printing || printInColour ? kRed : gfx::kBlack;
+    const gfx::Pen workPen{gfx::PenStyle::Solid, printing ? Trunc(0.2 * h) : 2, workColour};
+    const bool topsWanted = printing ? printTopsShown : topsShown;
+    const bool lagMarks = !printing && (mode == 1 || mode == 2) && w.drillingMode && w.driller &&
+                          w.driller->lagMarkSwitch != 0;
+    const int32_t endDepth = w.currentDepth - w.currentDepth % 2;
+    int32_t y = printing ? y0 - Trunc(0.75 * h) : y0 - h + 2;
+
+    dc.Save();
+    dc.SetFont(font);
+    dc.SetPen(workPen);
+    dc.SetTextAlign({});
+    const RECORD* rec = first;
+    for (int32_t row = 0; row <= count; ++row) {
+        if (lagMarks && rec->monitorDepth > w.startDepth + 50)
+            DrawLagMark(dc, *rec, y, h, y0);
+        if (notesOn)
+            DrawCoarseNote(dc, *rec, y, h, q);
+        const auto top = std::find_if(w.tops.begin(), w.tops.end(), [&](const TOPSEX& t) {
+            return TopInRow(t, mode, rec, 6, 2);
+        });
+        if (topsWanted && top != w.tops.end()) {
+            DrawCoarseTopLabel(dc, *top, *first, h, y0, q);
+            dc.SetPen(workPen);
+        }
+        y += h;
+        if (rec->depth == 0 || rec->depth >= endDepth)
+            break;
+        rec += RowGroup(mode, rec);
+    }
+    dc.Restore();
+}
+
+void LogPainter::DrawLagMark(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h,
+                             int32_t y0)
+{
+    if (record.depth % 10 != 0)
+        return;
+    // The mark stands at the row of the lag depth, above the record's own row.
+    const int32_t lagY = y + h - (record.depth - record.monitorDepth) / 2 * h;
+    if (lagY <= y0)
+        return;
+    dc.SetTextColor(kRed);
+    dc.TextOut(depthTrackX + 2, lagY, FormatText("< %-2d", record.depth));
+}
+
+void LogPainter::AddNoteBox(const RECORD& record, const std::string& text, const gfx::Rect& box,
+                            const gfx::Rect& grab)
+{
+    if (printing || win().imageComposition || noteBoxCount >= kNoteBoxCount)
+        return;
+    NoteBox& entry = noteBoxes[static_cast<std::size_t>(noteBoxCount++)];
+    entry.depth = record.depth;
+    entry.box = box;
+    entry.slotIndex = 0;
+    entry.text = text.substr(0, kNoteBoxTextLength);
+    entry.grab = grab;
+}
+
+void LogPainter::DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h,
+                                double q)
+{
+    const LogWindow& w = win();
+    std::string text(NoteOf(record));
+    int32_t slot = record.notePosition;
+    if (w.scaleMode >= 3) {
+        std::array<std::string, 4> texts;
+        std::array<int32_t, 4> noteSlots{};
+        CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.scaleMode, &record));
+        text = texts[0];
+        slot = noteSlots[0];
+    }
+    if (text.empty())
+        return;
+    const int32_t fineOffset = record.topLabelValues[0];
+    const int32_t x = w.MemoSlotX(slot) + (printing ? fineOffset * h / 10 : fineOffset);
+    const std::string_view shown = text.front() == '>' ? std::string_view(text).substr(1)
+                                                       : std::string_view(text);
+    const gfx::Size extent = dc.TextExtent(shown);
+    const int32_t margin = Trunc(q / 4);
+    const gfx::Rect box{x - margin, y - 1, x + extent.cx + margin, y + extent.cy + 1};
+    AddNoteBox(record, text, box, {box.left, box.top, box.left + 2 * h, box.top + 2 * h});
+    DrawNoteText(dc, shown, x, y, box, slot, text.front() == '*');
+}
+
+void LogPainter::DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x, int32_t y,
+                              const gfx::Rect& box, int32_t slot, bool red)
+{
+    const COLORITEM& item = colourTable[colour_item::kNotes];
+    const bool boxSlot = (slot >= 0 && slot <= 4) || (slot >= 8 && slot <= 15);
+    const bool framed = boxSlot && item.rectangleAroundText && win().siteProfile != 21;
+    if (framed) {
+        const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Null());
+        dc.Rectangle(box);
+        dc.SetBrush(brushBefore);
+    }
+    const bool transparent = item.textTransparent || item.rectangleAroundText;
+    dc.SetBkMode(transparent ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
+    const bool colourText = !printing || printInColour;
+    dc.SetTextColor(red ? kRed : (colourText ? item.colour : gfx::kBlack));
+    dc.TextOut(x, y, shown);
+}

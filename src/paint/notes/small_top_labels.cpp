@@ -1,0 +1,132 @@
+// The notes, lag marks and formation tops of the five-inch log drawn small, for the per-foot
+// compressed rates option: each text at its own row rather than at a depth-scaled y.
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "paint/grid/HorizontalLine.h"
+#include "paint/notes/TopLabelText.h"
+#include "paint/page/TopRows.h"
+#include "wellfile/companions/TOPSEX.h"
+
+namespace {
+
+constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
+constexpr int32_t kLastNoteSlot = 20;
+constexpr int32_t kGroupNoteRows = 6;     // fewer rows show each record's own note
+
+int32_t Trunc(double v)
+{
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+void LogPainter::DrawFormationTopsSmallLabels(gfx::Canvas& dc, const RECORD* first,
+                                              int32_t count, int32_t h, int32_t y0)
+{
+    LogWindow& w = win();
+    noteBoxes.fill(NoteBox{});
+    noteBoxCount = 0;
+    if (first == nullptr)
+        return;
+    const int mode = w.scaleMode;
+    const double q = printing && printScaleOn ? h * printScaleFactor : h;
+    const gfx::Font& font = printing ? printDescriptionFont
+                                     : (w.siteProfile == 21 ? largeLabelFont : dataFont);
+    const gfx::Color workColour = !printing || printInColour ? kRed : gfx::kBlack;
+    const gfx::Pen workPen{gfx::PenStyle::Solid, printing ? Trunc(0.2 * h) : 2, workColour};
+    const bool topsWanted = printing ? printTopsShown : topsShown;
+    const bool lagMarks = !printing && (mode == 1 || mode == 2) && w.drillingMode && w.driller &&
+                          w.driller->lagMarkSwitch != 0;
+    const int32_t endDepth = w.currentDepth - w.currentDepth % 2;
+    int32_t y = y0;
+
+    dc.Save();
+    dc.SetFont(font);
+    dc.SetPen(workPen);
+    dc.SetTextAlign({});
+    const RECORD* rec = first;
+    for (int32_t row = 0; row <= count; ++row) {
+        if (lagMarks && rec->monitorDepth < w.currentDepth)
+            DrawLagMark(dc, *rec, y, h, y0);
+        if (notesOn)
+            DrawSmallLabelNote(dc, *rec, count, y, h, q);
+        for (TOPSEX& top : w.tops) {
+            if (!topsWanted || !TopInRow(top, mode, rec, 2, 7))
+                continue;
+            DrawSmallTopLabel(dc, top, y, h);
+            dc.SetPen(workPen);
+        }
+        y += h;
+        if (rec->depth == 0 || rec->depth >= endDepth)
+            break;
+        rec += RowGroup(mode, rec);
+    }
+    dc.Restore();
+}
+
+void LogPainter::DrawSmallLabelNote(gfx::Canvas& dc, const RECORD& record, int32_t count,
+                                    int32_t y, int32_t h, double q)
+{
+    const LogWindow& w = win();
+    std::string text(NoteOf(record));
+    int32_t slot = record.notePosition;
+    if (w.scaleMode >= 3 && count >= kGroupNoteRows) {
+        std::array<std::string, 4> texts;
+        std::array<int32_t, 4> noteSlots{};
+        CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.scaleMode, &record));
+        text = texts[0];
+        slot = noteSlots[0];
+    }
+    // A note opened with '<' belongs to the compressed logs only; the rows below still get theirs.
+    if (text.empty() || (w.scaleMode < 3 && text.front() == '<'))
+        return;
+    slot = std::min(slot, kLastNoteSlot);
+    const bool red = text.substr(0, 2).find('*') != std::string::npos;
+    std::string shown = text.front() == '>' || text.front() == '<' ? text.substr(1) : text;
+    std::transform(shown.begin(), shown.end(), shown.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const int32_t fineOffset = record.topLabelValues[0];
+    const int32_t x = w.MemoSlotX(slot) + (printing ? fineOffset * h / 10 : fineOffset);
+    const gfx::Size extent = dc.TextExtent(shown);
+    const gfx::Rect box{x, y - 2, x + extent.cx + Trunc(q / 4), y + extent.cy + 1};
+    AddNoteBox(record, text, box, {box.left, box.top, box.right, box.top + h});
+    DrawNoteText(dc, shown, x, y, box, slot, red);
+}
+
+void LogPainter::DrawSmallTopLabel(gfx::Canvas& dc, TOPSEX& top, int32_t y, int32_t h)
+{
+    const LogWindow& w = win();
+    // A top without a colour of its own keeps the red it is first drawn in.
+    if (top.colour == 0)
+        top.colour = kRed;
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), top.colour});
+    if (printing) {
+        HorizontalLine(dc, printRateTrackX, printDescriptionX, y);
+        HorizontalLine(dc, printGasTrackX,
+                       customTracksOn ? printCustomAreaX + printCustomTrackWidth
+                                      : printGasTrackRight,
+                       y);
+    } else {
+        dc.MoveTo(rateTrackX, y + h);
+        dc.LineTo(descriptionTrackX, y + h + 1);
+        HorizontalLine(dc, gasTrackX, customTracksOn ? logWidth : gasLineEndX, y + h);
+    }
+
+    const bool twoLines = top.verboseText != 0 || w.siteProfile == 21;
+    const TopLabel label = TopLabelText(top, w.kbElevation, w.currentDepth, false, twoLines);
+    const int32_t slotX = w.MemoSlotX(top.labelSlot);
+    const int32_t x = printing ? slotX + h / 2 : slotX + 1;
+    dc.SetBkMode(gfx::BkMode::Opaque);
+    dc.SetTextColor(!printing || printInColour ? kRed : gfx::kBlack);
+    dc.TextOut(x, printing ? y - h : y, label.line);
+    if (label.second.empty())
+        return;
+    if (printing)
+        dc.TextOut(x + h / 2, y + h / 2, label.second);
+    else
+        dc.TextOut(x + 1, y + h + 2, label.second);
+}

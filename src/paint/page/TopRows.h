@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "paint/page/CoarseRows.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/companions/TOPSEX.h"
+
+// How the note and top painters walk their rows: each row's records, notes and tops.
+
+inline std::string_view NoteOf(const RECORD& record)
+{
+    return {record.note, strnlen(record.note, sizeof record.note)};
+}
+
+// Notes meant for the compressed logs carry '>' or '<' in their first two characters.
+inline bool MarkedForCoarseRows(std::string_view note)
+{
+    return note.substr(0, 2).find_first_of("<>") != std::string_view::npos;
+}
+
+// Records a row spans from rec; only mode 4 looks at the record before it.
+inline int32_t RowGroup(int scaleMode, const RECORD* rec)
+{
+    return scaleMode == 4 ? RecordsInRow(4, rec[-1]) : RecordsInRow(scaleMode, rec[0]);
+}
+
+// Whether a top belongs to the row of rec: at the five-inch scales the record 1 or 2 ft below
+// it; compressed, a top from `below` ft above the record to `above` ft below it, at mode 4 only
+// on rows that follow a 10-ft mark.
+inline bool TopInRow(const TOPSEX& top, int scaleMode, const RECORD* rec, int32_t below,
+                     int32_t above)
+{
+    const int32_t d = rec->depth;
+    if (scaleMode < 3)
+        return top.depth + 2 == d || top.depth + 1 == d;
+    if (scaleMode == 4 && rec[-1].depth % 10 != 0)
+        return false;
+    return top.depth >= d - below && top.depth <= d + above;
+}

@@ -1,0 +1,130 @@
+// The page painters of the compressed page, run in their fixed order over the rows once the row
+// loop has drawn the grid and the rows.
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "app/shell/OneOf.h"
+#include "curves/CUSTOMDATA.h"
+#include "curves/Curves.h"
+#include "paint/page/CoarsePage.h"
+#include "paint/tracks/SndShale.h"
+
+void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
+{
+    LogWindow& w = win();
+    const int32_t h = rowHeight;
+    const int32_t u = charWidth;
+    const int32_t y0 = logTopY;
+    const int32_t v = page.lastRow;
+    const int32_t top = w.windowTopDepth;
+    const int32_t lastDrawn = page.lastDrawnDepth;
+    const bool mode3 = w.scaleMode == 3;
+    const bool ropOn = SwitchOn(kSwitchRop);
+    const RECORD* first = page.First();
+    // The tops and descriptions start from the record just before the rows.
+    const RECORD* before = first - 1;
+    const auto beforeAt = static_cast<std::size_t>(page.rowStart - 1);
+    // Custom tracks and the weight on bit take per-foot points: 10 a row at mode 3, 5 at mode 4.
+    const int32_t footPoints = mode3 ? 10 * v + 10 : 5 * v + 5;
+
+    if (ropOn) {
+        PaintDepthColumn(dc, first, v, h, u, y0);
+        DrawRateCurve(dc, first, CoarseRatePoints(v), h, y0, 0);
+    }
+    if (SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma)
+        DrawRealTimeGammaCurve(dc, first, v + 1, h, y0, 0);
+    if (SwitchOn(kSwitchCo2))
+        DrawCo2Curve(dc, first, v, h, y0, 0);
+    if (alternativeGasLayout) {
+        if (ropOn)
+            PaintDepthColumn(dc, first, v, h, u, y0);
+        if (SwitchOn(kSwitchGas))
+            DrawGasCurves(dc, first, h, y0, v + 1, 0);
+        if (SwitchOn(kSwitchTemperature))
+            DrawTemperatureCurve(dc, first, h, y0, v + 1);
+        DrawFormationTopsCoarse(dc, before, v + 1, h, y0);
+    } else {
+        DrawFormationTops(dc, before, v + 1, h, y0 - h);
+    }
+    if (CoarseDescriptionColumnShown())
+        DrawDescriptionColumnCoarse(dc, std::span<const RECORD>(page.window).subspan(beforeAt), v,
+                                    y0 + h, 0, page.pageBottomY);
+    if (SandShaleTrackOn() && OneOf(w.siteProfile, {4, 64, 11, 20})) {
+        SndShale sandShale(w, first, dc);
+        sandShale.Paint(dc, first, y0, v + 1);
+    }
+    if (SwitchOn(kSwitchShows) && !OneOf(w.siteProfile, {4, 64})) {
+        if (fluTrackX >= 1)
+            DrawFluorescenceTrackCoarse(dc, first, h, v + 1, y0, 0, 0);
+        if (cutTrackX >= 1)
+            DrawCutTrack(dc, first, h, v, y0, 0, 0);
+        if (porTrackX >= 1)
+            DrawPorosityTrack(dc, first, h, v, y0);
+    }
+    if (w.siteProfile == 115 || hdcaOption ||
+        (SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount >= 1))
+        DrawHdCaTrack(dc, first, h, v, y0);
+    if (SwitchOn(kSwitchFlare) && !wideGasTrack) {
+        const int32_t tenGasUnits = 10 * gasCellWidth;
+        DrawFlareTrack(dc, first, 5 * v + 5, h, y0, gasTrackRight - tenGasUnits, tenGasUnits,
+                       0.02f * static_cast<float>(tenGasUnits), 0);
+    }
+    if (wideGasTrack)
+        DrawFlareAndAirPressureTrack(dc, first, v + 1, h, y0);
+    if (SwitchOn(kSwitchLithology))
+        DrawAccessoryColumn(dc, y0, 5 * v, first);
+    if (w.offsetRopOn && !offsetWellRecords.empty()) {
+        int32_t points = offsetRowCount / 5 < 320 ? offsetRowCount / 5 : visibleRows;
+        if (perFootCompressedRates)
+            points *= 2;
+        const auto at = std::min(static_cast<std::size_t>(page.offsetRowStart),
+                                 offsetWellRecords.size() - 1);
+        DrawRateCurve(dc, &offsetWellRecords[at], points, h, y0, 1);
+    }
+    if (!alternativeGasLayout)
+        PaintDepthColumn(dc, first, v, h, u, y0);
+    DrawShowMarkersCoarse(dc, top, lastDrawn);
+    DrawDstMarkersCoarse(dc, top, lastDrawn);
+    DrawReportMarkersCoarse(dc, top, lastDrawn);
+    if (ropOn && w.curves && w.curves->HasData() && !w.lasImportRunning)
+        w.curves->DrawTracks(dc, 2 * v + 2, top, -1, h, y0, 0, 0);
+    if (w.dataTextWindow)
+        FillRecordTextWindow(page.firstIndex);
+    PaintLogHeading(dc);
+    const auto topIndex = static_cast<std::size_t>(std::max(top - w.startDepth, 0));
+    const bool topExtRecord = topIndex < extRecordBuffer.size();
+    if (customTracksOn && topExtRecord && screenCustomData)
+        screenCustomData->Draw(dc, first, &extRecordBuffer[topIndex], y0, footPoints, h,
+                               lastDrawn, 0);
+    if (!alternativeGasLayout)
+        DrawFormationTops(dc, before, v + 1, h, y0 - h);
+    if (SwitchOn(kSwitchWob) && topExtRecord)
+        DrawWobCurve(dc, &extRecordBuffer[topIndex], footPoints, h, y0, 0);
+    const bool memoSwitch = SwitchOn(kSwitchMemoDescriptions) || SwitchOn(kSwitchMemoNotes);
+    if (w.memoCount > 0 && memoSwitch)
+        w.DrawMemos(dc, top, lastDrawn, h, y0, 0);
+    if (w.shortReportCount > 0 && !w.wellSettings.hideShortReports &&
+        !w.customTracksCoverShortReports)
+        w.DrawShortReports(dc, top, lastDrawn, h, y0, 0);
+    if (w.zoomViewShown) {
+        if (!zoomImage)
+            BuildZoomImage();
+        else if (!zoomRender)
+            DrawZoomImage(dc, nullptr);
+    }
+}
+
+int32_t LogPainter::CoarseRatePoints(int32_t lastRow) const
+{
+    const LogWindow& w = win();
+    const int32_t points = lastRow + 1;
+    if (!perFootCompressedRates || w.scaleMode != 3)
+        return points;
+    return points * ((w.siteProfile == 136 && rateFeetPerHour) ? 5 : 2);
+}
+
+bool LogPainter::CoarseDescriptionColumnShown() const
+{
+    return !descriptionLineInRows && !InPlaceEditorOpen() && !gasAsPercent &&
+           SwitchOn(kSwitchDescriptions);
+}

@@ -1,0 +1,168 @@
+// The window's paint at the five-inch scales: guards, page span, buffers, grid and page painters.
+#include <algorithm>
+#include <chrono>
+#include <new>
+#include <thread>
+
+#include <QMetaObject>
+#include <QWidget>
+
+#include "app/LogWindow.h"
+#include "app/view/WindowSurface.h"
+#include "drilling/Driller.h"
+#include "paint/page/GuardScope.h"
+#include "curves/CUSTOMDATA.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+std::string JournalTimeText(LogWindow& w)
+{
+    const sys::SystemTime now = sys::LocalTime();
+    std::string time;
+    w.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    return time;
+}
+
+} // namespace
+
+void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
+{
+    LogWindow& w = win();
+    // A paint that arrives during a paint (a message box's message loop) is turned away.
+    if (paintingGuard) {
+        w.AppendJournal(FormatText("Painting True return at  %d  %s  ", w.currentDepth,
+                                   JournalTimeText(w).c_str()),
+                        0);
+        return;
+    }
+    const bool footPending = w.driller && w.driller->depthPulsePending;
+    if (footPending || w.recordFileBusy) {
+        w.AppendJournal(FormatText(footPending ? "Paint delayed newfoot  %d  %s  "
+                                               : "Paint delayed file open at  %d  %s  ",
+                                   w.currentDepth, JournalTimeText(w).c_str()),
+                        0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    if (printing && headerOnlyPrint)
+        return;
+
+    const GuardScope guard(paintingGuard);
+    accessoryDragCursor = false;
+    if (w.firstPaintPending) {
+        reloadWellData = false;
+        // Rebuilt below from the extended records of this well.
+        screenCustomData.reset();
+        firstPaintDepth = w.currentDepth;
+        PlaceWindowAtFirstPaint();
+    }
+    if (w.imageComposition)
+        return;
+    accessoryPick = -1;
+    w.customTracksCoverShortReports = false;
+    if (w.scaleMode >= 3 && PaintCompressedLog(dc)) {
+        w.firstPaintPending = false;
+        return;
+    }
+    connectionLabel = w.siteProfile == 120 ? "KD" : "_c";
+    // A paint that stops early (no well, no memory) leaves the first paint still to come.
+    if (PaintFiveInchPage(dc))
+        w.firstPaintPending = false;
+}
+
+void LogPainter::PlaceWindowAtFirstPaint()
+{
+    LogWindow& w = win();
+    const bool place = windowPlacementPending || w.zoomViewShown;
+    windowPlacementPending = false;
+    if (!place || w.surface == nullptr)
+        return;
+    gfx::Rect r{10, 20, 10 + 5 * charWidth + logWidth, 20 + w.screenHeight - 50};
+    if (w.derivedWell)
+        r = {50, logTopY, 50 + r.Width(), logTopY + w.screenHeight - 100};
+    if (r.Width() > w.screenWidth)
+        r.right = r.left + w.screenWidth - 10;
+    // The frame is moved once this paint has finished: a window is not hidden from its own paint.
+    QWidget* frame = w.surface->Widget().window();
+    QMetaObject::invokeMethod(frame, [frame, r] {
+        frame->hide();
+        frame->setGeometry(r.left, r.top, r.Width(), r.Height());
+        frame->showNormal();
+    }, Qt::QueuedConnection);
+    if (!w.drillingMode)
+        w.TransferTimerTick();
+}
+
+bool LogPainter::EntryWindowOpen() const
+{
+    return win().editRecords.size() >= 2;
+}
+
+int32_t LogPainter::NormalisedWindowTop() const
+{
+    const LogWindow& w = win();
+    int32_t top = w.windowTopDepth;
+    if (top % 2 != 0)
+        ++top;
+    top = std::max(top, w.startDepth + 2);
+    // An open in-place editor keeps its rows where they are, even near TD.
+    if (!w.inPlaceEditorOpen && !w.descriptionEditorOpen)
+        top = std::min(top, w.currentDepth - w.windowTopOffset);
+    top = std::max(top, w.startDepth);
+    const bool headerStartApplies = w.siteProfile == 23 && !w.drillingMode &&
+                                    top < w.headerDepth && w.headerDepth > w.startDepth + 50 &&
+                                    w.headerDepth < w.currentDepth - 100;
+    return headerStartApplies ? w.headerDepth : top;
+}
+
+
+bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
+{
+    LogWindow& w = win();
+    const int32_t endLimit = w.currentDepth - w.currentDepth % 2;
+    w.windowTopDepth = NormalisedWindowTop();
+    const int32_t firstIndex = (w.windowTopDepth - w.startDepth) / w.depthStep;
+
+    // An open entry dialog's window shows its unsaved edits on the page.
+    const bool editorWindow = EntryWindowOpen();
+    std::vector<RECORD> ownWindow;
+    try {
+        screenRowRecords.assign(kScreenRowRecordCount, RECORD{});
+        if (!editorWindow)
+            ownWindow.assign(kRecordWindowCount, RECORD{});
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("Memory Allocation Error", "ERROR");
+        return false;
+    }
+    const std::span<RECORD> records = editorWindow ? w.editRecords : std::span<RECORD>(ownWindow);
+    rowsDrawn = 0;
+    if (!w.dvwPath.empty())
+        LoadPageBuffers({.extra = 10001, .derivedExtra = 200, .spare = 0, .reportFailure = true});
+
+    // The window's client bottom; off screen the canvas's.
+    const int32_t clientBottom = w.surface ? w.surface->ClientSize().cy : dc.Height();
+    const int32_t pageBottom = TileBackgroundGrid(dc, clientBottom);
+    // A page without rows (a window still being sized) leaves the last real page bottom.
+    if (pageBottom > logTopY)
+        visibleBottomY = pageBottom;
+    if (w.dvwPath.empty()) {
+        ui::MessageBox("NO Data File", "ERROR");
+        return false;
+    }
+    int32_t budget = kPageRecordBudget;
+    if (!editorWindow)
+        budget = w.ReadDepthRecords(records, w.dvwPath, firstIndex, kPageRecordBudget);
+    ReadOffsetWindow();
+    const int32_t futureRows = AddFutureRows(records);
+    const auto copied = std::min({static_cast<std::size_t>(std::max(budget, 0)), records.size(),
+                                  screenRowRecords.size()});
+    std::copy_n(records.begin(), copied, screenRowRecords.begin());
+
+    const PageRows page = PaintFiveInchRows(dc, records, budget, endLimit, pageBottom);
+    RunPagePainters(dc, page, futureRows, firstIndex);
+    offsetWellRecords.clear();
+    offsetRowCount = 0;
+    FinishPage(dc);
+    return true;
+}

@@ -1,0 +1,67 @@
+// The zoom view's box beside the log and the drawing of the whole-well image into it.
+#include <cmath>
+
+#include "app/LogWindow.h"
+#include "paint/LogPainter.h"
+#include "paint/layout/ProfileSet.h"
+#include "platform/ui/MessageHost.h"
+
+namespace {
+
+// Profiles whose layout widens the box and places it right of the log itself.
+constexpr ProfileSet kWideBoxProfiles{17, 136, 88, 78, 4, 64, 11};
+// Of those, the profiles whose box grows further while the HD/CA track is drawn.
+constexpr ProfileSet kHdcaBoxProfiles{17, 136, 88};
+
+int32_t ZoomBoxWidth(uint16_t profile, bool hdca, int32_t u)
+{
+    if (profile == 26)
+        return 17 * u;
+    if (hdca && kHdcaBoxProfiles.Contains(profile))
+        return 22 * u;
+    if (kWideBoxProfiles.Contains(profile))
+        return 17 * u;
+    return 16 * u;
+}
+
+} // namespace
+
+gfx::Rect LogPainter::ZoomBoxRect() const
+{
+    const LogWindow& w = win();
+    const int32_t u = charWidth;
+    const int32_t width = ZoomBoxWidth(w.siteProfile, hdcaOption, u);
+    int32_t left = customAreaX + ScrollBarSize() + u;
+    if (left > w.screenWidth - width)
+        left = w.screenWidth - width;
+    if (hdcaOption || kWideBoxProfiles.Contains(w.siteProfile))
+        left = logWidth + ScrollBarSize() + u;
+    return gfx::Rect{left, 0, left + width, w.clientSize.cy};
+}
+
+void LogPainter::DrawZoomImage(gfx::Canvas& dc, const gfx::Rect* rows)
+{
+    if (!zoomImage || zoomImage->IsNull())
+        return;
+    const gfx::Rect source{0, 0, zoomImage->Width(), zoomImage->Height()};
+    if (rows) {
+        // A partial repaint refreshes only the rows it covers and leaves the cursor lines alone.
+        const gfx::Rect band{zoomBox.left, rows->top, zoomBox.right, rows->bottom};
+        dc.StretchBlt(band, *zoomImage, source, gfx::BlitOp::SrcCopy);
+        return;
+    }
+    if (!dc.StretchBlt(zoomBox, *zoomImage, source, gfx::BlitOp::SrcCopy)) {
+        ui::MessageBox("Zoom Image Failed ", "");
+        return;
+    }
+    // The two lines bracket the rows now on screen.
+    const double reach = 0.75 * rowHeight;
+    const auto above = static_cast<int32_t>(zoomBoxY - reach);
+    const auto below = static_cast<int32_t>(zoomBoxY + reach);
+    const gfx::Pen before = dc.SetPen(gfx::Pen{gfx::PenStyle::DashDot, 1, gfx::Rgb(0, 0, 255)});
+    dc.MoveTo(zoomBox.left, above);
+    dc.LineTo(zoomBox.right, above);
+    dc.MoveTo(zoomBox.left, below);
+    dc.LineTo(zoomBox.right, below);
+    dc.SetPen(before);
+}

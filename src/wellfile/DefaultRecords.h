@@ -1,8 +1,0 @@
-#pragma once
-
-#include "wellfile/RECORD.h"
-
-// The values a record gets when a depth step is made up rather than logged: rates of 0.1 minutes
-// per foot and the lithology "100bl".
-void SetDefaultRates(RECORD& record);
-void SetDefaultLithology(RECORD& record);

@@ -1,0 +1,78 @@
+// The horizontal view's memos (.hxt): loading, sorting and saving the well's items.
+#include <algorithm>
+#include <new>
+
+#include "app/LogWindow.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/companions/CompanionFiles.h"
+#include "wellfile/records/FixedText.h"
+
+namespace {
+
+constexpr std::size_t kSpareItems = 10;
+
+bool InUse(const HTEXTEX& item)
+{
+    return item.depth > 0 && !FixedText(item.text).empty();
+}
+
+} // namespace
+
+std::vector<HTEXTEX> WellStore::LoadHorizontalTexts(int& count)
+{
+    const std::string path = sys::JoinPath(wellFolder, wellBaseName + ".hxt");
+    std::vector<HTEXTEX> items;
+    try {
+        int64_t fileBytes = 0;
+        std::optional<std::vector<HTEXTEX>> loaded =
+            LoadCompanionRecords<HTEXTEX>(path, kSpareItems, fileBytes);
+        if (!loaded) {
+            items.resize(2);
+            count = 1;
+            return items;
+        }
+        items = std::move(*loaded);
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("HTEXTEX ALLOCATION FAILED", "Report info");
+        count = 0;
+        return {};
+    }
+    count = static_cast<int>(std::count_if(items.begin(), items.end(), InUse));
+    return items;
+}
+
+void WellStore::SortHorizontalTexts(std::span<HTEXTEX> items, int count)
+{
+    const auto n = static_cast<std::size_t>(std::clamp<int>(count, 0, int(items.size())));
+    for (std::size_t pass = 0; pass < n; ++pass) {
+        for (std::size_t j = 1; j < n; ++j) {
+            if (items[j].depth < 1)
+                continue;
+            if (items[j].depth < items[j - 1].depth)
+                std::swap(items[j - 1], items[j]);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        items[i].itemNumber = static_cast<int32_t>(i + 1);
+}
+
+int WellStore::SaveHorizontalTexts(std::span<HTEXTEX> items, int count)
+{
+    const auto n = static_cast<std::size_t>(std::clamp<int>(count, 0, int(items.size())));
+    const int32_t shallowest = win().startDepth + 50;
+    std::vector<HTEXTEX> kept;
+    for (std::size_t i = 0; i < n; ++i)
+        if (items[i].depth > shallowest && FixedText(items[i].text).size() > 1)
+            kept.push_back(items[i]);
+    if (kept.empty())
+        return 0;
+    if (n > 2)
+        SortHorizontalTexts(items, count);
+    const std::string path = sys::JoinPath(wellFolder, wellBaseName + ".hxt");
+    if (!ReplaceRecordFile(path, std::span<const HTEXTEX>(kept))) {
+        ui::MessageBox("File Open Error", "Horz Text");
+        return 0;
+    }
+    return 1;
+}

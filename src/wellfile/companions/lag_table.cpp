@@ -1,0 +1,24 @@
+// The lag calculator's table of the well (data folder + base name + ".lag").
+#include "app/LogWindow.h"
+#include "platform/sys/Paths.h"
+#include "wellfile/records/RecordFile.h"
+#include "wellfile/records/SingleRecordFile.h"
+
+std::string WellStore::LagTablePath() const
+{
+    return sys::JoinPath(win().dataFolder, wellBaseName + ".lag");
+}
+
+int WellStore::SaveLagTable(const LAGTABLE& table)
+{
+    if (!ReplaceRecordFile(LagTablePath(), std::span<const LAGTABLE>(&table, 1)))
+        return 0;
+    if (win().drillingMode)
+        CopyToBackupDrive(".lag");
+    return 1;
+}
+
+int WellStore::LoadLagTable(LAGTABLE& table)
+{
+    return ReadSingleRecord(LagTablePath(), table, RecordSize::UpTo) ? 1 : 0;
+}

@@ -1,0 +1,129 @@
+// The formation tops file (.topx): loading, saving and shifting the window's tops, and the
+// one-time conversion of the older ".top" file.
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "platform/sys/Paths.h"
+#include "wellfile/companions/CompanionFiles.h"
+#include "wellfile/records/FixedText.h"
+
+namespace {
+
+constexpr int32_t kShallowestTop = 50;
+
+} // namespace
+
+std::string WellStore::TopsPath() const
+{
+    const LogWindow& w = win();
+    const bool inDataFolder = w.sharedLiveWellView && w.filesInDataFolder[kTopsKind] != 0;
+    return sys::JoinPath(inDataFolder ? w.dataFolder : wellFolder, wellBaseName + ".topx");
+}
+
+int WellStore::LoadTops()
+{
+    const std::string path = TopsPath();
+    int64_t fileBytes = 0;
+    std::optional<std::vector<TOPSEX>> loaded = LoadCompanionRecords<TOPSEX>(path, 0, fileBytes);
+    if (!loaded)
+        return 0;
+    tops = std::move(*loaded);
+    const int32_t start = win().startDepth;
+    if (derivedWell) {
+        for (TOPSEX& top : tops) {
+            if (top.tvd > static_cast<float>(start)) {
+                top.depth = static_cast<int32_t>(top.tvd);
+                top.tvd = -1;
+            }
+        }
+        SaveTops();
+    }
+    if (!tops.empty() && tops.front().depth < kShallowestTop) {
+        tops.erase(tops.begin());
+        for (std::size_t i = 0; i < tops.size(); ++i)
+            tops[i].number = static_cast<int32_t>(i + 1);
+        SaveTops();
+    }
+    return 1;
+}
+
+int WellStore::SaveTops()
+{
+    LogWindow& w = win();
+    if (w.sharedLiveWellView) {
+        SHAREDWELLSTATE state;
+        (void)LoadSharedWellState(state);
+        state.topsInDataFolder = 1;
+        w.filesInDataFolder[kTopsKind] = 1;
+        (void)SaveSharedWellState(state);
+    }
+    // At least one record is written, so an emptied list still leaves a tops file.
+    std::vector<TOPSEX> records = tops;
+    if (records.empty())
+        records.resize(1);
+    if (!ReplaceRecordFile(TopsPath(), std::span<const TOPSEX>(records)))
+        return 0;
+    CopyTopsAway();
+    return 1;
+}
+
+void WellStore::CopyTopsAway()
+{
+    LogWindow& w = win();
+    if (!w.drillingMode)
+        return;
+    CopyToBackupDrive(".topx");
+    if (w.liveUpdateOn)
+        w.CopyWellFileToFolder(".topx", "");
+}
+
+int WellStore::ShiftTops(int32_t shift, int32_t fromDepth)
+{
+    const std::string path = sys::JoinPath(wellFolder, wellBaseName + ".topx");
+    if (!FileExists(path))
+        return 0;
+    const int32_t end = win().currentDepth;
+    auto top = std::find_if(tops.begin(), tops.end(),
+                            [&](const TOPSEX& t) { return t.depth >= fromDepth; });
+    for (; top != tops.end() && top->depth < end; ++top)
+        top->depth += shift;
+    // The old tops stay on disk until the shifted ones replace them whole.
+    if (!ReplaceRecordFile(path, std::span<const TOPSEX>(tops)))
+        return 0;
+    LoadTops();
+    CopyTopsAway();
+    return 1;
+}
+
+int WellStore::ConvertOldTops()
+{
+    const std::string path = sys::JoinPath(wellFolder, wellBaseName + ".top");
+    int64_t fileBytes = 0;
+    const std::optional<std::vector<OLDTOP>> old = LoadCompanionRecords<OLDTOP>(path, 0, fileBytes);
+    if (!old)
+        return 0;
+    ConvertOldTopRecords(*old);
+    return 1;
+}
+
+void WellStore::ConvertOldTopRecords(std::span<const OLDTOP> old)
+{
+    tops.assign(old.size(), TOPSEX{});
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        const OLDTOP& from = old[i];
+        TOPSEX& to = tops[i];
+        to.depth = from.depth;
+        to.number = from.number;
+        to.labelSlot = from.labelSlot;
+        to.appendSubsea = from.appendSubsea;
+        CopyFixedText(to.menuName, from.menuName);
+        CopyFixedText(to.text, from.text);
+        to.labelValues[0] = from.labelValues[0];
+        to.labelValues[1] = from.labelValues[1];
+        to.labelValue3 = from.labelValue3;
+        to.verboseText = from.verboseText;
+        to.tvd = static_cast<float>(from.tvd);
+    }
+    SaveTops();
+    LoadTops();
+}

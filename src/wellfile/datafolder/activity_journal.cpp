@@ -1,0 +1,71 @@
+// The activity journal: one line per user action or notable event, for support and the office.
+#include <array>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/AsciiCase.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr std::size_t kLongestText = 1800;
+
+// Indexed by the gas system of the well settings; slots 16..19 are unnamed.
+constexpr std::array<std::string_view, 20> kGasSystemNames = {
+    "ANAL", "CHESSEL SERIAL", "VARIAN", "OTHER", "ANAL_METH", "ACROMAG_TCP", "TIERRA",
+    "5100_TCP", "DV_CONTROL", "UDP", "WITS", "IBALL", "BLUERAY", "JTQ_WITS_DLS ", "WITS_SRI",
+    "KRV_DIRECT", "", "", "", ""};
+
+// Indexed by scale mode; mode 0 is "no mode".
+constexpr std::array<std::string_view, 5> kScaleLabels = {" 0 Ft ", " 1 Ft", " 2 Ft", " 10 Ft",
+                                                          " 5 Ft"};
+
+template <std::size_t N>
+std::string_view Entry(const std::array<std::string_view, N>& table, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : table[0];
+}
+
+} // namespace
+
+void WellStore::AppendJournal(std::string& text, int which)
+{
+    AppendJournal(std::string_view(text), which);
+    text.clear();
+}
+
+void WellStore::AppendJournal(std::string_view text, int which)
+{
+    const LogWindow& w = win();
+    if (derivedWell || !wellFileOpen)
+        return;
+    if (text.empty()) {
+        if (w.developerSwitch)
+            ui::MessageBox("No text in save data", "");
+        return;
+    }
+
+    // The line is composed apart from the caller's text, whatever its length.
+    std::string line(text.size() > kLongestText ? "Invalid data. text string to long" : text);
+    if (w.drillingMode) {
+        line = UpperAscii(line);
+        const bool opened = line.find("OPENED") != std::string::npos;
+        const Driller* driller = w.driller.get();
+        const int feetPerHour = driller ? static_cast<int>(driller->rateFeetPerHour) : 0;
+        const double hours = driller ? driller->minutesCounter / 60.0 : 0.0;
+        line += FormatText(opened ? "\n%d FPH  %d SPM %s %.2f MGD=%d"
+                                  : " %d FPH  %d SPM %s %.2f MGD=%d",
+                           feetPerHour, averagePumpRate,
+                           std::string(Entry(kGasSystemNames, w.gasSystem)).c_str(), hours,
+                           maxGasDepth);
+    }
+    line += Entry(kScaleLabels, w.scaleMode);
+    line += "\n\r";
+
+    const char* journal = which == 1 ? "startup.txt" : "dvdata.txt";
+    // A journal that cannot be written is skipped: the program goes on.
+    (void)sys::AppendToFile(sys::JoinPath(w.dataFolder, journal), line);
+}

@@ -1,0 +1,59 @@
+// The fixed-size records kept beside the wells: the user profile, the shared well state, the
+// e-mail copy settings and the remote-monitor configuration.
+#include "app/LogWindow.h"
+#include "platform/sys/Paths.h"
+#include "wellfile/records/SingleRecordFile.h"
+
+namespace {
+
+std::string DataFolderFile(const LogWindow& w, std::string_view name)
+{
+    return sys::JoinPath(w.dataFolder, name);
+}
+
+// The shared well state exists only for an open well of an office installation.
+bool KeepsSharedState(const LogWindow& w)
+{
+    return !w.wellBaseName.empty() && w.officeInstallation;
+}
+
+} // namespace
+
+int WellStore::SaveUserProfile(const USERPROFILE& record)
+{
+    const LogWindow& w = win();
+    return SaveRecordFile(sys::JoinPath(w.documentsFolder, w.userName + ".usr"), record) ? 1 : 0;
+}
+
+int WellStore::LoadSharedWellState(SHAREDWELLSTATE& record)
+{
+    record = SHAREDWELLSTATE{};
+    const LogWindow& w = win();
+    if (!KeepsSharedState(w))
+        return 0;
+    return ReadSingleRecord(DataFolderFile(w, wellBaseName + ".dbc"), record) ? 1 : 0;
+}
+
+int WellStore::SaveSharedWellState(const SHAREDWELLSTATE& record)
+{
+    const LogWindow& w = win();
+    if (!KeepsSharedState(w))
+        return 0;
+    return SaveRecordFile(DataFolderFile(w, wellBaseName + ".dbc"), record) ? 1 : 0;
+}
+
+int WellStore::SaveEmailCopySettings(const EMAILCOPYCFG& record)
+{
+    return SaveRecordFile(DataFolderFile(win(), wellBaseName + ".ofc"), record) ? 1 : 0;
+}
+
+int WellStore::LoadEmailCopySettings(EMAILCOPYCFG& record)
+{
+    const std::string path = DataFolderFile(win(), wellBaseName + ".ofc");
+    return ReadSingleRecord(path, record, RecordSize::UpTo) ? 1 : 0;
+}
+
+int WellStore::LoadTransferSettings(REMOTEMONCFG& record)
+{
+    return ReadSingleRecord(DataFolderFile(win(), "dvdlcfg.cfg"), record) ? 1 : 0;
+}

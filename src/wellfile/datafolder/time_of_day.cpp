@@ -1,0 +1,18 @@
+// The time of day in the 12-hour form of journal texts and messages.
+#include "app/LogWindow.h"
+#include "wellfile/records/FormatText.h"
+
+int WellStore::FormatTimeOfDay(std::string& text, int hour, int minute, int second)
+{
+    LogWindow& w = win();
+    w.localTime = sys::LocalTime();
+    if (hour == -1) {
+        hour = w.localTime.hour;
+        minute = w.localTime.minute;
+    }
+    const char* half = hour >= 12 && hour <= 23 ? "PM" : "AM";
+    const int shown = hour > 12 ? hour - 12 : (hour == 0 ? 12 : hour);
+    text = second < 1 ? FormatText("%2d:%02d %s", shown, minute, half)
+                      : FormatText("%2d:%02d:%02d %s", shown, minute, second, half);
+    return 1;
+}

@@ -1,0 +1,115 @@
+// Windows of the main record file: read and write clamped to the well's span, the two leading
+// records and the last record.
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
+
+namespace {
+
+// Marks the record file busy for the length of one operation. Only the interface thread touches
+// record files, so the flag tells other work on that thread that a read or write is under way;
+// it is not a lock and nothing waits on it.
+class BusyFlag {
+public:
+    explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BusyFlag() { flag_ = false; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+int WellStore::ReadDepthRecords(std::span<RECORD> records, const std::string& path,
+                                int32_t firstIndex, int32_t count, bool offsetWellSpan)
+{
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    if (!file || records.empty())
+        return 0;
+    const BusyFlag busy(recordFileBusy);
+
+    LogWindow& w = win();
+    const int32_t start = offsetWellSpan ? w.offsetWellStartDepth : w.startDepth;
+    const int32_t end = offsetWellSpan ? w.offsetWellEndDepth : w.currentDepth;
+    int32_t span = (end - start) / w.depthStep + 1;
+    if (span == 0) {
+        span = 1;
+        count = 1;
+    }
+    // One slot past the records read is kept for the end marker.
+    const auto room = static_cast<int32_t>(records.size() - 1);
+    count = std::clamp(std::min(count, span), 0, room);
+
+    std::fill_n(records.begin(), count, RECORD{});
+    const int32_t read = file.Read(records.first(static_cast<std::size_t>(count)), firstIndex);
+    records[static_cast<std::size_t>(read)].depth = 0;
+
+    if (w.firstPaintPending && w.liveWellSharing && w.officeInstallation)
+        w.windowTitle = "Drevano    " + dvwPath;
+    return read;
+}
+
+int WellStore::WriteDepthRecords(std::span<const RECORD> records, const std::string& path,
+                                 int32_t firstIndex, int32_t count)
+{
+    const LogWindow& w = win();
+    // Index of the current depth's record: nothing beyond it is ever written.
+    const int32_t d =
+        ((w.currentDepth - w.currentDepth % w.depthStep) - w.startDepth) / w.depthStep;
+    count = WritableWindowCount(d, firstIndex, count, records.size());
+    if (count <= 0)
+        return 0;
+
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
+    if (!file) {
+        AppendTransferLog(path, "File Open Failed in Save-DVW ", 2);
+        return 0;
+    }
+    int32_t written = 0;
+    {
+        const BusyFlag busy(recordFileBusy);
+        written = file.Write(records.first(static_cast<std::size_t>(count)), firstIndex);
+    }
+    if (w.drillingMode && w.liveUpdateOn && w.liveUpdateIntervalFt > 0
+        && w.currentDepth % w.liveUpdateIntervalFt == 0)
+        win().CopyWellFileToFolder(".dvw", "");
+    return written;
+}
+
+std::array<RECORD, 2> WellStore::ReadLeadingRecords(const std::string& path)
+{
+    std::array<RECORD, 2> leading{};
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    if (file)
+        file.Read(std::span<RECORD>(leading), 0);
+    return leading;
+}
+
+int WellStore::WriteLeadingRecords(const std::array<RECORD, 2>& records, const std::string& path)
+{
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
+    if (!file)
+        return 0;
+    return file.Write(std::span<const RECORD>(records), 0) == 2 ? 1 : 0;
+}
+
+std::optional<RECORD> WellStore::ReadLastDepthRecord(const std::string& path)
+{
+    if (!FileExists(path))
+        return std::nullopt;
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    if (!file)
+        return std::nullopt;
+    const RECORD last = ReadLastRecord<RECORD>(file);
+    if (last.depth == 0 || last.depth < win().startDepth) {
+        ui::MessageBox(FormatText("%d %3.1f", last.depth, double(last.drillRateTwoFoot)),
+                       "0 end depth");
+        return std::nullopt;
+    }
+    return last;
+}

@@ -1,0 +1,124 @@
+// The extended record file (.dvx): one 222-byte record per foot beside the main record file.
+// Windows of it, its creation, its extension while drilling and its depth range.
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/RecordFile.h"
+#include "wellfile/records/extRecord.h"
+
+namespace {
+
+// Copies the changed file to the live-update folder when the well is shared live while drilling.
+void CopyLiveExtFile(LogWindow& w)
+{
+    if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
+        w.CopyWellFileToFolder(".dvx", "");
+}
+
+} // namespace
+
+int WellStore::ReadExtRecords(std::span<extRecord> records, const std::string& path,
+                              int32_t firstIndex, int32_t count)
+{
+    if (!FileExists(path))
+        CreateExtFile(win().startDepth, win().currentDepth);
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    if (!file)
+        return 0;
+    recordFileBusy = true;
+    const LogWindow& w = win();
+    int32_t span = w.currentDepth - w.startDepth + 1;
+    if (span == 0) {
+        span = 1;
+        count = 1;
+    }
+    // The per-foot files stop one foot short of the main file.
+    if (span < count)
+        count = span - 1;
+    count = std::clamp(count, 0, static_cast<int32_t>(records.size()));
+    std::fill_n(records.begin(), count, extRecord{});
+    const int32_t read = file.Read(records.first(static_cast<std::size_t>(count)), firstIndex);
+    recordFileBusy = false;
+    return read;
+}
+
+int WellStore::WriteExtRecords(std::span<const extRecord> records, const std::string& path,
+                               int32_t firstIndex, int32_t count)
+{
+    count = WritableWindowCount(extEndDepth - extStartDepth, firstIndex, count, records.size());
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
+    if (!file) {
+        ui::MessageBox("DVX File Open Failed", "ERROR");
+        return 0;
+    }
+    if (count <= 0)
+        return 0;
+    recordFileBusy = true;
+    const int32_t written = file.Write(records.first(static_cast<std::size_t>(count)), firstIndex);
+    recordFileBusy = false;
+    return written;
+}
+
+int WellStore::CreateExtFile(int32_t from, int32_t to)
+{
+    const int32_t start = std::min(from, win().startDepth);
+    std::vector<extRecord> records;
+    try {
+        records.resize(static_cast<std::size_t>(std::max(to - start, 0)));
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("extRecord alloc failed", "File error");
+        return 0;
+    }
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i].depth = static_cast<float>(start + static_cast<int32_t>(i));
+    return ReplaceRecordFile(dvxPath, std::span<const extRecord>(records)) ? 1 : 0;
+}
+
+int WellStore::ExtendExtFile(int32_t newEnd)
+{
+    LogWindow& w = win();
+    if (!w.recordsExtendedData || w.firstPaintPending)
+        return 0;
+    const RecordFile file = RecordFile::Open(dvxPath, RecordFile::Mode::Update);
+    if (!file || file.WholeRecords<extRecord>() == 0) {
+        ui::MessageBox("Append DVX Read Error", " Read Error");
+        return 0;
+    }
+    const extRecord last = ReadLastRecord<extRecord>(file);
+    const int32_t lastDepth = static_cast<int32_t>(last.depth);
+    const int32_t d = newEnd - lastDepth;
+    if (d < 0) {
+        KeepLeadingRecords<extRecord>(dvxPath, newEnd - w.startDepth + 1);
+        CopyLiveExtFile(w);
+        return 1;
+    }
+    std::vector<extRecord> added(static_cast<std::size_t>(d));
+    for (std::size_t i = 0; i < added.size(); ++i)
+        added[i].depth = static_cast<float>(lastDepth + 1 + static_cast<int32_t>(i));
+    const int32_t written =
+        file.Write(std::span<const extRecord>(added), file.WholeRecords<extRecord>());
+    extEndDepth = lastDepth + written;
+    CopyLiveExtFile(w);
+    if (fitFileInUse)
+        ResizeFitFile(newEnd);
+    w.fullRedrawPending = true;
+    return 1;
+}
+
+int WellStore::ReadExtDepthRange(int32_t& start, int32_t& end)
+{
+    {
+        const RecordFile file = RecordFile::Open(dvxPath, RecordFile::Mode::Read);
+        extRecord first{};
+        if (file)
+            file.Read(std::span<extRecord>(&first, 1), 0);
+        start = static_cast<int32_t>(first.depth);
+        end = file ? static_cast<int32_t>(ReadLastRecord<extRecord>(file).depth) : 0;
+    }
+    if (end < start)
+        LoadAndRepairExtFile();
+    return 1;
+}

@@ -1,0 +1,140 @@
+// Moving the start of a well up: made-up records in front of the main record file and one-foot
+// records in front of the per-foot files.
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/settings/DefaultRecords.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
+#include "wellfile/records/extRecord.h"
+
+namespace {
+
+void ShowReadFailure(const std::string& path)
+{
+    ui::MessageBox(path, "File Error In Read Records");
+}
+
+// The old first record once it no longer opens the file: the file-level texts,
+// creation date and accessory conversion mark go with the new first record.
+void DropFileLevelFields(RECORD& record)
+{
+    SetFixedText(record.note, "");
+    SetFixedText(record.description, "");
+    record.accessoryIndex = -1;
+    record.accessoryOffset = 0;
+    SetDefaultLithology(record);
+    record.porosityCode = 0;
+    record.fluorPercent = 0;
+    record.cutCode = 0;
+}
+
+void SetPrependedDefaults(RECORD& record, int32_t depth)
+{
+    record.depth = depth;
+    SetDefaultRates(record);
+    record.rateScaleCode = 1;
+    record.gasScaleCode = 1;
+    SetDefaultLithology(record);
+    record.accessoryIndex = -1;
+    record.accessoryOffset = 0;
+    record.totalGas = 0;
+    record.c1 = 0;
+    record.c2 = 0;
+    record.c3 = 0;
+    record.ic4 = 0;
+    record.nc4 = 0;
+    record.ic5 = 0;
+}
+
+// Puts count one-foot records, empty but for their depths from newStart on, in front of every
+// whole record of a per-foot file.
+template <class R>
+int PrependPerFootRecords(const std::string& path, int32_t newStart, int32_t count)
+{
+    std::optional<std::vector<R>> old = ReadAllRecords<R>(path);
+    if (!old) {
+        ShowReadFailure(path);
+        return 0;
+    }
+    std::vector<R> records(static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i].depth = static_cast<float>(newStart + static_cast<int32_t>(i));
+    records.insert(records.end(), old->begin(), old->end());
+    return ReplaceRecordFile(path, std::span<const R>(records)) ? 1 : 0;
+}
+
+} // namespace
+
+int WellStore::PrependRecords(int32_t newStartDepth)
+{
+    LogWindow& w = win();
+    if (newStartDepth > w.startDepth)
+        return 0;
+    w.busyEditing = false;
+    w.AutoBackupWellFiles("PrePend Records", false);
+    w.busyEditing = true;
+
+    int32_t s = std::max(newStartDepth, 2);
+    s += s % 2;
+    const int32_t count = (w.startDepth - s) / 2;
+
+    std::optional<std::vector<RECORD>> old = ReadAllRecords<RECORD>(dvwPath);
+    if (!old) {
+        ShowReadFailure(dvwPath);
+        return 0;
+    }
+
+    std::vector<RECORD> records(static_cast<std::size_t>(std::max(count, 0)));
+    if (!records.empty() && !old->empty()) {
+        records[0] = old->front();
+        DropFileLevelFields(old->front());
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SetPrependedDefaults(records[i], s + 2 * static_cast<int32_t>(i));
+        if (i > 0) {
+            SetFixedText(records[i].description, "");
+            SetFixedText(records[i].note, "");
+        }
+    }
+    records.insert(records.end(), old->begin(), old->end());
+    if (!ReplaceRecordFile(dvwPath, std::span<const RECORD>(records))) {
+        ShowReadFailure(dvwPath);
+        return 0;
+    }
+
+    PrependExtRecords(s);
+    if (FileExists(fitPath))
+        PrependFitRecords(s);
+
+    int32_t start = 0;
+    int32_t end = 0;
+    ReadFileDepthRange(start, end, false);
+    w.busyEditing = false;
+    ui::MessageBox(FormatText("File Start depth is now %d Total Depth is unchanged at =%d ",
+                              start, end),
+                   "Adjust File Start");
+    w.fullRedrawPending = true;
+    return 1;
+}
+
+int WellStore::PrependExtRecords(int32_t newStartDepth)
+{
+    const int done = PrependPerFootRecords<extRecord>(dvxPath, newStartDepth,
+                                                      win().startDepth - newStartDepth);
+    extStartDepth = 0;
+    extEndDepth = 0;
+    return done;
+}
+
+int WellStore::PrependFitRecords(int32_t newStartDepth)
+{
+    const int done = PrependPerFootRecords<FITRECORD>(fitPath, newStartDepth,
+                                                      win().startDepth - newStartDepth);
+    fitStartDepth = 0;
+    fitEndDepth = 0;
+    return done;
+}

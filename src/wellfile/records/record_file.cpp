@@ -1,0 +1,86 @@
+#include "wellfile/records/RecordFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/sys/CaseLookup.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
+
+namespace {
+
+// Moves whole records between memory and the file at a byte offset; short transfers are
+// continued, and the answer counts only records moved completely.
+template <class Transfer, class Buffer>
+int32_t MoveRecords(Transfer transfer, int fd, Buffer* data, std::size_t recordSize,
+                    std::size_t count, int64_t firstIndex)
+{
+    if (fd < 0 || firstIndex < 0 || count == 0)
+        return 0;
+    const std::size_t total = recordSize * count;
+    const off_t base = static_cast<off_t>(firstIndex) * static_cast<off_t>(recordSize);
+    std::size_t done = 0;
+    while (done < total) {
+        const ssize_t n = transfer(fd, data + done, total - done, base + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<int32_t>(done / recordSize);
+}
+
+} // namespace
+
+RecordFile RecordFile::Open(const std::string& path, Mode mode)
+{
+    const std::string actual = sys::ActualPath(path);
+    // A missing file has no attribute to clear; the open below reports it.
+    (void)sys::ClearReadOnly(actual);
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    int fd = -1;
+    do {
+        fd = ::open(actual.c_str(), flags);
+    } while (fd < 0 && errno == EINTR);
+    return RecordFile(fd);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(other.fd_)
+{
+    other.fd_ = -1;
+}
+
+RecordFile::~RecordFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int64_t RecordFile::SizeInBytes() const
+{
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0)
+        return 0;
+    return static_cast<int64_t>(info.st_size);
+}
+
+int32_t RecordFile::ReadRaw(void* out, std::size_t recordSize, std::size_t count,
+                            int64_t firstIndex) const
+{
+    return MoveRecords(::pread, fd_, static_cast<char*>(out), recordSize, count, firstIndex);
+}
+
+int32_t RecordFile::WriteRaw(const void* data, std::size_t recordSize, std::size_t count,
+                             int64_t firstIndex) const
+{
+    return MoveRecords(::pwrite, fd_, static_cast<const char*>(data), recordSize, count,
+                       firstIndex);
+}
+
+bool ReplaceFileBytes(const std::string& path, std::span<const std::byte> bytes)
+{
+    return static_cast<bool>(sys::ReplaceFile(path, bytes.data(), bytes.size()));
+}

@@ -1,0 +1,119 @@
+// Validation of a well's main record file before it opens, and the repair of the whole file in
+// memory when it does.
+#include <new>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "app/view/WindowSurface.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/settings/HeaderText.h"
+#include "wellfile/records/RecordFile.h"
+#include "wellfile/repair/RecordRepair.h"
+
+namespace {
+
+std::string ModificationTimeText(const std::string& path)
+{
+    const std::optional<int64_t> seconds = sys::ModificationTime(path);
+    if (!seconds)
+        return {};
+    const sys::SystemTime t = sys::ToLocalTime(*seconds);
+    return FormatText("%d/%d/%d %2d:%02d:%02d", t.month, t.day, t.year, t.hour, t.minute,
+                      t.second);
+}
+
+} // namespace
+
+bool WellStore::ValidateWellFile(const std::string& path)
+{
+    const std::array<RECORD, 2> leading = ReadLeadingRecords(path);
+    const auto recordSize = static_cast<int32_t>(leading[0].drillRateTwoFoot);
+    if (recordSize != 0 && recordSize != static_cast<int32_t>(sizeof(RECORD))) {
+        ui::MessageBox(path, "0 record Size");
+        return false;
+    }
+    BeginWellFileName(path);
+    WELLHEADER header;
+    if (LoadWellHeader(header))
+        offsetElogKb = static_cast<float>(DigitsAndPointsValue(FixedText(header.offsetElogKb)));
+
+    int32_t start = 0;
+    int32_t end = 0;
+    ReadFileDepthRange(start, end, true);
+    LogWindow& w = win();
+    w.startDepth = start;
+    w.currentDepth = end;
+    wellFileOpen = true;
+    if (end >= start && start >= 0)
+        return true;
+    ui::MessageBox(FormatText(" %s is not a Drevano data file or is corrupted\n %d  %d",
+                              path.c_str(), start, end),
+                   "Depth Out Of Range");
+    AppendTransferLog(path, "Open Failed RANGE ERROR on ", 2);
+    return false;
+}
+
+int WellStore::LoadAndRepairDepthFile()
+{
+    LogWindow& w = win();
+    const std::string timeText = ModificationTimeText(dvwPath);
+    std::vector<RECORD> records;
+    int64_t fileBytes = 0;
+    {
+        const RecordFile file = RecordFile::Open(dvwPath, RecordFile::Mode::Read);
+        if (!file)
+            return 0;
+        fileBytes = file.SizeInBytes();
+        const int64_t count = fileBytes / static_cast<int64_t>(sizeof(RECORD));
+        if (count <= 0)
+            return 0;
+        try {
+            // One spare zeroed record beyond the file, as every record window has.
+            records.resize(static_cast<std::size_t>(count) + 1);
+        } catch (const std::bad_alloc&) {
+            ui::MessageBox("DVW Memory Allocation Error In Sync", "");
+            return 0;
+        }
+        recordFileBusy = true;
+        records.resize(static_cast<std::size_t>(
+            file.Read(std::span<RECORD>(records.data(), static_cast<std::size_t>(count)), 0)));
+    }
+    if (records.empty()) {
+        recordFileBusy = false;
+        return 0;
+    }
+
+    int major = 0;
+    int minor = 0;
+    int patch = 0;
+    ParseVersionText(FixedText(records[0].description), major, minor, patch);
+    RecordRepairRules rules;
+    rules.siteProfile = w.siteProfile;
+    rules.convertOldAccessories = NeedsAccessoryConversion(major, minor, patch, records[0]);
+
+    w.depthStep = 2;
+    const RecordRepairOutcome outcome = RepairDepthRecords(records, rules);
+    depthFacts = outcome.facts;
+    maxGasDepth = outcome.maxGasDepth;
+    wellFileTimeText = timeText;
+    w.startDepth = records.front().depth;
+    w.currentDepth = records.back().depth;
+
+    // The well is rewritten beside itself and renamed over, and only when the repair changed a
+    // record or dropped a partial one: a crash here never leaves a shorter well.
+    const bool partialTail = fileBytes % static_cast<int64_t>(sizeof(RECORD)) != 0;
+    if ((outcome.changed || partialTail)
+        && !ReplaceRecordFile(dvwPath, std::span<const RECORD>(records)))
+        AppendJournal("DVW repair not written " + dvwPath, 0);
+    recordFileBusy = false;
+
+    w.fullRedrawPending = true;
+    LoadAndRepairExtFile();
+    if (!w.firstPaintPending && w.surface)
+        w.surface->Invalidate(true);
+    return 1;
+}

@@ -1,0 +1,134 @@
+// Keeping the mass-spectrometer and XRF files in step with the main record file: renumbering,
+// growing and shrinking them, and shifting the per-foot depths.
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wellfile/companions/PerFootRecords.h"
+#include "wellfile/records/RecordFile.h"
+#include "wellfile/records/XRFRECORD.h"
+#include "wellfile/records/extRecord.h"
+
+namespace {
+
+// Every whole record of a per-foot file, the allocation failure shown with the given text.
+template <class R>
+std::optional<std::vector<R>> ReadPerFootFile(const std::string& path, const char* failure)
+{
+    try {
+        return ReadAllRecords<R>(path);
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox(failure, "");
+        return std::nullopt;
+    }
+}
+
+// Rewrites the file when its records or its length changed.
+template <class R>
+void RewriteIfChanged(const std::string& path, const std::vector<R>& records, bool changed)
+{
+    const std::optional<uint64_t> size = sys::FileSize(path);
+    if (changed || !size || *size != records.size() * sizeof(R))
+        ReplaceRecordFile(path, std::span<const R>(records));
+}
+
+// Moves the first depth by shift and renumbers the rest; the last depth, or nothing when the
+// start would go below zero (shown) or the file can't be read.
+template <class R>
+std::optional<int32_t> ShiftPerFootDepths(const std::string& path, int32_t shift)
+{
+    std::optional<std::vector<R>> records = ReadAllRecords<R>(path);
+    if (!records || records->empty())
+        return std::nullopt;
+    const int32_t first = static_cast<int32_t>(records->front().depth) + shift;
+    if (first < 0) {
+        ui::MessageBox("Can not adjust start depth to less than zero", "");
+        return std::nullopt;
+    }
+    RenumberPerFoot(std::span<R>(*records), first);
+    if (!ReplaceRecordFile(path, std::span<const R>(*records)))
+        return std::nullopt;
+    return static_cast<int32_t>(records->back().depth);
+}
+
+} // namespace
+
+int WellStore::SyncFitFile()
+{
+    const LogWindow& w = win();
+    const int32_t n = w.currentDepth - w.startDepth + 1;
+    std::optional<std::vector<FITRECORD>> records =
+        ReadPerFootFile<FITRECORD>(fitPath, "FIT Memory Allocation Error In File Sync");
+    if (!records)
+        return 0;
+    // The file stops one foot short of the main file: the record of the main end depth goes.
+    records->resize(std::min(records->size(), static_cast<std::size_t>(std::max(n - 1, 0))));
+    const bool changed = RenumberPerFoot(std::span<FITRECORD>(*records), w.startDepth);
+    RewriteIfChanged(fitPath, *records, changed);
+    fitStartDepth = w.startDepth;
+    fitEndDepth = w.currentDepth;
+    return 1;
+}
+
+int WellStore::SyncXrfFile()
+{
+    std::optional<std::vector<XRFRECORD>> records =
+        ReadPerFootFile<XRFRECORD>(xrfPath, "XRF Memory Allocation Error");
+    if (!records)
+        return 0;
+    if (records->empty()) {
+        RewriteIfChanged(xrfPath, *records, false);
+        return 1;
+    }
+    const int32_t start = win().startDepth;
+    const int32_t first = start > 0 ? start : static_cast<int32_t>(records->front().depth);
+    const bool changed = RenumberPerFoot(std::span<XRFRECORD>(*records), first);
+    RewriteIfChanged(xrfPath, *records, changed);
+    xrfStartDepth = static_cast<int32_t>(records->front().depth);
+    xrfEndDepth = static_cast<int32_t>(records->back().depth);
+    return 1;
+}
+
+int WellStore::ResizeFitFile(int32_t newEnd)
+{
+    if (!fitFileInUse || newEnd == fitEndDepth)
+        return 0;
+    const int32_t c = std::max(newEnd - fitEndDepth, -100);
+    if (c < 0) {
+        if (!KeepLeadingRecords<FITRECORD>(fitPath, newEnd - win().startDepth + 1))
+            return 0;
+        // The stored end is the depth the file really ends at now.
+        const RecordFile file = RecordFile::Open(fitPath, RecordFile::Mode::Read);
+        fitEndDepth = static_cast<int32_t>(ReadLastRecord<FITRECORD>(file).depth);
+        return 1;
+    }
+    const RecordFile file = RecordFile::Open(fitPath, RecordFile::Mode::Update);
+    if (!file)
+        return 0;
+    const auto lastDepth = static_cast<int32_t>(ReadLastRecord<FITRECORD>(file).depth);
+    std::vector<FITRECORD> added(static_cast<std::size_t>(c));
+    for (std::size_t i = 0; i < added.size(); ++i)
+        added[i].depth = static_cast<float>(lastDepth + 1 + static_cast<int32_t>(i));
+    const int32_t written =
+        file.Write(std::span<const FITRECORD>(added), file.WholeRecords<FITRECORD>());
+    fitEndDepth = lastDepth + written;
+    return 1;
+}
+
+int WellStore::ShiftExtDepths(int32_t shift)
+{
+    return ShiftPerFootDepths<extRecord>(dvxPath, shift) ? 1 : 0;
+}
+
+int WellStore::ShiftFitDepths(int32_t shift)
+{
+    const std::optional<int32_t> last = ShiftPerFootDepths<FITRECORD>(fitPath, shift);
+    if (!last)
+        return 0;
+    fitEndDepth = *last;
+    return 1;
+}

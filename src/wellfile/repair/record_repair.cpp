@@ -1,0 +1,260 @@
+// The field rules of the repair on open: every record of the main record file is brought back
+// into range in one pass, and the well's derived values are collected on the way.
+#include "wellfile/repair/RecordRepair.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "wellfile/records/AsciiCase.h"
+#include "wellfile/records/FixedText.h"
+
+namespace {
+
+// The file format has no way to store NaN meaningfully; printing such a value shows "NAN".
+bool OutOf(float value, float low, float high)
+{
+    return std::isnan(value) || value < low || value > high;
+}
+
+void ClampOrSet(float& value, float low, float high, float replacement)
+{
+    if (OutOf(value, low, high))
+        value = replacement;
+}
+
+void ZeroNan(float& value)
+{
+    if (std::isnan(value))
+        value = 0;
+}
+
+void DropAccessory(RECORD& record)
+{
+    record.accessoryIndex = -1;
+    record.accessoryOffset = 0;
+}
+
+template <std::size_t N>
+void CutText(char (&field)[N], std::size_t longest, std::size_t keep)
+{
+    const std::string_view text = FixedText(field);
+    if (text.size() > longest)
+        SetFixedText(field, std::string(text.substr(0, keep)));
+}
+
+bool IsLetterCode(uint16_t code)
+{
+    return code == 116 || code == 112 || code == 102 || code == 103;
+}
+
+void RepairCodes(RECORD& record, int32_t index, uint16_t siteProfile)
+{
+    if (record.porosityCode > 116)
+        record.porosityCode = 0;
+    if (record.fluorPercent > 100)
+        record.fluorPercent = 0;
+    if (record.cutCode > (siteProfile == 116 ? 100 : 116))
+        record.cutCode = 0;
+    if (record.outlineColumn1 > 122)
+        record.outlineColumn1 = 0;
+    if (record.outlineColumn2 > 122)
+        record.outlineColumn2 = 0;
+    if (siteProfile != 116 && siteProfile != 88 && record.cutCode > 10
+        && !IsLetterCode(record.cutCode))
+        record.cutCode = 0;
+
+    const uint16_t gasScaleLimit = siteProfile == 31 ? 6 : siteProfile == 16 ? 10 : 8;
+    if (record.rateScaleCode == 0 || record.rateScaleCode > 8)
+        record.rateScaleCode = 1;
+    if (record.gasScaleCode == 0 || record.gasScaleCode > gasScaleLimit)
+        record.gasScaleCode = 1;
+    if (index >= 3 && (record.temperatureScaleType < 1 || record.temperatureScaleType > 5))
+        record.temperatureScaleType = 1;
+    if (record.gasCurveScaleType < 1 || record.gasCurveScaleType > 5)
+        record.gasCurveScaleType = 1;
+    if (record.rateScaleSelector < 1 || record.rateScaleSelector > 9)
+        record.rateScaleSelector = 1;
+    if (record.slideFlag > 1)
+        record.slideFlag = 0;
+    if (record.notePosition > 30)
+        record.notePosition = 0;
+    if (record.rigEvent < 1 || record.rigEvent > 5)
+        record.rigEvent = 0;
+}
+
+void RepairValues(RECORD& record)
+{
+    if (record.surveyTvd == 0) {
+        record.surveyAzimuth = 0;
+        record.surveyInclination = 0;
+        record.verticalSection = 0;
+        record.dogLegSeverity = 0;
+    } else if (record.surveyTvd > 0 && record.surveyMd == 0) {
+        record.surveyMd = static_cast<float>(record.depth);
+    }
+    ClampOrSet(record.mudWeightOut, -1, 20, 0);
+    ClampOrSet(record.mudWeightIn, -1, 20, 0);
+    ClampOrSet(record.gammaFirst, 0, 5000, 0);
+    ClampOrSet(record.gammaSecond, 0, 5000, 0);
+    // Compared as floats, so a stored 0.01 stays.
+    ClampOrSet(record.drillRateEvenFoot, 0.01f, 200, 0.1f);
+    ClampOrSet(record.drillRateOddFoot, 0.01f, 200, 0.1f);
+    ClampOrSet(record.drillRateTwoFoot, 0.01f, 200, 0.1f);
+    ClampOrSet(record.totalGasTestFactor, 1, 1000, 100);
+    for (float& factor : record.gasTestFactors)
+        ClampOrSet(factor, 1, 1000, 100);
+    ClampOrSet(record.nc5TestFactor, 1, 1000, 100);
+    ClampOrSet(record.totalGasTestFactor, 50, 1000, 50);
+    for (float* gas : {&record.totalGas, &record.c1, &record.c2, &record.c3, &record.ic4,
+                       &record.nc4, &record.ic5, &record.co2, &record.nc5})
+        ZeroNan(*gas);
+}
+
+// Returns true when the description line only holds the "space" spacer text.
+bool RepairTexts(RECORD& record)
+{
+    CutText(record.lithology, 29, 29);
+    SetFixedText(record.lithology, UpperAscii(FixedText(record.lithology)));
+    CutText(record.description, 29, 29);
+    CutText(record.description2, 29, 29);
+    CutText(record.note, 45, 44);
+    record.note[45] = 0;
+    const std::string_view lithology = FixedText(record.lithology);
+    if (lithology.empty() || lithology[0] < '0' || lithology[0] > '9')
+        SetFixedText(record.lithology, "100BL");
+    if (FixedText(record.lithology) == "100BL")
+        DropAccessory(record);
+    return UpperAscii(FixedText(record.description)) == "SPACE";
+}
+
+bool HasIgneousCode(std::string_view lithology)
+{
+    for (std::string_view code : {"RH", "DA", "DI", "MO"})
+        if (lithology.find(code) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+class FactCollector {
+public:
+    explicit FactCollector(int32_t startDepth) : shallowLimit_(startDepth + kShallowFeet)
+    {
+        gasDepth_ = shallowLimit_;
+    }
+
+    void Add(const RECORD& record, int32_t index)
+    {
+        const int32_t depth = record.depth;
+        const bool deep = depth > shallowLimit_;
+        if (deep && record.totalGas > 0)
+            gasDepth_ = depth;
+        const std::string_view lithology = FixedText(record.lithology);
+        if (lithology != "100BL")
+            facts_.lastLithologyDepth = depth;
+        const std::string_view description = FixedText(record.description);
+        if (!description.empty())
+            facts_.lastDescribedDepth = depth;
+        if (index > kShallowRecords && description.size() > 2)
+            ++describedRecords_;
+        if (record.mudWeightOut > 5)
+            facts_.lastMudWeightOut = record.mudWeightOut;
+        if (record.mudWeightIn > 5)
+            facts_.lastMudWeightIn = record.mudWeightIn;
+        if (record.cutColour != 0)
+            facts_.cutColour = record.cutColour;
+        if (record.fluorColour != 0)
+            facts_.fluorColour = record.fluorColour;
+        if (record.hdcaColour != 0)
+            facts_.hdcaColour = record.hdcaColour;
+        if (record.gammaFirst > 0 || record.gammaSecond > 0)
+            facts_.realTimeGamma = true;
+        if (HasIgneousCode(lithology))
+            facts_.igneousLithology = true;
+        if (deep && !FixedText(record.description2).empty())
+            facts_.secondDescriptions = true;
+        if (deep && record.gasTestFactors[0] > 10)
+            facts_.highC1TestFactor = true;
+    }
+
+    void SurveyAt(int32_t depth) { facts_.maxSurveyDepth = depth; }
+
+    DepthFileFacts Finish(int32_t endDepth, uint8_t gasMonitorOption, int32_t& gasDepth)
+    {
+        facts_.lastLithologyDepth = std::min(facts_.lastLithologyDepth, endDepth - 10);
+        facts_.lastDescribedDepth = facts_.lastDescribedDepth > endDepth - 10
+                                        ? endDepth - 10
+                                        : facts_.lastDescribedDepth + 2;
+        facts_.descriptionsPresent = describedRecords_ > 10;
+        facts_.gasMonitorOption = gasMonitorOption;
+        gasDepth = gasDepth_;
+        return facts_;
+    }
+
+private:
+    int32_t shallowLimit_;
+    int32_t gasDepth_ = 0;
+    int describedRecords_ = 0;
+    DepthFileFacts facts_;
+};
+
+} // namespace
+
+bool NeedsAccessoryConversion(int major, int minor, int patch, const RECORD& first)
+{
+    if (first.accessoryIndex == -2 || major != 24)
+        return false;
+    return minor < 9 || (minor == 9 && patch < 25);
+}
+
+RecordRepairOutcome RepairDepthRecords(std::span<RECORD> records, const RecordRepairRules& rules)
+{
+    RecordRepairOutcome outcome;
+    if (records.empty())
+        return outcome;
+
+    RECORD& first = records[0];
+    const RECORD firstBefore = first;
+    if (first.fileFlagOrSandShale != 0 && first.fileFlagOrSandShale != 1)
+        first.fileFlagOrSandShale = 0;
+
+    FactCollector collector(first.depth);
+    bool shallowAccessorySeen = false;
+    for (std::size_t n = 1; n < records.size(); ++n) {
+        const auto i = static_cast<int32_t>(n);
+        RECORD& record = records[n];
+        const RECORD before = record;
+
+        record.fileFlagOrSandShale = 0;
+        if (record.surveyTvd > 0)
+            collector.SurveyAt(record.depth);
+        record.depth = records[n - 1].depth + 2;
+        record.workingFlag = 0;
+        if (rules.convertOldAccessories && i > kShallowRecords) {
+            if (record.accessoryOffset >= 0)
+                record.accessoryOffset += 80;
+            first.accessoryIndex = -2;
+        }
+        // Accessories never belong to the first 50 ft; once one is found there, it and every
+        // later record lose theirs.
+        if (i < kShallowRecords && record.accessoryIndex != -1)
+            shallowAccessorySeen = true;
+        if (shallowAccessorySeen)
+            DropAccessory(record);
+
+        RepairValues(record);
+        RepairCodes(record, i, rules.siteProfile);
+        if (RepairTexts(record))
+            outcome.descriptionSpacers = true;
+        collector.Add(record, i);
+
+        if (std::memcmp(&before, &record, sizeof(RECORD)) != 0)
+            outcome.changed = true;
+    }
+    if (std::memcmp(&firstBefore, &first, sizeof(RECORD)) != 0)
+        outcome.changed = true;
+    outcome.facts =
+        collector.Finish(records.back().depth, first.gasMonitorOption, outcome.maxGasDepth);
+    return outcome;
+}

@@ -1,0 +1,69 @@
+// The header summary the window keeps: caption and operator texts, header depth, KB elevation.
+#include "app/LogWindow.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/settings/HeaderText.h"
+
+namespace {
+
+constexpr std::string_view kNoHeader = "No Header File";
+
+bool KeepsCompanyInfo(uint16_t siteProfile)
+{
+    return siteProfile == 3 || siteProfile == 7;
+}
+
+// A number typed into a text slot; 0 when the slot is empty.
+template <std::size_t N>
+double SlotValue(const char (&slot)[N])
+{
+    return FixedText(slot).empty() ? 0.0 : DigitsAndPointsValue(FixedText(slot));
+}
+
+} // namespace
+
+void WellStore::LoadHeaderSummary()
+{
+    LogWindow& w = win();
+    kbElevation = 0;
+    if (KeepsCompanyInfo(w.siteProfile)) {
+        COMPANYINFO info;
+        if (!LoadCompanyInfo(info)) {
+            w.captionText = kNoHeader;
+            operatorText = kNoHeader;
+            return;
+        }
+        w.captionText = FixedText(info.wellName);
+        operatorText = FixedText(info.company);
+        kbElevation = static_cast<float>(SlotValue(info.kellyBushing));
+        return;
+    }
+
+    WELLHEADER header;
+    if (!LoadWellHeader(header)) {
+        w.captionText = kNoHeader;
+        operatorText = kNoHeader;
+        return;
+    }
+    w.captionText = FixedText(header.wellName);
+    operatorText = FixedText(header.company);
+    // The read took the flags from the operator text it found; this well's text is new.
+    (void)SetOperatorFlags(FixedText(header.geologist));
+
+    const int32_t shallowest = w.startDepth + 50;
+    headerDepth = WholeNumberValue(FixedText(header.startDepth));
+    if (headerDepth < shallowest || headerDepth > w.currentDepth - 100)
+        headerDepth = shallowest;
+
+    kbElevation = static_cast<float>(SlotValue(header.kellyBushing));
+    // A K.B. below the ground level is the height above ground: the elevation is their sum,
+    // and the header keeps the sum from now on.
+    if (FixedText(header.groundLevel).empty())
+        return;
+    const double groundLevel = SlotValue(header.groundLevel);
+    if (groundLevel <= kbElevation)
+        return;
+    kbElevation = static_cast<float>(groundLevel + kbElevation);
+    SetFixedText(header.kellyBushing, FormatText("%d", static_cast<int>(kbElevation)));
+    (void)SaveWellHeader(header);
+}

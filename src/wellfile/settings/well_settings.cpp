@@ -1,0 +1,116 @@
+// The well settings record: where it is read from and written to, and the small updates of its
+// curve-file and offset-well fields.
+#include <string>
+
+#include "app/LogWindow.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/SingleRecordFile.h"
+
+namespace {
+
+// Index of the settings flag among the shared well state's per-kind flags.
+constexpr std::size_t kSettingsKind = 1;
+
+} // namespace
+
+int WellStore::LoadWellSettings(WELLSETTINGS& record, std::string_view name)
+{
+    record = WELLSETTINGS{};
+    const LogWindow& w = win();
+    // An office imposes one set of settings on every well it opens outside drilling mode.
+    const std::string officeDefault = sys::JoinPath(w.dataFolder, "default.cfg");
+    if (!w.drillingMode && sys::Exists(officeDefault))
+        return ReadSingleRecord(officeDefault, record) ? 1 : 0;
+
+    const bool inDataFolder = w.sharedLiveWellView && w.filesInDataFolder[kSettingsKind] != 0;
+    const std::string& folder = inDataFolder ? w.dataFolder : wellFolder;
+    const std::string base = name.empty() ? wellBaseName : std::string(name);
+    return ReadSingleRecord(sys::JoinPath(folder, base + ".cfg"), record) ? 1 : 0;
+}
+
+int WellStore::SaveWellSettings(const WELLSETTINGS& record)
+{
+    if (wellBaseName.empty())
+        return 0;
+    LogWindow& w = win();
+    std::string folder = wellFolder;
+    // A shared well keeps this computer's own settings in the data folder.
+    if (w.sharedLiveWellView) {
+        SHAREDWELLSTATE state;
+        (void)LoadSharedWellState(state);
+        w.filesInDataFolder[kSettingsKind] = 1;
+        state.settingsInDataFolder = 1;
+        (void)SaveSharedWellState(state);
+        folder = w.dataFolder;
+    }
+    if (!SaveRecordFile(sys::JoinPath(folder, wellBaseName + ".cfg"), record))
+        return 0;
+    if (w.drillingMode && record.liveUpdate != 0 && !w.firstPaintPending)
+        (void)w.CopyWellFileToFolder(".cfg", {});
+    return 1;
+}
+
+int WellStore::SetCurveFileName(std::string_view name)
+{
+    const LogWindow& w = win();
+    if (!w.curves)
+        return 0;
+    WELLSETTINGS settings;
+    // An unreadable record is not written back: that would replace the file with zeros.
+    if (!LoadWellSettings(settings))
+        return 0;
+    SetFixedText(settings.curveFileName, name);
+    settings.curveOption = w.curveOption;
+    (void)SaveWellSettings(settings);
+    return 0;
+}
+
+int WellStore::RememberOffsetWell()
+{
+    const LogWindow& w = win();
+    WELLSETTINGS settings;
+    if (!LoadWellSettings(settings))
+        return 1;
+    for (OFFSETWELLSLOT& slot : settings.offsetWells)
+        slot.active = 0;
+
+    OFFSETWELLSLOT* chosen = nullptr;
+    for (OFFSETWELLSLOT& slot : settings.offsetWells) {
+        if (sys::EqualsNoCase(FixedText(slot.path), w.offsetWellPath)) {
+            chosen = &slot;
+            break;
+        }
+    }
+    for (OFFSETWELLSLOT& slot : settings.offsetWells) {
+        if (chosen)
+            break;
+        if (FixedText(slot.path).empty()) {
+            SetFixedText(slot.path, w.offsetWellPath);
+            chosen = &slot;
+        }
+    }
+    if (chosen) {
+        chosen->depthShift = w.offsetWellShift;
+        chosen->active = 1;
+    }
+    (void)SaveWellSettings(settings);
+    return 1;
+}
+
+int WellStore::LoadCurveOption(std::string_view curveFileName)
+{
+    LogWindow& w = win();
+    if (!w.curves)
+        return 0;
+    WELLSETTINGS settings;
+    if (!LoadWellSettings(settings)) {
+        w.curveOption = 0;
+        return 1;
+    }
+    if (sys::EqualsNoCase(FixedText(settings.curveFileName), curveFileName))
+        w.curveOption = settings.curveOption;
+    return 1;
+}

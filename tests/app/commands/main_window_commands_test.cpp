@@ -1,0 +1,191 @@
+// The main window's own commands: top jumps, gas as percent, the text windows, the remote
+// monitor, the scale buttons, the outline and the recent wells.
+#include "support/WellOpeningFixture.h"
+#include "app/view/KeyboardState.h"
+#include "drilling/Driller.h"
+#include "las/TextDlg.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TimerHost.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/companions/TOPSEX.h"
+
+namespace {
+
+class CommandTest : public WellOpeningFixture {
+protected:
+    CommandTest() : window(OpenWindow())
+    {
+        path = MakeWell("cmd", 1000, 3000);
+        window->OpenWell(path);
+    }
+
+    void AddTop(int32_t depth)
+    {
+        TOPSEX top{};
+        top.depth = depth;
+        SetFixedText(top.menuName, "Top");
+        window->tops.push_back(top);
+    }
+
+    std::string path;
+    std::unique_ptr<LogWindow> window;
+};
+
+struct JumpCase {
+    const char* name;
+    int32_t topDepth;
+    int scaleMode;
+    int32_t windowTop;       // -1: the window top does not move
+    const char* message;
+};
+
+class JumpToTop : public CommandTest, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(JumpToTop, MovesTheWindowTopAboveTheTopOrSaysWhyNot)
+{
+    const JumpCase c = GetParam();
+    AddTop(c.topDepth);
+    window->scaleMode = c.scaleMode;
+    window->windowTopDepth = 2000;
+
+    window->CmJumpToTop(18873);
+
+    EXPECT_EQ(window->windowTopDepth, c.windowTop < 0 ? 2000 : c.windowTop);
+    if (c.message) {
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text, c.message);
+        EXPECT_EQ(boxes_.Boxes()[0].caption, "Error");
+    } else {
+        EXPECT_TRUE(boxes_.Boxes().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tops, JumpToTop,
+    ::testing::Values(JumpCase{"AtTheFileStart", 1000, 1, 990, nullptr},
+                      JumpCase{"AtTheEnd", 3000, 1, 2990, nullptr},
+                      JumpCase{"OneInchScale", 2500, 3, 2450, nullptr},
+                      JumpCase{"AboveTheFile", 998, 1, -1, "Top depth is less than minimum file depth"},
+                      JumpCase{"BelowTheEnd", 3002, 1, -1,
+                               "Top depth is greater than maximum file depth"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandTest, GasAsPercentNeedsAlternateFormatUnderProfile17)
+{
+    window->siteProfile = 17;
+    window->alternateFormat = false;
+    window->gasAsPercent = true;
+    window->CmGasAsPercent();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Ratio Plot Not Available");
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Info");
+    EXPECT_FALSE(window->gasAsPercent);
+
+    window->alternateFormat = true;
+    window->CmGasAsPercent();
+    EXPECT_TRUE(window->gasAsPercent);
+    EXPECT_EQ(boxes_.Boxes().size(), 1u);
+}
+
+TEST_F(CommandTest, DataAsTextShowsAHundredRecordsFromTheWindowTop)
+{
+    window->windowTopDepth = 1000;
+    window->CmDataAsText();
+    ASSERT_TRUE(window->dataTextWindow);
+    const std::vector<RECORD>& records = window->dataTextWindow->records;
+    EXPECT_EQ(records[0].depth, 1000);
+    EXPECT_EQ(records[99].depth, 1198);
+    EXPECT_EQ(records[100].depth, 0);
+
+    // An open text window holds the well: the next text command beeps.
+    window->CmDataAsText();
+    EXPECT_EQ(boxes_.Beeps(), 1);
+
+    window->dataTextWindow.reset();
+    window->windowTopDepth = 2950;
+    window->CmDataAsText();
+    EXPECT_EQ(window->dataTextWindow->records[25].depth, 3000);
+    EXPECT_EQ(window->dataTextWindow->records[26].depth, 0) << "fewer records at the end";
+}
+
+TEST_F(CommandTest, ControlDataAsTextOpensTheTextWindowOutsideDrillingMode)
+{
+    const HeldControlKey ctrl;
+    window->drillingMode = false;
+    window->CmDataAsText();
+    EXPECT_TRUE(window->dataTextWindow);
+    EXPECT_FALSE(window->lagTableList);
+}
+
+TEST_F(CommandTest, ElogDataAsTextWithoutCurvesSaysSo)
+{
+    window->CmElogDataAsText();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "No curves");
+    EXPECT_FALSE(window->elogTextWindow);
+}
+
+TEST_F(CommandTest, RemoteMonitorInASecondCopyStaysOff)
+{
+    window->firstCopy = false;
+    window->firstPaintPending = false;
+    window->CmRemoteMonitor();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text,
+              "Remote Monitor can only be enabled with the\nfirst instance of Drevano");
+    EXPECT_FALSE(window->remoteMonitorOn);
+}
+
+TEST_F(CommandTest, RemoteMonitorInTheFirstCopyRunsAndStops)
+{
+    window->firstCopy = true;
+    window->receiveFolder = "not selected\\";
+    window->CmRemoteMonitor();
+    EXPECT_TRUE(window->remoteMonitorOn);
+    EXPECT_EQ(window->receiveFolder, window->dataFolder);
+    window->CmRemoteMonitor();
+    EXPECT_FALSE(window->remoteMonitorOn);
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(CommandTest, ScaleButtonsSetTheModeAndJournal)
+{
+    window->CmScaleOneInch();
+    EXPECT_EQ(window->scaleMode, 3);
+    window->CmScaleTwoInch();
+    EXPECT_EQ(window->scaleMode, 4);
+    window->CmScaleFiveInch();
+    EXPECT_EQ(window->scaleMode, 1);
+    const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    for (const char* line : {"Cm 1 Inch at  3000  ", "Cm 2 Inch at  3000  ", "Cm 5 Inch at  3000  "})
+        EXPECT_NE(journal.find(line), std::string::npos) << line;
+
+    window->descriptionEditorOpen = true;
+    window->CmScaleOneInch();
+    EXPECT_EQ(window->scaleMode, 1) << "the open description editor keeps its scale";
+}
+
+TEST_F(CommandTest, OutlineRunsAtTheFiveInchScaleAndRestoresTheMode)
+{
+    window->scaleMode = 3;
+    window->CmOutline();
+    EXPECT_EQ(window->scaleMode, 3);
+}
+
+TEST_F(CommandTest, RecentWellIsOpenedAndAMissingOneIgnored)
+{
+    const std::string other = MakeWell("other", 500, 900);
+    window->recentFiles = {other, WellPath("gone.dvw"), "", "", ""};
+    AddTop(2000);
+
+    window->CmOpenRecent(51928);
+    EXPECT_EQ(window->dvwPath, path);
+
+    window->CmOpenRecent(51927);
+    EXPECT_EQ(window->dvwPath, other);
+    EXPECT_EQ(window->currentDepth, 900);
+    const std::string startup = sys::ReadWholeFile(DataFile("startup.ini")).value_or("");
+    EXPECT_NE(startup.find("other.dvw"), std::string::npos) << startup;
+}
+
+} // namespace

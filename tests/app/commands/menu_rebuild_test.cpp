@@ -1,0 +1,196 @@
+// The main menu's rebuild: recent wells, the tops jump list, repeat rebuilds and gas systems.
+#include <QMenu>
+
+#include <algorithm>
+
+#include "support/WellOpeningFixture.h"
+#include "wellfile/companions/TOPSEX.h"
+
+namespace {
+
+class MenuRebuildTest : public WellOpeningFixture {
+protected:
+    MenuRebuildTest() : window(OpenWindow()) { window->LoadMenuResource(1); }
+
+    // Every popup's entries as sorted "id text" lines, nested popups included: a rebuild may
+    // remove and add an item again at the popup's end, but never doubles one.
+    std::string Snapshot(const QMenu* popup) const
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < menu_->ItemCount(popup); ++i) {
+            const int id = menu_->ItemId(popup, i);
+            if (id == -1) {
+                lines.push_back("[" + Snapshot(menu_->SubPopup(popup, i)) + "]");
+                continue;
+            }
+            lines.push_back(std::to_string(id) + " " + (id > 0 ? menu_->Text(id) : "") + "\n");
+        }
+        std::sort(lines.begin(), lines.end());
+        std::string all;
+        for (const std::string& line : lines)
+            all += line;
+        return all;
+    }
+    std::string Snapshot() const
+    {
+        std::string all;
+        for (int i = 0; i < menu_->PopupCount(); ++i)
+            all += Snapshot(menu_->Popup(i)) + "|";
+        return all;
+    }
+
+    std::vector<int> FileIds() const
+    {
+        const QMenu* file = menu_->Popup(0);
+        std::vector<int> ids;
+        for (int i = 0; i < menu_->ItemCount(file); ++i)
+            ids.push_back(menu_->ItemId(file, i));
+        return ids;
+    }
+
+    std::unique_ptr<LogWindow> window;
+};
+
+TEST_F(MenuRebuildTest, ThreeRecentWellsEndTheFilePopupInListOrder)
+{
+    for (const char* path : {"/w/c.dvw", "/w/b.dvw", "/w/a.dvw"})
+        window->AddRecentFile(path);
+    window->SaveRecentList();
+    window->RefreshMenu();
+
+    const std::vector<int> ids = FileIds();
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(std::vector<int>(ids.end() - 3, ids.end()), (std::vector<int>{51927, 51928, 51929}));
+    EXPECT_EQ(menu_->Text(51927), "/w/a.dvw");
+    EXPECT_EQ(menu_->Text(51929), "/w/c.dvw");
+    EXPECT_FALSE(menu_->Contains(51930));
+
+    window->drillingMode = true;
+    window->LoadMenuResource(3);
+    window->RefreshMenu();
+    EXPECT_FALSE(menu_->Contains(51927));
+}
+
+TEST_F(MenuRebuildTest, SixtyTopsGiveFiftyJumpItemsByTopIndex)
+{
+    window->startDepth = 1000;
+    window->kbElevation = 1200;
+    for (int i = 0; i < 60; ++i) {
+        TOPSEX top{};
+        top.depth = 1000 + 10 * i; // the first lies at the file start: no item
+        SetFixedText(top.menuName, "Top " + std::to_string(i));
+        top.tvd = i == 1 ? 1005.5f : 0;
+        window->tops.push_back(top);
+    }
+    SetFixedText(window->tops[2].menuName, ""); // an empty name gets no item either
+    window->RebuildMenu(5);
+
+    EXPECT_FALSE(menu_->Contains(18873));
+    EXPECT_FALSE(menu_->Contains(18875));
+    EXPECT_TRUE(menu_->Contains(18922));
+    EXPECT_FALSE(menu_->Contains(18923));
+    EXPECT_EQ(menu_->Text(18874),
+              "Top 1                         1010' MD    1005.50 ' TVD  (194.50  ' SS)");
+    EXPECT_EQ(menu_->Text(18876), "Top 3                         1030' MD    ");
+    int items = 0;
+    for (int id = 18873; id <= 18922; ++id)
+        items += menu_->Contains(id) ? 1 : 0;
+    EXPECT_EQ(items, 48);
+}
+
+TEST_F(MenuRebuildTest, RebuildingTwiceGivesTheSameMenu)
+{
+    window->AddRecentFile("/w/a.dvw");
+    window->SaveRecentList();
+    for (int i = 0; i < 3; ++i) {
+        TOPSEX top{};
+        top.depth = 2000 + i;
+        SetFixedText(top.menuName, "T");
+        window->tops.push_back(top);
+    }
+    for (const bool drilling : {false, true}) {
+        window->drillingMode = drilling;
+        window->LoadMenuResource(drilling ? 3 : 1);
+        window->RefreshMenu();
+        const std::string once = Snapshot();
+        window->RefreshMenu();
+        EXPECT_EQ(Snapshot(), once) << "drilling " << drilling;
+    }
+}
+
+TEST_F(MenuRebuildTest, WitsGasSystemHidesTheGasChartAndNamesTheWitsGasMonitor)
+{
+    window->drillingMode = true;
+    window->LoadMenuResource(3);
+    window->gasSystem = 0;
+    window->RefreshMenu();
+    EXPECT_TRUE(menu_->Contains(51917));
+    EXPECT_EQ(menu_->Text(51777), "Wits Monitor");
+    EXPECT_TRUE(menu_->Contains(51779));
+
+    window->gasSystem = 10;
+    window->RefreshMenu();
+    EXPECT_FALSE(menu_->Contains(51917));
+    EXPECT_EQ(menu_->Text(51777), "Wits/Gas Monitor");
+    EXPECT_FALSE(menu_->Contains(51779));
+}
+
+TEST_F(MenuRebuildTest, DerivedWellShowsNoSurveyTvdOrImportItems)
+{
+    window->derivedWell = true;
+    window->wellHasSurveys = true;
+    window->drillingMode = false;
+    window->LoadMenuResource(3);
+    window->RefreshMenu();
+    for (int id : {51918, 51924, 51936, 19872, 19873})
+        EXPECT_FALSE(menu_->Contains(id)) << id;
+
+    window->derivedWell = false;
+    window->LoadMenuResource(3);
+    window->RefreshMenu();
+    for (int id : {51918, 51924, 51936, 19872, 19873})
+        EXPECT_TRUE(menu_->Contains(id)) << id;
+}
+
+TEST_F(MenuRebuildTest, OfficeMenuGainsNoImportItems)
+{
+    window->LoadMenuResource(2);
+    window->RefreshMenu();
+    EXPECT_FALSE(menu_->Contains(19872));
+    EXPECT_FALSE(menu_->Contains(51935));
+    EXPECT_TRUE(menu_->Contains(51701));
+}
+
+// Profiles 12 and 80 keep the Hotwire item and run its command once for a stored "on"; every
+// other profile has the option on and no item.
+TEST_F(MenuRebuildTest, HotwireItemFollowsTheProfileAndIsStoredInTheSettings)
+{
+    const std::string path = MakeWell("hot", 2, 400);
+    WELLSETTINGS settings = DefaultWellSettings(0, 0);
+    settings.hotwireDisplay = 1;
+    WriteSettings("hot", settings);
+    window->siteProfile = 12;
+    ASSERT_EQ(window->OpenWell(path), 1);
+    window->LoadMenuResource(3);
+    window->RefreshMenu();
+    ASSERT_TRUE(menu_->Contains(51886));
+    EXPECT_TRUE(menu_->IsChecked(51886));
+    EXPECT_TRUE(window->hotWireTotal);
+
+    window->CmHotwire();
+    EXPECT_FALSE(menu_->IsChecked(51886));
+    WELLSETTINGS stored;
+    ASSERT_EQ(window->LoadWellSettings(stored), 1);
+    EXPECT_EQ(stored.hotwireDisplay, 0);
+
+    window->LoadMenuResource(3);
+    window->RefreshMenu();
+    EXPECT_FALSE(menu_->IsChecked(51886)) << "an option that is off stays off";
+
+    window->siteProfile = 1;
+    window->RefreshMenu();
+    EXPECT_FALSE(menu_->Contains(51886));
+    EXPECT_TRUE(window->hotWireTotal);
+}
+
+} // namespace

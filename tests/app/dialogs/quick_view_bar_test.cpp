@@ -1,0 +1,303 @@
+// The quick-view bar on a real window and well: each button's effect, the enable states that
+// follow the log, the bar's place and colour, and its position kept in the well settings.
+#include <QImage>
+#include <QWidget>
+
+#include "support/WellOpeningFixture.h"
+#include "app/dialogs/QBTNDLG.h"
+#include "app/view/WindowSurface.h"
+#include "drilling/Driller.h"
+
+namespace {
+
+// A plain shown widget as the window the log shows in.
+class BarSurface final : public WindowSurface {
+public:
+    BarSurface() { widget.show(); }
+    void Invalidate(bool) override {}
+    void SetCaption(std::string_view) override {}
+    void RequestClose() override {}
+    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
+    QWidget& Widget() override { return widget; }
+
+    QWidget widget;
+};
+
+class QuickViewBarTest : public WellOpeningFixture {
+protected:
+    // A window on a well from start to end ft, 1600 x 900 at the screen's corner, scale 5 inch.
+    LogWindow& Window(int32_t start = 1000, int32_t end = 3000)
+    {
+        window_ = OpenWindow();
+        window_->OpenWell(MakeWell("well", start, end));
+        window_->surface = &surface_;
+        window_->firstPaintPending = false;
+        window_->clientSize = {1600, 860};
+        window_->windowLeft = 0;
+        window_->windowTop = 0;
+        window_->windowWidth = 1600;
+        window_->windowHeight = 900;
+        window_->scaleMode = 1;
+        return *window_;
+    }
+
+    QBTNDLG& Bar(int mode = 1)
+    {
+        window_->quickViewBar = std::make_unique<QBTNDLG>(*window_, 62, mode);
+        window_->quickViewBar->Create();
+        return *window_->quickViewBar;
+    }
+
+    WELLSETTINGS StoredSettings() const
+    {
+        WELLSETTINGS settings;
+        EXPECT_EQ(window_->LoadWellSettings(settings), 1);
+        return settings;
+    }
+
+    BarSurface surface_;
+    std::unique_ptr<LogWindow> window_;
+};
+
+struct ScaleCase {
+    const char* name;
+    int button;
+    int mode;
+};
+
+class ScaleButtons : public QuickViewBarTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(ScaleButtons, SetTheScaleAndDisableOnlyTheirOwnButton)
+{
+    const ScaleCase c = GetParam();
+    LogWindow& w = Window();
+    w.scaleMode = c.mode == 1 ? 3 : 1;
+    QBTNDLG& bar = Bar();
+
+    bar.Press(c.button);
+
+    EXPECT_EQ(w.scaleMode, c.mode);
+    for (int id : {QBTNDLG::kFiveInch, QBTNDLG::kTwoInch, QBTNDLG::kOneInch})
+        EXPECT_EQ(bar.IsEnabled(id), id != c.button) << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaleButtons,
+                         ::testing::Values(ScaleCase{"FiveInch", QBTNDLG::kFiveInch, 1},
+                                           ScaleCase{"TwoInch", QBTNDLG::kTwoInch, 4},
+                                           ScaleCase{"OneInch", QBTNDLG::kOneInch, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuickViewBarTest, CaptionsAndScaleStatesOnCreation)
+{
+    Window();
+    QBTNDLG& bar = Bar();
+    EXPECT_EQ(bar.Caption(), "Quick View");
+    EXPECT_EQ(bar.GetText(QBTNDLG::kFiveInch), " 5 \"");
+    EXPECT_EQ(bar.GetText(QBTNDLG::kTwoInch), " 2 \"");
+    EXPECT_EQ(bar.GetText(QBTNDLG::kOneInch), " 1 \"");
+    EXPECT_EQ(bar.GetText(QBTNDLG::kZoom), "Zoom On");
+    EXPECT_EQ(bar.GetText(QBTNDLG::kCustomTracks), "Show C/T");
+    EXPECT_FALSE(bar.IsEnabled(QBTNDLG::kFiveInch));
+    EXPECT_TRUE(bar.IsEnabled(QBTNDLG::kTwoInch));
+    EXPECT_TRUE(bar.IsEnabled(QBTNDLG::kOneInch));
+    EXPECT_FALSE(bar.IsEnabled(QBTNDLG::kPictures)) << "the well has no pictures";
+}
+
+TEST_F(QuickViewBarTest, ShortWellRefusesTheCompressedScales)
+{
+    LogWindow& w = Window(1000, 1150);
+    QBTNDLG& bar = Bar();
+
+    bar.Press(QBTNDLG::kOneInch);
+    bar.Press(QBTNDLG::kTwoInch);
+
+    EXPECT_EQ(w.scaleMode, 1);
+    ASSERT_EQ(boxes_.Boxes().size(), 2u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Not enough feet in the file to view 1 inch log");
+    EXPECT_EQ(boxes_.Boxes()[1].text, "Not enough feet in the file to view 2 inch log");
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "");
+}
+
+TEST_F(QuickViewBarTest, EditorsAndAPendingFootIgnoreTheButtons)
+{
+    LogWindow& w = Window();
+    QBTNDLG& bar = Bar();
+    w.entryDialogOpen = true;
+    bar.Press(QBTNDLG::kOneInch);
+    EXPECT_EQ(w.scaleMode, 1);
+
+    w.entryDialogOpen = false;
+    w.drillingMode = true;
+    w.driller = std::make_unique<Driller>();
+    w.driller->depthPulsePending = true;
+    bar.Press(QBTNDLG::kOneInch);
+    bar.Press(QBTNDLG::kCustomTracks);
+    EXPECT_EQ(w.scaleMode, 1);
+    EXPECT_FALSE(w.customTracksOn);
+}
+
+struct SpanCase {
+    const char* name;
+    int32_t span;
+    bool zoomEnabled;
+};
+
+class ZoomSpan : public QuickViewBarTest, public ::testing::WithParamInterface<SpanCase> {};
+
+TEST_P(ZoomSpan, ZoomIsDisabledOnlyBeyondThirtyThousandFeet)
+{
+    LogWindow& w = Window();
+    w.currentDepth = w.startDepth + GetParam().span;
+    EXPECT_EQ(Bar().IsEnabled(QBTNDLG::kZoom), GetParam().zoomEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, ZoomSpan,
+                         ::testing::Values(SpanCase{"Exactly30000", 30000, true},
+                                           SpanCase{"Beyond30000", 30002, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuickViewBarTest, ZoomButtonSwitchesTheZoomViewAndItsCaption)
+{
+    LogWindow& w = Window();
+    QBTNDLG& bar = Bar();
+
+    bar.Press(QBTNDLG::kZoom);
+    EXPECT_TRUE(w.zoomViewShown);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kZoom), "Zoom Off");
+
+    bar.Press(QBTNDLG::kZoom);
+    EXPECT_FALSE(w.zoomViewShown);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kZoom), "Zoom On");
+}
+
+TEST_F(QuickViewBarTest, CustomTracksSwitchZoomOffApplySchemeOneAndBackToZero)
+{
+    LogWindow& w = Window();
+    QBTNDLG& bar = Bar();
+    bar.Press(QBTNDLG::kZoom);
+    ASSERT_TRUE(w.zoomViewShown);
+
+    bar.Press(QBTNDLG::kCustomTracks);
+    EXPECT_FALSE(w.zoomViewShown);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kZoom), "Zoom On");
+    EXPECT_FALSE(bar.IsEnabled(QBTNDLG::kZoom));
+    EXPECT_EQ(bar.GetText(QBTNDLG::kCustomTracks), "Hide C/T");
+    EXPECT_TRUE(w.customTracksOn);
+    EXPECT_EQ(w.currentScheme, 1);
+    EXPECT_EQ(bar.PreviousScheme(), 0);
+    EXPECT_EQ(w.visibleRows, (860 - w.logTopY - 5 * w.rowHeight) / w.rowHeight);
+
+    bar.Press(QBTNDLG::kCustomTracks);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kCustomTracks), "Show C/T");
+    EXPECT_TRUE(bar.IsEnabled(QBTNDLG::kZoom));
+    EXPECT_FALSE(w.customTracksOn);
+    EXPECT_EQ(w.currentScheme, 0);
+
+    const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    EXPECT_NE(journal.find(" View CT At 3000  "), std::string::npos);
+    EXPECT_NE(journal.find(" Hide CT at 3000  "), std::string::npos);
+}
+
+TEST_F(QuickViewBarTest, CustomTracksAreRefusedWithTheAirFormat)
+{
+    LogWindow& w = Window();
+    w.wellSettings.airDrilling = 1;
+    Bar().Press(QBTNDLG::kCustomTracks);
+    EXPECT_FALSE(w.customTracksOn);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Custom Tracks Not Available wit Air Format");
+}
+
+TEST_F(QuickViewBarTest, SurveyButtonSwitchesTheDisplayAndStoresIt)
+{
+    LogWindow& w = Window();
+    w.surveyTextOn = true;
+    QBTNDLG& bar = Bar(1);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kSurvey), "Hide Svy");
+
+    bar.Press(QBTNDLG::kSurvey);
+    EXPECT_FALSE(w.surveyTextOn);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kSurvey), "View Svy");
+    EXPECT_EQ(StoredSettings().showSurveyData, 0);
+
+    bar.Press(QBTNDLG::kSurvey);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kSurvey), "Hide Svy");
+    EXPECT_EQ(StoredSettings().showSurveyData, 1);
+    const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    EXPECT_NE(journal.find(" Hide Survey At 3000  "), std::string::npos);
+    EXPECT_NE(journal.find(" View Survey At 3000  "), std::string::npos);
+}
+
+TEST_F(QuickViewBarTest, ModeZeroWithoutSurveysDisablesHorizontalAndSurvey)
+{
+    LogWindow& w = Window();
+    w.wellHasSurveys = false;
+    QBTNDLG& allowed = Bar(1);
+    EXPECT_TRUE(allowed.IsEnabled(QBTNDLG::kHorizontal));
+    EXPECT_TRUE(allowed.IsEnabled(QBTNDLG::kSurvey));
+
+    QBTNDLG& refused = Bar(0);
+    EXPECT_FALSE(refused.IsEnabled(QBTNDLG::kHorizontal));
+    EXPECT_FALSE(refused.IsEnabled(QBTNDLG::kSurvey));
+}
+
+TEST_F(QuickViewBarTest, PicturesButtonSwitchesThePictures)
+{
+    LogWindow& w = Window();
+    w.picturesListed = true;
+    QBTNDLG& bar = Bar();
+
+    bar.Press(QBTNDLG::kPictures);
+    EXPECT_TRUE(w.picturesShown);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kPictures), "Pics Off");
+    bar.Press(QBTNDLG::kPictures);
+    EXPECT_FALSE(w.picturesShown);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kPictures), "Pics On");
+}
+
+TEST_F(QuickViewBarTest, NarrowWindowStartsTheBarAt700AndShortensIt)
+{
+    LogWindow& w = Window();
+    w.windowWidth = 900;
+    QBTNDLG& bar = Bar();
+    EXPECT_EQ(bar.x(), 700);
+    EXPECT_EQ(bar.x() + bar.width(), 900);
+}
+
+TEST_F(QuickViewBarTest, PositionIsWrittenToTheSettingsAndReadBack)
+{
+    LogWindow& w = Window();
+    QBTNDLG& bar = Bar();
+    w.windowLeft = 40;
+    w.windowTop = 30;
+    bar.Reposition();
+
+    bar.SavePosition();
+
+    const WELLSETTINGS settings = StoredSettings();
+    EXPECT_EQ(settings.quickViewBarPosition[0], bar.x());
+    EXPECT_EQ(settings.quickViewBarPosition[1], bar.y());
+    EXPECT_GE(bar.x(), 500);
+    EXPECT_GT(bar.y(), 30);
+}
+
+TEST_F(QuickViewBarTest, AnUnreadableSettingsFileIsNotReplacedByTheSavedPosition)
+{
+    Window();
+    QBTNDLG& bar = Bar();
+    const std::string path = WellPath("well.cfg");
+    temp_.WriteBytes("wells/well.cfg", "short");
+
+    bar.SavePosition();
+
+    EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), "short");
+}
+
+TEST_F(QuickViewBarTest, BackgroundIsOrange)
+{
+    Window();
+    const QImage image = Bar().grab().toImage();
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 128, 255));
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// Opening a well: the settings refresh, the per-field rules, the scroll bar and the menu choice.
+#include <QWidget>
+
+#include "support/WellOpeningFixture.h"
+#include "platform/ui/ScrollBar.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace {
+
+using WellOpeningTest = WellOpeningFixture;
+
+TEST_F(WellOpeningTest, ShortSettingsFileIsRefreshedWithDefaultsAndJournaled)
+{
+    const std::string path = MakeWell("short", 1000, 3000);
+    temp_.WriteBytes("wells/short.cfg", std::string(5268, '\x01'));
+    auto window = OpenWindow();
+
+    EXPECT_EQ(window->OpenWell(path), 1);
+
+    EXPECT_EQ(sys::FileSize(WellPath("short.cfg")).value_or(0), sizeof(WELLSETTINGS));
+    EXPECT_NE(Journal().find("Refresh CFG file at  3000  "), std::string::npos) << Journal();
+    EXPECT_EQ(window->scaleMode, 1);
+    EXPECT_EQ(window->startDepth, 1000);
+    EXPECT_EQ(window->currentDepth, 3000);
+    EXPECT_NE(Journal().find("Open " + path), std::string::npos);
+    EXPECT_EQ(window->recentFiles[0], path);
+}
+
+class StoredScaleMode : public WellOpeningFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoredScaleMode, OutsideOneToFourOpensAtModeOne)
+{
+    const std::string path = MakeWell("mode", 1000, 3000);
+    WELLSETTINGS settings{};
+    settings.scaleMode = GetParam();
+    WriteSettings("mode", settings);
+    auto window = OpenWindow();
+    window->OpenWell(path);
+    const int expected = GetParam() >= 1 && GetParam() <= 4 ? GetParam() : 1;
+    EXPECT_EQ(window->scaleMode, expected);
+    EXPECT_EQ(Journal().find("Refresh CFG"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StoredScaleMode, ::testing::Values(0, 7, 2, 4));
+
+struct TopCase {
+    int32_t storedTop;
+    bool taken;
+};
+
+class StoredWindowTop : public WellOpeningFixture, public ::testing::WithParamInterface<TopCase> {};
+
+TEST_P(StoredWindowTop, IsTakenStrictlyInsideTheWellAndPlacesTheScrollBar)
+{
+    const std::string path = MakeWell("top", 1000, 3000);
+    WELLSETTINGS settings{};
+    settings.scaleMode = 2;
+    settings.viewTopDepth = GetParam().storedTop;
+    WriteSettings("top", settings);
+    QWidget parent; // outlives the window's scroll bar
+    auto window = OpenWindow();
+    window->verticalScrollBar = std::make_unique<ui::ScrollBar>(
+        parent, ui::ScrollBar::Orientation::Vertical, gfx::Rect{0, 0, 16, 200},
+        [](uint32_t, int) {});
+    window->verticalScrollBar->SetRange(0, 101);
+
+    window->OpenWell(path);
+
+    if (GetParam().taken)
+        EXPECT_EQ(window->windowTopDepth, GetParam().storedTop);
+    else
+        EXPECT_NE(window->windowTopDepth, GetParam().storedTop);
+    EXPECT_EQ(window->verticalScrollBar->Position(),
+              LogWindow::ScrollPositionForTop(window->windowTopDepth, 1000, 3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tops, StoredWindowTop,
+                         ::testing::Values(TopCase{2000, true}, TopCase{1000, false},
+                                           TopCase{3000, false}));
+
+TEST(ScrollPosition, TopAtTheMiddleOfA1000To3000WellIs51)
+{
+    EXPECT_EQ(LogWindow::ScrollPositionForTop(2000, 1000, 3000), 51);
+    EXPECT_EQ(LogWindow::ScrollPositionForTop(1000, 1000, 1000), 1);
+}
+
+TEST_F(WellOpeningTest, DerivedWellInAWellSiteGetsTheDrillingMenuWithDrillingOff)
+{
+    const std::string path = MakeWell("~tvd", 1000, 3000);
+    WELLSETTINGS settings{};
+    settings.scaleMode = 1;
+    settings.drillingModeOn = 1;
+    WriteSettings("~tvd", settings);
+    auto window = OpenWindow();
+
+    window->OpenWell(path);
+
+    EXPECT_EQ(window->menuResource, 3);
+    EXPECT_TRUE(menu_->Contains(52697)); // "&Lithology...", only in the drilling menu
+    EXPECT_FALSE(window->drillingMode);
+    EXPECT_TRUE(window->derivedWellAsOffice);
+    EXPECT_EQ(Journal().find("Open "), std::string::npos); // derived wells are not journaled
+}
+
+TEST_F(WellOpeningTest, SiteProfileComesFromTheInstallation)
+{
+    SetInstallation("SITE PROFILE", 23);
+    const std::string path = MakeWell("site", 1000, 3000);
+    WriteSettings("site", WELLSETTINGS{});
+    auto window = OpenWindow();
+    window->OpenWell(path);
+    EXPECT_EQ(window->siteProfile, 23);
+    EXPECT_TRUE(window->liveWellSharing);
+    EXPECT_TRUE(window->features.massSpectrometer);
+    // The record written under no profile is stamped with this one.
+    const auto stored = temp_.ReadRecords<WELLSETTINGS>("wells/site.cfg");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].siteProfile, 23);
+}
+
+TEST_F(WellOpeningTest, OfficeInstallationGetsTheOfficeMenuAndNoDrilling)
+{
+    SetInstallation("OFFICE INSTALLATION", 1);
+    const std::string path = MakeWell("office", 1000, 3000);
+    WELLSETTINGS settings{};
+    settings.drillingModeOn = 1;
+    WriteSettings("office", settings);
+    auto window = OpenWindow();
+    window->OpenWell(path);
+    EXPECT_EQ(window->menuResource, 2);
+    EXPECT_FALSE(window->drillingMode);
+}
+
+TEST_F(WellOpeningTest, UnreadableFileOpensTheSampleWell)
+{
+    MakeWell("DV_DEMO", 0, 500);
+    (void)sys::MoveFile(WellPath("DV_DEMO.dvw"), DataFile("DV_DEMO.dvw"));
+    const std::string bad = WellPath("bad.dvw");
+    {
+        std::vector<RECORD> broken(2);
+        broken[0].drillRateTwoFoot = 300; // not a record size of this program
+        temp_.WriteRecords<RECORD>("wells/bad.dvw", broken);
+    }
+    auto window = OpenWindow();
+    window->OpenWell(bad);
+    EXPECT_EQ(window->siteProfile, 10);
+    EXPECT_EQ(window->dvwPath, DataFile("DV_DEMO.dvw"));
+    EXPECT_EQ(window->currentDepth, 500);
+    EXPECT_NE(Journal().find("File corrupted, will not open " + bad), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WellOpeningTest, MemosStartInTheDefaultFont)
+{
+    const std::string path = MakeWell("memo", 1000, 2000);
+    auto window = OpenWindow();
+    window->memoFont = gfx::Font{"Arial", -30, 0, 0, 700};
+
+    ASSERT_EQ(window->OpenWell(path), 1);
+
+    EXPECT_EQ(window->memoFont, (gfx::Font{"Verdana", -12, 0, 0, 400}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WellOpeningTest, SharedLiveWellViewTakesTheTimeZoneFromTheHeader)
+{
+    SetInstallation("SITE PROFILE", 23);
+    SetInstallation("OFFICE INSTALLATION", 1);
+    ASSERT_TRUE(sys::CreateFolders(temp_.File("wells/DROPBOX")));
+    const std::string path = MakeWell("DROPBOX/shared", 1000, 2000);
+    WELLHEADER header;
+    SetFixedText(header.state, "NEW MEXICO");
+    temp_.WriteRecords<WELLHEADER>("wells/DROPBOX/shared.hdr",
+                                   std::span<const WELLHEADER>(&header, 1));
+
+    auto first = OpenWindow();
+    ASSERT_EQ(first->OpenWell(path), 1);
+    ASSERT_TRUE(first->sharedLiveWellView);
+    EXPECT_EQ(first->sharedWellTimeZone, -1) << "a new shared state starts with no time zone";
+
+    auto second = OpenWindow();
+    ASSERT_EQ(second->OpenWell(path), 1);
+    EXPECT_EQ(second->sharedWellTimeZone, -2) << "a known state takes the header's time zone";
+}
+
+} // namespace

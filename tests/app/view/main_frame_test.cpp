@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "support/ShellFixture.h"
+#include "app/view/LogView.h"
+#include "app/view/MainFrame.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/ui/MenuBar.h"
+
+namespace {
+
+using MainFrameClose = ShellFixture;
+
+TEST(MainFrame, ShowsTheProgramCaptionAndJoinsTheWindowObject)
+{
+    LogWindow window;
+    {
+        MainFrame frame(window);
+        EXPECT_EQ(frame.windowTitle(), QStringLiteral("Drevano"));
+        EXPECT_EQ(window.surface, &frame);
+        ASSERT_NE(window.menu, nullptr);
+
+        window.surface->SetCaption("Well \xB0 A");
+        EXPECT_EQ(frame.windowTitle(), QString::fromUtf8("Well \u00B0 A"));
+    }
+    EXPECT_EQ(window.surface, nullptr) << "a closed frame leaves no dangling surface";
+    EXPECT_EQ(window.menu, nullptr);
+}
+
+TEST_F(MainFrameClose, TheExitCommandClosesThroughTheWindowObject)
+{
+    auto window = SetUpWindow();
+    MainFrame frame(*window);
+    frame.show();
+    ASSERT_TRUE(frame.isVisible());
+    window->EvCommand(kCmExit);
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(sys::Exists(DataFile("DV_Exit.txt")));
+}
+
+TEST_F(MainFrameClose, TheCloseBoxBeepsWhileAnEntryDialogIsOpen)
+{
+    auto window = SetUpWindow();
+    MainFrame frame(*window);
+    frame.show();
+    window->entryDialogOpen = true;
+    frame.close();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(boxes_.Beeps(), 1);
+    EXPECT_FALSE(sys::Exists(DataFile("DV_Exit.txt")));
+}
+
+TEST_F(MainFrameClose, TheFramePlacesItselfWhereTheStartupFileSays)
+{
+    ASSERT_TRUE(sys::AppendToFile(StartFile("startup.ini"),
+                                  "A.dvw\nLeft=40\nTop=50\nWidth=640\nHeight=480\nEnd=988\n"));
+    LogWindow window;
+    MainFrame frame(window);
+    EXPECT_EQ(frame.geometry(), QRect(40, 50, 640, 480));
+}
+
+} // namespace

@@ -1,0 +1,389 @@
+// The depth column: numbers every 50 ft, boxes every 100 ft, the wider box past 9999 ft, the
+// survey station texts, and the same column on paper.
+#include <algorithm>
+#include <tuple>
+
+#include "paint/ColumnFixture.h"
+#include "paint/PaintFixture.h"
+#include "paint/depth/SurveyText.h"
+
+namespace {
+
+class DepthColumnTest : public PaintTest {
+protected:
+    void SetUp() override
+    {
+        OpenWell(3000);
+        window.trackSwitches.fill(0);
+        window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    }
+    int32_t BoxLeft(double units) const
+    {
+        return window.depthTrackX - static_cast<int32_t>(units * window.charWidth);
+    }
+    // Ink of the depth number right-aligned at the column edge.
+    bool NumberAt(int32_t depth) const
+    {
+        const int32_t y = RowY(depth);
+        return Inked(window.depthTrackX - 4 * window.charWidth, y - 5,
+                     window.depthTrackX - window.charWidth / 4, y - 5 + window.rowHeight);
+    }
+};
+
+TEST_F(DepthColumnTest, NumbersEveryFiftyFeetBoxesEveryHundred)
+{
+    PaintAt(1000);
+    const int32_t h = window.rowHeight;
+    // The page holds the rows of 1002 to 1100.
+    for (const int32_t depth : {1050, 1100})
+        EXPECT_TRUE(NumberAt(depth)) << depth;
+    for (const int32_t depth : {1020, 1030, 1040, 1070})
+        EXPECT_FALSE(NumberAt(depth)) << depth;
+
+    // The box's left edge runs from a row above to a row below the number at 100 ft only.
+    EXPECT_NE(page.Pixel(BoxLeft(4.5), RowY(1100)), gfx::kWhite);
+    EXPECT_NE(page.Pixel(BoxLeft(4.5), RowY(1100) - h + 1), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(BoxLeft(4.5), RowY(1050)), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(BoxLeft(5.5), RowY(1100)), gfx::kWhite);
+}
+
+TEST_F(DepthColumnTest, LinesEveryTenFeetHeavyEveryFifty)
+{
+    PaintAt(1000);
+    const int32_t h = window.rowHeight;
+    const int32_t x = window.rateTrackX + 3;
+    // A line at the row's bottom every 10 ft; at 50 ft two pixels wide, one pixel lower.
+    EXPECT_NE(page.Pixel(x, RowY(1020) + h), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(x, RowY(1022) + h), gfx::kWhite);
+    EXPECT_NE(page.Pixel(x, RowY(1050) + h + 1), gfx::kWhite);
+    EXPECT_NE(page.Pixel(x, RowY(1050) + h), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(x, RowY(1020) + h + 1), gfx::kWhite);
+}
+
+TEST_F(DepthColumnTest, NothingWithTheRopSwitchOff)
+{
+    window.trackSwitches[LogPainter::kSwitchRop] = 0;
+    PaintAt(1000);
+    EXPECT_FALSE(NumberAt(1100));
+}
+
+TEST_F(PaintTest, PastNineThousandNineHundredNinetyNineTheBoxWidens)
+{
+    OpenWell(10400);
+    window.trackSwitches.fill(0);
+    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    PaintAt(10000);
+    const int32_t u = window.charWidth;
+    const int32_t y = RowY(10100) - window.rowHeight + 2;
+    EXPECT_NE(page.Pixel(window.depthTrackX - static_cast<int32_t>(5.5 * u), y), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(window.depthTrackX - static_cast<int32_t>(4.5 * u), y), gfx::kWhite);
+}
+
+RECORD Station()
+{
+    RECORD r{};
+    r.depth = 1620;
+    r.surveyTvd = 1600.5f;
+    r.surveyAzimuth = 137.25f;
+    r.surveyInclination = 12.5f;
+    r.verticalSection = 40.75f;
+    r.dogLegSeverity = 1.5f;
+    return r;
+}
+
+TEST(SurveyTextTest, OneLineAndStackedForms)
+{
+    const RECORD r = Station();
+    EXPECT_EQ(SurveyTexts(r, {SurveyForm::OneLine, false, 1}),
+              std::vector<std::string>{"1600.50' 137.25\xB0 12.50\xB0 40.75' "});
+    EXPECT_EQ(SurveyTexts(r, {SurveyForm::OneLine, true, 1}),
+              std::vector<std::string>{"12.50\xB0 137.25\xB0 1600.50' 40.75' "});
+    // A missing measured depth is the record's depth.
+    EXPECT_EQ(SurveyTexts(r, {SurveyForm::Stacked, false, 1}),
+              (std::vector<std::string>{"MD 1620.00'", "TVD 1600.50'", "INC 12.50\xB0",
+                                        "AZM 137.25\xB0", "VS 40.75'", "DLS 1.50\xB0"}));
+    RECORD vertical = r;
+    vertical.surveyInclination = 0;
+    EXPECT_EQ(SurveyTexts(vertical, {SurveyForm::Stacked, false, 1}),
+              (std::vector<std::string>{"MD 1620.00'", "TVD 1600.50'"}));
+    EXPECT_EQ(SurveyHeaderText({SurveyForm::OneLine, false, 1}), "TVD      AZM      INCL      VS");
+}
+
+TEST(SurveyTextTest, CompressedPrintShowsOnlyTheTvdOfAVerticalStation)
+{
+    RECORD vertical = Station();
+    vertical.surveyInclination = 0;
+    const std::vector<std::tuple<RECORD, uint16_t, std::string>> cases = {
+        {Station(), 1, "1600.50' 137.25\xB0 12.50\xB0 40.75' "},
+        {vertical, 1, "1600.50' "},
+        {Station(), 17, "12.50\xB0 137.25\xB0 1600.50' 40.75' "},
+        {vertical, 17, " 1600' "},
+        {vertical, 88, " 1600' "},
+    };
+    for (const auto& [record, profile, text] : cases)
+        EXPECT_EQ(CoarseSurveyText(record, {SurveyForm::OneLine, false, profile}), text) << profile;
+}
+
+TEST_F(DepthColumnTest, SurveyTextGoesAboveTheRowOrDownFromIt)
+{
+    EditRecords((1620 - 2) / 2, 1, [](RECORD& r) {
+        r.surveyTvd = 1600.5f;
+        r.surveyInclination = 12.5f;
+        r.surveyAzimuth = 137.25f;
+    });
+    const int32_t h = window.rowHeight;
+    const int32_t x = window.surveyTextX + 2;
+    PaintAt(1560);
+    const int32_t y = RowY(1620);
+    // One-line form: a row and a half above the station's row, nothing below it.
+    EXPECT_TRUE(Inked(x, y - 3 * h / 2, x + 60, y - h / 2));
+    EXPECT_FALSE(Inked(x, y + 2 * h, x + 60, y + 4 * h));
+
+    window.altSurveyPosition = true;
+    PaintAt(1560);
+    EXPECT_TRUE(Inked(x, y + 2 * h, x + 60, y + 4 * h));
+    EXPECT_FALSE(Inked(x, y - 3 * h / 2, x + 60, y - h / 2));
+}
+
+// Profile 141 with short labels writes stations only from the survey start depth down.
+TEST_F(DepthColumnTest, ProfileOneFortyOneWritesStationsFromTheSurveyStartDepth)
+{
+    EditRecords((1620 - 2) / 2, 1, [](RECORD& r) {
+        r.surveyTvd = 1600.5f;
+        r.surveyInclination = 12.5f;
+    });
+    window.siteProfile = 141;
+    window.headerShortLabels = true;
+    const int32_t h = window.rowHeight;
+    const int32_t x = window.surveyTextX + 2;
+    const std::vector<std::pair<int32_t, bool>> cases = {{0, false}, {1600, true}, {1620, true},
+                                                         {1700, false}};
+    for (const auto& [start, shown] : cases) {
+        window.surveyStartDepth = start;
+        PaintAt(1560);
+        const int32_t y = RowY(1620);
+        EXPECT_EQ(Inked(x, y - 3 * h / 2, x + 60, y - h / 2), shown) << start;
+    }
+}
+
+TEST_F(ColumnTest, TheHdCaOptionKeepsTheDepthLineOutOfTheCutColumn)
+{
+    OpenForColumn();
+    ASSERT_GT(window.cutColumnCount, 0);
+    std::vector<RECORD> records = Records(1002, 60);
+    const int32_t x = window.cutTrackX + window.showCellWidth / 2;
+    const int32_t y = kTop + (1050 - 1002) / 2 * kH + kH + 1;
+    DrawColumn(records, 60);
+    EXPECT_EQ(sheet.Pixel(x, y), gfx::kBlack);
+    window.hdcaOption = true;
+    DrawColumn(records, 60);
+    EXPECT_EQ(sheet.Pixel(x, y), gfx::kWhite);
+}
+
+TEST_F(ColumnTest, WobScaleLineIsABandWithTheThickScaleOption)
+{
+    OpenForColumn();
+    const int32_t h = window.rowHeight;
+    const std::vector<std::pair<int32_t, int32_t>> cases = {{0, 1}, {2, 4}};
+    for (const auto& [width, lines] : cases) {
+        window.thickScaleWidth = width;
+        sheet.Fill(gfx::kWhite);
+        gfx::Canvas dc(sheet);
+        window.DrawWobScale(dc, 600);
+        const int32_t x = window.depthTrackX - 3;
+        const int32_t lineY = 600 - 3 * h - h / 2;
+        EXPECT_EQ(sheet.Pixel(x, lineY - 1), gfx::kWhite) << width;
+        for (int32_t k = 0; k < lines; ++k)
+            EXPECT_NE(sheet.Pixel(x, lineY + k), gfx::kWhite) << width << " " << k;
+        EXPECT_EQ(sheet.Pixel(x, lineY + lines), gfx::kWhite) << width;
+    }
+}
+
+TEST_F(ColumnTest, OnPaperTheWobScaleIgnoresTheScreensLogTop)
+{
+    OpenForColumn();
+    const int32_t y = window.logTopY + window.rowHeight;
+    const int32_t lineY = y - 3 * window.rowHeight - window.rowHeight / 2;
+    gfx::Canvas dc(sheet);
+    window.DrawWobScale(dc, y);
+    EXPECT_EQ(sheet.Pixel(window.depthTrackX - 3, lineY), gfx::kWhite);
+    StartPrinting();
+    window.DrawWobScale(dc, y);
+    EXPECT_EQ(sheet.Pixel(window.printDepthTrackX - 3, lineY), gfx::kBlack);
+}
+
+// ---- The printed column: the printed layout's edges, cadence, pens and colours.
+class PrintedColumnTest : public ColumnTest {
+protected:
+    void SetUp() override
+    {
+        OpenForColumn();
+        StartPrinting();
+    }
+    static int32_t RowTop(int32_t depth, int32_t firstDepth, int32_t rowFeet = 2)
+    {
+        return kTop + (depth - firstDepth) / rowFeet * kH;
+    }
+    int32_t NumberEdge() const { return window.printDepthTrackX - 1; }
+};
+
+struct PrintedBoxCase {
+    int32_t firstDepth;
+    bool wideOption;
+    double units;                         // box left = number edge - units x print unit
+};
+
+class PrintedBoxTest : public PrintedColumnTest,
+                       public ::testing::WithParamInterface<PrintedBoxCase> {};
+
+TEST_P(PrintedBoxTest, TheHundredFootBoxWidensPastNineThousandNineHundredNinetyNine)
+{
+    const PrintedBoxCase c = GetParam();
+    window.printWideDepthBoxes = c.wideOption;
+    std::vector<RECORD> records = Records(c.firstDepth, 60);
+    DrawColumn(records, 60);
+    const int32_t y = RowTop(c.firstDepth + 98, c.firstDepth);
+    for (const double units : {5.0, 5.5, 6.5}) {
+        const auto x = static_cast<int32_t>(NumberEdge() - units * kUnit);
+        EXPECT_EQ(sheet.Pixel(x, y) != gfx::kWhite, units == c.units) << units;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PrintedBoxTest,
+                         ::testing::Values(PrintedBoxCase{1002, false, 5.0},
+                                           PrintedBoxCase{10002, false, 5.5},
+                                           PrintedBoxCase{10002, true, 6.5}));
+
+TEST_F(PrintedColumnTest, NumbersTakeThePrintEventColourOnlyInAColourPrint)
+{
+    const gfx::Color blue = gfx::Rgb(0, 0, 255);
+    window.colourTable[colour_item::kLagText].colour = blue;
+    std::vector<RECORD> records = Records(1002, 60);
+    const int32_t top = RowTop(1050, 1002) - 3 * kH / 4;
+    const int32_t left = NumberEdge() - 4 * kUnit;
+    const int32_t right = NumberEdge() - kUnit / 4;
+    DrawColumn(records, 60);
+    EXPECT_TRUE(SheetInked(left, top, right, top + kH / 2));
+    EXPECT_FALSE(SheetInked(left, top - kH, right, top - 2));
+    EXPECT_FALSE(SheetHolds(blue, left, top, right, top + kH));
+    window.printInColour = true;
+    DrawColumn(records, 60);
+    EXPECT_TRUE(SheetHolds(blue, left, top, right, top + kH));
+}
+
+TEST_F(PrintedColumnTest, DepthLinesRunOnThePrintedEdges)
+{
+    window.trackSwitches[LogPainter::kSwitchGas] = 1;
+    std::vector<RECORD> records = Records(1002, 60);
+    DrawColumn(records, 60);
+    const int32_t line = RowTop(1020, 1002) + kH;
+    EXPECT_EQ(sheet.Pixel(window.printRateTrackX + 3, line), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(window.printDepthTrackX - 2, line), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(window.printGasTrackX + 3, line), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(window.printGasTrackRight - 2, line), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(window.printGasTrackRight + 3, line), gfx::kWhite);
+    // Not on the screen's edges, and the 50-ft line one pixel lower.
+    EXPECT_EQ(sheet.Pixel(window.printRateTrackX + 3, RowTop(1022, 1002) + kH), gfx::kWhite);
+    EXPECT_EQ(sheet.Pixel(window.printRateTrackX + 3, RowTop(1050, 1002) + kH + 1), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(window.printRateTrackX + 3, RowTop(1050, 1002) + kH), gfx::kWhite);
+}
+
+struct PrintedSpanCase {
+    bool hdcaOption;
+    bool cutLine;
+    bool leftPercentSpan;                 // left of the gas track
+    bool rightPercentSpan;                // right of the gas track
+};
+
+class PrintedSpanTest : public PrintedColumnTest,
+                        public ::testing::WithParamInterface<PrintedSpanCase> {};
+
+TEST_P(PrintedSpanTest, CutAndGasPercentSpansFollowTheHdCaOption)
+{
+    const PrintedSpanCase c = GetParam();
+    window.trackSwitches[LogPainter::kSwitchShows] = 1;
+    window.SetPrintLayout(0, static_cast<float>(kUnit), 0);
+    ASSERT_GT(window.cutColumnCount, 0);
+    ASSERT_GT(window.printCutTrackX, 0);
+    window.hdcaOption = c.hdcaOption;
+    window.gasAsPercent = true;
+    std::vector<RECORD> records = Records(1002, 60);
+    DrawColumn(records, 60);
+    const int32_t line = RowTop(1020, 1002) + kH;
+    const int32_t g = window.printGasUnitWidth;
+    EXPECT_EQ(sheet.Pixel(window.printCutTrackX + 2, line) == gfx::kBlack, c.cutLine);
+    EXPECT_EQ(sheet.Pixel(window.printGasTrackX - 20 * g, line) == gfx::kBlack, c.leftPercentSpan);
+    const auto rightStart = static_cast<int32_t>(window.printGasTrackRight + 1.3 * kH);
+    EXPECT_EQ(sheet.Pixel(rightStart + 5 * g, line) == gfx::kBlack, c.rightPercentSpan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, PrintedSpanTest,
+                         ::testing::Values(PrintedSpanCase{false, true, true, false},
+                                           PrintedSpanCase{true, false, false, true}));
+
+TEST_F(PrintedColumnTest, PrintedStationsOneLineBoxedOrStacked)
+{
+    std::vector<RECORD> records = Records(1002, 60);
+    RECORD& station = records[(1040 - 1000) / 2];
+    station.surveyTvd = 1030.5f;
+    station.surveyInclination = 3.25f;
+    const int32_t x = window.printSurveyTextX;
+    const int32_t y = RowTop(1040, 1002);
+    window.surveyBoxOn = true;
+    DrawColumn(records, 60);
+    EXPECT_TRUE(SheetInked(x + 4, y - kH, x + 80, y - kH / 2));
+    EXPECT_EQ(sheet.Pixel(x - 2, y), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(x - 3, y), gfx::kWhite);
+    EXPECT_FALSE(SheetInked(x, y + kH, x + 80, y + 4 * kH));
+
+    window.surveyBoxOn = false;
+    window.altSurveyPosition = true;
+    DrawColumn(records, 60);
+    // "MD", "TVD", "INC", "AZM", "VS", "DLS": one line per row from the station's row down.
+    for (int32_t k = 0; k < 6; ++k)
+        EXPECT_TRUE(SheetInked(x + 2, y + k * kH, x + 40, y + k * kH + kH / 2)) << k;
+    EXPECT_FALSE(SheetInked(x, y - kH, x + 80, y - 2));
+}
+
+TEST_F(PrintedColumnTest, SideTrackRepeatsTheNumberAndTakesTheLine)
+{
+    window.gasElogGrid = true;
+    window.printElogGridX = 1800;
+    window.printElogGridCellWidth = 10;
+    std::vector<RECORD> records = Records(1002, 60);
+    DrawColumn(records, 60);
+    const int32_t y = RowTop(1050, 1002);
+    EXPECT_EQ(sheet.Pixel(1800 - 35, y), gfx::kBlack);
+    EXPECT_TRUE(SheetInked(1800 - 35 + 2, y - 3 * kH / 4, 1795, y));
+    EXPECT_EQ(sheet.Pixel(1800 + 100, RowTop(1020, 1002) + kH), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(1800 + 202, RowTop(1020, 1002) + kH), gfx::kWhite);
+}
+
+TEST_F(PrintedColumnTest, CompressedRowsPrintTheirFirstStation)
+{
+    window.scaleMode = 3;
+    std::vector<RECORD> records = Records(1002, 5 * 12 + 5);
+    // The row of records 1022 .. 1030 carries a station on its third record.
+    records[(1026 - 1000) / 2].surveyTvd = 1020.25f;
+    const int32_t y = kTop + 2 * kH;
+    const int32_t x = std::max(window.printSurveyTextX, window.printRateTrackX) + 4;
+    const int32_t top = static_cast<int32_t>(y - 1.75 * kH);
+    DrawColumn(records, 12);
+    EXPECT_TRUE(SheetInked(x, top, x + 80, top + kH / 2));
+    EXPECT_FALSE(SheetInked(x, top + kH, x + 80, top + 2 * kH));
+
+    window.printing = false;
+    DrawColumn(records, 12);
+    EXPECT_FALSE(SheetInked(x, top, x + 80, top + kH / 2));
+
+    // Profile 141 moves the line to eight rows right of the printed gas track's left.
+    window.printing = true;
+    window.siteProfile = 141;
+    DrawColumn(records, 12);
+    const int32_t x141 = window.printGasTrackX + 8 * kH + 4;
+    ASSERT_GT(x141, x);
+    EXPECT_TRUE(SheetInked(x141, top, x141 + 80, top + kH / 2));
+    EXPECT_FALSE(SheetInked(x, top, x141 - 1, top + kH / 2));
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// The grid bitmaps: pixels read back from the bitmaps built for real layouts and the default
+// grid pens (grid light grey, heavy grid blue, heavy border black and 2 pixels wide).
+#include <set>
+
+#include "paint/LayoutFixture.h"
+
+namespace {
+
+constexpr gfx::Color kWhite = 0xFFFFFF;
+constexpr gfx::Color kLightGrey = 0xC0C0C0;
+constexpr gfx::Color kGrey = 0x828282;
+constexpr gfx::Color kBlue = 0xFF0000;
+constexpr gfx::Color kBlack = 0x000000;
+
+class GridBitmapsTest : public LayoutTest {
+protected:
+    void Build(int32_t screenWidth, uint16_t profile)
+    {
+        window.screenWidth = screenWidth;
+        Layout(profile);
+        window.InitColourTable(0);
+        window.BuildGridBitmaps();
+    }
+
+    // Pixels of the middle of the row, below the top line.
+    gfx::Color At(const gfx::Bitmap& bitmap, int32_t x) const
+    {
+        return bitmap.Pixel(x, window.rowHeight / 2);
+    }
+
+    std::set<int32_t> InkedColumns(const gfx::Bitmap& bitmap) const
+    {
+        std::set<int32_t> inked;
+        for (int32_t x = 0; x < bitmap.Width(); ++x)
+            if (At(bitmap, x) != kWhite)
+                inked.insert(x);
+        return inked;
+    }
+};
+
+TEST_F(GridBitmapsTest, LogRowHasTheHeavyBorderAtTheRateXAndHeavyGridEveryFifthRateLine)
+{
+    Build(1024, 1);
+    const gfx::Bitmap& row = window.grids.logRow;
+    ASSERT_EQ(row.Width(), window.logWidth);
+    ASSERT_EQ(row.Height(), window.rowHeight);
+    EXPECT_EQ(At(row, window.rateTrackX), kBlack);
+    for (int32_t k = 1; k < window.rateColumnCount; ++k) {
+        SCOPED_TRACE(k);
+        const int32_t x = window.rateTrackX + k * window.rateUnitWidth;
+        EXPECT_EQ(At(row, x), k % 5 == 0 ? kBlue : kLightGrey);
+        EXPECT_EQ(At(row, x + 1), kWhite);
+    }
+    EXPECT_EQ(row.Pixel(window.rateTrackX + 3, 0), kLightGrey); // the rate track's top line
+}
+
+TEST_F(GridBitmapsTest, ProfileWithQuietFifthLinesDrawsThemGrey)
+{
+    Build(1024, 23);
+    const int32_t x = window.rateTrackX + 5 * window.rateUnitWidth;
+    EXPECT_EQ(At(window.grids.logRow, x), kGrey);
+}
+
+TEST_F(GridBitmapsTest, RateRowLosesPixelsBeforeSomeLinesByScreenWidth)
+{
+    struct Case {
+        int32_t screenWidth;
+        std::set<int> onePixel;
+        std::set<int> twoPixels;
+    };
+    const Case cases[] = {
+        {800, {0, 6, 12, 18, 24}, {}},
+        {1024, {4, 6, 8, 16, 18, 20, 28}, {12, 24}},
+        {1920, {4, 6, 8, 16, 18, 20, 28}, {12, 24}},
+        {900, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screenWidth);
+        Build(c.screenWidth, 1);
+        const gfx::Bitmap& row = window.grids.rateRow;
+        ASSERT_EQ(row.Width(), window.depthTrackX + 2);
+
+        std::set<int32_t> expected;
+        int32_t x = window.rateTrackX;
+        for (int k = 0; k < 30; ++k, x += window.rateUnitWidth - 1) {
+            x -= static_cast<int32_t>(c.onePixel.count(k) + 2 * c.twoPixels.count(k));
+            // Without the moves the last lines run past the row and are cut off.
+            if (x >= row.Width())
+                continue;
+            expected.insert(x);
+            if (k == 0)
+                expected.insert(x - 1); // the heavy border is two pixels wide
+            EXPECT_EQ(At(row, x), k == 0 ? kBlack : k % 4 == 0 ? kBlue : kLightGrey) << k;
+        }
+        EXPECT_EQ(InkedColumns(row), expected);
+    }
+}
+
+TEST_F(GridBitmapsTest, AlternativeGasLayoutDoublesTheLineBetweenTheGasTracks)
+{
+    Build(1024, 88);
+    ASSERT_TRUE(window.alternativeGasLayout);
+    ASSERT_EQ(window.gasExtraCellCount, 20);
+    const gfx::Bitmap& row = window.grids.logRow;
+    const int32_t between = window.gasTrackX + window.gasCellCount * window.gasCellWidth;
+    EXPECT_EQ(At(row, between - 1), kWhite);
+    EXPECT_EQ(At(row, between), kBlue);
+    EXPECT_EQ(At(row, between + 1), kBlue);
+    EXPECT_EQ(At(row, between + 2), kWhite);
+    const int32_t last = between + window.gasExtraCellCount * window.secondGasCellWidth;
+    EXPECT_EQ(At(row, last), kBlack);
+    EXPECT_EQ(At(row, last + 1), kBlack);
+}
+
+TEST_F(GridBitmapsTest, WithoutASecondGasTrackTheLastGasLineIsTheHeavyBorder)
+{
+    Build(1024, 1);
+    const gfx::Bitmap& row = window.grids.logRow;
+    const int32_t last = window.gasTrackX + window.gasCellCount * window.gasCellWidth;
+    EXPECT_EQ(At(row, window.gasTrackX + 20 * window.gasCellWidth), kBlue);
+    EXPECT_EQ(At(row, window.gasTrackX + 21 * window.gasCellWidth), kLightGrey);
+    EXPECT_EQ(At(row, last), kBlack);
+    EXPECT_EQ(At(row, last + 1), kWhite);
+}
+
+TEST_F(GridBitmapsTest, GasBlockIsOneDecadeOfTwentyUnitsFramedByTheHeavyBorder)
+{
+    Build(1024, 1);
+    const gfx::Bitmap& block = window.grids.gasBlock;
+    const int32_t unit = window.gasCellWidth;
+    ASSERT_EQ(block.Width(), 20 * unit + 2);
+    EXPECT_EQ(At(block, 0), kBlack);
+    EXPECT_EQ(At(block, unit), kLightGrey);
+    EXPECT_EQ(At(block, 5 * unit), kBlue);
+    EXPECT_EQ(At(block, 20 * unit), kBlack);
+    EXPECT_EQ(block.Pixel(unit + 3, 0), kLightGrey);
+    EXPECT_EQ(window.grids.blankStrip.Width(), 500);
+    EXPECT_EQ(InkedColumns(window.grids.blankStrip), std::set<int32_t>{});
+    EXPECT_TRUE(window.grids.gasGridNineTenths.IsNull());
+}
+
+TEST_F(GridBitmapsTest, NineTenthsGasGridOfItsProfileStepsFromTruncatedPositions)
+{
+    Build(1024, 16);
+    ASSERT_EQ(window.gasCellWidth, 10);
+    const gfx::Bitmap& grid = window.grids.gasGridNineTenths;
+    ASSERT_EQ(grid.Width(), 362);
+    std::set<int32_t> expected;
+    for (int32_t k = 0; k <= 40; ++k)
+        expected.insert(9 * k);
+    EXPECT_EQ(InkedColumns(grid), expected);
+    EXPECT_EQ(At(grid, 90), kBlue);
+    EXPECT_EQ(At(grid, 99), kLightGrey);
+    // The top line runs from 1 up to 369 - 10, its end left out.
+    EXPECT_EQ(grid.Pixel(358, 0), kLightGrey);
+    EXPECT_EQ(grid.Pixel(359, 0), kWhite);
+}
+
+TEST_F(GridBitmapsTest, WideRateGridHasHeavyGridEveryFifthLineFromTheFirst)
+{
+    Build(1024, 1);
+    const gfx::Bitmap& wide = window.grids.wideRate;
+    const int32_t unit = window.wideRateUnitWidth;
+    ASSERT_EQ(unit, 15);
+    EXPECT_EQ(At(wide, 0), kBlue);
+    EXPECT_EQ(At(wide, unit), kLightGrey);
+    EXPECT_EQ(At(wide, 5 * unit), kBlue);
+    EXPECT_EQ(At(wide, 20 * unit - 1), kBlack); // the closing border's inner pixel
+}
+
+TEST_F(GridBitmapsTest, LogarithmicGasGridsStepWholeDecades)
+{
+    // Standard layout on 1024 pixels: 35 gas units of 9 pixels, 315 pixels for four decades of
+    // 78 pixels; 1 lies at trunc(log10(5) / 4 * 315) = 55 on the 0.2-to-2000 grid.
+    Build(1024, 1);
+    ASSERT_EQ(window.gasTrackRight - window.gasTrackX, 315);
+    const gfx::Bitmap& from02 = window.grids.logGas02To2000;
+    EXPECT_EQ(from02.Width(), 315 + 5 * window.charWidth);
+    for (int32_t x : {55, 133, 211, 289})
+        EXPECT_EQ(At(from02, x), kBlue) << x;
+    EXPECT_EQ(At(from02, 312), kLightGrey);
+    EXPECT_EQ(window.grids.logGas02To2000EndX, 312);
+    EXPECT_EQ(window.grids.logGas02To2000TopStep, 23.0f);
+
+    const gfx::Bitmap& from1 = window.grids.logGas1To10000;
+    EXPECT_EQ(from1.Width(), 315);
+    for (int32_t x : {0, 78, 156, 234, 312})
+        EXPECT_EQ(At(from1, x), kBlue) << x;
+    EXPECT_EQ(At(from1, 313), kLightGrey);
+    EXPECT_EQ(window.grids.logGas1To10000EndX, 313);
+}
+
+TEST_F(GridBitmapsTest, EveryRelayoutIsFollowedByBitmapsOfTheNewSizes)
+{
+    Build(800, 1);
+    const int32_t narrowRow = window.grids.logRow.Width();
+    EXPECT_EQ(window.grids.logRow.Height(), 7);
+    Build(1024, 1);
+    EXPECT_GT(window.grids.logRow.Width(), narrowRow);
+    EXPECT_EQ(window.grids.logRow.Height(), 10);
+    EXPECT_EQ(window.grids.wideRate.Width(), 20 * window.wideRateUnitWidth);
+    EXPECT_EQ(window.grids.logRate01To100.Width(), window.rateColumnCount * window.rateUnitWidth);
+    EXPECT_EQ(window.paintOriginY, 0);
+}
+
+} // namespace

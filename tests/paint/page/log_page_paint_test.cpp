@@ -1,0 +1,120 @@
+// The five-inch page: window top normalisation, the rows' records, the grid, the paint guard.
+#include <fstream>
+#include <sstream>
+
+#include "paint/PaintFixture.h"
+
+namespace {
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct TopCase {
+    int32_t requested;
+    int32_t drawn;
+};
+
+class PageSpanTest : public PaintTest, public ::testing::WithParamInterface<TopCase> {};
+
+TEST_P(PageSpanTest, TopIsNormalisedAndTheFirstRowShowsTopPlusTwo)
+{
+    OpenWell(3000);
+    PaintAt(GetParam().requested);
+
+    EXPECT_EQ(window.windowTopDepth, GetParam().drawn);
+    ASSERT_EQ(window.screenRowRecords.size(), 250u);
+    EXPECT_EQ(window.screenRowRecords[0].depth, GetParam().drawn);
+    EXPECT_EQ(window.screenRowRecords[1].depth, GetParam().drawn + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tops, PageSpanTest,
+                         ::testing::Values(TopCase{500, 500},    // even: as asked
+                                           TopCase{501, 502},    // odd: the next even depth
+                                           TopCase{0, 4},        // above the file: start + 2
+                                           TopCase{2990, 2940},  // near TD: TD - 60
+                                           TopCase{2941, 2940}));
+
+TEST_F(PaintTest, AnOpenInPlaceEditorKeepsATopNearTheEnd)
+{
+    OpenWell(3000);
+    window.inPlaceEditorOpen = true;
+    PaintAt(2990);
+    EXPECT_EQ(window.windowTopDepth, 2990);
+}
+
+TEST_F(PaintTest, RowsStopAtTheEndAndReportNothingBelow)
+{
+    OpenWell(3000);
+    PaintAt(2940);
+    // 29 rows from 2942 to 2998 and the row of TD; nothing lies below the page.
+    EXPECT_EQ(window.rowsDrawn, 29);
+    EXPECT_EQ(window.nextRowY, window.logTopY + 30 * window.rowHeight);
+    EXPECT_FALSE(window.moreBelow);
+
+    PaintAt(1000);
+    EXPECT_TRUE(window.moreBelow);
+}
+
+TEST_F(PaintTest, GridRowIsTiledDownThePage)
+{
+    OpenWell(3000);
+    window.BuildGridBitmaps();
+    window.trackSwitches.fill(0);   // only the grid is drawn
+    PaintAt(1000);
+
+    const gfx::Bitmap& row = window.grids.logRow;
+    ASSERT_FALSE(row.IsNull());
+    const int32_t h = window.rowHeight;
+    for (const int32_t r : {0, 7, window.visibleRows - 1}) {
+        for (int32_t x = window.gasTrackX; x < window.gasTrackX + 60; ++x)
+            for (int32_t j = 0; j < h; ++j)
+                ASSERT_EQ(page.Pixel(x, window.logTopY + r * h + j), row.Pixel(x, j))
+                    << "row " << r << " x " << x << " j " << j;
+    }
+    // Nothing of the grid lies above the log top.
+    EXPECT_FALSE(Inked(window.gasTrackX, 0, window.gasTrackX + 60, window.logTopY));
+}
+
+TEST_F(PaintTest, APaintDuringAPaintDrawsNothingAndWritesOneJournalLine)
+{
+    OpenWell(3000);
+    window.paintingGuard = true;
+    PaintAt(1000);
+
+    EXPECT_FALSE(Inked(0, 0, 1024, 768));
+    const std::string journal = ReadText(data.File("dvdata.txt"));
+    EXPECT_NE(journal.find("Painting True return at  3000  "), std::string::npos) << journal;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 1) << journal;
+    EXPECT_TRUE(window.paintingGuard);
+}
+
+TEST_F(PaintTest, TheGuardIsClearedAfterAPaint)
+{
+    OpenWell(3000);
+    PaintAt(1000);
+    EXPECT_FALSE(window.paintingGuard);
+    EXPECT_FALSE(window.firstPaintPending);
+    EXPECT_EQ(window.firstPaintDepth, 3000);
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Boxes()[0].text;
+}
+
+TEST_F(PaintTest, NoWellFileIsReportedAfterTheGrid)
+{
+    OpenWell(3000);
+    window.BuildGridBitmaps();
+    window.dvwPath.clear();
+    PaintAt(1000);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, "NO Data File");
+    EXPECT_EQ(messages.Boxes()[0].caption, "ERROR");
+    EXPECT_TRUE(Inked(0, window.logTopY, 1024, window.logTopY + window.rowHeight));
+    EXPECT_FALSE(window.paintingGuard);
+    EXPECT_TRUE(window.firstPaintPending) << "the first paint is the first one that draws the log";
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+// The zoom view: its box, the whole-well image and its scale, the cursor lines, and the capture
+// and restore of screen rectangles.
+#include "paint/PaintFixture.h"
+
+namespace {
+
+constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);
+constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
+constexpr gfx::Color kGreen = gfx::Rgb(0, 255, 0);
+
+// ---- The box by profile and the screen edge.
+
+struct BoxCase {
+    const char* name;
+    uint16_t profile;
+    bool hdca;
+    int32_t customAreaX;
+    gfx::Rect box;
+};
+
+class ZoomBoxRectTest : public ::testing::TestWithParam<BoxCase> {
+protected:
+    LogWindow window;
+};
+
+TEST_P(ZoomBoxRectTest, WidthAndPlaceFollowTheProfile)
+{
+    const BoxCase c = GetParam();
+    window.siteProfile = c.profile;
+    window.hdcaOption = c.hdca;
+    window.charWidth = 10;                // scroll bar 20
+    window.customAreaX = c.customAreaX;
+    window.logWidth = 700;
+    window.screenWidth = 1024;
+    window.clientSize = gfx::Size{1000, 640};
+    EXPECT_EQ(window.ZoomBoxRect(), c.box);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, ZoomBoxRectTest,
+    ::testing::Values(BoxCase{"standard", 1, false, 600, {630, 0, 790, 640}},
+                      BoxCase{"pastScreenEdge", 1, false, 900, {864, 0, 1024, 640}},
+                      BoxCase{"profile26", 26, false, 600, {630, 0, 800, 640}},
+                      BoxCase{"hdcaOnStandard", 1, true, 600, {730, 0, 890, 640}},
+                      BoxCase{"profile17", 17, false, 600, {730, 0, 900, 640}},
+                      BoxCase{"profile17Hdca", 17, true, 600, {730, 0, 950, 640}},
+                      BoxCase{"profile78Hdca", 78, true, 600, {730, 0, 900, 640}},
+                      BoxCase{"profile11", 11, false, 900, {730, 0, 900, 640}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The image, its scale and the cursor y.
+
+class ZoomImageTest : public PaintTest {
+protected:
+    void Build(int32_t top)
+    {
+        window.clientSize = gfx::Size{1024, 700};
+        window.windowTopDepth = top;
+        window.BuildZoomImage();
+    }
+};
+
+TEST_F(ZoomImageTest, ScaleSqueezesTheWellIntoTheBoxHeight)
+{
+    OpenWell(1002);                       // 1000 ft from the file start
+    const int scaleMode = window.scaleMode;
+    const int32_t gasX = window.gasTrackX;
+    Build(502);
+    ASSERT_TRUE(window.zoomImage);
+    EXPECT_FLOAT_EQ(window.zoomPixelsPerFoot, 0.7f);
+    EXPECT_EQ(window.zoomBoxY, 350);      // 500 ft x 0.7
+    EXPECT_EQ(window.zoomImage->Width(), 2 * window.charWidth + window.gasTrackRight);
+    EXPECT_EQ(window.zoomImage->Height(), (95 + 4) * window.rowHeight + 100);
+    // The image is light blue where nothing was drawn.
+    EXPECT_EQ(window.zoomImage->Pixel(window.zoomImage->Width() - 1, window.zoomImage->Height() - 1),
+              gfx::Rgb(223, 239, 255));
+    EXPECT_FALSE(window.zoomRender);
+    EXPECT_EQ(window.scaleMode, scaleMode);
+    EXPECT_EQ(window.gasTrackX, gasX);
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(ZoomImageTest, AWellShorterThanTheSkippedFeetStillBuilds)
+{
+    OpenWell(22);
+    Build(2);
+    ASSERT_TRUE(window.zoomImage);
+    EXPECT_EQ(window.zoomImage->Height(), 4 * window.rowHeight + 100);
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+struct SpanCase {
+    const char* name;
+    int32_t endDepth;
+    bool built;
+};
+
+class ZoomSpanTest : public ZoomImageTest, public ::testing::WithParamInterface<SpanCase> {};
+
+TEST_P(ZoomSpanTest, WellsLongerThan30000FeetGetNoImage)
+{
+    const SpanCase c = GetParam();
+    OpenWell(c.endDepth);
+    Build(2);
+    EXPECT_EQ(window.zoomImage != nullptr, c.built);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, ZoomSpanTest,
+                         ::testing::Values(SpanCase{"exactly30000", 30002, true},
+                                           SpanCase{"past30000", 30004, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Drawing the image into the box.
+
+class ZoomDrawTest : public PaintTest {
+protected:
+    void SetUp() override
+    {
+        // Red top half, green bottom half, so the stretch shows where each half lands.
+        auto image = std::make_unique<gfx::Bitmap>(40, 400, kRed);
+        for (int32_t y = 200; y < 400; ++y)
+            for (int32_t x = 0; x < 40; ++x)
+                image->SetPixel(x, y, kGreen);
+        window.zoomImage = std::move(image);
+        window.zoomBox = gfx::Rect{100, 0, 200, 600};
+        window.rowHeight = 20;
+        window.zoomBoxY = 300;
+    }
+
+    void Draw(const gfx::Rect* rows)
+    {
+        gfx::Canvas dc(page);
+        window.DrawZoomImage(dc, rows);
+    }
+
+    bool RowHasBlue(int32_t y) const
+    {
+        for (int32_t x = 100; x < 200; ++x)
+            if (page.Pixel(x, y) == kBlue)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ZoomDrawTest, ImageFillsTheBoxWithCursorLinesAroundTheCursor)
+{
+    Draw(nullptr);
+    EXPECT_EQ(page.Pixel(100, 0), kRed);
+    EXPECT_EQ(page.Pixel(199, 150), kRed);
+    EXPECT_EQ(page.Pixel(100, 450), kGreen);
+    EXPECT_EQ(page.Pixel(199, 599), kGreen);
+    EXPECT_EQ(page.Pixel(99, 150), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(200, 450), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(150, 600), gfx::kWhite);
+    // 0.75 of a 20-pixel row either side of y 300.
+    EXPECT_TRUE(RowHasBlue(285));
+    EXPECT_TRUE(RowHasBlue(315));
+    EXPECT_FALSE(RowHasBlue(284));
+    EXPECT_FALSE(RowHasBlue(300));
+    EXPECT_FALSE(RowHasBlue(316));
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(ZoomDrawTest, ARowBandTakesTheWholeImageWithoutLines)
+{
+    const gfx::Rect rows{0, 100, 1024, 300};
+    Draw(&rows);
+    EXPECT_EQ(page.Pixel(150, 99), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(150, 100), kRed);
+    EXPECT_EQ(page.Pixel(150, 299), kGreen);
+    EXPECT_EQ(page.Pixel(150, 300), gfx::kWhite);
+    EXPECT_FALSE(RowHasBlue(285));
+}
+
+TEST_F(ZoomDrawTest, AFailedStretchSaysSoAndDrawsNoLines)
+{
+    window.zoomBox = gfx::Rect{100, 0, 200, 0}; // a window of no height
+    Draw(nullptr);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, "Zoom Image Failed ");
+    EXPECT_EQ(messages.Boxes()[0].caption, "");
+    EXPECT_FALSE(RowHasBlue(285));
+}
+
+// ---- Capture and restore.
+
+TEST_F(PaintTest, CapturedPixelsComeBackAtTheRectangle)
+{
+    page.SetPixel(30, 40, kRed);
+    page.SetPixel(39, 49, kGreen);
+    const gfx::Rect item{30, 40, 40, 50};
+    gfx::Bitmap saved(10, 10);
+    EXPECT_EQ(window.CaptureScreenRect(page, saved, item), 1);
+    page.Fill(gfx::kWhite);
+    gfx::Canvas dc(page);
+    EXPECT_EQ(window.RestoreScreenRect(dc, saved, item), 1);
+    EXPECT_EQ(page.Pixel(30, 40), kRed);
+    EXPECT_EQ(page.Pixel(39, 49), kGreen);
+}
+
+TEST_F(PaintTest, AFailedRestoreAsksForAFullRepaint)
+{
+    window.renderPending = false;
+    QImage closed;                        // a device no painter can open
+    gfx::Canvas dc(closed);
+    const gfx::Bitmap saved(10, 10);
+    EXPECT_EQ(window.RestoreScreenRect(dc, saved, gfx::Rect{30, 40, 40, 50}), 0);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, "Copy Image Failed");
+    EXPECT_TRUE(window.renderPending);
+}
+
+TEST_F(PaintTest, RestoringNothingCapturedIsNoFailure)
+{
+    gfx::Canvas dc(page);
+    EXPECT_EQ(window.RestoreScreenRect(dc, gfx::Bitmap(), gfx::Rect{30, 40, 40, 50}), 1);
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The feet-per-hour scale labels: which numbers each range writes in which direction, where
+// they sit, their boxes, the per-foot form with its "FPH" title and the logarithmic labels.
+#include <array>
+#include <string>
+
+#include "paint/ValuePlotFixture.h"
+
+namespace {
+
+class FeetPerHourLabelsTest : public ValuePlotTest {
+protected:
+    static constexpr int32_t kY = 300;
+
+    void Draw(uint16_t scaleType)
+    {
+        RECORD record;
+        record.rateScaleSelector = scaleType;
+        page.Fill(gfx::kWhite);
+        gfx::Canvas dc(page);
+        window.DrawFeetPerHourScaleLabels(dc, record, kY, window.charWidth);
+    }
+
+    // True when the page shows `text` as the label painter writes it, centred at x with its top
+    // at y, inside the box around it (the box itself not compared).
+    bool ShowsText(const std::string& text, const gfx::Font& font, int32_t x, int32_t y) const
+    {
+        gfx::Bitmap expected(page.Width(), page.Height(), gfx::kWhite);
+        gfx::Canvas dc(expected);
+        dc.SetFont(font);
+        dc.SetBkMode(gfx::BkMode::Transparent);
+        dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
+        dc.TextOut(x, y, text);
+        const gfx::Size size = dc.TextExtent(text);
+        bool inked = false;
+        for (int32_t j = y - 1; j < y + size.cy - 2; ++j) {
+            for (int32_t i = x - size.cx / 2 - 1; i <= x + size.cx / 2 + 1; ++i) {
+                if (page.Pixel(i, j) != expected.Pixel(i, j))
+                    return false;
+                inked = inked || expected.Pixel(i, j) != gfx::kWhite;
+            }
+        }
+        return inked;
+    }
+};
+
+struct ScaleCase {
+    uint16_t type;
+    bool reversed;
+    std::array<const char*, 4> texts;
+};
+
+class ScaleTextTest : public FeetPerHourLabelsTest,
+                      public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(ScaleTextTest, WritesTheRangesNumbersEveryFiveUnits)
+{
+    const ScaleCase& c = GetParam();
+    window.wellSettings.reverseRop = c.reversed ? 1 : 0;
+    Draw(c.type);
+    const int32_t top = kY - window.charWidth;
+    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+        const int32_t x = kRateLeft + 5 * kRateUnit * static_cast<int32_t>(i + 1);
+        EXPECT_TRUE(ShowsText(c.texts[i], window.labelFont, x, top)) << c.texts[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ScaleTextTest,
+    ::testing::Values(ScaleCase{1, false, {"100", "75", "50", "25"}},
+                      ScaleCase{2, false, {"200", "100", "50", "25"}},
+                      ScaleCase{5, false, {"40", "30", "20", "10"}},
+                      ScaleCase{8, false, {"1600", "1200", "800", "400"}},
+                      ScaleCase{0, false, {"100", "75", "50", "25"}},       // none reads as 1
+                      ScaleCase{12, false, {"40", "30", "20", "10"}},       // past 8 reads as 5
+                      ScaleCase{3, true, {"50", "100", "150", "300"}},
+                      ScaleCase{7, true, {"200", "400", "800", "1200"}}));
+
+TEST_F(FeetPerHourLabelsTest, EachLabelIsBoxedThreeUnitsWide)
+{
+    Draw(1);
+    const int32_t top = kY - window.charWidth - 2;
+    const int32_t centre = kRateLeft + 5 * kRateUnit;
+    const int32_t half = 3 * kRateUnit / 2;
+    EXPECT_EQ(page.Pixel(centre, top), gfx::kBlack);
+    EXPECT_EQ(page.Pixel(centre - half, top + 3), gfx::kBlack);
+    EXPECT_EQ(page.Pixel(centre + half - 1, top + 3), gfx::kBlack);
+    EXPECT_EQ(page.Pixel(centre, top - 1), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(centre - half - 1, top + 3), gfx::kWhite);
+}
+
+TEST_F(FeetPerHourLabelsTest, PerFootFormHasNoBoxesAndAnFphTitle)
+{
+    window.perFootCompressedRates = true;
+    window.smallLabelFont = window.labelFont;
+    window.smallLabelFont.height = -8;
+    Draw(1);
+    const int32_t top = kY - window.charWidth;
+    EXPECT_TRUE(ShowsText("100", window.smallLabelFont, kRateLeft + 5 * kRateUnit, top - 2));
+    EXPECT_EQ(page.Pixel(kRateLeft + 5 * kRateUnit - 3 * kRateUnit / 2, top), gfx::kWhite);
+
+    // The title starts 1.5 character widths into the track, 1.5 units above the labels' line.
+    gfx::Bitmap expected(page.Width(), page.Height(), gfx::kWhite);
+    gfx::Canvas dc(expected);
+    dc.SetFont(window.smallLabelFont);
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    const int32_t titleX = kRateLeft + 3 * window.charWidth / 2;
+    const int32_t titleY = top - 3 * kRateUnit / 2;
+    dc.TextOut(titleX, titleY, "FPH");
+    const gfx::Size size = dc.TextExtent("FPH");
+    int32_t inked = 0;
+    for (int32_t j = titleY; j < titleY + size.cy; ++j)
+        for (int32_t i = titleX; i < titleX + size.cx; ++i) {
+            ASSERT_EQ(page.Pixel(i, j), expected.Pixel(i, j)) << i << "," << j;
+            inked += expected.Pixel(i, j) != gfx::kWhite ? 1 : 0;
+        }
+    EXPECT_GT(inked, 0);
+}
+
+struct LogLabelCase {
+    uint16_t type;
+    std::array<const char*, 3> texts;
+};
+
+class LogLabelTest : public FeetPerHourLabelsTest,
+                     public ::testing::WithParamInterface<LogLabelCase> {};
+
+// On the logarithmic scale the labels mark the decades: the far edge, half way and the base.
+TEST_P(LogLabelTest, ThreeDecadeLabelsFromTheLeftEdge)
+{
+    window.siteProfile = 74;
+    window.rateLogScale = true;
+    Draw(GetParam().type);
+    const int32_t top = kY - window.charWidth;
+    const std::array<int32_t, 3> xs = {kRateLeft, kRateLeft + 12 * kRateUnit,
+                                       kRateLeft + 24 * kRateUnit};
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        EXPECT_TRUE(ShowsText(GetParam().texts[i], window.labelFont, xs[i], top)) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, LogLabelTest,
+                         ::testing::Values(LogLabelCase{1, {"300", "30", "3"}},
+                                           LogLabelCase{4, {"600", "60", "6"}}));
+
+TEST_F(FeetPerHourLabelsTest, PaperPlacesLabelsOnThePrintedTrack)
+{
+    window.printing = true;
+    window.printLabelFont = window.labelFont;
+    Draw(1);
+    const int32_t cw = window.charWidth;
+    const int32_t top = kY - static_cast<int32_t>(1.3 * cw);
+    EXPECT_TRUE(ShowsText("100", window.printLabelFont, kPrintRateLeft + 5 * kPrintRateUnit, top));
+    EXPECT_TRUE(ShowsText("25", window.printLabelFont, kPrintRateLeft + 20 * kPrintRateUnit, top));
+}
+
+} // namespace

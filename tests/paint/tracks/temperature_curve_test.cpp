@@ -1,0 +1,136 @@
+// The mud-temperature curve: the four scale types with their edges, the segments drawn at their
+// rows of a rendered page, and the run filled in equal steps.
+#include <array>
+
+#include "paint/ValuePlotFixture.h"
+
+namespace {
+
+constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
+
+struct TemperatureCase {
+    float temperature;
+    int32_t scaleType;
+    int32_t x;
+};
+
+class TemperatureToXTest : public ValuePlotTest,
+                           public ::testing::WithParamInterface<TemperatureCase> {};
+
+TEST_P(TemperatureToXTest, PlacesTheTemperatureOnItsScale)
+{
+    const TemperatureCase& c = GetParam();
+    EXPECT_EQ(window.TemperatureToX(c.temperature, c.scaleType), c.x);
+}
+
+// The track runs from 600 to 900 in units of 10 px.
+INSTANTIATE_TEST_SUITE_P(
+    Scales, TemperatureToXTest,
+    ::testing::Values(TemperatureCase{100, 1, 600},     // origin of type 1
+                      TemperatureCase{160, 1, 900},     // 60 degrees at 5 px
+                      TemperatureCase{90, 1, 600},      // below the origin: left edge
+                      TemperatureCase{300, 1, 900},     // far above: right edge
+                      TemperatureCase{140, 2, 700},
+                      TemperatureCase{140, 3, 650},     // 20 degrees at 2.5 px
+                      TemperatureCase{121, 3, 602},     // 2.5 px truncated
+                      TemperatureCase{160, 4, 650},
+                      TemperatureCase{160, 0, 650},     // no type reads as the last row
+                      TemperatureCase{-40, 4, 600}));
+
+TEST_F(ValuePlotTest, PaperUsesThePrintedTemperatureTrack)
+{
+    window.printing = true;
+    window.printGasTrackAltX = 1000;
+    window.printGasTrackRight = 2000;
+    window.printSecondGasUnitWidth = 40;
+    EXPECT_EQ(window.TemperatureToX(110, 1), 1200);
+    EXPECT_EQ(window.TemperatureToX(500, 1), 2000);
+}
+
+class TemperatureCurveTest : public ValuePlotTest {
+protected:
+    void SetUp() override
+    {
+        ValuePlotTest::SetUp();
+        window.colourPens[colour_item::kTemperature] = gfx::Pen{gfx::PenStyle::Solid, 1, kRed};
+    }
+
+    void SetTemperature(int32_t depth, float temperature, uint16_t scaleType)
+    {
+        EditRecords((depth - 2) / 2, 1, [&](RECORD& r) {
+            r.temperature = temperature;
+            r.temperatureScaleType = scaleType;
+        });
+    }
+};
+
+// Each row's segment starts at the x of the row above, so a row's top pixel shows the value of
+// the record before it.
+TEST_F(TemperatureCurveTest, EachRowJoinsTheRowAboveOnItsOwnScale)
+{
+    window.trackSwitches.fill(0);
+    window.trackSwitches[LogPainter::kSwitchGas] = 1;
+    window.trackSwitches[LogPainter::kSwitchTemperature] = 1;
+    window.alternativeGasLayout = true;
+    for (int32_t d = 1000; d <= 1030; d += 2)
+        SetTemperature(d, 150, 1);         // x 850
+    SetTemperature(1012, 120, 1);          // x 700
+    SetTemperature(1014, 160, 4);          // x 650 on the other scale
+    SetTemperature(1020, 50, 1);           // held at the left edge
+    SetTemperature(1024, 500, 1);          // held at the right edge
+    PaintAt(1000);
+    const int32_t h = window.rowHeight;
+    struct RowStart {
+        int32_t depth;
+        int32_t x;
+    };
+    const std::array<RowStart, 7> starts = {{{1002, 850}, {1012, 850}, {1014, 700},
+                                             {1016, 650}, {1018, 850}, {1022, 600},
+                                             {1026, 900}}};
+    for (const RowStart& s : starts)
+        EXPECT_EQ(page.Pixel(s.x, RowY(s.depth)), kRed) << s.depth;
+    EXPECT_EQ(page.Pixel(850, RowY(1006) + h / 2), kRed);
+    EXPECT_NE(page.Pixel(850, RowY(1014) + h / 2), kRed);
+}
+
+struct InterpolationCase {
+    float before;
+    int32_t target;
+    std::array<float, 4> written;
+};
+
+class InterpolationTest : public TemperatureCurveTest,
+                          public ::testing::WithParamInterface<InterpolationCase> {};
+
+TEST_P(InterpolationTest, FillsTheRunInEqualStepsToTheTarget)
+{
+    const InterpolationCase& c = GetParam();
+    std::vector<RECORD> records = Run(1000, 4);
+    records[0].temperature = c.before;
+    gfx::Canvas dc(page);
+    window.InterpolateTemperatureRows(dc, &records[1], c.target, 100, 3);
+    for (std::size_t i = 0; i < c.written.size(); ++i)
+        EXPECT_FLOAT_EQ(records[i + 1].temperature, c.written[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, InterpolationTest,
+                         ::testing::Values(InterpolationCase{80, 100, {85, 90, 95, 100}},
+                                           InterpolationCase{10, -30, {0, 0, 0, 0}},
+                                           // Clamped at 0, the last record misses the target.
+                                           InterpolationCase{10, -2, {7, 4, 1, 0}}));
+
+TEST_F(TemperatureCurveTest, InterpolatedRecordsAreDrawnRowByRow)
+{
+    std::vector<RECORD> records = Run(1000, 4);
+    for (RECORD& r : records)
+        r.temperatureScaleType = 1;
+    records[0].temperature = 110;          // x 650; the run becomes 115 .. 130, x 675 .. 750
+    gfx::Canvas dc(page);
+    window.InterpolateTemperatureRows(dc, &records[1], 130, 100, 3);
+    const int32_t h = window.rowHeight;
+    const std::array<int32_t, 4> rowStartX = {650, 675, 700, 725};
+    for (std::size_t i = 0; i < rowStartX.size(); ++i)
+        EXPECT_EQ(page.Pixel(rowStartX[i], 100 + static_cast<int32_t>(i) * h), kRed) << i;
+}
+
+} // namespace

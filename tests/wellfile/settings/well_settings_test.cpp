@@ -1,0 +1,228 @@
+// The well settings record: its file rule, the write, and the curve and offset-well updates.
+#include <cstring>
+#include <filesystem>
+
+#include "wellfile/DataFolderFixture.h"
+#include "curves/Curves.h"
+#include "platform/ui/StandardIds.h"
+
+namespace {
+
+class WellSettingsTest : public DataFolderTest {
+protected:
+    static WELLSETTINGS FromBytes(const std::string& bytes)
+    {
+        WELLSETTINGS settings;
+        std::memcpy(&settings, bytes.data(), sizeof settings);
+        return settings;
+    }
+};
+
+TEST_F(WellSettingsTest, OnlyAFileOfExactly5269BytesIsRead)
+{
+    struct Case {
+        std::size_t size;
+        int result;
+    };
+    for (const Case c : {Case{5268, 0}, Case{5270, 0}, Case{0, 0}, Case{5269, 1}}) {
+        SCOPED_TRACE(c.size);
+        folder.WriteBytes("well.cfg", Pattern(c.size));
+        WELLSETTINGS settings = FromBytes(Pattern(sizeof(WELLSETTINGS), 7));
+        EXPECT_EQ(window.LoadWellSettings(settings), c.result);
+        const std::string expected = c.result ? Pattern(5269) : std::string(5269, '\0');
+        EXPECT_EQ(Bytes(settings), expected);
+    }
+}
+
+TEST_F(WellSettingsTest, ReadModifyWriteKeepsEveryByteNotChanged)
+{
+    const std::string original = Pattern(5269, 3);
+    folder.WriteBytes("well.cfg", original);
+    WELLSETTINGS settings;
+    ASSERT_EQ(window.LoadWellSettings(settings), 1);
+    settings.liveUpdateIntervalFt = 8;
+    SetFixedText(settings.curveFileName, "gamma.dvc");
+    ASSERT_EQ(window.SaveWellSettings(settings), 1);
+
+    std::string expected = original;
+    const int32_t interval = 8;
+    std::memcpy(expected.data() + 4610, &interval, 4);
+    std::memset(expected.data() + 129, 0, 260);
+    std::memcpy(expected.data() + 129, "gamma.dvc", 9);
+    EXPECT_EQ(folder.ReadBytes("well.cfg"), expected);
+}
+
+TEST_F(WellSettingsTest, OfficeDefaultIsReadOutsideDrillingWhileWritesStayWithTheWell)
+{
+    folder.WriteBytes("well.cfg", Pattern(5269, 1));
+    data.WriteBytes("default.cfg", Pattern(5269, 2));
+
+    WELLSETTINGS settings;
+    ASSERT_EQ(window.LoadWellSettings(settings), 1);
+    EXPECT_EQ(Bytes(settings), Pattern(5269, 2));
+    ASSERT_EQ(window.LoadWellSettings(settings, "other"), 1);
+    EXPECT_EQ(Bytes(settings), Pattern(5269, 2));
+
+    settings.scaleMode = 3;
+    ASSERT_EQ(window.SaveWellSettings(settings), 1);
+    EXPECT_EQ(folder.ReadBytes("well.cfg"), Bytes(settings));
+    EXPECT_EQ(data.ReadBytes("default.cfg"), Pattern(5269, 2));
+
+    window.drillingMode = true;
+    ASSERT_EQ(window.LoadWellSettings(settings), 1);
+    EXPECT_EQ(settings.scaleMode, 3);
+    EXPECT_EQ(Bytes(settings), folder.ReadBytes("well.cfg"));
+}
+
+TEST_F(WellSettingsTest, NoOpenWellWritesNothing)
+{
+    window.wellBaseName.clear();
+    EXPECT_EQ(window.SaveWellSettings(WELLSETTINGS{}), 0);
+    EXPECT_FALSE(folder.Exists(".cfg"));
+    EXPECT_FALSE(folder.Exists("well.cfg"));
+}
+
+TEST_F(WellSettingsTest, AFailedWriteIsReportedAndJournaled)
+{
+    window.wellFileOpen = true;
+    // A folder where the file should be: the replace cannot rename over it.
+    std::filesystem::create_directory(folder.File("well.cfg"));
+
+    EXPECT_EQ(window.SaveWellSettings(WELLSETTINGS{}), 0);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_EQ(messages.Boxes()[0].caption, folder.File("well.cfg"));
+    EXPECT_TRUE(data.ReadBytes("dvdata.txt").starts_with("save error "));
+}
+
+TEST_F(WellSettingsTest, SharedLiveWellKeepsItsSettingsInTheDataFolder)
+{
+    window.officeInstallation = true;
+    window.sharedLiveWellView = true;
+    folder.WriteBytes("well.cfg", Pattern(5269, 1));
+
+    WELLSETTINGS settings;
+    settings.scaleMode = 2;
+    ASSERT_EQ(window.SaveWellSettings(settings), 1);
+    EXPECT_EQ(data.ReadBytes("well.cfg"), Bytes(settings));
+    EXPECT_EQ(folder.ReadBytes("well.cfg"), Pattern(5269, 1));
+    EXPECT_EQ(window.filesInDataFolder[1], 1);
+    SHAREDWELLSTATE state;
+    ASSERT_EQ(window.LoadSharedWellState(state), 1);
+    EXPECT_EQ(state.settingsInDataFolder, 1);
+
+    WELLSETTINGS read;
+    ASSERT_EQ(window.LoadWellSettings(read), 1);
+    EXPECT_EQ(read.scaleMode, 2);
+}
+
+class OffsetWellTest : public WellSettingsTest {
+protected:
+    void WriteSlots(std::initializer_list<const char*> paths)
+    {
+        WELLSETTINGS settings;
+        int i = 0;
+        for (const char* path : paths) {
+            SetFixedText(settings.offsetWells[i].path, path);
+            settings.offsetWells[i].depthShift = 100 + i;
+            settings.offsetWells[i].active = 1;
+            ++i;
+        }
+        folder.WriteRecords<WELLSETTINGS>("well.cfg", std::span(&settings, 1));
+    }
+    WELLSETTINGS Saved() const { return folder.ReadRecords<WELLSETTINGS>("well.cfg").at(0); }
+};
+
+TEST_F(OffsetWellTest, AKnownWellReactivatesItsSlot)
+{
+    WriteSlots({"/w/a.dvw", "/w/b.dvw", "/w/c.dvw", "/w/Offset.dvw"});
+    window.offsetWellPath = "/W/OFFSET.DVW";
+    window.offsetWellShift = -14;
+    EXPECT_EQ(window.RememberOffsetWell(), 1);
+
+    const WELLSETTINGS saved = Saved();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(saved.offsetWells[i].active, i == 3 ? 1 : 0) << i;
+    EXPECT_EQ(saved.offsetWells[3].depthShift, -14);
+    EXPECT_EQ(FixedText(saved.offsetWells[3].path), "/w/Offset.dvw");
+    EXPECT_EQ(saved.offsetWells[0].depthShift, 100);
+}
+
+TEST_F(OffsetWellTest, ANewWellTakesTheFirstEmptySlot)
+{
+    WriteSlots({"/w/a.dvw", "/w/b.dvw", "/w/c.dvw"});
+    window.offsetWellPath = "/w/new.dvw";
+    window.offsetWellShift = 22;
+    EXPECT_EQ(window.RememberOffsetWell(), 1);
+
+    const WELLSETTINGS saved = Saved();
+    EXPECT_EQ(FixedText(saved.offsetWells[3].path), "/w/new.dvw");
+    EXPECT_EQ(saved.offsetWells[3].depthShift, 22);
+    EXPECT_EQ(saved.offsetWells[3].active, 1);
+    EXPECT_EQ(saved.offsetWells[2].active, 0);
+}
+
+TEST_F(OffsetWellTest, WithAllSlotsTakenOnlyTheActiveFieldsAreCleared)
+{
+    WriteSlots({"/w/a", "/w/b", "/w/c", "/w/d", "/w/e", "/w/f"});
+    window.offsetWellPath = "/w/new.dvw";
+    window.RememberOffsetWell();
+
+    const WELLSETTINGS saved = Saved();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(saved.offsetWells[i].active, 0);
+        EXPECT_EQ(saved.offsetWells[i].depthShift, 100 + i);
+    }
+}
+
+TEST_F(WellSettingsTest, CurveOptionBelongsToTheNamedCurveFile)
+{
+    folder.WriteRecords<WELLSETTINGS>("well.cfg", std::vector<WELLSETTINGS>(1));
+    window.curveOption = 12;
+    EXPECT_EQ(window.SetCurveFileName("Gamma.dvc"), 0);
+    EXPECT_EQ(FixedText(folder.ReadRecords<WELLSETTINGS>("well.cfg").at(0).curveFileName), "");
+    EXPECT_EQ(window.LoadCurveOption("Gamma.dvc"), 0);
+
+    window.curves = std::make_shared<Curves>(window);
+    EXPECT_EQ(window.SetCurveFileName("Gamma.dvc"), 0);
+    const WELLSETTINGS saved = folder.ReadRecords<WELLSETTINGS>("well.cfg").at(0);
+    EXPECT_EQ(FixedText(saved.curveFileName), "Gamma.dvc");
+    EXPECT_EQ(saved.curveOption, 12);
+
+    window.curveOption = 0;
+    EXPECT_EQ(window.LoadCurveOption("other.dvc"), 1);
+    EXPECT_EQ(window.curveOption, 0);
+    EXPECT_EQ(window.LoadCurveOption("GAMMA.DVC"), 1);
+    EXPECT_EQ(window.curveOption, 12);
+
+    folder.WriteBytes("well.cfg", Pattern(100));
+    EXPECT_EQ(window.LoadCurveOption("GAMMA.DVC"), 1);
+    EXPECT_EQ(window.curveOption, 0);
+}
+
+TEST(WellSettingsDefaults, AFreshRecordCarriesTheDefaultsAtTheirOffsets)
+{
+    const WELLSETTINGS settings = DefaultWellSettings(1, 2);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&settings);
+    auto i32 = [&](std::size_t offset) {
+        int32_t value;
+        std::memcpy(&value, bytes + offset, 4);
+        return value;
+    };
+    struct Case {
+        std::size_t offset;
+        int32_t value;
+    };
+    const Case words[] = {{0, 1},       {4, 1},       {8, 2},      {36, 6},     {70, 20},
+                          {78, 1},      {3346, 1},    {3382, 4},   {3390, 1},   {3655, 2},
+                          {3927, -1},   {3939, 1},    {3947, 1},   {4552, 50},  {4556, 1},
+                          {4610, 2},    {4677, 1},    {5023, 100}, {12, 0},     {3374, 0}};
+    for (const Case& c : words)
+        EXPECT_EQ(i32(c.offset), c.value) << c.offset;
+    for (std::size_t flag : {60u, 3976u, 4515u, 4517u, 4568u, 4609u, 4670u})
+        EXPECT_EQ(bytes[flag], 1) << flag;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes + 3645)), "C:\\");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes + 4718)), "100BL");
+}
+
+} // namespace
