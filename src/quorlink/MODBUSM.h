@@ -89,7 +89,13 @@ enum {
   MB_BAD_CHECKSUM = 265,
   MB_WRONG_SLAVE = 267,
   MB_SEND_FAILED = 268,
-  MB_TCP_BAD_WRITE = 272
+  MB_TCP_BAD_WRITE = 272,
+  /* Refusals of missing or oversized arguments, under the codes callers already test for:
+   * a raw text over 1000 bytes, or a text or count pointer that is null, is refused by
+   * WriteTransparentString and ReadTransparentResponse with 256; a null MODBUSMSG pointer by
+   * PollMODBUS, WriteMODBUS and MODBUSResponse with 261 (there is no function to run). */
+  MB_BAD_TEXT = MB_BAD_HANDLE,
+  MB_NO_MESSAGE = MB_BAD_FUNCTION
 };
 
 /* Completion callback: (0, traffic-ring start, bytes logged); the result is ignored. */
