@@ -28,12 +28,14 @@ std::atomic<uint16_t> serverPort{0};
 std::atomic<intptr_t> reopened{0};
 std::atomic<int32_t> closeStatus{-1};
 
-// Waits, within a generous bound, until a callback has stored the connection it opened.
-intptr_t WaitForReopened() {
-  for (int i = 0; i < 1000 && reopened.load() == 0; ++i)
+// Waits, within a generous bound, until a callback has stored what it did.
+template <typename T>
+T WaitForChange(const std::atomic<T>& value, T from) {
+  for (int i = 0; i < 1000 && value.load() == from; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return reopened.load();
+  return value.load();
 }
+intptr_t WaitForReopened() { return WaitForChange<intptr_t>(reopened, 0); }
 
 MBAPPARAMS TcpParams() { return {0, 0, 0, MB_PROTOCOL_RTU, kTimeOut}; }
 
@@ -129,7 +131,7 @@ TEST_F(ReentrantCallbacks, TcpCloseFromTheCompletionCallback) {
   ASSERT_EQ(request.size(), 12u);
   server.Write({request[0], request[1], 0, 0, 0, 7, 1, 3, 4, 0x00, 0x0A, 0x00, 0x0B});
   EXPECT_TRUE(server.ClientClosed());
-  EXPECT_EQ(closeStatus.load(), MB_OK);
+  EXPECT_EQ(WaitForChange<int32_t>(closeStatus, -1), MB_OK);
   const intptr_t closed = handleInUse.exchange(-1);
   EXPECT_EQ(PollMODBUS(closed, &msg), MB_BAD_HANDLE);
 
