@@ -1,7 +1,7 @@
 // A slave whose every reply to a register read carries new values, so that a reader can tell
 // a whole reply from one torn between two: in reply k, register i holds k * 1000 + i (modulo
-// 64000). It answers RTU requests on a pseudo-terminal, or Modbus TCP requests from each
-// client of a TCP peer in turn, at once and from its own thread.
+// 64000). It answers RTU or ASCII requests on a pseudo-terminal, or Modbus TCP requests from
+// each client of a TCP peer in turn, at once and from its own thread.
 #pragma once
 
 #include <atomic>
@@ -16,7 +16,9 @@ class CountingSlave {
  public:
   static constexpr uint8_t kSlave = 1;
 
-  explicit CountingSlave(PtyPeer& line);
+  enum class Framing { Rtu, Ascii };
+
+  explicit CountingSlave(PtyPeer& line, Framing framing = Framing::Rtu);
   explicit CountingSlave(TcpPeer& server);
   ~CountingSlave();
   CountingSlave(const CountingSlave&) = delete;
@@ -28,7 +30,8 @@ class CountingSlave {
   static std::vector<uint8_t> ReadRequest(int count);
 
  private:
-  void ServeLine(PtyPeer& line);
+  void ServeRtu(PtyPeer& line);
+  void ServeAscii(PtyPeer& line);
   void ServeClients(TcpPeer& server);
   // Slave, function, byte count and the registers of the next reply.
   std::vector<uint8_t> NextReply(int count);

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kRtuRequest = 8;
+constexpr int kAsciiRequest = 17;  // ":", six bytes and the LRC as hexadecimal, CR LF
 constexpr int kMbapRequest = 12;
 constexpr int kMbapPrefix = 6;
 // Short waits let the slave notice that it should stop.
@@ -18,7 +19,13 @@ int RequestedCount(const uint8_t* pdu) { return (pdu[4] << 8) | pdu[5]; }
 
 }  // namespace
 
-CountingSlave::CountingSlave(PtyPeer& line) : thread_([this, &line] { ServeLine(line); }) {}
+CountingSlave::CountingSlave(PtyPeer& line, Framing framing)
+    : thread_([this, &line, framing] {
+        if (framing == Framing::Rtu)
+          ServeRtu(line);
+        else
+          ServeAscii(line);
+      }) {}
 
 CountingSlave::CountingSlave(TcpPeer& server)
     : thread_([this, &server] { ServeClients(server); }) {}
@@ -54,20 +61,42 @@ std::vector<uint8_t> CountingSlave::NextReply(int count) {
 
 // A request cut short or garbled (a connection closed half-way) is dropped; the master's
 // reply deadline ends that exchange.
-void CountingSlave::ServeLine(PtyPeer& line) {
+void CountingSlave::ServeRtu(PtyPeer& line) {
   while (!stop_) {
     std::vector<uint8_t> request = line.Read(1, kStopCheckMs);
     if (request.empty()) continue;
     const std::vector<uint8_t> rest = line.Read(kRtuRequest - 1, kStopCheckMs);
     request.insert(request.end(), rest.begin(), rest.end());
     if (request.size() != kRtuRequest ||
-        quorlink::Crc16(request.data(), kRtuRequest - 2) !=
-            (request[6] | (request[7] << 8)))
+        quorlink::Crc16(request.data(), kRtuRequest - 2) != (request[6] | (request[7] << 8)))
       continue;
     std::vector<uint8_t> reply = NextReply(RequestedCount(request.data()));
     const size_t length = reply.size();
     reply.resize(length + 2);
     quorlink::Calc_CRC(reply.data(), static_cast<int>(length));
+    line.Write(reply);
+  }
+}
+
+void CountingSlave::ServeAscii(PtyPeer& line) {
+  while (!stop_) {
+    std::vector<uint8_t> text = line.Read(1, kStopCheckMs);
+    if (text.empty() || text[0] != ':') continue;
+    const std::vector<uint8_t> rest = line.Read(kAsciiRequest - 1, kStopCheckMs);
+    text.insert(text.end(), rest.begin(), rest.end());
+    if (text.size() != kAsciiRequest) continue;
+    uint8_t request[7];
+    for (int i = 0; i < 7; ++i) request[i] = quorlink::AsciitoByte(text.data() + 1 + 2 * i);
+    if (quorlink::Lrc(request, 6) != request[6]) continue;
+    const std::vector<uint8_t> bytes = NextReply(RequestedCount(request));
+    std::vector<uint8_t> reply(1 + 2 * (bytes.size() + 1) + 2);
+    reply[0] = ':';
+    int at = 1;
+    for (uint8_t b : bytes) at += quorlink::BytetoAscii(b, reply.data() + at);
+    at += quorlink::BytetoAscii(quorlink::Lrc(bytes.data(), static_cast<int>(bytes.size())),
+                                reply.data() + at);
+    reply[at] = '\r';
+    reply[at + 1] = '\n';
     line.Write(reply);
   }
 }
