@@ -98,12 +98,15 @@ enum {
   MB_NO_MESSAGE = MB_BAD_FUNCTION
 };
 
-/* Completion callback: (0, traffic-ring start, bytes logged); the result is ignored. */
+/* Completion callback: (0, traffic-ring start, bytes logged); the result is ignored. It runs
+ * on the connection's own thread and may call any export (see MBAPI.h). */
 typedef int32_t (*MODBUSNOTIFYPROC)(int32_t reserved, int32_t start, int32_t count);
-/* Connection-state callback: 3 connection made, 4 connection lost. */
+/* Connection-state callback: 3 connection made (on the connecting thread), 4 connection lost
+ * (on the connection's own thread, its slot already free); it may connect again. */
 typedef void (*MODBUSCONNECTPROC)(int32_t state);
 /* Delivers a notice to the caller's queue: token and message as hooked, wParam and lParam as
- * the notice gives them, and the ticket that IsNotificationCurrent checks on delivery. */
+ * the notice gives them, and the ticket that IsNotificationCurrent checks on delivery. It is
+ * called on the connection's own thread (or the connecting one) and must only queue. */
 typedef void (*MODBUSPOSTPROC)(uint32_t hWnd, uint32_t msg, uintptr_t wParam, intptr_t lParam,
                                uint32_t ticket);
 
