@@ -182,8 +182,9 @@ class Conformance : public DriverTest, public ::testing::WithParamInterface<Peer
 
   void Check(const ExchangeCase& c) {
     SCOPED_TRACE(c.what);
-    if (c.write.CmdId != 0)
+    if (c.write.CmdId != 0) {
       ASSERT_EQ(Exchange(WriteMODBUS(handle_, &c.write, c.data.data())), c.writeStatus);
+    }
     ASSERT_EQ(Exchange(PollMODBUS(handle_, &c.read)), c.readStatus);
     if (c.values.empty()) return;
     EXPECT_EQ(std::vector<uint16_t>(values_.begin(), values_.begin() + c.values.size()),
