@@ -13,7 +13,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   # independent peers and file checkers used by the tests
-  libmodbus-dev python3-pymodbus socat poppler-utils qpdf unzip imagemagick xdotool
+  libmodbus-dev python3-pymodbus python3-serial python3-serial-asyncio socat poppler-utils qpdf
+  unzip imagemagick xdotool
 )
 
 missing=()

@@ -1,6 +1,32 @@
 /* The driver library's exported functions. A connection handle is the slot number 1-9;
  * -1 means that a connect call failed. Request calls return at once with a status code;
- * the exchange ends with a completion notice, after which the fetch calls give its result. */
+ * the exchange ends with a completion notice, after which the fetch calls give its result.
+ *
+ * Threads. Every export may be called from any thread, including from the library's own
+ * callbacks; none of them waits for a line, so none blocks for longer than a copy, except:
+ *  - the connect calls, which wait for the port to open or for the TCP connection (at most
+ *    the connection's Timeout + 500 ms);
+ *  - CloseConnection from any thread but the connection's own, which returns once the
+ *    connection's thread has ended: after the exchange under way (bounded by its time-out),
+ *    its notice and, on a serial line, the poll delay.
+ * A connection's calls are serialised by its slot: a request, fetch or close made while
+ * another thread's call on the same handle runs waits for that call, never for the line.
+ * Once CloseConnection has begun, every call with the handle gives 256 (or 0 where the call
+ * answers 0 for a bad handle), even before it returns.
+ *
+ * Callbacks. The completion callback (EnableModbusCallback) runs on the connection's own
+ * thread after the result is stored and the connection is idle; the connection-state
+ * callback (EnableConnectionCallback) runs on the connecting thread with 3 and on the
+ * connection's own thread with 4. From either a callback may call any export: fetch the
+ * result, start the next request, close the connection, or connect again. A connection
+ * closed from its own callback frees its port or socket at once (so the same port can be
+ * opened again in that callback) and its thread ends when the callback returns; it is
+ * joined later, by the next connect or close or when the library is unloaded. A callback
+ * that closes a connection other than its own waits for that one's thread, as above.
+ *
+ * Results. The result fields belong to the connection's thread from the request call until
+ * the exchange has ended: MODBUSResponse answers 257 meanwhile, and ReadTransparentResponse
+ * answers 0 with a count of 0. Each request starts with no raw reply held. */
 #ifndef QUORLINK_MBAPI_H
 #define QUORLINK_MBAPI_H
 
@@ -46,8 +72,9 @@ QUORLINK_API int32_t CloseConnection(intptr_t idConnect);
 /* The procedure of a Modbus TCP connection, whose I/O thread stands in for a hidden window:
  * hWnd is the connection's handle; 0x0113 is the reply timer (wParam its id: only the timer of
  * the transaction awaiting its reply ends it), 0x0401 ends the I/O thread, 0x0402 is a socket
- * notice (low word of lParam: 0x01 readable, 0x20 closed). Called from another thread, the
- * message is queued for the I/O thread. Returns 0. */
+ * notice (low word of lParam: 0x01 readable, 0x20 closed). The message is queued for the I/O
+ * thread, which runs it on its next turn, also when called from that thread's callbacks.
+ * Returns 0. */
 QUORLINK_API intptr_t MBAPWndProc(uint32_t hWnd, uint32_t msg, uintptr_t wParam, intptr_t lParam);
 
 /* In place of window messages: the caller registers once the function that queues a notice

@@ -89,15 +89,24 @@ enum {
   MB_BAD_CHECKSUM = 265,
   MB_WRONG_SLAVE = 267,
   MB_SEND_FAILED = 268,
-  MB_TCP_BAD_WRITE = 272
+  MB_TCP_BAD_WRITE = 272,
+  /* Refusals of missing or oversized arguments, under the codes callers already test for:
+   * a raw text over 1000 bytes, or a text or count pointer that is null, is refused by
+   * WriteTransparentString and ReadTransparentResponse with 256; a null MODBUSMSG pointer by
+   * PollMODBUS, WriteMODBUS and MODBUSResponse with 261 (there is no function to run). */
+  MB_BAD_TEXT = MB_BAD_HANDLE,
+  MB_NO_MESSAGE = MB_BAD_FUNCTION
 };
 
-/* Completion callback: (0, traffic-ring start, bytes logged); the result is ignored. */
+/* Completion callback: (0, traffic-ring start, bytes logged); the result is ignored. It runs
+ * on the connection's own thread and may call any export (see MBAPI.h). */
 typedef int32_t (*MODBUSNOTIFYPROC)(int32_t reserved, int32_t start, int32_t count);
-/* Connection-state callback: 3 connection made, 4 connection lost. */
+/* Connection-state callback: 3 connection made (on the connecting thread), 4 connection lost
+ * (on the connection's own thread, its slot already free); it may connect again. */
 typedef void (*MODBUSCONNECTPROC)(int32_t state);
 /* Delivers a notice to the caller's queue: token and message as hooked, wParam and lParam as
- * the notice gives them, and the ticket that IsNotificationCurrent checks on delivery. */
+ * the notice gives them, and the ticket that IsNotificationCurrent checks on delivery. It is
+ * called on the connection's own thread (or the connecting one) and must only queue. */
 typedef void (*MODBUSPOSTPROC)(uint32_t hWnd, uint32_t msg, uintptr_t wParam, intptr_t lParam,
                                uint32_t ticket);
 

@@ -1,26 +1,30 @@
 // A connection over a serial port: the port, and the worker thread that runs each exchange.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <thread>
 
 #include "AutoResetEvent.h"
 #include "MBGLOBALS.h"
 #include "SerialPort.h"
 #include "Transport.h"
+#include "WorkerThread.h"
 
 namespace quorlink {
 
 class SerialConnection final : public Transport {
  public:
-  // Opens and sets up the port of COM port portNo and starts the worker; null on failure.
+  // Opens and sets up the port of COM port portNo; null on failure.
   static std::unique_ptr<SerialConnection> Open(CONNECTION& slot, int portNo,
                                                 const SERIALCONFIG& cfg);
   ~SerialConnection() override;
 
+  bool Start() override;
   int32_t StartExchange() override;
   void Close() override;
+  bool OnOwnThread() const override { return worker_.IsCurrent(); }
+  bool Ended() const override { return worker_.Ended(); }
 
  private:
   SerialConnection(CONNECTION& slot, std::unique_ptr<SerialPort> port, uint8_t charTimeOut);
@@ -33,12 +37,16 @@ class SerialConnection final : public Transport {
   int ReadRawReply();
   // Stores bytes one at a time while each arrives within its time-out.
   int ReadRawBytes(uint8_t* into, int room, int firstTimeoutMs, int nextTimeoutMs);
+  // Ends the worker from another thread and waits for it.
+  void StopWorker();
 
   CONNECTION& slot_;
   std::unique_ptr<SerialPort> port_;
   uint8_t charTimeOut_;
   AutoResetEvent ThreadEnable;
-  std::thread worker_;
+  // The worker's own end: the slot may serve another connection before the worker has seen it.
+  std::atomic<bool> IsClosing{false};
+  WorkerThread worker_;
 };
 
 }  // namespace quorlink

@@ -1,5 +1,6 @@
-// A Modbus TCP client connection: the socket, and the connection's I/O thread, which alone
-// sends requests, gathers replies, keeps the reply deadline and raises the notices.
+// A Modbus TCP client connection: the socket, and the connection's I/O thread, which gathers
+// replies, keeps the reply deadline and raises the notices. Requests are sent from the
+// caller's thread.
 //
 // The thread is a message loop in place of a hidden window fed by asynchronous socket
 // notices: poll() waits on the socket, on a doorbell that other threads ring, and until the
@@ -7,23 +8,24 @@
 // timer, and each goes through the connection's procedure (MBAPWndProc).
 #pragma once
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <optional>
 
 #include "MBGLOBALS.h"
 #include "MbapFraming.h"
 #include "Transport.h"
+#include "WorkerThread.h"
 
 namespace quorlink {
 
 // Messages of the connection's procedure, with the values the window messages had.
-constexpr uint32_t kMsgReplyTimer = 0x0113;       // wParam: the timer's id
-constexpr uint32_t kMsgDestroy = 0x0400 + 1;      // ends the I/O thread
+constexpr uint32_t kMsgReplyTimer = 0x0113;        // wParam: the timer's id
+constexpr uint32_t kMsgDestroy = 0x0400 + 1;       // ends the I/O thread
 constexpr uint32_t kMsgSocketNotice = 0x0400 + 2;  // low word of lParam: the event
 constexpr uint16_t kSocketRead = 0x01;
 constexpr uint16_t kSocketClose = 0x20;
@@ -35,16 +37,16 @@ class TcpConnection final : public Transport {
                                              int64_t timeoutMs);
   ~TcpConnection() override;
 
-  // Starts the I/O thread; false when it cannot be started.
-  bool Start();
-  // Sends the request stored in the slot on the I/O thread: 0 when it went out whole, 268
-  // when not, 272 for a write with no TCP form; on failure the slot is idle again.
+  bool Start() override;
+  // Sends the request stored in the slot: 0 when it went out whole, 268 when not, 272 for a
+  // write with no TCP form; on failure the slot is idle again.
   int32_t StartExchange() override;
-  // Ends the I/O thread and closes the socket; the caller then releases the slot.
   void Close() override;
+  bool OnOwnThread() const override { return io_.IsCurrent(); }
+  bool Ended() const override { return io_.Ended(); }
 
-  // The connection's procedure: runs the message at once on the I/O thread, queues it for
-  // the I/O thread from any other. Returns 0.
+  // The connection's procedure: queues the message for the I/O thread, which runs it on its
+  // next turn (so a callback that calls it is not re-entered). Returns 0.
   intptr_t Message(uint32_t msg, uintptr_t wParam, intptr_t lParam);
 
  private:
@@ -53,15 +55,21 @@ class TcpConnection final : public Transport {
     uintptr_t wParam;
     intptr_t lParam;
   };
+  // The traffic of an exchange that a reply has ended, announced once the exchange's lock is
+  // let go: the callback may send the next request.
+  struct Completion {
+    int32_t start;
+    int32_t count;
+  };
 
   TcpConnection(CONNECTION& slot, int socket, int doorbell);
 
-  bool OnIoThread() const { return std::this_thread::get_id() == io_.get_id(); }
   void RingDoorbell();
 
   // tcp_connection.cpp: the thread and its messages.
   void MBAP_Proc();
-  int WaitMs() const;
+  int WaitMs();
+  uint32_t DueTimer();
   void TakeQueued();
   void Dispatch(uint32_t msg, uintptr_t wParam, intptr_t lParam);
   void ConnectionLost();
@@ -70,36 +78,33 @@ class TcpConnection final : public Transport {
   int32_t SendRequest();
   int32_t EndUnsent(int32_t status);
   void ProcessTCPMsg(uint16_t event);
-  void TakeGathered();
+  std::optional<Completion> TakeGathered(bool& lost);
   void ProcessTimerMsg(uintptr_t timerId);
   bool ProcessSvrResponse(int length);
-  void Resynchronise();
+  bool Resynchronise();
 
   CONNECTION& slot_;
   int SvrSock;
   const int doorbell_;  // eventfd
-  std::thread io_;
   std::atomic<bool> stop_{false};
-  // Set once by whichever ends the connection first: the caller's close, or the server's.
-  std::atomic<bool> ending_{false};
 
-  // Handed between the caller's thread and the I/O thread under mutex_.
-  std::mutex mutex_;
-  std::condition_variable handed_;
+  // Messages for the I/O thread.
+  std::mutex queueMutex_;
   std::deque<Queued> queue_;
-  bool requestWaiting_ = false;
-  bool ended_ = false;
-  int32_t sendStatus_ = MB_OK;
 
-  // The I/O thread's own.
+  // The exchange: armed by the thread that sends the request, ended by the I/O thread.
+  std::mutex exchangeMutex_;
   uint16_t TransactionId = 0;
   uint32_t TimerId = 0;  // the armed reply deadline's id, 0 when no reply is awaited
   uint32_t lastTimerId_ = 0;
   std::chrono::steady_clock::time_point deadline_;
-  uint8_t pTcpBuf[kTcpBufSize]{};
-  int TcpIndex = 0;
   int32_t TcpMsgStart = 0;
   int32_t TcpMsgLen = 0;
+  // Gathered by the I/O thread, under exchangeMutex_ as what it ends depends on them.
+  uint8_t pTcpBuf[kTcpBufSize]{};
+  int TcpIndex = 0;
+
+  WorkerThread io_;  // last: the thread ends before the members it uses go
 };
 
 }  // namespace quorlink

@@ -23,7 +23,7 @@ intptr_t ConnectSerial(uint16_t protocol, int32_t portNo, int32_t timeout,
   if (portNo < kFirstPort || portNo > kLastPort || timeout < kShortestTimeOut || !pCfg) return -1;
   const intptr_t handle = TakeSlot(protocol, timeout);
   if (handle < 0) return -1;
-  CONNECTION& slot = *LookupConnection(handle);
+  CONNECTION& slot = ReservedSlot(handle);
   slot.RTS_Delay[0] = pCfg->RTS_Delay[0];
   slot.RTS_Delay[1] = pCfg->RTS_Delay[1];
   std::unique_ptr<SerialConnection> serial = SerialConnection::Open(slot, portNo, *pCfg);
@@ -31,8 +31,7 @@ intptr_t ConnectSerial(uint16_t protocol, int32_t portNo, int32_t timeout,
     ReleaseSlot(handle);
     return -1;
   }
-  slot.transport = std::move(serial);
-  return handle;
+  return PublishSlot(handle, std::move(serial)) ? handle : -1;
 }
 
 }  // namespace
@@ -71,29 +70,26 @@ intptr_t ConnectTCP2(uint32_t SvrIPaddr, uint16_t TCPport, const MBAPPARAMS* pPa
   if (!pParams) return -1;
   const intptr_t handle = TakeSlot(pParams->Protocol, pParams->Timeout);
   if (handle < 0) return -1;
-  CONNECTION& slot = *LookupConnection(handle);
+  CONNECTION& slot = ReservedSlot(handle);
   std::unique_ptr<TcpConnection> tcp =
       TcpConnection::Open(slot, SvrIPaddr, TCPport, int64_t{pParams->Timeout} + kConnectGraceMs);
   if (!tcp) {
     ReleaseSlot(handle);
     return -1;
   }
-  TcpConnection& connection = *tcp;
-  slot.transport = std::move(tcp);
   // The notices are set up before the I/O thread can raise one.
   slot.ConnectNotifyMsg.store(pParams->ConnectMsg, std::memory_order_release);
-  HookRspNotification(handle, pParams->hWnd, pParams->NotifyMsg, 0);
-  if (!connection.Start()) {
-    ReleaseSlot(handle);
-    return -1;
-  }
-  AnnounceConnectionState(slot, kConnectionMade);
+  slot.hWnd.store(pParams->hWnd, std::memory_order_release);
+  slot.Notification.store(pParams->NotifyMsg, std::memory_order_release);
+  const NoticeTarget made = ConnectionStateTarget(slot);
+  if (!PublishSlot(handle, std::move(tcp))) return -1;
+  AnnounceConnectionState(made, kConnectionMade);
   return handle;
 }
 
 // hWnd names the connection by its handle: its I/O thread stands where its window stood.
 intptr_t MBAPWndProc(uint32_t hWnd, uint32_t msg, uintptr_t wParam, intptr_t lParam) {
-  CONNECTION* slot = LookupConnection(hWnd);
+  const OpenSlot slot(hWnd);
   if (!slot) return 0;
   auto* tcp = dynamic_cast<TcpConnection*>(slot->transport.get());
   if (!tcp) return 0;
@@ -101,7 +97,7 @@ intptr_t MBAPWndProc(uint32_t hWnd, uint32_t msg, uintptr_t wParam, intptr_t lPa
 }
 
 int32_t HookRspNotification(intptr_t idConnect, uint32_t hWnd, uint32_t NotifyMsg, int32_t lEvent) {
-  CONNECTION* slot = LookupConnection(idConnect);
+  const OpenSlot slot(idConnect);
   if (!slot) return MB_BAD_HANDLE;
   slot->hWnd.store(hWnd, std::memory_order_release);
   slot->Notification.store(NotifyMsg, std::memory_order_release);
@@ -110,7 +106,7 @@ int32_t HookRspNotification(intptr_t idConnect, uint32_t hWnd, uint32_t NotifyMs
 }
 
 int32_t EnableModbusCallback(intptr_t idConnect, MODBUSNOTIFYPROC lpCallback) {
-  CONNECTION* slot = LookupConnection(idConnect);
+  const OpenSlot slot(idConnect);
   if (!slot) return 0;
   slot->lpNotifyProcedure.store(lpCallback, std::memory_order_release);
   return 1;
@@ -127,11 +123,5 @@ void SetPollDelay(int32_t msDelay) { PollDelay.store(msDelay, std::memory_order_
 
 uint16_t Get_Modbus_DLL_Revision(void) { return kRevision; }
 
-int32_t CloseConnection(intptr_t idConnect) {
-  CONNECTION* slot = LookupConnection(idConnect);
-  if (!slot) return MB_BAD_HANDLE;
-  slot->transport->Close();
-  ReleaseSlot(idConnect);
-  return MB_OK;
-}
+int32_t CloseConnection(intptr_t idConnect) { return CloseSlot(idConnect); }
 }

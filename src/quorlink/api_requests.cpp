@@ -1,5 +1,6 @@
 // The request and fetch exports: validate, store the request in the slot, hand it to the
-// connection's transport; fetch results once the exchange has ended.
+// connection's transport; fetch results once the exchange has ended. Each holds the slot for
+// its whole length, so a close on another thread waits for it and then frees the slot.
 #include <algorithm>
 #include <cstring>
 
@@ -16,9 +17,11 @@ bool Busy(const CONNECTION& slot) {
   return slot.PollInProgress.load(std::memory_order_acquire) != 0;
 }
 
-// The request is stored; mark the slot busy and start the exchange.
+// The request is stored; mark the slot busy and start the exchange. A raw reply left by an
+// earlier exchange is gone from here on.
 int32_t StartRequest(CONNECTION& slot, bool transparent) {
   slot.Exception = MB_OK;
+  slot.TransparentIn = 0;
   slot.DoTransparent.store(transparent ? 1 : 0, std::memory_order_relaxed);
   slot.PollInProgress.store(1, std::memory_order_release);
   return slot.transport->StartExchange();
@@ -50,9 +53,10 @@ using namespace quorlink;
 extern "C" {
 
 int32_t PollMODBUS(intptr_t idConnect, const MODBUSMSG* pMsg) {
-  CONNECTION* slot = LookupConnection(idConnect);
+  const OpenSlot slot(idConnect);
   if (!slot) return MB_BAD_HANDLE;
   if (Busy(*slot)) return MB_BUSY;
+  if (!pMsg) return MB_NO_MESSAGE;
   if (const int32_t status = CheckReadRequest(*pMsg, slot->Protocol); status != MB_OK)
     return status;
   slot->OutMsg = *pMsg;
@@ -60,9 +64,10 @@ int32_t PollMODBUS(intptr_t idConnect, const MODBUSMSG* pMsg) {
 }
 
 int32_t WriteMODBUS(intptr_t idConnect, const MODBUSMSG* pMsg, const uint16_t* pDataArray) {
-  CONNECTION* slot = LookupConnection(idConnect);
+  const OpenSlot slot(idConnect);
   if (!slot) return MB_BAD_HANDLE;
   if (Busy(*slot)) return MB_BUSY;
+  if (!pMsg) return MB_NO_MESSAGE;
   if (const int32_t status = CheckWriteRequest(*pMsg, slot->Protocol); status != MB_OK)
     return status;
   slot->OutMsg = *pMsg;
@@ -79,9 +84,10 @@ int32_t WriteMODBUS(intptr_t idConnect, const MODBUSMSG* pMsg, const uint16_t* p
 
 int32_t MODBUSResponse(intptr_t idConnect, MODBUSMSG* pMsg, uint16_t* pDataArray,
                        uint16_t MaxArraySize) {
-  CONNECTION* slot = LookupConnection(idConnect);
+  const OpenSlot slot(idConnect);
   if (!slot) return MB_BAD_HANDLE;
   if (Busy(*slot)) return MB_BUSY;
+  if (!pMsg) return MB_NO_MESSAGE;
   *pMsg = slot->OutMsg;
   if (!slot->pBuf) return MB_NO_BUFFER;
   if (pDataArray) {
@@ -93,8 +99,9 @@ int32_t MODBUSResponse(intptr_t idConnect, MODBUSMSG* pMsg, uint16_t* pDataArray
 }
 
 int32_t WriteTransparentString(intptr_t idConnect, uint16_t OutCount, const uint8_t* pOutBuf) {
-  CONNECTION* slot = LookupConnection(idConnect);
-  if (!slot || OutCount > kTransparentBufSize) return MB_BAD_HANDLE;
+  const OpenSlot slot(idConnect);
+  if (!slot) return MB_BAD_HANDLE;
+  if (OutCount > kTransparentBufSize || (OutCount > 0 && !pOutBuf)) return MB_BAD_TEXT;
   if (Busy(*slot)) return MB_BUSY;
   if (OutCount > 0) std::memcpy(slot->TransparentBuf, pOutBuf, OutCount);
   slot->TransparentOut = OutCount;
@@ -103,19 +110,21 @@ int32_t WriteTransparentString(intptr_t idConnect, uint16_t OutCount, const uint
 
 int32_t ReadTransparentResponse(intptr_t idConnect, uint16_t* pInCount, uint8_t* pInBuf,
                                 uint16_t InBufSize) {
-  CONNECTION* slot = LookupConnection(idConnect);
+  const OpenSlot slot(idConnect);
   if (!slot) return MB_BAD_HANDLE;
-  const int held = slot->TransparentIn.load(std::memory_order_acquire);
-  const int count = std::min<int>(InBufSize, held);
-  std::memcpy(pInBuf, slot->TransparentBuf, count);
+  if (!pInCount || (InBufSize > 0 && !pInBuf)) return MB_BAD_TEXT;
+  // The connection's thread fills the reply byte by byte until the exchange ends.
+  const int count = Busy(*slot) ? 0 : std::min<int>(InBufSize, slot->TransparentIn);
+  if (count > 0) std::memcpy(pInBuf, slot->TransparentBuf, count);
   *pInCount = static_cast<uint16_t>(count);
   return MB_OK;
 }
 
 int32_t ReadDebugData(intptr_t idConnect, uint16_t* pDataArray, int32_t StrtIdx,
                       int32_t MaxBufSize) {
-  CONNECTION* slot = LookupConnection(idConnect);
-  if (!slot || StrtIdx < 0 || StrtIdx >= kTrafficRingEntries || MaxBufSize < 0) return 0;
+  const OpenSlot slot(idConnect);
+  if (!slot || !pDataArray || StrtIdx < 0 || StrtIdx >= kTrafficRingEntries || MaxBufSize < 0)
+    return 0;
   for (int32_t i = 0; i < MaxBufSize; ++i)
     pDataArray[i] =
         slot->pDebugBuf[(StrtIdx + i) % kTrafficRingEntries].load(std::memory_order_relaxed);

@@ -11,12 +11,12 @@ std::atomic<MODBUSPOSTPROC> poster{nullptr};
 constexpr uint32_t kTicketSlotBits = 4;
 constexpr uint32_t kTicketSlotMask = (1u << kTicketSlotBits) - 1;
 
-// Posts message to the slot's window token when both are set and a poster is registered.
-void Post(const CONNECTION& slot, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  const uint32_t window = slot.hWnd.load(std::memory_order_acquire);
+// Posts the target's message with wParam and lParam when its window and message are set and
+// a poster is registered.
+void Post(const NoticeTarget& target, uintptr_t wParam, intptr_t lParam) {
   MODBUSPOSTPROC post = poster.load(std::memory_order_acquire);
-  if (window == 0 || message == 0 || !post) return;
-  post(window, message, wParam, lParam, NoticeTicket(slot));
+  if (target.window == 0 || target.message == 0 || !post) return;
+  post(target.window, target.message, wParam, lParam, target.ticket);
 }
 
 }  // namespace
@@ -37,19 +37,26 @@ uint32_t NoticeTicket(const CONNECTION& slot) {
 }
 
 void RaiseCompletion(CONNECTION& slot, int32_t start, int32_t count) {
+  // Once the flag is clear another thread may close the slot and a new connection take it.
+  const NoticeTarget target{slot.hWnd.load(std::memory_order_acquire),
+                            slot.Notification.load(std::memory_order_acquire),
+                            NoticeTicket(slot)};
+  MODBUSNOTIFYPROC callback = slot.lpNotifyProcedure.load(std::memory_order_acquire);
   slot.DoTransparent.store(0, std::memory_order_release);
   slot.PollInProgress.store(0, std::memory_order_release);
-  if (MODBUSNOTIFYPROC callback = slot.lpNotifyProcedure.load(std::memory_order_acquire))
-    callback(0, start, count);
-  Post(slot, slot.Notification.load(std::memory_order_acquire), static_cast<uintptr_t>(start),
-       count);
+  if (callback) callback(0, start, count);
+  Post(target, static_cast<uintptr_t>(start), count);
 }
 
-void AnnounceConnectionState(CONNECTION& slot, int32_t state) {
+NoticeTarget ConnectionStateTarget(const CONNECTION& slot) {
+  return {slot.hWnd.load(std::memory_order_acquire),
+          slot.ConnectNotifyMsg.load(std::memory_order_acquire), NoticeTicket(slot)};
+}
+
+void AnnounceConnectionState(const NoticeTarget& target, int32_t state) {
   if (MODBUSCONNECTPROC callback = lpConnectionCallback.load(std::memory_order_acquire))
     callback(state);
-  Post(slot, slot.ConnectNotifyMsg.load(std::memory_order_acquire), static_cast<uintptr_t>(state),
-       0);
+  Post(target, static_cast<uintptr_t>(state), 0);
 }
 
 }  // namespace quorlink
@@ -62,8 +69,7 @@ void SetNotificationPoster(MODBUSPOSTPROC lpPoster) {
 
 int32_t IsNotificationCurrent(uint32_t ticket) {
   using namespace quorlink;
-  const intptr_t handle = ticket & kTicketSlotMask;
-  const CONNECTION* slot = LookupConnection(handle);
+  const OpenSlot slot(ticket & kTicketSlotMask);
   if (!slot) return 0;
   return NoticeTicket(*slot) == ticket ? 1 : 0;
 }

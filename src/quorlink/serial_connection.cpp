@@ -1,7 +1,7 @@
 // Serial connections: the worker thread that runs one exchange each time a request call
 // wakes it, and the reply-reading rules of the raw-text exchanges.
 #include <chrono>
-#include <system_error>
+#include <thread>
 
 #include "CompletionNotice.h"
 #include "ModbusFraming.h"
@@ -34,22 +34,18 @@ std::unique_ptr<SerialConnection> SerialConnection::Open(CONNECTION& slot, int p
   if (!port) return nullptr;
   port->DiscardAll();
   if (!port->Configure(cfg)) return nullptr;
-  std::unique_ptr<SerialConnection> connection(
+  return std::unique_ptr<SerialConnection>(
       new SerialConnection(slot, std::move(port), cfg.charTimeOut));
-  try {
-    connection->worker_ = std::thread(&SerialConnection::Control_Proc, connection.get());
-  } catch (const std::system_error&) {
-    return nullptr;
-  }
-  return connection;
 }
 
 SerialConnection::SerialConnection(CONNECTION& slot, std::unique_ptr<SerialPort> port,
                                    uint8_t charTimeOut)
     : slot_(slot), port_(std::move(port)), charTimeOut_(charTimeOut) {}
 
-SerialConnection::~SerialConnection() {
-  if (worker_.joinable()) Close();
+SerialConnection::~SerialConnection() { StopWorker(); }
+
+bool SerialConnection::Start() {
+  return worker_.Start([this] { Control_Proc(); });
 }
 
 int32_t SerialConnection::StartExchange() {
@@ -57,20 +53,30 @@ int32_t SerialConnection::StartExchange() {
   return MB_OK;
 }
 
+// From the worker's own thread (its completion callback) the port is let go at once, so a
+// new connection may open it from the same callback; the worker touches it no more.
+void SerialConnection::Close() {
+  if (OnOwnThread()) {
+    IsClosing.store(true, std::memory_order_release);
+    port_.reset();
+    return;
+  }
+  StopWorker();
+}
+
 // A worker in the middle of an exchange finishes it (its read is bounded by the time-out),
 // raises its notice and pauses before it sees the flag.
-void SerialConnection::Close() {
-  port_->DiscardAll();
-  slot_.IsClosing.store(1, std::memory_order_release);
+void SerialConnection::StopWorker() {
+  if (port_) port_->DiscardAll();
+  IsClosing.store(true, std::memory_order_release);
   ThreadEnable.Set();
-  if (worker_.joinable()) worker_.join();
+  worker_.Join();
 }
 
 void SerialConnection::Control_Proc() {
-  for (;;) {
-    port_->DiscardInput();
+  while (!IsClosing.load(std::memory_order_acquire)) {
     ThreadEnable.Wait();
-    if (slot_.IsClosing.load(std::memory_order_acquire)) return;
+    if (IsClosing.load(std::memory_order_acquire)) return;
     RunExchange();
     SleepMs(PollDelay.load(std::memory_order_relaxed));
   }
@@ -97,7 +103,7 @@ void SerialConnection::RunExchange() {
 
   if (transparent) {
     const int held = ReadRawReply();
-    slot_.TransparentIn.store(held, std::memory_order_release);
+    slot_.TransparentIn = held;
     LogTraffic(slot_, slot_.TransparentBuf, held, true);
     count += held;
   } else if (build.expectedLength > 0) {
@@ -116,12 +122,14 @@ void SerialConnection::RunExchange() {
 int SerialConnection::Transmit(const uint8_t* frame, int length) {
   port_->SetRts(true);
   SleepMs(slot_.RTS_Delay[0]);
+  // What came before the request (a late reply to an earlier one, line noise) is not its
+  // reply. Nothing is discarded after the write: a slave may answer before the worker
+  // runs again, and that reply must not be lost.
+  port_->DiscardInput();
   const int written = port_->Write(frame, length, slot_.TimeOut);
   port_->WaitUntilSent();
   SleepMs(slot_.RTS_Delay[1]);
   port_->SetRts(false);
-  // On a two-wire line the port hears its own request; that echo is not the reply.
-  port_->DiscardInput();
   return written;
 }
 

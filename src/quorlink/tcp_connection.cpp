@@ -1,13 +1,13 @@
-// Modbus TCP connections: connecting, the I/O thread's message loop, and the two ways a
-// connection ends (the caller's close, the server's).
+// Modbus TCP connections: connecting, the I/O thread's message loop, and the ways a
+// connection ends (the caller's close from another thread or from a callback, the server's).
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <limits>
-#include <system_error>
 
 #include "CompletionNotice.h"
 #include "TcpConnect.h"
@@ -37,26 +37,28 @@ TcpConnection::TcpConnection(CONNECTION& slot, int socket, int doorbell)
     : slot_(slot), SvrSock(socket), doorbell_(doorbell) {}
 
 TcpConnection::~TcpConnection() {
-  if (io_.joinable()) Close();
-  if (SvrSock >= 0) close(SvrSock);
+  stop_.store(true, std::memory_order_release);
+  RingDoorbell();
+  io_.Join();
+  close(SvrSock);
   close(doorbell_);
 }
 
 bool TcpConnection::Start() {
-  try {
-    io_ = std::thread(&TcpConnection::MBAP_Proc, this);
-  } catch (const std::system_error&) {
-    return false;
-  }
-  return true;
+  return io_.Start([this] { MBAP_Proc(); });
 }
 
+// From another thread: the I/O thread ends and the caller destroys the connection, closing
+// the socket. From a callback on the I/O thread: the server is told at once, and the thread
+// ends when the callback returns.
 void TcpConnection::Close() {
-  ending_.store(true, std::memory_order_release);
-  Message(kMsgDestroy, 0, 0);
-  if (io_.joinable()) io_.join();
-  if (SvrSock >= 0) close(SvrSock);
-  SvrSock = -1;
+  stop_.store(true, std::memory_order_release);
+  if (OnOwnThread()) {
+    shutdown(SvrSock, SHUT_RDWR);
+    return;
+  }
+  RingDoorbell();
+  io_.Join();
 }
 
 void TcpConnection::RingDoorbell() {
@@ -66,29 +68,20 @@ void TcpConnection::RingDoorbell() {
 }
 
 intptr_t TcpConnection::Message(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
-  if (OnIoThread()) {
-    Dispatch(msg, wParam, lParam);
-    return 0;
+  if (msg == kMsgReplyTimer) {
+    // A timer that is not armed does not fire, even once a later request arms one.
+    std::lock_guard lock(exchangeMutex_);
+    if (wParam == 0 || wParam != TimerId) return 0;
   }
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(queueMutex_);
     queue_.push_back({msg, wParam, lParam});
   }
   RingDoorbell();
   return 0;
 }
 
-int32_t TcpConnection::StartExchange() {
-  // A completion callback may start the next request from the I/O thread itself.
-  if (OnIoThread()) return SendRequest();
-  std::unique_lock lock(mutex_);
-  requestWaiting_ = true;
-  RingDoorbell();
-  handed_.wait(lock, [this] { return !requestWaiting_ || ended_; });
-  if (!requestWaiting_) return sendStatus_;
-  requestWaiting_ = false;
-  return EndUnsent(MB_SEND_FAILED);
-}
+int32_t TcpConnection::StartExchange() { return SendRequest(); }
 
 void TcpConnection::Dispatch(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   switch (msg) {
@@ -106,68 +99,65 @@ void TcpConnection::Dispatch(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   }
 }
 
-int TcpConnection::WaitMs() const {
+int TcpConnection::WaitMs() {
+  std::lock_guard lock(exchangeMutex_);
   if (TimerId == 0) return -1;
   const auto left =
       std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, std::numeric_limits<int>::max()));
 }
 
-// Runs the messages other threads queued, then the request a caller waits to have sent.
+// The armed reply timer once its deadline has passed, else 0.
+uint32_t TcpConnection::DueTimer() {
+  std::lock_guard lock(exchangeMutex_);
+  if (TimerId == 0 || std::chrono::steady_clock::now() < deadline_) return 0;
+  return TimerId;
+}
+
+// Runs the messages other threads queued.
 void TcpConnection::TakeQueued() {
   uint64_t rings = 0;
   [[maybe_unused]] const ssize_t got = read(doorbell_, &rings, sizeof rings);
   std::deque<Queued> messages;
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(queueMutex_);
     messages.swap(queue_);
   }
-  for (const Queued& m : messages) Dispatch(m.msg, m.wParam, m.lParam);
-  std::unique_lock lock(mutex_);
-  if (!requestWaiting_ || stop_.load(std::memory_order_acquire)) return;
-  lock.unlock();
-  const int32_t status = SendRequest();
-  lock.lock();
-  sendStatus_ = status;
-  requestWaiting_ = false;
-  lock.unlock();
-  handed_.notify_all();
+  for (const Queued& m : messages) {
+    if (stop_.load(std::memory_order_acquire)) return;
+    Dispatch(m.msg, m.wParam, m.lParam);
+  }
 }
 
+// Every step that can raise a notice is followed by a look at the stop flag: a callback may
+// have closed the connection, and then the slot is no longer this connection's.
 void TcpConnection::MBAP_Proc() {
   while (!stop_.load(std::memory_order_acquire)) {
     pollfd fds[2] = {{SvrSock, POLLIN, 0}, {doorbell_, POLLIN, 0}};
     const int ready = poll(fds, 2, WaitMs());
     if (ready < 0 && errno != EINTR) {
       ConnectionLost();
-      break;
+      return;
     }
     if (fds[1].revents & POLLIN) TakeQueued();
-    if (stop_.load(std::memory_order_acquire)) break;
+    if (stop_.load(std::memory_order_acquire)) return;
     if (fds[0].revents & POLLIN)
       Dispatch(kMsgSocketNotice, static_cast<uintptr_t>(SvrSock), kSocketRead);
     else if (fds[0].revents & (POLLHUP | POLLERR))
       Dispatch(kMsgSocketNotice, static_cast<uintptr_t>(SvrSock), kSocketClose);
-    // A lost connection raises no completion notice: its slot is already free.
-    if (stop_.load(std::memory_order_acquire)) break;
-    if (TimerId != 0 && WaitMs() == 0) Dispatch(kMsgReplyTimer, TimerId, 0);
+    if (stop_.load(std::memory_order_acquire)) return;
+    if (const uint32_t due = DueTimer()) Dispatch(kMsgReplyTimer, due, 0);
   }
-  {
-    std::lock_guard lock(mutex_);
-    ended_ = true;
-  }
-  handed_.notify_all();
 }
 
 // The server closed the connection or it failed: the slot is freed at once, so every later
-// call with the handle gives 256, and the loss is announced.
+// call with the handle gives 256, and the loss is announced. A close already under way
+// keeps the slot and announces nothing.
 void TcpConnection::ConnectionLost() {
   stop_.store(true, std::memory_order_release);
-  if (ending_.exchange(true, std::memory_order_acq_rel)) return;  // the caller is closing it
-  close(SvrSock);
-  SvrSock = -1;
-  AbandonSlot(slot_);
-  AnnounceConnectionState(slot_, kConnectionLost);
+  NoticeTarget target;
+  if (!LoseSlot(slot_, *this, target)) return;
+  AnnounceConnectionState(target, kConnectionLost);
 }
 
 }  // namespace quorlink

@@ -1,6 +1,7 @@
-// One Modbus TCP exchange on the I/O thread: the request goes out with its reply deadline
+// One Modbus TCP exchange: the caller's thread sends the request with its reply deadline
 // armed first, and the deadline belongs to that transaction alone, so whichever of reply and
-// deadline comes first ends the exchange and the other finds nothing left to end.
+// deadline comes first ends the exchange on the I/O thread and the other finds nothing left
+// to end. The notice is raised with no lock held: its callback may send the next request.
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -28,12 +29,16 @@ int32_t TcpConnection::EndUnsent(int32_t status) {
 
 int32_t TcpConnection::SendRequest() {
   uint8_t frame[kTcpBufSize];
+  std::unique_lock lock(exchangeMutex_);
   const uint16_t id = static_cast<uint16_t>(TransactionId + 1);
   const MbapRequest request =
       slot_.DoTransparent.load(std::memory_order_acquire)
           ? FormatCustomMBAP(slot_.TransparentBuf, slot_.TransparentOut, id, frame)
           : FormatMBAP(FrameJob{slot_.OutMsg, slot_.Protocol, slot_.pBuf.get()}, id, frame);
-  if (request.status != MB_OK) return EndUnsent(request.status);
+  if (request.status != MB_OK) {
+    lock.unlock();
+    return EndUnsent(request.status);
+  }
 
   TransactionId = id;
   if (++lastTimerId_ == 0) ++lastTimerId_;  // 0 stands for no deadline
@@ -45,8 +50,13 @@ int32_t TcpConnection::SendRequest() {
   TcpMsgStart = slot_.DebugIn.load(std::memory_order_relaxed);
   LogTraffic(slot_, frame, count, false);
   TcpMsgLen = count;
-  if (count == request.length) return MB_OK;
+  if (count == request.length) {
+    lock.unlock();
+    RingDoorbell();  // the I/O thread now waits until the new deadline
+    return MB_OK;
+  }
   TimerId = 0;
+  lock.unlock();
   return EndUnsent(MB_SEND_FAILED);
 }
 
@@ -56,41 +66,51 @@ void TcpConnection::ProcessTCPMsg(uint16_t event) {
     return;
   }
   if (!(event & kSocketRead)) return;
-  const ssize_t got = recv(SvrSock, pTcpBuf + TcpIndex, kTcpBufSize - TcpIndex, MSG_DONTWAIT);
-  if (got == 0 || (got < 0 && !WouldBlock(errno))) {
-    ConnectionLost();
-    return;
+  bool lost = false;
+  std::optional<Completion> completion;
+  {
+    std::lock_guard lock(exchangeMutex_);
+    const ssize_t got = recv(SvrSock, pTcpBuf + TcpIndex, kTcpBufSize - TcpIndex, MSG_DONTWAIT);
+    if (got == 0 || (got < 0 && !WouldBlock(errno))) {
+      lost = true;
+    } else if (got > 0) {
+      LogTraffic(slot_, pTcpBuf + TcpIndex, static_cast<int>(got), true);
+      TcpMsgLen += static_cast<int32_t>(got);
+      TcpIndex += static_cast<int>(got);
+      completion = TakeGathered(lost);
+    }
   }
-  if (got < 0) return;
-  LogTraffic(slot_, pTcpBuf + TcpIndex, static_cast<int>(got), true);
-  TcpMsgLen += static_cast<int32_t>(got);
-  TcpIndex += static_cast<int>(got);
-  TakeGathered();
+  if (completion) RaiseCompletion(slot_, completion->start, completion->count);
+  if (lost && !stop_.load(std::memory_order_acquire)) ConnectionLost();
 }
 
 // Handles every complete message gathered. Bytes beyond a message are the start of the next:
 // a late reply and the reply awaited can come in one read, and the second must not be lost.
-void TcpConnection::TakeGathered() {
+// Only one message can end the exchange; what follows it is dropped by its transaction.
+std::optional<TcpConnection::Completion> TcpConnection::TakeGathered(bool& lost) {
+  std::optional<Completion> completion;
   while (TcpIndex >= kMbapPrefix) {
     const int length = MbapMessageLength(pTcpBuf);
     if (length == 0) {
-      Resynchronise();
-      return;
+      lost = !Resynchronise();
+      break;
     }
-    if (TcpIndex < length) return;
+    if (TcpIndex < length) break;
     const bool accepted = ProcessSvrResponse(length);
     TcpIndex -= length;
     std::memmove(pTcpBuf, pTcpBuf + length, TcpIndex);
     if (!accepted) continue;
     TimerId = 0;
-    RaiseCompletion(slot_, TcpMsgStart, TcpMsgLen);
+    completion = Completion{TcpMsgStart, TcpMsgLen};
   }
+  return completion;
 }
 
 // A header whose length cannot be trusted leaves no way to find where the next message
 // starts: what was gathered and what is already queued are dropped, the exchange is left to
-// its deadline, and gathering starts afresh with the next bytes that arrive.
-void TcpConnection::Resynchronise() {
+// its deadline, and gathering starts afresh with the next bytes that arrive. False when the
+// connection turns out to be gone.
+bool TcpConnection::Resynchronise() {
   TcpIndex = 0;
   for (;;) {
     const ssize_t got = recv(SvrSock, pTcpBuf, kTcpBufSize, MSG_DONTWAIT);
@@ -99,8 +119,7 @@ void TcpConnection::Resynchronise() {
       TcpMsgLen += static_cast<int32_t>(got);
       continue;
     }
-    if (got == 0 || !WouldBlock(errno)) ConnectionLost();
-    return;
+    return got < 0 && WouldBlock(errno);
   }
 }
 
@@ -112,7 +131,7 @@ bool TcpConnection::ProcessSvrResponse(int length) {
     // Unit identifier and protocol data unit, all of it gathered: the header was checked.
     const int held = length - kMbapPrefix;
     std::memcpy(slot_.TransparentBuf, pTcpBuf + kMbapPrefix, held);
-    slot_.TransparentIn.store(held, std::memory_order_release);
+    slot_.TransparentIn = held;
     return true;
   }
   slot_.Exception =
@@ -121,9 +140,12 @@ bool TcpConnection::ProcessSvrResponse(int length) {
 }
 
 void TcpConnection::ProcessTimerMsg(uintptr_t timerId) {
-  if (TimerId == 0 || timerId != TimerId) return;
-  TimerId = 0;
-  slot_.TransparentIn.store(0, std::memory_order_release);
+  {
+    std::lock_guard lock(exchangeMutex_);
+    if (TimerId == 0 || timerId != TimerId) return;
+    TimerId = 0;
+  }
+  slot_.TransparentIn = 0;
   slot_.Exception = MB_NO_REPLY;
   RaiseCompletion(slot_, 0, 0);
 }

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{{0, 3, 0, 1}, MB_BAD_SLAVE}, RequestCase{{1, 3, 0, 1}, MB_BAD_ADDRESS},
         RequestCase{{1, 3, 1, 0}, MB_BAD_LENGTH}, RequestCase{{1, 3, 65535, 1}, MB_OK},
         RequestCase{{1, 3, 65535, 2}, MB_BAD_LENGTH}, RequestCase{{1, 3, 1, 125}, MB_OK},
-        RequestCase{{1, 4, 1, 126}, MB_BAD_LENGTH}, RequestCase{{1, 1, 1, 2000}, MB_OK},
-        RequestCase{{1, 2, 1, 2001}, MB_BAD_LENGTH}, RequestCase{{1, 65, 1, 62}, MB_OK},
+        RequestCase{{1, 4, 1, 126}, MB_BAD_LENGTH}, RequestCase{{1, 1, 1, 960}, MB_OK},
+        RequestCase{{1, 2, 1, 961}, MB_BAD_LENGTH}, RequestCase{{1, 65, 1, 62}, MB_OK},
         RequestCase{{1, 65, 1, 63}, MB_BAD_LENGTH}, RequestCase{{1, 5, 1, 1}, MB_BAD_FUNCTION},
         RequestCase{{1, 7, 1, 0}, MB_BAD_LENGTH}));
 
@@ -78,9 +78,38 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{{0, 6, 1, 1}, MB_OK}, RequestCase{{1, 6, 0, 1}, MB_BAD_ADDRESS},
         RequestCase{{1, 5, 1, 2}, MB_BAD_LENGTH}, RequestCase{{1, 22, 1, 1}, MB_BAD_LENGTH},
         RequestCase{{1, 22, 1, 3}, MB_BAD_LENGTH}, RequestCase{{1, 22, 1, 2}, MB_OK},
-        RequestCase{{1, 15, 1, 1968}, MB_OK}, RequestCase{{1, 15, 1, 1969}, MB_BAD_LENGTH},
+        RequestCase{{1, 15, 1, 960}, MB_OK}, RequestCase{{1, 15, 1, 961}, MB_BAD_LENGTH},
         RequestCase{{1, 16, 1, 123}, MB_OK}, RequestCase{{1, 16, 1, 124}, MB_BAD_LENGTH},
         RequestCase{{1, 16, 65535, 2}, MB_BAD_LENGTH}, RequestCase{{1, 3, 1, 1}, MB_BAD_FUNCTION}));
+
+// Callers rely on 961 coils being refused before anything reaches the line.
+TEST_F(StatusCodes, RefusedCoilRequestsSendNothing) {
+  static const std::vector<uint16_t> data(961, 1);
+  const MODBUSMSG readCoils{1, 1, 1, 961};
+  const MODBUSMSG readInputs{1, 2, 1, 961};
+  const MODBUSMSG writeCoils{1, 15, 1, 961};
+  EXPECT_EQ(PollMODBUS(handle_, &readCoils), MB_BAD_LENGTH);
+  EXPECT_EQ(PollMODBUS(handle_, &readInputs), MB_BAD_LENGTH);
+  EXPECT_EQ(WriteMODBUS(handle_, &writeCoils, data.data()), MB_BAD_LENGTH);
+  ASSERT_EQ(Poll({1, 3, 1, 1}), MB_OK);
+  EXPECT_EQ(peer_.Read(8), Bytes({0x01, 0x03, 0x00, 0x00, 0x00, 0x01, 0x84, 0x0A}));
+}
+
+TEST_F(StatusCodes, NullArgumentsAreRefused) {
+  uint16_t count = 7;
+  uint8_t text[4] = {};
+  uint16_t data[4] = {};
+  EXPECT_EQ(PollMODBUS(handle_, nullptr), MB_NO_MESSAGE);
+  EXPECT_EQ(WriteMODBUS(handle_, nullptr, data), MB_NO_MESSAGE);
+  EXPECT_EQ(MODBUSResponse(handle_, nullptr, data, 4), MB_NO_MESSAGE);
+  EXPECT_EQ(WriteTransparentString(handle_, 3, nullptr), MB_BAD_TEXT);
+  EXPECT_EQ(ReadTransparentResponse(handle_, nullptr, text, 4), MB_BAD_TEXT);
+  EXPECT_EQ(ReadTransparentResponse(handle_, &count, nullptr, 4), MB_BAD_TEXT);
+  EXPECT_EQ(count, 7);
+  EXPECT_EQ(ReadDebugData(handle_, nullptr, 0, 4), 0);
+  // Nothing was started: the connection takes the next request.
+  EXPECT_EQ(Poll({1, 3, 1, 1}), MB_OK);
+}
 
 TEST_F(StatusCodes, DanielsSlotsCountThirtyTwoBitRegisters) {
   CloseConnection(handle_);

@@ -14,8 +14,8 @@ class TcpPeer {
 
   uint16_t port() const { return port_; }
 
-  // Takes the client that connected; false when none came within a few seconds.
-  bool Accept();
+  // Takes the client that connected; false when none came within waitMs.
+  bool Accept(int waitMs = 5000);
   // Reads count bytes, waiting at most waitMs in all; returns what came.
   std::vector<uint8_t> Read(size_t count, int waitMs = 3000);
   // Writes bytes as one segment (no coalescing with the next write).

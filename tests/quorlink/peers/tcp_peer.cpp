@@ -10,12 +10,6 @@
 
 #include "TcpPeer.h"
 
-namespace {
-
-constexpr int kAcceptWaitMs = 5000;
-
-}  // namespace
-
 uint32_t Loopback() { return htonl(INADDR_LOOPBACK); }
 
 TcpPeer::TcpPeer() {
@@ -38,9 +32,9 @@ TcpPeer::~TcpPeer() {
   close(listener_);
 }
 
-bool TcpPeer::Accept() {
+bool TcpPeer::Accept(int waitMs) {
   pollfd pfd{listener_, POLLIN, 0};
-  if (poll(&pfd, 1, kAcceptWaitMs) <= 0) return false;
+  if (poll(&pfd, 1, waitMs) <= 0) return false;
   client_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
   if (client_ < 0) return false;
   const int on = 1;
