@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
+#include "entry/memos/DVMEMO.h"
+#include "platform/gfx/Geometry.h"
 #include "wellfile/records/RECORD.h"
 
 class DescEdit;
@@ -32,16 +37,67 @@ public:
     // The open entry dialog's working record window (its first record at the window top); the
     // page shows its unsaved edits. Empty while no entry dialog is open.
     std::span<RECORD> editRecords;
-    int32_t memoCount = 0;                // memos in the open well's list
 
-    // ---- Painters of the log's notes and memos.
+    // ---- The memo list of the open well and its file.
+    // The memos, memoCount of them in use and zeroed spare records after them for new memos;
+    // replaced whole by every load.
+    std::vector<DVMEMO> memos;
+    int32_t memoCount = 0;
+    // The memos in use: the first memoCount of the list, never beyond it.
+    std::span<DVMEMO> MemosInUse();
+    // Templates of new notes and new descriptions: copies with an empty text, when the memo
+    // file named one.
+    std::optional<DVMEMO> defaultNoteMemo;
+    std::optional<DVMEMO> defaultDescriptionMemo;
+    // A description memo deeper than the first 50 ft is drawn on the one-inch log.
+    bool oneInchDescriptionMemos = false;
+    // Loads the open well's memo file into the list. A well without one gets a dated invisible
+    // memo 50 ft below the file start, saved once the well is that deep, and both templates.
+    void LoadMemos();
+    // Writes the memos deeper than file start + 10 ft, not deeper than TD and with a text,
+    // sorted, as the whole memo file; leaves the file as it was when none qualifies or the write
+    // fails. Callers load the list again afterwards.
+    void SaveMemos(std::span<const DVMEMO> list);
+    // Sorts the memos by depth, stably; a memo with a depth below 1 keeps its place and none
+    // crosses it. Numbers them 1..n in their new order.
+    static void SortMemos(std::span<DVMEMO> list);
+    // Writes the notes text "<data folder><well>-notes.txt" and opens it; 0 when it could not
+    // be written.
+    int ExportNotesToText();
+
+    // ---- Memo painting.
+    static constexpr int kMemoHitRectCount = 200;
+    // The boxes of the memos the last screen painting laid out, memo firstMemoInView + i at i.
+    std::array<gfx::Rect, kMemoHitRectCount> memoHitRects{};
+    int32_t memoHitCount = 0;
+    int32_t firstMemoInView = 0;
+    // The memo cut at the foot of a printed page (an index into memos, -1 none) and the index of
+    // its first line not yet printed; the printout hands them to DrawCarriedOverMemo.
+    int32_t cutMemo = -1;
+    int32_t cutMemoLine = -1;
+    // Lays out and draws the memos from the top depth on, origin y being the y of the top depth's
+    // row. pageBottomY is read on the printer only. Column x is 0 for the log itself, else the x
+    // of a custom memo track.
+    void DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t pageBottomY, int32_t h,
+                   int32_t originY, int32_t columnX);
+    // The lines of the cut memo from cutMemoLine on at the top of the next printed page; x 0
+    // places it by its slot. Returns the y below its last line.
+    int32_t DrawCarriedOverMemo(gfx::Canvas& dc, const DVMEMO& memo, int32_t h, int32_t topY,
+                                int32_t x);
+    // The memo's font scaled for the printed rows.
+    gfx::Font CreateMemoPrintFont(const DVMEMO& memo) const;
+
+    // ---- Position slots.
+    // The x of a memo, note or label position slot (0 to 49; another slot counts as 1) in the
+    // current screen or print layout.
+    int32_t MemoSlotX(int32_t slot) const;
+    // The same from the alternate table, for the layouts that put the gas track before the
+    // descriptions; MemoSlotX chooses it.
+    int32_t AlternateMemoSlotX(int32_t slot) const;
+
+    // ---- Painters of the log's notes.
     // The numbers of the note position slots across the heading while the note ruler is open.
     void DrawNoteRuler(int form);
-    // The memos placed between the two depths; x 0 keeps each memo's own place.
-    void DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t lastDepth, int32_t h, int32_t y,
-                   int32_t x);
-    // The x of a memo, note or label position slot (0 to 49; another slot counts as 1).
-    int32_t MemoSlotX(int32_t slot) const;
 
     // ---- Commands of the message table.
     void CmEnterRates();
@@ -57,8 +113,4 @@ public:
     // The Done (IDOK) and Cancel (IDCANCEL) buttons of the in-place editors.
     void CmSaveEditor();
     void CmCancelEditor();
-
-    // ---- Services the well opening calls.
-    // Loads the open well's memo list.
-    void LoadMemos();
 };

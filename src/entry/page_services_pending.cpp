@@ -1,4 +1,4 @@
-// Painters of the notes, memos and the description editor that the log paint calls before they
+// Painters of the note ruler and the description editor that the log paint calls before they
 // are built.
 #include "app/LogWindow.h"
 #include "entry/DescEdit.h"
@@ -6,11 +6,6 @@
 void DataEntry::DrawNoteRuler(int)
 {
     // Not yet built: numbers the note position slots across the log heading.
-}
-
-void DataEntry::DrawMemos(gfx::Canvas&, int32_t, int32_t, int32_t, int32_t, int32_t)
-{
-    // Not yet built: draws the memos of the page and records their hit boxes.
 }
 
 void DescEdit::PaintLines()

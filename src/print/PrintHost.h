@@ -16,6 +16,7 @@ public:
     std::string pdfRenameTarget;
     std::string printoutName;             // data folder + this + ".pdf" is the last printout's PDF
     bool pdfMovePending = false;          // that PDF goes to the send folder, else it is deleted
+    float printFontScale = 1;             // the print set-up's factor on printed text heights
 
     // ---- Commands of the message table.
     void PrintLog();

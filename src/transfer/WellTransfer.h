@@ -16,6 +16,7 @@ public:
 
     // ---- Start, housekeeping and close of the program.
     bool remoteMonitorOn = false;         // timer 1 drives the remote monitor
+    bool remoteWellView = false;          // a well of another site is viewed: memos are not saved
     bool mailHelperRunning = false;       // the mail helper program was started and not told to close
     // Tells the running mail helper to close.
     void CloseMailHelper();

@@ -6,6 +6,7 @@
 // unit beside the screen geometry, whose column counts it reuses.
 struct PRINTLAYOUT {
     int32_t printLeftMargin = 0;
+    int32_t printUnitWidth = 0;           // the print unit: printer pixels per column unit
 
     // Unit widths and the counts the print may change.
     int32_t printRateUnitWidth = 0;

@@ -125,6 +125,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
     const double f = narrow ? z * narrowFormatFactor : z;
 
     printLeftMargin = pdfPrinter ? kPdfMargin : 0;
+    printUnitWidth = Trunc(z);
     printRateUnitWidth = Trunc(z);
     printLithCellWidth = Trunc(z);
     printDescriptionUnits = descriptionUnits;

@@ -6,6 +6,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/companions/CompanionFiles.h"
+#include "wellfile/companions/DepthBarrierSort.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -45,16 +46,8 @@ std::vector<HTEXTEX> WellStore::LoadHorizontalTexts(int& count)
 void WellStore::SortHorizontalTexts(std::span<HTEXTEX> items, int count)
 {
     const auto n = static_cast<std::size_t>(std::clamp<int>(count, 0, int(items.size())));
-    for (std::size_t pass = 0; pass < n; ++pass) {
-        for (std::size_t j = 1; j < n; ++j) {
-            if (items[j].depth < 1)
-                continue;
-            if (items[j].depth < items[j - 1].depth)
-                std::swap(items[j - 1], items[j]);
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        items[i].itemNumber = static_cast<int32_t>(i + 1);
+    SortByDepthBetweenBarriers(items.first(n),
+                               [](HTEXTEX& item, int32_t number) { item.itemNumber = number; });
 }
 
 int WellStore::SaveHorizontalTexts(std::span<HTEXTEX> items, int count)
