@@ -19,6 +19,7 @@
 #include "gasmon/GasMonitorHost.h"
 #include "horizontal/HorizontalHost.h"
 #include "las/LasHost.h"
+#include "litho/LithoPainter.h"
 #include "curves/CurveHost.h"
 #include "paint/LogPainter.h"
 #include "platform/sys/RunningCopiesLock.h"
@@ -55,6 +56,7 @@ class TimerHost;
 // member functions in its own facet; the window is the one object that joins them.
 class LogWindow final : public WellStore,
                         public LogPainter,
+                        public LithoPainter,
                         public CurveHost,
                         public DataEntry,
                         public WitsLinks,

@@ -9,4 +9,6 @@ public:
     bool IsVisible() const;
     // Gives the keyboard focus back to the view.
     void SetFocus();
+    // The view's "Draw Lith In Order Entered" switch: lithology piles keep the entered order.
+    bool DrawLithInOrderEntered() const;
 };

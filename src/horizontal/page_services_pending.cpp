@@ -11,3 +11,9 @@ void HorzDlg::SetFocus()
 {
     // Not yet built: gives the keyboard focus to the horizontal view.
 }
+
+bool HorzDlg::DrawLithInOrderEntered() const
+{
+    // Not yet built: the view's "Draw Lith In Order Entered" switch.
+    return false;
+}

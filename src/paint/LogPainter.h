@@ -287,9 +287,7 @@ public:
     void DrawGammaScale(gfx::Canvas& dc, int32_t bottomY, int32_t h);
     void DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, const RECORD* first);
     void DrawPictureMarkers(gfx::Canvas& dc);
-    // Lithology and heading services, callable from the page loop until their facet exists.
-    void PaintLithologyRow(gfx::Canvas& dc, const RECORD& record, int32_t h, int32_t y,
-                           bool pile, bool unused);
+    // The heading service, callable from the page loop until its facet takes it.
     void PaintLogHeading(gfx::Canvas& dc);
 
     // State of the painting (reset at set-up).

@@ -183,7 +183,7 @@ void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form
             dc.BitBlt(0, y, std::min(depthTrackX, grids.rateRow.Width()), h, grids.rateRow, 0, 0,
                       gfx::BlitOp::SrcCopy);
         if (SwitchOn(kSwitchLithology) && !SandShaleTrackOn())
-            PaintLithologyRow(dc, *p, h, y, false, false);
+            w.PaintLithologyRow(dc, *p, h, y, false, false);
         if (SwitchOn(kSwitchGas) && !alternativeGasLayout)
             DrawGasCurvesRow(dc, *p, y, 0, 0, 0);
         PaintCoarseRowDescription(dc, page, static_cast<int32_t>(at), y);

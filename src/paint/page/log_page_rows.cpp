@@ -60,7 +60,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
         if (SwitchOn(kSwitchOutLines))
             DrawRecordMarks(dc, record, y, h);
         if (SwitchOn(kSwitchLithology) && !SandShaleTrackOn())
-            PaintLithologyRow(dc, record, h, y, false, false);
+            w.PaintLithologyRow(dc, record, h, y, false, false);
         if (SwitchOn(kSwitchGas) && !alternativeGasLayout)
             DrawGasCurvesRow(dc, record, y, 0, 0, 0);
         if (gasElogGrid)

@@ -123,11 +123,6 @@ void LogPainter::DrawPictureMarkers(gfx::Canvas&)
     // Not yet built: marks the depths of the well's cuttings pictures.
 }
 
-void LogPainter::PaintLithologyRow(gfx::Canvas&, const RECORD&, int32_t, int32_t, bool, bool)
-{
-    // Not yet built: fills one row of the lithology column from the record's lithology text.
-}
-
 void LogPainter::PaintLogHeading(gfx::Canvas&)
 {
     // Not yet built: draws the track headings above the log.

@@ -102,7 +102,7 @@ bool LogPainter::RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped
         if (record.depth == 0 || record.depth > endLimit)
             break;
         const int32_t y = rowsDrawn * h;
-        PaintLithologyRow(dc, record, h, y, false, false);
+        w.PaintLithologyRow(dc, record, h, y, false, false);
         if (SwitchOn(kSwitchGas) && !alternativeGasLayout)
             DrawGasCurvesRow(dc, record, y, 0, 0, 0);
         if (SwitchOn(kSwitchRop) && rowsDrawn >= 1)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "litho/LithologyText.h"
+#include "wellfile/records/RECORD.h"
+
+namespace gfx {
+class Canvas;
+}
+class LogWindow;
+struct CURVERECORD;
+
+// Lithology and legend painting: the window's part that reads lithology texts and draws the
+// lithology column row by row.
+class LithoPainter {
+public:
+    LogWindow& win();
+    const LogWindow& win() const;
+
+    // ---- Lithology text.
+    // The kind a rock code names (only its first three characters count, after an optional '~').
+    // fractured is set to 1 when the code begins with '~', else to 0.
+    static LithologyKind LithologyKindFromCode(std::string_view code, int32_t& fractured);
+
+    // ---- The lithology column, one row at a time.
+    // Draws the record's lithology as one row of the column: at scale modes 1 and 2 one record,
+    // at modes 3 and 4 the coarse row that starts at it (the record before it must be readable).
+    // size is the row height, or in the stacked layout the x of the pile whose top is y.
+    // Returns 1 when the row went to the coarse painter or was drawn in entered order or as its
+    // first item only, else 0. queryShale draws nothing and answers the shale value of the text
+    // instead: the share in the single form, the number as written in the item form, -1 when the
+    // text names no shale.
+    int32_t PaintLithologyRow(gfx::Canvas& dc, const RECORD& record, int32_t size, int32_t y,
+                              bool stacked, bool queryShale);
+    // Draws the coarse row of the records from first on (5 at scale mode 3, 2 or 3 at mode 4)
+    // from their averaged composition; the record before first is the one above the row.
+    void PaintLithologyRowCoarse(gfx::Canvas& dc, const RECORD& first, int32_t size, int32_t y,
+                                 bool stacked);
+    // Rounds shares[first] to tens, then every later share that is not a multiple of ten, and
+    // puts what the shares miss of (or exceed) 100 on the smallest (largest) later share. 1.
+    static int RoundLithologyPercents(std::span<int32_t, lithology_kind::kCount> shares,
+                                      LithologyKind first);
+
+    // One kind of one row, left to right across the column (or down a stacked pile): on screen
+    // and in screen images, and on paper.
+    void DrawLithologyKind(gfx::Canvas& dc, LithologyKind kind, int32_t share, int32_t modifier,
+                           int32_t size, int32_t y, int32_t fractured, bool stacked);
+    void DrawLithologyKindPrinted(gfx::Canvas& dc, LithologyKind kind, int32_t share,
+                                  int32_t modifier, int32_t size, int32_t y, int32_t fractured);
+
+    // ---- E-log lithology.
+    // The lithology text the e-log curves suggest for the record; empty when they suggest none.
+    std::string InterpretElogLithology(const RECORD& record, const CURVERECORD& curve);
+    // Raised by a custom lithology track drawn from the e-log curves around its rows.
+    bool elogLithologyOn = false;
+
+    // ---- Row state, kept from row to row while a page is painted from the top.
+    static constexpr int kRowCells = 10;
+    int32_t lithRowShare = 0;             // shares drawn so far in the row; the row closes at 100
+    std::array<LithologyKind, kRowCells> lithRowKinds{};     // the kind drawn in each cell
+    std::array<LithologyKind, kRowCells> lithPrevRowKinds{}; // the same for the row above
+    LithologyKind lithNextKind = 0;       // the kind drawn after the current one in the row
+
+    // Set by the custom-track painter around the rows of a custom lithology track.
+    int32_t customLithologyTrackX = 0;    // the track's left x; 0 outside such a track
+    int32_t customLithologyCellWidth = 0; // its block width
+    int32_t customLithologyFirstItemOnly = 0; // 1: each text's first item only, drawn as 100 %
+};
