@@ -22,12 +22,18 @@ CUSTWITSCFG Defaults()
     return record;
 }
 
+// What one control must show; an empty item is not checked.
 struct Shows {
+    Shows(int id, std::optional<bool> shown = {}, std::optional<bool> checked = {},
+          std::optional<bool> enabled = {}, const char* text = nullptr)
+        : id(id), shown(shown), checked(checked), enabled(enabled), text(text)
+    {
+    }
     int id;
     std::optional<bool> shown;
     std::optional<bool> checked;
     std::optional<bool> enabled;
-    const char* text = nullptr;
+    const char* text;
 };
 
 struct SetupRow {
@@ -41,14 +47,18 @@ void ExpectControls(const CustWitsControls& controls, const std::vector<Shows>& 
 {
     for (const Shows& e : expected) {
         const ControlState& state = controls[e.id];
-        if (e.shown)
+        if (e.shown) {
             EXPECT_EQ(state.shown, *e.shown) << "shown " << e.id;
-        if (e.checked)
+        }
+        if (e.checked) {
             EXPECT_EQ(state.checked, *e.checked) << "checked " << e.id;
-        if (e.enabled)
+        }
+        if (e.enabled) {
             EXPECT_EQ(state.enabled, *e.enabled) << "enabled " << e.id;
-        if (e.text)
+        }
+        if (e.text) {
             EXPECT_EQ(state.text, e.text) << "text " << e.id;
+        }
     }
 }
 
