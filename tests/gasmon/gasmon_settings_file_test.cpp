@@ -118,7 +118,14 @@ TEST_P(GasMonCfgPorts, InvalidPortsAreRepairedInTheFileValidOnesReadAsTheyAre)
 INSTANTIATE_TEST_SUITE_P(Ports, GasMonCfgPorts,
                          ::testing::Values(PortCase{1, 0, true}, PortCase{9, 9, true},
                                            PortCase{0, 2, false}, PortCase{10, 2, false},
-                                           PortCase{1, -1, false}, PortCase{1, 10, false}));
+                                           PortCase{1, -1, false}, PortCase{1, 10, false}),
+                         [](const auto& info) {
+                             const PortCase& c = info.param;
+                             return "gas" + std::to_string(c.gasComPort) + "wits" +
+                                    (c.witsComPort < 0 ? "Minus" : "") +
+                                    std::to_string(c.witsComPort < 0 ? -c.witsComPort
+                                                                     : c.witsComPort);
+                         });
 
 struct BackupCase {
     const char* name;

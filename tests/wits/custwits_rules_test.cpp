@@ -313,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ConnectionModes,
                                            ModeRow{1, true, true, true, true, 1, true, false},
                                            ModeRow{2, false, true, true, false, 1, true, true},
                                            ModeRow{3, true, true, false, false, 5, false, false},
-                                           ModeRow{4, false, false, false, false, 1, true, true}));
+                                           ModeRow{4, false, false, false, false, 1, true, true}),
+                         [](const auto& info) { return "mode" + std::to_string(info.param.mode); });
 
 TEST(OutputSwitches, LithOutAndExtendedWitsOutExcludeEachOther)
 {
