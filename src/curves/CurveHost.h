@@ -18,6 +18,11 @@ public:
     // Loads the well's mass-spectrometer records into fitBuffer.
     void LoadFitBuffer();
     std::vector<uint8_t> fitBuffer;       // 622-byte FITRECORDs of the well
+    // Asks a From/To interval and fills short gaps of the mass-spectrometer file's data.
+    void SmoothMassSpecData(const std::string& path);
+    // Writes count records of the buffer as the tab-separated "<well>-MS.txt" of the data
+    // folder; 1 when written.
+    int ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count);
     // Raised by the custom tracks when they draw over the short reports or the picture column.
     bool customTracksCoverShortReports = false;
     bool customTracksCoverPictures = false;

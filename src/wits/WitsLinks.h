@@ -1,8 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class LogWindow;
+struct CUSTWITSCFG;
+
+// Installation switches of the WITS links; every opening of a well sets them to these values.
+struct WitsInstallationSwitches {
+    bool tcp = true;                      // the links may run over TCP
+    bool extendedWitsOutput = false;
+    bool tgaOnWits = false;               // a total-gas analyser may be read over WITS
+    bool armOutput = false;
+};
 
 // WITS links: the window's part that opens the three WITS links and takes their data.
 class WitsLinks {
@@ -11,6 +21,9 @@ public:
     const LogWindow& win() const;
 
     bool relayInUse = false;              // the lag bypass relay is wired to the WITS link's port
+    WitsInstallationSwitches witsSwitches;
+    bool tgaOnWits = false;               // the custom link starts the total-gas analyser link
+    bool lithologyResendPending = false;
 
     // ---- Commands and posted messages of the message table.
     void CmWitsMonitor();
@@ -23,4 +36,27 @@ public:
 
     // 0 when none was found.
     int DeleteOldWitsTextFiles();
+
+    // ---- The custom WITS connection settings ("custwits.cfg" in the data folder), read by every
+    // link that starts and written only by the two setup commands.
+    // 1 always: a file shorter than one record fills its first bytes (the rest 0); a missing file
+    // or one longer than a record gives the defaults.
+    int ReadCustWitsCfg(CUSTWITSCFG& record);
+    // 1 when written; 0 with no well open (nothing written) or when the file could not be written.
+    int WriteCustWitsCfg(const CUSTWITSCFG& record);
+    static int DefaultCustWitsCfg(CUSTWITSCFG& record);
+    std::string CustWitsCfgPath() const;
+
+    // "Send Now" of the custom WITS setup, for the running custom link: cancels a pending
+    // lithology resend or lithology-out send, keeping the depth reached in "gasmon.cfg", or
+    // starts one from the link's last depth sent.
+    void SendOrCancelLithologyOut();
+
+    // ---- Services of the running links that the setup dialog and its commands call.
+    // Marks the lithology records from a depth on for sending again; ask 1 asks the interval.
+    void PrepareLithologyResend(int32_t fromDepth, int ask);
+    // Queues the lithology-out records from a depth on; ask 1 asks the interval.
+    void QueueLithologyResend(int32_t fromDepth, int ask);
+    // Closes the running WITS link and opens it again with the settings just saved.
+    void RestartWitsLink();
 };

@@ -23,19 +23,9 @@ void WitsLinks::CmWitsMonitor()
     // Not yet built: opens or closes the WITS link.
 }
 
-void WitsLinks::CmWitsConnection()
-{
-    // Not yet built: runs the WITS connection setup.
-}
-
 void WitsLinks::CmCustomWits()
 {
     // Not yet built: starts or stops the custom WITS link.
-}
-
-void WitsLinks::CmCustomWitsSetup()
-{
-    // Not yet built: runs the custom WITS setup.
 }
 
 void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t)
@@ -57,4 +47,9 @@ int WitsLinks::DeleteOldWitsTextFiles()
 {
     // Not yet built: deletes the WITS text files older than yesterday from the data folder.
     return 0;
+}
+
+void WitsLinks::RestartWitsLink()
+{
+    // Not yet built: shows the wait cursor, closes the WITS link, waits a second and opens it again.
 }

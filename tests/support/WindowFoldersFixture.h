@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+#include "platform/ui/ScriptedMessageHost.h"
+#include "support/TempWellFolder.h"
+
+// A window object alone, its open well "test" in "well/" and its data folder "data/" (with the
+// "backup" folder the start-up makes) in a temporary folder; message boxes are recorded.
+class WindowFoldersFixture : public ::testing::Test {
+protected:
+    WindowFoldersFixture() : window(ui::MessageQueue::Delivery::Manual)
+    {
+        (void)sys::CreateFolders(temp.File("well"));
+        (void)sys::CreateFolders(temp.File("data/backup"));
+        window.wellFolder = temp.File("well/");
+        window.dataFolder = temp.File("data/");
+        window.wellBaseName = "test";
+    }
+
+    // The bytes of a record, as the file holds them.
+    template <class R>
+    static std::string BytesOf(const R& record)
+    {
+        std::string bytes(sizeof(R), '\0');
+        std::memcpy(bytes.data(), &record, sizeof(R));
+        return bytes;
+    }
+
+    TempWellFolder temp;
+    ui::ScriptedMessageHost boxes;
+    LogWindow window;
+};
