@@ -51,7 +51,7 @@ class ScrollBar;
 class TimerHost;
 }
 
-// The main window object: owner of all state of the open well. Each subsystem keeps its state and
+// The main window: it holds everything about the open well. Each subsystem keeps its state and
 // member functions in its own facet; the window is the one object that joins them.
 class LogWindow final : public WellStore,
                         public LogPainter,
@@ -256,8 +256,8 @@ public:
     bool offsetRopOn = false;             // the offset well's rate is drawn beside the log
     bool openedFromEmailCopy = false;     // the well came from an e-mailed copy
     bool wellHasSurveys = false;          // the record file holds survey stations
-    // Adapts the loaded menu to the well, the mode and the installation; part 5 also rebuilds the
-    // formation-top items, part 6 the scheme items, -1 both. 1.
+    // Adapts the loaded menu to the well, the mode and the installation; answers 1. The argument
+    // says which lists are rebuilt as well: 5 the formation tops, 6 the display schemes, -1 both.
     int RebuildMenu(int part);
     int RefreshMenu();
     void AddImportMenuItems();
@@ -345,8 +345,7 @@ public:
     void CmInsertDeleteRecords();
 
 
-    // ---- Shell state read by the well file store (added with the well file core; the shell's
-    // own issue fills and extends this block).
+    // ---- Shell state that the well file store reads: the window's folders, depths and view.
     // Identity and folders.
     std::string dataFolder;               // the program's working folder, ending in a separator
     std::string captionText;              // the well's name from its header, when it has one

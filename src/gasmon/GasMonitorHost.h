@@ -4,7 +4,7 @@
 
 class LogWindow;
 
-// Gas monitor: the window's part that runs the gas monitor and the lag bypass valve.
+// The main window's part that runs the gas monitor and the lag bypass valve.
 class GasMonitorHost {
 public:
     LogWindow& win();

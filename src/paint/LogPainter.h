@@ -30,7 +30,7 @@ struct DepthColumnGeometry;
 class LogWindow;
 
 
-// Strip log painting: the window's part that lays out and paints the log, its pictures and
+// The main window's part that lays out the tracks and paints the log, with its pictures and
 // accessory bitmaps.
 //
 // The screen and print geometry are bases of the facet, so their fields read as the window's

@@ -4,7 +4,7 @@
 
 class LogWindow;
 
-// WITS links: the window's part that opens the three WITS links and takes their data.
+// The main window's part that opens the three WITS links and takes their data.
 class WitsLinks {
 public:
     LogWindow& win();
