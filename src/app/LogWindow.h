@@ -81,6 +81,12 @@ public:
     ui::MenuBar* menu = nullptr;
 
     // ---- Handlers of the window's messages, called by the main frame.
+    // The window work a paint recorded (afterPaint), done once, right after the paint: placing the
+    // window, the quick-view bar, the focus, the cursor, the release notes, a paint tried again.
+    void RunAfterPaint();
+    bool releaseNotesPresent = false;     // the first page found the release notes
+    // The data folder's release notes; the first page opens them and keeps a dated copy.
+    static constexpr const char* kReleaseNotesFile = "NEW_FEATURES.TXT";
     void EvSize(uint32_t sizeType, const gfx::Size& clientSize);
     void EvLButtonDown(uint32_t modKeys, const gfx::Point& point);
     void EvLButtonUp(uint32_t modKeys, const gfx::Point& point);
