@@ -379,8 +379,11 @@ TEST_F(LoopTest, UnreadableExtendedRecordsSwitchTheCustomTracksOff)
     window.customTracksOn = true;
     window.dvxPath = folder.File("missing/well.dvx");
     PaintAt(1000);
-    ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "Load custom data failed");
+    // The file the reader tries to make first cannot be written either: that is told as well.
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_EQ(messages.Boxes()[0].caption, window.dvxPath);
+    EXPECT_EQ(messages.Boxes()[1].text, "Load custom data failed");
     EXPECT_FALSE(window.customTracksOn);
     EXPECT_TRUE(window.extRecordBuffer.empty());
     EXPECT_FALSE(window.screenCustomData);

@@ -17,7 +17,11 @@ constexpr std::int64_t kBeforeVersionField = 284;
 
 class RefusedWritesTest : public RepairTest {
 protected:
-    RefusedWritesTest() { window.dataFolder = data.Path(); }
+    RefusedWritesTest()
+    {
+        window.dataFolder = data.Path();
+        window.wellFileOpen = true; // the journal takes lines of an open well
+    }
 
     // The operation's answer and every box it showed, as the child reports them.
     std::string Outcome(int answer) const
