@@ -65,7 +65,9 @@ private:
                 r.surveyAzimuth = 120.0f;
             }
         }
-        window.WriteDepthRecords(records, window.dvwPath, 0, count);
+        // A well that was not written would time an empty page.
+        if (window.WriteDepthRecords(records, window.dvwPath, 0, count) != count)
+            std::abort();
     }
     std::filesystem::path folder_;
 };

@@ -52,7 +52,7 @@ class ScrollBar;
 class TimerHost;
 }
 
-// The main window object: owner of all state of the open well. Each subsystem keeps its state and
+// The main window: it holds everything about the open well. Each subsystem keeps its state and
 // member functions in its own facet; the window is the one object that joins them.
 class LogWindow final : public WellStore,
                         public LogPainter,
@@ -83,6 +83,12 @@ public:
     ui::MenuBar* menu = nullptr;
 
     // ---- Handlers of the window's messages, called by the main frame.
+    // The window work a paint recorded (afterPaint), done once, right after the paint: placing the
+    // window, the quick-view bar, the focus, the cursor, the release notes, a paint tried again.
+    void RunAfterPaint();
+    bool releaseNotesPresent = false;     // the first page found the release notes
+    // The data folder's release notes; the first page opens them and keeps a dated copy.
+    static constexpr const char* kReleaseNotesFile = "NEW_FEATURES.TXT";
     void EvSize(uint32_t sizeType, const gfx::Size& clientSize);
     void EvLButtonDown(uint32_t modKeys, const gfx::Point& point);
     void EvLButtonUp(uint32_t modKeys, const gfx::Point& point);
@@ -258,8 +264,8 @@ public:
     bool offsetRopOn = false;             // the offset well's rate is drawn beside the log
     bool openedFromEmailCopy = false;     // the well came from an e-mailed copy
     bool wellHasSurveys = false;          // the record file holds survey stations
-    // Adapts the loaded menu to the well, the mode and the installation; part 5 also rebuilds the
-    // formation-top items, part 6 the scheme items, -1 both. 1.
+    // Adapts the loaded menu to the well, the mode and the installation; answers 1. The argument
+    // says which lists are rebuilt as well: 5 the formation tops, 6 the display schemes, -1 both.
     int RebuildMenu(int part);
     int RefreshMenu();
     void AddImportMenuItems();
@@ -347,8 +353,7 @@ public:
     void CmInsertDeleteRecords();
 
 
-    // ---- Shell state read by the well file store (added with the well file core; the shell's
-    // own issue fills and extends this block).
+    // ---- Shell state that the well file store reads: the window's folders, depths and view.
     // Identity and folders.
     std::string dataFolder;               // the program's working folder, ending in a separator
     std::string captionText;              // the well's name from its header, when it has one

@@ -6,7 +6,7 @@ class ChartDlg;
 class LogWindow;
 class WitsChartDlg;
 
-// Real-time charts: the window's part that holds the gas chart and WITS chart windows.
+// The main window's part that holds the gas chart and WITS chart windows.
 class ChartHost {
 public:
     ChartHost();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// E-log curves and custom tracks: the window's part that loads the imported curves and the
-// custom track layout of the open well.
+// The main window's part that loads the open well's imported curves and its custom track
+// layout.
 class CurveHost {
 public:
     // Replaces the curves object with the curves of the file; 1 when they were (re)loaded.

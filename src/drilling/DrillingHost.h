@@ -4,7 +4,7 @@
 
 class LogWindow;
 
-// Drilling monitor: the window's part that runs drilling mode, the rig clock and the game port.
+// The main window's part that runs drilling mode, the rig clock and the game port.
 class DrillingHost {
 public:
     LogWindow& win();

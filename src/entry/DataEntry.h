@@ -21,8 +21,8 @@ namespace gfx {
 class Canvas;
 }
 
-// Data entry and editing: the window's part that runs the entry dialogs, the in-place editors,
-// the notes, memos, tops and bit records.
+// The main window's part that runs the entry dialogs and the in-place editors and keeps the
+// notes, memos, tops and bit records.
 class DataEntry {
 public:
     LogWindow& win();

@@ -6,7 +6,7 @@
 class LogWindow;
 struct GASMONCFG;
 
-// Gas monitor: the window's part that runs the gas monitor and the lag bypass valve.
+// The main window's part that runs the gas monitor and the lag bypass valve.
 class GasMonitorHost {
 public:
     LogWindow& win();

@@ -5,7 +5,7 @@
 class HorzDlg;
 class LogWindow;
 
-// Horizontal and TVD views: the window's part that shows the horizontal view and the TVD log.
+// The main window's part that shows the horizontal view and the TVD log.
 class HorizontalHost {
 public:
     HorizontalHost();

@@ -7,8 +7,7 @@
 class LogWindow;
 class TextDlg;
 
-// LAS and data import and export: the window's part that writes LAS files, imports curves and
-// shows the data as text.
+// The main window's part that writes LAS files, imports curves and shows the data as text.
 class LasHost {
 public:
     LasHost();

@@ -30,7 +30,7 @@ struct DepthColumnGeometry;
 class LogWindow;
 
 
-// Strip log painting: the window's part that lays out and paints the log, its pictures and
+// The main window's part that lays out the tracks and paints the log, with its pictures and
 // accessory bitmaps.
 //
 // The screen and print geometry are bases of the facet, so their fields read as the window's
@@ -290,6 +290,23 @@ public:
     // The heading service, callable from the page loop until its facet takes it.
     void PaintLogHeading(gfx::Canvas& dc);
 
+    // What must follow a paint, done by the shell right after it (LogWindow::RunAfterPaint), in
+    // the order of the fields: the paint itself only draws and records. Paints that come before
+    // the shell ran add to what is recorded; the shell does each item once and clears it.
+    struct AfterPaint {
+        std::optional<gfx::Rect> placeWindow; // the first paint's place of the main window
+        bool transferTick = false;        // the first paint's transfer step, after the placement
+        bool makeQuickViewBar = false;    // the page found no quick-view bar
+        bool refocusHorizontalView = false; // a visible horizontal view gets the focus back
+        bool arrowCursor = false;         // the accessory drop target was drawn
+        bool focusWindow = false;         // the first page: the main window takes the focus
+        bool showReleaseNotes = false;    // the first page: open the notes, keep a dated copy
+        bool removeReleaseNotes = false;  // later pages: the notes were shown once
+        bool retryPaint = false;          // the paint was refused while a foot or a write was due
+        friend bool operator==(const AfterPaint&, const AfterPaint&) = default;
+    };
+    AfterPaint afterPaint;
+
     // State of the painting (reset at set-up).
     bool paintingGuard = false;
     bool windowPlacementPending = true;   // the first paint places the main window
@@ -375,9 +392,6 @@ public:
     float zoomPixelsPerFoot = 0;
     int32_t zoomBoxY = 0;
     gfx::Rect zoomBox;                    // where the zoom image is drawn; set when it is built
-    bool releaseNotesPresent = false;
-    // The data folder's release notes; the first paint opens them and keeps a dated copy.
-    static constexpr const char* kReleaseNotesFile = "NEW_FEATURES.TXT";
 
     // Services of later work that the page loop calls.
     int FindPictureAtDepth(int32_t depth, int32_t startIndex);
@@ -473,7 +487,8 @@ public:
 
 private:
     void BuildLithologyFillColours();
-    void PlaceWindowAtFirstPaint();
+    // Records where the first paint places the main window, and the transfer step after it.
+    void RecordFirstPaintPlacement();
     // False when the page stopped before its painters (no well file, no memory).
     bool PaintFiveInchPage(gfx::Canvas& dc);
     // How many extended records a page keeps beyond the well's depth, and what a failed read says.
@@ -502,9 +517,6 @@ private:
     void DrawPagePictures(gfx::Canvas& dc, const PageRows& page);
     void FillRecordTextWindow(int32_t firstIndex);
     void FinishPage(gfx::Canvas& dc);
-    // Creates the quick-view bar when the window has none.
-    void EnsureQuickViewBar();
-    void FocusWindowWhenVisible();
     // The compressed page's record window, rows and painters.
     struct CoarsePage;
     bool ReadCoarseWindow(CoarsePage& page);
@@ -535,7 +547,7 @@ private:
     void AddNoteBox(const RECORD& record, const std::string& text, const gfx::Rect& box,
                     const gfx::Rect& grab);
     void DrawAccessoryDropTarget(gfx::Canvas& dc);
-    void HandleReleaseNotes();
+    void RecordReleaseNotes();
     // The rate scale code the row's grid follows: profile 25's table code in its e-log mode.
     uint16_t RowRateScaleCode(const RECORD& record) const;
     bool SandShaleTrackOn() const;

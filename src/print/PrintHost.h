@@ -4,8 +4,7 @@
 
 class LogWindow;
 
-// Printing, printed log header and image export: the window's part that prints the log, sets up
-// the page and saves the log as an image.
+// The main window's part that prints the log, sets up the page and saves the log as an image.
 class PrintHost {
 public:
     LogWindow& win();

@@ -14,7 +14,7 @@ namespace gfx {
 class Canvas;
 }
 
-// Reports: the window's part that opens the morning, show, DST, short and end-of-well reports.
+// The main window's part that opens the morning, show, DST, short and end-of-well reports.
 class ReportHost {
 public:
     LogWindow& win();

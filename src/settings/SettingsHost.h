@@ -9,8 +9,7 @@
 
 class LogWindow;
 
-// Settings, schemes and well header: the window's part that keeps the display schemes and runs
-// the setup and header dialogs.
+// The main window's part that keeps the display schemes and runs the setup and header dialogs.
 class SettingsHost {
 public:
     LogWindow& win();

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Backup, archive, file transfer and live wells: the window's part that copies the well's files
-// away (live-update folder, backups, send packages).
+// The main window's part that copies the well's files away: to the live-update folder, to
+// backups and into send packages.
 class WellTransfer {
 public:
     // Copies data folder + base name + extension to folder (the live-update folder of the well

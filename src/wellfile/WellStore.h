@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sys/Result.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/datafolder/EMAILCOPYCFG.h"
 #include "wellfile/records/FileSearch.h"
@@ -73,10 +74,12 @@ public:
     int ReadDepthRecords(std::span<RECORD> records, const std::string& path, int32_t firstIndex,
                          int32_t count, bool offsetWellSpan = false);
     // Writes up to count records at firstIndex, never beyond the current depth's record.
-    int WriteDepthRecords(std::span<const RECORD> records, const std::string& path,
-                          int32_t firstIndex, int32_t count);
+    // A write the disk refused is reported (ReportWriteFailure) and counts what reached the file.
+    [[nodiscard]] int WriteDepthRecords(std::span<const RECORD> records, const std::string& path,
+                                        int32_t firstIndex, int32_t count);
     std::array<RECORD, 2> ReadLeadingRecords(const std::string& path);
-    int WriteLeadingRecords(const std::array<RECORD, 2>& records, const std::string& path);
+    [[nodiscard]] int WriteLeadingRecords(const std::array<RECORD, 2>& records,
+                                          const std::string& path);
     std::optional<RECORD> ReadLastDepthRecord(const std::string& path);
     int ReadFileDepthRange(int32_t& start, int32_t& end, bool repairFirst);
     int32_t ReadWellDepthRange(std::string path, int32_t& start, int32_t& end);
@@ -117,6 +120,9 @@ public:
     void AppendJournal(std::string& text, int which);
     void AppendJournal(std::string_view text, int which);
     void WriteExitMarker();
+    // How every refused write of a well or data-folder file is told: a "save error" box with the
+    // path as caption, and the reason in the journal. The file is as it was before the write.
+    void ReportWriteFailure(const std::string& path, const sys::Result& failure);
     bool ConsumeExitMarker();
     // labelIndex: 0 "copy failed to", 1 "files copied to", 2 blank; below 0 no label.
     int AppendTransferLog(std::string_view name, std::string_view text, int labelIndex);
@@ -184,10 +190,10 @@ public:
     int OpenSampleWell();
 
     // Replaces a whole file with the record's bytes (read-only attribute cleared first). A
-    // failure is shown ("save error", the path as caption) and journaled; false then.
-    bool SaveRecordFile(const std::string& path, const void* data, std::size_t size);
+    // failure is reported (ReportWriteFailure); false then.
+    [[nodiscard]] bool SaveRecordFile(const std::string& path, const void* data, std::size_t size);
     template <class R>
-    bool SaveRecordFile(const std::string& path, const R& record)
+    [[nodiscard]] bool SaveRecordFile(const std::string& path, const R& record)
     {
         return SaveRecordFile(path, &record, sizeof(R));
     }
@@ -208,9 +214,10 @@ public:
     int ReadExtRecords(std::span<extRecord> records, const std::string& path, int32_t firstIndex,
                        int32_t count);
     // Writes up to count records at firstIndex, within the file's stored depth range.
-    int WriteExtRecords(std::span<const extRecord> records, const std::string& path,
+    [[nodiscard]] int WriteExtRecords(std::span<const extRecord> records, const std::string& path,
                         int32_t firstIndex, int32_t count);
-    // Replaces the extended file with empty records from min(from, start depth) to to - 1.
+    // Replaces the extended file with empty records from min(from, start depth) to to - 1; 0
+    // (reported) when it could not be written.
     int CreateExtFile(int32_t from, int32_t to);
     // Grows or cuts the extended file to a new end depth while drilling.
     int ExtendExtFile(int32_t newEnd);

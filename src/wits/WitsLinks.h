@@ -14,7 +14,7 @@ struct WitsInstallationSwitches {
     bool armOutput = false;
 };
 
-// WITS links: the window's part that opens the three WITS links and takes their data.
+// The main window's part that opens the three WITS links and takes their data.
 class WitsLinks {
 public:
     LogWindow& win();

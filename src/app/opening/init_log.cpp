@@ -45,18 +45,18 @@ void RemoveObsoleteAccessories(uint16_t profile)
 }
 
 // A stored curve file on a floppy drive, or off drive C: for a developer, is no longer there.
-bool UnreachableCurveDrive(const char* name, bool developer)
+bool UnreachableCurveDrive(std::string_view name, bool developer)
 {
-    if (std::strlen(name) < 2 || name[1] != ':')
+    if (name.size() < 2 || name[1] != ':')
         return false;
     const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return drive < 'C' || (developer && drive != 'C');
 }
 
 // The name and extension of a stored path that may carry Windows separators.
-std::string StoredFileName(const char* stored)
+std::string StoredFileName(std::string_view stored)
 {
-    std::string name = stored;
+    std::string name(stored);
     const std::size_t cut = name.find_last_of("\\/:");
     return cut == std::string::npos ? name : name.substr(cut + 1);
 }
@@ -134,13 +134,13 @@ void LogWindow::TakeCurveFile(WELLSETTINGS& record)
         auto* bytes = reinterpret_cast<uint8_t*>(&record);
         std::memset(bytes + offsetof(WELLSETTINGS, curveFileValue), 0,
                     offsetof(WELLSETTINGS, schemeIndex) - offsetof(WELLSETTINGS, curveFileValue));
-    } else if (record.curveFileName[0] != '\0') {
-        if (UnreachableCurveDrive(record.curveFileName, developerSwitch)) {
+    } else if (!FixedText(record.curveFileName).empty()) {
+        if (UnreachableCurveDrive(FixedText(record.curveFileName), developerSwitch)) {
             std::memset(record.curveFileName, 0, sizeof record.curveFileName);
             SaveWellSettings(record);
         } else {
             const std::string& folder = dataFolder == documentsFolder ? dataFolder : wellFolder;
-            curvePath = sys::JoinPath(folder, StoredFileName(record.curveFileName));
+            curvePath = sys::JoinPath(folder, StoredFileName(FixedText(record.curveFileName)));
             curveOption = record.curveOption;
         }
     }

@@ -1,11 +1,11 @@
 // Taking the well settings record into the window: most fields as they are, some by a rule of
 // the site profile, the installation or the mode.
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
+#include "wellfile/records/FixedText.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
         w.liveUpdate = 0;
         std::fill(std::begin(w.liveUpdateKinds), std::end(w.liveUpdateKinds), uint8_t{0});
     }
-    if (!(features.lithologyDefault && std::strlen(w.defaultLithology) > 4))
+    if (!(features.lithologyDefault && FixedText(w.defaultLithology).size() > 4))
         std::fill(std::begin(w.defaultLithology), std::end(w.defaultLithology), '\0');
     if (OneOf(p, {17, 21, 35, 88, 136}))
         w.alternateSurveyPosition = 0;

@@ -169,5 +169,6 @@ void LogWindow::StampVersionIntoFirstRecord()
         return;
     std::fill(field, field + kVersionFieldLength, '\0');
     versionText.copy(field, kVersionFieldLength);
-    file.Write(std::span<const RECORD>(first), 0);
+    if (file.Write(std::span<const RECORD>(first), 0) != 1)
+        ReportWriteFailure(dvwPath, file.WriteFailure());
 }

@@ -1,6 +1,7 @@
 #include "app/view/LogView.h"
 
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -43,6 +44,10 @@ void LogView::paintEvent(QPaintEvent* event)
     gfx::Canvas canvas(painter);
     const QRect r = event->rect();
     window_.Paint(canvas, true, gfx::Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    // What the paint recorded runs once this paint event has ended: a window is not hidden,
+    // moved or given a new child from inside its own paint.
+    if (window_.afterPaint != LogPainter::AfterPaint{})
+        QMetaObject::invokeMethod(this, [this] { window_.RunAfterPaint(); }, Qt::QueuedConnection);
 }
 
 void LogView::resizeEvent(QResizeEvent*)

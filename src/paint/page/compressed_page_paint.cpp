@@ -79,8 +79,8 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc)
     if (w.horizontalScrollBar && !InPlaceEditorOpen())
         w.renderPending = true;
     if (!w.quickViewBar) {
-        EnsureQuickViewBar();
-        FocusWindowWhenVisible();
+        afterPaint.makeQuickViewBar = true;
+        afterPaint.focusWindow = true;
     }
     return 1;
 }

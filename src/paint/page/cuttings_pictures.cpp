@@ -18,5 +18,5 @@ void LogPainter::ListPictures()
 int LogPainter::LoadAccessoryBitmaps()
 {
     // Not yet built: loads the accessory bitmaps of the data folder's accessory folder.
-    return 1;
+    return 0;
 }

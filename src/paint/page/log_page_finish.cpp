@@ -1,30 +1,14 @@
 // What the five-inch page does after its painters: the description editor and the zoom view
-// over the page, the quick-view bar, the focus, the accessory drop target and the release notes.
+// over the page and the accessory drop target; the window work that follows (the quick-view bar,
+// the focus, the cursor, the release notes) is recorded for the shell.
 #include <cmath>
 
-#include <QWidget>
-
 #include "app/LogWindow.h"
-#include "app/dialogs/QBTNDLG.h"
-#include "app/shell/ShellOpenFile.h"
-#include "app/view/WindowSurface.h"
 #include "entry/DescEdit.h"
-#include "horizontal/HorzDlg.h"
-#include "platform/sys/Clock.h"
-#include "platform/sys/FileOps.h"
-#include "platform/sys/FileSearch.h"
-#include "platform/sys/Paths.h"
-#include "wellfile/records/FormatText.h"
 
 namespace {
 
 constexpr gfx::Color kDropTargetYellow = gfx::Rgb(255, 255, 185);
-
-void SetArrowCursor(LogWindow& w)
-{
-    if (w.surface)
-        w.surface->Widget().setCursor(Qt::ArrowCursor);
-}
 
 } // namespace
 
@@ -42,27 +26,11 @@ void LogPainter::FinishPage(gfx::Canvas& dc)
                 std::lround((w.windowTopDepth - w.startDepth) * zoomPixelsPerFoot));
         }
     }
-    EnsureQuickViewBar();
-    if (w.horizontalView && w.horizontalView->IsVisible())
-        w.horizontalView->SetFocus();
+    if (!w.quickViewBar)
+        afterPaint.makeQuickViewBar = true;
+    afterPaint.refocusHorizontalView = true;
     DrawAccessoryDropTarget(dc);
-    HandleReleaseNotes();
-}
-
-void LogPainter::EnsureQuickViewBar()
-{
-    LogWindow& w = win();
-    if (w.quickViewBar)
-        return;
-    w.quickViewBar = std::make_unique<QBTNDLG>(w, 62, w.horizontalSectionFound ? 1 : 0);
-    w.quickViewBar->Create();
-}
-
-void LogPainter::FocusWindowWhenVisible()
-{
-    LogWindow& w = win();
-    if (w.surface && w.surface->Widget().isVisible())
-        w.surface->Widget().setFocus();
+    RecordReleaseNotes();
 }
 
 void LogPainter::DrawAccessoryDropTarget(gfx::Canvas& dc)
@@ -74,7 +42,7 @@ void LogPainter::DrawAccessoryDropTarget(gfx::Canvas& dc)
                         w.depthFacts.lastLithologyDepth > start + 50;
     if (!wanted)
         return;
-    SetArrowCursor(w);
+    afterPaint.arrowCursor = true;
     dc.FillRect(accessoryTargetRect, gfx::Brush::Solid(kDropTargetYellow));
     const gfx::BkMode bkBefore = dc.SetBkMode(gfx::BkMode::Transparent);
     const gfx::TextAlign alignBefore = dc.SetTextAlign({});
@@ -87,25 +55,14 @@ void LogPainter::DrawAccessoryDropTarget(gfx::Canvas& dc)
     }
 }
 
-void LogPainter::HandleReleaseNotes()
+void LogPainter::RecordReleaseNotes()
 {
-    LogWindow& w = win();
-    const std::string path = sys::JoinPath(w.dataFolder, kReleaseNotesFile);
-    if (!w.firstPaintPending) {
-        // Shown once: later paints remove what the first one showed.
-        if (sys::Exists(path)) {
-            (void)sys::ClearReadOnly(path);
-            (void)sys::DeleteFile(path);
-        }
+    if (win().firstPaintPending) {
+        afterPaint.focusWindow = true;
+        afterPaint.showReleaseNotes = true;
         return;
     }
-    FocusWindowWhenVisible();
-    if (!sys::Exists(path))
-        return;
-    releaseNotesPresent = true;
-    ShellOpenFile(w, path);
-    const sys::SystemTime now = sys::LocalTime();
-    const std::string dated = FormatText("@%d-%d-%d", now.month, now.day, now.year - 2000);
-    const std::string copy = sys::JoinPath(w.dataFolder, "NEW_FEATURES" + dated + ".txt");
-    (void)sys::CopyFile(path, copy, true);
+    // Notes the first page showed go with a later one; notes still to be shown stay for that.
+    if (!afterPaint.showReleaseNotes)
+        afterPaint.removeReleaseNotes = true;
 }

@@ -1,11 +1,6 @@
 // The window's paint at the five-inch scales: guards, page span, buffers, grid and page painters.
 #include <algorithm>
-#include <chrono>
 #include <new>
-#include <thread>
-
-#include <QMetaObject>
-#include <QWidget>
 
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
@@ -37,13 +32,17 @@ void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
                         0);
         return;
     }
+    // A completed foot or a record write still under way would be drawn half done. The interface
+    // thread is not put to sleep for it: this paint is turned away and the shell asks for the
+    // page again a moment later.
     const bool footPending = w.driller && w.driller->depthPulsePending;
     if (footPending || w.recordFileBusy) {
         w.AppendJournal(FormatText(footPending ? "Paint delayed newfoot  %d  %s  "
                                                : "Paint delayed file open at  %d  %s  ",
                                    w.currentDepth, JournalTimeText(w).c_str()),
                         0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        afterPaint.retryPaint = true;
+        return;
     }
     if (printing && headerOnlyPrint)
         return;
@@ -55,7 +54,7 @@ void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
         // Rebuilt below from the extended records of this well.
         screenCustomData.reset();
         firstPaintDepth = w.currentDepth;
-        PlaceWindowAtFirstPaint();
+        RecordFirstPaintPlacement();
     }
     if (w.imageComposition)
         return;
@@ -71,7 +70,7 @@ void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
         w.firstPaintPending = false;
 }
 
-void LogPainter::PlaceWindowAtFirstPaint()
+void LogPainter::RecordFirstPaintPlacement()
 {
     LogWindow& w = win();
     const bool place = windowPlacementPending || w.zoomViewShown;
@@ -83,15 +82,8 @@ void LogPainter::PlaceWindowAtFirstPaint()
         r = {50, logTopY, 50 + r.Width(), logTopY + w.screenHeight - 100};
     if (r.Width() > w.screenWidth)
         r.right = r.left + w.screenWidth - 10;
-    // The frame is moved once this paint has finished: a window is not hidden from its own paint.
-    QWidget* frame = w.surface->Widget().window();
-    QMetaObject::invokeMethod(frame, [frame, r] {
-        frame->hide();
-        frame->setGeometry(r.left, r.top, r.Width(), r.Height());
-        frame->showNormal();
-    }, Qt::QueuedConnection);
-    if (!w.drillingMode)
-        w.TransferTimerTick();
+    afterPaint.placeWindow = r;
+    afterPaint.transferTick = !w.drillingMode;
 }
 
 bool LogPainter::EntryWindowOpen() const

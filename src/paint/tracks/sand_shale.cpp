@@ -9,5 +9,5 @@ SndShale::SndShale(LogWindow&, const RECORD*, gfx::Canvas&)
 int SndShale::Paint(gfx::Canvas&, const RECORD*, int32_t, int32_t)
 {
     // Not yet built: draws the shale and sand shares of the rows.
-    return 1;
+    return 0;
 }

@@ -23,8 +23,8 @@ public:
     AtomicWriter& operator=(const AtomicWriter&) = delete;
 
     // False once any write has failed; the failure is kept for Commit to report.
-    bool Write(const void* data, std::size_t size);
-    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+    [[nodiscard]] bool Write(const void* data, std::size_t size);
+    [[nodiscard]] bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
 
     // Copies keep the modification time of their source.
     void SetModificationTime(const timespec& time);

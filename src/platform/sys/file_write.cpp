@@ -142,7 +142,8 @@ void AtomicWriter::Abandon()
 Result ReplaceFile(std::string_view path, const void* data, std::size_t size)
 {
     AtomicWriter writer(path);
-    writer.Write(data, size);
+    // A failed write is kept for Commit, which reports it.
+    (void)writer.Write(data, size);
     return writer.Commit();
 }
 

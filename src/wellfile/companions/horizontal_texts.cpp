@@ -63,8 +63,10 @@ int WellStore::SaveHorizontalTexts(std::span<HTEXTEX> items, int count)
     if (n > 2)
         SortHorizontalTexts(items, count);
     const std::string path = sys::JoinPath(wellFolder, wellBaseName + ".hxt");
-    if (!ReplaceRecordFile(path, std::span<const HTEXTEX>(kept))) {
+    const sys::Result written = ReplaceRecordFile(path, std::span<const HTEXTEX>(kept));
+    if (!written) {
         ui::MessageBox("File Open Error", "Horz Text");
+        AppendJournal("save error " + written.error, 0);
         return 0;
     }
     return 1;

@@ -11,8 +11,12 @@ std::string WellStore::LagTablePath() const
 
 int WellStore::SaveLagTable(const LAGTABLE& table)
 {
-    if (!ReplaceRecordFile(LagTablePath(), std::span<const LAGTABLE>(&table, 1)))
+    const sys::Result written =
+        ReplaceRecordFile(LagTablePath(), std::span<const LAGTABLE>(&table, 1));
+    if (!written) {
+        ReportWriteFailure(LagTablePath(), written);
         return 0;
+    }
     if (win().drillingMode)
         CopyToBackupDrive(".lag");
     return 1;

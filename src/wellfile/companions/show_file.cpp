@@ -59,8 +59,10 @@ int WellStore::SaveShows(std::span<const SHOWREPORT> records, int count)
     const std::string path = ShowsPath();
     const auto n = static_cast<std::size_t>(std::clamp<int>(count, 0, int(records.size())));
     (void)sys::ClearReadOnly(path);
-    if (!ReplaceRecordFile(path, records.first(n))) {
+    const sys::Result written = ReplaceRecordFile(path, records.first(n));
+    if (!written) {
         ui::MessageBox(path, "Save Show failed");
+        AppendJournal("save error " + written.error, 0);
         return 0;
     }
     showsChanged = true;

@@ -61,8 +61,11 @@ int WellStore::SaveTops()
     std::vector<TOPSEX> records = tops;
     if (records.empty())
         records.resize(1);
-    if (!ReplaceRecordFile(TopsPath(), std::span<const TOPSEX>(records)))
+    const sys::Result written = ReplaceRecordFile(TopsPath(), std::span<const TOPSEX>(records));
+    if (!written) {
+        ReportWriteFailure(TopsPath(), written);
         return 0;
+    }
     CopyTopsAway();
     return 1;
 }
@@ -88,8 +91,11 @@ int WellStore::ShiftTops(int32_t shift, int32_t fromDepth)
     for (; top != tops.end() && top->depth < end; ++top)
         top->depth += shift;
     // The old tops stay on disk until the shifted ones replace them whole.
-    if (!ReplaceRecordFile(path, std::span<const TOPSEX>(tops)))
+    const sys::Result written = ReplaceRecordFile(path, std::span<const TOPSEX>(tops));
+    if (!written) {
+        ReportWriteFailure(path, written);
         return 0;
+    }
     LoadTops();
     CopyTopsAway();
     return 1;

@@ -17,7 +17,11 @@ std::string ExitMarkerPath(const LogWindow& window)
 
 void WellStore::WriteExitMarker()
 {
-    (void)sys::AppendToFile(ExitMarkerPath(win()), "Drevano Exit\n\r");
+    // Without the marker the next start takes this close for a crash: the user is told.
+    const std::string path = ExitMarkerPath(win());
+    const sys::Result written = sys::AppendToFile(path, "Drevano Exit\n\r");
+    if (!written)
+        ReportWriteFailure(path, written);
 }
 
 bool WellStore::ConsumeExitMarker()

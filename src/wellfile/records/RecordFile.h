@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/Result.h"
+
 static_assert(std::endian::native == std::endian::little,
               "well files are little-endian and records are read whole into structs");
 
 // One record file of the well (main, extended, per-foot), opened for one operation and closed
 // when the object goes. Names match without regard to case, as wells come from Windows machines,
-// and the read-only attribute is cleared before the file is opened. Whole-record reads and
-// writes only; the records' own layout is the caller's.
+// and the read-only attribute is cleared before the file is opened for writing (a read leaves it
+// as it is). Whole-record reads and writes only; the records' own layout is the caller's.
 class RecordFile {
 public:
     enum class Mode {
@@ -46,21 +48,26 @@ public:
     }
 
     // Writes the records at firstIndex; answers the number of whole records written, which is
-    // less than asked when the disk refused some.
+    // less than asked when the disk refused some (WriteFailure then says why).
     template <class R>
-    int32_t Write(std::span<const R> records, int64_t firstIndex) const
+    [[nodiscard]] int32_t Write(std::span<const R> records, int64_t firstIndex) const
     {
         return WriteRaw(records.data(), sizeof(R), records.size(), firstIndex);
     }
 
+    // Why the last write stopped short, for the user and the journal.
+    sys::Result WriteFailure() const;
+
 private:
-    explicit RecordFile(int fd) : fd_(fd) {}
+    RecordFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
 
     int32_t ReadRaw(void* out, std::size_t recordSize, std::size_t count, int64_t firstIndex) const;
     int32_t WriteRaw(const void* data, std::size_t recordSize, std::size_t count,
                      int64_t firstIndex) const;
 
     int fd_ = -1;
+    std::string path_;
+    mutable int writeErrno_ = 0;
 };
 
 // The last whole record of a file; a zeroed record when it holds none.
@@ -87,23 +94,23 @@ std::optional<std::vector<R>> ReadAllRecords(const std::string& path)
 }
 
 // Replaces the whole file with the given bytes so that a crash leaves either the old file or the
-// new one. Answers false (the old file untouched) when it could not be done.
-bool ReplaceFileBytes(const std::string& path, std::span<const std::byte> bytes);
+// new one. A failure (the old file untouched) says why.
+sys::Result ReplaceFileBytes(const std::string& path, std::span<const std::byte> bytes);
 
 template <class R>
-bool ReplaceRecordFile(const std::string& path, std::span<const R> records)
+sys::Result ReplaceRecordFile(const std::string& path, std::span<const R> records)
 {
     return ReplaceFileBytes(path, std::as_bytes(records));
 }
 
 // Keeps at most the first count whole records of a file (a trailing partial record goes too),
-// through the whole-file replace. False when the file can't be read or replaced.
+// through the whole-file replace. Fails when the file can't be read or replaced.
 template <class R>
-bool KeepLeadingRecords(const std::string& path, int64_t count)
+sys::Result KeepLeadingRecords(const std::string& path, int64_t count)
 {
     std::optional<std::vector<R>> records = ReadAllRecords<R>(path);
     if (!records)
-        return false;
+        return sys::Result::Failure("cannot read " + path);
     const auto kept = static_cast<std::size_t>(std::max<int64_t>(count, 0));
     if (kept < records->size())
         records->resize(kept);

@@ -43,5 +43,9 @@ int WellStore::CreateDepthFile(const std::string& path, int32_t endDepth)
     }
     if (!records.empty())
         SetFixedText(records[0].description, IdentificationText(win().versionText));
-    return ReplaceRecordFile(path, std::span<const RECORD>(records)) ? 1 : 0;
+    const sys::Result written = ReplaceRecordFile(path, std::span<const RECORD>(records));
+    if (written)
+        return 1;
+    ReportWriteFailure(path, written);
+    return 0;
 }

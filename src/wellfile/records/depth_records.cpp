@@ -75,6 +75,8 @@ int WellStore::WriteDepthRecords(std::span<const RECORD> records, const std::str
         const BusyFlag busy(recordFileBusy);
         written = file.Write(records.first(static_cast<std::size_t>(count)), firstIndex);
     }
+    if (written < count)
+        ReportWriteFailure(path, file.WriteFailure());
     if (w.drillingMode && w.liveUpdateOn && w.liveUpdateIntervalFt > 0
         && w.currentDepth % w.liveUpdateIntervalFt == 0)
         win().CopyWellFileToFolder(".dvw", "");
@@ -95,7 +97,10 @@ int WellStore::WriteLeadingRecords(const std::array<RECORD, 2>& records, const s
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file)
         return 0;
-    return file.Write(std::span<const RECORD>(records), 0) == 2 ? 1 : 0;
+    if (file.Write(std::span<const RECORD>(records), 0) == 2)
+        return 1;
+    ReportWriteFailure(path, file.WriteFailure());
+    return 0;
 }
 
 std::optional<RECORD> WellStore::ReadLastDepthRecord(const std::string& path)

@@ -59,6 +59,8 @@ int WellStore::WriteExtRecords(std::span<const extRecord> records, const std::st
     recordFileBusy = true;
     const int32_t written = file.Write(records.first(static_cast<std::size_t>(count)), firstIndex);
     recordFileBusy = false;
+    if (written < count)
+        ReportWriteFailure(path, file.WriteFailure());
     return written;
 }
 
@@ -74,7 +76,11 @@ int WellStore::CreateExtFile(int32_t from, int32_t to)
     }
     for (std::size_t i = 0; i < records.size(); ++i)
         records[i].depth = static_cast<float>(start + static_cast<int32_t>(i));
-    return ReplaceRecordFile(dvxPath, std::span<const extRecord>(records)) ? 1 : 0;
+    const sys::Result written = ReplaceRecordFile(dvxPath, std::span<const extRecord>(records));
+    if (written)
+        return 1;
+    ReportWriteFailure(dvxPath, written);
+    return 0;
 }
 
 int WellStore::ExtendExtFile(int32_t newEnd)
@@ -91,7 +97,11 @@ int WellStore::ExtendExtFile(int32_t newEnd)
     const int32_t lastDepth = static_cast<int32_t>(last.depth);
     const int32_t d = newEnd - lastDepth;
     if (d < 0) {
-        KeepLeadingRecords<extRecord>(dvxPath, newEnd - w.startDepth + 1);
+        const sys::Result cut = KeepLeadingRecords<extRecord>(dvxPath, newEnd - w.startDepth + 1);
+        if (!cut) {
+            ReportWriteFailure(dvxPath, cut);
+            return 0;
+        }
         CopyLiveExtFile(w);
         return 1;
     }
@@ -100,7 +110,12 @@ int WellStore::ExtendExtFile(int32_t newEnd)
         added[i].depth = static_cast<float>(lastDepth + 1 + static_cast<int32_t>(i));
     const int32_t written =
         file.Write(std::span<const extRecord>(added), file.WholeRecords<extRecord>());
+    // The stored end follows what reached the disk, also when it refused the rest.
     extEndDepth = lastDepth + written;
+    if (written < d) {
+        ReportWriteFailure(dvxPath, file.WriteFailure());
+        return 0;
+    }
     CopyLiveExtFile(w);
     if (fitFileInUse)
         ResizeFitFile(newEnd);

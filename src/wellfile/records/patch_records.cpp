@@ -53,5 +53,8 @@ int WellStore::AppendPatchRecords(const std::string& path, int32_t count)
         record.ic4 = 0;
         record.nc4 = 0;
     }
-    return file.Write(std::span<const RECORD>(patch), end) == count ? 1 : 0;
+    if (file.Write(std::span<const RECORD>(patch), end) == count)
+        return 1;
+    ReportWriteFailure(path, file.WriteFailure());
+    return 0;
 }

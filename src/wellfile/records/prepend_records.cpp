@@ -53,7 +53,8 @@ void SetPrependedDefaults(RECORD& record, int32_t depth)
 // Puts count one-foot records, empty but for their depths from newStart on, in front of every
 // whole record of a per-foot file.
 template <class R>
-int PrependPerFootRecords(const std::string& path, int32_t newStart, int32_t count)
+int PrependPerFootRecords(WellStore& store, const std::string& path, int32_t newStart,
+                          int32_t count)
 {
     std::optional<std::vector<R>> old = ReadAllRecords<R>(path);
     if (!old) {
@@ -64,7 +65,11 @@ int PrependPerFootRecords(const std::string& path, int32_t newStart, int32_t cou
     for (std::size_t i = 0; i < records.size(); ++i)
         records[i].depth = static_cast<float>(newStart + static_cast<int32_t>(i));
     records.insert(records.end(), old->begin(), old->end());
-    return ReplaceRecordFile(path, std::span<const R>(records)) ? 1 : 0;
+    const sys::Result written = ReplaceRecordFile(path, std::span<const R>(records));
+    if (written)
+        return 1;
+    store.ReportWriteFailure(path, written);
+    return 0;
 }
 
 } // namespace
@@ -101,8 +106,10 @@ int WellStore::PrependRecords(int32_t newStartDepth)
         }
     }
     records.insert(records.end(), old->begin(), old->end());
-    if (!ReplaceRecordFile(dvwPath, std::span<const RECORD>(records))) {
+    const sys::Result written = ReplaceRecordFile(dvwPath, std::span<const RECORD>(records));
+    if (!written) {
         ShowReadFailure(dvwPath);
+        AppendJournal("save error " + written.error, 0);
         return 0;
     }
 
@@ -123,7 +130,7 @@ int WellStore::PrependRecords(int32_t newStartDepth)
 
 int WellStore::PrependExtRecords(int32_t newStartDepth)
 {
-    const int done = PrependPerFootRecords<extRecord>(dvxPath, newStartDepth,
+    const int done = PrependPerFootRecords<extRecord>(*this, dvxPath, newStartDepth,
                                                       win().startDepth - newStartDepth);
     extStartDepth = 0;
     extEndDepth = 0;
@@ -132,7 +139,7 @@ int WellStore::PrependExtRecords(int32_t newStartDepth)
 
 int WellStore::PrependFitRecords(int32_t newStartDepth)
 {
-    const int done = PrependPerFootRecords<FITRECORD>(fitPath, newStartDepth,
+    const int done = PrependPerFootRecords<FITRECORD>(*this, fitPath, newStartDepth,
                                                       win().startDepth - newStartDepth);
     fitStartDepth = 0;
     fitEndDepth = 0;

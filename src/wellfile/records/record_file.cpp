@@ -12,10 +12,11 @@
 namespace {
 
 // Moves whole records between memory and the file at a byte offset; short transfers are
-// continued, and the answer counts only records moved completely.
+// continued, and the answer counts only records moved completely. A refused transfer leaves its
+// errno in failure.
 template <class Transfer, class Buffer>
 int32_t MoveRecords(Transfer transfer, int fd, Buffer* data, std::size_t recordSize,
-                    std::size_t count, int64_t firstIndex)
+                    std::size_t count, int64_t firstIndex, int& failure)
 {
     if (fd < 0 || firstIndex < 0 || count == 0)
         return 0;
@@ -26,8 +27,10 @@ int32_t MoveRecords(Transfer transfer, int fd, Buffer* data, std::size_t recordS
         const ssize_t n = transfer(fd, data + done, total - done, base + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            failure = n < 0 ? errno : ENOSPC;
             break;
+        }
         done += static_cast<std::size_t>(n);
     }
     return static_cast<int32_t>(done / recordSize);
@@ -37,18 +40,21 @@ int32_t MoveRecords(Transfer transfer, int fd, Buffer* data, std::size_t recordS
 
 RecordFile RecordFile::Open(const std::string& path, Mode mode)
 {
-    const std::string actual = sys::ActualPath(path);
-    // A missing file has no attribute to clear; the open below reports it.
-    (void)sys::ClearReadOnly(actual);
+    std::string actual = sys::ActualPath(path);
+    // A missing file has no attribute to clear; the open below reports it. A read changes
+    // nothing of the file, not even its attribute.
+    if (mode == Mode::Update)
+        (void)sys::ClearReadOnly(actual);
     const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
     int fd = -1;
     do {
         fd = ::open(actual.c_str(), flags);
     } while (fd < 0 && errno == EINTR);
-    return RecordFile(fd);
+    return RecordFile(fd, std::move(actual));
 }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(other.fd_)
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_)), writeErrno_(other.writeErrno_)
 {
     other.fd_ = -1;
 }
@@ -70,17 +76,25 @@ int64_t RecordFile::SizeInBytes() const
 int32_t RecordFile::ReadRaw(void* out, std::size_t recordSize, std::size_t count,
                             int64_t firstIndex) const
 {
-    return MoveRecords(::pread, fd_, static_cast<char*>(out), recordSize, count, firstIndex);
+    int failure = 0;
+    return MoveRecords(::pread, fd_, static_cast<char*>(out), recordSize, count, firstIndex,
+                       failure);
 }
 
 int32_t RecordFile::WriteRaw(const void* data, std::size_t recordSize, std::size_t count,
                              int64_t firstIndex) const
 {
+    writeErrno_ = fd_ < 0 ? EBADF : 0;
     return MoveRecords(::pwrite, fd_, static_cast<const char*>(data), recordSize, count,
-                       firstIndex);
+                       firstIndex, writeErrno_);
 }
 
-bool ReplaceFileBytes(const std::string& path, std::span<const std::byte> bytes)
+sys::Result RecordFile::WriteFailure() const
 {
-    return static_cast<bool>(sys::ReplaceFile(path, bytes.data(), bytes.size()));
+    return sys::Result::FromErrno("cannot write", path_, writeErrno_ != 0 ? writeErrno_ : EIO);
+}
+
+sys::Result ReplaceFileBytes(const std::string& path, std::span<const std::byte> bytes)
+{
+    return sys::ReplaceFile(path, bytes.data(), bytes.size());
 }

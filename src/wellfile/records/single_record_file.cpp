@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/sys/FileOps.h"
 #include "wellfile/records/RecordFile.h"
 
 bool ReadSingleRecordBytes(const std::string& path, void* record, std::size_t size,
                            RecordSize rule)
 {
-    // A missing file has no attribute to clear; the open below reports it.
-    (void)sys::ClearReadOnly(path);
+    // A read leaves the file's read-only attribute as it is.
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
     if (!file)
         return false;

@@ -106,9 +106,11 @@ int WellStore::LoadAndRepairDepthFile()
     // The well is rewritten beside itself and renamed over, and only when the repair changed a
     // record or dropped a partial one: a crash here never leaves a shorter well.
     const bool partialTail = fileBytes % static_cast<int64_t>(sizeof(RECORD)) != 0;
-    if ((outcome.changed || partialTail)
-        && !ReplaceRecordFile(dvwPath, std::span<const RECORD>(records)))
-        AppendJournal("DVW repair not written " + dvwPath, 0);
+    if (outcome.changed || partialTail) {
+        const sys::Result written = ReplaceRecordFile(dvwPath, std::span<const RECORD>(records));
+        if (!written)
+            ReportWriteFailure(dvwPath, written);
+    }
     recordFileBusy = false;
 
     w.fullRedrawPending = true;

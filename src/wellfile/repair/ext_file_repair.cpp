@@ -110,8 +110,14 @@ int WellStore::LoadAndRepairExtFile()
     if (w.sharedLiveWellView && !w.drillingMode)
         return 1;
     const bool resized = fileBytes != static_cast<int64_t>(records.size() * sizeof(extRecord));
-    if (changed || resized)
-        ReplaceRecordFile(dvxPath, std::span<const extRecord>(records));
+    if (changed || resized) {
+        // A repair that cannot be written leaves every per-foot file as it was.
+        const sys::Result written = ReplaceRecordFile(dvxPath, std::span<const extRecord>(records));
+        if (!written) {
+            ReportWriteFailure(dvxPath, written);
+            return 0;
+        }
+    }
     if (FileExists(fitPath))
         SyncFitFile();
     if (FileExists(xrfPath))

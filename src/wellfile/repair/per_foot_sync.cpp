@@ -29,17 +29,18 @@ std::optional<std::vector<R>> ReadPerFootFile(const std::string& path, const cha
 
 // Rewrites the file when its records or its length changed.
 template <class R>
-void RewriteIfChanged(const std::string& path, const std::vector<R>& records, bool changed)
+sys::Result RewriteIfChanged(const std::string& path, const std::vector<R>& records, bool changed)
 {
     const std::optional<uint64_t> size = sys::FileSize(path);
     if (changed || !size || *size != records.size() * sizeof(R))
-        ReplaceRecordFile(path, std::span<const R>(records));
+        return ReplaceRecordFile(path, std::span<const R>(records));
+    return sys::Result::Success();
 }
 
 // Moves the first depth by shift and renumbers the rest; the last depth, or nothing when the
-// start would go below zero (shown) or the file can't be read.
+// start would go below zero (shown), the file can't be read or can't be written (reported).
 template <class R>
-std::optional<int32_t> ShiftPerFootDepths(const std::string& path, int32_t shift)
+std::optional<int32_t> ShiftPerFootDepths(WellStore& store, const std::string& path, int32_t shift)
 {
     std::optional<std::vector<R>> records = ReadAllRecords<R>(path);
     if (!records || records->empty())
@@ -50,8 +51,11 @@ std::optional<int32_t> ShiftPerFootDepths(const std::string& path, int32_t shift
         return std::nullopt;
     }
     RenumberPerFoot(std::span<R>(*records), first);
-    if (!ReplaceRecordFile(path, std::span<const R>(*records)))
+    const sys::Result written = ReplaceRecordFile(path, std::span<const R>(*records));
+    if (!written) {
+        store.ReportWriteFailure(path, written);
         return std::nullopt;
+    }
     return static_cast<int32_t>(records->back().depth);
 }
 
@@ -68,7 +72,11 @@ int WellStore::SyncFitFile()
     // The file stops one foot short of the main file: the record of the main end depth goes.
     records->resize(std::min(records->size(), static_cast<std::size_t>(std::max(n - 1, 0))));
     const bool changed = RenumberPerFoot(std::span<FITRECORD>(*records), w.startDepth);
-    RewriteIfChanged(fitPath, *records, changed);
+    const sys::Result written = RewriteIfChanged(fitPath, *records, changed);
+    if (!written) {
+        ReportWriteFailure(fitPath, written);
+        return 0;
+    }
     fitStartDepth = w.startDepth;
     fitEndDepth = w.currentDepth;
     return 1;
@@ -80,14 +88,19 @@ int WellStore::SyncXrfFile()
         ReadPerFootFile<XRFRECORD>(xrfPath, "XRF Memory Allocation Error");
     if (!records)
         return 0;
-    if (records->empty()) {
-        RewriteIfChanged(xrfPath, *records, false);
-        return 1;
+    bool changed = false;
+    if (!records->empty()) {
+        const int32_t start = win().startDepth;
+        const int32_t first = start > 0 ? start : static_cast<int32_t>(records->front().depth);
+        changed = RenumberPerFoot(std::span<XRFRECORD>(*records), first);
     }
-    const int32_t start = win().startDepth;
-    const int32_t first = start > 0 ? start : static_cast<int32_t>(records->front().depth);
-    const bool changed = RenumberPerFoot(std::span<XRFRECORD>(*records), first);
-    RewriteIfChanged(xrfPath, *records, changed);
+    const sys::Result written = RewriteIfChanged(xrfPath, *records, changed);
+    if (!written) {
+        ReportWriteFailure(xrfPath, written);
+        return 0;
+    }
+    if (records->empty())
+        return 1;
     xrfStartDepth = static_cast<int32_t>(records->front().depth);
     xrfEndDepth = static_cast<int32_t>(records->back().depth);
     return 1;
@@ -99,8 +112,12 @@ int WellStore::ResizeFitFile(int32_t newEnd)
         return 0;
     const int32_t c = std::max(newEnd - fitEndDepth, -100);
     if (c < 0) {
-        if (!KeepLeadingRecords<FITRECORD>(fitPath, newEnd - win().startDepth + 1))
+        const sys::Result cut =
+            KeepLeadingRecords<FITRECORD>(fitPath, newEnd - win().startDepth + 1);
+        if (!cut) {
+            ReportWriteFailure(fitPath, cut);
             return 0;
+        }
         // The stored end is the depth the file really ends at now.
         const RecordFile file = RecordFile::Open(fitPath, RecordFile::Mode::Read);
         fitEndDepth = static_cast<int32_t>(ReadLastRecord<FITRECORD>(file).depth);
@@ -115,18 +132,23 @@ int WellStore::ResizeFitFile(int32_t newEnd)
         added[i].depth = static_cast<float>(lastDepth + 1 + static_cast<int32_t>(i));
     const int32_t written =
         file.Write(std::span<const FITRECORD>(added), file.WholeRecords<FITRECORD>());
+    // The stored end follows what reached the disk, also when it refused the rest.
     fitEndDepth = lastDepth + written;
+    if (written < c) {
+        ReportWriteFailure(fitPath, file.WriteFailure());
+        return 0;
+    }
     return 1;
 }
 
 int WellStore::ShiftExtDepths(int32_t shift)
 {
-    return ShiftPerFootDepths<extRecord>(dvxPath, shift) ? 1 : 0;
+    return ShiftPerFootDepths<extRecord>(*this, dvxPath, shift) ? 1 : 0;
 }
 
 int WellStore::ShiftFitDepths(int32_t shift)
 {
-    const std::optional<int32_t> last = ShiftPerFootDepths<FITRECORD>(fitPath, shift);
+    const std::optional<int32_t> last = ShiftPerFootDepths<FITRECORD>(*this, fitPath, shift);
     if (!last)
         return 0;
     fitEndDepth = *last;

@@ -1,4 +1,5 @@
-// The one way the store replaces a whole settings, header, profile or state file.
+// The one way the store replaces a whole settings, header, profile or state file, and the one
+// way it tells of a write that failed.
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
@@ -11,7 +12,12 @@ bool WellStore::SaveRecordFile(const std::string& path, const void* data, std::s
     const sys::Result written = sys::ReplaceFile(path, data, size);
     if (written)
         return true;
-    ui::MessageBox("save error", path, ui::MB_OK | ui::MB_ICONERROR);
-    AppendJournal("save error " + written.error, 0);
+    ReportWriteFailure(path, written);
     return false;
+}
+
+void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& failure)
+{
+    ui::MessageBox("save error", path, ui::MB_OK | ui::MB_ICONERROR);
+    AppendJournal("save error " + failure.error, 0);
 }

@@ -3,7 +3,10 @@
 // handed over by the first paint, the accessory drop target and the release notes.
 #include <cstring>
 
+#include <QWidget>
+
 #include "paint/PaintFixture.h"
+#include "app/view/WindowSurface.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "curves/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -376,8 +379,11 @@ TEST_F(LoopTest, UnreadableExtendedRecordsSwitchTheCustomTracksOff)
     window.customTracksOn = true;
     window.dvxPath = folder.File("missing/well.dvx");
     PaintAt(1000);
-    ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "Load custom data failed");
+    // The file the reader tries to make first cannot be written either: that is told as well.
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_EQ(messages.Boxes()[0].caption, window.dvxPath);
+    EXPECT_EQ(messages.Boxes()[1].text, "Load custom data failed");
     EXPECT_FALSE(window.customTracksOn);
     EXPECT_TRUE(window.extRecordBuffer.empty());
     EXPECT_FALSE(window.screenCustomData);
@@ -397,17 +403,58 @@ TEST_F(LoopTest, TheFirstPaintGivesTheDrillerTheRecordAtTheEndOfThePage)
     EXPECT_EQ(window.driller->currentRecord.depth, 3000);
 }
 
-TEST_F(LoopTest, TheFirstPaintMakesTheQuickViewBarOnce)
+TEST_F(LoopTest, ThePaintMakesNoBarTheShellMakesItOnceRightAfter)
 {
     OpenBarePage();
     PaintAt(1000);
+    EXPECT_FALSE(window.quickViewBar) << "a paint only records what must follow it";
+    EXPECT_TRUE(window.afterPaint.makeQuickViewBar);
+
+    window.RunAfterPaint();
     ASSERT_TRUE(window.quickViewBar);
+    EXPECT_EQ(window.afterPaint, LogPainter::AfterPaint{}) << "each recorded step runs once";
     const QBTNDLG* bar = window.quickViewBar.get();
     PaintAt(1000);
+    EXPECT_FALSE(window.afterPaint.makeQuickViewBar);
+    window.RunAfterPaint();
     EXPECT_EQ(window.quickViewBar.get(), bar);
 }
 
-TEST_F(LoopTest, ReleaseNotesAreShownOnceAndTheirDatedCopyStays)
+// The window the main window object shows in, as the program's frame is to it.
+class FrameSurface final : public WindowSurface {
+public:
+    void Invalidate(bool) override {}
+    void SetCaption(std::string_view) override {}
+    void RequestClose() override {}
+    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
+    QWidget& Widget() override { return widget; }
+
+    QWidget widget;
+};
+
+TEST_F(LoopTest, TheFirstPaintPlacesTheWindowOnlyOnceThePaintIsOver)
+{
+    OpenBarePage();
+    FrameSurface frame;
+    frame.widget.setGeometry(300, 300, 640, 480);
+    window.surface = &frame;
+
+    PaintAt(1000);
+    ASSERT_TRUE(window.afterPaint.placeWindow);
+    EXPECT_EQ(frame.widget.geometry(), QRect(300, 300, 640, 480)) << "the paint moves no window";
+    window.RunAfterPaint();
+    EXPECT_EQ(frame.widget.geometry().topLeft(), QPoint(10, 20));
+    EXPECT_EQ(frame.widget.height(), window.screenHeight - 50);
+
+    PaintAt(1000);
+    EXPECT_FALSE(window.afterPaint.placeWindow) << "only the first paint places the window";
+    window.RunAfterPaint();
+    // The bar lives in the frame: it goes before the frame does.
+    window.quickViewBar.reset();
+    window.surface = nullptr;
+}
+
+TEST_F(LoopTest, ReleaseNotesAreShownOnceAfterThePaintAndTheirDatedCopyStays)
 {
     OpenBarePage();
     // The notes are handed to an opener that does nothing, in a configuration of the test's own.
@@ -418,13 +465,34 @@ TEST_F(LoopTest, ReleaseNotesAreShownOnceAndTheirDatedCopyStays)
     data.WriteBytes("NEW_FEATURES.TXT", "What is new\n");
 
     PaintAt(1000);
+    EXPECT_FALSE(window.releaseNotesPresent) << "the paint touches no file";
+    EXPECT_FALSE(data.Exists("NEW_FEATURES@3-7-26.txt"));
+    window.RunAfterPaint();
     EXPECT_TRUE(window.releaseNotesPresent);
     EXPECT_TRUE(data.Exists("NEW_FEATURES.TXT"));
     EXPECT_EQ(data.ReadBytes("NEW_FEATURES@3-7-26.txt"), "What is new\n");
 
     PaintAt(1000);
+    EXPECT_TRUE(data.Exists("NEW_FEATURES.TXT")) << "the paint touches no file";
+    window.RunAfterPaint();
     EXPECT_FALSE(data.Exists("NEW_FEATURES.TXT"));
     EXPECT_EQ(data.ReadBytes("NEW_FEATURES@3-7-26.txt"), "What is new\n");
+    sys::OverrideFolder(sys::Folder::UserConfig, "");
+}
+
+TEST_F(LoopTest, NotesStillToBeShownAreNotRemovedByALaterPaint)
+{
+    OpenBarePage();
+    const TempWellFolder config;
+    sys::OverrideFolder(sys::Folder::UserConfig, config.Path());
+    ASSERT_TRUE(sys::RegistryFile::User().SetString(sys::kCommandsKey, sys::kOpenCommandValue, "true"));
+    data.WriteBytes("NEW_FEATURES.TXT", "What is new\n");
+
+    PaintAt(1000);
+    PaintAt(1000);
+    window.RunAfterPaint();
+    EXPECT_TRUE(window.releaseNotesPresent);
+    EXPECT_TRUE(data.Exists("NEW_FEATURES.TXT"));
     sys::OverrideFolder(sys::Folder::UserConfig, "");
 }
 
@@ -432,6 +500,7 @@ TEST_F(LoopTest, NoReleaseNotesLeaveNoCopy)
 {
     OpenBarePage();
     PaintAt(1000);
+    window.RunAfterPaint();
     EXPECT_FALSE(window.releaseNotesPresent);
 }
 

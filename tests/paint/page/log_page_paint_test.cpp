@@ -1,8 +1,11 @@
-// The five-inch page: window top normalisation, the rows' records, the grid, the paint guard.
+// The five-inch page: window top normalisation, the rows' records, the grid, the paint guard and
+// the paints turned away.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "paint/PaintFixture.h"
+#include "drilling/Driller.h"
 
 namespace {
 
@@ -92,6 +95,44 @@ TEST_F(PaintTest, APaintDuringAPaintDrawsNothingAndWritesOneJournalLine)
     EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 1) << journal;
     EXPECT_TRUE(window.paintingGuard);
 }
+
+struct RefusedPaintCase {
+    bool footPending;
+    bool recordFileBusy;
+    const char* journal;
+};
+
+class RefusedPaint : public PaintTest, public ::testing::WithParamInterface<RefusedPaintCase> {};
+
+// A paint that comes while a completed foot or a record write is due does not wait on the
+// interface thread: it draws nothing, leaves its journal line and asks the shell to paint again.
+TEST_P(RefusedPaint, DrawsNothingJournalsOnceAndAsksForTheNextPaint)
+{
+    OpenWell(3000);
+    window.driller = std::make_unique<Driller>();
+    window.driller->depthPulsePending = GetParam().footPending;
+    window.recordFileBusy = GetParam().recordFileBusy;
+    PaintAt(1000);
+
+    EXPECT_FALSE(Inked(0, 0, 1024, 768));
+    const std::string journal = ReadText(data.File("dvdata.txt"));
+    EXPECT_NE(journal.find(GetParam().journal), std::string::npos) << journal;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 1) << journal;
+    EXPECT_TRUE(window.afterPaint.retryPaint);
+    EXPECT_FALSE(window.paintingGuard);
+    EXPECT_TRUE(window.firstPaintPending);
+
+    window.driller->depthPulsePending = false;
+    window.recordFileBusy = false;
+    window.RunAfterPaint();
+    PaintAt(1000);
+    EXPECT_FALSE(window.firstPaintPending) << "the paint asked for again draws the page";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FootOrWrite, RefusedPaint,
+    ::testing::Values(RefusedPaintCase{true, false, "Paint delayed newfoot  3000  "},
+                      RefusedPaintCase{false, true, "Paint delayed file open at  3000  "}));
 
 TEST_F(PaintTest, TheGuardIsClearedAfterAPaint)
 {

@@ -123,15 +123,15 @@ TEST_F(AtomicReplace, WriterStreamsPiecesAndRefusesToOverwriteWhenAsked)
 {
     {
         sys::AtomicWriter writer(Target());
-        writer.Write("new ");
-        writer.Write("settings");
+        ASSERT_TRUE(writer.Write("new "));
+        ASSERT_TRUE(writer.Write("settings"));
         EXPECT_FALSE(writer.Commit(false));
     }
     ExpectUntouched();
 
     sys::AtomicWriter writer(Target());
-    writer.Write("new ");
-    writer.Write("settings");
+    ASSERT_TRUE(writer.Write("new "));
+    ASSERT_TRUE(writer.Write("settings"));
     ASSERT_TRUE(writer.Commit());
     EXPECT_EQ(temp.Read("well/well.cfg"), "new settings");
     EXPECT_FALSE(writer.Commit()); // a writer commits once

@@ -1,5 +1,6 @@
 // Reading and writing windows of the main record file.
 #include <cstring>
+#include <sys/stat.h>
 
 #include "wellfile/WellFileFixture.h"
 
@@ -233,6 +234,26 @@ TEST_F(DepthRecordsTest, NamesMatchWithoutRegardToCase)
     window.currentDepth = 110;
     std::vector<RECORD> buffer(7);
     EXPECT_EQ(window.ReadDepthRecords(buffer, window.dvwPath, 0, 6), 6);
+}
+
+// A read-only well file stays read-only when it is only read; a write takes the attribute off.
+TEST_F(DepthRecordsTest, OnlyAWriteClearsTheReadOnlyAttribute)
+{
+    WriteWell(MakeRecords(100, 200));
+    const std::string path = folder.File("well.dvw");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    auto mode = [&path] {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 0777;
+    };
+
+    std::vector<RECORD> buffer(11);
+    EXPECT_EQ(window.ReadDepthRecords(buffer, window.dvwPath, 0, 10), 10);
+    EXPECT_EQ(mode(), 0444u);
+
+    EXPECT_EQ(window.WriteDepthRecords(buffer, window.dvwPath, 0, 10), 10);
+    EXPECT_EQ(mode() & 0200, 0200u);
 }
 
 } // namespace

@@ -4,5 +4,5 @@
 bool Curves::CurvePenOn(int) const
 {
     // Not yet built: answers the on field of the curve's pen descriptor.
-    return true;
+    return false;
 }
