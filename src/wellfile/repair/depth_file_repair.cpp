@@ -1,5 +1,6 @@
 // Validation of a well's main record file before it opens, and the repair of the whole file in
 // memory when it does.
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "app/view/WindowSurface.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -26,14 +28,33 @@ std::string ModificationTimeText(const std::string& path)
                       t.second);
 }
 
+// A record size that is not a small whole number is not a record file at all (a text or a
+// picture renamed ".dvw"): it is refused as not a well, without the record-size box.
+bool RecordSizeReadable(float size)
+{
+    return std::isfinite(size) && size >= 0 && size <= 65535 && size == std::floor(size);
+}
+
 } // namespace
 
 bool WellStore::ValidateWellFile(const std::string& path)
 {
+    validationRefusal = WellRefusal::None;
+    const std::optional<int64_t> bytes = sys::FileSize(path);
+    if (!bytes) {
+        validationRefusal = WellRefusal::Missing;
+        return false;
+    }
     const std::array<RECORD, 2> leading = ReadLeadingRecords(path);
-    const auto recordSize = static_cast<int32_t>(leading[0].drillRateTwoFoot);
+    const float storedSize = leading[0].drillRateTwoFoot;
+    if (*bytes < static_cast<int64_t>(sizeof(RECORD)) || !RecordSizeReadable(storedSize)) {
+        validationRefusal = WellRefusal::NotAWell;
+        return false;
+    }
+    const auto recordSize = static_cast<int32_t>(storedSize);
     if (recordSize != 0 && recordSize != static_cast<int32_t>(sizeof(RECORD))) {
         ui::MessageBox(path, "0 record Size");
+        validationRefusal = WellRefusal::NotAWell;
         return false;
     }
     BeginWellFileName(path);
@@ -47,9 +68,15 @@ bool WellStore::ValidateWellFile(const std::string& path)
     LogWindow& w = win();
     w.startDepth = start;
     w.currentDepth = end;
+    if (!repairSaveError.empty()) {
+        validationRefusal = WellRefusal::RepairNotSaved;
+        return false;
+    }
     wellFileOpen = true;
-    if (end >= start && start >= 0)
+    if (end >= start && start >= 0 && end <= kDeepestRecordDepth)
         return true;
+    wellFileOpen = false;
+    validationRefusal = WellRefusal::DepthRange;
     ui::MessageBox(FormatText(" %s is not a Drevano data file or is corrupted\n %d  %d",
                               path.c_str(), start, end),
                    "Depth Out Of Range");
@@ -60,6 +87,8 @@ bool WellStore::ValidateWellFile(const std::string& path)
 int WellStore::LoadAndRepairDepthFile()
 {
     LogWindow& w = win();
+    repairedEnds.reset();
+    repairSaveError.clear();
     const std::string timeText = ModificationTimeText(dvwPath);
     std::vector<RECORD> records;
     int64_t fileBytes = 0;
@@ -106,9 +135,22 @@ int WellStore::LoadAndRepairDepthFile()
     // The well is rewritten beside itself and renamed over, and only when the repair changed a
     // record or dropped a partial one: a crash here never leaves a shorter well.
     const bool partialTail = fileBytes % static_cast<int64_t>(sizeof(RECORD)) != 0;
-    if ((outcome.changed || partialTail)
-        && !ReplaceRecordFile(dvwPath, std::span<const RECORD>(records)))
-        AppendJournal("DVW repair not written " + dvwPath, 0);
+    repairedEnds = {records.front(), records.back()};
+    if (outcome.changed || partialTail) {
+        const sys::Result saved = sys::ReplaceFile(
+            dvwPath, records.data(), records.size() * sizeof(RECORD));
+        if (!saved) {
+            // The well on disk still holds the values the repair replaced: it is not opened from
+            // them, and the user learns why.
+            repairSaveError = saved.error;
+            AppendJournal("DVW repair not written " + dvwPath, 0);
+            ui::MessageBox("The repaired well could not be saved, so it is not opened:\n" +
+                               saved.error,
+                           dvwPath);
+            recordFileBusy = false;
+            return 0;
+        }
+    }
     recordFileBusy = false;
 
     w.fullRedrawPending = true;

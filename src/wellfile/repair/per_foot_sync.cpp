@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
@@ -44,15 +45,15 @@ std::optional<int32_t> ShiftPerFootDepths(const std::string& path, int32_t shift
     std::optional<std::vector<R>> records = ReadAllRecords<R>(path);
     if (!records || records->empty())
         return std::nullopt;
-    const int32_t first = static_cast<int32_t>(records->front().depth) + shift;
-    if (first < 0) {
+    const int64_t first = int64_t{StoredWholeOr(records->front().depth, 0)} + shift;
+    if (first < 0 || first > WellStore::kDeepestRecordDepth) {
         ui::MessageBox("Can not adjust start depth to less than zero", "");
         return std::nullopt;
     }
-    RenumberPerFoot(std::span<R>(*records), first);
+    RenumberPerFoot(std::span<R>(*records), static_cast<int32_t>(first));
     if (!ReplaceRecordFile(path, std::span<const R>(*records)))
         return std::nullopt;
-    return static_cast<int32_t>(records->back().depth);
+    return StoredWholeOr(records->back().depth, 0);
 }
 
 } // namespace
@@ -85,11 +86,11 @@ int WellStore::SyncXrfFile()
         return 1;
     }
     const int32_t start = win().startDepth;
-    const int32_t first = start > 0 ? start : static_cast<int32_t>(records->front().depth);
+    const int32_t first = start > 0 ? start : StoredWholeOr(records->front().depth, 0);
     const bool changed = RenumberPerFoot(std::span<XRFRECORD>(*records), first);
     RewriteIfChanged(xrfPath, *records, changed);
-    xrfStartDepth = static_cast<int32_t>(records->front().depth);
-    xrfEndDepth = static_cast<int32_t>(records->back().depth);
+    xrfStartDepth = StoredWholeOr(records->front().depth, 0);
+    xrfEndDepth = StoredWholeOr(records->back().depth, 0);
     return 1;
 }
 
@@ -103,13 +104,13 @@ int WellStore::ResizeFitFile(int32_t newEnd)
             return 0;
         // The stored end is the depth the file really ends at now.
         const RecordFile file = RecordFile::Open(fitPath, RecordFile::Mode::Read);
-        fitEndDepth = static_cast<int32_t>(ReadLastRecord<FITRECORD>(file).depth);
+        fitEndDepth = StoredWholeOr(ReadLastRecord<FITRECORD>(file).depth, 0);
         return 1;
     }
     const RecordFile file = RecordFile::Open(fitPath, RecordFile::Mode::Update);
     if (!file)
         return 0;
-    const auto lastDepth = static_cast<int32_t>(ReadLastRecord<FITRECORD>(file).depth);
+    const int32_t lastDepth = StoredWholeOr(ReadLastRecord<FITRECORD>(file).depth, 0);
     std::vector<FITRECORD> added(static_cast<std::size_t>(c));
     for (std::size_t i = 0; i < added.size(); ++i)
         added[i].depth = static_cast<float>(lastDepth + 1 + static_cast<int32_t>(i));
