@@ -28,11 +28,12 @@ std::string ModificationTimeText(const std::string& path)
                       t.second);
 }
 
-// A record size that is not a small whole number is not a record file at all (a text or a
-// picture renamed ".dvw"): it is refused as not a well, without the record-size box.
+// A record size far beyond any record (or no number at all) marks a file that is not made of
+// records (a text or a picture renamed ".dvw"): it is refused as not a well, without the
+// record-size box. Sizes in range are cut to whole numbers, as old files hold 0.x there.
 bool RecordSizeReadable(float size)
 {
-    return std::isfinite(size) && size >= 0 && size <= 65535 && size == std::floor(size);
+    return std::isfinite(size) && size > -1 && size < 65536;
 }
 
 } // namespace
