@@ -3,7 +3,16 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+# `make sanitize` and `make fuzz` share one clang build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (and the fuzzers' coverage); FUZZ_SECONDS bounds each fuzz target.
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS := record_file_repair settings_and_header archive_extract
+# Qt keeps allocations for the life of the process: leak reports would be about Qt, not us.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+.PHONY: all deps configure build run test bench sanitize fuzz clean
 
 all: build
 
@@ -25,7 +34,28 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
+
+$(SANITIZE_BUILD)/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DDREVANO_FUZZ=ON $(CMAKE_FLAGS)
+
+sanitize: deps $(SANITIZE_BUILD)/CMakeCache.txt
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) \
+		ctest --output-on-failure -j $(JOBS)
+
+# Each target runs FUZZ_SECONDS from its seeds and the corpus it grew before; a crash stops
+# `make` with the input kept as $(SANITIZE_BUILD)/fuzz/crash-<target>-*.
+fuzz: deps $(SANITIZE_BUILD)/CMakeCache.txt
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_all
+	@for t in $(FUZZ_TARGETS); do \
+		corpus=$(SANITIZE_BUILD)/fuzz/corpus/$$t; mkdir -p $$corpus; \
+		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+		$(SANITIZER_ENV) $(SANITIZE_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+			-rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 \
+			-artifact_prefix=$(SANITIZE_BUILD)/fuzz/crash-$$t- $$corpus fuzz/seeds/$$t || exit 1; \
+	done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,4 +1,5 @@
-// One screen page (1920 x 1080) of a 30,000-ft well painted at scale modes 1 and 2 into an image.
+// One screen page (1920 x 1080) of a 30,000-ft well painted at scale modes 1 and 2 into an image,
+// beside the floor of that work: the same page filled plain white.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -72,11 +73,22 @@ private:
     std::filesystem::path folder_;
 };
 
-BenchWell& Well()
+// Made in main, after the application and before its end: the window's widgets and fonts
+// must not outlive the application.
+BenchWell* benchWell = nullptr;
+
+BenchWell& Well() { return *benchWell; }
+
+void BM_PlainFillPage(benchmark::State& state)
 {
-    static BenchWell well;
-    return well;
+    gfx::Bitmap page(1920, 1080, gfx::kWhite);
+    for (auto _ : state) {
+        gfx::Canvas dc(page);
+        dc.PatBlt(gfx::Rect{0, 0, 1920, 1080}, gfx::BlitOp::Whiteness);
+    }
 }
+BENCHMARK(BM_PlainFillPage)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PaintPage(benchmark::State& state)
 {
@@ -103,7 +115,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        BenchWell well;
+        benchWell = &well;
+        benchmark::RunSpecifiedBenchmarks();
+        benchWell = nullptr;
+    }
     benchmark::Shutdown();
     return 0;
 }

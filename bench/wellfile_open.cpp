@@ -1,7 +1,10 @@
 // Opening a deep well: validation and repair of the main record file with the extended and
-// mass-spectrometer files beside it, clean and with 1 % bad records, and beside them a plain
-// read and write of the same bytes.
+// mass-spectrometer files beside it, clean and with 1 % bad records; the whole opening of the
+// same well (settings, layout, grid bitmaps, companion files); and beside them a plain read and
+// write of the same bytes.
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -77,11 +80,10 @@ struct DeepWell {
     std::string bad;                      // .dvw with 1 % bad records
 };
 
-DeepWell& Well()
-{
-    static DeepWell well;
-    return well;
-}
+// Made in main, after the application and before its end.
+DeepWell* deepWell = nullptr;
+
+DeepWell& Well() { return *deepWell; }
 
 int64_t WellBytes(const DeepWell& well)
 {
@@ -91,16 +93,16 @@ int64_t WellBytes(const DeepWell& well)
     return bytes;
 }
 
-void BM_OpenCleanWell(benchmark::State& state)
+void BM_ValidateAndRepairCleanWell(benchmark::State& state)
 {
     DeepWell& well = Well();
     for (auto _ : state)
         benchmark::DoNotOptimize(well.window.ValidateWellFile(well.window.dvwPath));
     state.SetBytesProcessed(state.iterations() * WellBytes(well));
 }
-BENCHMARK(BM_OpenCleanWell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValidateAndRepairCleanWell)->Unit(benchmark::kMillisecond);
 
-void BM_OpenWellWithBadRecords(benchmark::State& state)
+void BM_ValidateAndRepairWellWithBadRecords(benchmark::State& state)
 {
     DeepWell& well = Well();
     for (auto _ : state) {
@@ -111,7 +113,17 @@ void BM_OpenWellWithBadRecords(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * WellBytes(well));
 }
-BENCHMARK(BM_OpenWellWithBadRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValidateAndRepairWellWithBadRecords)->Unit(benchmark::kMillisecond);
+
+void BM_OpenWholeWell(benchmark::State& state)
+{
+    DeepWell& well = Well();
+    const std::string path = well.window.dvwPath;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(well.window.OpenWell(path));
+    state.SetBytesProcessed(state.iterations() * WellBytes(well));
+}
+BENCHMARK(BM_OpenWholeWell)->Unit(benchmark::kMillisecond);
 
 // The floor: every byte of the three files read once and written once, with no checks.
 void BM_PlainReadAndWrite(benchmark::State& state)
@@ -135,4 +147,17 @@ BENCHMARK(BM_PlainReadAndWrite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    {
+        DeepWell well;
+        deepWell = &well;
+        benchmark::RunSpecifiedBenchmarks();
+        deepWell = nullptr;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ ccache
+  # sanitizer and fuzzing builds (make sanitize, make fuzz)
+  clang
   # the program
   qt6-base-dev qt6-image-formats-plugins libgif-dev libzip-dev
   fonts-liberation2 fonts-dejavu-core
@@ -30,5 +32,7 @@ echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another apt (an unattended upgrade, a second build) may hold the dpkg lock: wait for it.
+wait_lock=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${wait_lock[@]}" update -q
+$sudo apt-get "${wait_lock[@]}" install -y -q --no-install-recommends "${missing[@]}"

@@ -1,169 +1,13 @@
-// Writes the demo well that `make run` opens: a few thousand feet of varied, repeatable data
-// written through the program's own well-file operations.
+// Writes the demo well that `make run` opens, through the program's own sample-well maker.
 //
 //   make_sample_well <folder> [end depth, feet]
 #include <QApplication>
 
-#include <array>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "app/LogWindow.h"
-#include "wellfile/settings/DefaultRecords.h"
-#include "wellfile/records/FixedText.h"
-#include "wellfile/records/FormatText.h"
-
-namespace {
-
-constexpr const char* kWellName = "DEMO";
-
-// A small linear congruential generator: the same well on every machine.
-class Repeatable {
-public:
-    double Next()
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state_ >> 11) / static_cast<double>(1ULL << 53);
-    }
-
-private:
-    uint64_t state_ = 20261214;
-};
-
-struct Formation {
-    int32_t top;
-    const char* name;
-    const char* lithology;
-    const char* description;
-};
-
-constexpr std::array<Formation, 6> kFormations = {{
-    {2, "Surface", "70cl30ss", "CLY gry sft sticky"},
-    {600, "Marlow", "60sh40ss", "SH gry-grn frm blky"},
-    {1250, "Kestrel Sand", "80ss20sh", "SS lt gry f-m gr sbrd"},
-    {1800, "Upper Lime", "90ls10sh", "LS crm-tan micxln frm"},
-    {2300, "Dunmore Shale", "100sh", "SH dk gry-blk carb fis"},
-    {2750, "Basal Sand", "70ss30ls", "SS wh f gr calc cmt"},
-}};
-
-const Formation& FormationAt(int32_t depth)
-{
-    const Formation* found = &kFormations.front();
-    for (const Formation& f : kFormations)
-        if (depth >= f.top)
-            found = &f;
-    return *found;
-}
-
-void FillRecord(RECORD& r, Repeatable& random)
-{
-    const int32_t d = r.depth;
-    const Formation& f = FormationAt(d);
-    const bool sand = f.lithology[2] == 's' && f.lithology[3] == 's';
-    const double base = sand ? 0.9 : 2.2;
-    r.drillRateEvenFoot = static_cast<float>(base + 0.8 * std::sin(d / 37.0) + random.Next());
-    r.drillRateOddFoot = static_cast<float>(base + 0.8 * std::sin((d + 1) / 37.0) + random.Next());
-    r.drillRateTwoFoot = (r.drillRateEvenFoot + r.drillRateOddFoot) / 2;
-    const double gas = 8 + 6 * std::sin(d / 113.0) + 4 * random.Next() + (sand ? 25 : 0) +
-                       ((d > 1270 && d < 1300) ? 180 : 0);
-    r.totalGas = static_cast<float>(gas);
-    r.c1 = static_cast<float>(gas * 600);
-    r.c2 = static_cast<float>(gas * 60);
-    r.c3 = static_cast<float>(gas * 25);
-    r.ic4 = static_cast<float>(gas * 6);
-    r.nc4 = static_cast<float>(gas * 8);
-    r.ic5 = static_cast<float>(gas * 2);
-    r.mudWeightIn = d < 1500 ? 9.2f : 10.1f;
-    r.mudWeightOut = r.mudWeightIn + 0.1f;
-    r.temperature = static_cast<float>(80 + d / 60.0);
-    r.rateScaleCode = (d > 2000 && d <= 2200) ? 2 : 1;
-    r.gasScaleCode = 1;
-    SetFixedText(r.lithology, f.lithology);
-    if (d % 10 == 0)
-        SetFixedText(r.description, f.description);
-    if (d % 250 == 0)
-        SetFixedText(r.note, FormatText("Circ btms up at %d ft", d));
-    // Lag time grows with depth; the depth column shows it every 100 ft.
-    r.carriedDrillValue = static_cast<float>(5 + d / 200.0);
-    if (d % 30 == 0)
-        r.rigEvent = 1;
-    if (d == 1000)
-        r.rigEvent = 3;
-    if (d == 2400)
-        r.rigEvent = 4;
-    if ((d > 1900 && d <= 1940) || (d > 2500 && d <= 2530))
-        r.slideFlag = 1;
-    // Survey stations every 90 ft from the kick-off, building angle slowly.
-    if (d >= 1500 && d % 90 == 0) {
-        const double inc = (d - 1500) / 60.0;
-        r.surveyMd = static_cast<float>(d);
-        r.surveyInclination = static_cast<float>(inc);
-        r.surveyAzimuth = static_cast<float>(135 + 0.5 * inc);
-        r.surveyTvd = static_cast<float>(d - (d - 1500) * (1 - std::cos(inc * 3.14159 / 180)));
-        r.verticalSection = static_cast<float>((d - 1500) * std::sin(inc * 3.14159 / 180));
-        r.dogLegSeverity = 1.5f;
-    }
-}
-
-bool WriteRecords(LogWindow& w, int32_t endDepth)
-{
-    if (!w.CreateDepthFile(w.dvwPath, endDepth))
-        return false;
-    std::vector<RECORD> records(static_cast<std::size_t>(endDepth / 2) + 1);
-    const int32_t count = endDepth / 2;
-    if (w.ReadDepthRecords(records, w.dvwPath, 0, count) != count)
-        return false;
-    Repeatable random;
-    // Record 0 keeps the identification text the create wrote.
-    for (int32_t i = 1; i < count; ++i)
-        FillRecord(records[static_cast<std::size_t>(i)], random);
-    return w.WriteDepthRecords(records, w.dvwPath, 0, count) == count;
-}
-
-void WriteCompanions(LogWindow& w)
-{
-    WELLHEADER header{};
-    SetFixedText(header.company, "Drevano Demo Operating");
-    SetFixedText(header.wellName, "Demo No. 1");
-    SetFixedText(header.county, "Harlan");
-    SetFixedText(header.state, "TX");
-    w.SaveWellHeader(header);
-    w.SaveWellSettings(DefaultWellSettings(0, 0));
-
-    for (const Formation& f : kFormations) {
-        if (f.top < 100)
-            continue;
-        TOPSEX top{};
-        top.depth = f.top;
-        top.number = static_cast<int32_t>(w.tops.size() + 1);
-        SetFixedText(top.text, f.name);
-        SetFixedText(top.menuName, f.name);
-        w.tops.push_back(top);
-    }
-    w.SaveTops();
-
-    std::vector<SHOWREPORT> shows(2);
-    const std::array<std::array<int32_t, 2>, 2> intervals = {{{1270, 1300}, {2760, 2790}}};
-    for (std::size_t i = 0; i < shows.size(); ++i) {
-        shows[i].showNumber = static_cast<int16_t>(i + 1);
-        SetFixedText(shows[i].well, "Demo No. 1");
-        SetFixedText(shows[i].interval,
-                     FormatText(" %5d to %5d", intervals[i][0], intervals[i][1]));
-        SetFixedText(shows[i].porosity, "fair intergranular");
-        SetFixedText(shows[i].fluorescence, "dull yel 40%");
-    }
-    w.SaveShows(shows, static_cast<int>(shows.size()));
-
-    // A downtime report is a text file named for the well and the depth.
-    std::ofstream(w.wellFolder + kWellName + "-DT@2100.txt") << "Rig repair: top drive, 6 hrs\n";
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -176,7 +20,7 @@ int main(int argc, char** argv)
     std::string folder = argv[1];
     if (!folder.ends_with('/'))
         folder += '/';
-    const int32_t endDepth = argc > 2 ? std::atoi(argv[2]) : 3000;
+    const int32_t endDepth = argc > 2 ? std::atoi(argv[2]) : LogWindow::kSampleWellEndDepth;
     if (endDepth < 100 || endDepth % 2 != 0) {
         std::fprintf(stderr, "the end depth must be even and at least 100 ft\n");
         return 2;
@@ -184,16 +28,10 @@ int main(int argc, char** argv)
 
     LogWindow w;
     w.dataFolder = folder;
-    w.BeginWellFileName(folder + kWellName + ".dvw");
-    w.startDepth = 2;
-    w.currentDepth = endDepth;
-    w.wellFileOpen = true;
-    if (!WriteRecords(w, endDepth)) {
+    if (!w.MakeSampleWell(folder + "DEMO.dvw", endDepth)) {
         std::fprintf(stderr, "could not write %s\n", w.dvwPath.c_str());
         return 1;
     }
-    w.CreateExtFile(w.startDepth, endDepth);
-    WriteCompanions(w);
     std::printf("%s: %d ft\n", w.dvwPath.c_str(), endDepth);
     return 0;
 }

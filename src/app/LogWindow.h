@@ -223,6 +223,12 @@ public:
     // Makes the well of `path` the open well; the sample well of the data folder when the file
     // fails validation. 1 always.
     int OpenWell(const std::string& path);
+    // The one message for a refused well: missing, not a well, or a repair that was not saved.
+    void ReportRefusedWell(const std::string& requested);
+    // Makes the data folder's sample well (made there first when missing) the current well and
+    // answers its path; wellFileOpen tells whether it could be read.
+    std::string FallBackToSampleWell(const std::string& requested);
+    bool openingWell = false;             // an opening is under way: paints wait for its end
     // Loads the well settings record and the companion lists into the window; 1.
     int InitLog();
     // Takes the settings record into the window with every per-field rule; changes the record

@@ -188,6 +188,10 @@ public:
     int LoadEmailCopySettings(EMAILCOPYCFG& record);
     // Opens the data folder's sample well "DV_DEMO.dvw" under site profile 10; 0 when missing.
     int OpenSampleWell();
+    // Writes the demo well (records, per-foot file, header, settings, tops, shows) at path and
+    // makes it the current well; 0 when its records could not be written.
+    int MakeSampleWell(const std::string& path, int32_t endDepth);
+    static constexpr int32_t kSampleWellEndDepth = 3000;
 
     // Replaces a whole file with the record's bytes (read-only attribute cleared first). A
     // failure is reported (ReportWriteFailure); false then.
@@ -202,6 +206,18 @@ public:
     // True when the file may be opened: its record size is 0 or 416 and, once repaired, its
     // depths run from start >= 0 to end >= start. It then is the open well. Refusals are shown.
     bool ValidateWellFile(const std::string& path);
+    // Why the last validation refused its file; the opening words its message by it.
+    enum class WellRefusal { None, Missing, NotAWell, DepthRange, RepairNotSaved };
+    WellRefusal validationRefusal = WellRefusal::None;
+    // No well reaches 100,000 ft; a deeper record depth is damage, and would size buffers.
+    static constexpr int32_t kDeepestRecordDepth = 100000;
+    // The first and last records as the last repair left them, and why its save failed.
+    struct RecordEnds {
+        RECORD first;
+        RECORD last;
+    };
+    std::optional<RecordEnds> repairedEnds;
+    std::string repairSaveError;
     DepthFileFacts depthFacts;            // derived by every repair
     std::string wellFileTimeText;         // the record file's modification time at the repair
     float offsetElogKb = 0;               // the header's offset e-log KB elevation

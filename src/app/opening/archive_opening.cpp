@@ -18,9 +18,6 @@
 
 namespace {
 
-// No well file comes near this; a larger entry is not one of ours.
-constexpr std::uint64_t kLargestWellFile = 2ull << 30;
-
 std::string LowerExtension(const std::string& name)
 {
     const std::size_t dot = name.rfind('.');
@@ -121,7 +118,7 @@ bool LogWindow::UnpackWellArchive(const std::string& path)
         result = sys::CreateFolders(filesFolder);
     archive::Extracted extracted;
     if (result)
-        result = archive::ExtractArchive(copy, filesFolder, extracted, kLargestWellFile);
+        result = archive::ExtractArchive(copy, filesFolder, extracted);
     if (!result) {
         RemoveStagingFolder(filesFolder);
         RemoveStagingFolder(staging);

@@ -41,7 +41,9 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     record.displayOptions5018[1] = 0;
     if (p != 153)
         record.spanishHeader = 0;
-    record.liveUpdateIntervalFt = std::max(record.liveUpdateIntervalFt, 2);
+    // Copied out first: std::max takes references, which a packed field cannot give.
+    const int32_t liveUpdateInterval = record.liveUpdateIntervalFt;
+    record.liveUpdateIntervalFt = std::max(liveUpdateInterval, 2);
     for (int kind : {0, 2, 3, 5, 6, 7, 8, 9})
         record.liveUpdateKinds[kind] = 1;
     if (drillingMode && (OneOf(p, {21, 35}) || operatorPresetA || operatorPresetB))

@@ -6,8 +6,10 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/WindowSurface.h"
+#include "paint/page/GuardScope.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/RegistryFile.h"
@@ -42,6 +44,44 @@ int LogWindow::ScrollPositionForTop(int32_t top, int32_t start, int32_t current)
     return static_cast<int>(static_cast<double>(top - start) / span * 100.0 + 1.0);
 }
 
+void LogWindow::ReportRefusedWell(const std::string& requested)
+{
+    switch (validationRefusal) {
+    case WellRefusal::Missing:
+        ui::MessageBox(requested + "\ndoes not exist.", "File Not Found");
+        return;
+    case WellRefusal::RepairNotSaved: // the repair has said why
+        return;
+    case WellRefusal::None:
+    case WellRefusal::NotAWell:
+    case WellRefusal::DepthRange:
+        ui::MessageBox("This file is not a Drevano file or is corrupted.\nThe sample well "
+                       "will be opened.",
+                       requested);
+        return;
+    }
+}
+
+std::string LogWindow::FallBackToSampleWell(const std::string& requested)
+{
+    siteProfile = kSampleWellProfile;
+    const std::string path = sys::JoinPath(dataFolder, "DV_DEMO.dvw");
+    // A first run has no sample well yet: the fallback always has a well to show.
+    if (!sys::Exists(path))
+        (void)MakeSampleWell(path, kSampleWellEndDepth);
+    BeginWellFileName(path);
+    ReadFileDepthRange(startDepth, currentDepth, true);
+    wellFileOpen = sys::Exists(path) && repairSaveError.empty() && startDepth >= 0 &&
+                   currentDepth >= startDepth && currentDepth <= kDeepestRecordDepth;
+    std::string time;
+    FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
+    AppendJournal(FormatText("File corrupted, will not open %s  %d  %s  ", requested.c_str(),
+                             currentDepth, time.c_str()) +
+                      DateText(localTime),
+                  1);
+    return path;
+}
+
 int LogWindow::OpenWell(const std::string& requested)
 {
     std::string path = requested;
@@ -55,21 +95,20 @@ int LogWindow::OpenWell(const std::string& requested)
     const uint16_t previousProfile = siteProfile;
     (void)sys::ChangeCurrentFolder(dataFolder);
 
+    const GuardScope opening(openingWell);
+    wellFileOpen = false;
+    // Saves killed mid-way (a crash, a power cut) leave their hidden temporary files beside
+    // the well; this well's own are cleared before its files are read.
+    if (sys::Exists(path))
+        (void)sys::RemoveAbandonedTemporaries(sys::FolderOf(path), FileNameOfPath(path, true) + ".");
     if (!ValidateWellFile(path)) {
-        ui::MessageBox("This file is not a Drevano file or is corrupted.\nThe sample well "
-                       "will be opened.",
-                       path);
-        siteProfile = kSampleWellProfile;
-        path = sys::JoinPath(dataFolder, "DV_DEMO.dvw");
-        BeginWellFileName(path);
-        ReadFileDepthRange(startDepth, currentDepth, true);
-        wellFileOpen = sys::Exists(path);
-        std::string time;
-        FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
-        AppendJournal(FormatText("File corrupted, will not open %s  %d  %s  ", requested.c_str(),
-                                 currentDepth, time.c_str()) +
-                          DateText(localTime),
-                      1);
+        ReportRefusedWell(requested);
+        path = FallBackToSampleWell(requested);
+        if (!wellFileOpen) {
+            // Nothing can be shown: the window stays empty rather than open a well half-way.
+            dvwPath.clear();
+            return 1;
+        }
     }
 
     curves.reset();
@@ -132,8 +171,9 @@ int LogWindow::OpenWell(const std::string& requested)
         windowTitle = "Drevano    " + wellBaseName + ".dvw";
     if (surface) {
         surface->SetCaption(windowTitle);
-        if (!firstPaintPending)
-            surface->Invalidate(true);
+        // Paints that came during the opening (behind its message boxes) drew nothing: the
+        // first paint is asked for too.
+        surface->Invalidate(true);
     }
     if (verticalScrollBar)
         verticalScrollBar->SetPosition(ScrollPositionForTop(windowTopDepth, startDepth, currentDepth));

@@ -25,6 +25,10 @@ std::string JournalTimeText(LogWindow& w)
 void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 {
     LogWindow& w = win();
+    // With no well open, or one still being opened (its message boxes run their own event
+    // loops), the window shows its empty background and nothing else.
+    if (!w.wellFileOpen || w.openingWell)
+        return;
     // A paint that arrives during a paint (a message box's message loop) is turned away.
     if (paintingGuard) {
         w.AppendJournal(FormatText("Painting True return at  %d  %s  ", w.currentDepth,

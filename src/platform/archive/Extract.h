@@ -14,13 +14,26 @@ struct Extracted {
     std::vector<std::string> names;
 };
 
+// What an archive of one well may hold. Its files, pictures included, stay far below these; an
+// archive beyond them would fill the disk rather than bring a well.
+struct Limits {
+    std::uint64_t entryBytes = 2ull << 30;    // one file
+    std::uint64_t totalBytes = 4ull << 30;    // all files together
+    std::uint64_t entries = 10000;
+    // A file that unpacks to more than this many times its packed size, once it is larger
+    // than bombFloorBytes, is a decompression bomb; no well file packs that well.
+    std::uint64_t bombRatio = 400;
+    std::uint64_t bombFloorBytes = 16ull << 20;
+};
+
 // Extracts every file of the zip archive at `archivePath` into `stagingFolder` (which must be an
-// empty folder the caller made). The whole archive is refused, and nothing of it is left in the
-// folder, when an entry is a folder path, an absolute path, holds "..", a link, a name that is
-// not a plain printable file name, names a file twice, declares more than `maxEntryBytes`, or
-// reads back with another size or CRC than the archive declares.
+// empty folder the caller made), streaming each file to disk. The whole archive is refused, and
+// nothing of it is left in the folder, when it passes a limit (checked on the declared sizes
+// before anything is written), or an entry is a folder path, an absolute path, holds "..", a
+// link, a name that is not a plain printable file name, names a file twice, or reads back with
+// another size or CRC than the archive declares.
 sys::Result ExtractArchive(std::string_view archivePath, std::string_view stagingFolder,
-                           Extracted& extracted, std::uint64_t maxEntryBytes);
+                           Extracted& extracted, const Limits& limits = {});
 
 // Writes a zip archive of the given files (stored under their plain names); for tests and for
 // the programs that pack wells.

@@ -30,6 +30,11 @@ using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+std::string FormatCount(zip_int64_t count)
+{
+    return count < 0 ? std::string("an unreadable number of") : std::to_string(count);
+}
+
 // A name that can only land directly in the staging folder: no separators, no drive, no "..",
 // no control characters, not hidden.
 bool PlainFileName(std::string_view name)
@@ -56,15 +61,16 @@ bool IsLink(zip_t* archive, zip_uint64_t index)
     return S_ISLNK(mode);
 }
 
-sys::Result ReadEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
-                      std::string& bytes)
+// Streams one entry into its file through the atomic writer: the file appears whole or not at all.
+sys::Result WriteEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
+                       const std::string& target)
 {
     Entry entry(zip_fopen_index(archive, index, 0));
     if (!entry)
         return sys::Result::Failure("cannot open " + Quoted(stat.name) + ": " + zip_strerror(archive));
-    bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(stat.size));
+    sys::AtomicWriter writer(target);
     std::array<char, 65536> block{};
+    std::uint64_t total = 0;
     for (;;) {
         const zip_int64_t got = zip_fread(entry.get(), block.data(), block.size());
         if (got < 0)
@@ -72,34 +78,69 @@ sys::Result ReadEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat
                                 zip_file_strerror(entry.get()));
         if (got == 0)
             break;
-        if (bytes.size() + static_cast<std::size_t>(got) > stat.size)
+        total += static_cast<std::uint64_t>(got);
+        if (total > stat.size)
             return sys::Result::Failure(Quoted(stat.name) + " is longer than the archive says");
-        bytes.append(block.data(), static_cast<std::size_t>(got));
+        if (!writer.Write(block.data(), static_cast<std::size_t>(got)))
+            return writer.Commit();
     }
-    if (bytes.size() != stat.size)
+    if (total != stat.size)
         return sys::Result::Failure(Quoted(stat.name) + " is shorter than the archive says");
     // libzip checks the CRC once the whole entry has been read; the close reports a mismatch.
     if (zip_fclose(entry.release()) != 0)
         return sys::Result::Failure(Quoted(stat.name) + " fails its CRC check");
-    return sys::Result::Success();
+    return writer.Commit();
 }
 
 sys::Result CheckEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
-                       const std::vector<std::string>& seen, std::uint64_t maxEntryBytes)
+                       const std::vector<std::string>& seen, const Limits& limits)
 {
-    const std::uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_CRC;
+    const std::uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC;
     if ((stat.valid & needed) != needed)
         return sys::Result::Failure("an entry without name, size or CRC");
     if (!PlainFileName(stat.name))
         return sys::Result::Failure("unexpected entry name " + Quoted(stat.name));
     if (IsLink(archive, index))
         return sys::Result::Failure(Quoted(stat.name) + " is a link");
-    if (stat.size > maxEntryBytes)
+    if (stat.size > limits.entryBytes)
         return sys::Result::Failure(Quoted(stat.name) + " is too large");
+    if (stat.size > limits.bombFloorBytes &&
+        stat.size / std::max<std::uint64_t>(stat.comp_size, 1) > limits.bombRatio)
+        return sys::Result::Failure(Quoted(stat.name) +
+                                    " unpacks to far more than a well file packs from");
     const bool twice = std::any_of(seen.begin(), seen.end(),
                                    [&](const std::string& name) { return sys::EqualsNoCase(name, stat.name); });
     if (twice)
         return sys::Result::Failure(Quoted(stat.name) + " appears twice");
+    return sys::Result::Success();
+}
+
+// Every entry's declared name, sizes and kind, checked before the first byte is written.
+sys::Result CheckDirectory(zip_t* archive, const Limits& limits, std::vector<zip_stat_t>& stats)
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || static_cast<std::uint64_t>(count) > limits.entries)
+        return sys::Result::Failure(FormatCount(count) + " files, more than a well holds (" +
+                                    std::to_string(limits.entries) + ")");
+    std::vector<std::string> names;
+    std::uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, 0, &stat) != 0)
+            return sys::Result::Failure("cannot read the archive's directory: " +
+                                        std::string(zip_strerror(archive)));
+        if (sys::Result checked = CheckEntry(archive, index, stat, names, limits); !checked)
+            return checked;
+        total += stat.size;
+        if (total > limits.totalBytes)
+            return sys::Result::Failure("its files would take more than " +
+                                        std::to_string(limits.totalBytes >> 20) +
+                                        " MB, more than a well holds");
+        names.emplace_back(stat.name);
+        stats.push_back(stat);
+    }
     return sys::Result::Success();
 }
 
@@ -112,7 +153,7 @@ void RemoveWritten(std::string_view folder, const std::vector<std::string>& name
 } // namespace
 
 sys::Result ExtractArchive(std::string_view archivePath, std::string_view stagingFolder,
-                           Extracted& extracted, std::uint64_t maxEntryBytes)
+                           Extracted& extracted, const Limits& limits)
 {
     extracted.names.clear();
     int error = 0;
@@ -126,23 +167,13 @@ sys::Result ExtractArchive(std::string_view archivePath, std::string_view stagin
         zip_error_fini(&detail);
         return failure;
     }
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    std::vector<zip_stat_t> stats;
+    if (sys::Result checked = CheckDirectory(zip.get(), limits, stats); !checked)
+        return sys::Result::Failure("archive " + Quoted(archivePath) + " refused: " + checked.error);
     std::vector<std::string> written;
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const auto index = static_cast<zip_uint64_t>(i);
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(zip.get(), index, 0, &stat) != 0) {
-            RemoveWritten(stagingFolder, written);
-            return sys::Result::Failure("cannot read the archive's directory: " +
-                                std::string(zip_strerror(zip.get())));
-        }
-        sys::Result checked = CheckEntry(zip.get(), index, stat, written, maxEntryBytes);
-        std::string bytes;
-        if (checked)
-            checked = ReadEntry(zip.get(), index, stat, bytes);
-        if (checked)
-            checked = sys::ReplaceFile(sys::JoinPath(stagingFolder, stat.name), bytes);
+    for (const zip_stat_t& stat : stats) {
+        const sys::Result checked =
+            WriteEntry(zip.get(), stat.index, stat, sys::JoinPath(stagingFolder, stat.name));
         if (!checked) {
             RemoveWritten(stagingFolder, written);
             return sys::Result::Failure("archive " + Quoted(archivePath) + " refused: " + checked.error);

@@ -49,6 +49,12 @@ private:
 Result ReplaceFile(std::string_view path, const void* data, std::size_t size);
 Result ReplaceFile(std::string_view path, std::string_view bytes);
 
+// Removes the temporary files that writes killed mid-way left in `folder` for targets whose
+// names begin with `prefix`: only names of the writer's own pattern ("." + target + "~" + six
+// letters or digits), and only files older than this process, so no running write loses its
+// file. Answers the number removed.
+int RemoveAbandonedTemporaries(std::string_view folder, std::string_view prefix);
+
 // Journals and logs: open for appending (created when missing), write, close.
 Result AppendToFile(std::string_view path, const void* data, std::size_t size);
 Result AppendToFile(std::string_view path, std::string_view bytes);

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
+#include <time.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -13,6 +15,32 @@
 namespace sys {
 
 namespace {
+
+constexpr std::size_t kTemporarySuffix = 6;
+constexpr char kTemporaryLetters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Taken before main: temporary files older than this belong to no write of this process.
+const timespec kProcessStart = [] {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}();
+
+bool Older(const timespec& a, const timespec& b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// "." + a name beginning with prefix + "~" + six of the writer's letters.
+bool TemporaryOf(std::string_view name, std::string_view prefix)
+{
+    const std::size_t least = 1 + prefix.size() + 1 + kTemporarySuffix;
+    if (name.size() < least || name[0] != '.' || name.substr(1, prefix.size()) != prefix)
+        return false;
+    const std::string_view tail = name.substr(name.size() - kTemporarySuffix - 1);
+    return tail[0] == '~' && tail.substr(1).find_first_not_of(kTemporaryLetters) == std::string_view::npos;
+}
 
 // Returns 0 or the errno of the write that failed.
 int WriteAll(int fd, const void* data, std::size_t size)
@@ -34,12 +62,11 @@ int WriteAll(int fd, const void* data, std::size_t size)
 // extension ("*.dvw", "*.5??") takes a temporary file for one of its own.
 std::string TemporaryName(const std::string& target)
 {
-    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937 noise{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryLetters - 2);
     std::string name = "." + NameOf(target) + "~";
-    for (int i = 0; i < 6; ++i)
-        name += letters[pick(noise)];
+    for (std::size_t i = 0; i < kTemporarySuffix; ++i)
+        name += kTemporaryLetters[pick(noise)];
     return JoinPath(FolderOf(target), name);
 }
 
@@ -150,6 +177,28 @@ Result ReplaceFile(std::string_view path, const void* data, std::size_t size)
 Result ReplaceFile(std::string_view path, std::string_view bytes)
 {
     return ReplaceFile(path, bytes.data(), bytes.size());
+}
+
+int RemoveAbandonedTemporaries(std::string_view folder, std::string_view prefix)
+{
+    const std::string path = folder.empty() ? std::string(".") : std::string(folder);
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!TemporaryOf(name, prefix))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || !Older(info.st_mtim, kProcessStart))
+            continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 Result AppendToFile(std::string_view path, const void* data, std::size_t size)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
@@ -57,12 +58,12 @@ void WellStore::LoadReportDepths()
     if (win().extendedMorningReports) {
         const std::vector<REPORTEX> reports = LoadReportsEx(size);
         FillIndex(reportDepths, reports, static_cast<std::size_t>(size / int64_t(sizeof(REPORTEX))),
-                  [](const REPORTEX& report) { return static_cast<int32_t>(report.depth); });
+                  [](const REPORTEX& report) { return StoredWholeOr(report.depth, 0); });
         return;
     }
     const std::vector<REPORT> reports = LoadReports(size);
     FillIndex(reportDepths, reports, static_cast<std::size_t>(size / int64_t(sizeof(REPORT))),
-              [](const REPORT& report) { return static_cast<int32_t>(report.depth); });
+              [](const REPORT& report) { return StoredWholeOr(report.depth, 0); });
 }
 
 void WellStore::LoadDowntimeDepths()

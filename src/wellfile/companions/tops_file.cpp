@@ -2,6 +2,7 @@
 // one-time conversion of the older ".top" file.
 #include <algorithm>
 
+#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/companions/CompanionFiles.h"
@@ -32,7 +33,7 @@ int WellStore::LoadTops()
     if (derivedWell) {
         for (TOPSEX& top : tops) {
             if (top.tvd > static_cast<float>(start)) {
-                top.depth = static_cast<int32_t>(top.tvd);
+                top.depth = StoredWholeOr(top.tvd, top.depth);
                 top.tvd = -1;
             }
         }

@@ -1,4 +1,7 @@
 // The depth range of a record file: its first and last records.
+#include <algorithm>
+#include <cstdint>
+
 #include "app/LogWindow.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RecordFile.h"
@@ -26,9 +29,15 @@ std::optional<FileEnds> ReadFileEnds(const std::string& path)
 
 int WellStore::ReadFileDepthRange(int32_t& start, int32_t& end, bool repairFirst)
 {
-    if (repairFirst)
+    // The repair's own records are the truth: a repair that could not be saved leaves the
+    // unrepaired records on disk.
+    std::optional<FileEnds> repaired;
+    if (repairFirst) {
         LoadAndRepairDepthFile();
-    const FileEnds ends = ReadFileEnds(dvwPath).value_or(FileEnds{});
+        if (repairedEnds)
+            repaired = FileEnds{repairedEnds->first, repairedEnds->last};
+    }
+    const FileEnds ends = repaired ? *repaired : ReadFileEnds(dvwPath).value_or(FileEnds{});
 
     start = ends.first.depth;
     const std::string_view id = FixedText(ends.first.lithology);
@@ -41,7 +50,8 @@ int WellStore::ReadFileDepthRange(int32_t& start, int32_t& end, bool repairFirst
     w.startDepth = start;
     w.currentDepth = end;
     if (w.windowTopDepth < start || w.windowTopDepth > end)
-        w.windowTopDepth = end - w.windowTopOffset;
+        w.windowTopDepth = static_cast<int32_t>(
+            std::max<int64_t>(INT32_MIN, static_cast<int64_t>(end) - w.windowTopOffset));
     return 1;
 }
 

@@ -69,7 +69,7 @@ int WellStore::CreateExtFile(int32_t from, int32_t to)
     const int32_t start = std::min(from, win().startDepth);
     std::vector<extRecord> records;
     try {
-        records.resize(static_cast<std::size_t>(std::max(to - start, 0)));
+        records.resize(static_cast<std::size_t>(std::max<int64_t>(int64_t{to} - start, 0)));
     } catch (const std::bad_alloc&) {
         ui::MessageBox("extRecord alloc failed", "File error");
         return 0;

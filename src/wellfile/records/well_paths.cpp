@@ -1,5 +1,7 @@
 // The open well's name and the paths derived from it, and the small path and version helpers.
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/LogWindow.h"
@@ -20,16 +22,17 @@ std::string_view StripExtension(std::string_view name)
     return dot == std::string_view::npos ? name : name.substr(0, dot);
 }
 
-// The leading decimal digits of a text as a number (0 when it starts otherwise).
+// The leading decimal digits of a text as a number (0 when it starts otherwise); a longer run
+// of digits than an int holds stops at its largest value.
 int LeadingNumber(std::string_view text)
 {
-    int value = 0;
+    int64_t value = 0;
     for (char c : text) {
         if (!std::isdigit(static_cast<unsigned char>(c)))
             break;
-        value = value * 10 + (c - '0');
+        value = std::min<int64_t>(value * 10 + (c - '0'), INT32_MAX);
     }
-    return value;
+    return static_cast<int>(value);
 }
 
 } // namespace

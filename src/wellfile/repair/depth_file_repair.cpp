@@ -1,5 +1,6 @@
 // Validation of a well's main record file before it opens, and the repair of the whole file in
 // memory when it does.
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "app/view/WindowSurface.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -26,14 +28,34 @@ std::string ModificationTimeText(const std::string& path)
                       t.second);
 }
 
+// A record size far beyond any record (or no number at all) marks a file that is not made of
+// records (a text or a picture renamed ".dvw"): it is refused as not a well, without the
+// record-size box. Sizes in range are cut to whole numbers, as old files hold 0.x there.
+bool RecordSizeReadable(float size)
+{
+    return std::isfinite(size) && size > -1 && size < 65536;
+}
+
 } // namespace
 
 bool WellStore::ValidateWellFile(const std::string& path)
 {
+    validationRefusal = WellRefusal::None;
+    const std::optional<int64_t> bytes = sys::FileSize(path);
+    if (!bytes) {
+        validationRefusal = WellRefusal::Missing;
+        return false;
+    }
     const std::array<RECORD, 2> leading = ReadLeadingRecords(path);
-    const auto recordSize = static_cast<int32_t>(leading[0].drillRateTwoFoot);
+    const float storedSize = leading[0].drillRateTwoFoot;
+    if (*bytes < static_cast<int64_t>(sizeof(RECORD)) || !RecordSizeReadable(storedSize)) {
+        validationRefusal = WellRefusal::NotAWell;
+        return false;
+    }
+    const auto recordSize = static_cast<int32_t>(storedSize);
     if (recordSize != 0 && recordSize != static_cast<int32_t>(sizeof(RECORD))) {
         ui::MessageBox(path, "0 record Size");
+        validationRefusal = WellRefusal::NotAWell;
         return false;
     }
     BeginWellFileName(path);
@@ -47,9 +69,15 @@ bool WellStore::ValidateWellFile(const std::string& path)
     LogWindow& w = win();
     w.startDepth = start;
     w.currentDepth = end;
+    if (!repairSaveError.empty()) {
+        validationRefusal = WellRefusal::RepairNotSaved;
+        return false;
+    }
     wellFileOpen = true;
-    if (end >= start && start >= 0)
+    if (end >= start && start >= 0 && end <= kDeepestRecordDepth)
         return true;
+    wellFileOpen = false;
+    validationRefusal = WellRefusal::DepthRange;
     ui::MessageBox(FormatText(" %s is not a Drevano data file or is corrupted\n %d  %d",
                               path.c_str(), start, end),
                    "Depth Out Of Range");
@@ -60,6 +88,8 @@ bool WellStore::ValidateWellFile(const std::string& path)
 int WellStore::LoadAndRepairDepthFile()
 {
     LogWindow& w = win();
+    repairedEnds.reset();
+    repairSaveError.clear();
     const std::string timeText = ModificationTimeText(dvwPath);
     std::vector<RECORD> records;
     int64_t fileBytes = 0;
@@ -106,10 +136,20 @@ int WellStore::LoadAndRepairDepthFile()
     // The well is rewritten beside itself and renamed over, and only when the repair changed a
     // record or dropped a partial one: a crash here never leaves a shorter well.
     const bool partialTail = fileBytes % static_cast<int64_t>(sizeof(RECORD)) != 0;
+    repairedEnds = {records.front(), records.back()};
     if (outcome.changed || partialTail) {
-        const sys::Result written = ReplaceRecordFile(dvwPath, std::span<const RECORD>(records));
-        if (!written)
-            ReportWriteFailure(dvwPath, written);
+        const sys::Result saved = ReplaceRecordFile(dvwPath, std::span<const RECORD>(records));
+        if (!saved) {
+            // The well on disk still holds the values the repair replaced: it is not opened from
+            // them, and the user learns why.
+            repairSaveError = saved.error;
+            AppendJournal("DVW repair not written " + dvwPath + ": " + saved.error, 0);
+            ui::MessageBox("The repaired well could not be saved, so it is not opened:\n" +
+                               saved.error,
+                           dvwPath);
+            recordFileBusy = false;
+            return 0;
+        }
     }
     recordFileBusy = false;
 

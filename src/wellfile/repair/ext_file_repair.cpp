@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/companions/PerFootRecords.h"
@@ -86,24 +87,24 @@ int WellStore::LoadAndRepairExtFile()
     }
     records.resize(static_cast<std::size_t>(n));
 
-    const int32_t first = w.startDepth > 0 ? w.startDepth : static_cast<int32_t>(records[0].depth);
+    const int32_t first = w.startDepth > 0 ? w.startDepth : StoredWholeOr(records[0].depth, 0);
     bool changed = RenumberPerFoot(std::span<extRecord>(records), first);
     const int32_t shallowLimit = w.startDepth + kShallowFeet;
     int32_t pumpSum = 0;
     int32_t pumpCount = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
         extRecord& record = records[i];
-        const auto depth = static_cast<int32_t>(record.depth);
+        const int32_t depth = StoredWholeOr(record.depth, 0);
         if (RepairChannels(record, depth < shallowLimit))
             changed = true;
         if (i > kShallowRecords && w.currentDepth > kShallowFeet
             && depth > w.currentDepth - kShallowFeet) {
-            pumpSum += static_cast<int32_t>(Channel(record, kPumpRateOffset));
+            pumpSum += StoredWholeOr(Channel(record, kPumpRateOffset), 0);
             ++pumpCount;
         }
     }
-    extStartDepth = static_cast<int32_t>(records.front().depth);
-    extEndDepth = static_cast<int32_t>(records.back().depth);
+    extStartDepth = StoredWholeOr(records.front().depth, 0);
+    extEndDepth = StoredWholeOr(records.back().depth, 0);
     if (pumpCount > 0)
         averagePumpRate = pumpSum / pumpCount;
 

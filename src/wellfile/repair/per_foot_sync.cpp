@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
@@ -45,18 +46,18 @@ std::optional<int32_t> ShiftPerFootDepths(WellStore& store, const std::string& p
     std::optional<std::vector<R>> records = ReadAllRecords<R>(path);
     if (!records || records->empty())
         return std::nullopt;
-    const int32_t first = static_cast<int32_t>(records->front().depth) + shift;
-    if (first < 0) {
+    const int64_t first = int64_t{StoredWholeOr(records->front().depth, 0)} + shift;
+    if (first < 0 || first > WellStore::kDeepestRecordDepth) {
         ui::MessageBox("Can not adjust start depth to less than zero", "");
         return std::nullopt;
     }
-    RenumberPerFoot(std::span<R>(*records), first);
+    RenumberPerFoot(std::span<R>(*records), static_cast<int32_t>(first));
     const sys::Result written = ReplaceRecordFile(path, std::span<const R>(*records));
     if (!written) {
         store.ReportWriteFailure(path, written);
         return std::nullopt;
     }
-    return static_cast<int32_t>(records->back().depth);
+    return StoredWholeOr(records->back().depth, 0);
 }
 
 } // namespace
@@ -91,7 +92,7 @@ int WellStore::SyncXrfFile()
     bool changed = false;
     if (!records->empty()) {
         const int32_t start = win().startDepth;
-        const int32_t first = start > 0 ? start : static_cast<int32_t>(records->front().depth);
+        const int32_t first = start > 0 ? start : StoredWholeOr(records->front().depth, 0);
         changed = RenumberPerFoot(std::span<XRFRECORD>(*records), first);
     }
     const sys::Result written = RewriteIfChanged(xrfPath, *records, changed);
@@ -101,8 +102,8 @@ int WellStore::SyncXrfFile()
     }
     if (records->empty())
         return 1;
-    xrfStartDepth = static_cast<int32_t>(records->front().depth);
-    xrfEndDepth = static_cast<int32_t>(records->back().depth);
+    xrfStartDepth = StoredWholeOr(records->front().depth, 0);
+    xrfEndDepth = StoredWholeOr(records->back().depth, 0);
     return 1;
 }
 
@@ -120,13 +121,13 @@ int WellStore::ResizeFitFile(int32_t newEnd)
         }
         // The stored end is the depth the file really ends at now.
         const RecordFile file = RecordFile::Open(fitPath, RecordFile::Mode::Read);
-        fitEndDepth = static_cast<int32_t>(ReadLastRecord<FITRECORD>(file).depth);
+        fitEndDepth = StoredWholeOr(ReadLastRecord<FITRECORD>(file).depth, 0);
         return 1;
     }
     const RecordFile file = RecordFile::Open(fitPath, RecordFile::Mode::Update);
     if (!file)
         return 0;
-    const auto lastDepth = static_cast<int32_t>(ReadLastRecord<FITRECORD>(file).depth);
+    const int32_t lastDepth = StoredWholeOr(ReadLastRecord<FITRECORD>(file).depth, 0);
     std::vector<FITRECORD> added(static_cast<std::size_t>(c));
     for (std::size_t i = 0; i < added.size(); ++i)
         added[i].depth = static_cast<float>(lastDepth + 1 + static_cast<int32_t>(i));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -18,16 +19,23 @@ bool OutOf(float value, float low, float high)
     return std::isnan(value) || value < low || value > high;
 }
 
-void ClampOrSet(float& value, float low, float high, float replacement)
+// Values in, values out: fields of the packed record are never bound to references.
+float InRangeOr(float value, float low, float high, float replacement)
 {
-    if (OutOf(value, low, high))
-        value = replacement;
+    return OutOf(value, low, high) ? replacement : value;
 }
 
-void ZeroNan(float& value)
+float NanAsZero(float value)
 {
-    if (std::isnan(value))
-        value = 0;
+    return std::isnan(value) ? 0 : value;
+}
+
+// Depths and offsets read from a file may sit at the ends of the 32-bit range: sums stop there
+// instead of wrapping.
+int32_t SaturatedSum(int32_t a, int32_t b)
+{
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 void DropAccessory(RECORD& record)
@@ -94,22 +102,28 @@ void RepairValues(RECORD& record)
     } else if (record.surveyTvd > 0 && record.surveyMd == 0) {
         record.surveyMd = static_cast<float>(record.depth);
     }
-    ClampOrSet(record.mudWeightOut, -1, 20, 0);
-    ClampOrSet(record.mudWeightIn, -1, 20, 0);
-    ClampOrSet(record.gammaFirst, 0, 5000, 0);
-    ClampOrSet(record.gammaSecond, 0, 5000, 0);
+    record.mudWeightOut = InRangeOr(record.mudWeightOut, -1, 20, 0);
+    record.mudWeightIn = InRangeOr(record.mudWeightIn, -1, 20, 0);
+    record.gammaFirst = InRangeOr(record.gammaFirst, 0, 5000, 0);
+    record.gammaSecond = InRangeOr(record.gammaSecond, 0, 5000, 0);
     // Compared as floats, so a stored 0.01 stays.
-    ClampOrSet(record.drillRateEvenFoot, 0.01f, 200, 0.1f);
-    ClampOrSet(record.drillRateOddFoot, 0.01f, 200, 0.1f);
-    ClampOrSet(record.drillRateTwoFoot, 0.01f, 200, 0.1f);
-    ClampOrSet(record.totalGasTestFactor, 1, 1000, 100);
-    for (float& factor : record.gasTestFactors)
-        ClampOrSet(factor, 1, 1000, 100);
-    ClampOrSet(record.nc5TestFactor, 1, 1000, 100);
-    ClampOrSet(record.totalGasTestFactor, 50, 1000, 50);
-    for (float* gas : {&record.totalGas, &record.c1, &record.c2, &record.c3, &record.ic4,
-                       &record.nc4, &record.ic5, &record.co2, &record.nc5})
-        ZeroNan(*gas);
+    record.drillRateEvenFoot = InRangeOr(record.drillRateEvenFoot, 0.01f, 200, 0.1f);
+    record.drillRateOddFoot = InRangeOr(record.drillRateOddFoot, 0.01f, 200, 0.1f);
+    record.drillRateTwoFoot = InRangeOr(record.drillRateTwoFoot, 0.01f, 200, 0.1f);
+    record.totalGasTestFactor = InRangeOr(record.totalGasTestFactor, 1, 1000, 100);
+    for (std::size_t i = 0; i < std::size(record.gasTestFactors); ++i)
+        record.gasTestFactors[i] = InRangeOr(record.gasTestFactors[i], 1, 1000, 100);
+    record.nc5TestFactor = InRangeOr(record.nc5TestFactor, 1, 1000, 100);
+    record.totalGasTestFactor = InRangeOr(record.totalGasTestFactor, 50, 1000, 50);
+    record.totalGas = NanAsZero(record.totalGas);
+    record.c1 = NanAsZero(record.c1);
+    record.c2 = NanAsZero(record.c2);
+    record.c3 = NanAsZero(record.c3);
+    record.ic4 = NanAsZero(record.ic4);
+    record.nc4 = NanAsZero(record.nc4);
+    record.ic5 = NanAsZero(record.ic5);
+    record.co2 = NanAsZero(record.co2);
+    record.nc5 = NanAsZero(record.nc5);
 }
 
 // Returns true when the description line only holds the "space" spacer text.
@@ -139,7 +153,8 @@ bool HasIgneousCode(std::string_view lithology)
 
 class FactCollector {
 public:
-    explicit FactCollector(int32_t startDepth) : shallowLimit_(startDepth + kShallowFeet)
+    explicit FactCollector(int32_t startDepth)
+        : shallowLimit_(SaturatedSum(startDepth, kShallowFeet))
     {
         gasDepth_ = shallowLimit_;
     }
@@ -182,10 +197,11 @@ public:
 
     DepthFileFacts Finish(int32_t endDepth, uint8_t gasMonitorOption, int32_t& gasDepth)
     {
-        facts_.lastLithologyDepth = std::min(facts_.lastLithologyDepth, endDepth - 10);
-        facts_.lastDescribedDepth = facts_.lastDescribedDepth > endDepth - 10
-                                        ? endDepth - 10
-                                        : facts_.lastDescribedDepth + 2;
+        const int32_t lastKept = SaturatedSum(endDepth, -10);
+        facts_.lastLithologyDepth = std::min(facts_.lastLithologyDepth, lastKept);
+        facts_.lastDescribedDepth = facts_.lastDescribedDepth > lastKept
+                                        ? lastKept
+                                        : SaturatedSum(facts_.lastDescribedDepth, 2);
         facts_.descriptionsPresent = describedRecords_ > 10;
         facts_.gasMonitorOption = gasMonitorOption;
         gasDepth = gasDepth_;
@@ -229,11 +245,11 @@ RecordRepairOutcome RepairDepthRecords(std::span<RECORD> records, const RecordRe
         record.fileFlagOrSandShale = 0;
         if (record.surveyTvd > 0)
             collector.SurveyAt(record.depth);
-        record.depth = records[n - 1].depth + 2;
+        record.depth = SaturatedSum(records[n - 1].depth, 2);
         record.workingFlag = 0;
         if (rules.convertOldAccessories && i > kShallowRecords) {
             if (record.accessoryOffset >= 0)
-                record.accessoryOffset += 80;
+                record.accessoryOffset = SaturatedSum(record.accessoryOffset, 80);
             first.accessoryIndex = -2;
         }
         // Accessories never belong to the first 50 ft; once one is found there, it and every

@@ -1,4 +1,5 @@
 // The header summary the window keeps: caption and operator texts, header depth, KB elevation.
+#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -63,7 +64,11 @@ void WellStore::LoadHeaderSummary()
     const double groundLevel = SlotValue(header.groundLevel);
     if (groundLevel <= kbElevation)
         return;
+    // A sum the header's whole-number text cannot hold is not written back.
+    const std::optional<int32_t> sum = StoredWhole(groundLevel + kbElevation);
+    if (!sum)
+        return;
     kbElevation = static_cast<float>(groundLevel + kbElevation);
-    SetFixedText(header.kellyBushing, FormatText("%d", static_cast<int>(kbElevation)));
+    SetFixedText(header.kellyBushing, FormatText("%d", *sum));
     (void)SaveWellHeader(header);
 }

@@ -1,5 +1,7 @@
 #include "wellfile/settings/HeaderText.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -13,7 +15,9 @@ double DigitsAndPointsValue(std::string_view text)
     return std::strtod(kept.c_str(), nullptr);
 }
 
+// A number beyond an int (29 nines typed into a slot) stops at the int's limit.
 int WholeNumberValue(std::string_view text)
 {
-    return std::atoi(std::string(text).c_str());
+    const long value = std::strtol(std::string(text).c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }

@@ -329,8 +329,10 @@ TEST_P(DescriptionColumnTest, OneDescriptionPerTenFeet)
     window.visibleRows = 40;
     window.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
     window.colourTable[colour_item::kDescriptions].colour = kDescriptionBrown;
-    for (const auto& [depth, text] : c.descriptions)
-        EditRecords((depth - 2) / 2, 1, [text](RECORD& r) { std::strcpy(r.description2, text); });
+    for (const auto& [depth, text] : c.descriptions) {
+        const char* const line = text; // clang 14 cannot capture a structured binding
+        EditRecords((depth - 2) / 2, 1, [line](RECORD& r) { std::strcpy(r.description2, line); });
+    }
     PaintAt(1240);
 
     const int32_t h = window.rowHeight;

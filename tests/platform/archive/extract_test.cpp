@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,13 @@
 #include "platform/sys/Paths.h"
 
 namespace {
+
+archive::Limits EntriesUpTo(std::uint64_t bytes)
+{
+    archive::Limits limits;
+    limits.entryBytes = bytes;
+    return limits;
+}
 
 struct EntrySpec {
     std::string name;
@@ -71,7 +79,7 @@ TEST_F(ExtractTest, WellFilesLandWholeUnderTheirNames)
     const std::string dvw(416 * 3, '\x11');
     const std::string path = MakeZip({{"x.dvw", dvw}, {"x.cfg", std::string(5269, '\0')}});
     archive::Extracted extracted;
-    const sys::Result result = archive::ExtractArchive(path, Staging(), extracted, 1u << 20);
+    const sys::Result result = archive::ExtractArchive(path, Staging(), extracted);
     ASSERT_TRUE(result) << result.error;
     EXPECT_EQ(extracted.names, (std::vector<std::string>{"x.dvw", "x.cfg"}));
     EXPECT_EQ(sys::ReadWholeFile(sys::JoinPath(Staging(), "x.dvw")).value_or(""), dvw);
@@ -89,7 +97,7 @@ TEST_P(HostileArchive, IsRefusedWhole)
 {
     const std::string path = MakeZip(GetParam().entries);
     archive::Extracted extracted;
-    const sys::Result result = archive::ExtractArchive(path, Staging(), extracted, 1u << 20);
+    const sys::Result result = archive::ExtractArchive(path, Staging(), extracted);
     EXPECT_FALSE(result) << GetParam().why;
     EXPECT_FALSE(result.error.empty());
     EXPECT_TRUE(extracted.names.empty());
@@ -119,7 +127,7 @@ TEST_F(ExtractTest, DamagedBytesFailTheCrcCheck)
     ASSERT_TRUE(sys::ReplaceFile(path, bytes));
 
     archive::Extracted extracted;
-    const sys::Result result = archive::ExtractArchive(path, Staging(), extracted, 1u << 20);
+    const sys::Result result = archive::ExtractArchive(path, Staging(), extracted);
     EXPECT_FALSE(result);
     EXPECT_NE(result.error.find("CRC"), std::string::npos) << result.error;
     EXPECT_EQ(StagedFiles(), 0u);
@@ -129,15 +137,55 @@ TEST_F(ExtractTest, EntryAboveTheLimitIsRefused)
 {
     const std::string path = MakeZip({{"x.dvw", std::string(2000, 'a')}});
     archive::Extracted extracted;
-    EXPECT_FALSE(archive::ExtractArchive(path, Staging(), extracted, 1000));
+    EXPECT_FALSE(archive::ExtractArchive(path, Staging(), extracted, EntriesUpTo(1000)));
     EXPECT_EQ(StagedFiles(), 0u);
 }
+
+struct LimitCase {
+    const char* what;
+    archive::Limits limits;
+    const char* message;
+};
+
+class ArchiveLimit : public ExtractTest, public ::testing::WithParamInterface<LimitCase> {};
+
+// Three files of 600 bytes, and a 2 MB file of zeros that packs to a few kilobytes.
+TEST_P(ArchiveLimit, IsCheckedBeforeAnythingIsWritten)
+{
+    ASSERT_TRUE(sys::ReplaceFile(Path("zeros.dvx"), std::string(2 << 20, '\0')));
+    for (const char* name : {"a.dvw", "a.hdr", "a.cfg"})
+        ASSERT_TRUE(sys::ReplaceFile(Path(name), std::string(600, 'x')));
+    ASSERT_TRUE(archive::CreateArchive(
+        Path("w.dv_"), {Path("a.dvw"), Path("a.hdr"), Path("a.cfg"), Path("zeros.dvx")}));
+    archive::Extracted extracted;
+    const sys::Result result =
+        archive::ExtractArchive(Path("w.dv_"), Staging(), extracted, GetParam().limits);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find(GetParam().message), std::string::npos) << result.error;
+    EXPECT_EQ(StagedFiles(), 0u);
+}
+
+archive::Limits With(std::uint64_t archive::Limits::*field, std::uint64_t value)
+{
+    archive::Limits limits;
+    limits.*field = value;
+    return limits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, ArchiveLimit,
+    ::testing::Values(
+        LimitCase{"count", With(&archive::Limits::entries, 3), "4 files, more than a well holds"},
+        LimitCase{"total", With(&archive::Limits::totalBytes, 1 << 20), "more than a well holds"},
+        LimitCase{"bomb", With(&archive::Limits::bombFloorBytes, 1 << 20),
+                  "\"zeros.dvx\" unpacks to far more"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ExtractTest, NotAnArchiveFails)
 {
     ASSERT_TRUE(sys::ReplaceFile(Path("x.dv_"), std::string("not a zip at all")));
     archive::Extracted extracted;
-    const sys::Result result = archive::ExtractArchive(Path("x.dv_"), Staging(), extracted, 1000);
+    const sys::Result result = archive::ExtractArchive(Path("x.dv_"), Staging(), extracted, EntriesUpTo(1000));
     EXPECT_FALSE(result);
     EXPECT_NE(result.error.find("cannot open archive"), std::string::npos);
 }
@@ -148,7 +196,7 @@ TEST_F(ExtractTest, CreatedArchiveExtractsToTheSameFiles)
     ASSERT_TRUE(sys::ReplaceFile(Path("w.hdr"), std::string("header")));
     ASSERT_TRUE(archive::CreateArchive(Path("w.dv_"), {Path("w.dvw"), Path("w.hdr")}));
     archive::Extracted extracted;
-    ASSERT_TRUE(archive::ExtractArchive(Path("w.dv_"), Staging(), extracted, 1u << 20));
+    ASSERT_TRUE(archive::ExtractArchive(Path("w.dv_"), Staging(), extracted));
     EXPECT_EQ(sys::ReadWholeFile(sys::JoinPath(Staging(), "w.hdr")).value_or(""), "header");
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class LogWindow;
+
+// What every fuzz target shares: one off-screen application, a message host that answers every
+// box, and a private folder (on the fastest disk there is) where the input is written as a file.
+namespace fuzz {
+
+// The folder of this process, ending in "/"; made on first use.
+const std::string& Folder();
+
+// Writes the input as the file `name` of the folder and answers its path.
+std::string WriteInput(std::string_view name, const uint8_t* data, std::size_t size);
+
+// A window whose data folder and well folder are the fuzz folder, made once per process.
+LogWindow& Window();
+
+} // namespace fuzz

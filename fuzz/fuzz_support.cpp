@@ -1,0 +1,80 @@
+#include "FuzzSupport.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
+#include "app/LogWindow.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Folders.h"
+#include "platform/ui/MessageHost.h"
+
+namespace fuzz {
+namespace {
+
+// Every box is answered at once with its first button, as Enter would.
+class SilentMessages final : public ui::MessageHost {
+public:
+    int Show(std::string_view, std::string_view, unsigned type) override
+    {
+        return (type & ui::MB_BUTTONMASK) == ui::MB_YESNO ? ui::IDYES : ui::IDOK;
+    }
+    void Beep() override {}
+};
+
+QGuiApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+} // namespace
+
+const std::string& Folder()
+{
+    static const std::string folder = [] {
+        const char* shm = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(shm) + "/drevano-fuzz-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        // The journals, settings and registry of the window stay in this folder too.
+        ::setenv("HOME", pattern.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", pattern.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", pattern.c_str(), 1);
+        return pattern + "/";
+    }();
+    return folder;
+}
+
+std::string WriteInput(std::string_view name, const uint8_t* data, std::size_t size)
+{
+    const std::string path = Folder() + std::string(name);
+    if (!sys::ReplaceFile(path, data, size))
+        std::abort();
+    return path;
+}
+
+LogWindow& Window()
+{
+    static SilentMessages messages;
+    static LogWindow* window = [] {
+        (void)Folder();
+        (void)Application();
+        ui::SetMessageHost(&messages);
+        // Never destroyed: the application it needs ends with the process.
+        auto* w = new LogWindow;
+        w->dataFolder = Folder();
+        w->screenWidth = 1280;
+        w->screenHeight = 1024;
+        return w;
+    }();
+    return *window;
+}
+
+} // namespace fuzz

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+// A floating-point value read from a file becomes a whole number (truncated toward zero) only
+// when it is a number that fits 32 bits: damaged files hold NaN, infinities and 1e30 as well.
+inline std::optional<int32_t> StoredWhole(double value)
+{
+    if (!std::isfinite(value) || value <= -2147483649.0 || value >= 2147483648.0)
+        return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+inline int32_t StoredWholeOr(double value, int32_t fallback)
+{
+    return StoredWhole(value).value_or(fallback);
+}

@@ -1,0 +1,129 @@
+// Files that are not wells, and numbers in well files that no well holds: each is refused or
+// replaced, never carried into a cast, a sum or an allocation. Each case is a hand-made file of
+// the kind that once overflowed, wrapped or cast NaN to an integer.
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "wellfile/RepairFixture.h"
+#include "wellfile/companions/TOPSEX.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wellfile/records/extRecord.h"
+#include "wellfile/settings/HeaderText.h"
+
+namespace {
+
+using StoredValues = RepairTest;
+
+TEST_F(StoredValues, FilesThatAreNotWellsAreRefusedWithoutABoxOrAWrite)
+{
+    struct Case {
+        const char* what;
+        const char* bytes; // nullptr: no file
+    };
+    const std::string letter(900, 'a');
+    for (const Case c : {Case{"missing", nullptr}, Case{"empty", ""}, Case{"short", "0123456789"},
+                         Case{"text", letter.c_str()}}) {
+        SCOPED_TRACE(c.what);
+        TempWellFolder other;
+        if (c.bytes)
+            other.WriteBytes("x.dvw", c.bytes);
+        EXPECT_FALSE(window.ValidateWellFile(other.File("x.dvw")));
+        EXPECT_EQ(window.validationRefusal, c.bytes ? LogWindow::WellRefusal::NotAWell
+                                                    : LogWindow::WellRefusal::Missing);
+        EXPECT_TRUE(messages.Boxes().empty());
+        EXPECT_FALSE(window.wellFileOpen);
+        EXPECT_FALSE(other.Exists("x.cfg"));
+        EXPECT_FALSE(other.Exists("x.dvx"));
+    }
+}
+
+TEST_F(StoredValues, DepthsNearTheIntegerLimitsAreRefusedAsOutOfRange)
+{
+    for (const int32_t start : {INT_MAX - 1, INT_MAX - 50, WellStore::kDeepestRecordDepth}) {
+        SCOPED_TRACE(start);
+        messages.Clear();
+        std::vector<RECORD> records = CleanRecords(0, 60);
+        records[0].depth = start;
+        WriteWell(records);
+        EXPECT_FALSE(window.ValidateWellFile(window.dvwPath));
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(messages.Boxes()[0].caption, "Depth Out Of Range");
+    }
+}
+
+TEST_F(StoredValues, AnEndDepthNearTheLowestIntegerLeavesTheWindowTopInRange)
+{
+    std::vector<RECORD> records = CleanRecords(0, 10);
+    records[0].depth = INT_MIN + 4;
+    WriteWell(records);
+    window.windowTopOffset = 60;
+    EXPECT_FALSE(window.ValidateWellFile(window.dvwPath));
+    EXPECT_EQ(window.windowTopDepth, INT_MIN);
+}
+
+// The per-foot file's depths are floats: NaN and 1e30 are damage, not depths.
+TEST_F(StoredValues, PerFootDepthsThatAreNoNumberOpenTheWellAnyway)
+{
+    for (const float depth : {std::numeric_limits<float>::quiet_NaN(), 1e30f, -1e30f,
+                              std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(depth);
+        WriteWell(CleanRecords(1000, 1100));
+        std::vector<extRecord> ext(100);
+        for (std::size_t i = 0; i < ext.size(); ++i)
+            ext[i].depth = static_cast<float>(1000 + i);
+        ext[0].depth = depth;
+        ext[50].depth = depth;
+        folder.WriteRecords<extRecord>("well.dvx", ext);
+        EXPECT_TRUE(window.ValidateWellFile(window.dvwPath));
+        EXPECT_EQ(window.currentDepth, 1100);
+    }
+}
+
+TEST_F(StoredValues, ATopsTvdBeyondEveryDepthKeepsItsMeasuredDepth)
+{
+    window.BeginWellFileName(folder.File("~derived.dvw"));
+    window.startDepth = 1000;
+    std::vector<TOPSEX> tops(2);
+    tops[0].depth = 1200;
+    tops[0].tvd = 1e20f;
+    tops[1].depth = 1400;
+    tops[1].tvd = 1390;
+    folder.WriteRecords<TOPSEX>("~derived.topx", tops);
+    ASSERT_EQ(window.LoadTops(), 1);
+    ASSERT_EQ(window.tops.size(), 2u);
+    EXPECT_EQ(window.tops[0].depth, 1200);
+    EXPECT_EQ(window.tops[1].depth, 1390);
+}
+
+TEST(StoredNumbers, OnlyNumbersThatFitBecomeWholeNumbers)
+{
+    struct Case {
+        double value;
+        std::optional<int32_t> whole;
+    };
+    for (const Case c : {Case{12.9, 12}, Case{-12.9, -12}, Case{2147483647.0, INT_MAX},
+                         Case{-2147483648.0, INT_MIN}, Case{2147483648.0, std::nullopt},
+                         Case{1e20, std::nullopt}, Case{-1e30, std::nullopt},
+                         Case{std::nan(""), std::nullopt},
+                         Case{std::numeric_limits<double>::infinity(), std::nullopt}}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(StoredWhole(c.value), c.whole);
+    }
+}
+
+TEST(StoredNumbers, LongDigitRunsStopAtTheIntegerLimit)
+{
+    int major = 0;
+    int minor = 0;
+    int patch = 0;
+    WellStore::ParseVersionText("Drevano Ver " + std::string(40, '9') + ".1.20b", major, minor,
+                                patch);
+    EXPECT_EQ(major, INT_MAX);
+    EXPECT_EQ(minor, 1);
+    EXPECT_EQ(patch, 20);
+    EXPECT_EQ(WholeNumberValue(std::string(29, '9')), INT_MAX);
+    EXPECT_EQ(WholeNumberValue("-" + std::string(29, '9')), INT_MIN);
+}
+
+} // namespace
