@@ -31,7 +31,7 @@ void SettingsHost::SelectScheme(int index)
     if (index == 0)
         w.customTracksOn = false;
     else
-        w.openedSettings.openingOption3970 = 0; // the custom view never uses the four curve tracks
+        w.openedSettings.profile25Variant = 0; // the custom view never uses the four curve tracks
 
     ApplyScheme(index, true);
     w.ApplyLogLayout(w.siteProfile, 0);

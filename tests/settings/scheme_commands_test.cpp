@@ -46,7 +46,7 @@ TEST_F(SchemeCommandTest, MudlogStoresSchemeZeroAndLeavesTheOtherSettings)
 
 TEST_F(SchemeCommandTest, CustomStoresSchemeOneAndLeavesTheFourCurveTracks)
 {
-    window->openedSettings.openingOption3970 = 1;
+    window->openedSettings.profile25Variant = 1;
     SchemeSet schemes = OwnSchemes();
     schemes[1].switches[27] = 0;
     StoreSchemes(schemes);
@@ -55,7 +55,7 @@ TEST_F(SchemeCommandTest, CustomStoresSchemeOneAndLeavesTheFourCurveTracks)
 
     EXPECT_EQ(StoredSchemeNumber(), 1);
     EXPECT_EQ(window->currentScheme, 1);
-    EXPECT_EQ(window->openedSettings.openingOption3970, 0);
+    EXPECT_EQ(window->openedSettings.profile25Variant, 0);
     EXPECT_EQ(window->trackSwitches[27], 0);
     EXPECT_FALSE(menu_->IsChecked(kMudlogItem));
 }
