@@ -12,6 +12,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ int LogWindow::InitLog()
         std::string time;
         FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
         AppendJournal(FormatText("Refresh CFG file at  %d  %s  ", currentDepth, time.c_str()), 1);
-        if (siteProfile == 17 || siteProfile == 88) {
+        if (ProfileHas(siteProfile, ProfileTrait::PercentGasFormat)) {
             record.alternateFormat = 1;
             record.chromatographPercent = 1;
             record.logarithmicGasScales = 1;

@@ -6,6 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
         record.alternateGasGrid = 0;
     record.displayOptions5018[0] = 0;
     record.displayOptions5018[1] = 0;
-    if (p != 153)
+    if (!ProfileHas(p, ProfileTrait::SpanishHeader))
         record.spanishHeader = 0;
     record.liveUpdateIntervalFt = std::max(record.liveUpdateIntervalFt, 2);
     for (int kind : {0, 2, 3, 5, 6, 7, 8, 9})
@@ -62,12 +63,12 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     if (!drillingMode && !fromCommandLine && record.viewTopDepth > startDepth &&
         record.viewTopDepth < currentDepth)
         windowTopDepth = record.viewTopDepth;
-    if (OneOf(p, {17, 88})) {
+    if (ProfileHas(p, ProfileTrait::PercentGasFormat)) {
         w.chromatographPercent = 1;
         w.logarithmicGasScales = 1;
         w.alternateFormat = 1;
     }
-    if (!OneOf(p, {12, 80}))
+    if (!ProfileHas(p, ProfileTrait::HotwireChoice))
         w.hotwireDisplay = 1;
     hotWireTotal = w.hotwireDisplay != 0;
     drillingMode = wellSite && !derivedWell && !fromCommandLine && record.drillingModeOn != 0;
@@ -129,7 +130,7 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
         w.customLas = 0;
     if (p != 21)
         w.c5PlusOption = 0;
-    w.spanishHeader = p == 153 ? 1 : 0;
+    w.spanishHeader = ProfileHas(p, ProfileTrait::SpanishHeader) ? 1 : 0;
 
     // The window's own copies that other facets read.
     gasSystem = w.gasSystem;

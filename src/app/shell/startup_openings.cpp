@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/commands/CommandIds.h"
 #include "app/shell/CommandLine.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSearch.h"

@@ -14,6 +14,7 @@
 #include "curves/CUSTOMDATA.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
         w.firstPaintPending = false;
         return;
     }
-    connectionLabel = w.siteProfile == 120 ? "KD" : "_c";
+    connectionLabel = ProfileHas(w.siteProfile, ProfileTrait::KdConnectionLabel) ? "KD" : "_c";
     // A paint that stops early (no well, no memory) leaves the first paint still to come.
     if (PaintFiveInchPage(dc))
         w.firstPaintPending = false;

@@ -8,6 +8,7 @@
 #include "curves/Curves.h"
 #include "las/TextDlg.h"
 #include "paint/tracks/SndShale.h"
+#include "paint/layout/ProfileTraits.h"
 
 void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, int32_t futureRows,
                                  int32_t firstIndex)
@@ -36,14 +37,14 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, int32_t 
         if (SwitchOn(kSwitchTemperature))
             DrawTemperatureCurve(dc, page.first, h, y0, rows);
     }
-    if (SandShaleTrackOn() && OneOf(w.siteProfile, {4, 64, 11, 20})) {
+    if (SandShaleTrackOn() && ProfileHas(w.siteProfile, ProfileTrait::SandShaleLayout)) {
         SndShale sandShale(w, page.first, dc);
         sandShale.Paint(dc, page.first, y0, rows);
     }
     if (DescriptionColumnShown())
         DrawDescriptionColumn(dc, page.first, rows, y0 + h + h / 2, page.pageBottomY);
     DrawShowTracks(dc, page);
-    if (w.siteProfile == 115 || hdcaOption ||
+    if (ProfileHas(w.siteProfile, ProfileTrait::HdCaTrack) || hdcaOption ||
         (SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount >= 1))
         DrawHdCaTrack(dc, page.first, h, page.lastRowIndex, y0);
     DrawPageFlareTrack(dc, page);
@@ -93,7 +94,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, int32_t 
 
 bool LogPainter::DescriptionColumnShown()
 {
-    if (win().siteProfile == 62)
+    if (ProfileHas(win().siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         trackSwitches[kSwitchDescriptions] = 1;
     return SwitchOn(kSwitchDescriptions) && !descriptionLineInRows && !InPlaceEditorOpen() &&
            !gasAsPercent && !descriptionsInCustomTrack;
@@ -101,7 +102,7 @@ bool LogPainter::DescriptionColumnShown()
 
 void LogPainter::DrawShowTracks(gfx::Canvas& dc, const PageRows& page)
 {
-    if (!SwitchOn(kSwitchShows) || OneOf(win().siteProfile, {4, 64}))
+    if (!SwitchOn(kSwitchShows) || ProfileHas(win().siteProfile, ProfileTrait::NoShowsTrack))
         return;
     const int32_t h = rowHeight;
     if (porTrackX >= 1)

@@ -4,11 +4,11 @@
 #include <span>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
 #include "curves/CUSTOMDATA.h"
 #include "curves/Curves.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
+#include "paint/layout/ProfileTraits.h"
 
 void LogPainter::RunImagePainters(gfx::Canvas& dc, const PageRows& page)
 {
@@ -32,7 +32,7 @@ void LogPainter::RunImagePainters(gfx::Canvas& dc, const PageRows& page)
         if (SwitchOn(kSwitchTemperature))
             DrawTemperatureCurve(dc, page.first, h, y0, rows);
     }
-    if (SandShaleTrackOn() && OneOf(w.siteProfile, {4, 64, 11, 20})) {
+    if (SandShaleTrackOn() && ProfileHas(w.siteProfile, ProfileTrait::SandShaleLayout)) {
         SndShale sandShale(w, page.first, dc);
         sandShale.Paint(dc, page.first, y0, rows);
     }
