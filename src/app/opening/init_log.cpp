@@ -54,12 +54,11 @@ bool UnreachableCurveDrive(const char* name, bool developer)
     return drive < 'C' || (developer && drive != 'C');
 }
 
-// The name and extension of a stored path that may carry Windows separators.
-std::string StoredFileName(const char* stored)
+// The name and extension of a stored path that may carry a drive and Windows separators.
+std::string StoredFileName(std::string_view stored)
 {
-    std::string name = stored;
-    const std::size_t cut = name.find_last_of("\\/:");
-    return cut == std::string::npos ? name : name.substr(cut + 1);
+    const std::size_t drive = stored.find(':');
+    return sys::NameOf(drive == std::string_view::npos ? stored : stored.substr(drive + 1));
 }
 
 } // namespace

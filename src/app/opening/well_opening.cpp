@@ -13,7 +13,7 @@
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"
 #include "paint/layout/ProfileTraits.h"
 
@@ -92,7 +92,7 @@ int LogWindow::OpenWell(const std::string& requested)
         if (narrowProfile)
             trackSwitches[kSwitchMemoDescriptions] = 0;
     }
-    sharedLiveWellView = UpperAscii(wellFolder).find("DROPBOX") != std::string::npos &&
+    sharedLiveWellView = sys::UpperAscii(wellFolder).find("DROPBOX") != std::string::npos &&
                          liveWellSharing && officeInstallation;
     derivedWell = !wellBaseName.empty() && wellBaseName.front() == '~';
 

@@ -161,7 +161,7 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
     std::copy_n(records.begin(), copied, screenRowRecords.begin());
 
     const PageRows page = PaintFiveInchRows(dc, records, budget, endLimit, pageBottom);
-    RunPagePainters(dc, page, futureRows, firstIndex);
+    RunPagePainters(dc, page, RowForm::Screen, futureRows, firstIndex);
     offsetWellRecords.clear();
     offsetRowCount = 0;
     FinishPage(dc);
