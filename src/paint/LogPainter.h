@@ -504,7 +504,6 @@ private:
     int32_t TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY);
     // The five-inch composition after its checks: grid, records, rows and painters.
     void ComposeFiveInchImage();
-    void RunImagePainters(gfx::Canvas& dc, const PageRows& page);
     // The painters the window and the page image share, each under its own switches.
     bool DescriptionColumnShown();
     bool CoarseDescriptionColumnShown() const;
@@ -558,8 +557,9 @@ private:
     void PaintSideTrackLine(gfx::Canvas& dc, int32_t depth, int32_t y);
     void PaintPercentDepthLine(gfx::Canvas& dc, int32_t depth, int32_t y);
     void PaintRowDescription(gfx::Canvas& dc, const RECORD& record, int32_t y, RowForm form);
-    void RunPagePainters(gfx::Canvas& dc, const PageRows& page, int32_t futureRows,
-                         int32_t firstIndex);
+    // The page painters in their one order, each for the window's page, the page image or both.
+    void RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm form,
+                         int32_t futureRows = 0, int32_t firstIndex = 0);
     void PaintSurveyStation(gfx::Canvas& dc, const RECORD& record, const SurveyLayout& layout,
                             int32_t y, bool headerRow);
     // The printed compressed row's one survey line, from the first station of its records.

@@ -1,6 +1,7 @@
 // The display schemes a well starts with, and what makes a stored scheme usable.
 #include "settings/SCHEME.h"
 #include "wellfile/records/FixedText.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ SCHEME BuiltInScheme(uint16_t siteProfile)
     }
     scheme.switches[kMemoNotes] = 1;
     scheme.switches[kSlide] = 1;
-    if (siteProfile == 62) {
+    if (ProfileHas(siteProfile, ProfileTrait::DescriptionsAlwaysOn)) {
         scheme.switches[kDescriptions] = 1;
         scheme.switches[kMemoNotes] = 0;
         scheme.switches[kMemoDescriptions] = 0;

@@ -3,6 +3,7 @@
 #include "app/view/WindowSurface.h"
 #include "curves/Curves.h"
 #include "gasmon/AutoGas.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void SettingsHost::ApplyBuiltInSwitches()
 void SettingsHost::KeepProfileDescriptionColumn()
 {
     LogWindow& w = win();
-    if (w.siteProfile != 62)
+    if (!ProfileHas(w.siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         return;
     w.trackSwitches[kDescriptions] = 1;
     w.trackSwitches[kMemoDescriptions] = 0;

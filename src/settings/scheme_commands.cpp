@@ -1,15 +1,9 @@
-// The scheme commands of the main menu: the mud-log view (51716) and the custom-track view (51717).
+// The scheme commands of the main menu: the mud-log view and the custom-track view.
 #include "app/LogWindow.h"
+#include "app/commands/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "gasmon/AutoGas.h"
 #include "platform/ui/MenuBar.h"
-
-namespace {
-
-constexpr int kFirstSchemeItem = 51716;
-constexpr int kLastSchemeItem = 51721;
-
-} // namespace
 
 void SettingsHost::CmSchemeMudlog() { SelectScheme(0); }
 
@@ -19,8 +13,8 @@ void SettingsHost::SelectScheme(int index)
 {
     LogWindow& w = win();
     if (w.menu) {
-        for (int id = kFirstSchemeItem; id <= kLastSchemeItem; ++id)
-            w.menu->Check(id, id == kFirstSchemeItem + index);
+        for (int id = kFirstSchemeId; id <= kLastSchemeId; ++id)
+            w.menu->Check(id, id == kFirstSchemeId + index);
     }
     currentScheme = index;
     WELLSETTINGS settings;
@@ -31,7 +25,7 @@ void SettingsHost::SelectScheme(int index)
     if (index == 0)
         w.customTracksOn = false;
     else
-        w.openedSettings.openingOption3970 = 0; // the custom view never uses the four curve tracks
+        w.openedSettings.profile25Variant = 0; // the custom view never uses the four curve tracks
 
     ApplyScheme(index, true);
     w.ApplyLogLayout(w.siteProfile, 0);

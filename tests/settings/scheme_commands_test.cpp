@@ -1,9 +1,8 @@
 // The scheme commands and the scheme items of the main menu, on a well opened for real.
 #include "SchemeFixture.h"
+#include "app/commands/CommandIds.h"
 
 namespace {
-
-constexpr int kMudlogItem = 51716;
 
 class SchemeCommandTest : public SchemeFixture {
 protected:
@@ -33,38 +32,38 @@ TEST_F(SchemeCommandTest, MudlogStoresSchemeZeroAndLeavesTheOtherSettings)
     StoreSettings(settings);
     window->currentScheme = 1;
     window->customTracksOn = true;
-    menu_->Check(kMudlogItem, false);
+    menu_->Check(kCmSchemeMudlog, false);
 
-    window->EvCommand(kMudlogItem);
+    window->EvCommand(kCmSchemeMudlog);
 
     EXPECT_EQ(StoredSchemeNumber(), 0);
     EXPECT_EQ(StoredSettings().maxWobScale, 250);
     EXPECT_EQ(window->currentScheme, 0);
     EXPECT_FALSE(window->customTracksOn);
-    EXPECT_TRUE(menu_->IsChecked(kMudlogItem));
+    EXPECT_TRUE(menu_->IsChecked(kCmSchemeMudlog));
 }
 
 TEST_F(SchemeCommandTest, CustomStoresSchemeOneAndLeavesTheFourCurveTracks)
 {
-    window->openedSettings.openingOption3970 = 1;
+    window->openedSettings.profile25Variant = 1;
     SchemeSet schemes = OwnSchemes();
     schemes[1].switches[27] = 0;
     StoreSchemes(schemes);
 
-    window->EvCommand(51717);
+    window->EvCommand(kCmSchemeCustom);
 
     EXPECT_EQ(StoredSchemeNumber(), 1);
     EXPECT_EQ(window->currentScheme, 1);
-    EXPECT_EQ(window->openedSettings.openingOption3970, 0);
+    EXPECT_EQ(window->openedSettings.profile25Variant, 0);
     EXPECT_EQ(window->trackSwitches[27], 0);
-    EXPECT_FALSE(menu_->IsChecked(kMudlogItem));
+    EXPECT_FALSE(menu_->IsChecked(kCmSchemeMudlog));
 }
 
 TEST_F(SchemeCommandTest, UnreadableSettingsAreNotOverwrittenWithZeros)
 {
     temp_.WriteBytes("wells/w.cfg", std::string(100, '\x05'));
 
-    window->EvCommand(kMudlogItem);
+    window->EvCommand(kCmSchemeMudlog);
 
     EXPECT_EQ(temp_.ReadBytes("wells/w.cfg"), std::string(100, '\x05'));
     EXPECT_EQ(window->currentScheme, 0);
@@ -80,18 +79,18 @@ class SchemeItems : public SchemeCommandTest, public ::testing::WithParamInterfa
 
 TEST_P(SchemeItems, AreOnlyTheMudlogItemCheckedForSchemeZero)
 {
-    QMenu* popup = menu_->PopupOf(kMudlogItem);
+    QMenu* popup = menu_->PopupOf(kCmSchemeMudlog);
     ASSERT_NE(popup, nullptr);
-    for (int id = 51717; id <= 51721; ++id)
+    for (int id = kCmSchemeCustom; id <= kLastSchemeId; ++id)
         menu_->Append(popup, id, "stale");
     window->currentScheme = GetParam().schemeBefore;
 
     window->RebuildMenu(6);
 
-    EXPECT_EQ(menu_->Text(kMudlogItem), "Mudlog");
-    EXPECT_EQ(menu_->PopupOf(kMudlogItem), popup);
-    EXPECT_EQ(menu_->IsChecked(kMudlogItem), GetParam().checked);
-    for (int id = 51717; id <= 51721; ++id)
+    EXPECT_EQ(menu_->Text(kCmSchemeMudlog), "Mudlog");
+    EXPECT_EQ(menu_->PopupOf(kCmSchemeMudlog), popup);
+    EXPECT_EQ(menu_->IsChecked(kCmSchemeMudlog), GetParam().checked);
+    for (int id = kCmSchemeCustom; id <= kLastSchemeId; ++id)
         EXPECT_FALSE(menu_->Contains(id)) << id;
     EXPECT_EQ(window->currentScheme, GetParam().schemeAfter);
 }
@@ -112,7 +111,7 @@ TEST_F(SchemeCommandTest, MenuRebuildRepairsAnUnnamedCustomScheme)
     window->RebuildMenu(6);
 
     EXPECT_EQ(SchemeBytes(), Bytes(BuiltInSchemes(window->siteProfile)));
-    EXPECT_EQ(menu_->Text(kMudlogItem), "Mudlog");
+    EXPECT_EQ(menu_->Text(kCmSchemeMudlog), "Mudlog");
 }
 
 struct OwnCurveCase {

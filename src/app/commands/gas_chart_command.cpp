@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 
 #include "app/LogWindow.h"
+#include "app/commands/CommandIds.h"
 #include "charts/ChartDlg.h"
 #include "drilling/Driller.h"
 
@@ -17,7 +18,7 @@ void LogWindow::CmGasChart()
     if (gasChart) {
         gasChart->CloseChart();
         gasChart.reset();
-        CheckMenuItem(51917, false);
+        CheckMenuItem(kCmGasChart, false);
         InvalidateWindow(true);
         return;
     }
@@ -39,7 +40,7 @@ void LogWindow::CmGasChart()
         JournalCommand("Open Gas Chart at  %d  %s  %s",
                        driller ? driller->RigStateText() : std::string());
     }
-    CheckMenuItem(51917, true);
+    CheckMenuItem(kCmGasChart, true);
 }
 
 // A chart saved on a screen that is gone, or shrunk to nothing, comes back where it can be seen.

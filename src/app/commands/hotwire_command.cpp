@@ -1,13 +1,14 @@
 // The "&Hotwire" switch: the total gas is the measured (hot-wire) total rather than the sum of
 // the components. It is the one display switch the well settings keep.
 #include "app/LogWindow.h"
+#include "app/commands/CommandIds.h"
 #include "platform/ui/MenuBar.h"
 
 void LogWindow::CmHotwire()
 {
     hotWireTotal = !hotWireTotal;
     if (menu)
-        menu->Check(51886, hotWireTotal);
+        menu->Check(kCmHotwire, hotWireTotal);
     WELLSETTINGS record;
     if (!LoadWellSettings(record))
         return;

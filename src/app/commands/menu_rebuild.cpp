@@ -6,17 +6,15 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "app/commands/MenuIds.h"
+#include "app/commands/CommandIds.h"
 #include "app/commands/MenuResources.h"
 #include "app/shell/OneOf.h"
 #include "platform/ui/MenuBar.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
-
-constexpr int kFirstSchemeId = 51716;
-constexpr int kLastSchemeId = 51721;
 
 // Gas systems that bring their own gas readings: 6 "TIERRA", 10 "WITS", 11 "IBALL".
 bool ExternalGas(int gasSystem) { return OneOf(gasSystem, {6, 10, 11}); }
@@ -70,12 +68,12 @@ void LogWindow::AddImportMenuItems()
         return;
     // A derived well has nothing to import into: even the drilling menu's own item goes.
     if (derivedWell) {
-        menu->Remove(19872);
-        menu->Remove(19873);
+        menu->Remove(kCmImportMudlogData);
+        menu->Remove(kCmImportRopText);
         return;
     }
-    Add(*menu, "Import", 19872, "Mudlog data");
-    Add(*menu, "Import", 19873, "Import ROP From Text File");
+    Add(*menu, "Import", kCmImportMudlogData, "Mudlog data");
+    Add(*menu, "Import", kCmImportRopText, "Import ROP From Text File");
 }
 
 int LogWindow::RebuildMenu(int part)
@@ -86,8 +84,8 @@ int LogWindow::RebuildMenu(int part)
     const int p = siteProfile;
 
     if (lithLegendShown)
-        m.Check(51950, true);
-    m.Remove(52801);
+        m.Check(kCmLithLegend, true);
+    m.Remove(kCmEndOfWellReport);
 
     RemoveRange(m, kFirstRecentId, kFirstRecentId + kRecentCount - 1);
     if (!drillingMode) {
@@ -98,26 +96,26 @@ int LogWindow::RebuildMenu(int part)
                 Add(m, "File", id++, path);
     }
     if (derivedWell)
-        m.Remove(51918);
+        m.Remove(kCmSurveyInputs);
 
     if (OneOf(p, {4, 64, 11, 17, 78, 20})) {
-        m.Remove(51704);
-        m.Remove(51886);
+        m.Remove(kCmEditDescriptions);
+        m.Remove(kCmHotwire);
         if (!OneOf(p, {17, 78, 20}))
-            m.Remove(51700);
+            m.Remove(kCmEnterShows);
     } else {
-        m.Remove(51925);
-        m.Remove(51926);
+        m.Remove(kCmEnterTemperatures);
+        m.Remove(kCmEnterShaleDensity);
     }
     if (p == 88 || p == 20) {
-        m.Remove(51925);
-        m.Remove(51926);
+        m.Remove(kCmEnterTemperatures);
+        m.Remove(kCmEnterShaleDensity);
     }
     if (!SwitchOn(kSwitchDescriptions))
-        m.Remove(51704);
-    m.Remove(51935);
+        m.Remove(kCmEditDescriptions);
+    m.Remove(kCmNewFeatures);
 
-    if (OneOf(p, {12, 80})) {
+    if (ProfileHas(p, ProfileTrait::HotwireChoice)) {
         // The command sets the option again, checks the item and stores it in the settings.
         if (hotWireTotal) {
             hotWireTotal = false;
@@ -125,11 +123,11 @@ int LogWindow::RebuildMenu(int part)
         }
     } else {
         hotWireTotal = true;
-        m.Remove(51886);
+        m.Remove(kCmHotwire);
     }
     if (!drillingMode) {
-        m.Remove(51686);
-        m.Remove(51800);
+        m.Remove(kCmAlarms);
+        m.Remove(kCmGasMonitorSetup);
     }
 
     if ((part == 5 || part == -1) && !tops.empty())
@@ -137,81 +135,81 @@ int LogWindow::RebuildMenu(int part)
     if (part == 6 || part == -1)
         RebuildSchemeItems();
 
-    m.Remove(51706);
+    m.Remove(kCmElogDataAsText);
     if (curves)
-        Add(m, "View", 51706, "Elog Data As Text");
-    Add(m, "View", 51916, "Horizontal");
+        Add(m, "View", kCmElogDataAsText, "Elog Data As Text");
+    Add(m, "View", kCmViewHorizontal, "Horizontal");
     if (ExternalGas(gasSystem))
-        m.Remove(51917);
+        m.Remove(kCmGasChart);
     else
-        Add(m, "View", 51917, "Real Time Gas Chart ");
+        Add(m, "View", kCmGasChart, "Real Time Gas Chart ");
     if (wellHasSurveys && !derivedWell)
-        Add(m, "View", 51936, "View/Create TVD Log ");
+        Add(m, "View", kCmViewTvdLog, "View/Create TVD Log ");
     else
-        m.Remove(51936);
-    Add(m, "View", 51921, "Wits Chart..");
-    Add(m, "View", 52800, "View Bit Record");
-    Add(m, "View", 52801, "End Of Well Report");
-    Add(m, "View", 52802, "Down Time Report");
+        m.Remove(kCmViewTvdLog);
+    Add(m, "View", kCmWitsChart, "Wits Chart..");
+    Add(m, "View", kCmBitRecord, "View Bit Record");
+    Add(m, "View", kCmEndOfWellReport, "End Of Well Report");
+    Add(m, "View", kCmDowntimeReport, "Down Time Report");
 
-    m.Remove(51698);
-    m.Remove(51708);
+    m.Remove(kCmSetLagTime);
+    m.Remove(kCmTvdFileData);
     if (drillingMode) {
-        Add(m, "Enter/Edit Data", 51923, "Flare...");
-        Add(m, "Enter/Edit Data", 51698, "Lagtime...");
+        Add(m, "Enter/Edit Data", kCmEnterFlare, "Flare...");
+        Add(m, "Enter/Edit Data", kCmSetLagTime, "Lagtime...");
     }
 
-    if (OneOf(p, {4, 64, 11, 20}))
-        m.Remove(51694);
+    if (ProfileHas(p, ProfileTrait::SandShaleLayout))
+        m.Remove(kCmGasAsPercent);
     const bool percentPossible =
         SwitchOn(kSwitchGas) &&
         (SwitchOn(kSwitchDescriptions) || SwitchOn(kSwitchMemoDescriptions)) && !customTracksOn;
     if (!percentPossible) {
         gasAsPercent = false;
-        m.Check(51694, false);
+        m.Check(kCmGasAsPercent, false);
     }
-    m.Enable(51694, percentPossible);
+    m.Enable(kCmGasAsPercent, percentPossible);
 
-    m.Remove(51710);
+    m.Remove(kCmRemoteMonitor);
     if (!drillingMode) {
         if (openedFromEmailCopy) {
-            Add(m, "Setup", 51701, "Email File Copy");
+            Add(m, "Setup", kCmRemoteMonitorSetup, "Email File Copy");
         } else {
-            Add(m, "Setup", 51701, "Remote Monitor");
-            Add(m, "Options", 51710, "Enable Remote Monitor");
-            m.Check(51710, remoteMonitorOn);
+            Add(m, "Setup", kCmRemoteMonitorSetup, "Remote Monitor");
+            Add(m, "Options", kCmRemoteMonitor, "Enable Remote Monitor");
+            m.Check(kCmRemoteMonitor, remoteMonitorOn);
         }
     }
     if (p == 110)
-        Add(m, "Options", 51799, "Export Varian Data");
+        Add(m, "Options", kCmExportVarianData, "Export Varian Data");
     if (p != 17)
-        m.Remove(51703);
+        m.Remove(kCmAddNote);
 
     if (drillingMode) {
-        Add(m, "Setup", 51944, "Real Time Updates");
-        Add(m, "Setup", 51901, "Remote Update...");
+        Add(m, "Setup", kCmLiveUpdateSetup, "Real Time Updates");
+        Add(m, "Setup", kCmRemoteUpdate, "Remote Update...");
     }
     if (derivedWell)
-        m.Remove(51924);
+        m.Remove(kCmHorizontalOptions);
     else
-        Add(m, "Setup", 51924, "Horizontal Options...");
+        Add(m, "Setup", kCmHorizontalOptions, "Horizontal Options...");
 
-    Add(m, "Options", 51681, "Drilling");
-    m.Check(61687, offsetRopOn);
-    m.Check(51681, drillingMode);
+    Add(m, "Options", kCmDrilling, "Drilling");
+    m.Check(kCmOffsetRop, offsetRopOn);
+    m.Check(kCmDrilling, drillingMode);
     if (drillingMode) {
-        m.Remove(51779);
+        m.Remove(kCmGasMonitor);
         if (!WitsCarriesGas(gasSystem)) {
-            Add(m, "Options", 51779, "Gas Monitor");
-            m.Check(51779, gasMonitor != nullptr);
+            Add(m, "Options", kCmGasMonitor, "Gas Monitor");
+            m.Check(kCmGasMonitor, gasMonitor != nullptr);
         }
-        m.Remove(51777);
-        Add(m, "Options", 51777, WitsCarriesGas(gasSystem) ? "Wits/Gas Monitor" : "Wits Monitor");
-        m.Check(51777, witsLink != nullptr);
-        Add(m, "Options", 51939, "Custom Wits");
-        Add(m, "Setup", 51940, "Setup Custom Wits Feed");
-        m.Check(51940, customWits != nullptr);
-        Add(m, "Setup", 51945, "Setup TCP Wits Feed");
+        m.Remove(kCmWitsMonitor);
+        Add(m, "Options", kCmWitsMonitor, WitsCarriesGas(gasSystem) ? "Wits/Gas Monitor" : "Wits Monitor");
+        m.Check(kCmWitsMonitor, witsLink != nullptr);
+        Add(m, "Options", kCmCustomWits, "Custom Wits");
+        Add(m, "Setup", kCmCustomWitsSetup, "Setup Custom Wits Feed");
+        m.Check(kCmCustomWitsSetup, customWits != nullptr);
+        Add(m, "Setup", kCmWitsConnection, "Setup TCP Wits Feed");
     }
     AddImportMenuItems();
     return 1;

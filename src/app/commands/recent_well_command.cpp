@@ -1,6 +1,6 @@
 // Opening a well of the recent list: the open well's objects are released first.
 #include "app/LogWindow.h"
-#include "app/commands/MenuIds.h"
+#include "app/commands/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "curves/CUSTOMDATA.h"
 #include "curves/Curves.h"
@@ -42,7 +42,7 @@ void LogWindow::ReleaseOpenWellObjects()
     zoomImage.reset();
     if (horizontalView) {
         horizontalView.reset();
-        CheckMenuItem(51916, false);
+        CheckMenuItem(kCmViewHorizontal, false);
     }
     derivedWell = false;
     picturesShown = false;

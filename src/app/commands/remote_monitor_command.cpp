@@ -1,5 +1,6 @@
 // The remote monitor switch: timer 1 polls the receive folder for packages from the rig.
 #include "app/LogWindow.h"
+#include "app/commands/CommandIds.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
@@ -18,7 +19,7 @@ void LogWindow::CmRemoteMonitor()
         receiveFolder = dataFolder;
 
     if (!remoteMonitorOn && firstCopy) {
-        CheckMenuItem(51710, true);
+        CheckMenuItem(kCmRemoteMonitor, true);
         remoteMonitorOn = true;
         if (timers)
             timers->SetTimer(kRemoteMonitorTimer, settings.intervalSeconds * 1000);
@@ -33,7 +34,7 @@ void LogWindow::CmRemoteMonitor()
     if (!firstCopy && !firstPaintPending)
         ui::MessageBox("Remote Monitor can only be enabled with the\nfirst instance of Drevano",
                        "ERROR");
-    CheckMenuItem(51710, false);
+    CheckMenuItem(kCmRemoteMonitor, false);
     remoteMonitorOn = false;
     if (timers)
         timers->KillTimer(kRemoteMonitorTimer);

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/commands/MenuIds.h"
+#include "app/commands/CommandIds.h"
 #include "app/shell/OneOf.h"
 #include "app/view/WindowSurface.h"
 #include "platform/ui/MenuBar.h"
@@ -37,11 +37,11 @@ void LogWindow::CmGasAsPercent()
     if (!GasAsPercentPossible()) {
         ui::MessageBox("Ratio Plot Not Available", "Info");
         gasAsPercent = false;
-        CheckMenuItem(51694, false);
+        CheckMenuItem(kCmGasAsPercent, false);
         return;
     }
     gasAsPercent = !gasAsPercent;
-    CheckMenuItem(51694, gasAsPercent);
+    CheckMenuItem(kCmGasAsPercent, gasAsPercent);
     InvalidateWindow(true);
 }
 
@@ -53,14 +53,14 @@ void LogWindow::CmOffsetRop()
     }
     if (offsetRopOn) {
         offsetRopOn = false;
-        CheckMenuItem(61687, false);
+        CheckMenuItem(kCmOffsetRop, false);
     } else {
         if (offsetWellPath.empty())
             ChooseOffsetWell();
         if (offsetWellPath.empty())
             return;
         offsetRopOn = true;
-        CheckMenuItem(61687, true);
+        CheckMenuItem(kCmOffsetRop, true);
         LoadOffsetWellRecords();
     }
     InvalidateWindow(true);
@@ -69,7 +69,7 @@ void LogWindow::CmOffsetRop()
 void LogWindow::CmLithLegend()
 {
     lithLegendShown = !lithLegendShown;
-    CheckMenuItem(51950, lithLegendShown);
+    CheckMenuItem(kCmLithLegend, lithLegendShown);
     InvalidateWindow(true);
 }
 

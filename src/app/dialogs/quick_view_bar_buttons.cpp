@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
+#include "app/commands/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/WindowSurface.h"
 #include "curves/CUSTOMDATA.h"
@@ -9,12 +10,8 @@
 #include "horizontal/HorzDlg.h"
 #include "platform/ui/MessageHost.h"
 
-namespace {
-
-constexpr int kFirstCustomSchemeItem = 51716;
-constexpr int kLastCustomSchemeItem = 51719;
-
-} // namespace
+// The bar unchecks the first four scheme items when it switches the custom tracks.
+constexpr int kLastBarSchemeId = kFirstSchemeId + 3;
 
 bool QBTNDLG::OwnerVisible() const
 {
@@ -114,7 +111,7 @@ void QBTNDLG::CustomTracksClicked()
         return;
     }
     if (w.openedWithCustomTracks) {
-        for (int id = kFirstCustomSchemeItem; id <= kLastCustomSchemeItem; ++id)
+        for (int id = kFirstSchemeId; id <= kLastBarSchemeId; ++id)
             w.CheckMenuItem(id, false);
     }
     if (w.customTracksOn)

@@ -7,7 +7,7 @@
 #include "app/dialogs/HelpDlg.h"
 #include "app/LogWindow.h"
 #include "app/dialogs/STATUSDLG.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void DV_MESSAGE_DLG::Create()
 
 void DV_MESSAGE_DLG::SetupWindow()
 {
-    message_ = UpperAscii(message_);
+    message_ = sys::UpperAscii(message_);
     SetText(kMessageStatic, message_);
 }
 

@@ -8,12 +8,12 @@
 struct OpenedSettings {
     int32_t ratesInFeetPerHour = 0;       // +12
     int32_t offsetWellValue82 = 0;        // +82
-    int32_t openingValue3382 = 0;         // +3382
+    int32_t gammaScaleIndex = 0;          // +3382
     int32_t showSurveyData = 0;           // +3947
-    uint8_t openingOption3970 = 0;        // +3970
+    uint8_t profile25Variant = 0;         // +3970
     uint8_t openingOption4770 = 0;        // +4770
-    uint8_t displayOption4609 = 0;        // +4609, written back in drilling mode only
-    int32_t displayValue3982 = 0;         // +3982, 1..5
-    bool displayValue3982InUse = false;   // the window option that shows that value is on
+    uint8_t headerStampOption = 0;        // +4609, written back in drilling mode only
+    int32_t co2ScaleCode = 0;             // +3982, 1..5
+    bool co2ScaleInUse = false;           // the window option that shows that value is on
     std::array<char, 100> viewText{};     // +3986
 };

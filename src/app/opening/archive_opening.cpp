@@ -13,7 +13,7 @@
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 std::string LowerExtension(const std::string& name)
 {
     const std::size_t dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : LowerAscii(name.substr(dot));
+    return dot == std::string::npos ? std::string() : sys::LowerAscii(name.substr(dot));
 }
 
 // "x (2).dv_" becomes "x.dv_": the name is cut before "(", one trailing blank removed.
@@ -69,7 +69,7 @@ void RemoveStagingFolder(const std::string& folder)
 int LogWindow::OpenFileOrArchive(const std::string& path)
 {
     (void)sys::ClearReadOnly(path);
-    const std::string upper = UpperAscii(path);
+    const std::string upper = sys::UpperAscii(path);
     const bool downloaded = upper.find("TEMPORARY") != std::string::npos ||
                             upper.find("INTERNET") != std::string::npos;
     (void)sys::ChangeCurrentFolder(dataFolder);

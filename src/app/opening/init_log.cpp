@@ -12,6 +12,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -53,12 +54,11 @@ bool UnreachableCurveDrive(std::string_view name, bool developer)
     return drive < 'C' || (developer && drive != 'C');
 }
 
-// The name and extension of a stored path that may carry Windows separators.
+// The name and extension of a stored path that may carry a drive and Windows separators.
 std::string StoredFileName(std::string_view stored)
 {
-    std::string name(stored);
-    const std::size_t cut = name.find_last_of("\\/:");
-    return cut == std::string::npos ? name : name.substr(cut + 1);
+    const std::size_t drive = stored.find(':');
+    return sys::NameOf(drive == std::string_view::npos ? stored : stored.substr(drive + 1));
 }
 
 } // namespace
@@ -102,7 +102,7 @@ int LogWindow::InitLog()
         std::string time;
         FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
         AppendJournal(FormatText("Refresh CFG file at  %d  %s  ", currentDepth, time.c_str()), 1);
-        if (siteProfile == 17 || siteProfile == 88) {
+        if (ProfileHas(siteProfile, ProfileTrait::PercentGasFormat)) {
             record.alternateFormat = 1;
             record.chromatographPercent = 1;
             record.logarithmicGasScales = 1;

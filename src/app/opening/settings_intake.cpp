@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
 #include "wellfile/records/FixedText.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -29,17 +30,17 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
 
     // Fields cleared in the file as well as in the window.
     if (p != 15)
-        record.displayOption3956 = 0;
+        record.monitorWitsErrors = 0;
     if (!OneOf(p, {62, 91}))
         record.combineIc4Nc4 = 0;
     record.displayValue4552 = 50;
     record.openingClearedValue4771 = 0;
-    record.setupOption5009 = 0;
+    record.secondAlternateFormat = 0;
     if (!developerSwitch)
-        record.installationOption5011 = 0;
+        record.alternateGasGrid = 0;
     record.displayOptions5018[0] = 0;
     record.displayOptions5018[1] = 0;
-    if (p != 153)
+    if (!ProfileHas(p, ProfileTrait::SpanishHeader))
         record.spanishHeader = 0;
     // Copied out first: std::max takes references, which a packed field cannot give.
     const int32_t liveUpdateInterval = record.liveUpdateIntervalFt;
@@ -47,13 +48,13 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     for (int kind : {0, 2, 3, 5, 6, 7, 8, 9})
         record.liveUpdateKinds[kind] = 1;
     if (drillingMode && (OneOf(p, {21, 35}) || operatorPresetA || operatorPresetB))
-        record.displayOption4609 = 1;
+        record.headerStampOption = 1;
     if (record.siteProfile == 0 && p != 0) {
         record.siteProfile = p;
         write = true;
     }
 
-    const uint8_t previousWitsOption = wellSettings.witsDrillingOption4568;
+    const uint8_t previousWitsOption = wellSettings.sendTotalGasToEdr;
     const int previousGasSystem = gasSystem;
     WELLSETTINGS& w = wellSettings;
     w = record;
@@ -64,12 +65,12 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     if (!drillingMode && !fromCommandLine && record.viewTopDepth > startDepth &&
         record.viewTopDepth < currentDepth)
         windowTopDepth = record.viewTopDepth;
-    if (OneOf(p, {17, 88})) {
+    if (ProfileHas(p, ProfileTrait::PercentGasFormat)) {
         w.chromatographPercent = 1;
         w.logarithmicGasScales = 1;
         w.alternateFormat = 1;
     }
-    if (!OneOf(p, {12, 80}))
+    if (!ProfileHas(p, ProfileTrait::HotwireChoice))
         w.hotwireDisplay = 1;
     hotWireTotal = w.hotwireDisplay != 0;
     drillingMode = wellSite && !derivedWell && !fromCommandLine && record.drillingModeOn != 0;
@@ -85,22 +86,22 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
         if (developerSwitch && w.gasSystem == 7)
             w.gasSystem = 3;
         if (w.gasSystem != 11)
-            w.hiddenSetupOption4676 = 0;
+            w.witsDepthFromDongle = 0;
     } else {
-        w.gasMonitorOption3386 = 0;
+        w.gasMonitorOn = 0;
         w.gasSystem = 0;
-        w.hiddenSetupOption4676 = 0;
+        w.witsDepthFromDongle = 0;
     }
     if (w.ratesInFeetPerHour)
         w.logarithmicRateScale = 0;
     if (p != 37)
-        w.displayOption3961 = 0;
+        w.customTracksStartUnchecked = 0;
     if (p != 25) {
-        w.transferOption3963 = 0;
-        w.openingOption3970 = 0;
+        w.witsUpdate = 0;
+        w.profile25Variant = 0;
     }
-    if (w.displayValue3982 < 1 || w.displayValue3982 > 5)
-        w.displayValue3982 = 1;
+    if (w.co2ScaleCode < 1 || w.co2ScaleCode > 5)
+        w.co2ScaleCode = 1;
     if (p == 110) {
         w.sendConfigFile = 1;
         w.sendHorizontalConfigFile = 1;
@@ -111,8 +112,8 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     if (wellSite)
         w.openingOption4567 = 0;
     if (!OneOf(p, {2, 110, 141})) {
-        w.witsDrillingOption4568 = previousWitsOption;
-        FollowGasSystem(w.witsDrillingOption4568, previousGasSystem);
+        w.sendTotalGasToEdr = previousWitsOption;
+        FollowGasSystem(w.sendTotalGasToEdr, previousGasSystem);
     }
     if (p == 21)
         w.reverseCo2Curve = 1;
@@ -126,12 +127,12 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     if (OneOf(p, {17, 21, 35, 88, 136}))
         w.alternateSurveyPosition = 0;
     if (!OneOf(p, {17, 35}))
-        w.headerOption4775 = 0;
+        w.headerVariant = 0;
     if (p == 19)
         w.customLas = 0;
     if (p != 21)
-        w.profileOption5012 = 0;
-    w.spanishHeader = p == 153 ? 1 : 0;
+        w.c5PlusOption = 0;
+    w.spanishHeader = ProfileHas(p, ProfileTrait::SpanishHeader) ? 1 : 0;
 
     // The window's own copies that other facets read.
     gasSystem = w.gasSystem;
@@ -149,12 +150,12 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
 
     openedSettings.ratesInFeetPerHour = w.ratesInFeetPerHour;
     openedSettings.offsetWellValue82 = w.offsetWellValue82;
-    openedSettings.openingValue3382 = w.openingValue3382;
+    openedSettings.gammaScaleIndex = w.gammaScaleIndex;
     openedSettings.showSurveyData = w.showSurveyData;
-    openedSettings.openingOption3970 = w.openingOption3970;
+    openedSettings.profile25Variant = w.profile25Variant;
     openedSettings.openingOption4770 = w.openingOption4770;
-    openedSettings.displayOption4609 = w.displayOption4609;
-    openedSettings.displayValue3982 = w.displayValue3982;
+    openedSettings.headerStampOption = w.headerStampOption;
+    openedSettings.co2ScaleCode = w.co2ScaleCode;
     std::copy(std::begin(w.viewText), std::end(w.viewText), openedSettings.viewText.begin());
     return write;
 }

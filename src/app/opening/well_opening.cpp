@@ -15,8 +15,9 @@
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ constexpr int kOfficeMenu = 2;
 constexpr int kDrillingMenu = 3;
 constexpr uint16_t kSampleWellProfile = 10;
 constexpr int32_t kNarrowScreen = 1024;
-
-bool NarrowProfile(uint16_t profile) { return profile == 4 || profile == 8 || profile == 31; }
 
 std::string DateText(const sys::SystemTime& t)
 {
@@ -123,15 +122,16 @@ int LogWindow::OpenWell(const std::string& requested)
     profileChanged = features.profileChanged;
     derivedWellAsOffice = false;
 
-    if (NarrowProfile(siteProfile) || screenWidth < kNarrowScreen) {
+    const bool narrowProfile = ProfileHas(siteProfile, ProfileTrait::Narrow);
+    if (narrowProfile || screenWidth < kNarrowScreen) {
         features.surveysAndHorizontal = false;
         features.extendedRecordFile = false;
         features.horizontalView = false;
         customTracksOn = false;
-        if (NarrowProfile(siteProfile))
+        if (narrowProfile)
             trackSwitches[kSwitchMemoDescriptions] = 0;
     }
-    sharedLiveWellView = UpperAscii(wellFolder).find("DROPBOX") != std::string::npos &&
+    sharedLiveWellView = sys::UpperAscii(wellFolder).find("DROPBOX") != std::string::npos &&
                          liveWellSharing && officeInstallation;
     derivedWell = !wellBaseName.empty() && wellBaseName.front() == '~';
 

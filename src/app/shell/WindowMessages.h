@@ -35,8 +35,3 @@ inline constexpr std::uint32_t WM_TGAWITS_DATA = ui::WM_USER + 6;
 // The system command of the window's close box.
 inline constexpr std::uintptr_t SC_CLOSE = 0xF060;
 
-// Command ids the shell itself sends or binds.
-inline constexpr int kCmFileOpen = 51689;
-inline constexpr int kCmExit = 51692;
-// Alt+D of accelerator table 1 sends it; no handler takes it.
-inline constexpr int kCmAltD = 116;

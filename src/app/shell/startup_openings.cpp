@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/shell/CommandLine.h"
+#include "app/commands/CommandIds.h"
+#include "platform/sys/AsciiCase.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
@@ -24,14 +26,6 @@ constexpr const char* kDesktopText =
     "IS LIKELY DISCONNECTED FROM\n\rSUPPORT FILES. DO NOT OPEN, AND DO NOT COPY TO THE "
     "DREVANO\n\rFOLDER OR YOU WILL LOSE A LARGE PORTION OF YOU DATA\n\rTHIS FILE SHOULD BE "
     "DELETED FROM THE DESKTOP\n\r\n\rDREVANO FILES SHOULD NEVER BE PLACED ON THE DESKTOP\n\r";
-
-std::string UpperCase(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 bool Contains(const std::string& text, const char* part)
 {
@@ -65,7 +59,7 @@ StartupOpenings LogWindow::PlanStartupOpenings()
         ui::MessageBox(kCloseCopiesText, commandLinePath);
         ForgetCommandLine(commandLinePath);
     }
-    const std::string upper = UpperCase(commandLinePath);
+    const std::string upper = sys::UpperAscii(commandLinePath);
     if (!officeInstallation && Contains(upper, "DESKTOP") && Contains(upper, ".DVW")) {
         ui::MessageBox(kDesktopText, commandLinePath);
         ForgetCommandLine(commandLinePath);

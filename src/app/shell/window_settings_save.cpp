@@ -19,13 +19,13 @@ void LogWindow::SaveWindowSettings()
     std::copy(openedSettings.viewText.begin(), openedSettings.viewText.end(), settings.viewText);
     settings.ratesInFeetPerHour = openedSettings.ratesInFeetPerHour;
     settings.offsetWellValue82 = openedSettings.offsetWellValue82;
-    settings.openingValue3382 = openedSettings.openingValue3382;
+    settings.gammaScaleIndex = openedSettings.gammaScaleIndex;
     settings.showSurveyData = openedSettings.showSurveyData;
-    settings.openingOption3970 = openedSettings.openingOption3970;
+    settings.profile25Variant = openedSettings.profile25Variant;
     settings.openingOption4770 = openedSettings.openingOption4770;
-    settings.displayOption4609 = drillingMode ? openedSettings.displayOption4609 : 0;
-    if (openedSettings.displayValue3982InUse)
-        settings.displayValue3982 = openedSettings.displayValue3982;
+    settings.headerStampOption = drillingMode ? openedSettings.headerStampOption : 0;
+    if (openedSettings.co2ScaleInUse)
+        settings.co2ScaleCode = openedSettings.co2ScaleCode;
 
     if (!IsMinimized()) {
         const WindowPlacement stored = ClampedPlacement(

@@ -4,6 +4,7 @@
 #include "app/LogWindow.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/layout/ProfileSet.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, 
 
     if (compact) {
         const int32_t depthEdge = printing ? printDepthTrackX : depthTrackX;
-        const std::string connection = profile == 120 ? "KD" : connectionLabel;
+        const std::string connection =
+            ProfileHas(profile, ProfileTrait::KdConnectionLabel) ? "KD" : connectionLabel;
         dc.Save();
         dc.SetBkMode(gfx::BkMode::Transparent);
         dc.SetTextAlign({});

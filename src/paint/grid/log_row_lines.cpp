@@ -6,7 +6,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
 #include "paint/grid/HorizontalLine.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void LogPainter::PaintRowDescription(gfx::Canvas& dc, const RECORD& record, int3
         dc.SetBkMode(image ? gfx::BkMode::Opaque : gfx::BkMode::Transparent);
     const gfx::Color colourBefore = dc.SetTextColor(colourTable[colour_item::kDescriptions].colour);
     if (image)
-        dc.TextOut(descriptionTrackX + 3, y, UpperAscii(text));
+        dc.TextOut(descriptionTrackX + 3, y, sys::UpperAscii(text));
     else
         dc.TextOut(descriptionTrackX + 2, y, text);
     dc.SetTextColor(colourBefore);

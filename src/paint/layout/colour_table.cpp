@@ -130,7 +130,7 @@ int LogPainter::InitColourTable(int reset)
 
     ApplyLineFillItems(colourTable, lineFill, operatorPresetA);
 
-    if (w.openedSettings.openingOption3970 != 0)
+    if (w.openedSettings.profile25Variant != 0)
         ApplyProfile25Variant(colourTable, printing);
     if (profile == kCo2GreenProfile)
         colourTable[colour_item::kCo2].colour = kGreen;

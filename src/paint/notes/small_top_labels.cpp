@@ -1,7 +1,6 @@
 // The notes, lag marks and formation tops of the five-inch log drawn small, for the per-foot
 // compressed rates option: each text at its own row rather than at a depth-scaled y.
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "app/LogWindow.h"
@@ -9,6 +8,7 @@
 #include "paint/grid/HorizontalLine.h"
 #include "paint/notes/TopLabelText.h"
 #include "paint/page/TopRows.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/companions/TOPSEX.h"
 
 namespace {
@@ -86,9 +86,8 @@ void LogPainter::DrawSmallLabelNote(gfx::Canvas& dc, const RECORD& record, int32
         return;
     slot = std::min(slot, kLastNoteSlot);
     const bool red = text.substr(0, 2).find('*') != std::string::npos;
-    std::string shown = text.front() == '>' || text.front() == '<' ? text.substr(1) : text;
-    std::transform(shown.begin(), shown.end(), shown.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string shown =
+        sys::UpperAscii(text.front() == '>' || text.front() == '<' ? text.substr(1) : text);
     const int32_t fineOffset = record.topLabelValues[0];
     const int32_t x = w.MemoSlotX(slot) + (printing ? fineOffset * h / 10 : fineOffset);
     const gfx::Size extent = dc.TextExtent(shown);

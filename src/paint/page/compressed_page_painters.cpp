@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
 #include "curves/CUSTOMDATA.h"
 #include "curves/Curves.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
+#include "paint/layout/ProfileTraits.h"
 
 void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
 {
@@ -49,11 +49,11 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
     if (CoarseDescriptionColumnShown())
         DrawDescriptionColumnCoarse(dc, std::span<const RECORD>(page.window).subspan(beforeAt), v,
                                     y0 + h, 0, page.pageBottomY);
-    if (SandShaleTrackOn() && OneOf(w.siteProfile, {4, 64, 11, 20})) {
+    if (SandShaleTrackOn() && ProfileHas(w.siteProfile, ProfileTrait::SandShaleLayout)) {
         SndShale sandShale(w, first, dc);
         sandShale.Paint(dc, first, y0, v + 1);
     }
-    if (SwitchOn(kSwitchShows) && !OneOf(w.siteProfile, {4, 64})) {
+    if (SwitchOn(kSwitchShows) && !ProfileHas(w.siteProfile, ProfileTrait::NoShowsTrack)) {
         if (fluTrackX >= 1)
             DrawFluorescenceTrackCoarse(dc, first, h, v + 1, y0, 0, 0);
         if (cutTrackX >= 1)
@@ -61,7 +61,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         if (porTrackX >= 1)
             DrawPorosityTrack(dc, first, h, v, y0);
     }
-    if (w.siteProfile == 115 || hdcaOption ||
+    if (ProfileHas(w.siteProfile, ProfileTrait::HdCaTrack) || hdcaOption ||
         (SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount >= 1))
         DrawHdCaTrack(dc, first, h, v, y0);
     if (SwitchOn(kSwitchFlare) && !wideGasTrack) {

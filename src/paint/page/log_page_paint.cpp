@@ -9,6 +9,7 @@
 #include "curves/CUSTOMDATA.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
         w.firstPaintPending = false;
         return;
     }
-    connectionLabel = w.siteProfile == 120 ? "KD" : "_c";
+    connectionLabel = ProfileHas(w.siteProfile, ProfileTrait::KdConnectionLabel) ? "KD" : "_c";
     // A paint that stops early (no well, no memory) leaves the first paint still to come.
     if (PaintFiveInchPage(dc))
         w.firstPaintPending = false;
@@ -156,7 +157,7 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
     std::copy_n(records.begin(), copied, screenRowRecords.begin());
 
     const PageRows page = PaintFiveInchRows(dc, records, budget, endLimit, pageBottom);
-    RunPagePainters(dc, page, futureRows, firstIndex);
+    RunPagePainters(dc, page, RowForm::Screen, futureRows, firstIndex);
     offsetWellRecords.clear();
     offsetRowCount = 0;
     FinishPage(dc);

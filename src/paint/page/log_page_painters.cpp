@@ -1,5 +1,5 @@
-// The page painters of the five-inch page, run over the rows in their fixed order once the row
-// loop has drawn the page's grid and rows.
+// The page painters of the five-inch page and of the page image: one ordered table, run over
+// the rows once the row loop has drawn the page's grid and rows.
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -8,92 +8,261 @@
 #include "curves/Curves.h"
 #include "las/TextDlg.h"
 #include "paint/tracks/SndShale.h"
+#include "paint/layout/ProfileTraits.h"
 
-void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, int32_t futureRows,
-                                 int32_t firstIndex)
+namespace {
+
+// Where the window's page and the page image part ways. The image draws its notes from the log
+// top and its markers whatever the switches say; the window alone keeps its tool windows,
+// editors and scroll state in step with the page.
+struct PageRules {
+    bool screen;                      // the tool windows, pictures and render request
+    bool depthColumnNeedsRop;         // and counts the rows below TD that site profile 131 adds
+    bool gammaNearBottomOnly;         // the real-time gamma only near the current depth
+    bool temperatureNeedsGas;
+    bool hdcaByProfileOrOption;       // besides the switch with a column
+    bool markersNeedRop;
+    bool downtimeMarkers;
+    bool editorHidesNotes;            // an in-place editor or the gas-as-percent display
+    bool customTracksCoverShortReports;
+    int32_t noteRowsAbove;            // memos and short reports start this many rows higher
+    bool customPointsFromBudget;      // the custom tracks get the records read, not the rows
+    int32_t wobExtraPoints;
+};
+
+constexpr PageRules kScreenRules{.screen = true,
+                                 .depthColumnNeedsRop = true,
+                                 .gammaNearBottomOnly = true,
+                                 .temperatureNeedsGas = true,
+                                 .hdcaByProfileOrOption = true,
+                                 .markersNeedRop = true,
+                                 .downtimeMarkers = true,
+                                 .editorHidesNotes = true,
+                                 .customTracksCoverShortReports = true,
+                                 .noteRowsAbove = 1,
+                                 .customPointsFromBudget = false,
+                                 .wobExtraPoints = 0};
+constexpr PageRules kImageRules{.screen = false,
+                                .depthColumnNeedsRop = false,
+                                .gammaNearBottomOnly = false,
+                                .temperatureNeedsGas = false,
+                                .hdcaByProfileOrOption = false,
+                                .markersNeedRop = false,
+                                .downtimeMarkers = false,
+                                .editorHidesNotes = false,
+                                .customTracksCoverShortReports = false,
+                                .noteRowsAbove = 0,
+                                .customPointsFromBudget = true,
+                                .wobExtraPoints = 1};
+
+} // namespace
+
+void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm form,
+                                 int32_t futureRows, int32_t firstIndex)
 {
-    LogWindow& w = win();
-    const int32_t h = rowHeight;
-    const int32_t y0 = logTopY;
-    const int32_t rows = page.lastRowIndex + 1;
-    const int32_t top = w.windowTopDepth;
-    const int32_t lastDrawn = page.lastDrawnDepth;
-    const bool ropOn = SwitchOn(kSwitchRop);
-    const bool editorOpen = InPlaceEditorOpen();
-    const bool gammaData = SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma;
+    struct Run {
+        const PageRows& page;
+        const PageRules& rules;
+        int32_t futureRows;
+        int32_t firstIndex;
+        int32_t rows;                 // last row index + 1
+        int32_t top;                  // the window top depth
+        std::size_t topExtIndex;      // its extended record
+        int32_t y0;
+    };
+    using Step = void (*)(LogPainter&, gfx::Canvas&, const Run&);
+    struct Entry {
+        Step step;
+        bool onScreen;
+        bool onImage;
+    };
+    // The steps that stand at different places in the two orders are written once and listed at
+    // both places, each for its own page.
+    constexpr auto depthColumn = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+        if (!r.rules.depthColumnNeedsRop) {
+            p.PaintDepthColumn(dc, r.page.first, r.page.lastRowIndex, p.rowHeight, p.charWidth,
+                               r.y0);
+            return;
+        }
+        if (p.SwitchOn(kSwitchRop))
+            p.PaintDepthColumn(dc, r.page.first, r.rows + r.futureRows, p.rowHeight, p.charWidth,
+                               r.y0);
+    };
+    constexpr auto formationTops = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+        p.DrawFormationTops(dc, r.page.first, r.page.lastRowIndex, p.rowHeight, r.y0);
+    };
+    constexpr auto hdcaTrack = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+        const bool byProfileOrOption =
+            r.rules.hdcaByProfileOrOption &&
+            (ProfileHas(p.win().siteProfile, ProfileTrait::HdCaTrack) || p.hdcaOption);
+        if (byProfileOrOption || (p.SwitchOn(kSwitchCalcimeterHardness) && p.hdcaColumnCount >= 1))
+            p.DrawHdCaTrack(dc, r.page.first, p.rowHeight, r.page.lastRowIndex, r.y0);
+    };
+    constexpr auto depthMarkers = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+        if (r.rules.markersNeedRop && !p.SwitchOn(kSwitchRop))
+            return;
+        const int32_t below = r.page.lastDrawnDepth + 2;
+        p.DrawShowMarkers(dc, r.top, below);
+        p.DrawDstMarkers(dc, r.top, below);
+        p.DrawReportMarkers(dc, r.top, below);
+        if (r.rules.downtimeMarkers)
+            p.DrawDowntimeMarkers(dc, r.top, below);
+    };
+    constexpr auto memos = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+        LogWindow& w = p.win();
+        const bool memoSwitch =
+            p.SwitchOn(kSwitchMemoDescriptions) || p.SwitchOn(kSwitchMemoNotes);
+        const bool hidden = r.rules.editorHidesNotes && (p.InPlaceEditorOpen() || p.gasAsPercent);
+        if (w.memoCount > 0 && memoSwitch && !hidden)
+            w.DrawMemos(dc, r.top, r.page.lastDrawnDepth, p.rowHeight,
+                        r.y0 - r.rules.noteRowsAbove * p.rowHeight, 0);
+    };
 
-    if (ropOn) {
-        PaintDepthColumn(dc, page.first, rows + futureRows, h, charWidth, y0);
-        DrawRateCurve(dc, page.first, rows, h, y0, 0);
-    }
-    if (SwitchOn(kSwitchCo2))
-        DrawCo2Curve(dc, page.first, rows, h, y0, 1);
-    const int32_t gammaWindow = OneOf(w.siteProfile, {2, 92}) ? 300 : 500;
-    if (gammaData && top > w.currentDepth - gammaWindow)
-        DrawRealTimeGammaCurve(dc, page.first, rows, h, y0, 0);
-    if (SwitchOn(kSwitchGas) && alternativeGasLayout) {
-        DrawGasCurves(dc, page.first, h, y0, rows, 0);
-        if (SwitchOn(kSwitchTemperature))
-            DrawTemperatureCurve(dc, page.first, h, y0, rows);
-    }
-    if (SandShaleTrackOn() && OneOf(w.siteProfile, {4, 64, 11, 20})) {
-        SndShale sandShale(w, page.first, dc);
-        sandShale.Paint(dc, page.first, y0, rows);
-    }
-    if (DescriptionColumnShown())
-        DrawDescriptionColumn(dc, page.first, rows, y0 + h + h / 2, page.pageBottomY);
-    DrawShowTracks(dc, page);
-    if (w.siteProfile == 115 || hdcaOption ||
-        (SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount >= 1))
-        DrawHdCaTrack(dc, page.first, h, page.lastRowIndex, y0);
-    DrawPageFlareTrack(dc, page);
-    if (w.offsetRopOn && offsetRowCount > 0)
-        DrawRateCurve(dc, &offsetWellRecords[1], visibleRows, h, y0, 1);
-    if (ropOn && w.curves && w.curves->HasData() && !w.lasImportRunning) {
-        w.curves->DrawTracks(dc, 2 * rows, top, -1, h, y0, 0, 0);
-        if (w.elogTextWindow)
-            w.elogTextWindow->FillRows(w.curves->RecordsFromDepth(top), page.rowBudget, 1);
-    }
-    if (w.dataTextWindow)
-        FillRecordTextWindow(firstIndex);
-    if (ropOn) {
-        DrawShowMarkers(dc, top, lastDrawn + 2);
-        DrawDstMarkers(dc, top, lastDrawn + 2);
-        DrawReportMarkers(dc, top, lastDrawn + 2);
-        DrawDowntimeMarkers(dc, top, lastDrawn + 2);
-    }
-    if (w.noteDialog)
-        w.DrawNoteRuler(0);
-    if (picturesListed && picturesShown && !w.customTracksCoverPictures)
-        DrawPagePictures(dc, page);
-    PaintLogHeading(dc);
-    if (w.horizontalScrollBar && !editorOpen)
-        w.renderPending = true;
-    if (picturesListed)
-        DrawPictureMarkers(dc);
-    const auto topIndex = static_cast<std::size_t>(std::max(top - w.startDepth, 0));
-    const bool topExtRecord = topIndex < extRecordBuffer.size();
-    if (customTracksOn && topExtRecord && screenCustomData)
-        screenCustomData->Draw(dc, page.first - 1, &extRecordBuffer[topIndex], y0, 2 * rows, h,
-                               lastDrawn, 0);
-    const bool memoSwitch = SwitchOn(kSwitchMemoDescriptions) || SwitchOn(kSwitchMemoNotes);
-    if (w.memoCount > 0 && memoSwitch && !editorOpen && !gasAsPercent)
-        w.DrawMemos(dc, top, lastDrawn, h, y0 - h, 0);
-    DrawFormationTops(dc, page.first, page.lastRowIndex, h, y0);
-    if (SwitchOn(kSwitchWob) && topExtRecord)
-        DrawWobCurve(dc, &extRecordBuffer[topIndex], 2 * page.lastRowIndex + 1, h, y0, 0);
-    if (w.shortReportCount > 0 && !w.wellSettings.hideShortReports &&
-        !w.customTracksCoverShortReports)
-        w.DrawShortReports(dc, top, lastDrawn, h, y0 - h, 0);
-    if (gammaData && (!SwitchOn(kSwitchGammaRay) || !w.curves))
-        DrawGammaScale(dc, page.pageBottomY, h);
-    if (SwitchOn(kSwitchLithology))
-        DrawAccessoryColumn(dc, y0, rows, page.first);
+    const Entry kSteps[] = {
+        {depthColumn, true, false},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             if (p.SwitchOn(kSwitchRop))
+                 p.DrawRateCurve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 0);
+         }, true, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             if (p.SwitchOn(kSwitchCo2))
+                 p.DrawCo2Curve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 1);
+         }, true, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             const LogWindow& w = p.win();
+             if (!p.SwitchOn(kSwitchRealTimeGamma) || !w.depthFacts.realTimeGamma)
+                 return;
+             const int32_t window = OneOf(w.siteProfile, {2, 92}) ? 300 : 500;
+             if (!r.rules.gammaNearBottomOnly || r.top > w.currentDepth - window)
+                 p.DrawRealTimeGammaCurve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 0);
+         }, true, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             if (!p.alternativeGasLayout)
+                 return;
+             const bool gas = p.SwitchOn(kSwitchGas);
+             if (gas)
+                 p.DrawGasCurves(dc, r.page.first, p.rowHeight, r.y0, r.rows, 0);
+             if (p.SwitchOn(kSwitchTemperature) && (gas || !r.rules.temperatureNeedsGas))
+                 p.DrawTemperatureCurve(dc, r.page.first, p.rowHeight, r.y0, r.rows);
+         }, true, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             LogWindow& w = p.win();
+             if (!p.SandShaleTrackOn() || !ProfileHas(w.siteProfile, ProfileTrait::SandShaleLayout))
+                 return;
+             SndShale sandShale(w, r.page.first, dc);
+             sandShale.Paint(dc, r.page.first, r.y0, r.rows);
+         }, true, true},
+        {depthColumn, false, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             if (p.DescriptionColumnShown())
+                 p.DrawDescriptionColumn(dc, r.page.first, r.rows,
+                                         r.y0 + p.rowHeight + p.rowHeight / 2,
+                                         r.page.pageBottomY);
+         }, true, true},
+        {formationTops, false, true},
+        {hdcaTrack, false, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) { p.DrawShowTracks(dc, r.page); },
+         true, true},
+        {hdcaTrack, true, false},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) { p.DrawPageFlareTrack(dc, r.page); },
+         true, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             if (p.win().offsetRopOn && p.offsetRowCount > 0)
+                 p.DrawRateCurve(dc, &p.offsetWellRecords[1], p.visibleRows, p.rowHeight, r.y0, 1);
+         }, true, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             LogWindow& w = p.win();
+             if (!p.SwitchOn(kSwitchRop) || !w.curves || !w.curves->HasData() ||
+                 w.lasImportRunning)
+                 return;
+             w.curves->DrawTracks(dc, 2 * r.rows, r.top, -1, p.rowHeight, r.y0, 0, 0);
+             if (r.rules.screen && w.elogTextWindow)
+                 w.elogTextWindow->FillRows(w.curves->RecordsFromDepth(r.top), r.page.rowBudget,
+                                            1);
+         }, true, true},
+        {[](LogPainter& p, gfx::Canvas&, const Run& r) {
+             if (p.win().dataTextWindow)
+                 p.FillRecordTextWindow(r.firstIndex);
+         }, true, false},
+        {depthMarkers, true, false},
+        {[](LogPainter& p, gfx::Canvas&, const Run&) {
+             if (p.win().noteDialog)
+                 p.win().DrawNoteRuler(0);
+         }, true, false},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             if (p.picturesListed && p.picturesShown && !p.win().customTracksCoverPictures)
+                 p.DrawPagePictures(dc, r.page);
+         }, true, false},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run&) { p.PaintLogHeading(dc); }, true, true},
+        {[](LogPainter& p, gfx::Canvas&, const Run&) {
+             // The page image follows at idle time, for sideways scrolling.
+             if (p.win().horizontalScrollBar && !p.InPlaceEditorOpen())
+                 p.win().renderPending = true;
+         }, true, false},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run&) {
+             if (p.picturesListed)
+                 p.DrawPictureMarkers(dc);
+         }, true, false},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             const std::size_t topIndex = r.topExtIndex;
+             if (!p.customTracksOn || topIndex >= p.extRecordBuffer.size() || !p.screenCustomData)
+                 return;
+             const int32_t points =
+                 2 * (r.rules.customPointsFromBudget ? r.page.rowBudget : r.rows);
+             p.screenCustomData->Draw(dc, r.page.first - 1, &p.extRecordBuffer[topIndex], r.y0,
+                                      points, p.rowHeight, r.page.lastDrawnDepth, 0);
+         }, true, true},
+        {memos, true, false},
+        {formationTops, true, false},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             const std::size_t topIndex = r.topExtIndex;
+             if (!p.SwitchOn(kSwitchWob) || topIndex >= p.extRecordBuffer.size())
+                 return;
+             p.DrawWobCurve(dc, &p.extRecordBuffer[topIndex],
+                            2 * r.page.lastRowIndex + 1 + r.rules.wobExtraPoints, p.rowHeight,
+                            r.y0, 0);
+         }, true, true},
+        {memos, false, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             LogWindow& w = p.win();
+             const bool covered =
+                 r.rules.customTracksCoverShortReports && w.customTracksCoverShortReports;
+             if (w.shortReportCount > 0 && !w.wellSettings.hideShortReports && !covered)
+                 w.DrawShortReports(dc, r.top, r.page.lastDrawnDepth, p.rowHeight,
+                                    r.y0 - r.rules.noteRowsAbove * p.rowHeight, 0);
+         }, true, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             const LogWindow& w = p.win();
+             const bool gammaData = p.SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma;
+             if (gammaData && (!p.SwitchOn(kSwitchGammaRay) || !w.curves))
+                 p.DrawGammaScale(dc, r.page.pageBottomY, p.rowHeight);
+         }, true, false},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             if (p.SwitchOn(kSwitchLithology))
+                 p.DrawAccessoryColumn(dc, r.y0, r.rows, r.page.first);
+         }, true, false},
+        {depthMarkers, false, true},
+    };
+
+    const LogWindow& w = win();
+    const bool screen = form == RowForm::Screen;
+    const int32_t topExtIndex = std::max(w.windowTopDepth - w.startDepth, 0);
+    const Run run{.page = page,
+                  .rules = screen ? kScreenRules : kImageRules,
+                  .futureRows = futureRows,
+                  .firstIndex = firstIndex,
+                  .rows = page.lastRowIndex + 1,
+                  .top = w.windowTopDepth,
+                  .topExtIndex = static_cast<std::size_t>(topExtIndex),
+                  .y0 = logTopY};
+    for (const Entry& entry : kSteps)
+        if (screen ? entry.onScreen : entry.onImage)
+            entry.step(*this, dc, run);
 }
 
 bool LogPainter::DescriptionColumnShown()
 {
-    if (win().siteProfile == 62)
+    if (ProfileHas(win().siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         trackSwitches[kSwitchDescriptions] = 1;
     return SwitchOn(kSwitchDescriptions) && !descriptionLineInRows && !InPlaceEditorOpen() &&
            !gasAsPercent && !descriptionsInCustomTrack;
@@ -101,7 +270,7 @@ bool LogPainter::DescriptionColumnShown()
 
 void LogPainter::DrawShowTracks(gfx::Canvas& dc, const PageRows& page)
 {
-    if (!SwitchOn(kSwitchShows) || OneOf(win().siteProfile, {4, 64}))
+    if (!SwitchOn(kSwitchShows) || ProfileHas(win().siteProfile, ProfileTrait::NoShowsTrack))
         return;
     const int32_t h = rowHeight;
     if (porTrackX >= 1)

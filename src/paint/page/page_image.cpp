@@ -64,7 +64,7 @@ void LogPainter::ComposeFiveInchImage()
     ReadOffsetWindow();
     const PageRows page =
         PaintFiveInchRows(dc, records, budget, endLimit, pageBottom, RowForm::Image);
-    RunImagePainters(dc, page);
+    RunPagePainters(dc, page, RowForm::Image);
     offsetWellRecords.clear();
     offsetRowCount = 0;
 }

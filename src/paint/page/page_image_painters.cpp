@@ -1,70 +1,12 @@
-// The page painters of the page image, in the image's own order: the five-inch and the
-// compressed pages.
+// The page painters of the compressed page image, in the image's own order.
 #include <algorithm>
 #include <span>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
 #include "curves/CUSTOMDATA.h"
 #include "curves/Curves.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
-
-void LogPainter::RunImagePainters(gfx::Canvas& dc, const PageRows& page)
-{
-    LogWindow& w = win();
-    const int32_t h = rowHeight;
-    const int32_t y0 = logTopY;
-    const int32_t rows = page.lastRowIndex + 1;
-    const int32_t top = w.windowTopDepth;
-    const int32_t lastDrawn = page.lastDrawnDepth;
-    const bool ropOn = SwitchOn(kSwitchRop);
-
-    if (ropOn)
-        DrawRateCurve(dc, page.first, rows, h, y0, 0);
-    if (SwitchOn(kSwitchCo2))
-        DrawCo2Curve(dc, page.first, rows, h, y0, 1);
-    if (SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma)
-        DrawRealTimeGammaCurve(dc, page.first, rows, h, y0, 0);
-    if (alternativeGasLayout) {
-        if (SwitchOn(kSwitchGas))
-            DrawGasCurves(dc, page.first, h, y0, rows, 0);
-        if (SwitchOn(kSwitchTemperature))
-            DrawTemperatureCurve(dc, page.first, h, y0, rows);
-    }
-    if (SandShaleTrackOn() && OneOf(w.siteProfile, {4, 64, 11, 20})) {
-        SndShale sandShale(w, page.first, dc);
-        sandShale.Paint(dc, page.first, y0, rows);
-    }
-    PaintDepthColumn(dc, page.first, page.lastRowIndex, h, charWidth, y0);
-    if (DescriptionColumnShown())
-        DrawDescriptionColumn(dc, page.first, rows, y0 + h + h / 2, page.pageBottomY);
-    DrawFormationTops(dc, page.first, page.lastRowIndex, h, y0);
-    if (SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount >= 1)
-        DrawHdCaTrack(dc, page.first, h, page.lastRowIndex, y0);
-    DrawShowTracks(dc, page);
-    DrawPageFlareTrack(dc, page);
-    if (w.offsetRopOn && offsetRowCount > 0)
-        DrawRateCurve(dc, &offsetWellRecords[1], visibleRows, h, y0, 1);
-    if (ropOn && w.curves && w.curves->HasData() && !w.lasImportRunning)
-        w.curves->DrawTracks(dc, 2 * rows, top, -1, h, y0, 0, 0);
-    PaintLogHeading(dc);
-    const auto topIndex = static_cast<std::size_t>(std::max(top - w.startDepth, 0));
-    const bool topExtRecord = topIndex < extRecordBuffer.size();
-    if (customTracksOn && topExtRecord && screenCustomData)
-        screenCustomData->Draw(dc, page.first - 1, &extRecordBuffer[topIndex], y0,
-                               2 * page.rowBudget, h, lastDrawn, 0);
-    if (SwitchOn(kSwitchWob) && topExtRecord)
-        DrawWobCurve(dc, &extRecordBuffer[topIndex], 2 * page.lastRowIndex + 2, h, y0, 0);
-    const bool memoSwitch = SwitchOn(kSwitchMemoDescriptions) || SwitchOn(kSwitchMemoNotes);
-    if (w.memoCount > 0 && memoSwitch)
-        w.DrawMemos(dc, top, lastDrawn, h, y0, 0);
-    if (w.shortReportCount > 0 && !w.wellSettings.hideShortReports)
-        w.DrawShortReports(dc, top, lastDrawn, h, y0, 0);
-    DrawShowMarkers(dc, top, lastDrawn + 2);
-    DrawDstMarkers(dc, top, lastDrawn + 2);
-    DrawReportMarkers(dc, top, lastDrawn + 2);
-}
 
 void LogPainter::RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page)
 {

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
 #include "paint/tracks/RateTrackSpan.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::span<const Segment> SegmentsOf(int scaleType, uint16_t profile)
     case 2: return kType2;
     case 3: return kType3;
     case 4: return kType4;
-    case 5: return OneOf(profile, {4, 11, 20, 64}) ? std::span<const Segment>(kType5Slow)
+    case 5: return ProfileHas(profile, ProfileTrait::SandShaleLayout) ? std::span<const Segment>(kType5Slow)
                                                   : std::span<const Segment>(kType5);
     case 6: return kType6;
     case 7: return kType7;

@@ -8,7 +8,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "reports/DSTREPORT.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/records/FixedText.h"
 
@@ -72,12 +72,12 @@ void WellStore::LoadDowntimeDepths()
     downtimeDepths.fill(0);
     const std::vector<std::string> names =
         sys::ListMatchingNames(sys::JoinPath(wellFolder, "*.txt"));
-    const std::string base = UpperAscii(wellBaseName);
+    const std::string base = sys::UpperAscii(wellBaseName);
     std::size_t slot = 0;
     for (const std::string& name : names) {
         if (slot == downtimeDepths.size())
             break;
-        const std::string upper = UpperAscii(name);
+        const std::string upper = sys::UpperAscii(name);
         const std::size_t marker = upper.find(kMarker);
         if (marker == std::string::npos || upper.find(base) == std::string::npos)
             continue;

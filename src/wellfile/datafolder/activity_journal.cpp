@@ -6,7 +6,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -51,7 +51,7 @@ void WellStore::AppendJournal(std::string_view text, int which)
     // The line is composed apart from the caller's text, whatever its length.
     std::string line(text.size() > kLongestText ? "Invalid data. text string to long" : text);
     if (w.drillingMode) {
-        line = UpperAscii(line);
+        line = sys::UpperAscii(line);
         const bool opened = line.find("OPENED") != std::string::npos;
         const Driller* driller = w.driller.get();
         const int feetPerHour = driller ? static_cast<int>(driller->rateFeetPerHour) : 0;

@@ -5,16 +5,9 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
+#include "platform/sys/Paths.h"
 
 namespace {
-
-// Index of the first character of the file name: both separators count, since well paths
-// arrive from Windows machines as well as from this one.
-std::size_t FileNameStart(std::string_view path)
-{
-    const std::size_t separator = path.find_last_of("\\/");
-    return separator == std::string_view::npos ? 0 : separator + 1;
-}
 
 std::string_view StripExtension(std::string_view name)
 {
@@ -54,9 +47,9 @@ int WellStore::BeginWellFileName(const std::string& path)
 
 void WellStore::SetWellFolderAndName(const std::string& path)
 {
-    const std::size_t nameStart = FileNameStart(path);
-    wellFolder = path.substr(0, nameStart);
-    wellBaseName = std::string(StripExtension(std::string_view(path).substr(nameStart)));
+    const std::string name = sys::NameOf(path);
+    wellFolder = path.substr(0, path.size() - name.size());
+    wellBaseName = std::string(StripExtension(name));
     win().SetPictureFolder();
     if (win().captionText.empty())
         LoadHeaderSummary();
@@ -64,8 +57,8 @@ void WellStore::SetWellFolderAndName(const std::string& path)
 
 std::string WellStore::FileNameOfPath(std::string_view path, bool withoutExtension)
 {
-    const std::string_view name = path.substr(FileNameStart(path));
-    return std::string(withoutExtension ? StripExtension(name) : name);
+    const std::string name = sys::NameOf(path);
+    return withoutExtension ? std::string(StripExtension(name)) : name;
 }
 
 std::string WellStore::BaseNameOfPath(std::string_view path)

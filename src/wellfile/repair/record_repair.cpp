@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -130,7 +130,7 @@ void RepairValues(RECORD& record)
 bool RepairTexts(RECORD& record)
 {
     CutText(record.lithology, 29, 29);
-    SetFixedText(record.lithology, UpperAscii(FixedText(record.lithology)));
+    SetFixedText(record.lithology, sys::UpperAscii(FixedText(record.lithology)));
     CutText(record.description, 29, 29);
     CutText(record.description2, 29, 29);
     CutText(record.note, 45, 44);
@@ -140,7 +140,7 @@ bool RepairTexts(RECORD& record)
         SetFixedText(record.lithology, "100BL");
     if (FixedText(record.lithology) == "100BL")
         DropAccessory(record);
-    return UpperAscii(FixedText(record.description)) == "SPACE";
+    return sys::UpperAscii(FixedText(record.description)) == "SPACE";
 }
 
 bool HasIgneousCode(std::string_view lithology)

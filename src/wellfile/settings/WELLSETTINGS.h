@@ -32,7 +32,7 @@ struct WELLSETTINGS {
     uint8_t drillingModeOn = 0;
     uint8_t reserved62[4] = {};
     int32_t lastBackupDepth = 0;          // depth of the last full backup while drilling
-    int32_t alarmValue70 = 0;
+    int32_t lagAlarmIntervalFt = 0;       // feet, 0 off
     int32_t witsValue74 = 0;
     int32_t drawTopsLine = 0;             // "Draw Tops Line"
     int32_t offsetWellValue82 = 0;
@@ -51,21 +51,21 @@ struct WELLSETTINGS {
     int32_t drillingValue3370 = 0;
     int32_t alternateFormat = 0;          // "Alternate Format"
     int32_t printOption3378 = 0;
-    int32_t openingValue3382 = 0;         // also read by the double-click actions
-    int32_t gasMonitorOption3386 = 0;
-    int32_t displayOption3390 = 0;
+    int32_t gammaScaleIndex = 0;          // also read by the double-click actions
+    int32_t gasMonitorOn = 0;
+    int32_t rateScaleIndex = 0;           // 0..2
     uint8_t totalGasAsPercent = 0;        // "Draw TG as %"
     uint8_t reserved3395[250] = {};
     char backupDrive[6] = {};             // e.g. "C:\"
     int32_t newWellValue3651 = 0;
-    int32_t drillingValue3655 = 0;
+    int32_t onBottomSwitchMode = 0;       // always 2
     int32_t markLagDepth = 0;             // "Mark Lag Depth On Log"
     int32_t linkValue3663 = 0;
     uint8_t witsDrillingBlock[260] = {};
     int32_t gasSystem = 0;                // 0..15; -1 none
     int32_t drillingValue3931 = 0;
     uint8_t reserved3935[4] = {};
-    int32_t linkValue3939 = 0;
+    int32_t witsPollingMode = 0;          // 1 request and reply, 0 time based
     int32_t useWitsDepth = 0;             // "Use Wits Depth"
     int32_t showSurveyData = 0;           // "Show Survey Data on Log"
     uint8_t linkOption3951 = 0;
@@ -73,21 +73,21 @@ struct WELLSETTINGS {
     uint8_t lasGasPpmInSendFile = 0;      // "LAS Gas Is PPM In Send File"
     uint8_t shaleOnLeft = 0;              // "Shale On Left"
     uint8_t printOption3955 = 0;
-    uint8_t displayOption3956 = 0;
+    uint8_t monitorWitsErrors = 0;        // "Monitor Wits Errors", site profile 15 only
     int32_t logarithmicRateScale = 0;     // "Logarithmic Rate Scale"
-    uint8_t displayOption3961 = 0;
+    uint8_t customTracksStartUnchecked = 0; // site profile 37: setup starts with them off
     uint8_t reserved3962 = 0;
-    uint8_t transferOption3963 = 0;
+    uint8_t witsUpdate = 0;
     uint8_t combineIc4Nc4 = 0;            // "Combine IC4 And NC4"
     uint8_t reserved3965 = 0;
     int32_t drillingValue3966 = 0;
-    uint8_t openingOption3970 = 0;
+    uint8_t profile25Variant = 0;         // site profile 25: its colours, header and curve tracks
     uint8_t reserved3971[4] = {};
     uint8_t interpolateTvdInLas = 0;      // "Interpolate TVD in LAS File"
     uint8_t displayOption3976 = 0;
     uint8_t useWitsGas = 0;               // "Use Wits Gas"
     int32_t linearGasScales = 0;          // "Linear Gas Scales"
-    int32_t displayValue3982 = 0;         // 1..5
+    int32_t co2ScaleCode = 0;             // 1..5
     char viewText[100] = {};              // written at shutdown, taken over at opening
     int32_t customTrackValue = 0;
     uint8_t reserved4090[36] = {};
@@ -115,7 +115,7 @@ struct WELLSETTINGS {
     uint8_t reserved4565 = 0;
     uint8_t unmannedMode = 0;             // "Unmanned ( Auto Correct Depth)"
     uint8_t openingOption4567 = 0;
-    uint8_t witsDrillingOption4568 = 0;
+    uint8_t sendTotalGasToEdr = 0;        // "Send  Total Gas To EDR"
     uint8_t customWitsOption4569 = 0;
     uint8_t reserved4570[4] = {};
     uint8_t reverseCo2Curve = 0;          // "Reverse Co2 Curve"
@@ -124,7 +124,7 @@ struct WELLSETTINGS {
     uint8_t veryFastRop = 0;              // "Very Fast ROP"
     uint8_t combineShalesInLas = 0;       // "Combine Shales In LAS File"
     uint8_t drawPpmScale = 0;             // "Draw PPM Scale"
-    uint8_t displayOption4609 = 0;
+    uint8_t headerStampOption = 0;
     // The 56-byte live-update block, +4610..+4665.
     int32_t liveUpdateIntervalFt = 0;     // at least 2
     uint8_t reserved4614[4] = {};
@@ -135,8 +135,8 @@ struct WELLSETTINGS {
     uint8_t sendColourFile = 0;           // "Send Color File"
     uint8_t memoOnConnectionClick = 0;    // "Create Memo On Conn Click"
     int32_t linkValue4672 = 0;
-    uint8_t hiddenSetupOption4676 = 0;
-    int32_t setupValue4677 = 0;
+    uint8_t witsDepthFromDongle = 0;      // "Wits Depth From Dongle"
+    int32_t hardnessLabel = 0;            // written by the scheme editor
     uint8_t disableAutoSlide = 0;         // "Disable Auto Slide"
     uint8_t reserved4682[8] = {};
     int32_t drillingValue4690 = 0;
@@ -151,7 +151,7 @@ struct WELLSETTINGS {
     uint8_t alternateSurveyPosition = 0;  // "Use Alternate Survey Position"
     uint8_t openingOption4770 = 0;
     int32_t openingClearedValue4771 = 0;
-    uint8_t headerOption4775 = 0;
+    uint8_t headerVariant = 0;            // of site profile 17
     uint8_t descriptionColumnSurveys = 0; // "Use Description Column For Surveys on One Inch Log "
     uint8_t downtimeOnZeroPumpPressure = 0; // "Enable Down Time On 0 PP"
     uint8_t printOption4778 = 0;
@@ -161,10 +161,10 @@ struct WELLSETTINGS {
     uint8_t sendChromatographToEdr = 0;   // "Send Chromat GasTo EDR"
     int32_t newWellValue5003 = 0;
     uint8_t morningReportOptions[2] = {};
-    uint8_t setupOption5009 = 0;
+    uint8_t secondAlternateFormat = 0;
     uint8_t linkSetupOption5010 = 0;
-    uint8_t installationOption5011 = 0;
-    uint8_t profileOption5012 = 0;
+    uint8_t alternateGasGrid = 0;
+    uint8_t c5PlusOption = 0;             // "C5_PLUS", a box nothing checks
     int32_t siteProfile = 0;              // the profile the record was written under
     uint8_t reserved5017 = 0;
     uint8_t displayOptions5018[2] = {};
@@ -195,7 +195,7 @@ static_assert(offsetof(WELLSETTINGS, chromatographPercent) == 56);
 static_assert(offsetof(WELLSETTINGS, hotwireDisplay) == 60);
 static_assert(offsetof(WELLSETTINGS, drillingModeOn) == 61);
 static_assert(offsetof(WELLSETTINGS, lastBackupDepth) == 66);
-static_assert(offsetof(WELLSETTINGS, alarmValue70) == 70);
+static_assert(offsetof(WELLSETTINGS, lagAlarmIntervalFt) == 70);
 static_assert(offsetof(WELLSETTINGS, witsValue74) == 74);
 static_assert(offsetof(WELLSETTINGS, drawTopsLine) == 78);
 static_assert(offsetof(WELLSETTINGS, offsetWellValue82) == 82);
@@ -211,20 +211,20 @@ static_assert(offsetof(WELLSETTINGS, rateHighlightBelow) == 3350);
 static_assert(offsetof(WELLSETTINGS, drillingValue3370) == 3370);
 static_assert(offsetof(WELLSETTINGS, alternateFormat) == 3374);
 static_assert(offsetof(WELLSETTINGS, printOption3378) == 3378);
-static_assert(offsetof(WELLSETTINGS, openingValue3382) == 3382);
-static_assert(offsetof(WELLSETTINGS, gasMonitorOption3386) == 3386);
-static_assert(offsetof(WELLSETTINGS, displayOption3390) == 3390);
+static_assert(offsetof(WELLSETTINGS, gammaScaleIndex) == 3382);
+static_assert(offsetof(WELLSETTINGS, gasMonitorOn) == 3386);
+static_assert(offsetof(WELLSETTINGS, rateScaleIndex) == 3390);
 static_assert(offsetof(WELLSETTINGS, totalGasAsPercent) == 3394);
 static_assert(offsetof(WELLSETTINGS, reserved3395) == 3395);
 static_assert(offsetof(WELLSETTINGS, backupDrive) == 3645);
 static_assert(offsetof(WELLSETTINGS, newWellValue3651) == 3651);
-static_assert(offsetof(WELLSETTINGS, drillingValue3655) == 3655);
+static_assert(offsetof(WELLSETTINGS, onBottomSwitchMode) == 3655);
 static_assert(offsetof(WELLSETTINGS, markLagDepth) == 3659);
 static_assert(offsetof(WELLSETTINGS, linkValue3663) == 3663);
 static_assert(offsetof(WELLSETTINGS, witsDrillingBlock) == 3667);
 static_assert(offsetof(WELLSETTINGS, gasSystem) == 3927);
 static_assert(offsetof(WELLSETTINGS, drillingValue3931) == 3931);
-static_assert(offsetof(WELLSETTINGS, linkValue3939) == 3939);
+static_assert(offsetof(WELLSETTINGS, witsPollingMode) == 3939);
 static_assert(offsetof(WELLSETTINGS, useWitsDepth) == 3943);
 static_assert(offsetof(WELLSETTINGS, showSurveyData) == 3947);
 static_assert(offsetof(WELLSETTINGS, linkOption3951) == 3951);
@@ -232,18 +232,18 @@ static_assert(offsetof(WELLSETTINGS, sandShaleOnly) == 3952);
 static_assert(offsetof(WELLSETTINGS, lasGasPpmInSendFile) == 3953);
 static_assert(offsetof(WELLSETTINGS, shaleOnLeft) == 3954);
 static_assert(offsetof(WELLSETTINGS, printOption3955) == 3955);
-static_assert(offsetof(WELLSETTINGS, displayOption3956) == 3956);
+static_assert(offsetof(WELLSETTINGS, monitorWitsErrors) == 3956);
 static_assert(offsetof(WELLSETTINGS, logarithmicRateScale) == 3957);
-static_assert(offsetof(WELLSETTINGS, displayOption3961) == 3961);
-static_assert(offsetof(WELLSETTINGS, transferOption3963) == 3963);
+static_assert(offsetof(WELLSETTINGS, customTracksStartUnchecked) == 3961);
+static_assert(offsetof(WELLSETTINGS, witsUpdate) == 3963);
 static_assert(offsetof(WELLSETTINGS, combineIc4Nc4) == 3964);
 static_assert(offsetof(WELLSETTINGS, drillingValue3966) == 3966);
-static_assert(offsetof(WELLSETTINGS, openingOption3970) == 3970);
+static_assert(offsetof(WELLSETTINGS, profile25Variant) == 3970);
 static_assert(offsetof(WELLSETTINGS, interpolateTvdInLas) == 3975);
 static_assert(offsetof(WELLSETTINGS, displayOption3976) == 3976);
 static_assert(offsetof(WELLSETTINGS, useWitsGas) == 3977);
 static_assert(offsetof(WELLSETTINGS, linearGasScales) == 3978);
-static_assert(offsetof(WELLSETTINGS, displayValue3982) == 3982);
+static_assert(offsetof(WELLSETTINGS, co2ScaleCode) == 3982);
 static_assert(offsetof(WELLSETTINGS, viewText) == 3986);
 static_assert(offsetof(WELLSETTINGS, customTrackValue) == 4086);
 static_assert(offsetof(WELLSETTINGS, horizontalValue) == 4126);
@@ -264,14 +264,14 @@ static_assert(offsetof(WELLSETTINGS, currentDepth) == 4560);
 static_assert(offsetof(WELLSETTINGS, hideShortReports) == 4564);
 static_assert(offsetof(WELLSETTINGS, unmannedMode) == 4566);
 static_assert(offsetof(WELLSETTINGS, openingOption4567) == 4567);
-static_assert(offsetof(WELLSETTINGS, witsDrillingOption4568) == 4568);
+static_assert(offsetof(WELLSETTINGS, sendTotalGasToEdr) == 4568);
 static_assert(offsetof(WELLSETTINGS, customWitsOption4569) == 4569);
 static_assert(offsetof(WELLSETTINGS, reverseCo2Curve) == 4574);
 static_assert(offsetof(WELLSETTINGS, setupOption4605) == 4605);
 static_assert(offsetof(WELLSETTINGS, veryFastRop) == 4606);
 static_assert(offsetof(WELLSETTINGS, combineShalesInLas) == 4607);
 static_assert(offsetof(WELLSETTINGS, drawPpmScale) == 4608);
-static_assert(offsetof(WELLSETTINGS, displayOption4609) == 4609);
+static_assert(offsetof(WELLSETTINGS, headerStampOption) == 4609);
 static_assert(offsetof(WELLSETTINGS, liveUpdateIntervalFt) == 4610);
 static_assert(offsetof(WELLSETTINGS, reserved4614) == 4614);
 static_assert(offsetof(WELLSETTINGS, liveUpdate) == 4618);
@@ -281,8 +281,8 @@ static_assert(offsetof(WELLSETTINGS, linkValue4666) == 4666);
 static_assert(offsetof(WELLSETTINGS, sendColourFile) == 4670);
 static_assert(offsetof(WELLSETTINGS, memoOnConnectionClick) == 4671);
 static_assert(offsetof(WELLSETTINGS, linkValue4672) == 4672);
-static_assert(offsetof(WELLSETTINGS, hiddenSetupOption4676) == 4676);
-static_assert(offsetof(WELLSETTINGS, setupValue4677) == 4677);
+static_assert(offsetof(WELLSETTINGS, witsDepthFromDongle) == 4676);
+static_assert(offsetof(WELLSETTINGS, hardnessLabel) == 4677);
 static_assert(offsetof(WELLSETTINGS, disableAutoSlide) == 4681);
 static_assert(offsetof(WELLSETTINGS, drillingValue4690) == 4690);
 static_assert(offsetof(WELLSETTINGS, fileStartDepth) == 4702);
@@ -295,7 +295,7 @@ static_assert(offsetof(WELLSETTINGS, airDrilling) == 4768);
 static_assert(offsetof(WELLSETTINGS, alternateSurveyPosition) == 4769);
 static_assert(offsetof(WELLSETTINGS, openingOption4770) == 4770);
 static_assert(offsetof(WELLSETTINGS, openingClearedValue4771) == 4771);
-static_assert(offsetof(WELLSETTINGS, headerOption4775) == 4775);
+static_assert(offsetof(WELLSETTINGS, headerVariant) == 4775);
 static_assert(offsetof(WELLSETTINGS, descriptionColumnSurveys) == 4776);
 static_assert(offsetof(WELLSETTINGS, downtimeOnZeroPumpPressure) == 4777);
 static_assert(offsetof(WELLSETTINGS, printOption4778) == 4778);
@@ -304,10 +304,10 @@ static_assert(offsetof(WELLSETTINGS, reserved5001) == 5001);
 static_assert(offsetof(WELLSETTINGS, sendChromatographToEdr) == 5002);
 static_assert(offsetof(WELLSETTINGS, newWellValue5003) == 5003);
 static_assert(offsetof(WELLSETTINGS, morningReportOptions) == 5007);
-static_assert(offsetof(WELLSETTINGS, setupOption5009) == 5009);
+static_assert(offsetof(WELLSETTINGS, secondAlternateFormat) == 5009);
 static_assert(offsetof(WELLSETTINGS, linkSetupOption5010) == 5010);
-static_assert(offsetof(WELLSETTINGS, installationOption5011) == 5011);
-static_assert(offsetof(WELLSETTINGS, profileOption5012) == 5012);
+static_assert(offsetof(WELLSETTINGS, alternateGasGrid) == 5011);
+static_assert(offsetof(WELLSETTINGS, c5PlusOption) == 5012);
 static_assert(offsetof(WELLSETTINGS, siteProfile) == 5013);
 static_assert(offsetof(WELLSETTINGS, reserved5017) == 5017);
 static_assert(offsetof(WELLSETTINGS, displayOptions5018) == 5018);

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "app/LogWindow.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -31,7 +31,7 @@ int WellStore::HeaderTimeZoneOffset()
     WELLHEADER header;
     if (!LoadWellHeader(header))
         return -1;
-    const std::string state = UpperAscii(FixedText(header.state));
+    const std::string state = sys::UpperAscii(FixedText(header.state));
     for (const StateZone& zone : kStateZones) {
         for (std::string_view mark : zone.marks) {
             if (!mark.empty() && state.find(mark) != std::string::npos)

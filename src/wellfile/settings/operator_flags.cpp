@@ -2,7 +2,7 @@
 #include "wellfile/settings/OperatorKeywords.h"
 
 #include "platform/sys/RegistryFile.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr uint16_t kFlag1Profile = 106;
 // installation without the key sets no flag.
 std::string Keyword(const sys::RegistryFile& registry, std::string_view name)
 {
-    return UpperAscii(registry.GetString(kOperatorKeywordsKey, name).value_or(std::string()));
+    return sys::UpperAscii(registry.GetString(kOperatorKeywordsKey, name).value_or(std::string()));
 }
 
 bool Contains(std::string_view upperText, std::string_view keyword)
@@ -48,12 +48,12 @@ OperatorKeywords OperatorKeywords::Read()
 OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_view operatorText,
                                  std::string_view geologistText, uint16_t siteProfile)
 {
-    const std::string upperOperator = UpperAscii(operatorText);
+    const std::string upperOperator = sys::UpperAscii(operatorText);
     OperatorFlags result;
     for (int flag = 1; flag <= 11; ++flag)
         result.flags[flag] = Contains(upperOperator, keywords.flagKeywords[flag]);
     result.flags[1] = result.flags[1]
-                      || Contains(UpperAscii(geologistText), keywords.flag1GeologistKeyword)
+                      || Contains(sys::UpperAscii(geologistText), keywords.flag1GeologistKeyword)
                       || siteProfile == kFlag1Profile;
     result.flags[7] = result.flags[7] || Contains(upperOperator, keywords.flag7SecondKeyword);
     result.flag11Twin = result.flags[11];

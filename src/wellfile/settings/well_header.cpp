@@ -9,7 +9,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/HeaderText.h"
 #include "wellfile/settings/OperatorKeywords.h"
@@ -18,14 +18,10 @@
 
 namespace {
 
-// The name part of a path cut at its first "."; only the name is cut, so folders with dots in
-// their names (common here, e.g. ~/.local) keep them.
-std::string CutAtFirstDot(std::string_view path)
+// A file name cut at its first ".".
+std::string CutAtFirstDot(std::string_view name)
 {
-    const std::size_t separator = path.find_last_of("\\/");
-    const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
-    const std::size_t dot = path.find('.', nameStart);
-    return std::string(path.substr(0, dot));
+    return std::string(name.substr(0, name.find('.')));
 }
 
 // Copies a text slot of one layout into another, as many bytes as both hold.
@@ -56,7 +52,7 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
     else if (keepFolder)
         file = CutAtFirstDot(path) + ".hdr";
     else
-        file = wellFolder + CutAtFirstDot(FileNameOfPath(path, false)) + ".hdr";
+        file = wellFolder + CutAtFirstDot(sys::NameOf(path)) + ".hdr";
 
     (void)sys::ClearReadOnly(file);
     const RecordFile opened = RecordFile::Open(file, RecordFile::Mode::Read);
@@ -81,7 +77,7 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
     // That operator keeps its own line and fill settings for every well.
     if (operatorFlags[6]) {
         const std::string source =
-            sys::JoinPath(w.dataFolder, LowerAscii(keywords.flagKeywords[5]) + ".lfg");
+            sys::JoinPath(w.dataFolder, sys::LowerAscii(keywords.flagKeywords[5]) + ".lfg");
         if (sys::Exists(source) && sys::CopyFile(source, wellFolder + wellBaseName + ".lfg", true))
             (void)w.InitColourTable(0);
     }

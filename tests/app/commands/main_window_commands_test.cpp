@@ -1,6 +1,7 @@
 // The main window's own commands: top jumps, gas as percent, the text windows, the remote
 // monitor, the scale buttons, the outline and the recent wells.
 #include "support/WellOpeningFixture.h"
+#include "app/commands/CommandIds.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "las/TextDlg.h"
@@ -178,10 +179,10 @@ TEST_F(CommandTest, RecentWellIsOpenedAndAMissingOneIgnored)
     window->recentFiles = {other, WellPath("gone.dvw"), "", "", ""};
     AddTop(2000);
 
-    window->CmOpenRecent(51928);
+    window->CmOpenRecent(kFirstRecentId + 1);
     EXPECT_EQ(window->dvwPath, path);
 
-    window->CmOpenRecent(51927);
+    window->CmOpenRecent(kFirstRecentId);
     EXPECT_EQ(window->dvwPath, other);
     EXPECT_EQ(window->currentDepth, 900);
     const std::string startup = sys::ReadWholeFile(DataFile("startup.ini")).value_or("");

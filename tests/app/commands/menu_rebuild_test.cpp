@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/WellOpeningFixture.h"
+#include "app/commands/CommandIds.h"
 #include "wellfile/companions/TOPSEX.h"
 
 namespace {
@@ -60,15 +61,15 @@ TEST_F(MenuRebuildTest, ThreeRecentWellsEndTheFilePopupInListOrder)
 
     const std::vector<int> ids = FileIds();
     ASSERT_GE(ids.size(), 3u);
-    EXPECT_EQ(std::vector<int>(ids.end() - 3, ids.end()), (std::vector<int>{51927, 51928, 51929}));
-    EXPECT_EQ(menu_->Text(51927), "/w/a.dvw");
-    EXPECT_EQ(menu_->Text(51929), "/w/c.dvw");
-    EXPECT_FALSE(menu_->Contains(51930));
+    EXPECT_EQ(std::vector<int>(ids.end() - 3, ids.end()), (std::vector<int>{kFirstRecentId, kFirstRecentId + 1, kFirstRecentId + 2}));
+    EXPECT_EQ(menu_->Text(kFirstRecentId), "/w/a.dvw");
+    EXPECT_EQ(menu_->Text(kFirstRecentId + 2), "/w/c.dvw");
+    EXPECT_FALSE(menu_->Contains(kFirstRecentId + 3));
 
     window->drillingMode = true;
     window->LoadMenuResource(3);
     window->RefreshMenu();
-    EXPECT_FALSE(menu_->Contains(51927));
+    EXPECT_FALSE(menu_->Contains(kFirstRecentId));
 }
 
 TEST_F(MenuRebuildTest, SixtyTopsGiveFiftyJumpItemsByTopIndex)
@@ -124,15 +125,15 @@ TEST_F(MenuRebuildTest, WitsGasSystemHidesTheGasChartAndNamesTheWitsGasMonitor)
     window->LoadMenuResource(3);
     window->gasSystem = 0;
     window->RefreshMenu();
-    EXPECT_TRUE(menu_->Contains(51917));
-    EXPECT_EQ(menu_->Text(51777), "Wits Monitor");
-    EXPECT_TRUE(menu_->Contains(51779));
+    EXPECT_TRUE(menu_->Contains(kCmGasChart));
+    EXPECT_EQ(menu_->Text(kCmWitsMonitor), "Wits Monitor");
+    EXPECT_TRUE(menu_->Contains(kCmGasMonitor));
 
     window->gasSystem = 10;
     window->RefreshMenu();
-    EXPECT_FALSE(menu_->Contains(51917));
-    EXPECT_EQ(menu_->Text(51777), "Wits/Gas Monitor");
-    EXPECT_FALSE(menu_->Contains(51779));
+    EXPECT_FALSE(menu_->Contains(kCmGasChart));
+    EXPECT_EQ(menu_->Text(kCmWitsMonitor), "Wits/Gas Monitor");
+    EXPECT_FALSE(menu_->Contains(kCmGasMonitor));
 }
 
 TEST_F(MenuRebuildTest, DerivedWellShowsNoSurveyTvdOrImportItems)
@@ -142,13 +143,15 @@ TEST_F(MenuRebuildTest, DerivedWellShowsNoSurveyTvdOrImportItems)
     window->drillingMode = false;
     window->LoadMenuResource(3);
     window->RefreshMenu();
-    for (int id : {51918, 51924, 51936, 19872, 19873})
+    for (int id : {kCmSurveyInputs, kCmHorizontalOptions, kCmViewTvdLog, kCmImportMudlogData,
+                   kCmImportRopText})
         EXPECT_FALSE(menu_->Contains(id)) << id;
 
     window->derivedWell = false;
     window->LoadMenuResource(3);
     window->RefreshMenu();
-    for (int id : {51918, 51924, 51936, 19872, 19873})
+    for (int id : {kCmSurveyInputs, kCmHorizontalOptions, kCmViewTvdLog, kCmImportMudlogData,
+                   kCmImportRopText})
         EXPECT_TRUE(menu_->Contains(id)) << id;
 }
 
@@ -156,9 +159,9 @@ TEST_F(MenuRebuildTest, OfficeMenuGainsNoImportItems)
 {
     window->LoadMenuResource(2);
     window->RefreshMenu();
-    EXPECT_FALSE(menu_->Contains(19872));
-    EXPECT_FALSE(menu_->Contains(51935));
-    EXPECT_TRUE(menu_->Contains(51701));
+    EXPECT_FALSE(menu_->Contains(kCmImportMudlogData));
+    EXPECT_FALSE(menu_->Contains(kCmNewFeatures));
+    EXPECT_TRUE(menu_->Contains(kCmRemoteMonitorSetup));
 }
 
 // Profiles 12 and 80 keep the Hotwire item and run its command once for a stored "on"; every
@@ -173,23 +176,23 @@ TEST_F(MenuRebuildTest, HotwireItemFollowsTheProfileAndIsStoredInTheSettings)
     ASSERT_EQ(window->OpenWell(path), 1);
     window->LoadMenuResource(3);
     window->RefreshMenu();
-    ASSERT_TRUE(menu_->Contains(51886));
-    EXPECT_TRUE(menu_->IsChecked(51886));
+    ASSERT_TRUE(menu_->Contains(kCmHotwire));
+    EXPECT_TRUE(menu_->IsChecked(kCmHotwire));
     EXPECT_TRUE(window->hotWireTotal);
 
     window->CmHotwire();
-    EXPECT_FALSE(menu_->IsChecked(51886));
+    EXPECT_FALSE(menu_->IsChecked(kCmHotwire));
     WELLSETTINGS stored;
     ASSERT_EQ(window->LoadWellSettings(stored), 1);
     EXPECT_EQ(stored.hotwireDisplay, 0);
 
     window->LoadMenuResource(3);
     window->RefreshMenu();
-    EXPECT_FALSE(menu_->IsChecked(51886)) << "an option that is off stays off";
+    EXPECT_FALSE(menu_->IsChecked(kCmHotwire)) << "an option that is off stays off";
 
     window->siteProfile = 1;
     window->RefreshMenu();
-    EXPECT_FALSE(menu_->Contains(51886));
+    EXPECT_FALSE(menu_->Contains(kCmHotwire));
     EXPECT_TRUE(window->hotWireTotal);
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "support/ShellFixture.h"
+#include "app/commands/CommandIds.h"
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
 
@@ -10,14 +11,24 @@ namespace {
 
 // Every command id the window's menus, accelerators and tool windows send to it.
 constexpr int kCommandIds[] = {
-    51692, 9, 51900, 51946, 51917, 51950, 51725, 51886, 51686, 51775, 51710, 61687, 51694,
-    51706, 51680, 51798, 52698, 51935, 51922, 51927, 51928, 51929, 51930, 51931, 18873, 18900,
-    18922, 51689, 51682, 52700, 51696, 51932, 51702, 51697, 19872, 19873, 51722, 51723, 51906, 1,
-    2, 51705, 52697, 51704, 52696, 51700, 51925, 51926, 51703, 51923, 52800, 51777, 51945,
-    51939, 51940, 51779, 51800, 51681, 51698, 111, 51921, 52801, 52802, 51799, 51691, 51688,
-    51687, 51937, 51693, 18933, 51695, 51690, 51684, 51709, 51806, 51807, 51936, 51708, 51918,
-    51924, 51916, 51920, 51683, 51685, 51715, 51716, 51717, 51901, 51701, 51707, 51933, 51934,
-    51944};
+    kCmExit, kCmToggleZoom, kCmLagCalculator, kCmLiveUsers, kCmGasChart, kCmLithLegend, kCmOutline,
+    kCmHotwire, kCmAlarms, kCmTestGasValues, kCmRemoteMonitor, kCmOffsetRop, kCmGasAsPercent,
+    kCmElogDataAsText, kCmDataAsText, kCmEditTops, kCmAbout, kCmNewFeatures, kCmManual,
+    kFirstRecentId, kFirstRecentId + 1, kFirstRecentId + 2, kFirstRecentId + 3, kFirstRecentId + 4,
+    kFirstTopId, kFirstTopId + 27, kFirstTopId + kMaxTopItems - 1, kCmFileOpen, kCmFileSaveAs,
+    kCmChangeFileName, kCmFileNew, kCmPlugBack, kCmAdjustFileDepth, kCmCorrectFileDepth,
+    kCmImportMudlogData, kCmImportRopText, kCmCheckFileDepths, kCmInsertDeleteRecords,
+    kCmLogColours, kCmSaveEditor, kCmCancelEditor, kCmEnterRates, kCmEnterLithology,
+    kCmEditDescriptions, kCmEnterGas, kCmEnterShows, kCmEnterTemperatures, kCmEnterShaleDensity,
+    kCmAddNote, kCmEnterFlare, kCmBitRecord, kCmWitsMonitor, kCmWitsConnection, kCmCustomWits,
+    kCmCustomWitsSetup, kCmGasMonitor, kCmGasMonitorSetup, kCmDrilling, kCmSetLagTime,
+    kCmBackupButton, kCmWitsChart, kCmEndOfWellReport, kCmDowntimeReport, kCmExportVarianData,
+    kCmSaveReportsAsText, kCmDstReport, kCmMorningReport, kCmShortReport, kCmShowReport,
+    kCmSaveAsImage, kCmPageSetup, kCmPrint, kCmCreateLasFile, kCmImportElogData,
+    kCmChooseOffsetWell, kCmChooseCurveFile, kCmViewTvdLog, kCmTvdFileData, kCmSurveyInputs,
+    kCmHorizontalOptions, kCmViewHorizontal, kCmImportHorizontalTarget, kCmLinesAndScales,
+    kCmHeader, kCmEditSchemes, kCmSchemeMudlog, kCmSchemeCustom, kCmRemoteUpdate,
+    kCmRemoteMonitorSetup, kCmSendFile, kCmArchiveAll, kCmRestore, kCmLiveUpdateSetup};
 
 constexpr std::uint32_t kMessages[] = {
     WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_KEYDOWN,
@@ -36,7 +47,7 @@ TEST(MessageTable, HasAnEntryForEveryMessageAndCommand)
 TEST(MessageTable, HasNoEntryForAltDNorForTheSecondDeviceMessage)
 {
     EXPECT_FALSE(LogWindow::Find(WM_COMMAND, kCmAltD));
-    EXPECT_FALSE(LogWindow::Find(WM_COMMAND, 51926 + 100));
+    EXPECT_FALSE(LogWindow::Find(WM_COMMAND, kCmEnterShaleDensity + 100));
     EXPECT_FALSE(LogWindow::Find(ui::WM_USER + 2, 0));
     LogWindow window(ui::MessageQueue::Delivery::Manual);
     EXPECT_FALSE(window.Dispatch({WM_COMMAND, kCmAltD, 0}));

@@ -21,14 +21,14 @@ protected:
 
 TEST_F(SettingsIntakeTest, FieldsClearedInTheFileAndTheWindow)
 {
-    record.displayOption3956 = 1;
+    record.monitorWitsErrors = 1;
     record.combineIc4Nc4 = 1;
     record.displayValue4552 = 7;
     record.displayOptions5018[0] = 1;
     record.spanishHeader = 1;
     EXPECT_FALSE(window.TakeWellSettings(record));
     for (const WELLSETTINGS* s : {&record, &window.wellSettings}) {
-        EXPECT_EQ(s->displayOption3956, 0);
+        EXPECT_EQ(s->monitorWitsErrors, 0);
         EXPECT_EQ(s->combineIc4Nc4, 0);
         EXPECT_EQ(s->displayValue4552, 50);
         EXPECT_EQ(s->displayOptions5018[0], 0);
@@ -41,13 +41,13 @@ TEST_F(SettingsIntakeTest, WindowOnlyRulesLeaveTheRecordAsStored)
     record.drawPpmScale = 1;          // only while gas is shown in percent
     record.ratesInFeetPerHour = 1;
     record.logarithmicRateScale = 1;  // not with rates in feet per hour
-    record.displayValue3982 = 9;
+    record.co2ScaleCode = 9;
     record.hotwireDisplay = 0;
     record.gasSystem = -5;
     window.TakeWellSettings(record);
     EXPECT_EQ(window.wellSettings.drawPpmScale, 0);
     EXPECT_EQ(window.wellSettings.logarithmicRateScale, 0);
-    EXPECT_EQ(window.wellSettings.displayValue3982, 1);
+    EXPECT_EQ(window.wellSettings.co2ScaleCode, 1);
     EXPECT_EQ(window.wellSettings.hotwireDisplay, 1);
     EXPECT_EQ(window.gasSystem, -1);
     EXPECT_EQ(record.drawPpmScale, 1);

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "support/WellOpeningFixture.h"
+#include "app/commands/CommandIds.h"
 #include "platform/ui/ScrollBar.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
@@ -97,7 +98,7 @@ TEST_F(WellOpeningTest, DerivedWellInAWellSiteGetsTheDrillingMenuWithDrillingOff
     window->OpenWell(path);
 
     EXPECT_EQ(window->menuResource, 3);
-    EXPECT_TRUE(menu_->Contains(52697)); // "&Lithology...", only in the drilling menu
+    EXPECT_TRUE(menu_->Contains(kCmEnterLithology)); // "&Lithology...", only in the drilling menu
     EXPECT_FALSE(window->drillingMode);
     EXPECT_TRUE(window->derivedWellAsOffice);
     EXPECT_EQ(Journal().find("Open "), std::string::npos); // derived wells are not journaled

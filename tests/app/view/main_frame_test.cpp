@@ -6,6 +6,7 @@
 #include "support/ShellFixture.h"
 #include "app/view/LogView.h"
 #include "app/view/MainFrame.h"
+#include "app/commands/CommandIds.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MenuBar.h"

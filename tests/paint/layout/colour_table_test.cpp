@@ -99,7 +99,7 @@ TEST_F(ColourTest, ProfileAndOptionVariantsOfTheDefaults)
 
 TEST_F(ColourTest, DisplaySwitchVariantKeepsItsScreenColoursOffPaper)
 {
-    window.openedSettings.openingOption3970 = 1;
+    window.openedSettings.profile25Variant = 1;
     window.InitColourTable(1);
     EXPECT_EQ(window.colourTable[0].colour, kRed);
     EXPECT_EQ(window.colourTable[35].colour, kGreen);

@@ -1,0 +1,17 @@
+#pragma once
+
+// Traits of the site profiles that more than one part of the program tests: each is answered
+// from one list, so a profile that changes a trait changes it everywhere.
+enum class ProfileTrait {
+    SandShaleLayout,      // the sand and shale track; no gas-as-percent item
+    NoShowsTrack,         // the shows track is never drawn
+    HotwireChoice,        // the hot-wire total is the user's option, not always on
+    PercentGasFormat,     // chromatograph gas in percent on logarithmic scales, alternate format
+    DescriptionsAlwaysOn, // the description column cannot be switched off
+    HdCaTrack,            // the hardness and calcimeter track is always drawn
+    KdConnectionLabel,    // connections are labelled "KD"
+    SpanishHeader,        // the log header is in Spanish
+    Narrow,               // the window starts narrow, as on a small screen
+};
+
+bool ProfileHas(int profile, ProfileTrait trait);

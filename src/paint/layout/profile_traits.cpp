@@ -1,0 +1,36 @@
+#include "paint/layout/ProfileTraits.h"
+
+#include <array>
+
+#include "paint/layout/ProfileSet.h"
+
+namespace {
+
+struct TraitMembers {
+    ProfileTrait trait;
+    ProfileSet profiles;
+};
+
+constexpr std::array kTraitMembers = {
+    TraitMembers{ProfileTrait::SandShaleLayout, {{4}, {11}, {20}, {64}}},
+    TraitMembers{ProfileTrait::NoShowsTrack, {{4}, {64}}},
+    TraitMembers{ProfileTrait::HotwireChoice, {{12}, {80}}},
+    TraitMembers{ProfileTrait::PercentGasFormat, {{17}, {88}}},
+    TraitMembers{ProfileTrait::DescriptionsAlwaysOn, {{62}}},
+    TraitMembers{ProfileTrait::HdCaTrack, {{115}}},
+    TraitMembers{ProfileTrait::KdConnectionLabel, {{120}}},
+    TraitMembers{ProfileTrait::SpanishHeader, {{153}}},
+    TraitMembers{ProfileTrait::Narrow, {{4}, {8}, {31}}},
+};
+
+} // namespace
+
+bool ProfileHas(int profile, ProfileTrait trait)
+{
+    if (profile < 0 || profile > 0xFFFF)
+        return false;
+    for (const TraitMembers& members : kTraitMembers)
+        if (members.trait == trait)
+            return members.profiles.Contains(static_cast<uint16_t>(profile));
+    return false;
+}
