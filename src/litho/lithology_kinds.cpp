@@ -3,7 +3,7 @@
 #include <string>
 
 #include "litho/LithoPainter.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ LithologyKind LithoPainter::LithologyKindFromCode(std::string_view code, int32_t
         fractured = 1;
         code.remove_prefix(1);
     }
-    const std::string lower = LowerAscii(code.substr(0, 3));
+    const std::string lower = sys::LowerAscii(code.substr(0, 3));
     if (lower.starts_with("bl"))
         return kind::kBlank;
     // Case matters for 'd' alone: a lower-case 'd' is always dolomite, while an upper-case 'D'

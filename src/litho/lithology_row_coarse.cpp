@@ -5,7 +5,7 @@
 #include "app/LogWindow.h"
 #include "litho/LithologyRowPainter.h"
 #include "paint/page/CoarseRows.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr int32_t kAwaitedSampleFeet = 10;
 bool AwaitsSamples(const RECORD& above, const RECORD& first, int32_t currentDepth)
 {
     return above.depth > currentDepth - kAwaitedSampleFeet &&
-           LowerAscii(FixedText(first.lithology)) == "100bl";
+           sys::LowerAscii(FixedText(first.lithology)) == "100bl";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
+#include "paint/layout/ProfileTraits.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
@@ -12,7 +13,6 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
-#include "paint/layout/ProfileTraits.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "wellfile/records/FixedText.h"
 #include "paint/layout/ProfileTraits.h"
+#include "wellfile/records/FixedText.h"
 
 namespace {
 

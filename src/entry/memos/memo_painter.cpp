@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "entry/memos/MemoLines.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -57,7 +57,7 @@ void NormaliseMemo(const LogWindow& w, DVMEMO& memo)
     memo.depth = depth + depth % 2;
     if (!((w.upperCaseDescriptions && memo.isDescription) || w.siteProfile == 21))
         return;
-    const std::string upper = UpperAscii(FixedText(memo.text));
+    const std::string upper = sys::UpperAscii(FixedText(memo.text));
     std::copy(upper.begin(), upper.end(), memo.text);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "wellfile/records/AsciiCase.h"
+#include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -25,7 +25,7 @@ bool IsScaleOrGasMemo(std::string_view text)
 {
     if (Holds(text, "CG") || Holds(text, "MG"))
         return true;
-    const std::string upper = UpperAscii(text);
+    const std::string upper = sys::UpperAscii(text);
     return Holds(upper, "SCALE") || Holds(upper, "OBG") || Holds(upper, "TG");
 }
 
