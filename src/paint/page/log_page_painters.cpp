@@ -86,7 +86,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, int32_t 
         !w.customTracksCoverShortReports)
         w.DrawShortReports(dc, top, lastDrawn, h, y0 - h, 0);
     if (gammaData && (!SwitchOn(kSwitchGammaRay) || !w.curves))
-        DrawGammaScale(dc, page.pageBottomY, h);
+        DrawRealTimeGammaScale(dc, page.pageBottomY, h);
     if (SwitchOn(kSwitchLithology))
         DrawAccessoryColumn(dc, y0, rows, page.first);
 }
