@@ -7,7 +7,7 @@
 
 namespace {
 
-using Points = std::vector<gfx::Point>;
+using PointList = std::vector<gfx::Point>;
 
 struct ScaleCase {
     uint16_t code;
@@ -60,7 +60,7 @@ TEST_F(RateCurveTest, TheLogarithmicScaleSpansThreeDecadesWhateverTheCode)
     window.rateLogScale = true;
     window.wellSettings.reverseRop = 1;     // never reversed
     std::vector<RECORD> records = TwoFootRates(1000, {100, 0, 1, -3}, 7);
-    const Points points = Points(records, 3, 20);
+    const PointList points = Points(records, 3, 20);
     ASSERT_EQ(points.size(), 4u);
     EXPECT_EQ(points[0].x, kRateRight);     // 100 min/ft
     EXPECT_EQ(points[1].x, kRateLeft);      // no rate: 0.1 min/ft
@@ -75,8 +75,8 @@ TEST_F(RateCurveTest, AReversedTrackPlotsFromItsRightEdge)
     window.scaleMode = 2;
     window.wellSettings.reverseRop = 1;
     std::vector<RECORD> records = TwoFootRates(1000, {1, 2, 10}, 1);
-    const Points points = Points(records, 2, 20);
-    const Points expected = {{410, 200}, {310, 220}, {kRateRight - 1000, 240}};
+    const PointList points = Points(records, 2, 20);
+    const PointList expected = {{410, 200}, {310, 220}, {kRateRight - 1000, 240}};
     EXPECT_EQ(points, expected);
     // The narrow scales correct away from the right edge.
     std::vector<RECORD> narrow = TwoFootRates(1000, {1, 4}, 2);
@@ -93,8 +93,8 @@ TEST_F(RateCurveTest, OneFootRatesGiveTwoPointsPerRecord)
     records[2].drillRateEvenFoot = 4;
     records[2].drillRateOddFoot = 0.5f;
     // An odd row height: half rows of 5 px, the second of a record one more.
-    const Points points = Points(records, 4, 11);
-    const Points expected = {{110, 200}, {210, 205}, {310, 210}, {410, 216}, {60, 221}};
+    const PointList points = Points(records, 4, 11);
+    const PointList expected = {{110, 200}, {210, 205}, {310, 210}, {410, 216}, {60, 221}};
     EXPECT_EQ(points, expected);
 }
 
@@ -108,7 +108,7 @@ TEST_F(RateCurveTest, OneFootPointsOfTheNarrowScalesMoveBackByTheirWholeRate)
     records[0].drillRateOddFoot = 5;
     records[1].drillRateEvenFoot = 5;
     std::vector<gfx::Point> highlight;
-    const Points points = Points(records, 2, 10, &highlight);
+    const PointList points = Points(records, 2, 10, &highlight);
     EXPECT_EQ(points[0].x, 10 + 190);       // the first point is not corrected
     EXPECT_EQ(points[1].x, 10 + 190 - 5);
     EXPECT_EQ(highlight[1].x, 10 + 38 - 5);
@@ -127,7 +127,7 @@ TEST_P(WellStartTest, TheWellsFirstRowStartsMidTrack)
     window.scaleMode = GetParam().mode;
     std::vector<RECORD> records = TwoFootRates(window.startDepth, std::vector<float>(12, 4.0f));
     records[0].drillRateOddFoot = 4;
-    const Points points = Points(records, GetParam().count, 20);
+    const PointList points = Points(records, GetParam().count, 20);
     ASSERT_GE(points.size(), 2u);
     EXPECT_EQ(points[0], (gfx::Point{kRateLeft + 250, 200}));
 }
@@ -145,7 +145,7 @@ TEST_F(RateCurveTest, CompressedRowsPlotTheirGroupMeans)
     for (std::size_t i = 0; i < records.size(); ++i)
         records[i].drillRateTwoFoot = i < 6 ? 1.0f : 3.0f;
     records[6].drillRateTwoFoot = 0.5f;     // the first row's records: 0.5, 3, 3, 3, 3
-    const Points tenFoot = Points(records, 2, 20, nullptr, 0, 6);
+    const PointList tenFoot = Points(records, 2, 20, nullptr, 0, 6);
     ASSERT_EQ(tenFoot.size(), 3u);
     EXPECT_EQ(tenFoot[0].x, 110);           // the five records above: 1 min/ft
     EXPECT_EQ(tenFoot[1].x, 10 + 250);      // 2.5 min/ft
@@ -157,7 +157,7 @@ TEST_F(RateCurveTest, CompressedRowsPlotTheirGroupMeans)
         r.drillRateOddFoot = 2;
     }
     records[9].drillRateEvenFoot = 4.5f;
-    const Points fiveFoot = Points(records, 2, 20, nullptr, 0, 7);
+    const PointList fiveFoot = Points(records, 2, 20, nullptr, 0, 7);
     ASSERT_EQ(fiveFoot.size(), 3u);
     EXPECT_EQ(fiveFoot[1].x, 10 + 250);     // 12.5 / 5 = 2.5 min/ft
 }
@@ -171,7 +171,7 @@ TEST_F(RateCurveTest, FiveFootRatesOnTheOneInchLogGiveTwoPointsARow)
         r.drillRateEvenFoot = 1;
         r.drillRateOddFoot = 1;
     }
-    const Points points = Points(records, 4, 11, nullptr, 0, 6);
+    const PointList points = Points(records, 4, 11, nullptr, 0, 6);
     ASSERT_EQ(points.size(), 5u);
     const std::array<int32_t, 5> ys = {200, 205, 210, 216, 221};
     for (std::size_t i = 0; i < ys.size(); ++i) {

@@ -14,12 +14,13 @@ constexpr gfx::Color kC1Colour = gfx::Rgb(160, 0, 0);
 // The rate track from x 50, 25 units of 20 px, on a 1280-px screen; labels above y 300 with rows
 // of 20 px, so their tops lie at 300 - 20 - 20 / 2 = 270.
 class RateScaleLabelsTest : public ValuePlotTest {
-protected:
+public:
     static constexpr int32_t kLeft = 50;
     static constexpr int32_t kY = 300;
     static constexpr int32_t kH = 20;
     static constexpr int32_t kTop = 270;
 
+protected:
     void SetUp() override
     {
         ValuePlotTest::SetUp();
