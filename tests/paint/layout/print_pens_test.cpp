@@ -19,7 +19,7 @@ protected:
         // Items 0 to 4 of width classes 0 to 4, all solid.
         for (int i = 0; i < 5; ++i)
             window.colourTable[i] = COLORITEM{gfx::Rgb(10, 20, 30), i, 0};
-        window.colourTable[colour_item::kRates] = COLORITEM{kRatesColour, 2, 0};
+        window.colourTable[colour_item::kRates] = COLORITEM{kRatesColour, 1, 0};
         window.colourTable[colour_item::kGamma] = COLORITEM{kGammaColour, 1, 0};
         window.colourTable[colour_item::kHeavyGrid] = COLORITEM{kHeavyGridColour, 1, 0};
     }
