@@ -79,7 +79,12 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
             points *= 2;
         const auto at = std::min(static_cast<std::size_t>(page.offsetRowStart),
                                  offsetWellRecords.size() - 1);
-        DrawRateCurve(dc, &offsetWellRecords[at], points, h, y0, 1);
+        // Each point averages up to five records, the first those of the row above: the curve
+        // keeps within the window.
+        const auto left = static_cast<int32_t>(offsetWellRecords.size() - at);
+        points = std::min(points, (left - 5) / (perFootCompressedRates ? 3 : 5));
+        if (points > 0 && at >= 5)
+            DrawRateCurve(dc, &offsetWellRecords[at], points, h, y0, 1);
     }
     if (!alternativeGasLayout)
         PaintDepthColumn(dc, first, v, h, u, y0);
