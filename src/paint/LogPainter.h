@@ -451,6 +451,9 @@ public:
     // Largest total gas and C1 to IC5; the eighth value stays 0. 1.
     int GasGroupMax(const RECORD* first, std::array<float, 8>& values) const;
     int32_t CoarseGroupSize(const RECORD* first) const;
+    // The one-inch log's rate rows hold two five-foot points: the well's "5 Ft Rates On 1 Inch"
+    // or the per-foot compressed rates of the layout (and of the zoom image).
+    bool FiveFootRateRows() const;
     bool numericCutCodes = false;         // cut codes are numbers; cleared when a well opens
 
     // ---- The drilling-rate curve in minutes per foot.

@@ -83,14 +83,17 @@ int32_t LogPainter::CoarseGroupSize(const RECORD* first) const
     return RecordsInRow(win().scaleMode == 4 ? 4 : 3, first[-1]);
 }
 
+bool LogPainter::FiveFootRateRows() const
+{
+    const LogWindow& w = win();
+    return w.scaleMode == 3 && (w.wellSettings.fiveFootRatesOnOneInch != 0 || perFootCompressedRates);
+}
+
 float LogPainter::AverageRateOverGroup(const RECORD* first, int32_t& groupSize, int scaleMode)
 {
     const LogWindow& w = win();
     // An explicit mode (the LAS export's) leaves the log's five-foot option out of it.
-    const bool fiveFoot = scaleMode >= 1
-                              ? scaleMode == 4
-                              : w.scaleMode == 4 ||
-                                    (w.scaleMode == 3 && w.wellSettings.fiveFootRatesOnOneInch);
+    const bool fiveFoot = scaleMode >= 1 ? scaleMode == 4 : w.scaleMode == 4 || FiveFootRateRows();
     if (!fiveFoot) {
         groupSize = 5;
         return TenFootMean(first);

@@ -39,8 +39,7 @@ bool Shaded(const LogPainter& p, gfx::Point point, gfx::Point highlight, int32_t
 int32_t BlockedShadeHeight(const LogPainter& p, int32_t h)
 {
     const LogWindow& w = p.win();
-    const bool fiveFoot = w.scaleMode == 3 && w.wellSettings.fiveFootRatesOnOneInch != 0;
-    if (w.scaleMode == 1 || fiveFoot)
+    if (w.scaleMode == 1 || p.FiveFootRateRows())
         return static_cast<int32_t>(0.6 * h);
     switch (w.scaleMode) {
     case 2: return h - 1;

@@ -213,7 +213,7 @@ int32_t LogPainter::ComputeRatePoints(const RECORD* first, std::span<gfx::Point>
     const LogWindow& w = win();
     const RateMapper map(*this, unit);
     RatePointWriter out(*this, map, points, highlight);
-    const bool fiveFoot = w.scaleMode == 3 && w.wellSettings.fiveFootRatesOnOneInch != 0;
+    const bool fiveFoot = FiveFootRateRows();
     if (w.scaleMode == 1)
         AddOneFootPoints(out, w, first, count, y0, h);
     else if (fiveFoot)
