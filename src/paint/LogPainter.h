@@ -258,8 +258,11 @@ public:
                            int32_t y, int unused);
     void PaintDepthColumnVariant(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                                  int32_t u, int32_t y0);
-    void DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h, int32_t y0,
-                       int offsetWell);
+    // The drilling-rate curve of count segments (rows; per foot at mode 1, per half row with
+    // five-foot rates on the one-inch log), or the offset well's over it; 0 when nothing could be
+    // drawn.
+    int DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h, int32_t y0,
+                      int offsetWell);
     void DrawCo2Curve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h, int32_t y0,
                       int form);
     void DrawRealTimeGammaCurve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h,
@@ -284,7 +287,8 @@ public:
                            int32_t y0);
     void DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t count, int32_t h,
                       int32_t y0, int form);
-    void DrawGammaScale(gfx::Canvas& dc, int32_t bottomY, int32_t h);
+    // The real-time gamma scale across the rate track below y (screen) or on y (paper); 1.
+    int DrawRealTimeGammaScale(gfx::Canvas& dc, int32_t y, int32_t h);
     void DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, const RECORD* first);
     void DrawPictureMarkers(gfx::Canvas& dc);
     // The heading service, callable from the page loop until its facet takes it.
@@ -336,6 +340,15 @@ public:
     bool printInColour = false;           // off: black texts on paper
     bool printWideDepthBoxes = false;     // the header dialog's print option for depths past 9999 ft
     std::array<gfx::Pen, 22> printPens{}; // the print pen set
+    // Builds the print pen set from the colour table and the print width unit (0), or drops it
+    // (1).
+    void MakePrintPens(int release);
+    int32_t printWidthUnit = 0;           // printer dots per inch / 10, from the printer probe
+    // Each colour item's line width on paper, written by MakePrintPens.
+    std::array<int32_t, kColourItemCount> printItemWidths{};
+    static constexpr int kPrintRatePen = 9;
+    bool printOneFootRatesOnOneInch = false; // "Ten Foot (1 in. /100 ft 1 Ft Rates)"
+    bool printFullCompositionCells = false;
     static constexpr int kPrintGridPen = 10;
     static constexpr int kPrintHeavyGridPen = 11;
     static constexpr int kPrintWobPen = 17;
@@ -429,10 +442,65 @@ public:
     // The labels of the record's feet-per-hour scale above y.
     void DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y,
                                     int32_t cw);
-    void DrawPrintedGammaHeading(gfx::Canvas& dc, const RateTrackSpan& track, int32_t y);
-    // Coarse-row values of the rate and the temperature; both store the row's record count.
+    void DrawPrintedGammaHeading(gfx::Canvas& dc, const RateTrackSpan& track, int32_t y,
+                                 std::string_view title);
+
+    // ---- Coarse-row groups: one value for the records of a row of the compressed logs. Those
+    // with a group size out store the row's record count (5; at mode 4, 2 or 3).
+    // Mean rate in min/ft; scaleMode 0 follows the log (and its five-foot option), 1 to 4 is
+    // taken as the mode itself.
     float AverageRateOverGroup(const RECORD* first, int32_t& groupSize, int scaleMode);
-    float GroupMaxTemperature(const RECORD* first, int32_t& groupSize);
+    // Porosity and cut letter of the row ('t', 'p', 'f', 'g' or 0); they return the group size.
+    int32_t ShowCodeGroupMean(const RECORD* first, uint16_t& code) const;
+    int32_t CutCodeGroupMean(const RECORD* first, uint16_t& code) const;
+    int32_t FluorescenceGroupMean(const RECORD* first) const;
+    uint16_t FluorescenceGroupKind(const RECORD* first) const;
+    int32_t HdcaGroupMean(const RECORD* first, int32_t& mean) const;
+    float Co2GroupMax(const RECORD* first, int32_t& groupSize) const;
+    uint16_t FlareGroupMax(const RECORD* first, int32_t& groupSize, bool airPressure) const;
+    float RealTimeGammaGroupMax(const RECORD* first, int32_t& groupSize) const;
+    float TemperatureGroupMax(const RECORD* first, int32_t& groupSize) const;
+    // Largest total gas and C1 to IC5; the eighth value stays 0. 1.
+    int GasGroupMax(const RECORD* first, std::array<float, 8>& values) const;
+    int32_t CoarseGroupSize(const RECORD* first) const;
+    // The one-inch log's rate rows hold two five-foot points: the well's "5 Ft Rates On 1 Inch"
+    // or the per-foot compressed rates of the layout (and of the zoom image).
+    bool FiveFootRateRows() const;
+    bool numericCutCodes = false;         // cut codes are numbers; cleared when a well opens
+
+    // ---- The drilling-rate curve in minutes per foot.
+    // Fills the curve points (and, when given room, the highlight points beside them); returns
+    // the points written.
+    int32_t ComputeRatePoints(const RECORD* first, std::span<gfx::Point> points,
+                              std::span<gfx::Point> highlight, int32_t unit, int32_t count,
+                              int32_t h, int32_t y0, int offsetWell);
+    // An off-scale run from segment index on: the part inside is drawn, the excess wrapped back
+    // from the origin edge and filled. Return the index of the run's last point; 0 on failure.
+    int32_t DrawOffScaleRun(gfx::Canvas& dc, std::span<const gfx::Point> points, int32_t unit,
+                            int32_t count, int32_t index, bool blocked);
+    int32_t DrawOffScaleRunReversed(gfx::Canvas& dc, std::span<const gfx::Point> points,
+                                    int32_t unit, int32_t count, int32_t index);
+    // Shades what drilled faster than the highlight rate.
+    void ShadeFastRatesBlocked(gfx::Canvas& dc, std::span<const gfx::Point> points,
+                               std::span<const gfx::Point> highlight, int32_t count, int32_t h);
+    void ShadeFastRatesPointToPoint(gfx::Canvas& dc, std::span<const gfx::Point> points,
+                                    std::span<const gfx::Point> highlight, int32_t count,
+                                    int32_t h, int unused);
+    // The printed rate track's grid and its foot-by-foot curve on the coarse printed logs.
+    void DrawPrintedRateGrid(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
+                             int32_t y0);
+    int DrawRateCurveFootByFootPrint(gfx::Canvas& dc, const RECORD* first, int32_t count,
+                                     int32_t h, int32_t y0);
+    // The rate scale code the row follows: profile 25's table code in its e-log mode.
+    uint16_t RowRateScaleCode(const RECORD& record) const;
+    int32_t rateRightLimit = 0;           // a normal curve is off scale past this x
+    int32_t rateLeftLimit = 0;            // a reversed curve is off scale before this x
+    // The offset well's curve as last drawn, for the mouse; kept while it is dragged.
+    std::vector<gfx::Point> offsetRopPoints;
+    gfx::Canvas* dragDc = nullptr;        // set by the mouse code while the offset curve is dragged
+    int32_t rtGammaScaleCode = 1;         // real-time gamma full scale, 1 to 9 (25 .. 1500 API)
+    gfx::Font altLabelFont;               // the alternate layouts' scale labels
+    gfx::Font printAltLabelFont;
 
     // ---- The compressed scales 3 and 4, notes, lag marks, top labels and coarse descriptions.
     static constexpr int kNoteBoxCount = 100;
@@ -547,8 +615,6 @@ private:
                     const gfx::Rect& grab);
     void DrawAccessoryDropTarget(gfx::Canvas& dc);
     void RecordReleaseNotes();
-    // The rate scale code the row's grid follows: profile 25's table code in its e-log mode.
-    uint16_t RowRateScaleCode(const RECORD& record) const;
     bool SandShaleTrackOn() const;
     bool InPlaceEditorOpen() const;
     // A data-entry dialog lends the page its window of records, unsaved edits included.

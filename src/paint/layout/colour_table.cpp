@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "curves/Curves.h"
 #include "paint/layout/ColourDefaults.h"
+#include "paint/layout/ItemPenStyle.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -91,13 +92,6 @@ void ApplyProfile25Variant(ColourTable& table, bool printing)
     table[35].colour = kGreen;
     table[18].colour = kRed;
     table[30].colour = kRed;
-}
-
-gfx::PenStyle PenStyleOf(int32_t style)
-{
-    if (style < 0 || style > static_cast<int32_t>(gfx::PenStyle::Null))
-        return gfx::PenStyle::Solid;
-    return static_cast<gfx::PenStyle>(style);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc)
     RunCoarsePainters(dc, page);
     dc.Restore();
     if (SwitchOn(kSwitchRealTimeGamma) && (!SwitchOn(kSwitchGammaRay) || !w.curves))
-        DrawGammaScale(dc, page.pageBottomY, rowHeight);
+        DrawRealTimeGammaScale(dc, page.pageBottomY, rowHeight);
 
     offsetWellRecords.clear();
     offsetRowCount = 0;

@@ -75,11 +75,16 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         DrawAccessoryColumn(dc, y0, 5 * v, first);
     if (w.offsetRopOn && !offsetWellRecords.empty()) {
         int32_t points = offsetRowCount / 5 < 320 ? offsetRowCount / 5 : visibleRows;
-        if (perFootCompressedRates)
+        if (FiveFootRateRows())
             points *= 2;
         const auto at = std::min(static_cast<std::size_t>(page.offsetRowStart),
                                  offsetWellRecords.size() - 1);
-        DrawRateCurve(dc, &offsetWellRecords[at], points, h, y0, 1);
+        // Each point averages up to five records, the first those of the row above: the curve
+        // keeps within the window.
+        const auto left = static_cast<int32_t>(offsetWellRecords.size() - at);
+        points = std::min(points, (left - 5) / (FiveFootRateRows() ? 3 : 5));
+        if (points > 0 && at >= 5)
+            DrawRateCurve(dc, &offsetWellRecords[at], points, h, y0, 1);
     }
     if (!alternativeGasLayout)
         PaintDepthColumn(dc, first, v, h, u, y0);
@@ -118,7 +123,7 @@ int32_t LogPainter::CoarseRatePoints(int32_t lastRow) const
 {
     const LogWindow& w = win();
     const int32_t points = lastRow + 1;
-    if (!perFootCompressedRates || w.scaleMode != 3)
+    if (!FiveFootRateRows())
         return points;
     return points * ((w.siteProfile == 136 && rateFeetPerHour) ? 5 : 2);
 }

@@ -235,7 +235,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
              const LogWindow& w = p.win();
              const bool gammaData = p.SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma;
              if (gammaData && (!p.SwitchOn(kSwitchGammaRay) || !w.curves))
-                 p.DrawGammaScale(dc, r.page.pageBottomY, p.rowHeight);
+                 p.DrawRealTimeGammaScale(dc, r.page.pageBottomY, p.rowHeight);
          }, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              if (p.SwitchOn(kSwitchLithology))

@@ -17,11 +17,6 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas&, const RECORD&, int32_t, int32_
     // Not yet built: writes the gas scale numbers of the record's scale.
 }
 
-void LogPainter::DrawRateScaleLabels(gfx::Canvas&, const RECORD&, int32_t, int32_t, int32_t)
-{
-    // Not yet built: writes the rate scale numbers of the record's scale.
-}
-
 void LogPainter::DrawMudWeightBars(gfx::Canvas&, const RECORD&, int32_t, int32_t, int32_t, int)
 {
     // Not yet built: draws the mud weight in and out bars at a change of weight.
@@ -31,11 +26,6 @@ void LogPainter::PaintDepthColumnVariant(gfx::Canvas&, const RECORD*, int32_t, i
                                          int32_t)
 {
     // Not yet built: draws site profile 8's own depth column.
-}
-
-void LogPainter::DrawRateCurve(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)
-{
-    // Not yet built: draws the drilling rate curve (or the offset well's) down the rate track.
 }
 
 void LogPainter::DrawCo2Curve(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)
@@ -106,11 +96,6 @@ void LogPainter::DrawFormationTops(gfx::Canvas&, const RECORD*, int32_t, int32_t
 void LogPainter::DrawWobCurve(gfx::Canvas&, const extRecord*, int32_t, int32_t, int32_t, int)
 {
     // Not yet built: draws the weight-on-bit curve from the extended records.
-}
-
-void LogPainter::DrawGammaScale(gfx::Canvas&, int32_t, int32_t)
-{
-    // Not yet built: writes the real-time gamma scale across the rate track.
 }
 
 void LogPainter::DrawAccessoryColumn(gfx::Canvas&, int32_t, int32_t, const RECORD*)

@@ -1,14 +1,199 @@
-// Coarse-row group values of later work that the value plotting already calls.
-#include "paint/LogPainter.h"
+// One value for the records of a row of the compressed logs: the rate mean, the show letters and
+// percentages, and the curve maxima, each with the number of records the row consumed.
+#include <algorithm>
+#include <span>
 
-float LogPainter::AverageRateOverGroup(const RECORD*, int32_t&, int)
+#include "app/LogWindow.h"
+#include "app/shell/OneOf.h"
+#include "paint/page/CoarseRows.h"
+
+namespace {
+
+// Show letters are stored in lower case; anything else scores nothing but still counts.
+int ShowScore(uint16_t code)
 {
-    // Not yet built: the mean rate in min/ft of a coarse row's records; stores their count.
+    switch (code) {
+    case 't': return 1;
+    case 'p': return 2;
+    case 'f': return 3;
+    case 'g': return 4;
+    default: return 0;
+    }
+}
+
+uint16_t ShowLetter(int score)
+{
+    switch (score) {
+    case 1: return 't';
+    case 2: return 'p';
+    case 3: return 'f';
+    case 4: return 'g';
+    default: return 0;
+    }
+}
+
+// Sum of a field over the group, for the integer means.
+template <class Field>
+int32_t GroupSum(std::span<const RECORD> group, Field field)
+{
+    int32_t sum = 0;
+    for (const RECORD& record : group)
+        sum += field(record);
+    return sum;
+}
+
+// The largest value of a field over the group, starting from 0 so that negatives never win.
+template <class Value, class Field>
+Value GroupMax(std::span<const RECORD> group, Field field)
+{
+    Value largest = 0;
+    for (const RECORD& record : group)
+        largest = std::max<Value>(largest, field(record));
+    return largest;
+}
+
+// A five-foot group: of 2 records, both feet of the first two and the first foot of the third;
+// of 3, the second foot of the first and both feet of the next two.
+float FiveFootMean(const RECORD* first, int32_t size)
+{
+    float sum = 0;
+    if (size == 2)
+        sum = first[0].drillRateEvenFoot + first[0].drillRateOddFoot +
+              first[1].drillRateEvenFoot + first[1].drillRateOddFoot + first[2].drillRateEvenFoot;
+    else
+        sum = first[0].drillRateOddFoot + first[1].drillRateEvenFoot +
+              first[1].drillRateOddFoot + first[2].drillRateEvenFoot + first[2].drillRateOddFoot;
+    const float mean = sum * 0.2f;
+    return mean > 0 ? mean : 0.1f;
+}
+
+float TenFootMean(const RECORD* first)
+{
+    float sum = 0;
+    for (int i = 0; i < 5; ++i)
+        sum += first[i].drillRateTwoFoot;
+    const float mean = sum / 5;
+    return mean > 0 ? mean : 0.01f;
+}
+
+} // namespace
+
+int32_t LogPainter::CoarseGroupSize(const RECORD* first) const
+{
+    return RecordsInRow(win().scaleMode == 4 ? 4 : 3, first[-1]);
+}
+
+bool LogPainter::FiveFootRateRows() const
+{
+    const LogWindow& w = win();
+    return w.scaleMode == 3 && (w.wellSettings.fiveFootRatesOnOneInch != 0 || perFootCompressedRates);
+}
+
+float LogPainter::AverageRateOverGroup(const RECORD* first, int32_t& groupSize, int scaleMode)
+{
+    const LogWindow& w = win();
+    // An explicit mode (the LAS export's) leaves the log's five-foot option out of it.
+    const bool fiveFoot = scaleMode >= 1 ? scaleMode == 4 : w.scaleMode == 4 || FiveFootRateRows();
+    if (!fiveFoot) {
+        groupSize = 5;
+        return TenFootMean(first);
+    }
+    groupSize = RecordsInRow(4, first[-1]);
+    return FiveFootMean(first, groupSize);
+}
+
+int32_t LogPainter::ShowCodeGroupMean(const RECORD* first, uint16_t& code) const
+{
+    const int32_t size = CoarseGroupSize(first);
+    const std::span group(first, static_cast<std::size_t>(size));
+    code = ShowLetter(GroupSum(group, [](const RECORD& r) { return ShowScore(r.porosityCode); }) /
+                      size);
+    return size;
+}
+
+int32_t LogPainter::CutCodeGroupMean(const RECORD* first, uint16_t& code) const
+{
+    const int32_t size = CoarseGroupSize(first);
+    const std::span group(first, static_cast<std::size_t>(size));
+    if (numericCutCodes || OneOf(win().siteProfile, {115, 116})) {
+        code = static_cast<uint16_t>(
+            GroupSum(group, [](const RECORD& r) { return int32_t{r.cutCode}; }) / size);
+        return size;
+    }
+    code = ShowLetter(GroupSum(group, [](const RECORD& r) { return ShowScore(r.cutCode); }) /
+                      size);
+    return size;
+}
+
+int32_t LogPainter::FluorescenceGroupMean(const RECORD* first) const
+{
+    const int32_t size = CoarseGroupSize(first);
+    const std::span group(first, static_cast<std::size_t>(size));
+    return GroupSum(group, [](const RECORD& r) { return int32_t{r.fluorPercent}; }) / size;
+}
+
+uint16_t LogPainter::FluorescenceGroupKind(const RECORD* first) const
+{
+    const int32_t size = CoarseGroupSize(first);
+    for (const RECORD& record : std::span(first, static_cast<std::size_t>(size))) {
+        const uint16_t kind = record.fluorQuality;
+        if (kind == 't' || record.fluorPercent != 0)
+            return kind;
+    }
     return 0;
 }
 
-float LogPainter::GroupMaxTemperature(const RECORD*, int32_t&)
+int32_t LogPainter::HdcaGroupMean(const RECORD* first, int32_t& mean) const
 {
-    // Not yet built: the highest temperature of a coarse row's records; stores their count.
-    return 0;
+    const int32_t size = CoarseGroupSize(first);
+    const std::span group(first, static_cast<std::size_t>(size));
+    mean = GroupSum(group, [](const RECORD& r) { return int32_t{r.hdcaPercent}; }) / size;
+    return size;
+}
+
+float LogPainter::Co2GroupMax(const RECORD* first, int32_t& groupSize) const
+{
+    const LogWindow& w = win();
+    groupSize = CoarseGroupSize(first);
+    // Records outside the drilled span hold no measurement: the row stops at the first of them.
+    std::size_t inside = 0;
+    while (inside < static_cast<std::size_t>(groupSize) && first[inside].depth >= w.startDepth &&
+           first[inside].depth < w.currentDepth)
+        ++inside;
+    return GroupMax<float>(std::span(first, inside), [](const RECORD& r) { return r.co2; });
+}
+
+uint16_t LogPainter::FlareGroupMax(const RECORD* first, int32_t& groupSize,
+                                   bool airPressure) const
+{
+    groupSize = CoarseGroupSize(first);
+    const std::span group(first, static_cast<std::size_t>(groupSize));
+    if (airPressure)
+        return GroupMax<uint16_t>(group, [](const RECORD& r) { return r.airPressure; });
+    return GroupMax<uint16_t>(group, [](const RECORD& r) { return r.flareLength; });
+}
+
+float LogPainter::RealTimeGammaGroupMax(const RECORD* first, int32_t& groupSize) const
+{
+    groupSize = CoarseGroupSize(first);
+    return GroupMax<float>(std::span(first, static_cast<std::size_t>(groupSize)),
+                           [](const RECORD& r) { return r.gammaFirst; });
+}
+
+float LogPainter::TemperatureGroupMax(const RECORD* first, int32_t& groupSize) const
+{
+    groupSize = CoarseGroupSize(first);
+    return GroupMax<float>(std::span(first, static_cast<std::size_t>(groupSize)),
+                           [](const RECORD& r) { return r.temperature; });
+}
+
+int LogPainter::GasGroupMax(const RECORD* first, std::array<float, 8>& values) const
+{
+    values.fill(0);
+    for (const RECORD& r : std::span(first, static_cast<std::size_t>(CoarseGroupSize(first)))) {
+        const std::array<float, 7> gases = {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5};
+        for (std::size_t i = 0; i < gases.size(); ++i)
+            values[i] = std::max(values[i], gases[i]);
+    }
+    return 1;
 }

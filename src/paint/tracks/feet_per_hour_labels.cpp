@@ -105,12 +105,13 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
         dc.TextOut(label.centreX, baseline, label.text);
     }
     if (printing && w.curves && SwitchOn(kSwitchGammaRay) && w.curves->CurvePenOn(kSwitchGammaRay))
-        DrawPrintedGammaHeading(dc, track, baseline - 3 * u);
+        DrawPrintedGammaHeading(dc, track, baseline - 3 * u, "GAMMA");
     dc.Restore();
 }
 
 // The gamma curve shares the printed rate track: its scale is written above the rate labels.
-void LogPainter::DrawPrintedGammaHeading(gfx::Canvas& dc, const RateTrackSpan& track, int32_t y)
+void LogPainter::DrawPrintedGammaHeading(gfx::Canvas& dc, const RateTrackSpan& track, int32_t y,
+                                         std::string_view title)
 {
     static constexpr std::array<int32_t, 9> kGammaFullScales = {25, 50, 100, 150, 200,
                                                                  300, 500, 800, 1500};
@@ -120,7 +121,7 @@ void LogPainter::DrawPrintedGammaHeading(gfx::Canvas& dc, const RateTrackSpan& t
     dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
     dc.TextOut(track.left, y, "0");
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-    dc.TextOut((track.left + track.right) / 2, y, "GAMMA");
+    dc.TextOut((track.left + track.right) / 2, y, title);
     dc.SetPen(gfx::Pen::Null());
     dc.Rectangle({track.right - u, y, track.right + u, y + dc.TextExtent("0").cy});
     dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});

@@ -148,7 +148,7 @@ void AddRowPoints(PointWriter& out, LogPainter& p, const RECORD* record, int32_t
 
 bool FiveFootRows(const LogWindow& w)
 {
-    return w.scaleMode == 3 && w.wellSettings.fiveFootRatesOnOneInch != 0;
+    return w.FiveFootRateRows();
 }
 
 void AddPoints(PointWriter& out, LogPainter& p, const RECORD* first, int32_t count, int32_t y,

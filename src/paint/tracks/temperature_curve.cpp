@@ -53,7 +53,7 @@ void LogPainter::DrawTemperatureCurve(gfx::Canvas& dc, const RECORD* first, int3
     int32_t y = y0;
     for (int32_t row = 0; row < rows; ++row) {
         int32_t groupSize = 1;
-        const float value = coarse ? GroupMaxTemperature(record, groupSize) : record->temperature;
+        const float value = coarse ? TemperatureGroupMax(record, groupSize) : record->temperature;
         const int32_t x = TemperatureToX(value, record->temperatureScaleType);
         dc.MoveTo(previousX, y);
         dc.LineTo(x, y + h);

@@ -279,11 +279,16 @@ TEST_F(LoopTest, ProfileOneThirtyOneDrawsFutureDepthsWhileDrilling)
     const int32_t x = window.rateTrackX;
     const int32_t w = window.depthTrackX - x + window.depthColumnCount * window.charWidth;
 
+    // The rate curve, which goes on from the last live row while drilling, is not under test;
+    // nor are the rate labels, which the logged page writes near its top for want of a scale
+    // change (the page below TD has rows of its own for them).
+    window.colourPens[colour_item::kRates] = gfx::Pen::Null();
+    const int32_t labelsBottom = window.logTopY + 6 * window.rowHeight;
     PaintAt(2940);
     const gfx::Bitmap logged = page.Clone();
     window.drillingMode = true;
     PaintAt(2940);
-    EXPECT_TRUE(SameBand(logged, page, x, window.logTopY, x + w, belowTd));
+    EXPECT_TRUE(SameBand(logged, page, x, labelsBottom, x + w, belowTd));
     EXPECT_FALSE(SameBand(logged, page, x, belowTd, x + w, belowTd + 20 * window.rowHeight));
     // The rows kept for the hit tests end at TD.
     EXPECT_EQ(window.screenRowRecords[30].depth, 3000);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "TextPixels.h"
 #include "paint/ValuePlotFixture.h"
 
 namespace {
@@ -20,26 +21,9 @@ protected:
         window.DrawFeetPerHourScaleLabels(dc, record, kY, window.charWidth);
     }
 
-    // True when the page shows `text` as the label painter writes it, centred at x with its top
-    // at y, inside the box around it (the box itself not compared).
     bool ShowsText(const std::string& text, const gfx::Font& font, int32_t x, int32_t y) const
     {
-        gfx::Bitmap expected(page.Width(), page.Height(), gfx::kWhite);
-        gfx::Canvas dc(expected);
-        dc.SetFont(font);
-        dc.SetBkMode(gfx::BkMode::Transparent);
-        dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-        dc.TextOut(x, y, text);
-        const gfx::Size size = dc.TextExtent(text);
-        bool inked = false;
-        for (int32_t j = y - 1; j < y + size.cy - 2; ++j) {
-            for (int32_t i = x - size.cx / 2 - 1; i <= x + size.cx / 2 + 1; ++i) {
-                if (page.Pixel(i, j) != expected.Pixel(i, j))
-                    return false;
-                inked = inked || expected.Pixel(i, j) != gfx::kWhite;
-            }
-        }
-        return inked;
+        return ::ShowsText(page, text, font, x, y);
     }
 };
 

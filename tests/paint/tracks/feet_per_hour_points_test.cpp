@@ -139,6 +139,34 @@ TEST_F(FeetPerHourPointsTest, CoarseRowsStepDownWholeRows)
         EXPECT_EQ(halves[i].y, ys[i]) << i;
 }
 
+// Records from 998 ft on range type 2; the rows start at 1010 ft (mode 3) or 1012 ft (mode 4),
+// each point at its group's mean rate.
+TEST_F(FeetPerHourPointsTest, CoarseRowsTakeTheirXFromTheGroupMeans)
+{
+    std::vector<RECORD> records = Run(1000, 20);
+    TypeTwo(records);
+    for (RECORD& r : records) {
+        r.drillRateTwoFoot = 1;
+        r.drillRateEvenFoot = 1;
+        r.drillRateOddFoot = 1;
+    }
+    for (std::size_t i = 6; i <= 10; ++i)
+        records[i].drillRateTwoFoot = 0.5f;
+    Points points(8);
+    window.scaleMode = 3;
+    ASSERT_EQ(window.BuildFeetPerHourPoints(&records[6], points, kRateUnit, 1, 200, 10), 2);
+    EXPECT_EQ(points[0].x, 290);           // the five records above: 1 min/ft
+    EXPECT_EQ(points[1].x, 190);           // this row's: 0.5 min/ft
+    // Two-inch log: after 1010 ft the row takes two records and the third's first foot.
+    records[7].drillRateEvenFoot = records[7].drillRateOddFoot = 0.5f;
+    records[8].drillRateEvenFoot = records[8].drillRateOddFoot = 0.5f;
+    records[9].drillRateEvenFoot = 0.5f;
+    window.scaleMode = 4;
+    ASSERT_EQ(window.BuildFeetPerHourPoints(&records[7], points, kRateUnit, 1, 200, 10), 2);
+    EXPECT_EQ(points[0].x, 290);
+    EXPECT_EQ(points[1].x, 190);
+}
+
 TEST_F(FeetPerHourPointsTest, ProfileWithRecordPointsOnTheOneInchLog)
 {
     window.siteProfile = 136;

@@ -93,6 +93,35 @@ TEST_F(TemperatureCurveTest, EachRowJoinsTheRowAboveOnItsOwnScale)
     EXPECT_NE(page.Pixel(850, RowY(1014) + h / 2), kRed);
 }
 
+// A compressed row's segment ends at the highest temperature of its records: five on the
+// one-inch log, two or three on the two-inch log.
+TEST_F(TemperatureCurveTest, CompressedRowsEndAtTheirRecordsHighestTemperature)
+{
+    std::vector<RECORD> records = Run(1002, 12); // the record before the rows lies at 1000 ft
+    for (RECORD& r : records) {
+        r.temperatureScaleType = 1;
+        r.temperature = 110;               // x 650
+    }
+    records[3].temperature = 150;          // x 850
+    const int32_t h = 10;
+    window.scaleMode = 3;                  // records 1 to 5 make the first row
+    {
+        gfx::Canvas dc(page);
+        window.DrawTemperatureCurve(dc, &records[1], h, 100, 2);
+    }
+    EXPECT_EQ(page.Pixel(850, 110), kRed);
+    EXPECT_EQ(page.Pixel(750, 105), kRed);  // half way along the first row
+    window.scaleMode = 4;                  // rows of 2 (after 1000 ft) and 3 records
+    page.Fill(gfx::kWhite);
+    {
+        gfx::Canvas dc(page);
+        window.DrawTemperatureCurve(dc, &records[1], h, 100, 3);
+    }
+    EXPECT_EQ(page.Pixel(650, 110), kRed);
+    EXPECT_EQ(page.Pixel(850, 120), kRed);
+    EXPECT_NE(page.Pixel(850, 110), kRed);
+}
+
 struct InterpolationCase {
     float before;
     int32_t target;

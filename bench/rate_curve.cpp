@@ -1,0 +1,66 @@
+// Drawing the rate curve of a full screen page: one-foot rates with wrapped off-scale runs and
+// highlight shading, and the coarse rows with their group means.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+
+namespace {
+
+constexpr int32_t kScreenWidth = 1920;
+constexpr int32_t kScreenHeight = 1080;
+constexpr int32_t kRows = 120;
+
+// Rates that swing across the track and past its edge every few feet.
+std::vector<RECORD> SwingingRates(int32_t count)
+{
+    std::vector<RECORD> records(static_cast<std::size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        RECORD& r = records[static_cast<std::size_t>(i)];
+        r.depth = 5000 + 2 * i;
+        r.drillRateEvenFoot = static_cast<float>(i % 7);
+        r.drillRateOddFoot = static_cast<float>((i * 3) % 8) * 0.5f;
+        r.drillRateTwoFoot = (r.drillRateEvenFoot + r.drillRateOddFoot) / 2;
+        r.rateScaleCode = 1;
+    }
+    return records;
+}
+
+void BM_DrawRateCurve(benchmark::State& state)
+{
+    LogWindow window;
+    window.screenWidth = kScreenWidth;
+    window.screenHeight = kScreenHeight;
+    window.siteProfile = 1;
+    window.scaleMode = static_cast<int>(state.range(0));
+    window.ApplyLogLayout(1, 0);
+    window.InitColourTable(0);
+    window.wellSettings.rateLineStyle = static_cast<int32_t>(state.range(1));
+    window.wellSettings.rateHighlightBelow = 1.0f;
+    std::vector<RECORD> records = SwingingRates(6 * kRows);
+    gfx::Bitmap page(kScreenWidth, kScreenHeight, gfx::kWhite);
+    gfx::Canvas dc(page);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            window.DrawRateCurve(dc, &records[6], kRows, window.rowHeight, window.logTopY, 0));
+}
+// Scale modes 1 and 3, blocked and point to point.
+BENCHMARK(BM_DrawRateCurve)->ArgsProduct({{1, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
