@@ -18,10 +18,12 @@
 
 namespace {
 
-// A file name cut at its first ".".
-std::string CutAtFirstDot(std::string_view name)
+// The name part of a path cut at its first "."; only the name is cut, so folders with dots in
+// their names (common here, e.g. ~/.local) keep them.
+std::string CutAtFirstDot(std::string_view path)
 {
-    return std::string(name.substr(0, name.find('.')));
+    const std::size_t nameStart = path.size() - sys::NameOf(path).size();
+    return std::string(path.substr(0, path.find('.', nameStart)));
 }
 
 // Copies a text slot of one layout into another, as many bytes as both hold.
