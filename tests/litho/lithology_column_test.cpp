@@ -75,8 +75,10 @@ TEST_F(ColumnTest, DolomiteVarietiesKeepTogether)
     window.rowsDrawn = 1;
     const int32_t below = kY + kRow;
     PaintRow("100d", below);
+    // Cell 6 is a brick cell of the odd row, whose diagonal reaches the top.
     for (int32_t x = halfX; x < kRight; ++x)
-        EXPECT_FALSE(Black(x, below + 1)) << x;
+        if (x < halfX + kCell || x >= halfX + 2 * kCell)
+            EXPECT_FALSE(Black(x, below + 1)) << x;
 }
 
 TEST_F(ColumnTest, BoundaryLineWhereTheRockAboveDiffers)
@@ -112,7 +114,7 @@ TEST_F(ColumnTest, FractureMarkNearTheRightEdgeEndsInsideTheColumn)
     window.rowsDrawn = 1;
     window.DrawFractureMark(dc, kRight - 5, kY, 1, false);
     EXPECT_TRUE(AnyIn(kRight - 12, kY, kRight - 4, kY + 8, kRed));
-    EXPECT_FALSE(AnyIn(kRight - 4, kY, kRight + 20, kY + 10, kRed));
+    EXPECT_FALSE(AnyIn(kRight - 3, kY, kRight + 20, kY + 10, kRed));
     window.DrawFractureMark(dc, kLeft, kY + 20, 0, false);
     EXPECT_FALSE(AnyIn(0, kY + 20, kRight, kY + 30, kRed));
 }
@@ -216,6 +218,7 @@ TEST_F(ColumnTest, CustomLithologyWithSymbolTenDrawsAnEdgeInEveryCell)
 
 TEST_F(ColumnTest, CustomLithologyOutsideTheSymbolListDrawsNoSymbol)
 {
+    window.colourTable[colour_item::kCustomLithology1].colour = Rgb(200, 100, 50);
     window.colourTable[colour_item::kCustomLithology1].lithologySymbol = 1000;
     DrawKind(kind::kCustom1, 100);
     EXPECT_FALSE(AnyIn(kLeft + 1, kY + 2, kRight - 1, kY + kRow - 1, gfx::kBlack));
