@@ -38,11 +38,11 @@ void LithoPainter::DrawFractureMark(gfx::Canvas& dc, int32_t x, int32_t y, int32
         if (r < x0 && !stacked)
             x0 = r;
     }
-    dc.Save();
-    dc.SetPen({gfx::PenStyle::Solid, 1, kRed});
-    dc.SetBrush(gfx::Brush::Solid(kRed));
+    const gfx::Pen pen = dc.SetPen({gfx::PenStyle::Solid, 1, kRed});
+    const gfx::Brush brush = dc.SetBrush(gfx::Brush::Solid(kRed));
     FillDiamond(dc, x0, y, 8);
-    dc.Restore();
+    dc.SetPen(pen);
+    dc.SetBrush(brush);
 }
 
 void LithoPainter::DrawFractureMarkPrinted(gfx::Canvas& dc, int32_t s, int32_t x, int32_t y,
@@ -51,11 +51,13 @@ void LithoPainter::DrawFractureMarkPrinted(gfx::Canvas& dc, int32_t s, int32_t x
     const LogWindow& lw = win();
     if (mark != 1 || x > lw.printLithologyTrackX + s * lw.lithCells - s)
         return;
-    dc.Save();
+    const gfx::Pen pen = dc.CurrentPen();
+    const gfx::Brush brush = dc.CurrentBrush();
     if (lw.printInColour) {
         dc.SetPen({gfx::PenStyle::Solid, 1, kRed});
         dc.SetBrush(gfx::Brush::Solid(kRed));
     }
     FillDiamond(dc, x, y + s / 8 + 1, s);
-    dc.Restore();
+    dc.SetPen(pen);
+    dc.SetBrush(brush);
 }

@@ -169,7 +169,9 @@ public:
         drawing_ = ChooseDrawing();
         firstCell_ = w_.lithCellIndex;
 
-        dc_.Save();
+        // Only the pen and brush change; putting back just those keeps the row cheap.
+        const gfx::Pen entryPen = dc_.CurrentPen();
+        const gfx::Brush entryBrush = dc_.CurrentBrush();
         if (drawing_ != Drawing::Nothing)
             DrawFill();
         if (drawing_ == Drawing::Full)
@@ -187,7 +189,8 @@ public:
         }
         if (drawing_ == Drawing::Full && pattern_.topLine == TopLine::WithNextCell && !stacked_)
             Line(w_.lithX, y_, w_.lithX + cellSize_, y_);
-        dc_.Restore();
+        dc_.SetPen(entryPen);
+        dc_.SetBrush(entryBrush);
         EndKind();
     }
 
