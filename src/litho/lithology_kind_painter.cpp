@@ -172,6 +172,9 @@ public:
         // Only the pen and brush change; putting back just those keeps the row cheap.
         const gfx::Pen entryPen = dc_.CurrentPen();
         const gfx::Brush entryBrush = dc_.CurrentBrush();
+        const gfx::Rop2 rop = dc_.SetRop2(gfx::Rop2::Copy);
+        dc_.SetRop2(rop);
+        plainCopy_ = rop == gfx::Rop2::Copy;
         if (drawing_ != Drawing::Nothing)
             DrawFill();
         if (drawing_ == Drawing::Full)
@@ -480,6 +483,18 @@ private:
 
     void Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
     {
+        // Level and upright lines of a plain one-pixel pen are the same pixels as a filled
+        // strip, which costs far less than walking them pixel by pixel.
+        const gfx::Pen& pen = dc_.CurrentPen();
+        const bool thin = pen.style == gfx::PenStyle::Solid && pen.width <= 1;
+        if (plainCopy_ && thin && (y0 == y1 || x0 == x1) && (x0 != x1 || y0 != y1)) {
+            const gfx::Rect strip = y0 == y1 ? gfx::Rect{std::min(x0, x1 + 1), y0, std::max(x0 + 1, x1), y0 + 1}
+                                             : gfx::Rect{x0, std::min(y0, y1 + 1), x0 + 1, std::max(y0 + 1, y1)};
+            if (!strip.IsEmpty())
+                dc_.FillRect(strip, gfx::Brush::Solid(pen.color));
+            dc_.MoveTo(x1, y1);
+            return;
+        }
         dc_.MoveTo(x0, y0);
         dc_.LineTo(x1, y1);
     }
@@ -505,6 +520,7 @@ private:
     int32_t cellSize_ = 0;
     int32_t firstCell_ = 0;
     Drawing drawing_ = Drawing::Full;
+    bool plainCopy_ = false;
 };
 
 } // namespace
