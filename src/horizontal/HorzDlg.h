@@ -11,4 +11,6 @@ public:
     void SetFocus();
     // The view's "Draw Lith In Order Entered" switch: lithology piles keep the entered order.
     bool DrawLithInOrderEntered() const;
+    // The view's horizontal scale; lithology piles are drawn twice as wide at exactly 2.
+    float HorizontalScale() const;
 };

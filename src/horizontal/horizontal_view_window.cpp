@@ -17,3 +17,9 @@ bool HorzDlg::DrawLithInOrderEntered() const
     // Not yet built: the view's "Draw Lith In Order Entered" switch.
     return false;
 }
+
+float HorzDlg::HorizontalScale() const
+{
+    // Not yet built: the view's horizontal scale.
+    return 0;
+}

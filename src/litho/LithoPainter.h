@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "litho/LithologyText.h"
+#include "platform/gfx/Pen.h"
 #include "wellfile/records/RECORD.h"
 
 namespace gfx {
@@ -53,6 +55,16 @@ public:
     void DrawLithologyKindPrinted(gfx::Canvas& dc, LithologyKind kind, int32_t share,
                                   int32_t modifier, int32_t size, int32_t y, int32_t fractured);
 
+    // ---- Marks inside the cells, over the rock patterns, with the caller's pen and brush unless
+    // they bring their own.
+    // Accessory symbol 1 to 15 in a cell of width w at (x, y); other numbers draw nothing.
+    void DrawAccessorySymbol(gfx::Canvas& dc, int32_t symbol, int32_t x, int32_t y, int32_t w);
+    // The symbol of modifier 1 to 9, or 46 for the wash symbol; other values draw nothing.
+    void DrawModifierSymbol(gfx::Canvas& dc, int32_t modifier, int32_t x, int32_t y, bool stacked);
+    // The red diamond of a fractured rock, for mark 1 only; on paper s is the cell size.
+    void DrawFractureMark(gfx::Canvas& dc, int32_t x, int32_t y, int32_t mark, bool stacked);
+    void DrawFractureMarkPrinted(gfx::Canvas& dc, int32_t s, int32_t x, int32_t y, int32_t mark);
+
     // ---- E-log lithology.
     // The lithology text the e-log curves suggest for the record; empty when they suggest none.
     std::string InterpretElogLithology(const RECORD& record, const CURVERECORD& curve);
@@ -65,6 +77,11 @@ public:
     std::array<LithologyKind, kRowCells> lithRowKinds{};     // the kind drawn in each cell
     std::array<LithologyKind, kRowCells> lithPrevRowKinds{}; // the same for the row above
     LithologyKind lithNextKind = 0;       // the kind drawn after the current one in the row
+    int32_t lithX = 0;                    // x of the next cell of the row
+    int32_t lithCellIndex = 0;            // index of the next cell of the row
+    gfx::Pen lithPen{gfx::PenStyle::Solid, 1, gfx::kBlack}; // every pattern line
+    // The row counter value a blank was last drawn for: a row drawn again draws its blank once.
+    std::optional<int32_t> lithBlankCounter;
 
     // Set by the custom-track painter around the rows of a custom lithology track.
     int32_t customLithologyTrackX = 0;    // the track's left x; 0 outside such a track

@@ -56,6 +56,9 @@ public:
     // Loads the lithology accessory bitmaps of the data folder; 0 when their folder had to be
     // made.
     int LoadAccessoryBitmaps();
+    // Draws lithology pattern bitmap 0 to 3 with its top-left corner at (x, y); 0 when its slot
+    // is empty.
+    int DrawLithologyBitmap(gfx::Canvas& dc, int32_t y, int32_t pattern, int32_t x);
     // Composes the whole log page off screen for sideways scrolling, then clears the
     // render-pending flag.
     void ComposePageImage();
@@ -127,8 +130,8 @@ public:
 
     ColourTable colourTable{};            // every colour 0 until the first set-up
     std::array<gfx::Pen, kColourItemCount> colourPens{}; // pen i drawn from item i
-    // Fill colour of each lithology kind (0 .. 41).
-    static constexpr int kLithologyKindCount = 42;
+    // Fill colour of each lithology kind (0 .. 44).
+    static constexpr int kLithologyKindCount = 45;
     std::array<gfx::Color, kLithologyKindCount> lithologyFillColours{};
     // Raised by the well header reader for the operators configured for them.
     bool operatorPresetA = false;         // the shared line-and-fill file "ZKVLOG.lfg"

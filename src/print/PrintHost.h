@@ -16,6 +16,7 @@ public:
     std::string printoutName;             // data folder + this + ".pdf" is the last printout's PDF
     bool pdfMovePending = false;          // that PDF goes to the send folder, else it is deleted
     float printFontScale = 1;             // the print set-up's factor on printed text heights
+    bool monochromeImage = false;         // a black-and-white image of the log is being rendered
 
     // ---- Commands of the message table.
     void PrintLog();

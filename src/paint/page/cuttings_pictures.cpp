@@ -20,3 +20,9 @@ int LogPainter::LoadAccessoryBitmaps()
     // Not yet built: loads the accessory bitmaps of the data folder's accessory folder.
     return 0;
 }
+
+int LogPainter::DrawLithologyBitmap(gfx::Canvas&, int32_t, int32_t, int32_t)
+{
+    // Not yet built: draws a lithology pattern bitmap from the four pattern slots.
+    return 0;
+}

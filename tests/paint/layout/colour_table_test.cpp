@@ -128,13 +128,13 @@ TEST_F(ColourTest, LithologyFillTableCoversEveryKind)
 {
     window.InitColourTable(0);
     const auto& fills = window.lithologyFillColours;
-    ASSERT_EQ(fills.size(), 42u);
+    ASSERT_EQ(fills.size(), 45u);
     EXPECT_EQ(fills[0], kCyan);
     EXPECT_EQ(fills[1], 0xF8C000u);
     EXPECT_EQ(fills[4], 0xFF8000u);
     EXPECT_EQ(fills[9], 0u);
     EXPECT_EQ(fills[22], 0xFF00FFu);
-    for (int kind = 38; kind <= 41; ++kind)
+    for (int kind = 38; kind <= 44; ++kind)
         EXPECT_EQ(fills[kind], kLightGrey) << kind;
 
     window.operatorPresetC = true;
