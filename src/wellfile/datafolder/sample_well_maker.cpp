@@ -36,12 +36,12 @@ struct Formation {
 };
 
 constexpr std::array<Formation, 6> kFormations = {{
-    {2, "Surface", "70cl30ss", "CLY gry sft sticky"},
-    {600, "Marlow", "60sh40ss", "SH gry-grn frm blky"},
-    {1250, "Kestrel Sand", "80ss20sh", "SS lt gry f-m gr sbrd"},
-    {1800, "Upper Lime", "90ls10sh", "LS crm-tan micxln frm"},
+    {2, "Surface", "70cl,30ss", "CLY gry sft sticky"},
+    {600, "Marlow", "60sh,40ss", "SH gry-grn frm blky"},
+    {1250, "Kestrel Sand", "80ss,20sh", "SS lt gry f-m gr sbrd"},
+    {1800, "Upper Lime", "90ls,10sh", "LS crm-tan micxln frm"},
     {2300, "Dunmore Shale", "100sh", "SH dk gry-blk carb fis"},
-    {2750, "Basal Sand", "70ss30ls", "SS wh f gr calc cmt"},
+    {2750, "Basal Sand", "70ss,30ls", "SS wh f gr calc cmt"},
 }};
 
 const Formation& FormationAt(int32_t depth)
