@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
+#include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "reports/DSTREPORT.h"
-#include "platform/sys/AsciiCase.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/records/StoredNumber.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // one-time conversion of the older ".top" file.
 #include <algorithm>
 
-#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/records/StoredNumber.h"
 
 namespace {
 

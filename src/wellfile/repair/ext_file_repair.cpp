@@ -6,11 +6,11 @@
 #include <new>
 #include <vector>
 
-#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/companions/PerFootRecords.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {

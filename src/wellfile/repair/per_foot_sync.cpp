@@ -4,13 +4,13 @@
 #include <new>
 #include <vector>
 
-#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
-#include "wellfile/records/FITRECORD.h"
 #include "wellfile/companions/PerFootRecords.h"
+#include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wellfile/records/XRFRECORD.h"
 #include "wellfile/records/extRecord.h"
 

@@ -1,8 +1,8 @@
 // The header summary the window keeps: caption and operator texts, header depth, KB elevation.
-#include "wellfile/records/StoredNumber.h"
 #include "app/LogWindow.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wellfile/settings/HeaderText.h"
 
 namespace {
