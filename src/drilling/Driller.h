@@ -36,6 +36,9 @@ public:
 
     // Completes one depth increment: the new foot, the lag tables, the records, the live copy.
     void CompleteDepthStep();
+    // Rebuilds the lag tables and the lag depth from the record file after depths changed;
+    // catchUp 1 recomputes them from the records above the current depth.
+    void RebuildLagTables(int catchUp);
     // The lag table's rows, shallowest first.
     std::span<const LagTableEntry> LagTable() const;
     // The rig state the journal names ("Drilling", "Tripping", ...).

@@ -12,6 +12,7 @@ public:
 
     bool gamePortCaptured = false;        // drilling mode reads its switches from the game port
     bool lagDialogOpen = false;           // the lag calculator is open: the lag does not run
+    bool fieldMode = false;               // drilling mode is on: rig notes may be edited
 
     // ---- Commands and messages of the message table.
     void CmDrilling();

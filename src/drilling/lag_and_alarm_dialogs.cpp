@@ -20,6 +20,11 @@ void LogAlarm::RunSetupDialog(LogWindow&)
     // Not yet built: runs the alarm setup dialog.
 }
 
+void Driller::RebuildLagTables(int)
+{
+    // Not yet built: rebuilds the lag tables and the lag depth from the record file.
+}
+
 std::span<const LagTableEntry> Driller::LagTable() const
 {
     // Not yet built: the lag table of drilling mode.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 class LogWindow;
 struct CUSTWITSCFG;
+struct RECORD;
 
 // Installation switches of the WITS links; every opening of a well sets them to these values.
 struct WitsInstallationSwitches {
@@ -57,6 +59,9 @@ public:
     void PrepareLithologyResend(int32_t fromDepth, int ask);
     // Queues the lithology-out records from a depth on; ask 1 asks the interval.
     void QueueLithologyResend(int32_t fromDepth, int ask);
+    // Queues one lithology block (WITS record 15) per depth record on the link that sends
+    // lithology; the number of blocks now queued, 0 when no link sends lithology.
+    int QueueWitsLithologyRecords(std::span<const RECORD> records);
     // Closes the running WITS link and opens it again with the settings just saved.
     void RestartWitsLink();
 };

@@ -28,6 +28,12 @@ void WitsLinks::CmCustomWits()
     // Not yet built: starts or stops the custom WITS link.
 }
 
+int WitsLinks::QueueWitsLithologyRecords(std::span<const RECORD>)
+{
+    // Not yet built: builds the lithology blocks and queues them on the sending link.
+    return 0;
+}
+
 void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t)
 {
     // Not yet built: hands a WITS serial reply to the WITS link's receive routine.

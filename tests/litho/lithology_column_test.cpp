@@ -76,9 +76,11 @@ TEST_F(ColumnTest, DolomiteVarietiesKeepTogether)
     const int32_t below = kY + kRow;
     PaintRow("100d", below);
     // Cell 6 is a brick cell of the odd row, whose diagonal reaches the top.
-    for (int32_t x = halfX; x < kRight; ++x)
-        if (x < halfX + kCell || x >= halfX + 2 * kCell)
+    for (int32_t x = halfX; x < kRight; ++x) {
+        if (x < halfX + kCell || x >= halfX + 2 * kCell) {
             EXPECT_FALSE(Black(x, below + 1)) << x;
+        }
+    }
 }
 
 TEST_F(ColumnTest, BoundaryLineWhereTheRockAboveDiffers)
