@@ -9,7 +9,7 @@
 // in order, in its 1932-byte scheme file (<well>.sch, no header); any other size is no file.
 #pragma pack(push, 1)
 struct SCHEME {
-    std::array<int32_t, 40> switches{};   // 0 off, non-zero on; switch 0 marks a stored scheme
+    int32_t switches[40] = {};            // 0 off, non-zero on; switch 0 marks a stored scheme
     char name[24] = {};                   // zero-terminated
     int32_t editorSaveMark = 0;           // cleared whenever the editor saves the scheme
     uint8_t reserved1[2] = {};

@@ -19,7 +19,8 @@ inline SchemeSet OwnSchemes()
 {
     SchemeSet schemes;
     for (std::size_t i = 0; i < schemes.size(); ++i) {
-        schemes[i].switches.fill(1);
+        for (std::size_t k = 0; k < std::size(schemes[i].switches); ++k)
+            schemes[i].switches[k] = 1;
         SetFixedText(schemes[i].name, "Own " + std::to_string(i));
     }
     return schemes;
