@@ -1,5 +1,7 @@
 // Memo painting, read back from the pixels of a real image: where a memo lands, its box and its
 // lines, the hit boxes kept for the mouse, and a memo cut at a printed page's foot.
+#include <QImage>
+
 #include <algorithm>
 #include <functional>
 #include <string>

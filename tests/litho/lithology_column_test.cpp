@@ -1,6 +1,8 @@
 // The lithology column on screen: rows rendered into a bitmap and read back pixel by pixel.
 #include "ColumnFixture.h"
 
+#include <QImage>
+
 namespace {
 
 namespace kind = lithology_kind;

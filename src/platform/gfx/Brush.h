@@ -2,7 +2,9 @@
 
 #include "platform/gfx/Color.h"
 
-#include <QImage>
+#include <memory>
+
+class QImage;
 
 namespace gfx {
 
@@ -18,7 +20,7 @@ struct Brush {
     BrushStyle style = BrushStyle::Solid;
     Color color = kWhite;
     HatchStyle hatch = HatchStyle::Horizontal;
-    QImage pattern;
+    std::shared_ptr<const QImage> pattern;
 
     static Brush Solid(Color c) { return Brush{BrushStyle::Solid, c, HatchStyle::Horizontal, {}}; }
     static Brush Hatched(HatchStyle h, Color c) { return Brush{BrushStyle::Hatched, c, h, {}}; }

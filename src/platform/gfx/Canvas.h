@@ -9,18 +9,14 @@
 #include "platform/gfx/RasterOp.h"
 #include "platform/gfx/TextLayout.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QRegion>
-
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
+class QFont;
 class QPaintDevice;
+class QPainter;
 
 namespace gfx {
 
@@ -49,7 +45,7 @@ public:
 
     // False when the painter could not be opened (no file, no printer); drawing then does nothing.
     bool IsOpen() const;
-    bool SupportsRasterOps() const { return rasterOps_; }
+    bool SupportsRasterOps() const;
     int32_t Width() const;
     int32_t Height() const;
     int32_t DpiX() const;
@@ -64,11 +60,11 @@ public:
     BkMode SetBkMode(BkMode mode);
     TextAlign SetTextAlign(TextAlign align);
     Rop2 SetRop2(Rop2 rop);
-    const Pen& CurrentPen() const { return state_.pen; }
-    const Brush& CurrentBrush() const { return state_.brush; }
-    const Font& CurrentFont() const { return state_.font; }
+    const Pen& CurrentPen() const;
+    const Brush& CurrentBrush() const;
+    const Font& CurrentFont() const;
     // The family and pixel size the current font resolved to.
-    const QFont& ResolvedFont() const { return state_.qfont; }
+    const QFont& ResolvedFont() const;
 
     // Saves everything above plus the clip and the current position; Restore() takes back the
     // last save (nothing when none is left).
@@ -81,7 +77,7 @@ public:
 
     Point MoveTo(int32_t x, int32_t y);
     void LineTo(int32_t x, int32_t y);
-    Point CurrentPosition() const { return state_.position; }
+    Point CurrentPosition() const;
     void Polyline(std::span<const Point> points);
 
     // Shapes are outlined with the pen and filled with the brush, both through the raster
@@ -115,19 +111,8 @@ public:
     bool PatBlt(const Rect& r, BlitOp op);
 
 private:
-    struct State {
-        Pen pen;
-        Brush brush;
-        Font font;
-        QFont qfont;
-        Color textColor = kBlack;
-        Color bkColor = kWhite;
-        BkMode bkMode = BkMode::Opaque;
-        TextAlign align;
-        Rop2 rop = Rop2::Copy;
-        Point position;
-        std::optional<QRegion> clip;
-    };
+    // The Qt side: the painter, the drawing state and the saved states (CanvasPainting.h).
+    struct Painting;
 
     void Begin();
     void ApplyClip();
@@ -136,15 +121,10 @@ private:
     // step may be empty.
     void PaintShape(const std::function<void()>& fill, const std::function<void()>& outline);
     void DrawOpenLine(std::span<const Point> points);
-    void UseMode(QPainter::CompositionMode mode);
     void UseBackground();
-    bool Transfer(const QRect& target, const QImage* source, const QRect& sourceRect, BlitOp op);
+    bool Transfer(const Rect& target, const Bitmap* source, const Rect& sourceRect, BlitOp op);
 
-    std::unique_ptr<QPainter> ownPainter_;
-    QPainter* painter_ = nullptr;
-    bool rasterOps_ = false;
-    State state_;
-    std::vector<State> saved_;
+    std::unique_ptr<Painting> p_;
 };
 
 } // namespace gfx

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QFont>
-
 #include <cstdint>
 #include <string>
-
-class QPaintDevice;
 
 namespace gfx {
 
@@ -25,9 +21,5 @@ struct Font {
 
     friend bool operator==(const Font&, const Font&) = default;
 };
-
-// The Qt font for a device (pixel sizes are the device's pixels; none means the screen), for
-// widgets that show text in a painter's font, such as in-place editors.
-QFont ToQFont(const Font& font, const QPaintDevice* device = nullptr);
 
 } // namespace gfx

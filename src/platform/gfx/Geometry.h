@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <cstdint>
 
 namespace gfx {
@@ -29,9 +28,5 @@ struct Rect {
     bool IsEmpty() const { return right <= left || bottom <= top; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
-
-inline QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
-
-inline Rect FromQRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 } // namespace gfx

@@ -1,7 +1,9 @@
 #include "platform/gfx/Canvas.h"
 
+#include "platform/gfx/CanvasPainting.h"
 #include "platform/gfx/QtMapping.h"
 
+#include <QImage>
 #include <QPaintEngine>
 
 #include <utility>
@@ -14,20 +16,22 @@ Canvas::Canvas(Bitmap& target)
 }
 
 Canvas::Canvas(QPaintDevice& device)
-    : ownPainter_(std::make_unique<QPainter>())
-    , painter_(ownPainter_.get())
+    : p_(std::make_unique<Painting>())
 {
-    if (!painter_->begin(&device))
+    p_->ownPainter = std::make_unique<QPainter>();
+    p_->painter = p_->ownPainter.get();
+    if (!p_->painter->begin(&device))
         return;
     Begin();
 }
 
 Canvas::Canvas(QPainter& painter)
-    : painter_(&painter)
+    : p_(std::make_unique<Painting>())
 {
-    if (!painter_->isActive())
+    p_->painter = &painter;
+    if (!p_->painter->isActive())
         return;
-    painter_->save();
+    p_->painter->save();
     Begin();
 }
 
@@ -35,123 +39,153 @@ Canvas::~Canvas()
 {
     if (!IsOpen())
         return;
-    if (ownPainter_) {
-        ownPainter_->end();
+    if (p_->ownPainter) {
+        p_->ownPainter->end();
         return;
     }
-    painter_->restore();
+    p_->painter->restore();
 }
 
 void Canvas::Begin()
 {
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setRenderHint(QPainter::TextAntialiasing, false);
-    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter_->setClipping(false);
-    const QPaintEngine* engine = painter_->paintEngine();
+    p_->painter->setRenderHint(QPainter::Antialiasing, false);
+    p_->painter->setRenderHint(QPainter::TextAntialiasing, false);
+    p_->painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p_->painter->setClipping(false);
+    const QPaintEngine* engine = p_->painter->paintEngine();
     // The PDF engine claims raster operations too, but a PDF has no destination pixels to mix
     // with; only Qt's raster engine (images, widgets) really does them.
-    rasterOps_ = engine && engine->type() == QPaintEngine::Raster && engine->hasFeature(QPaintEngine::RasterOpModes);
-    state_.qfont = ToQFont(state_.font, painter_->device());
+    p_->rasterOps = engine && engine->type() == QPaintEngine::Raster && engine->hasFeature(QPaintEngine::RasterOpModes);
+    p_->state.qfont = ToQFont(p_->state.font, p_->painter->device());
+}
+
+bool Canvas::SupportsRasterOps() const
+{
+    return p_->rasterOps;
+}
+
+const Pen& Canvas::CurrentPen() const
+{
+    return p_->state.pen;
+}
+
+const Brush& Canvas::CurrentBrush() const
+{
+    return p_->state.brush;
+}
+
+const Font& Canvas::CurrentFont() const
+{
+    return p_->state.font;
+}
+
+const QFont& Canvas::ResolvedFont() const
+{
+    return p_->state.qfont;
+}
+
+Point Canvas::CurrentPosition() const
+{
+    return p_->state.position;
 }
 
 bool Canvas::IsOpen() const
 {
-    return painter_ && painter_->isActive();
+    return p_->painter && p_->painter->isActive();
 }
 
 int32_t Canvas::Width() const
 {
-    return IsOpen() ? painter_->device()->width() : 0;
+    return IsOpen() ? p_->painter->device()->width() : 0;
 }
 
 int32_t Canvas::Height() const
 {
-    return IsOpen() ? painter_->device()->height() : 0;
+    return IsOpen() ? p_->painter->device()->height() : 0;
 }
 
 int32_t Canvas::DpiX() const
 {
-    return IsOpen() ? painter_->device()->logicalDpiX() : 0;
+    return IsOpen() ? p_->painter->device()->logicalDpiX() : 0;
 }
 
 int32_t Canvas::DpiY() const
 {
-    return IsOpen() ? painter_->device()->logicalDpiY() : 0;
+    return IsOpen() ? p_->painter->device()->logicalDpiY() : 0;
 }
 
 Pen Canvas::SetPen(const Pen& pen)
 {
-    return std::exchange(state_.pen, pen);
+    return std::exchange(p_->state.pen, pen);
 }
 
 Brush Canvas::SetBrush(const Brush& brush)
 {
-    return std::exchange(state_.brush, brush);
+    return std::exchange(p_->state.brush, brush);
 }
 
 Font Canvas::SetFont(const Font& font)
 {
     if (IsOpen())
-        state_.qfont = ToQFont(font, painter_->device());
-    return std::exchange(state_.font, font);
+        p_->state.qfont = ToQFont(font, p_->painter->device());
+    return std::exchange(p_->state.font, font);
 }
 
 Color Canvas::SetTextColor(Color c)
 {
-    return std::exchange(state_.textColor, c);
+    return std::exchange(p_->state.textColor, c);
 }
 
 Color Canvas::SetBkColor(Color c)
 {
-    return std::exchange(state_.bkColor, c);
+    return std::exchange(p_->state.bkColor, c);
 }
 
 BkMode Canvas::SetBkMode(BkMode mode)
 {
-    return std::exchange(state_.bkMode, mode);
+    return std::exchange(p_->state.bkMode, mode);
 }
 
 TextAlign Canvas::SetTextAlign(TextAlign align)
 {
-    return std::exchange(state_.align, align);
+    return std::exchange(p_->state.align, align);
 }
 
 Rop2 Canvas::SetRop2(Rop2 rop)
 {
-    return std::exchange(state_.rop, rop);
+    return std::exchange(p_->state.rop, rop);
 }
 
 void Canvas::Save()
 {
-    saved_.push_back(state_);
+    p_->saved.push_back(p_->state);
 }
 
 void Canvas::Restore()
 {
-    if (saved_.empty())
+    if (p_->saved.empty())
         return;
-    state_ = std::move(saved_.back());
-    saved_.pop_back();
+    p_->state = std::move(p_->saved.back());
+    p_->saved.pop_back();
     ApplyClip();
 }
 
 void Canvas::SetClipRect(const Rect& r)
 {
-    state_.clip = QRegion(ToQRect(r));
+    p_->state.clip = QRegion(ToQRect(r));
     ApplyClip();
 }
 
 void Canvas::IntersectClipRect(const Rect& r)
 {
     const QRegion area(ToQRect(r));
-    state_.clip = state_.clip ? *state_.clip & area : area;
+    p_->state.clip = p_->state.clip ? *p_->state.clip & area : area;
     ApplyClip();
 }
 
 void Canvas::ClearClip()
 {
-    state_.clip.reset();
+    p_->state.clip.reset();
     ApplyClip();
 }
 
@@ -159,25 +193,25 @@ void Canvas::ApplyClip()
 {
     if (!IsOpen())
         return;
-    if (!state_.clip) {
-        painter_->setClipping(false);
+    if (!p_->state.clip) {
+        p_->painter->setClipping(false);
         return;
     }
-    painter_->setClipRegion(*state_.clip);
+    p_->painter->setClipRegion(*p_->state.clip);
 }
 
-void Canvas::UseMode(QPainter::CompositionMode mode)
+void Canvas::Painting::UseMode(QPainter::CompositionMode mode)
 {
-    painter_->setCompositionMode(rasterOps_ ? mode : QPainter::CompositionMode_SourceOver);
+    painter->setCompositionMode(rasterOps ? mode : QPainter::CompositionMode_SourceOver);
     // Qt's opaque mode also reroutes outlines through another stroker that misplaces them by a
     // pixel; only brush fills turn it on (UseBackground), for the gaps of hatches.
-    painter_->setBackgroundMode(Qt::TransparentMode);
+    painter->setBackgroundMode(Qt::TransparentMode);
 }
 
 void Canvas::UseBackground()
 {
-    painter_->setBackgroundMode(state_.bkMode == BkMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
-    painter_->setBackground(QBrush(ToQColor(state_.bkColor)));
+    p_->painter->setBackgroundMode(p_->state.bkMode == BkMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    p_->painter->setBackground(QBrush(ToQColor(p_->state.bkColor)));
 }
 
 } // namespace gfx

@@ -1,5 +1,6 @@
 #include "platform/gfx/Canvas.h"
 
+#include "platform/gfx/CanvasPainting.h"
 #include "platform/gfx/QtMapping.h"
 
 namespace gfx {
@@ -7,41 +8,41 @@ namespace gfx {
 bool Canvas::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& source, int32_t sx,
                     int32_t sy, BlitOp op)
 {
-    const QRect area(x, y, width, height);
-    return Transfer(area, &source.Image(), QRect(sx, sy, width, height), op);
+    return Transfer(Rect{x, y, x + width, y + height}, &source, Rect{sx, sy, sx + width, sy + height}, op);
 }
 
 bool Canvas::StretchBlt(const Rect& target, const Bitmap& source, const Rect& sourceRect, BlitOp op)
 {
-    return Transfer(ToQRect(target), &source.Image(), ToQRect(sourceRect), op);
+    return Transfer(target, &source, sourceRect, op);
 }
 
 bool Canvas::PatBlt(const Rect& r, BlitOp op)
 {
-    return Transfer(ToQRect(r), nullptr, QRect(), op);
+    return Transfer(r, nullptr, Rect{}, op);
 }
 
-bool Canvas::Transfer(const QRect& target, const QImage* source, const QRect& sourceRect, BlitOp op)
+bool Canvas::Transfer(const Rect& targetRect, const Bitmap* source, const Rect& sourceRect, BlitOp op)
 {
+    const QRect target = ToQRect(targetRect);
     if (!IsOpen() || target.isEmpty())
         return false;
     // Inverting needs the device's pixels; devices that cannot mix draw every other operation as
     // a copy.
-    if (!rasterOps_ && op == BlitOp::DstInvert)
+    if (!p_->rasterOps && op == BlitOp::DstInvert)
         return false;
-    UseMode(detail::ModeFor(op));
+    p_->UseMode(detail::ModeFor(op));
     switch (op) {
     case BlitOp::Whiteness:
-        painter_->fillRect(target, Qt::white);
+        p_->painter->fillRect(target, Qt::white);
         return true;
     case BlitOp::Blackness:
     case BlitOp::DstInvert: // the inverting mode ignores the colour
-        painter_->fillRect(target, Qt::black);
+        p_->painter->fillRect(target, Qt::black);
         return true;
     case BlitOp::PatCopy:
     case BlitOp::PatInvert:
         UseBackground();
-        painter_->fillRect(target, detail::MakeQBrush(state_.brush));
+        p_->painter->fillRect(target, detail::MakeQBrush(p_->state.brush));
         return true;
     case BlitOp::SrcCopy:
     case BlitOp::SrcAnd:
@@ -49,9 +50,9 @@ bool Canvas::Transfer(const QRect& target, const QImage* source, const QRect& so
     case BlitOp::SrcInvert:
         break;
     }
-    if (!source || source->isNull() || sourceRect.isEmpty())
+    if (!source || source->IsNull() || sourceRect.IsEmpty())
         return false;
-    painter_->drawImage(target, *source, sourceRect);
+    p_->painter->drawImage(target, source->Image(), ToQRect(sourceRect));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gfx/Canvas.h"
 
+#include "platform/gfx/CanvasPainting.h"
 #include "platform/gfx/LinePixels.h"
 #include "platform/gfx/QtMapping.h"
 
@@ -43,13 +44,13 @@ DashedPixels SplitByDashes(const std::vector<QPoint>& pixels, const QList<qreal>
 
 Point Canvas::MoveTo(int32_t x, int32_t y)
 {
-    return std::exchange(state_.position, Point{x, y});
+    return std::exchange(p_->state.position, Point{x, y});
 }
 
 void Canvas::LineTo(int32_t x, int32_t y)
 {
-    const std::array<Point, 2> line{state_.position, Point{x, y}};
-    state_.position = line[1];
+    const std::array<Point, 2> line{p_->state.position, Point{x, y}};
+    p_->state.position = line[1];
     DrawOpenLine(line);
 }
 
@@ -60,24 +61,24 @@ void Canvas::Polyline(std::span<const Point> points)
 
 void Canvas::DrawOpenLine(std::span<const Point> points)
 {
-    if (!IsOpen() || points.size() < 2 || state_.pen.style == PenStyle::Null)
+    if (!IsOpen() || points.size() < 2 || p_->state.pen.style == PenStyle::Null)
         return;
     // Wide pens, and devices that are not pixels (PDF, printers), take QPainter's own strokes.
-    if (!rasterOps_ || state_.pen.width > 1 || !detail::FitsPixelWalk(points)) {
+    if (!p_->rasterOps || p_->state.pen.width > 1 || !detail::FitsPixelWalk(points)) {
         const QPolygon polygon = detail::ToQPolygon(points);
-        PaintShape({}, [&] { painter_->drawPolyline(polygon); });
+        PaintShape({}, [&] { p_->painter->drawPolyline(polygon); });
         return;
     }
     // One-pixel lines are set pixel by pixel, so the end point rule holds in every direction and
     // the dash pattern runs on across the joints.
-    const DashedPixels line = SplitByDashes(detail::LinePixels(points), detail::DashPattern(state_.pen));
-    UseMode(detail::ModeFor(state_.rop));
-    if (state_.bkMode == BkMode::Opaque && !line.gaps.empty()) {
-        painter_->setPen(PixelPen(state_.bkColor));
-        painter_->drawPoints(line.gaps.data(), int(line.gaps.size()));
+    const DashedPixels line = SplitByDashes(detail::LinePixels(points), detail::DashPattern(p_->state.pen));
+    p_->UseMode(detail::ModeFor(p_->state.rop));
+    if (p_->state.bkMode == BkMode::Opaque && !line.gaps.empty()) {
+        p_->painter->setPen(PixelPen(p_->state.bkColor));
+        p_->painter->drawPoints(line.gaps.data(), int(line.gaps.size()));
     }
-    painter_->setPen(PixelPen(state_.pen.color));
-    painter_->drawPoints(line.inked.data(), int(line.inked.size()));
+    p_->painter->setPen(PixelPen(p_->state.pen.color));
+    p_->painter->drawPoints(line.inked.data(), int(line.inked.size()));
 }
 
 } // namespace gfx

@@ -1,5 +1,6 @@
 #include "platform/gfx/Canvas.h"
 
+#include "platform/gfx/CanvasPainting.h"
 #include "platform/gfx/QtMapping.h"
 
 namespace gfx {
@@ -17,28 +18,28 @@ void Canvas::PaintShape(const std::function<void()>& fill, const std::function<v
 {
     if (!IsOpen())
         return;
-    const QPainter::CompositionMode mode = detail::ModeFor(state_.rop);
+    const QPainter::CompositionMode mode = detail::ModeFor(p_->state.rop);
     // Inverting needs the device's pixels; where they cannot be read there is nothing to draw.
-    if (!rasterOps_ && mode == QPainter::RasterOp_NotDestination)
+    if (!p_->rasterOps && mode == QPainter::RasterOp_NotDestination)
         return;
-    UseMode(mode);
-    if (fill && state_.brush.style != BrushStyle::Null) {
+    p_->UseMode(mode);
+    if (fill && p_->state.brush.style != BrushStyle::Null) {
         UseBackground();
-        painter_->setPen(Qt::NoPen);
-        painter_->setBrush(detail::MakeQBrush(state_.brush));
+        p_->painter->setPen(Qt::NoPen);
+        p_->painter->setBrush(detail::MakeQBrush(p_->state.brush));
         fill();
-        painter_->setBackgroundMode(Qt::TransparentMode);
+        p_->painter->setBackgroundMode(Qt::TransparentMode);
     }
-    if (!outline || state_.pen.style == PenStyle::Null)
+    if (!outline || p_->state.pen.style == PenStyle::Null)
         return;
-    painter_->setBrush(Qt::NoBrush);
-    if (state_.bkMode == BkMode::Opaque) {
-        if (const auto gaps = detail::MakeGapPen(state_.pen, state_.bkColor)) {
-            painter_->setPen(*gaps);
+    p_->painter->setBrush(Qt::NoBrush);
+    if (p_->state.bkMode == BkMode::Opaque) {
+        if (const auto gaps = detail::MakeGapPen(p_->state.pen, p_->state.bkColor)) {
+            p_->painter->setPen(*gaps);
             outline();
         }
     }
-    painter_->setPen(detail::MakeQPen(state_.pen));
+    p_->painter->setPen(detail::MakeQPen(p_->state.pen));
     outline();
 }
 
@@ -46,24 +47,24 @@ void Canvas::Rectangle(const Rect& r)
 {
     if (r.IsEmpty())
         return;
-    const bool outlined = state_.pen.style != PenStyle::Null;
+    const bool outlined = p_->state.pen.style != PenStyle::Null;
     // With an outline the fill keeps off the border pixels, so an xor rectangle changes each pixel
     // once; without one the fill is one pixel narrower and shorter.
     const QRect inside = outlined ? QRect(r.left + 1, r.top + 1, r.Width() - 2, r.Height() - 2)
                                   : QRect(r.left, r.top, r.Width() - 1, r.Height() - 1);
     const auto fill = [&] {
         if (inside.isValid())
-            painter_->fillRect(inside, painter_->brush());
+            p_->painter->fillRect(inside, p_->painter->brush());
     };
     PaintShape(fill,
-               [&] { painter_->drawRect(OutlineBox(r)); });
+               [&] { p_->painter->drawRect(OutlineBox(r)); });
 }
 
 void Canvas::RoundRect(const Rect& r, int32_t cornerWidth, int32_t cornerHeight)
 {
     if (r.IsEmpty())
         return;
-    const auto draw = [&] { painter_->drawRoundedRect(OutlineBox(r), cornerWidth / 2.0, cornerHeight / 2.0); };
+    const auto draw = [&] { p_->painter->drawRoundedRect(OutlineBox(r), cornerWidth / 2.0, cornerHeight / 2.0); };
     PaintShape(draw, draw);
 }
 
@@ -71,7 +72,7 @@ void Canvas::Ellipse(const Rect& r)
 {
     if (r.IsEmpty())
         return;
-    const auto draw = [&] { painter_->drawEllipse(OutlineBox(r)); };
+    const auto draw = [&] { p_->painter->drawEllipse(OutlineBox(r)); };
     PaintShape(draw, draw);
 }
 
@@ -80,7 +81,7 @@ void Canvas::Polygon(std::span<const Point> points)
     if (points.size() < 2)
         return;
     const QPolygon polygon = detail::ToQPolygon(points);
-    const auto draw = [&] { painter_->drawPolygon(polygon, Qt::OddEvenFill); };
+    const auto draw = [&] { p_->painter->drawPolygon(polygon, Qt::OddEvenFill); };
     PaintShape(draw, draw);
 }
 
@@ -88,17 +89,17 @@ void Canvas::FillRect(const Rect& r, const Brush& brush)
 {
     if (!IsOpen() || r.IsEmpty())
         return;
-    UseMode(QPainter::CompositionMode_SourceOver);
+    p_->UseMode(QPainter::CompositionMode_SourceOver);
     UseBackground();
-    painter_->fillRect(ToQRect(r), detail::MakeQBrush(brush));
+    p_->painter->fillRect(ToQRect(r), detail::MakeQBrush(brush));
 }
 
 void Canvas::SetPixel(int32_t x, int32_t y, Color c)
 {
     if (!IsOpen())
         return;
-    UseMode(QPainter::CompositionMode_SourceOver);
-    painter_->fillRect(QRect(x, y, 1, 1), ToQColor(c));
+    p_->UseMode(QPainter::CompositionMode_SourceOver);
+    p_->painter->fillRect(QRect(x, y, 1, 1), ToQColor(c));
 }
 
 } // namespace gfx

@@ -1,5 +1,7 @@
 #include "platform/gfx/Canvas.h"
 
+#include "platform/gfx/CanvasPainting.h"
+#include "platform/gfx/QtMapping.h"
 #include "platform/gfx/Windows1252.h"
 
 #include <QFontMetrics>
@@ -85,31 +87,31 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
     if (!IsOpen() || text.empty())
         return;
     const QString s = FromWindows1252(text);
-    painter_->setFont(state_.qfont);
-    const QFontMetrics metrics = painter_->fontMetrics();
+    p_->painter->setFont(p_->state.qfont);
+    const QFontMetrics metrics = p_->painter->fontMetrics();
     const int width = metrics.horizontalAdvance(s);
-    const int left = HorizontalOffset(state_.align.h, width);
-    const int baseline = BaselineOffset(state_.align.v, metrics);
+    const int left = HorizontalOffset(p_->state.align.h, width);
+    const int baseline = BaselineOffset(p_->state.align.v, metrics);
 
     // Text ignores the raster operation: it is always copied.
-    painter_->save();
-    UseMode(QPainter::CompositionMode_SourceOver);
-    painter_->translate(x, y);
-    if (state_.font.escapement != 0)
-        painter_->rotate(-state_.font.escapement / 10.0);
-    if (state_.bkMode == BkMode::Opaque)
-        painter_->fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
-                           ToQColor(state_.bkColor));
-    painter_->setPen(ToQColor(state_.textColor));
-    painter_->drawText(QPoint(left, baseline), s);
-    painter_->restore();
+    p_->painter->save();
+    p_->UseMode(QPainter::CompositionMode_SourceOver);
+    p_->painter->translate(x, y);
+    if (p_->state.font.escapement != 0)
+        p_->painter->rotate(-p_->state.font.escapement / 10.0);
+    if (p_->state.bkMode == BkMode::Opaque)
+        p_->painter->fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
+                           ToQColor(p_->state.bkColor));
+    p_->painter->setPen(ToQColor(p_->state.textColor));
+    p_->painter->drawText(QPoint(left, baseline), s);
+    p_->painter->restore();
 }
 
 Size Canvas::TextExtent(std::string_view text) const
 {
     if (!IsOpen())
         return {};
-    const QFontMetrics metrics(state_.qfont, painter_->device());
+    const QFontMetrics metrics(p_->state.qfont, p_->painter->device());
     return Size{metrics.horizontalAdvance(FromWindows1252(text)), metrics.ascent() + metrics.descent()};
 }
 
@@ -117,12 +119,12 @@ TextMetrics Canvas::GetTextMetrics() const
 {
     if (!IsOpen())
         return {};
-    const QFontMetrics metrics(state_.qfont, painter_->device());
+    const QFontMetrics metrics(p_->state.qfont, p_->painter->device());
     const int height = metrics.ascent() + metrics.descent();
     return TextMetrics{height,
                        metrics.ascent(),
                        metrics.descent(),
-                       height - state_.qfont.pixelSize(),
+                       height - p_->state.qfont.pixelSize(),
                        metrics.averageCharWidth(),
                        metrics.maxWidth()};
 }
@@ -133,27 +135,27 @@ int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
         return 0;
     const QString s = FromWindows1252(text);
     const int qtFlags = QtTextFlags(flags);
-    painter_->setFont(state_.qfont);
+    p_->painter->setFont(p_->state.qfont);
     const QRect box = ToQRect(rect);
-    const QRect used = TextBox(painter_->fontMetrics(), box, qtFlags, s);
+    const QRect used = TextBox(p_->painter->fontMetrics(), box, qtFlags, s);
     if (flags & kDtCalcRect) {
         rect.right = rect.left + used.width();
         rect.bottom = rect.top + used.height();
         return used.height();
     }
-    painter_->save();
-    UseMode(QPainter::CompositionMode_SourceOver);
+    p_->painter->save();
+    p_->UseMode(QPainter::CompositionMode_SourceOver);
     if (!(flags & kDtNoClip))
-        painter_->setClipRect(box, Qt::IntersectClip);
-    if (state_.bkMode == BkMode::Opaque)
-        painter_->fillRect(used, ToQColor(state_.bkColor));
-    painter_->setPen(ToQColor(state_.textColor));
+        p_->painter->setClipRect(box, Qt::IntersectClip);
+    if (p_->state.bkMode == BkMode::Opaque)
+        p_->painter->fillRect(used, ToQColor(p_->state.bkColor));
+    p_->painter->setPen(ToQColor(p_->state.textColor));
     // A single line goes where its cell was measured, as TextOut puts it; Qt lays out the rest.
     if (flags & kDtSingleLine)
-        painter_->drawText(QPoint(used.left(), used.top() + painter_->fontMetrics().ascent()), s);
+        p_->painter->drawText(QPoint(used.left(), used.top() + p_->painter->fontMetrics().ascent()), s);
     else
-        painter_->drawText(box, qtFlags | Qt::TextDontClip, s);
-    painter_->restore();
+        p_->painter->drawText(box, qtFlags | Qt::TextDontClip, s);
+    p_->painter->restore();
     return used.height();
 }
 

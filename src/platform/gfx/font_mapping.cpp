@@ -1,5 +1,6 @@
 #include "platform/gfx/FontFaces.h"
 #include "platform/gfx/Font.h"
+#include "platform/gfx/QtMapping.h"
 
 #include <QFontMetricsF>
 

@@ -1,5 +1,6 @@
 #include "platform/gfx/QtMapping.h"
 
+#include <QImage>
 #include <QList>
 
 #include <algorithm>
@@ -112,7 +113,7 @@ QBrush MakeQBrush(const Brush& brush)
     case BrushStyle::Hatched:
         return QBrush(ToQColor(brush.color), HatchPattern(brush.hatch));
     case BrushStyle::Pattern:
-        return brush.pattern.isNull() ? QBrush(Qt::NoBrush) : QBrush(brush.pattern);
+        return !brush.pattern || brush.pattern->isNull() ? QBrush(Qt::NoBrush) : QBrush(*brush.pattern);
     case BrushStyle::Null:
         break;
     }

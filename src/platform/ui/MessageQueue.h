@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QObject>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
+
+class QObject;
 
 namespace ui {
 
@@ -40,7 +42,7 @@ public:
 private:
     Handler handler_;
     Delivery delivery_;
-    QObject receiver_; // lives on the interface thread: the queued deliveries run there
+    std::unique_ptr<QObject> receiver_; // lives on the interface thread: the queued deliveries run there
     mutable std::mutex mutex_;
     std::deque<PostedMessage> waiting_;
     bool deliveryRequested_ = false;

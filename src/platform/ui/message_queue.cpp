@@ -1,11 +1,12 @@
 #include "platform/ui/MessageQueue.h"
 
 #include <QMetaObject>
+#include <QObject>
 
 namespace ui {
 
 MessageQueue::MessageQueue(Handler handler, Delivery delivery)
-    : handler_(std::move(handler)), delivery_(delivery)
+    : handler_(std::move(handler)), delivery_(delivery), receiver_(std::make_unique<QObject>())
 {
 }
 
@@ -24,7 +25,7 @@ void MessageQueue::Post(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t 
         }
     }
     if (requestDelivery)
-        QMetaObject::invokeMethod(&receiver_, [this] { Drain(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(receiver_.get(), [this] { Drain(); }, Qt::QueuedConnection);
 }
 
 // One message at a time leaves the queue: a handler that opens a message box runs a nested event

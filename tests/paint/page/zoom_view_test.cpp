@@ -2,6 +2,8 @@
 // and restore of screen rectangles.
 #include "paint/PaintFixture.h"
 
+#include <QImage>
+
 namespace {
 
 constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);

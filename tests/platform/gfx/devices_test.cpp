@@ -3,6 +3,7 @@
 #include "platform/gfx/Canvas.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>

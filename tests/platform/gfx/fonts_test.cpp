@@ -1,5 +1,6 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/FontFaces.h"
+#include "platform/gfx/QtMapping.h"
 #include "platform/gfx/Windows1252.h"
 
 #include <QFontInfo>

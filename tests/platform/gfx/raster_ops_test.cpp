@@ -2,6 +2,7 @@
 
 #include "platform/gfx/Canvas.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,0 +1,40 @@
+#pragma once
+
+// The Qt side of a canvas, shared by the canvas's own source files only.
+#include "platform/gfx/Canvas.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QRegion>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace gfx {
+
+struct Canvas::Painting {
+    struct State {
+        Pen pen;
+        Brush brush;
+        Font font;
+        QFont qfont;
+        Color textColor = kBlack;
+        Color bkColor = kWhite;
+        BkMode bkMode = BkMode::Opaque;
+        TextAlign align;
+        Rop2 rop = Rop2::Copy;
+        Point position;
+        std::optional<QRegion> clip;
+    };
+
+    void UseMode(QPainter::CompositionMode mode);
+
+    std::unique_ptr<QPainter> ownPainter;
+    QPainter* painter = nullptr;
+    bool rasterOps = false;
+    State state;
+    std::vector<State> saved;
+};
+
+} // namespace gfx
