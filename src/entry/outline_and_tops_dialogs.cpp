@@ -1,6 +1,6 @@
 // Services of data entry that the main window's commands call before it is built.
 #include "entry/OutLineDlg.h"
-#include "entry/TopsDlg.h"
+#include "entry/tops/TopsDlg.h"
 #include "platform/ui/StandardIds.h"
 
 OutLineDlg::OutLineDlg(LogWindow&, int)
