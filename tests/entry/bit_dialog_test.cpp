@@ -224,7 +224,8 @@ TEST_F(BitDialogTest, DeletingABitWritesTheRestAndShowsTheBitSaveWouldStore)
         d.Press(BITDLG::kPrevious);
         d.Press(BITDLG::kDelete);
         shown = d.GetText(BITDLG::kNumber);
-        d.SetText(BITDLG::kComments, "Pulled for a washout");
+        d.SetText(BITDLG::kBrand, "Reed");
+        d.Leave(BITDLG::kBrand);
         d.Press(BITDLG::kSave);
         d.Press(ui::IDOK);
     }});
@@ -233,7 +234,7 @@ TEST_F(BitDialogTest, DeletingABitWritesTheRestAndShowsTheBitSaveWouldStore)
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(Field(saved[0].number), 2);
     EXPECT_EQ(Field(saved[1].number), 3);
-    EXPECT_EQ(FixedText(saved[1].comments), "Pulled for a washout");
+    EXPECT_EQ(FixedText(saved[1].brand), "Reed");
     EXPECT_EQ(shown, "3");
 }
 

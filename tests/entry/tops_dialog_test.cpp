@@ -54,6 +54,17 @@ protected:
         d.Press(TopsDlg::kSave);
     }
 
+    // The listing that Print writes with "Print To File" checked.
+    std::string ListTops()
+    {
+        EditTops({[](ui::Dialog& d) {
+            d.Check(TopsDlg::kPrintToFile);
+            d.Press(TopsDlg::kPrint);
+            d.Press(ui::IDOK);
+        }});
+        return folder.ReadBytes("well-tops.txt");
+    }
+
     // Survey stations of the well: depth and TVD.
     void Stations(std::initializer_list<std::pair<int32_t, float>> stations)
     {
@@ -120,26 +131,28 @@ TEST_F(TopsDialogTest, PagingWrapsRoundWithABeepAtEitherEnd)
 TEST_F(TopsDialogTest, SavedTopsAreWrittenSortedAndNumberedAndHandedToTheWindow)
 {
     WriteTops({Top(5500, "Lower"), Top(4500, "Upper")});
-    std::string shownAfterSave;
+    std::string shown;
     EditTops({[&](ui::Dialog& d) {
         NewTop(d, "5000", "Middle");
-        shownAfterSave = d.GetText(TopsDlg::kText) + " " + d.GetText(TopsDlg::kDepth);
-        d.SetText(TopsDlg::kText, "Middle changed");
-        d.Press(TopsDlg::kSave);
+        shown = d.GetText(TopsDlg::kNumber) + " " + d.GetText(TopsDlg::kText);
+        // Paging goes on from the saved top's place in the sorted list.
+        d.Press(TopsDlg::kNext);
+        shown += ", " + d.GetText(TopsDlg::kNumber) + " " + d.GetText(TopsDlg::kText);
         d.Press(ui::IDOK);
     }});
 
+    EXPECT_EQ(shown, "3 Middle, 3 Lower");
+    EXPECT_EQ(messages.Beeps(), 0);
     EXPECT_EQ(folder.ReadBytes("well.topx").size(), 3 * sizeof(TOPSEX));
     const std::vector<TOPSEX> saved = TopsFile();
     ASSERT_EQ(saved.size(), 3u);
-    const char* texts[] = {"Upper", "Middle changed", "Lower"};
+    const char* texts[] = {"Upper", "Middle", "Lower"};
     const int32_t depths[] = {4500, 5000, 5500};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(Field(saved[i].depth), depths[i]);
         EXPECT_EQ(Field(saved[i].number), static_cast<int32_t>(i + 1));
-        EXPECT_EQ(FixedText(saved[i].text), texts[i]) << "the second save stores the same top";
+        EXPECT_EQ(FixedText(saved[i].text), texts[i]);
     }
-    EXPECT_EQ(shownAfterSave, "Middle 5000");
     ASSERT_EQ(window.tops.size(), 3u);
     EXPECT_EQ(Field(window.tops[1].depth), 5000);
     EXPECT_TRUE(window.topsChanged);
@@ -284,13 +297,7 @@ TEST_F(TopsDialogTest, TheListingHasTheHeadingAndOneLinePerTop)
     tops[0].number = 1;
     tops[1].number = 2;
     WriteTops(tops);
-    EditTops({[&](ui::Dialog& d) {
-        d.Check(TopsDlg::kPrintToFile);
-        d.Press(TopsDlg::kPrint);
-        d.Press(ui::IDOK);
-    }});
-
-    EXPECT_EQ(folder.ReadBytes("well-tops.txt"),
+    EXPECT_EQ(ListTops(),
               " Number       Depth         nameEdit \n "
               "     1          4500     Upper\n"
               "     2          5000     Lower\n");
@@ -313,13 +320,7 @@ TEST_F(TopsDialogTest, SiteProfile131ListsTheTopsUnderTheWellHeader)
     TOPSEX top = Top(4500, "Lansing");
     top.number = 1;
     WriteTops({top});
-    EditTops({[&](ui::Dialog& d) {
-        d.Check(TopsDlg::kPrintToFile);
-        d.Press(TopsDlg::kPrint);
-        d.Press(ui::IDOK);
-    }});
-
-    EXPECT_EQ(folder.ReadBytes("well-tops.txt"),
+    EXPECT_EQ(ListTops(),
               "Well: State 1-16\n"
               "SE NW Sec 16\n"
               "Barton Co., Kansas\n"
@@ -340,6 +341,7 @@ TEST_F(TopsDialogTest, SiteProfile131ListsTheTopsUnderTheWellHeader)
 
 TEST_F(TopsDialogTest, UseFieldTopsSwitchesFolderThroughTheSharedStateAndReloads)
 {
+    window.officeInstallation = true;
     window.sharedLiveWellView = true;
     WriteTops({Top(4500, "Field top")});
     data.WriteRecords<TOPSEX>("well.topx", std::vector<TOPSEX>{Top(4600, "Local A"),
