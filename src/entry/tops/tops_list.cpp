@@ -8,6 +8,7 @@
 #include "entry/EditNumbers.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wellfile/repair/DepthFileFacts.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -55,7 +56,7 @@ uint32_t RuledTopColour(uint32_t chosen, uint16_t siteProfile, uint32_t gammaCol
 TopTvd InterpolateTopTvd(std::span<const RECORD> records, double typedDepth, int32_t topDepth,
                          int32_t startDepth, int32_t currentDepth)
 {
-    const auto depth = static_cast<int32_t>(typedDepth);
+    const int32_t depth = StoredWholeOr(typedDepth, 0);
     const auto limited = [topDepth](double tvd) {
         return static_cast<float>(std::min(tvd, static_cast<double>(topDepth)));
     };
