@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "entry/memos/DVMEMO.h"
@@ -64,6 +65,9 @@ public:
     // Writes the notes text "<data folder><well>-notes.txt" and opens it; 0 when it could not
     // be written.
     int ExportNotesToText();
+    // Adds a memo with the text at x (y 0: placed by its depth) and depth, saves the memo file
+    // and repaints; stamp marks a date and time stamp memo. 1 when added.
+    int AddMemo(std::string_view text, int32_t x, int32_t y, int32_t depth, bool stamp = false);
 
     // ---- Memo painting.
     static constexpr int kMemoHitRectCount = 200;

@@ -45,11 +45,6 @@ void DataEntry::CmEnterFlare()
     // Not yet built: runs the flare data entry.
 }
 
-void DataEntry::CmBitRecord()
-{
-    // Not yet built: opens the bit record dialog.
-}
-
 void DataEntry::CmSaveEditor()
 {
     // Not yet built: saves the open in-place editor's lines and closes it.

@@ -17,6 +17,7 @@ public:
     bool pdfMovePending = false;          // that PDF goes to the send folder, else it is deleted
     float printFontScale = 1;             // the print set-up's factor on printed text heights
     bool monochromeImage = false;         // a black-and-white image of the log is being rendered
+    bool printTopsList = false;           // the next PrintLog prints the formation tops list
 
     // ---- Commands of the message table.
     void PrintLog();

@@ -272,6 +272,9 @@ public:
     void ConvertOldTopRecords(std::span<const OLDTOP> old);
     int LoadTops();
     int SaveTops();
+    // The tops file: in the data folder when the shared live well keeps its own tops there.
+    std::string TopsPath() const;
+    static constexpr std::size_t kTopsKind = 4; // the tops among the shared state's file kinds
     // Moves the tops from fromDepth down to the current depth by shift feet.
     int ShiftTops(int32_t shift, int32_t fromDepth);
     int SaveShows(std::span<const SHOWREPORT> records, int count);
@@ -296,8 +299,6 @@ public:
     void LoadDowntimeDepths();
 
 private:
-    static constexpr std::size_t kTopsKind = 4; // the tops among the shared state's file kinds
-    std::string TopsPath() const;
     std::string ShowsPath() const;
     std::string LagTablePath() const;
     std::string CompanionPath(std::string_view wellName, std::string_view extension) const;

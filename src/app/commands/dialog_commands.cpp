@@ -8,7 +8,7 @@
 #include "drilling/LogAlarm.h"
 #include "drilling/LogTime.h"
 #include "entry/OutLineDlg.h"
-#include "entry/TopsDlg.h"
+#include "entry/tops/TopsDlg.h"
 #include "gasmon/GasPercDlg.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/ui/MessageHost.h"

@@ -20,6 +20,7 @@ enum class Notify {
     Changed,     // an edit's text changed (typed or set)
     SelChange,   // the user chose another entry of a list or combo box
     DoubleClick, // an entry of a list box was double-clicked
+    KillFocus,   // the focus left an edit
 };
 
 class Dialog : public QDialog {
@@ -38,6 +39,8 @@ public:
     // As if the user clicked the control `id`; IDOK and IDCANCEL work without a button too.
     // Disabled buttons do not react.
     void Press(int id);
+    // As if the focus left the edit `id` (KillFocus handlers run).
+    void Leave(int id);
     // The command of a button: IDOK closes through CanClose, IDCANCEL closes without it, any other
     // id goes to the handlers of that control.
     void Command(int id);
@@ -87,6 +90,7 @@ protected:
 
     void accept() override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

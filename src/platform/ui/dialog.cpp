@@ -85,6 +85,18 @@ void Dialog::Raise(int id, Notify what)
     }
 }
 
+void Dialog::Leave(int id) { Raise(id, Notify::KillFocus); }
+
+// A dialog that has ended runs no more handlers: its widgets lose the focus as it goes.
+bool Dialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !ended_) {
+        if (const Entry* left = EntryOf(qobject_cast<QWidget*>(watched)))
+            Raise(left->id, Notify::KillFocus);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 // Enter on the default button and Qt's own accept paths are the OK command.
 void Dialog::accept() { Command(IDOK); }
 

@@ -152,9 +152,11 @@ void Dialog::Connect(const Entry& entry)
     }
     if (auto* edit = qobject_cast<QLineEdit*>(entry.widget)) {
         connect(edit, &QLineEdit::textChanged, this, [this, id] { Raise(id, Notify::Changed); });
+        edit->installEventFilter(this);
         return;
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(entry.widget)) {
+        edit->installEventFilter(this);
         connect(edit, &QPlainTextEdit::textChanged, this, [this, id, edit] {
             if (const Entry* changed = EntryOf(edit))
                 KeepWithinLimit(*changed);

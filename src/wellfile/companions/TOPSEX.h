@@ -14,13 +14,14 @@ struct TOPSEX {
     char menuName[30] = {};               // empty: no menu item
     uint32_t colour = 0;                  // 0x00BBGGRR; 0 is drawn red
     char text[45] = {};
-    int32_t labelValues[2] = {};          // carried from the old record's values at +63 and +65
+    int32_t targetZoneWidth = 0;          // feet (0..65535); only for tops on the horizontal view
+    int32_t patternIndex = 0;             // fill of the top's band, chosen on the horizontal view
     uint8_t verboseText = 0;              // a second TVD line
-    int32_t labelValue3 = 0;              // carried from the old record's value at +69
+    int32_t onHorizontal = 0;             // 1: drawn as a band on the horizontal view
     float tvd = 0;                        // 0 or less: none; -1 once taken over by a derived well
     uint8_t reserved109[8] = {};
     uint8_t drawRectangle = 0;
-    uint8_t reserved118[4] = {};
+    float thickness = 0;                  // TVD feet down to the next top; 40 for the last
     uint8_t transparentBackground = 0;
     uint8_t reserved123[130] = {};
 };
@@ -48,11 +49,13 @@ static_assert(offsetof(TOPSEX, appendSubsea) == 12);
 static_assert(offsetof(TOPSEX, menuName) == 13);
 static_assert(offsetof(TOPSEX, colour) == 43);
 static_assert(offsetof(TOPSEX, text) == 47);
-static_assert(offsetof(TOPSEX, labelValues) == 92);
+static_assert(offsetof(TOPSEX, targetZoneWidth) == 92);
+static_assert(offsetof(TOPSEX, patternIndex) == 96);
 static_assert(offsetof(TOPSEX, verboseText) == 100);
-static_assert(offsetof(TOPSEX, labelValue3) == 101);
+static_assert(offsetof(TOPSEX, onHorizontal) == 101);
 static_assert(offsetof(TOPSEX, tvd) == 105);
 static_assert(offsetof(TOPSEX, drawRectangle) == 117);
+static_assert(offsetof(TOPSEX, thickness) == 118);
 static_assert(offsetof(TOPSEX, transparentBackground) == 122);
 
 static_assert(sizeof(OLDTOP) == 73);

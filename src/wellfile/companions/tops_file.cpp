@@ -125,9 +125,9 @@ void WellStore::ConvertOldTopRecords(std::span<const OLDTOP> old)
         to.appendSubsea = from.appendSubsea;
         CopyFixedText(to.menuName, from.menuName);
         CopyFixedText(to.text, from.text);
-        to.labelValues[0] = from.labelValues[0];
-        to.labelValues[1] = from.labelValues[1];
-        to.labelValue3 = from.labelValue3;
+        to.targetZoneWidth = from.labelValues[0];
+        to.patternIndex = from.labelValues[1];
+        to.onHorizontal = from.labelValue3;
         to.verboseText = from.verboseText;
         to.tvd = static_cast<float>(from.tvd);
     }

@@ -4,14 +4,17 @@
 #include <cstdint>
 
 // One foot of the extended record file (.dvx): 222 bytes, little-endian, no padding. Record i
-// holds extended-file start + i. Only the depth is named here; the drilling-data channels after
-// it are carried as bytes until their owners name them.
+// holds extended-file start + i. The drilling-data channels not named here are carried as bytes
+// until their owners name them.
 #pragma pack(push, 1)
 struct extRecord {
     float depth = 0;                      // feet, a whole number stored as a float
-    uint8_t channels[218] = {};
+    uint8_t channels[48] = {};
+    float bitSize = 0;                    // inches, as the rig reports the bit in the hole
+    uint8_t laterChannels[166] = {};
 };
 #pragma pack(pop)
 
 static_assert(sizeof(extRecord) == 222);
 static_assert(offsetof(extRecord, depth) == 0);
+static_assert(offsetof(extRecord, bitSize) == 52);

@@ -109,7 +109,7 @@ TEST_F(CompanionTest, OldTopsAreConvertedIntoTheNewFile)
     EXPECT_EQ(saved[0].depth, 4000);
     EXPECT_EQ(FixedText(saved[0].menuName), "Dakota");
     EXPECT_EQ(FixedText(saved[0].text), "Dakota Sand");
-    EXPECT_EQ(saved[0].labelValues[1], 7);
+    EXPECT_EQ(saved[0].patternIndex, 7);
     EXPECT_EQ(saved[0].tvd, 3990.0f);
 }
 

@@ -1,0 +1,164 @@
+// The bit record dialog's buttons: SAVE, NEW, PREV, NEXT, DELETE, Save To Memo and Save To
+// Text File.
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "app/shell/ShellOpenFile.h"
+#include "entry/EditNumbers.h"
+#include "entry/bits/BITDLG.h"
+#include "entry/bits/BitRecords.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr std::size_t kCommentChars = 497;
+
+} // namespace
+
+void BITDLG::SaveClicked()
+{
+    Enable(kSave, false);
+    BITRECORD& bit = Current();
+    bit.number = EditInteger(GetText(kNumber));
+    bit.depthIn = EditInteger(GetText(kDepthIn));
+    bit.depthOut = EditInteger(GetText(kDepthOut));
+    bit.feetDrilled = EditInteger(GetText(kFeetDrilled));
+    bit.hours = static_cast<float>(EditNumber(GetText(kHours)));
+    bit.averageRop = static_cast<float>(EditNumber(GetText(kAverageRop)));
+    SetFixedText(bit.size, GetText(kSize));
+    SetFixedText(bit.brand, GetText(kBrand));
+    SetFixedText(bit.type, GetText(kType));
+    SetFixedText(bit.jets, GetText(kJets));
+    SetFixedText(bit.condition, GetText(kCondition));
+    SetFixedText(bit.serialNo, GetText(kSerialNo));
+    SetFixedText(bit.comments, GetText(kComments).substr(0, kCommentChars));
+    if (!WriteBits()) {
+        Enable(kSave, true);
+        return;
+    }
+    ShowBit();
+    newBitPending_ = false;
+    Enable(kNew, true);
+}
+
+void BITDLG::NewClicked()
+{
+    const LogWindow& w = owner_;
+    const int32_t lastDepthOut = bits_[static_cast<std::size_t>(std::max(count_, 1) - 1)].depthOut;
+    if (lastDepthOut == 0) {
+        ui::MessageBox(" Depth out must be entered before creating a new bit record", "");
+        return;
+    }
+    Enable(kSave, true);
+    Enable(kNew, false);
+    if (count_ == 0)
+        count_ = 1;
+    const BITRECORD previous = bits_[static_cast<std::size_t>(count_ - 1)];
+    ++count_;
+    if (bits_.size() < static_cast<std::size_t>(count_))
+        bits_.resize(static_cast<std::size_t>(count_));
+    current_ = count_ - 1;
+    newBitPending_ = true;
+    ++currentBitNumber_;
+
+    BITRECORD& bit = Current();
+    bit = previous;
+    bit.number = previous.number + 1;
+    SetFixedText(bit.serialNo, "");
+    SetFixedText(bit.condition, "");
+    SetText(kSerialNo, " ");
+    SetText(kCondition, " ");
+    SetText(kComments, " ");
+    const int32_t previousOut = previous.depthOut;
+    if (previousOut > 0 && previousOut <= w.currentDepth)
+        bit.depthIn = previousOut;
+    const int32_t depthIn = bit.depthIn;
+    bit.depthOut = w.currentDepth;
+    const int32_t feet = w.currentDepth - depthIn;
+    bit.feetDrilled = feet;
+    SetText(kNumber, FormatText("%d", bit.number));
+    SetText(kDepthIn, FormatText("%d", depthIn));
+    SetText(kDepthOut, FormatText("%d", w.currentDepth));
+    SetText(kFeetDrilled, FormatText("%d", feet));
+    if (feet > 0) {
+        const float hours = HoursOnBottom(bit);
+        bit.hours = hours;
+        if (hours > 0) {
+            const float rop = static_cast<float>(feet) / hours;
+            bit.averageRop = rop;
+            SetText(kHours, FormatText("%.1f", static_cast<double>(hours)));
+            SetText(kAverageRop, FormatText("%.1f", static_cast<double>(rop)));
+        }
+    }
+    if (depthIn > w.startDepth + kShallowFeet)
+        FillSizeFromDrillingData(bit);
+}
+
+void BITDLG::PreviousClicked()
+{
+    if (current_ == 0) {
+        ui::Beep();
+        return;
+    }
+    --current_;
+    ShowBit();
+}
+
+void BITDLG::NextClicked()
+{
+    if (current_ + 1 >= count_) {
+        ui::Beep();
+        return;
+    }
+    ++current_;
+    ShowBit();
+}
+
+void BITDLG::DeleteClicked()
+{
+    if (count_ <= 1) {
+        const std::string path = BitFilePath();
+        (void)sys::ClearReadOnly(path);
+        (void)sys::DeleteFile(path);
+        EndDialog(ui::IDCANCEL);
+        return;
+    }
+    bits_.erase(bits_.begin() + current_);
+    --count_;
+    if (current_ >= count_)
+        current_ = count_ - 1;
+    ShowBit();
+    Enable(kSave, false);
+    SortBits(std::span<BITRECORD>(bits_.data(), static_cast<std::size_t>(count_)));
+    if (!WriteBits())
+        return;
+    ReadBits();
+    // The fields show the bit that SAVE will store into.
+    ShowBit();
+    Enable(kSave, false);
+}
+
+void BITDLG::SaveToMemoClicked()
+{
+    LogWindow& w = owner_;
+    const std::span<const BITRECORD> bits(bits_.data(), static_cast<std::size_t>(count_));
+    const BITRECORD& bit = Current();
+    w.AddMemo(BitMemoText(bits, static_cast<std::size_t>(current_)), w.rateTrackX, 0, bit.depthIn);
+}
+
+void BITDLG::SaveToTextClicked()
+{
+    LogWindow& w = owner_;
+    const std::string path = sys::JoinPath(w.wellFolder, w.wellBaseName + "-bit.txt");
+    const std::span<const BITRECORD> bits(bits_.data(), static_cast<std::size_t>(count_));
+    if (!sys::ReplaceFile(path, BitListing(bits))) {
+        ui::MessageBox("FILE OPEN FAILED", "ERROR");
+        return;
+    }
+    ShellOpenFile(w, path);
+}

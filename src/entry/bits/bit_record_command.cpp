@@ -1,0 +1,15 @@
+// The Bit Record command (52800).
+#include "app/LogWindow.h"
+#include "entry/bits/BITDLG.h"
+
+namespace {
+
+constexpr int kBitRecordDialog = 26;
+
+} // namespace
+
+void DataEntry::CmBitRecord()
+{
+    BITDLG dialog(win(), kBitRecordDialog);
+    dialog.Execute();
+}

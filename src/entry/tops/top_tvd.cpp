@@ -1,0 +1,70 @@
+// The TVD of the top being saved, from the survey stations around its depth.
+#include <algorithm>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "entry/EditNumbers.h"
+#include "entry/tops/TopsDlg.h"
+#include "entry/tops/TopsList.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+
+namespace {
+
+// Stations are looked for up to 500 ft above and below the top: 1000 records from there.
+constexpr int32_t kStationReach = 500;
+constexpr int32_t kRecordsRead = 1000;
+constexpr int32_t kFirstRecordRead = 25;
+
+} // namespace
+
+void TopsDlg::ComputeTvd()
+{
+    LogWindow& w = owner_;
+    // A derived TVD well's depths are TVDs already.
+    if (w.derivedWell)
+        return;
+    const bool onHorizontal = IsChecked(kOnHorizontal);
+    if (!onHorizontal) {
+        Enable(kTvd, false);
+        Show(kTargetZone, false);
+        Show(kTargetZoneLabel, false);
+    }
+    const double typed = EditNumber(GetText(kDepth));
+    const int32_t depth = StoredWholeOr(typed, 0);
+    const int32_t step = std::max(w.depthStep, 1);
+    const int32_t first = std::max(kFirstRecordRead, (depth - kStationReach - w.startDepth) / step);
+    std::vector<RECORD> records(kRecordsRead + 1);
+    if (w.ReadDepthRecords(records, w.dvwPath, first, kRecordsRead) < 1)
+        records.front().depth = 0;
+
+    const auto showTvd = [this](float tvd) {
+        SetText(kTvd, FormatText("%.2f", static_cast<double>(tvd)));
+    };
+    if (depth > w.depthFacts.maxSurveyDepth) {
+        showTvd(0);
+        return;
+    }
+    const int32_t topDepth = tops_[static_cast<std::size_t>(current_)].depth;
+    const TopTvd found = InterpolateTopTvd(records, typed, topDepth, w.startDepth, w.currentDepth);
+    showTvd(found.tvd);
+    switch (found.found) {
+    case TopTvd::Found::Station:
+        Enable(kTargetZone, true);
+        Enable(kSave, true);
+        return;
+    case TopTvd::Found::NoUpperStation:
+        Enable(kSave, true);
+        return;
+    case TopTvd::Found::NoLowerStation:
+        return;
+    case TopTvd::Found::Interpolated:
+        if (found.tvd > 0)
+            Show(kVerbose, true);
+        if (onHorizontal) {
+            Show(kTargetZone, true);
+            Show(kTargetZoneLabel, true);
+        }
+        return;
+    }
+}

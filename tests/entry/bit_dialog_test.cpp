@@ -1,0 +1,305 @@
+// The bit record dialog, run through the Bit Record command: the bit in the hole, hours and
+// rates from the depth records, chaining of bits, sorting, NEW, DELETE, the memo text and the
+// listing.
+#include <optional>
+
+#include "entry/TopsAndBitsFixture.h"
+#include "entry/bits/BITDLG.h"
+#include "entry/bits/BitRecords.h"
+#include "support/RefusedWrites.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/extRecord.h"
+
+namespace {
+
+BITRECORD Bit(int32_t number, int32_t depthIn, int32_t depthOut, const char* brand = "")
+{
+    BITRECORD bit;
+    bit.number = number;
+    bit.depthIn = depthIn;
+    bit.depthOut = depthOut;
+    SetFixedText(bit.brand, brand);
+    return bit;
+}
+
+class BitDialogTest : public TopsAndBitsTest {
+protected:
+    void WriteBits(const std::vector<BITRECORD>& bits)
+    {
+        folder.WriteRecords<BITRECORD>("well.bit", bits);
+    }
+
+    std::vector<BITRECORD> BitFile() const { return folder.ReadRecords<BITRECORD>("well.bit"); }
+
+    // Runs the Bit Record command; each step works the open dialog.
+    void RunBits(std::initializer_list<ui::ScriptedDialogHost::Step> steps)
+    {
+        for (const auto& step : steps)
+            dialogs.Script(step);
+        window.CmBitRecord();
+    }
+
+    // Both one-foot rates of the records from `from` to `to`, minutes per foot.
+    void Rates(int32_t from, int32_t to, float minutesPerFoot)
+    {
+        EditRecords(from, to, [minutesPerFoot](RECORD& r) {
+            r.drillRateEvenFoot = minutesPerFoot;
+            r.drillRateOddFoot = minutesPerFoot;
+        });
+    }
+
+    static std::string Shown(ui::Dialog& d)
+    {
+        std::string text;
+        for (const int id : {BITDLG::kNumber, BITDLG::kDepthIn, BITDLG::kDepthOut,
+                             BITDLG::kFeetDrilled, BITDLG::kHours, BITDLG::kAverageRop})
+            text += (text.empty() ? "" : " ") + d.GetText(id);
+        return text;
+    }
+};
+
+TEST_F(BitDialogTest, AWellWithoutBitFileOpensWithBitOneInTheHole)
+{
+    std::string shown;
+    RunBits({[&](ui::Dialog& d) {
+        shown = Shown(d);
+        d.Press(ui::IDOK);
+    }});
+
+    EXPECT_EQ(shown, "1 0 6000 6000 0.0 0.0");
+    const std::vector<BITRECORD> saved = BitFile();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(Field(saved[0].number), 1);
+    EXPECT_EQ(Field(saved[0].depthOut), 6000) << "the bit in the hole follows the current depth";
+}
+
+TEST_F(BitDialogTest, HoursOnBottomAndRateComeFromTheOneFootRates)
+{
+    Rates(5000, 5010, 3);
+    WriteBits({Bit(1, 5000, 5010), Bit(2, 5010, 0)});
+    std::string shown;
+    RunBits({[&](ui::Dialog& d) {
+        d.Press(BITDLG::kPrevious);
+        shown = Shown(d);
+        d.Press(ui::IDOK);
+    }});
+
+    EXPECT_EQ(shown, "1 5000 5010 10 0.5 20.0");
+}
+
+TEST_F(BitDialogTest, DepthInOfTheNextBitEndsThePreviousOne)
+{
+    Rates(4800, 5010, 3);
+    WriteBits({Bit(1, 4100, 4500), Bit(2, 4500, 4800), Bit(3, 4800, 0)});
+    std::string shownAfterNew;
+    RunBits({[&](ui::Dialog& d) {
+        d.Press(BITDLG::kNew);
+        shownAfterNew = d.GetText(BITDLG::kNumber) + " " + d.GetText(BITDLG::kDepthIn);
+        d.SetText(BITDLG::kDepthIn, "5000");
+        d.Leave(BITDLG::kDepthIn);
+        d.Press(BITDLG::kSave);
+        d.Press(ui::IDOK);
+    }});
+
+    EXPECT_EQ(shownAfterNew, "4 6000");
+    const std::vector<BITRECORD> saved = BitFile();
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(Field(saved[2].depthOut), 5000);
+    EXPECT_EQ(Field(saved[2].feetDrilled), 200);
+    EXPECT_FLOAT_EQ(Field(saved[2].hours), 10.0f); // 100 records of 2 ft at 3 min/ft
+    EXPECT_FLOAT_EQ(Field(saved[2].averageRop), 20.0f);
+    EXPECT_EQ(Field(saved[3].number), 4);
+    EXPECT_EQ(Field(saved[3].depthIn), 5000);
+    EXPECT_EQ(Field(saved[3].depthOut), 6000);
+}
+
+TEST_F(BitDialogTest, BitsAreShownByNumberAndABitNumberedZeroKeepsItsPlace)
+{
+    WriteBits({Bit(3, 4600, 4800), Bit(1, 4100, 4300), Bit(2, 4300, 4600), Bit(0, 0, 0)});
+    std::vector<std::string> numbers;
+    RunBits({[&](ui::Dialog& d) {
+        for (int i = 0; i < 4; ++i) {
+            numbers.push_back(d.GetText(BITDLG::kNumber));
+            d.Press(BITDLG::kPrevious);
+        }
+        EXPECT_EQ(messages.Beeps(), 1) << "PREV on the first bit stays there";
+        d.Press(ui::IDOK);
+    }});
+
+    EXPECT_EQ(numbers, (std::vector<std::string>{"0", "3", "2", "1"}));
+    const std::vector<BITRECORD> saved = BitFile();
+    ASSERT_EQ(saved.size(), 4u);
+    const int32_t order[] = {1, 2, 3, 0};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(Field(saved[i].number), order[i]);
+}
+
+TEST(BitSorting, NumbersBelowOneAreBarriers)
+{
+    struct Case {
+        std::vector<int32_t> numbers;
+        std::vector<int32_t> sorted;
+    };
+    const Case cases[] = {
+        {{3, 1, 2}, {1, 2, 3}},
+        {{0, 3, 1, 2}, {0, 1, 2, 3}},
+        {{2, 1, 0, 4, 3}, {1, 2, 0, 3, 4}},
+        {{-1, 2, 1}, {-1, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<BITRECORD> bits;
+        for (const int32_t number : c.numbers)
+            bits.push_back(Bit(number, 0, 0));
+        SortBits(bits);
+        std::vector<int32_t> numbers;
+        for (const BITRECORD& bit : bits)
+            numbers.push_back(bit.number);
+        EXPECT_EQ(numbers, c.sorted);
+    }
+}
+
+TEST_F(BitDialogTest, NewNeedsTheLastBitsDepthOut)
+{
+    WriteBits({Bit(1, 0, 0), Bit(2, 4500, 0)});
+    std::string shown;
+    RunBits({[&](ui::Dialog& d) {
+        // Deleting bit 2 leaves bit 1, which never got a depth out.
+        d.Press(BITDLG::kDelete);
+        const std::string before = folder.ReadBytes("well.bit");
+        d.Press(BITDLG::kNew);
+        EXPECT_EQ(folder.ReadBytes("well.bit"), before);
+        shown = d.GetText(BITDLG::kNumber);
+        d.Press(ui::IDOK);
+    }});
+
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text,
+              " Depth out must be entered before creating a new bit record");
+    EXPECT_EQ(shown, "1");
+    EXPECT_EQ(BitFile().size(), 1u);
+}
+
+TEST_F(BitDialogTest, NewBitGoesInWhereTheLastCameOutWithTheRigsBitSize)
+{
+    window.extRecordBuffer.assign(kEnd - kStart + 1, extRecord{});
+    window.extRecordBuffer[kEnd - 1 - kStart].bitSize = 7.875f;
+    BITRECORD first = Bit(1, 4100, 0, "Smith");
+    SetFixedText(first.serialNo, "A123");
+    WriteBits({first});
+    std::string shown;
+    RunBits({[&](ui::Dialog& d) {
+        d.Press(BITDLG::kNew);
+        shown = Shown(d) + " " + d.GetText(BITDLG::kSize) + " " + d.GetText(BITDLG::kBrand) +
+                "|" + d.GetText(BITDLG::kSerialNo) + "|";
+        d.Press(BITDLG::kSave);
+        d.Press(ui::IDOK);
+    }});
+
+    EXPECT_EQ(shown, "2 6000 6000 0 0.0 0.0 7.875\" Smith| |");
+    const std::vector<BITRECORD> saved = BitFile();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(Field(saved[0].depthOut), 6000);
+    EXPECT_EQ(Field(saved[1].number), 2);
+    EXPECT_EQ(Field(saved[1].depthIn), 6000);
+    EXPECT_EQ(FixedText(saved[1].size), "7.875\"");
+    EXPECT_EQ(FixedText(saved[1].brand), "Smith");
+}
+
+TEST_F(BitDialogTest, DeletingTheOnlyBitDeletesTheFileAndCloses)
+{
+    WriteBits({Bit(1, 4100, 0)});
+    dialogs.Script([](ui::Dialog& d) { d.Press(BITDLG::kDelete); });
+    BITDLG dialog(window, 26);
+    EXPECT_EQ(dialog.Execute(), ui::IDCANCEL);
+
+    EXPECT_FALSE(folder.Exists("well.bit"));
+}
+
+TEST_F(BitDialogTest, DeletingABitWritesTheRestAndShowsTheBitSaveWouldStore)
+{
+    WriteBits({Bit(1, 4100, 4300), Bit(2, 4300, 4600), Bit(3, 4600, 0)});
+    std::string shown;
+    RunBits({[&](ui::Dialog& d) {
+        d.Press(BITDLG::kPrevious);
+        d.Press(BITDLG::kPrevious);
+        d.Press(BITDLG::kDelete);
+        shown = d.GetText(BITDLG::kNumber);
+        d.SetText(BITDLG::kBrand, "Reed");
+        d.Leave(BITDLG::kBrand);
+        d.Press(BITDLG::kSave);
+        d.Press(ui::IDOK);
+    }});
+
+    const std::vector<BITRECORD> saved = BitFile();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(Field(saved[0].number), 2);
+    EXPECT_EQ(Field(saved[1].number), 3);
+    EXPECT_EQ(FixedText(saved[1].brand), "Reed");
+    EXPECT_EQ(shown, "3");
+}
+
+TEST(BitMemo, TheFirstBitsDrillAndLaterOnesReportTheOldBit)
+{
+    std::vector<BITRECORD> bits{Bit(1, 100, 4100, "Smith"), Bit(2, 4100, 4800, "Hughes"),
+                                Bit(3, 4800, 0, "Reed")};
+    SetFixedText(bits[1].type, "MX-1");
+    SetFixedText(bits[2].type, "HP51");
+    SetFixedText(bits[2].size, "7.875\"");
+    bits[1].hours = 35.25f;
+    SetFixedText(bits[1].condition, "2-3-WT");
+
+    EXPECT_EQ(BitMemoText(bits, 1), "DRILLING WITH BIT # 2 Hughes MX-1 IN AT 4100\n");
+    EXPECT_EQ(BitMemoText(bits, 2), "NEW BIT # 3 Reed HP51  7.875\" IN AT 4800 FT\n"
+                                    "OLD BIT # 2 DRILLED 700 FT IN 35.2 HOURS\n"
+                                    "ON BOTTOM\n2-3-WT");
+}
+
+TEST_F(BitDialogTest, TheListingUpperCasesBrandAndTypeButNotTheRecords)
+{
+    BITRECORD bit = Bit(1, 4100, 0, "Smith");
+    SetFixedText(bit.type, "f2");
+    SetFixedText(bit.jets, "3x12");
+    SetFixedText(bit.comments, "Good run\r\nNo losses");
+    WriteBits({bit});
+    RunBits({[&](ui::Dialog& d) {
+        d.Press(BITDLG::kSave);
+        d.Press(BITDLG::kSaveToText);
+        d.Press(ui::IDOK);
+    }});
+
+    EXPECT_EQ(folder.ReadBytes("well-bit.txt"),
+              "NO      BRAND/TYPE        DIAM      JETS                           INFO    "
+              "                                       CONDITION/COMMENTS\n"
+              "NO 1    SMITH F2                    3x12      DRILLED 1900   FT  FROM 4100   "
+              "MD TO 6000   MD IN 0.0 HRS ON BOTTOM,   \n"
+              "      Good run\n"
+              "      No losses\n");
+    const std::vector<BITRECORD> saved = BitFile();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(FixedText(saved[0].brand), "Smith");
+    EXPECT_EQ(FixedText(saved[0].type), "f2");
+}
+
+TEST_F(BitDialogTest, ARefusedWriteIsShownAndSaveStaysEnabled)
+{
+    WriteBits({Bit(1, 4100, 6000)});
+    const std::string before = folder.ReadBytes("well.bit");
+    const std::optional<std::string> outcome = RunWithWritesRefused(folder.Path(), 1000, [&] {
+        std::string result;
+        dialogs.Script([&](ui::Dialog& d) {
+            d.Press(BITDLG::kNew);
+            d.Press(BITDLG::kSave);
+            result = (d.IsEnabled(BITDLG::kSave) ? "enabled" : "disabled") + std::string("|") +
+                     (messages.Boxes().empty() ? "" : messages.Boxes().back().text);
+            d.Press(ui::IDOK);
+        });
+        window.CmBitRecord();
+        return result;
+    });
+
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, "enabled|save error");
+    EXPECT_EQ(folder.ReadBytes("well.bit"), before);
+}
+
+} // namespace
