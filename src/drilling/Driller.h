@@ -142,7 +142,8 @@ private:
     void CacheExtendedRecord(const extRecord& record, int32_t depth);
     void WarnOfZeroLagTime();
     void DetectSlide();
-    void CompleteOddFoot(int32_t depth);
+    // The odd (0) or even (1) foot's extended record: channels, in-memory copy, file.
+    void CompleteExtendedRecord(int which, int32_t depth);
     void CompleteEvenFoot(int32_t depth);
     void MirrorAndBackUp(int32_t depth);
     // False when the step ends without drawing (a scroll was asked for, or drawing is held).

@@ -1,8 +1,8 @@
 // One pending foot becomes data: the foot's accounting, the odd or even foot's records, the
 // mirrors and backups of the even feet, and the new row on the log.
 #include "app/LogWindow.h"
-#include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "drilling/Driller.h"
+#include "drilling/MessageWindow.h"
 #include "drilling/ExtChannels.h"
 #include "drilling/LogAlarm.h"
 #include "drilling/LogTime.h"
@@ -67,7 +67,7 @@ void Driller::CompleteDepthStep()
     const int32_t depth = w.currentDepth;
     recordIndex = depth - w.startDepth;
     if (depth % 2 != 0) {
-        CompleteOddFoot(depth);
+        CompleteExtendedRecord(0, depth);
     } else {
         CompleteEvenFoot(depth);
         MirrorAndBackUp(depth);
@@ -88,10 +88,7 @@ void Driller::WarnOfZeroLagTime()
     LogWindow& w = win();
     if ((w.warnLagAtNextFoot || w.currentDepth % kLagWarningEveryFt == 0) &&
         rigClock->lagTime == 0 && !w.lagDialogOpen) {
-        w.messageWindow.reset();
-        w.messageText = kZeroLagTime;
-        w.messageWindow = std::make_unique<DV_MESSAGE_DLG>(w, w.messageText);
-        w.messageWindow->Create();
+        ShowDrillingMessage(w, kZeroLagTime);
     }
     w.warnLagAtNextFoot = false;
 }
@@ -99,7 +96,8 @@ void Driller::WarnOfZeroLagTime()
 void Driller::DetectSlide()
 {
     LogWindow& w = win();
-    const bool slowRotation = witsRecord.rotarySpeed < slideRpmThreshold || witsRecord.rotarySpeed == 0;
+    const int32_t rpm = witsRecord.rotarySpeed;
+    const bool slowRotation = rpm < slideRpmThreshold || rpm == 0;
     const auto markSlide = [&] {
         if (slowRotation && !slideDetectionOff) {
             evenRecord.slideFlag = 1;
@@ -117,15 +115,15 @@ void Driller::DetectSlide()
     }
 }
 
-void Driller::CompleteOddFoot(int32_t depth)
+void Driller::CompleteExtendedRecord(int which, int32_t depth)
 {
-    extRecord& record = extPair[0];
+    extRecord& record = extPair[static_cast<std::size_t>(which)];
     record.depth = static_cast<float>(depth);
     if (LinkRuns()) {
         FillExtendedChannels(record);
         CacheExtendedRecord(record, depth);
     }
-    AppendExtendedRecord(0);
+    AppendExtendedRecord(which);
 }
 
 void Driller::CompleteEvenFoot(int32_t depth)
@@ -140,13 +138,7 @@ void Driller::CompleteEvenFoot(int32_t depth)
     workRecords[1] = evenRecord;
     AppendDepthRecord();
 
-    extRecord& record = extPair[1];
-    record.depth = static_cast<float>(depth);
-    if (LinkRuns()) {
-        FillExtendedChannels(record);
-        CacheExtendedRecord(record, depth);
-    }
-    AppendExtendedRecord(1);
+    CompleteExtendedRecord(1, depth);
 
     const STROKES* strokes = rigClock->strokes.get();
     if (strokes && strokes->totalStrokesPerMinute > kStrokesForLag)

@@ -84,7 +84,8 @@ int Driller::Init(const WELLSETTINGS& settings)
     toolbar.reset();
     if (!depthOnlyFromWits) {
         toolbar = std::make_unique<TOOLBAR>(w);
-        toolbar->Create(gfx::Rect{w.windowLeft + kToolbarPlace.left, w.windowTop + kToolbarPlace.top,
+        toolbar->Create(gfx::Rect{w.windowLeft + kToolbarPlace.left,
+                                  w.windowTop + kToolbarPlace.top,
                                   w.windowLeft + kToolbarPlace.right,
                                   w.windowTop + kToolbarPlace.bottom});
     }
@@ -140,7 +141,8 @@ void Driller::ReadScaleCodes()
     if (!file || file.WholeRecords<RECORD>() == 0)
         return;
     const RECORD last = ReadLastRecord<RECORD>(file);
-    const uint16_t temperatureScale = last.temperatureScaleType == 0 ? 1 : last.temperatureScaleType;
+    const uint16_t lastScale = last.temperatureScaleType;
+    const uint16_t temperatureScale = lastScale == 0 ? 1 : lastScale;
     for (RECORD* record : {&companionRecord, &evenRecord}) {
         record->rateScaleCode = last.rateScaleCode;
         record->gasScaleCode = last.gasScaleCode;

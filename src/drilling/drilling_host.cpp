@@ -1,8 +1,10 @@
 #include "drilling/DrillingHost.h"
 
 #include "app/LogWindow.h"
+#include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "drilling/BackupButton.h"
 #include "drilling/DrillingServices.h"
+#include "drilling/MessageWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 
@@ -18,4 +20,13 @@ int DrillingHost::BackupGasMonitorSettings()
     // Written aside and renamed: a failed copy leaves the last good backup in place.
     (void)sys::CopyFile(w.GasMonCfgPath(), sys::JoinPath(backupFolder, "gasmon.cfg"), true);
     return 1;
+}
+
+void ShowDrillingMessage(LogWindow& w, const std::string& text)
+{
+    w.messageWindow.reset();
+    // The window keeps a reference to its text: the text lives with the window's state.
+    w.messageText = text;
+    w.messageWindow = std::make_unique<DV_MESSAGE_DLG>(w, w.messageText);
+    w.messageWindow->Create();
 }

@@ -43,7 +43,8 @@ Written WriteAtIndex(LogWindow& w, const std::string& path, int64_t index, const
         std::vector<R> blanks(static_cast<std::size_t>(index - records));
         for (std::size_t i = 0; i < blanks.size(); ++i)
             SetDepth(blanks[i], firstDepth + step * static_cast<int32_t>(records + i));
-        if (file.Write(std::span<const R>(blanks), records) != static_cast<int32_t>(blanks.size())) {
+        const auto padded = file.Write(std::span<const R>(blanks), records);
+        if (padded != static_cast<int32_t>(blanks.size())) {
             w.ReportWriteFailure(path, file.WriteFailure());
             return Written::Refused;
         }

@@ -1,9 +1,9 @@
 // What every few even feet sends away: the live-update mirror, the update package and the
 // automatic backup, with the backup button when a backup failed or is long due.
 #include "app/LogWindow.h"
-#include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "drilling/Driller.h"
 #include "drilling/DrillingServices.h"
+#include "drilling/MessageWindow.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -43,10 +43,8 @@ void Driller::MirrorAndBackUp(int32_t depth)
             w.lastBackupDepth = depth;
             return;
         }
-        w.messageWindow.reset();
-        w.messageText = FormatText(kBackupFailed, std::string(FixedText(w.wellSettings.backupDrive)).c_str());
-        w.messageWindow = std::make_unique<DV_MESSAGE_DLG>(w, w.messageText);
-        w.messageWindow->Create();
+        const std::string target(FixedText(w.wellSettings.backupDrive));
+        ShowDrillingMessage(w, FormatText(kBackupFailed, target.c_str()));
         if (!w.IsMinimized())
             w.ShowBackupButton(w.lastBackupDepth);
     } else if (depth > w.fullBackupReminderDepth + kFullBackupDueFt && !w.IsMinimized()) {

@@ -32,9 +32,10 @@ bool Driller::DrawLiveRow(int32_t depth)
         return false;
     }
 
-    const bool customTracksDrawn = !(w.customWits && w.customWits->massSpectrometer) &&
-                                   w.screenCustomData && LinkRuns() && recordIndex >= 2 &&
-                                   static_cast<std::size_t>(recordIndex) <= w.extRecordBuffer.size();
+    const bool massSpecTracks = w.customWits && w.customWits->massSpectrometer;
+    const bool customTracksDrawn =
+        !massSpecTracks && w.screenCustomData && LinkRuns() && recordIndex >= 2 &&
+        static_cast<std::size_t>(recordIndex) <= w.extRecordBuffer.size();
     w.DrawOnClient([&](gfx::Canvas& dc) {
         dc.Save();
         w.DrawRateCurve(dc, &workRecords[1], 1, h, y, 0);

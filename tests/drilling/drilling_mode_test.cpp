@@ -170,8 +170,8 @@ TEST_F(DrillingMode, AWellNamedWithItsDepthDrillsOnTheDataFolderCopy)
         EXPECT_TRUE(window_->drillingMode);
         const int32_t end = ReadRecords<RECORD>("well.dvw").back().depth;
         EXPECT_EQ(end, c.copied ? kEnd : c.existingEnd);
-        const bool told = !boxes_.Boxes().empty() &&
-                          boxes_.Boxes()[0].text == "File name corrected and saved to Drevano folder";
+        const char* corrected = "File name corrected and saved to Drevano folder";
+        const bool told = !boxes_.Boxes().empty() && boxes_.Boxes()[0].text == corrected;
         EXPECT_EQ(told, c.copied);
         window_->CmDrilling();
     }
@@ -193,7 +193,8 @@ TEST_F(DrillingMode, ATvdWellAndASecondRunningCopyChangeNothing)
         SCOPED_TRACE(c.name);
         Open(MakeWell(c.name, LinksWereOn()));
         window_->firstCopy = c.firstCopy;
-        const std::string settingsBefore = *sys::ReadWholeFile(DataFile(std::string(c.name) + ".cfg"));
+        const std::string settingsFile = DataFile(std::string(c.name) + ".cfg");
+        const std::string settingsBefore = *sys::ReadWholeFile(settingsFile);
         boxes_.Clear();
         services_->calls.clear();
 
@@ -205,7 +206,7 @@ TEST_F(DrillingMode, ATvdWellAndASecondRunningCopyChangeNothing)
         EXPECT_EQ(window_->driller, nullptr);
         EXPECT_FALSE(window_->timers->IsRunning(2));
         EXPECT_TRUE(services_->calls.empty());
-        EXPECT_EQ(*sys::ReadWholeFile(DataFile(std::string(c.name) + ".cfg")), settingsBefore);
+        EXPECT_EQ(*sys::ReadWholeFile(settingsFile), settingsBefore);
     }
 }
 
