@@ -17,6 +17,9 @@ public:
 
     // Reloads what the custom tracks draw from (XRF data, the track layout, the lag settings).
     void Refresh();
+    // The downhole motor speed, RPM, from its revolutions per gallon and the pumps' output.
+    float MotorRpm(float revsPerGallon, int32_t strokesPerMinute, float barrelsPerStroke,
+                   int unused);
     // Draws every custom track over the page (mode 0) or over newly arrived rows (mode 2).
     void Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* top, int32_t y0,
               int32_t count, int32_t h, int32_t lastDepth, int mode);

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "wellfile/companions/LAGTABLE.h"
 #include "wellfile/records/RECORD.h"
+#include "wellfile/records/extRecord.h"
+#include "wits/WITSSAMPLE.h"
 
+class LogAlarm;
 class LogTime;
+class LogWindow;
+class TOOLBAR;
+struct WELLSETTINGS;
 
 // One row of the lag table: a depth and how far its cuttings have come up, in pump strokes when
 // strokes are counted, else in minutes.
@@ -23,19 +31,100 @@ struct LagTableEntry {
 // while drilling mode runs.
 class Driller {
 public:
-    Driller();
-    ~Driller();
+    // The lag rings hold the last 2000 feet; the spare entries keep a read one past the end safe.
+    static constexpr int32_t kRingFeet = 2000;
+    static constexpr std::size_t kRingEntries = 2010;
+    using FloatRing = std::array<float, kRingEntries>;
 
-    float rateFeetPerHour = 0;            // current drilling rate
+    // The painters' view of the state in tests, with no window behind it: no foot completes.
+    Driller();
+    // The state of the owner's open well; the lag depth starts at the deepest gas depth when
+    // that lies more than 50 ft below the file start, else at the current depth.
+    explicit Driller(LogWindow& owner);
+    ~Driller();
+    Driller(const Driller&) = delete;
+    Driller& operator=(const Driller&) = delete;
+
+    float rateFeetPerHour = 0;            // ten-foot drilling rate, whole feet per hour
     float minutesCounter = 0;             // minutes of the rig clock
     int32_t tickCounter = 0;              // drilling ticks, 1..10000 and round again
     bool depthPulsePending = false;       // a completed foot waits to be logged
     std::unique_ptr<LogTime> rigClock;
+    std::unique_ptr<LogAlarm> alarms;
+    std::unique_ptr<TOOLBAR> toolbar;     // may be absent
     RECORD currentRecord{};               // the record at the end of the page, from the first paint
     int32_t lagMarkSwitch = 0;            // "Mark Lag Depth On Log": the note painters mark lag depths
 
+    // Work records: [0] the last record of the file, the previous row of the custom tracks;
+    // [1] a copy of each completed even-depth record before it is drawn.
+    std::array<RECORD, 5> workRecords{};
+    const extRecord* extCursor = nullptr; // the custom tracks' first extended record
+    // The record pair: the even-foot record built foot by foot and appended at even depths, and
+    // its companion, which keeps the depth at drilling start.
+    RECORD companionRecord{};
+    RECORD evenRecord{};
+    std::array<extRecord, 2> extPair{};   // [0] the odd foot's, [1] the even foot's
+    int32_t ringIndex = 0;                // the ring slot the next completed foot fills
+    bool manualFoot = false;              // the pending foot came from the manual key
+    bool statusLineGuard = false;
+    bool completionGuard = false;
+    bool gasMonitorMark = false;          // the gas monitor's own
+    bool autoDrill = false;               // auto-drill timing is on; a real pulse clears it
+    int32_t recordIndex = 0;              // current depth minus file start
+    int32_t lagFootage = 0;               // deepest gas depth minus lag depth
+    int32_t lagTextX = 0;
+    int32_t slideRpmThreshold = 5;
+    bool slideDetectionOff = true;
+    std::array<int32_t, 3> pumpStrokePulse{}; // raised by the game port, taken by the counter
+    int32_t holdCount = 0;
+    int32_t holdCountReload = 2;
+    int32_t updatePackageIntervalFt = 0;  // set by the remote-monitor set-up
+    int32_t remoteMonitorValue = 0;
+    int32_t antiBounceSeconds = 0;        // a quicker foot on bottom is a bounce of the switch
+    float autoDrillMinutesPerFoot = 0;
+    // The six lag rings, indexed like the ring index, and their running values.
+    std::array<int32_t, kRingEntries> depthRing{};
+    FloatRing minutesRing{};
+    FloatRing cumulativeMinutesRing{};
+    FloatRing pumpedVolumeRing{};
+    FloatRing annularVolumeRing{};
+    FloatRing lagMinutesRing{};
+    float runningLagTime = 0;
+    float runningCumulativeMinutes = 0;
+    float pumpOutput = 0;
+    WITSSAMPLE witsRecord{};              // the latest WITS values
+    LAGTABLE lagData{};                   // the well's lag data record
+    bool lagAlarmSound = false;
+    int32_t lagAlarmIntervalFt = 10;
+    bool offBottomBySensor = false;       // the WITS feed says the bit is off bottom
+    int32_t onBottomSwitchMode = 2;       // the switch is not used
+    int32_t lagDepth = 0;
+    float tenFootMeanMinutes = 0;
+
+    // Creates the clock and the alarms, loads the lag data, the last records and the toolbar;
+    // 0 when the clock cannot be created.
+    int Init(const WELLSETTINGS& settings);
+    // The pair and work record 0 from the well's last records.
+    void LoadLastRecords();
+    // The pair's scale codes from the last record of the well file.
+    void ReadScaleCodes();
+
     // Completes one depth increment: the new foot, the lag tables, the records, the live copy.
     void CompleteDepthStep();
+    // The per-foot accounting of a completed foot; the current depth is one foot deeper after.
+    void AccumulateFoot();
+    // Sums up to n ring entries backwards from index; the ring wraps only once the well is more
+    // than 2000 ft deep.
+    float SumRecentMinutes(std::span<const float> ring, int32_t n, int32_t index) const;
+    // The even-foot record, at its index in the well file (from file start + 50 on).
+    void AppendDepthRecord();
+    // The odd (0) or even (1) foot's extended record, stamped, then the mass-spectrometer record.
+    void AppendExtendedRecord(int which);
+    void AppendFitRecord();
+    // The hole volumes at a depth; the annular volume, barrels.
+    float ComputeHoleVolumes(int32_t depth);
+    // Redraws the depth status line of the panel.
+    void ShowDepthStatus();
     // Rebuilds the lag tables and the lag depth from the record file after depths changed;
     // catchUp 1 recomputes them from the records above the current depth.
     void RebuildLagTables(int catchUp);
@@ -43,4 +132,20 @@ public:
     std::span<const LagTableEntry> LagTable() const;
     // The rig state the journal names ("Drilling", "Tripping", ...).
     std::string RigStateText() const;
+
+private:
+    LogWindow* owner_ = nullptr;
+
+    LogWindow& win() { return *owner_; }
+    bool LinkRuns() const;
+    void FillExtendedChannels(extRecord& record);
+    void CacheExtendedRecord(const extRecord& record, int32_t depth);
+    void WarnOfZeroLagTime();
+    void DetectSlide();
+    // The odd (0) or even (1) foot's extended record: channels, in-memory copy, file.
+    void CompleteExtendedRecord(int which, int32_t depth);
+    void CompleteEvenFoot(int32_t depth);
+    void MirrorAndBackUp(int32_t depth);
+    // False when the step ends without drawing (a scroll was asked for, or drawing is held).
+    bool DrawLiveRow(int32_t depth);
 };

@@ -1,28 +1,89 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 
+class BackupButton;
+class DrillingServices;
 class LogWindow;
+struct extRecord;
+struct WELLSETTINGS;
 
 // The main window's part that runs drilling mode, the rig clock and the game port.
 class DrillingHost {
 public:
+    DrillingHost();
+    ~DrillingHost();
+    DrillingHost(const DrillingHost&) = delete;
+    DrillingHost& operator=(const DrillingHost&) = delete;
+
     LogWindow& win();
     const LogWindow& win() const;
 
     bool gamePortCaptured = false;        // drilling mode reads its switches from the game port
+    bool gamePortAbsent = false;          // the capture failed or no game port is used
     bool lagDialogOpen = false;           // the lag calculator is open: the lag does not run
     bool fieldMode = false;               // drilling mode is on: rig notes may be edited
+    bool toolbarOff = false;              // the WITS link's stop makes no new toolbar
+    bool lagDataChanged = false;          // the lag data must be written when the mode stops
+    bool warnLagAtNextFoot = true;        // the next foot warns of a zero lag time
+    bool chromatographWatch = false;      // the same-ratio watch of the gas monitor
+    int32_t sameRatioFootCount = 0;
+    // Per-well drilling values restored from the settings record when the mode starts.
+    int16_t liveFootage = 0;              // feet logged live (manual feet not counted)
+    int16_t importedFootage = 0;
+    int32_t lastBackupDepth = 0;          // depth of the last automatic backup
+    int32_t fullBackupReminderDepth = 0;  // the depth at drilling start or of the last full backup
+    int32_t backupDriveSetting = 0;
+    uint8_t witsLinkOption = 0;
+    bool unmannedMode = false;            // "Unmanned ( Auto Correct Depth)"
+    int32_t useWitsDepth = 0;             // "Use Wits Depth"
+    bool useWitsGas = false;              // "Use Wits Gas"
+    int32_t strokesFromWits = 0;          // pump strokes come from the WITS feed
+    float lastFootMinutes = 0;            // minutes per foot of the last completed foot
+    float lastOddFootMinutes = 0;         // kept to build the two-foot record
+    // The in-memory extended and mass-spectrometer arrays grow while drilling; when memory runs
+    // out they stop taking feet (the files are still written).
+    int32_t extBufferGrownAtDepth = 0;
+    bool footCachingStopped = false;
+    std::unique_ptr<BackupButton> backupButton;
+    std::string messageText;              // the text of the drilling warnings in the message window
+    // The device links and transfer functions that drilling mode starts and calls.
+    std::unique_ptr<DrillingServices> services;
 
     // ---- Commands and messages of the message table.
     void CmDrilling();
     void CmSetLagTime();
+    // Command 111, the click on the backup button: the button goes.
     void CmBackupButton();
     // The button flags in wParam, the stick position in lParam.
     void EvJoystickButton(std::uintptr_t buttons, std::intptr_t position);
 
     // Captures the game port for the window again (joystick 1, period 0, every change).
-    void CaptureGamePort();
-    // Writes the relay command (254 then 0 when flag is set, else 1) to serial port `port`.
-    void SetBypassRelay(int port, int flag);
+    // False when the game port cannot be captured.
+    bool CaptureGamePort();
+    // Reads joystick 1's buttons (capturing it again when the read fails); the button word.
+    uint32_t ReadGamePortButtons();
+    // Applies the button word read at the start to the on-bottom state and the toolbar.
+    void ApplyGamePortState(uint32_t buttons);
+    // Writes the relay command (254 then 0 when flag is set, else 1) to serial port `port`;
+    // 0 (shown) when the port cannot be opened.
+    int SetBypassRelay(int port, int flag);
+    // Copies the open well's gas monitor settings to the data folder's backup folder; 1.
+    int BackupGasMonitorSettings();
+    // Inches per revolution of the bit for WITS item 0145; 0 without custom-track state.
+    float ComputeDepthOfCut(const extRecord& record, float minutesPerFoot) const;
+    // Shows the backup button with "Last Full Back Up = %d", or with text when it is shorter
+    // than 40 characters.
+    void ShowBackupButton(int32_t depth, std::string_view text = {});
+
+private:
+    void SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed);
+    void SwitchDrillingOff(WELLSETTINGS& settings);
+    // Moves drilling to the data folder's copy of the well; false when the user cancelled.
+    bool MoveWellToDataFolder();
+    void StopDeviceLinks(const WELLSETTINGS& settings);
+    void StartDeviceLinks(WELLSETTINGS& settings);
 };

@@ -1,54 +1,32 @@
-#include "drilling/Driller.h"
 #include "drilling/DrillingHost.h"
-#include "drilling/LogTime.h"
-#include "drilling/STROKES.h"
 
-Driller::Driller() = default;
-Driller::~Driller() = default;
-LogTime::LogTime() = default;
-LogTime::~LogTime() = default;
+#include "app/LogWindow.h"
+#include "app/dialogs/DV_MESSAGE_DLG.h"
+#include "drilling/BackupButton.h"
+#include "drilling/DrillingServices.h"
+#include "drilling/MessageWindow.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Paths.h"
 
-void Driller::CompleteDepthStep()
+DrillingHost::DrillingHost() : services(std::make_unique<DrillingServices>()) {}
+
+DrillingHost::~DrillingHost() = default;
+
+int DrillingHost::BackupGasMonitorSettings()
 {
-    // Not yet built: logs the completed foot, updates the lag tables and draws the new row.
+    LogWindow& w = win();
+    const std::string backupFolder = sys::JoinPath(w.dataFolder, "backup");
+    (void)sys::CreateFolders(backupFolder);
+    // Written aside and renamed: a failed copy leaves the last good backup in place.
+    (void)sys::CopyFile(w.GasMonCfgPath(), sys::JoinPath(backupFolder, "gasmon.cfg"), true);
+    return 1;
 }
 
-void LogTime::Tick(bool)
+void ShowDrillingMessage(LogWindow& w, const std::string& text)
 {
-    // Not yet built: updates the rig clock, circulation and lag time.
-}
-
-void STROKES::CountPumpStrokes()
-{
-    // Not yet built: counts the strokes of pumps 1 to 3 and redraws the panel.
-}
-
-void DrillingHost::CmDrilling()
-{
-    // Not yet built: switches drilling mode on or off with its objects and timers.
-}
-
-void DrillingHost::CmSetLagTime()
-{
-    // Not yet built: sets the lag time of the drilling monitor.
-}
-
-void DrillingHost::CmBackupButton()
-{
-    // Not yet built: runs the backup of the drilling toolbar's button.
-}
-
-void DrillingHost::EvJoystickButton(std::uintptr_t, std::intptr_t)
-{
-    // Not yet built: takes the game-port switch inputs of drilling mode.
-}
-
-void DrillingHost::CaptureGamePort()
-{
-    // Not yet built: captures the game port's switches for the window.
-}
-
-void DrillingHost::SetBypassRelay(int, int)
-{
-    // Not yet built: writes the bypass relay command to the serial port.
+    w.messageWindow.reset();
+    // The window keeps a reference to its text: the text lives with the window's state.
+    w.messageText = text;
+    w.messageWindow = std::make_unique<DV_MESSAGE_DLG>(w, w.messageText);
+    w.messageWindow->Create();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The gas monitor of the main window, while it is switched on.
 class AutoGas {
 public:
@@ -7,4 +9,8 @@ public:
     void Poll();
     // Opens the gas readout window again, as the current display scheme shows it.
     void OpenDisplay();
+    // Stops the polling and closes the instrument connection; the owner then deletes it.
+    void Close();
+
+    int32_t ratioMode = 0;                // of the current sample; 1 watches for repeated ratios
 };

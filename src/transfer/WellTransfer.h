@@ -11,8 +11,11 @@ public:
     // settings when folder is empty); 1 when done.
     int CopyWellFileToFolder(std::string_view extension, std::string_view folder);
     // In drilling mode copies the well's record files into the backup folder under names that
-    // carry the depth and the time, and journals the reason.
-    void AutoBackupWellFiles(std::string_view reason, bool toBackupDrive);
+    // carry the depth and the time, and journals the reason. 1 when the backup was made.
+    int AutoBackupWellFiles(std::string_view reason, bool toBackupDrive);
+    // Builds an update package of the last feet for the remote office (automatic 1 while
+    // drilling); 1 when the package was copied.
+    int BuildUpdatePackage(int automatic);
 
     // ---- Start, housekeeping and close of the program.
     bool remoteMonitorOn = false;         // timer 1 drives the remote monitor

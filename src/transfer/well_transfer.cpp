@@ -6,9 +6,10 @@ int WellTransfer::CopyWellFileToFolder(std::string_view extension, std::string_v
     return 0;
 }
 
-void WellTransfer::AutoBackupWellFiles(std::string_view reason, bool toBackupDrive)
+int WellTransfer::AutoBackupWellFiles(std::string_view reason, bool toBackupDrive)
 {
     // Not yet built: copies the well's record files into the backup folder while drilling.
+    return 0;
 }
 
 int WellTransfer::ApplyPartialUpdates(std::string_view)

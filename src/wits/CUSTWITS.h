@@ -8,6 +8,12 @@ class CUSTWITS {
 public:
     // Timer 8 service: TCP client poll, TCP server exchange or the serial request block.
     void Tick();
+    // Stops the link: timer 8, the connection and the analyser link; the owner then deletes it.
+    void Stop();
+
+    bool tracksDepth = false;             // the link's hole depth moves the well's depth
+    bool newData = false;                 // a block arrived since the last completed foot
+    bool massSpectrometer = false;        // the link feeds the mass-spectrometer records
 
     // What the link sends besides its records, as it started.
     bool extendedWitsOut = false;

@@ -7,4 +7,9 @@ public:
 
     // Timer 4 service: result files, TCP poll or exchange, or the serial block.
     void Tick();
+    // Stops the link: timer 4, the connection and its threads; the owner then deletes it.
+    void Close();
+
+    bool newData = false;                 // a block arrived since the last completed foot
+    float footMaximumTorque = 0;          // the highest torque of the foot being drilled
 };

@@ -23,6 +23,8 @@ public:
     void SetTimer(int id, int milliseconds);
     void KillTimer(int id); // a timer that does not run is left alone
     bool IsRunning(int id) const;
+    // The period of a running timer in milliseconds; 0 when it does not run.
+    int Period(int id) const;
 
 private:
     std::function<void(int)> onTick_;

@@ -39,4 +39,9 @@ bool TimerHost::IsRunning(int id) const
     return found != timers_.end() && found->second->isActive();
 }
 
+int TimerHost::Period(int id) const
+{
+    return IsRunning(id) ? timers_.at(id)->interval() : 0;
+}
+
 } // namespace ui

@@ -20,7 +20,7 @@ struct WELLSETTINGS {
     int32_t rateLineStyle = 0;            // 1 point to point, else blocked
     int32_t gasLineStyle = 0;             // 1 point to point, else blocked
     int32_t ratesInFeetPerHour = 0;       // "Ft Per Hr"
-    int32_t drillingValue16 = 0;
+    int32_t lagDepth = 0;                 // written when drilling mode stops
     int32_t newWellValues[2] = {};        // new-well path and text reports
     uint8_t reserved28[8] = {};
     int32_t gasEntryValue = 0;
@@ -33,7 +33,7 @@ struct WELLSETTINGS {
     uint8_t reserved62[4] = {};
     int32_t lastBackupDepth = 0;          // depth of the last full backup while drilling
     int32_t lagAlarmIntervalFt = 0;       // feet, 0 off
-    int32_t witsValue74 = 0;
+    int32_t strokesFromWits = 0;          // pump strokes come from the WITS feed
     int32_t drawTopsLine = 0;             // "Draw Tops Line"
     int32_t offsetWellValue82 = 0;
     int32_t depthSwitchDelay = 0;         // "Delay (anti-bounce)"; never negative
@@ -48,7 +48,7 @@ struct WELLSETTINGS {
     int32_t fiveFootRatesOnOneInch = 0;   // "5 Ft Rates On 1 Inch"
     float rateHighlightBelow = 0;         // minutes per foot
     uint8_t reserved3354[16] = {};
-    int32_t drillingValue3370 = 0;
+    int32_t backupDriveSetting = 0;
     int32_t alternateFormat = 0;          // "Alternate Format"
     int32_t printOption3378 = 0;
     int32_t gammaScaleIndex = 0;          // also read by the double-click actions
@@ -61,9 +61,10 @@ struct WELLSETTINGS {
     int32_t onBottomSwitchMode = 0;       // always 2
     int32_t markLagDepth = 0;             // "Mark Lag Depth On Log"
     int32_t linkValue3663 = 0;
-    uint8_t witsDrillingBlock[260] = {};
+    int32_t witsLinkOn = 0;               // the WITS link ran when drilling mode last stopped
+    uint8_t witsDrillingBlock[256] = {};
     int32_t gasSystem = 0;                // 0..15; -1 none
-    int32_t drillingValue3931 = 0;
+    int32_t remoteMonitorOn = 0;
     uint8_t reserved3935[4] = {};
     int32_t witsPollingMode = 0;          // 1 request and reply, 0 time based
     int32_t useWitsDepth = 0;             // "Use Wits Depth"
@@ -80,7 +81,7 @@ struct WELLSETTINGS {
     uint8_t witsUpdate = 0;
     uint8_t combineIc4Nc4 = 0;            // "Combine IC4 And NC4"
     uint8_t reserved3965 = 0;
-    int32_t drillingValue3966 = 0;
+    int32_t slideRpmThreshold = 0;        // slower rotation marks a foot as slid
     uint8_t profile25Variant = 0;         // site profile 25: its colours, header and curve tracks
     uint8_t reserved3971[4] = {};
     uint8_t interpolateTvdInLas = 0;      // "Interpolate TVD in LAS File"
@@ -116,7 +117,7 @@ struct WELLSETTINGS {
     uint8_t unmannedMode = 0;             // "Unmanned ( Auto Correct Depth)"
     uint8_t openingOption4567 = 0;
     uint8_t sendTotalGasToEdr = 0;        // "Send  Total Gas To EDR"
-    uint8_t customWitsOption4569 = 0;
+    uint8_t customWitsOn = 0;             // drilling mode starts the custom WITS link
     uint8_t reserved4570[4] = {};
     uint8_t reverseCo2Curve = 0;          // "Reverse Co2 Curve"
     uint8_t reserved4575[30] = {};
@@ -139,7 +140,8 @@ struct WELLSETTINGS {
     int32_t hardnessLabel = 0;            // written by the scheme editor
     uint8_t disableAutoSlide = 0;         // "Disable Auto Slide"
     uint8_t reserved4682[8] = {};
-    int32_t drillingValue4690 = 0;
+    int16_t importedFootage = 0;
+    uint8_t reserved4692[2] = {};
     uint8_t reserved4694[8] = {};
     int32_t fileStartDepth = 0;           // written at shutdown
     float resistivityLagFt = 0;           // "RT Res Lag ( Ft from Bit)"
@@ -186,7 +188,7 @@ static_assert(offsetof(WELLSETTINGS, scaleMode) == 0);
 static_assert(offsetof(WELLSETTINGS, rateLineStyle) == 4);
 static_assert(offsetof(WELLSETTINGS, gasLineStyle) == 8);
 static_assert(offsetof(WELLSETTINGS, ratesInFeetPerHour) == 12);
-static_assert(offsetof(WELLSETTINGS, drillingValue16) == 16);
+static_assert(offsetof(WELLSETTINGS, lagDepth) == 16);
 static_assert(offsetof(WELLSETTINGS, newWellValues) == 20);
 static_assert(offsetof(WELLSETTINGS, gasEntryValue) == 36);
 static_assert(offsetof(WELLSETTINGS, logarithmicGasScales) == 48);
@@ -196,7 +198,7 @@ static_assert(offsetof(WELLSETTINGS, hotwireDisplay) == 60);
 static_assert(offsetof(WELLSETTINGS, drillingModeOn) == 61);
 static_assert(offsetof(WELLSETTINGS, lastBackupDepth) == 66);
 static_assert(offsetof(WELLSETTINGS, lagAlarmIntervalFt) == 70);
-static_assert(offsetof(WELLSETTINGS, witsValue74) == 74);
+static_assert(offsetof(WELLSETTINGS, strokesFromWits) == 74);
 static_assert(offsetof(WELLSETTINGS, drawTopsLine) == 78);
 static_assert(offsetof(WELLSETTINGS, offsetWellValue82) == 82);
 static_assert(offsetof(WELLSETTINGS, depthSwitchDelay) == 86);
@@ -208,7 +210,7 @@ static_assert(offsetof(WELLSETTINGS, offsetWells) == 1734);
 static_assert(offsetof(WELLSETTINGS, schemeIndex) == 3342);
 static_assert(offsetof(WELLSETTINGS, fiveFootRatesOnOneInch) == 3346);
 static_assert(offsetof(WELLSETTINGS, rateHighlightBelow) == 3350);
-static_assert(offsetof(WELLSETTINGS, drillingValue3370) == 3370);
+static_assert(offsetof(WELLSETTINGS, backupDriveSetting) == 3370);
 static_assert(offsetof(WELLSETTINGS, alternateFormat) == 3374);
 static_assert(offsetof(WELLSETTINGS, printOption3378) == 3378);
 static_assert(offsetof(WELLSETTINGS, gammaScaleIndex) == 3382);
@@ -221,9 +223,10 @@ static_assert(offsetof(WELLSETTINGS, newWellValue3651) == 3651);
 static_assert(offsetof(WELLSETTINGS, onBottomSwitchMode) == 3655);
 static_assert(offsetof(WELLSETTINGS, markLagDepth) == 3659);
 static_assert(offsetof(WELLSETTINGS, linkValue3663) == 3663);
-static_assert(offsetof(WELLSETTINGS, witsDrillingBlock) == 3667);
+static_assert(offsetof(WELLSETTINGS, witsLinkOn) == 3667);
+static_assert(offsetof(WELLSETTINGS, witsDrillingBlock) == 3671);
 static_assert(offsetof(WELLSETTINGS, gasSystem) == 3927);
-static_assert(offsetof(WELLSETTINGS, drillingValue3931) == 3931);
+static_assert(offsetof(WELLSETTINGS, remoteMonitorOn) == 3931);
 static_assert(offsetof(WELLSETTINGS, witsPollingMode) == 3939);
 static_assert(offsetof(WELLSETTINGS, useWitsDepth) == 3943);
 static_assert(offsetof(WELLSETTINGS, showSurveyData) == 3947);
@@ -237,7 +240,7 @@ static_assert(offsetof(WELLSETTINGS, logarithmicRateScale) == 3957);
 static_assert(offsetof(WELLSETTINGS, customTracksStartUnchecked) == 3961);
 static_assert(offsetof(WELLSETTINGS, witsUpdate) == 3963);
 static_assert(offsetof(WELLSETTINGS, combineIc4Nc4) == 3964);
-static_assert(offsetof(WELLSETTINGS, drillingValue3966) == 3966);
+static_assert(offsetof(WELLSETTINGS, slideRpmThreshold) == 3966);
 static_assert(offsetof(WELLSETTINGS, profile25Variant) == 3970);
 static_assert(offsetof(WELLSETTINGS, interpolateTvdInLas) == 3975);
 static_assert(offsetof(WELLSETTINGS, displayOption3976) == 3976);
@@ -265,7 +268,7 @@ static_assert(offsetof(WELLSETTINGS, hideShortReports) == 4564);
 static_assert(offsetof(WELLSETTINGS, unmannedMode) == 4566);
 static_assert(offsetof(WELLSETTINGS, openingOption4567) == 4567);
 static_assert(offsetof(WELLSETTINGS, sendTotalGasToEdr) == 4568);
-static_assert(offsetof(WELLSETTINGS, customWitsOption4569) == 4569);
+static_assert(offsetof(WELLSETTINGS, customWitsOn) == 4569);
 static_assert(offsetof(WELLSETTINGS, reverseCo2Curve) == 4574);
 static_assert(offsetof(WELLSETTINGS, setupOption4605) == 4605);
 static_assert(offsetof(WELLSETTINGS, veryFastRop) == 4606);
@@ -284,7 +287,8 @@ static_assert(offsetof(WELLSETTINGS, linkValue4672) == 4672);
 static_assert(offsetof(WELLSETTINGS, witsDepthFromDongle) == 4676);
 static_assert(offsetof(WELLSETTINGS, hardnessLabel) == 4677);
 static_assert(offsetof(WELLSETTINGS, disableAutoSlide) == 4681);
-static_assert(offsetof(WELLSETTINGS, drillingValue4690) == 4690);
+static_assert(offsetof(WELLSETTINGS, importedFootage) == 4690);
+static_assert(offsetof(WELLSETTINGS, reserved4692) == 4692);
 static_assert(offsetof(WELLSETTINGS, fileStartDepth) == 4702);
 static_assert(offsetof(WELLSETTINGS, resistivityLagFt) == 4706);
 static_assert(offsetof(WELLSETTINGS, dataEntryValues4710) == 4710);

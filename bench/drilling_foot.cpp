@@ -1,0 +1,153 @@
+// One completed even foot of a 15,000-record well in drilling mode: the depth record, the
+// extended record and the mass-spectrometer record written at their index and the row drawn
+// over the log's image; beside it a plain pwrite() of the same 638 bytes. The goal is under
+// 2 % of the 200-ms drilling tick, 4 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "app/view/WindowSurface.h"
+#include "curves/CUSTOMDATA.h"
+#include "drilling/Driller.h"
+#include "drilling/DrillingServices.h"
+#include "drilling/LogTime.h"
+#include "platform/sys/FileWrite.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wits/CUSTWITS.h"
+
+namespace {
+
+constexpr int32_t kRecords = 15000;
+constexpr int32_t kStart = 2;
+constexpr int32_t kEnd = kStart + 2 * (kRecords - 1);
+
+class BenchSurface final : public WindowSurface {
+public:
+    BenchSurface() { widget.resize(1200, 800); }
+    void Invalidate(bool) override {}
+    void SetCaption(std::string_view) override {}
+    void RequestClose() override {}
+    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
+    QWidget& Widget() override { return widget; }
+    QWidget widget;
+};
+
+// Backups and packages succeed at once: only the foot's own work is measured.
+class QuietServices final : public DrillingServices {
+public:
+    int AutoBackup(LogWindow&, std::string_view) override { return 1; }
+    void BuildUpdatePackage(LogWindow&) override {}
+    void CopyToLiveUpdateFolder(LogWindow&, std::string_view) override {}
+};
+
+template <class R>
+void WriteRecords(const std::string& path, const std::vector<R>& records)
+{
+    if (!sys::ReplaceFile(path, records.data(), records.size() * sizeof(R)))
+        std::abort();
+}
+
+struct DrillingWell {
+    DrillingWell()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "drevano-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        folder = pattern + "/";
+        window.dataFolder = folder;
+        window.BeginWellFileName(folder + "deep.dvw");
+        std::vector<RECORD> records(kRecords);
+        for (int32_t i = 0; i < kRecords; ++i)
+            records[static_cast<std::size_t>(i)].depth = kStart + 2 * i;
+        WriteRecords(window.dvwPath, records);
+        std::vector<extRecord> feet(static_cast<std::size_t>(kEnd - kStart + 1));
+        for (std::size_t i = 0; i < feet.size(); ++i)
+            feet[i].depth = static_cast<float>(kStart + static_cast<int32_t>(i));
+        WriteRecords(window.dvxPath, feet);
+        std::vector<FITRECORD> fits(feet.size());
+        for (std::size_t i = 0; i < fits.size(); ++i)
+            fits[i].depth = feet[i].depth;
+        WriteRecords(window.fitPath, fits);
+
+        window.startDepth = kStart;
+        window.currentDepth = kEnd;
+        window.scaleMode = 1;
+        window.surface = &surface;
+        window.clientSize = {1200, 800};
+        window.firstPaintPending = false;
+        window.drillingMode = true;
+        window.services = std::make_unique<QuietServices>();
+        window.features.massSpectrometer = true;
+        window.customWits = std::make_unique<CUSTWITS>();
+        window.customWits->massSpectrometer = true;
+        window.fitBuffer.resize(feet.size() * sizeof(FITRECORD));
+        window.driller = std::make_unique<Driller>(window);
+        (void)window.driller->Init(WELLSETTINGS{});
+        window.driller->rigClock->lagTime = 30;
+    }
+    ~DrillingWell() { std::filesystem::remove_all(folder); }
+
+    void Foot()
+    {
+        Driller& drilling = *window.driller;
+        drilling.rigClock->footSeconds = 90;
+        drilling.depthPulsePending = true;
+        drilling.CompleteDepthStep();
+    }
+
+    std::string folder;
+    BenchSurface surface;
+    LogWindow window;
+};
+
+void BM_CompleteEvenFoot(benchmark::State& state)
+{
+    DrillingWell well;
+    for (auto _ : state) {
+        state.PauseTiming();
+        well.Foot(); // the odd foot before it
+        well.window.windowTopDepth = well.window.currentDepth - 100;
+        state.ResumeTiming();
+        well.Foot();
+    }
+}
+BENCHMARK(BM_CompleteEvenFoot)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainPwriteOf638Bytes(benchmark::State& state)
+{
+    std::string path = (std::filesystem::temp_directory_path() / "drevano-bench-XXXXXX").string();
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0)
+        std::abort();
+    const std::vector<char> bytes(sizeof(RECORD) + sizeof(extRecord), 'x');
+    off_t offset = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(::pwrite(fd, bytes.data(), bytes.size(), offset));
+        offset += static_cast<off_t>(bytes.size());
+    }
+    ::close(fd);
+    ::unlink(path.c_str());
+}
+BENCHMARK(BM_PlainPwriteOf638Bytes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#include "app/LogWindow.h"
+#include "curves/CUSTOMDATA.h"
+#include "drilling/ExtChannels.h"
+#include "wellfile/records/StoredNumber.h"
+
+namespace {
+
+constexpr float kSlowRotaryRpm = 100;
+constexpr float kQuickestMinutesPerFoot = 0.1f;
+
+} // namespace
+
+float DrillingHost::ComputeDepthOfCut(const extRecord& record, float minutesPerFoot) const
+{
+    const LogWindow& w = win();
+    if (!w.screenCustomData)
+        return 0;
+    using namespace ext_channel;
+    float speed = ExtChannel(record, kRotarySpeed);
+    // Below 100 RPM at the table the bit is turned by the mud motor as well.
+    if (speed < kSlowRotaryRpm)
+        speed += w.screenCustomData->MotorRpm(ExtChannel(record, kMotorRevsPerGallon),
+                                              StoredWholeOr(ExtChannel(record, kPumpSpm), 0),
+                                              ExtChannel(record, kBarrelsPerStroke), 0);
+    if (!(speed > 0))
+        return 0;
+    const float minutes = minutesPerFoot > 0 ? minutesPerFoot : kQuickestMinutesPerFoot;
+    const float feetPerHour = 60.0f / minutes;
+    return feetPerHour / (5.0f * speed);
+}

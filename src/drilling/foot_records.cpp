@@ -1,0 +1,226 @@
+// The records of a completed foot: the depth record every two feet, the extended record and the
+// mass-spectrometer record every foot, each written at its own index, and the in-memory copies.
+#include <cstring>
+#include <new>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/ExtChannels.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wits/CUSTWITS.h"
+#include "wits/Wits.h"
+
+namespace {
+
+constexpr int32_t kLoggedDepthAboveStart = 50;
+constexpr int32_t kSpareFeet = 10210;
+constexpr int32_t kJournalledSpareFeet = 10200;
+constexpr std::size_t kFitStampOffset = 542;
+constexpr std::size_t kPumps = 3;
+
+enum class Written { Done, NotOpened, Refused };
+
+void SetDepth(RECORD& record, int32_t depth) { record.depth = depth; }
+void SetDepth(extRecord& record, int32_t depth) { record.depth = static_cast<float>(depth); }
+void SetDepth(FITRECORD& record, int32_t depth) { record.depth = static_cast<float>(depth); }
+
+// Writes the record at its index; a gap before it is filled with blank records carrying their
+// depths (firstDepth + step x index), so every record stays at the place its depth names.
+template <class R>
+Written WriteAtIndex(LogWindow& w, const std::string& path, int64_t index, const R& record,
+                     int32_t firstDepth, int32_t step)
+{
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
+    if (!file)
+        return Written::NotOpened;
+    const int64_t records = file.WholeRecords<R>();
+    if (index > records) {
+        std::vector<R> blanks(static_cast<std::size_t>(index - records));
+        for (std::size_t i = 0; i < blanks.size(); ++i)
+            SetDepth(blanks[i], firstDepth + step * static_cast<int32_t>(records + i));
+        const auto padded = file.Write(std::span<const R>(blanks), records);
+        if (padded != static_cast<int32_t>(blanks.size())) {
+            w.ReportWriteFailure(path, file.WriteFailure());
+            return Written::Refused;
+        }
+    }
+    if (file.Write(std::span<const R>(&record, 1), index) != 1) {
+        w.ReportWriteFailure(path, file.WriteFailure());
+        return Written::Refused;
+    }
+    return Written::Done;
+}
+
+// The depth of a per-foot file's first record: the file's own start, or the well's when the
+// file holds none (or a damaged one).
+template <class R>
+int32_t PerFootStart(const std::string& path, int32_t wellStart)
+{
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    if (!file || file.WholeRecords<R>() == 0)
+        return wellStart;
+    R first{};
+    (void)file.Read(std::span<R>(&first, 1), 0);
+    return StoredWholeOr(first.depth, wellStart);
+}
+
+// Writes one record of a per-foot file at the foot of its depth.
+template <class R>
+Written WriteFootRecord(LogWindow& w, const std::string& path, const R& record, int32_t depth)
+{
+    const int32_t first = PerFootStart<R>(path, w.startDepth);
+    if (depth < first)
+        return Written::Refused;
+    return WriteAtIndex(w, path, depth - first, record, first, 1);
+}
+
+void StampTime(uint8_t* stamp)
+{
+    const sys::SystemTime now = sys::LocalTime();
+    const uint16_t fields[6] = {now.day, now.month, now.year, now.hour, now.minute, now.second};
+    std::memcpy(stamp, fields, sizeof fields);
+}
+
+bool MassSpecLinkRuns(const LogWindow& w)
+{
+    return w.features.massSpectrometer && w.customWits && w.customWits->massSpectrometer;
+}
+
+} // namespace
+
+void Driller::AppendDepthRecord()
+{
+    LogWindow& w = win();
+    if (evenRecord.depth < w.startDepth + kLoggedDepthAboveStart)
+        return;
+    w.recordFileBusy = true;
+    const Written written = WriteAtIndex(w, w.dvwPath, (evenRecord.depth - w.startDepth) / 2,
+                                         evenRecord, w.startDepth, w.depthStep);
+    w.recordFileBusy = false;
+    if (written == Written::NotOpened)
+        ui::MessageBox("Unable to open file", "File Error");
+}
+
+void Driller::AppendExtendedRecord(int which)
+{
+    LogWindow& w = win();
+    extRecord& record = extPair[static_cast<std::size_t>(which)];
+    StampTime(reinterpret_cast<uint8_t*>(&record) + ext_channel::kTimeStamp);
+    w.recordFileBusy = true;
+    const Written written =
+        WriteFootRecord(w, w.dvxPath, record, StoredWholeOr(record.depth, w.currentDepth));
+    w.recordFileBusy = false;
+    if (written == Written::NotOpened) {
+        ui::MessageBox("Unable to open file", "File Error");
+        return;
+    }
+    if (MassSpecLinkRuns(w) && !w.fitBuffer.empty())
+        AppendFitRecord();
+}
+
+void Driller::AppendFitRecord()
+{
+    LogWindow& w = win();
+    const std::size_t offset = static_cast<std::size_t>(recordIndex) * sizeof(FITRECORD);
+    if (recordIndex < 0 || offset + sizeof(FITRECORD) > w.fitBuffer.size())
+        return;
+    uint8_t* bytes = w.fitBuffer.data() + offset;
+    StampTime(bytes + kFitStampOffset);
+    FITRECORD record;
+    std::memcpy(&record, bytes, sizeof record);
+    if (WriteFootRecord(w, w.fitPath, record, w.startDepth + recordIndex) == Written::NotOpened)
+        ui::MessageBox("Unable to open FIT file", "File Error");
+}
+
+void Driller::FillExtendedChannels(extRecord& record)
+{
+    using namespace ext_channel;
+    const WITSSAMPLE& wits = witsRecord;
+    SetExtChannel(record, kPumpPressure, wits.standpipePressure);
+    SetExtChannel(record, kTorque, wits.torque);
+    SetExtChannel(record, kWeightOnBit, wits.weightOnBit);
+    SetExtChannel(record, kRotarySpeed, wits.rotarySpeed);
+    SetExtChannel(record, kBitDiameter, LagValue(lagData, lag_field::kBitDiameter));
+    SetExtChannel(record, kMotorRevsPerGallon, LagValue(lagData, lag_field::kMotorRevsPerGallon));
+
+    // Only pumps that are on the hole and turning count.
+    constexpr std::size_t kBarrels[kPumps] = {lag_field::kPump1BarrelsPerStroke,
+                                               lag_field::kPump2BarrelsPerStroke,
+                                               lag_field::kPump3BarrelsPerStroke};
+    float spm = 0;
+    float output = 0;
+    int pumps = 0;
+    for (std::size_t p = 0; p < kPumps; ++p) {
+        const bool onHole =
+            LagValue<int32_t>(lagData, lag_field::kPumpsOnHole + 4 * p) != 0;
+        if (!onHole || wits.pumpSpm[p] == 0)
+            continue;
+        spm += wits.pumpSpm[p];
+        output += LagValue(lagData, kBarrels[p]) *
+                  LagValue(lagData, lag_field::kPumpEfficiency + 4 * p);
+        ++pumps;
+    }
+    SetExtChannel(record, kPumpSpm, spm);
+    SetExtChannel(record, kWashedAnnularVolume, LagValue(lagData, lag_field::kAnnularVolume) *
+                                                    LagValue(lagData, lag_field::kWashout));
+    SetExtChannel(record, kCasingPressure, wits.casingPressure);
+    witsRecord.casingPressure = 0;
+    SetExtChannel(record, kFlow, wits.flowOut);
+    SetExtChannel(record, kPitVolume, wits.pitVolume);
+    SetExtChannel(record, kBarrelsPerStroke, pumps > 0 ? output / static_cast<float>(pumps) : 0);
+    SetExtChannel(record, kGainLoss, wits.pitVolumeChange);
+    SetExtChannel(record, kItem0142, wits.item0142);
+    SetExtChannel(record, kItems0835And0836,
+                  static_cast<uint16_t>(wits.items0835And0836));
+}
+
+void Driller::CacheExtendedRecord(const extRecord& record, int32_t depth)
+{
+    LogWindow& w = win();
+    const bool keepExtended = w.screenCustomData && !w.extRecordBuffer.empty();
+    const bool keepFit = MassSpecLinkRuns(w) && !w.fitBuffer.empty();
+    const int32_t index = depth - w.startDepth;
+    if ((!keepExtended && !keepFit) || w.footCachingStopped || index < 0)
+        return;
+    const auto foot = static_cast<std::size_t>(index);
+    const bool extendedShort = keepExtended && foot >= w.extRecordBuffer.size();
+    const bool fitShort = keepFit && (foot + 1) * sizeof(FITRECORD) > w.fitBuffer.size();
+    if (extendedShort || fitShort) {
+        const int32_t n = index + kJournalledSpareFeet;
+        const sys::SystemTime now = sys::LocalTime();
+        const auto journal = [&](const char* format) {
+            w.AppendJournal(FormatText(format, depth, n, static_cast<long>(n) * 222, now.month,
+                                       now.day, now.year - 2000),
+                            0);
+        };
+        journal("Attempt Realloc at %d %d %ld %02d-%02d-%02d ");
+        try {
+            const auto count = static_cast<std::size_t>(index + kSpareFeet);
+            if (!w.extRecordBuffer.empty())
+                w.extRecordBuffer.resize(count);
+            if (!w.fitBuffer.empty())
+                w.fitBuffer.resize(count * sizeof(FITRECORD));
+        } catch (const std::bad_alloc&) {
+            // The files still take every foot; only the in-memory copies stop here.
+            w.footCachingStopped = true;
+            ui::MessageBox("Not enough memory to keep the drilling data in memory.\nThe well "
+                           "files are still written; reopen the well to see them.",
+                           "Memory");
+            return;
+        }
+        w.extBufferGrownAtDepth = depth;
+        journal("Realloc Success at %d %d %ld %02d-%02d-%02d ");
+    }
+    if (keepExtended)
+        w.extRecordBuffer[foot] = record;
+    if (keepFit) {
+        const float footDepth = static_cast<float>(depth);
+        std::memcpy(w.fitBuffer.data() + foot * sizeof(FITRECORD), &footDepth, sizeof footDepth);
+        w.fitEndDepth = depth;
+    }
+}

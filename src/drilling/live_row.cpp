@@ -1,0 +1,68 @@
+// The row of a completed even foot, drawn at once over the log; the next paint draws the same
+// row from the record file.
+#include "app/LogWindow.h"
+#include "curves/CUSTOMDATA.h"
+#include "drilling/Driller.h"
+#include "drilling/WindowBusy.h"
+#include "paint/layout/COLORITEM.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/CUSTWITS.h"
+
+namespace {
+
+constexpr gfx::Color kLagMarkColour = gfx::Rgb(255, 0, 0);
+constexpr int32_t kLagMarkEveryFt = 10;
+
+} // namespace
+
+bool Driller::DrawLiveRow(int32_t depth)
+{
+    LogWindow& w = win();
+    if (w.IsMinimized() || WindowBusy(w))
+        return false;
+    const int32_t h = w.rowHeight;
+    // Where the page paint puts the row of this record.
+    const int32_t y = (depth - 2 - w.windowTopDepth) / w.depthStep * h + w.logTopY;
+    w.nextRowY = y + h;
+    if (w.scaleMode != 1 && w.scaleMode != 2)
+        return true;
+    if (w.nextRowY >= w.clientSize.cy - 2 * h && !w.noteDialog) {
+        w.windowTopDepth = depth - w.windowTopOffset;
+        w.InvalidateWindow(false);
+        return false;
+    }
+
+    const bool massSpecTracks = w.customWits && w.customWits->massSpectrometer;
+    const bool customTracksDrawn =
+        !massSpecTracks && w.screenCustomData && LinkRuns() && recordIndex >= 2 &&
+        static_cast<std::size_t>(recordIndex) <= w.extRecordBuffer.size();
+    w.DrawOnClient([&](gfx::Canvas& dc) {
+        dc.Save();
+        w.DrawRateCurve(dc, &workRecords[1], 1, h, y, 0);
+        w.PaintDepthColumn(dc, &workRecords[1], 1, h, w.charWidth, y);
+        if (customTracksDrawn) {
+            extCursor = &w.extRecordBuffer[static_cast<std::size_t>(recordIndex - 2)];
+            w.screenCustomData->Draw(dc, &workRecords[0], extCursor, y, 2, h, depth, 2);
+        }
+        if (companionRecord.slideFlag == 1) {
+            dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 6,
+                               w.colourTable[colour_item::kSlide].colour});
+            dc.MoveTo(w.rateTrackX + 3, y);
+            dc.LineTo(w.rateTrackX + 3, y + h);
+        }
+        if (lagMarkSwitch != 0 && depth % kLagMarkEveryFt == 0) {
+            int32_t textY = y - (depth - lagDepth) / 2 * h + 2 * h;
+            if (lagDepth % kLagMarkEveryFt != 0)
+                textY -= 5;
+            if (textY > w.logTopY) {
+                dc.SetTextColor(kLagMarkColour);
+                dc.SetBkMode(gfx::BkMode::Transparent);
+                dc.TextOut(w.depthTrackX + 2, textY, FormatText("< %d %d", depth, lagDepth));
+            }
+        }
+        dc.Restore();
+    });
+    if (customTracksDrawn)
+        workRecords[0] = workRecords[1];
+    return true;
+}

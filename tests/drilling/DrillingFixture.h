@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/WellOpeningFixture.h"
+#include "drilling/Driller.h"
+#include "drilling/DrillingServices.h"
+#include "drilling/LogTime.h"
+#include "gasmon/AutoGas.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileWrite.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/extRecord.h"
+#include "wits/CUSTWITS.h"
+#include "wits/Wits.h"
+
+// Records what drilling mode asks of the links and the transfer functions; the links it starts
+// are made as empty objects, so the mode's stop has something to close.
+class RecordingServices final : public DrillingServices {
+public:
+    std::vector<std::string> calls;
+    bool backupSucceeds = true;
+    int witsRelayPort = 0;
+
+    void StartGasMonitor(LogWindow& w) override
+    {
+        calls.push_back("gas monitor");
+        w.gasMonitor = std::make_unique<AutoGas>();
+    }
+    void StartWitsLink(LogWindow& w) override
+    {
+        calls.push_back("wits");
+        w.witsLink = std::make_unique<Wits>();
+        w.witsLink->relayPort = witsRelayPort;
+    }
+    void StartCustomWits(LogWindow& w) override
+    {
+        calls.push_back("custom");
+        w.customWits = std::make_unique<CUSTWITS>();
+    }
+    int AutoBackup(LogWindow& w, std::string_view reason) override
+    {
+        calls.push_back(FormatText("backup %s %d", std::string(reason).c_str(), w.currentDepth));
+        return backupSucceeds ? 1 : 0;
+    }
+    void BuildUpdatePackage(LogWindow& w) override
+    {
+        calls.push_back(FormatText("package %d", w.currentDepth));
+    }
+    void CopyToLiveUpdateFolder(LogWindow& w, std::string_view extension) override
+    {
+        calls.push_back(FormatText("mirror %s %d", std::string(extension).c_str(), w.currentDepth));
+    }
+};
+
+// A window on a machine whose data folder holds a well drilled from kStart to kEnd, with its
+// per-foot file and settings; drilling mode is off until a test switches it on.
+class DrillingFixture : public WellOpeningFixture {
+protected:
+    static constexpr int32_t kStart = 1000;
+    static constexpr int32_t kEnd = 5000;
+
+    DrillingFixture() : clock_(Noon())
+    {
+        window_ = OpenWindow();
+        window_->firstCopy = true;
+        auto services = std::make_unique<RecordingServices>();
+        services_ = services.get();
+        window_->services = std::move(services);
+    }
+
+    static sys::SystemTime Noon() { return sys::SystemTime{2026, 3, 0, 5, 12, 30, 15, 0}; }
+
+    // Writes name.dvw (its last record with a lag time of 12.5 min and scale codes 2 and 3),
+    // name.dvx and name.cfg into folder (the data folder when empty); the path of the .dvw.
+    std::string MakeWell(const std::string& name, const WELLSETTINGS& settings,
+                         int32_t end = kEnd, const std::string& folder = {})
+    {
+        const std::string base = (folder.empty() ? DataFile("") : folder) + name;
+        std::vector<RECORD> records;
+        for (int32_t depth = kStart; depth <= end; depth += 2) {
+            RECORD record{};
+            record.depth = depth;
+            records.push_back(record);
+        }
+        RECORD& last = records.back();
+        last.carriedDrillValue = 12.5f;
+        last.carriedCode = 40;
+        last.rateScaleCode = 2;
+        last.gasScaleCode = 3;
+        WriteFile(base + ".dvw", records);
+        std::vector<extRecord> feet(static_cast<std::size_t>(end - kStart + 1));
+        for (std::size_t i = 0; i < feet.size(); ++i)
+            feet[i].depth = static_cast<float>(kStart + static_cast<int32_t>(i));
+        WriteFile(base + ".dvx", feet);
+        WriteFile(base + ".cfg", std::vector<WELLSETTINGS>{settings});
+        return base + ".dvw";
+    }
+
+    template <class R>
+    static void WriteFile(const std::string& path, const std::vector<R>& records)
+    {
+        ASSERT_TRUE(sys::ReplaceFile(path, records.data(), records.size() * sizeof(R)));
+    }
+
+    void Open(const std::string& path)
+    {
+        ASSERT_EQ(window_->OpenWell(path), 1);
+        window_->firstPaintPending = false;
+    }
+
+    Driller& Drilling() { return *window_->driller; }
+
+    // One pending foot that took `seconds` on the rig clock, completed by the drilling step.
+    void DrillFoot(int32_t seconds = 120)
+    {
+        Driller& drilling = Drilling();
+        drilling.rigClock->footSeconds = seconds;
+        drilling.depthPulsePending = true;
+        drilling.CompleteDepthStep();
+    }
+
+    WELLSETTINGS ReadSettings(const std::string& name = "well") const
+    {
+        WELLSETTINGS settings{};
+        const std::string bytes = sys::ReadWholeFile(DataFile(name + ".cfg")).value_or("");
+        EXPECT_EQ(bytes.size(), sizeof settings);
+        std::memcpy(&settings, bytes.data(), std::min(bytes.size(), sizeof settings));
+        return settings;
+    }
+
+    template <class R>
+    std::vector<R> ReadRecords(const std::string& file) const
+    {
+        const std::string bytes = sys::ReadWholeFile(DataFile(file)).value_or("");
+        std::vector<R> records(bytes.size() / sizeof(R));
+        std::memcpy(records.data(), bytes.data(), records.size() * sizeof(R));
+        return records;
+    }
+
+    sys::FakeClock clock_;
+    std::unique_ptr<LogWindow> window_;
+    RecordingServices* services_ = nullptr;
+};

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+
+#include "DrillingFixture.h"
+
+namespace {
+
+class DepthStep : public DrillingFixture {
+protected:
+    void StartDrilling(int32_t end = kEnd, const WELLSETTINGS& settings = {},
+                       const std::string& name = "well")
+    {
+        Open(MakeWell(name, settings, end));
+        window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
+    }
+
+    static uint16_t Stamp(const extRecord& record, int field)
+    {
+        uint16_t value = 0;
+        std::memcpy(&value, reinterpret_cast<const uint8_t*>(&record) + 68 + 2 * field, 2);
+        return value;
+    }
+};
+
+TEST_F(DepthStep, EachFootIsWrittenAtTheIndexOfItsDepth)
+{
+    Open(MakeWell("well", WELLSETTINGS{}));
+    // The opening's repair sets test responses of its own; the well's last record carries these.
+    std::vector<RECORD> records = ReadRecords<RECORD>("well.dvw");
+    records.back().totalGasTestFactor = 3;
+    records.back().gasTestFactors[0] = 0.5f;
+    records.back().nc5TestFactor = 0;
+    WriteFile(DataFile("well.dvw"), records);
+    window_->CmDrilling();
+    // The per-foot file ends 10 ft short: the gap is filled with blank feet of their depths.
+    std::vector<extRecord> shorter = ReadRecords<extRecord>("well.dvx");
+    shorter.resize(shorter.size() - 10);
+    WriteFile(DataFile("well.dvx"), shorter);
+
+    for (int32_t seconds : {60, 120, 180, 240})
+        DrillFoot(seconds);
+
+    EXPECT_EQ(window_->currentDepth, 5004);
+    records = ReadRecords<RECORD>("well.dvw");
+    ASSERT_EQ(records.size(), 2003u);
+    struct Expected {
+        int32_t depth;
+        float odd, even, mean;
+    };
+    for (const Expected& e : {Expected{5002, 1, 2, 1.5f}, Expected{5004, 3, 4, 3.5f}}) {
+        SCOPED_TRACE(e.depth);
+        const RECORD& r = records[static_cast<std::size_t>((e.depth - kStart) / 2)];
+        EXPECT_EQ(r.depth, e.depth);
+        EXPECT_FLOAT_EQ(r.drillRateEvenFoot, e.odd) << "+4 is the shallower, odd foot";
+        EXPECT_FLOAT_EQ(r.drillRateOddFoot, e.even);
+        EXPECT_FLOAT_EQ(r.drillRateTwoFoot, e.mean);
+        EXPECT_STREQ(r.lithology, "100bl");
+        EXPECT_EQ(r.accessoryIndex, -1);
+        EXPECT_EQ(r.accessoryOffset, -1);
+        EXPECT_FLOAT_EQ(std::bit_cast<float>(r.fileFlagOrSandShale), -1.0f);
+        EXPECT_FLOAT_EQ(r.totalGasTestFactor, 3);
+        EXPECT_FLOAT_EQ(r.gasTestFactors[0], 1) << "test responses are at least 1";
+        EXPECT_FLOAT_EQ(r.nc5TestFactor, 1);
+        EXPECT_EQ(r.rateScaleCode, 2);
+        EXPECT_EQ(r.gasScaleCode, 3);
+        EXPECT_FLOAT_EQ(r.totalGas, 0);
+    }
+
+    const std::vector<extRecord> feet = ReadRecords<extRecord>("well.dvx");
+    ASSERT_EQ(feet.size(), static_cast<std::size_t>(5004 - kStart + 1));
+    for (int32_t depth = 4991; depth <= 5004; ++depth) {
+        SCOPED_TRACE(depth);
+        const extRecord& foot = feet[static_cast<std::size_t>(depth - kStart)];
+        EXPECT_FLOAT_EQ(foot.depth, static_cast<float>(depth));
+        const bool drilled = depth > kEnd;
+        EXPECT_EQ(Stamp(foot, 0), drilled ? 5 : 0);
+        EXPECT_EQ(Stamp(foot, 1), drilled ? 3 : 0);
+        EXPECT_EQ(Stamp(foot, 2), drilled ? 2026 : 0) << "a four-digit year";
+        EXPECT_EQ(Stamp(foot, 3), drilled ? 12 : 0);
+        EXPECT_EQ(Stamp(foot, 4), drilled ? 30 : 0);
+        EXPECT_EQ(Stamp(foot, 5), drilled ? 15 : 0);
+    }
+}
+
+TEST_F(DepthStep, NoDepthRecordIsWrittenInTheFirst50FeetThoughTheDepthAdvances)
+{
+    StartDrilling(kStart + 46);
+    DrillFoot();
+    DrillFoot();
+
+    EXPECT_EQ(window_->currentDepth, kStart + 48);
+    EXPECT_EQ(ReadRecords<RECORD>("well.dvw").size(), 24u);
+    EXPECT_EQ(ReadRecords<extRecord>("well.dvx").size(), 49u) << "every foot has its .dvx record";
+
+    DrillFoot();
+    DrillFoot();
+    const std::vector<RECORD> records = ReadRecords<RECORD>("well.dvw");
+    ASSERT_EQ(records.size(), 26u);
+    EXPECT_EQ(records[24].depth, kStart + 48) << "the record left out is a blank of its depth";
+    EXPECT_FLOAT_EQ(records[24].drillRateTwoFoot, 0);
+    EXPECT_EQ(records[25].depth, kStart + 50);
+    EXPECT_FLOAT_EQ(records[25].drillRateTwoFoot, 2);
+}
+
+TEST_F(DepthStep, AQuickFootOnBottomIsABounceOffBottomItCompletesAndGoesOnBottom)
+{
+    WELLSETTINGS settings{};
+    settings.depthSwitchDelay = 5;
+    StartDrilling(kEnd, settings);
+
+    DrillFoot(2);
+    EXPECT_EQ(window_->currentDepth, kEnd);
+    EXPECT_FALSE(Drilling().depthPulsePending);
+
+    Drilling().rigClock->offBottom = true;
+    DrillFoot(2);
+    EXPECT_EQ(window_->currentDepth, kEnd + 1);
+    EXPECT_FALSE(Drilling().rigClock->offBottom);
+}
+
+TEST_F(DepthStep, TheSlowFirstLoggedFootCountsOneMinute)
+{
+    StartDrilling(kStart + 50);
+    DrillFoot(700);
+    EXPECT_FLOAT_EQ(window_->lastFootMinutes, 1.0f);
+    DrillFoot(700);
+    EXPECT_FLOAT_EQ(window_->lastFootMinutes, 700.0f / 60);
+}
+
+TEST_F(DepthStep, TheTenFootMeanOfFiveFeetIsTheirSumOverTen)
+{
+    StartDrilling(kStart + 50);
+    for (int32_t seconds : {60, 120, 180, 240, 300})
+        DrillFoot(seconds);
+
+    EXPECT_FLOAT_EQ(Drilling().tenFootMeanMinutes, 1.5f);
+    EXPECT_FLOAT_EQ(Drilling().rateFeetPerHour, 40);
+}
+
+TEST_F(DepthStep, ADerivedWellNeverCompletesAFoot)
+{
+    StartDrilling();
+    window_->derivedWell = true;
+    DrillFoot();
+    EXPECT_EQ(window_->currentDepth, kEnd);
+    EXPECT_FALSE(Drilling().depthPulsePending);
+    EXPECT_EQ(ReadRecords<RECORD>("well.dvw").size(), 2001u);
+}
+
+} // namespace

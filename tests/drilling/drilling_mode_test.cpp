@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "DrillingFixture.h"
+#include "platform/ui/TimerHost.h"
+#include "wits/TGAWITS.h"
+
+namespace {
+
+class DrillingMode : public DrillingFixture {
+protected:
+    // Settings saved with the three links running when the mode was last left.
+    static WELLSETTINGS LinksWereOn(int32_t gasSystem = 0)
+    {
+        WELLSETTINGS settings{};
+        settings.gasSystem = gasSystem;
+        settings.gasMonitorOn = 1;
+        settings.witsLinkOn = 1;
+        settings.customWitsOn = 1;
+        return settings;
+    }
+
+    ui::TimerHost& Timers() { return *window_->timers; }
+};
+
+TEST_F(DrillingMode, SwitchingOnRunsTheTimersTheDrillingMenuAndTheSavedLinks)
+{
+    Open(MakeWell("well", LinksWereOn()));
+    window_->timers->SetTimer(5, 10000);
+
+    window_->CmDrilling();
+
+    EXPECT_TRUE(window_->drillingMode);
+    EXPECT_TRUE(window_->fieldMode);
+    ASSERT_NE(window_->driller, nullptr);
+    EXPECT_EQ(Timers().Period(2), 200);
+    EXPECT_EQ(Timers().Period(9), 10000);
+    EXPECT_FALSE(Timers().IsRunning(5));
+    EXPECT_EQ(window_->menuResource, 3);
+    EXPECT_EQ(services_->calls, (std::vector<std::string>{"gas monitor", "wits", "custom"}));
+    EXPECT_FALSE(window_->gamePortCaptured) << "no game port here: the mode starts without it";
+    EXPECT_TRUE(window_->gamePortAbsent);
+
+    window_->tgaWits = std::make_unique<TGAWITS>();
+    window_->CmDrilling();
+
+    EXPECT_FALSE(window_->drillingMode);
+    EXPECT_FALSE(window_->fieldMode);
+    EXPECT_EQ(window_->driller, nullptr);
+    EXPECT_EQ(window_->gasMonitor, nullptr);
+    EXPECT_EQ(window_->witsLink, nullptr);
+    EXPECT_EQ(window_->customWits, nullptr);
+    EXPECT_EQ(window_->tgaWits, nullptr);
+    EXPECT_FALSE(Timers().IsRunning(2));
+    EXPECT_FALSE(Timers().IsRunning(9));
+    EXPECT_EQ(Timers().Period(5), 10000);
+    EXPECT_EQ(window_->menuResource, 1);
+}
+
+TEST_F(DrillingMode, UnderWitsAndIballInstrumentsTheGasMonitorStaysOffAndIsStoredOff)
+{
+    for (int32_t gasSystem : {10, 11}) {
+        SCOPED_TRACE(gasSystem);
+        services_->calls.clear();
+        Open(MakeWell("well", LinksWereOn(gasSystem)));
+
+        window_->CmDrilling();
+
+        EXPECT_EQ(services_->calls, (std::vector<std::string>{"wits", "custom"}));
+        EXPECT_EQ(ReadSettings().gasMonitorOn, 0);
+        EXPECT_EQ(window_->useWitsDepth, 1) << "depth and gas come from WITS";
+        EXPECT_TRUE(window_->useWitsGas);
+        window_->CmDrilling();
+    }
+}
+
+TEST_F(DrillingMode, SwitchingOffStoresTheDrillingValuesInTheSettingsRecord)
+{
+    WELLSETTINGS saved = LinksWereOn();
+    saved.reserved4692[0] = 0xAB;
+    saved.reserved4692[1] = 0xCD;
+    saved.reserved4694[0] = 0x5A;
+    saved.reserved4682[7] = 0x77;
+    saved.depthSwitchDelay = 100;
+    Open(MakeWell("well", saved));
+    window_->CmDrilling();
+    EXPECT_EQ(Drilling().antiBounceSeconds, 0) << "100 read at the start is out of range";
+
+    Driller& drilling = Drilling();
+    drilling.lagDepth = 4321;
+    drilling.lagAlarmIntervalFt = 30;
+    drilling.lagMarkSwitch = 1;
+    drilling.antiBounceSeconds = 100;
+    window_->importedFootage = 77;
+    window_->useWitsDepth = 1;
+    window_->useWitsGas = true;
+    window_->witsLinkOption = 1;
+    window_->remoteMonitorOn = true;
+    window_->lastBackupDepth = 4200;
+    window_->backupDriveSetting = 3;
+    window_->CmDrilling();
+
+    const WELLSETTINGS s = ReadSettings();
+    EXPECT_EQ(s.lagDepth, 4321);
+    EXPECT_EQ(s.hotwireDisplay, 1);
+    EXPECT_EQ(s.lastBackupDepth, 4200);
+    EXPECT_EQ(s.lagAlarmIntervalFt, 30);
+    EXPECT_EQ(s.depthSwitchDelay, 100);
+    EXPECT_EQ(s.backupDriveSetting, 3);
+    EXPECT_EQ(s.onBottomSwitchMode, 2);
+    EXPECT_EQ(s.markLagDepth, 1);
+    EXPECT_EQ(s.witsLinkOn, 1);
+    EXPECT_EQ(s.remoteMonitorOn, 1);
+    EXPECT_EQ(s.useWitsDepth, 1);
+    EXPECT_EQ(s.useWitsGas, 1);
+    EXPECT_EQ(s.sendTotalGasToEdr, 1);
+    EXPECT_EQ(s.customWitsOn, 1);
+    EXPECT_EQ(s.importedFootage, 77);
+    EXPECT_EQ(s.reserved4692[0], 0xAB);
+    EXPECT_EQ(s.reserved4692[1], 0xCD);
+    EXPECT_EQ(s.reserved4694[0], 0x5A);
+    EXPECT_EQ(s.reserved4682[7], 0x77);
+}
+
+TEST_F(DrillingMode, AntiBounceOver100AndStoppedWitsPumpsAreStoredAsZero)
+{
+    struct Case {
+        int32_t antiBounce;
+        uint16_t pump1;
+        uint16_t pump2;
+        int32_t storedAntiBounce;
+        int32_t storedStrokesFromWits;
+    };
+    for (const Case& c : {Case{101, 4, 6, 0, 0}, Case{99, 5, 6, 99, 1}}) {
+        SCOPED_TRACE(c.antiBounce);
+        Open(MakeWell("well", LinksWereOn()));
+        window_->CmDrilling();
+        Drilling().antiBounceSeconds = c.antiBounce;
+        Drilling().witsRecord.pumpSpm[0] = c.pump1;
+        Drilling().witsRecord.pumpSpm[1] = c.pump2;
+        window_->strokesFromWits = 1;
+
+        window_->CmDrilling();
+
+        const WELLSETTINGS s = ReadSettings();
+        EXPECT_EQ(s.depthSwitchDelay, c.storedAntiBounce);
+        EXPECT_EQ(s.strokesFromWits, c.storedStrokesFromWits);
+        EXPECT_EQ(window_->strokesFromWits, c.storedStrokesFromWits);
+    }
+}
+
+TEST_F(DrillingMode, AWellNamedWithItsDepthDrillsOnTheDataFolderCopy)
+{
+    struct Case {
+        const char* name;
+        int32_t existingEnd;              // 0: no well.dvw in the data folder
+        bool copied;
+    };
+    for (const Case& c : {Case{"missing", 0, true}, Case{"shallower", 4000, true},
+                          Case{"deeper", 5100, false}}) {
+        SCOPED_TRACE(c.name);
+        (void)sys::DeleteFile(DataFile("well.dvw"));
+        if (c.existingEnd > 0)
+            MakeWell("well", WELLSETTINGS{}, c.existingEnd);
+        Open(MakeWell("well@5000", WELLSETTINGS{}));
+        boxes_.Clear();
+
+        window_->CmDrilling();
+
+        EXPECT_EQ(window_->dvwPath, DataFile("well.dvw"));
+        EXPECT_TRUE(window_->drillingMode);
+        const int32_t end = ReadRecords<RECORD>("well.dvw").back().depth;
+        EXPECT_EQ(end, c.copied ? kEnd : c.existingEnd);
+        const char* corrected = "File name corrected and saved to Drevano folder";
+        const bool told = !boxes_.Boxes().empty() && boxes_.Boxes()[0].text == corrected;
+        EXPECT_EQ(told, c.copied);
+        window_->CmDrilling();
+    }
+}
+
+TEST_F(DrillingMode, ATvdWellAndASecondRunningCopyChangeNothing)
+{
+    struct Case {
+        const char* name;
+        bool firstCopy;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"~well", true, "Drilling can not be enabled in a TVD file"},
+          Case{"well", false,
+               "One or more copies of Drevano is already running.\nOnly the FIRST COPY OPENED "
+               "will allow drilling to be \nenabled. Close all Drevano programs now running, "
+               "then\nstart Drevano again and drilling mode will be available\n"}}) {
+        SCOPED_TRACE(c.name);
+        Open(MakeWell(c.name, LinksWereOn()));
+        window_->firstCopy = c.firstCopy;
+        const std::string settingsFile = DataFile(std::string(c.name) + ".cfg");
+        const std::string settingsBefore = *sys::ReadWholeFile(settingsFile);
+        boxes_.Clear();
+        services_->calls.clear();
+
+        window_->CmDrilling();
+
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text, c.text);
+        EXPECT_FALSE(window_->drillingMode);
+        EXPECT_EQ(window_->driller, nullptr);
+        EXPECT_FALSE(window_->timers->IsRunning(2));
+        EXPECT_TRUE(services_->calls.empty());
+        EXPECT_EQ(*sys::ReadWholeFile(settingsFile), settingsBefore);
+    }
+}
+
+} // namespace
