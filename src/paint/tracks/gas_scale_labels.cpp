@@ -283,7 +283,7 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32
     } else {
         WriteLogScaleLabels(out, *this, w, at);
     }
-    if (at.co2) {
+    if (at.co2 && !composition) {
         const int32_t right = printing ? printGasTrackRight : gasTrackRight;
         // The title is centred on the track, so it takes back the CO2 labels' shift.
         out.Co2((at.origin + right) / 2 + (printing ? 3 * h : 45), Trunc(at.yT + 3.5 * h), "% CO2");

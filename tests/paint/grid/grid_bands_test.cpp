@@ -1,4 +1,6 @@
 // Repairs of one row's grid from the grid bitmaps, and the edit-row lines, read back from pixels.
+#include <algorithm>
+
 #include "paint/PaintFixture.h"
 
 namespace {
@@ -20,9 +22,11 @@ protected:
         window.BlitGridBand(dc, kind, kY, x, width);
     }
 
-    // True when the page's band from x, width wide, is the source's band from sourceX.
+    // True when the page's band from x, width wide, is the source's band from sourceX (as far as
+    // the page reaches).
     bool CopiedFrom(const gfx::Bitmap& source, int32_t sourceX, int32_t x, int32_t width) const
     {
+        width = std::min(width, page.Width() - x);
         for (int32_t j = 0; j < window.rowHeight; ++j)
             for (int32_t i = 0; i < width; ++i)
                 if (page.Pixel(x + i, kY + j) != source.Pixel(sourceX + i, j))

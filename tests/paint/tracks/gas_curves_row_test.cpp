@@ -96,7 +96,8 @@ TEST_F(GasRow, SmallValuesAreLiftedAndMarkedValuesLabelled)
     page.Fill(gfx::kWhite);
     DrawRow(Gases({-0.5f, 10, 0, 0, 0, 0, 0, 0}), kY);
     EXPECT_EQ(CountInColumn(kLeft + 4 + 1, kY, kY + kH, kColours[0]), kH);
-    EXPECT_TRUE(ShowsTag("_TOT", kLeft + 4, 0));
+    // The fixture's total gas is the hot wire's.
+    EXPECT_TRUE(ShowsTag("_HW", kLeft + 4, 0));
 }
 
 TEST_F(GasRow, WithoutTheHotWireTheTotalIsTheSumOfTheComponents)

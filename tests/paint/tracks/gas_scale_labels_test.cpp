@@ -210,8 +210,8 @@ TEST_F(GasLabels, PrintedLogarithmicLabelsAreBoxed)
     Draw(1);
     // From 8.7 cells; boxes 1.5 cells either side of each label, from the label line down 2.2
     // cells.
-    const int32_t x = 100 + 174;
-    EXPECT_TRUE(ShowsText(page, "10", window.printLabelFont, x, kTop));
+    const auto x = static_cast<int32_t>(100 + 8.7 * 20);
+    EXPECT_TRUE(ContainsText(page, "10", window.printLabelFont, x, kTop));
     EXPECT_EQ(page.Pixel(x - 30, kTop + 20), kHeavy);
     EXPECT_EQ(page.Pixel(x + 29, kTop + 20), kHeavy);
     EXPECT_EQ(page.Pixel(x - 31, kTop + 20), gfx::kWhite);

@@ -19,6 +19,8 @@ protected:
         ASSERT_EQ(window.MakeSampleWell(folder.File("DEMO.dvw"), 3000), 1);
         window.wellFileOpen = true;
         window.wellSettings.gasLineStyle = 0;
+        // The detector's total: the demo well's components add up far past the scale.
+        window.hotWireTotal = true;
         window.colourTable[0] = COLORITEM{kTotalGasColour, 1, 0};
         window.colourPens[0] = gfx::Pen{gfx::PenStyle::Solid, 1, kTotalGasColour};
     }

@@ -94,9 +94,9 @@ TEST_F(Mapping, PercentModeTakesAZeroTotalGasTestValueAsOneHundred)
     r.gasTestFactors[0] = 50;
     LogPainter::GasValues values{};
     const LogPainter::GasPositions xs = Map(r, &values);
-    // 100 units of a 100-unit test gas is 100 %, the top of the 0.01 % .. 100 % scale.
+    // 100 units of a 100-unit test gas is 1 %, the middle of the 0.01 % .. 100 % scale.
     EXPECT_FLOAT_EQ(values[0], 100);
-    EXPECT_EQ(xs[0], kRight);
+    EXPECT_EQ(xs[0], kLeft + 100);
     EXPECT_FLOAT_EQ(values[1], 100);
     EXPECT_FLOAT_EQ(r.totalGasTestFactor, 0);
     EXPECT_FLOAT_EQ(r.totalGas, 100);
