@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
+#include "paint/depth/SimpleDepthLabels.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/layout/PrintChains.h"
 #include "paint/page/CoarseRows.h"
@@ -26,13 +27,6 @@ MarkCadence CadenceOf(int scaleMode)
     if (scaleMode == 4)
         return {100, 200, 40};
     return {20, 100, 20};
-}
-
-// Between the hundreds only the last two digits are written.
-std::string MarkLabel(int32_t depth)
-{
-    const int32_t shown = depth % 100 == 0 ? depth : depth % 100;
-    return std::to_string(shown);
 }
 
 } // namespace
@@ -70,7 +64,7 @@ int LogPainter::DrawDepthMarksRows(gfx::Canvas& dc, const RECORD* first, int32_t
                 DrawGasScaleLabels(dc, *record, y, h, 0);
         }
         if (depth % cadence.markStep == 0) {
-            const std::string label = MarkLabel(depth);
+            const std::string label = SimpleDepthLabel(depth);
             if (printing) {
                 dc.SetFont(printLabelFont);
                 dc.TextOut(printPorTrackX - u / 2, Trunc(y - 1.5 * h), label);

@@ -14,6 +14,7 @@ namespace {
 constexpr int kNc5 = 7;
 constexpr uint16_t kZoomAllCurvesProfile = 2;
 constexpr uint16_t kWideGasScaleProfile = 16;
+constexpr int32_t kMostThickLines = 10;
 
 // The seven gases stored one after the other in the record, then NC5 from its own slot.
 LogPainter::GasValues StoredGases(const RECORD& r)
@@ -108,8 +109,8 @@ int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t 
     for (int k = 0; k < drawn; ++k) {
         int32_t to = std::max(cur[k], left);
         int32_t from = std::max(prev[k], left);
-        cur[k] = to;
         if (to == left && from == left) {
+            cur[k] = left;
             prev[k] = left;
             continue;
         }
@@ -117,6 +118,8 @@ int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t 
         from = std::min(from, right);
         cur[k] = to;
         const COLORITEM item = colourTable[static_cast<std::size_t>(k)];
+        // The width comes from the colour file: a damaged one must not stall the paint.
+        const int32_t lines = std::clamp(int32_t{item.width}, 1, kMostThickLines);
         dc.SetPen(colourPens[static_cast<std::size_t>(k)]);
         if (item.style == 0 || k == kNc5) {
             dc.MoveTo(from + 1, y);
@@ -126,14 +129,14 @@ int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t 
         } else if (pointToPoint) {
             // A thick line of one-pixel lines, side by side across a steep line, else stacked.
             const bool steep = std::abs(to - from) < charWidth;
-            for (int32_t i = 0; i < item.width; ++i) {
+            for (int32_t i = 0; i < lines; ++i) {
                 const int32_t dx = steep ? i : 0;
                 const int32_t dy = steep ? 0 : i;
                 dc.MoveTo(from + dx, y + dy);
                 dc.LineTo(to + dx, y + h + dy);
             }
         } else {
-            for (int32_t i = 0; i < item.width; ++i) {
+            for (int32_t i = 0; i < lines; ++i) {
                 dc.MoveTo(from, y + i);
                 dc.LineTo(to, y + i);
                 dc.LineTo(to + i, y + h);

@@ -132,8 +132,8 @@ void WriteLogScaleLabels(const GasLabelWriter& out, const LogPainter& p, const L
     double step = 0;
     int32_t titleX = 0;
     const char* title = "";
-    const ProfileSet screenTg{{17}, {110}, {88}};
-    const ProfileSet printTg{{88}, {17}, {110}, {2}};
+    constexpr ProfileSet screenTg{{17}, {110}, {88}};
+    constexpr ProfileSet printTg{{88}, {17}, {110}, {2}};
     const bool tgProfile = (printing ? printTg : screenTg).Contains(profile) ||
                            (profile == 136 && !p.wideGasTrack);
     int32_t ppmTitleX = 0;

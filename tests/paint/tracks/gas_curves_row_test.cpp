@@ -166,6 +166,16 @@ TEST_F(GasRow, ThickDashedItemIsDrawnAsOnePixelLines)
     EXPECT_EQ(CountInRow(kY + kH / 2, CodeOneX(73) - 2, CodeOneX(75) + 6, kColours[0]), 3);
 }
 
+TEST_F(GasRow, DamagedWidthFromTheColourFileStaysWithinTenLines)
+{
+    window.colourTable[0] = COLORITEM{kColours[0], 2000000000, 2};
+    window.rowsDrawn = 1;
+    window.gasCurveEnds[0] = CodeOneX(5);
+    DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kY);
+    const int32_t middle = (CodeOneX(5) + CodeOneX(75)) / 2;
+    EXPECT_EQ(CountInColumn(middle, kY - 2, kY + kH + 20, kColours[0]), 10);
+}
+
 TEST_F(GasRow, ThickBlockedItemStepsAlongTheTopThenDown)
 {
     window.colourTable[0] = COLORITEM{kColours[0], 3, 2};
