@@ -1,30 +1,11 @@
 // The printed gas track's logarithmic grids, drawn row by row with the print pens: four (or
 // five) decades from 1, or the e-log style grid of four decades from 0.2.
-#include <array>
-#include <cmath>
-
 #include "app/LogWindow.h"
+#include "paint/grid/GridDrawing.h"
 
 namespace {
 
 constexpr uint16_t kWideLogRangeProfile = 74;
-
-// Offsets of the values 1 .. 10 of a decade on a grid `width` pixels wide spanning `ratio`;
-// p[1] is 0.
-using DecadeOffsets = std::array<int32_t, 11>;
-
-int32_t LogOffset(double value, double ratio, int32_t width)
-{
-    return static_cast<int32_t>(std::log(value) / std::log(ratio) * width);
-}
-
-DecadeOffsets OffsetsOf(double ratio, int32_t width)
-{
-    DecadeOffsets p{};
-    for (int k = 2; k <= 10; ++k)
-        p[k] = LogOffset(k, ratio, width);
-    return p;
-}
 
 void VerticalLine(gfx::Canvas& dc, const gfx::Pen& pen, int32_t x, int32_t top, int32_t h)
 {
@@ -34,7 +15,7 @@ void VerticalLine(gfx::Canvas& dc, const gfx::Pen& pen, int32_t x, int32_t top, 
 }
 
 // The lines at 2 .. 10 of one decade from x, the last one heavy; returns its x.
-int32_t DrawPrintedDecade(gfx::Canvas& dc, const LogPainter& p, const DecadeOffsets& offsets,
+int32_t DrawPrintedDecade(gfx::Canvas& dc, const LogPainter& p, const DecadeTicks& offsets,
                           int32_t x, int32_t top, int32_t h)
 {
     for (int k = 1; k <= 9; ++k) {
@@ -52,7 +33,7 @@ int LogPainter::DrawPrintedGasLogGrid(gfx::Canvas& dc, int32_t h, int32_t y, int
     const LogWindow& w = win();
     const bool wide = w.siteProfile == kWideLogRangeProfile || ppmRangeLog;
     const int decades = wide ? 5 : 4;
-    const DecadeOffsets offsets = OffsetsOf(wide ? 1e5 : 1e4, gasCellCount * printGasUnitWidth);
+    const DecadeTicks offsets = TicksOf(wide ? 1e5 : 1e4, gasCellCount * printGasUnitWidth);
     const gfx::Pen before = dc.SetPen(printPens[kPrintRatePen]);
     int32_t x = printGasTrackX;
     for (int32_t row = 0; row < rows; ++row, y += h) {
@@ -70,7 +51,7 @@ int LogPainter::DrawPrintedElogGrid(gfx::Canvas& dc, int32_t h, int32_t y, int32
 {
     constexpr double kRatio = 2000 / 0.2;
     const int32_t width = printGasTrackRight - printGasTrackX;
-    const DecadeOffsets offsets = OffsetsOf(kRatio, width);
+    const DecadeTicks offsets = TicksOf(kRatio, width);
     const gfx::Pen before = dc.SetPen(printPens[kPrintRatePen]);
     int32_t x = printGasTrackX;
     for (int32_t row = 0; row < rows; ++row, y += h) {
