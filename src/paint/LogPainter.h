@@ -93,8 +93,12 @@ public:
     // Copies the screen's pixels from the rectangle's top-left corner into the bitmap, as large as
     // the bitmap (the caller sizes it to the item about to be dragged); 1.
     int CaptureScreenRect(const gfx::Bitmap& screen, gfx::Bitmap& bitmap, const gfx::Rect& rect);
-    // Draws one row of the pre-drawn grid bitmaps of band `kind` onto dc at row y.
+    // Draws one row of the pre-drawn grid bitmaps of band `kind` onto dc at row y: the whole
+    // track when a (its x) is 0 or less, else the partial band at a, b wide.
     void BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a, int32_t b);
+    // The lines that mark the row being edited: at y and, unless single, one row above (upward)
+    // or below; 1.
+    int DrawEditRowLines(gfx::Canvas& dc, int32_t y, bool upward, bool single);
 
     // ---- Colour items, pens and line and fill settings.
     // Sets up the colour table from the files and defaults, the lithology fill colours and the
@@ -259,8 +263,42 @@ public:
                              int32_t h);
     void DrawMudWeightBars(gfx::Canvas& dc, const RECORD& record, int32_t x, int32_t h,
                            int32_t y, int unused);
-    void PaintDepthColumnVariant(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
-                                 int32_t u, int32_t y0);
+    // Site profile 8's depth column: depth numbers, heavy depth lines and the scale labels
+    // refreshed where a record's scale changes; 1.
+    int DrawDepthMarksRows(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
+                           int32_t u, int32_t y0);
+    // One line of four gas scale numbers above row y; the background mode it replaced.
+    gfx::BkMode DrawGasScaleNumbers(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h);
+    // The scale labels of the alternative gas layout's two tracks.
+    void DrawAlternativeGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y,
+                                       int32_t h, int composition);
+
+    // ---- Gas curves.
+    static constexpr int kGasCurveCount = 8;  // total gas, C1, C2, C3, IC4, NC4, IC5, NC5
+    static constexpr int kGasValueSlots = 9;  // and the CO2 slot the mapping carries
+    using GasValues = std::array<float, kGasValueSlots>;
+    using GasPositions = std::array<int32_t, kGasValueSlots>;
+    using GasLabelMarks = std::array<bool, kGasCurveCount>;
+    // x of each gas value on the record's scale (gas track) or as its share of the components
+    // (composition track); values are made absolute and converted in place. 1.
+    int MapGasValuesToX(const RECORD& record, GasValues& values, GasPositions& xs,
+                        int32_t cellWidth, bool composition) const;
+    // Marks the gases stored negative in a coarse row's records; 0 when it stopped at a record
+    // within 10 ft of the current depth, else 1.
+    int CollectGasLabelMarks(const RECORD* first, GasLabelMarks& marks) const;
+    // The name tag of gas curve k with its left top at (x, y).
+    void DrawGasCurveLabel(gfx::Canvas& dc, int32_t x, int32_t y, int k);
+    // The printed gas track's logarithmic grids over rows rows from y; 1.
+    int DrawPrintedGasLogGrid(gfx::Canvas& dc, int32_t h, int32_t y, int32_t rows);
+    int DrawPrintedElogGrid(gfx::Canvas& dc, int32_t h, int32_t y, int32_t rows);
+    // x of each gas curve at the bottom of the last row drawn; a page's first row ignores them.
+    std::array<int32_t, kGasCurveCount> gasCurveEnds{};
+    std::array<int32_t, kGasCurveCount> compositionCurveEnds{};
+    bool singleTestFactor = false;        // one C1 test factor converts every gas in percent mode
+    bool ppmRangeLog = false;             // the logarithmic gas scale runs 10 .. 1,000,000
+    float gasElogGridOffset = 0;          // x shift of profile 25's e-log style gas grid
+    int32_t printGasGridRight = 0;        // x of the last line of the printed gas log grid
+    int32_t printElogGridWidth = 0;       // drawn width of the printed e-log style gas grid
     // The drilling-rate curve of count segments (rows; per foot at mode 1, per half row with
     // five-foot rates on the one-inch log), or the offset well's over it; 0 when nothing could be
     // drawn.

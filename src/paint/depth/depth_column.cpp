@@ -187,7 +187,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     if (!SwitchOn(kSwitchRop) || first == nullptr)
         return 1;
     if (w.siteProfile == 8) {
-        PaintDepthColumnVariant(dc, first, count, h, u, y0);
+        DrawDepthMarksRows(dc, first, count, h, u, y0);
         return 1;
     }
     if (w.siteProfile == 16)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -43,6 +44,13 @@ private:
 };
 
 void DrawLogRowGrid(gfx::Bitmap& bitmap, const GridInputs& in);
+
+// Offset of `value` on a logarithmic grid `width` pixels wide that spans `ratio` (its top over its
+// bottom), truncated as every pixel of the log is.
+int32_t LogOffset(double value, double ratio, int32_t width);
+// The offsets t[m] of the values m = 1 .. 10 of one decade on such a grid; t[1] is 0.
+using DecadeTicks = std::array<int32_t, 11>;
+DecadeTicks TicksOf(double ratio, int32_t width);
 
 // The logarithmic grids; each returns the x its painters keep.
 struct LogGasGridEnd {

@@ -9,23 +9,6 @@ namespace {
 
 constexpr uint16_t kWideScaleProfile = 74; // five gas decades; a two-decade rate scale from the right
 
-// Offsets of the values 1 .. 10 of a decade, t[m] for m = 1 .. 10, on a grid of `width` pixels
-// spanning `ratio` (b / a). Positions are truncated, as every pixel of the log is.
-using DecadeTicks = std::array<int32_t, 11>;
-
-int32_t LogOffset(double value, double ratio, int32_t width)
-{
-    return static_cast<int32_t>(std::log(value) / std::log(ratio) * width);
-}
-
-DecadeTicks TicksOf(double ratio, int32_t width)
-{
-    DecadeTicks t{};
-    for (int m = 1; m <= 10; ++m)
-        t[m] = LogOffset(m, ratio, width);
-    return t;
-}
-
 // Draws the ticks 2 .. 9 and the closing decade line from x; returns the x of that line.
 int32_t DrawDecade(GridPainter& g, const GridInputs& in, const DecadeTicks& t, int32_t x,
                    int direction)
@@ -48,6 +31,19 @@ int32_t DrawDecades(GridPainter& g, const GridInputs& in, const DecadeTicks& t, 
 int32_t GasWidth(const LogPainter& l) { return l.gasTrackRight - l.gasTrackX; }
 
 } // namespace
+
+int32_t LogOffset(double value, double ratio, int32_t width)
+{
+    return static_cast<int32_t>(std::log(value) / std::log(ratio) * width);
+}
+
+DecadeTicks TicksOf(double ratio, int32_t width)
+{
+    DecadeTicks t{};
+    for (int m = 1; m <= 10; ++m)
+        t[m] = LogOffset(m, ratio, width);
+    return t;
+}
 
 LogGasGridEnd DrawLogGas02To2000(gfx::Bitmap& bitmap, const GridInputs& in)
 {

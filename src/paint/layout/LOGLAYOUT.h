@@ -36,6 +36,7 @@ struct LOGLAYOUT {
     int32_t gasCellWidth = 0;
     int32_t gasExtraCellCount = 0;        // columns of the second gas track
     int32_t secondGasCellWidth = 0;
+    int32_t compositionCellCount = 20;    // cells of the "Gas As Percent of Total" track
     int32_t rateTrackLead = 0;            // (cw - 1) steps between the window edge and the rate track
     int32_t rateLeftOffsetX = 0;
 

@@ -6,26 +6,9 @@ void LogPainter::DrawRecordMarks(gfx::Canvas&, const RECORD&, int32_t, int32_t)
     // Not yet built: draws the record's two outline mark codes beside the depth column.
 }
 
-int LogPainter::DrawGasCurvesRow(gfx::Canvas&, const RECORD&, int32_t, int, int, int)
-{
-    // Not yet built: draws one row of the gas curves (or the gas-as-percent curves).
-    return 0;
-}
-
-void LogPainter::DrawGasScaleLabels(gfx::Canvas&, const RECORD&, int32_t, int32_t, int)
-{
-    // Not yet built: writes the gas scale numbers of the record's scale.
-}
-
 void LogPainter::DrawMudWeightBars(gfx::Canvas&, const RECORD&, int32_t, int32_t, int32_t, int)
 {
     // Not yet built: draws the mud weight in and out bars at a change of weight.
-}
-
-void LogPainter::PaintDepthColumnVariant(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t,
-                                         int32_t)
-{
-    // Not yet built: draws site profile 8's own depth column.
 }
 
 void LogPainter::DrawCo2Curve(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)

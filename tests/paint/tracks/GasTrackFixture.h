@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "paint/PaintFixture.h"
+
+// A well laid out as in PaintTest with the gas track moved to a round place: 20 cells of 10 px
+// from x 400 to 600 (a scale width W of 50 px), the description column from x 100, rows of
+// 20 px, every curve in a colour of its own with a solid one-pixel pen, point-to-point lines,
+// range-switching scales, the measured total gas and the CO2 curve off.
+class GasTrackTest : public PaintTest {
+public:
+    static constexpr int32_t kLeft = 400;
+    static constexpr int32_t kCell = 10;
+    static constexpr int32_t kW = 5 * kCell;
+    static constexpr int32_t kRight = 600;
+    static constexpr int32_t kH = 20;
+    static constexpr int32_t kDescriptionX = 100;
+    static constexpr std::array<gfx::Color, 8> kColours = {
+        gfx::Rgb(200, 0, 0),  gfx::Rgb(0, 150, 0),   gfx::Rgb(0, 0, 200),  gfx::Rgb(150, 150, 0),
+        gfx::Rgb(150, 0, 150), gfx::Rgb(0, 150, 150), gfx::Rgb(90, 60, 30), gfx::Rgb(30, 90, 160)};
+
+protected:
+    void SetUp() override
+    {
+        OpenWell(3000);
+        window.gasTrackX = kLeft;
+        window.gasCellWidth = kCell;
+        window.gasCellCount = 20;
+        window.gasExtraCellCount = 0;
+        window.gasTrackRight = kRight;
+        window.charWidth = 10;
+        window.rowHeight = kH;
+        window.descriptionTrackX = kDescriptionX;
+        window.gasLogScale = false;
+        window.gasLinearScales = false;
+        window.gasElogGrid = false;
+        window.alternativeGasLayout = false;
+        window.altLayout = false;
+        window.hotWireTotal = true;
+        window.trackSwitches[LogPainter::kSwitchCo2] = 0;
+        window.wellSettings.gasLineStyle = 1;
+        window.wellSettings.combineIc4Nc4 = 0;
+        window.wellSettings.c5PlusOption = 0;
+        window.wellSettings.chromatographPercent = 0;
+        window.wellSettings.totalGasAsPercent = 0;
+        window.rowsDrawn = 0;
+        for (std::size_t k = 0; k < kColours.size(); ++k) {
+            window.colourTable[k] = COLORITEM{kColours[k], 1, 0};
+            window.colourPens[k] = gfx::Pen{gfx::PenStyle::Solid, 1, kColours[k]};
+        }
+    }
+
+    // A record at depth with the eight gases total, C1 .. IC5, NC5 on scale code `code`.
+    static RECORD Gases(const std::array<float, 8>& v, uint16_t code = 1, int32_t depth = 1000)
+    {
+        RECORD r;
+        r.depth = depth;
+        r.totalGas = v[0];
+        r.c1 = v[1];
+        r.c2 = v[2];
+        r.c3 = v[3];
+        r.ic4 = v[4];
+        r.nc4 = v[5];
+        r.ic5 = v[6];
+        r.nc5 = v[7];
+        r.gasScaleCode = code;
+        return r;
+    }
+
+    // The x of every gas of the record, and the values as the mapping left them.
+    LogPainter::GasPositions Map(const RECORD& r, LogPainter::GasValues* converted = nullptr,
+                                 bool composition = false)
+    {
+        LogPainter::GasValues values = {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5, r.nc5, 0};
+        LogPainter::GasPositions xs{};
+        EXPECT_EQ(window.MapGasValuesToX(r, values, xs, kCell, composition), 1);
+        if (converted)
+            *converted = values;
+        return xs;
+    }
+
+    // The pixels of column x from top to bottom (exclusive) in colour c.
+    int32_t CountInColumn(int32_t x, int32_t top, int32_t bottom, gfx::Color c) const
+    {
+        int32_t n = 0;
+        for (int32_t y = top; y < bottom; ++y)
+            n += page.Pixel(x, y) == c ? 1 : 0;
+        return n;
+    }
+
+    int32_t CountInRow(int32_t y, int32_t left, int32_t right, gfx::Color c) const
+    {
+        int32_t n = 0;
+        for (int32_t x = left; x < right; ++x)
+            n += page.Pixel(x, y) == c ? 1 : 0;
+        return n;
+    }
+
+    int DrawRow(const RECORD& record, int32_t y, int composition = 0, int continued = 0)
+    {
+        gfx::Canvas dc(page);
+        return window.DrawGasCurvesRow(dc, record, y, composition, continued, 0);
+    }
+};
