@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/notes/TopLabelText.h"
+#include "paint/notes/TopPlacement.h"
 #include "wellfile/companions/TOPSEX.h"
 
 namespace {
@@ -23,15 +24,7 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
                                     int32_t h, int32_t y0, double q)
 {
     const LogWindow& w = win();
-    const int32_t d = top.depth - first.depth;
-    const bool odd = top.depth % 2 != 0;
-    int32_t lineY = 0;
-    if (w.scaleMode == 3)
-        lineY = Trunc(y0 + 0.1 * h * d) + (odd && printing ? Trunc(0.25 * h) : 0);
-    else if (w.scaleMode == 4)
-        lineY = Trunc(y0 + 0.2 * h * d) - (odd && !printing ? Trunc(0.5 * h) : 0);
-    else
-        lineY = y0 + h * (d / 2) + (odd ? h / 2 : 0) + (printing ? h : 0);
+    const int32_t lineY = TopLineY(w.scaleMode, top.depth, first.depth, h, y0, printing);
 
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, dc.CurrentPen().width, top.colour});
     if (printing) {
