@@ -149,7 +149,8 @@ TEST_F(FormationTopsTest, TheHundredAndFirstNoteIsDrawnWithoutAPickBox)
     MakeRecords(4990, 200);
     for (RECORD& r : records)
         std::strcpy(r.note, "Gas");
-    Draw(150, tall);
+    // Rows 0 to 100: the last note drawn is the 101st, and no row below covers it.
+    Draw(100, tall);
     ASSERT_EQ(window.noteBoxCount, 100);
     EXPECT_EQ(window.noteBoxes[99].depth, 4990 + 2 * 99);
     EXPECT_TRUE(ShowsTextAt(tall, "Gas", window.dataFont, kNotesBlue, NoteX(0), NoteY(100)));
