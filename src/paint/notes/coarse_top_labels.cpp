@@ -53,24 +53,7 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
         x = base + Trunc((slot + 1) * 5 * q);
     const gfx::Size extent = dc.TextExtent(label.line);
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-
-    if (top.drawRectangle && ((slot >= 0 && slot <= 4) || slot > 14)) {
-        const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Null());
-        const int32_t left = x - 3;
-        const int32_t right = x + extent.cx + 3;
-        if (printing)
-            dc.Rectangle({left, Trunc(lineY - 1.7 * h), right, Trunc(lineY - 0.1 * h)});
-        else
-            dc.Rectangle({left, Trunc(lineY - 1.2 * h), right, Trunc(lineY + extent.cy - 0.6 * h)});
-        if (!label.second.empty()) {
-            if (printing)
-                dc.Rectangle({left, Trunc(lineY + 0.1 * h), right, Trunc(lineY + 1.7 * h)});
-            else
-                dc.Rectangle({left, Trunc(lineY + 1.1 * h), right,
-                              Trunc(lineY + extent.cy + 1.5 * h)});
-        }
-        dc.SetBrush(brushBefore);
-    }
+    FrameTopLabel(dc, top, x, extent, !label.second.empty(), lineY, h, printing);
     dc.SetTextColor(!printing || printInColour ? kRed : gfx::kBlack);
     dc.TextOut(x, Trunc(lineY - 1.2 * h), label.line);
     if (label.second.empty())

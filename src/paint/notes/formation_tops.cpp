@@ -155,27 +155,11 @@ void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
                                ? MeasuredDepthTopLabelText(top, w.kbElevation)
                                : TopLabelText(top, w.kbElevation, w.currentDepth, w.derivedWell,
                                               top.verboseText != 0);
-    const int32_t slot = top.labelSlot;
-    const int32_t x = w.MemoSlotX(slot);
+    const int32_t x = w.MemoSlotX(top.labelSlot);
     const gfx::Size extent = dc.TextExtent(label.line);
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-    if (top.drawRectangle && ((slot >= 0 && slot <= 4) || slot > 14)) {
-        const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Null());
-        const int32_t left = x - 3;
-        const int32_t right = x + extent.cx + 3;
-        if (printing)
-            dc.Rectangle({left, Trunc(lineY - 1.7 * h), right, Trunc(lineY - 0.1 * h)});
-        else
-            dc.Rectangle({left, Trunc(lineY - 1.2 * h), right, Trunc(lineY + extent.cy - 0.6 * h)});
-        if (top.verboseText && !label.second.empty()) {
-            if (printing)
-                dc.Rectangle({left, Trunc(lineY + 0.1 * h), right, Trunc(lineY + 1.7 * h)});
-            else
-                dc.Rectangle({left, Trunc(lineY + 1.1 * h), right,
-                              Trunc(lineY + extent.cy + 1.5 * h)});
-        }
-        dc.SetBrush(brushBefore);
-    }
+    FrameTopLabel(dc, top, x, extent, top.verboseText && !label.second.empty(), lineY, h,
+                  printing);
     dc.SetTextColor(colour);
     if (printing)
         dc.TextOut(x + h / 2, Trunc(lineY - 1.5 * h), label.line);
