@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "wellfile/records/RECORD.h"
+
 // The main window's part that loads the open well's imported curves and its custom track
 // layout.
 class CurveHost {
@@ -23,6 +25,9 @@ public:
     // Writes count records of the buffer as the tab-separated "<well>-MS.txt" of the data
     // folder; 1 when written.
     int ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count);
+    // The first survey station among the records of one compressed row, as one line of text for
+    // the survey track; 0 when none was found.
+    int FormatSurveyStation(const RECORD* group, std::string& text, int32_t currentDepth);
     // Raised by the custom tracks when they draw over the short reports or the picture column.
     bool customTracksCoverShortReports = false;
     bool customTracksCoverPictures = false;

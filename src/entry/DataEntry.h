@@ -99,9 +99,16 @@ public:
     // descriptions; MemoSlotX chooses it.
     int32_t AlternateMemoSlotX(int32_t slot) const;
 
-    // ---- Painters of the log's notes.
-    // The numbers of the note position slots across the heading while the note ruler is open.
-    void DrawNoteRuler(int form);
+    // ---- The note dialog and the note ruler.
+    // The numbers of the note position slots across the log heading, in red: on the window
+    // outside its paint (erase non-zero instead repaints the log, which takes them away), or
+    // into the paint's dc.
+    void DrawNoteRuler(int erase);
+    void DrawNoteRuler(gfx::Canvas& dc);
+    // Done of the note dialog: keeps its place in the well's settings, closes it, repaints.
+    void CloseNoteDialog();
+    // The multi-line note editor over the log (Ctrl with Add Note while drilling).
+    void OpenMultiLineNote();
 
     // ---- Commands of the message table.
     void CmEnterRates();

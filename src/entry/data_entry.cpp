@@ -35,11 +35,6 @@ void DataEntry::CmEditDescriptions()
     // Not yet built: opens the in-place description editor.
 }
 
-void DataEntry::CmAddNote()
-{
-    // Not yet built: opens the note dialog, or with Ctrl in drilling mode the multi-line editor.
-}
-
 void DataEntry::CmEnterFlare()
 {
     // Not yet built: runs the flare data entry.

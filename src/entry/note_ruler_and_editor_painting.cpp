@@ -1,12 +1,6 @@
-// Painters of the note ruler and the description editor that the log paint calls before they
-// are built.
+// The description editor's painter that the log paint calls before it is built.
 #include "app/LogWindow.h"
 #include "entry/DescEdit.h"
-
-void DataEntry::DrawNoteRuler(int)
-{
-    // Not yet built: numbers the note position slots across the log heading.
-}
 
 void DescEdit::PaintLines()
 {

@@ -575,6 +575,27 @@ public:
     // lag mark, note and every top of the row, at the row's own y.
     void DrawFormationTopsSmallLabels(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                       int32_t h, int32_t y0);
+    // Site profiles 2, 52, 91 and 92: one note per row, every top of the row with its MD label.
+    void DrawFormationTopsAlternate(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
+                                    int32_t h, int32_t y0);
+    // Site profiles 8 and 31: two notes per row (four on the compressed logs) by their own slot
+    // spacing, and the row's first top in red.
+    void DrawFormationTopsCompact(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
+                                  int32_t h, int32_t y0);
+    // One line of a custom survey track: the heading, or the record's station (the first
+    // station of the row's records on the compressed logs).
+    void DrawSurveyTable(gfx::Canvas& dc, const RECORD* record, int32_t lineHeight, int32_t y,
+                         int32_t x, bool heading);
+    // A note's text at (x, y) in its colour; framed by box on a box slot when the notes item
+    // asks for frames.
+    void DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x, int32_t y,
+                      const gfx::Rect& box, bool boxSlot, bool red);
+    // An entry of the note-box table for a note drawn on screen, while the table has room.
+    void AddNoteBox(const RECORD& record, const std::string& text, const gfx::Rect& box,
+                    const gfx::Rect& grab);
+    bool printNoteFrames = false;         // the print option that frames every boxed note
+    bool hideShaleBlocks = false;         // profiles 25, 47, 58: shale blocks of descriptions hidden
+    float printShowScale = 1;             // the printed show cells' widening, with full cells
     // One description per ten feet down the description column, from the record before the rows.
     void DrawDescriptionColumnCoarse(gfx::Canvas& dc, std::span<const RECORD> records,
                                      int32_t count, int32_t topY, int32_t unused,
@@ -646,14 +667,8 @@ private:
     void DrawSmallLabelNote(gfx::Canvas& dc, const RECORD& record, int32_t count, int32_t y,
                             int32_t h, double q);
     void DrawSmallTopLabel(gfx::Canvas& dc, TOPSEX& top, int32_t y, int32_t h);
-    // A note's text at (x, y) in its colour, framed by box where the notes item asks for it.
-    void DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x, int32_t y,
-                      const gfx::Rect& box, int32_t slot, bool red);
     // "< depth" at the row of the record's lag depth, when that lies below the log top.
     void DrawLagMark(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, int32_t y0);
-    // An entry of the note-box table for a note drawn on screen, while the table has room.
-    void AddNoteBox(const RECORD& record, const std::string& text, const gfx::Rect& box,
-                    const gfx::Rect& grab);
     void DrawAccessoryDropTarget(gfx::Canvas& dc);
     void RecordReleaseNotes();
     bool SandShaleTrackOn() const;

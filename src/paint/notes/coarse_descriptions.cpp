@@ -1,11 +1,11 @@
 // The descriptions of the compressed logs: the first description of a row's records, and the
 // description column with one description per ten feet.
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string_view>
 
 #include "app/LogWindow.h"
+#include "paint/notes/DescriptionLines.h"
 
 namespace {
 
@@ -34,16 +34,6 @@ std::string FirstDescription(std::span<const RECORD> records, std::size_t n)
 {
     const std::size_t k = FirstDescribed(records, n);
     return k < std::min(n, records.size()) ? std::string(DescriptionOf(records[k])) : std::string();
-}
-
-// "space" holds a description's place without being shown.
-bool IsSpacer(std::string_view text)
-{
-    constexpr std::string_view kSpacer = "space";
-    return text.size() == kSpacer.size() &&
-           std::equal(text.begin(), text.end(), kSpacer.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
 }
 
 } // namespace
@@ -101,12 +91,12 @@ void LogPainter::DrawDescriptionColumnCoarse(gfx::Canvas& dc, std::span<const RE
         if (record.depth == 0 || record.depth > w.currentDepth - 5 || y > bottomY)
             break;
         std::string text = FirstDescription(records.subspan(at), 5);
-        if (IsSpacer(text)) {
+        if (IsSpacerLine(text)) {
             at += 5;
             ++step;
             text = at < records.size() ? FirstDescription(records.subspan(at), 5) : std::string();
         }
-        if (!text.empty() && !IsSpacer(text)) {
+        if (!text.empty() && !IsSpacerLine(text)) {
             const std::string_view shown = text.front() == '~' ? std::string_view(text).substr(1)
                                                                : std::string_view(text);
             dc.TextOut(x, printing && step == 0 ? y + 8 : y, shown);

@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/notes/TopLabelText.h"
+#include "paint/notes/TopPlacement.h"
 #include "wellfile/companions/TOPSEX.h"
 
 namespace {
@@ -23,15 +24,7 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
                                     int32_t h, int32_t y0, double q)
 {
     const LogWindow& w = win();
-    const int32_t d = top.depth - first.depth;
-    const bool odd = top.depth % 2 != 0;
-    int32_t lineY = 0;
-    if (w.scaleMode == 3)
-        lineY = Trunc(y0 + 0.1 * h * d) + (odd && printing ? Trunc(0.25 * h) : 0);
-    else if (w.scaleMode == 4)
-        lineY = Trunc(y0 + 0.2 * h * d) - (odd && !printing ? Trunc(0.5 * h) : 0);
-    else
-        lineY = y0 + h * (d / 2) + (odd ? h / 2 : 0) + (printing ? h : 0);
+    const int32_t lineY = TopLineY(w.scaleMode, top.depth, first.depth, h, y0, printing);
 
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, dc.CurrentPen().width, top.colour});
     if (printing) {
@@ -60,24 +53,7 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
         x = base + Trunc((slot + 1) * 5 * q);
     const gfx::Size extent = dc.TextExtent(label.line);
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-
-    if (top.drawRectangle && ((slot >= 0 && slot <= 4) || slot > 14)) {
-        const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Null());
-        const int32_t left = x - 3;
-        const int32_t right = x + extent.cx + 3;
-        if (printing)
-            dc.Rectangle({left, Trunc(lineY - 1.7 * h), right, Trunc(lineY - 0.1 * h)});
-        else
-            dc.Rectangle({left, Trunc(lineY - 1.2 * h), right, Trunc(lineY + extent.cy - 0.6 * h)});
-        if (!label.second.empty()) {
-            if (printing)
-                dc.Rectangle({left, Trunc(lineY + 0.1 * h), right, Trunc(lineY + 1.7 * h)});
-            else
-                dc.Rectangle({left, Trunc(lineY + 1.1 * h), right,
-                              Trunc(lineY + extent.cy + 1.5 * h)});
-        }
-        dc.SetBrush(brushBefore);
-    }
+    FrameTopLabel(dc, top, x, extent, !label.second.empty(), lineY, h, printing);
     dc.SetTextColor(!printing || printInColour ? kRed : gfx::kBlack);
     dc.TextOut(x, Trunc(lineY - 1.2 * h), label.line);
     if (label.second.empty())

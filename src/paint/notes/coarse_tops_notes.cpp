@@ -5,6 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
+#include "paint/notes/NoteBoxSlots.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/page/TopRows.h"
 #include "wellfile/records/FormatText.h"
@@ -134,14 +135,13 @@ void LogPainter::DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y
     const int32_t margin = Trunc(q / 4);
     const gfx::Rect box{x - margin, y - 1, x + extent.cx + margin, y + extent.cy + 1};
     AddNoteBox(record, text, box, {box.left, box.top, box.left + 2 * h, box.top + 2 * h});
-    DrawNoteText(dc, shown, x, y, box, slot, text.front() == '*');
+    DrawNoteText(dc, shown, x, y, box, CoarseNoteBoxSlot(slot), text.front() == '*');
 }
 
 void LogPainter::DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x, int32_t y,
-                              const gfx::Rect& box, int32_t slot, bool red)
+                              const gfx::Rect& box, bool boxSlot, bool red)
 {
     const COLORITEM& item = colourTable[colour_item::kNotes];
-    const bool boxSlot = (slot >= 0 && slot <= 4) || (slot >= 8 && slot <= 15);
     const bool framed = boxSlot && item.rectangleAroundText && win().siteProfile != 21;
     if (framed) {
         const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Null());

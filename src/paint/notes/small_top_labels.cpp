@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "paint/grid/HorizontalLine.h"
+#include "paint/notes/NoteBoxSlots.h"
 #include "paint/notes/TopLabelText.h"
 #include "paint/page/TopRows.h"
 #include "platform/sys/AsciiCase.h"
@@ -93,7 +94,7 @@ void LogPainter::DrawSmallLabelNote(gfx::Canvas& dc, const RECORD& record, int32
     const gfx::Size extent = dc.TextExtent(shown);
     const gfx::Rect box{x, y - 2, x + extent.cx + Trunc(q / 4), y + extent.cy + 1};
     AddNoteBox(record, text, box, {box.left, box.top, box.right, box.top + h});
-    DrawNoteText(dc, shown, x, y, box, slot, red);
+    DrawNoteText(dc, shown, x, y, box, CoarseNoteBoxSlot(slot), red);
 }
 
 void LogPainter::DrawSmallTopLabel(gfx::Canvas& dc, TOPSEX& top, int32_t y, int32_t h)

@@ -5,21 +5,34 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/companions/TOPSEX.h"
 
+namespace {
+
+std::string TextOf(const TOPSEX& top)
+{
+    return {top.text, strnlen(top.text, sizeof top.text)};
+}
+
+TopLabel MeasuredDepthLabel(const std::string& text, const TOPSEX& top, float kb, bool tvdDisplay)
+{
+    const char* form = tvdDisplay ? "%s %d TVD ( %6.2f SS )" : "%s %d MD ( %6.2f SS )";
+    return {FormatText(form, text.c_str(), top.depth,
+                       static_cast<double>(kb - static_cast<float>(top.depth))),
+            {}};
+}
+
+} // namespace
+
 // The sub-sea depth comes from the KB elevation, and from the TVD once the well is past it.
 TopLabel TopLabelText(const TOPSEX& top, float kb, int32_t currentDepth, bool tvdDisplay,
                       bool twoLines)
 {
-    const std::string text(top.text, strnlen(top.text, sizeof top.text));
+    const std::string text = TextOf(top);
     if (!top.appendSubsea)
         return {text, {}};
     if (kb == 0)
         return {FormatText("%s  (%s)", text.c_str(), "No Kb"), {}};
-    if (top.tvd <= 0 || static_cast<float>(currentDepth) <= top.tvd) {
-        const char* form = tvdDisplay ? "%s %d TVD ( %6.2f SS )" : "%s %d MD ( %6.2f SS )";
-        return {FormatText(form, text.c_str(), top.depth,
-                           static_cast<double>(kb - static_cast<float>(top.depth))),
-                {}};
-    }
+    if (top.tvd <= 0 || static_cast<float>(currentDepth) <= top.tvd)
+        return MeasuredDepthLabel(text, top, kb, tvdDisplay);
     if (twoLines) {
         const char* form = tvdDisplay ? " %s  %d' TVD " : " %s  %d' MD ";
         return {FormatText(form, text.c_str(), top.depth),
@@ -27,5 +40,27 @@ TopLabel TopLabelText(const TOPSEX& top, float kb, int32_t currentDepth, bool tv
                            static_cast<double>(kb - top.tvd))};
     }
     return {FormatText(" %s  (%6.2f' SS TVD) ", text.c_str(), static_cast<double>(kb - top.tvd)),
+            {}};
+}
+
+TopLabel MeasuredDepthTopLabelText(const TOPSEX& top, float kb)
+{
+    const std::string text = TextOf(top);
+    if (!top.appendSubsea)
+        return {text, {}};
+    if (kb == 0)
+        return {FormatText("%s  (%s)", text.c_str(), "No Kb"), {}};
+    return MeasuredDepthLabel(text, top, kb, false);
+}
+
+TopLabel CompactTopLabelText(const TOPSEX& top, float kb)
+{
+    const std::string text = TextOf(top);
+    if (!top.appendSubsea)
+        return {text, {}};
+    if (kb == 0)
+        return {FormatText("%s  (%s) ", text.c_str(), "No Kb"), {}};
+    return {FormatText("%s  (%3.1f) ", text.c_str(),
+                       static_cast<double>(kb - static_cast<float>(top.depth + 2))),
             {}};
 }

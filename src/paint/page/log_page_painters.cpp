@@ -185,9 +185,9 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
                  p.FillRecordTextWindow(r.firstIndex);
          }, true, false},
         {depthMarkers, true, false},
-        {[](LogPainter& p, gfx::Canvas&, const Run&) {
+        {[](LogPainter& p, gfx::Canvas& dc, const Run&) {
              if (p.win().noteDialog)
-                 p.win().DrawNoteRuler(0);
+                 p.win().DrawNoteRuler(dc);
          }, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              if (p.picturesListed && p.picturesShown && !p.win().customTracksCoverPictures)

@@ -1,11 +1,6 @@
 // Track painters of later work that the page loop already calls in their place and order.
 #include "paint/LogPainter.h"
 
-void LogPainter::DrawRecordMarks(gfx::Canvas&, const RECORD&, int32_t, int32_t)
-{
-    // Not yet built: draws the record's two outline mark codes beside the depth column.
-}
-
 void LogPainter::DrawMudWeightBars(gfx::Canvas&, const RECORD&, int32_t, int32_t, int32_t, int)
 {
     // Not yet built: draws the mud weight in and out bars at a change of weight.
@@ -25,11 +20,6 @@ void LogPainter::DrawRealTimeGammaCurve(gfx::Canvas&, const RECORD*, int32_t, in
 void LogPainter::DrawGasCurves(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)
 {
     // Not yet built: draws the gas curves of the alternative gas layout as whole curves.
-}
-
-void LogPainter::DrawDescriptionColumn(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
-{
-    // Not yet built: writes the description lines down the description column.
 }
 
 void LogPainter::DrawPorosityTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
@@ -69,11 +59,6 @@ void LogPainter::DrawFlareTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, i
                                 int32_t, float, int)
 {
     // Not yet built: draws the flare and air-pressure track.
-}
-
-void LogPainter::DrawFormationTops(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
-{
-    // Not yet built: draws the formation-top lines and labels of the page.
 }
 
 void LogPainter::DrawWobCurve(gfx::Canvas&, const extRecord*, int32_t, int32_t, int32_t, int)

@@ -5,50 +5,23 @@
 #include <functional>
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "paint/notes/NotesFixture.h"
 #include "drilling/Driller.h"
 #include "wellfile/companions/TOPSEX.h"
 
 namespace {
-
-constexpr gfx::Color kTopTeal = gfx::Rgb(0, 128, 128);
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
-constexpr gfx::Color kDescriptionBrown = gfx::Rgb(150, 60, 0);
 
 int32_t Trunc(double v)
 {
     return static_cast<int32_t>(v);
 }
 
-class CoarseTextTest : public PaintTest {
+class CoarseTextTest : public NotesTest {
 protected:
     void SetUp() override
     {
-        OpenWell(6000);
-        window.trackSwitches.fill(0);
+        NotesTest::SetUp();
         window.gasLineEndX = window.gasTrackX + 60;
-    }
-
-    // Records of depth from, from + 2, ... with one record before them; first is records[1].
-    void MakeRecords(int32_t from, int32_t count)
-    {
-        records.assign(static_cast<std::size_t>(count) + 2, RECORD{});
-        for (int32_t i = 0; i <= count; ++i)
-            records[static_cast<std::size_t>(i)].depth = from - 2 + 2 * i;
-    }
-
-    RECORD& At(int32_t depth)
-    {
-        return records[static_cast<std::size_t>((depth - records[0].depth) / 2)];
-    }
-
-    void AddTop(int32_t depth, const char* text)
-    {
-        TOPSEX top;
-        top.depth = depth;
-        top.colour = kTopTeal;
-        std::strncpy(top.text, text, sizeof top.text - 1);
-        window.tops.push_back(top);
     }
 
     void DrawTops(int32_t rows, gfx::Bitmap& target)
@@ -57,27 +30,6 @@ protected:
         gfx::Canvas dc(target);
         window.DrawFormationTopsCoarse(dc, &records[1], rows, window.rowHeight, window.logTopY);
     }
-
-    static bool ColourIn(const gfx::Bitmap& b, gfx::Color colour, int32_t left, int32_t top,
-                         int32_t right, int32_t bottom)
-    {
-        for (int32_t y = std::max(top, 0); y < std::min(bottom, b.Height()); ++y)
-            for (int32_t x = std::max(left, 0); x < std::min(right, b.Width()); ++x)
-                if (b.Pixel(x, y) == colour)
-                    return true;
-        return false;
-    }
-
-    static bool SamePixels(const gfx::Bitmap& a, const gfx::Bitmap& b)
-    {
-        for (int32_t y = 0; y < a.Height(); ++y)
-            for (int32_t x = 0; x < a.Width(); ++x)
-                if (a.Pixel(x, y) != b.Pixel(x, y))
-                    return false;
-        return true;
-    }
-
-    std::vector<RECORD> records;
 };
 
 // ---- A top's line crosses the gas track at the top's depth within the rows.

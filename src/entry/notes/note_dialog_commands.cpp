@@ -1,0 +1,101 @@
+// Add Note: opening the note dialog at its saved place, and closing it with Done, which keeps
+// that place in the well's own settings.
+#include <QPoint>
+
+#include "app/LogWindow.h"
+#include "app/view/KeyboardState.h"
+#include "entry/notes/NoteDlg.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/SingleRecordFile.h"
+
+namespace {
+
+// Positions of 10 or less were never set.
+constexpr int32_t kUnsetPlace = 10;
+// Index of the settings flag among the shared well state's per-kind flags.
+constexpr std::size_t kSettingsKind = 1;
+
+// The well's own settings record, read where the settings are written: never the data folder's
+// default that stands in for them at openings outside drilling mode, so that the dialog's place
+// is kept in the well and nothing else of the record changes.
+bool ReadOwnWellSettings(const LogWindow& w, WELLSETTINGS& record)
+{
+    record = WELLSETTINGS{};
+    if (w.wellBaseName.empty())
+        return false;
+    const bool inDataFolder = w.sharedLiveWellView && w.filesInDataFolder[kSettingsKind] != 0;
+    const std::string& folder = inDataFolder ? w.dataFolder : w.wellFolder;
+    return ReadSingleRecord(sys::JoinPath(folder, w.wellBaseName + ".cfg"), record);
+}
+
+bool MouseDragActive(const LogWindow& w)
+{
+    return w.noteDragActive || w.memoDragActive || w.reportDragActive || w.memoBoxDragActive ||
+           w.accessoryDragActive || w.rubberBandActive;
+}
+
+} // namespace
+
+void DataEntry::CmAddNote()
+{
+    LogWindow& w = win();
+    if (w.dataTextWindow || w.elogTextWindow || noteDialog || w.entryDialogOpen ||
+        MouseDragActive(w)) {
+        ui::Beep();
+        return;
+    }
+    if (w.dragGasMode) {
+        ui::MessageBox("Press enter or escape to terminate drag gas function \nafter closing this "
+                       "dialog",
+                       "Input Error");
+        return;
+    }
+    if (ControlKeyDown() && w.driller) {
+        OpenMultiLineNote();
+        return;
+    }
+    DrawNoteRuler(0);
+
+    WELLSETTINGS settings;
+    (void)ReadOwnWellSettings(w, settings);
+    int32_t x = settings.dataEntryValues4710[0];
+    if (x <= kUnsetPlace)
+        x = w.rateTrackX;
+    if (x > w.logWidth)
+        x = w.logWidth - 5 * w.rowHeight;
+    auto* dialog = new NoteDlg(w);
+    noteDialog = dialog;
+    dialog->Create();
+    int32_t y = settings.dataEntryValues4710[1];
+    if (y <= kUnsetPlace || y > w.visibleBottomY)
+        y = w.visibleBottomY - dialog->frameGeometry().height();
+    dialog->hide();
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+    dialog->move(x, y);
+    dialog->show();
+}
+
+void DataEntry::CloseNoteDialog()
+{
+    LogWindow& w = win();
+    if (noteDialog) {
+        ui::Dialog* dialog = noteDialog;
+        const QPoint place = dialog->pos();
+        WELLSETTINGS settings;
+        if (ReadOwnWellSettings(w, settings)) {
+            settings.dataEntryValues4710[0] = place.x();
+            settings.dataEntryValues4710[1] = place.y();
+            if (w.SaveWellSettings(settings) == 1) {
+                w.wellSettings.dataEntryValues4710[0] = place.x();
+                w.wellSettings.dataEntryValues4710[1] = place.y();
+            }
+        }
+        noteDialog = nullptr;
+        dialog->hide();
+        dialog->deleteLater();
+    }
+    w.InvalidateWindow(true);
+    if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
+        (void)w.CopyWellFileToFolder(".dvw", {});
+}

@@ -1,0 +1,350 @@
+// The text over the log's tracks for a run of rows: the lag marker while drilling, each record's
+// note at its position slot and the formation tops with their lines and labels. Layouts with
+// their own way of placing these texts get them from their own painters.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "paint/grid/HorizontalLine.h"
+#include "paint/layout/ProfileSet.h"
+#include "paint/notes/NoteBoxSlots.h"
+#include "paint/notes/TopLabelText.h"
+#include "paint/notes/TopPlacement.h"
+#include "paint/page/TopRows.h"
+#include "wellfile/companions/TOPSEX.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
+constexpr ProfileSet kMeasuredLabelProfiles{{2}, {52}, {91}, {92}};
+constexpr ProfileSet kCompactProfiles{{8}, {31}};
+constexpr ProfileSet kCoarseNoteProfiles{{17}, {88}};
+constexpr ProfileSet kLoweredTextProfiles{{25}, {47}, {58}};
+// From this many rows on, a compressed row shows the first arrow-marked note of its records.
+constexpr int32_t kGroupNoteRows = 6;
+// Slots from 101 on are an x of their own, plus 100.
+constexpr int32_t kFirstAbsoluteSlot = 101;
+constexpr int32_t kLastMeasuredLabelSlot = 21;
+constexpr int32_t kLastCompactSlot = 25;
+
+int32_t Trunc(double v)
+{
+    return static_cast<int32_t>(v);
+}
+
+// What differs between the standard rows and those of the measured-label profiles (2, 52, 91,
+// 92) and the compact profiles (8, 31).
+enum class Form { Standard, MeasuredLabels, Compact };
+
+struct Run {
+    LogWindow& w;
+    Form form;
+    const RECORD* first;
+    int32_t h;
+    int32_t y0;
+    int32_t unit;                         // the text unit the note boxes are measured in
+    int32_t lastRow;
+};
+
+// "< depth lag" at the row of the lag depth, while that row lies below the log top (a row lower
+// for the measured-label profiles); the other profiles write the depth alone.
+void DrawLagMarker(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y)
+{
+    const LogWindow& w = run.w;
+    const int32_t depth = record.depth;
+    const int32_t lagDepth = record.monitorDepth;
+    if (depth % 10 != 0 || lagDepth <= w.startDepth + 50)
+        return;
+    const int32_t rise = run.h * ((depth - lagDepth) / 2);
+    if (y - rise <= w.logTopY + (run.form == Form::MeasuredLabels ? run.h : 0))
+        return;
+    dc.SetTextColor(kRed);
+    dc.TextOut(w.depthTrackX + 2, y + (run.h - 2) - rise,
+               run.form == Form::Standard ? FormatText("< %d %d", depth, lagDepth)
+                                          : FormatText("< %-2d", depth));
+}
+
+void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y)
+{
+    LogWindow& w = run.w;
+    std::string text(NoteOf(record));
+    int32_t slot = record.notePosition;
+    if (w.scaleMode >= 3 && run.lastRow >= kGroupNoteRows) {
+        std::array<std::string, 4> texts;
+        std::array<int32_t, 4> noteSlots{};
+        w.CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.scaleMode, &record));
+        text = texts[0];
+        slot = noteSlots[0];
+    }
+    if (text.empty())
+        return;
+    const bool measured = run.form == Form::MeasuredLabels;
+    if (measured && slot > 99)
+        slot = std::min(slot - 100, kLastMeasuredLabelSlot);
+    const int32_t offset = record.topLabelValues[0];
+    const int32_t x = slot >= kFirstAbsoluteSlot
+                          ? slot - 100
+                          : w.MemoSlotX(slot) + offset * (w.printing ? 2 : 1);
+    const std::string_view shown =
+        text.front() == '>' ? std::string_view(text).substr(1) : std::string_view(text);
+    const gfx::Size extent = dc.TextExtent(shown);
+    const int32_t u = run.unit;
+    const int32_t h = run.h;
+    const bool red = text.front() == '*';
+
+    if (measured) {
+        const int32_t margin = Trunc(0.25 * u);
+        const gfx::Rect pick{x - margin, y - 2, x + extent.cx + margin, y + extent.cy + 1};
+        w.AddNoteBox(record, text, pick, {pick.left, pick.top, pick.right, y - 2 + h});
+        const bool boxSlot = (slot >= 1 && slot <= 5) || slot > 13 ||
+                             (slot == 0 && text.size() > 12);
+        const gfx::Rect box{x - margin, Trunc(y - 0.2 * h), x + extent.cx + margin,
+                            Trunc(y + 1.6 * h)};
+        w.DrawNoteText(dc, shown, x, y, box, boxSlot, red);
+        return;
+    }
+
+    const int32_t right = x + extent.cx + Trunc(0.25 * u);
+    w.AddNoteBox(record, text, {x, y - 2, right, y + extent.cy + 1}, {x, y - 2, right, y - 2 + h});
+    const bool boxSlot = FineNoteBoxSlot(slot, w.alternateFormat);
+    const bool printedFrame = w.printing && (w.gasElogGrid || w.printNoteFrames);
+    if (printedFrame && boxSlot) {
+        const gfx::Pen penBefore = dc.SetPen(w.printPens[LogPainter::kPrintGridPen]);
+        const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Null());
+        dc.Rectangle({x, y - 2, x + extent.cx + Trunc(0.5 * u), y + extent.cy + 2});
+        dc.SetBrush(brushBefore);
+        dc.SetPen(penBefore);
+    }
+    const gfx::Rect box{x, y - 2, x + extent.cx + Trunc(0.8 * u), y + extent.cy + 1};
+    w.DrawNoteText(dc, shown, x + Trunc(0.5 * u), y, box, boxSlot && !printedFrame, red);
+}
+
+// A top's line at y across the rate and gas tracks and the custom-track area.
+void DrawTopLine(gfx::Canvas& dc, const LogWindow& w, int32_t y, int32_t h)
+{
+    if (w.printing) {
+        HorizontalLine(dc, w.printRateTrackX, w.printDescriptionX, y);
+        if (w.printDescriptionX < w.printGasTrackX)
+            HorizontalLine(dc, w.printGasTrackX, w.printGasTrackRight, y);
+        if (w.printCustomData && w.customTracksOn)
+            HorizontalLine(dc, w.printCustomAreaX, w.printLogWidth - 3 * h, y);
+        return;
+    }
+    HorizontalLine(dc, w.rateTrackX, w.descriptionTrackX, y);
+    if (w.descriptionTrackX < w.gasTrackX)
+        HorizontalLine(dc, w.gasTrackX, w.gasTrackRight, y);
+    if (w.screenCustomData && w.customTracksOn)
+        HorizontalLine(dc, w.customAreaX, w.logWidth - h + 1, y);
+}
+
+void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
+{
+    LogWindow& w = run.w;
+    const int32_t h = run.h;
+    const bool printing = w.printing;
+    const gfx::Color colour = top.colour == 0 ? kRed : top.colour;
+    const int32_t lineY = TopLineY(w.scaleMode, top.depth, run.first->depth, h, run.y0, printing);
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
+    DrawTopLine(dc, w, printing ? lineY : lineY + h, h);
+
+    const TopLabel label = run.form == Form::MeasuredLabels
+                               ? MeasuredDepthTopLabelText(top, w.kbElevation)
+                               : TopLabelText(top, w.kbElevation, w.currentDepth, w.derivedWell,
+                                              top.verboseText != 0);
+    const int32_t x = w.MemoSlotX(top.labelSlot);
+    const gfx::Size extent = dc.TextExtent(label.line);
+    dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
+    FrameTopLabel(dc, top, x, extent, top.verboseText && !label.second.empty(), lineY, h,
+                  printing);
+    dc.SetTextColor(colour);
+    if (printing)
+        dc.TextOut(x + h / 2, Trunc(lineY - 1.5 * h), label.line);
+    else
+        dc.TextOut(x + 1, Trunc(lineY - 0.6 * h), label.line);
+    if (label.second.empty())
+        return;
+    if (printing)
+        dc.TextOut(Trunc(x + 0.2 * h), Trunc(lineY + 0.25 * h), label.second);
+    else
+        dc.TextOut(x + 1, Trunc(lineY + 1.2 * h), label.second);
+}
+
+// The compact profiles space their note slots by four units from the rate track, wider over
+// the lithology and description columns.
+int32_t CompactNoteX(int32_t slot, int32_t rateX, int32_t u)
+{
+    int32_t x = slot * 4 * u + rateX + 2;
+    if (slot == 8)
+        x += u;
+    else if (slot >= 9 && slot <= 16)
+        x += 3 * u;
+    else if (slot == 17)
+        x += 6 * u;
+    else if (slot > 17)
+        x += 5 * u;
+    return x;
+}
+
+// Two notes per row on the five-inch log, four on the compressed logs: the row's arrow-marked
+// notes, or on a five-inch row its record's own note.
+void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y)
+{
+    LogWindow& w = run.w;
+    const bool coarse = w.scaleMode >= 3;
+    std::array<std::string, 4> texts;
+    std::array<int32_t, 4> noteSlots{};
+    w.CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.scaleMode, &record));
+    if (!coarse && texts[0].empty()) {
+        texts[0] = NoteOf(record);
+        noteSlots[0] = record.notePosition;
+    }
+    const int32_t u = run.unit;
+    const int32_t rateX = w.printing ? w.printRateTrackX : w.rateTrackX;
+    const std::size_t perRow = coarse ? 4 : 2;
+    for (std::size_t i = 0; i < perRow; ++i) {
+        const std::string& text = texts[i];
+        if (text.empty())
+            continue;
+        int32_t slot = noteSlots[i] > 99 ? noteSlots[i] - 100 : noteSlots[i];
+        slot = std::min(slot, kLastCompactSlot);
+        const int32_t x = CompactNoteX(slot, rateX, u);
+        const std::string_view shown =
+            text.front() == '>' ? std::string_view(text).substr(1) : std::string_view(text);
+        const gfx::Size extent = dc.TextExtent(shown);
+        const int32_t margin = Trunc(0.25 * u);
+        const gfx::Rect box{x - margin, y - 1, x + extent.cx + margin, y + extent.cy + 1};
+        const bool boxSlot = (slot >= 0 && slot <= 5) || slot > 16;
+        w.DrawNoteText(dc, shown, x, y, box, boxSlot, text.front() == '*');
+    }
+}
+
+// The compact profiles' top: a red line just below the row and its label by its own spacing.
+void DrawCompactTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top, int32_t y)
+{
+    LogWindow& w = run.w;
+    const int32_t h = run.h;
+    const int32_t u = run.unit;
+    const gfx::Color colour = !w.printing || w.printInColour ? kRed : gfx::kBlack;
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
+    DrawTopLine(dc, w, w.printing ? y : Trunc(y + 0.7 * h), h);
+
+    const int32_t slot = top.labelSlot;
+    const int32_t rateX = w.printing ? w.printRateTrackX : w.rateTrackX;
+    const int32_t gasX = w.printing ? w.printGasTrackX : w.gasTrackX;
+    int32_t x = slot == 0 ? rateX + u / 2 : rateX + slot * 5 * u;
+    if (slot >= 5 && slot <= 7)
+        x -= 2 * u;
+    else if (slot == 8 || slot == 9)
+        x -= 4 * u;
+    else if (slot > 14)
+        x = gasX + (slot - 15) * 5 * u;
+    dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
+    dc.SetTextColor(colour);
+    dc.TextOut(x, Trunc(y - 0.9 * h), CompactTopLabelText(top, w.kbElevation).line);
+}
+
+// Every top of the row; the compact profiles draw the first only.
+void DrawRowTops(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y)
+{
+    for (const TOPSEX& top : run.w.tops) {
+        if (!TopInRow(top, run.w.scaleMode, &record, 2, 7))
+            continue;
+        if (run.form == Form::Compact) {
+            DrawCompactTop(dc, run, top, y);
+            return;
+        }
+        DrawTop(dc, run, top);
+    }
+}
+
+void DrawRows(gfx::Canvas& dc, const Run& run)
+{
+    LogWindow& w = run.w;
+    const int mode = w.scaleMode;
+    const int32_t h = run.h;
+    const bool printing = w.printing;
+    const bool lagMarkers = !printing && (mode == 1 || mode == 2) && w.drillingMode && w.driller &&
+                            w.driller->lagMarkSwitch != 0;
+    const bool topsWanted = (printing ? w.printTopsShown : w.topsShown) && !w.tops.empty();
+    const int32_t endDepth = w.currentDepth - w.currentDepth % 2;
+    int32_t y = mode >= 3 ? run.y0 + h / 2 : run.y0 - h / 2;
+    if (kLoweredTextProfiles.Contains(w.siteProfile))
+        y += 2;
+    if (printing)
+        y = run.y0 - Trunc(0.75 * h);
+
+    const RECORD* record = run.first;
+    for (int32_t row = 0; row <= run.lastRow; ++row) {
+        if (lagMarkers)
+            DrawLagMarker(dc, run, *record, y);
+        if (w.notesOn && run.form == Form::Compact)
+            DrawCompactNotes(dc, run, *record, y);
+        else if (w.notesOn)
+            DrawRecordNote(dc, run, *record, y);
+        if (topsWanted)
+            DrawRowTops(dc, run, *record, y);
+        y += h;
+        if (record->depth == 0 || record->depth >= endDepth)
+            break;
+        record += RowGroup(mode, record);
+    }
+}
+
+void DrawTopsAndNotes(gfx::Canvas& dc, LogWindow& w, Form form, const RECORD* first,
+                      int32_t lastRow, int32_t h, int32_t y0)
+{
+    w.noteBoxes.fill(LogPainter::NoteBox{});
+    w.noteBoxCount = 0;
+    if (first == nullptr)
+        return;
+    int32_t unit = w.charWidth;
+    if (w.printing)
+        unit = w.printFullCompositionCells ? Trunc(h * w.printShowScale) : h;
+    dc.Save();
+    dc.SetFont(w.printing ? w.printDescriptionFont : w.dataFont);
+    dc.SetTextAlign({});
+    DrawRows(dc, Run{w, form, first, h, y0, unit, lastRow});
+    dc.Restore();
+}
+
+} // namespace
+
+void LogPainter::DrawFormationTops(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
+                                   int32_t h, int32_t y0)
+{
+    LogWindow& w = win();
+    const uint16_t profile = w.siteProfile;
+    if (kMeasuredLabelProfiles.Contains(profile)) {
+        DrawFormationTopsAlternate(dc, first, lastRow, h, y0);
+        return;
+    }
+    if (kCompactProfiles.Contains(profile)) {
+        DrawFormationTopsCompact(dc, first, lastRow, h, y0);
+        return;
+    }
+    if (altLayout) {
+        DrawFormationTopsSmallLabels(dc, first, lastRow, h, y0);
+        return;
+    }
+    if (kCoarseNoteProfiles.Contains(profile) && notesOn) {
+        DrawFormationTopsCoarse(dc, first, lastRow, h, y0);
+        return;
+    }
+    DrawTopsAndNotes(dc, w, Form::Standard, first, lastRow, h, y0);
+}
+
+void LogPainter::DrawFormationTopsAlternate(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
+                                            int32_t h, int32_t y0)
+{
+    DrawTopsAndNotes(dc, win(), Form::MeasuredLabels, first, lastRow, h, y0);
+}
+
+void LogPainter::DrawFormationTopsCompact(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
+                                          int32_t h, int32_t y0)
+{
+    DrawTopsAndNotes(dc, win(), Form::Compact, first, lastRow, h, y0);
+}

@@ -1,0 +1,334 @@
+// The note dialog on a well in a temporary folder: depths, the office marker, the lock of rig
+// notes, the slot, the stored note texts and the place the dialog keeps in the well's settings.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "entry/notes/NoteDlg.h"
+#include "platform/sys/FileOps.h"
+#include "platform/ui/ScriptedMessageHost.h"
+#include "support/TempWellFolder.h"
+#include "wellfile/records/FixedText.h"
+
+namespace {
+
+constexpr std::size_t kSettingsSize = sizeof(WELLSETTINGS);
+constexpr std::size_t kPlaceOffset = 4710;
+
+std::string Int32Bytes(int32_t v)
+{
+    std::string bytes(4, '\0');
+    std::memcpy(bytes.data(), &v, 4);
+    return bytes;
+}
+
+// A window with the well "well" from 2 ft to 3000 ft, its view at 1000 ft, and its own
+// settings file filled with a pattern so that a change of any other byte shows.
+class NoteDialogTest : public ::testing::Test {
+protected:
+    NoteDialogTest()
+    {
+        window.dataFolder = data.Path();
+        window.BeginWellFileName(folder.File("well.dvw"));
+        window.startDepth = 2;
+        window.currentDepth = 3000;
+        EXPECT_EQ(window.CreateDepthFile(window.dvwPath, 3000), 1);
+        window.wellFileOpen = true;
+        window.windowTopDepth = 1000;
+        window.visibleBottomY = 700;
+        folder.WriteBytes("well.cfg", std::string(kSettingsSize, '\x5A'));
+    }
+
+    ~NoteDialogTest() override
+    {
+        if (window.noteDialog)
+            window.CloseNoteDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    NoteDlg& Open()
+    {
+        window.CmAddNote();
+        EXPECT_NE(window.noteDialog, nullptr);
+        return static_cast<NoteDlg&>(*window.noteDialog);
+    }
+
+    static void Load(NoteDlg& dialog, int32_t depth)
+    {
+        dialog.SetText(NoteDlg::kDepthEdit, std::to_string(depth));
+        dialog.LoadRecord();
+    }
+
+    static void Save(NoteDlg& dialog, const std::string& note, const std::string& slot)
+    {
+        dialog.SetText(NoteDlg::kNoteEdit, note);
+        dialog.SetText(NoteDlg::kPositionEdit, slot);
+        dialog.Press(NoteDlg::kSaveButton);
+    }
+
+    RECORD RecordAt(int32_t depth)
+    {
+        std::vector<RECORD> records(2);
+        EXPECT_EQ(window.ReadDepthRecords(records, window.dvwPath, (depth - 2) / 2, 1), 1);
+        return records[0];
+    }
+
+    void WriteRecord(const RECORD& record)
+    {
+        const std::vector<RECORD> records{record, RECORD{}};
+        EXPECT_EQ(window.WriteDepthRecords(records, window.dvwPath, (record.depth - 2) / 2, 1), 1);
+    }
+
+    void PutNote(int32_t depth, const char* note, uint16_t slot)
+    {
+        RECORD record = RecordAt(depth);
+        SetFixedText(record.note, note);
+        record.notePosition = slot;
+        WriteRecord(record);
+    }
+
+    static std::string NoteOf(const RECORD& record) { return std::string(FixedText(record.note)); }
+
+    int CountBoxes(const std::string& text) const
+    {
+        int n = 0;
+        for (const auto& box : messages.Boxes())
+            n += box.text == text ? 1 : 0;
+        return n;
+    }
+
+    TempWellFolder folder;
+    TempWellFolder data;
+    ui::ScriptedMessageHost messages;
+    LogWindow window;
+};
+
+TEST_F(NoteDialogTest, OpensOnTheRecordTwentyFeetBelowTheViewTop)
+{
+    NoteDlg& dialog = Open();
+    EXPECT_EQ(dialog.Caption(), "Enter Notes");
+    EXPECT_EQ(dialog.GetText(NoteDlg::kDepthEdit), "1020");
+    EXPECT_FALSE(dialog.IsVisible(NoteDlg::kSecondNoteEdit));
+    window.CmAddNote();
+    EXPECT_EQ(messages.Beeps(), 1) << "a second Add Note only beeps";
+}
+
+TEST_F(NoteDialogTest, AnOddDepthIsTheEvenDepthAbove)
+{
+    NoteDlg& dialog = Open();
+    Load(dialog, 1101);
+    EXPECT_EQ(dialog.GetText(NoteDlg::kDepthEdit), "1100");
+    EXPECT_EQ(dialog.CurrentDepth(), 1100);
+    Save(dialog, "Gas", "3");
+    EXPECT_EQ(NoteOf(RecordAt(1100)), "*Gas");
+    EXPECT_EQ(RecordAt(1100).notePosition, 3);
+}
+
+TEST_F(NoteDialogTest, ADepthOutsideTheWellIsRefused)
+{
+    NoteDlg& dialog = Open();
+    Load(dialog, 3100);
+    ASSERT_FALSE(messages.Boxes().empty());
+    EXPECT_EQ(messages.Boxes().back().text, "Depth Out Of Range 3100");
+    EXPECT_EQ(messages.Boxes().back().caption, "ERROR");
+    EXPECT_EQ(dialog.GetText(NoteDlg::kDepthEdit), "1020");
+}
+
+struct OfficeNoteCase {
+    const char* name;
+    std::string typed;
+    std::string stored;
+};
+
+class OfficeNoteTest : public NoteDialogTest,
+                       public ::testing::WithParamInterface<OfficeNoteCase> {};
+
+TEST_P(OfficeNoteTest, CarriesOneOfficeMarker)
+{
+    const OfficeNoteCase& c = GetParam();
+    NoteDlg& dialog = Open();
+    Load(dialog, 1100);
+    Save(dialog, c.typed, "2");
+    EXPECT_EQ(NoteOf(RecordAt(1100)), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Office, OfficeNoteTest,
+    ::testing::Values(OfficeNoteCase{"full", std::string(44, 'A'), "*" + std::string(44, 'A')},
+                      OfficeNoteCase{"marked", "*Core point", "*Core point"},
+                      OfficeNoteCase{"plain", "Core point", "*Core point"}),
+    [](const ::testing::TestParamInfo<OfficeNoteCase>& info) { return info.param.name; });
+
+TEST_F(NoteDialogTest, AnEmptyNoteClearsTheTextAndKeepsTheSlot)
+{
+    PutNote(1100, "*Old note", 7);
+    NoteDlg& dialog = Open();
+    Load(dialog, 1100);
+    EXPECT_EQ(dialog.GetText(NoteDlg::kNoteEdit), "*Old note");
+    EXPECT_EQ(dialog.GetText(NoteDlg::kPositionEdit), "7");
+    Save(dialog, "", "12");
+    EXPECT_EQ(NoteOf(RecordAt(1100)), "");
+    EXPECT_EQ(RecordAt(1100).notePosition, 7);
+}
+
+struct SlotCase {
+    const char* typed;
+    uint16_t stored;
+};
+
+class NoteSlotTest : public NoteDialogTest, public ::testing::WithParamInterface<SlotCase> {};
+
+TEST_P(NoteSlotTest, OnlySlotsUpToThirtyAreKept)
+{
+    NoteDlg& dialog = Open();
+    Load(dialog, 1100);
+    Save(dialog, "Gas", GetParam().typed);
+    EXPECT_EQ(RecordAt(1100).notePosition, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, NoteSlotTest,
+                         ::testing::Values(SlotCase{"30", 30}, SlotCase{"31", 0},
+                                           SlotCase{"-1", 0}, SlotCase{"12", 12}));
+
+TEST_F(NoteDialogTest, InFieldModeARigNoteIsEditedWithoutMarker)
+{
+    window.fieldMode = true;
+    PutNote(1100, "Rig note", 4);
+    NoteDlg& dialog = Open();
+    Load(dialog, 1100);
+    EXPECT_TRUE(dialog.IsEnabled(NoteDlg::kNoteEdit));
+    Save(dialog, "Rig note changed", "5");
+    EXPECT_EQ(NoteOf(RecordAt(1100)), "Rig note changed");
+    EXPECT_EQ(RecordAt(1100).notePosition, 5);
+    EXPECT_EQ(CountBoxes("Positions Used By Field"), 0);
+}
+
+TEST_F(NoteDialogTest, InTheOfficeARigNoteIsLockedUntilSave)
+{
+    PutNote(1100, "Rig note", 4);
+    NoteDlg& dialog = Open();
+    Load(dialog, 1100);
+    EXPECT_FALSE(dialog.IsEnabled(NoteDlg::kNoteEdit));
+    EXPECT_FALSE(dialog.IsEnabled(NoteDlg::kPositionEdit));
+    EXPECT_EQ(CountBoxes("Positions Used By Field"), 1);
+    Load(dialog, 1102);
+    Load(dialog, 1104);
+    EXPECT_EQ(CountBoxes("Positions Used By Field"), 3) << "every load repeats it";
+    Load(dialog, 1100);
+    dialog.Press(NoteDlg::kSaveButton);
+    EXPECT_EQ(NoteOf(RecordAt(1100)), "Rig note") << "the locked note is kept as it was";
+    EXPECT_EQ(RecordAt(1100).notePosition, 4);
+    Load(dialog, 1102);
+    EXPECT_EQ(CountBoxes("Positions Used By Field"), 4);
+    EXPECT_TRUE(dialog.IsEnabled(NoteDlg::kNoteEdit));
+}
+
+TEST_F(NoteDialogTest, SaveKeepsWhatDrillingWroteToTheRecordMeanwhile)
+{
+    NoteDlg& dialog = Open();
+    Load(dialog, 1100);
+    RECORD record = RecordAt(1100);
+    record.monitorDepth = 4242;
+    WriteRecord(record);
+    Save(dialog, "Gas", "1");
+    EXPECT_EQ(NoteOf(RecordAt(1100)), "*Gas");
+    EXPECT_EQ(RecordAt(1100).monitorDepth, 4242);
+}
+
+// ---- Stored note texts.
+
+TEST_F(NoteDialogTest, StoreAppendsNotesOfThreeCharactersOrMore)
+{
+    window.fieldMode = true;
+    NoteDlg& dialog = Open();
+    Load(dialog, 1100);
+    dialog.Check(NoteDlg::kStoreCheck);
+    Save(dialog, "abc", "1");
+    EXPECT_EQ(data.ReadBytes("dvnotes.txt"), std::string("abc\x20\x0D\x0A\x0D"));
+    EXPECT_FALSE(dialog.IsChecked(NoteDlg::kStoreCheck));
+
+    Load(dialog, 1102);
+    dialog.Check(NoteDlg::kStoreCheck);
+    Save(dialog, "ab", "1");
+    EXPECT_EQ(NoteOf(RecordAt(1102)), "ab");
+    EXPECT_EQ(data.ReadBytes("dvnotes.txt"), std::string("abc\x20\x0D\x0A\x0D"));
+}
+
+TEST_F(NoteDialogTest, StoredNotesAreOfferedAndPicked)
+{
+    data.WriteBytes("dvnotes.txt", "Trip gas \r\n\rConnection gas \r\n\r");
+    NoteDlg& dialog = Open();
+    ASSERT_EQ(dialog.GetCount(NoteDlg::kStoredNotes), 2);
+    EXPECT_EQ(dialog.GetString(NoteDlg::kStoredNotes, 1), "Connection gas ");
+    Load(dialog, 1100);
+    EXPECT_TRUE(dialog.IsEnabled(NoteDlg::kStoredNotes));
+    auto* combo = qobject_cast<QComboBox*>(dialog.Control(NoteDlg::kStoredNotes));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(dialog.GetText(NoteDlg::kNoteEdit), "Connection gas ");
+}
+
+TEST_F(NoteDialogTest, AFailedStoreIsReported)
+{
+    window.fieldMode = true;
+    ASSERT_TRUE(sys::CreateFolders(data.File("dvnotes.txt")));
+    NoteDlg& dialog = Open();
+    Load(dialog, 1100);
+    dialog.Check(NoteDlg::kStoreCheck);
+    Save(dialog, "abc", "1");
+    EXPECT_EQ(NoteOf(RecordAt(1100)), "abc");
+    EXPECT_EQ(CountBoxes("save error"), 1);
+}
+
+// ---- The dialog's place.
+
+TEST_F(NoteDialogTest, DoneKeepsThePlaceInTheWellsOwnSettingsOnly)
+{
+    data.WriteBytes("default.cfg", std::string(kSettingsSize, '\x11'));
+    NoteDlg& dialog = Open();
+    dialog.move(300, 250);
+    dialog.Press(NoteDlg::kDoneButton);
+    EXPECT_EQ(window.noteDialog, nullptr);
+
+    std::string expected(kSettingsSize, '\x5A');
+    expected.replace(kPlaceOffset, 8, Int32Bytes(300) + Int32Bytes(250));
+    EXPECT_EQ(folder.ReadBytes("well.cfg"), expected);
+    EXPECT_EQ(data.ReadBytes("default.cfg"), std::string(kSettingsSize, '\x11'));
+    EXPECT_EQ(window.wellSettings.dataEntryValues4710[0], 300);
+}
+
+TEST_F(NoteDialogTest, OpensWhereItWasClosed)
+{
+    std::string settings(kSettingsSize, '\0');
+    settings.replace(kPlaceOffset, 8, Int32Bytes(400) + Int32Bytes(300));
+    folder.WriteBytes("well.cfg", settings);
+    NoteDlg& dialog = Open();
+    EXPECT_EQ(dialog.pos().x(), 400);
+    EXPECT_EQ(dialog.pos().y(), 300);
+}
+
+TEST_F(NoteDialogTest, WithoutAKeptPlaceItOpensOverTheRateTrackAtTheFoot)
+{
+    folder.WriteBytes("well.cfg", std::string(kSettingsSize, '\0'));
+    NoteDlg& dialog = Open();
+    EXPECT_EQ(dialog.pos().x(), window.rateTrackX);
+    EXPECT_EQ(dialog.pos().y(), window.visibleBottomY - dialog.frameGeometry().height());
+}
+
+TEST_F(NoteDialogTest, EscapeClosesWithoutKeepingThePlace)
+{
+    NoteDlg& dialog = Open();
+    dialog.move(300, 250);
+    dialog.Press(ui::IDCANCEL);
+    EXPECT_EQ(window.noteDialog, nullptr);
+    EXPECT_EQ(folder.ReadBytes("well.cfg"), std::string(kSettingsSize, '\x5A'));
+}
+
+} // namespace
