@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
 #include "drilling/DrillingHost.h"
+#include "platform/gfx/QtMapping.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
