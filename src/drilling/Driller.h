@@ -32,6 +32,7 @@ public:
     bool depthPulsePending = false;       // a completed foot waits to be logged
     std::unique_ptr<LogTime> rigClock;
     RECORD currentRecord{};               // the record at the end of the page, from the first paint
+    int32_t lagDepth = 0;                 // the depth whose gas is at the surface now
     int32_t lagMarkSwitch = 0;            // "Mark Lag Depth On Log": the note painters mark lag depths
 
     // Completes one depth increment: the new foot, the lag tables, the records, the live copy.
