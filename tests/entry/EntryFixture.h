@@ -20,10 +20,11 @@
 // with records every 2 ft from 1000 to 3000 ft in a temporary folder. Dialogs and boxes are
 // answered by script; the clock stands at 10:05:03.
 class EntryTest : public ::testing::Test {
-protected:
+public:
     static constexpr int32_t kStart = 1000;
     static constexpr int32_t kEnd = 3000;
 
+protected:
     EntryTest() { OpenWell(); }
 
     // records: the well's records, depth start + 2i at i.
