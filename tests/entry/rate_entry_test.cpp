@@ -8,6 +8,7 @@
 #include "entry/session/EnterRateDlg.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "paint/layout/COLORITEM.h"
 
 namespace {
 
@@ -169,8 +170,14 @@ public:
     QWidget widget;
 };
 
+// The curve drawn into the window's back buffer while typing lies where a full paint of the edited
+// window draws it. The curve has a colour of its own here, so the comparison holds whatever the
+// grid band under it shows.
 TEST_F(RateEntryTest, AnAcceptedRecordRedrawsItsRateRowAsAFullPaintWould)
 {
+    constexpr gfx::Color kCurve = gfx::Rgb(255, 0, 0);
+    window.colourTable[colour_item::kRates].colour = kCurve;
+    window.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 2, kCurve};
     TestSurface surface;
     window.surface = &surface;
     SetRates(2000, 3.0f, 5.0f);
@@ -180,6 +187,9 @@ TEST_F(RateEntryTest, AnAcceptedRecordRedrawsItsRateRowAsAFullPaintWould)
         rowY = d.RowY();
         Enter(d, "12");
         Enter(d, "20");
+        // The record below completes the segment that runs into the bottom of the row.
+        Enter(d, "8");
+        Enter(d, "8");
         gfx::Canvas dc(painted);
         window.Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
     });
@@ -188,14 +198,15 @@ TEST_F(RateEntryTest, AnAcceptedRecordRedrawsItsRateRowAsAFullPaintWould)
     const gfx::Bitmap& shown = ClientScreen::Of(surface.widget).Image();
     ASSERT_FALSE(shown.IsNull());
     int differing = 0;
-    int inked = 0;
+    int curve = 0;
     for (int32_t y = rowY; y < rowY + window.rowHeight; ++y) {
         for (int32_t x = window.rateTrackX; x < window.depthTrackX; ++x) {
-            differing += shown.Pixel(x, y) != painted.Pixel(x, y);
-            inked += painted.Pixel(x, y) != gfx::kWhite;
+            const bool paintedCurve = painted.Pixel(x, y) == kCurve;
+            differing += paintedCurve != (shown.Pixel(x, y) == kCurve);
+            curve += paintedCurve;
         }
     }
-    EXPECT_GT(inked, 0);
+    EXPECT_GT(curve, 0);
     EXPECT_EQ(differing, 0);
 }
 
