@@ -1,8 +1,14 @@
 // The lithology entry: the text check and its messages, the rows of the one-inch log, the shale
 // value of the sand/shale profiles and the help window.
+#include <QWidget>
+
 #include "entry/EntryFixture.h"
 #include "app/dialogs/HelpDlg.h"
+#include "app/view/ClientScreen.h"
+#include "app/view/WindowSurface.h"
 #include "entry/session/EnterLithDlg.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
 
 namespace {
 
@@ -163,6 +169,75 @@ TEST_F(LithologyEntryTest, HelpOpensAndClosesTheHelpWindowAndTheSessionClosesIts
     EXPECT_TRUE(closed);
     EXPECT_EQ(window.helpWindow, nullptr);
 }
+
+// A white widget as the window the log shows in.
+class WhiteSurface final : public WindowSurface {
+public:
+    WhiteSurface()
+    {
+        widget.resize(1024, 768);
+        widget.setAutoFillBackground(true);
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        widget.setPalette(palette);
+    }
+    void Invalidate(bool) override {}
+    void SetCaption(std::string_view) override {}
+    void RequestClose() override {}
+    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
+    QWidget& Widget() override { return widget; }
+
+    QWidget widget;
+};
+
+struct RowCase {
+    const char* name;
+    int scaleMode;
+};
+
+class LithologyRows : public LithologyEntryTest, public ::testing::WithParamInterface<RowCase> {};
+
+// The row an Enter draws into the window's back buffer is the row a full paint of the edited
+// window shows, in its place and with its pattern phase.
+TEST_P(LithologyRows, AreDrawnWhereAndAsTheLogPaintsThem)
+{
+    window.scaleMode = GetParam().scaleMode;
+    // The rows above are sandstone, so the typed row's top edge has a neighbour to differ from.
+    for (int32_t depth = 1990; depth <= 2010; depth += 2)
+        SetLithology(depth, "100ss");
+    // The page's last rows leave the painter holding limestone and shale.
+    SetLithology(2080, "60ls,40sh");
+    WhiteSurface surface;
+    window.surface = &surface;
+    gfx::Bitmap painted(1024, 768, gfx::kWhite);
+    int32_t rowY = 0;
+    RunLithology("2000", [&](EnterLithDlg& d) {
+        rowY = d.RowY();
+        gfx::Canvas dc(painted);
+        window.Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
+        Enter(d, "60ls,40sh");
+        window.Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
+    });
+    window.surface = nullptr;
+
+    const gfx::Bitmap& shown = ClientScreen::Of(surface.widget).Image();
+    ASSERT_FALSE(shown.IsNull());
+    const int32_t right = window.lithologyTrackX + window.lithCells * window.lithCellWidth;
+    int differing = 0;
+    int inked = 0;
+    for (int32_t y = rowY + 1; y < rowY + window.rowHeight; ++y) {
+        for (int32_t x = window.lithologyTrackX + 1; x < right; ++x) {
+            differing += shown.Pixel(x, y) != painted.Pixel(x, y);
+            inked += painted.Pixel(x, y) != gfx::kWhite;
+        }
+    }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LithologyRows,
+                         ::testing::Values(RowCase{"FiveInch", 1}, RowCase{"OneInch", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LithologyHelpText, ListsEachRockPaddedToItsColumns)
 {

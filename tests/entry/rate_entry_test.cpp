@@ -40,6 +40,7 @@ protected:
 
 TEST_F(RateEntryTest, PromptsForTheFeetBelowTheStartDepth)
 {
+    OpenWell(Records(500, kEnd));
     std::string prompt;
     std::string secondFoot;
     RunRates("1000", [&](EnterRateDlg& d) {
@@ -185,11 +186,11 @@ TEST_F(RateEntryTest, AnAcceptedRecordRedrawsItsRateRowAsAFullPaintWould)
     int32_t rowY = 0;
     RunRates("2000", [&](EnterRateDlg& d) {
         rowY = d.RowY();
-        Enter(d, "12");
-        Enter(d, "20");
+        Enter(d, "1.5");
+        Enter(d, "2.5");
         // The record below completes the segment that runs into the bottom of the row.
-        Enter(d, "8");
-        Enter(d, "8");
+        Enter(d, "2");
+        Enter(d, "2");
         gfx::Canvas dc(painted);
         window.Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
     });

@@ -45,7 +45,8 @@ private:
     template <class Fill>
     void FillRow(Fill fill);
     void StoreShaleValue(RECORD& record);
-    void DrawRow(const RECORD& first);
+    // Draws the row whose first record is rowStart at the row y.
+    void DrawRow(int rowStart);
 
     LogWindow& owner_;
     std::span<RECORD> records_;

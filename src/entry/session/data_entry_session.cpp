@@ -3,7 +3,6 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -171,8 +170,10 @@ std::optional<int32_t> DataEntrySession::AskStart()
     if (command_.prefill == PromptPrefill::LithologyLoggedDepth &&
         w_.lithologyLoggedDepth >= w_.startDepth + 50)
         prefill = w_.lithologyLoggedDepth;
-    if (prefill != 0)
-        std::snprintf(text, sizeof text, "%d", prefill);
+    if (prefill != 0) {
+        const std::string digits = std::to_string(prefill).substr(0, sizeof text - 1);
+        digits.copy(text, digits.size());
+    }
 
     const int32_t lowest = w_.startDepth + command_.lowestAboveStart;
     const int32_t highest = w_.currentDepth - command_.highestAboveCurrent;

@@ -188,7 +188,7 @@ void EnterLithDlg::Enter(std::string line)
         else
             repeat(records_[cursor_], records_[cursor_ - 1]);
     }
-    DrawRow(records_[rowStart]);
+    DrawRow(rowStart);
     ++owner_.rowsDrawn;
     if (!OneInch())
         ++cursor_;
@@ -196,13 +196,23 @@ void EnterLithDlg::Enter(std::string line)
     rowY_ += owner_.rowHeight;
 }
 
-void EnterLithDlg::DrawRow(const RECORD& first)
+void EnterLithDlg::DrawRow(int rowStart)
 {
+    const int32_t h = owner_.rowHeight;
+    const int row = (rowY_ - owner_.logTopY) / std::max(h, 1);
+    const int above = rowStart - (OneInch() ? kOneInchRowRecords : 1);
     owner_.DrawOnClient([&](gfx::Canvas& dc) {
-        // The pattern phase follows the row's place on the page, as the page painters count it;
-        // a repaint while the dialog is open has counted the whole page meanwhile.
-        owner_.rowsDrawn = (rowY_ - owner_.logTopY) / std::max(owner_.rowHeight, 1);
-        owner_.PaintLithologyRow(dc, first, owner_.rowHeight, rowY_, false, false);
+        // The painter draws a row's top edge from the kinds of the row above it, and its pattern
+        // phase from the row's place on the page: the row above is painted first, off the
+        // window, so both are what the page painters had when they drew this row.
+        if (above >= 1) {
+            gfx::Bitmap offWindow(1, 1);
+            gfx::Canvas scratch(offWindow);
+            owner_.rowsDrawn = row - 1;
+            owner_.PaintLithologyRow(scratch, records_[above], h, rowY_ - h, false, false);
+        }
+        owner_.rowsDrawn = row;
+        owner_.PaintLithologyRow(dc, records_[rowStart], h, rowY_, false, false);
     });
 }
 
