@@ -53,6 +53,7 @@ public:
     std::unique_ptr<LogAlarm> alarms;
     std::unique_ptr<TOOLBAR> toolbar;     // may be absent
     RECORD currentRecord{};               // the record at the end of the page, from the first paint
+    int32_t lagDepth = 0;                 // the depth whose gas is at the surface now
     int32_t lagMarkSwitch = 0;            // "Mark Lag Depth On Log": the note painters mark lag depths
 
     // Work records: [0] the last record of the file, the previous row of the custom tracks;

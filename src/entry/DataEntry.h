@@ -110,6 +110,17 @@ public:
     // The multi-line note editor over the log (Ctrl with Add Note while drilling).
     void OpenMultiLineNote();
 
+    // ---- The record-entry session (rates, shows, gas, temperatures, shale density, lithology).
+    bool presetStartDepth = false;        // a double click handed the start depth over
+    int32_t rateClickDepth = 0;           // the last double click on the rate track
+    int32_t gasStartDepth = 0;            // the last double click on the gas track, or gas confirmed
+    int32_t lithologyLoggedDepth = 0;     // the last lithology record confirmed
+    float rateChangesBelowLag = 0;        // rate entries of the running session below the lag depth
+    bool gasEditOpen = false;             // the gas entry is open: lagged gas stays out of its window
+    int32_t lithologyPresetDepth = 0;     // a double click on the lithology column; 0 none
+    int32_t lithologyEndDepth = 0;        // the deepest record the lithology entry may type
+    int32_t lithologyEntryCount = 0;      // lithology entries confirmed in the running session
+
     // ---- Commands of the message table.
     void CmEnterRates();
     void CmEnterShows();

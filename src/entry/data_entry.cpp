@@ -1,33 +1,36 @@
 #include "entry/DataEntry.h"
 
+#include "app/LogWindow.h"
+#include "entry/session/DataEntrySession.h"
+
 void DataEntry::CmEnterRates()
 {
-    // Not yet built: runs the drilling-rate entry from the preset or the logged depth.
+    DataEntrySession(win(), EntryCommandOf(EntryKind::Rates)).Run();
 }
 
 void DataEntry::CmEnterShows()
 {
-    // Not yet built: runs the show entry dialog.
+    DataEntrySession(win(), EntryCommandOf(EntryKind::Shows)).Run();
 }
 
 void DataEntry::CmEnterGas()
 {
-    // Not yet built: runs the gas, mud weight and custom items entry.
+    DataEntrySession(win(), EntryCommandOf(EntryKind::Gas)).Run();
 }
 
 void DataEntry::CmEnterTemperatures()
 {
-    // Not yet built: runs the temperature entry.
+    DataEntrySession(win(), EntryCommandOf(EntryKind::Temperatures)).Run();
 }
 
 void DataEntry::CmEnterShaleDensity()
 {
-    // Not yet built: runs the shale density entry.
+    DataEntrySession(win(), EntryCommandOf(EntryKind::ShaleDensity)).Run();
 }
 
 void DataEntry::CmEnterLithology()
 {
-    // Not yet built: runs the lithology entry.
+    DataEntrySession(win(), EntryCommandOf(EntryKind::Lithology)).Run();
 }
 
 void DataEntry::CmEditDescriptions()

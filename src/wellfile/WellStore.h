@@ -135,6 +135,9 @@ public:
     int LoadWellSettings(WELLSETTINGS& record, std::string_view name = {});
     // 1 once written; 0 when no well is open or the file could not be written (reported).
     int SaveWellSettings(const WELLSETTINGS& record);
+    // The open well's own settings file, where LoadWellSettings reads it when no office default
+    // stands in for it.
+    std::string OwnWellSettingsPath() const;
     // Stores the curve file's name and the window's curve option in the settings; returns 0.
     int SetCurveFileName(std::string_view name);
     // Stores the offset well's path and depth shift in the six offset-well slots; returns 1.

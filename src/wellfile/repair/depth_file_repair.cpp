@@ -128,6 +128,8 @@ int WellStore::LoadAndRepairDepthFile()
     w.depthStep = 2;
     const RecordRepairOutcome outcome = RepairDepthRecords(records, rules);
     depthFacts = outcome.facts;
+    // The lithology entry goes on from the last lithology the file holds.
+    w.lithologyLoggedDepth = depthFacts.lastLithologyDepth;
     maxGasDepth = outcome.maxGasDepth;
     wellFileTimeText = timeText;
     w.startDepth = records.front().depth;

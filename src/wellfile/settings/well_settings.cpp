@@ -14,6 +14,15 @@ namespace {
 // Index of the settings flag among the shared well state's per-kind flags.
 constexpr std::size_t kSettingsKind = 1;
 
+// The settings file of a well's base name: in the data folder when a shared well keeps this
+// computer's settings there, else in the well folder.
+std::string SettingsPathOf(const LogWindow& w, std::string_view name)
+{
+    const bool inDataFolder = w.sharedLiveWellView && w.filesInDataFolder[kSettingsKind] != 0;
+    const std::string& folder = inDataFolder ? w.dataFolder : w.wellFolder;
+    return sys::JoinPath(folder, std::string(name) + ".cfg");
+}
+
 } // namespace
 
 int WellStore::LoadWellSettings(WELLSETTINGS& record, std::string_view name)
@@ -25,10 +34,13 @@ int WellStore::LoadWellSettings(WELLSETTINGS& record, std::string_view name)
     if (!w.drillingMode && sys::Exists(officeDefault))
         return ReadSingleRecord(officeDefault, record) ? 1 : 0;
 
-    const bool inDataFolder = w.sharedLiveWellView && w.filesInDataFolder[kSettingsKind] != 0;
-    const std::string& folder = inDataFolder ? w.dataFolder : wellFolder;
-    const std::string base = name.empty() ? wellBaseName : std::string(name);
-    return ReadSingleRecord(sys::JoinPath(folder, base + ".cfg"), record) ? 1 : 0;
+    const std::string path = name.empty() ? OwnWellSettingsPath() : SettingsPathOf(w, name);
+    return ReadSingleRecord(path, record) ? 1 : 0;
+}
+
+std::string WellStore::OwnWellSettingsPath() const
+{
+    return SettingsPathOf(win(), wellBaseName);
 }
 
 int WellStore::SaveWellSettings(const WELLSETTINGS& record)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class LogWindow;
+namespace ui {
+class Dialog;
+}
+
+// The typing edit of the record-entry dialogs. The control is a multi-line edit so that Enter and
+// the arrow keys reach it rather than the dialog's buttons: Enter hands the first line typed to
+// the dialog's key step, Up and Down hand over the move alone, and every key typed with Ctrl held
+// goes to the rig clock while drilling mode runs. Other keys edit the text as usual. Made with
+// new; the edit widget owns it.
+class EntryEdit : public QObject {
+public:
+    // key is VK_RETURN with the line typed (at most lineSize - 1 characters), or VK_UP or VK_DOWN
+    // with no line.
+    using KeyStep = std::function<void(std::uint32_t key, const std::string& line)>;
+
+    EntryEdit(LogWindow& window, ui::Dialog& dialog, int id, std::size_t lineSize, KeyStep step);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    LogWindow& window_;
+    ui::Dialog& dialog_;
+    int id_;
+    std::size_t lineSize_;
+    KeyStep step_;
+};
+
+// The rate entry's edit, with an 80-byte line.
+class DVRateEdit final : public EntryEdit {
+public:
+    static constexpr int kId = 101;
+    DVRateEdit(LogWindow& window, ui::Dialog& dialog, KeyStep step)
+        : EntryEdit(window, dialog, kId, 80, std::move(step))
+    {
+    }
+};
+
+// The lithology entry's edit, with a 128-byte line.
+class DVInpEdit final : public EntryEdit {
+public:
+    static constexpr int kId = 101;
+    DVInpEdit(LogWindow& window, ui::Dialog& dialog, KeyStep step)
+        : EntryEdit(window, dialog, kId, 128, std::move(step))
+    {
+    }
+};
