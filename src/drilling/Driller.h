@@ -99,7 +99,6 @@ public:
     int32_t lagAlarmIntervalFt = 10;
     bool offBottomBySensor = false;       // the WITS feed says the bit is off bottom
     int32_t onBottomSwitchMode = 2;       // the switch is not used
-    int32_t lagDepth = 0;
     float tenFootMeanMinutes = 0;
 
     // Creates the clock and the alarms, loads the lag data, the last records and the toolbar;
