@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
 #include "curves/CUSTOMDATA.h"
@@ -59,11 +60,7 @@ void WriteRecords(const std::string& path, const std::vector<R>& records)
 struct DrillingWell {
     DrillingWell()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "drevano-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        folder = pattern + "/";
+        folder = MakeBenchFolder();
         window.dataFolder = folder;
         window.BeginWellFileName(folder + "deep.dvw");
         std::vector<RECORD> records(kRecords);

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "app/LogWindow.h"
 #include "wellfile/records/FITRECORD.h"
 
@@ -40,11 +40,7 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 struct DeepWell {
     DeepWell()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "drevano-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        folder = pattern + "/";
+        folder = MakeBenchFolder();
         window.dataFolder = folder;
         window.BeginWellFileName(folder + "deep.dvw");
         window.CreateDepthFile(window.dvwPath, kEndDepth);

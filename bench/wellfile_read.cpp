@@ -2,13 +2,13 @@
 // and beside them a plain read() of the same bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "app/LogWindow.h"
 
 namespace {
@@ -20,11 +20,7 @@ constexpr int32_t kPaintWindow = 200;     // records a paint reads per screen
 struct DeepWell {
     DeepWell()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "drevano-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        folder = pattern + "/";
+        folder = MakeBenchFolder();
         window.dataFolder = folder;
         window.BeginWellFileName(folder + "deep.dvw");
         window.CreateDepthFile(window.dvwPath, 2 * kRecords);
