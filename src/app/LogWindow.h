@@ -240,6 +240,9 @@ public:
     void FindOffsetWell(const WELLSETTINGS& record);
     // A main record file (".dvw") or a well archive (".dv_", ".td_"); 1 when a well was opened.
     int OpenFileOrArchive(const std::string& path);
+    // After a command-line opening: copies the well to the folder its office or e-mail copy
+    // settings name, else to the transfer copy folder; nothing in drilling mode.
+    void CopyWellToConfiguredFolder();
     // Unpacks a copy of a well archive in a new folder and moves its files into the data folder,
     // asking before any file there is replaced. False (shown) when the archive is refused.
     bool UnpackWellArchive(const std::string& path);
@@ -253,6 +256,7 @@ public:
     float offsetWellKb = 0;               // the offset well's kelly-bushing elevation
     bool derivedWellAsOffice = false;     // a derived TVD well is treated as an office's
     bool officeCopyOption = false;        // read by the start-up and the remote monitor
+    EMAILCOPYCFG emailCopySettings{};     // of a well that came from an archive, for the start-up copy
     bool remoteMonitorSwitch = false;     // the installation starts the remote monitor at openings
     bool ownCurves = false;               // the curve file is the well's own
     bool openedWithCustomTracks = false;  // read by the quick-view bar

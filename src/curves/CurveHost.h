@@ -15,6 +15,8 @@ public:
     // Reads the custom track layout into the window's custom-track state (created when missing
     // and create is 1).
     void LoadCustomTrackLayout(int create);
+    // Clears the custom tracks' display state before their object is freed or they are hidden.
+    void ClearCustomTrackState();
     // True while a custom track layout is loaded for the open well.
     bool CustomTrackLayoutLoaded() const;
     // Loads the well's mass-spectrometer records into fitBuffer.

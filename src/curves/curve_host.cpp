@@ -11,6 +11,11 @@ void CurveHost::LoadCustomTrackLayout(int)
     // Not yet built: reads the custom track layout and copies its switches into the scheme.
 }
 
+void CurveHost::ClearCustomTrackState()
+{
+    // Not yet built: clears the shown flag, track count, total width and layout flags.
+}
+
 bool CurveHost::CustomTrackLayoutLoaded() const
 {
     // Not yet built: tells whether the custom track layout is loaded.

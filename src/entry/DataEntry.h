@@ -33,6 +33,9 @@ public:
     ui::Dialog* noteDialog = nullptr;
     // The open in-place description editor, null when closed.
     DescEdit* descriptionEditor = nullptr;
+    // Rewrites the descriptions from the file start to the end without their "space" placeholder
+    // lines, moving the following lines up, then writes the records back and repaints.
+    void RemoveDescriptionSpacers();
     // The open multi-line note editor, null when closed.
     MultiNote* multiLineNoteEditor = nullptr;
     // The open entry dialog's working record window (its first record at the window top); the

@@ -31,6 +31,9 @@ public:
     int CheckReceivedPackages(std::string_view folder);
     // 0 when no picture of the well arrived.
     int RenameReceivedPicture();
+    // The folder a newly opened well is copied to when the transfer copy option is on; empty
+    // when it is off or names no folder.
+    std::string TransferCopyFolder() const;
     // Write test of a backup target; 1 when the test copy succeeded.
     int CopyDriveTestFile(std::string_view folder);
     int MoveToDatedChartFile(std::string_view path);

@@ -98,3 +98,9 @@ void WellTransfer::CmLiveUpdateSetup()
 {
     // Not yet built: runs the live update configuration.
 }
+
+std::string WellTransfer::TransferCopyFolder() const
+{
+    // Not yet built: the transfer settings' copy option and folder.
+    return {};
+}

@@ -189,6 +189,15 @@ public:
     int LoadStartupIni();
     int SaveEmailCopySettings(const EMAILCOPYCFG& record);
     int LoadEmailCopySettings(EMAILCOPYCFG& record);
+
+    // ---- Copying a well's file set into a folder; the transfer log gets one line for it.
+    // sourceBase is a path without extension (empty: the open well). Moving deletes each source
+    // file that was copied. 1 when the .dvw or the .topx was copied.
+    int CopyWellFiles(std::string_view sourceBase, std::string_view targetFolder, bool move);
+    // The same for the older list of extensions (".top" where the full one has ".topx"); the
+    // source is the well folder + baseName (empty: the open well's name), and the target folder
+    // is made when missing.
+    int CopyWellFilesOld(std::string_view baseName, std::string_view targetFolder, bool move);
     // Opens the data folder's sample well "DV_DEMO.dvw" under site profile 10; 0 when missing.
     int OpenSampleWell();
     // Writes the demo well (records, per-foot file, header, settings, tops, shows) at path and

@@ -73,6 +73,7 @@ int LogWindow::OpenFileOrArchive(const std::string& path)
     const bool downloaded = upper.find("TEMPORARY") != std::string::npos ||
                             upper.find("INTERNET") != std::string::npos;
     (void)sys::ChangeCurrentFolder(dataFolder);
+    emailCopySettings = EMAILCOPYCFG{};
     const std::string extension = LowerExtension(sys::NameOf(path));
     if (extension != ".dvw" && extension != ".dv_" && extension != ".td_")
         return 0;
@@ -98,8 +99,7 @@ int LogWindow::OpenFileOrArchive(const std::string& path)
         return 0;
     }
     OpenWell(well);
-    EMAILCOPYCFG copySettings;
-    LoadEmailCopySettings(copySettings);
+    LoadEmailCopySettings(emailCopySettings);
     return 1;
 }
 

@@ -84,6 +84,9 @@ int LogWindow::InitLog()
             filesInDataFolder[i] = kinds[i];
         CopyLayoutFilesToDataDir(0);
     }
+    // A print or settings file left by an earlier run would be taken for this well's.
+    (void)sys::DeleteFile(sys::JoinPath(dataFolder, "drevano.pdf"));
+    (void)sys::DeleteFile(sys::JoinPath(dataFolder, "drevano.ini"));
     if (!developerSwitch)
         RemoveObsoleteAccessories(siteProfile);
 
@@ -121,6 +124,7 @@ int LogWindow::InitLog()
         ConvertOldTops();
     LoadAccessoryBitmaps();
     LoadShortReports();
+    (void)sys::DeleteFile(sys::JoinPath(dataFolder, "drill-demo.dvw"));
     dvwFilesInDataFolder =
         static_cast<int32_t>(sys::CountMatchingFiles(sys::JoinPath(dataFolder, "*.dvw")));
     return 1;

@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/WindowSurface.h"
+#include "curves/CUSTOMDATA.h"
 #include "paint/page/GuardScope.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -115,6 +116,13 @@ int LogWindow::OpenWell(const std::string& requested)
     tops.clear();
     offsetWellPath.clear();
     offsetWellShift = 0;
+    // A drilling well keeps its custom-track buffer: the records it holds are this well's.
+    if (!drillingMode) {
+        screenCustomData.reset();
+        extRecordBuffer.clear();
+    }
+    // The mail helpers "dvmail.exe" and "rarizaz.exe" do not exist on this platform, so none of
+    // them waits in the data folder to be deleted.
 
     localTime = sys::LocalTime();
     features = FeatureSwitchesAtOpening(siteProfile, developerSwitch, previousProfile);

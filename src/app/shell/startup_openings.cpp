@@ -90,6 +90,8 @@ int LogWindow::Initialize()
             CmDrilling();
         if (sys::Exists(sys::JoinPath(sys::CurrentFolder(), "*.5??")))
             ApplyPartialUpdates(sys::JoinPath(sys::CurrentFolder(), "*.5??"));
+        if (!drillingMode)
+            CopyWellToConfiguredFolder();
     }
     if (!plan.lastWell.empty())
         OpenWell(plan.lastWell);

@@ -10,6 +10,7 @@
 #include "app/view/WindowSurface.h"
 #include "charts/ChartDlg.h"
 #include "charts/WitsChartDlg.h"
+#include "curves/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "gasmon/LAGBYPASS.h"
 #include "horizontal/HorzDlg.h"
@@ -114,6 +115,9 @@ bool LogWindow::CanClose()
     }
 
     SaveWindowSettings();
+    ClearCustomTrackState();
+    screenCustomData.reset();
+    extRecordBuffer.clear();
     StopAndJoin(fileCopyThreads);
     if (!drillingMode)
         timers->KillTimer(kHousekeepingTimer);

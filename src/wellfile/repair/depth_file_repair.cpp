@@ -154,6 +154,8 @@ int WellStore::LoadAndRepairDepthFile()
         }
     }
     recordFileBusy = false;
+    if (outcome.descriptionSpacers)
+        w.RemoveDescriptionSpacers();
 
     w.fullRedrawPending = true;
     LoadAndRepairExtFile();
