@@ -33,8 +33,10 @@ Co2Track Co2TrackOf(LogPainter& p)
 
 int32_t Co2ToX(const LogPainter& p, const Co2Track& t, float percent)
 {
-    if (!p.gasLogScale)
-        return std::clamp(PixelFromPosition(t.left + percent * t.pixelsPerPercent), t.left, t.right);
+    if (!p.gasLogScale) {
+        const int32_t x = PixelFromPosition(t.left + percent * t.pixelsPerPercent);
+        return std::clamp(x, t.left, t.right);
+    }
     if (percent <= 0)
         return t.left;
     // Four decades from 0.01 % to 100 %.
@@ -42,9 +44,32 @@ int32_t Co2ToX(const LogPainter& p, const Co2Track& t, float percent)
     return std::clamp(PixelFromPosition(t.left + share * (t.right - t.left)), t.left, t.right);
 }
 
-bool PastLoggedSpan(const LogWindow& w, int32_t depth)
+// The rows of either CO2 curve. A row whose point and the one before both lie on the zero edge
+// draws nothing; the normal curve also lifts the pen for a zero after a value.
+template <class ToX>
+void DrawCo2Rows(LogPainter& p, gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h,
+                 int32_t y0, int32_t previousX, int32_t zeroEdge, bool lineToZero, ToX toX)
 {
-    return depth >= w.currentDepth || depth < w.startDepth;
+    const LogWindow& w = p.win();
+    const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    const RECORD* record = first;
+    int32_t y = y0;
+    for (int32_t row = 0; row < rows; ++row) {
+        int32_t groupSize = 1;
+        const float value = coarse ? p.Co2GroupMax(record, groupSize) : record->co2;
+        const int32_t x = toX(value);
+        if (x != zeroEdge || previousX != zeroEdge) {
+            dc.MoveTo(previousX, y);
+            if (lineToZero || x != zeroEdge)
+                dc.LineTo(x, y + h);
+        }
+        y += h;
+        previousX = x;
+        const int32_t depth = record->depth;
+        record += groupSize;
+        if (depth >= w.currentDepth || depth < w.startDepth)
+            break;
+    }
 }
 
 } // namespace
@@ -57,30 +82,11 @@ void LogPainter::DrawCo2Curve(gfx::Canvas& dc, const RECORD* first, int32_t rows
         return;
     }
     const Co2Track track = Co2TrackOf(*this);
-    const int mode = win().scaleMode;
-    const bool coarse = mode == 3 || mode == 4;
+    const auto toX = [&](float percent) { return Co2ToX(*this, track, percent); };
     dc.Save();
     dc.SetPen(printing ? printPens[kPrintCo2Pen] : colourPens[colour_item::kCo2]);
-    int32_t previousX = form ? Co2ToX(*this, track, first[-1].co2) : track.left;
-    const RECORD* record = first;
-    int32_t y = y0;
-    for (int32_t row = 0; row < rows; ++row) {
-        int32_t groupSize = 1;
-        const float value = coarse ? Co2GroupMax(record, groupSize) : record->co2;
-        const int32_t x = Co2ToX(*this, track, value);
-        // A run of zeros stays on the edge without a line; a zero after a value drops back to it.
-        if (x != track.left || previousX != track.left) {
-            dc.MoveTo(previousX, y);
-            if (x > track.left)
-                dc.LineTo(x, y + h);
-        }
-        y += h;
-        previousX = x;
-        const int32_t depth = record->depth;
-        record += groupSize;
-        if (PastLoggedSpan(win(), depth))
-            break;
-    }
+    const int32_t start = form ? toX(first[-1].co2) : track.left;
+    DrawCo2Rows(*this, dc, first, rows, h, y0, start, track.left, false, toX);
     dc.Restore();
 }
 
@@ -88,8 +94,6 @@ void LogPainter::DrawCo2CurveReversed(gfx::Canvas& dc, const RECORD* first, int3
                                       int32_t h, int32_t y0, int form)
 {
     const Co2Track track = Co2TrackOf(*this);
-    const int mode = win().scaleMode;
-    const bool coarse = mode == 3 || mode == 4;
     const auto mirrored = [&](float percent) {
         return std::clamp(PixelFromPosition(track.right - percent * track.pixelsPerPercent),
                           track.left, track.right);
@@ -101,23 +105,7 @@ void LogPainter::DrawCo2CurveReversed(gfx::Canvas& dc, const RECORD* first, int3
         dc.SetPen(printPens[kPrintCo2Pen]);
     else
         dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, h / 6, gfx::kBlack});
-    int32_t previousX = form ? mirrored(first[-1].co2) : track.right;
-    const RECORD* record = first;
-    int32_t y = y0;
-    for (int32_t row = 0; row < rows; ++row) {
-        int32_t groupSize = 1;
-        const float value = coarse ? Co2GroupMax(record, groupSize) : record->co2;
-        const int32_t x = mirrored(value);
-        if (x != track.right || previousX != track.right) {
-            dc.MoveTo(previousX, y);
-            dc.LineTo(x, y + h);
-        }
-        y += h;
-        previousX = x;
-        const int32_t depth = record->depth;
-        record += groupSize;
-        if (PastLoggedSpan(win(), depth))
-            break;
-    }
+    const int32_t start = form ? mirrored(first[-1].co2) : track.right;
+    DrawCo2Rows(*this, dc, first, rows, h, y0, start, track.right, true, mirrored);
     dc.Restore();
 }

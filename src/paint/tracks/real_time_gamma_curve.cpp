@@ -37,7 +37,8 @@ void LogPainter::DrawRealTimeGammaCurve(gfx::Canvas& dc, const RECORD* first, in
     int32_t y = y0;
     for (int32_t row = 0; row < rows; ++row) {
         int32_t groupSize = 1;
-        const float firstFoot = coarse ? RealTimeGammaGroupMax(record, groupSize) : record->gammaFirst;
+        const float firstFoot =
+            coarse ? RealTimeGammaGroupMax(record, groupSize) : record->gammaFirst;
         const float secondFoot = coarse ? firstFoot : record->gammaSecond;
         int32_t x = toX(whole(firstFoot));
         if (row == 0 && !form)
