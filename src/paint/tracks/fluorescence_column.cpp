@@ -23,6 +23,14 @@ struct FluorColumn {
     }
 };
 
+// The log's own column, or a custom track's three cells from its x.
+FluorColumn ScreenFluorColumn(const LogPainter& p, int customX, int customCell)
+{
+    if (customX != 0)
+        return {customX, customCell, kCustomTrackCells, 0};
+    return {p.fluTrackX, p.showCellWidth, p.fluColumnCount, 0};
+}
+
 // Stored percentages above 100 are tenths.
 double FluorPercentOf(double stored)
 {
@@ -75,8 +83,7 @@ void LogPainter::DrawFluorescenceTrack(gfx::Canvas& dc, const RECORD* first, int
     if (!custom && fluTrackX == 0)
         return;
     const uint16_t profile = win().siteProfile;
-    FluorColumn col{custom ? customX : fluTrackX, custom ? customCell : showCellWidth,
-                    custom ? kCustomTrackCells : fluColumnCount, 0};
+    FluorColumn col = ScreenFluorColumn(*this, customX, customCell);
 
     dc.Save();
     if (printing) {
@@ -117,8 +124,7 @@ void LogPainter::DrawFluorescenceTrackCoarse(gfx::Canvas& dc, const RECORD* firs
     if (!custom && fluTrackX == 0)
         return;
     const uint16_t profile = win().siteProfile;
-    FluorColumn col{custom ? customX : fluTrackX, custom ? customCell : showCellWidth,
-                    custom ? kCustomTrackCells : fluColumnCount, 0};
+    FluorColumn col = ScreenFluorColumn(*this, customX, customCell);
     col.percentWidth = col.cells * col.cell / 100.0;
 
     dc.Save();
