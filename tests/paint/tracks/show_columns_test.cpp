@@ -9,7 +9,7 @@ namespace {
 constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);
 constexpr gfx::Color kOlive = gfx::Rgb(120, 120, 0);
 
-// Show cells of 8 px; POR ends at the lithology column at 330, FLU from 400, HD/CA from 500 and
+// Show cells of 10 px; POR ends at the lithology column at 330, FLU from 400, HD/CA from 500 and
 // CUT from 600, each ten cells of 10 px (one pixel per percent).
 class ShowColumnTest : public ValuePlotTest {
 protected:
@@ -22,7 +22,7 @@ protected:
         ValuePlotTest::SetUp();
         window.porTrackX = 300;
         window.lithologyTrackX = kLithologyX;
-        window.showCellWidth = 8;
+        window.showCellWidth = 10;
         window.fluTrackX = 400;
         window.hdcaTrackX = 500;
         window.cutTrackX = 600;
@@ -44,10 +44,10 @@ TEST_F(ShowColumnTest, FairPorosityIsTwoBlackCellsEndingAtTheLithologyColumn)
     records[1].porosityCode = 'f';
     gfx::Canvas dc(page);
     window.DrawPorosityTrack(dc, &records[1], kH, 0, kY0);
-    // Cells of 8 - 2 px: 318 .. 329.
-    EXPECT_EQ(Mid(kLithologyX - 12), gfx::kBlack);
+    // Cells of 10 - 2 px: 314 .. 329.
+    EXPECT_EQ(Mid(kLithologyX - 16), gfx::kBlack);
     EXPECT_EQ(Mid(kLithologyX - 1), gfx::kBlack);
-    EXPECT_EQ(Mid(kLithologyX - 13), gfx::kWhite);
+    EXPECT_EQ(Mid(kLithologyX - 17), gfx::kWhite);
     EXPECT_EQ(Mid(kLithologyX), gfx::kWhite);
 }
 
@@ -60,8 +60,8 @@ TEST_F(ShowColumnTest, TwoInchGroupOfPoorAndGoodIsDrawnFair)
     records[2].porosityCode = 'g';
     gfx::Canvas dc(page);
     window.DrawPorosityTrack(dc, &records[1], kH, 0, kY0);
-    EXPECT_EQ(Mid(kLithologyX - 12), gfx::kBlack);
-    EXPECT_EQ(Mid(kLithologyX - 13), gfx::kWhite);
+    EXPECT_EQ(Mid(kLithologyX - 16), gfx::kBlack);
+    EXPECT_EQ(Mid(kLithologyX - 17), gfx::kWhite);
 }
 
 TEST_F(ShowColumnTest, GoodFluorescenceStepsFromTheRowAboveAndFills)

@@ -1,5 +1,5 @@
 // The show columns and the CO2 curve on painted five-inch and one-inch pages of a well whose
-// records from 1002 to 1100 ft carry good shows and CO2.
+// records from 1002 to 1040 ft carry good shows and CO2.
 #include "paint/PaintFixture.h"
 
 namespace {
@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         OpenWell(3000);
-        EditRecords(500, 50, [](RECORD& r) {
+        EditRecords(500, 20, [](RECORD& r) {
             r.porosityCode = 'g';
             r.fluorPercent = 50;
             r.fluorQuality = 'g';
@@ -48,7 +48,7 @@ TEST_F(ShowTracksPage, FiveInchPageShowsTheColumnsAndTheCo2Curve)
     const int32_t cell = window.showCellWidth - 2;
     const int32_t showRow = Count(gfx::kBlack, window.lithologyTrackX - 3 * cell,
                                   window.lithologyTrackX, y, y + 1);
-    const int32_t plainY = RowY(1200) + window.rowHeight / 2;
+    const int32_t plainY = RowY(1060) + window.rowHeight / 2;
     const int32_t plainRow = Count(gfx::kBlack, window.lithologyTrackX - 3 * cell,
                                    window.lithologyTrackX, plainY, plainY + 1);
     EXPECT_GE(showRow - plainRow, 2 * cell);
@@ -56,9 +56,9 @@ TEST_F(ShowTracksPage, FiveInchPageShowsTheColumnsAndTheCo2Curve)
     EXPECT_GE(Count(kShowBlue, window.cutTrackX, window.cutTrackX + 3 * window.showCellWidth,
                     y, y + 1), window.showCellWidth);
     EXPECT_GE(Count(kCo2Red, window.gasTrackX, window.gasTrackRight + 1, RowY(1010),
-                    RowY(1090)), 20);
-    EXPECT_EQ(Count(kCo2Red, window.gasTrackX, window.gasTrackRight + 1, RowY(1110),
-                    RowY(1150)), 0);
+                    RowY(1040)), 20);
+    EXPECT_EQ(Count(kCo2Red, window.gasTrackX, window.gasTrackRight + 1, RowY(1046),
+                    RowY(1090)), 0);
 }
 
 TEST_F(ShowTracksPage, OneInchPageShowsTheColumnsAndTheCo2Curve)
