@@ -306,6 +306,9 @@ public:
                       int offsetWell);
     void DrawCo2Curve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h, int32_t y0,
                       int form);
+    // The CO2 curve mirrored: zero on the gas track's right edge.
+    void DrawCo2CurveReversed(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h,
+                              int32_t y0, int form);
     void DrawRealTimeGammaCurve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h,
                                 int32_t y0, int form);
     void DrawGasCurves(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t y0, int32_t rows,
@@ -322,6 +325,25 @@ public:
                       int32_t y0, int a, int b);
     void DrawHdCaTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
                        int32_t y0);
+    // ---- Show columns beside the lithology column, drawn over rows 0 to lastRow from y0.
+    void DrawPorosityColumn(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
+                            int32_t y0);
+    // Porosity as a number (profiles 8 and 31): a bar of the value's width.
+    void DrawPorosityTrackNumeric(gfx::Canvas& dc, const RECORD* first, int32_t h,
+                                  int32_t lastRow, int32_t y0);
+    // A custom track's porosity letters in the cut show colour.
+    void DrawShowColourTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
+                             int32_t y0, int x, int cell);
+    // HD/CA as a black bar in the cut column (profile 115 or numeric cut codes).
+    void DrawHdCaTrackAlternate(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
+                                int32_t y0);
+    // Integer mean of porosity (0), fluorescence (1) or cut (2) over a coarse group; group size - 1.
+    int32_t ShowValueGroupMean(const RECORD* first, int32_t& mean, int field) const;
+    // The printed mud-weight track: its grid and the IN and OUT curves; 1.
+    int DrawMudWeightTrack(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
+                           int32_t y0, int form);
+    gfx::Pen printShowPen;                // the show columns' pen on paper
+    bool porTrackOn = true;               // the numeric porosity column is drawn
     void DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t lastRow, int32_t h,
                         int32_t y0, int32_t x, int32_t width, float unit, int form);
     void DrawFormationTops(gfx::Canvas& dc, const RECORD* first, int32_t lastRow, int32_t h,

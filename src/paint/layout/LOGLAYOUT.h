@@ -49,6 +49,9 @@ struct LOGLAYOUT {
     int32_t hdcaTrackX = 0;
     int32_t fluTrackX = 0;
     int32_t cutTrackX = 0;
+    int32_t mudTrackX = 0;                // the mud-weight track, left of the gas track
+    int32_t mudTrackCellCount = 0;
+    int32_t mudCellWidth = 0;
     int32_t descriptionTrackX = 0;
     int32_t gasTrackX = 0;
     int32_t gasTrackAltX = 0;             // the second gas track

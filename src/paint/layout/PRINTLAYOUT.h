@@ -27,6 +27,8 @@ struct PRINTLAYOUT {
     int32_t printHdcaTrackX = 0;
     int32_t printFluTrackX = 0;
     int32_t printCutTrackX = 0;
+    int32_t printMudTrackX = 0;
+    int32_t printMudCellWidth = 0;
     int32_t printDescriptionX = 0;
     int32_t printGasTrackX = 0;
     int32_t printGasTrackAltX = 0;

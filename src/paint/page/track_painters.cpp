@@ -1,42 +1,9 @@
 // Track painters of later work that the page loop already calls in their place and order.
 #include "paint/LogPainter.h"
 
-void LogPainter::DrawMudWeightBars(gfx::Canvas&, const RECORD&, int32_t, int32_t, int32_t, int)
-{
-    // Not yet built: draws the mud weight in and out bars at a change of weight.
-}
-
-void LogPainter::DrawCo2Curve(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)
-{
-    // Not yet built: draws the CO2 curve.
-}
-
-void LogPainter::DrawRealTimeGammaCurve(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t,
-                                        int)
-{
-    // Not yet built: draws the real-time gamma curve.
-}
-
 void LogPainter::DrawGasCurves(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)
 {
     // Not yet built: draws the gas curves of the alternative gas layout as whole curves.
-}
-
-void LogPainter::DrawPorosityTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
-{
-    // Not yet built: draws the porosity column of the show tracks.
-}
-
-void LogPainter::DrawFluorescenceTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t,
-                                       int, int)
-{
-    // Not yet built: draws the fluorescence column of the show tracks.
-}
-
-void LogPainter::DrawFluorescenceTrackCoarse(gfx::Canvas&, const RECORD*, int32_t, int32_t,
-                                             int32_t, int, int)
-{
-    // Not yet built: draws the fluorescence column of the compressed logs from each row's records.
 }
 
 void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t,
@@ -45,25 +12,10 @@ void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas&, const RECORD*, int32
     // Not yet built: draws the flare and air-pressure track of the compressed logs.
 }
 
-void LogPainter::DrawCutTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int, int)
-{
-    // Not yet built: draws the cut column of the show tracks.
-}
-
-void LogPainter::DrawHdCaTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
-{
-    // Not yet built: draws the hardness and calcimetry column.
-}
-
 void LogPainter::DrawFlareTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int32_t,
                                 int32_t, float, int)
 {
     // Not yet built: draws the flare and air-pressure track.
-}
-
-void LogPainter::DrawWobCurve(gfx::Canvas&, const extRecord*, int32_t, int32_t, int32_t, int)
-{
-    // Not yet built: draws the weight-on-bit curve from the extended records.
 }
 
 void LogPainter::DrawAccessoryColumn(gfx::Canvas&, int32_t, int32_t, const RECORD*)

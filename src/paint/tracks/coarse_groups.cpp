@@ -197,3 +197,18 @@ int LogPainter::GasGroupMax(const RECORD* first, std::array<float, 8>& values) c
     }
     return 1;
 }
+
+int32_t LogPainter::ShowValueGroupMean(const RECORD* first, int32_t& mean, int field) const
+{
+    const int32_t size = CoarseGroupSize(first);
+    const std::span group(first, static_cast<std::size_t>(size));
+    mean = GroupSum(group, [field](const RECORD& r) {
+               if (field == 0)
+                   return int32_t{r.porosityCode};
+               if (field == 1)
+                   return int32_t{r.fluorPercent};
+               return int32_t{r.cutCode};
+           }) /
+           size;
+    return size - 1;
+}

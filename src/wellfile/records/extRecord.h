@@ -9,7 +9,9 @@
 #pragma pack(push, 1)
 struct extRecord {
     float depth = 0;                      // feet, a whole number stored as a float
-    uint8_t channels[48] = {};
+    uint8_t channels[24] = {};
+    float wob = 0;                        // weight on bit, klb
+    uint8_t channelsAfterWob[20] = {};
     float bitSize = 0;                    // inches, as the rig reports the bit in the hole
     uint8_t laterChannels[166] = {};
 };
@@ -17,4 +19,5 @@ struct extRecord {
 
 static_assert(sizeof(extRecord) == 222);
 static_assert(offsetof(extRecord, depth) == 0);
+static_assert(offsetof(extRecord, wob) == 28);
 static_assert(offsetof(extRecord, bitSize) == 52);

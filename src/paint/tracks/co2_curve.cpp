@@ -1,0 +1,111 @@
+// The CO2 curve over the gas track: one point per row, linear or logarithmic, or mirrored.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/LogWindow.h"
+#include "paint/tracks/RateTrackSpan.h"
+
+namespace {
+
+constexpr int kPrintCo2Pen = 18;
+// Percent over the whole gas track for the scale codes 1 to 5.
+constexpr std::array<double, 5> kCo2FullScales = {3.5, 7, 17.5, 35, 70};
+
+struct Co2Track {
+    int32_t left = 0;
+    int32_t right = 0;
+    double pixelsPerPercent = 0;
+};
+
+// The gas track's edges and the linear scale; a scale code the window cannot use reads as 1.
+Co2Track Co2TrackOf(LogPainter& p)
+{
+    int32_t& code = p.win().wellSettings.co2ScaleCode;
+    if (code < 1 || code > 5)
+        code = 1;
+    const int32_t left = p.printing ? p.printGasTrackX : p.gasTrackX;
+    const int32_t right = p.printing ? p.printGasTrackRight : p.gasTrackRight;
+    const int32_t width = p.printing ? p.gasCellCount * p.printGasUnitWidth
+                                     : p.gasCellCount * p.gasCellWidth;
+    return {left, right, width / kCo2FullScales[static_cast<std::size_t>(code - 1)]};
+}
+
+int32_t Co2ToX(const LogPainter& p, const Co2Track& t, float percent)
+{
+    if (!p.gasLogScale) {
+        const int32_t x = PixelFromPosition(t.left + percent * t.pixelsPerPercent);
+        return std::clamp(x, t.left, t.right);
+    }
+    if (percent <= 0)
+        return t.left;
+    // Four decades from 0.01 % to 100 %.
+    const double share = std::log(100.0 * percent) / std::log(10000.0);
+    return std::clamp(PixelFromPosition(t.left + share * (t.right - t.left)), t.left, t.right);
+}
+
+// The rows of either CO2 curve. A row whose point and the one before both lie on the zero edge
+// draws nothing; the normal curve also lifts the pen for a zero after a value.
+template <class ToX>
+void DrawCo2Rows(LogPainter& p, gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h,
+                 int32_t y0, int32_t previousX, int32_t zeroEdge, bool lineToZero, ToX toX)
+{
+    const LogWindow& w = p.win();
+    const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    const RECORD* record = first;
+    int32_t y = y0;
+    for (int32_t row = 0; row < rows; ++row) {
+        int32_t groupSize = 1;
+        const float value = coarse ? p.Co2GroupMax(record, groupSize) : record->co2;
+        const int32_t x = toX(value);
+        if (x != zeroEdge || previousX != zeroEdge) {
+            dc.MoveTo(previousX, y);
+            if (lineToZero || x != zeroEdge)
+                dc.LineTo(x, y + h);
+        }
+        y += h;
+        previousX = x;
+        const int32_t depth = record->depth;
+        record += groupSize;
+        if (depth >= w.currentDepth || depth < w.startDepth)
+            break;
+    }
+}
+
+} // namespace
+
+void LogPainter::DrawCo2Curve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h,
+                              int32_t y0, int form)
+{
+    if (win().wellSettings.reverseCo2Curve && !gasLogScale) {
+        DrawCo2CurveReversed(dc, first, rows, h, y0, form);
+        return;
+    }
+    const Co2Track track = Co2TrackOf(*this);
+    const auto toX = [&](float percent) { return Co2ToX(*this, track, percent); };
+    dc.Save();
+    dc.SetPen(printing ? printPens[kPrintCo2Pen] : colourPens[colour_item::kCo2]);
+    const int32_t start = form ? toX(first[-1].co2) : track.left;
+    DrawCo2Rows(*this, dc, first, rows, h, y0, start, track.left, false, toX);
+    dc.Restore();
+}
+
+void LogPainter::DrawCo2CurveReversed(gfx::Canvas& dc, const RECORD* first, int32_t rows,
+                                      int32_t h, int32_t y0, int form)
+{
+    const Co2Track track = Co2TrackOf(*this);
+    const auto mirrored = [&](float percent) {
+        return std::clamp(PixelFromPosition(track.right - percent * track.pixelsPerPercent),
+                          track.left, track.right);
+    };
+    dc.Save();
+    if (!printing)
+        dc.SetPen(colourPens[colour_item::kCo2]);
+    else if (printInColour)
+        dc.SetPen(printPens[kPrintCo2Pen]);
+    else
+        dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, h / 6, gfx::kBlack});
+    const int32_t start = form ? mirrored(first[-1].co2) : track.right;
+    DrawCo2Rows(*this, dc, first, rows, h, y0, start, track.right, true, mirrored);
+    dc.Restore();
+}

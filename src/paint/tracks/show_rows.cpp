@@ -1,0 +1,41 @@
+// Row limits and colours shared by the show columns.
+#include "paint/tracks/ShowRows.h"
+
+#include "app/LogWindow.h"
+
+bool ShowRowOffScreen(const LogPainter& p, int32_t y)
+{
+    if (p.printing || p.zoomRender || p.win().imageComposition)
+        return false;
+    return y >= p.visibleBottomY;
+}
+
+bool ShowRowPastLog(const LogPainter& p, int32_t depth, int32_t margin)
+{
+    return depth == 0 || depth > p.win().currentDepth - margin;
+}
+
+gfx::Color ShowColourOf(const LogPainter& p, gfx::Color stored)
+{
+    return p.printing && !p.printInColour ? gfx::kBlack : stored;
+}
+
+int32_t ShowLetterCells(uint16_t code, bool upperCase)
+{
+    switch (code) {
+    case 'p':
+        return 1;
+    case 'f':
+        return 2;
+    case 'g':
+        return 3;
+    case 'P':
+        return upperCase ? 1 : 0;
+    case 'F':
+        return upperCase ? 2 : 0;
+    case 'G':
+        return upperCase ? 3 : 0;
+    default:
+        return 0;
+    }
+}

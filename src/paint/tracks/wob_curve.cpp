@@ -1,0 +1,73 @@
+// The weight-on-bit curve over the rate track, one point per foot from the extended records.
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "paint/tracks/RateTrackSpan.h"
+#include "wellfile/records/extRecord.h"
+
+namespace {
+
+// A reading above this is a spike of the rig's sensor: the foot keeps the WOB of the foot before.
+constexpr float kWobSpike = 150;
+
+struct WobRun {
+    int32_t firstFoot = 1;                // places after the window top's extended record
+    int32_t feetLess = 0;                 // feet of the count not drawn
+    double footStep = 0.5;                // share of a row per foot
+};
+
+WobRun WobRunOf(int scaleMode)
+{
+    switch (scaleMode) {
+    case 3:
+        return {12, 10, 0.1};
+    case 4:
+        return {4, 4, 0.2};
+    default:
+        return {1, 0, 0.5};
+    }
+}
+
+} // namespace
+
+void LogPainter::DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t count, int32_t h,
+                              int32_t y0, int form)
+{
+    const RateTrackSpan track = RateTrackOf(*this);
+    // The setup's "Max WOB Scale" below 1 means the standard 100 klb.
+    if (wobFullScale < 1)
+        wobFullScale = 100;
+    const double pixelsPerKlb = static_cast<double>(track.right - track.left) / wobFullScale;
+    const WobRun run = WobRunOf(win().scaleMode);
+    const int32_t footStep = PixelFromPosition(run.footStep * h);
+    const extRecord* foot = top + run.firstFoot;
+    int32_t feet = count - run.feetLess;
+    // The page's extended records end with the file: no foot is read past the last one.
+    const extRecord* bufferBegin = extRecordBuffer.data();
+    const extRecord* bufferEnd = bufferBegin + extRecordBuffer.size();
+    if (top >= bufferBegin && top < bufferEnd)
+        feet = std::min<int32_t>(feet, static_cast<int32_t>(bufferEnd - foot));
+
+    dc.Save();
+    dc.SetPen(printing ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
+    float previous = foot[-1].wob;
+    if (form)
+        dc.MoveTo(PixelFromPosition(track.left + pixelsPerKlb * previous), y0);
+    int32_t y = y0;
+    for (int32_t i = 0; i < feet; ++i, ++foot) {
+        float wob = foot->wob;
+        if (wob > kWobSpike)
+            wob = previous;
+        const int32_t x = std::clamp(track.left + PixelFromPosition(pixelsPerKlb * wob),
+                                     track.left, track.right);
+        if (i == 0 && !form)
+            dc.MoveTo(x, y);
+        dc.LineTo(x, y + h);
+        previous = wob;
+        const float depth = foot->depth;
+        if (depth == static_cast<float>(win().currentDepth))
+            break;
+        y += footStep;
+    }
+    dc.Restore();
+}

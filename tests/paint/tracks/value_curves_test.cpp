@@ -1,0 +1,130 @@
+// The CO2, real-time gamma and weight-on-bit curves drawn into an image: their scales, the CO2
+// pen lifted over zeros, the whole-API gamma and the WOB spikes held at the foot before.
+#include <vector>
+
+#include "paint/ValuePlotFixture.h"
+#include "wellfile/records/extRecord.h"
+
+namespace {
+
+constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
+constexpr gfx::Color kGreen = gfx::Rgb(0, 160, 0);
+constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);
+
+// The rate track is 10 .. 510 (500 px); the gas track 600 .. 1000, 40 cells of 10 px.
+class ValueCurveTest : public ValuePlotTest {
+protected:
+    static constexpr int32_t kGasLeft = 600;
+    static constexpr int32_t kGasRight = 1000;
+    static constexpr int32_t kH = 20;
+    static constexpr int32_t kY0 = 100;
+
+    void SetUp() override
+    {
+        ValuePlotTest::SetUp();
+        window.gasTrackX = kGasLeft;
+        window.gasTrackRight = kGasRight;
+        window.gasCellCount = 40;
+        window.gasCellWidth = 10;
+        window.gasLogScale = false;
+        window.wellSettings.reverseCo2Curve = 0;
+        window.wellSettings.co2ScaleCode = 1;
+        window.colourPens[colour_item::kCo2] = gfx::Pen{gfx::PenStyle::Solid, 1, kRed};
+        window.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kBlue};
+        window.colourTable[colour_item::kRealTimeGamma].colour = kGreen;
+        window.rtGammaScaleCode = 1;
+    }
+
+    void DrawCo2(std::vector<RECORD>& records, int form)
+    {
+        gfx::Canvas dc(page);
+        window.DrawCo2Curve(dc, &records[1], static_cast<int32_t>(records.size()) - 1, kH, kY0,
+                            form);
+    }
+
+    // True when the colour lies within a pixel of (x, y).
+    bool ColourNear(int32_t x, int32_t y, gfx::Color colour) const
+    {
+        for (int32_t dy = -1; dy <= 1; ++dy)
+            for (int32_t dx = -1; dx <= 1; ++dx)
+                if (page.Pixel(x + dx, y + dy) == colour)
+                    return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(ValueCurveTest, Co2ScaleCodeOutOfRangeIsResetToTheFirstScale)
+{
+    window.wellSettings.co2ScaleCode = 7;
+    std::vector<RECORD> records = Run(100, 2);
+    records[1].co2 = 1.75f;                // half of 3.5 %
+    records[2].co2 = 1.75f;
+    DrawCo2(records, 0);
+    EXPECT_EQ(window.wellSettings.co2ScaleCode, 1);
+    EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, kRed));
+    EXPECT_TRUE(ColourNear(700, kY0 + kH / 2, kRed));
+}
+
+TEST_F(ValueCurveTest, Co2ZeroAfterValuesReturnsToTheEdgeWithoutALine)
+{
+    std::vector<RECORD> records = Run(100, 3);
+    records[1].co2 = 1.75f;
+    DrawCo2(records, 0);
+    EXPECT_TRUE(ColourNear(700, kY0 + kH / 2, kRed));
+    EXPECT_FALSE(Inked(kGasLeft, kY0 + kH + 1, kGasRight + 2, kY0 + 3 * kH + 2));
+}
+
+TEST_F(ValueCurveTest, LogarithmicCo2SpansOneHundredthToOneHundredPercent)
+{
+    window.gasLogScale = true;
+    std::vector<RECORD> records = Run(100, 2);
+    records[1].co2 = 0.01f;                // on the left edge: nothing to draw
+    records[2].co2 = 100.0f;
+    DrawCo2(records, 0);
+    EXPECT_FALSE(Inked(kGasLeft, kY0, kGasRight + 2, kY0 + kH - 1));
+    EXPECT_TRUE(ColourNear(kGasLeft + 1, kY0 + kH + 1, kRed));
+    EXPECT_TRUE(ColourNear(kGasRight - 1, kY0 + 2 * kH - 1, kRed));
+    EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, kRed));
+}
+
+TEST_F(ValueCurveTest, Co2CurveEndsAtTheLoggedDepth)
+{
+    window.currentDepth = 102;
+    std::vector<RECORD> records = Run(100, 3);
+    for (std::size_t i = 1; i < records.size(); ++i)
+        records[i].co2 = 1.75f;
+    DrawCo2(records, 1);
+    // The rows of 100 and 102 are drawn; 104 lies past the end.
+    EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, kRed));
+    EXPECT_FALSE(Inked(kGasLeft, kY0 + 2 * kH + 1, kGasRight + 2, kY0 + 3 * kH));
+}
+
+TEST_F(ValueCurveTest, RealTimeGammaIsDrawnInWholeApiUnits)
+{
+    std::vector<RECORD> records = Run(100, 1);
+    records[1].gammaFirst = 12.7f;
+    records[1].gammaSecond = 12.7f;
+    gfx::Canvas dc(page);
+    window.DrawRealTimeGammaCurve(dc, &records[1], 1, kH, kY0, 0);
+    // 25 API over 500 px: 12 API lies at 10 + 240.
+    EXPECT_TRUE(ColourNear(250, kY0 + 5, kGreen));
+    EXPECT_TRUE(ColourNear(250, kY0 + 15, kGreen));
+    EXPECT_FALSE(Inked(255, kY0, kRateRight + 2, kY0 + kH));
+}
+
+TEST_F(ValueCurveTest, WobSpikeKeepsThePreviousFootAndAZeroScaleMeansOneHundred)
+{
+    window.wobFullScale = 0;
+    std::vector<extRecord> feet(5);
+    feet[1].wob = 40;                      // 10 + 40 x 5 px
+    feet[2].wob = 200;                     // a spike: drawn at 40
+    feet[3].wob = 60;
+    gfx::Canvas dc(page);
+    window.DrawWobCurve(dc, feet.data(), 3, kH, kY0, 0);
+    EXPECT_EQ(window.wobFullScale, 100);
+    EXPECT_TRUE(ColourNear(210, kY0 + 25, kBlue));
+    EXPECT_FALSE(Inked(kRateRight - 5, kY0, kRateRight + 2, kY0 + 3 * kH));
+    EXPECT_TRUE(ColourNear(310, kY0 + 20 + kH - 1, kBlue));
+}
