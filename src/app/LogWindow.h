@@ -334,6 +334,9 @@ public:
     // True while an editor or text window holds the well (with countMemoDialog, the memo dialog
     // too): the commands that change the view or the data beep instead.
     bool EditorHoldsWindow(bool countMemoDialog) const;
+    // The edit states in which the commands that move the well's depths beep: an editor holds
+    // the well or something is being dragged.
+    bool DepthEditsRefused() const;
     void CheckMenuItem(int id, bool checked);
     // A command's journal line: format takes the end depth, the time of day and third.
     void JournalCommand(const char* format, const std::string& third = {});

@@ -25,6 +25,10 @@ public:
     void CmImportElogData();
     void ChooseOffsetWell();
     void CmChooseCurveFile();
+    // Imports mud-log data from a LAS file; 1 when imported.
+    int ImportMudlogLas();
+    // Imports drilling rates from the text file at path; 1 when imported.
+    int ImportRopFromText(const std::string& path);
 
     // ---- Services the well opening calls.
     // The kelly-bushing elevation of the well of a main record file; 0 when unknown.

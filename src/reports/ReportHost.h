@@ -42,6 +42,8 @@ public:
     // ---- Services the well opening calls.
     // Replaces the short-report list with the open well's.
     void LoadShortReports();
+    // Moves the short reports from fromDepth down by shift feet, then saves and reloads them.
+    int ShiftShortReports(int32_t shift, int32_t fromDepth);
     int32_t shortReportCount = 0;         // short reports in the open well's list
     // The short reports placed between the two depths, with their hit boxes; x 0 keeps their
     // own places.

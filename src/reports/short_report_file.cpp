@@ -5,3 +5,9 @@ void ReportHost::LoadShortReports()
 {
     // Not yet built: loads the short reports drawn on the log.
 }
+
+int ReportHost::ShiftShortReports(int32_t, int32_t)
+{
+    // Not yet built: moves the short reports below a depth when the well's depths move.
+    return 0;
+}

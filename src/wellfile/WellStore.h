@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -310,8 +311,42 @@ public:
     void LoadReportDepths();
     void LoadDowntimeDepths();
 
+    // ---- Moving the well's depths: adjustment, correction, inserted and deleted records.
+    // Shifts the whole log by correction feet (0: asks); 1 once the well was shifted or repaired.
+    int AdjustFileDepth(int32_t correction);
+    // After a shift that is not a multiple of 10 ft, hands each description back to the record
+    // at the 10-ft depth it was written at. records run from the file start.
+    static void ShiftDescriptions(std::span<RECORD> records, int32_t correction);
+    // Moves the current depth to newDepth (0: asks): deeper appends blank records, shallower
+    // cuts the file. 0 when refused or cancelled, 1 otherwise.
+    int CorrectFileDepth(int32_t newDepth, bool unattended);
+    bool depthCorrectionRunning = false;  // a correction runs; a second one is refused
+    // Inserts count blank records at depth (the step after the entered depth), or deletes count
+    // records from there, moving everything below; 1 when the well changed.
+    int InsertDepthRecords(int32_t depth, int32_t count);
+    int DeleteDepthRecords(int32_t depth, int32_t count);
+    // Looks for a depth break in the record file and repairs the file at the first one (shown);
+    // status takes the progress texts. 1 when the file had no break, else 0.
+    int CheckFileDepths(const std::function<void(const std::string&)>& status);
+    // The companions that store depths, from fromDepth down, move by feet.
+    int ShiftMemos(int32_t feet, int32_t fromDepth);
+    int ShiftTopDepths(int32_t feet, int32_t fromDepth);
+    int ShiftShowIntervals(int32_t feet, int32_t belowDepth);
+    void ShiftDepthCompanions(int32_t feet, int32_t fromDepth);
+
 private:
     std::string ShowsPath() const;
+    std::optional<int32_t> AskFileDepthCorrection(int32_t limit);
+    int ShiftWholeWell(int32_t correction);
+    std::optional<int32_t> AskCorrectedDepth();
+    // The journal line of a correction: depth, time, date and the rig state.
+    void JournalCorrection(const char* format, int32_t depth);
+    void SendLiveRecordFile();
+    int CutFileDepth(int32_t newDepth, int32_t correction, bool unattended);
+    int AppendFileDepth(int32_t newDepth, int32_t correction, bool unattended);
+    // Writes records whose depths from depth on moved by feet, then moves the per-foot files and
+    // the companions with them.
+    int ReplaceShiftedRecords(const std::vector<RECORD>& records, int32_t depth, int32_t feet);
     std::string LagTablePath() const;
     std::string CompanionPath(std::string_view wellName, std::string_view extension) const;
     void CopyTopsAway();

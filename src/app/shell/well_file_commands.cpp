@@ -32,36 +32,6 @@ void LogWindow::CmPlugBack()
     // Not yet built: plugs the well back for a horizontal or a sidetrack.
 }
 
-void LogWindow::CmAdjustFileDepth()
-{
-    // Not yet built: adjusts the file depth.
-}
-
-void LogWindow::CmCorrectFileDepth()
-{
-    // Not yet built: corrects or appends the file depth.
-}
-
-void LogWindow::CmImportMudlogData()
-{
-    // Not yet built: imports mud-log data.
-}
-
-void LogWindow::CmImportRopText()
-{
-    // Not yet built: imports drilling rates from a text file.
-}
-
-void LogWindow::CmCheckFileDepths()
-{
-    // Not yet built: checks the depths of the record file.
-}
-
-void LogWindow::CmInsertDeleteRecords()
-{
-    // Not yet built: inserts or deletes records.
-}
-
 void LogWindow::LoadOffsetWellRecords()
 {
     // Not yet built: reads the offset well's records for its rate curve.

@@ -1,0 +1,274 @@
+// Correct File Depth: only the current (bottom) depth of the log moves. Deeper appends blank
+// records, shallower cuts the record file; the WITS links run it unattended.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
+#include "wellfile/settings/DefaultRecords.h"
+
+namespace {
+
+constexpr int32_t kShallowestCorrectedDepth = 50; // below file start + this, nothing is done
+constexpr int32_t kUnattendedStep = 10;
+constexpr int32_t kJournalledCorrection = 5;
+constexpr int32_t kStep = 2;
+
+// Clears the re-entrancy flag however the correction ends.
+class CorrectionGuard {
+public:
+    explicit CorrectionGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~CorrectionGuard() { flag_ = false; }
+    CorrectionGuard(const CorrectionGuard&) = delete;
+    CorrectionGuard& operator=(const CorrectionGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// The record appended for a made-up depth step: the last record's settings and rate, nothing
+// that claims to have been logged there.
+RECORD BlankCopyOf(const RECORD& last)
+{
+    RECORD record = last;
+    const float rate = last.drillRateTwoFoot;
+    record.drillRateEvenFoot = rate;
+    record.drillRateOddFoot = rate;
+    record.drillRateTwoFoot = rate;
+    SetFixedText(record.description, "");
+    SetFixedText(record.note, "");
+    SetFixedText(record.description2, "");
+    SetDefaultLithology(record);
+    record.totalGas = record.c1 = record.c2 = record.c3 = 0;
+    record.ic4 = record.nc4 = record.ic5 = record.co2 = 0;
+    record.fluorQuality = record.porosityCode = record.fluorPercent = record.cutCode = 0;
+    record.outlineColumn1 = record.outlineColumn2 = 0;
+    record.notePosition = 0;
+    record.surveyMd = record.surveyAzimuth = record.surveyInclination = record.surveyTvd = 0;
+    record.fileFlagOrSandShale = 0;
+    record.mudWeightOut = -1.0f;
+    record.mudWeightIn = -1.0f;
+    record.accessoryIndex = -1;
+    record.totalGasTestFactor = std::max(record.totalGasTestFactor, 1.0f);
+    for (float& factor : record.gasTestFactors)
+        factor = std::max(factor, 1.0f);
+    return record;
+}
+
+} // namespace
+
+void WellStore::JournalCorrection(const char* format, int32_t depth)
+{
+    LogWindow& w = win();
+    const sys::SystemTime now = sys::LocalTime();
+    std::string time;
+    FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string date = LogWindow::JournalDateText();
+    const std::string rigState = w.driller ? w.driller->RigStateText() : std::string();
+    AppendJournal(FormatText(format, depth, time.c_str(), date.c_str(), rigState.c_str()), 0);
+}
+
+std::optional<int32_t> WellStore::AskCorrectedDepth()
+{
+    LogWindow& w = win();
+    int32_t lowest = 0;
+    if (w.drillingMode || derivedWell)
+        lowest = -100;
+    if (w.developerSwitch)
+        lowest = -10000;
+    const int32_t highest = w.developerSwitch ? 20000 : 1000;
+    for (;;) {
+        char answer[7] = "";
+        if (!w.InputText("Correct File Depth", "Enter correct depth", answer, sizeof answer))
+            return std::nullopt;
+        const int32_t depth = std::atoi(answer);
+        const int32_t correction = depth - w.currentDepth;
+        if (correction < lowest) {
+            ui::MessageBox(w.drillingMode ? "Maximum Negitive Correction is\n 100 feet"
+                                          : "Correction must be deeper\n than current depth",
+                           "Invalid Entry");
+            continue;
+        }
+        if (correction > highest) {
+            ui::MessageBox(FormatText("Maximum Correction is %d ft", highest), "Invalid Entry");
+            continue;
+        }
+        if (depth < w.startDepth + kShallowestCorrectedDepth)
+            continue;
+        return depth;
+    }
+}
+
+int WellStore::CorrectFileDepth(int32_t newDepth, bool unattended)
+{
+    LogWindow& w = win();
+    if (depthCorrectionRunning)
+        return 0;
+    if (newDepth != 0 && newDepth < w.startDepth + kShallowestCorrectedDepth)
+        return 0;
+    if (w.DepthEditsRefused()) {
+        ui::Beep();
+        return 0;
+    }
+    if (!unattended && w.drillingMode && w.driller && w.driller->rigClock &&
+        w.driller->rigClock->circulating && w.driller->rigClock->circulatingSeconds > 5) {
+        const int answer = ui::MessageBox(
+            "To ensure the most accurate gas lag, depth corrections should\nnot be made while off "
+            "bottom circulating, IF CIRCULATING\nBOTTOMS UP. If possible, wait until you have "
+            "Bottoms Up",
+            "File depth change", ui::MB_OKCANCEL);
+        if (answer != ui::IDOK)
+            return 0;
+    }
+    const CorrectionGuard guard(depthCorrectionRunning);
+    const bool asked = newDepth == 0;
+    if (asked) {
+        const std::optional<int32_t> answer = AskCorrectedDepth();
+        if (!answer)
+            return 0;
+        newDepth = *answer;
+    }
+    if (newDepth == w.currentDepth)
+        return 1;
+    int32_t correction = newDepth - w.currentDepth;
+    const bool journalled = w.drillingMode && std::abs(correction) > kJournalledCorrection;
+    if (journalled)
+        JournalCorrection(unattended ? "Unmanned Depth Correction at  %d  %s %s  %s"
+                                     : "Open Depth Correction at  %d  %s %s  %s",
+                          w.currentDepth);
+    if (!unattended) {
+        const int answer = ui::MessageBox(
+            FormatText("Changing depth from %d to %d\n Correction= %d feet", w.currentDepth,
+                       newDepth, correction),
+            "File depth change", ui::MB_OKCANCEL);
+        if (answer != ui::IDOK) {
+            JournalCorrection("Cancel Depth Correction at  %d  %s %s", w.currentDepth);
+            return 0;
+        }
+    }
+    if (unattended) {
+        correction = std::clamp(correction, -kUnattendedStep, kUnattendedStep);
+        newDepth = w.currentDepth + correction;
+    }
+    if (newDepth < w.currentDepth - 10)
+        w.AutoBackupWellFiles("Depth Correction", false);
+    if (correction < 0)
+        return CutFileDepth(newDepth, correction, unattended);
+    if (correction == 1) {
+        // The drilling tick completes the pending foot.
+        if (w.drillingMode && w.driller)
+            w.driller->depthPulsePending = true;
+        return 1;
+    }
+    return AppendFileDepth(newDepth, correction, unattended);
+}
+
+void WellStore::SendLiveRecordFile()
+{
+    LogWindow& w = win();
+    if (w.drillingMode && w.liveWellSharing && w.liveUpdateOn)
+        w.CopyWellFileToFolder(".dvw", "");
+}
+
+int WellStore::CutFileDepth(int32_t newDepth, int32_t correction, bool unattended)
+{
+    LogWindow& w = win();
+    if (correction == -1 && newDepth % kStep == 0) {
+        // The last record already holds the even depth.
+        w.currentDepth = newDepth;
+        w.InvalidateWindow(true);
+        SendLiveRecordFile();
+        return 1;
+    }
+    if (!unattended) {
+        const int answer = ui::MessageBox(
+            FormatText("You will permenantly lose the data below %d\nPress cancel to return "
+                       "unchanged, ok to continue.\nThe lag depth may also be affected",
+                       newDepth),
+            "File depth adjustment", ui::MB_OKCANCEL);
+        if (answer != ui::IDOK) {
+            JournalCorrection("Cancel Depth Correction at  %d  %s ", w.currentDepth);
+            return 0;
+        }
+    }
+    const int64_t kept = (newDepth - w.startDepth) / kStep + 1;
+    recordFileBusy = true;
+    const sys::Result cut = KeepLeadingRecords<RECORD>(dvwPath, kept);
+    recordFileBusy = false;
+    if (!cut) {
+        ReportWriteFailure(dvwPath, cut);
+        return 0;
+    }
+    w.currentDepth = newDepth;
+    if (w.drillingMode && w.driller) {
+        if (newDepth < w.driller->lagDepth) {
+            w.driller->lagDepth = newDepth;
+            maxGasDepth = newDepth;
+            w.driller->RebuildLagTables(0);
+        } else {
+            ScanGasAndDescribedDepths();
+        }
+    }
+    w.renderPending = true;
+    w.InvalidateWindow(true);
+    ExtendExtFile(newDepth);
+    if (fitFileInUse)
+        ResizeFitFile(newDepth);
+    if (std::abs(correction) > kJournalledCorrection)
+        JournalCorrection(unattended ? "Close Unmanned Depth Correction at  %d  %s %s  %s"
+                                     : "Close Depth Correction at  %d  %s ",
+                          w.currentDepth);
+    return 1;
+}
+
+int WellStore::AppendFileDepth(int32_t newDepth, int32_t correction, bool unattended)
+{
+    LogWindow& w = win();
+    const RecordFile file = RecordFile::Open(dvwPath, RecordFile::Mode::Update);
+    if (!file)
+        return 0;
+    const RECORD last = ReadLastRecord<RECORD>(file);
+    int32_t count = correction / kStep;
+    if (correction % kStep != 0 && newDepth % kStep == 0)
+        ++count;
+    std::vector<RECORD> added(static_cast<std::size_t>(std::max(count, 0)), BlankCopyOf(last));
+    int32_t depth = last.depth;
+    for (RECORD& record : added) {
+        depth += kStep;
+        record.depth = depth;
+    }
+    recordFileBusy = true;
+    const int32_t written =
+        file.Write(std::span<const RECORD>(added), file.WholeRecords<RECORD>());
+    recordFileBusy = false;
+    if (written < count) {
+        ReportWriteFailure(dvwPath, file.WriteFailure());
+        return 0;
+    }
+    w.currentDepth = newDepth;
+    if (w.drillingMode && w.driller) {
+        ScanGasAndDescribedDepths();
+        w.driller->RebuildLagTables(0);
+    }
+    w.InvalidateWindow(true);
+    ExtendExtFile(newDepth);
+    if (fitFileInUse)
+        ResizeFitFile(newDepth);
+    SendLiveRecordFile();
+    if (w.drillingMode && std::abs(correction) > kJournalledCorrection) {
+        // An unattended correction runs with nobody at the screen: it is only journalled.
+        if (!unattended)
+            ui::MessageBox("Invalid Entry", "");
+        JournalCorrection(unattended ? "Close Unmanned Depth Correction at  %d  %s %s"
+                                     : "Close Depth Correction at  %d  %s %s",
+                          w.currentDepth);
+    }
+    return 1;
+}

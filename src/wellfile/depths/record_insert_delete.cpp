@@ -1,0 +1,217 @@
+// Inserting blank depth records where footage was missed, deleting records logged twice, and
+// checking the record file for depth breaks. Everything below the depth moves by the same feet,
+// in the record file and in every companion indexed by depth.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/companions/PerFootRecords.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wellfile/records/extRecord.h"
+#include "wellfile/settings/DefaultRecords.h"
+
+namespace {
+
+constexpr int32_t kStep = 2;
+constexpr int32_t kMargin = 10; // feet kept clear of the file start
+
+std::optional<std::vector<RECORD>> ReadWholeRecordFile(const std::string& path)
+{
+    std::optional<std::vector<RECORD>> records = ReadAllRecords<RECORD>(path);
+    if (!records)
+        ui::MessageBox(path, "File Error In Read Records");
+    return records;
+}
+
+// An inserted record keeps the last record's settings and scales but claims nothing was logged.
+RECORD InsertedCopyOf(const RECORD& last)
+{
+    RECORD record = last;
+    SetDefaultRates(record);
+    SetDefaultLithology(record);
+    SetFixedText(record.description, "");
+    SetFixedText(record.description2, "");
+    SetFixedText(record.note, "");
+    record.notePosition = 0;
+    record.rigEvent = 0;
+    record.slideFlag = 0;
+    record.outlineColumn1 = record.outlineColumn2 = 0;
+    record.fluorQuality = record.porosityCode = record.fluorPercent = record.cutCode = 0;
+    record.surveyAzimuth = record.surveyInclination = record.surveyTvd = 0;
+    record.monitorDepth = 0;
+    record.flareLength = 0;
+    record.airPressure = 0;
+    record.hdcaPercent = 0;
+    record.totalGas = record.c1 = record.c2 = record.c3 = 0;
+    record.ic4 = record.nc4 = record.ic5 = record.co2 = 0;
+    record.mudWeightOut = 0;
+    record.temperature = 0;
+    record.nc5 = 0;
+    record.fileFlagOrSandShale = -1;
+    record.accessoryIndex = -1;
+    record.accessoryOffset = 0;
+    return record;
+}
+
+// Gives the records depths first, first + 2, ...
+void RenumberDepthRecords(std::span<RECORD> records, int32_t first)
+{
+    for (RECORD& record : records) {
+        record.depth = first;
+        first += kStep;
+    }
+}
+
+// Inserts feet zeroed per-foot records at depth; the new last depth, or nothing when the file
+// has no record at or below depth or could not be written (reported).
+template <class R>
+std::optional<int32_t> InsertPerFootRecords(WellStore& store, const std::string& path,
+                                            int32_t depth, int32_t feet)
+{
+    std::optional<std::vector<R>> records = ReadAllRecords<R>(path);
+    if (!records) {
+        ui::MessageBox(path, "File Error In Read Records");
+        return std::nullopt;
+    }
+    if (records->empty())
+        return std::nullopt;
+    const int64_t at = int64_t{depth} - StoredWholeOr(records->front().depth, 0);
+    if (at < 0 || at >= static_cast<int64_t>(records->size()))
+        return std::nullopt;
+    const auto tail = records->begin() + at;
+    records->insert(tail, static_cast<std::size_t>(feet), R{});
+    RenumberPerFoot(std::span<R>(*records).subspan(static_cast<std::size_t>(at)), depth);
+    const sys::Result written = ReplaceRecordFile(path, std::span<const R>(*records));
+    if (!written) {
+        store.ReportWriteFailure(path, written);
+        return std::nullopt;
+    }
+    return StoredWholeOr(records->back().depth, 0);
+}
+
+// Deletes the feet per-foot records from depth on; the new last depth, or nothing.
+template <class R>
+std::optional<int32_t> DeletePerFootRecords(WellStore& store, const std::string& path,
+                                            int32_t depth, int32_t feet)
+{
+    std::optional<std::vector<R>> records = ReadAllRecords<R>(path);
+    if (!records || feet <= 0 || records->size() <= 9)
+        return std::nullopt;
+    const int64_t first = StoredWholeOr(records->front().depth, 0);
+    const int64_t after = int64_t{depth} + feet - first;
+    if (after <= 0 || after >= static_cast<int64_t>(records->size()))
+        return std::nullopt;
+    const int64_t at = std::max<int64_t>(int64_t{depth} - first, 0);
+    records->erase(records->begin() + at, records->begin() + after);
+    RenumberPerFoot(std::span<R>(*records).subspan(static_cast<std::size_t>(at)),
+                    static_cast<int32_t>(first + at));
+    const sys::Result written = ReplaceRecordFile(path, std::span<const R>(*records));
+    if (!written) {
+        store.ReportWriteFailure(path, written);
+        return std::nullopt;
+    }
+    return StoredWholeOr(records->back().depth, 0);
+}
+
+} // namespace
+
+int WellStore::InsertDepthRecords(int32_t depth, int32_t count)
+{
+    LogWindow& w = win();
+    if (depth < w.startDepth + kMargin || depth > w.currentDepth - 4) {
+        ui::MessageBox("Invalid Starting Depth", "Range Error");
+        return 0;
+    }
+    std::optional<std::vector<RECORD>> records = ReadWholeRecordFile(dvwPath);
+    if (!records || records->empty() || count <= 0)
+        return 0;
+    const auto at = static_cast<std::size_t>((depth - w.startDepth) / kStep);
+    if (at >= records->size())
+        return 0;
+    std::vector<RECORD> added(static_cast<std::size_t>(count), InsertedCopyOf(records->back()));
+    RenumberDepthRecords(added, depth);
+    records->insert(records->begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+    RenumberDepthRecords(std::span<RECORD>(*records).subspan(at), depth);
+    return ReplaceShiftedRecords(*records, depth, count * kStep);
+}
+
+int WellStore::DeleteDepthRecords(int32_t depth, int32_t count)
+{
+    LogWindow& w = win();
+    if (depth < w.startDepth + kMargin || depth > w.currentDepth - kStep || count <= 0)
+        return 0;
+    std::optional<std::vector<RECORD>> records = ReadWholeRecordFile(dvwPath);
+    if (!records)
+        return 0;
+    const auto at = static_cast<std::size_t>((depth - w.startDepth) / kStep);
+    // A block reaching past the last record would leave no tail to move up.
+    if (at + static_cast<std::size_t>(count) >= records->size()) {
+        ui::MessageBox("Depth out of Range", "Range Error");
+        return 0;
+    }
+    const int32_t firstTailDepth = (*records)[at + static_cast<std::size_t>(count)].depth;
+    records->erase(records->begin() + static_cast<std::ptrdiff_t>(at),
+                   records->begin() + static_cast<std::ptrdiff_t>(at + count));
+    RenumberDepthRecords(std::span<RECORD>(*records).subspan(at), firstTailDepth - count * kStep);
+    return ReplaceShiftedRecords(*records, depth, -count * kStep);
+}
+
+int WellStore::ReplaceShiftedRecords(const std::vector<RECORD>& records, int32_t depth,
+                                     int32_t feet)
+{
+    LogWindow& w = win();
+    recordFileBusy = true;
+    const sys::Result written = ReplaceRecordFile(dvwPath, std::span<const RECORD>(records));
+    recordFileBusy = false;
+    if (!written) {
+        ReportWriteFailure(dvwPath, written);
+        return 0;
+    }
+    w.currentDepth = records.back().depth;
+    if (w.drillingMode && w.driller && std::abs(feet) > kStep && w.driller->lagDepth > depth)
+        w.driller->RebuildLagTables(0);
+    const int32_t feetPerFoot = feet; // the per-foot files hold one record per foot
+    if (!dvxPath.empty() && FileExists(dvxPath)) {
+        const std::optional<int32_t> end =
+            feet > 0 ? InsertPerFootRecords<extRecord>(*this, dvxPath, depth, feetPerFoot)
+                     : DeletePerFootRecords<extRecord>(*this, dvxPath, depth, -feetPerFoot);
+        if (end)
+            extEndDepth = *end;
+    }
+    if (!fitPath.empty() && FileExists(fitPath)) {
+        const std::optional<int32_t> end =
+            feet > 0 ? InsertPerFootRecords<FITRECORD>(*this, fitPath, depth, feetPerFoot)
+                     : DeletePerFootRecords<FITRECORD>(*this, fitPath, depth, -feetPerFoot);
+        if (end)
+            fitEndDepth = *end;
+    }
+    ShiftDepthCompanions(feet, depth);
+    w.renderPending = true;
+    w.InvalidateWindow(true);
+    return 1;
+}
+
+int WellStore::CheckFileDepths(const std::function<void(const std::string&)>& status)
+{
+    const std::optional<std::vector<RECORD>> records = ReadWholeRecordFile(dvwPath);
+    if (!records)
+        return 0;
+    for (std::size_t i = 1; i < records->size(); ++i) {
+        const int32_t previous = (*records)[i - 1].depth;
+        if ((*records)[i].depth != previous + kStep) {
+            ui::MessageBox(FormatText("File error corrected at %d ", previous), "File Error");
+            LoadAndRepairDepthFile();
+            return 0;
+        }
+        status(FormatText("Checking file at %d ", (*records)[i].depth));
+    }
+    status("No Errors Found");
+    return 1;
+}

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "app/commands/CommandIds.h"
+#include "app/dialogs/InsertDelete.h"
+#include "platform/ui/ScriptedDialogHost.h"
+#include "platform/ui/ScriptedMessageHost.h"
+#include "support/TempWellFolder.h"
+#include "wellfile/records/RECORD.h"
+
+namespace {
+
+// A well of depths 3000..6000 run through the Insert Delete dialog.
+class InsertDeleteDialogTest : public ::testing::Test {
+protected:
+    InsertDeleteDialogTest()
+    {
+        window.dataFolder = folder.Path();
+        window.BeginWellFileName(folder.File("well.dvw"));
+        std::vector<RECORD> records;
+        for (int32_t depth = 3000; depth <= 6000; depth += 2) {
+            RECORD record;
+            record.depth = depth;
+            records.push_back(record);
+        }
+        folder.WriteRecords<RECORD>("well.dvw", records);
+        window.startDepth = 3000;
+        window.currentDepth = 6000;
+    }
+
+    // Chooses an operation, enters depth and count and leaves the count edit.
+    static void Enter(ui::Dialog& d, int radio, const char* depth, const char* count)
+    {
+        d.Press(radio);
+        d.SetText(InsertDelete::kDepthEdit, depth);
+        d.SetText(InsertDelete::kCountEdit, count);
+        d.Leave(InsertDelete::kCountEdit);
+    }
+
+    std::size_t RecordCount() const { return folder.ReadRecords<RECORD>("well.dvw").size(); }
+
+    TempWellFolder folder;
+    ui::ScriptedMessageHost messages;
+    ui::ScriptedDialogHost dialogs;
+    LogWindow window;
+};
+
+TEST_F(InsertDeleteDialogTest, InsertAtAnOddDepthStartsOneStepBelowIt)
+{
+    std::string status;
+    bool continueEnabled = false;
+    dialogs.Script([&](ui::Dialog& d) {
+        Enter(d, InsertDelete::kInsertRadio, "5001", "3");
+        status = d.GetText(InsertDelete::kStatus);
+        continueEnabled = d.IsEnabled(InsertDelete::kContinue);
+        d.Press(InsertDelete::kContinue);
+        EXPECT_EQ(d.GetText(InsertDelete::kStatus), "Insert Done");
+        EXPECT_EQ(d.GetText(InsertDelete::kDepthEdit), "");
+        EXPECT_TRUE(window.commandDialogOpen);
+        d.Press(ui::IDOK);
+    });
+    window.CmInsertDeleteRecords();
+
+    EXPECT_TRUE(continueEnabled);
+    EXPECT_EQ(status, " Inserting 3 records at 5002, click continue to proceed, or cancel to "
+                      "return unchanged ");
+    EXPECT_EQ(RecordCount(), 1501u + 3);
+    EXPECT_EQ(folder.ReadRecords<RECORD>("well.dvw")[1001].depth, 5002);
+    EXPECT_FALSE(window.commandDialogOpen);
+}
+
+struct EntryCase {
+    const char* depth;
+    const char* count;
+    const char* box;
+    const char* caption;
+};
+
+const EntryCase kEntryCases[] = {
+    {"5000", "0", "Number of records must be greater than 0and less than 100. If more records "
+                  "needed,please call Drevano Support",
+     "Invalid Entry"},
+    {"5000", "100", "Number of records must be greater than 0and less than 100. If more records "
+                    "needed,please call Drevano Support",
+     "Invalid Entry"},
+    {"5992", "3", "Depth out of Range", "Range Error"},
+    {"3008", "3", "Depth out of Range", "Range Error"},
+};
+
+TEST_F(InsertDeleteDialogTest, EntriesOutOfRangeAreRefusedAndNothingIsWritten)
+{
+    for (const EntryCase& c : kEntryCases) {
+        messages.Clear();
+        bool continueEnabled = true;
+        dialogs.Script([&](ui::Dialog& d) {
+            Enter(d, InsertDelete::kDeleteRadio, c.depth, c.count);
+            continueEnabled = d.IsEnabled(InsertDelete::kContinue);
+            d.Press(ui::IDCANCEL);
+        });
+        window.CmInsertDeleteRecords();
+        ASSERT_EQ(messages.Boxes().size(), 1u) << c.depth << " " << c.count;
+        EXPECT_EQ(messages.Boxes()[0].text, c.box);
+        EXPECT_EQ(messages.Boxes()[0].caption, c.caption);
+        EXPECT_FALSE(continueEnabled);
+        EXPECT_EQ(RecordCount(), 1501u);
+    }
+}
+
+TEST_F(InsertDeleteDialogTest, CheckCommandOffersOnlyTheCheck)
+{
+    std::string caption;
+    bool insertEnabled = true;
+    dialogs.Script([&](ui::Dialog& d) {
+        caption = d.Caption();
+        insertEnabled = d.IsEnabled(InsertDelete::kInsertRadio);
+        d.Press(InsertDelete::kCheckRadio);
+        d.Press(InsertDelete::kContinue);
+        EXPECT_EQ(d.GetText(InsertDelete::kStatus), "No Errors Found");
+        d.Press(ui::IDOK);
+    });
+    window.CmCheckFileDepths();
+    EXPECT_EQ(caption, "Check File Depths");
+    EXPECT_FALSE(insertEnabled);
+}
+
+TEST_F(InsertDeleteDialogTest, DrillingModeJournalsOpenAndClose)
+{
+    window.drillingMode = true;
+    window.wellFileOpen = true;
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+    window.CmInsertDeleteRecords();
+    const std::string journal = folder.ReadBytes("dvdata.txt");
+    EXPECT_NE(journal.find("OPEN INSERT/DELETE AT  6000  "), std::string::npos);
+    EXPECT_NE(journal.find("CLOSE INSERT/DELETE  AT  6000  "), std::string::npos);
+}
+
+} // namespace

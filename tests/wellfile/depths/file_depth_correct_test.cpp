@@ -1,0 +1,121 @@
+#include "DepthShiftFixture.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+class CorrectFileDepthTest : public DepthShiftTest {};
+
+TEST_F(CorrectFileDepthTest, TheSameDepthReturnsAtOnceAndWritesNothing)
+{
+    MakeWell(5000);
+    const std::string before = folder.ReadBytes("well.dvw");
+    EXPECT_EQ(window.CorrectFileDepth(5000, false), 1);
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+}
+
+TEST_F(CorrectFileDepthTest, OneFootShallowerToAnEvenDepthOnlyMovesTheCurrentDepth)
+{
+    MakeWell(5000);
+    window.currentDepth = 5001;
+    const std::string before = folder.ReadBytes("well.dvw");
+    messages.Answer(ui::IDOK);
+    EXPECT_EQ(window.CorrectFileDepth(5000, false), 1);
+    EXPECT_EQ(window.currentDepth, 5000);
+    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+}
+
+TEST_F(CorrectFileDepthTest, OneFootShallowerToAnOddDepthCutsTheLastRecord)
+{
+    MakeWell(5000);
+    const std::size_t before = folder.ReadBytes("well.dvw").size();
+    EXPECT_EQ(window.CorrectFileDepth(4999, false), 1);
+    EXPECT_EQ(folder.ReadBytes("well.dvw").size(), before - sizeof(RECORD));
+    EXPECT_EQ(window.currentDepth, 4999);
+    EXPECT_EQ(WellRecords().back().depth, 4998);
+    // The per-foot files stop one foot short of the main file: 4999 is their last foot already.
+    EXPECT_EQ(Depths<extRecord>("well.dvx").back(), 4999);
+    EXPECT_EQ(Depths<FITRECORD>("well.fit").back(), 4999);
+}
+
+TEST_F(CorrectFileDepthTest, CancelledCutChangesNothing)
+{
+    MakeWell(5000);
+    const std::string before = folder.ReadBytes("well.dvw");
+    messages.Answer(ui::IDOK);     // "Changing depth from ..."
+    messages.Answer(ui::IDCANCEL); // "You will permenantly lose ..."
+    EXPECT_EQ(window.CorrectFileDepth(4980, false), 0);
+    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+    EXPECT_EQ(window.currentDepth, 5000);
+    EXPECT_THAT(messages.Boxes().at(1).text, HasSubstr("You will permenantly lose the data below 4980"));
+}
+
+TEST_F(CorrectFileDepthTest, UnattendedThirtyFeetDeeperAppendsTenFeetOfBlankCopies)
+{
+    std::vector<RECORD> records = MakeRecords(kStart, 5000);
+    records.back().drillRateTwoFoot = 2.5f;
+    WriteWell(records);
+    folder.WriteRecords<extRecord>("well.dvx", PerFoot<extRecord>(kStart, 4999));
+    window.recordsExtendedData = true;
+    window.firstPaintPending = false;
+
+    EXPECT_EQ(window.CorrectFileDepth(5030, true), 1);
+
+    EXPECT_TRUE(messages.Boxes().empty());
+    const std::vector<RECORD> after = WellRecords();
+    ASSERT_EQ(after.size(), records.size() + 5);
+    EXPECT_EQ(window.currentDepth, 5010);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const RECORD& added = after[records.size() + i];
+        EXPECT_EQ(added.depth, 5002 + 2 * static_cast<int32_t>(i));
+        EXPECT_EQ(added.drillRateEvenFoot, 2.5f);
+        EXPECT_EQ(added.drillRateOddFoot, 2.5f);
+        EXPECT_EQ(added.drillRateTwoFoot, 2.5f);
+        EXPECT_EQ(FixedText(added.lithology), "100bl");
+        EXPECT_EQ(added.mudWeightOut, -1.0f);
+        EXPECT_EQ(added.mudWeightIn, -1.0f);
+        EXPECT_EQ(added.accessoryIndex, -1);
+        EXPECT_EQ(added.totalGas, 0.0f);
+        EXPECT_EQ(FixedText(added.note), "");
+    }
+    EXPECT_GE(Depths<extRecord>("well.dvx").back(), 5009);
+}
+
+TEST_F(CorrectFileDepthTest, RefusalsAnswerZero)
+{
+    MakeWell(5000);
+    window.depthCorrectionRunning = true;
+    EXPECT_EQ(window.CorrectFileDepth(5010, true), 0);
+    window.depthCorrectionRunning = false;
+    EXPECT_EQ(window.CorrectFileDepth(kStart + 40, true), 0);
+    window.noteDragActive = true;
+    EXPECT_EQ(window.CorrectFileDepth(5010, true), 0);
+    EXPECT_EQ(messages.Beeps(), 1);
+}
+
+TEST_F(CorrectFileDepthTest, AskedCorrectionsRefuseShallowerDepthsOutsideDrilling)
+{
+    MakeWell(5000);
+    Answer("4990");
+    Answer("");
+    EXPECT_EQ(window.CorrectFileDepth(0, false), 0);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, "Correction must be deeper\n than current depth");
+}
+
+TEST_F(CorrectFileDepthTest, DrillingCorrectionsAreJournalled)
+{
+    MakeWell(5000);
+    window.drillingMode = true;
+    window.CorrectFileDepth(5020, true);
+    const std::string journal = folder.ReadBytes("dvdata.txt");
+    // Drilling-mode journal lines are upper case.
+    EXPECT_THAT(journal, HasSubstr("UNMANNED DEPTH CORRECTION AT  5000  "));
+    EXPECT_THAT(journal, HasSubstr("CLOSE UNMANNED DEPTH CORRECTION AT  5010  "));
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+} // namespace
