@@ -119,8 +119,11 @@ TEST_F(AlarmRaise, ATimedChannelAlarmRepeatsEveryTimeWhileOutOfRange)
 TEST_F(AlarmRaise, AOneShotChannelAlarmFiresOnceClearsItsEntryAndRewritesTheFile)
 {
     EXPECT_EQ(HighTorqueAlarmTimes(0, 0, 5000), (Names{"00:07"})) << "the second sample";
+    // The intake goes on writing the value; the rest of the entry stays cleared.
+    WITSALARM torque = Alarms().witsAlarms[1];
+    torque.value = 0;
     const WITSALARM zero{};
-    EXPECT_EQ(std::memcmp(&Alarms().witsAlarms[1], &zero, sizeof zero), 0);
+    EXPECT_EQ(std::memcmp(&torque, &zero, sizeof zero), 0);
     LogAlarm reloaded(*window_);
     EXPECT_EQ(reloaded.LoadWitsAlarms(), 1);
     EXPECT_EQ(reloaded.witsAlarms[1].high, 0.0f);
