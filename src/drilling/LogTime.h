@@ -24,6 +24,7 @@ public:
     int32_t circulatingSeconds = 0;       // circulated off bottom while the lag is behind the bit
     int32_t offBottomSeconds = 0;         // off bottom within the current foot
     int32_t carriedOffBottomSeconds = 0;  // of earlier stops within the same foot
+    int32_t lowGasSeconds = 0;            // the gas has stayed below the low-gas limit
 
     // The clock's update every drilling tick.
     void Tick(bool offBottom);

@@ -78,8 +78,10 @@ void Driller::CompleteDepthStep()
     }
     if (toolbar)
         toolbar->Refresh(clock.offBottom, clock.circulating);
-    if (alarms)
-        alarms->depthAlarmFlag = alarms->alarmDepth >= 1 && depth >= alarms->alarmDepth;
+    if (alarms) {
+        const int32_t alarmDepth = alarms->settings.alarmDepth;
+        alarms->SetCondition(LogAlarm::kDepth, alarmDepth >= 1 && depth >= alarmDepth);
+    }
     completionGuard = false;
 }
 

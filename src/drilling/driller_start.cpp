@@ -51,9 +51,9 @@ int Driller::Init(const WELLSETTINGS& settings)
     LogWindow& w = win();
     rigClock = std::make_unique<LogTime>(w, 0.0f);
     if (!alarms)
-        alarms = std::make_unique<LogAlarm>();
-    alarms->LoadSettings(w);
-    alarms->LoadWitsAlarms(w);
+        alarms = std::make_unique<LogAlarm>(w);
+    alarms->LoadSettings();
+    alarms->LoadWitsAlarms();
     if (!w.LoadLagTable(lagData))
         lagData = LAGTABLE{};
     LoadLastRecords();

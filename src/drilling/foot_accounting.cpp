@@ -69,14 +69,15 @@ void Driller::AccumulateFoot()
         runningLagTime = clock.lagTime;
     }
 
-    if (alarms && alarms->drillingBreakMinutes > 0 && alarms->drillingBreakFeet > 0) {
-        if (minutes >= alarms->drillingBreakMinutes) {
-            alarms->drillingBreakCount = 0;
-            alarms->drillingBreakFlag = false;
-        } else {
-            ++alarms->drillingBreakCount;
-        }
-        alarms->drillingBreakFlag = alarms->drillingBreakCount >= alarms->drillingBreakFeet;
+    if (!alarms)
+        return;
+    ALARMCFG& breakAlarm = alarms->settings;
+    const float breakMinutes = breakAlarm.drillingBreakMinutes;
+    const int32_t breakFeet = breakAlarm.drillingBreakFeet;
+    if (breakMinutes > 0 && breakFeet > 0) {
+        const int32_t count = minutes >= breakMinutes ? 0 : breakAlarm.drillingBreakCount + 1;
+        breakAlarm.drillingBreakCount = count;
+        alarms->SetCondition(LogAlarm::kDrillingBreak, count >= breakFeet);
     }
 }
 

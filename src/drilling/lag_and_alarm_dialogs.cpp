@@ -1,7 +1,6 @@
 // Services of drilling mode that the main window's commands call before it is built.
 #include "drilling/Driller.h"
 #include "drilling/LagCalcDlg.h"
-#include "drilling/LogAlarm.h"
 #include "platform/ui/StandardIds.h"
 
 LagCalcDlg::LagCalcDlg(LogWindow&, int)
@@ -13,11 +12,6 @@ int LagCalcDlg::Execute()
 {
     // Not yet built: runs the lag calculator.
     return ui::IDCANCEL;
-}
-
-void LogAlarm::RunSetupDialog(LogWindow&)
-{
-    // Not yet built: runs the alarm setup dialog.
 }
 
 void Driller::RebuildLagTables(int)

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr gfx::Color kDrillingBoxColour = gfx::Rgb(0, 255, 0);
-constexpr int kOnOffBottomAlarm = 11;
 constexpr int kOnBottomSound = 2;
 
 } // namespace
@@ -28,8 +27,8 @@ void LogTime::SetOnBottom()
         StopCirculating();
     offBottom = false;
     LogWindow& w = owner_;
-    if (w.driller && w.driller->alarms && w.driller->alarms->onOffBottomAlarm)
-        w.driller->alarms->Raise(w, kOnOffBottomAlarm, kOnBottomSound, {});
+    if (w.driller && w.driller->alarms && w.driller->alarms->OnOffBottomSounds())
+        w.driller->alarms->Raise(LogAlarm::kOnOffBottom, kOnBottomSound, {});
     const int32_t centre = w.halfLogWidth;
     const int32_t cw = w.charWidth;
     w.DrawOnClient([&](gfx::Canvas& dc) {

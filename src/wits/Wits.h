@@ -9,6 +9,8 @@ public:
     void Tick();
     // Stops the link: timer 4, the connection and its threads; the owner then deletes it.
     void Close();
+    // Takes up the alarm manager's records again after the alarm setup has changed them.
+    void RefreshAlarmLink();
 
     bool newData = false;                 // a block arrived since the last completed foot
     float footMaximumTorque = 0;          // the highest torque of the foot being drilled
