@@ -17,11 +17,6 @@ void LogPainter::DrawRealTimeGammaCurve(gfx::Canvas&, const RECORD*, int32_t, in
     // Not yet built: draws the real-time gamma curve.
 }
 
-void LogPainter::DrawGasCurves(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)
-{
-    // Not yet built: draws the gas curves of the alternative gas layout as whole curves.
-}
-
 void LogPainter::DrawPorosityTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
 {
     // Not yet built: draws the porosity column of the show tracks.
@@ -39,12 +34,6 @@ void LogPainter::DrawFluorescenceTrackCoarse(gfx::Canvas&, const RECORD*, int32_
     // Not yet built: draws the fluorescence column of the compressed logs from each row's records.
 }
 
-void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t,
-                                              int32_t)
-{
-    // Not yet built: draws the flare and air-pressure track of the compressed logs.
-}
-
 void LogPainter::DrawCutTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int, int)
 {
     // Not yet built: draws the cut column of the show tracks.
@@ -53,12 +42,6 @@ void LogPainter::DrawCutTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int
 void LogPainter::DrawHdCaTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t)
 {
     // Not yet built: draws the hardness and calcimetry column.
-}
-
-void LogPainter::DrawFlareTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int32_t,
-                                int32_t, float, int)
-{
-    // Not yet built: draws the flare and air-pressure track.
 }
 
 void LogPainter::DrawWobCurve(gfx::Canvas&, const extRecord*, int32_t, int32_t, int32_t, int)
