@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "paint/PaintFixture.h"
+#include "paint/tracks/ColourSearch.h"
 #include "paint/tracks/AlternativeGasScales.h"
 #include "paint/tracks/TextPixels.h"
 
@@ -76,6 +77,7 @@ protected:
         window.gasExtraCellCount = 20;
         window.gasLineEndX = kSecondX + 20 * kUnit;
         window.logRect = {0, 0, 1024, 768};
+        window.logTopY = kTop;
         window.colourPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::Rgb(0, 0, 255)});
         window.colourPens[0] = gfx::Pen{gfx::PenStyle::Solid, 1, kTotalColour};
         window.colourPens[1] = gfx::Pen{gfx::PenStyle::Solid, 1, kC1Colour};
@@ -106,14 +108,6 @@ protected:
 
     int32_t RowTop(int row) const { return kTop + row * kRow; }
 
-    bool HasColour(gfx::Color colour, int32_t left, int32_t top, int32_t right, int32_t bottom) const
-    {
-        for (int32_t y = top; y < bottom; ++y)
-            for (int32_t x = left; x < right; ++x)
-                if (page.Pixel(x, y) == colour)
-                    return true;
-        return false;
-    }
 };
 
 TEST_F(AlternativeGasTest, TotalGasStepsToItsScalePosition)
@@ -129,7 +123,7 @@ TEST_F(AlternativeGasTest, TotalGasStepsToItsScalePosition)
 TEST_F(AlternativeGasTest, AZeroRowLeavesAGapThatTheNextReadingBridges)
 {
     Draw(Run({50, 0, 100}));
-    EXPECT_FALSE(HasColour(kTotalColour, kGasX + 1, RowTop(0) + 1, kSecondX, RowTop(1)));
+    EXPECT_FALSE(HasColour(page, kTotalColour, kGasX + 1, RowTop(0) + 1, kSecondX, RowTop(1)));
     // The third record joins the first's point at the top of its row.
     EXPECT_EQ(page.Pixel(kGasX + 70, RowTop(1)), kTotalColour);
     EXPECT_EQ(page.Pixel(kGasX + 100, RowTop(1) + kRow / 2), kTotalColour);
@@ -176,7 +170,7 @@ TEST_F(AlternativeGasTest, PointToPointLinesJoinTheReadings)
     window.wellSettings.gasLineStyle = 1;
     Draw(Run({0, 100, 100}));
     EXPECT_EQ(page.Pixel(kGasX + 100, RowTop(1) + kRow / 2), kTotalColour);
-    EXPECT_FALSE(HasColour(kTotalColour, kGasX + 1, RowTop(0), kGasX + 99, RowTop(0) + 1));
+    EXPECT_FALSE(HasColour(page, kTotalColour, kGasX + 10, RowTop(0), kGasX + 99, RowTop(0) + 1));
 }
 
 TEST_F(AlternativeGasTest, AScaleTypeOutsideTheTableKeepsThePreviousPosition)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "paint/PaintFixture.h"
+#include "paint/tracks/ColourSearch.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ protected:
         window.flareUnitWidth = kUnit;
     }
 
-    // Records of depths 200, 202, ... with one flare and air pressure, after the one before.
+    // Records of depths 220, 222, ... (no scale label falls among them) with one flare and air pressure, after the one before.
     static std::vector<RECORD> Run(int32_t count, uint16_t flare, uint16_t pressure)
     {
         std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
         for (std::size_t i = 0; i < records.size(); ++i) {
-            records[i].depth = 198 + 2 * static_cast<int32_t>(i);
+            records[i].depth = 218 + 2 * static_cast<int32_t>(i);
             records[i].flareLength = flare;
             records[i].airPressure = pressure;
         }
@@ -52,14 +53,6 @@ protected:
         window.DrawFlareAndAirPressureTrack(dc, &records[1], rows, kRow, kTop);
     }
 
-    bool HasColour(gfx::Color colour, int32_t left, int32_t top, int32_t right, int32_t bottom) const
-    {
-        for (int32_t y = top; y < bottom; ++y)
-            for (int32_t x = left; x < right; ++x)
-                if (page.Pixel(x, y) == colour)
-                    return true;
-        return false;
-    }
 };
 
 TEST_F(FlareTrackTest, AFlarePastFullScaleStopsAtTheTracksRightEdge)
@@ -83,15 +76,15 @@ TEST_F(FlareTrackTest, TheAreaDarkensTheGridBeneathIt)
 TEST_F(FlareTrackTest, APageOfZeroFlaresDrawsNoArea)
 {
     DrawFlareTrack(Run(10, 0, 0), 8);
-    EXPECT_FALSE(HasColour(kFlareColour, 0, 0, 1024, 768));
+    EXPECT_FALSE(HasColour(page, kFlareColour, 0, 0, 1024, 768));
 }
 
 TEST_F(FlareTrackTest, TheWalkEndsAtTheCurrentDepth)
 {
-    window.currentDepth = 206;
+    window.currentDepth = 226;
     DrawFlareTrack(Run(10, 50, 0), 8);
     EXPECT_EQ(page.Pixel(kLeft + 50, kTop + kRow), kFlareColour);
-    EXPECT_FALSE(HasColour(kFlareColour, kLeft, kTop + 5 * kRow, kLeft + 10 * kUnit, 768));
+    EXPECT_FALSE(HasColour(page, kFlareColour, kLeft, kTop + 5 * kRow, kLeft + 10 * kUnit, 768));
 }
 
 TEST_F(FlareTrackTest, TheCompressedTrackPlotsEveryRecord)
@@ -108,7 +101,7 @@ TEST_F(FlareTrackTest, SixtyFeetOnThePressureTrackDrawsTheLineAndATenFootWedge)
     DrawPressureTrack(Run(40, 60, 0), 6);
     const int32_t y = kTop + 2 * kRow + kRow / 2;
     // The flare line at the flare half's right edge, the wedge 10 ft (20 px) from the left.
-    EXPECT_TRUE(HasColour(kFlareColour, kLeft + 10 * kUnit - 1, y, kLeft + 10 * kUnit + 2, y + 1));
+    EXPECT_TRUE(HasColour(page, kFlareColour, kLeft + 10 * kUnit - 1, y, kLeft + 10 * kUnit + 2, y + 1));
     EXPECT_EQ(page.Pixel(kLeft + 10, y), kFlareColour);
     EXPECT_EQ(page.Pixel(kLeft + 30, y), gfx::kWhite);
 }
@@ -123,7 +116,7 @@ TEST_F(FlareTrackTest, PressureRunsFromFiveHundredAtTheLeftToZeroAtTheRight)
     page.Fill(gfx::kWhite);
     DrawPressureTrack(Run(40, 0, 0), 6);
     EXPECT_EQ(page.Pixel(kLeft + 10 * kUnit, y), kPressureColour);
-    EXPECT_FALSE(HasColour(kFlareColour, kLeft + 3, kTop, kLeft + 10 * kUnit, kTop + 6 * kRow));
+    EXPECT_FALSE(HasColour(page, kFlareColour, kLeft + 3, kTop, kLeft + 10 * kUnit, kTop + 6 * kRow));
 }
 
 TEST_F(FlareTrackTest, DragSegmentsJoinARecordToTheNext)
@@ -136,8 +129,8 @@ TEST_F(FlareTrackTest, DragSegmentsJoinARecordToTheNext)
     gfx::Canvas dc(page);
     window.DrawFlareDragSegment(dc, &records[1], kRow, kTop);
     window.DrawAirPressureDragSegment(dc, &records[1], kRow, kTop + 2 * kRow);
-    EXPECT_TRUE(HasColour(kFlareColour, kLeft + 49, kTop + 5, kLeft + 52, kTop + 6));
-    EXPECT_TRUE(HasColour(kPressureColour, kLeft + 49, kTop + 2 * kRow + 5, kLeft + 52,
+    EXPECT_TRUE(HasColour(page, kFlareColour, kLeft + 49, kTop + 5, kLeft + 52, kTop + 6));
+    EXPECT_TRUE(HasColour(page, kPressureColour, kLeft + 49, kTop + 2 * kRow + 5, kLeft + 52,
                           kTop + 2 * kRow + 6));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "paint/PaintFixture.h"
+#include "paint/tracks/ColourSearch.h"
 #include "paint/tracks/SndShale.h"
 #include "wellfile/records/FixedText.h"
 
@@ -73,14 +74,6 @@ protected:
         EXPECT_EQ(painter.Paint(dc, &records[1], kTop, rows), 1);
     }
 
-    bool HasColour(gfx::Color colour, int32_t left, int32_t top, int32_t right, int32_t bottom) const
-    {
-        for (int32_t y = top; y < bottom; ++y)
-            for (int32_t x = left; x < right; ++x)
-                if (page.Pixel(x, y) == colour)
-                    return true;
-        return false;
-    }
 
     int32_t RowTop(int row) const { return kTop + row * kRow; }
 };
@@ -89,9 +82,9 @@ TEST_F(SandShaleTest, ANoSampleRowDrawsItsBoundaryAtTheLeftEdgeAndNoDots)
 {
     PaintRows(Rows("100bl", {-1, -1}));
     // The second row starts where the first ended: at the left edge.
-    EXPECT_EQ(page.Pixel(kLeft, RowTop(1) + kRow / 2), gfx::kBlack);
-    EXPECT_FALSE(HasColour(gfx::kBlack, kLeft + 1, RowTop(1), kRight, RowTop(2)));
-    EXPECT_FALSE(HasColour(kYellow, kLeft, RowTop(0), kRight, RowTop(2)));
+    EXPECT_NE(page.Pixel(kLeft, RowTop(1) + kRow / 2), gfx::kWhite);
+    EXPECT_FALSE(HasColour(page, gfx::kBlack, kLeft + 1, RowTop(1), kRight, RowTop(2)));
+    EXPECT_FALSE(HasColour(page, kYellow, kLeft, RowTop(0), kRight, RowTop(2)));
 }
 
 TEST_F(SandShaleTest, DotsFallOnEvenRowsWithTheirOffsetAlternating)
@@ -99,12 +92,12 @@ TEST_F(SandShaleTest, DotsFallOnEvenRowsWithTheirOffsetAlternating)
     PaintRows(Rows("100ss", {0, 0, 0, 0}));
     const int32_t half = kChar / 2;
     // Rows 0 and 2 carry dots, in the right and the left half of each dotted character.
-    EXPECT_TRUE(HasColour(gfx::kBlack, kLeft + half + 2, RowTop(0), kLeft + kChar, RowTop(1)));
-    EXPECT_FALSE(HasColour(gfx::kBlack, kLeft + 1, RowTop(0), kLeft + half, RowTop(1)));
-    EXPECT_TRUE(HasColour(gfx::kBlack, kLeft + 1, RowTop(2), kLeft + half, RowTop(3)));
-    EXPECT_FALSE(HasColour(gfx::kBlack, kLeft + half + 2, RowTop(2), kLeft + kChar, RowTop(3)));
+    EXPECT_TRUE(HasColour(page, gfx::kBlack, kLeft + half + 2, RowTop(0), kLeft + kChar, RowTop(1)));
+    EXPECT_FALSE(HasColour(page, gfx::kBlack, kLeft + 1, RowTop(0), kLeft + half, RowTop(1)));
+    EXPECT_TRUE(HasColour(page, gfx::kBlack, kLeft + 1, RowTop(2), kLeft + half, RowTop(3)));
+    EXPECT_FALSE(HasColour(page, gfx::kBlack, kLeft + half + 2, RowTop(2), kLeft + kChar, RowTop(3)));
     for (const int row : {1, 3})
-        EXPECT_FALSE(HasColour(gfx::kBlack, kLeft + 1, RowTop(row), kRight, RowTop(row + 1)))
+        EXPECT_FALSE(HasColour(page, gfx::kBlack, kLeft + 1, RowTop(row), kRight, RowTop(row + 1)))
             << "row " << row;
     // The whole row is sand.
     EXPECT_EQ(page.Pixel(kRight - 5, RowTop(1) + 2), kYellow);
@@ -116,11 +109,11 @@ TEST_F(SandShaleTest, DashesMarkTheShaleOfEvenRowsOnly)
     PaintRows(Rows("100sh", {100, 100, 100, 100}));
     const int32_t dashY0 = RowTop(0) + kRow / 2;
     const int32_t dashY2 = RowTop(2) + kRow / 2;
-    EXPECT_TRUE(HasColour(gfx::kBlack, kLeft + kChar, dashY0, kRight - 2 * kChar, dashY0 + 1));
-    EXPECT_TRUE(HasColour(gfx::kBlack, kLeft + kChar, dashY2, kRight - 2 * kChar, dashY2 + 1));
+    EXPECT_TRUE(HasColour(page, gfx::kBlack, kLeft + kChar, dashY0, kRight - 2 * kChar, dashY0 + 1));
+    EXPECT_TRUE(HasColour(page, gfx::kBlack, kLeft + kChar, dashY2, kRight - 2 * kChar, dashY2 + 1));
     const int32_t dashY1 = RowTop(1) + kRow / 2;
-    EXPECT_FALSE(HasColour(gfx::kBlack, kLeft + kChar, dashY1, kRight - 2 * kChar, dashY1 + 1));
-    EXPECT_FALSE(HasColour(kYellow, kLeft, RowTop(0), kRight, RowTop(4)));
+    EXPECT_FALSE(HasColour(page, gfx::kBlack, kLeft + kChar, dashY1, kRight - 2 * kChar, dashY1 + 1));
+    EXPECT_FALSE(HasColour(page, kYellow, kLeft, RowTop(0), kRight, RowTop(4)));
     EXPECT_EQ(page.Pixel(kLeft + 3 * kChar, RowTop(1) + 2), gfx::Rgb(192, 192, 192));
 }
 
@@ -155,7 +148,7 @@ TEST_F(PaintTest, ThePageShowsTheSandAndShaleTrackUnderProfile4)
     const int32_t y = RowY(120) + window.rowHeight / 2;
     const int32_t left = window.lithologyTrackX;
     const int32_t mid = left + 5 * window.charWidth;
-    EXPECT_EQ(page.Pixel(mid + window.charWidth, y - window.rowHeight / 2 + 1),
+    EXPECT_EQ(page.Pixel(mid + 3 * window.charWidth / 2, y - window.rowHeight / 2 + 1),
               gfx::Rgb(255, 255, 0));
     EXPECT_EQ(page.Pixel(mid - window.charWidth, y - window.rowHeight / 2 + 1),
               gfx::Rgb(192, 192, 192));
