@@ -150,6 +150,8 @@ public:
     void BuildGridBitmaps();
     GRIDBITMAPS grids;
     int32_t flareTrackX = 0;              // set by the flare track painter; the grid reads it
+    int32_t printFlareTrackX = 0;         // the flare and air-pressure track on paper
+    int32_t printFlareUnitWidth = 0;
 
     // ---- Inputs of the layout.
     // Live track switches of the current display scheme, indexed by switch number.
@@ -169,6 +171,7 @@ public:
     bool altSurveyPosition = false;       // "Use Alternate Survey Position"
     bool customTracksOn = false;          // "Enable Custom Tracks"
     bool alternativeGasLayout = false;    // the gas area split into two 20-column tracks
+    bool gasGridVariant = false;          // the gas grid variant option
     bool gasLogScale = false;             // "Logarithmic Gas Scales"
     bool gasLinearScales = false;         // "Linear Gas Scales"
     // Kept by the custom track layout when it loads.
@@ -293,6 +296,8 @@ public:
     int DrawPrintedElogGrid(gfx::Canvas& dc, int32_t h, int32_t y, int32_t rows);
     // x of each gas curve at the bottom of the last row drawn; a page's first row ignores them.
     std::array<int32_t, kGasCurveCount> gasCurveEnds{};
+    // The alternative layout's second copy, which its painter restores from when asked.
+    std::array<int32_t, kGasCurveCount> gasCurveEndsKept{};
     std::array<int32_t, kGasCurveCount> compositionCurveEnds{};
     bool singleTestFactor = false;        // one C1 test factor converts every gas in percent mode
     bool ppmRangeLog = false;             // the logarithmic gas scale runs 10 .. 1,000,000
@@ -346,6 +351,28 @@ public:
     bool porTrackOn = true;               // the numeric porosity column is drawn
     void DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t lastRow, int32_t h,
                         int32_t y0, int32_t x, int32_t width, float unit, int form);
+    // The flare track of the compressed logs: one point per record over count records.
+    void DrawFlareTrackCoarse(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
+                              int32_t y0, int32_t x, int32_t width, float unit);
+    void WriteFlareScaleLabel(gfx::Canvas& dc, int32_t x, int32_t y);
+    // The printed flare and air-pressure track's grid and labels over rows rows.
+    void DrawFlarePressurePrintGrid(gfx::Canvas& dc, const RECORD* first, int32_t rows,
+                                    int32_t h, int32_t y0);
+    // One row's segment of the flare or the air-pressure curve, from record[0] at y to record[1]
+    // at y + h, while the flare entry drags values.
+    void DrawFlareDragSegment(gfx::Canvas& dc, const RECORD* record, int32_t h, int32_t y);
+    void DrawAirPressureDragSegment(gfx::Canvas& dc, const RECORD* record, int32_t h, int32_t y);
+    // The alternative gas layout's curves of site profile 136, its components as read.
+    void DrawGasCurvesRawComponents(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t y0,
+                                    int32_t rows, int form);
+    // Total gas and C1 .. IC5 of a coarse row: each the largest magnitude of the row's records,
+    // truncated; the group size.
+    int32_t GroupMaxGasValues(const RECORD* first, std::array<int32_t, 7>& values) const;
+    // Draws the wrapped (tenfold) display of the run of off-scale total-gas points that starts at
+    // index; the index where the run ends.
+    int32_t FillTotalGasWrap(gfx::Canvas& dc, std::span<const int32_t> wrappedX,
+                             std::span<const gfx::Point> points, std::vector<gfx::Point>& work,
+                             int32_t h, int32_t count, int32_t index);
     void DrawFormationTops(gfx::Canvas& dc, const RECORD* first, int32_t lastRow, int32_t h,
                            int32_t y0);
     void DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t count, int32_t h,

@@ -1,23 +1,6 @@
 // Track painters of later work that the page loop already calls in their place and order.
 #include "paint/LogPainter.h"
 
-void LogPainter::DrawGasCurves(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int)
-{
-    // Not yet built: draws the gas curves of the alternative gas layout as whole curves.
-}
-
-void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t,
-                                              int32_t)
-{
-    // Not yet built: draws the flare and air-pressure track of the compressed logs.
-}
-
-void LogPainter::DrawFlareTrack(gfx::Canvas&, const RECORD*, int32_t, int32_t, int32_t, int32_t,
-                                int32_t, float, int)
-{
-    // Not yet built: draws the flare and air-pressure track.
-}
-
 void LogPainter::DrawAccessoryColumn(gfx::Canvas&, int32_t, int32_t, const RECORD*)
 {
     // Not yet built: draws the lithology accessory symbols of the page.

@@ -193,7 +193,11 @@ TEST_F(GasLabels, OtherPaintersTakeThePiecewiseAndAlternativeLayouts)
     window.siteProfile = 1;
     window.alternativeGasLayout = true;
     Draw(2);
-    EXPECT_FALSE(Inked(0, 0, 1024, 768));
+    // The alternative layout's own labels take over: type 2 reads 100 at five gas units.
+    EXPECT_FALSE(Shows("50", kLeft + kW));
+    EXPECT_TRUE(Shows("100", window.gasTrackX + 5 * window.gasCellWidth,
+                      kY - static_cast<int32_t>(1.2 * kH),
+                      window.colourTable[colour_item::kTotalGas].colour));
     // The composition scale is its own whatever the layout.
     Draw(2, 1);
     EXPECT_TRUE(Shows("25", kDescriptionX + 6 * kCell));

@@ -1,0 +1,175 @@
+// The flare and air-pressure track of the compressed logs, and the single segments the flare
+// entry draws while values are dragged.
+#include <algorithm>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "paint/tracks/FlareScale.h"
+
+namespace {
+
+constexpr const char* kPrintFlareLabel = "<0   FLARE  50>";
+constexpr const char* kPrintPressureLabel = "<500       AP       0>";
+// The printed labels sit on the 51st row, at a fixed height of the page.
+constexpr int32_t kPrintLabelRow = 50;
+constexpr int32_t kPrintLabelY = 100;
+constexpr int32_t kFlarePenWidth = 2;
+constexpr int32_t kPrintGridLines = 2 * kFlareTrackUnits;
+
+// The track's edges and scales, on screen (both curves over ten units) or on paper (flare in
+// the left half, air pressure in the right half of twenty units).
+struct FlarePressureScale {
+    int32_t left = 0;
+    int32_t unit = 0;
+    int32_t pressureOrigin = 0;           // x of 0 psi; pressures grow leftward
+
+    explicit FlarePressureScale(const LogPainter& p)
+        : left(p.printing ? p.printFlareTrackX : p.flareTrackX),
+          unit(p.printing ? p.printFlareUnitWidth : p.flareUnitWidth),
+          pressureOrigin(left + (p.printing ? 2 : 1) * kFlareTrackUnits * unit)
+    {
+    }
+
+    int32_t FlareRight() const { return left + kFlareTrackUnits * unit; }
+    int32_t FlareX(int32_t flare) const
+    {
+        return std::min(PixelFromPosition(left + kFlareUnitsPerFoot * unit * flare), FlareRight());
+    }
+    // The part of a flare past full scale, from the left edge.
+    int32_t OverflowX(int32_t flare) const
+    {
+        return std::max(
+            PixelFromPosition(left + kFlareUnitsPerFoot * unit * (flare - kFlareFullScaleFeet)),
+            left);
+    }
+    int32_t PressureX(int32_t pressure) const
+    {
+        return pressureOrigin - PixelFromPosition(kAirPressureUnitsPerPsi * unit * pressure);
+    }
+};
+
+gfx::Pen FlarePen(const LogPainter& p, int32_t h)
+{
+    return gfx::Pen{gfx::PenStyle::Solid, p.printing ? std::max(h / 4, 1) : kFlarePenWidth,
+                    kFlareRed};
+}
+
+gfx::Pen PressurePen(const LogPainter& p)
+{
+    return p.printing ? p.printPens[LogPainter::kPrintRatePen]
+                      : p.colourPens[colour_item::kRates];
+}
+
+} // namespace
+
+void LogPainter::DrawFlarePressurePrintGrid(gfx::Canvas& dc, const RECORD* first, int32_t rows,
+                                            int32_t h, int32_t y0)
+{
+    const FlarePressureScale s(*this);
+    const int32_t bottom = y0 + rows * h;
+    for (int32_t j = 0; j <= kPrintGridLines; ++j) {
+        dc.SetPen(j % kFlareTrackUnits == 0 ? printPens[kPrintHeavyGridPen]
+                                            : printPens[kPrintGridPen]);
+        dc.MoveTo(s.left + j * s.unit, y0);
+        dc.LineTo(s.left + j * s.unit, bottom);
+    }
+    const bool coarse = win().scaleMode == 3 || win().scaleMode == 4;
+    const RECORD* record = first;
+    for (int32_t row = 0; row < rows; ++row) {
+        const int32_t depth = record->depth;
+        if (coarse || depth % 10 != 0)
+            dc.SetPen(printPens[kPrintGridPen]);
+        else
+            dc.SetPen(depth % 50 == 0 ? printPens[kPrintRatePen] : printPens[kPrintHeavyGridPen]);
+        const int32_t y = y0 + row * h;
+        dc.MoveTo(s.left, y);
+        dc.LineTo(s.left + kPrintGridLines * s.unit, y);
+        if (row == kPrintLabelRow) {
+            dc.SetBkMode(gfx::BkMode::Transparent);
+            dc.SetTextColor(printInColour ? kFlareRed : gfx::kBlack);
+            dc.TextOut(s.left, kPrintLabelY, kPrintFlareLabel);
+            dc.SetTextColor(gfx::kBlack);
+            dc.TextOut(s.left, kPrintLabelY + 3 * h / 2, kPrintPressureLabel);
+        }
+        record += coarse ? CoarseGroupSize(record) : 1;
+    }
+}
+
+void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas& dc, const RECORD* first, int32_t rows,
+                                              int32_t h, int32_t y0)
+{
+    const LogWindow& w = win();
+    const FlarePressureScale s(*this);
+    if (s.left == 0)
+        return;
+    if (printing)
+        first -= 1;
+    dc.Save();
+    if (printing) {
+        dc.SetFont(printDescriptionFont);
+        DrawFlarePressurePrintGrid(dc, first, rows, h, y0);
+    }
+
+    std::vector<gfx::Point> flare;
+    std::vector<gfx::Point> overflow;
+    std::vector<gfx::Point> pressure;
+    bool overflowPresent = false;
+    const RECORD* record = first;
+    int32_t y = y0;
+    for (int32_t row = 0; row <= rows; ++row, y += h) {
+        if (record->depth == w.currentDepth)
+            break;
+        int32_t groupSize = 1;
+        const int32_t pressureMax = FlareGroupMax(record, groupSize, true);
+        const int32_t flareMax = FlareGroupMax(record, groupSize, false);
+        pressure.push_back({s.PressureX(pressureMax), y});
+        flare.push_back({s.FlareX(flareMax), y});
+        overflow.push_back({s.OverflowX(flareMax), y});
+        overflowPresent = overflowPresent || flareMax > kFlareFullScaleFeet;
+        const int32_t markDepth = w.scaleMode == 4 ? record->depth - 2 : record->depth;
+        if (printing && markDepth % 100 == 0) {
+            dc.SetPen(printPens[kPrintRatePen]);
+            dc.MoveTo(s.left, y - h);
+            dc.LineTo(s.left + kPrintGridLines * s.unit, y - h);
+        }
+        record += groupSize;
+    }
+
+    dc.SetPen(FlarePen(*this, h));
+    dc.Polyline(flare);
+    if (overflowPresent) {
+        // The wedge past full scale reads from the left edge again.
+        overflow.front() = {s.left, y0};
+        overflow.push_back({s.left, overflow.back().y});
+        dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, kFlareRed});
+        dc.SetBrush(gfx::Brush::Solid(kFlareRed));
+        dc.Polygon(overflow);
+    }
+    dc.SetPen(PressurePen(*this));
+    dc.Polyline(pressure);
+    dc.Restore();
+}
+
+void LogPainter::DrawFlareDragSegment(gfx::Canvas& dc, const RECORD* record, int32_t h, int32_t y)
+{
+    const FlarePressureScale s(*this);
+    const auto x = [&](int32_t flare) {
+        return s.left + FlareOffset(kFlareUnitsPerFoot * s.unit, flare);
+    };
+    dc.Save();
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, kFlarePenWidth, kFlareRed});
+    dc.MoveTo(std::clamp(x(record[0].flareLength), s.left, s.FlareRight()), y);
+    dc.LineTo(x(record[1].flareLength), y + h);
+    dc.Restore();
+}
+
+void LogPainter::DrawAirPressureDragSegment(gfx::Canvas& dc, const RECORD* record, int32_t h,
+                                            int32_t y)
+{
+    const FlarePressureScale s(*this);
+    dc.Save();
+    dc.SetPen(colourPens[colour_item::kRates]);
+    dc.MoveTo(std::clamp(s.PressureX(record[0].airPressure), s.left, s.pressureOrigin), y);
+    dc.LineTo(s.PressureX(record[1].airPressure), y + h);
+    dc.Restore();
+}
