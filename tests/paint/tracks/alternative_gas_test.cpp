@@ -24,8 +24,9 @@ TEST_P(TotalGasScaleTest, PlacesTotalGasOnItsScale)
     const TotalGasCase& c = GetParam();
     const std::optional<double> offset = TotalGasOffset(c.type, c.totalGas, 10, c.tenfold);
     ASSERT_EQ(offset.has_value(), c.units.has_value());
-    if (c.units)
+    if (c.units) {
         EXPECT_DOUBLE_EQ(*offset, *c.units * 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
