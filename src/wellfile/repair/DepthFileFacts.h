@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 // The first 50 ft of a well (25 records) hold no accessories, gas peaks or drilling data that
@@ -26,4 +27,5 @@ struct DepthFileFacts {
     bool secondDescriptions = false;      // a text at +284 beyond the first 50 ft
     bool highC1TestFactor = false;        // a C1 test factor above 10 beyond the first 50 ft
     uint8_t gasMonitorOption = 0;         // record 0's per-well option
+    std::bitset<40> lithologyKindsPresent; // kinds 1..39 logged beyond the first 50 ft
 };

@@ -10,6 +10,7 @@
 struct RecordRepairRules {
     uint16_t siteProfile = 0;
     bool convertOldAccessories = false;   // the file was made by a version before 24.9.25
+    bool combineShales = false;           // the shale kinds count as shale in the kinds present
 };
 
 struct RecordRepairOutcome {

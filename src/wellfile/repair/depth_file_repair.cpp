@@ -124,6 +124,7 @@ int WellStore::LoadAndRepairDepthFile()
     RecordRepairRules rules;
     rules.siteProfile = w.siteProfile;
     rules.convertOldAccessories = NeedsAccessoryConversion(major, minor, patch, records[0]);
+    rules.combineShales = w.wellSettings.combineShalesInLas != 0;
 
     w.depthStep = 2;
     const RecordRepairOutcome outcome = RepairDepthRecords(records, rules);

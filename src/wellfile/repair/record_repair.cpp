@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "litho/LithologyPercents.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
 
@@ -153,8 +154,8 @@ bool HasIgneousCode(std::string_view lithology)
 
 class FactCollector {
 public:
-    explicit FactCollector(int32_t startDepth)
-        : shallowLimit_(SaturatedSum(startDepth, kShallowFeet))
+    FactCollector(int32_t startDepth, bool combineShales)
+        : shallowLimit_(SaturatedSum(startDepth, kShallowFeet)), combineShales_(combineShales)
     {
         gasDepth_ = shallowLimit_;
     }
@@ -191,6 +192,22 @@ public:
             facts_.secondDescriptions = true;
         if (deep && record.gasTestFactors[0] > 10)
             facts_.highC1TestFactor = true;
+        if (index > kShallowRecords)
+            MarkLithologyKinds(record);
+    }
+
+    // The kinds the record's lithology names, in kind order until its shares reach 100 %.
+    void MarkLithologyKinds(const RECORD& record)
+    {
+        const LithologyPercents shares = ParseLithologyPercents(record, {false, combineShales_});
+        int32_t total = 0;
+        for (std::size_t kind = 1; kind < facts_.lithologyKindsPresent.size() && total < 100;
+             ++kind) {
+            if (shares.percent[kind] <= 0)
+                continue;
+            facts_.lithologyKindsPresent.set(kind);
+            total += shares.percent[kind];
+        }
     }
 
     void SurveyAt(int32_t depth) { facts_.maxSurveyDepth = depth; }
@@ -210,6 +227,7 @@ public:
 
 private:
     int32_t shallowLimit_;
+    bool combineShales_;
     int32_t gasDepth_ = 0;
     int describedRecords_ = 0;
     DepthFileFacts facts_;
@@ -235,7 +253,7 @@ RecordRepairOutcome RepairDepthRecords(std::span<RECORD> records, const RecordRe
     if (first.fileFlagOrSandShale != 0 && first.fileFlagOrSandShale != 1)
         first.fileFlagOrSandShale = 0;
 
-    FactCollector collector(first.depth);
+    FactCollector collector(first.depth, rules.combineShales);
     bool shallowAccessorySeen = false;
     for (std::size_t n = 1; n < records.size(); ++n) {
         const auto i = static_cast<int32_t>(n);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "wellfile/RepairFixture.h"
+#include "wellfile/repair/RecordRepair.h"
 
 namespace {
 
@@ -209,6 +210,23 @@ TEST_F(RepairTest, WithoutTheSampleWellTheOpenDialogIsShown)
 {
     EXPECT_EQ(window.OpenSampleWell(), 0);
     EXPECT_NE(window.siteProfile, 10);
+}
+
+TEST_F(RepairTest, LithologyKindsPresentAreMarkedBeyondTheFirstFiftyFeetOnly)
+{
+    namespace kind = lithology_kind;
+    std::vector<RECORD> records = CleanRecords(1000, 1200);
+    SetFixedText(records[25].lithology, "100ls");
+    SetFixedText(records[40].lithology, "60SH,40SS");
+    const DepthFileFacts marked = RepairDepthRecords(records, {}).facts;
+    EXPECT_TRUE(marked.lithologyKindsPresent.test(kind::kShale));
+    EXPECT_TRUE(marked.lithologyKindsPresent.test(kind::kSandstone));
+    EXPECT_FALSE(marked.lithologyKindsPresent.test(kind::kLimestone)) << "index 25 is shallow";
+
+    // Every repair starts its marks afresh.
+    std::vector<RECORD> unlogged = CleanRecords(1000, 1200);
+    const DepthFileFacts cleared = RepairDepthRecords(unlogged, {}).facts;
+    EXPECT_TRUE(cleared.lithologyKindsPresent.none());
 }
 
 } // namespace
