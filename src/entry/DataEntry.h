@@ -33,7 +33,7 @@ public:
     ui::Dialog* noteDialog = nullptr;
     // The open in-place description editor, null when closed.
     DescEdit* descriptionEditor = nullptr;
-    // Rewrites the descriptions from the file start to the end without their "space" placeholder
+    // Rewrites the descriptions from the file start to the end without their "space" filler
     // lines, moving the following lines up, then writes the records back and repaints.
     void RemoveDescriptionSpacers();
     // The open multi-line note editor, null when closed.

@@ -1,7 +1,7 @@
-// Taking the "space" placeholder lines out of the well's descriptions.
+// Taking the "space" filler lines out of the well's descriptions.
 #include "entry/DataEntry.h"
 
 void DataEntry::RemoveDescriptionSpacers()
 {
-    // Not yet built: moves the descriptions up over their placeholder lines and saves the records.
+    // Not yet built: moves the descriptions up over their filler lines and saves the records.
 }
