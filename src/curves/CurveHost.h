@@ -6,10 +6,15 @@
 
 #include "wellfile/records/RECORD.h"
 
+class LogWindow;
+
 // The main window's part that loads the open well's imported curves and its custom track
 // layout.
 class CurveHost {
 public:
+    LogWindow& win();
+    const LogWindow& win() const;
+
     // Replaces the curves object with the curves of the file; 1 when they were (re)loaded.
     int LoadCurveFile(const std::string& path);
     // Reads the custom track layout into the window's custom-track state (created when missing

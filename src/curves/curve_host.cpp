@@ -1,5 +1,7 @@
 #include "curves/CurveHost.h"
 
+#include "app/LogWindow.h"
+
 int CurveHost::LoadCurveFile(const std::string&)
 {
     // Not yet built: loads the e-log curve file into a new curves object and sets its pens.
@@ -13,7 +15,12 @@ void CurveHost::LoadCustomTrackLayout(int)
 
 void CurveHost::ClearCustomTrackState()
 {
-    // Not yet built: clears the shown flag, track count, total width and layout flags.
+    LogWindow& w = win();
+    if (w.screenCustomData)
+        w.customTracksWidth = 0;
+    w.descriptionsInCustomTrack = false;
+    customTracksCoverShortReports = false;
+    customTracksCoverPictures = false;
 }
 
 bool CurveHost::CustomTrackLayoutLoaded() const

@@ -10,6 +10,7 @@
 
 #include "litho/LithologyPercents.h"
 #include "platform/sys/AsciiCase.h"
+#include "wellfile/records/DescriptionSpacer.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -141,7 +142,7 @@ bool RepairTexts(RECORD& record)
         SetFixedText(record.lithology, "100BL");
     if (FixedText(record.lithology) == "100BL")
         DropAccessory(record);
-    return sys::UpperAscii(FixedText(record.description)) == "SPACE";
+    return IsDescriptionSpacer(record);
 }
 
 bool HasIgneousCode(std::string_view lithology)

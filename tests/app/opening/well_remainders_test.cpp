@@ -49,12 +49,64 @@ TEST_F(WellRemainders, TheCloseFreesTheCustomTracks)
     auto window = OpenWindow();
     ASSERT_EQ(window->OpenWell(MakeWell("closing", 1000, 1100)), 1);
     GiveCustomTrackState(*window);
+    window->customTracksWidth = 120;
+    window->descriptionsInCustomTrack = true;
+    window->customTracksCoverShortReports = true;
+    window->customTracksCoverPictures = true;
 
     ASSERT_TRUE(window->CanClose());
 
     EXPECT_EQ(window->screenCustomData, nullptr);
     EXPECT_TRUE(window->extRecordBuffer.empty());
+    EXPECT_EQ(window->customTracksWidth, 0);
+    EXPECT_FALSE(window->descriptionsInCustomTrack);
+    EXPECT_FALSE(window->customTracksCoverShortReports);
+    EXPECT_FALSE(window->customTracksCoverPictures);
 }
+
+struct SpacerCase {
+    const char* name;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+};
+
+class DescriptionSpacers : public WellOpeningFixture,
+                           public ::testing::WithParamInterface<SpacerCase> {};
+
+// The descriptions start at the sixth record; the opening's repair finds the spacers.
+TEST_P(DescriptionSpacers, TheOpeningTakesThemOutAndTheNextBlockKeepsItsDepth)
+{
+    const SpacerCase& c = GetParam();
+    const std::string file = "wells/spaced.dvw";
+    const std::string well = MakeWell("spaced", 1000, 1100);
+    auto records = temp_.ReadRecords<RECORD>(file);
+    for (std::size_t i = 0; i < c.before.size(); ++i)
+        SetFixedText(records[5 + i].description, c.before[i]);
+    temp_.WriteRecords<RECORD>(file, records);
+    auto window = OpenWindow();
+
+    ASSERT_EQ(window->OpenWell(well), 1);
+
+    records = temp_.ReadRecords<RECORD>(file);
+    std::vector<std::string> after;
+    for (std::size_t i = 0; i < c.after.size(); ++i)
+        after.emplace_back(FixedText(records[5 + i].description));
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(records.back().depth, 1100) << "the well keeps every record";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DescriptionSpacers,
+    ::testing::Values(
+        SpacerCase{"InsideABlock",
+                   {"first", "space", "second", "", "third"},
+                   {"first", "second", "", "", "third"}},
+        SpacerCase{"BeforeAnEmptyLine", {"a", "Space", "", "b"}, {"a", "", "", "b"}},
+        SpacerCase{"TwoBlocks",
+                   {"a", "SPACE", "b", "", "c", "space", "d", "", "e"},
+                   {"a", "b", "", "", "c", "d", "", "", "e"}},
+        SpacerCase{"NoSpacer", {"a", "", "b"}, {"a", "", "b"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WellRemainders, AnOpeningRemovesTheProgramsLeftoversFromTheDataFolder)
 {
