@@ -33,8 +33,9 @@ public:
     ui::Dialog* noteDialog = nullptr;
     // The open in-place description editor, null when closed.
     DescEdit* descriptionEditor = nullptr;
-    // Rewrites the descriptions from the file start to the end without their "space" filler
-    // lines, moving the following lines up, then writes the records back and repaints.
+    // Rewrites the descriptions after the well's first 10 ft up to the current depth without
+    // their "space" filler lines, moving the following lines up, then writes the records back
+    // and repaints.
     void RemoveDescriptionSpacers();
     // The open multi-line note editor, null when closed.
     MultiNote* multiLineNoteEditor = nullptr;

@@ -264,8 +264,8 @@ public:
                             int composition);
     void DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t extra,
                              int32_t h);
-    void DrawMudWeightBars(gfx::Canvas& dc, const RECORD& record, int32_t x, int32_t h,
-                           int32_t y, int unused);
+    void DrawMudWeightBars(gfx::Canvas& dc, const RECORD& record, int32_t trackWidth,
+                           int32_t rowHeight, int32_t y, int32_t x0);
     // Site profile 8's depth column: depth numbers, heavy depth lines and the scale labels
     // refreshed where a record's scale changes; 1.
     int DrawDepthMarksRows(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
@@ -347,7 +347,7 @@ public:
     // The printed mud-weight track: its grid and the IN and OUT curves; 1.
     int DrawMudWeightTrack(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                            int32_t y0, int form);
-    gfx::Pen printShowPen;                // the show columns' pen on paper
+    gfx::Pen printShowPen{gfx::PenStyle::Solid, 2, gfx::kBlack}; // printed shows and fossils
     bool porTrackOn = true;               // the numeric porosity column is drawn
     void DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t lastRow, int32_t h,
                         int32_t y0, int32_t x, int32_t width, float unit, int form);

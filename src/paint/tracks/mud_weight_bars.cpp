@@ -13,7 +13,7 @@ constexpr float kLowestWeight = 2.0f;
 } // namespace
 
 void LogPainter::DrawMudWeightBars(gfx::Canvas& dc, const RECORD& record, int32_t trackWidth,
-                                   int32_t h, int32_t y, int x0)
+                                   int32_t h, int32_t y, int32_t x0)
 {
     const bool customTrack = trackWidth > 0;
     double pixelsPerPound = 0;
