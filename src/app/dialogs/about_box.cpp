@@ -3,7 +3,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "platform/sys/OperatingSystem.h"
+#include "platform/ui/OperatingSystem.h"
 
 namespace {
 
@@ -32,6 +32,6 @@ void AboutDlg::SetupWindow()
 // The system names itself: no table of known versions to outgrow.
 void LogWindow::CmAbout()
 {
-    AboutDlg dialog(*this, versionText, sys::OperatingSystemName());
+    AboutDlg dialog(*this, versionText, ui::OperatingSystemName());
     dialog.Execute();
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace sys {
+namespace ui {
 
 // The name and version of the operating system as the system itself gives them (for example
-// "Debian GNU/Linux 12 (bookworm)"), in Windows-1252 like every text of the program.
+// "Debian GNU/Linux 12 (bookworm)"), in Windows-1252 like every text the program shows.
 std::string OperatingSystemName();
 
-} // namespace sys
+} // namespace ui

@@ -1,11 +1,11 @@
-#include "platform/sys/OperatingSystem.h"
+#include "platform/ui/OperatingSystem.h"
 
 #include <QSysInfo>
 
 #include "platform/gfx/Windows1252.h"
 
-namespace sys {
+namespace ui {
 
 std::string OperatingSystemName() { return gfx::ToWindows1252(QSysInfo::prettyProductName()); }
 
-} // namespace sys
+} // namespace ui
