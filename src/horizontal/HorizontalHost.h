@@ -16,6 +16,9 @@ public:
 
     std::unique_ptr<HorzDlg> horizontalView;
     bool horizontalSectionFound = false;  // the survey scan found a horizontal section
+    // The scale mode the view opens at (3: 1 pixel a foot, 4: 2, 2: 5; 0 keeps the view's saved
+    // scaling); the quick-view bar's scale buttons set it while the view is open.
+    int horizontalViewScaleMode = 0;
 
     // ---- Commands of the message table.
     void CmViewTvdLog();

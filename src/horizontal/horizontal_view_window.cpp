@@ -1,4 +1,5 @@
-// Services of the horizontal view window that the log paint calls before they are built.
+// Services of the horizontal view window that the log paint and the quick-view bar call before
+// they are built.
 #include "horizontal/HorzDlg.h"
 
 bool HorzDlg::IsVisible() const
@@ -10,6 +11,18 @@ bool HorzDlg::IsVisible() const
 void HorzDlg::SetFocus()
 {
     // Not yet built: gives the keyboard focus to the horizontal view.
+}
+
+int HorzDlg::ToggleSurveyLabels()
+{
+    // Not yet built: flips the survey-label switch and rebuilds the view image.
+    return 0;
+}
+
+bool HorzDlg::SurveyLabelsShown() const
+{
+    // Not yet built: the view's survey-label switch.
+    return false;
 }
 
 bool HorzDlg::DrawLithInOrderEntered() const

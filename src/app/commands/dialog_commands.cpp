@@ -4,6 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
+#include "drilling/DrillingServices.h"
 #include "drilling/LagCalcDlg.h"
 #include "drilling/LogAlarm.h"
 #include "drilling/LogTime.h"
@@ -53,8 +54,9 @@ void LogWindow::CmEditTops()
     RebuildMenu(-1);
     InvalidateWindow(true);
     topsChanged = true;
+    // The live-update copy takes the file that holds the edited tops, not the older ".top".
     if (drillingMode && liveUpdateOn)
-        CopyWellFileToFolder(".top", "");
+        services->CopyToLiveUpdateFolder(*this, ".topx");
     JournalCommand("Close TOPS at %d  %s %s", JournalDateText());
 }
 

@@ -56,6 +56,7 @@ private:
     void MoveTo(const Place& place);
 
     void ApplyScaleRule(int mode);
+    int ModeInForce() const;
     void SetSurveyCaption(bool shown);
     void SetZoomCaption();
     bool HorizontalViewOpen() const;
@@ -66,6 +67,9 @@ private:
 
     void FiveInchClicked();
     void CompressedClicked(int mode);
+    // Closes the open horizontal view and opens it again at its scale mode `mode`; the log's
+    // own scale stays.
+    void ReopenHorizontalView(int mode);
     void HorizontalClicked();
     void SurveyClicked();
     void ZoomClicked();
@@ -76,7 +80,6 @@ private:
 
     LogWindow& owner_;
     bool horizontalAllowed_;
-    int scaleMode_ = 0;
     int32_t rowHeight_;
     int32_t previousScheme_ = 0;
 };

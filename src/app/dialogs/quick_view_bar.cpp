@@ -29,7 +29,7 @@ const QColor kBackground(0, 128, 255);
 
 QBTNDLG::QBTNDLG(LogWindow& owner, int, int mode)
     : ui::Dialog(DialogParent(owner), kQuickViewDialog), owner_(owner),
-      horizontalAllowed_(mode == 1), scaleMode_(owner.scaleMode), rowHeight_(owner.rowHeight)
+      horizontalAllowed_(mode == 1), rowHeight_(owner.rowHeight)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     QPalette palette = this->palette();
@@ -64,8 +64,11 @@ void QBTNDLG::SetupWindow()
     if (w.zoomViewShown)
         Enable(kCustomTracks, false);
     Enable(kZoom, !w.customTracksOn && w.currentDepth - w.startDepth <= kZoomSpanLimit);
+    // A well without survey stations has nothing for the survey display to show.
+    if (!horizontalAllowed_ && !w.wellHasSurveys)
+        w.surveyTextOn = false;
     DisableUnavailableButtons();
-    ApplyScaleRule(scaleMode_);
+    ApplyScaleRule(ModeInForce());
     SetSurveyCaption(w.surveyTextOn);
     SetCustomTrackCaption(w.customTracksOn ? "Hide C/T" : "Show C/T");
     SetZoomCaption();
@@ -74,11 +77,13 @@ void QBTNDLG::SetupWindow()
 void QBTNDLG::UpdateCaptions(int scaleMode)
 {
     LogWindow& w = owner_;
-    ApplyScaleRule(scaleMode != 0 ? scaleMode : w.scaleMode);
+    // While the horizontal view shows, its survey labels are what the survey button switches.
+    const bool viewShown = HorizontalViewOpen();
+    ApplyScaleRule(scaleMode != 0 ? scaleMode : ModeInForce());
     if (w.customTracksCoverPictures)
         Enable(kPictures, false);
-    SetText(kHorizontal, HorizontalViewOpen() ? "Hide Horz" : "View Horz");
-    SetSurveyCaption(w.surveyTextOn);
+    SetText(kHorizontal, viewShown ? "Hide Horz" : "View Horz");
+    SetSurveyCaption(viewShown ? w.horizontalView->SurveyLabelsShown() : w.surveyTextOn);
     FocusOwner();
 }
 
@@ -86,7 +91,6 @@ void QBTNDLG::SetCustomTrackCaption(const char* caption) { SetText(kCustomTracks
 
 void QBTNDLG::ApplyScaleRule(int mode)
 {
-    scaleMode_ = mode;
     Enable(kFiveInch, mode != 1 && mode != 2);
     Enable(kTwoInch, mode != 4);
     Enable(kOneInch, mode != 3);
@@ -95,6 +99,12 @@ void QBTNDLG::ApplyScaleRule(int mode)
 void QBTNDLG::SetSurveyCaption(bool shown) { SetText(kSurvey, shown ? "Hide Svy" : "View Svy"); }
 
 void QBTNDLG::SetZoomCaption() { SetText(kZoom, owner_.zoomViewShown ? "Zoom Off" : "Zoom On"); }
+
+// The scale buttons follow the horizontal view's own scale while it shows.
+int QBTNDLG::ModeInForce() const
+{
+    return HorizontalViewOpen() ? owner_.horizontalViewScaleMode : owner_.scaleMode;
+}
 
 bool QBTNDLG::HorizontalViewOpen() const
 {

@@ -38,6 +38,10 @@ void QBTNDLG::FiveInchClicked()
     LogWindow& w = owner_;
     if (Blocked() || w.descriptionEditorOpen)
         return;
+    if (HorizontalViewOpen()) {
+        ReopenHorizontalView(2);
+        return;
+    }
     w.CmScaleFiveInch();
     if (OwnerVisible())
         ApplyScaleRule(1);
@@ -54,11 +58,24 @@ void QBTNDLG::CompressedClicked(int mode)
                        "");
         return;
     }
+    if (HorizontalViewOpen()) {
+        ReopenHorizontalView(mode);
+        return;
+    }
     if (mode == 3)
         w.CmScaleOneInch();
     else
         w.CmScaleTwoInch();
     ApplyScaleRule(mode);
+}
+
+void QBTNDLG::ReopenHorizontalView(int mode)
+{
+    LogWindow& w = owner_;
+    w.CmViewHorizontal();
+    w.horizontalViewScaleMode = mode;
+    w.CmViewHorizontal();
+    UpdateCaptions(mode);
 }
 
 void QBTNDLG::HorizontalClicked()
@@ -77,6 +94,12 @@ void QBTNDLG::SurveyClicked()
     LogWindow& w = owner_;
     if (Blocked() || w.descriptionEditorOpen)
         return;
+    // The view's labels are its own: no journal line and nothing stored in the well settings.
+    if (HorizontalViewOpen()) {
+        w.horizontalView->ToggleSurveyLabels();
+        SetSurveyCaption(w.horizontalView->SurveyLabelsShown());
+        return;
+    }
     w.surveyTextOn = !w.surveyTextOn;
     SetSurveyCaption(w.surveyTextOn);
     w.JournalCommand(w.surveyTextOn ? " View Survey At %d  %s" : " Hide Survey At %d  %s");

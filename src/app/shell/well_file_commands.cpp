@@ -2,11 +2,6 @@
 // start, the close and the message table call before those parts are built.
 #include "app/LogWindow.h"
 
-void LogWindow::CmAbout()
-{
-    // Not yet built: shows the About box.
-}
-
 void LogWindow::CmFileOpen()
 {
     // Not yet built: asks for a well and opens it.

@@ -12,10 +12,6 @@
 
 namespace {
 
-// The delta is read as an unsigned 16-bit number against this bound, not by its sign: a downward
-// turn of up to four notches pages down, a faster one pages up, as users of the log know it.
-constexpr uint32_t kWheelDownAbove = 65000;
-
 bool Inside(const gfx::Rect& r, const gfx::Point& p)
 {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
@@ -105,7 +101,8 @@ int LogWindow::EvMouseWheel(uint32_t keyStateAndDelta, const gfx::Point& screenP
         ui::Beep();
         return 0;
     }
-    const uint32_t delta = keyStateAndDelta >> 16;
-    EvVScroll(delta > kWheelDownAbove ? ui::SB_PAGEDOWN : ui::SB_PAGEUP, 0);
+    // The delta is the signed high word: a turn towards the user pages down however fast it was.
+    const auto delta = static_cast<int16_t>(keyStateAndDelta >> 16);
+    EvVScroll(delta < 0 ? ui::SB_PAGEDOWN : ui::SB_PAGEUP, 0);
     return 1;
 }

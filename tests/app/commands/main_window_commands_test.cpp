@@ -1,11 +1,17 @@
 // The main window's own commands: top jumps, gas as percent, the text windows, the remote
-// monitor, the scale buttons, the outline and the recent wells.
+// monitor, the scale buttons, the outline, the tops editor, the About box and the recent wells.
+#include <QSysInfo>
+
 #include "support/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
+#include "app/dialogs/AboutDlg.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
+#include "drilling/DrillingServices.h"
 #include "las/TextDlg.h"
+#include "platform/gfx/Windows1252.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ScriptedDialogHost.h"
 #include "platform/ui/TimerHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/companions/TOPSEX.h"
@@ -171,6 +177,70 @@ TEST_F(CommandTest, OutlineRunsAtTheFiveInchScaleAndRestoresTheMode)
     window->scaleMode = 3;
     window->CmOutline();
     EXPECT_EQ(window->scaleMode, 3);
+}
+
+// Records the live-update copies drilling mode's transfer functions are asked for.
+class RecordingServices final : public DrillingServices {
+public:
+    explicit RecordingServices(std::vector<std::string>& copies) : copies_(copies) {}
+    void CopyToLiveUpdateFolder(LogWindow&, std::string_view extension) override
+    {
+        copies_.emplace_back(extension);
+    }
+
+private:
+    std::vector<std::string>& copies_;
+};
+
+struct TopsCopyCase {
+    const char* name;
+    bool drilling;
+    bool liveUpdate;
+    std::vector<std::string> copies;
+};
+
+class TopsLiveUpdate : public CommandTest, public ::testing::WithParamInterface<TopsCopyCase> {};
+
+TEST_P(TopsLiveUpdate, AConfirmedEditSendsTheTopsFileThatHoldsTheEdit)
+{
+    const TopsCopyCase c = GetParam();
+    std::vector<std::string> copies;
+    window->services = std::make_unique<RecordingServices>(copies);
+    window->drillingMode = c.drilling;
+    window->liveUpdateOn = c.liveUpdate;
+    ui::ScriptedDialogHost dialogs;
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
+
+    window->CmEditTops();
+
+    EXPECT_EQ(dialogs.StepsLeft(), 0u);
+    EXPECT_EQ(copies, c.copies);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TopsLiveUpdate,
+    ::testing::Values(TopsCopyCase{"DrillingWithLiveUpdate", true, true, {".topx"}},
+                      TopsCopyCase{"DrillingWithoutLiveUpdate", true, false, {}},
+                      TopsCopyCase{"OutsideDrilling", false, true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandTest, AboutShowsTheVersionAndTheSystemsOwnName)
+{
+    ui::ScriptedDialogHost dialogs;
+    std::string version;
+    std::string system;
+    dialogs.Script([&](ui::Dialog& d) {
+        version = d.GetText(AboutDlg::kVersionStatic);
+        system = d.GetText(AboutDlg::kSystemStatic);
+        d.Press(ui::IDOK);
+    });
+
+    window->CmAbout();
+
+    EXPECT_EQ(dialogs.StepsLeft(), 0u);
+    EXPECT_EQ(version, "Drevano Ver 25.1.20b");
+    EXPECT_FALSE(system.empty());
+    EXPECT_EQ(system, gfx::ToWindows1252(QSysInfo::prettyProductName()));
 }
 
 TEST_F(CommandTest, RecentWellIsOpenedAndAMissingOneIgnored)

@@ -7,6 +7,7 @@
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
+#include "horizontal/HorzDlg.h"
 
 namespace {
 
@@ -21,6 +22,21 @@ public:
     QWidget& Widget() override { return widget; }
 
     QWidget widget;
+};
+
+// A horizontal view that shows and keeps its survey-label switch, in place of the real window.
+class ShownHorizontalView final : public HorzDlg {
+public:
+    bool IsVisible() const override { return true; }
+    void SetFocus() override {}
+    int ToggleSurveyLabels() override
+    {
+        labels = !labels;
+        return 1;
+    }
+    bool SurveyLabelsShown() const override { return labels; }
+
+    bool labels = false;
 };
 
 class QuickViewBarTest : public WellOpeningFixture {
@@ -46,6 +62,16 @@ protected:
         window_->quickViewBar = std::make_unique<QBTNDLG>(*window_, 62, mode);
         window_->quickViewBar->Create();
         return *window_->quickViewBar;
+    }
+
+    // Opens the horizontal view at view scale mode `mode` beside the log.
+    ShownHorizontalView& HorizontalView(int mode)
+    {
+        auto view = std::make_unique<ShownHorizontalView>();
+        ShownHorizontalView& shown = *view;
+        window_->horizontalView = std::move(view);
+        window_->horizontalViewScaleMode = mode;
+        return shown;
     }
 
     WELLSETTINGS StoredSettings() const
@@ -86,6 +112,89 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaleButtons,
                                            ScaleCase{"TwoInch", QBTNDLG::kTwoInch, 4},
                                            ScaleCase{"OneInch", QBTNDLG::kOneInch, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct ViewScaleCase {
+    const char* name;
+    int button;
+    int viewModeBefore;
+    int viewModeAfter;
+};
+
+class HorizontalViewScaleButtons : public QuickViewBarTest,
+                                   public ::testing::WithParamInterface<ViewScaleCase> {};
+
+TEST_P(HorizontalViewScaleButtons, RescaleTheOpenViewAndLeaveTheLogAlone)
+{
+    const ViewScaleCase c = GetParam();
+    LogWindow& w = Window();
+    HorizontalView(c.viewModeBefore);
+    QBTNDLG& bar = Bar();
+
+    bar.Press(c.button);
+
+    EXPECT_EQ(w.horizontalViewScaleMode, c.viewModeAfter);
+    EXPECT_EQ(w.scaleMode, 1);
+    for (int id : {QBTNDLG::kFiveInch, QBTNDLG::kTwoInch, QBTNDLG::kOneInch})
+        EXPECT_EQ(bar.IsEnabled(id), id != c.button) << id;
+    EXPECT_EQ(bar.GetText(QBTNDLG::kHorizontal), "Hide Horz");
+    EXPECT_EQ(sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("").find(" Inch at "),
+              std::string::npos)
+        << "the log's scale commands did not run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, HorizontalViewScaleButtons,
+    ::testing::Values(ViewScaleCase{"FiveInch", QBTNDLG::kFiveInch, 3, 2},
+                      ViewScaleCase{"TwoInch", QBTNDLG::kTwoInch, 2, 4},
+                      ViewScaleCase{"OneInch", QBTNDLG::kOneInch, 2, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuickViewBarTest, UpdateCaptionsFollowsTheVisibleHorizontalView)
+{
+    LogWindow& w = Window();
+    w.surveyTextOn = true;
+    QBTNDLG& bar = Bar();
+    ShownHorizontalView& view = HorizontalView(4);
+
+    bar.UpdateCaptions(0);
+    EXPECT_TRUE(bar.IsEnabled(QBTNDLG::kFiveInch));
+    EXPECT_FALSE(bar.IsEnabled(QBTNDLG::kTwoInch));
+    EXPECT_TRUE(bar.IsEnabled(QBTNDLG::kOneInch));
+    EXPECT_EQ(bar.GetText(QBTNDLG::kHorizontal), "Hide Horz");
+    EXPECT_EQ(bar.GetText(QBTNDLG::kSurvey), "View Svy") << "the view's labels are off";
+
+    view.labels = true;
+    w.surveyTextOn = false;
+    bar.UpdateCaptions(0);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kSurvey), "Hide Svy");
+
+    w.horizontalView.reset();
+    bar.UpdateCaptions(0);
+    EXPECT_FALSE(bar.IsEnabled(QBTNDLG::kFiveInch)) << "the log's 5 inch scale counts again";
+    EXPECT_EQ(bar.GetText(QBTNDLG::kHorizontal), "View Horz");
+    EXPECT_EQ(bar.GetText(QBTNDLG::kSurvey), "View Svy");
+}
+
+TEST_F(QuickViewBarTest, SurveyButtonWithTheViewOpenSwitchesOnlyTheViewsLabels)
+{
+    LogWindow& w = Window();
+    w.surveyTextOn = false;
+    ShownHorizontalView& view = HorizontalView(2);
+    QBTNDLG& bar = Bar(1);
+    const std::string settingsBefore = sys::ReadWholeFile(WellPath("well.cfg")).value_or("");
+
+    bar.Press(QBTNDLG::kSurvey);
+    EXPECT_TRUE(view.labels);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kSurvey), "Hide Svy");
+    bar.Press(QBTNDLG::kSurvey);
+    EXPECT_FALSE(view.labels);
+    EXPECT_EQ(bar.GetText(QBTNDLG::kSurvey), "View Svy");
+
+    EXPECT_FALSE(w.surveyTextOn);
+    EXPECT_EQ(sys::ReadWholeFile(WellPath("well.cfg")).value_or(""), settingsBefore);
+    EXPECT_EQ(sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("").find("Survey At"),
+              std::string::npos);
+}
 
 TEST_F(QuickViewBarTest, CaptionsAndScaleStatesOnCreation)
 {
@@ -228,17 +337,36 @@ TEST_F(QuickViewBarTest, SurveyButtonSwitchesTheDisplayAndStoresIt)
     EXPECT_NE(journal.find(" View Survey At 3000  "), std::string::npos);
 }
 
-TEST_F(QuickViewBarTest, ModeZeroWithoutSurveysDisablesHorizontalAndSurvey)
+TEST_F(QuickViewBarTest, ModeZeroWithoutSurveysSwitchesTheSurveyDisplayOffAndDisablesIt)
 {
     LogWindow& w = Window();
     w.wellHasSurveys = false;
+    w.surveyTextOn = true;
     QBTNDLG& allowed = Bar(1);
     EXPECT_TRUE(allowed.IsEnabled(QBTNDLG::kHorizontal));
     EXPECT_TRUE(allowed.IsEnabled(QBTNDLG::kSurvey));
+    EXPECT_TRUE(w.surveyTextOn);
 
     QBTNDLG& refused = Bar(0);
     EXPECT_FALSE(refused.IsEnabled(QBTNDLG::kHorizontal));
     EXPECT_FALSE(refused.IsEnabled(QBTNDLG::kSurvey));
+    EXPECT_FALSE(w.surveyTextOn);
+    EXPECT_EQ(refused.GetText(QBTNDLG::kSurvey), "View Svy");
+}
+
+TEST_F(QuickViewBarTest, ModeZeroWithSurveysKeepsTheSurveyButtonAndTheMoveOnlyDisables)
+{
+    LogWindow& w = Window();
+    w.wellHasSurveys = true;
+    w.surveyTextOn = true;
+    QBTNDLG& bar = Bar(0);
+    EXPECT_FALSE(bar.IsEnabled(QBTNDLG::kHorizontal));
+    EXPECT_TRUE(bar.IsEnabled(QBTNDLG::kSurvey));
+
+    w.wellHasSurveys = false;
+    bar.Reposition();
+    EXPECT_FALSE(bar.IsEnabled(QBTNDLG::kSurvey));
+    EXPECT_TRUE(w.surveyTextOn) << "a move of the window leaves the survey display as it is";
 }
 
 TEST_F(QuickViewBarTest, PicturesButtonSwitchesThePictures)
@@ -293,7 +421,7 @@ TEST_F(QuickViewBarTest, AnUnreadableSettingsFileIsNotReplacedByTheSavedPosition
     EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), "short");
 }
 
-TEST_F(QuickViewBarTest, BackgroundIsOrange)
+TEST_F(QuickViewBarTest, BackgroundIsBlue)
 {
     Window();
     const QImage image = Bar().grab().toImage();

@@ -159,7 +159,7 @@ struct WheelCase {
 
 class WheelDeltas : public ScrollingTest, public ::testing::WithParamInterface<WheelCase> {};
 
-TEST_P(WheelDeltas, PageByTheUnsignedDelta)
+TEST_P(WheelDeltas, PageByTheSignOfTheDelta)
 {
     auto& window = Window();
     window.windowTopDepth = 2000;
@@ -173,10 +173,10 @@ TEST_P(WheelDeltas, PageByTheUnsignedDelta)
     EXPECT_EQ(window.windowTopDepth, GetParam().expectedTop);
 }
 
-// -600 is 64936 as an unsigned number: below the bound, so it pages up.
+// A fast turn of five notches (-600, 64936 as the unsigned high word) still pages down.
 INSTANTIATE_TEST_SUITE_P(Deltas, WheelDeltas,
                          ::testing::Values(WheelCase{-120, 2100}, WheelCase{120, 1900},
-                                           WheelCase{-600, 1900}));
+                                           WheelCase{-600, 2100}, WheelCase{600, 1900}));
 
 TEST_F(ScrollingTest, TheWheelOutsideTheLogOrOnABusyFileDoesNotScroll)
 {
