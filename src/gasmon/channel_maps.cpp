@@ -47,7 +47,7 @@ std::array<float, 4> MapChannels(int32_t type, std::span<const uint16_t> words,
 InstrumentSignals ApplyTypeRows(int32_t type, std::span<const uint16_t> words,
                                 std::array<float, 4>& channels, const ChannelScales& scales)
 {
-    InstrumentSignals signals;
+    InstrumentSignals extras;
     const auto& f = scales.factors;
     if (type == gasinstrument::kNetworkChromatograph) {
         channels[0] = WithinOrZero(channels[0], 0, kLargestChromatographCount) * f[0] *
@@ -55,20 +55,20 @@ InstrumentSignals ApplyTypeRows(int32_t type, std::span<const uint16_t> words,
         channels[1] = WithinOrZero(channels[1], 0, kLargestChromatographCount) * f[1] *
                       scales.chromAttenuator;
         const float pulse = Word(words, 6);
-        signals.depthPulseWord = pulse == 1 ? 1 : 0;
-        signals.hasCo2 = true;
-        signals.co2 = WithinOrZero(Word(words, 9) * 0.01f * f[2], 0, 100);
-        signals.injectionStatus = static_cast<int32_t>(Word(words, 12));
-        return signals;
+        extras.depthPulseWord = pulse == 1 ? 1 : 0;
+        extras.hasCo2 = true;
+        extras.co2 = WithinOrZero(Word(words, 9) * 0.01f * f[2], 0, 100);
+        extras.injectionStatus = static_cast<int32_t>(Word(words, 12));
+        return extras;
     }
     if (type == gasinstrument::kChessel) {
-        signals.hasCo2 = true;
-        signals.co2 = WithinOrZero(Word(words, 4), 0, 100) * f[2] / scales.fullScale;
+        extras.hasCo2 = true;
+        extras.co2 = WithinOrZero(Word(words, 4), 0, 100) * f[2] / scales.fullScale;
     }
     if (type == gasinstrument::kSlave50)
-        signals.injectionStatus = static_cast<int32_t>(Word(words, 2));
+        extras.injectionStatus = static_cast<int32_t>(Word(words, 2));
     for (float& channel : channels)
         if (channel >= scales.fullScale)
             channel -= kNegativeOffset;
-    return signals;
+    return extras;
 }

@@ -136,12 +136,12 @@ void AutoGas::DecodeReply()
         CalibrateHotWireSpan(channels[0]);
         scales.factors = factors;
     }
-    const InstrumentSignals signals = ApplyTypeRows(instrumentType, words, channels, scales);
-    if (signals.hasCo2)
-        co2 = signals.co2;
+    const InstrumentSignals extras = ApplyTypeRows(instrumentType, words, channels, scales);
+    if (extras.hasCo2)
+        co2 = extras.co2;
     if (instrumentType == gasinstrument::kNetworkChromatograph ||
         instrumentType == gasinstrument::kSlave50)
-        injectionStatus = signals.injectionStatus;
+        injectionStatus = extras.injectionStatus;
     if (instrumentType == gasinstrument::kNetworkChromatograph)
-        depthPulseWord = signals.depthPulseWord;
+        depthPulseWord = extras.depthPulseWord;
 }

@@ -1,5 +1,5 @@
 // The gas monitor on the real driver library: a libmodbus RTU slave on a socat line and a
-// libmodbus TCP server on 127.0.0.1 stand in for the instruments.
+// libmodbus TCP server on a loopback address stand in for the instruments.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +20,9 @@ namespace {
 
 constexpr const char* kNotFoundCaption = "GAS MONITOR NOT CONNECTED";
 constexpr uint16_t kModbusTcpPort = 502;
+// A loopback address the settings can name: an address whose first or second octet is 0
+// (127.0.0.1) gives way to the instrument's factory address, which is off this machine.
+constexpr const char* kLoopback = "127.1.1.1";
 
 // The analog module's range code sits in input register 2 (index 1), its data from register 3.
 constexpr int kRangeIndex = 1;
@@ -38,7 +41,7 @@ protected:
     std::unique_ptr<ModbusTcpServer> StartServer(int holdingStart = 0)
     {
         try {
-            return std::make_unique<ModbusTcpServer>(kModbusTcpPort, holdingStart);
+            return std::make_unique<ModbusTcpServer>(kModbusTcpPort, holdingStart, kLoopback);
         } catch (const std::runtime_error&) {
             return nullptr;
         }
@@ -47,6 +50,11 @@ protected:
     void SwitchOnNetwork(int32_t type)
     {
         PointSettingsAtThisMachine();
+        GASMONCFG record;
+        ASSERT_EQ(window.ReadGasMonCfg(record), 1);
+        const std::array<uint16_t, 4> stored{record.instrumentIp[0], record.instrumentIp[1],
+                                             record.instrumentIp[2], record.instrumentIp[3]};
+        ASSERT_EQ(InstrumentAddress(type, true, stored), (std::array<uint8_t, 4>{127, 1, 1, 1}));
         SwitchOn(type);
         ASSERT_NE(window.gasMonitor, nullptr);
         ASSERT_TRUE(DeliverNotice());
@@ -54,7 +62,7 @@ protected:
     void PointSettingsAtThisMachine()
     {
         GASMONCFG record = Settings();
-        const uint16_t local[4] = {127, 0, 0, 1};
+        const uint16_t local[4] = {127, 1, 1, 1};
         for (int i = 0; i < 4; ++i)
             record.instrumentIp[i] = local[i];
         WriteSettings(record);

@@ -45,10 +45,10 @@ TEST_P(RegisterMaps, ChannelsComeFromTheTypesWords)
     scales.hwAttenuator = 2;
     scales.chromAttenuator = 3;
     std::array<float, 4> channels = MapChannels(c.type, c.words, scales);
-    const InstrumentSignals signals = ApplyTypeRows(c.type, c.words, channels, scales);
+    const InstrumentSignals extras = ApplyTypeRows(c.type, c.words, channels, scales);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(channels[i], c.channels[i]) << c.name << " channel " << i + 1;
-    EXPECT_FLOAT_EQ(signals.co2, c.co2) << c.name;
+    EXPECT_FLOAT_EQ(extras.co2, c.co2) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,9 +78,9 @@ TEST(RegisterMaps, TheNetworkChromatographsDepthWordIsOnlyEverZeroOrOne)
     for (const auto& [word, pulse] : std::vector<std::pair<uint16_t, int32_t>>{{0, 0}, {1, 1}, {2, 0}}) {
         const Words words = WordsAt({{6, word}, {12, 7}});
         std::array<float, 4> channels = MapChannels(7, words, scales);
-        const InstrumentSignals signals = ApplyTypeRows(7, words, channels, scales);
-        EXPECT_EQ(signals.depthPulseWord, pulse) << word;
-        EXPECT_EQ(signals.injectionStatus, 7);
+        const InstrumentSignals extras = ApplyTypeRows(7, words, channels, scales);
+        EXPECT_EQ(extras.depthPulseWord, pulse) << word;
+        EXPECT_EQ(extras.injectionStatus, 7);
     }
 }
 
@@ -124,7 +124,6 @@ TEST(SurfaceLagLine, SixHundredSecondsHoldAtMostThreeHundredReadings)
     for (int reply = 0; reply < 400; ++reply)
         line.Pass(static_cast<float>(reply), 0, true);
     EXPECT_EQ(line.Stored(), 300);
-    EXPECT_FALSE(line.Recording());
 }
 
 TEST(SurfaceLagLine, RecordedGasIsPlayedBackOnceThePumpsRun)

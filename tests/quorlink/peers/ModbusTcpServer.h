@@ -1,4 +1,4 @@
-// An independent Modbus TCP server: libmodbus serving a register map on 127.0.0.1, to one
+// An independent Modbus TCP server: libmodbus serving a register map on this machine, to one
 // client at a time.
 #pragma once
 
@@ -17,8 +17,10 @@ class ModbusTcpServer {
   static constexpr int kItems = PeerRegisterMap::kItems;
 
   // Serves a PeerRegisterMap (holding registers from holdingStart) at `port`, or at a port
-  // the kernel picks when it is 0. Throws std::runtime_error when the port cannot be bound.
-  explicit ModbusTcpServer(uint16_t port = 0, int holdingStart = 0);
+  // the kernel picks when it is 0, on a loopback address. Throws std::runtime_error when the
+  // port cannot be bound.
+  explicit ModbusTcpServer(uint16_t port = 0, int holdingStart = 0,
+                           const char* host = "127.0.0.1");
   ~ModbusTcpServer();
   ModbusTcpServer(const ModbusTcpServer&) = delete;
   ModbusTcpServer& operator=(const ModbusTcpServer&) = delete;

@@ -16,8 +16,9 @@ constexpr int kStopCheckMs = 100;
 
 }  // namespace
 
-ModbusTcpServer::ModbusTcpServer(uint16_t port, int holdingStart) : map_(holdingStart) {
-  ctx_ = modbus_new_tcp("127.0.0.1", port);
+ModbusTcpServer::ModbusTcpServer(uint16_t port, int holdingStart, const char* host)
+    : map_(holdingStart) {
+  ctx_ = modbus_new_tcp(host, port);
   if (!ctx_) throw std::runtime_error("modbus_new_tcp failed");
   listener_ = modbus_tcp_listen(ctx_, 1);
   if (listener_ < 0) {
