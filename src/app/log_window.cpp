@@ -4,6 +4,7 @@
 #include "app/dialogs/HelpDlg.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/dialogs/STATUSDLG.h"
+#include "app/shell/DriverNotices.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/LAGBYPASS.h"
@@ -17,12 +18,18 @@
 LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
     : timers(std::make_unique<ui::TimerHost>([this](int id) { EvTimer(id); })),
       messages(std::make_unique<ui::MessageQueue>(
-          [this](const ui::PostedMessage& message) { Dispatch(message); }, delivery))
+          [this](const ui::PostedMessage& message) {
+              if (!IsStaleDriverNotice(message))
+                  Dispatch(message);
+          },
+          delivery))
 {
+    RegisterNoticeQueue(*messages);
 }
 
 LogWindow::~LogWindow()
 {
+    UnregisterNoticeQueue(*messages);
     // The help window outlives no window: it would empty a slot that is gone.
     delete helpWindow;
 }

@@ -1,16 +1,230 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
 
-// The gas monitor of the main window, while it is switched on.
+#include "MODBUSM.h"
+#include "gasmon/GASSAMPLE.h"
+#include "gasmon/SurfaceLagLine.h"
+#include "platform/sys/Clock.h"
+
+class GasDisplayDlg;
+class LogWindow;
+struct GASMONCFG;
+
+// The gas monitor of the main window, while it is switched on: one gas detector or
+// chromatograph polled over Modbus RTU or TCP (or fed by UDP), its replies turned into total
+// gas, components, CO2, thermal conductivity, depth pulses and injections.
 class AutoGas {
 public:
+    AutoGas(LogWindow& owner, int32_t instrumentType);
+    ~AutoGas();
+    AutoGas(const AutoGas&) = delete;
+    AutoGas& operator=(const AutoGas&) = delete;
+
+    // 1 when monitoring runs; 0 when it could not start (a failed connection has closed the
+    // object already).
+    int Start();
+    // Opens the instrument's connection by its type; 1, or 0 after the failure was shown.
+    int Connect();
+    // Stores the fractions and the readout's place, switches the outputs off and closes the
+    // connection; 1. The owner then deletes the object.
+    int Close();
+    // (Re)creates the gas readout window at its remembered place.
+    void OpenDisplay();
     // Timer 1 service: cycle time, result files, outputs, the Modbus poll and the analysis step.
     void Poll();
-    // Opens the gas readout window again, as the current display scheme shows it.
-    void OpenDisplay();
-    // Stops the polling and closes the instrument connection; the owner then deletes it.
-    void Close();
+    // Decodes the reply of the exchange that has ended: 1 decoded, 0 ignored or failed, -1 the
+    // instrument is given up.
+    int ProcessResponse();
+    // The readout's name of a driver status.
+    static std::string_view StatusName(int32_t status);
+    // Finds the hot-wire span that makes the raw reading of a test gas show 100 and stores it.
+    void CalibrateHotWireSpan(float raw);
+    // Takes a freshly saved settings record into the running monitor.
+    void ApplySettings(const GASMONCFG& record);
 
+    // ---- Services of the analysis cycle, outputs, UDP feed and export readers.
+    void BeginSample();
+    void CompleteAnalysis();
+    void LearnElutionTimes(float chromatograph, float hotWire);
+    void SaveLaggedFoot();
+    void AddChartSample();
+    void CloseBypassOutput();
+    void SetInjectOutput(bool on);
+    void SetBypassOutput(bool on);
+    void SetIsotubeOutput(bool on);
+    void SwitchBypassByPumpStrokes();
+    void RunIsotubeSampler();
+    // The program-run sample cycle; false when the rest of the poll is to wait.
+    bool RunTimedSampleCycle();
+    void SwitchSecondOutput();
+    void RunExportFileStep();
+    void RestartExportReader();
+    // 1 when the UDP feed runs; else 0 with its error text.
+    int StartUdpFeed(std::string& errorText);
+    void StopUdpFeed();
+    bool UdpFeedRunning() const;
+    int32_t ExportReaderCounter() const;
+
+    // ---- Instrument and connection.
+    LogWindow& owner;
+    int32_t instrumentType;
+    std::unique_ptr<GasDisplayDlg> readout;
+    MODBUSMSG request{};
+    GASSAMPLE sample{};
+    intptr_t connection = 0;              // driver handle; 0 none
+    MBAPPARAMS tcpParams{};
+    std::array<uint8_t, 4> ipOctets{192, 168, 1, 222};
+    SERIALCONFIG serial{};
+    bool networkStarted = false;          // the network side of a TCP instrument was set up
+    int32_t comPort = 1;
+    std::array<uint16_t, 24> reply{};
+    uint16_t replyRegisters = 12;         // the most the fetch takes
+    uint16_t dataAddress = 1;             // the register address of the data poll
+    uint16_t polledAddress = 1;           // of the request in flight
+
+    // ---- Clock and cycle.
+    int64_t cycleStartMs = 0;
+    int32_t cycleSeconds = 0;
+    int32_t cycleLength = 300;
+    int32_t sampleBlockSeconds = 6;
+    int64_t lastEvenSecond = -1;
+    int32_t exportCheckDay = 0;
+    int32_t chartDay = 0;
+
+    // ---- Gas values.
+    float hotWire = 0;                    // HW, total gas in units
+    std::array<float, 8> components{};    // [1..7] C1, C2, C3, IC4, NC4, IC5, NC5
+    std::array<float, 8> peakTimes{};     // seconds into the cycle; [1..7]
+    std::array<float, 10> testGas{};      // [0] total gas, [1..7] C1..NC5
+    std::array<float, 20> correctionFactors{};
+    std::array<float, 4> channels{};      // channels 1..4 of the last reply
+    std::array<float, 4> millivolts{};
+    float co2 = 0;
+    float largestCo2 = 0;
+    float thermalConductivity = 0;
+    std::array<float, 4> factors{1, 1, 1, 1};
+    float hwZero = 0;
+    float ch3Zero = 0;
+    float ch4Zero = 0;
+    float ch4AttenuatorCopy = 1;
+    static constexpr std::array<float, 8> kInputRanges{10000, 5000, 2500, 1250, 625, 313, 156, 78};
+    float inputRange = -1;                // millivolts; -1 unknown, 0 none
+    float fullScale = 20000;
+    float chromatographZero = 0;
+    int32_t zeroReadings = 0;
+    float sampleHotWire = 0;              // SHW: HW at the sample time
+    float hotWirePercent = 0;
+    float correctionFactor = 1;
+    int32_t correctionIndex = 0;          // P of the table in use
+    float chartHotWire = 0;               // the largest of the chart period
+    float chartChromatograph = 0;
+    float chromatographShown = 0;
+    float componentSum = 0;
+    float qcValue = 0;
+    float auxValue = 0;                   // the record's auxSetting, minutes as a float
+    std::array<float, 8> drift{};
+    float depthPulseBase = 25.0f;
+
+    // ---- Output and mode flags.
+    bool bypassOn = false;
+    bool isotubeOn = false;
+    bool isotubeTakenHere = false;
+    bool secondOutputOn = false;
+    bool injectOn = false;
+    bool learningActive = false;
+    bool learningRequested = false;
+    bool calibrationRequested = false;
+    bool correctionByTable = false;
+    bool sriIntegrator = false;
+    bool baselineExport = false;
+    bool totalChromRatios = false;
+    bool autoTc = false;
+    bool customOnCh3 = false;
+    bool depthOnInstrument = false;
+    bool autoBypass = false;
+    bool analysisDone = false;
+    bool firstCyclePending = true;
+    bool footSaved = false;
+    bool pollInProgress = false;
+    bool goodReplySinceStart = false;
+    bool depthPulseArmed = true;
+    bool varianTwoColumns = false;
+    bool dvControl = false;
+    bool storeCalibration = false;
+    bool qcAlarm = false;
+    bool ratioOption = false;
+    bool readoutVisible = true;
     int32_t ratioMode = 0;                // of the current sample; 1 watches for repeated ratios
+
+    // ---- Readout.
+    int32_t readoutX = 0;
+    int32_t readoutY = 0;
+    std::string statusLine;
+    std::string valuesLine;
+    std::string detailLineA;
+    std::string detailLineB;
+    // The four lines as the readout window was last given them.
+    std::array<std::string, 4> shownLines;
+    int32_t alarmCountLimit = 20;
+    int32_t hotWireStartSecond = -1;
+
+    // ---- Counters and settings.
+    SurfaceLagLine surfaceLag;
+    int32_t goodReplies = 0;              // wraps to 0 after 5000
+    float pumpStrokeSum = 0;
+    std::array<int32_t, 8> windowBefore{0, 3, 3, 5, 6, 6, 6, 6};
+    std::array<int32_t, 8> windowAfter{0, 3, 4, 5, 6, 6, 6, 6};
+    std::array<int32_t, 8> elutionTimes{};
+    int32_t depthAtStart = 0;
+    int32_t injectionStatus = 0;
+    int32_t previousInjection = 10;
+    int32_t depthPulseWord = 0;
+    int32_t previousDepthPulse = 0;
+    int32_t isotubeInterval = 0;
+    int32_t methaneMode = 0;
+    int32_t chromZeroTime = 0;
+    int32_t gasAlarmCount = 0;
+    int32_t sampleDelay = 0;
+    int32_t stepCount = 5;
+    int32_t step = 1;
+    int32_t depthChannel = 0;
+    float voltageThreshold = 0;
+    std::string integratorFile;
+    std::string gasFilePath;              // the data folder's gas/<well>.gas
+    sys::SystemTime startTime{};
+    float testGasReference = 100.0f;      // the ratio step's test gas
+
+private:
+    // The steps of a good reply.
+    int FailedExchange(int32_t status);
+    void DecodeReply();
+    void ScaleChannels();
+    void TakeHotWire();
+    void CorrectTotalGas();
+    void CheckGasAlarms();
+    void FollowChromatographPeaks();
+    void WatchDepthChannel();
+    void TakeTemperature();
+    void WatchInjections();
+    void WriteReadoutLines();
+    void ShowReadoutLines();
+    // Start's copy of the settings file, and its defaults when there is none.
+    void TakeStartSettings(const GASMONCFG& record);
+    void TakeDefaultSettings(GASMONCFG& record);
+    void TakeChannelFactors();
+    // The analysis steps for the record's readings; the direct instrument runs seven for six.
+    void TakeStepCount(int32_t maxReadings, bool sixBecomesSeven = false);
+    int ConnectTcp(bool recordRead, GASMONCFG& record);
+    int ConnectSerial();
+    void TakeTestGasValues();
+    int32_t SiteProfile() const;
 };
+
+// The program's millisecond clock, steppable through the fake clock of tests.
+int64_t GasMonitorClockMs();

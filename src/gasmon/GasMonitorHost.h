@@ -31,6 +31,24 @@ public:
     // a valid record was found and written back.
     int ResetGasMonCfgForNewWell();
     std::string GasMonCfgPath() const;
+
+    // ---- The gas monitor switch.
+    // Switches a running monitor off: timer 1, menu item 51779, the object and the gas chart
+    // window; the import items come back. The caller saves the well settings' switch.
+    void StopGasMonitor();
+    // Saves the well settings' gas-monitor-on switch; 1 when written.
+    int SaveGasMonitorSwitch(bool on);
+
+    // ---- Values the gas monitor shares with the rest of the window.
+    float currentHotWire = 0;             // the latest total gas reading, units
+    // Main-window switches the gas monitor reads (set by the set-up dialogs and the opening).
+    bool witsCo2Switch = false;           // CO2 comes from the WITS feed, not the instrument
+    bool tcMergeSwitch = false;           // thermal conductivity raises total gas, never replaces it
+    int32_t integratorOption = 1;         // integrator result files may be used; 1 at opening
+    bool gasRatioOption = false;          // ratio modes other than 0 and 1 are kept
+    bool witsGasSource = false;           // the WITS feed's gas is the gas of the log
+    bool bypassActive = false;            // the lag bypass is open
+    int32_t defaultReadoutX = 0;          // the readout window's x when its remembered one is off screen
     // The backup folder's copy, which follows every write.
     std::string GasMonCfgBackupPath() const;
 };

@@ -17,6 +17,9 @@ struct PostedMessage {
     std::uint32_t msg;
     std::uintptr_t wParam;
     std::intptr_t lParam;
+    // The sender's mark, which the receiver may check on delivery (a driver notice names the
+    // connection that raised it); 0 none.
+    std::uint32_t ticket = 0;
 };
 
 // Messages from any thread to the interface thread. Post never blocks on the handler and may be
@@ -33,7 +36,8 @@ public:
     MessageQueue(const MessageQueue&) = delete;
     MessageQueue& operator=(const MessageQueue&) = delete;
 
-    void Post(std::uint32_t msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+    void Post(std::uint32_t msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0,
+              std::uint32_t ticket = 0);
     // Delivers every waiting message, and those posted meanwhile; interface thread only.
     // Answers how many it delivered.
     int Drain();

@@ -12,12 +12,13 @@ MessageQueue::MessageQueue(Handler handler, Delivery delivery)
 
 MessageQueue::~MessageQueue() = default;
 
-void MessageQueue::Post(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam)
+void MessageQueue::Post(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam,
+                        std::uint32_t ticket)
 {
     bool requestDelivery = false;
     {
         const std::lock_guard lock(mutex_);
-        waiting_.push_back({msg, wParam, lParam});
+        waiting_.push_back({msg, wParam, lParam, ticket});
         // One queued delivery drains a whole burst.
         if (delivery_ == Delivery::Queued && !deliveryRequested_) {
             deliveryRequested_ = true;

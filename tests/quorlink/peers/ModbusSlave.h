@@ -24,7 +24,11 @@ class ModbusSlave {
   ModbusSlave& operator=(const ModbusSlave&) = delete;
 
   uint16_t HoldingRegister(int index) { return map_.HoldingRegister(index); }
+  void SetHoldingRegister(int index, uint16_t value) { map_.SetHoldingRegister(index, value); }
+  void SetInputRegister(int index, uint16_t value) { map_.SetInputRegister(index, value); }
   uint8_t Coil(int index) { return map_.Coil(index); }
+  // A silent slave takes the requests off the line and answers none: the master times out.
+  void SetSilent(bool silent) { silent_ = silent; }
 
  private:
   void Serve();
@@ -32,6 +36,7 @@ class ModbusSlave {
   modbus_t* ctx_ = nullptr;
   PeerRegisterMap map_;
   std::chrono::milliseconds turnaround_;
+  std::atomic<bool> silent_{false};
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

@@ -1,5 +1,5 @@
-// An independent Modbus TCP server: libmodbus serving a register map on 127.0.0.1 at a port
-// the kernel picks, to one client at a time.
+// An independent Modbus TCP server: libmodbus serving a register map on this machine, to one
+// client at a time.
 #pragma once
 
 #include <modbus/modbus.h>
@@ -16,14 +16,19 @@ class ModbusTcpServer {
  public:
   static constexpr int kItems = PeerRegisterMap::kItems;
 
-  // Serves a PeerRegisterMap.
-  ModbusTcpServer();
+  // Serves a PeerRegisterMap (holding registers from holdingStart) at `port`, or at a port
+  // the kernel picks when it is 0, on a loopback address. Throws std::runtime_error when the
+  // port cannot be bound.
+  explicit ModbusTcpServer(uint16_t port = 0, int holdingStart = 0,
+                           const char* host = "127.0.0.1");
   ~ModbusTcpServer();
   ModbusTcpServer(const ModbusTcpServer&) = delete;
   ModbusTcpServer& operator=(const ModbusTcpServer&) = delete;
 
   uint16_t port() const { return port_; }
   uint16_t HoldingRegister(int index) { return map_.HoldingRegister(index); }
+  void SetHoldingRegister(int index, uint16_t value) { map_.SetHoldingRegister(index, value); }
+  void SetInputRegister(int index, uint16_t value) { map_.SetInputRegister(index, value); }
   uint8_t Coil(int index) { return map_.Coil(index); }
   // Every request received so far, whole, MBAP header included.
   std::vector<std::vector<uint8_t>> Requests();

@@ -25,7 +25,7 @@ void ModbusSlave::Serve() {
   uint8_t request[MODBUS_RTU_MAX_ADU_LENGTH];
   while (!stop_) {
     const int length = modbus_receive(ctx_, request);
-    if (length <= 0) continue;
+    if (length <= 0 || silent_) continue;
     std::this_thread::sleep_for(turnaround_);
     map_.Reply(ctx_, request, length);
   }

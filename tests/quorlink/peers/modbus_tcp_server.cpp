@@ -16,11 +16,15 @@ constexpr int kStopCheckMs = 100;
 
 }  // namespace
 
-ModbusTcpServer::ModbusTcpServer() {
-  ctx_ = modbus_new_tcp("127.0.0.1", 0);
+ModbusTcpServer::ModbusTcpServer(uint16_t port, int holdingStart, const char* host)
+    : map_(holdingStart) {
+  ctx_ = modbus_new_tcp(host, port);
   if (!ctx_) throw std::runtime_error("modbus_new_tcp failed");
   listener_ = modbus_tcp_listen(ctx_, 1);
-  if (listener_ < 0) throw std::runtime_error("modbus_tcp_listen failed");
+  if (listener_ < 0) {
+    modbus_free(ctx_);
+    throw std::runtime_error("modbus_tcp_listen failed");
+  }
   sockaddr_in address{};
   socklen_t size = sizeof address;
   getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);

@@ -2,8 +2,8 @@
 
 #include "PeerRegisterMap.h"
 
-PeerRegisterMap::PeerRegisterMap() {
-  map_ = modbus_mapping_new(kItems, kItems, kItems, kItems);
+PeerRegisterMap::PeerRegisterMap(int holdingStart) {
+  map_ = modbus_mapping_new_start_address(0, kItems, 0, kItems, holdingStart, kItems, 0, kItems);
   if (!map_) throw std::runtime_error("modbus_mapping_new failed");
   for (int i = 0; i < kItems; ++i) {
     map_->tab_registers[i] = static_cast<uint16_t>(1000 + i);
@@ -18,6 +18,16 @@ PeerRegisterMap::~PeerRegisterMap() { modbus_mapping_free(map_); }
 uint16_t PeerRegisterMap::HoldingRegister(int index) {
   std::lock_guard lock(mutex_);
   return map_->tab_registers[index];
+}
+
+void PeerRegisterMap::SetHoldingRegister(int index, uint16_t value) {
+  std::lock_guard lock(mutex_);
+  map_->tab_registers[index] = value;
+}
+
+void PeerRegisterMap::SetInputRegister(int index, uint16_t value) {
+  std::lock_guard lock(mutex_);
+  map_->tab_input_registers[index] = value;
 }
 
 uint8_t PeerRegisterMap::Coil(int index) {

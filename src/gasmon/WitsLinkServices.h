@@ -1,0 +1,16 @@
+#pragma once
+
+class LogWindow;
+
+// What the gas monitor asks of the WITS link while the link runs.
+
+// The link's feed decides whether the bit is on bottom.
+bool WitsDecidesOnBottom(const LogWindow& w);
+// The link has received pump strokes per minute from the feed.
+bool WitsPumpRatesReceived(const LogWindow& w);
+// The strokes per minute of the pumps on the hole in the link's current sample.
+float WitsPumpStrokesPerMinute(const LogWindow& w);
+// The CO2 value the link sends out.
+void SetWitsOutCo2(LogWindow& w, float co2);
+// The program-wide gas-is-ppm switch that the link's intake reads.
+void SetWitsGasPpm(LogWindow& w, bool ppm);

@@ -1,0 +1,100 @@
+// The gas monitor's switch (command 51779) and the instrument's completion notices.
+#include "gasmon/GasMonitorHost.h"
+
+#include "app/LogWindow.h"
+#include "app/commands/CommandIds.h"
+#include "charts/ChartDlg.h"
+#include "gasmon/AutoGas.h"
+#include "platform/ui/MenuBar.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/TimerHost.h"
+
+namespace {
+
+constexpr int kGasMonitorTimer = 1;
+constexpr int kGasMonitorPeriodMs = 500;
+constexpr int kSetupPopup = 4;
+
+constexpr const char* kInstrumentNotFound =
+    "ACROMAG NOT FOUND. PLEASE CHECK ALL CONNECTIONS\nTO ACROMAG, AND VERIFY THAT IT IS ON "
+    "(STEADY GREEN LIGHT)\nCHECK TO BE SURE YOU ARE ON THE CORRECT COM PORT\nPOSSIBLE "
+    "CAUSES:\nWRONG INSTRUMENT SETTING IN GAS MONITOR SETUP\nUSING ONBOARD SERIAL PORT RATHER "
+    "THAN USB ADAPTOR\nCONNECTED TO THE WRONG COM PORT\nLOOSE OR DIRTY CONNECTIONS TO THE "
+    "ACROMAG\nPOOR GROUND ON THE LOGGING TRAILER\nACROMAG NOT PLUGGED IN\n";
+
+} // namespace
+
+void GasMonitorHost::CmGasMonitor()
+{
+    LogWindow& w = win();
+    if (w.derivedWell) {
+        ui::MessageBox("Can Not enable gas monitor in a TVD file", "");
+        return;
+    }
+    if (w.developerSwitch && w.gasSystem == 7)
+        w.gasSystem = 3;
+    WELLSETTINGS settings;
+    (void)w.LoadWellSettings(settings);
+
+    if (settings.gasMonitorOn != 0) {
+        settings.gasMonitorOn = 0;
+        StopGasMonitor();
+    } else if (!w.gasMonitor) {
+        w.gasMonitor = std::make_unique<AutoGas>(w, w.gasSystem);
+        if (w.gasMonitor->Start() != 1) {
+            w.gasMonitor.reset();
+            settings.gasMonitorOn = 0;
+            (void)w.SaveWellSettings(settings);
+            (void)w.RebuildMenu(-1);
+            return;
+        }
+        w.timers->SetTimer(kGasMonitorTimer, kGasMonitorPeriodMs);
+        settings.gasMonitorOn = 1;
+        witsGasSource = false;
+        w.AddImportMenuItems();
+        w.CheckMenuItem(kCmGasMonitor, true);
+        if (w.menu) {
+            QMenu* setup = w.menu->Popup(kSetupPopup);
+            if (setup && !w.menu->Contains(kCmGasMonitorSetup))
+                w.menu->Append(setup, kCmGasMonitorSetup, "Gas Monitor Setup");
+        }
+    }
+    (void)w.SaveWellSettings(settings);
+}
+
+void GasMonitorHost::StopGasMonitor()
+{
+    LogWindow& w = win();
+    w.timers->KillTimer(kGasMonitorTimer);
+    w.CheckMenuItem(kCmGasMonitor, false);
+    if (!w.gasMonitor)
+        return;
+    w.gasMonitor->Close();
+    w.gasMonitor.reset();
+    if (w.gasChart) {
+        w.gasChart->CloseChart();
+        w.gasChart.reset();
+    }
+    w.AddImportMenuItems();
+}
+
+int GasMonitorHost::SaveGasMonitorSwitch(bool on)
+{
+    LogWindow& w = win();
+    WELLSETTINGS settings;
+    (void)w.LoadWellSettings(settings);
+    settings.gasMonitorOn = on ? 1 : 0;
+    return w.SaveWellSettings(settings);
+}
+
+void GasMonitorHost::EvGasMonitorData(std::uintptr_t, std::intptr_t)
+{
+    LogWindow& w = win();
+    if (!w.gasMonitor)
+        return;
+    if (w.gasMonitor->ProcessResponse() != -1)
+        return;
+    StopGasMonitor();
+    (void)SaveGasMonitorSwitch(false);
+    ui::MessageBox(kInstrumentNotFound, "GAS MONITOR NOT CONNECTED");
+}

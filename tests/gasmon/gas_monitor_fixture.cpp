@@ -1,0 +1,112 @@
+#include "GasMonitorFixture.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "MBAPI.h"
+#include "app/commands/CommandIds.h"
+#include "gasmon/AutoGas.h"
+#include "platform/sys/FileOps.h"
+
+namespace {
+
+constexpr auto kNoticeBound = std::chrono::seconds(10);
+
+} // namespace
+
+GasMonitorFixture::GasMonitorFixture()
+{
+    configFolder = temp.File("config");
+    (void)sys::CreateFolders(configFolder + "/drevano");
+    setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
+    line = std::make_unique<SocatLine>(temp.Path());
+    std::ofstream(configFolder + "/drevano/comports.conf") << "COM1=" << line->endB() << "\n";
+    SetPollDelay(0);
+    window.firstPaintPending = false;
+    window.menu = &menuBar;
+    window.LoadMenuResource(3);
+    menuBar.Append(menuBar.Popup(0), kCmGasMonitor, "Gas Monitor");
+    WriteSettings(Settings());
+}
+
+GasMonitorFixture::~GasMonitorFixture()
+{
+    if (window.gasMonitor)
+        window.gasMonitor->Close();
+    window.gasMonitor.reset();
+    window.menu = nullptr;
+    SetPollDelay(250);
+}
+
+GASMONCFG GasMonitorFixture::Settings()
+{
+    GASMONCFG record = RepairedGasMonCfg();
+    record.chromAttenuator = 1;
+    record.ch3Attenuator = record.ch4Attenuator = 1;
+    record.ch3Span = record.ch4Span = 1;
+    record.cycleTime = 300;
+    return record;
+}
+
+void GasMonitorFixture::WriteSettings(const GASMONCFG& record)
+{
+    window.WriteGasMonCfg(record);
+}
+
+void GasMonitorFixture::SwitchOn(int32_t type)
+{
+    window.gasSystem = type;
+    window.CmGasMonitor();
+}
+
+void GasMonitorFixture::Tick()
+{
+    window.EvTimer(1);
+}
+
+bool GasMonitorFixture::DeliverNotice()
+{
+    const auto deadline = std::chrono::steady_clock::now() + kNoticeBound;
+    while (window.messages->Waiting() == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    window.messages->Drain();
+    return true;
+}
+
+void GasMonitorFixture::Exchange()
+{
+    Tick();
+    ASSERT_TRUE(DeliverNotice());
+}
+
+int GasMonitorFixture::TimesSent(const std::vector<uint8_t>& frame) const
+{
+    constexpr int kRingEntries = 1023;
+    std::vector<uint16_t> ring(kRingEntries);
+    ReadDebugData(window.gasMonitor->connection, ring.data(), 0, kRingEntries);
+    const std::vector<uint16_t> sent(frame.begin(), frame.end());
+    int times = 0;
+    for (auto at = ring.begin();
+         (at = std::search(at, ring.end(), sent.begin(), sent.end())) != ring.end(); ++at)
+        ++times;
+    return times;
+}
+
+bool GasMonitorFixture::GasMonitorItemChecked() const
+{
+    return menuBar.IsChecked(kCmGasMonitor);
+}
+
+int32_t GasMonitorFixture::SavedSwitch()
+{
+    WELLSETTINGS settings;
+    (void)window.LoadWellSettings(settings);
+    return settings.gasMonitorOn;
+}

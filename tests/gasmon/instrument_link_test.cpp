@@ -1,0 +1,303 @@
+// The gas monitor on the real driver library: a libmodbus RTU slave on a socat line and a
+// libmodbus TCP server on a loopback address stand in for the instruments.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "GasMonitorFixture.h"
+#include "ModbusSlave.h"
+#include "ModbusTcpServer.h"
+#include "app/shell/DriverNotices.h"
+#include "app/shell/WindowMessages.h"
+#include "drilling/Driller.h"
+#include "gasmon/AutoGas.h"
+#include "gasmon/GasInstruments.h"
+#include "gasmon/InstrumentAddress.h"
+#include "platform/ui/TimerHost.h"
+
+namespace {
+
+constexpr const char* kNotFoundCaption = "GAS MONITOR NOT CONNECTED";
+constexpr uint16_t kModbusTcpPort = 502;
+// A loopback address the settings can name: an address whose first or second octet is 0
+// (127.0.0.1) gives way to the instrument's factory address, which is off this machine.
+constexpr const char* kLoopback = "127.1.1.1";
+
+// The analog module's range code sits in input register 2 (index 1), its data from register 3.
+constexpr int kRangeIndex = 1;
+constexpr int kDataIndex = 2;
+
+using Frame = std::vector<uint8_t>;
+
+class GasMonitorLink : public GasMonitorFixture {
+protected:
+    std::unique_ptr<ModbusSlave> StartSlave(int slaveId)
+    {
+        return std::make_unique<ModbusSlave>(line->endA(), slaveId);
+    }
+    // A server on the instrument's fixed port, or nothing (with the reason) where the port
+    // cannot be bound.
+    std::unique_ptr<ModbusTcpServer> StartServer(int holdingStart = 0)
+    {
+        try {
+            return std::make_unique<ModbusTcpServer>(kModbusTcpPort, holdingStart, kLoopback);
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }
+    // Switches a network instrument on and takes the notice of its connection.
+    void SwitchOnNetwork(int32_t type)
+    {
+        PointSettingsAtThisMachine();
+        GASMONCFG record;
+        ASSERT_EQ(window.ReadGasMonCfg(record), 1);
+        const std::array<uint16_t, 4> stored{record.instrumentIp[0], record.instrumentIp[1],
+                                             record.instrumentIp[2], record.instrumentIp[3]};
+        ASSERT_EQ(InstrumentAddress(type, true, stored), (std::array<uint8_t, 4>{127, 1, 1, 1}));
+        SwitchOn(type);
+        ASSERT_NE(window.gasMonitor, nullptr);
+        ASSERT_TRUE(DeliverNotice());
+    }
+    void PointSettingsAtThisMachine()
+    {
+        GASMONCFG record = Settings();
+        const uint16_t local[4] = {127, 1, 1, 1};
+        for (int i = 0; i < 4; ++i)
+            record.instrumentIp[i] = local[i];
+        WriteSettings(record);
+    }
+};
+
+TEST_F(GasMonitorLink, AnAnalogModuleIsAskedForItsRangeFirstThenPolledForData)
+{
+    auto slave = StartSlave(247);
+    slave->SetInputRegister(kRangeIndex, 3);
+    slave->SetInputRegister(kDataIndex, 10000);
+    SwitchOn(gasinstrument::kAnalog);
+    ASSERT_NE(window.gasMonitor, nullptr);
+    EXPECT_EQ(window.timers->Period(1), 500);
+
+    Tick();
+    Tick(); // the first request has not been answered: no second one goes out
+    EXPECT_TRUE(window.gasMonitor->pollInProgress);
+    ASSERT_TRUE(DeliverNotice());
+    EXPECT_EQ(TimesSent({0xF7, 0x04, 0x00, 0x01, 0x00, 0x0C, 0xB5, 0x59}), 1);
+    EXPECT_EQ(window.gasMonitor->inputRange, 1250.0f);
+
+    Exchange();
+    EXPECT_EQ(TimesSent({0xF7, 0x04, 0x00, 0x02, 0x00, 0x0C, 0x45, 0x59}), 1);
+    EXPECT_EQ(TimesSent({0xF7, 0x04, 0x00, 0x01, 0x00, 0x0C, 0xB5, 0x59}), 1);
+    EXPECT_FLOAT_EQ(window.gasMonitor->millivolts[0], 625.0f);
+    EXPECT_NE(window.gasMonitor->shownLines[2].find("HWmV=625.00"), std::string::npos)
+        << window.gasMonitor->shownLines[2];
+}
+
+struct RequestCase {
+    int32_t type;
+    int slaveId;
+    Frame request;
+    uint8_t rtsDelayMs;
+};
+
+class InstrumentRequests : public GasMonitorLink,
+                           public ::testing::WithParamInterface<RequestCase> {};
+
+TEST_P(InstrumentRequests, EachTypePollsItsOwnRegisters)
+{
+    const RequestCase& c = GetParam();
+    auto slave = StartSlave(c.slaveId);
+    SwitchOn(c.type);
+    ASSERT_NE(window.gasMonitor, nullptr);
+    EXPECT_EQ(window.gasMonitor->serial.RTS_Delay[0], c.rtsDelayMs);
+    EXPECT_EQ(window.gasMonitor->serial.RTS_Delay[1], c.rtsDelayMs);
+
+    Exchange();
+    EXPECT_EQ(TimesSent(c.request), 1);
+    EXPECT_EQ(window.gasMonitor->goodReplies, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, InstrumentRequests,
+    ::testing::Values(RequestCase{1, 1, {0x01, 0x03, 0x00, 0x00, 0x00, 0x0C, 0x45, 0xCF}, 10},
+                      RequestCase{16, 50, {0x32, 0x04, 0x00, 0x00, 0x00, 0x0C, 0xF5, 0xCC}, 5}));
+
+TEST_F(GasMonitorLink, TwoTimeOutsAfterAGoodReplyShowTheSearchAndAThirdChangesNothing)
+{
+    auto slave = StartSlave(247);
+    slave->SetInputRegister(kRangeIndex, 3);
+    SwitchOn(gasinstrument::kAnalog);
+    ASSERT_NE(window.gasMonitor, nullptr);
+    Exchange(); // the range: a good reply
+    slave->SetSilent(true);
+
+    Exchange();
+    EXPECT_EQ(window.gasMonitor->sample.errorCount, 1);
+    EXPECT_EQ(window.gasMonitor->shownLines[0], "");
+    Exchange();
+    const auto shown = window.gasMonitor->shownLines;
+    EXPECT_EQ(shown[0], "MBUS_TIMEOUT  ERRORS=2 3");
+    EXPECT_EQ(shown[1], "Searching For Acromag ");
+    Exchange();
+    EXPECT_EQ(window.gasMonitor->shownLines, shown);
+    EXPECT_NE(window.gasMonitor, nullptr);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(GasMonitorLink, AnInstrumentThatNeverAnswersStopsTheMonitorAtTheTwentyFirstFailure)
+{
+    auto slave = StartSlave(247);
+    slave->SetSilent(true);
+    SwitchOn(gasinstrument::kAnalog);
+    ASSERT_NE(window.gasMonitor, nullptr);
+    ASSERT_EQ(SavedSwitch(), 1);
+    EXPECT_TRUE(GasMonitorItemChecked());
+
+    for (int failure = 1; failure <= 20; ++failure) {
+        Exchange();
+        ASSERT_NE(window.gasMonitor, nullptr) << failure;
+    }
+    Exchange();
+
+    EXPECT_EQ(window.gasMonitor, nullptr);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, kNotFoundCaption);
+    EXPECT_EQ(boxes.Boxes()[0].text.rfind("ACROMAG NOT FOUND. PLEASE CHECK ALL CONNECTIONS\n", 0),
+              0u);
+    EXPECT_FALSE(window.timers->IsRunning(1));
+    EXPECT_FALSE(GasMonitorItemChecked());
+    EXPECT_EQ(SavedSwitch(), 0);
+}
+
+TEST_F(GasMonitorLink, SwitchingOffLeavesNoTimerNoCheckAndTheSwitchOff)
+{
+    auto slave = StartSlave(247);
+    SwitchOn(gasinstrument::kAnalog);
+    ASSERT_NE(window.gasMonitor, nullptr);
+    window.CmGasMonitor();
+    EXPECT_EQ(window.gasMonitor, nullptr);
+    EXPECT_FALSE(window.timers->IsRunning(1));
+    EXPECT_FALSE(GasMonitorItemChecked());
+    EXPECT_EQ(SavedSwitch(), 0);
+}
+
+TEST_F(GasMonitorLink, ARecordWithoutAGasPortIsReplacedBeforeConnecting)
+{
+    GASMONCFG record = Settings();
+    record.gasComPort = 0;
+    record.witsComPort = 5;
+    WriteSettings(record);
+    auto slave = StartSlave(247);
+    AutoGas monitor(window, gasinstrument::kAnalog);
+
+    ASSERT_EQ(monitor.Connect(), 1);
+    EXPECT_EQ(monitor.comPort, 1);
+    GASMONCFG written;
+    ASSERT_EQ(window.ReadGasMonCfg(written), 1);
+    EXPECT_EQ(written.gasComPort, 1);
+    EXPECT_EQ(written.witsComPort, 2);
+}
+
+TEST_F(GasMonitorLink, ATvdWellRefusesTheMonitor)
+{
+    window.derivedWell = true;
+    SwitchOn(gasinstrument::kAnalog);
+    EXPECT_EQ(window.gasMonitor, nullptr);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Can Not enable gas monitor in a TVD file");
+    EXPECT_FALSE(window.timers->IsRunning(1));
+}
+
+TEST_F(GasMonitorLink, TheUdpFeedTypeOpensNoModbusConnectionAndSendsNoPolls)
+{
+    AutoGas monitor(window, gasinstrument::kUdpFeed);
+    ASSERT_EQ(monitor.Connect(), 1);
+    EXPECT_EQ(monitor.connection, 0);
+    monitor.Poll();
+    EXPECT_FALSE(monitor.pollInProgress);
+}
+
+TEST(InstrumentAddress, TheFactoryAddressStandsInForAnAddressWithoutItsFirstOctets)
+{
+    using Octets = std::array<uint8_t, 4>;
+    EXPECT_EQ(InstrumentAddress(5, true, {0, 168, 1, 9}), (Octets{128, 1, 1, 100}));
+    EXPECT_EQ(InstrumentAddress(5, true, {10, 0, 1, 9}), (Octets{128, 1, 1, 100}));
+    EXPECT_EQ(InstrumentAddress(7, true, {0, 1, 1, 9}), (Octets{192, 168, 1, 222}));
+    EXPECT_EQ(InstrumentAddress(5, false, {10, 1, 1, 9}), (Octets{128, 1, 1, 100}));
+    EXPECT_EQ(InstrumentAddress(5, true, {10, 1, 2, 9}), (Octets{10, 1, 2, 9}));
+    EXPECT_EQ(DriverAddress({127, 0, 0, 1}), 0x0100007Fu);
+}
+
+TEST_F(GasMonitorLink, TheNetworkAnalogModulePollsAServerOnThisMachine)
+{
+    auto server = StartServer();
+    if (!server)
+        GTEST_SKIP() << "port 502 cannot be bound here (the tests run as root in CI)";
+    server->SetInputRegister(kRangeIndex, 3);
+    SwitchOnNetwork(gasinstrument::kAnalogTcp);
+
+    Exchange();
+    Exchange();
+    const auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    // Function, first register (counted from 0) and count, after the 7-byte MBAP header.
+    EXPECT_EQ(Frame(requests[0].begin() + 7, requests[0].end()),
+              (Frame{0x04, 0x00, 0x01, 0x00, 0x0C}));
+    EXPECT_EQ(Frame(requests[1].begin() + 7, requests[1].end()),
+              (Frame{0x04, 0x00, 0x09, 0x00, 0x0C}));
+    EXPECT_EQ(window.gasMonitor->goodReplies, 2);
+}
+
+TEST_F(GasMonitorLink, TheNetworkChromatographPollsItsHighBlockAndMarksOneFootPerPulse)
+{
+    auto server = StartServer(41433);
+    if (!server)
+        GTEST_SKIP() << "port 502 cannot be bound here (the tests run as root in CI)";
+    window.driller = std::make_unique<Driller>();
+    server->SetHoldingRegister(6, 0);
+    server->SetHoldingRegister(9, 250);
+    SwitchOnNetwork(gasinstrument::kNetworkChromatograph);
+
+    Exchange();
+    EXPECT_FALSE(window.driller->depthPulsePending);
+    EXPECT_FLOAT_EQ(window.gasMonitor->co2, 2.5f);
+    server->SetHoldingRegister(6, 1);
+    Exchange();
+    EXPECT_TRUE(window.driller->depthPulsePending);
+    window.driller->depthPulsePending = false;
+    Exchange();
+    EXPECT_FALSE(window.driller->depthPulsePending);
+
+    const auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(Frame(requests[0].begin() + 7, requests[0].end()),
+              (Frame{0x03, 0xA1, 0xD9, 0x00, 0x18}));
+}
+
+TEST_F(GasMonitorLink, ALostServerConnectionReachesTheWindowAndChangesNothing)
+{
+    auto server = StartServer();
+    if (!server)
+        GTEST_SKIP() << "port 502 cannot be bound here (the tests run as root in CI)";
+    SwitchOnNetwork(gasinstrument::kAnalogTcp);
+    const intptr_t handle = window.gasMonitor->connection;
+
+    server.reset();
+    ASSERT_TRUE(DeliverNotice());
+
+    ASSERT_NE(window.gasMonitor, nullptr);
+    EXPECT_EQ(window.gasMonitor->connection, handle);
+    EXPECT_TRUE(window.timers->IsRunning(1));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(DriverNoticeDelivery, StaleCompletionNoticesAreDroppedButTheLostConnectionNoticeIsNot)
+{
+    // No connection of this process has this ticket: it names a closed one.
+    constexpr uint32_t kClosedTicket = 0x7FFF0009;
+    EXPECT_TRUE(IsStaleDriverNotice({WM_GASMONITOR_DATA, 0, 0, kClosedTicket}));
+    EXPECT_FALSE(IsStaleDriverNotice({WM_MODBUS_CONNECT_STATE, 4, 0, kClosedTicket}));
+    EXPECT_FALSE(IsStaleDriverNotice({WM_GASMONITOR_DATA, 0, 0, 0}));
+}
+
+} // namespace

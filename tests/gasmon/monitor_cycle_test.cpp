@@ -1,0 +1,121 @@
+// The monitor without an instrument: its gas folder, the cycle clock and its analysis steps,
+// the hot-wire span calibration and the readout lines.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "gasmon/AutoGas.h"
+#include "gasmon/GASMONCFG.h"
+#include "platform/sys/Clock.h"
+#include "support/WindowFoldersFixture.h"
+
+namespace {
+
+sys::SystemTime At(uint16_t hour, uint16_t minute, uint16_t second)
+{
+    return {2026, 12, 1, 14, hour, minute, second, 0};
+}
+
+class MonitorCycle : public WindowFoldersFixture {
+protected:
+    MonitorCycle() { window.WriteGasMonCfg(Record()); }
+    static GASMONCFG Record()
+    {
+        GASMONCFG record = RepairedGasMonCfg();
+        record.cycleTime = 120;
+        record.elutionTime[0] = 40; // C1
+        record.elutionTime[1] = 60; // C2
+        return record;
+    }
+    sys::FakeClock clock{At(10, 0, 0)};
+};
+
+TEST_F(MonitorCycle, TheGasFileLivesInTheDataFoldersGasFolderAndTheCurrentFolderStays)
+{
+    char before[PATH_MAX];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    AutoGas monitor(window, 0);
+    char after[PATH_MAX];
+    ASSERT_NE(getcwd(after, sizeof after), nullptr);
+    EXPECT_STREQ(before, after);
+    EXPECT_TRUE(temp.Exists("data/gas"));
+    EXPECT_EQ(monitor.gasFilePath, temp.File("data/gas/test.gas"));
+}
+
+TEST_F(MonitorCycle, TheStepAdvancesWhenItsElutionWindowHasPassed)
+{
+    AutoGas monitor(window, 3);
+    monitor.ApplySettings(Record());
+    monitor.cycleStartMs = GasMonitorClockMs();
+
+    clock.Set(At(10, 0, 43));
+    monitor.Poll();
+    EXPECT_EQ(monitor.cycleSeconds, 43);
+    EXPECT_EQ(monitor.step, 1);
+    clock.Set(At(10, 0, 44)); // C1 at 40 s with its 3 s after
+    monitor.Poll();
+    EXPECT_EQ(monitor.step, 2);
+}
+
+TEST_F(MonitorCycle, ACycleClockPastAThousandSecondsStartsAgain)
+{
+    AutoGas monitor(window, 3);
+    monitor.cycleStartMs = GasMonitorClockMs();
+    clock.Set(At(10, 16, 41));
+    monitor.Poll();
+    EXPECT_EQ(monitor.cycleSeconds, 0);
+    EXPECT_EQ(monitor.cycleStartMs, GasMonitorClockMs());
+}
+
+TEST_F(MonitorCycle, TheCycleClockRunsOnAcrossMidnight)
+{
+    clock.Set(At(23, 59, 50));
+    AutoGas monitor(window, 3);
+    clock.Set({2026, 12, 2, 15, 0, 0, 5, 0});
+    monitor.Poll();
+    EXPECT_EQ(monitor.cycleSeconds, 15);
+}
+
+TEST_F(MonitorCycle, TheHotWireSpanIsRaisedUntilTheTestGasReadsOneHundred)
+{
+    AutoGas monitor(window, 0);
+    monitor.sample.hwSpan = 200;
+    monitor.sample.hwAttenuator = 1;
+    monitor.CalibrateHotWireSpan(5000);
+    EXPECT_FLOAT_EQ(monitor.sample.hwSpan, 400);
+    EXPECT_FLOAT_EQ(monitor.factors[0], 400);
+    GASMONCFG stored;
+    ASSERT_EQ(window.ReadGasMonCfg(stored), 1);
+    EXPECT_FLOAT_EQ(stored.hwSpan, 400);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(MonitorCycle, AWornFilamentIsReportedOncePerCalibration)
+{
+    AutoGas monitor(window, 0);
+    monitor.sample.hwSpan = 200;
+    monitor.sample.hwAttenuator = 1;
+    monitor.CalibrateHotWireSpan(1000);
+    EXPECT_FLOAT_EQ(monitor.sample.hwSpan, 2000);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Filiment needs to be replaced as soon as possible");
+}
+
+TEST_F(MonitorCycle, TheReadoutShowsTotalGasComponentsStepAndSeconds)
+{
+    window.trackSwitches[LogPainter::kSwitchCo2] = 0;
+    AutoGas monitor(window, 0);
+    monitor.ApplySettings(Record());
+    monitor.inputRange = 1250;
+    monitor.components = {0, 120, 30, 12, 4, 3, 2, 1};
+    monitor.cycleStartMs = GasMonitorClockMs();
+    clock.Set(At(10, 0, 7));
+    monitor.Poll();
+    ASSERT_EQ(monitor.ProcessResponse(), 1);
+    EXPECT_EQ(monitor.shownLines[0], "0    120   30   12    4    3    1        7 ");
+    EXPECT_EQ(monitor.shownLines[1], "Chrom=X 1.0, HW=X 1.0  HWmV=0.00  CHmV=0.00 5");
+}
+
+} // namespace
