@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include <map>
+#include <algorithm>
 #include <vector>
 
 #include "WitsFixture.h"
@@ -48,23 +48,35 @@ protected:
         return s;
     }
 
-    // The time fields and slot of a sample, decoded with Python's struct module.
-    std::string DecodeSlot(int32_t slot)
+    // The file size, then the date, time and slot of each sample asked for, decoded with
+    // Python's struct module.
+    std::vector<std::string> DecodeSlots(const std::vector<int32_t>& slots)
     {
         const std::string out = temp.File("decoded.txt");
         static const char* kScript =
             "import struct, sys\n"
             "data = open(sys.argv[1], 'rb').read()\n"
-            "base = int(sys.argv[3]) * 208\n"
-            "d, mo, y, h, mi, s = struct.unpack_from('<6H', data, base)\n"
-            "slot = struct.unpack_from('<H', data, base + 44)[0]\n"
-            "open(sys.argv[2], 'w').write('%d %d/%d/%d %02d:%02d:%02d slot %d' %\n"
-            "    (len(data), mo, d, y, h, mi, s, slot))\n";
+            "lines = ['%d' % len(data)]\n"
+            "for slot in sys.argv[3:]:\n"
+            "    base = int(slot) * 208\n"
+            "    d, mo, y, h, mi, s = struct.unpack_from('<6H', data, base)\n"
+            "    number = struct.unpack_from('<H', data, base + 44)[0]\n"
+            "    lines.append('%d/%d/%d %02d:%02d:%02d slot %d' % (mo, d, y, h, mi, s, number))\n"
+            "open(sys.argv[2], 'w').write('\\n'.join(lines))\n";
+        std::vector<std::string> args = {"python3", "-c", kScript, DayFile(), out};
+        for (const int32_t slot : slots)
+            args.push_back(std::to_string(slot));
         int code = -1;
-        EXPECT_TRUE(sys::RunProgram({"python3", "-c", kScript, DayFile(), out,
-                                     std::to_string(slot)}, code));
+        EXPECT_TRUE(sys::RunProgram(args, code));
         EXPECT_EQ(code, 0);
-        return sys::ReadWholeFile(out).value_or("");
+        std::vector<std::string> lines;
+        const std::string text = sys::ReadWholeFile(out).value_or("");
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            lines.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return lines;
     }
 };
 
@@ -72,10 +84,10 @@ TEST_F(WitsDayFile, ANewDayFileHoldsEverySlotStampedWithTheEndOfItsSixSeconds)
 {
     ASSERT_EQ(Save({}, true), 1);
     EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit").size(), kDayBytes);
-    EXPECT_EQ(DecodeSlot(0), "2995200 3/5/24 00:00:06 slot 0");
-    EXPECT_EQ(DecodeSlot(9), "2995200 3/5/24 00:00:60 slot 9");
-    EXPECT_EQ(DecodeSlot(8254), "2995200 3/5/24 13:45:30 slot 8254");
-    EXPECT_EQ(DecodeSlot(14399), "2995200 3/5/24 23:59:60 slot 14399");
+    EXPECT_EQ(DecodeSlots({0, 9, 8254, 14399}),
+              (std::vector<std::string>{"2995200", "3/5/24 00:00:06 slot 0",
+                                        "3/5/24 00:00:60 slot 9", "3/5/24 13:45:30 slot 8254",
+                                        "3/5/24 23:59:60 slot 14399"}));
 }
 
 TEST_F(WitsDayFile, ASampleLandsAtItsSlotTimes208)
@@ -88,9 +100,10 @@ TEST_F(WitsDayFile, ASampleLandsAtItsSlotTimes208)
     const std::string bytes = temp.ReadBytes("data/wits/test@3-05-24.wit");
     ASSERT_EQ(bytes.size(), kDayBytes);
     EXPECT_EQ(bytes.substr(1716832, sizeof sample), BytesOf(sample));
-    EXPECT_EQ(DecodeSlot(8254), "2995200 3/5/24 13:45:24 slot 8254");
     // The slot before keeps its stamp.
-    EXPECT_EQ(DecodeSlot(8253), "2995200 3/5/24 13:45:24 slot 8253");
+    EXPECT_EQ(DecodeSlots({8253, 8254}),
+              (std::vector<std::string>{"2995200", "3/5/24 13:45:24 slot 8253",
+                                        "3/5/24 13:45:24 slot 8254"}));
 }
 
 TEST_F(WitsDayFile, ASampleWithoutHoleDepthBetweenTwoWithOneBecomesACopyOfTheOneBefore)
@@ -129,7 +142,8 @@ TEST_F(WitsDayFile, SamplesOfSlotZeroOrPastTheDayAreSkipped)
     pastTheDay.slot = 14400;
     ASSERT_EQ(Save({midnight, pastTheDay}, false), 1);
     EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit").size(), kDayBytes);
-    EXPECT_EQ(DecodeSlot(0), "2995200 3/5/24 00:00:06 slot 0");
+    EXPECT_EQ(SlotOfFile(0).second, 6);
+    EXPECT_EQ(SlotOfFile(0).holeDepth, 0.0f);
 }
 
 TEST_F(WitsDayFile, AFileOfAnyOtherSizeIsDeletedOnTheNextWrite)
