@@ -58,9 +58,32 @@ namespace {
 void LeaveReadOnlyCopy(const std::string& path, const std::string& folder)
 {
     const std::string copy = sys::JoinPath(folder, sys::NameOf(path));
-    (void)sys::ClearReadOnly(copy);
     if (sys::CopyFile(path, copy, true))
         (void)sys::MarkReadOnly(copy);
+}
+
+// Writes each sample at its slot, a run of samples at consecutive slots in one write. Slot 0
+// marks an empty sample; a slot past the day would grow the file beyond a day.
+void WriteAtSlots(const RecordFile& dayFile, std::span<const WITSSAMPLE> batch)
+{
+    auto writable = [](const WITSSAMPLE& s) {
+        const int32_t slot = s.slot;
+        return slot != 0 && slot < wits_day::kSamples;
+    };
+    std::size_t first = 0;
+    while (first < batch.size()) {
+        if (!writable(batch[first])) {
+            ++first;
+            continue;
+        }
+        std::size_t end = first + 1;
+        while (end < batch.size() && writable(batch[end]) &&
+               batch[end].slot == batch[end - 1].slot + 1)
+            ++end;
+        const int32_t slot = batch[first].slot;
+        (void)dayFile.Write(batch.subspan(first, end - first), slot);
+        first = end;
+    }
 }
 
 } // namespace
@@ -80,7 +103,6 @@ int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_
     // Building today's name also takes the local time that a new file is dated with.
     const std::string today = WitsDayFilePath();
     const std::string file = path.empty() ? today : std::string(path);
-    (void)sys::ClearReadOnly(file);
     if (create) {
         const std::vector<WITSSAMPLE> day = wits_day::PreStampedDay(w.localTime);
         if (!sys::ReplaceFile(file, day.data(), day.size() * sizeof(WITSSAMPLE))) {
@@ -100,13 +122,7 @@ int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_
         }
         std::vector<WITSSAMPLE> batch(samples.begin(), samples.end());
         wits_day::FillSampleGaps(batch);
-        for (const WITSSAMPLE& sample : batch) {
-            const int32_t slot = sample.slot;
-            // Slot 0 marks an empty sample; a slot past the day would grow the file.
-            if (slot == 0 || slot >= wits_day::kSamples)
-                continue;
-            (void)dayFile.Write(std::span<const WITSSAMPLE>(&sample, 1), slot);
-        }
+        WriteAtSlots(dayFile, batch);
     }
     if (w.copyFilesSwitches[0] && w.copyFilesSwitches[1] && !w.copyFilesFolder.empty())
         LeaveReadOnlyCopy(file, w.copyFilesFolder);
