@@ -1,6 +1,7 @@
 // The WITS day file: creating a pre-stamped day beside a plain write of the same 2,995,200 bytes
 // (goal: within 1.5 times), and writing a batch of five samples at their slots beside a plain
-// pwrite() of the same 1,040 bytes (goal: within 3 times).
+// pwrite() of the same 1,040 bytes (goal: within 3 times), and beside the same pwrite() with
+// the open and close of the file that every batch's write includes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -81,6 +82,22 @@ void BM_PlainPwriteOf1040Bytes(benchmark::State& state)
     ::close(fd);
 }
 BENCHMARK(BM_PlainPwriteOf1040Bytes)->Unit(benchmark::kMicrosecond);
+
+// The day file is opened for each batch and closed after it, as every file of the program is:
+// the same bytes with the open and the close.
+void BM_PlainOpenPwriteCloseOf1040Bytes(benchmark::State& state)
+{
+    const std::string path = MakeBenchFolder() + "plain.wit";
+    const std::vector<char> bytes(5 * sizeof(WITSSAMPLE), 'x');
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0)
+            std::abort();
+        benchmark::DoNotOptimize(::pwrite(fd, bytes.data(), bytes.size(), 8250 * 208));
+        ::close(fd);
+    }
+}
+BENCHMARK(BM_PlainOpenPwriteCloseOf1040Bytes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
