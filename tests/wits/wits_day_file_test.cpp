@@ -140,8 +140,12 @@ TEST_F(WitsDayFile, SamplesOfSlotZeroOrPastTheDayAreSkipped)
     WITSSAMPLE midnight = Sample(0, 0, 3, 5000);
     WITSSAMPLE pastTheDay = Sample(23, 59, 59, 5000);
     pastTheDay.slot = 14400;
-    ASSERT_EQ(Save({midnight, pastTheDay}, false), 1);
+    const std::vector<WITSSAMPLE> batch = {Sample(10, 0, 0, 5000), midnight,
+                                           Sample(10, 0, 12, 5002), pastTheDay};
+    ASSERT_EQ(Save(batch, false), 1);
     EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit").size(), kDayBytes);
+    EXPECT_EQ(BytesOf(SlotOfFile(6000)), BytesOf(batch[0]));
+    EXPECT_EQ(BytesOf(SlotOfFile(6002)), BytesOf(batch[2]));
     EXPECT_EQ(SlotOfFile(0).second, 6);
     EXPECT_EQ(SlotOfFile(0).holeDepth, 0.0f);
 }

@@ -69,6 +69,11 @@ struct ParserCase {
     std::vector<Item> items;
 };
 
+void PrintTo(const ParserCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ParserTable : public ::testing::TestWithParam<ParserCase> {};
 
 TEST_P(ParserTable, HandsOverTheAcceptedItemsThenRunsTheEndStepOnce)
