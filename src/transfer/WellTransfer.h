@@ -1,12 +1,30 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+
+class LogWindow;
 
 // The main window's part that copies the well's files away: to the live-update folder, to
 // backups and into send packages.
 class WellTransfer {
 public:
+    LogWindow& win();
+    const LogWindow& win() const;
+
+    // ---- Dated day files and logs.
+    // Writes today's tag "@M-DD-YY" (yesterday's with yesterday set) into text, refreshing the
+    // window's local time; answers the day of the month used.
+    int MakeDateTag(std::string& text, bool yesterday);
+    // Reads the tag of a dated name (text "@" month "-" day "-" year "." extension); 0 for a
+    // name without a tag, else 1.
+    static int ParseDateTag(std::string_view name, int& month, int& day, int& year);
+    // The transfer setup's two copy-files switches and their folder: with both on, every write
+    // of a WITS day file leaves a read-only copy of it in that folder.
+    std::array<bool, 2> copyFilesSwitches{};
+    std::string copyFilesFolder;
+
     // Copies data folder + base name + extension to folder (the live-update folder of the well
     // settings when folder is empty); 1 when done.
     int CopyWellFileToFolder(std::string_view extension, std::string_view folder);

@@ -1,5 +1,10 @@
 #include "transfer/WellTransfer.h"
 
+#include "app/LogWindow.h"
+
+LogWindow& WellTransfer::win() { return static_cast<LogWindow&>(*this); }
+const LogWindow& WellTransfer::win() const { return static_cast<const LogWindow&>(*this); }
+
 int WellTransfer::CopyWellFileToFolder(std::string_view extension, std::string_view folder)
 {
     // Not yet built: copies the well file to the folder or the live-update folder.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "wits/WitsSendQueue.h"
 
 // The custom WITS link of the main window, while it runs.
 class CUSTWITS {
@@ -14,15 +15,12 @@ public:
     bool tracksDepth = false;             // the link's hole depth moves the well's depth
     bool newData = false;                 // a block arrived since the last completed foot
     bool massSpectrometer = false;        // the link feeds the mass-spectrometer records
+    int32_t mode = 0;                     // its role; in mode 2 its total gas goes out as item 0140
+    float totalGas = 0;                   // total gas received over the link
 
     // What the link sends besides its records, as it started.
     bool extendedWitsOut = false;
     bool sendLithOut = false;
-    // The lithology-out send queue: the depths still to send from nextIndex on.
-    static constexpr int kQueueLength = 500;
-    bool sendQueueActive = false;
-    int32_t sendQueueCount = 0;
-    int32_t sendQueueNext = 0;
-    std::array<int32_t, kQueueLength> sendQueueDepths{};
+    WitsSendQueue sendQueue;              // lithology-out blocks waiting to go out
     int32_t lastDepthSent = 0;
 };

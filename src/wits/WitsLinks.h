@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "wits/XrfQueue.h"
 
 class LogWindow;
 struct CUSTWITSCFG;
 struct RECORD;
+struct WITSSAMPLE;
 
 // Installation switches of the WITS links; every opening of a well sets them to these values.
 struct WitsInstallationSwitches {
@@ -64,4 +68,17 @@ public:
     int QueueWitsLithologyRecords(std::span<const RECORD> records);
     // Closes the running WITS link and opens it again with the settings just saved.
     void RestartWitsLink();
+
+    // ---- WITS day files: one 208-byte sample per six seconds of a day, in the WITS folder.
+    static constexpr int32_t kDaySamples = 14400;
+    // Writes each sample at its slot; path empty: today's day file of the open well. create
+    // replaces the file with a pre-stamped day first. 1 when written; 0 when the file cannot be
+    // made or opened, or is not a whole day (it is then deleted).
+    int SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path, bool create);
+    // The open well's day file of today: WITS folder + base name + date tag + ".wit".
+    std::string WitsDayFilePath();
+
+    // ---- The samples of the last XRF import, sent over WITS one per poll.
+    XrfQueue xrfQueue;
+    int32_t deepestXrfDepthSent = 0;      // kept in the well settings when it grows
 };

@@ -56,7 +56,7 @@ CustWitsFacts CustWitsCfgDlg::Facts() const
         facts.link.running = true;
         facts.link.extendedWitsOut = link->extendedWitsOut;
         facts.link.sendLithOut = link->sendLithOut;
-        facts.link.sendQueueActive = link->sendQueueActive;
+        facts.link.sendQueueActive = link->sendQueue.ready;
         facts.link.lastDepthSent = link->lastDepthSent;
     }
     return facts;

@@ -29,24 +29,21 @@ void WitsLinks::SendOrCancelLithologyOut()
             return;
         }
         lithologyResendPending = false;
-        link->sendQueueCount = 0;
-        link->sendQueueNext = 0;
+        link->sendQueue.count = 0;
+        link->sendQueue.next = 0;
         KeepLastDepth(w, link->lastDepthSent + 2);
         return;
     }
     if (!link->sendLithOut)
         return;
-    if (!link->sendQueueActive) {
+    if (!link->sendQueue.ready) {
         QueueLithologyResend(link->lastDepthSent, 1);
         return;
     }
     // The queue stops at the depth it was about to send; an index outside it keeps the last one.
-    const int32_t next = link->sendQueueNext;
-    if (next >= 0 && next < CUSTWITS::kQueueLength)
-        link->lastDepthSent = link->sendQueueDepths[static_cast<std::size_t>(next)];
-    link->sendQueueActive = false;
-    link->sendQueueCount = 0;
-    link->sendQueueNext = 0;
-    link->sendQueueDepths.fill(0);
+    const int32_t next = link->sendQueue.next;
+    if (next >= 0 && next < WitsSendQueue::kLength)
+        link->lastDepthSent = link->sendQueue.depths[static_cast<std::size_t>(next)];
+    link->sendQueue.Clear();
     KeepLastDepth(w, link->lastDepthSent);
 }

@@ -3,6 +3,8 @@
 #include "wits/Wits.h"
 #include "wits/WitsLinks.h"
 
+Wits::Wits(LogWindow& owner) : owner_(owner) {}
+
 void Wits::Tick()
 {
     // Not yet built: serves the WITS link every period of timer 4.
@@ -26,12 +28,6 @@ void WitsLinks::CmWitsMonitor()
 void WitsLinks::CmCustomWits()
 {
     // Not yet built: starts or stops the custom WITS link.
-}
-
-int WitsLinks::QueueWitsLithologyRecords(std::span<const RECORD>)
-{
-    // Not yet built: builds the lithology blocks and queues them on the sending link.
-    return 0;
 }
 
 void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t)

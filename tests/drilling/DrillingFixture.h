@@ -32,7 +32,7 @@ public:
     void StartWitsLink(LogWindow& w) override
     {
         calls.push_back("wits");
-        w.witsLink = std::make_unique<Wits>();
+        w.witsLink = std::make_unique<Wits>(w);
         w.witsLink->relayPort = witsRelayPort;
     }
     void StartCustomWits(LogWindow& w) override

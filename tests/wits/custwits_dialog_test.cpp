@@ -186,11 +186,9 @@ TEST_F(CustWitsSetup, CancelSendStopsTheLithologyOutQueueAndKeepsItsDepth)
     window.witsSwitches.extendedWitsOutput = true;
     auto link = std::make_unique<CUSTWITS>();
     link->sendLithOut = true;
-    link->sendQueueActive = true;
-    link->sendQueueCount = 3;
-    link->sendQueueNext = 1;
-    link->sendQueueDepths[0] = 5000;
-    link->sendQueueDepths[1] = 5002;
+    for (const int32_t depth : {5000, 5002, 5004})
+        link->sendQueue.Add("&&\r\n!!\r\n", depth);
+    link->sendQueue.next = 1;
     link->lastDepthSent = 5000;
     window.customWits = std::move(link);
     host.Script([](ui::Dialog& d) {
@@ -202,9 +200,9 @@ TEST_F(CustWitsSetup, CancelSendStopsTheLithologyOutQueueAndKeepsItsDepth)
 
     const CUSTWITS& stopped = *window.customWits;
     EXPECT_EQ(stopped.lastDepthSent, 5002);
-    EXPECT_FALSE(stopped.sendQueueActive);
-    EXPECT_EQ(stopped.sendQueueCount, 0);
-    EXPECT_EQ(stopped.sendQueueDepths[1], 0);
+    EXPECT_FALSE(stopped.sendQueue.ready);
+    EXPECT_EQ(stopped.sendQueue.count, 0);
+    EXPECT_EQ(stopped.sendQueue.depths[1], 0);
     GASMONCFG settings;
     ASSERT_EQ(window.ReadGasMonCfg(settings), 1);
     EXPECT_EQ(settings.custWitsLastDepth, 5002);
@@ -217,13 +215,13 @@ TEST_F(CustWitsSetup, CancelSendEndsAPendingLithologyResend)
     window.customWits = std::make_unique<CUSTWITS>();
     window.customWits->extendedWitsOut = true;
     window.customWits->lastDepthSent = 7100;
-    window.customWits->sendQueueCount = 9;
+    window.customWits->sendQueue.count = 9;
     window.lithologyResendPending = true;
 
     window.SendOrCancelLithologyOut();
 
     EXPECT_FALSE(window.lithologyResendPending);
-    EXPECT_EQ(window.customWits->sendQueueCount, 0);
+    EXPECT_EQ(window.customWits->sendQueue.count, 0);
     GASMONCFG settings;
     ASSERT_EQ(window.ReadGasMonCfg(settings), 1);
     EXPECT_EQ(settings.custWitsLastDepth, 7102);

@@ -12,7 +12,6 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
-#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -37,12 +36,6 @@ void ForgetCommandLine(std::string& windowCopy)
 {
     windowCopy.clear();
     ProcessCommandLine().path.clear();
-}
-
-// Today's date tag of the dated chart and WITS files: month, day, year - 2000.
-std::string DateTag(const sys::SystemTime& t)
-{
-    return FormatText("@%d-%02d-%02d", t.month, t.day, t.year - 2000);
 }
 
 } // namespace
@@ -121,7 +114,9 @@ int LogWindow::Initialize()
 
     if (developerSwitch) {
         AppendJournal("Developer switch on", 1);
-        const std::string dated = wellBaseName + DateTag(localTime);
+        std::string tag;
+        MakeDateTag(tag, false);
+        const std::string dated = wellBaseName + tag;
         MoveToDatedChartFile(dataFolder + dated + ".cht");
         MoveToDatedWitsFile(dataFolder + dated + ".wit");
     }

@@ -16,6 +16,8 @@ std::optional<std::string> ReadWholeFile(std::string_view path);
 
 // The Windows read-only attribute is the owner's write permission here: this gives it back.
 Result ClearReadOnly(std::string_view path);
+// Sets the read-only attribute: nobody may write the file until it is cleared again.
+Result MarkReadOnly(std::string_view path);
 
 std::optional<std::uint64_t> FileSize(std::string_view path);
 

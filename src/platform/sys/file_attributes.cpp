@@ -54,6 +54,17 @@ Result ClearReadOnly(std::string_view path)
     return Result::Success();
 }
 
+Result MarkReadOnly(std::string_view path)
+{
+    const std::string actual = ActualPath(path);
+    struct stat st {};
+    if (::stat(actual.c_str(), &st) != 0)
+        return Result::FromErrno("cannot read the attributes of", actual, errno);
+    if (::chmod(actual.c_str(), (st.st_mode & 07777) & ~(S_IWUSR | S_IWGRP | S_IWOTH)) != 0)
+        return Result::FromErrno("cannot make read-only", actual, errno);
+    return Result::Success();
+}
+
 std::optional<std::uint64_t> FileSize(std::string_view path)
 {
     const auto st = Status(path);

@@ -69,7 +69,7 @@ struct WELLSETTINGS {
     int32_t witsPollingMode = 0;          // 1 request and reply, 0 time based
     int32_t useWitsDepth = 0;             // "Use Wits Depth"
     int32_t showSurveyData = 0;           // "Show Survey Data on Log"
-    uint8_t linkOption3951 = 0;
+    uint8_t sendTotalGasAsPercent = 0;    // "Send TG to EDR as %"
     uint8_t sandShaleOnly = 0;            // "Sand and Shale Only"
     uint8_t lasGasPpmInSendFile = 0;      // "LAS Gas Is PPM In Send File"
     uint8_t shaleOnLeft = 0;              // "Shale On Left"
@@ -132,7 +132,7 @@ struct WELLSETTINGS {
     uint8_t liveUpdate = 0;               // copy changed well files to the live-update folder
     uint8_t liveUpdateKinds[10] = {};
     uint8_t reserved4629[37] = {};
-    int32_t linkValue4666 = 0;
+    int32_t deepestXrfDepthSent = 0;      // the deepest XRF sample sent over WITS
     uint8_t sendColourFile = 0;           // "Send Color File"
     uint8_t memoOnConnectionClick = 0;    // "Create Memo On Conn Click"
     int32_t linkValue4672 = 0;
@@ -230,7 +230,7 @@ static_assert(offsetof(WELLSETTINGS, remoteMonitorOn) == 3931);
 static_assert(offsetof(WELLSETTINGS, witsPollingMode) == 3939);
 static_assert(offsetof(WELLSETTINGS, useWitsDepth) == 3943);
 static_assert(offsetof(WELLSETTINGS, showSurveyData) == 3947);
-static_assert(offsetof(WELLSETTINGS, linkOption3951) == 3951);
+static_assert(offsetof(WELLSETTINGS, sendTotalGasAsPercent) == 3951);
 static_assert(offsetof(WELLSETTINGS, sandShaleOnly) == 3952);
 static_assert(offsetof(WELLSETTINGS, lasGasPpmInSendFile) == 3953);
 static_assert(offsetof(WELLSETTINGS, shaleOnLeft) == 3954);
@@ -280,7 +280,7 @@ static_assert(offsetof(WELLSETTINGS, reserved4614) == 4614);
 static_assert(offsetof(WELLSETTINGS, liveUpdate) == 4618);
 static_assert(offsetof(WELLSETTINGS, liveUpdateKinds) == 4619);
 static_assert(offsetof(WELLSETTINGS, reserved4629) == 4629);
-static_assert(offsetof(WELLSETTINGS, linkValue4666) == 4666);
+static_assert(offsetof(WELLSETTINGS, deepestXrfDepthSent) == 4666);
 static_assert(offsetof(WELLSETTINGS, sendColourFile) == 4670);
 static_assert(offsetof(WELLSETTINGS, memoOnConnectionClick) == 4671);
 static_assert(offsetof(WELLSETTINGS, linkValue4672) == 4672);

@@ -1,0 +1,112 @@
+// The WITS day file: creating a pre-stamped day beside a plain write of the same 2,995,200 bytes
+// (goal: within 1.5 times), and writing a batch of five samples at their slots beside a plain
+// pwrite() of the same 1,040 bytes (goal: within 3 times), and beside the same pwrite() with
+// the open and close of the file that every batch's write includes.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "BenchFolder.h"
+#include "app/LogWindow.h"
+#include "wits/WitsDayFile.h"
+
+namespace {
+
+struct DayFileWell {
+    DayFileWell()
+    {
+        folder = MakeBenchFolder();
+        window.dataFolder = folder;
+        window.witsFolder = folder;
+        window.wellBaseName = "bench";
+        path = folder + "bench@3-05-24.wit";
+    }
+
+    std::string folder;
+    std::string path;
+    LogWindow window{ui::MessageQueue::Delivery::Manual};
+};
+
+void BM_CreateDayFile(benchmark::State& state)
+{
+    DayFileWell well;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(well.window.SaveWitsSamples({}, well.path, true));
+}
+BENCHMARK(BM_CreateDayFile)->Unit(benchmark::kMillisecond);
+
+void BM_PlainWriteOfADay(benchmark::State& state)
+{
+    const std::string path = MakeBenchFolder() + "plain.wit";
+    const std::vector<char> bytes(static_cast<std::size_t>(wits_day::kFileBytes), 'x');
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            std::abort();
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::close(fd);
+    }
+}
+BENCHMARK(BM_PlainWriteOfADay)->Unit(benchmark::kMillisecond);
+
+void BM_WriteBatchOfFive(benchmark::State& state)
+{
+    DayFileWell well;
+    if (well.window.SaveWitsSamples({}, well.path, true) != 1)
+        std::abort();
+    std::vector<WITSSAMPLE> batch(5);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        batch[i].slot = static_cast<uint16_t>(8250 + i);
+        batch[i].holeDepth = 5000.0f + static_cast<float>(i);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(well.window.SaveWitsSamples(batch, well.path, false));
+}
+BENCHMARK(BM_WriteBatchOfFive)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainPwriteOf1040Bytes(benchmark::State& state)
+{
+    const std::string path = MakeBenchFolder() + "plain.wit";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        std::abort();
+    const std::vector<char> bytes(5 * sizeof(WITSSAMPLE), 'x');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(::pwrite(fd, bytes.data(), bytes.size(), 8250 * 208));
+    ::close(fd);
+}
+BENCHMARK(BM_PlainPwriteOf1040Bytes)->Unit(benchmark::kMicrosecond);
+
+// The day file is opened for each batch and closed after it, as every file of the program is:
+// the same bytes with the open and the close.
+void BM_PlainOpenPwriteCloseOf1040Bytes(benchmark::State& state)
+{
+    const std::string path = MakeBenchFolder() + "plain.wit";
+    const std::vector<char> bytes(5 * sizeof(WITSSAMPLE), 'x');
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0)
+            std::abort();
+        benchmark::DoNotOptimize(::pwrite(fd, bytes.data(), bytes.size(), 8250 * 208));
+        ::close(fd);
+    }
+}
+BENCHMARK(BM_PlainOpenPwriteCloseOf1040Bytes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,112 @@
+// The item parser of received WITS text: four-digit code lines with their values, found
+// anywhere in the text, block lines or not.
+#include "wits/WitsItemSink.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kCodeLength = 4;
+constexpr std::size_t kMaxValueLength = 13;
+// Codes are not sought in the last characters of the text: in a complete block those are the
+// line end before the end line and the end line itself.
+constexpr std::ptrdiff_t kUnparsedTail = 5;
+// Receive buffers are at most a few kilobytes; a longer text gets a copy of its own.
+constexpr std::size_t kStackCopy = 8192;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool EndsValue(char c) { return c == '!' || c == '&' || c == ' ' || IsLineEnd(c); }
+
+class ItemScanner {
+public:
+    ItemScanner(std::string_view work, WitsItemSink& sink) : work_(work), sink_(sink) {}
+
+    void Run()
+    {
+        const std::ptrdiff_t endLimit = static_cast<std::ptrdiff_t>(work_.size()) - kUnparsedTail;
+        while (pos_ < work_.size() && static_cast<std::ptrdiff_t>(pos_) < endLimit) {
+            SkipToDigit();
+            // A code cut off by the end of the text is no item.
+            if (work_.size() - pos_ < kCodeLength)
+                break;
+            ReadItem();
+        }
+        sink_.FinishWitsText();
+    }
+
+private:
+    void SkipToDigit()
+    {
+        for (; pos_ < work_.size() && !IsDigit(work_[pos_]); ++pos_) {
+            if (work_[pos_] == '!')
+                marker_ = false;
+        }
+    }
+
+    void ReadItem()
+    {
+        std::array<char, kCodeLength + 1> code{};
+        std::memcpy(code.data(), work_.data() + pos_, kCodeLength);
+        pos_ += kCodeLength;
+        // Only the first hole depth of a text counts; the intake ignores the code of the others.
+        if (std::string_view(code.data()) == "0110") {
+            if (holeDepthSeen_)
+                std::memcpy(code.data(), "1983", kCodeLength);
+            holeDepthSeen_ = true;
+        }
+        std::array<char, kMaxValueLength + 2> value{};
+        CollectValue(value);
+        if (std::atol(code.data()) == 1984) {
+            value = {'0'};
+            marker_ = true;
+        }
+        if (pos_ >= work_.size() || IsLineEnd(work_[pos_]))
+            sink_.TakeWitsItem(code.data(), value.data(), marker_);
+    }
+
+    // Copies the value up to its end character; a value longer than 13 characters is cut, marked
+    // with a line feed, and the scan goes on at its 14th character.
+    void CollectValue(std::array<char, kMaxValueLength + 2>& value)
+    {
+        std::size_t length = 0;
+        while (pos_ < work_.size() && !EndsValue(work_[pos_])) {
+            if (length == kMaxValueLength) {
+                value[length++] = '\n';
+                break;
+            }
+            value[length++] = work_[pos_++];
+        }
+        value[length] = '\0';
+    }
+
+    std::string_view work_;
+    WitsItemSink& sink_;
+    std::size_t pos_ = 0;
+    bool holeDepthSeen_ = false;
+    bool marker_ = false;
+};
+
+} // namespace
+
+void ParseWitsItems(char* text, WitsItemSink& sink)
+{
+    // The last character of a received text is never examined.
+    const std::size_t length = std::strlen(text);
+    const std::size_t workLength = length > 0 ? length - 1 : 0;
+    std::array<char, kStackCopy> stackCopy;
+    std::string longCopy;
+    char* work = stackCopy.data();
+    if (workLength > stackCopy.size()) {
+        longCopy.assign(text, workLength);
+        work = longCopy.data();
+    } else {
+        std::memcpy(work, text, workLength);
+    }
+    text[0] = '\0';
+    ItemScanner(std::string_view(work, workLength), sink).Run();
+}
