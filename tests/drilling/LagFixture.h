@@ -8,6 +8,7 @@
 #include "drilling/ExtChannels.h"
 #include "drilling/LogTime.h"
 #include "drilling/STROKES.h"
+#include "platform/ui/InputText.h"
 #include "platform/ui/ScriptedDialogHost.h"
 
 // A plain widget as the window the log shows in.

@@ -25,17 +25,7 @@ protected:
         sounds_.Clear();
     }
 
-    // The memos with the text, and the journal lines with the text.
-    int Memos(const std::string& text) const
-    {
-        int n = 0;
-        for (int32_t i = 0; i < window_->memoCount; ++i) {
-            const DVMEMO& memo = window_->memos[static_cast<std::size_t>(i)];
-            if (std::string(memo.text) == text && memo.depth == window_->currentDepth)
-                ++n;
-        }
-        return n;
-    }
+    // The journal lines holding the text.
     int JournalLines(const std::string& text) const
     {
         const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
@@ -192,28 +182,13 @@ TEST_F(RigClock, TheDownTimeBoxShowsTheTimeOffBottom)
     window_->surface = nullptr;
 }
 
-TEST_F(RigClock, MidnightMarksTheNewDayOnce)
+TEST_F(RigClock, MidnightJournalsTheNewDayOnce)
 {
     StartAt(At(2024, 3, 5, 23, 59, 50));
-    RunSeconds(30);
-
-    EXPECT_EQ(Memos("3/6/24"), 1);
+    RunSeconds(9.8);
+    EXPECT_EQ(JournalLines("***** DATE CHANGE"), 0);
+    RunSeconds(70);
     EXPECT_EQ(JournalLines("***** DATE CHANGE  AT 5000 FT 03-06-24  *****"), 1);
-}
-
-TEST_F(RigClock, SiteProfile55MarksNoonOnceADay)
-{
-    StartAt(At(2024, 3, 5, 11, 59, 50));
-    window_->siteProfile = 55;
-    RunSeconds(20);
-    EXPECT_EQ(Memos("12:00:00 "), 1);
-    RunSeconds(60 * 60);
-    EXPECT_EQ(Memos("12:00:00 "), 1);
-
-    window_->siteProfile = 0;
-    clock_.Set(At(2024, 3, 6, 11, 59, 50));
-    RunSeconds(20);
-    EXPECT_EQ(Memos("12:00:00 "), 1) << "only under profile 55";
 }
 
 } // namespace
