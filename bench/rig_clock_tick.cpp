@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +11,8 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "BenchSurface.h"
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/LogTime.h"
 #include "platform/sys/Clock.h"
@@ -23,17 +22,6 @@ namespace {
 
 constexpr int32_t kStart = 0;
 constexpr int32_t kEnd = 6000;
-
-class BenchSurface final : public WindowSurface {
-public:
-    BenchSurface() { widget.resize(1200, 800); }
-    void Invalidate(bool) override {}
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
-    QWidget& Widget() override { return widget; }
-    QWidget widget;
-};
 
 struct DrilledWell {
     DrilledWell() : clock(sys::SystemTime{2026, 3, 0, 5, 10, 0, 2, 0})

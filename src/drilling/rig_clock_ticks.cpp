@@ -157,9 +157,9 @@ void LogTime::SetOffBottom()
     Driller& d = *w.driller;
     boxCentre = w.halfLogWidth;
     const sys::SystemTime now = sys::LocalTime();
-    if (day == 0 || hour == 0) {
-        day = day == 0 ? now.day : day;
-        hour = hour == 0 ? now.hour : hour;
+    if (day == 0) {
+        day = now.day;
+        hour = now.hour;
     }
     NoteDayAndHour(now);
     SetTimeAlarmFlag(now);

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <QWidget>
 #include <vector>
 
 #include "AlarmFixture.h"
-#include "app/view/WindowSurface.h"
+#include "PanelSurface.h"
 #include "drilling/ExtChannels.h"
 #include "drilling/LogTime.h"
 #include "drilling/STROKES.h"
 #include "platform/ui/InputText.h"
 #include "platform/ui/ScriptedDialogHost.h"
-
-// A plain widget as the window the log shows in.
-class PanelSurface final : public WindowSurface {
-public:
-    PanelSurface() { widget.resize(1024, 768); }
-    void Invalidate(bool) override {}
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
-    QWidget& Widget() override { return widget; }
-
-    QWidget widget;
-};
 
 // Drilling mode over a well of its own depths, its odd feet drilled in 1 minute and its even
 // feet in 2, with every sound, box and prompt recorded.
