@@ -141,6 +141,7 @@ public:
 private:
     LogWindow* owner_ = nullptr;
     mutable std::vector<LagTableEntry> lagTableRows_; // LagTable's answer, made when asked
+    std::vector<RECORD> rebuildRecords_;  // the rebuild's records, kept for the next rebuild
 
     LogWindow& win() { return *owner_; }
     bool LinkRuns() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "app/LogWindow.h"
@@ -110,14 +111,18 @@ void Driller::RebuildLagTables(int catchUp)
     if (evenDepth < w.startDepth)
         return;
     const int32_t n = std::min(wanted, kRecordsRead);
-    std::vector<RECORD> records;
+    std::vector<RECORD>& records = rebuildRecords_;
     try {
-        records.assign(Slot(n + kSpareRecords), RECORD{});
+        if (records.size() < Slot(n + kSpareRecords))
+            records.resize(Slot(n + kSpareRecords));
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Memory Error", "ERROR");
         return;
     }
-    const int32_t read = w.ReadDepthRecords(records, w.dvwPath, std::max(wanted - n, 0), n);
+    // The reader zeroes the records it is asked for; the spare ones past them stay zero here.
+    std::fill_n(records.begin() + n, kSpareRecords, RECORD{});
+    const int32_t read = w.ReadDepthRecords(std::span<RECORD>(records).first(Slot(n + kSpareRecords)),
+                                            w.dvwPath, std::max(wanted - n, 0), n);
     if (read > 0 && records[0].depth < w.startDepth) {
         ui::MessageBox("Invalid Value in data file,\nRun Check File Errors", "File Error");
         return;
