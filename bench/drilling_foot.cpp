@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -15,8 +14,8 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "BenchSurface.h"
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
 #include "curves/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/DrillingServices.h"
@@ -30,17 +29,6 @@ namespace {
 constexpr int32_t kRecords = 15000;
 constexpr int32_t kStart = 2;
 constexpr int32_t kEnd = kStart + 2 * (kRecords - 1);
-
-class BenchSurface final : public WindowSurface {
-public:
-    BenchSurface() { widget.resize(1200, 800); }
-    void Invalidate(bool) override {}
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
-    QWidget& Widget() override { return widget; }
-    QWidget widget;
-};
 
 // Backups and packages succeed at once: only the foot's own work is measured.
 class QuietServices final : public DrillingServices {

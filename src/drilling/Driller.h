@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "wellfile/companions/LAGTABLE.h"
 #include "wellfile/records/RECORD.h"
@@ -17,12 +18,13 @@ class LogWindow;
 class TOOLBAR;
 struct WELLSETTINGS;
 
-// One row of the lag table: a depth and how far its cuttings have come up, in pump strokes when
-// strokes are counted, else in minutes.
+// One slot of the lag rings: a foot, and when its returns reach the surface: by pump strokes
+// the volume pumped when it was drilled and the annular volume with the bit there (barrels), by
+// time the cumulative minutes when it was drilled and its lag time.
 struct LagTableEntry {
     int32_t depth = 0;
-    float cumulativeStrokes = 0;
-    float strokesNeeded = 0;
+    float pumpedVolume = 0;
+    float annularVolume = 0;
     float cumulativeMinutes = 0;
     float lagMinutes = 0;
 };
@@ -121,26 +123,38 @@ public:
     // The odd (0) or even (1) foot's extended record, stamped, then the mass-spectrometer record.
     void AppendExtendedRecord(int which);
     void AppendFitRecord();
-    // The hole volumes at a depth; the annular volume, barrels.
-    float ComputeHoleVolumes(int32_t depth);
+    // The hole, string and annular volumes at a depth into the lag data; the annular volume,
+    // barrels. Unless volumesOnly, also the pump output and the lag minutes and strokes.
+    float ComputeHoleVolumes(int32_t depth, bool volumesOnly = false);
+    // The lag status line of the panel: the lag depth and the lag time. Returns 1.
+    int DrawLagStatus(int32_t lagDepth);
     // Redraws the depth status line of the panel.
     void ShowDepthStatus();
     // Rebuilds the lag tables and the lag depth from the record file after depths changed;
     // catchUp 1 recomputes them from the records above the current depth.
     void RebuildLagTables(int catchUp);
-    // The lag table's rows, shallowest first.
+    // The 2000 used slots of the lag rings, in slot order.
     std::span<const LagTableEntry> LagTable() const;
-    // The rig state the journal names ("Drilling", "Tripping", ...).
+    // What the rig clock says the rig is doing, in a word or two for the journal.
     std::string RigStateText() const;
 
 private:
     LogWindow* owner_ = nullptr;
+    mutable std::vector<LagTableEntry> lagTableRows_; // LagTable's answer, made when asked
+    std::vector<RECORD> rebuildRecords_;  // the rebuild's records, kept for the next rebuild
 
     LogWindow& win() { return *owner_; }
     bool LinkRuns() const;
     void FillExtendedChannels(extRecord& record);
     void CacheExtendedRecord(const extRecord& record, int32_t depth);
     void WarnOfZeroLagTime();
+    // The rebuild's steps: the mean pump rate, the walk over the records read, the foot in
+    // progress, and the lag depth and catch-up after it.
+    void AveragePumpRate();
+    void FillRebuiltSlot(int32_t foot, float minutes, float lagMinutesPerFoot, bool oddFoot,
+                         float& tenFootSum);
+    void RebuildCurrentFoot(float lagMinutesPerFoot, float& tenFootSum);
+    void SettleRebuiltLagDepth(bool catchUp);
     void DetectSlide();
     // The odd (0) or even (1) foot's extended record: channels, in-memory copy, file.
     void CompleteExtendedRecord(int which, int32_t depth);

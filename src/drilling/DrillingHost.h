@@ -56,6 +56,8 @@ public:
     // ---- Commands and messages of the message table.
     void CmDrilling();
     void CmSetLagTime();
+    // Moves the lag depth down to the deepest gas depth as if the mud had circulated.
+    void CatchUpLagDepth();
     // Command 111, the click on the backup button: the button goes.
     void CmBackupButton();
     // The button flags in wParam, the stick position in lParam.

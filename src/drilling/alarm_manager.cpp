@@ -2,7 +2,6 @@
 #include "drilling/LogAlarm.h"
 
 #include <QWidget>
-#include <chrono>
 #include <string>
 
 #include "app/LogWindow.h"
@@ -20,15 +19,6 @@ constexpr const char* kChannelNames[] = {
     "WITS RT GAMMA", "TORQUE", "PP", "RPM", "SPM 1", "SPM2", "SPM3", "FLOW", "GAIN OR LOSS",
     "CSNG PRESSURE", "GPM", "OFF BOTTOM"};
 
-int64_t LocalMilliseconds()
-{
-    using namespace std::chrono;
-    const sys::SystemTime t = sys::LocalTime();
-    const sys_days date = year_month_day{year{t.year}, month{t.month}, day{t.day}};
-    return duration_cast<milliseconds>(date.time_since_epoch()).count() +
-           ((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.milliseconds;
-}
-
 bool OutOfRange(const WITSALARM& entry)
 {
     const float value = entry.value;
@@ -39,7 +29,7 @@ bool OutOfRange(const WITSALARM& entry)
 
 } // namespace
 
-LogAlarm::LogAlarm(LogWindow& owner) : owner_(owner), clockStartMs_(LocalMilliseconds() - 1)
+LogAlarm::LogAlarm(LogWindow& owner) : owner_(owner), clockStartMs_(sys::MonotonicMilliseconds() - 1)
 {
     settings.alarmHour = -1;
     settings.alarmMinute = -1;
@@ -55,7 +45,7 @@ LogAlarm::~LogAlarm()
 
 float LogAlarm::ClockMilliseconds() const
 {
-    return static_cast<float>(LocalMilliseconds() - clockStartMs_);
+    return static_cast<float>(sys::MonotonicMilliseconds() - clockStartMs_);
 }
 
 bool LogAlarm::Condition(int type) const

@@ -1,5 +1,5 @@
-// The rig clock's part in a completed foot: back on bottom, circulation ended, the next foot's
-// timing started.
+// The rig clock's making, and its part in a completed foot: back on bottom, circulation ended,
+// the next foot's timing started.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/LogAlarm.h"
@@ -14,26 +14,35 @@ constexpr int kOnBottomSound = 2;
 } // namespace
 
 LogTime::LogTime(LogWindow& owner, float lagTimeMinutes)
-    : lagTime(lagTimeMinutes), footStart(std::chrono::steady_clock::now()), owner_(owner)
+    : lagTime(lagTimeMinutes), footStart(sys::MonotonicMilliseconds()), owner_(owner)
 {
+    const sys::SystemTime now = sys::LocalTime();
+    day = now.day;
+    hour = now.hour;
+    boxCentre = owner.halfLogWidth;
 }
 
 LogTime::~LogTime() = default;
 
+int64_t LogTime::SecondsSince(int64_t start) const
+{
+    return (sys::MonotonicMilliseconds() - start) / 1000;
+}
+
 void LogTime::SetOnBottom()
 {
+    LogWindow& w = owner_;
+    boxCentre = w.halfLogWidth;
     carriedOffBottomSeconds = offBottomSeconds;
     if (circulating)
         StopCirculating();
     offBottom = false;
-    LogWindow& w = owner_;
     if (w.driller && w.driller->alarms && w.driller->alarms->OnOffBottomSounds())
         w.driller->alarms->Raise(LogAlarm::kOnOffBottom, kOnBottomSound, {});
-    const int32_t centre = w.halfLogWidth;
     const int32_t cw = w.charWidth;
     w.DrawOnClient([&](gfx::Canvas& dc) {
         dc.Save();
-        gfx::Rect box{centre - 9 * cw, 4 * cw, centre + 9 * cw, 6 * cw};
+        gfx::Rect box{boxCentre - 9 * cw, 4 * cw, boxCentre + 9 * cw, 6 * cw};
         dc.FillRect(box, gfx::Brush::Solid(kDrillingBoxColour));
         dc.SetBkMode(gfx::BkMode::Transparent);
         dc.DrawText(box, "          DRILLING          ",
@@ -45,12 +54,12 @@ void LogTime::SetOnBottom()
 void LogTime::StopCirculating()
 {
     LogWindow& w = owner_;
-    const int32_t centre = w.halfLogWidth;
+    boxCentre = w.halfLogWidth;
     const int32_t cw = w.charWidth;
     w.DrawOnClient([&](gfx::Canvas& dc) {
         dc.Save();
         dc.SetPen(gfx::Pen::Null());
-        dc.Rectangle(gfx::Rect{centre - 8 * cw, 6 * cw, centre + 20 * cw, 8 * cw});
+        dc.Rectangle(gfx::Rect{boxCentre - 8 * cw, 6 * cw, boxCentre + 20 * cw, 8 * cw});
         dc.Restore();
     });
     circulating = false;
@@ -58,10 +67,11 @@ void LogTime::StopCirculating()
 
 int LogTime::ResetFoot()
 {
-    footStart = std::chrono::steady_clock::now();
+    footStart = sys::MonotonicMilliseconds();
     carriedOffBottomSeconds = 0;
     offBottomSeconds = 0;
     offBottom = false;
+    offBottomStart = 0;
     circulating = false;
     circulatingSeconds = 0;
     footSeconds = 0;

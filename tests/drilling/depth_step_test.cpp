@@ -130,14 +130,16 @@ TEST_F(DepthStep, TheSlowFirstLoggedFootCountsOneMinute)
     EXPECT_FLOAT_EQ(window_->lastFootMinutes, 700.0f / 60);
 }
 
-TEST_F(DepthStep, TheTenFootMeanOfFiveFeetIsTheirSumOverTen)
+TEST_F(DepthStep, TheTenFootMeanTakesTheLastTenFeetWithThoseRebuiltFromTheFile)
 {
     StartDrilling(kStart + 50);
     for (int32_t seconds : {60, 120, 180, 240, 300})
         DrillFoot(seconds);
 
-    EXPECT_FLOAT_EQ(Drilling().tenFootMeanMinutes, 1.5f);
-    EXPECT_FLOAT_EQ(Drilling().rateFeetPerHour, 40);
+    // The five feet before them come from the well file, which the opening keeps at 0.1 minutes.
+    EXPECT_FLOAT_EQ(Drilling().minutesRing[49], 0.1f);
+    EXPECT_FLOAT_EQ(Drilling().tenFootMeanMinutes, (15 + 5 * 0.1f) / 10);
+    EXPECT_FLOAT_EQ(Drilling().rateFeetPerHour, 38);
 }
 
 TEST_F(DepthStep, ADerivedWellNeverCompletesAFoot)

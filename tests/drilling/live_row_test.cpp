@@ -1,28 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QWidget>
-
 #include "DrillingFixture.h"
+#include "PanelSurface.h"
 #include "app/view/ClientScreen.h"
-#include "app/view/WindowSurface.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 
 namespace {
-
-// A plain widget as the window the log shows in.
-class LogSurface final : public WindowSurface {
-public:
-    LogSurface() { widget.resize(1024, 768); }
-    void Invalidate(bool) override { ++invalidations; }
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
-    QWidget& Widget() override { return widget; }
-
-    QWidget widget;
-    int invalidations = 0;
-};
 
 class LiveRow : public DrillingFixture {
 protected:
@@ -45,7 +29,7 @@ protected:
         return window_->logTopY + (depth - window_->windowTopDepth - 2) / 2 * window_->rowHeight;
     }
 
-    LogSurface surface_;
+    PanelSurface surface_;
 };
 
 TEST_F(LiveRow, TheNextPaintDrawsTheRateRowAsItWasDrawnLive)

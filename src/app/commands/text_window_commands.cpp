@@ -59,8 +59,8 @@ void LogWindow::ShowLagTableList()
     const bool strokesCounted = driller->rigClock && driller->rigClock->strokes;
     int row = 0;
     for (const LagTableEntry& entry : driller->LagTable()) {
-        const double done = strokesCounted ? entry.cumulativeStrokes : entry.cumulativeMinutes;
-        const double needed = strokesCounted ? entry.strokesNeeded : entry.lagMinutes;
+        const double done = strokesCounted ? entry.pumpedVolume : entry.cumulativeMinutes;
+        const double needed = strokesCounted ? entry.annularVolume : entry.lagMinutes;
         lagTableList->AddString(
             FormatText(" %d  %3.2f  %3.2f   %d  ", entry.depth, done, needed, row++));
     }

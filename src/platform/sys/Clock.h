@@ -28,6 +28,13 @@ SystemTime LocalTime();
 // A moment given as seconds since 1970 (UTC), in local time.
 SystemTime ToLocalTime(std::int64_t unixSeconds, int milliseconds = 0);
 
+// Milliseconds of a clock that never runs backwards, for timing spans; only differences mean
+// anything. Under a FakeClock they follow its time, so setting the fake moves them too.
+std::int64_t MonotonicMilliseconds();
+
+// Waits `milliseconds`; under a FakeClock it only moves the fake time on by that much.
+void Sleep(int milliseconds);
+
 // While one exists, LocalTime answers its time, on every thread. Nested fakes restore the
 // time of the one outside them.
 class FakeClock {
@@ -38,6 +45,8 @@ public:
     FakeClock& operator=(const FakeClock&) = delete;
 
     void Set(const SystemTime& time);
+    // Moves the fake time on, across midnight and month ends as a real clock would.
+    void Advance(std::int64_t milliseconds);
 
 private:
     bool hadOuter_ = false;

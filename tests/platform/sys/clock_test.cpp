@@ -55,4 +55,25 @@ TEST(Clock, ToLocalTimeFillsEveryFieldInTheLocalZone)
     EXPECT_EQ(sys::ToLocalTime(0, 999).milliseconds, 999);
 }
 
+TEST(Clock, FakeMillisecondsFollowSetAdvanceAndSleepAcrossMidnightAndMonthEnds)
+{
+    sys::FakeClock clock({2024, 2, 4, 29, 23, 59, 59, 900});
+    const std::int64_t start = sys::MonotonicMilliseconds();
+    clock.Advance(150);
+    EXPECT_EQ(sys::MonotonicMilliseconds() - start, 150);
+    EXPECT_TRUE(Same(sys::LocalTime(), {2024, 3, 5, 1, 0, 0, 0, 50}));
+    sys::Sleep(125000);
+    EXPECT_EQ(sys::MonotonicMilliseconds() - start, 125150);
+    EXPECT_TRUE(Same(sys::LocalTime(), {2024, 3, 5, 1, 0, 2, 5, 50}));
+    clock.Set({2024, 3, 5, 1, 0, 0, 0, 50});
+    EXPECT_EQ(sys::MonotonicMilliseconds() - start, 150);
+}
+
+TEST(Clock, RealMillisecondsNeverRunBackwards)
+{
+    const std::int64_t before = sys::MonotonicMilliseconds();
+    sys::Sleep(2);
+    EXPECT_GE(sys::MonotonicMilliseconds() - before, 2);
+}
+
 } // namespace

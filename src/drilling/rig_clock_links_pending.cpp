@@ -1,0 +1,111 @@
+// The device links' and charts' services that the rig clock calls before their owners are built.
+#include "drilling/RigClockLinks.h"
+
+namespace rig_links {
+
+int32_t WitsPollCount(const LogWindow&)
+{
+    // Not yet built: the WITS link's count of polls, which moves while it is connected.
+    return 0;
+}
+
+float WitsGoodReplyPercent(const LogWindow&)
+{
+    // Not yet built: the share of good replies of the WITS link, percent.
+    return 0;
+}
+
+bool WitsRelaySwitched(const LogWindow&)
+{
+    // Not yet built: the WITS link has switched its lag bypass relay.
+    return false;
+}
+
+bool WitsLaggedGasStored(const LogWindow&)
+{
+    // Not yet built: the WITS link has stored the gas of the current even lag depth.
+    return false;
+}
+
+void ClearWitsLaggedGasStored(LogWindow&)
+{
+    // Not yet built: lets the WITS link store the gas of the next even lag depth.
+}
+
+int StoreWitsLaggedGas(LogWindow&)
+{
+    // Not yet built: the WITS link writes its gas into the record at the lag depth.
+    return 0;
+}
+
+void ClearWitsSurfaceLagBuffer(LogWindow&)
+{
+    // Not yet built: empties the WITS link's surface-lag buffer.
+}
+
+int32_t CustomWitsPollCount(const LogWindow&)
+{
+    // Not yet built: the custom WITS link's count of polls.
+    return 0;
+}
+
+int32_t CustomWitsMode(const LogWindow&)
+{
+    // Not yet built: the custom WITS link's mode.
+    return 0;
+}
+
+bool CustomLaggedGasStored(const LogWindow&)
+{
+    // Not yet built: the custom WITS link has stored the gas of the current even lag depth.
+    return false;
+}
+
+void ClearCustomLaggedGasStored(LogWindow&)
+{
+    // Not yet built: lets the custom WITS link store the gas of the next even lag depth.
+}
+
+int StoreCustomLaggedGas(LogWindow&)
+{
+    // Not yet built: the custom WITS link writes its gas into the record at the lag depth.
+    return 0;
+}
+
+int StoreCustomData(LogWindow&)
+{
+    // Not yet built: the custom WITS link writes its mass-spectrometer data at the lag depth.
+    return 0;
+}
+
+int32_t GasMonitorPollCount(const LogWindow&)
+{
+    // Not yet built: the gas monitor's count of polls.
+    return 0;
+}
+
+float GasMonitorOffBottomMinutes(const LogWindow&)
+{
+    // Not yet built: the gas monitor settings' auxiliary value, minutes per foot.
+    return 0;
+}
+
+bool LagBypassActive(const LogWindow&)
+{
+    // Not yet built: the gas monitor has opened the lag bypass.
+    return false;
+}
+
+int CreateWitsDayFile(LogWindow&, const WITSSAMPLE&, const std::string&)
+{
+    // Not yet built: creates the WITS day file, every slot stamped, from the sample.
+    return 0;
+}
+
+int CreateChartDayFile(LogWindow&, const std::string&)
+{
+    // Not yet built: creates today's gas chart day file with every slot's time filled in.
+    return 0;
+}
+
+} // namespace rig_links
