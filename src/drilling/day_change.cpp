@@ -3,20 +3,9 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/LogTime.h"
-#include "drilling/RigClockLinks.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FormatText.h"
-
-namespace {
-
-// The date tag of the dated day files: month, day, year - 2000.
-std::string DayFileName(const sys::SystemTime& t, const std::string& base, const char* extension)
-{
-    return base + FormatText("@%d-%02d-%02d", t.month, t.day, t.year - 2000) + extension;
-}
-
-} // namespace
 
 void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
 {
@@ -27,14 +16,18 @@ void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
     if (noonOnly)
         return;
 
+    std::string tag;
+    w.MakeDateTag(tag, false);
     const std::string wits =
-        sys::JoinPath(sys::JoinPath(w.dataFolder, "wits"), DayFileName(now, w.wellBaseName, ".wit"));
-    if (!sys::Exists(wits) && w.driller)
-        rig_links::CreateWitsDayFile(w, w.driller->witsRecord, wits);
-    const std::string chart = sys::JoinPath(sys::JoinPath(w.dataFolder, "chart"),
-                                            DayFileName(now, w.wellBaseName, ".cht"));
+        sys::JoinPath(sys::JoinPath(w.dataFolder, "wits"), w.wellBaseName + tag + ".wit");
+    if (!sys::Exists(wits) && w.driller) {
+        const WITSSAMPLE sample = w.driller->witsRecord;
+        w.SaveWitsSamples(std::span<const WITSSAMPLE>(&sample, 1), wits, true);
+    }
+    const std::string chart =
+        sys::JoinPath(sys::JoinPath(w.dataFolder, "chart"), w.wellBaseName + tag + ".cht");
     if (w.gasMonitor && !sys::Exists(chart))
-        rig_links::CreateChartDayFile(w, chart);
+        w.WriteChartSamples(nullptr, chart, 0);
     w.AppendJournal(FormatText("***** DATE CHANGE  at %d ft %s *****", w.currentDepth,
                                LogWindow::JournalDateText().c_str()),
                     0);

@@ -79,7 +79,7 @@ void LogTime::HandOffLaggedGas(int32_t lagDepth)
         else if (lagDepth % 2 != 0)
             rig_links::ClearWitsLaggedGasStored(w);
     }
-    if (w.customWits && rig_links::CustomWitsMode(w) == kCustomLaggedGasMode) {
+    if (w.customWits && w.customWits->mode == kCustomLaggedGasMode) {
         if (evenAndDrilled && !rig_links::CustomLaggedGasStored(w))
             rig_links::StoreCustomLaggedGas(w);
         else if (lagDepth % 2 != 0)

@@ -49,11 +49,6 @@ int32_t CustomWitsPollCount(const LogWindow&)
     return 0;
 }
 
-int32_t CustomWitsMode(const LogWindow&)
-{
-    // Not yet built: the custom WITS link's mode.
-    return 0;
-}
 
 bool CustomLaggedGasStored(const LogWindow&)
 {
@@ -84,28 +79,8 @@ int32_t GasMonitorPollCount(const LogWindow&)
     return 0;
 }
 
-float GasMonitorOffBottomMinutes(const LogWindow&)
-{
-    // Not yet built: the gas monitor settings' auxiliary value, minutes per foot.
-    return 0;
-}
 
-bool LagBypassActive(const LogWindow&)
-{
-    // Not yet built: the gas monitor has opened the lag bypass.
-    return false;
-}
 
-int CreateWitsDayFile(LogWindow&, const WITSSAMPLE&, const std::string&)
-{
-    // Not yet built: creates the WITS day file, every slot stamped, from the sample.
-    return 0;
-}
 
-int CreateChartDayFile(LogWindow&, const std::string&)
-{
-    // Not yet built: creates today's gas chart day file with every slot's time filled in.
-    return 0;
-}
 
 } // namespace rig_links

@@ -8,6 +8,7 @@
 #include "drilling/RigClockLinks.h"
 #include "drilling/STROKES.h"
 #include "drilling/StatusText.h"
+#include "gasmon/AutoGas.h"
 #include "paint/page/GuardScope.h"
 #include "wellfile/records/FormatText.h"
 
@@ -74,7 +75,7 @@ bool LogTime::AutoOffBottomDue() const
     const LogWindow& w = owner_;
     if (!w.gasMonitor || w.useWitsDepth != 0)
         return false;
-    const float minutes = rig_links::GasMonitorOffBottomMinutes(w);
+    const float minutes = w.gasMonitor->auxValue;
     return minutes > 0 && Minutes(footSeconds) == minutes;
 }
 
@@ -218,7 +219,7 @@ void LogTime::EverySecondOffBottom(int32_t)
                        HoursMinutesSeconds("Circ time : %02d: %02d: %02d ", circulatingSeconds));
         MoveLagWhileCirculating();
     }
-    const bool bypassActive = (w.gasMonitor && rig_links::LagBypassActive(w)) ||
+    const bool bypassActive = (w.gasMonitor && w.bypassActive) ||
                               (w.witsLink && rig_links::WitsRelaySwitched(w));
     if (bypassActive) {
         DrawStatusText(w, boxCentre - 8 * cw, 8 * cw, "Lag Bypass Is Active");

@@ -9,7 +9,6 @@
 #include "app/shell/OneOf.h"
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"
-#include "gasmon/GasChartDayFile.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/WitsLinkServices.h"
@@ -146,7 +145,7 @@ int AutoGas::Start()
     }
     if (isotubeInterval > 0)
         SetIsotubeOutput(false);
-    CreateTodaysChartDayFile(owner);
+    owner.WriteChartSamples(nullptr, "", 0);
     chartDay = sys::LocalTime().day;
     if (ratioMode != 1)
         ui::MessageBox("Gas ratio's OFF", "");
