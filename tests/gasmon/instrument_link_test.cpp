@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "GasMonitorFixture.h"
 #include "ModbusSlave.h"
@@ -20,9 +21,10 @@ namespace {
 
 constexpr const char* kNotFoundCaption = "GAS MONITOR NOT CONNECTED";
 constexpr uint16_t kModbusTcpPort = 502;
-// A loopback address the settings can name: an address whose first or second octet is 0
-// (127.0.0.1) gives way to the instrument's factory address, which is off this machine.
-constexpr const char* kLoopback = "127.1.1.1";
+// Loopback addresses the settings can name: an address whose first or second octet is 0
+// (127.0.0.1) gives way to the instrument's factory address, which is off this machine. Each
+// test takes its own last octet, so tests run side by side never share the fixed port.
+std::string Loopback(uint8_t host) { return "127.1.1." + std::to_string(host); }
 
 // The analog module's range code sits in input register 2 (index 1), its data from register 3.
 constexpr int kRangeIndex = 1;
@@ -38,31 +40,32 @@ protected:
     }
     // A server on the instrument's fixed port, or nothing (with the reason) where the port
     // cannot be bound.
-    std::unique_ptr<ModbusTcpServer> StartServer(int holdingStart = 0)
+    std::unique_ptr<ModbusTcpServer> StartServer(uint8_t host, int holdingStart = 0)
     {
         try {
-            return std::make_unique<ModbusTcpServer>(kModbusTcpPort, holdingStart, kLoopback);
+            return std::make_unique<ModbusTcpServer>(kModbusTcpPort, holdingStart,
+                                                     Loopback(host).c_str());
         } catch (const std::runtime_error&) {
             return nullptr;
         }
     }
     // Switches a network instrument on and takes the notice of its connection.
-    void SwitchOnNetwork(int32_t type)
+    void SwitchOnNetwork(int32_t type, uint8_t host)
     {
-        PointSettingsAtThisMachine();
+        PointSettingsAtThisMachine(host);
         GASMONCFG record;
         ASSERT_EQ(window.ReadGasMonCfg(record), 1);
         const std::array<uint16_t, 4> stored{record.instrumentIp[0], record.instrumentIp[1],
                                              record.instrumentIp[2], record.instrumentIp[3]};
-        ASSERT_EQ(InstrumentAddress(type, true, stored), (std::array<uint8_t, 4>{127, 1, 1, 1}));
+        ASSERT_EQ(InstrumentAddress(type, true, stored), (std::array<uint8_t, 4>{127, 1, 1, host}));
         SwitchOn(type);
         ASSERT_NE(window.gasMonitor, nullptr);
         ASSERT_TRUE(DeliverNotice());
     }
-    void PointSettingsAtThisMachine()
+    void PointSettingsAtThisMachine(uint8_t host)
     {
         GASMONCFG record = Settings();
-        const uint16_t local[4] = {127, 1, 1, 1};
+        const uint16_t local[4] = {127, 1, 1, host};
         for (int i = 0; i < 4; ++i)
             record.instrumentIp[i] = local[i];
         WriteSettings(record);
@@ -230,11 +233,11 @@ TEST(InstrumentAddress, TheFactoryAddressStandsInForAnAddressWithoutItsFirstOcte
 
 TEST_F(GasMonitorLink, TheNetworkAnalogModulePollsAServerOnThisMachine)
 {
-    auto server = StartServer();
+    auto server = StartServer(1);
     if (!server)
         GTEST_SKIP() << "port 502 cannot be bound here (the tests run as root in CI)";
     server->SetInputRegister(kRangeIndex, 3);
-    SwitchOnNetwork(gasinstrument::kAnalogTcp);
+    SwitchOnNetwork(gasinstrument::kAnalogTcp, 1);
 
     Exchange();
     Exchange();
@@ -250,13 +253,13 @@ TEST_F(GasMonitorLink, TheNetworkAnalogModulePollsAServerOnThisMachine)
 
 TEST_F(GasMonitorLink, TheNetworkChromatographPollsItsHighBlockAndMarksOneFootPerPulse)
 {
-    auto server = StartServer(41433);
+    auto server = StartServer(2, 41433);
     if (!server)
         GTEST_SKIP() << "port 502 cannot be bound here (the tests run as root in CI)";
     window.driller = std::make_unique<Driller>();
     server->SetHoldingRegister(6, 0);
     server->SetHoldingRegister(9, 250);
-    SwitchOnNetwork(gasinstrument::kNetworkChromatograph);
+    SwitchOnNetwork(gasinstrument::kNetworkChromatograph, 2);
 
     Exchange();
     EXPECT_FALSE(window.driller->depthPulsePending);
@@ -276,10 +279,10 @@ TEST_F(GasMonitorLink, TheNetworkChromatographPollsItsHighBlockAndMarksOneFootPe
 
 TEST_F(GasMonitorLink, ALostServerConnectionReachesTheWindowAndChangesNothing)
 {
-    auto server = StartServer();
+    auto server = StartServer(3);
     if (!server)
         GTEST_SKIP() << "port 502 cannot be bound here (the tests run as root in CI)";
-    SwitchOnNetwork(gasinstrument::kAnalogTcp);
+    SwitchOnNetwork(gasinstrument::kAnalogTcp, 3);
     const intptr_t handle = window.gasMonitor->connection;
 
     server.reset();
