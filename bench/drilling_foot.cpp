@@ -4,8 +4,6 @@
 // 2 % of the 200-ms drilling tick, 4 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -126,13 +124,3 @@ void BM_PlainPwriteOf638Bytes(benchmark::State& state)
 BENCHMARK(BM_PlainPwriteOf638Bytes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,8 +4,6 @@
 // full. The goal is under 1 % of the tick, 5 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "BenchFolder.h"
 #include "app/LogWindow.h"
 #include "gasmon/AutoGas.h"
@@ -36,13 +34,3 @@ void BM_PollAndDecodedReply(benchmark::State& state)
 BENCHMARK(BM_PollAndDecodedReply)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

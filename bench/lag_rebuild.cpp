@@ -2,8 +2,6 @@
 // plain read of the same 416,416 bytes. The goal is within 3 times the plain read.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -77,13 +75,3 @@ void BM_PlainReadOf416416Bytes(benchmark::State& state)
 BENCHMARK(BM_PlainReadOf416416Bytes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,8 +2,6 @@
 // a mix of one- to three-kind texts. Goal: median under 1 ms, a quarter of the five-inch page.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <array>
 #include <string_view>
 #include <vector>
@@ -52,13 +50,3 @@ BENCHMARK(BM_LithologyColumnPage)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,7 @@
 // Rebuilding the grid bitmaps on wide screens, alone and after the relayout that precedes it.
-#include <benchmark/benchmark.h>
+#include <QImage>
 
-#include <QApplication>
+#include <benchmark/benchmark.h>
 
 #include "app/LogWindow.h"
 
@@ -46,14 +46,3 @@ void BM_RelayoutAndBuildGridBitmaps(benchmark::State& state)
 BENCHMARK(BM_RelayoutAndBuildGridBitmaps)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

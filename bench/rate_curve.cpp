@@ -2,8 +2,6 @@
 // highlight shading, and the coarse rows with their group means.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <vector>
 
 #include "app/LogWindow.h"
@@ -53,14 +51,3 @@ void BM_DrawRateCurve(benchmark::State& state)
 BENCHMARK(BM_DrawRateCurve)->ArgsProduct({{1, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,8 +3,6 @@
 // drilling tick, 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -80,13 +78,3 @@ void BM_OnBottomTickWithFullLagSearch(benchmark::State& state)
 BENCHMARK(BM_OnBottomTickWithFullLagSearch)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,8 +4,6 @@
 // the open and close of the file that every batch's write includes.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -100,13 +98,3 @@ void BM_PlainOpenPwriteCloseOf1040Bytes(benchmark::State& state)
 BENCHMARK(BM_PlainOpenPwriteCloseOf1040Bytes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
