@@ -45,8 +45,9 @@ int WellStore::ReadDepthRecords(std::span<RECORD> records, const std::string& pa
     const auto room = static_cast<int32_t>(records.size() - 1);
     count = std::clamp(std::min(count, span), 0, room);
 
-    std::fill_n(records.begin(), count, RECORD{});
     const int32_t read = file.Read(records.first(static_cast<std::size_t>(count)), firstIndex);
+    // Only what the file did not fill is cleared: the read itself overwrites the rest.
+    std::fill(records.begin() + read, records.begin() + count, RECORD{});
     records[static_cast<std::size_t>(read)].depth = 0;
 
     if (w.firstPaintPending && w.liveWellSharing && w.officeInstallation)
