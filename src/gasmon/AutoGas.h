@@ -140,6 +140,12 @@ public:
     bool learningActive = false;
     bool learningRequested = false;
     bool calibrationRequested = false;
+    bool outputLearningRequested = false; // the outputs' part of the elution time learning
+    bool sampleNowRequested = false;      // "Sample Now": the outputs start a sample at once
+    bool blockCloseRequested = false;     // "Close Block": the outputs close the sample block
+    bool isotubeRequested = false;        // "ISO SAMPLE NOW": the outputs take an isotube
+    bool spanCheckOn = false;             // the decoder shows the live chromatograph value
+    bool spanCheckEnded = false;
     bool correctionByTable = false;
     bool sriIntegrator = false;
     bool baselineExport = false;
