@@ -143,7 +143,10 @@ void AutoGasDlg::ShowControls()
         Enable(id, state.enabled);
         switch (state.kind) {
         case ui::ControlKind::CheckBox:
-        case ui::ControlKind::RadioButton: Check(id, state.checked); break;
+        case ui::ControlKind::RadioButton:
+            SetText(id, state.text);
+            Check(id, state.checked);
+            break;
         case ui::ControlKind::ComboBox: SetSelIndex(id, state.selection); break;
         case ui::ControlKind::ListBox: break;
         default: SetText(id, state.text); break;

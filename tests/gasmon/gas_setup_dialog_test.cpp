@@ -3,6 +3,8 @@
 // and what the instrument type and the ratio buttons do to a running monitor.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedDialogHost.h"
 #include "support/WindowFoldersFixture.h"
+#include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
 
@@ -43,7 +46,22 @@ protected:
         std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
         return record;
     }
-    void Run(int32_t type) { window.gasMonitor = std::make_unique<AutoGas>(window, type); }
+    // A monitor object that is switched on in the well settings, never started.
+    void Run(int32_t type)
+    {
+        window.gasMonitor = std::make_unique<AutoGas>(window, type);
+        WELLSETTINGS settings;
+        (void)window.LoadWellSettings(settings);
+        settings.gasMonitorOn = 1;
+        (void)window.SaveWellSettings(settings);
+    }
+    static void Choose(ui::Dialog& dialog, int id, int index)
+    {
+        auto* combo = qobject_cast<QComboBox*>(dialog.Control(id));
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
     std::vector<std::string> Messages() const
     {
         std::vector<std::string> texts;
@@ -73,8 +91,9 @@ TEST_F(GasSetupDialog, WithoutSettingsItShowsTheSetupValuesAndCloseWritesNothing
             EXPECT_EQ(d.GetText(ChromAttenuator), "1.00") << c.type;
             EXPECT_TRUE(d.IsChecked(CalculatedRatios)) << c.type;
             EXPECT_EQ(d.GetText(MaxReadings), c.maxReadings) << c.type;
-            for (const int id : ElutionEdits)
-                EXPECT_EQ(d.GetText(id), "1") << c.type << " " << id;
+            // Slots C1 to IC5; NC5 keeps its own field, which the setup values leave at 0.
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(d.GetText(ElutionEdits[i]), "1") << c.type << " " << i;
             EXPECT_EQ(d.GetSelIndex(InstrumentType), c.type);
             d.Press(Close);
         });
@@ -242,8 +261,8 @@ TEST_F(GasSetupDialog, ATypeChangeWithARunningMonitorIsRefusedAndClosesTheDialog
     window.gasSystem = 0;
     Run(0);
     RunSetup([](ui::Dialog& d) {
-        d.SetSelIndex(InstrumentType, 3);
-        d.Command(InstrumentType);
+        Choose(d, InstrumentType, 3);
+        EXPECT_TRUE(d.Ended());
     });
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind("You must first turn off the gas monitor", 0), 0u);
