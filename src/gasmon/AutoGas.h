@@ -70,6 +70,9 @@ public:
     void StopUdpFeed();
     bool UdpFeedRunning() const;
     int32_t ExportReaderCounter() const;
+    // The gas file: with count -1 the number of records; else reads up to count records from
+    // index first into the buffer and answers how many were read.
+    int ReadGasRecords(GASSAMPLE* buffer, int first, int count);
 
     // ---- Instrument and connection.
     LogWindow& owner;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFont>
+#include <vector>
+
 #include "gasmon/GASMONCFG.h"
+#include "gasmon/GASSAMPLE.h"
 #include "gasmon/GasSetupRules.h"
 #include "platform/ui/Dialog.h"
 #include "wellfile/settings/WELLSETTINGS.h"
@@ -43,6 +47,11 @@ private:
     void CmSampleNow();
     void CmCloseBlock();
     void CmIsoSampleNow();
+    // The gas data listing and its text file.
+    void CmViewGasData();
+    void ShowListing();
+    void CmSaveToFile();
+    void ReleaseListings();
 
     GasSetupFacts Facts() const;
     void TakeUserInput();
@@ -55,4 +64,6 @@ private:
     WELLSETTINGS wellSettings_{};
     CustWitsControls controls_;
     bool extendedWitsFields_ = false;
+    std::vector<GASSAMPLE> gasListing_;   // the records of the listing shown; empty when released
+    QFont listingFont_;                   // "Courier New" of both listing controls
 };

@@ -48,8 +48,9 @@ void Message(std::string_view text) { ui::MessageBox(text, ""); }
 
 AutoGasDlg::AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int)
     : ui::Dialog(parent, AutoGasDlgResource()), owner_(owner), record_(record),
-      controls_(AutoGasDlgResource().controls)
+      controls_(AutoGasDlgResource().controls), listingFont_("Courier New")
 {
+    listingFont_.setStyleHint(QFont::TypeWriter);
     for (const ui::ControlResource& control : AutoGasDlgResource().controls) {
         if (control.kind != ui::ControlKind::Edit || (control.flags & ui::MultiLine))
             continue;
@@ -83,6 +84,8 @@ AutoGasDlg::AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int
     On(SampleNow, ui::Notify::Clicked, [this] { CmSampleNow(); });
     On(CloseBlock, ui::Notify::Clicked, [this] { CmCloseBlock(); });
     On(IsoSampleNow, ui::Notify::Clicked, [this] { CmIsoSampleNow(); });
+    On(ViewGasData, ui::Notify::Clicked, [this] { CmViewGasData(); });
+    On(SaveToFile, ui::Notify::Clicked, [this] { CmSaveToFile(); });
 }
 
 AutoGasDlg::~AutoGasDlg()
@@ -120,6 +123,10 @@ void AutoGasDlg::SetupWindow()
     for (const char* name : kInstrumentTypeNames)
         AddString(InstrumentType, name);
     ShowControls();
+    for (const int id : {GasList, ListingTitle}) {
+        if (QWidget* control = Control(id))
+            control->setFont(listingFont_);
+    }
     owner_.JournalCommand(" Open Gas Monitor Setup %d  %s");
 }
 
@@ -170,6 +177,7 @@ bool AutoGasDlg::Save()
     wellSettings_.witsPollingMode = save.wellWitsMode;
     wellSettings_.sendTotalGasAsPercent = save.sendTgPercent ? 1 : 0;
     owner_.SaveWellSettings(wellSettings_);
+    ReleaseListings();
     owner_.JournalCommand("Save Gas Monitor Setup  at %d  %s");
     if (AutoGas* monitor = owner_.gasMonitor.get())
         monitor->ApplySettings(record_);

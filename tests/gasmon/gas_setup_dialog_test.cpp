@@ -13,6 +13,7 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/AutoGasDlgResource.h"
 #include "gasmon/GASMONCFG.h"
+#include "gasmon/GasListings.h"
 #include "gasmon/GasSetupRules.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedDialogHost.h"
@@ -324,6 +325,23 @@ TEST_F(GasSetupCalibration, InSriModeTheButtonDoesNothing)
     });
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_FALSE(window.gasMonitor->learningRequested);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GasSetupDialog, ViewGasDataWithoutAMonitorLeavesNoMonitorBehind)
+{
+    RunSetup([&](ui::Dialog& d) {
+        d.Press(ViewGasData);
+        EXPECT_EQ(window.gasMonitor, nullptr);
+        EXPECT_TRUE(d.IsVisible(GasList));
+        EXPECT_EQ(d.GetText(ListingTitle), kGasListingHeading);
+        d.Press(ViewGasData);
+        EXPECT_FALSE(d.IsVisible(GasList));
+        d.Press(Close);
+    });
 }
 
 } // namespace
