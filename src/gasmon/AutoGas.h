@@ -70,6 +70,9 @@ public:
     void StopUdpFeed();
     bool UdpFeedRunning() const;
     int32_t ExportReaderCounter() const;
+    // The gas file: with count -1 the number of records; else reads up to count records from
+    // index first into the buffer and answers how many were read.
+    int ReadGasRecords(GASSAMPLE* buffer, int first, int count);
 
     // ---- Instrument and connection.
     LogWindow& owner;
@@ -140,6 +143,12 @@ public:
     bool learningActive = false;
     bool learningRequested = false;
     bool calibrationRequested = false;
+    bool outputLearningRequested = false; // the outputs' part of the elution time learning
+    bool sampleNowRequested = false;      // "Sample Now": the outputs start a sample at once
+    bool blockCloseRequested = false;     // "Close Block": the outputs close the sample block
+    bool isotubeRequested = false;        // "ISO SAMPLE NOW": the outputs take an isotube
+    bool spanCheckOn = false;             // the decoder shows the live chromatograph value
+    bool spanCheckEnded = false;
     bool correctionByTable = false;
     bool sriIntegrator = false;
     bool baselineExport = false;

@@ -1,7 +1,29 @@
-// The gas monitor and WITS setup command, until the setup dialog is built.
+// The gas monitor and WITS setup command (51800): reads gasmon.cfg, fills the setup values into a
+// record that failed to read and runs the setup dialog on it. The command itself writes nothing.
 #include "gasmon/GasMonitorHost.h"
+
+#include "app/LogWindow.h"
+#include "gasmon/AutoGas.h"
+#include "gasmon/AutoGasDlg.h"
+#include "gasmon/AutoGasDlgResource.h"
+#include "gasmon/GASMONCFG.h"
+#include "gasmon/GasSetupRules.h"
 
 void GasMonitorHost::CmGasMonitorSetup()
 {
-    // Not yet built: runs the gas monitor and WITS setup.
+    LogWindow& w = win();
+    GASMONCFG record{};
+    const int read = ReadGasMonCfg(record);
+    if (read == 0)
+        FillSetupDefaults(record, w.gasSystem);
+    else if (const AutoGas* monitor = w.gasMonitor.get())
+        for (int k = 1; k <= 7; ++k)
+            record.ratio[k] = monitor->sample.fractions[k];
+    {
+        AutoGasDlg dialog(nullptr, w, record, kAutoGasDlgResourceId);
+        dialog.Execute();
+        w.JournalCommand("Close Gas Monitor Setup  at %d  %s");
+        if (AutoGas* monitor = w.gasMonitor.get(); monitor && !monitor->readout)
+            monitor->OpenDisplay();
+    }
 }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QFont>
+#include <vector>
+
+#include "gasmon/GASMONCFG.h"
+#include "gasmon/GASSAMPLE.h"
+#include "gasmon/GasSetupRules.h"
+#include "platform/ui/Dialog.h"
+#include "wellfile/settings/WELLSETTINGS.h"
+#include "wits/CustWitsControls.h"
+
+class LogWindow;
+
+// The gas monitor setup (dialog 40). It edits the caller's record; only Save (and the ratio
+// buttons, which save) write the file, the well settings and the running objects' values.
+// What the controls show comes from GasSetupStates.
+class AutoGasDlg final : public ui::Dialog {
+public:
+    AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int resourceId);
+    ~AutoGasDlg() override;
+
+    // Validates, stores the controls, hands the values on and writes; false after a message.
+    bool Save();
+
+protected:
+    void SetupWindow() override;
+
+private:
+    void CbnInstrumentType();
+    void CmRatioMode();
+    void EvCycleTimeKillFocus();
+    void EvSurfaceLagKillFocus();
+    void EvC1ElutionKillFocus();
+    void CmSriIntegrator();
+    void CmDepthOnAcromag();
+    void CmDvControl();
+    void CmUseTcWhenHigh();
+    void CmPlotSummary();
+    void CmClearRatios();
+    void CmAdvanced();
+    void CmBrowseIntegratorFile();
+    void CmHelp();
+    // The calibration and the requests to the running monitor.
+    void CmCalibrate();
+    void CmSetChromSpan();
+    void CmSampleNow();
+    void CmCloseBlock();
+    void CmIsoSampleNow();
+    // The gas data listing and its text file.
+    void CmViewGasData();
+    void ShowListing();
+    void CmSaveToFile();
+    void ReleaseListings();
+
+    GasSetupFacts Facts() const;
+    void TakeUserInput();
+    void ShowControls();
+    // The values Save hands to a running gas monitor before ApplySettings.
+    void HandToRunningMonitor();
+
+    LogWindow& owner_;
+    GASMONCFG& record_;
+    WELLSETTINGS wellSettings_{};
+    CustWitsControls controls_;
+    bool extendedWitsFields_ = false;
+    std::vector<GASSAMPLE> gasListing_;   // the records of the listing shown; empty when released
+    QFont listingFont_;                   // "Courier New" of both listing controls
+};

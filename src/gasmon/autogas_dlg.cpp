@@ -1,0 +1,411 @@
+// The gas monitor setup dialog: its widgets follow the control states of GasSetupRules, its
+// handlers act on the record, the window and the running objects.
+#include "gasmon/AutoGasDlg.h"
+
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/DVEdit.h"
+#include "app/dialogs/HelpDlg.h"
+#include "app/shell/ShellOpenFile.h"
+#include "gasmon/AutoGas.h"
+#include "gasmon/AutoGasDlgResource.h"
+#include "gasmon/GasSetupHelp.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/TypedNumbers.h"
+
+namespace {
+
+using namespace AutoGasId;
+
+constexpr int kEditLimit = 10;
+constexpr int kLowestCycleTime = 30;
+constexpr int kHighestCycleTime = 600;
+constexpr int kAdvancedWidening = 100;
+
+constexpr const char* kTypeChangeRefused =
+    "You must first turn off the gas monitor and the wits monitor \nto make this change. When "
+    "this dialog closes Got to Options and \nUncheck Gas Monitor,AND Uncheck Wits Monitor if it "
+    "is checked . \nThen click Setup Gas Monitor Setup again to change your settings";
+constexpr const char* kRestartNotice =
+    "After saving and closing this dialog, you must close and then\n\rrestart the gas monitor or "
+    "wits/gas monitor for this change to take affect";
+constexpr const char* kRegister84Notice =
+    "IF USING AN IBALL BLOODHOUND, BE SURE TO\n\rSET REGISTER 84 TO 1 ON THE INSTRUMENT.\n\rIF "
+    "YOU ARE NOT SURE HOW TO DO THIS\nCONTACT YOUR SUPERVISOR, OR BLOODHOUND SUPPORT.\n";
+constexpr const char* kMonitorRatioNotice =
+    "The gas monotor will close\nYou must restart gas monitor\nfor this change to take affect";
+constexpr const char* kWitsRatioNotice =
+    "The wits/gas monotor will close\nYou must restart wits/gas monitor\nfor this change to take "
+    "affect";
+
+void Message(std::string_view text) { ui::MessageBox(text, ""); }
+
+} // namespace
+
+AutoGasDlg::AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int)
+    : ui::Dialog(parent, AutoGasDlgResource()), owner_(owner), record_(record),
+      controls_(AutoGasDlgResource().controls), listingFont_("Courier New")
+{
+    listingFont_.setStyleHint(QFont::TypeWriter);
+    for (const ui::ControlResource& control : AutoGasDlgResource().controls) {
+        if (control.kind != ui::ControlKind::Edit || (control.flags & ui::MultiLine))
+            continue;
+        const int limit = control.id == CalibrationDate ? 25
+                          : control.id == CycleTime || control.id == VoltageThreshold ? 20
+                          : control.id == IntegratorFile ? 260
+                                                         : kEditLimit;
+        new DVEdit(*this, control.id, limit + 1);
+    }
+    SetTextLimit(SpanInfo, 1024);
+    On(AutoGasId::Save, ui::Notify::Clicked, [this] { Save(); });
+    On(Close, ui::Notify::Clicked, [this] { EndDialog(ui::IDCANCEL); });
+    On(CalculatedRatios, ui::Notify::Clicked, [this] { CmRatioMode(); });
+    On(NoRatios, ui::Notify::Clicked, [this] { CmRatioMode(); });
+    On(InstrumentType, ui::Notify::SelChange, [this] { CbnInstrumentType(); });
+    On(CycleTime, ui::Notify::KillFocus, [this] { EvCycleTimeKillFocus(); });
+    On(SurfaceLagTime, ui::Notify::KillFocus, [this] { EvSurfaceLagKillFocus(); });
+    On(ElutionC1, ui::Notify::KillFocus, [this] { EvC1ElutionKillFocus(); });
+    On(SriIntegrator, ui::Notify::Clicked, [this] { CmSriIntegrator(); });
+    On(DepthOnAcromag, ui::Notify::Clicked, [this] { CmDepthOnAcromag(); });
+    On(DvControl, ui::Notify::Clicked, [this] { CmDvControl(); });
+    On(UseTcWhenHigh, ui::Notify::Clicked, [this] { CmUseTcWhenHigh(); });
+    On(PlotSummary, ui::Notify::Clicked, [this] { CmPlotSummary(); });
+    On(PlotMethane, ui::Notify::Clicked, [this] { CmPlotSummary(); });
+    On(ClearRatios, ui::Notify::Clicked, [this] { CmClearRatios(); });
+    On(Advanced, ui::Notify::Clicked, [this] { CmAdvanced(); });
+    On(Browse, ui::Notify::Clicked, [this] { CmBrowseIntegratorFile(); });
+    On(Help, ui::Notify::Clicked, [this] { CmHelp(); });
+    On(Calibrate, ui::Notify::Clicked, [this] { CmCalibrate(); });
+    On(SetChromSpan, ui::Notify::Clicked, [this] { CmSetChromSpan(); });
+    On(SampleNow, ui::Notify::Clicked, [this] { CmSampleNow(); });
+    On(CloseBlock, ui::Notify::Clicked, [this] { CmCloseBlock(); });
+    On(IsoSampleNow, ui::Notify::Clicked, [this] { CmIsoSampleNow(); });
+    On(ViewGasData, ui::Notify::Clicked, [this] { CmViewGasData(); });
+    On(SaveToFile, ui::Notify::Clicked, [this] { CmSaveToFile(); });
+}
+
+AutoGasDlg::~AutoGasDlg()
+{
+    if (!owner_.helpWindow)
+        return;
+    HelpDlg* open = owner_.helpWindow;
+    owner_.helpWindow = nullptr;
+    open->hide();
+    delete open;
+}
+
+GasSetupFacts AutoGasDlg::Facts() const
+{
+    GasSetupFacts facts;
+    facts.type = owner_.gasSystem;
+    facts.siteProfile = owner_.siteProfile;
+    facts.monitorRunning = owner_.gasMonitor != nullptr;
+    facts.witsRunning = owner_.witsLink != nullptr;
+    facts.extendedWitsFields = extendedWitsFields_;
+    facts.useWitsDepth = wellSettings_.useWitsDepth != 0;
+    facts.wellWitsMode = wellSettings_.witsPollingMode;
+    facts.sendTgPercent = wellSettings_.sendTotalGasAsPercent != 0;
+    if (const AutoGas* monitor = owner_.gasMonitor.get())
+        facts.monitorInputRange = monitor->inputRange;
+    return facts;
+}
+
+void AutoGasDlg::SetupWindow()
+{
+    extendedWitsFields_ = sys::Exists("witsedit.cfg");
+    owner_.LoadWellSettings(wellSettings_);
+    controls_ = GasSetupStates(Facts(), record_);
+    ClearList(InstrumentType);
+    for (const char* name : kInstrumentTypeNames)
+        AddString(InstrumentType, name);
+    ShowControls();
+    for (const int id : {GasList, ListingTitle}) {
+        if (QWidget* control = Control(id))
+            control->setFont(listingFont_);
+    }
+    owner_.JournalCommand(" Open Gas Monitor Setup %d  %s");
+}
+
+void AutoGasDlg::TakeUserInput()
+{
+    for (const auto& [id, state] : controls_.States()) {
+        switch (state.kind) {
+        case ui::ControlKind::CheckBox:
+        case ui::ControlKind::RadioButton: controls_.Check(id, IsChecked(id)); break;
+        case ui::ControlKind::Edit: controls_.SetText(id, GetText(id)); break;
+        case ui::ControlKind::ComboBox: controls_.Select(id, GetSelIndex(id)); break;
+        default: break;
+        }
+    }
+}
+
+void AutoGasDlg::ShowControls()
+{
+    for (const auto& [id, state] : controls_.States()) {
+        Show(id, state.shown);
+        Enable(id, state.enabled);
+        switch (state.kind) {
+        case ui::ControlKind::CheckBox:
+        case ui::ControlKind::RadioButton:
+            SetText(id, state.text);
+            Check(id, state.checked);
+            break;
+        case ui::ControlKind::ComboBox: SetSelIndex(id, state.selection); break;
+        case ui::ControlKind::ListBox: break;
+        default: SetText(id, state.text); break;
+        }
+    }
+}
+
+bool AutoGasDlg::Save()
+{
+    TakeUserInput();
+    const GasSetupFacts facts = Facts();
+    const GasSetupSave save = StoreGasSetupControls(controls_, facts, record_);
+    if (!save.stored) {
+        Message(save.message);
+        return false;
+    }
+    SetText(ChromZero, controls_.Text(ChromZero));
+    HandToRunningMonitor();
+    owner_.wellSettings.sendTotalGasAsPercent = save.sendTgPercent ? 1 : 0;
+    wellSettings_.gasSystem = facts.type;
+    wellSettings_.witsPollingMode = save.wellWitsMode;
+    wellSettings_.sendTotalGasAsPercent = save.sendTgPercent ? 1 : 0;
+    owner_.SaveWellSettings(wellSettings_);
+    ReleaseListings();
+    owner_.JournalCommand("Save Gas Monitor Setup  at %d  %s");
+    if (AutoGas* monitor = owner_.gasMonitor.get())
+        monitor->ApplySettings(record_);
+    owner_.WriteGasMonCfg(record_);
+    return true;
+}
+
+void AutoGasDlg::HandToRunningMonitor()
+{
+    AutoGas* monitor = owner_.gasMonitor.get();
+    if (!monitor)
+        return;
+    monitor->ch4AttenuatorCopy = record_.ch4Attenuator;
+    if (IsNetworkType(owner_.gasSystem)) {
+        for (int i = 0; i < 4; ++i)
+            monitor->ipOctets[i] = static_cast<uint8_t>(record_.instrumentIp[i] & 0xFF);
+    }
+    if (owner_.siteProfile == 23)
+        monitor->totalChromRatios = record_.totalChromRatios != 0;
+    monitor->depthOnInstrument = false;
+    monitor->autoBypass = record_.autoBypass != 0;
+    monitor->isotubeInterval = record_.autoIsoInterval;
+    if (owner_.gasSystem == 3)
+        monitor->integratorFile = std::string(FixedText(record_.integratorFile));
+}
+
+void AutoGasDlg::CbnInstrumentType()
+{
+    if (owner_.gasMonitor) {
+        Message(kTypeChangeRefused);
+        EndDialog(ui::IDCANCEL);
+        return;
+    }
+    const int type = GetSelIndex(InstrumentType);
+    owner_.gasSystem = type;
+    if (owner_.witsLink && type == 10)
+        Message(kRestartNotice);
+    record_.ratioMode = 1;
+    if (type == 7)
+        record_.hwSpan = record_.chromSpan = 0.1f;
+    controls_ = GasSetupStates(Facts(), record_);
+    ShowControls();
+    if (type == 10)
+        Message(kRegister84Notice);
+    owner_.RebuildMenu(-1);
+}
+
+void AutoGasDlg::CmRatioMode()
+{
+    if (owner_.gasMonitor)
+        Message(kMonitorRatioNotice);
+    else if (owner_.witsLink)
+        Message(kWitsRatioNotice);
+    const bool calculated = IsChecked(CalculatedRatios);
+    Enable(TotalChromRatios, calculated);
+    Check(TotalChromRatios, record_.totalChromRatios != 0);
+    record_.ratioMode = calculated ? 1 : 0;
+    if (!Save())
+        return;
+    if (AutoGas* monitor = owner_.gasMonitor.get()) {
+        monitor->ratioMode = 0;
+        owner_.CmGasMonitor();
+        EndDialog(ui::IDCANCEL);
+        return;
+    }
+    if (owner_.witsLink) {
+        owner_.CmWitsMonitor();
+        EndDialog(ui::IDCANCEL);
+    }
+}
+
+void AutoGasDlg::EvCycleTimeKillFocus()
+{
+    const int32_t cycle = TypedInteger(GetText(CycleTime));
+    if (cycle < kLowestCycleTime) {
+        Message(FormatText("Cycle Time must be greater than  %d", kLowestCycleTime));
+        SetText(CycleTime, FormatText("%d", kLowestCycleTime));
+        SetFocus(CycleTime);
+        return;
+    }
+    if (cycle > kHighestCycleTime) {
+        Message(FormatText("Cycle Time must be less than than %d", kHighestCycleTime));
+        SetText(CycleTime, FormatText("%d", kHighestCycleTime));
+    }
+}
+
+void AutoGasDlg::EvSurfaceLagKillFocus()
+{
+    if (TypedInteger(GetText(SurfaceLagTime)) < 10) {
+        Enable(ByPassPort, true);
+        return;
+    }
+    SetText(ByPassPort, "0");
+    Enable(ByPassPort, false);
+}
+
+void AutoGasDlg::EvC1ElutionKillFocus()
+{
+    const uint16_t profile = owner_.siteProfile;
+    if (profile == 12 || profile == 110 || owner_.gasSystem == 7)
+        return;
+    SetText(ChromZero, FormatText("%d", ProposedZeroTime(TypedInteger(GetText(ElutionC1)))));
+}
+
+void AutoGasDlg::CmSriIntegrator()
+{
+    const int32_t type = owner_.gasSystem;
+    Show(Ch4Label, false);
+    Show(Ch3Label, false);
+    Check(BaselineIntegrator, false);
+    Check(BaselineTga, false);
+    if (IsChecked(SriIntegrator) && owner_.siteProfile == 17 && type == 3) {
+        SetText(Ch4Label, "10% Factor");
+        SetText(Ch3Label, "50% Factor");
+        Check(AutoTc, false);
+        Enable(AutoTc, false);
+    } else if (record_.autoTc) {
+        SetText(Ch4Label, "TC on Ch4");
+        SetText(Ch3Label, "Channel 3");
+        Check(AutoTc, true);
+        Enable(AutoTc, true);
+    } else if (IsAnalogType(type) && type != 16) {
+        Show(AutoTc, true);
+        Enable(AutoTc, true);
+        Show(CustomOnCh3, true);
+        SetText(Ch4Label, " TC on Ch4");
+        SetText(Ch3Label, "Channel 3");
+    } else {
+        SetText(Ch4Label, "Channel 4");
+        SetText(Ch3Label, "Channel 3");
+    }
+    Show(Ch4Label, true);
+    Show(Ch3Label, true);
+}
+
+void AutoGasDlg::CmDepthOnAcromag()
+{
+    if (IsChecked(DepthOnAcromag)) {
+        for (const int id : {DepthOnCh3, DepthOnCh4, VoltageThreshold})
+            Enable(id, true);
+        Check(DepthOnCh3, record_.depthChannel == 3);
+        Check(DepthOnCh4, record_.depthChannel != 3);
+        SetText(VoltageThreshold,
+                FormatText("%d", static_cast<int>(std::clamp(record_.voltageThreshold, -1e9f, 1e9f))));
+        Check(TriggerOnHigh, true);
+        Enable(TriggerOnHigh, false);
+        return;
+    }
+    Enable(DepthOnCh3, false);
+    Enable(DepthOnCh4, false);
+    SetText(VoltageThreshold, "");
+    Enable(VoltageThreshold, false);
+    Enable(TriggerOnHigh, false);
+}
+
+void AutoGasDlg::CmDvControl()
+{
+    if (IsChecked(DvControl) && !IsVisible(CycleTimeLabel)) {
+        Show(CycleTimeLabel, true);
+        Show(CycleTime, true);
+        SetText(CycleTime, FormatText("%d", record_.cycleTime));
+        Enable(SampleNow, true);
+        Show(SampleNow, true);
+        return;
+    }
+    if (!IsChecked(DvControl) && IsVisible(CycleTimeLabel)) {
+        Show(CycleTimeLabel, false);
+        Show(CycleTime, false);
+        for (const int id : {SampleNow, CloseBlock}) {
+            Enable(id, false);
+            Show(id, false);
+        }
+    }
+}
+
+void AutoGasDlg::CmUseTcWhenHigh() { Enable(ByPassEditB, !IsChecked(UseTcWhenHigh)); }
+
+void AutoGasDlg::CmPlotSummary()
+{
+    const bool methane = IsChecked(PlotMethane);
+    if (methane)
+        SetText(MaxReadings, "5");
+    SetText(FirstRowLabel, methane ? "SUM" : "C1");
+    SetText(SixthRowLabel, methane ? "METH" : "C5");
+}
+
+void AutoGasDlg::CmClearRatios()
+{
+    std::fill(std::begin(record_.ratio) + 1, std::end(record_.ratio), 0.0f);
+    for (const int id : RatioEdits)
+        SetText(id, "0.00");
+}
+
+void AutoGasDlg::CmAdvanced()
+{
+    hide();
+    setFixedSize(width() + kAdvancedWidening, height());
+    show();
+    Enable(Advanced, false);
+}
+
+void AutoGasDlg::CmBrowseIntegratorFile()
+{
+    SetText(IntegratorFile, "");
+    ui::OpenFileRequest request;
+    request.filter = record_.baselineIntegrator
+                         ? "Intergrator Files (*.TXT)|*.txt|Drevano Files (*.TXT)|*.txt|"
+                         : "Intergrator Results Files (*.RES)|*.res|Intergrator Results Files "
+                           "(*.TXT)|*.txt|Intergrator Results Files (*.SOL)|*.sol|";
+    request.defaultExtension = "TXT";
+    if (const auto chosen = ui::GetOpenFileName(request))
+        SetText(IntegratorFile, *chosen);
+}
+
+void AutoGasDlg::CmHelp()
+{
+    const std::string path = owner_.dataFolder + "HELP/" + GasSetupHelpFile(owner_.gasSystem,
+                                                                            owner_.siteProfile);
+    if (sys::Exists(path)) {
+        ShellOpenFile(owner_, path);
+        return;
+    }
+    if (!owner_.helpWindow) {
+        auto* help = new HelpDlg(owner_, GasSetupHelpText(), "Gas Monitor Help", false);
+        help->Create();
+        owner_.helpWindow = help;
+        return;
+    }
+    HelpDlg* open = owner_.helpWindow;
+    open->setVisible(!open->isVisible());
+}

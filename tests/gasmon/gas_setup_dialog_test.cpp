@@ -1,0 +1,347 @@
+// The gas monitor setup dialog driven through its controls: what it shows on a well without
+// settings, what Save validates and writes into gasmon.cfg, the checks when a field is left,
+// and what the instrument type and the ratio buttons do to a running monitor.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gasmon/AutoGas.h"
+#include "gasmon/AutoGasDlgResource.h"
+#include "gasmon/GASMONCFG.h"
+#include "gasmon/GasListings.h"
+#include "gasmon/GasSetupRules.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ScriptedDialogHost.h"
+#include "support/WindowFoldersFixture.h"
+#include "wellfile/settings/WELLSETTINGS.h"
+
+namespace {
+
+using namespace AutoGasId;
+
+class GasSetupDialog : public WindowFoldersFixture {
+protected:
+    // Opens the setup command; `step` runs on the open dialog, which the test ends.
+    void RunSetup(std::function<void(ui::Dialog&)> step)
+    {
+        host.Script(std::move(step));
+        window.CmGasMonitorSetup();
+        EXPECT_EQ(host.StepsLeft(), 0u);
+    }
+    static void SaveAndClose(ui::Dialog& d)
+    {
+        d.Press(AutoGasId::Save);
+        d.Press(Close);
+    }
+    bool FileWritten() const { return temp.Exists("well/gasmon.cfg"); }
+    GASMONCFG Saved() const
+    {
+        GASMONCFG record;
+        const std::string bytes = temp.ReadBytes("well/gasmon.cfg");
+        EXPECT_EQ(bytes.size(), sizeof record);
+        std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+        return record;
+    }
+    // A monitor object that is switched on in the well settings, never started.
+    void Run(int32_t type)
+    {
+        window.gasMonitor = std::make_unique<AutoGas>(window, type);
+        WELLSETTINGS settings;
+        (void)window.LoadWellSettings(settings);
+        settings.gasMonitorOn = 1;
+        (void)window.SaveWellSettings(settings);
+    }
+    static void Choose(ui::Dialog& dialog, int id, int index)
+    {
+        auto* combo = qobject_cast<QComboBox*>(dialog.Control(id));
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : boxes.Boxes())
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    ui::ScriptedDialogHost host;
+};
+
+struct DefaultCase {
+    int32_t type;
+    const char* span;
+    const char* maxReadings;
+};
+
+TEST_F(GasSetupDialog, WithoutSettingsItShowsTheSetupValuesAndCloseWritesNothing)
+{
+    for (const DefaultCase c : {DefaultCase{0, "200.00", "4"}, DefaultCase{4, "200.00", "5"},
+                                DefaultCase{7, "0.10", "4"}}) {
+        window.gasSystem = c.type;
+        RunSetup([&](ui::Dialog& d) {
+            EXPECT_EQ(d.GetText(GasComPort), "1") << c.type;
+            EXPECT_EQ(d.GetText(HwSpan), c.span) << c.type;
+            EXPECT_EQ(d.GetText(HwAttenuator), "1.00") << c.type;
+            EXPECT_EQ(d.GetText(ChromAttenuator), "1.00") << c.type;
+            EXPECT_TRUE(d.IsChecked(CalculatedRatios)) << c.type;
+            EXPECT_EQ(d.GetText(MaxReadings), c.maxReadings) << c.type;
+            // Slots C1 to IC5; NC5 keeps its own field, which the setup values leave at 0.
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(d.GetText(ElutionEdits[i]), "1") << c.type << " " << i;
+            EXPECT_EQ(d.GetSelIndex(InstrumentType), c.type);
+            d.Press(Close);
+        });
+        EXPECT_FALSE(FileWritten()) << c.type;
+    }
+}
+
+TEST_F(GasSetupDialog, SaveCreatesTheWholeRecord)
+{
+    RunSetup(SaveAndClose);
+    ASSERT_TRUE(FileWritten());
+    EXPECT_EQ(temp.ReadBytes("well/gasmon.cfg").size(), 1668u);
+    const GASMONCFG saved = Saved();
+    EXPECT_EQ(saved.gasComPort, 1);
+    EXPECT_EQ(saved.hwSpan, 200.0f);
+    EXPECT_EQ(saved.ratioMode, 1);
+    EXPECT_EQ(saved.ratio[0], 1.0f);
+    EXPECT_EQ(saved.elutionTime[0], 1);
+    EXPECT_EQ(saved.maxReadings, 4);
+}
+
+TEST_F(GasSetupDialog, AGasComPortAboveNineIsRefusedAndNothingIsWritten)
+{
+    RunSetup([](ui::Dialog& d) {
+        d.SetText(GasComPort, "10");
+        d.Press(AutoGasId::Save);
+        EXPECT_FALSE(d.Ended());
+        d.Press(Close);
+    });
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Gas com port out of range, must be less than 10"});
+    EXPECT_FALSE(FileWritten());
+}
+
+TEST_F(GasSetupDialog, AWitsComPortAboveNineIsRefusedUntilCorrectedInTheSameDialog)
+{
+    RunSetup([&](ui::Dialog& d) {
+        d.SetText(WitsComPort, "12");
+        d.Press(AutoGasId::Save);
+        EXPECT_FALSE(FileWritten());
+        d.SetText(WitsComPort, "3");
+        d.Press(AutoGasId::Save);
+        d.Press(Close);
+    });
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Wits com port out of range, must be less than 10"});
+    EXPECT_EQ(Saved().witsComPort, 3);
+}
+
+struct SavedValueCase {
+    int edit;
+    const char* typed;
+    std::function<double(const GASMONCFG&)> field;
+    double expected;
+};
+
+TEST_F(GasSetupDialog, SaveKeepsTheTypedValuesWithinTheirLimits)
+{
+    const SavedValueCase cases[] = {
+        {GasComPort, "0", [](const GASMONCFG& r) { return r.gasComPort; }, 0},
+        {SurfaceLagTime, "5", [](const GASMONCFG& r) { return r.surfaceLagTime; }, 0},
+        {SurfaceLagTime, "700", [](const GASMONCFG& r) { return r.surfaceLagTime; }, 600},
+        {SurfaceLagTime, "45", [](const GASMONCFG& r) { return r.surfaceLagTime; }, 45},
+        {Ch4Attenuator, "2.5", [](const GASMONCFG& r) { return r.ch4Attenuator; }, 2.5},
+        {HwAttenuator, "0", [](const GASMONCFG& r) { return r.hwAttenuator; }, 1.0},
+        {ElutionC1, "41", [](const GASMONCFG& r) { return r.c1WindowTime; }, 32},
+    };
+    for (const SavedValueCase& c : cases) {
+        RunSetup([&](ui::Dialog& d) {
+            d.SetText(c.edit, c.typed);
+            SaveAndClose(d);
+        });
+        EXPECT_EQ(c.field(Saved()), c.expected) << c.edit << " " << c.typed;
+    }
+}
+
+TEST_F(GasSetupDialog, ACycleTimeBelowThirtyIsRaisedWhenLeft)
+{
+    RunSetup([](ui::Dialog& d) {
+        d.SetText(CycleTime, "20");
+        d.Leave(CycleTime);
+        EXPECT_EQ(d.GetText(CycleTime), "30");
+        d.SetText(CycleTime, "900");
+        d.Leave(CycleTime);
+        EXPECT_EQ(d.GetText(CycleTime), "600");
+        d.Press(Close);
+    });
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Cycle Time must be greater than  30",
+                                                    "Cycle Time must be less than than 600"}));
+}
+
+TEST_F(GasSetupDialog, LeavingTheC1ElutionTimeProposesTheZeroTime)
+{
+    window.gasSystem = 3;
+    const std::pair<const char*, const char*> cases[] = {
+        {"25", "20"}, {"30", "24"}, {"31", "23"}, {"35", "26"}, {"40", "30"}};
+    RunSetup([&](ui::Dialog& d) {
+        for (const auto& [c1, zero] : cases) {
+            d.SetText(ElutionC1, c1);
+            d.Leave(ElutionC1);
+            EXPECT_EQ(d.GetText(ChromZero), zero) << c1;
+        }
+        d.Press(Close);
+    });
+    EXPECT_FALSE(FileWritten());
+}
+
+TEST_F(GasSetupDialog, WithARunningType12MonitorSaveLimitsTheZeroTimeToTheC1Window)
+{
+    window.gasSystem = 12;
+    Run(12);
+    for (const char* c1 : {"40", "41"}) {
+        RunSetup([&](ui::Dialog& d) {
+            d.SetText(ElutionC1, c1);
+            d.SetText(ChromZero, "33");
+            d.Press(AutoGasId::Save);
+            EXPECT_EQ(d.GetText(ChromZero), "32") << c1;
+            d.Press(Close);
+        });
+        EXPECT_EQ(Saved().chromZeroTime, 32) << c1;
+    }
+}
+
+TEST_F(GasSetupDialog, Type4InMethaneModeSavesFiveReadingsAndNamesTheRows)
+{
+    window.gasSystem = 4;
+    RunSetup([](ui::Dialog& d) {
+        d.Press(PlotMethane);
+        EXPECT_EQ(d.GetText(FirstRowLabel), "SUM");
+        EXPECT_EQ(d.GetText(SixthRowLabel), "METH");
+        d.SetText(MaxReadings, "3");
+        SaveAndClose(d);
+    });
+    EXPECT_EQ(Saved().maxReadings, 5);
+    EXPECT_EQ(Saved().methaneMode, 1);
+}
+
+TEST_F(GasSetupDialog, TheTypeDecidesThePpmBoxAndTheAddress)
+{
+    window.gasSystem = 14;
+    RunSetup([](ui::Dialog& d) {
+        EXPECT_TRUE(d.IsVisible(WitsGasPpm));
+        EXPECT_EQ(d.GetText(WitsGasPpm), "SRI Gas Is PPM");
+        EXPECT_TRUE(d.IsChecked(WitsGasPpm));
+        EXPECT_FALSE(d.IsVisible(IpEdits[0]));
+        d.Press(Close);
+    });
+    const std::pair<int32_t, const char*> addresses[] = {
+        {5, "192.168.1.222"}, {7, "192.168.1.222"}, {9, "0.0.0.0"}};
+    for (const auto& [type, address] : addresses) {
+        window.gasSystem = type;
+        RunSetup([&](ui::Dialog& d) {
+            std::string shown;
+            for (const int id : IpEdits) {
+                EXPECT_TRUE(d.IsVisible(id)) << type;
+                shown += (shown.empty() ? "" : ".") + d.GetText(id);
+            }
+            EXPECT_EQ(shown, address) << type;
+            d.Press(Close);
+        });
+    }
+}
+
+TEST_F(GasSetupDialog, ATypeChangeWithARunningMonitorIsRefusedAndClosesTheDialog)
+{
+    window.gasSystem = 0;
+    Run(0);
+    RunSetup([](ui::Dialog& d) {
+        Choose(d, InstrumentType, 3);
+        EXPECT_TRUE(d.Ended());
+    });
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("You must first turn off the gas monitor", 0), 0u);
+    EXPECT_EQ(window.gasSystem, 0);
+}
+
+TEST_F(GasSetupDialog, CalculatedRatiosWithARunningMonitorSavesStopsItAndCloses)
+{
+    Run(0);
+    RunSetup([](ui::Dialog& d) { d.Press(CalculatedRatios); });
+    EXPECT_EQ(window.gasMonitor, nullptr);
+    EXPECT_EQ(Saved().ratioMode, 1);
+}
+
+TEST_F(GasSetupDialog, ClearRatiosShowsZerosAndWritesNothingUntilSave)
+{
+    RunSetup([](ui::Dialog& d) {
+        d.Press(ClearRatios);
+        for (const int id : RatioEdits)
+            EXPECT_EQ(d.GetText(id), "0.00");
+        d.Press(Close);
+    });
+    EXPECT_FALSE(FileWritten());
+}
+
+} // namespace
+
+namespace {
+
+class GasSetupCalibration : public GasSetupDialog {};
+
+TEST_F(GasSetupCalibration, CancelLeavesTheRequestsClearAndOkSetsThemAndCloses)
+{
+    Run(0);
+    boxes.Answer(ui::IDCANCEL);
+    RunSetup([](ui::Dialog& d) {
+        d.Press(Calibrate);
+        EXPECT_FALSE(d.Ended());
+        d.Press(Close);
+    });
+    EXPECT_FALSE(window.gasMonitor->learningRequested);
+    EXPECT_FALSE(window.gasMonitor->outputLearningRequested);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "GC Elution Time Setup and Calibration");
+
+    boxes.Answer(ui::IDOK);
+    RunSetup([](ui::Dialog& d) { d.Press(Calibrate); });
+    EXPECT_TRUE(window.gasMonitor->learningRequested);
+    EXPECT_TRUE(window.gasMonitor->outputLearningRequested);
+}
+
+TEST_F(GasSetupCalibration, InSriModeTheButtonDoesNothing)
+{
+    Run(3);
+    window.gasMonitor->sriIntegrator = true;
+    RunSetup([](ui::Dialog& d) {
+        d.Press(Calibrate);
+        d.Press(Close);
+    });
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(window.gasMonitor->learningRequested);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GasSetupDialog, ViewGasDataWithoutAMonitorLeavesNoMonitorBehind)
+{
+    RunSetup([&](ui::Dialog& d) {
+        d.Press(ViewGasData);
+        EXPECT_EQ(window.gasMonitor, nullptr);
+        EXPECT_TRUE(d.IsVisible(GasList));
+        EXPECT_EQ(d.GetText(ListingTitle), kGasListingHeading);
+        d.Press(ViewGasData);
+        EXPECT_FALSE(d.IsVisible(GasList));
+        d.Press(Close);
+    });
+}
+
+} // namespace
