@@ -59,6 +59,7 @@ inline constexpr std::size_t kLagStrokes = 120;
 inline constexpr std::size_t kStringVolume = 124;
 inline constexpr std::size_t kPump2BarrelsPerStroke = 128;
 inline constexpr std::size_t kPump2StrokesPerMinute = 132;
+inline constexpr std::size_t kMudWeight = 136;       // lb/gal
 inline constexpr std::size_t kMotorRevsPerGallon = 140;
 inline constexpr std::size_t kPumpsOnHole = 144;   // three int32, 0 or 1
 inline constexpr std::size_t kPump3BarrelsPerStroke = 156;
