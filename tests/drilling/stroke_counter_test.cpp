@@ -123,7 +123,7 @@ struct SearchCase {
     const char* what;
     int32_t currentDepth;
     int32_t ringIndex;
-    std::vector<FilledSlot> slots; // each with 100 bbl of annulus
+    std::vector<FilledSlot> filled; // each with 100 bbl of annulus
     float pumped;
     int32_t maxGasDepth;
     int32_t lagDepth;
@@ -144,7 +144,7 @@ TEST_F(StrokeCounter, TheLagDepthIsTheDeepestFootWithItsAnnularVolumePumpedBehin
         d.ZeroLagRings();
         d.lagDepth = 0;
         d.ringIndex = c.ringIndex;
-        for (const FilledSlot& f : c.slots) {
+        for (const FilledSlot& f : c.filled) {
             d.depthRing[f.slot] = f.depth;
             d.pumpedVolumeRing[f.slot] = f.pumpedWhenDrilled;
             d.annularVolumeRing[f.slot] = 100;
