@@ -96,3 +96,9 @@ inline float LagValue(const LAGTABLE& table, std::size_t offset)
 {
     return LagValue<float>(table, offset);
 }
+
+// The lag data's on-hole switch of pump 0, 1 or 2.
+inline bool PumpOnHole(const LAGTABLE& table, std::size_t pump)
+{
+    return LagValue<int32_t>(table, lag_field::kPumpsOnHole + 4 * pump) != 0;
+}

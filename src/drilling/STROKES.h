@@ -60,6 +60,7 @@ public:
     float countStartBarrels = 0;
     float countStartStrokes = 0;
     std::string bottomsUpTime;            // time of day at which bottoms up was reached
+    int32_t bottomsUpLineY = 0;           // where the count's line was drawn last
 
     int32_t panelX = 0;
     int32_t panelY = 0;

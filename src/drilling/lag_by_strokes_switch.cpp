@@ -10,15 +10,6 @@
 #include "platform/ui/Sound.h"
 #include "wellfile/records/FormatText.h"
 
-namespace {
-
-bool PumpOnHole(const LAGTABLE& lag, int pump)
-{
-    return LagValue<int32_t>(lag, lag_field::kPumpsOnHole + 4 * static_cast<std::size_t>(pump)) != 0;
-}
-
-} // namespace
-
 int LogTime::SetStrokeCounter(bool on)
 {
     if (!on) {
@@ -44,7 +35,8 @@ void DrillingHost::ToggleLagByStrokes()
     if (clock.strokes) {
         if (strokesFromWits != 0 && w.witsLink) {
             for (int pump = 0; pump < STROKES::kPumps; ++pump) {
-                if (PumpOnHole(d.lagData, pump) && rig_links::PumpStrokeThreadRuns(w, pump))
+                const bool onHole = PumpOnHole(d.lagData, static_cast<std::size_t>(pump));
+                if (onHole && rig_links::PumpStrokeThreadRuns(w, pump))
                     rig_links::StopPumpStrokeThread(w, pump);
             }
         }
@@ -56,7 +48,8 @@ void DrillingHost::ToggleLagByStrokes()
             strokesFromWits = 1;
         if (strokesFromWits != 0 && (w.witsLink || w.customWits)) {
             for (int pump = 0; pump < STROKES::kPumps; ++pump) {
-                if (PumpOnHole(d.lagData, pump) && !rig_links::PumpStrokeThreadRuns(w, pump))
+                const bool onHole = PumpOnHole(d.lagData, static_cast<std::size_t>(pump));
+                if (onHole && !rig_links::PumpStrokeThreadRuns(w, pump))
                     rig_links::StartPumpStrokeThread(w, pump);
             }
         }
@@ -70,10 +63,11 @@ bool DrillingHost::ExplainPumpNotice(int32_t x, int32_t y)
     const gfx::Rect& zone = pumpNoticeZone;
     if (zone.left == 0 || x < zone.left || x > zone.right || y < zone.top || y > zone.bottom)
         return false;
-    ui::MessageBox(FormatText("PUMP %d IS RUNNING, BUT IS NOT\nCHECKED IN THE LAG CALCULATOR,SO IT\n"
-                              "IS NOT BEING USED IN THE LAG CALCULATION.\nIF THIS IS AN ERROR,"
-                              "PLEASE GO TO\nSETUP..LAG CALCULATOR AND CHECK THE PUMP\n",
-                              noticePump),
-                   "Lag Information");
+    ui::MessageBox(
+        FormatText("PUMP %d IS RUNNING, BUT IS NOT\nCHECKED IN THE LAG CALCULATOR,SO IT\n"
+                   "IS NOT BEING USED IN THE LAG CALCULATION.\nIF THIS IS AN ERROR,"
+                   "PLEASE GO TO\nSETUP..LAG CALCULATOR AND CHECK THE PUMP\n",
+                   noticePump),
+        "Lag Information");
     return true;
 }

@@ -29,25 +29,22 @@ float Value(const LAGTABLE& lag, std::size_t offset)
     return LagValue(lag, offset);
 }
 
-bool OnHole(const LAGTABLE& lag, std::size_t pump)
-{
-    return LagValue<int32_t>(lag, kPumpsOnHole + 4 * pump) != 0;
-}
 
 float StringVolume(const LAGTABLE& lag, std::size_t pipe1, std::size_t pipe2, std::size_t collars)
 {
     float sum = SectionCapacity(Value(lag, pipe1), Value(lag, kDrillPipe1Length)) +
                 SectionCapacity(Value(lag, pipe2), Value(lag, kDrillPipe2Length));
     for (std::size_t c = 0; c < 3; ++c)
-        sum += SectionCapacity(Value(lag, collars + 4 * c), Value(lag, kDrillCollarLength + 4 * c));
+        sum += SectionCapacity(Value(lag, collars + 4 * c),
+                               Value(lag, kDrillCollarLength + 4 * c));
     return sum;
 }
 
 // Without a size of its own, a short section of pipe in a shallow hole is taken as collars and
 // the data passes at once (an empty text); nothing when the rule does not apply.
-std::optional<std::string> CheckPipe(LAGTABLE& lag, int32_t depth, std::size_t length, std::size_t size,
-                      std::size_t id, std::size_t od, std::size_t collar, int32_t deepest,
-                      const char* text)
+std::optional<std::string> CheckPipe(LAGTABLE& lag, int32_t depth, std::size_t length,
+                                     std::size_t size, std::size_t id, std::size_t od,
+                                     std::size_t collar, int32_t deepest, const char* text)
 {
     const float pipeLength = Value(lag, length);
     const float pipeSize = Value(lag, size);
@@ -71,7 +68,8 @@ HoleVolumes VolumesOf(const LAGTABLE& lag)
 {
     HoleVolumes v;
     v.stringVolume = StringVolume(lag, kDrillPipe1Id, kDrillPipe2Id, kDrillCollarId);
-    v.displacement = StringVolume(lag, kDrillPipe1Od, kDrillPipe2Od, kDrillCollarOd) - v.stringVolume;
+    v.displacement =
+        StringVolume(lag, kDrillPipe1Od, kDrillPipe2Od, kDrillCollarOd) - v.stringVolume;
     const float washedBit = Value(lag, kBitDiameter) * (1 + Value(lag, kWashout));
     v.holeVolume = SectionCapacity(Value(lag, kCasingId), Value(lag, kCasingLength)) +
                    SectionCapacity(Value(lag, kLiner1Id), Value(lag, kLiner1Length)) +
@@ -89,7 +87,7 @@ LagFigures CalculateLag(const LAGTABLE& lag, float depth)
     float outputSum = 0;
     for (std::size_t p = 0; p < 3; ++p) {
         const float rate = Value(lag, kStrokesPerMinute[p]);
-        if (!OnHole(lag, p) || rate <= 0)
+        if (!PumpOnHole(lag, p) || rate <= 0)
             continue;
         ++pumps;
         f.totalSpm += rate;
@@ -123,7 +121,7 @@ std::string ValidateLagData(LAGTABLE& lag, int32_t depth)
         v(kPump3BarrelsPerStroke) == 0)
         return " BBLS Per Stroke Invalid Data\n";
     for (std::size_t p = 0; p < 3; ++p) {
-        if (OnHole(lag, p) && v(kBarrelsPerStroke[p]) == 0)
+        if (PumpOnHole(lag, p) && v(kBarrelsPerStroke[p]) == 0)
             return " BBLS Per Stroke Invalid Data Pump " + std::to_string(p + 1) + "\n";
     }
     if (bit >= casingId) {
@@ -169,17 +167,17 @@ std::string ValidateLagData(LAGTABLE& lag, int32_t depth)
 
     float totalSpm = 0;
     for (std::size_t p = 0; p < 3; ++p) {
-        if (OnHole(lag, p))
+        if (PumpOnHole(lag, p))
             totalSpm += v(kStrokesPerMinute[p]);
     }
     if (totalSpm == 0)
         return "SPM = 0\n";
     for (std::size_t p = 0; p < 3; ++p) {
-        if (OnHole(lag, p) && v(kPumpEfficiency + 4 * p) == 0)
+        if (PumpOnHole(lag, p) && v(kPumpEfficiency + 4 * p) == 0)
             return "Pump Efficiency = 0 Pump " + std::to_string(p + 1) + " \n";
     }
     for (std::size_t p = 0; p < 3; ++p) {
-        if (OnHole(lag, p) && v(kBarrelsPerStroke[p]) == 0)
+        if (PumpOnHole(lag, p) && v(kBarrelsPerStroke[p]) == 0)
             return "Pump Data BBLS/STK missing Pump " + std::to_string(p + 1) + " \n";
     }
     return {};

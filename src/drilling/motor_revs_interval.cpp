@@ -24,7 +24,8 @@ int32_t StoreMotorRevsPerGallon(LogWindow& w, LAGTABLE& lag, float revsPerGallon
     std::vector<extRecord>& records = w.extRecordBuffer;
     int32_t set = 0;
     const int32_t first = std::max(from - w.startDepth, kFirstIndex);
-    for (int32_t i = first; i < first + (to - from) && i < static_cast<int32_t>(records.size()); ++i) {
+    const int32_t end = std::min(first + (to - from), static_cast<int32_t>(records.size()));
+    for (int32_t i = first; i < end; ++i) {
         extRecord& record = records[static_cast<std::size_t>(i)];
         SetExtChannel(record, ext_channel::kMotorRevsPerGallon, revsPerGallon);
         ++set;

@@ -21,10 +21,6 @@ constexpr std::array<std::size_t, STROKES::kPumps> kStrokesPerMinute = {
     lag_field::kPump1StrokesPerMinute, lag_field::kPump2StrokesPerMinute,
     lag_field::kPump3StrokesPerMinute};
 
-bool PumpOnHole(const LAGTABLE& lag, int pump)
-{
-    return LagValue<int32_t>(lag, lag_field::kPumpsOnHole + 4 * static_cast<std::size_t>(pump)) != 0;
-}
 
 } // namespace
 
@@ -96,7 +92,7 @@ void STROKES::LoadLagData(bool reset)
     for (int p = 0; p < kPumps; ++p) {
         const auto i = static_cast<std::size_t>(p);
         const float rate = LagValue(lag, kStrokesPerMinute[i]);
-        if (!PumpOnHole(lag, p) || rate <= 0)
+        if (!PumpOnHole(lag, i) || rate <= 0)
             continue;
         totalStrokesPerMinute += rate;
         barrelsPerStroke += LagValue(lag, kBarrelsPerStroke[i]) *
@@ -130,7 +126,8 @@ void STROKES::CountPumpStrokes()
         }
         if (!fromWits) {
             currentTime[i] = sys::MonotonicMilliseconds();
-            const double seconds = static_cast<double>(currentTime[i] - lastStrokeTime[i]) * 0.001;
+            const double seconds =
+                static_cast<double>(currentTime[i] - lastStrokeTime[i]) * 0.001;
             secondsSinceStroke[i] = static_cast<float>(seconds);
             if (seconds <= 0)
                 continue;
@@ -160,7 +157,7 @@ void STROKES::CountStroke(int pump, bool pulse)
     if (!pulse)
         return;
     const auto i = static_cast<std::size_t>(pump);
-    if (PumpOnHole(owner_.driller->lagData, pump)) {
+    if (PumpOnHole(owner_.driller->lagData, i)) {
         cumulativeStrokes += 1;
         cumulativePumpedVolume += pumpOutput[i];
         pumpBarrels[i] += pumpOutput[i];

@@ -22,10 +22,6 @@ constexpr std::array<const char*, STROKES::kPumps> kPumpLines = {
     "PUMP 2 TOTAL: %8ld     SPM: %3d      BBLS=%4.2f       ",
     "PUMP 3 TOTAL: %8ld     SPM: %3d      BBLS=%4.2f      "};
 
-bool PumpOnHole(const LAGTABLE& lag, std::size_t pump)
-{
-    return LagValue<int32_t>(lag, lag_field::kPumpsOnHole + 4 * pump) != 0;
-}
 
 // Draws on the main window in the panel's font and " LAG TEXT " colour, text on its bottom edge.
 void DrawPanelText(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
@@ -61,7 +57,7 @@ void STROKES::DrawPanel()
     int32_t y = w.rowHeight * 13 / 2;
     int32_t totalRate = 0;
     DrawPanelText(w, [&](gfx::Canvas& dc) {
-        const gfx::Color lagText = dc.SetTextColor(w.colourTable[colour_item::kLagText].colour);
+        const gfx::Color lagText = w.colourTable[colour_item::kLagText].colour;
         for (std::size_t p = 0; p < kPumps; ++p) {
             const bool onHole = PumpOnHole(lag, p);
             if (onHole || spm[p] == 0) {
@@ -91,11 +87,11 @@ void STROKES::DrawPanel()
                               static_cast<long>(cumulativeStrokes - lastFootStrokes), totalRate,
                               static_cast<double>(cumulativePumpedVolume - lastFootVolume)));
         y += lineStep;
-        const float lagStrokesNow = LagValue(lag, lag_field::kLagStrokes);
+        const double lagStrokesNow = LagValue(lag, lag_field::kLagStrokes);
         dc.TextOut(x, y,
                    totalRate > 0
                        ? FormatText("LAG TIME NOW AT: %5d SPM = %.1f MIN.    ", totalRate,
-                                    static_cast<double>(lagStrokesNow / totalStrokesPerMinute))
+                                    lagStrokesNow / totalRate)
                        : std::string("PUMPS NOT RUNNING                              "));
     });
     if (bottomsUpCounting)
@@ -105,7 +101,7 @@ void STROKES::DrawPanel()
 void STROKES::DrawBottomsUpLine(int32_t y)
 {
     LogWindow& w = owner_;
-    // Judged before a finished count is zeroed, so the alarm sees the count that reached bottoms up.
+    // Judged before a finished count is zeroed: the alarm sees the count that reached bottoms up.
     if (w.driller->alarms)
         w.driller->alarms->SetCondition(LogAlarm::kBottomsUp,
                                         static_cast<int32_t>(lagStrokes) == bottomsUpStrokes);
@@ -122,15 +118,15 @@ void STROKES::DrawBottomsUpLine(int32_t y)
         bottomsUpCounting = false;
         bottomsUpStrokes = 0;
     }
+    bottomsUpLineY = y;
     DrawPanelText(w, [&](gfx::Canvas& dc) { dc.TextOut(panelX, y, line); });
 }
 
 void STROKES::ToggleBottomsUpCount()
 {
     if (bottomsUpCounting) {
-        LogWindow& w = owner_;
-        const int32_t y = w.rowHeight * 13 / 2 + 10 * w.rowHeight;
-        DrawPanelText(w, [&](gfx::Canvas& dc) { dc.TextOut(panelX, y, "          "); });
+        DrawPanelText(owner_,
+                      [&](gfx::Canvas& dc) { dc.TextOut(panelX, bottomsUpLineY, "          "); });
     }
     bottomsUpCounting = !bottomsUpCounting;
     bottomsUpStrokes = 0;

@@ -65,7 +65,11 @@ TEST(LagCalculation, TheFirstBrokenRuleIsReported)
 {
     const RuleCase cases[] = {
         {"sound data", [](LAGTABLE&) {}, 5000, ""},
-        {"no casing size", [](LAGTABLE& l) { SetLagValue(l, kCasingId, 0); SetLagValue(l, kCasingLength, 0); },
+        {"no casing size",
+         [](LAGTABLE& l) {
+             SetLagValue(l, kCasingId, 0);
+             SetLagValue(l, kCasingLength, 0);
+         },
          5000, "Open Hole ID Greater Than Casing ID\n"},
         {"casing without length", [](LAGTABLE& l) { SetLagValue(l, kCasingLength, 0); }, 5000,
          "Casing Length\n"},
