@@ -133,6 +133,8 @@ public:
     // Rebuilds the lag tables and the lag depth from the record file after depths changed;
     // catchUp 1 recomputes them from the records above the current depth.
     void RebuildLagTables(int catchUp);
+    // Empties all six lag rings.
+    void ZeroLagRings();
     // The 2000 used slots of the lag rings, in slot order.
     std::span<const LagTableEntry> LagTable() const;
     // What the rig clock says the rig is doing, in a word or two for the journal.

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/gfx/Geometry.h"
 
 class BackupButton;
 class DrillingServices;
@@ -42,6 +46,13 @@ public:
     int32_t useWitsDepth = 0;             // "Use Wits Depth"
     bool useWitsGas = false;              // "Use Wits Gas"
     int32_t strokesFromWits = 0;          // pump strokes come from the WITS feed
+    // Raised by the WITS link's pump-stroke threads, one per pump; the counter takes each in one
+    // exchange.
+    std::array<std::atomic<int32_t>, 3> witsStrokeFlags{};
+    // Where the stroke panel's "not selected" notice was last drawn (left 0: none), and the pump
+    // it names (1 to 3), for the click on it.
+    gfx::Rect pumpNoticeZone{};
+    static inline int32_t noticePump = 0;
     float lastFootMinutes = 0;            // minutes per foot of the last completed foot
     float lastOddFootMinutes = 0;         // kept to build the two-foot record
     // The in-memory extended and mass-spectrometer arrays grow while drilling; when memory runs
@@ -56,6 +67,10 @@ public:
     // ---- Commands and messages of the message table.
     void CmDrilling();
     void CmSetLagTime();
+    // Turns the lag by pump strokes on or off: the rig clock makes or deletes the counter.
+    void ToggleLagByStrokes();
+    // A left click at (x, y) on the "not selected" notice explains it; false outside the notice.
+    bool ExplainPumpNotice(int32_t x, int32_t y);
     // Moves the lag depth down to the deepest gas depth as if the mud had circulated.
     void CatchUpLagDepth();
     // Command 111, the click on the backup button: the button goes.

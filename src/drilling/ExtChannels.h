@@ -59,6 +59,7 @@ inline constexpr std::size_t kLagStrokes = 120;
 inline constexpr std::size_t kStringVolume = 124;
 inline constexpr std::size_t kPump2BarrelsPerStroke = 128;
 inline constexpr std::size_t kPump2StrokesPerMinute = 132;
+inline constexpr std::size_t kMudWeight = 136;       // lb/gal
 inline constexpr std::size_t kMotorRevsPerGallon = 140;
 inline constexpr std::size_t kPumpsOnHole = 144;   // three int32, 0 or 1
 inline constexpr std::size_t kPump3BarrelsPerStroke = 156;
@@ -94,4 +95,10 @@ inline void SetLagValue(LAGTABLE& table, std::size_t offset, float value)
 inline float LagValue(const LAGTABLE& table, std::size_t offset)
 {
     return LagValue<float>(table, offset);
+}
+
+// The lag data's on-hole switch of pump 0, 1 or 2.
+inline bool PumpOnHole(const LAGTABLE& table, std::size_t pump)
+{
+    return LagValue<int32_t>(table, lag_field::kPumpsOnHole + 4 * pump) != 0;
 }

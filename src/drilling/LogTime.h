@@ -78,6 +78,13 @@ public:
     // The lag depth by time from the rings; quiet skips the hand-off to the gas stores and
     // everything after it.
     void UpdateLagDepth(bool quiet);
+    // Hands a new lag depth to the lagged-gas stores of the WITS links.
+    void HandOffLaggedGas(int32_t lagDepth);
+    // "Lag Alarm.wav" once each time the lag depth reaches a multiple of the lag alarm interval.
+    void SoundLagAlarm(int32_t lagDepth);
+    // With on, a new stroke counter, started (its answer); with off, the counter stopped and
+    // deleted (1).
+    int SetStrokeCounter(bool on);
     // The date memo and the day's files at midnight, or only the noon memo.
     void MarkDayChange(const sys::SystemTime& now, bool noonOnly);
 
@@ -100,8 +107,6 @@ private:
     // Adds one to seconds while the condition holds, else restarts it; true once it has held
     // the minutes.
     static bool HeldFor(int32_t& seconds, bool holds, bool count, int32_t minutes);
-    void HandOffLaggedGas(int32_t lagDepth);
     void RestartRingsAtTheBit();
-    void SoundLagAlarm(int32_t lagDepth);
     int64_t SecondsSince(int64_t start) const;
 };

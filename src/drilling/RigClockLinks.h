@@ -27,6 +27,11 @@ void ClearCustomLaggedGasStored(LogWindow& w);
 int StoreCustomLaggedGas(LogWindow& w);
 int StoreCustomData(LogWindow& w);
 
+// The WITS link's pump-stroke threads, one per pump (0 to 2), which raise the stroke flags.
+bool PumpStrokeThreadRuns(const LogWindow& w, int pump);
+void StartPumpStrokeThread(LogWindow& w, int pump);
+void StopPumpStrokeThread(LogWindow& w, int pump);
+
 // The gas monitor's poll counter.
 int32_t GasMonitorPollCount(const LogWindow& w);
 

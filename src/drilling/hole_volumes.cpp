@@ -4,12 +4,11 @@
 
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
+#include "drilling/LagCalculation.h"
 #include "drilling/LogTime.h"
 #include "drilling/STROKES.h"
 
 namespace {
-
-constexpr float kBarrelsPerFootPerSquareInch = 0.000971f;
 
 struct Pump {
     std::size_t barrelsPerStroke;
@@ -21,12 +20,6 @@ constexpr std::array<Pump, 3> kPumps{{
     {lag_field::kPump2BarrelsPerStroke, lag_field::kPump2StrokesPerMinute},
     {lag_field::kPump3BarrelsPerStroke, lag_field::kPump3StrokesPerMinute},
 }};
-
-// Capacity of length feet of diameter inches, barrels.
-float Capacity(float diameter, float length)
-{
-    return kBarrelsPerFootPerSquareInch * diameter * diameter * length;
-}
 
 } // namespace
 
@@ -43,25 +36,11 @@ float Driller::ComputeHoleVolumes(int32_t depth, bool volumesOnly)
     SetLagValue(lagData, kOpenHoleLength, openHole);
     SetLagValue(lagData, kDrillPipe1Length, drillPipe1);
 
-    // The string's sections: the bore for its volume, the outside for what it displaces.
-    const auto stringVolume = [&](std::size_t pipe1, std::size_t pipe2, std::size_t collars) {
-        float sum = Capacity(value(pipe1), drillPipe1) +
-                    Capacity(value(pipe2), value(kDrillPipe2Length));
-        for (std::size_t c = 0; c < 3; ++c)
-            sum += Capacity(value(collars + 4 * c), value(kDrillCollarLength + 4 * c));
-        return sum;
-    };
-    const float bore = stringVolume(kDrillPipe1Id, kDrillPipe2Id, kDrillCollarId);
-    const float displacement = stringVolume(kDrillPipe1Od, kDrillPipe2Od, kDrillCollarOd) - bore;
-    const float washedBit = value(kBitDiameter) * (1 + value(kWashout));
-    const float hole = Capacity(value(kCasingId), value(kCasingLength)) +
-                       Capacity(value(kLiner1Id), value(kLiner1Length)) +
-                       Capacity(value(kLiner2Id), value(kLiner2Length)) +
-                       Capacity(washedBit, openHole);
-    const float annular = hole - (bore + displacement);
-    SetLagValue(lagData, kStringVolume, bore);
-    SetLagValue(lagData, kDisplacement, displacement);
-    SetLagValue(lagData, kHoleVolume, hole);
+    const HoleVolumes volumes = VolumesOf(lagData);
+    const float annular = volumes.annularVolume;
+    SetLagValue(lagData, kStringVolume, volumes.stringVolume);
+    SetLagValue(lagData, kDisplacement, volumes.displacement);
+    SetLagValue(lagData, kHoleVolume, volumes.holeVolume);
     SetLagValue(lagData, kAnnularVolume, annular);
     if (volumesOnly)
         return annular;

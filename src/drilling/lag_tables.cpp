@@ -35,16 +35,6 @@ int32_t WholeStrokes(float value)
     return static_cast<int32_t>(value);
 }
 
-void ZeroRings(Driller& d)
-{
-    d.depthRing.fill(0);
-    d.minutesRing.fill(0);
-    d.cumulativeMinutesRing.fill(0);
-    d.pumpedVolumeRing.fill(0);
-    d.annularVolumeRing.fill(0);
-    d.lagMinutesRing.fill(0);
-}
-
 std::size_t Slot(int32_t index)
 {
     return static_cast<std::size_t>(index);
@@ -95,6 +85,16 @@ void Driller::FillRebuiltSlot(int32_t foot, float minutes, float lagMinutesPerFo
     }
 }
 
+void Driller::ZeroLagRings()
+{
+    depthRing.fill(0);
+    minutesRing.fill(0);
+    cumulativeMinutesRing.fill(0);
+    pumpedVolumeRing.fill(0);
+    annularVolumeRing.fill(0);
+    lagMinutesRing.fill(0);
+}
+
 void Driller::RebuildLagTables(int catchUp)
 {
     if (!owner_ || !rigClock)
@@ -137,7 +137,7 @@ void Driller::RebuildLagTables(int catchUp)
 
     const float lagMinutesPerFoot =
         w.currentDepth > 0 ? clock.lagTime / static_cast<float>(w.currentDepth) : 0;
-    ZeroRings(*this);
+    ZeroLagRings();
     runningCumulativeMinutes = 0;
     ringIndex = 0;
     rateFeetPerHour = 0;
@@ -228,7 +228,7 @@ void DrillingHost::CatchUpLagDepth()
     Driller& d = *w.driller;
     LogTime& clock = *d.rigClock;
     if (d.lagDepth == 0) {
-        ZeroRings(d);
+        d.ZeroLagRings();
         d.ringIndex = 0;
         clock.circulatingSeconds = 0;
         return;

@@ -79,8 +79,20 @@ int32_t GasMonitorPollCount(const LogWindow&)
     return 0;
 }
 
+bool PumpStrokeThreadRuns(const LogWindow&, int)
+{
+    // Not yet built: whether the pump's stroke thread of the WITS link runs.
+    return false;
+}
 
+void StartPumpStrokeThread(LogWindow&, int)
+{
+    // Not yet built: starts the pump's stroke thread of the WITS link.
+}
 
-
+void StopPumpStrokeThread(LogWindow&, int)
+{
+    // Not yet built: stops the pump's stroke thread of the WITS link.
+}
 
 } // namespace rig_links

@@ -31,7 +31,7 @@ TEST_F(LagTables, HoleVolumesOfTheCalculatorsExampleWell)
 {
     StartDrillingWell(1000, 1100, 30);
     Driller& d = Drilling();
-    Clock().strokes = std::make_unique<STROKES>();
+    Clock().strokes = std::make_unique<STROKES>(*window_);
     DescribeExampleWell(d.lagData, true);
 
     EXPECT_NEAR(d.ComputeHoleVolumes(5000), 240.68, 0.01);
@@ -219,7 +219,7 @@ TEST_F(SetLagTime, ValuesOutOfRangeAreRefusedAndAskedAgain)
 TEST_F(SetLagTime, LagByStrokesSendsTheLoggerToTheCalculator)
 {
     StartDrillingWell(1000, 3000, 30);
-    Clock().strokes = std::make_unique<STROKES>();
+    Clock().strokes = std::make_unique<STROKES>(*window_);
     boxes_.Clear();
 
     window_->CmSetLagTime();

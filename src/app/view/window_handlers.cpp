@@ -1,8 +1,10 @@
 // Handlers of the window's mouse messages whose work belongs to the mouse work on the log.
 #include "app/LogWindow.h"
 
-void LogWindow::EvLButtonDown(uint32_t, const gfx::Point&)
+void LogWindow::EvLButtonDown(uint32_t, const gfx::Point& point)
 {
+    if (ExplainPumpNotice(point.x, point.y))
+        return;
     // Not yet built: opens popups and markers and starts drags on the log.
 }
 

@@ -1,5 +1,6 @@
 // The lag calculator's table of the well (data folder + base name + ".lag").
 #include "app/LogWindow.h"
+#include "drilling/Driller.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/SingleRecordFile.h"
@@ -17,6 +18,9 @@ int WellStore::SaveLagTable(const LAGTABLE& table)
         ReportWriteFailure(LagTablePath(), written);
         return 0;
     }
+    // The lag follows the saved data at once, not from the next start of drilling mode.
+    if (win().driller)
+        win().driller->lagData = table;
     if (win().drillingMode)
         CopyToBackupDrive(".lag");
     return 1;

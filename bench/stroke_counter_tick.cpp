@@ -1,0 +1,105 @@
+// One drilling tick with the lag by pump strokes: three pumps counted, a lag search through all
+// 2,000 slots of the rings and the stroke panel drawn. The goal is under 1 % of the 200-ms
+// drilling tick, 2 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BenchFolder.h"
+#include "BenchSurface.h"
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/ExtChannels.h"
+#include "drilling/LogTime.h"
+#include "drilling/STROKES.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileWrite.h"
+
+namespace {
+
+constexpr int32_t kStart = 0;
+constexpr int32_t kEnd = 6000;
+
+struct PumpingWell {
+    PumpingWell() : clock(sys::SystemTime{2026, 3, 0, 5, 10, 0, 2, 0})
+    {
+        folder = MakeBenchFolder();
+        window.dataFolder = folder;
+        window.BeginWellFileName(folder + "pumping.dvw");
+        std::vector<RECORD> records;
+        for (int32_t depth = kStart; depth <= kEnd; depth += 2) {
+            RECORD record{};
+            record.depth = depth;
+            records.push_back(record);
+        }
+        if (!sys::ReplaceFile(window.dvwPath, records.data(), records.size() * sizeof(RECORD)))
+            std::abort();
+        window.startDepth = kStart;
+        window.currentDepth = kEnd;
+        window.surface = &surface;
+        window.clientSize = {1200, 800};
+        window.firstPaintPending = false;
+        window.drillingMode = true;
+        window.driller = std::make_unique<Driller>(window);
+        (void)window.driller->Init(WELLSETTINGS{});
+        Driller& d = *window.driller;
+        for (std::size_t pump = 0; pump < 3; ++pump) {
+            const int32_t onHole = 1;
+            std::memcpy(d.lagData.bytes + lag_field::kPumpsOnHole + 4 * pump, &onHole,
+                        sizeof onHole);
+            SetLagValue(d.lagData, lag_field::kPumpEfficiency + 4 * pump, 1.0f);
+        }
+        SetLagValue(d.lagData, lag_field::kPump1BarrelsPerStroke, 0.1f);
+        SetLagValue(d.lagData, lag_field::kPump2BarrelsPerStroke, 0.1f);
+        SetLagValue(d.lagData, lag_field::kPump3BarrelsPerStroke, 0.1f);
+        d.rigClock->strokes = std::make_unique<STROKES>(window);
+        d.rigClock->strokes->LoadLagData(true);
+        // No slot's returns have come up yet: the search goes through the whole ring.
+        for (int32_t slot = 0; slot < Driller::kRingFeet; ++slot) {
+            const auto s = static_cast<std::size_t>(slot);
+            d.depthRing[s] = kEnd - Driller::kRingFeet + 1 + slot;
+            d.annularVolumeRing[s] = 1.0e6f;
+        }
+        d.ringIndex = 0;
+        d.lagDepth = kEnd - 100;
+    }
+    ~PumpingWell() { std::filesystem::remove_all(folder); }
+
+    sys::FakeClock clock;
+    std::string folder;
+    BenchSurface surface;
+    LogWindow window;
+};
+
+void BM_StrokeCounterTick(benchmark::State& state)
+{
+    PumpingWell well;
+    Driller& d = *well.window.driller;
+    STROKES& counter = *d.rigClock->strokes;
+    for (auto _ : state) {
+        well.clock.Advance(200);
+        d.pumpStrokePulse = {1, 1, 1};
+        counter.CountPumpStrokes();
+        counter.UpdateLagDepth(false);
+    }
+    benchmark::DoNotOptimize(d.lagDepth);
+}
+BENCHMARK(BM_StrokeCounterTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,68 @@
+// The lag depth by pump strokes: the deepest foot with a whole annular volume pumped behind it.
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/LogAlarm.h"
+#include "drilling/LogTime.h"
+#include "drilling/RigClockLinks.h"
+#include "drilling/STROKES.h"
+
+namespace {
+
+constexpr int32_t kLoggedDepthAboveStart = 50;
+
+} // namespace
+
+void STROKES::UpdateLagDepth(bool quiet)
+{
+    LogWindow& w = owner_;
+    if (!w.driller)
+        return;
+    Driller& d = *w.driller;
+    const int32_t drilled = w.currentDepth - w.startDepth;
+    const bool wrapped = drilled > Driller::kRingFeet - 1;
+    int32_t slot = d.ringIndex - 1;
+    if (slot < 0)
+        slot = wrapped ? Driller::kRingFeet - 1 : 0;
+    // The newest slot that qualifies is the deepest foot whose cuttings are at the surface.
+    for (int32_t searched = 0; searched < Driller::kRingFeet && slot >= 0; ++searched) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (cumulativePumpedVolume - d.pumpedVolumeRing[s] > d.annularVolumeRing[s]) {
+            d.lagDepth = d.depthRing[s];
+            break;
+        }
+        slot = slot == 0 && wrapped ? Driller::kRingFeet - 1 : slot - 1;
+    }
+    SettleLagDepthBounds();
+    if (d.alarms) {
+        const int32_t alarmDepth = d.alarms->settings.lagAlarmDepth;
+        d.alarms->SetCondition(LogAlarm::kLagDepth, alarmDepth > 0 && d.lagDepth >= alarmDepth);
+    }
+    if (quiet || !d.rigClock)
+        return;
+
+    d.rigClock->HandOffLaggedGas(d.lagDepth);
+    if (d.lagDepth == w.currentDepth && drilled > kLoggedDepthAboveStart)
+        RestartRingsAtTheBit();
+    DrawLagLine();
+    d.rigClock->SoundLagAlarm(d.lagDepth);
+}
+
+void STROKES::SettleLagDepthBounds()
+{
+    LogWindow& w = owner_;
+    Driller& d = *w.driller;
+    if (d.lagDepth > w.startDepth && d.lagDepth <= w.currentDepth)
+        return;
+    d.lagDepth = w.maxGasDepth > w.startDepth + kLoggedDepthAboveStart ? w.maxGasDepth
+                                                                      : w.currentDepth;
+}
+
+// The returns of the bit itself are at the surface: every ring starts afresh.
+void STROKES::RestartRingsAtTheBit()
+{
+    LogWindow& w = owner_;
+    w.driller->ZeroLagRings();
+    if (w.witsLink)
+        rig_links::ClearWitsSurfaceLagBuffer(w);
+    w.driller->ringIndex = 0;
+}
