@@ -54,3 +54,13 @@ public:
     {
     }
 };
+
+// The show entry's edit, with an 80-byte line.
+class ShowEdit final : public EntryEdit {
+public:
+    static constexpr int kId = 2012;
+    ShowEdit(LogWindow& window, ui::Dialog& dialog, KeyStep step)
+        : EntryEdit(window, dialog, kId, 80, std::move(step))
+    {
+    }
+};
