@@ -15,6 +15,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 
 namespace {
 
@@ -91,6 +92,13 @@ float FloatAt(const RECORD& record, std::size_t offset)
 void SetFloatAt(RECORD& record, std::size_t offset, float value)
 {
     std::memcpy(reinterpret_cast<unsigned char*>(&record) + offset, &value, sizeof value);
+}
+
+// A gas without its label mark: new values never take over a mark, only the gas label dialog
+// sets one.
+float Magnitude(const RECORD& record, int k)
+{
+    return std::fabs(GasValue(record, k));
 }
 
 // The floats from total gas on: total gas, C1 .. IC5, CO2, mud weight out, temperature.
@@ -196,7 +204,7 @@ void LogGasInput::ShowRecord()
     const bool sizePreset = owner_.operatorPresetA || owner_.siteProfile == 19;
     std::string values;
     if (owner_.siteProfile == 4) {
-        values = FormatText("%5d", static_cast<int>(above.totalGas));
+        values = FormatText("%5d", StoredWholeOr(above.totalGas, 0));
     } else if (mode_ == 0) {
         float shown[kGasSeriesCount] = {};
         for (int i = 0; i < 10; ++i) {
@@ -205,9 +213,11 @@ void LogGasInput::ShowRecord()
                 shown[i] = value;
         }
         shown[7] = std::min(GasValue(above, 7), kGasShownLimit);
-        values = FormatText("%5d %5d %5d %5d %5d %5d %5d %5d", int(shown[0]), int(shown[1]),
-                            int(shown[2]), int(shown[3]), int(shown[4]), int(shown[5]),
-                            int(shown[6]), int(shown[7]));
+        int32_t whole[kGasSeriesCount] = {};
+        for (int k = 0; k < kGasSeriesCount; ++k)
+            whole[k] = StoredWholeOr(shown[k], 0);
+        values = FormatText("%5d %5d %5d %5d %5d %5d %5d %5d", whole[0], whole[1], whole[2],
+                            whole[3], whole[4], whole[5], whole[6], whole[7]);
     } else {
         const DataMode& m = ModeOf(mode_);
         const bool mudWeight = mode_ == 2 || mode_ == 6;
@@ -285,16 +295,13 @@ void LogGasInput::UseRatiosClicked()
     }
     ratios_ = {};
     ratios_[0] = 1;
-    if (hotWire_) {
-        if (above.totalGas > 0)
-            for (int i = 1; i < std::min(count_, kGasSeriesCount); ++i)
-                ratios_[i] = GasValue(above, i) / above.totalGas;
+    const int base = hotWire_ ? 0 : 1;
+    ratios_[base] = 1;
+    const float baseValue = Magnitude(above, base);
+    if (baseValue <= 0)
         return;
-    }
-    ratios_[1] = 1;
-    if (above.c1 > 0)
-        for (int i = 2; i < std::min(count_, kGasSeriesCount); ++i)
-            ratios_[i] = GasValue(above, i) / above.c1;
+    for (int i = base + 1; i < std::min(count_, kGasSeriesCount); ++i)
+        ratios_[i] = Magnitude(above, i) / baseValue;
 }
 
 void LogGasInput::StepEntryCount(int change)
@@ -494,12 +501,12 @@ void LogGasInput::EnterSeries(RECORD& record, const RECORD& above, const std::st
 
 void LogGasInput::ComputeTotal(RECORD& record) const
 {
-    int32_t sum = 0;
+    int64_t sum = 0;
     for (int i = 1; i <= 5; ++i)
-        sum += static_cast<int32_t>(std::fabs(GasValue(record, i)));
+        sum += StoredWholeOr(Magnitude(record, i), 0);
     // A total no larger than C1 would hide C1's curve under the total's.
-    record.totalGas = static_cast<float>(sum == static_cast<int32_t>(std::fabs(record.c1)) ? sum + 2
-                                                                                           : sum);
+    const bool onlyC1 = sum == StoredWholeOr(Magnitude(record, 1), 0);
+    record.totalGas = static_cast<float>(onlyC1 ? sum + 2 : sum);
 }
 
 void LogGasInput::EnterRatios(const std::string& line, float value)
@@ -512,7 +519,7 @@ void LogGasInput::EnterRatios(const std::string& line, float value)
         if (hotWire_) {
             runValues_[0] = typed;
             for (int i = 1; i < entries; ++i)
-                runValues_[i] = static_cast<int32_t>(typed * ratios_[i]);
+                runValues_[i] = StoredWholeOr(typed * double(ratios_[i]), 0);
             if (runValues_[0] == runValues_[1])
                 runValues_[0] += 2;
         } else {
@@ -520,7 +527,7 @@ void LogGasInput::EnterRatios(const std::string& line, float value)
             runValues_[0] = 0;
             for (int i = 1; i < entries; ++i) {
                 if (i > 1)
-                    runValues_[i] = static_cast<int32_t>(typed * ratios_[i]);
+                    runValues_[i] = StoredWholeOr(typed * double(ratios_[i]), 0);
                 runValues_[0] += runValues_[i];
                 if (runValues_[0] == runValues_[1])
                     runValues_[0] += 2;
@@ -530,9 +537,9 @@ void LogGasInput::EnterRatios(const std::string& line, float value)
         return;
     }
     if (line.empty()) {
-        for (int i = 0; i < 8; ++i)
-            SetFloatAt(record, FloatFromTotal(i), FloatAt(above, FloatFromTotal(i)));
-        record.nc5 = above.nc5;
+        for (int i = 0; i < kGasSeriesCount; ++i)
+            SetGasValue(record, i, Magnitude(above, i));
+        record.co2 = above.co2;
     } else if (hotWire_) {
         record.totalGas = value;
         for (int i = 1; i < entries; ++i)
@@ -607,12 +614,12 @@ void LogGasInput::ApplyRun()
     const RECORD& above = records_[cursor_ - 1];
     std::array<float, kGasSeriesCount> step{};
     for (int i = firstIndex_; i < entries; ++i)
-        step[i] = (static_cast<float>(runValues_[i]) - GasValue(above, i)) / records;
+        step[i] = (static_cast<float>(runValues_[i]) - Magnitude(above, i)) / records;
     for (int r = 0; r < records; ++r) {
         RECORD& q = records_[cursor_ + r];
         const RECORD& overQ = records_[cursor_ + r - 1];
         for (int i = firstIndex_; i < entries; ++i)
-            SetGasValue(q, i, std::max(GasValue(overQ, i) + step[i], 0.0f));
+            SetGasValue(q, i, std::max(Magnitude(overQ, i) + step[i], 0.0f));
         if (!hotWire_)
             ComputeTotal(q);
         DrawGasRow(q, rowY_, CurvesPainterProfile(), false);
