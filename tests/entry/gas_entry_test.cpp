@@ -1,5 +1,6 @@
 // The gas entry: the series with and without the measured total, empty-Enter copies, runs by
 // linear steps, the entry count, the data modes, the refused values and the row marker.
+#include <algorithm>
 #include <span>
 
 #include "entry/EntryFixture.h"
@@ -160,7 +161,7 @@ TEST_F(GasEntryTest, EntriesStopAtTheFirstDepthPlusAHundredFeetOrTheWindowsEnd)
     EXPECT_EQ(stopped, 2102);
     EXPECT_EQ(messages.Beeps(), 10);
 
-    window.currentDepth = 2040;
+    OpenWell(Records(kStart, 2040));
     int32_t last = 0;
     RunGas([&](LogGasInput& d) {
         for (int i = 0; i < 30; ++i)
@@ -168,8 +169,8 @@ TEST_F(GasEntryTest, EntriesStopAtTheFirstDepthPlusAHundredFeetOrTheWindowsEnd)
         last = window.editRecords[static_cast<std::size_t>(d.Cursor())].depth;
         Type(d, "5");
     });
-    EXPECT_EQ(last, 0); // past the last record read
-    EXPECT_FLOAT_EQ(FileRecord(2040).totalGas, 0);
+    EXPECT_EQ(last, 0); // past the last record of the well
+    EXPECT_EQ(FileRecords().size(), 521u);
 }
 
 TEST_F(GasEntryTest, TheEntryCountWrapsRoundAndIsWrittenBack)
@@ -194,6 +195,8 @@ TEST_F(GasEntryTest, CheckingADataBoxRestartsTypingAtTheFirstRecordAndKeepsTheRo
     int32_t rowBefore = 0;
     int32_t rowAfter = 0;
     int cursorAfter = 0;
+    float currentMudWeight = 0;
+    int32_t mudWeightDepth = 0;
     std::string prompt;
     RunGas([&](LogGasInput& d) {
         Press(d, Qt::Key_Down);
@@ -204,6 +207,8 @@ TEST_F(GasEntryTest, CheckingADataBoxRestartsTypingAtTheFirstRecordAndKeepsTheRo
         cursorAfter = d.Cursor();
         prompt = d.GetText(LogGasInput::kPrompt);
         Type(d, "10.5");
+        currentMudWeight = window.currentMudWeightOut;
+        mudWeightDepth = window.mudWeightDepth;
         Type(d, "25");
         d.Press(LogGasInput::kCo2);
         Type(d, "3.25");
@@ -214,8 +219,8 @@ TEST_F(GasEntryTest, CheckingADataBoxRestartsTypingAtTheFirstRecordAndKeepsTheRo
     EXPECT_FLOAT_EQ(FileRecord(2002).mudWeightOut, 10.5f);
     EXPECT_FLOAT_EQ(FileRecord(2004).mudWeightOut, 0); // above 20
     EXPECT_FLOAT_EQ(FileRecord(2002).co2, 3.25f);
-    EXPECT_FLOAT_EQ(window.currentMudWeightOut, 10.5f);
-    EXPECT_EQ(window.mudWeightDepth, 2002);
+    EXPECT_FLOAT_EQ(currentMudWeight, 10.5f);
+    EXPECT_EQ(mudWeightDepth, 2002);
 }
 
 TEST_F(GasEntryTest, NegativeTinyAndHugeValuesAreRefused)
@@ -259,7 +264,12 @@ TEST_F(GasEntryTest, ACompletedRowMatchesAFullPaintAndTheMarkerLeavesNoTrace)
     window.colourTable[colour_item::kTotalGas].colour = kCurve;
     window.colourPens[colour_item::kTotalGas] = gfx::Pen{gfx::PenStyle::Solid, 2, kCurve};
     SetEntryCount(1);
-    SetRecord(2000, [](RECORD& r) { r.totalGas = 50; });
+    // A gas scale on every record, as drilling mode stores one.
+    auto records = FileRecords();
+    for (RECORD& r : records)
+        r.gasScaleCode = 1;
+    records[(2000 - kStart) / 2].totalGas = 5;
+    folder.WriteRecords<RECORD>("well.dvw", records);
     TestSurface surface;
     window.surface = &surface;
     gfx::Bitmap painted(1024, 768, gfx::kWhite);
@@ -274,8 +284,8 @@ TEST_F(GasEntryTest, ACompletedRowMatchesAFullPaintAndTheMarkerLeavesNoTrace)
         for (int32_t y = 0; y < 768; ++y)
             for (int32_t x = 0; x < 1024; ++x)
                 magentaAfterMoves += shown.Pixel(x, y) == kMagenta;
-        Type(d, "200");
-        Type(d, "300");
+        Type(d, "8");
+        Type(d, "12");
         gfx::Canvas dc(painted);
         window.Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
     });
@@ -287,7 +297,7 @@ TEST_F(GasEntryTest, ACompletedRowMatchesAFullPaintAndTheMarkerLeavesNoTrace)
     int differing = 0;
     int curve = 0;
     for (int32_t y = rowY + 1; y < rowY + window.rowHeight - 1; ++y) {
-        for (int32_t x = window.gasTrackX; x < window.gasTrackRight; ++x) {
+        for (int32_t x = window.gasTrackX; x < std::min(window.gasTrackRight, 1024); ++x) {
             const bool paintedCurve = painted.Pixel(x, y) == kCurve;
             differing += paintedCurve != (shown.Pixel(x, y) == kCurve);
             curve += paintedCurve;
