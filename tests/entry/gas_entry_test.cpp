@@ -263,6 +263,7 @@ TEST_F(GasEntryTest, ACompletedRowMatchesAFullPaintAndTheMarkerLeavesNoTrace)
     constexpr gfx::Color kCurve = gfx::Rgb(255, 0, 0);
     window.colourTable[colour_item::kTotalGas].colour = kCurve;
     window.colourPens[colour_item::kTotalGas] = gfx::Pen{gfx::PenStyle::Solid, 2, kCurve};
+    window.hotWireTotal = true; // the curve draws the typed total, not a sum of components
     SetEntryCount(1);
     // A gas scale on every record, as drilling mode stores one.
     auto records = FileRecords();
@@ -296,7 +297,8 @@ TEST_F(GasEntryTest, ACompletedRowMatchesAFullPaintAndTheMarkerLeavesNoTrace)
     ASSERT_FALSE(shown.IsNull());
     int differing = 0;
     int curve = 0;
-    for (int32_t y = rowY + 1; y < rowY + window.rowHeight - 1; ++y) {
+    // The two-pixel pens of the rows above and below reach into the row's edges.
+    for (int32_t y = rowY + 2; y < rowY + window.rowHeight - 2; ++y) {
         for (int32_t x = window.gasTrackX; x < std::min(window.gasTrackRight, 1024); ++x) {
             const bool paintedCurve = painted.Pixel(x, y) == kCurve;
             differing += paintedCurve != (shown.Pixel(x, y) == kCurve);
