@@ -124,6 +124,10 @@ public:
     int32_t lithologyPresetDepth = 0;     // a double click on the lithology column; 0 none
     int32_t lithologyEndDepth = 0;        // the deepest record the lithology entry may type
     int32_t lithologyEntryCount = 0;      // lithology entries confirmed in the running session
+    int32_t gasLoggedDepth = 0;           // deepest record typed with a total gas above 2 units
+    float currentMudWeightOut = 0;        // the latest mud weights the gas entry confirmed
+    float currentMudWeightIn = 0;
+    int32_t mudWeightDepth = 0;           // the depth currentMudWeightOut was taken at
 
     // ---- Commands of the message table.
     void CmEnterRates();

@@ -171,6 +171,7 @@ public:
     bool altSurveyPosition = false;       // "Use Alternate Survey Position"
     bool customTracksOn = false;          // "Enable Custom Tracks"
     bool alternativeGasLayout = false;    // the gas area split into two 20-column tracks
+    bool useRatiosOffered = false;        // the gas entry offers "Use Ratios"
     bool gasGridVariant = false;          // the gas grid variant option
     bool gasLogScale = false;             // "Logarithmic Gas Scales"
     bool gasLinearScales = false;         // "Linear Gas Scales"

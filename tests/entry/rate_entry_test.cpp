@@ -158,19 +158,6 @@ TEST_F(RateEntryTest, UpStopsAtTheFirstRowAndDownAtTheLastDepth)
     EXPECT_EQ(messages.Beeps(), 1 + 6);
 }
 
-// A plain widget as the window the log shows in.
-class TestSurface final : public WindowSurface {
-public:
-    TestSurface() { widget.resize(1024, 768); }
-    void Invalidate(bool) override {}
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
-    QWidget& Widget() override { return widget; }
-
-    QWidget widget;
-};
-
 // The curve drawn into the window's back buffer while typing lies where a full paint of the edited
 // window draws it. The curve has a colour of its own here, so the comparison holds whatever the
 // grid band under it shows.

@@ -298,6 +298,7 @@ TEST_F(SessionTest, TheGasEntryCountComesFromAndGoesToTheWellsOwnSettings)
     office.gasEntryValue = 5;
     data.WriteRecords<WELLSETTINGS>("default.cfg", std::span<const WELLSETTINGS>(&office, 1));
     AnswerPrompt("2000");
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
 
     window.CmEnterGas();
 
@@ -311,6 +312,7 @@ TEST_F(SessionTest, TheGasEntryCountComesFromAndGoesToTheWellsOwnSettings)
 TEST_F(SessionTest, AWellWithoutSettingsGetsNoneWrittenByTheGasEntry)
 {
     AnswerPrompt("2000");
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
     window.CmEnterGas();
     EXPECT_FALSE(folder.Exists("well.cfg"));
 }

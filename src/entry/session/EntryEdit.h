@@ -27,6 +27,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Hands the key to the rig clock while drilling mode runs one.
+    void ToClock(std::uint32_t key);
+    std::string TypedLine() const;
+    const KeyStep& Step() const { return step_; }
+
 private:
     LogWindow& window_;
     ui::Dialog& dialog_;
@@ -53,4 +58,28 @@ public:
         : EntryEdit(window, dialog, kId, 128, std::move(step))
     {
     }
+};
+
+// The show entry's edit, with an 80-byte line.
+class ShowEdit final : public EntryEdit {
+public:
+    static constexpr int kId = 2012;
+    ShowEdit(LogWindow& window, ui::Dialog& dialog, KeyStep step)
+        : EntryEdit(window, dialog, kId, 80, std::move(step))
+    {
+    }
+};
+
+// The gas entry's edit, with an 80-byte line. Besides Enter and the arrows it hands over Left and
+// the keypad plus key, and only the arrows and C and D typed with Ctrl go to the rig clock.
+class DVGasEdit final : public EntryEdit {
+public:
+    static constexpr int kId = 2008;
+    DVGasEdit(LogWindow& window, ui::Dialog& dialog, KeyStep step)
+        : EntryEdit(window, dialog, kId, 80, std::move(step))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

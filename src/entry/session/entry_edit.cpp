@@ -38,19 +38,56 @@ bool EntryEdit::eventFilter(QObject*, QEvent* event)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & Qt::ControlModifier) {
-        if (window_.driller && window_.driller->rigClock)
-            window_.driller->rigClock->HandleKey(ui::VirtualKeyFromQt(key->key()));
+        ToClock(ui::VirtualKeyFromQt(key->key()));
         return true;
     }
     const std::uint32_t code = ui::VirtualKeyFromQt(key->key());
     if (code == ui::VK_RETURN) {
-        std::string line = dialog_.GetText(id_);
-        line = line.substr(0, std::min(line.find_first_of("\r\n"), lineSize_ - 1));
-        step_(code, line);
+        step_(code, TypedLine());
         return true;
     }
     if (code == ui::VK_UP || code == ui::VK_DOWN) {
         step_(code, {});
+        return true;
+    }
+    return false;
+}
+
+void EntryEdit::ToClock(std::uint32_t key)
+{
+    if (window_.driller && window_.driller->rigClock)
+        window_.driller->rigClock->HandleKey(key);
+}
+
+std::string EntryEdit::TypedLine() const
+{
+    const std::string text = dialog_.GetText(id_);
+    return text.substr(0, std::min(text.find_first_of("\r\n"), lineSize_ - 1));
+}
+
+bool DVGasEdit::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool keypad = key->modifiers() & Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Plus && keypad) {
+        Step()(ui::VK_ADD, {});
+        return true;
+    }
+    const std::uint32_t code = ui::VirtualKeyFromQt(key->key());
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    const bool arrow = code == ui::VK_LEFT || code == ui::VK_UP || code == ui::VK_DOWN;
+    if (ctrl && (arrow || key->key() == Qt::Key_C || key->key() == Qt::Key_D)) {
+        ToClock(code);
+        return true;
+    }
+    if (code == ui::VK_RETURN) {
+        Step()(code, TypedLine());
+        return true;
+    }
+    if (arrow) {
+        Step()(code, {});
         return true;
     }
     return false;

@@ -79,6 +79,15 @@ public:
     void SetSelIndex(int id, int index); // -1 selects nothing; raises no SelChange
     int GetSelIndex(int id) const;       // -1 when nothing is selected
 
+    // Up-down controls: a range and a position the dialog keeps, and the step (+1 or -1) that
+    // the latest Changed notification reports.
+    void SetUpDownRange(int id, int low, int high);
+    void SetUpDownPosition(int id, int position);
+    int UpDownPosition(int id) const;
+    int UpDownChange(int id) const;
+    // As if the user clicked the up-down's up (+1) or down (-1) arrow.
+    void StepUpDown(int id, int change);
+
     // The handler table: `handler` runs when control `id` reports `what`.
     void On(int id, Notify what, std::function<void()> handler);
 

@@ -18,6 +18,7 @@ enum class ControlKind {
     ListBox,
     ComboBox,
     ProgressBar,
+    UpDown,         // two arrows that step a number; Changed reports each step
 };
 
 // Style flags of a control, combined with |.

@@ -13,6 +13,7 @@
 
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/DisplayText.h"
+#include "platform/ui/UpDownArrows.h"
 
 namespace ui {
 namespace {
@@ -97,6 +98,7 @@ QWidget* Dialog::MakeWidget(const ControlResource& control)
     case ControlKind::ListBox:
     case ControlKind::ComboBox: return MakeList(control, this);
     case ControlKind::ProgressBar: return new QProgressBar(this);
+    case ControlKind::UpDown: return new UpDownArrows(this);
     }
     return nullptr;
 }
@@ -167,6 +169,10 @@ void Dialog::Connect(const Entry& entry)
     if (auto* combo = qobject_cast<QComboBox*>(entry.widget)) {
         connect(combo, &QComboBox::activated, this, [this, id] { Raise(id, Notify::SelChange); });
         connect(combo, &QComboBox::editTextChanged, this, [this, id] { Raise(id, Notify::Changed); });
+        return;
+    }
+    if (auto* arrows = qobject_cast<UpDownArrows*>(entry.widget)) {
+        connect(arrows, &UpDownArrows::stepped, this, [this, id](int change) { StepUpDown(id, change); });
         return;
     }
     if (auto* list = qobject_cast<QListWidget*>(entry.widget)) {

@@ -9,9 +9,11 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/ui/DisplayText.h"
 #include "platform/gfx/Windows1252.h"
+#include "platform/ui/UpDownArrows.h"
 
 namespace ui {
 
@@ -180,6 +182,43 @@ void Dialog::NextControl()
             return;
         }
     }
+}
+
+namespace {
+
+UpDownArrows* ArrowsOf(QWidget* widget)
+{
+    auto* arrows = qobject_cast<UpDownArrows*>(widget);
+    if (!arrows)
+        throw std::invalid_argument("not an up-down control");
+    return arrows;
+}
+
+} // namespace
+
+void Dialog::SetUpDownRange(int id, int low, int high)
+{
+    UpDownArrows* arrows = ArrowsOf(Control(id));
+    arrows->low = low;
+    arrows->high = high;
+}
+
+void Dialog::SetUpDownPosition(int id, int position)
+{
+    ArrowsOf(Control(id))->position = position;
+}
+
+int Dialog::UpDownPosition(int id) const { return ArrowsOf(Control(id))->position; }
+
+int Dialog::UpDownChange(int id) const { return ArrowsOf(Control(id))->lastChange; }
+
+void Dialog::StepUpDown(int id, int change)
+{
+    UpDownArrows* arrows = ArrowsOf(Control(id));
+    if (!arrows->isEnabled())
+        return;
+    arrows->lastChange = change;
+    Raise(id, Notify::Changed);
 }
 
 } // namespace ui
