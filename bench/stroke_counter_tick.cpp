@@ -3,8 +3,6 @@
 // drilling tick, 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -93,13 +91,3 @@ void BM_StrokeCounterTick(benchmark::State& state)
 BENCHMARK(BM_StrokeCounterTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
