@@ -2,6 +2,7 @@
 // stores, the fresh start of the rings at the bit, the lag alarm and sound, and the lag line.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
+#include "drilling/LagRingSearch.h"
 #include "drilling/LogAlarm.h"
 #include "drilling/LogTime.h"
 #include "drilling/RigClockLinks.h"
@@ -27,21 +28,14 @@ void LogTime::UpdateLagDepth(bool quiet)
     Driller& d = *w.driller;
     const int32_t drilled = w.currentDepth - w.startDepth;
     const bool wrapped = drilled > Driller::kRingFeet - 1;
-    int32_t slot = d.ringIndex - 1;
-    if (slot < 0)
-        slot = drilled < Driller::kRingFeet ? 0 : Driller::kRingFeet - 1;
+    const int32_t slot = lag_rings::NewestSlot(d, wrapped);
 
     const float now = static_cast<float>(footSeconds) / 60.0f +
                       static_cast<float>(circulatingSeconds) / 60.0f +
                       d.cumulativeMinutesRing[static_cast<std::size_t>(slot)];
-    for (int32_t searched = 0; searched < Driller::kRingFeet && slot >= 0; ++searched) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (now - d.lagMinutesRing[s] >= d.cumulativeMinutesRing[s]) {
-            d.lagDepth = d.depthRing[s];
-            break;
-        }
-        slot = slot == 0 && wrapped ? Driller::kRingFeet - 1 : slot - 1;
-    }
+    lag_rings::SearchBack(d, slot, wrapped, [&](std::size_t s) {
+        return now - d.lagMinutesRing[s] >= d.cumulativeMinutesRing[s];
+    });
     if (quiet)
         return;
 

@@ -1,6 +1,7 @@
 // The lag depth by pump strokes: the deepest foot with a whole annular volume pumped behind it.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
+#include "drilling/LagRingSearch.h"
 #include "drilling/LogAlarm.h"
 #include "drilling/LogTime.h"
 #include "drilling/RigClockLinks.h"
@@ -20,18 +21,10 @@ void STROKES::UpdateLagDepth(bool quiet)
     Driller& d = *w.driller;
     const int32_t drilled = w.currentDepth - w.startDepth;
     const bool wrapped = drilled > Driller::kRingFeet - 1;
-    int32_t slot = d.ringIndex - 1;
-    if (slot < 0)
-        slot = wrapped ? Driller::kRingFeet - 1 : 0;
     // The newest slot that qualifies is the deepest foot whose cuttings are at the surface.
-    for (int32_t searched = 0; searched < Driller::kRingFeet && slot >= 0; ++searched) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (cumulativePumpedVolume - d.pumpedVolumeRing[s] > d.annularVolumeRing[s]) {
-            d.lagDepth = d.depthRing[s];
-            break;
-        }
-        slot = slot == 0 && wrapped ? Driller::kRingFeet - 1 : slot - 1;
-    }
+    lag_rings::SearchBack(d, lag_rings::NewestSlot(d, wrapped), wrapped, [&](std::size_t s) {
+        return cumulativePumpedVolume - d.pumpedVolumeRing[s] > d.annularVolumeRing[s];
+    });
     SettleLagDepthBounds();
     if (d.alarms) {
         const int32_t alarmDepth = d.alarms->settings.lagAlarmDepth;
