@@ -3,46 +3,14 @@
 // drilling tick, 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "BenchFolder.h"
-#include "BenchSurface.h"
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
+#include "DrillingBenchWell.h"
 #include "drilling/LogTime.h"
-#include "platform/sys/Clock.h"
-#include "platform/sys/FileWrite.h"
 
 namespace {
 
-constexpr int32_t kStart = 0;
-constexpr int32_t kEnd = 6000;
-
-struct DrilledWell {
-    DrilledWell() : clock(sys::SystemTime{2026, 3, 0, 5, 10, 0, 2, 0})
+struct DrilledWell : DrillingBenchWell {
+    DrilledWell() : DrillingBenchWell("ticking")
     {
-        folder = MakeBenchFolder();
-        window.dataFolder = folder;
-        window.BeginWellFileName(folder + "ticking.dvw");
-        std::vector<RECORD> records;
-        for (int32_t depth = kStart; depth <= kEnd; depth += 2) {
-            RECORD record{};
-            record.depth = depth;
-            records.push_back(record);
-        }
-        if (!sys::ReplaceFile(window.dvwPath, records.data(), records.size() * sizeof(RECORD)))
-            std::abort();
-        window.startDepth = kStart;
-        window.currentDepth = kEnd;
-        window.surface = &surface;
-        window.clientSize = {1200, 800};
-        window.firstPaintPending = false;
-        window.drillingMode = true;
-        window.driller = std::make_unique<Driller>(window);
-        (void)window.driller->Init(WELLSETTINGS{});
         Driller& d = *window.driller;
         d.rigClock->lagTime = 30;
         d.rigClock->updatesSinceStart = LogTime::kWarmUpOnBottom;
@@ -56,12 +24,6 @@ struct DrilledWell {
         d.ringIndex = 0;
         d.lagDepth = kEnd - 100;
     }
-    ~DrilledWell() { std::filesystem::remove_all(folder); }
-
-    sys::FakeClock clock;
-    std::string folder;
-    BenchSurface surface;
-    LogWindow window;
 };
 
 void BM_OnBottomTickWithFullLagSearch(benchmark::State& state)

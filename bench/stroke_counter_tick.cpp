@@ -3,49 +3,18 @@
 // drilling tick, 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
-#include <vector>
 
-#include "BenchFolder.h"
-#include "BenchSurface.h"
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
+#include "DrillingBenchWell.h"
 #include "drilling/ExtChannels.h"
 #include "drilling/LogTime.h"
 #include "drilling/STROKES.h"
-#include "platform/sys/Clock.h"
-#include "platform/sys/FileWrite.h"
 
 namespace {
 
-constexpr int32_t kStart = 0;
-constexpr int32_t kEnd = 6000;
-
-struct PumpingWell {
-    PumpingWell() : clock(sys::SystemTime{2026, 3, 0, 5, 10, 0, 2, 0})
+struct PumpingWell : DrillingBenchWell {
+    PumpingWell() : DrillingBenchWell("pumping")
     {
-        folder = MakeBenchFolder();
-        window.dataFolder = folder;
-        window.BeginWellFileName(folder + "pumping.dvw");
-        std::vector<RECORD> records;
-        for (int32_t depth = kStart; depth <= kEnd; depth += 2) {
-            RECORD record{};
-            record.depth = depth;
-            records.push_back(record);
-        }
-        if (!sys::ReplaceFile(window.dvwPath, records.data(), records.size() * sizeof(RECORD)))
-            std::abort();
-        window.startDepth = kStart;
-        window.currentDepth = kEnd;
-        window.surface = &surface;
-        window.clientSize = {1200, 800};
-        window.firstPaintPending = false;
-        window.drillingMode = true;
-        window.driller = std::make_unique<Driller>(window);
-        (void)window.driller->Init(WELLSETTINGS{});
         Driller& d = *window.driller;
         for (std::size_t pump = 0; pump < 3; ++pump) {
             const int32_t onHole = 1;
@@ -67,12 +36,6 @@ struct PumpingWell {
         d.ringIndex = 0;
         d.lagDepth = kEnd - 100;
     }
-    ~PumpingWell() { std::filesystem::remove_all(folder); }
-
-    sys::FakeClock clock;
-    std::string folder;
-    BenchSurface surface;
-    LogWindow window;
 };
 
 void BM_StrokeCounterTick(benchmark::State& state)
