@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,17 @@ public:
     std::unique_ptr<WitsChartDlg> witsChart;
 
     void CmWitsChart();
+
+    // ---- The gas chart day file: one 56-byte sample per two seconds of a day, 43,200 in all.
+    static constexpr int32_t kChartDaySamples = 43200;
+    // The open well's file of today: chart folder + base name + date tag + ".cht".
+    std::string ChartDayFilePath();
+    // Makes (or empties) the day file at path (today's when empty) with every slot's time filled
+    // in; 1 when written, 0 after "Chart File Open Failed".
+    int CreateChartDayFile(const std::string& path);
     // Opens the gas chart day file at path (today's when empty), made with every slot's time
-    // filled in when missing, and writes count samples at the first one's slot; 1 when written.
+    // filled in when missing, and writes count samples at the first one's slot (none when that
+    // slot is 0); with no samples it only makes sure the file exists. 1 when the file could be
+    // opened, 0 after "Chart File Open Failed".
     int WriteChartSamples(const CHARTSAMPLE* samples, const std::string& path, int count);
 };

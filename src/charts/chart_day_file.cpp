@@ -1,8 +1,77 @@
-// The gas chart's day file, written by the gas monitor and made by the change of day.
+// The gas chart's day file: made with every two-second slot stamped, then written in batches by
+// the gas monitor at the slots of its samples.
 #include "charts/ChartHost.h"
 
-int ChartHost::WriteChartSamples(const CHARTSAMPLE*, const std::string&, int)
+#include <algorithm>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "charts/CHARTSAMPLE.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/RecordFile.h"
+
+namespace {
+
+constexpr const char* kOpenFailed = "Chart File Open Failed";
+
+std::vector<CHARTSAMPLE> PreStampedChartDay(const sys::SystemTime& date)
 {
-    // Not yet built: makes the day file when missing and writes the samples at their slots.
-    return 0;
+    std::vector<CHARTSAMPLE> day(ChartHost::kChartDaySamples);
+    for (int32_t k = 0; k < ChartHost::kChartDaySamples; ++k) {
+        CHARTSAMPLE& s = day[static_cast<std::size_t>(k)];
+        s.month = static_cast<int16_t>(date.month);
+        s.day = static_cast<int16_t>(date.day);
+        s.hour = static_cast<int16_t>(k / 1800);
+        s.minute = static_cast<int16_t>(k / 30 % 60);
+        s.second = static_cast<int16_t>(k % 30 * 2);
+        s.slot = k;
+    }
+    return day;
+}
+
+} // namespace
+
+std::string ChartHost::ChartDayFilePath()
+{
+    LogWindow& w = win();
+    std::string tag;
+    w.MakeDateTag(tag, false);
+    return w.dataFolder + "chart/" + w.wellBaseName + tag + ".cht";
+}
+
+int ChartHost::CreateChartDayFile(const std::string& path)
+{
+    // Building today's name also takes the local time the new day is stamped with.
+    const std::string today = ChartDayFilePath();
+    const std::string file = path.empty() ? today : path;
+    const std::vector<CHARTSAMPLE> day = PreStampedChartDay(win().localTime);
+    if (!sys::ReplaceFile(file, day.data(), day.size() * sizeof(CHARTSAMPLE))) {
+        ui::MessageBox(kOpenFailed, "");
+        return 0;
+    }
+    return 1;
+}
+
+int ChartHost::WriteChartSamples(const CHARTSAMPLE* samples, const std::string& path, int count)
+{
+    LogWindow& w = win();
+    const std::string file = path.empty() ? ChartDayFilePath() : path;
+    if (!w.FileExists(file) && CreateChartDayFile(file) == 0)
+        return 0;
+    const RecordFile dayFile = RecordFile::Open(file, RecordFile::Mode::Update);
+    if (!dayFile) {
+        ui::MessageBox(kOpenFailed, "");
+        return 0;
+    }
+    if (samples == nullptr || count < 1)
+        return 1;
+    const int32_t slot = samples[0].slot;
+    if (slot <= 0)
+        return 1;
+    // A batch reaching past the last slot of the day would grow the file beyond a day.
+    const int32_t room = std::max(kChartDaySamples - slot, 0);
+    const auto written = static_cast<std::size_t>(std::min(count, room));
+    (void)dayFile.Write(std::span<const CHARTSAMPLE>(samples, written), slot);
+    return 1;
 }

@@ -47,6 +47,16 @@ bool ChartDlg::Redraw()
     return false;
 }
 
+void ChartDlg::AppendSamples(const CHARTSAMPLE*, int)
+{
+    // Not yet built: adds the samples to the gas chart at their slots.
+}
+
+void ChartDlg::ShowRetentionTimes(const std::array<float, 8>&)
+{
+    // Not yet built: shows the components' retention times in the gas chart.
+}
+
 void ChartDlg::CloseChart()
 {
     // Not yet built: frees the gas chart's drawing objects and saves its placement.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "MODBUSM.h"
+#include "charts/CHARTSAMPLE.h"
 #include "gasmon/GASSAMPLE.h"
 #include "gasmon/SurfaceLagLine.h"
 #include "platform/sys/Clock.h"
@@ -15,6 +16,7 @@
 class GasDisplayDlg;
 class LogWindow;
 struct GASMONCFG;
+struct RECORD;
 
 // The gas monitor of the main window, while it is switched on: one gas detector or
 // chromatograph polled over Modbus RTU or TCP (or fed by UDP), its replies turned into total
@@ -70,9 +72,18 @@ public:
     void StopUdpFeed();
     bool UdpFeedRunning() const;
     int32_t ExportReaderCounter() const;
-    // The gas file: with count -1 the number of records; else reads up to count records from
-    // index first into the buffer and answers how many were read.
+    // The gas file: with count -1 the number of records; else clears the buffer, reads up to
+    // count records from index first and answers the number read minus 1 (an empty file reads
+    // as one zeroed record). 0 after "File Read Error In" when the file cannot be opened.
     int ReadGasRecords(GASSAMPLE* buffer, int first, int count);
+    // Today's chart day file, the same way, answering the number of samples read.
+    int ReadChartSamples(CHARTSAMPLE* buffer, int first, int count);
+    // Stamps the record with the current depth as the bit depth and appends it to the gas file,
+    // made when missing; false after "Gas File Create Failed".
+    bool AppendGasRecord(GASSAMPLE& record);
+    // Appends a line, stamped with the date and time, to the chromatograph log (-sri with sri,
+    // else -chr) of the data folder.
+    void LogChromLine(std::string_view text, bool sri);
 
     // ---- Instrument and connection.
     LogWindow& owner;
@@ -99,6 +110,11 @@ public:
     int64_t lastEvenSecond = -1;
     int32_t exportCheckDay = 0;
     int32_t chartDay = 0;
+
+    // ---- Chart batch: ten two-second samples written to the day file at once (one spare).
+    std::array<CHARTSAMPLE, 11> chartBatch{};
+    int32_t chartBatchSize = 10;
+    int32_t chartBatchIndex = 0;
 
     // ---- Gas values.
     float hotWire = 0;                    // HW, total gas in units
@@ -130,6 +146,7 @@ public:
     float chromatographShown = 0;
     float componentSum = 0;
     float qcValue = 0;
+    int32_t lastWholeC1 = 0;              // of the last analysis with C1 above 1
     float auxValue = 0;                   // the record's auxSetting, minutes as a float
     std::array<float, 8> drift{};
     float depthPulseBase = 25.0f;
@@ -142,6 +159,9 @@ public:
     bool injectOn = false;
     bool learningActive = false;
     bool learningRequested = false;
+    bool learningFirstCall = true;        // the next learning reading starts a run
+    std::array<float, 8> learningPeaks{}; // [0] the latest reading, [1..7] each step's peak
+    std::string savedHeading;             // the readout's heading while learning replaces it
     bool calibrationRequested = false;
     bool outputLearningRequested = false; // the outputs' part of the elution time learning
     bool sampleNowRequested = false;      // "Sample Now": the outputs start a sample at once
@@ -233,6 +253,22 @@ private:
     int ConnectSerial();
     void TakeTestGasValues();
     int32_t SiteProfile() const;
+    // The analysis steps.
+    void TakeComponents();
+    void SumComponents();
+    void ComputeFractions();
+    void SendWitsOutValues();
+    void CheckQcValue();
+    // The lagged foot's steps.
+    void WatchSameRatios();
+    bool LagDepthLooksWrong(int32_t lagDepth);
+    void StoreFootInRecord(RECORD& record);
+    void RedrawLaggedRow(const RECORD& record);
+    void ClearSavedFoot(bool appended);
+    // The elution learning's steps.
+    void StartLearningRun();
+    void FinishLearning();
+    void OfferTestGasPeaks();
 };
 
 // The program's millisecond clock, steppable through the fake clock of tests.

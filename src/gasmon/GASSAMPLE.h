@@ -58,3 +58,17 @@ static_assert(offsetof(GASSAMPLE, witsNc5) == 340);
 static_assert(offsetof(GASSAMPLE, largestChannel4) == 344);
 static_assert(offsetof(GASSAMPLE, field348) == 348);
 static_assert(offsetof(GASSAMPLE, witsExtras) == 352);
+
+// Component k of the sample (1 C1 .. 6 IC5, 7 NC5, which shares its field with SHW).
+inline float SampleComponent(const GASSAMPLE& s, int k)
+{
+    return k == 7 ? s.sampleTotalOrNc5 : s.components[k - 1];
+}
+
+inline void SetSampleComponent(GASSAMPLE& s, int k, float value)
+{
+    if (k == 7)
+        s.sampleTotalOrNc5 = value;
+    else
+        s.components[k - 1] = value;
+}

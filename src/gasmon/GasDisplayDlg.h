@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/gfx/Geometry.h"
@@ -15,6 +16,9 @@ public:
     // Its rectangle on the screen; empty while it has none.
     gfx::Rect WindowRect() const;
     void SetCaption(std::string_view caption);
+    // The heading line above the four lines (control 141).
+    std::string Heading() const;
+    void SetHeading(std::string_view heading);
     // Places and sizes it without activating, re-ordering or redrawing it.
     void Place(const gfx::Rect& place);
     void ShowWindow(bool visible);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 class LogWindow;
 struct GASMONCFG;
+struct RECORD;
 
 // The main window's part that runs the gas monitor and the lag bypass valve.
 class GasMonitorHost {
@@ -51,4 +53,25 @@ public:
     int32_t defaultReadoutX = 0;          // the readout window's x when its remembered one is off screen
     // The backup folder's copy, which follows every write.
     std::string GasMonCfgBackupPath() const;
+
+    // ---- Main-window switches and values the analysis and the lagged foot read (set by the
+    // opening and the set-up dialogs).
+    bool testGasNormalisation = false;    // components are scaled to the test-gas reference
+    bool excludeIc5 = false;              // the ratios and classes take IC5 as 0
+    bool lithologyFromMonitor = false;    // the lagged foot takes the current lithology text
+    std::string currentLithology;
+    float witsCo2 = 0;                    // the latest CO2 of the WITS feed
+    int32_t sameRatioFootLimit = 100;     // feet of unchanged ratios before the warning
+
+    // ---- Gas ratios and classes of one sample. Each takes IC5 as 0 first under excludeIc5,
+    // writing the 0 into the caller's gases.
+    // gas: [0] total gas (unused), [1..7] C1, C2, C3, IC4, NC4, IC5, NC5.
+    float GasWetnessRatio(std::array<float, 8>& gas);
+    float GasBalanceRatio(std::array<float, 8>& gas);
+    float GasCharacterRatio(std::array<float, 8>& gas);
+    // 1 when the record's gases belong to the Haworth class of the selector (1..7), else 0.
+    int HaworthGasClass(RECORD& record, int selector);
+    // The Pixler zone 0..3 of the ratio the selector (1..4) names; zeroes the record's C3 and
+    // heavier gases when C3 is not above 0.
+    int PixlerGasClass(RECORD& record, int selector);
 };

@@ -1,0 +1,265 @@
+// The foot whose returns reach the surface now: its gas goes into the depth record at the lag
+// depth (never over gas already stored there), the row is redrawn and the gas file appended.
+#include "gasmon/AutoGas.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "curves/CUSTOMDATA.h"
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
+#include "drilling/MessageWindow.h"
+#include "drilling/WindowBusy.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr int32_t kRecordsAround = 10;    // read and written back around the lag-depth record
+constexpr int32_t kLagRecord = 5;         // the lag-depth record's place among them
+constexpr int32_t kFirstStoredIndex = 25; // the well's first 50 ft never take lagged gas
+constexpr float kHeldGas = 2;             // a record with more total gas or C1 already has gas
+constexpr int32_t kGasGridBand = 2;
+constexpr int32_t kLoggedDepthAboveStart = 50;
+
+// The record's "1% test" value of component k (1 C1 .. 6 IC5, 7 NC5).
+float RecordTestGas(const RECORD& r, int k)
+{
+    return k == 7 ? r.nc5TestFactor : r.gasTestFactors[k - 1];
+}
+
+void SetRecordComponent(RECORD& r, int k, float value)
+{
+    switch (k) {
+    case 1: r.c1 = value; break;
+    case 2: r.c2 = value; break;
+    case 3: r.c3 = value; break;
+    case 4: r.ic4 = value; break;
+    case 5: r.nc4 = value; break;
+    case 6: r.ic5 = value; break;
+    default: r.nc5 = value; break;
+    }
+}
+
+// The QC value at +230 and the Varian values at +234 .. +254 share the imported channels' bytes.
+void SetImportedFloat(RECORD& r, std::size_t offset, float value)
+{
+    std::memcpy(r.importChannels + offset, &value, sizeof value);
+}
+
+void ClearSampleGas(GASSAMPLE& s)
+{
+    s.totalGas = 0;
+    for (float& c : s.components)
+        c = 0;
+    s.sampleTotalOrNc5 = 0;
+}
+
+} // namespace
+
+void AutoGas::SaveLaggedFoot()
+{
+    const int32_t lagDepth = sample.lagDepth;
+    const int32_t start = owner.startDepth;
+    if (owner.currentDepth < owner.maxGasDepth)
+        owner.ScanGasAndDescribedDepths();
+    WatchSameRatios();
+    if (LagDepthLooksWrong(lagDepth)) {
+        footSaved = true;
+        return;
+    }
+    const int32_t deepestGas = owner.maxGasDepth;
+    const LogTime* clock = owner.driller ? owner.driller->rigClock.get() : nullptr;
+    const bool storable = !owner.EditorHoldsWindow(false) &&
+                          lagDepth >= start + kLoggedDepthAboveStart &&
+                          (lagDepth >= deepestGas || owner.currentDepth < deepestGas) &&
+                          clock && clock->lagTime != 0;
+    if (!storable) {
+        if (lagDepth > start + kLoggedDepthAboveStart)
+            owner.AppendJournal(FormatText("Save Gas Failed %d  %d", lagDepth, deepestGas), 0);
+        footSaved = true;
+        return;
+    }
+    const int32_t step = owner.depthStep > 0 ? owner.depthStep : 2;
+    const int32_t index = (lagDepth - start) / step;
+    if (index < kFirstStoredIndex) {
+        footSaved = true;
+        return;
+    }
+    std::vector<RECORD> records(kRecordsAround + 1);
+    const int read = owner.ReadDepthRecords(records, owner.dvwPath, index - kLagRecord,
+                                            kRecordsAround);
+    if (read <= kLagRecord) {
+        footSaved = true;
+        return;
+    }
+    RECORD& record = records[kLagRecord];
+    const float storedTotal = record.totalGas;
+    const float storedC1 = record.c1;
+    if (std::fabs(storedTotal) > kHeldGas || std::fabs(storedC1) > kHeldGas) {
+        ClearSavedFoot(false);
+        return;
+    }
+    StoreFootInRecord(record);
+    for (RECORD& held : owner.editRecords) {
+        const int32_t depth = held.depth;
+        if (depth == lagDepth)
+            held = record;
+    }
+    (void)owner.WriteDepthRecords(records, owner.dvwPath, index - kLagRecord, read);
+    owner.maxGasDepth = std::max(owner.maxGasDepth, static_cast<int32_t>(record.depth));
+    RedrawLaggedRow(record);
+    if (owner.liveUpdateOn)
+        (void)owner.CopyWellFileToFolder(".dvw", "");
+    ClearSavedFoot(true);
+}
+
+void AutoGas::WatchSameRatios()
+{
+    if (!owner.chromatographWatch || owner.sameRatioFootCount <= owner.sameRatioFootLimit)
+        return;
+    const int32_t feet = owner.sameRatioFootCount;
+    const int32_t lagDepth = sample.lagDepth;
+    owner.AppendJournal(
+        FormatText("Chromat ratios have been the same for %d ft at %d lag depth\n", feet, lagDepth),
+        0);
+    ShowDrillingMessage(
+        owner, FormatText("Chromat ratios have been the same for %d ft at %d lag depth.\nThis "
+                          "suggest the may be an issue with the chromat.\nBe sure to verify "
+                          "chromat is working correctly\nIf not sure, contact your supervisor.\n",
+                          feet, lagDepth));
+    for (int k = 1; k <= 7; ++k)
+        sample.fractions[k] = 0;
+    owner.sameRatioFootLimit = 50;
+    owner.sameRatioFootCount = 0;
+}
+
+bool AutoGas::LagDepthLooksWrong(int32_t lagDepth)
+{
+    const int32_t deepestGas = owner.maxGasDepth;
+    const int32_t start = owner.startDepth;
+    if (!(lagDepth < deepestGas - 20 && deepestGas > start + 100))
+        return false;
+    if (Driller* driller = owner.driller.get()) {
+        LogTime* clock = driller->rigClock.get();
+        if (clock && clock->strokes)
+            clock->SetStrokeCounter(false);
+        else
+            driller->RebuildLagTables(0);
+    }
+    owner.AppendJournal(FormatText("Save Gas Failed %d  %d ", lagDepth, deepestGas), 0);
+    if (lagDepth < start)
+        ui::MessageBox("THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\nLAG BY STROKES HAS BEEN "
+                       "TEMPORARILY DISABLED.\nPLEASE RESTART DREVANO, AND TURN LAG BY STROKES "
+                       "ON,\nIF USING STROKES. IF YOU GET THIS MESSAGE AGAIN\nPLEASE CALL DREVANO "
+                       "SUPPORT\n",
+                       "LAG ERROR");
+    return true;
+}
+
+void AutoGas::StoreFootInRecord(RECORD& record)
+{
+    const bool ratios = ratioMode == 1;
+    for (int k = 1; k <= stepCount; ++k) {
+        const float test = RecordTestGas(record, k);
+        testGas[static_cast<std::size_t>(k)] = test;
+    }
+    const float total = sample.totalGas;
+    record.totalGas = total;
+    for (int k = 1; k <= 6; ++k)
+        SetRecordComponent(record, k,
+                           ratios ? total * sample.fractions[k] : sample.components[k - 1]);
+    float nc5 = ratios ? total * sample.fractions[7] : components[7];
+    const float nc5Test = record.nc5TestFactor;
+    const float c1Test = record.gasTestFactors[0];
+    if (SiteProfile() == 37 && sriIntegrator && nc5Test > 0)
+        nc5 = nc5 / nc5Test * c1Test;
+    record.nc5 = nc5;
+    if (owner.lithologyFromMonitor)
+        SetFixedText(record.lithology, owner.currentLithology);
+    SetImportedFloat(record, 0, qcValue);
+    if ((varianTwoColumns || owner.SwitchOn(LogPainter::kSwitchCo2)) && largestCo2 >= 0 &&
+        largestCo2 <= 100)
+        record.co2 = largestCo2;
+    const int32_t profile = SiteProfile();
+    if (customOnCh3) {
+        record.lasGasC = channels[2];
+    } else if (profile == 17 || profile == 136) {
+        record.lasGasC = sample.witsExtras[0];
+        record.lasGasD = sample.witsExtras[1];
+        record.co2 = owner.witsCo2;
+    }
+    if (varianTwoColumns) {
+        for (std::size_t k = 0; k < 6; ++k)
+            SetImportedFloat(record, 4 + 4 * k, sample.witsExtras[k]);
+        record.textExportChannels[0] = sample.witsExtras[6];
+        record.textExportChannels[1] = sample.witsExtras[7];
+    }
+    const float c1 = record.c1;
+    if (c1 == total && c1 > 2)
+        record.c1 = total - 1;
+}
+
+void AutoGas::RedrawLaggedRow(const RECORD& record)
+{
+    LogWindow& w = owner;
+    if (w.scaleMode >= 3 || w.IsMinimized() || WindowBusy(w))
+        return;
+    const int32_t h = w.rowHeight;
+    const int32_t depth = record.depth;
+    const int32_t y = (depth - 2 - w.windowTopDepth) / w.depthStep * h + w.logTopY;
+    if (y < w.logTopY || y > w.clientSize.cy - h)
+        return;
+    const auto footIndex = static_cast<std::size_t>(depth - w.startDepth);
+    const bool customTracks = w.screenCustomData && footIndex >= 2 &&
+                              footIndex <= w.extRecordBuffer.size();
+    w.DrawOnClient([&](gfx::Canvas& dc) {
+        w.BlitGridBand(dc, kGasGridBand, y, 0, 0);
+        if (w.alternativeGasLayout)
+            w.DrawGasCurves(dc, &record, h, y, 1, 1);
+        else
+            w.DrawGasCurvesRow(dc, record, y, 0, 1, 0);
+        if (w.SwitchOn(LogPainter::kSwitchTemperature))
+            w.DrawTemperatureCurve(dc, &record, h, y, 1);
+        if (w.SwitchOn(LogPainter::kSwitchCo2))
+            w.DrawCo2Curve(dc, &record, 1, h, y, 1);
+        if (customTracks)
+            w.screenCustomData->Draw(dc, &record, &w.extRecordBuffer[footIndex - 2], y, 2, h,
+                                     depth, 2);
+    });
+}
+
+void AutoGas::ClearSavedFoot(bool appended)
+{
+    const bool integrator = sriIntegrator || baselineExport;
+    const int32_t holdCount = owner.driller ? owner.driller->holdCount : 0;
+    const int32_t holdReload = owner.driller ? owner.driller->holdCountReload : 2;
+    if (appended) {
+        if (!integrator && !varianTwoColumns && stepCount < 7)
+            sample.sampleTotalOrNc5 = sampleHotWire;
+        AppendGasRecord(sample);
+    }
+    if (ratioMode == 1)
+        ClearSampleGas(sample);
+    if (appended)
+        sample.totalGas = 0;
+    const bool clearHotWire =
+        !integrator && !owner.bypassActive && (!appended || holdCount < holdReload);
+    if (clearHotWire)
+        hotWire = 0;
+    if (!integrator && !varianTwoColumns)
+        components[7] = 0;
+    if (appended) {
+        owner.witsCo2 = 0;
+        largestCo2 = 0;
+    }
+    sample.largestTemperature = 0;
+    sample.largestChannel4 = 0;
+    sample.reservedValue = 0;
+    channels[2] = 0;
+    sample.errorCount = 0;
+    footSaved = true;
+}

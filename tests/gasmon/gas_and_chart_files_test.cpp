@@ -1,0 +1,127 @@
+// The gas file's reader and the chart day file: the two-second samples land in today's file at
+// their slots, ten at a time.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "charts/CHARTSAMPLE.h"
+#include "gasmon/AutoGas.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
+#include "support/WindowFoldersFixture.h"
+
+namespace {
+
+constexpr std::size_t kDayBytes = 43200 * sizeof(CHARTSAMPLE);
+
+sys::SystemTime At(uint16_t hour, uint16_t minute, uint16_t second)
+{
+    return {2026, 12, 1, 14, hour, minute, second, 0};
+}
+
+class GasAndChartFiles : public WindowFoldersFixture {
+protected:
+    GasAndChartFiles() { (void)sys::CreateFolders(temp.File("data/chart")); }
+
+    std::string ChartBytes() const { return temp.ReadBytes("data/chart/test@12-14-26.cht"); }
+
+    sys::FakeClock clock{At(10, 0, 0)};
+};
+
+TEST_F(GasAndChartFiles, AGasFileOfTwoRecordsIsCountedAndReadBack)
+{
+    AutoGas monitor(window, 3);
+    std::vector<GASSAMPLE> stored(2);
+    stored[0].lagDepth = 5000;
+    stored[1].lagDepth = 5002;
+    stored[1].totalGas = 42;
+    temp.WriteRecords<GASSAMPLE>("data/gas/test.gas", stored);
+    ASSERT_EQ(temp.ReadBytes("data/gas/test.gas").size(), 1040u);
+
+    EXPECT_EQ(monitor.ReadGasRecords(nullptr, 0, -1), 2);
+    std::vector<GASSAMPLE> read(3);
+    read[1].lagDepth = 7;
+    EXPECT_EQ(monitor.ReadGasRecords(read.data(), 1, 3), 0) << "one record read, minus one";
+    EXPECT_EQ(read[0].lagDepth, 5002);
+    EXPECT_EQ(read[0].totalGas, 42.0f);
+    EXPECT_EQ(read[1].lagDepth, 0) << "the buffer is cleared first";
+}
+
+TEST_F(GasAndChartFiles, AnEmptyGasFileReadsAsOneZeroedRecordAndAMissingOneIsShown)
+{
+    AutoGas monitor(window, 3);
+    temp.WriteBytes("data/gas/test.gas", "");
+    GASSAMPLE record;
+    record.lagDepth = 9;
+    EXPECT_EQ(monitor.ReadGasRecords(&record, 0, 1), 0);
+    EXPECT_EQ(record.lagDepth, 0);
+
+    (void)sys::DeleteFile(temp.File("data/gas/test.gas"));
+    EXPECT_EQ(monitor.ReadGasRecords(&record, 0, 1), 0);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, monitor.gasFilePath);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "File Read Error In");
+}
+
+TEST_F(GasAndChartFiles, TenChartSamplesLandAsOneBatchAtTheirSlots)
+{
+    AutoGas monitor(window, 3);
+    window.currentDepth = 8000;
+    for (int i = 0; i < 10; ++i) {
+        monitor.chartHotWire = static_cast<float>(10 * (i + 1));
+        monitor.Poll();
+        if (i < 9) {
+            EXPECT_EQ(ChartBytes(), "") << "nothing is written before the tenth sample";
+        }
+        clock.Advance(2000);
+    }
+    const std::string bytes = ChartBytes();
+    ASSERT_EQ(bytes.size(), kDayBytes);
+    const std::size_t first = 10 * 1800 * sizeof(CHARTSAMPLE);
+    const std::string batch(reinterpret_cast<const char*>(monitor.chartBatch.data()),
+                            10 * sizeof(CHARTSAMPLE));
+    EXPECT_EQ(bytes.substr(first, batch.size()), batch);
+
+    std::vector<CHARTSAMPLE> read(10);
+    EXPECT_EQ(monitor.ReadChartSamples(nullptr, 0, -1), 43200);
+    EXPECT_EQ(monitor.ReadChartSamples(read.data(), 10 * 1800, 10), 10);
+    for (int i = 0; i < 10; ++i) {
+        const CHARTSAMPLE& s = read[static_cast<std::size_t>(i)];
+        EXPECT_EQ(s.slot, 18000 + i);
+        EXPECT_EQ(s.hour, 10);
+        EXPECT_EQ(s.second, 2 * i);
+        EXPECT_EQ(s.depth, 8000);
+        EXPECT_EQ(s.hotWire, static_cast<float>(10 * (i + 1)));
+    }
+    EXPECT_EQ(monitor.chartBatchIndex, 0);
+    EXPECT_EQ(monitor.chartHotWire, 0.0f) << "each sample starts a new chart period";
+}
+
+TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsNotWritten)
+{
+    ASSERT_EQ(window.WriteChartSamples(nullptr, "", 0), 1);
+    const std::string made = ChartBytes();
+    ASSERT_EQ(made.size(), kDayBytes);
+    CHARTSAMPLE noon;
+    std::memcpy(&noon, made.data() + 21600 * sizeof(CHARTSAMPLE), sizeof noon);
+    EXPECT_EQ(noon.hour, 12);
+    EXPECT_EQ(noon.minute, 0);
+    EXPECT_EQ(noon.second, 0);
+    EXPECT_EQ(noon.slot, 21600);
+    EXPECT_EQ(noon.month, 12);
+    EXPECT_EQ(noon.day, 14);
+
+    std::vector<CHARTSAMPLE> batch(10);
+    batch[0].hotWire = 99;
+    ASSERT_EQ(window.WriteChartSamples(batch.data(), "", 10), 1);
+    EXPECT_EQ(ChartBytes(), made) << "slot 0 marks a batch that is not written";
+
+    // A batch running past the day's last slot keeps the file one day long.
+    for (int i = 0; i < 10; ++i)
+        batch[static_cast<std::size_t>(i)].slot = 43195 + i;
+    ASSERT_EQ(window.WriteChartSamples(batch.data(), "", 10), 1);
+    EXPECT_EQ(ChartBytes().size(), kDayBytes);
+}
+
+} // namespace
