@@ -13,7 +13,6 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/Clock.h"
-#include "platform/sys/FileOps.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FormatText.h"
 
@@ -50,7 +49,6 @@ class SimulatedChromatograph : public GasMonitorFixture {
 protected:
     SimulatedChromatograph()
     {
-        (void)sys::CreateFolders(temp.File("data/chart"));
         GASMONCFG record = Settings();
         const int32_t elution[6] = {20, 40, 60, 80, 100, 120};
         for (int k = 0; k < 6; ++k)
@@ -66,6 +64,9 @@ TEST_F(SimulatedChromatograph, TheCycleFindsEachComponentsPeakInItsWindow)
     ModbusSlave slave(line->endA(), 50);
     slave.SetInputRegister(0, kHotWire);
     slave.SetInputRegister(1, kBaseline);
+    // No injection and nothing on channel 4: the test starts the one cycle itself.
+    slave.SetInputRegister(2, 0);
+    slave.SetInputRegister(3, 0);
     SwitchOn(gasinstrument::kSlave50);
     ASSERT_NE(window.gasMonitor, nullptr);
     AutoGas& monitor = *window.gasMonitor;

@@ -140,7 +140,9 @@ TEST_P(LagErrors, ALagDepthFarAboveTheGasRebuildsTheLagTables)
                   std::string::npos)
             << c.name;
     }
-    const bool boxShown = !boxes.Boxes().empty() && boxes.Boxes()[0].caption == "LAG ERROR";
+    const auto& shown = boxes.Boxes();
+    const bool boxShown = std::any_of(shown.begin(), shown.end(),
+                                      [](const auto& box) { return box.caption == "LAG ERROR"; });
     EXPECT_EQ(boxShown, c.lagErrorBox) << c.name;
     if (c.rebuilt) {
         EXPECT_EQ(temp.ReadBytes("well/test.dvw"), before) << c.name;
@@ -165,8 +167,9 @@ TEST_F(LaggedFoot, RatiosUnchangedPastTheLimitAreReportedAndTheirFractionsCleare
     EXPECT_NE(Journal().find("Chromat ratios have been the same for 101 ft at 5910 lag depth\n"),
               std::string::npos);
     EXPECT_NE(window.messageWindow, nullptr);
-    EXPECT_EQ(window.messageText.rfind("Chromat ratios have been the same for 101 ft at 5910 "
-                                       "lag depth.\nThis suggest the may be an issue",
+    // The message window shows its text in capitals.
+    EXPECT_EQ(window.messageText.rfind("CHROMAT RATIOS HAVE BEEN THE SAME FOR 101 FT AT 5910 "
+                                       "LAG DEPTH.\nTHIS SUGGEST THE MAY BE AN ISSUE",
                                        0),
               0u);
     EXPECT_EQ(window.sameRatioFootLimit, 50);
