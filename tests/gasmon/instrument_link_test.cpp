@@ -15,6 +15,7 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/InstrumentAddress.h"
+#include "platform/sys/Clock.h"
 #include "platform/ui/TimerHost.h"
 
 namespace {
@@ -149,6 +150,8 @@ TEST_F(GasMonitorLink, TwoTimeOutsAfterAGoodReplyShowTheSearchAndAThirdChangesNo
 
 TEST_F(GasMonitorLink, AnInstrumentThatNeverAnswersStopsTheMonitorAtTheTwentyFirstFailure)
 {
+    // The cycle clock stands still: a completed analysis would clear the failure count.
+    sys::FakeClock clock{{2026, 12, 1, 14, 10, 0, 0, 0}};
     auto slave = StartSlave(247);
     slave->SetSilent(true);
     SwitchOn(gasinstrument::kAnalog);
