@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
