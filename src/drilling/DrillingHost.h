@@ -9,6 +9,9 @@
 
 #include "platform/gfx/Geometry.h"
 
+namespace gfx {
+class Canvas;
+}
 class BackupButton;
 class DrillingServices;
 class LogWindow;
@@ -95,6 +98,8 @@ public:
     // Shows the backup button with "Last Full Back Up = %d", or with text when it is shorter
     // than 40 characters.
     void ShowBackupButton(int32_t depth, std::string_view text = {});
+    // Draws the drilling-mode status panel where the log heading would stand.
+    void DrawStatusPanel(gfx::Canvas& dc);
 
 private:
     void SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "litho/LithologyText.h"
+#include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"
 #include "wellfile/records/RECORD.h"
 
@@ -64,6 +65,23 @@ public:
     // The red diamond of a fractured rock, for mark 1 only; on paper s is the cell size.
     void DrawFractureMark(gfx::Canvas& dc, int32_t x, int32_t y, int32_t mark, bool stacked);
     void DrawFractureMarkPrinted(gfx::Canvas& dc, int32_t s, int32_t x, int32_t y, int32_t mark);
+
+    // ---- The heading strip above the log tracks and its legends.
+    // Draws the heading: its box, the file and interval lines, the track titles, the legends,
+    // the image block while a log image is composed and the remote-monitor line. In drilling
+    // mode the screen shows the status panel in its place.
+    void PaintLogHeading(gfx::Canvas& dc);
+    // The title of the rate track for the scale mode and the rate options, in its stored case.
+    std::string RateTrackTitle() const;
+    // The key of the gas curves (and CO2 and temperature when their tracks are on); 1.
+    int PaintCurveLegend(gfx::Canvas& dc);
+    // The key of the lithology column: swatches of the rocks, the custom lithologies and the
+    // accessories. The dc holds the objects it had before the heading; 1.
+    int PaintLithologyLegend(gfx::Canvas& dc);
+    // The small black symbol of legend code `code` at (x, y) with size unit s; codes without a
+    // symbol draw nothing. 1.
+    int DrawLegendSymbol(gfx::Canvas& dc, uint32_t code, int32_t x, int32_t y, int32_t s);
+    gfx::Rect headingRect;                // the heading box as last painted
 
     // ---- E-log lithology.
     // The lithology text the e-log curves suggest for the record; empty when they suggest none.

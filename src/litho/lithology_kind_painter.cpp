@@ -8,6 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "horizontal/HorzDlg.h"
+#include "litho/LithologyColours.h"
 #include "litho/LithologyPatterns.h"
 #include "platform/gfx/Canvas.h"
 
@@ -15,14 +16,11 @@ namespace {
 
 using namespace litho_pattern;
 namespace kind = lithology_kind;
-using gfx::Rgb;
+using namespace lithology_colour;
 
 constexpr int32_t kFullRow = 100;
 constexpr int32_t kWashModifier = 46;
 constexpr int32_t kWideCustomTracks = 600;
-constexpr gfx::Color kDefaultGrey = Rgb(192, 192, 192);
-constexpr gfx::Color kYellow = Rgb(255, 255, 0);
-constexpr gfx::Color kRed = Rgb(255, 0, 0);
 
 bool IsCustomLithology(LithologyKind k)
 {
@@ -38,28 +36,14 @@ const COLORITEM& SettingsItem(const LogWindow& w, LithologyKind k)
 gfx::Color KindColour(const LogWindow& w, LithologyKind k)
 {
     if (k == kind::kCarbonaceousShale)
-        return Rgb(130, 130, 130);
+        return kCarbonaceousGrey;
     if (k >= kind::kRedShale && k <= kind::kCustom6)
         return SettingsItem(w, k).colour;
-    if (k == kind::kVolcanics) {
-        const gfx::Color own = w.colourTable[colour_item::kCustomLithology6].colour;
-        return own == kDefaultGrey ? Rgb(255, 240, 240) : own;
-    }
+    if (k == kind::kVolcanics)
+        return Volcanics(w);
     if (k >= kind::kPatternBitmap1 && k < kind::kCount - 1)
         return w.colourTable[static_cast<std::size_t>(k + 15)].colour;
-    return w.operatorPresetB ? Rgb(127, 127, 127) : kDefaultGrey;
-}
-
-gfx::Color DolomiteColour(const LogWindow& w)
-{
-    if (w.operatorPresetC)
-        return Rgb(255, 0, 248);
-    return w.operatorPresetB ? Rgb(198, 217, 241) : Rgb(0, 192, 248);
-}
-
-gfx::Color LimestoneBlue(const LogWindow& w)
-{
-    return w.operatorPresetB ? Rgb(64, 129, 210) : Rgb(0, 128, 255);
+    return ShaleGrey(w);
 }
 
 // Outline and fill colours of a kind's block.
@@ -72,14 +56,14 @@ FillColours ColoursOf(const LogWindow& w, Fill fill, LithologyKind k)
 {
     const auto same = [](gfx::Color c) { return FillColours{c, c}; };
     switch (fill) {
-    case Fill::Dolomite: return {LimestoneBlue(w), DolomiteColour(w)};
-    case Fill::Limestone: return same(LimestoneBlue(w));
+    case Fill::Dolomite: return {Limestone(w), Dolomite(w)};
+    case Fill::Limestone: return same(Limestone(w));
     case Fill::Yellow: return same(kYellow);
     case Fill::Red: return same(kRed);
-    case Fill::Anhydrite: return same(w.operatorPresetA ? Rgb(131, 56, 163) : gfx::kWhite);
-    case Fill::Salt: return same(w.operatorPresetA ? Rgb(255, 170, 255) : gfx::kWhite);
-    case Fill::Chert: return same(w.operatorPresetB ? Rgb(242, 0, 0) : Rgb(255, 128, 0));
-    case Fill::Silt: return same(w.operatorPresetB ? Rgb(188, 175, 168) : Rgb(255, 255, 135));
+    case Fill::Anhydrite: return same(Anhydrite(w));
+    case Fill::Salt: return same(Salt(w));
+    case Fill::Chert: return same(Chert(w));
+    case Fill::Silt: return same(SiltstoneOutline(w));
     case Fill::Coal: return {gfx::kBlack, gfx::kBlack};
     case Fill::KindColour: return same(KindColour(w, k));
     case Fill::Blank:

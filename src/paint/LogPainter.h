@@ -382,8 +382,6 @@ public:
     int DrawRealTimeGammaScale(gfx::Canvas& dc, int32_t y, int32_t h);
     void DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, const RECORD* first);
     void DrawPictureMarkers(gfx::Canvas& dc);
-    // The heading service, callable from the page loop until its facet takes it.
-    void PaintLogHeading(gfx::Canvas& dc);
 
     // What must follow a paint, done by the shell right after it (LogWindow::RunAfterPaint), in
     // the order of the fields: the paint itself only draws and records. Paints that come before

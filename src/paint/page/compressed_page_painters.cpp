@@ -95,7 +95,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         w.curves->DrawTracks(dc, 2 * v + 2, top, -1, h, y0, 0, 0);
     if (w.dataTextWindow)
         FillRecordTextWindow(page.firstIndex);
-    PaintLogHeading(dc);
+    w.PaintLogHeading(dc);
     const auto topIndex = static_cast<std::size_t>(std::max(top - w.startDepth, 0));
     const bool topExtRecord = topIndex < extRecordBuffer.size();
     if (customTracksOn && topExtRecord && screenCustomData)

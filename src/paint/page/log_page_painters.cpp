@@ -193,7 +193,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
              if (p.picturesListed && p.picturesShown && !p.win().customTracksCoverPictures)
                  p.DrawPagePictures(dc, r.page);
          }, true, false},
-        {[](LogPainter& p, gfx::Canvas& dc, const Run&) { p.PaintLogHeading(dc); }, true, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run&) { p.win().PaintLogHeading(dc); }, true, true},
         {[](LogPainter& p, gfx::Canvas&, const Run&) {
              // The page image follows at idle time, for sideways scrolling.
              if (p.win().horizontalScrollBar && !p.InPlaceEditorOpen())

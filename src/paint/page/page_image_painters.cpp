@@ -40,7 +40,7 @@ void LogPainter::RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page)
     }
     if (!w.lasImportRunning && ropOn && w.curves && w.curves->HasData())
         w.curves->DrawTracks(dc, 2 * v + 2, top, -1, h, y0, 0, 0);
-    PaintLogHeading(dc);
+    w.PaintLogHeading(dc);
     const auto topIndex = static_cast<std::size_t>(std::max(top - w.startDepth, 0));
     const int32_t footPoints = w.scaleMode == 3 ? 10 * v + 10 : 5 * v + 5;
     if (customTracksOn && topIndex < extRecordBuffer.size() && screenCustomData)

@@ -11,11 +11,6 @@ void LogPainter::DrawPictureMarkers(gfx::Canvas&)
     // Not yet built: marks the depths of the well's cuttings pictures.
 }
 
-void LogPainter::PaintLogHeading(gfx::Canvas&)
-{
-    // Not yet built: draws the track headings above the log.
-}
-
 int LogPainter::FindPictureAtDepth(int32_t, int32_t)
 {
     // Not yet built: the index of the well's picture at a row depth; -1 when none.

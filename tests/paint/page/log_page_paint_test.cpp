@@ -79,8 +79,10 @@ TEST_F(PaintTest, GridRowIsTiledDownThePage)
                 ASSERT_EQ(page.Pixel(x, window.logTopY + r * h + j), row.Pixel(x, j))
                     << "row " << r << " x " << x << " j " << j;
     }
-    // Nothing of the grid lies above the log top.
-    EXPECT_FALSE(Inked(window.gasTrackX, 0, window.gasTrackX + 60, window.logTopY));
+    // Nothing of the grid lies above the log top: the heading box's grey shows there.
+    for (int32_t y = 1; y < window.logTopY - 1; ++y)
+        for (int32_t x = window.gasTrackX; x < window.gasTrackX + 60; ++x)
+            ASSERT_EQ(page.Pixel(x, y), gfx::Rgb(220, 220, 220)) << "x " << x << " y " << y;
 }
 
 TEST_F(PaintTest, APaintDuringAPaintDrawsNothingAndWritesOneJournalLine)

@@ -1,0 +1,205 @@
+// The heading strip above the log tracks: the shaded box, the well's file and interval lines,
+// the track titles and the legends. In drilling mode the screen shows the status panel there.
+#include <algorithm>
+#include <string>
+
+#include "app/LogWindow.h"
+#include "curves/Curves.h"
+#include "litho/HeadingImageBlock.h"
+#include "paint/layout/ProfileSet.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/sys/AsciiCase.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr gfx::Color kBoxGrey = gfx::Rgb(220, 220, 220);
+constexpr gfx::Color kRemoteMonitorRed = gfx::Rgb(255, 0, 0);
+// Profiles whose own show columns carry no titles in the heading.
+constexpr ProfileSet kUntitledShowProfiles{{4}, {20}, {64}, {78}};
+
+int32_t Cut(double v) { return static_cast<int32_t>(v); }
+
+bool CurvesLoaded(const LogWindow& w) { return w.curves && w.curves->HasData(); }
+
+// The heading shows names in capitals; the stored names keep their case, since every file of
+// the well is built from them.
+std::string CurveFileShown(const LogWindow& w)
+{
+    const bool dataInDocuments =
+        !w.documentsFolder.empty() && w.dataFolder.starts_with(w.documentsFolder);
+    if (dataInDocuments)
+        return sys::UpperAscii(WellStore::FileNameOfPath(w.curvePath, false));
+    return sys::UpperAscii(w.curvePath);
+}
+
+void DrawFileLines(LogWindow& w, gfx::Canvas& dc)
+{
+    const int32_t U = w.charWidth;
+    const int32_t R = w.rowHeight;
+    const int32_t x = Cut(1.4 * U);
+    dc.TextOut(x, R, FormatText(" FILE: %s%s  ", sys::UpperAscii(w.wellBaseName).c_str(), ".DVW"));
+    const char* interval = w.derivedWell ? " FROM %d  TO %d TVD  KB=%5.1f"
+                                         : " FROM %d  TO %d  KB=%5.1f ";
+    dc.TextOut(x, 3 * R, FormatText(interval, w.startDepth, w.currentDepth,
+                                    static_cast<double>(w.kbElevation)));
+    if (!CurvesLoaded(w) || w.lasImportRunning)
+        return;
+    dc.TextOut(x, 5 * R, FormatText(" CURVE FILE: %s ", CurveFileShown(w).c_str()));
+    dc.TextOut(x, 7 * R, FormatText(" FROM %d  TO %d  Kb=%5.1f", w.curves->FirstDepth(),
+                                    w.curves->LastDepth(), static_cast<double>(w.offsetElogKb)));
+}
+
+// The titles of the show columns that are present.
+void DrawShowTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
+{
+    const int32_t U = w.charWidth;
+    const uint16_t profile = w.siteProfile;
+    if (w.porTrackX > 0)
+        dc.TextOut(w.porTrackX + U - 5, y, " POR ");
+    if (w.fluTrackX > 0) {
+        if (profile == 116)
+            dc.TextOut(w.fluTrackX + 2 * U, y, " OIL  ");
+        else
+            dc.TextOut(Cut(w.fluTrackX + 1.5 * U), y, " FLU ");
+    }
+    if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness) && w.hdcaTrackX > 0)
+        dc.TextOut(Cut(w.hdcaTrackX + 1.5 * U), y,
+                   w.wellSettings.hardnessLabel != 0 ? " HD " : " CA ");
+    if (w.cutTrackX <= 0)
+        return;
+    if (profile == 115)
+        dc.TextOut(w.cutTrackX + 2 * U, y, " SHOW  ");
+    else if (profile == 116)
+        dc.TextOut(w.cutTrackX + 2 * U, y, " GAS  ");
+    else
+        dc.TextOut(Cut(w.cutTrackX + 1.5 * U), y, " CUT ");
+}
+
+void DrawDescriptionAndGasTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
+{
+    const int32_t descCentre = w.descriptionTrackX + Cut(w.descriptionUnits * w.charWidth / 2.0);
+    const int32_t gasCentre = w.gasTrackX + (w.gasTrackRight - w.gasTrackX) / 2;
+    const int32_t totCentre = w.gasTrackX + (w.gasTrackAltX - w.gasTrackX) / 2;
+    const int32_t chromCentre = w.gasTrackAltX + (w.gasTrackRight - w.gasTrackAltX) / 2;
+    const bool memoDescriptions = w.SwitchOn(LogPainter::kSwitchMemoDescriptions);
+    // Profile 88 titles its description column always and its unsplit gas track only beside
+    // memo descriptions.
+    if (w.siteProfile == 88 && !w.alternativeGasLayout) {
+        dc.TextOut(descCentre, y, " DESCRIPTIONS ");
+        if (memoDescriptions)
+            dc.TextOut(gasCentre, y, " Total Gas / Chromatograph ");
+    } else {
+        if (memoDescriptions)
+            dc.TextOut(descCentre, y, " DESCRIPTIONS ");
+        if (w.alternativeGasLayout) {
+            dc.TextOut(totCentre, y, " TOT GAS UNITS ");
+            dc.TextOut(chromCentre, y, " CHROMATOGRAPH ");
+        } else {
+            dc.TextOut(gasCentre, y, " GAS UNITS ");
+        }
+    }
+    if (w.gasAsPercent)
+        dc.TextOut(w.descriptionTrackX + (w.gasTrackX - w.descriptionTrackX) / 2, y,
+                   " GAS % OF TOTAL ");
+}
+
+// The one title line over the tracks on screen.
+void DrawScreenTitles(LogWindow& w, gfx::Canvas& dc, const std::string& rateTitle)
+{
+    const int32_t U = w.charWidth;
+    const bool dataFontTitles = w.altLayout && w.siteProfile != 21;
+    dc.SetFont(dataFontTitles ? w.dataFont : w.labelFont);
+    const int32_t y = Cut(w.logTopY - 0.5 * w.rowHeight);
+    if (w.SwitchOn(LogPainter::kSwitchRop)) {
+        const gfx::Color before =
+            dc.SetTextColor(w.colourTable[colour_item::kRates].colour);
+        dc.TextOut(RateTitleCentre(w), y, sys::UpperAscii(rateTitle));
+        dc.SetTextColor(before);
+    }
+    if (w.SwitchOn(LogPainter::kSwitchLithology))
+        dc.TextOut(w.lithologyTrackX + 4 * U, y, " LITHOLOGY ");
+    if (w.SwitchOn(LogPainter::kSwitchShows) && !kUntitledShowProfiles.Contains(w.siteProfile))
+        DrawShowTitles(w, dc, y);
+    if (w.SwitchOn(LogPainter::kSwitchGas))
+        DrawDescriptionAndGasTitles(w, dc, y);
+}
+
+} // namespace
+
+std::string LithoPainter::RateTrackTitle() const
+{
+    const LogWindow& w = win();
+    if (w.rateFeetPerHour)
+        return " Drill Rate Ft/Hr ";
+    if (w.scaleMode == 4)
+        return " Drill Rate Min/5Ft ";
+    if (w.scaleMode != 3 || w.altLayout)
+        return " Drill Rate Min/Ft ";
+    if (w.wellSettings.fiveFootRatesOnOneInch == 0)
+        return " Drill Rate Min/10Ft ";
+    return w.siteProfile == 136 ? " Drill Rate Min/2Ft " : " Drill Rate Min/5Ft ";
+}
+
+void LithoPainter::PaintLogHeading(gfx::Canvas& dc)
+{
+    LogWindow& w = win();
+    if (w.drillingMode && !w.imageComposition) {
+        w.DrawStatusPanel(dc);
+        return;
+    }
+    const int32_t R = w.rowHeight;
+    const int32_t H = w.logTopY;
+    dc.Save();
+    const bool textOpaque = w.colourTable[colour_item::kHeaderText].textTransparent == 0;
+    dc.SetBkMode(textOpaque ? gfx::BkMode::Opaque : gfx::BkMode::Transparent);
+    if (w.captionText.empty())
+        w.LoadHeaderSummary();
+    const std::string rateTitle = RateTrackTitle();
+
+    // The box spans the whole log even in a narrower window, so scrolling sideways shows it.
+    gfx::Rect box{1, 0, std::max(w.clientSize.cx, w.logWidth) - 1, H};
+    if (w.imageComposition) {
+        box.bottom = H + 25 * R;
+        if (w.image300Dpi)
+            box.right = w.logWidth;
+    }
+    headingRect = box;
+    const gfx::Font entryFont = dc.CurrentFont();
+    const gfx::Brush entryBrush = dc.CurrentBrush();
+    if (!w.monochromeImage)
+        dc.SetBrush(gfx::Brush::Solid(kBoxGrey));
+    dc.Rectangle(box);
+    // The legends start from the objects the dc held before the heading.
+    dc.SetBrush(entryBrush);
+
+    dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
+    dc.SetTextColor(w.colourTable[colour_item::kHeaderText].colour);
+    if (!w.lasImportRunning)
+        dc.SetFont(CurvesLoaded(w) || w.siteProfile == 66 ? w.labelFont : w.largeTitleFont);
+    DrawFileLines(w, dc);
+
+    dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
+    if (!w.imageComposition)
+        DrawScreenTitles(w, dc, rateTitle);
+    dc.SetFont(entryFont);
+    if (w.SwitchOn(LogPainter::kSwitchGas) && !w.lasImportRunning && w.siteProfile != 131)
+        PaintCurveLegend(dc);
+    if (w.SwitchOn(LogPainter::kSwitchLithology) && (w.lithLegendShown || w.imageComposition))
+        PaintLithologyLegend(dc);
+    dc.SetFont(entryFont);
+    if (w.imageComposition)
+        DrawHeadingImageBlock(w, dc, rateTitle);
+
+    if (w.remoteMonitorOn) {
+        dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
+        dc.SetFont(w.dataFont);
+        dc.SetTextColor(kRemoteMonitorRed);
+        dc.TextOut(w.logWidth / 2, H - 4 * R, " Remote Monitor Running ");
+    }
+    dc.Restore();
+    dc.SetTextColor(gfx::kBlack);
+    // An opaque heading leaves the dc opaque, as the rows drawn after it expect.
+    if (textOpaque)
+        dc.SetBkMode(gfx::BkMode::Opaque);
+}

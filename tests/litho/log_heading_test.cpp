@@ -1,0 +1,216 @@
+// The log heading: its box, file line, track titles, image block and remote-monitor line, read
+// back from the rendered sheet.
+#include "HeadingFixture.h"
+
+#include "litho/HeadingImageBlock.h"
+#include "support/TempWellFolder.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace {
+
+constexpr int32_t kTitleBaseline = HeadingTest::H - HeadingTest::R / 2;
+constexpr gfx::Color kRemoteRed = gfx::Rgb(255, 0, 0);
+
+TEST_F(HeadingTest, DrillingModeOnScreenLeavesTheHeadingToTheStatusPanel)
+{
+    window.drillingMode = true;
+    window.remoteMonitorOn = true;
+    window.headingRect = {5, 6, 7, 8};
+    PaintHeading();
+    EXPECT_EQ(window.headingRect, (gfx::Rect{5, 6, 7, 8}));
+    EXPECT_FALSE(AnyIn(0, 0, sheet.Width(), sheet.Height(), kBoxGrey));
+    EXPECT_FALSE(AnyIn(0, 0, sheet.Width(), sheet.Height(), kRemoteRed));
+}
+
+struct RateTitleCase {
+    int scaleMode;
+    bool altLayout;
+    bool fiveFootRates;
+    uint16_t profile;
+    bool feetPerHour;
+    const char* title;
+};
+
+class RateTitleTest : public HeadingTest, public ::testing::WithParamInterface<RateTitleCase> {};
+
+TEST_P(RateTitleTest, FollowsTheScaleAndTheRateOptions)
+{
+    const RateTitleCase& c = GetParam();
+    window.scaleMode = c.scaleMode;
+    window.altLayout = c.altLayout;
+    window.wellSettings.fiveFootRatesOnOneInch = c.fiveFootRates ? 1 : 0;
+    window.siteProfile = c.profile;
+    window.rateFeetPerHour = c.feetPerHour;
+    EXPECT_EQ(window.RateTrackTitle(), c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RateTitleTest,
+    ::testing::Values(RateTitleCase{3, false, true, 1, false, " Drill Rate Min/5Ft "},
+                      RateTitleCase{3, false, true, 136, false, " Drill Rate Min/2Ft "},
+                      RateTitleCase{3, false, false, 1, false, " Drill Rate Min/10Ft "},
+                      RateTitleCase{3, true, true, 1, false, " Drill Rate Min/Ft "},
+                      RateTitleCase{4, false, false, 1, false, " Drill Rate Min/5Ft "},
+                      RateTitleCase{1, false, true, 1, false, " Drill Rate Min/Ft "},
+                      RateTitleCase{1, false, false, 1, true, " Drill Rate Ft/Hr "},
+                      RateTitleCase{3, false, true, 136, true, " Drill Rate Ft/Hr "},
+                      RateTitleCase{4, false, false, 1, true, " Drill Rate Ft/Hr "}));
+
+TEST_F(HeadingTest, ScreenRateTitleIsInCapitalsAndTheImageTitleKeepsItsCase)
+{
+    const int32_t rateCentre = 120;
+    PaintHeading();
+    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, rateCentre, kTitleBaseline,
+                          " DRILL RATE MIN/FT ", kRateRed));
+
+    window.imageComposition = true;
+    sheet.Fill(gfx::kWhite);
+    PaintHeading();
+    const int32_t imageTitleBaseline = H + 25 * R - R / 2;
+    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, rateCentre, imageTitleBaseline,
+                          " Drill Rate Min/Ft ", kHeaderBlue));
+    EXPECT_FALSE(AnyIn(0, kTitleBaseline - R, sheet.Width(), kTitleBaseline + 3, kRateRed));
+}
+
+TEST_F(HeadingTest, BoxIsAsWideAsTheLogInANarrowerWindow)
+{
+    window.clientSize = {500, 400};
+    PaintHeading();
+    EXPECT_EQ(window.headingRect, (gfx::Rect{1, 0, 1039, H}));
+    for (int32_t x = 2; x < 1037; ++x)
+        ASSERT_EQ(sheet.Pixel(x, 1), kBoxGrey) << x;
+    EXPECT_EQ(sheet.Pixel(1040, 1), gfx::kWhite);
+    EXPECT_EQ(sheet.Pixel(500, H + 1), gfx::kWhite);
+}
+
+TEST_F(HeadingTest, ImageBoxGrowsByTwentyFiveRowsAndStopsAtTheLogAt300Dpi)
+{
+    window.imageComposition = true;
+    window.image300Dpi = true;
+    window.clientSize = {1090, 400};
+    PaintHeading();
+    EXPECT_EQ(window.headingRect, (gfx::Rect{1, 0, 1040, H + 25 * R}));
+}
+
+struct GasTitleCase {
+    uint16_t profile;
+    bool memoDescriptions;
+    bool descriptionsTitled;
+    bool gasTitled;
+};
+
+class GasTitleTest : public HeadingTest, public ::testing::WithParamInterface<GasTitleCase> {};
+
+TEST_P(GasTitleTest, DescriptionAndGasTitlesFollowTheProfileAndMemoDescriptions)
+{
+    const GasTitleCase& c = GetParam();
+    window.siteProfile = c.profile;
+    window.trackSwitches[LogPainter::kSwitchMemoDescriptions] = c.memoDescriptions ? 1 : 0;
+    PaintHeading();
+    EXPECT_EQ(TextShown(window.labelFont, kCentreBaseline, 530, kTitleBaseline, " DESCRIPTIONS ",
+                        kHeaderBlue),
+              c.descriptionsTitled);
+    EXPECT_EQ(AnyIn(631, kTitleBaseline - R, 1030, H, kHeaderBlue), c.gasTitled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, GasTitleTest,
+                         ::testing::Values(GasTitleCase{88, false, true, false},
+                                           GasTitleCase{88, true, true, true},
+                                           GasTitleCase{1, false, false, true},
+                                           GasTitleCase{1, true, true, true}));
+
+TEST_F(HeadingTest, ShowTitlesNameTheColumnsThatArePresent)
+{
+    window.cutTrackX = 0;
+    PaintHeading();
+    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, 270 + U - 5, kTitleBaseline,
+                          " POR ", kHeaderBlue, false));
+    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, 390 + 15, kTitleBaseline, " FLU ",
+                          kHeaderBlue, false));
+    EXPECT_FALSE(TextShown(window.labelFont, kCentreBaseline, 15, kTitleBaseline, " CUT ",
+                           kHeaderBlue, false));
+}
+
+TEST_F(HeadingTest, FileLineShowsTheBaseNameInCapitalsAndTheStoredNameKeepsItsCase)
+{
+    PaintHeading();
+    EXPECT_TRUE(TextShown(window.largeTitleFont, kLeftTop, 14, R, " FILE: DEEP WELL.DVW  ",
+                          kHeaderBlue));
+    EXPECT_EQ(window.wellBaseName, "Deep Well");
+}
+
+struct EngineerCase {
+    const char* geologist;
+    int32_t engineerRow;                  // rows below the first header line
+};
+
+class EngineerTest : public HeadingTest, public ::testing::WithParamInterface<EngineerCase> {};
+
+TEST_P(EngineerTest, ImageHeaderPlacesTheEngineerInTheRightColumn)
+{
+    TempWellFolder folder;
+    window.wellFolder = folder.Path();
+    WELLHEADER header;
+    SetFixedText(header.geologist, GetParam().geologist);
+    SetFixedText(header.engineer, "SAM");
+    ASSERT_EQ(window.SaveWellHeader(header), 1);
+    window.imageComposition = true;
+    PaintHeading();
+    const int32_t y0 = H + 8 * R;
+    EXPECT_TRUE(TextShown(window.labelFont, kLeftBaseline, 80 * U,
+                          y0 + GetParam().engineerRow * R, " ENGINEER: ", kHeaderBlue));
+    EXPECT_TRUE(TextShown(window.labelFont, kLeftBaseline, 94 * U,
+                          y0 + GetParam().engineerRow * R, "SAM", kHeaderBlue));
+}
+
+INSTANTIATE_TEST_SUITE_P(Geologists, EngineerTest,
+                         ::testing::Values(EngineerCase{"", 12}, EngineerCase{"AB", 12},
+                                           EngineerCase{"ABC", 2}));
+
+TEST_F(HeadingTest, GammaScaleCode9Writes1500AtTheRateTrackRightEnd)
+{
+    window.rtGammaScaleCode = 9;
+    const int32_t T = H + 25 * R;
+    {
+        gfx::Canvas dc(sheet);
+        dc.SetFont(window.labelFont);
+        DrawHeadingGammaScale(window, dc, T);
+    }
+    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, 220 - U, T - 3 * R, "1500",
+                          kGammaGreen));
+    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, 20 + U, T - 3 * R, " 0 ",
+                          kGammaGreen));
+    EXPECT_EQ(sheet.Pixel(100, T - 30), kGammaGreen);
+}
+
+TEST_F(HeadingTest, RemoteMonitorLineStandsFourRowsAboveTheFirstRowInEveryHeading)
+{
+    window.remoteMonitorOn = true;
+    for (bool image : {false, true}) {
+        window.imageComposition = image;
+        sheet.Fill(gfx::kWhite);
+        PaintHeading();
+        EXPECT_TRUE(TextShown(window.dataFont, kCentreBaseline, 520, H - 4 * R,
+                              " Remote Monitor Running ", kRemoteRed))
+            << image;
+    }
+}
+
+TEST_F(HeadingTest, LithologyLegendFollowsTheLegendSwitchOnScreenAndAlwaysInImages)
+{
+    const int32_t sandX = 680 + 25;       // inside the first swatch, clear of its symbol
+    const int32_t sandY = static_cast<int32_t>(3.5 * R) + R - 2;
+    constexpr gfx::Color kYellow = gfx::Rgb(255, 255, 0);
+    PaintHeading();
+    EXPECT_EQ(sheet.Pixel(sandX, sandY), kBoxGrey);
+    window.lithLegendShown = true;
+    PaintHeading();
+    EXPECT_EQ(sheet.Pixel(sandX, sandY), kYellow);
+    window.lithLegendShown = false;
+    window.imageComposition = true;
+    sheet.Fill(gfx::kWhite);
+    PaintHeading();
+    EXPECT_EQ(sheet.Pixel(sandX, sandY), kYellow);
+}
+
+} // namespace
