@@ -23,6 +23,8 @@ protected:
     void Tick();
     // The next text the link sent: up to "!!" and a line end, or one line.
     std::string ReceiveText();
+    // Waits for the driver's notice of the exchange; false when none came.
+    bool WaitForNotice();
     // Waits for the driver's notice of the exchange and delivers it; false when none came.
     bool DeliverNotice();
     // Answers the link's block with reply and delivers the notice.

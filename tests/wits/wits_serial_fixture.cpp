@@ -77,7 +77,7 @@ std::string WitsSerialFixture::ReceiveText()
     }
 }
 
-bool WitsSerialFixture::DeliverNotice()
+bool WitsSerialFixture::WaitForNotice()
 {
     const auto deadline = std::chrono::steady_clock::now() + kNoticeBound;
     while (window.messages->Waiting() == 0) {
@@ -85,6 +85,13 @@ bool WitsSerialFixture::DeliverNotice()
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
+}
+
+bool WitsSerialFixture::DeliverNotice()
+{
+    if (!WaitForNotice())
+        return false;
     window.messages->Drain();
     return true;
 }

@@ -2,9 +2,7 @@
 // WITS system, through the real driver library.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "WitsSerialFixture.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
@@ -196,10 +194,7 @@ TEST_F(WitsSerialLink, TheNoticeOfAClosedConnectionReachesNoHandler)
     ASSERT_NE(window.witsLink, nullptr);
     (void)ReceiveText();
     peer.Write(kReply);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (window.messages->Waiting() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(window.messages->Waiting(), 1u);
+    ASSERT_TRUE(WaitForNotice());
     // The connection goes before its notice is delivered: the slot's ticket is no longer current.
     window.witsLink->Close(true);
     window.messages->Drain();
