@@ -3,24 +3,6 @@
 
 namespace rig_links {
 
-int32_t WitsPollCount(const LogWindow&)
-{
-    // Not yet built: the WITS link's count of polls, which moves while it is connected.
-    return 0;
-}
-
-float WitsGoodReplyPercent(const LogWindow&)
-{
-    // Not yet built: the share of good replies of the WITS link, percent.
-    return 0;
-}
-
-bool WitsRelaySwitched(const LogWindow&)
-{
-    // Not yet built: the WITS link has switched its lag bypass relay.
-    return false;
-}
-
 bool WitsLaggedGasStored(const LogWindow&)
 {
     // Not yet built: the WITS link has stored the gas of the current even lag depth.

@@ -18,7 +18,11 @@ inline constexpr int32_t kTierra = 6;
 inline constexpr int32_t kNetworkChromatograph = 7;
 inline constexpr int32_t kDvControl = 8;
 inline constexpr int32_t kUdpFeed = 9;        // no Modbus at all
+inline constexpr int32_t kWitsGas = 10;       // the gas comes over the WITS link
+inline constexpr int32_t kIball = 11;         // a WITS detector polled with "dvstart"
 inline constexpr int32_t kBlueray = 12;
+inline constexpr int32_t kWitsDls = 13;
+inline constexpr int32_t kWitsSri = 14;       // WITS link with analyser result files
 inline constexpr int32_t kKrvDirect = 15;
 inline constexpr int32_t kSlave50 = 16;
 

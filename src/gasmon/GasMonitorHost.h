@@ -50,6 +50,7 @@ public:
     bool gasRatioOption = false;          // ratio modes other than 0 and 1 are kept
     bool witsGasSource = false;           // the WITS feed's gas is the gas of the log
     bool bypassActive = false;            // the lag bypass is open
+    bool testGasValid = false;            // the saved C1 to C3 test-gas responses are usable
     int32_t defaultReadoutX = 0;          // the readout window's x when its remembered one is off screen
     // The backup folder's copy, which follows every write.
     std::string GasMonCfgBackupPath() const;

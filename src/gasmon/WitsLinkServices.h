@@ -2,7 +2,7 @@
 
 class LogWindow;
 
-// What the gas monitor asks of the WITS link while the link runs.
+// What the gas monitor and the WITS link ask of each other while both run.
 
 // The link's feed decides whether the bit is on bottom.
 bool WitsDecidesOnBottom(const LogWindow& w);
@@ -14,3 +14,7 @@ float WitsPumpStrokesPerMinute(const LogWindow& w);
 void SetWitsOutCo2(LogWindow& w, float co2);
 // The program-wide gas-is-ppm switch that the link's intake reads.
 void SetWitsGasPpm(LogWindow& w, bool ppm);
+// The gas monitor takes its gas from the WITS link's gas items.
+bool GasMonitorTakesWitsGas(const LogWindow& w);
+// Starts the lag bypass valve, or stops it when it runs.
+void ToggleLagBypass(LogWindow& w);

@@ -1,14 +1,133 @@
-// Services of the gas monitor that the main window's commands call before it is built.
+// The test-gas values dialog.
 #include "gasmon/GasPercDlg.h"
-#include "platform/ui/StandardIds.h"
 
-GasPercDlg::GasPercDlg(LogWindow&, int, RECORD&)
+#include "app/LogWindow.h"
+#include "app/dialogs/DVEdit.h"
+#include "app/dialogs/DialogParent.h"
+#include "drilling/Driller.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+
+namespace {
+
+using ui::ControlKind;
+
+constexpr int kEditChars = 10;
+
+constexpr ui::ControlResource kControls[] = {
+    {109, ControlKind::Static,
+     "Enter test gas values for 1% for each gas. These values will be used to calculate gases as "
+     "percent. THIS IS BEST DONE DURING A CONNECTION, OR OTHER DOWN TIME",
+     0, 0, 231, 30},
+    {110, ControlKind::Static, "C1", 16, 47, 20, 8},
+    {111, ControlKind::Static, "C2", 46, 47, 20, 8},
+    {112, ControlKind::Static, "C3", 78, 47, 20, 8},
+    {113, ControlKind::Static, "IC4", 110, 47, 20, 8},
+    {114, ControlKind::Static, "NC4", 140, 47, 20, 8},
+    {218, ControlKind::Static, "IC5", 173, 47, 20, 8},
+    {119, ControlKind::Static, "NC5", 203, 47, 20, 8},
+    {116, ControlKind::Static, "HW", 235, 47, 20, 8},
+    {GasPercDlg::kC1, ControlKind::Edit, "", 5, 59, 30, 12},
+    {GasPercDlg::kC2, ControlKind::Edit, "", 37, 59, 30, 12},
+    {GasPercDlg::kC3, ControlKind::Edit, "", 70, 59, 30, 12},
+    {GasPercDlg::kIc4, ControlKind::Edit, "", 102, 59, 30, 12},
+    {GasPercDlg::kNc4, ControlKind::Edit, "", 134, 59, 30, 12},
+    {GasPercDlg::kIc5, ControlKind::Edit, "", 166, 59, 30, 12},
+    {GasPercDlg::kNc5, ControlKind::Edit, "", 198, 59, 30, 12},
+    {GasPercDlg::kHw, ControlKind::Edit, "", 230, 59, 30, 12},
+    {-1, ControlKind::Static,
+     "If you want to change these values at a specific depth, enter the depth interval. "
+     "Otherwise they will be used  through out the whole file",
+     20, 78, 230, 20},
+    {-1, ControlKind::Static, "From", 22, 99, 40, 12},
+    {-1, ControlKind::Static, "To", 66, 99, 20, 12},
+    {GasPercDlg::kFrom, ControlKind::Edit, "", 22, 114, 25, 12},
+    {GasPercDlg::kTo, ControlKind::Edit, "", 66, 114, 25, 12},
+    {GasPercDlg::kSave, ControlKind::PushButton, "Save", 138, 140, 40, 12},
+    {ui::IDCANCEL, ControlKind::PushButton, "Close", 200, 140, 40, 12},
+};
+constexpr ui::DialogResource kDialog = {"Gas Percent Values", "MS Sans Serif", 8, 323, 161,
+                                        kControls};
+
+// The edits in the order of the responses: HW, C1, C2, C3, IC4, NC4, IC5, NC5, then the interval.
+constexpr std::array<int, 10> kEdits = {GasPercDlg::kHw,  GasPercDlg::kC1,  GasPercDlg::kC2,
+                                        GasPercDlg::kC3,  GasPercDlg::kIc4, GasPercDlg::kNc4,
+                                        GasPercDlg::kIc5, GasPercDlg::kNc5, GasPercDlg::kFrom,
+                                        GasPercDlg::kTo};
+constexpr std::size_t kResponseEdits = 8;
+
+int32_t UpToEven(int32_t depth)
 {
-    // Not yet built: the test-gas values dialog on the record.
+    return depth + depth % 2;
 }
 
-int GasPercDlg::Execute()
+int32_t DownToEven(int32_t depth)
 {
-    // Not yet built: runs the test-gas values dialog.
-    return ui::IDCANCEL;
+    return depth - depth % 2;
+}
+
+TestGasResponses ResponsesOf(const RECORD& record)
+{
+    TestGasResponses v{};
+    v[0] = record.totalGasTestFactor;
+    for (std::size_t k = 0; k < 6; ++k)
+        v[k + 1] = record.gasTestFactors[k];
+    v[7] = record.nc5TestFactor;
+    return v;
+}
+
+} // namespace
+
+GasPercDlg::GasPercDlg(LogWindow& owner, int, RECORD& record)
+    : ui::Dialog(DialogParent(owner), kDialog), owner_(owner), record_(record)
+{
+    for (std::size_t i = 0; i < kEdits.size(); ++i)
+        edits_[i] = new DVEdit(*this, kEdits[i], kEditChars + 1);
+    On(kSave, ui::Notify::Clicked, [this] { CmSave(); });
+}
+
+void GasPercDlg::SetupWindow()
+{
+    LogWindow& w = owner_;
+    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
+    from_ = std::max(UpToEven(lagDepth), w.startDepth + 50);
+    to_ = DownToEven(w.currentDepth);
+    SetText(kFrom, FormatText("%d", from_));
+    SetText(kTo, FormatText("%d", to_));
+
+    if (w.gasIsPpm) {
+        // Ppm gas needs no test gas: every response is 100.
+        record_.totalGasTestFactor = 100;
+        for (std::size_t k = 0; k < 6; ++k)
+            record_.gasTestFactors[k] = 100;
+        record_.nc5TestFactor = 100;
+        values_.fill(100);
+    }
+    const TestGasResponses shown = ResponsesOf(record_);
+    for (std::size_t i = 0; i < kResponseEdits; ++i)
+        edits_[i]->SetText(FormatText("%d", StoredWholeOr(shown[i], 0)));
+    if (w.gasIsPpm)
+        for (std::size_t i = 1; i < kResponseEdits; ++i)
+            Enable(kEdits[i], false);
+    w.JournalCommand(" Open Test Gas %d  %s");
+}
+
+void GasPercDlg::CmSave()
+{
+    LogWindow& w = owner_;
+    const TestGasInterval interval = SaveInterval(GetText(kFrom).c_str(), GetText(kTo).c_str(),
+                                                  w.startDepth, w.currentDepth);
+    from_ = interval.from;
+    to_ = interval.to;
+    TestGasResponses entered{};
+    for (std::size_t i = 0; i < kResponseEdits; ++i)
+        entered[i] = static_cast<float>(std::atof(GetText(kEdits[i]).c_str()));
+    values_ = UsableResponses(entered);
+    if (SaveTestGasResponses(w, interval, values_) < 0)
+        return;
+
+    const TestGasInterval next = NextTestGasInterval(to_, w.currentDepth);
+    SetText(kFrom, FormatText("%d", next.from));
+    SetText(kTo, FormatText("%d", next.to));
+    w.JournalCommand(" Save Test Gas %d  %s");
 }

@@ -1,44 +1,157 @@
-// The gas readout window, until the readout window and test-gas values are built.
+// The gas readout window and the heading it takes for the gas source.
 #include "gasmon/GasDisplayDlg.h"
 
-GasDisplayDlg::GasDisplayDlg(LogWindow&)
+#include <QFont>
+#include <QWidget>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/DialogParent.h"
+#include "app/shell/OneOf.h"
+#include "gasmon/AutoGas.h"
+#include "gasmon/GasInstruments.h"
+#include "wits/CUSTWITS.h"
+
+namespace {
+
+using namespace gasinstrument;
+
+constexpr int kCustomGasMode = 2;         // the custom link carries the gas
+
+constexpr ui::ControlResource kControls[] = {
+    {GasDisplayDlg::kHeading, ui::ControlKind::Static,
+     "HW   C1  C2  C3  IC4  NC4  C5  Index  Lagdepth", 2, 0, 250, 10},
+    {GasDisplayDlg::kLine1, ui::ControlKind::Static, "", 0, 8, 250, 11},
+    {GasDisplayDlg::kLine2, ui::ControlKind::Static, "", 0, 20, 250, 11},
+    {GasDisplayDlg::kLine3, ui::ControlKind::Static, "", 0, 32, 250, 12},
+    {GasDisplayDlg::kLine4, ui::ControlKind::Static, "", 0, 46, 250, 12},
+};
+constexpr ui::DialogResource kDialog = {"DREVANO GAS MONITOR", "Fixedsys", 8, 225, 59, kControls};
+
+// The wide layout is off under profiles 4, 8 and 31 and on screens narrower than 1024 pixels.
+bool WideLayout(const LogWindow& w)
 {
-    // Not yet built: the gas readout window of the owner.
+    return !OneOf(w.siteProfile, {4, 8, 31}) && w.screenWidth >= 1024;
+}
+
+const char* WitsGasHeading(const LogWindow& w, bool varianTwoColumns)
+{
+    const int profile = w.siteProfile;
+    if (varianTwoColumns || OneOf(profile, {2, 110, 153}))
+        return "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2";
+    if (w.gasSystem == kIball)
+        return profile == 21 ? "HW    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2"
+                             : "HW    C1   C2   C3   IC4   NC4  CO2   Run";
+    if (w.gasSystem == kWitsDls)
+        return "TG    C1   C2   C3   IC4  Nc4 ";
+    return "TG    C1   C2   C3   IC4  Nc4   IC5  Nc5   CO2 Run";
+}
+
+const char* InstrumentHeading(const LogWindow& w, const AutoGas* monitor)
+{
+    const int profile = w.siteProfile;
+    if ((monitor && (monitor->sriIntegrator || monitor->baselineExport)) ||
+        OneOf(profile, {17, 88, 136}) || w.gasSystem == kKrvDirect)
+        return "TG    C1   C2    C3   IC4   Nc4  IC5  NC5  Cycletime";
+    if (w.gasSystem == kAnalogMethane)
+        return "HW    S   C2   C3   IC4  Nc4  C1 Index Cycletime";
+    if (OneOf(profile, {91, 92}))
+        return "HW    C1   C2   C3   IC4  Nc4  Index  CycleTime";
+    if (OneOf(profile, {2, 110}))
+        return "HW    C1   C2   C3   IC4  Nc4  IC5 NC5  Index CycleTime";
+    return "HW    C1   C2   C3   IC4  Nc4   Index CycleTime";
+}
+
+} // namespace
+
+std::string GasReadoutHeading(const LogWindow& w)
+{
+    if (w.customWits && w.customWits->mode == kCustomGasMode)
+        return "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run";
+    const bool co2Track = w.SwitchOn(LogPainter::kSwitchCo2);
+    if (w.gasSystem == kWitsSri)
+        return co2Track ? "TG     C1    C2    C3    IC4   Nc4   IC5    NC5   CO2"
+                        : "TG     C1    C2    C3    IC4   Nc4   IC5    NC5   Run";
+    const AutoGas* monitor = w.gasMonitor.get();
+    const bool varianTwoColumns = monitor && monitor->varianTwoColumns;
+    if ((w.witsLink && w.useWitsGas) || OneOf(w.gasSystem, {kWitsGas, kTierra}) ||
+        varianTwoColumns)
+        return WitsGasHeading(w, varianTwoColumns);
+    return InstrumentHeading(w, monitor);
+}
+
+GasDisplayDlg::GasDisplayDlg(LogWindow& owner)
+    : ui::Dialog(DialogParent(owner), kDialog), owner_(owner)
+{
+    QFont fixed = font();
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    setFont(fixed);
+    for (const ui::ControlResource& control : kControls)
+        Control(control.id)->setFont(fixed);
+}
+
+void GasDisplayDlg::SetupWindow()
+{
+    SetText(kHeading, GasReadoutHeading(owner_));
+    const AutoGas* monitor = owner_.gasMonitor.get();
+    if (!monitor)
+        return;
+    const int32_t type = owner_.gasSystem;
+    if (type == kUdpFeed || owner_.SwitchOn(LogPainter::kSwitchCo2))
+        Show(kLine3, true);
+    if ((type == kBlueray || monitor->autoTc) && WideLayout(owner_))
+        Show(kLine4, true);
 }
 
 void GasDisplayDlg::Create()
 {
-    // Not yet built: creates the readout window hidden.
+    SetupWindow();
+}
+
+std::string GasDisplayDlg::Heading() const
+{
+    return GetText(kHeading);
+}
+
+void GasDisplayDlg::SetHeading(std::string_view heading)
+{
+    SetText(kHeading, heading);
 }
 
 gfx::Rect GasDisplayDlg::WindowRect() const
 {
-    // Not yet built: the readout window's rectangle on the screen.
-    return {};
+    const QRect frame = frameGeometry();
+    return {frame.left(), frame.top(), frame.left() + frame.width(),
+            frame.top() + frame.height()};
 }
 
-void GasDisplayDlg::SetCaption(std::string_view)
+void GasDisplayDlg::Place(const gfx::Rect& place)
 {
-    // Not yet built: sets the readout window's caption.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setGeometry(place.left, place.top, place.Width(), place.Height());
 }
 
-void GasDisplayDlg::Place(const gfx::Rect&)
+void GasDisplayDlg::ShowWindow(bool visible)
 {
-    // Not yet built: places and sizes the readout window.
-}
-
-void GasDisplayDlg::ShowWindow(bool)
-{
-    // Not yet built: shows or hides the readout window.
+    setVisible(visible);
 }
 
 bool GasDisplayDlg::IsVisible() const
 {
-    // Not yet built: whether the readout window is on screen.
-    return false;
+    return isVisible();
 }
 
-void GasDisplayDlg::SetTexts(std::string_view, std::string_view, std::string_view, std::string_view)
+void GasDisplayDlg::SetTexts(std::optional<std::string_view> line1,
+                             std::optional<std::string_view> line2,
+                             std::optional<std::string_view> line3,
+                             std::optional<std::string_view> line4)
 {
-    // Not yet built: shows the four readout lines.
+    if (line2)
+        SetText(kLine2, *line2);
+    if (line3)
+        SetText(kLine3, *line3);
+    if (line4)
+        SetText(kLine4, *line4);
+    if (line1)
+        SetText(kLine1, *line1);
 }

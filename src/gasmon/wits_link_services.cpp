@@ -1,5 +1,8 @@
-// The WITS link's services to the gas monitor, until the link itself is built.
+// The services the gas monitor and the WITS link give each other.
 #include "gasmon/WitsLinkServices.h"
+
+#include "app/LogWindow.h"
+#include "wits/Wits.h"
 
 bool WitsDecidesOnBottom(const LogWindow&)
 {
@@ -7,16 +10,14 @@ bool WitsDecidesOnBottom(const LogWindow&)
     return false;
 }
 
-bool WitsPumpRatesReceived(const LogWindow&)
+bool WitsPumpRatesReceived(const LogWindow& w)
 {
-    // Not yet built: whether the WITS link has received pump strokes per minute.
-    return false;
+    return w.witsLink && w.witsLink->spmReceived;
 }
 
-float WitsPumpStrokesPerMinute(const LogWindow&)
+float WitsPumpStrokesPerMinute(const LogWindow& w)
 {
-    // Not yet built: the pumps' strokes per minute of the WITS link's current sample.
-    return 0;
+    return w.witsLink ? w.witsLink->pumpStrokeSum : 0;
 }
 
 void SetWitsOutCo2(LogWindow&, float)
@@ -24,7 +25,20 @@ void SetWitsOutCo2(LogWindow&, float)
     // Not yet built: sets the CO2 value the WITS link sends.
 }
 
-void SetWitsGasPpm(LogWindow&, bool)
+void SetWitsGasPpm(LogWindow& w, bool ppm)
 {
-    // Not yet built: sets the WITS link's gas-is-ppm switch.
+    w.gasIsPpm = ppm;
+    if (w.witsLink)
+        w.witsLink->gasPpm = ppm;
+}
+
+bool GasMonitorTakesWitsGas(const LogWindow&)
+{
+    // Not yet built: the gas monitor's switch that takes its gas from the WITS gas items.
+    return false;
+}
+
+void ToggleLagBypass(LogWindow&)
+{
+    // Not yet built: starts the lag bypass valve (timer 11) or stops it.
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "wits/WitsSendQueue.h"
 
@@ -11,6 +12,8 @@ public:
     void Tick();
     // Stops the link: timer 8, the connection and the analyser link; the owner then deletes it.
     void Stop();
+    // In mode 4 the link takes the WITS link's replies as its own input.
+    void TakeRelayedText(std::string_view text);
 
     bool tracksDepth = false;             // the link's hole depth moves the well's depth
     bool newData = false;                 // a block arrived since the last completed foot

@@ -1,33 +1,134 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "MODBUSM.h"
 #include "wits/WITSSAMPLE.h"
 #include "wits/WitsItemSink.h"
 #include "wits/WitsSendQueue.h"
 
+class GasDisplayDlg;
+class LogAlarm;
 class LogWindow;
+class WitsDisplayDlg;
+struct GASMONCFG;
 
 // The WITS link of the main window, while it is open.
+// The remote staging file of the open well: "sendfile/remote/<well>.zl8" of the data folder.
+std::string RemoteStagingPath(const LogWindow& w);
+
 class Wits final : public WitsItemSink {
 public:
-    // The link of the owner's well: WITS-out values 0, the send queue and record 13 empty.
+    static constexpr uint16_t kReplyLimit = 1000;   // the driver's reply buffer
+    static constexpr int kReadoutSlots = 20;
+    static constexpr int kReadoutChars = 28;
+    static constexpr int kBytesInSlot = 15;
+    static constexpr int kBytesOutSlot = 16;
+    static constexpr int kPercentSlot = 7;
+
+    // The link of the owner's well: counters 0, WITS-out values 0, the send queue and record 13
+    // empty, 5 gas values, 2000 ms ticks.
     explicit Wits(LogWindow& owner);
+    ~Wits() override;
+    Wits(const Wits&) = delete;
+    Wits& operator=(const Wits&) = delete;
+
+    // Starts the link: settings, connection, windows, timer 4 and a first tick. 1 when it runs,
+    // 0 when it could not start (a message was shown).
+    int Open();
+    // Timer 4 service: result files, TCP poll or exchange, or the serial block.
+    void Tick();
+    // Takes in the serial reply whose notice has arrived.
+    void ReceiveSerialReply(std::intptr_t lParam);
+    // With keep set only the serial connection is closed; otherwise everything stops and the
+    // windows go. 1 always.
+    int Close(bool keep = false);
+    // Takes up the drilling state's alarm manager again after the alarm setup has changed it.
+    void RefreshAlarmLink();
+    // The test-gas responses C1 to NC5 of the well's last record; outside 1 to 500 each is 100.
+    void LoadGasResponses();
+
+    // ---- Plain-text logs of the data folder, one per day. 0 when the file cannot be written.
+    // The traffic text (its first 10,000 characters), its time and length and the TCP status.
+    int LogTraffic(std::string_view text, bool outgoing);
+    int LogUnmanned(std::string_view text);
 
     int relayPort = 0;                    // serial port number of the lag bypass relay; 0 none
 
-    // Timer 4 service: result files, TCP poll or exchange, or the serial block.
-    void Tick();
-    // Stops the link: timer 4, the connection and its threads; the owner then deletes it.
-    void Close();
-    // Takes up the alarm manager's records again after the alarm setup has changed them.
-    void RefreshAlarmLink();
-
     bool newData = false;                 // a block arrived since the last completed foot
     float footMaximumTorque = 0;          // the highest torque of the foot being drilled
+
+    // ---- Connection and timing.
+    std::intptr_t connection = 0;         // the driver's handle, 0 when none
+    SERIALCONFIG serial{};
+    bool pasonReplies = false;            // connected for the Pason request and reply
+    uint16_t replyTimeOutMs = 0;
+    int32_t timerPeriodMs = 2000;
+    bool tcp = false;                     // the TCP side carries the link
+    bool tcpServer = false;
+    bool tcpClientActive = false;
+    uint16_t tcpPort = 0;
+    std::array<uint8_t, 4> tcpAddress{};
+    std::string tcpStatusText;            // the TCP side's last status, logged with the traffic
+    int64_t lastTickMs = 0;               // steady clock of the last tick
+    bool busy = false;                    // a serial reply is being taken in
+    bool firstText = true;                // no text has been taken in yet
+
+    // ---- Counters.
+    int32_t receivedTexts = 0;
+    int32_t bytesIn = 0;
+    int32_t bytesOut = 0;
+    float polls = 0;
+    float goodReplies = 0;                // texts that carried a usable depth or gas item
+    float pumpStrokeSum = 10;             // SPM of the pumps on the hole, 10 when unknown
+    bool spmReceived = false;             // the feed has carried pump strokes per minute
+
+    // ---- Readouts: the WITS feed window's texts and the gas readout window's two lines.
+    std::array<std::array<char, kReadoutChars>, kReadoutSlots> readouts{};
+    std::string ReadoutText(int slot) const;
+    void SetReadout(int slot, std::string_view text);
+    std::array<std::string, 2> gasLines;
+    std::unique_ptr<WitsDisplayDlg> feedWindow;
+    std::unique_ptr<GasDisplayDlg> gasWindow;
+
+    // ---- Samples: the ring of which the first five are used, written five at a time.
+    std::array<WITSSAMPLE, 20> samples{};
+    int32_t sampleIndex = 0;
+    int32_t samplesPerWrite = 5;
+    // Raised by the remote copy when its copy of the staged samples succeeded.
+    std::atomic<bool> remoteCopyDone{false};
+
+    // ---- Settings copied at open.
+    int32_t pasonMode = 0;                // the well's WITS polling mode: 1 Pason
+    int32_t comPort = 2;
+    bool downtimeOnZeroPumpPressure = false;
+    bool strokesFromWits = false;
+    int32_t ratioMode = 0;
+    bool gasPpm = false;                  // "Wits Gas Is PPM"
+    int32_t gasValueCount = 5;
+    int32_t surfaceLagTime = 0;
+    std::array<float, 8> driftFactors{};  // [1..7] C1 to NC5
+    std::array<int32_t, 2> feedWindowPlace{};  // x, y of the WITS feed window
+    std::array<int32_t, 2> gasWindowPlace{};   // x, y of the gas readout window
+    bool resultFiles = false;             // the analyser result files feed the gas
+    std::string resultFolder;
+    std::array<std::string, 4> resultFileNames;
+    float hotwireZero = 0;
+    bool gasMonitorTakesWitsGas = false;  // the gas items go to the gas monitor
+    // g[0] total gas, [1] to [7] C1 to NC5, [8] to [12] further gases, as the intake took them.
+    std::array<float, 13> gasValues{};
+    bool extraGas = false;                // further gases 8 to 12 are stored
+    // [0] total gas, [1] to [7] C1 to NC5: a 1 % test gas's reading.
+    std::array<float, 8> testGas{};
+    std::string gasFilePath;
+    std::string remoteStagingPath;
+    LogAlarm* alarms = nullptr;
 
     // ---- Received texts.
     // Parses one received text into the item intake; the caller's buffer is emptied first.
@@ -61,4 +162,34 @@ public:
 
 private:
     LogWindow& owner_;
+    std::array<char, kReplyLimit + 10> reply_{};
+
+    // The steps of Open.
+    void TakeWellSettings();
+    void TakeGasMonitorSettings();
+    void TakeInstrumentType();
+    int Connect();
+    void OpenFeedWindow();
+    void OpenGasWindow();
+    // Keeps both windows' places in the gas monitor settings for the next start.
+    void StoreWindowPlaces();
+    // Clears the once-per-text flags of the channel intake before a text is taken in.
+    void StartTextIntake();
+    // The steps of Tick.
+    void SendSerialBlock();
+    void UpdateGoodReplyPercent();
+    void CountPoll();
+    void ShowFeed();
+    void ClearReadoutsButCounters();
+    // The pumps' strokes per minute of the WITS record, or 10 without a counter or an SPM item.
+    float PumpStrokeSum() const;
+
+    // Later subsystems: the TCP side, the remote copy, the analyser result files.
+    int StartTcpClient();
+    int StartTcpServer();
+    void StopTcp();
+    void ServeTcpServer();
+    void PollTcpClient();
+    void EndRemoteCopy();
+    void ReadResultFiles();
 };

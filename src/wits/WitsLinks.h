@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -30,6 +31,18 @@ public:
     WitsInstallationSwitches witsSwitches;
     bool tgaOnWits = false;               // the custom link starts the total-gas analyser link
     bool lithologyResendPending = false;
+    // Taken from the well settings by the WITS link's start for the channel intake.
+    float gammaSensorOffsetFt = 0;
+    float resistivitySensorOffsetFt = 0;
+    // WITS and result-file gas values are ppm ("Wits Gas Is PPM"); the test-gas values dialog
+    // then holds the responses at 100. One switch for the whole program.
+    bool gasIsPpm = false;
+    // The current foot's gas from the WITS feed: [0] peak total gas, [1] to [7] C1 to NC5, [8] to
+    // [12] further gases; the lagged-gas store takes and clears them.
+    std::array<float, 13> currentFootGas{};
+    bool witsTrafficLog = false;          // the WITS link logs its traffic
+    // The WITS feed window shows the gamma readout (RTG value and depth).
+    bool gammaReadout = false;
 
     // ---- Commands and posted messages of the message table.
     void CmWitsMonitor();

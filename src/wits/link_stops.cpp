@@ -1,11 +1,76 @@
-// The stop side of the WITS links, called by drilling mode before the links are built.
+// The stop side of the WITS links.
+#include "MBAPI.h"
+#include "app/LogWindow.h"
+#include "gasmon/AutoGas.h"
+#include "gasmon/GASMONCFG.h"
+#include "gasmon/GasDisplayDlg.h"
+#include "platform/sys/FileOps.h"
+#include "platform/ui/TimerHost.h"
 #include "wits/CUSTWITS.h"
 #include "wits/TGAWITS.h"
 #include "wits/Wits.h"
+#include "wits/WitsDisplayDlg.h"
 
-void Wits::Close()
+namespace {
+
+constexpr int kWitsTimer = 4;
+
+} // namespace
+
+int Wits::Close(bool keep)
 {
-    // Not yet built: kills timer 4, closes the connection and ends the link's threads.
+    LogWindow& w = owner_;
+    if (relayPort > 0 && w.relayInUse)
+        (void)w.SetBypassRelay(relayPort, 1);
+    w.relayInUse = false;
+
+    if (!keep) {
+        w.timers->KillTimer(kWitsTimer);
+        EndRemoteCopy();
+        (void)sys::DeleteFile(RemoteStagingPath(w));
+        if (w.gasMonitor)
+            w.gasMonitor->CloseBypassOutput();
+        StopTcp();
+        w.useWitsGas = false;
+        w.useWitsDepth = 0;
+        StoreWindowPlaces();
+        gasWindow.reset();
+        gasValues.fill(0);
+        w.currentFootGas.fill(0);
+    }
+
+    if (connection) {
+        (void)CloseConnection(connection);
+        connection = 0;
+    }
+    if (keep)
+        return 1;
+
+    if (feedWindow)
+        feedWindow->ShowWindow(false);
+    feedWindow.reset();
+    w.useWitsDepth = 0;
+    return 1;
+}
+
+void Wits::StoreWindowPlaces()
+{
+    LogWindow& w = owner_;
+    GASMONCFG record;
+    // A settings file that could not be read is not replaced by one made of window places.
+    if (w.ReadGasMonCfg(record) != 1)
+        return;
+    if (feedWindow) {
+        const gfx::Rect place = feedWindow->WindowRect();
+        record.witsWindowX = place.left;
+        record.witsWindowY = place.top;
+    }
+    if (gasWindow) {
+        const gfx::Rect place = gasWindow->WindowRect();
+        record.linkGasWindowX = place.left;
+        record.linkGasWindowY = place.top;
+    }
+    (void)w.WriteGasMonCfg(record);
 }
 
 void CUSTWITS::Stop()

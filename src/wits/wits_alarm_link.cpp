@@ -1,7 +1,11 @@
 // The WITS link's hold on the alarm manager.
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/LogAlarm.h"
 #include "wits/Wits.h"
 
 void Wits::RefreshAlarmLink()
 {
-    // Not yet built: re-reads the link's pointers into the alarm manager's records.
+    const LogWindow& w = owner_;
+    alarms = w.driller ? w.driller->alarms.get() : nullptr;
 }

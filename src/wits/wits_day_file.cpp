@@ -129,12 +129,15 @@ int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_
     return 1;
 }
 
+std::string RemoteStagingPath(const LogWindow& w)
+{
+    return sys::JoinPath(w.dataFolder, "sendfile/remote/" + w.wellBaseName + ".zl8");
+}
+
 int Wits::StageRemoteSamples(std::span<const WITSSAMPLE> samples)
 {
     const LogWindow& w = owner_;
     std::vector<WITSSAMPLE> batch(samples.begin(), samples.end());
     wits_day::FillSampleGaps(batch);
-    const std::string path =
-        sys::JoinPath(w.dataFolder, "sendfile/remote/" + w.wellBaseName + ".zl8");
-    return sys::ReplaceFile(path, batch.data(), batch.size() * sizeof(WITSSAMPLE)) ? 1 : 0;
+    return sys::ReplaceFile(RemoteStagingPath(w), batch.data(), batch.size() * sizeof(WITSSAMPLE)) ? 1 : 0;
 }

@@ -15,3 +15,9 @@ void Wits::FinishWitsText()
 {
     // Not yet built: completes the sample of the received text and saves every fifth one.
 }
+
+void Wits::StartTextIntake()
+{
+    // Not yet built: clears the bit-depth, standpipe-pressure and torque seen flags and the
+    // once-per-text gas flags.
+}

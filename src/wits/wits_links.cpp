@@ -1,13 +1,78 @@
+// The WITS link's commands and its posted reply, and the ticks of the links built later.
+#include <QGuiApplication>
+
+#include <chrono>
+#include <thread>
+
+#include "MBAPI.h"
+#include "app/LogWindow.h"
+#include "app/commands/CommandIds.h"
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
+#include "drilling/TOOLBAR.h"
+#include "gasmon/GasDisplayDlg.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/CUSTWITS.h"
 #include "wits/TGAWITS.h"
 #include "wits/Wits.h"
+#include "wits/WitsDisplayDlg.h"
 #include "wits/WitsLinks.h"
+
+namespace {
+
+// The drilling status toolbar that the link's stop brings back, relative to the main window.
+constexpr gfx::Rect kToolbarPlace{300, 130, 300 + 132, 130 + 50};
+constexpr int kRelayMode = 4;             // the custom link takes the WITS link's replies
+
+// The wait cursor while the link restarts; nothing when no application runs.
+class WaitCursor {
+public:
+    WaitCursor()
+    {
+        if (qGuiApp)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (qGuiApp)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void SaveWitsOnSwitch(LogWindow& w, bool on)
+{
+    WELLSETTINGS settings;
+    (void)w.LoadWellSettings(settings);
+    settings.witsLinkOn = on ? 1 : 0;
+    (void)w.SaveWellSettings(settings);
+}
+
+void RecreateToolbar(LogWindow& w)
+{
+    if (!w.driller)
+        return;
+    w.driller->toolbar.reset();
+    if (w.toolbarOff)
+        return;
+    w.driller->toolbar = std::make_unique<TOOLBAR>(w);
+    w.driller->toolbar->Create(gfx::Rect{w.windowLeft + kToolbarPlace.left,
+                                         w.windowTop + kToolbarPlace.top,
+                                         w.windowLeft + kToolbarPlace.right,
+                                         w.windowTop + kToolbarPlace.bottom});
+}
+
+} // namespace
 
 Wits::Wits(LogWindow& owner) : owner_(owner) {}
 
-void Wits::Tick()
+Wits::~Wits()
 {
-    // Not yet built: serves the WITS link every period of timer 4.
+    // A window that goes while the link runs still lets go of the port.
+    if (connection)
+        (void)CloseConnection(connection);
 }
 
 void CUSTWITS::Tick()
@@ -22,17 +87,55 @@ void TGAWITS::Tick()
 
 void WitsLinks::CmWitsMonitor()
 {
-    // Not yet built: opens or closes the WITS link.
+    LogWindow& w = win();
+    if (w.derivedWell) {
+        ui::MessageBox("Can Not enable wits in a TVD file", "");
+        return;
+    }
+    WELLSETTINGS settings;
+    (void)w.LoadWellSettings(settings);
+
+    if (!w.witsLink) {
+        const int32_t depthBefore = w.useWitsDepth;
+        w.witsLink = std::make_unique<Wits>(w);
+        if (w.witsLink->Open() != 1) {
+            // A link that did not start feeds neither depth nor gas.
+            w.witsLink.reset();
+            w.useWitsDepth = depthBefore;
+            w.useWitsGas = false;
+        } else {
+            if (w.useWitsDepth != 0 && settings.witsDepthFromDongle == 0 && w.driller)
+                w.driller->toolbar.reset();
+            SaveWitsOnSwitch(w, true);
+            w.CheckMenuItem(kCmWitsMonitor, true);
+        }
+        (void)w.RebuildMenu(-1);
+        return;
+    }
+
+    const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;
+    if (clock && clock->strokes && w.strokesFromWits != 0)
+        w.ToggleLagByStrokes();
+    if (w.customWits && w.customWits->mode == kRelayMode)
+        CmCustomWits();
+    w.witsLink->Close();
+    w.witsLink.reset();
+    w.useWitsDepth = 0;
+    SaveWitsOnSwitch(w, false);
+    w.CheckMenuItem(kCmWitsMonitor, false);
+    RecreateToolbar(w);
+}
+
+void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t lParam)
+{
+    LogWindow& w = win();
+    if (w.witsLink)
+        w.witsLink->ReceiveSerialReply(lParam);
 }
 
 void WitsLinks::CmCustomWits()
 {
     // Not yet built: starts or stops the custom WITS link.
-}
-
-void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t)
-{
-    // Not yet built: hands a WITS serial reply to the WITS link's receive routine.
 }
 
 void WitsLinks::EvCustomWitsData(std::uintptr_t, std::intptr_t)
@@ -53,5 +156,13 @@ int WitsLinks::DeleteOldWitsTextFiles()
 
 void WitsLinks::RestartWitsLink()
 {
-    // Not yet built: shows the wait cursor, closes the WITS link, waits a second and opens it again.
+    LogWindow& w = win();
+    if (!w.witsLink)
+        return;
+    const WaitCursor wait;
+    w.witsLink->Close();
+    // The port and the far end get a moment before the link takes them again.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (w.witsLink->Open() != 1)
+        w.witsLink.reset();
 }

@@ -1,0 +1,132 @@
+// The WITS link taking in a 1,000-byte serial reply (read from the driver, NaN check, parse,
+// readouts), beside the whole round trip of a poll over a pseudo-terminal with a WITS peer.
+// Goal: the intake under 1 % of the 2-second poll, 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "BenchFolder.h"
+#include "MBAPI.h"
+#include "PtyPeer.h"
+#include "app/LogWindow.h"
+#include "gasmon/GASMONCFG.h"
+#include "gasmon/GasInstruments.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/Wits.h"
+
+namespace {
+
+// Drilling items with a few "NAN" values, as a rig system sends them, cut to the driver's
+// 1,000-byte buffer by the first "!".
+std::string ThousandByteReply()
+{
+    std::string text = "&&\r\n";
+    for (int item = 0; text.size() < 990; ++item) {
+        const int code = 108 + item % 40;
+        text += item % 7 == 3 ? FormatText("%04dNAN\r\n", code)
+                              : FormatText("%04d%.3f\r\n", code, 1000.0 + item);
+    }
+    return text + "!!\r\n";
+}
+
+// A window whose WITS link runs on COM 2, a pseudo-terminal the benchmark answers from.
+class LinkOnPty {
+public:
+    LinkOnPty() : folder_(MakeBenchFolder()), window_(ui::MessageQueue::Delivery::Manual)
+    {
+        std::filesystem::create_directories(folder_ + "config/drevano");
+        std::filesystem::create_directories(folder_ + "data/wits");
+        std::ofstream(folder_ + "config/drevano/comports.conf") << "COM2=" << peer_.path() << "\n";
+        setenv("XDG_CONFIG_HOME", (folder_ + "config").c_str(), 1);
+        SetPollDelay(0);
+        window_.dataFolder = folder_ + "data/";
+        window_.witsFolder = folder_ + "data/wits/";
+        window_.wellFolder = folder_;
+        window_.wellBaseName = "bench";
+        window_.firstPaintPending = false;
+        GASMONCFG settings = RepairedGasMonCfg();
+        settings.witsComPort = 2;
+        window_.WriteGasMonCfg(settings);
+        window_.gasSystem = gasinstrument::kAnalog;
+        window_.CmWitsMonitor();
+    }
+    ~LinkOnPty()
+    {
+        if (window_.witsLink)
+            window_.witsLink->Close();
+        window_.witsLink.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    bool Running() const { return window_.witsLink != nullptr; }
+    Wits& Link() { return *window_.witsLink; }
+
+    // Takes the link's block off the line, answers it and delivers the notice; the reply's
+    // byte count, 0 when no notice came.
+    std::intptr_t Answer(const std::string& reply)
+    {
+        std::string block;
+        while (!block.ends_with("!!\r\n")) {
+            const auto byte = peer_.Read(1);
+            if (byte.empty())
+                return 0;
+            block += static_cast<char>(byte[0]);
+        }
+        peer_.Write(reply);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (window_.messages->Waiting() == 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return 0;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        window_.messages->Drain();
+        return static_cast<std::intptr_t>(reply.size());
+    }
+
+    void Tick() { window_.EvTimer(4); }
+
+private:
+    std::string folder_;
+    PtyPeer peer_;
+    LogWindow window_;
+};
+
+void BM_TakeInThousandByteReply(benchmark::State& state)
+{
+    LinkOnPty line;
+    if (!line.Running() || line.Answer(ThousandByteReply()) == 0) {
+        state.SkipWithError("the link did not run");
+        return;
+    }
+    // The driver keeps the last reply: each call reads the same 1,000 bytes again.
+    for (auto _ : state)
+        line.Link().ReceiveSerialReply(1000);
+}
+BENCHMARK(BM_TakeInThousandByteReply)->Unit(benchmark::kMicrosecond);
+
+void BM_PollRoundTripOverPty(benchmark::State& state)
+{
+    LinkOnPty line;
+    const std::string reply = ThousandByteReply();
+    if (!line.Running() || line.Answer(reply) == 0) {
+        state.SkipWithError("the link did not run");
+        return;
+    }
+    for (auto _ : state) {
+        line.Tick();
+        if (line.Answer(reply) == 0) {
+            state.SkipWithError("no reply notice");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_PollRoundTripOverPty)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,27 @@
+// What the rig clock reads of the WITS link: its received texts, its good replies and its relay.
+#include "app/LogWindow.h"
+#include "drilling/RigClockLinks.h"
+#include "wits/Wits.h"
+
+namespace rig_links {
+
+int32_t WitsPollCount(const LogWindow& w)
+{
+    // Replies, not ticks: the count stands still when the far end falls silent.
+    return w.witsLink ? w.witsLink->receivedTexts : 0;
+}
+
+float WitsGoodReplyPercent(const LogWindow& w)
+{
+    const Wits* link = w.witsLink.get();
+    if (!link || link->polls <= 0)
+        return 0;
+    return link->goodReplies / link->polls * 100;
+}
+
+bool WitsRelaySwitched(const LogWindow& w)
+{
+    return w.relayInUse;
+}
+
+} // namespace rig_links

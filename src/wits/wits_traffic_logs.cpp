@@ -1,0 +1,58 @@
+// The WITS link's plain-text logs in the data folder: its traffic in each direction and the
+// unmanned depth corrections, one file per day.
+#include "app/LogWindow.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/Wits.h"
+
+namespace {
+
+constexpr std::size_t kLongestTrafficText = 10000;
+
+// The logs are text files as a Windows reader expects them: every line feed, the closing one of
+// "\n\r" too, goes out as carriage return and line feed.
+std::string AsTextFile(std::string_view line)
+{
+    std::string bytes;
+    bytes.reserve(line.size() + line.size() / 16 + 2);
+    for (const char c : line) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+int AppendLine(const std::string& path, std::string_view line)
+{
+    return sys::AppendToFile(path, AsTextFile(line)) ? 1 : 0;
+}
+
+} // namespace
+
+int Wits::LogTraffic(std::string_view text, bool outgoing)
+{
+    LogWindow& w = owner_;
+    std::string tag;
+    w.MakeDateTag(tag, false);
+    const std::string name =
+        std::string("witsData-") + (outgoing ? "-OUT" : "-IN") + tag + ".txt";
+    const sys::SystemTime now = sys::LocalTime();
+    std::string line(text.substr(0, kLongestTrafficText));
+    line += FormatText("at %2d:%02d:%02d  len=%d   ", now.hour, now.minute, now.second,
+                       static_cast<int>(text.size()));
+    line += tcpStatusText;
+    line += "\n\r";
+    return AppendLine(sys::JoinPath(w.dataFolder, name), line);
+}
+
+int Wits::LogUnmanned(std::string_view text)
+{
+    LogWindow& w = owner_;
+    std::string tag;
+    w.MakeDateTag(tag, false);
+    return AppendLine(sys::JoinPath(w.dataFolder, "unmanned" + tag + ".txt"),
+                      std::string(text) + "\n\r");
+}
