@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -66,6 +67,11 @@ inline constexpr std::size_t kPumpsOnHole = offsetof(LAGTABLE, pumpOnHole);
 inline constexpr std::size_t kPump3BarrelsPerStroke = offsetof(LAGTABLE, pump3BarrelsPerStroke);
 inline constexpr std::size_t kPump3StrokesPerMinute = offsetof(LAGTABLE, pump3StrokesPerMinute);
 inline constexpr std::size_t kPumpEfficiency = offsetof(LAGTABLE, pumpEfficiency);
+// The fields of pumps 1 to 3 that do not stand side by side.
+inline constexpr std::array<std::size_t, 3> kPumpBarrelsPerStroke = {
+    kPump1BarrelsPerStroke, kPump2BarrelsPerStroke, kPump3BarrelsPerStroke};
+inline constexpr std::array<std::size_t, 3> kPumpStrokesPerMinute = {
+    kPump1StrokesPerMinute, kPump2StrokesPerMinute, kPump3StrokesPerMinute};
 } // namespace lag_field
 
 inline float ExtChannel(const extRecord& record, std::size_t offset)

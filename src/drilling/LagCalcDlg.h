@@ -131,6 +131,9 @@ private:
     // used); answers their mean output per stroke, efficiency applied.
     float SumPumpsOnHole();
     void FillPressures(const LagFigures& figures);
+    // The volumes and the calculated lag of the copy.
+    void ShowResults();
+    static std::string TwoPlaces(float value);
 
     // The controls into the copy.
     void ReadControls();

@@ -21,8 +21,6 @@ constexpr float kLeastMeasuredShare = 0.9f;
 constexpr float kWashableOpenHole = 500.0f;
 constexpr float kFewestWitsStrokesPerMinute = 10.0f;
 
-std::string TwoPlaces(float value) { return FormatText("%2.2f", static_cast<double>(value)); }
-
 } // namespace
 
 bool LagCalcDlg::Validate()
@@ -53,12 +51,7 @@ bool LagCalcDlg::Calculate()
     lag_.annularVolume = v.annularVolume;
     lag_.lagMinutes = f.lagMinutes;
     lag_.lagStrokes = f.lagStrokes;
-    SetText(kHoleVolume, TwoPlaces(v.holeVolume));
-    SetText(kDisplacement, TwoPlaces(v.displacement));
-    SetText(kAnnularVolume, TwoPlaces(v.annularVolume));
-    SetText(kStringVolume, TwoPlaces(v.stringVolume));
-    SetText(kLagMinutes, TwoPlaces(f.lagMinutes));
-    SetText(kLagStrokes, TwoPlaces(f.lagStrokes));
+    ShowResults();
 
     lagThreshold_ = f.lagMinutes * kLagThresholdFactor;
     const bool noWashout = lag_.washout == 0;

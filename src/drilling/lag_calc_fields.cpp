@@ -81,11 +81,6 @@ constexpr std::array<int, 3> kSpmFields = {D::kPump1Spm, D::kPump2Spm, D::kPump3
 constexpr std::array<int, 3> kOnHoleBoxes = {D::kPump1OnHole, D::kPump2OnHole, D::kPump3OnHole};
 constexpr std::array<int, 3> kEfficiencyFields = {D::kPump1Efficiency, D::kPump2Efficiency,
                                                   D::kPump3Efficiency};
-constexpr std::array<std::size_t, 3> kPumpOutputs = {kPump1BarrelsPerStroke,
-                                                     kPump2BarrelsPerStroke,
-                                                     kPump3BarrelsPerStroke};
-constexpr std::array<std::size_t, 3> kPumpRates = {kPump1StrokesPerMinute, kPump2StrokesPerMinute,
-                                                   kPump3StrokesPerMinute};
 
 // An output above 2 barrels a stroke is no pump's: it shows as 0.
 constexpr float kLargestPumpOutput = 2.0f;
@@ -111,8 +106,6 @@ std::string FieldText(float value, Shown shown)
     }
     return FormatText("%2.2f", v);
 }
-
-std::string TwoPlaces(float value) { return FormatText("%2.2f", static_cast<double>(value)); }
 
 float Clamped(float value, float depth) { return std::clamp(value, 0.0f, std::max(depth, 0.0f)); }
 
@@ -149,6 +142,16 @@ void LagCalcDlg::FillFields()
         SetText(kSpmFields[p], FormatText("%d", static_cast<int>(WitsSpm(static_cast<int>(p)))));
         Enable(kSpmFields[p], false);
     }
+    ShowResults();
+}
+
+std::string LagCalcDlg::TwoPlaces(float value)
+{
+    return FormatText("%2.2f", static_cast<double>(value));
+}
+
+void LagCalcDlg::ShowResults()
+{
     SetText(kHoleVolume, TwoPlaces(lag_.holeVolume));
     SetText(kDisplacement, TwoPlaces(lag_.displacement));
     SetText(kAnnularVolume, TwoPlaces(lag_.annularVolume));
@@ -165,14 +168,14 @@ float LagCalcDlg::SumPumpsOnHole()
     for (std::size_t p = 0; p < 3; ++p) {
         if (!PumpOnHole(lag_, p))
             continue;
-        int32_t rate = static_cast<int32_t>(LagValue(lag_, kPumpRates[p]));
+        int32_t rate = static_cast<int32_t>(LagValue(lag_, kPumpStrokesPerMinute[p]));
         if (useWitsSpm) {
             const float wits = WitsSpm(static_cast<int>(p));
-            SetLagValue(lag_, kPumpRates[p], wits);
+            SetLagValue(lag_, kPumpStrokesPerMinute[p], wits);
             rate = static_cast<int32_t>(wits);
         }
         totalSpm_ += rate;
-        outputSum += LagValue(lag_, kPumpOutputs[p]) * lag_.pumpEfficiency[p];
+        outputSum += LagValue(lag_, kPumpBarrelsPerStroke[p]) * lag_.pumpEfficiency[p];
         ++pumps;
     }
     return pumps > 0 ? outputSum / static_cast<float>(pumps) : 0;

@@ -1,7 +1,6 @@
 // The lag calculator's switches and side doors: lag by pump strokes with its pump check, the
 // stroke source, the bottoms-up counter, the motor's revolutions per gallon over an interval and
 // the help documents.
-#include <array>
 #include <string>
 
 #include "app/LogWindow.h"
@@ -25,13 +24,6 @@ namespace {
 constexpr float kRunningPumpSpm = 20.0f;
 // The interval of the motor's revolutions per gallon starts below the first feet of the file.
 constexpr int32_t kFirstLoggedFeet = 50;
-
-constexpr std::array<std::size_t, 3> kPumpOutputs = {
-    lag_field::kPump1BarrelsPerStroke, lag_field::kPump2BarrelsPerStroke,
-    lag_field::kPump3BarrelsPerStroke};
-constexpr std::array<std::size_t, 3> kPumpRates = {
-    lag_field::kPump1StrokesPerMinute, lag_field::kPump2StrokesPerMinute,
-    lag_field::kPump3StrokesPerMinute};
 
 } // namespace
 
@@ -102,10 +94,10 @@ bool LagCalcDlg::PumpsCheckOut()
             if (!PumpOnHole(lag_, p))
                 continue;
             if (WitsSpm(static_cast<int>(p)) == 0) {
-                SetLagValue(lag_, kPumpRates[p], 0);
+                SetLagValue(lag_, lag_field::kPumpStrokesPerMinute[p], 0);
                 zeroed = true;
             }
-            if (LagValue(lag_, kPumpOutputs[p]) == 0) {
+            if (LagValue(lag_, lag_field::kPumpBarrelsPerStroke[p]) == 0) {
                 ui::MessageBox(FormatText("BBLS PER STROKE Pump %d=0", static_cast<int>(p) + 1), "");
                 Check(kLagByStrokes, false);
                 return false;
