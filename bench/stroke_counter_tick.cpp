@@ -3,7 +3,6 @@
 // drilling tick, 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 
 #include "DrillingBenchWell.h"
 #include "drilling/ExtChannels.h"
@@ -17,9 +16,7 @@ struct PumpingWell : DrillingBenchWell {
     {
         Driller& d = *window.driller;
         for (std::size_t pump = 0; pump < 3; ++pump) {
-            const int32_t onHole = 1;
-            std::memcpy(d.lagData.bytes + lag_field::kPumpsOnHole + 4 * pump, &onHole,
-                        sizeof onHole);
+            d.lagData.pumpOnHole[pump] = 1;
             SetLagValue(d.lagData, lag_field::kPumpEfficiency + 4 * pump, 1.0f);
         }
         SetLagValue(d.lagData, lag_field::kPump1BarrelsPerStroke, 0.1f);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class LogWindow;
+struct LAGTABLE;
 struct RECORD;
 struct extRecord;
 namespace gfx {
@@ -17,6 +18,8 @@ public:
 
     // Reloads what the custom tracks draw from (XRF data, the track layout, the lag settings).
     void Refresh();
+    // Takes the lag calculator's data (hole, string and pumps) for the tracks drawn from it.
+    void TakeLagData(const LAGTABLE& lag);
     // The downhole motor speed, RPM, from its revolutions per gallon and the pumps' output.
     float MotorRpm(float revsPerGallon, int32_t strokesPerMinute, float barrelsPerStroke,
                    int unused);

@@ -9,3 +9,8 @@ void CUSTOMDATA::Refresh()
 {
     // Not yet built: reloads the XRF data, the track layout and the lag settings of the open well.
 }
+
+void CUSTOMDATA::TakeLagData(const LAGTABLE&)
+{
+    // Not yet built: keeps a copy of the lag data for the custom tracks.
+}

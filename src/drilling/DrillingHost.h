@@ -49,6 +49,7 @@ public:
     int32_t useWitsDepth = 0;             // "Use Wits Depth"
     bool useWitsGas = false;              // "Use Wits Gas"
     int32_t strokesFromWits = 0;          // pump strokes come from the WITS feed
+    bool maxGasLagAdjustment = false;     // the set-up's max-gas lag adjustment switch
     // Raised by the WITS link's pump-stroke threads, one per pump; the counter takes each in one
     // exchange.
     std::array<std::atomic<int32_t>, 3> witsStrokeFlags{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,42 +30,48 @@ inline constexpr std::size_t kItems0835And0836 = 194;
 inline constexpr std::size_t kSpecificEnergy = 198;
 } // namespace ext_channel
 
-// Byte offsets of the lag data record's fields (floats unless noted): inches, feet, barrels.
+// Byte offsets of the lag data record's fields, for the code that walks them by offset (the
+// sections of the string, the pumps, the calculator's controls).
 namespace lag_field {
-inline constexpr std::size_t kCasingId = 0;
-inline constexpr std::size_t kCasingLength = 4;
-inline constexpr std::size_t kLiner1Id = 8;
-inline constexpr std::size_t kLiner2Id = 12;
-inline constexpr std::size_t kLiner1Length = 16;
-inline constexpr std::size_t kLiner2Length = 20;
-inline constexpr std::size_t kBitDiameter = 24;
-inline constexpr std::size_t kOpenHoleLength = 28;
-inline constexpr std::size_t kHoleVolume = 32;
-inline constexpr std::size_t kDrillPipe1Od = 36;
-inline constexpr std::size_t kDrillPipe2Od = 40;
-inline constexpr std::size_t kDrillPipe1Id = 44;
-inline constexpr std::size_t kDrillPipe2Id = 48;
-inline constexpr std::size_t kDrillPipe1Length = 52;
-inline constexpr std::size_t kDrillPipe2Length = 56;
-inline constexpr std::size_t kDrillCollarOd = 60;     // three floats, collars 1 to 3
-inline constexpr std::size_t kDrillCollarId = 72;     // three floats
-inline constexpr std::size_t kDrillCollarLength = 84; // three floats
-inline constexpr std::size_t kDisplacement = 96;
-inline constexpr std::size_t kAnnularVolume = 100;
-inline constexpr std::size_t kPump1BarrelsPerStroke = 104;
-inline constexpr std::size_t kPump1StrokesPerMinute = 108;
-inline constexpr std::size_t kWashout = 112;
-inline constexpr std::size_t kLagMinutes = 116;
-inline constexpr std::size_t kLagStrokes = 120;
-inline constexpr std::size_t kStringVolume = 124;
-inline constexpr std::size_t kPump2BarrelsPerStroke = 128;
-inline constexpr std::size_t kPump2StrokesPerMinute = 132;
-inline constexpr std::size_t kMudWeight = 136;       // lb/gal
-inline constexpr std::size_t kMotorRevsPerGallon = 140;
-inline constexpr std::size_t kPumpsOnHole = 144;   // three int32, 0 or 1
-inline constexpr std::size_t kPump3BarrelsPerStroke = 156;
-inline constexpr std::size_t kPump3StrokesPerMinute = 160;
-inline constexpr std::size_t kPumpEfficiency = 164; // three floats, fractions
+inline constexpr std::size_t kCasingId = offsetof(LAGTABLE, casingId);
+inline constexpr std::size_t kCasingLength = offsetof(LAGTABLE, casingLength);
+inline constexpr std::size_t kLiner1Id = offsetof(LAGTABLE, liner1Id);
+inline constexpr std::size_t kLiner2Id = offsetof(LAGTABLE, liner2Id);
+inline constexpr std::size_t kLiner1Length = offsetof(LAGTABLE, liner1Length);
+inline constexpr std::size_t kLiner2Length = offsetof(LAGTABLE, liner2Length);
+inline constexpr std::size_t kBitDiameter = offsetof(LAGTABLE, bitDiameter);
+inline constexpr std::size_t kOpenHoleLength = offsetof(LAGTABLE, openHoleLength);
+inline constexpr std::size_t kHoleVolume = offsetof(LAGTABLE, holeVolume);
+inline constexpr std::size_t kDrillPipe1Od = offsetof(LAGTABLE, drillPipe1Od);
+inline constexpr std::size_t kDrillPipe2Od = offsetof(LAGTABLE, drillPipe2Od);
+inline constexpr std::size_t kDrillPipe1Id = offsetof(LAGTABLE, drillPipe1Id);
+inline constexpr std::size_t kDrillPipe2Id = offsetof(LAGTABLE, drillPipe2Id);
+inline constexpr std::size_t kDrillPipe1Length = offsetof(LAGTABLE, drillPipe1Length);
+inline constexpr std::size_t kDrillPipe2Length = offsetof(LAGTABLE, drillPipe2Length);
+inline constexpr std::size_t kDrillCollarOd = offsetof(LAGTABLE, drillCollarOd);
+inline constexpr std::size_t kDrillCollarId = offsetof(LAGTABLE, drillCollarId);
+inline constexpr std::size_t kDrillCollarLength = offsetof(LAGTABLE, drillCollarLength);
+inline constexpr std::size_t kDisplacement = offsetof(LAGTABLE, displacement);
+inline constexpr std::size_t kAnnularVolume = offsetof(LAGTABLE, annularVolume);
+inline constexpr std::size_t kPump1BarrelsPerStroke = offsetof(LAGTABLE, pump1BarrelsPerStroke);
+inline constexpr std::size_t kPump1StrokesPerMinute = offsetof(LAGTABLE, pump1StrokesPerMinute);
+inline constexpr std::size_t kWashout = offsetof(LAGTABLE, washout);
+inline constexpr std::size_t kLagMinutes = offsetof(LAGTABLE, lagMinutes);
+inline constexpr std::size_t kLagStrokes = offsetof(LAGTABLE, lagStrokes);
+inline constexpr std::size_t kStringVolume = offsetof(LAGTABLE, stringVolume);
+inline constexpr std::size_t kPump2BarrelsPerStroke = offsetof(LAGTABLE, pump2BarrelsPerStroke);
+inline constexpr std::size_t kPump2StrokesPerMinute = offsetof(LAGTABLE, pump2StrokesPerMinute);
+inline constexpr std::size_t kMudWeight = offsetof(LAGTABLE, mudWeight);
+inline constexpr std::size_t kMotorRevsPerGallon = offsetof(LAGTABLE, motorRevsPerGallon);
+inline constexpr std::size_t kPumpsOnHole = offsetof(LAGTABLE, pumpOnHole);
+inline constexpr std::size_t kPump3BarrelsPerStroke = offsetof(LAGTABLE, pump3BarrelsPerStroke);
+inline constexpr std::size_t kPump3StrokesPerMinute = offsetof(LAGTABLE, pump3StrokesPerMinute);
+inline constexpr std::size_t kPumpEfficiency = offsetof(LAGTABLE, pumpEfficiency);
+// The fields of pumps 1 to 3 that do not stand side by side.
+inline constexpr std::array<std::size_t, 3> kPumpBarrelsPerStroke = {
+    kPump1BarrelsPerStroke, kPump2BarrelsPerStroke, kPump3BarrelsPerStroke};
+inline constexpr std::array<std::size_t, 3> kPumpStrokesPerMinute = {
+    kPump1StrokesPerMinute, kPump2StrokesPerMinute, kPump3StrokesPerMinute};
 } // namespace lag_field
 
 inline float ExtChannel(const extRecord& record, std::size_t offset)
@@ -83,13 +90,13 @@ template <class T>
 T LagValue(const LAGTABLE& table, std::size_t offset)
 {
     T value{};
-    std::memcpy(&value, table.bytes + offset, sizeof value);
+    std::memcpy(&value, reinterpret_cast<const uint8_t*>(&table) + offset, sizeof value);
     return value;
 }
 
 inline void SetLagValue(LAGTABLE& table, std::size_t offset, float value)
 {
-    std::memcpy(table.bytes + offset, &value, sizeof value);
+    std::memcpy(reinterpret_cast<uint8_t*>(&table) + offset, &value, sizeof value);
 }
 
 inline float LagValue(const LAGTABLE& table, std::size_t offset)

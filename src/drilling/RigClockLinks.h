@@ -32,6 +32,9 @@ bool PumpStrokeThreadRuns(const LogWindow& w, int pump);
 void StartPumpStrokeThread(LogWindow& w, int pump);
 void StopPumpStrokeThread(LogWindow& w, int pump);
 
+// Whether the WITS intake has taken a block since drilling mode started.
+bool WitsDataReceived(const LogWindow& w);
+
 // The gas monitor's poll counter.
 int32_t GasMonitorPollCount(const LogWindow& w);
 

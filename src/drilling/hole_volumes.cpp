@@ -1,27 +1,10 @@
 // The hole, drill string and annular volumes at a depth from the lag data, and from the pumps on
 // the hole the pump output, the lag minutes and the lag strokes.
-#include <array>
-
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
 #include "drilling/LagCalculation.h"
 #include "drilling/LogTime.h"
 #include "drilling/STROKES.h"
-
-namespace {
-
-struct Pump {
-    std::size_t barrelsPerStroke;
-    std::size_t strokesPerMinute;
-};
-
-constexpr std::array<Pump, 3> kPumps{{
-    {lag_field::kPump1BarrelsPerStroke, lag_field::kPump1StrokesPerMinute},
-    {lag_field::kPump2BarrelsPerStroke, lag_field::kPump2StrokesPerMinute},
-    {lag_field::kPump3BarrelsPerStroke, lag_field::kPump3StrokesPerMinute},
-}};
-
-} // namespace
 
 float Driller::ComputeHoleVolumes(int32_t depth, bool volumesOnly)
 {
@@ -49,12 +32,12 @@ float Driller::ComputeHoleVolumes(int32_t depth, bool volumesOnly)
     int pumpsCounted = 0;
     float totalRate = 0;
     float outputSum = 0;
-    for (std::size_t p = 0; p < kPumps.size(); ++p) {
+    for (std::size_t p = 0; p < kPumpStrokesPerMinute.size(); ++p) {
         const bool onHole = LagValue<int32_t>(lagData, kPumpsOnHole + 4 * p) != 0;
-        const float rate = value(kPumps[p].strokesPerMinute);
+        const float rate = value(kPumpStrokesPerMinute[p]);
         if (!onHole || rate <= 0)
             continue;
-        const float output = value(kPumps[p].barrelsPerStroke) * value(kPumpEfficiency + 4 * p);
+        const float output = value(kPumpBarrelsPerStroke[p]) * value(kPumpEfficiency + 4 * p);
         ++pumpsCounted;
         totalRate += rate;
         outputSum += output;

@@ -19,11 +19,6 @@ constexpr float kWashoutStep = 0.001f;
 constexpr float kLargestWashout = 1.0f;
 constexpr int kMostWashoutSteps = 1000;
 
-constexpr std::array<std::size_t, 3> kBarrelsPerStroke = {
-    kPump1BarrelsPerStroke, kPump2BarrelsPerStroke, kPump3BarrelsPerStroke};
-constexpr std::array<std::size_t, 3> kStrokesPerMinute = {
-    kPump1StrokesPerMinute, kPump2StrokesPerMinute, kPump3StrokesPerMinute};
-
 float Value(const LAGTABLE& lag, std::size_t offset)
 {
     return LagValue(lag, offset);
@@ -86,12 +81,12 @@ LagFigures CalculateLag(const LAGTABLE& lag, float depth)
     int pumps = 0;
     float outputSum = 0;
     for (std::size_t p = 0; p < 3; ++p) {
-        const float rate = Value(lag, kStrokesPerMinute[p]);
+        const float rate = Value(lag, kPumpStrokesPerMinute[p]);
         if (!PumpOnHole(lag, p) || rate <= 0)
             continue;
         ++pumps;
         f.totalSpm += rate;
-        outputSum += Value(lag, kBarrelsPerStroke[p]) * Value(lag, kPumpEfficiency + 4 * p);
+        outputSum += Value(lag, kPumpBarrelsPerStroke[p]) * Value(lag, kPumpEfficiency + 4 * p);
     }
     f.averageOutput = pumps > 0 ? outputSum / static_cast<float>(pumps) : 0;
     f.barrelsPerMinute = f.totalSpm * f.averageOutput;
@@ -121,7 +116,7 @@ std::string ValidateLagData(LAGTABLE& lag, int32_t depth)
         v(kPump3BarrelsPerStroke) == 0)
         return " BBLS Per Stroke Invalid Data\n";
     for (std::size_t p = 0; p < 3; ++p) {
-        if (PumpOnHole(lag, p) && v(kBarrelsPerStroke[p]) == 0)
+        if (PumpOnHole(lag, p) && v(kPumpBarrelsPerStroke[p]) == 0)
             return " BBLS Per Stroke Invalid Data Pump " + std::to_string(p + 1) + "\n";
     }
     if (bit >= casingId) {
@@ -168,7 +163,7 @@ std::string ValidateLagData(LAGTABLE& lag, int32_t depth)
     float totalSpm = 0;
     for (std::size_t p = 0; p < 3; ++p) {
         if (PumpOnHole(lag, p))
-            totalSpm += v(kStrokesPerMinute[p]);
+            totalSpm += v(kPumpStrokesPerMinute[p]);
     }
     if (totalSpm == 0)
         return "SPM = 0\n";
@@ -177,7 +172,7 @@ std::string ValidateLagData(LAGTABLE& lag, int32_t depth)
             return "Pump Efficiency = 0 Pump " + std::to_string(p + 1) + " \n";
     }
     for (std::size_t p = 0; p < 3; ++p) {
-        if (PumpOnHole(lag, p) && v(kBarrelsPerStroke[p]) == 0)
+        if (PumpOnHole(lag, p) && v(kPumpBarrelsPerStroke[p]) == 0)
             return "Pump Data BBLS/STK missing Pump " + std::to_string(p + 1) + " \n";
     }
     return {};

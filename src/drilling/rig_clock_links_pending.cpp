@@ -77,4 +77,10 @@ void StopPumpStrokeThread(LogWindow&, int)
     // Not yet built: stops the pump's stroke thread of the WITS link.
 }
 
+bool WitsDataReceived(const LogWindow&)
+{
+    // Not yet built: the WITS intake has taken a block since drilling mode started.
+    return false;
+}
+
 } // namespace rig_links

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "drilling/ExtChannels.h"
 #include "drilling/LagCalculation.h"
@@ -11,8 +10,7 @@ using namespace lag_field;
 
 void SetOnHole(LAGTABLE& lag, std::size_t pump, bool onHole)
 {
-    const int32_t flag = onHole ? 1 : 0;
-    std::memcpy(lag.bytes + kPumpsOnHole + 4 * pump, &flag, sizeof flag);
+    lag.pumpOnHole[pump] = onHole ? 1 : 0;
 }
 
 // 5000 ft: 2000 ft of 8.835-in casing, 3000 ft of 8.5-in open hole, 5000 ft of 5-in drill pipe

@@ -23,8 +23,7 @@ void DescribeExampleWell(LAGTABLE& lag, bool pumpOnHole)
     SetLagValue(lag, kPump1BarrelsPerStroke, 0.1f);
     SetLagValue(lag, kPump1StrokesPerMinute, 100);
     SetLagValue(lag, kPumpEfficiency, 0.95f);
-    const int32_t onHole = pumpOnHole ? 1 : 0;
-    std::memcpy(lag.bytes + kPumpsOnHole, &onHole, sizeof onHole);
+    lag.pumpOnHole[0] = pumpOnHole ? 1 : 0;
 }
 
 TEST_F(LagTables, HoleVolumesOfTheCalculatorsExampleWell)

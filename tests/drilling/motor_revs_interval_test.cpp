@@ -41,7 +41,7 @@ TEST_F(MotorRevsInterval, TheIntervalStartsNoHigherThanFoot25AndEndsPastTo)
 
     const std::string saved = sys::ReadWholeFile(DataFile("well.lag")).value_or("");
     ASSERT_EQ(saved.size(), sizeof(LAGTABLE));
-    EXPECT_EQ(std::memcmp(saved.data(), Drilling().lagData.bytes, saved.size()), 0)
+    EXPECT_EQ(std::memcmp(saved.data(), &Drilling().lagData, saved.size()), 0)
         << "the drilling state takes the saved copy";
     EXPECT_EQ(LagValue(Drilling().lagData, lag_field::kMotorRevsPerGallon), 0.25f);
     EXPECT_EQ(LagValue(Drilling().lagData, lag_field::kWashout), 0.05f);

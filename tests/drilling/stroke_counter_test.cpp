@@ -20,8 +20,7 @@ protected:
         SetLagValue(lag, lag_field::kPump1BarrelsPerStroke, 0.1f);
         SetLagValue(lag, lag_field::kPump2BarrelsPerStroke, 0.2f);
         SetLagValue(lag, lag_field::kPumpEfficiency, 1.0f);
-        const int32_t onHole = 1;
-        std::memcpy(lag.bytes + lag_field::kPumpsOnHole, &onHole, sizeof onHole);
+        lag.pumpOnHole[0] = 1;
         Clock().strokes = std::make_unique<STROKES>(*window_);
         Counter().LoadLagData(true);
     }

@@ -233,11 +233,11 @@ TEST_F(CompanionTest, ShowAndDstDepthIndexes)
 TEST_F(CompanionTest, LagTableRoundTrip)
 {
     LAGTABLE table;
-    table.bytes[17] = 42;
+    table.liner1Length = 42.5f;
     ASSERT_EQ(window.SaveLagTable(table), 1);
     LAGTABLE read;
     ASSERT_EQ(window.LoadLagTable(read), 1);
-    EXPECT_EQ(read.bytes[17], 42);
+    EXPECT_EQ(read.liner1Length, 42.5f);
     EXPECT_EQ(folder.ReadBytes("well.lag").size(), 256u);
 }
 
