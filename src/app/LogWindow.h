@@ -270,7 +270,7 @@ public:
     // Replaces the menu with resource 1 (standard), 2 (office) or 3 (drilling).
     void LoadMenuResource(int resource);
     int menuResource = 0;                 // the resource loaded last; 0 before the first
-    bool lithLegendShown = false;         // the legend strip is drawn on the log
+    bool lithLegendShown = true;          // the legend strip is drawn in the heading
     bool offsetRopOn = false;             // the offset well's rate is drawn beside the log
     bool openedFromEmailCopy = false;     // the well came from an e-mailed copy
     bool wellHasSurveys = false;          // the record file holds survey stations
