@@ -28,6 +28,7 @@ protected:
     {
         window.siteProfile = 1;
         window.scaleMode = 1;
+        window.lithLegendShown = false; // the legend tests switch it on themselves
         window.charWidth = U;
         window.rowHeight = R;
         window.logTopY = H;
