@@ -7,15 +7,13 @@
 
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "BenchFolder.h"
+#include "DeepBenchWell.h"
 #include "app/LogWindow.h"
-#include "wellfile/records/FITRECORD.h"
 
 namespace {
 
@@ -27,34 +25,12 @@ constexpr const char* kSmallCompanions[] = {".hdr", ".rpt", ".sho", ".dst", ".to
                                             ".cfg", ".lfg", ".lag", ".sch", ".clr", ".trg", ".bit"};
 constexpr std::size_t kSmallCompanionBytes = 64 * 1024;
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The deep well with all its companions, made once.
 struct DeepWell {
     DeepWell()
     {
         folder = MakeBenchFolder();
-        window.dataFolder = folder;
-        window.BeginWellFileName(folder + "deep.dvw");
-        window.CreateDepthFile(window.dvwPath, kEndDepth);
-        window.startDepth = 2;
-        window.currentDepth = kEndDepth;
-        window.CreateExtFile(2, kEndDepth);
-        std::vector<FITRECORD> fit(kEndDepth - 2);
-        for (std::size_t i = 0; i < fit.size(); ++i)
-            fit[i].depth = static_cast<float>(2 + i);
-        WriteBytes(window.fitPath, std::string(reinterpret_cast<const char*>(fit.data()),
-                                               fit.size() * sizeof(FITRECORD)));
+        MakeDeepBenchWell(window, folder, kEndDepth);
         for (const char* extension : kSmallCompanions)
             WriteBytes(folder + "deep" + extension, std::string(kSmallCompanionBytes, 'x'));
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {

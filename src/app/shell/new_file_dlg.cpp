@@ -3,8 +3,6 @@
 #include "app/shell/NewFileDlg.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <initializer_list>
 
 #include "app/LogWindow.h"
@@ -16,6 +14,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/TypedNumbers.h"
 
 namespace {
 
@@ -71,13 +70,6 @@ void Fill(ui::Dialog& dialog, int id, std::initializer_list<const char*> entries
     for (const char* entry : entries)
         dialog.AddString(id, entry);
     dialog.SetSelIndex(id, selection);
-}
-
-// Leading blanks, a sign and digits, as the depth edit holds them; beyond 32 bits held at the end.
-int32_t LeadingInteger(const std::string& text)
-{
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    return static_cast<int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
 }
 
 } // namespace
@@ -187,7 +179,7 @@ bool NewFileDlg::CanClose()
     params_.path = CheckedName();
     if (params_.path.empty())
         return false;
-    params_.startDepth = std::max(LeadingInteger(depthEdit_->GetText()), kShallowestStart);
+    params_.startDepth = std::max(TypedInteger(depthEdit_->GetText()), kShallowestStart);
     params_.ropScaleCode = GetSelIndex(kRopScaleCombo) + 1;
     params_.gasScaleCode = GetSelIndex(kGasScaleCombo) + 1;
     params_.keepCopy = IsChecked(kKeepCopyCheck);

@@ -29,6 +29,7 @@ bool Contains(const std::string& text, const char* part)
 {
     return text.find(part) != std::string::npos;
 }
+
 } // namespace
 
 void LogWindow::CloseOpenWellWindows()
