@@ -8,32 +8,18 @@
 
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "BenchFolder.h"
+#include "DeepBenchWell.h"
 #include "app/LogWindow.h"
-#include "wellfile/records/FITRECORD.h"
 
 namespace {
 
 constexpr int32_t kRecords = 15000;       // a 30,000-ft well
 constexpr int32_t kEndDepth = 2 * kRecords;
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A repaired well of kRecords records with per-foot files of the same span, made once; each
 // benchmark restores the files it needs from the kept bytes.
@@ -41,17 +27,7 @@ struct DeepWell {
     DeepWell()
     {
         folder = MakeBenchFolder();
-        window.dataFolder = folder;
-        window.BeginWellFileName(folder + "deep.dvw");
-        window.CreateDepthFile(window.dvwPath, kEndDepth);
-        window.startDepth = 2;
-        window.currentDepth = kEndDepth;
-        window.CreateExtFile(2, kEndDepth);
-        std::vector<FITRECORD> fit(kEndDepth - 2);
-        for (std::size_t i = 0; i < fit.size(); ++i)
-            fit[i].depth = static_cast<float>(2 + i);
-        WriteBytes(window.fitPath, std::string(reinterpret_cast<const char*>(fit.data()),
-                                               fit.size() * sizeof(FITRECORD)));
+        MakeDeepBenchWell(window, folder, kEndDepth);
         // The first open brings every file into the form the repair keeps.
         window.ValidateWellFile(window.dvwPath);
         for (const std::string* path : {&window.dvwPath, &window.dvxPath, &window.fitPath})

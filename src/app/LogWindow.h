@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -34,6 +36,7 @@
 #include "wellfile/WellStore.h"
 
 class AutoGas;
+struct NEWFILEPARAMS;
 class DV_MESSAGE_DLG;
 class HelpDlg;
 class STATUSDLG;
@@ -358,6 +361,26 @@ public:
     void CmChangeFileName();
     void CmFileNew();
     void CmPlugBack();
+    // Rewrites a chosen well path in place: the name cleaned of blanks and signs that mail
+    // programs mangle, with ".dvw" as its only extension.
+    void CleanWellFileName(std::string& path) const;
+    // Closes the windows and lets go of the objects of the open well, before the Open, New and
+    // Plug Back commands replace it.
+    void CloseOpenWellWindows();
+    // Closes the gas chart and the WITS chart, each saving its place first.
+    void CloseChartWindows();
+    // Asks for the name of a copy of the open well and cleans it; nothing when cancelled or
+    // refused for the desktop (shown).
+    std::optional<std::string> AskWellCopyName();
+    // Opens the copy Save As or Change File Name made, in place of the open well.
+    void SwitchToWellCopy(const std::string& path);
+    // The creators behind the New Well File dialog; 1 once the new well is open in drilling mode.
+    int ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLSETTINGS& templ);
+    int CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS& templ);
+    // Plug-back trims: the memos and the horizontal memos shallower than depth stay. False
+    // (shown) when the file could not be read or written.
+    bool KeepMemosAbove(std::span<const DVMEMO> memoList, int32_t depth);
+    bool TruncateHorzMemos(int32_t depth);
     void CmAdjustFileDepth();
     void CmCorrectFileDepth();
     void CmImportMudlogData();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace gfx {
 class Canvas;
@@ -17,6 +18,10 @@ public:
     int SetupPens(int32_t rowHeight, int printing);
     // Takes the colour, width and style of the gamma colour item into the gamma curve's pen.
     void UseGammaColourItem(const COLORITEM& item);
+
+    // Cuts the curve file at path (96-byte curve rows) at depth; 1 done, 0 when it cannot be
+    // opened.
+    static int TruncateFile(const std::string& path, int32_t depth);
 
     // True when curve records are loaded.
     bool HasData() const;

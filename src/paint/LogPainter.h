@@ -53,6 +53,10 @@ public:
     void ImportDroppedPictures();
     // Rebuilds the list of the well's cuttings pictures.
     void ListPictures();
+    // Copies the cuttings pictures of a picture folder to the pictures of the well targetName,
+    // those down to depthLimit (0 all), never over an existing picture; the number copied.
+    int CopyPicturesFromFolder(std::string_view folder, std::string_view targetName,
+                               int32_t depthLimit);
     // Loads the lithology accessory bitmaps of the data folder; 0 when their folder had to be
     // made.
     int LoadAccessoryBitmaps();

@@ -44,6 +44,8 @@ public:
     void LoadShortReports();
     // Moves the short reports from fromDepth down by shift feet, then saves and reloads them.
     int ShiftShortReports(int32_t shift, int32_t fromDepth);
+    // Cuts the short-report file after the last report not deeper than depth and reloads them.
+    void TruncateShortReports(int32_t depth);
     int32_t shortReportCount = 0;         // short reports in the open well's list
     // The short reports placed between the two depths, with their hit boxes; x 0 keeps their
     // own places.

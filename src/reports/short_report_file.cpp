@@ -11,3 +11,8 @@ int ReportHost::ShiftShortReports(int32_t, int32_t)
     // Not yet built: moves the short reports below a depth when the well's depths move.
     return 0;
 }
+
+void ReportHost::TruncateShortReports(int32_t)
+{
+    // Not yet built: cuts the short reports deeper than the depth and reloads the list.
+}

@@ -31,6 +31,18 @@ public:
     // In drilling mode copies the well's record files into the backup folder under names that
     // carry the depth and the time, and journals the reason. 1 when the backup was made.
     int AutoBackupWellFiles(std::string_view reason, bool toBackupDrive);
+    // The Backup command's body (silent: no boxes); nonzero when the backup was made, which
+    // sets the window's last-full-backup depth to the current depth.
+    int BackupWell(bool silent);
+    // Zips the open well's files, its dated WITS and chart files and its send package into the
+    // archives folder; reports its own errors. 1 when archived.
+    int ArchiveWell();
+    // Deletes the data folder's transfer files and the well files of the "remote" and the
+    // second copy folders (which 1: all of them).
+    void ClearTransferFolders(int which);
+    // With remove, deletes the files of the well at basePath; without, moves them into the
+    // "DELETED" folder.
+    void DeleteWellFileSet(std::string_view basePath, bool remove);
     // Builds an update package of the last feet for the remote office (automatic 1 while
     // drilling); 1 when the package was copied.
     int BuildUpdatePackage(int automatic);

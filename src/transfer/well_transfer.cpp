@@ -17,6 +17,28 @@ int WellTransfer::AutoBackupWellFiles(std::string_view reason, bool toBackupDriv
     return 0;
 }
 
+int WellTransfer::BackupWell(bool)
+{
+    // Not yet built: backs the well's files up and sets the last-full-backup depth.
+    return 0;
+}
+
+int WellTransfer::ArchiveWell()
+{
+    // Not yet built: zips the well's files into the archives folder.
+    return 0;
+}
+
+void WellTransfer::ClearTransferFolders(int)
+{
+    // Not yet built: deletes the transfer files and the well files of the remote folders.
+}
+
+void WellTransfer::DeleteWellFileSet(std::string_view, bool)
+{
+    // Not yet built: deletes the well's files or moves them into the "DELETED" folder.
+}
+
 int WellTransfer::ApplyPartialUpdates(std::string_view)
 {
     // Not yet built: appends partial update files to their record files and deletes them.

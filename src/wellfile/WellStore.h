@@ -199,6 +199,13 @@ public:
     // source is the well folder + baseName (empty: the open well's name), and the target folder
     // is made when missing.
     int CopyWellFilesOld(std::string_view baseName, std::string_view targetFolder, bool move);
+    // Copies the well of source (a .dvw path) with its companions and, down to depthLimit (0 all),
+    // its cuttings pictures to target, overwriting. Both paths are rewritten to their .dvw form.
+    // 1 when the .dvw was copied; 0 (shown) when the system refused it.
+    int CopyWellAs(std::string& source, std::string& target, int32_t depthLimit);
+    // The last copy of the well made in drilling mode; the restore and the automatic backup
+    // read it.
+    std::string lastWellCopyPath;
     // Opens the data folder's sample well "DV_DEMO.dvw" under site profile 10; 0 when missing.
     int OpenSampleWell();
     // Writes the demo well (records, per-foot file, header, settings, tops, shows) at path and

@@ -5,6 +5,7 @@
 #include "app/LogWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/ui/ScriptedCommonDialogs.h"
 #include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
 
@@ -68,6 +69,7 @@ protected:
     TempWellFolder folder;
     TempWellFolder data;
     ui::ScriptedMessageHost messages;
+    ui::ScriptedCommonDialogs fileDialogs; // the Open command a paint without a well runs
     LogWindow window;
     gfx::Bitmap page{1024, 768, gfx::kWhite};
 };

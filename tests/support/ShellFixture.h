@@ -9,12 +9,13 @@
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
+#include "platform/ui/ScriptedCommonDialogs.h"
 #include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
 
 // A machine of its own for each test: the registry file, the running-copies lock, the documents
-// and the program folders in a temporary folder, the program started in "start/" beneath it, and
-// message boxes recorded.
+// and the program folders in a temporary folder, the program started in "start/" beneath it,
+// message boxes recorded and file dialogs answered by script (Cancel unless a test queues a file).
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture() : startFolder_(sys::CurrentFolder())
@@ -54,6 +55,7 @@ protected:
 
     TempWellFolder temp_;
     ui::ScriptedMessageHost boxes_;
+    ui::ScriptedCommonDialogs fileDialogs_;
 
 private:
     std::string startFolder_;

@@ -7,13 +7,14 @@
 
 #include "support/TempWellFolder.h"
 #include "app/LogWindow.h"
+#include "platform/ui/ScriptedCommonDialogs.h"
 #include "platform/ui/ScriptedMessageHost.h"
 #include "wellfile/settings/DefaultRecords.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"
 
 // A main window whose open well "well" lives in a temporary folder, which is also its data
-// folder.
+// folder. File dialogs are answered by script (Cancel unless a test queues a file).
 class WellFileTest : public ::testing::Test {
 protected:
     WellFileTest()
@@ -50,5 +51,6 @@ protected:
 
     TempWellFolder folder;
     ui::ScriptedMessageHost messages;
+    ui::ScriptedCommonDialogs fileDialogs;
     LogWindow window;
 };

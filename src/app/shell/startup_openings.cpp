@@ -61,8 +61,13 @@ StartupOpenings LogWindow::PlanStartupOpenings()
 
     if (!plan.commandLineWell.empty() && !reopenLast)
         return plan;
-    // The start-up file names the last well, or leaves the path empty when there is none.
-    if (LoadStartupIni() && !dvwPath.empty())
+    // Without a start-up file the reading itself has opened the sample well or run the Open
+    // command; a second opening would ask the user again.
+    const bool startupFileMissing = !sys::Exists(sys::JoinPath(dataFolder, "startup.ini"));
+    const bool named = LoadStartupIni() && !dvwPath.empty();
+    if (startupFileMissing)
+        return plan;
+    if (named)
         plan.lastWell = dvwPath;
     else
         plan.openCommand = true;

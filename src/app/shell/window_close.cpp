@@ -8,8 +8,6 @@
 
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/WindowSurface.h"
-#include "charts/ChartDlg.h"
-#include "charts/WitsChartDlg.h"
 #include "curves/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "gasmon/LAGBYPASS.h"
@@ -105,14 +103,7 @@ bool LogWindow::CanClose()
         quickViewBar->SavePosition();
         quickViewBar.reset();
     }
-    if (gasChart) {
-        gasChart->CloseChart();
-        gasChart.reset();
-    }
-    if (witsChart) {
-        witsChart->CloseChart();
-        witsChart.reset();
-    }
+    CloseChartWindows();
 
     SaveWindowSettings();
     ClearCustomTrackState();

@@ -15,6 +15,12 @@ void LogPainter::ListPictures()
     // Not yet built: rebuilds the list of the well's cuttings pictures.
 }
 
+int LogPainter::CopyPicturesFromFolder(std::string_view, std::string_view, int32_t)
+{
+    // Not yet built: copies the well's cuttings pictures down to the depth limit to a new name.
+    return 0;
+}
+
 int LogPainter::LoadAccessoryBitmaps()
 {
     // Not yet built: loads the accessory bitmaps of the data folder's accessory folder.

@@ -13,6 +13,7 @@ enum class Folder {
     UserConfig, // $XDG_CONFIG_HOME/drevano/, else ~/.config/drevano/: the registry file, the lock
     UserData,   // $XDG_DATA_HOME/drevano/, else ~/.local/share/drevano/: the mapped drives
     Documents,  // ~/Documents/
+    Desktop,    // XDG_DESKTOP_DIR of the user's "user-dirs.dirs", else ~/Desktop/
     Root,       // stands for "C:\": registry "ROOT FOLDER", else the user data folder's "C/"
     Program,    // stands for "C:\Drevano\": registry "PROGRAM FOLDER", else the root's "Drevano/"
 };              // Program stays last: the overrides are a table indexed by this enum.
@@ -27,6 +28,10 @@ inline constexpr std::string_view kInstallKey = "SOFTWARE\\DREVANO\\INSTDIR";
 inline constexpr std::string_view kInstallValue = "INSTALL DIR";
 
 std::string FolderPath(Folder folder);
+
+// True when the path names something inside the folder (letters compared without regard to
+// case, as everywhere in the file layer); a relative path is taken from the current folder.
+bool IsInsideFolder(std::string_view path, Folder folder);
 
 // Tests point a folder at a temporary one; an empty path returns it to its normal place.
 void OverrideFolder(Folder folder, std::string_view path);

@@ -1,6 +1,7 @@
 #include "platform/sys/Folders.h"
 
 #include "platform/sys/CaseLookup.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/RegistryFile.h"
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <mutex>
 #include <unistd.h>
 
@@ -36,12 +39,38 @@ std::string AbsoluteEnv(const char* name)
     return value;
 }
 
-std::string XdgFolder(const char* variable, std::string_view fallbackBelowHome)
+std::string XdgBase(const char* variable, std::string_view fallbackBelowHome)
 {
     std::string base = AbsoluteEnv(variable);
     if (base.empty())
         base = JoinPath(HomeFolder(), fallbackBelowHome);
-    return WithSlash(JoinPath(base, "drevano"));
+    return base;
+}
+
+std::string XdgFolder(const char* variable, std::string_view fallbackBelowHome)
+{
+    return WithSlash(JoinPath(XdgBase(variable, fallbackBelowHome), "drevano"));
+}
+
+// The desktop as the user's "user-dirs.dirs" names it: XDG_DESKTOP_DIR="$HOME/Desktop" or an
+// absolute path; anything else is ignored.
+std::string DesktopFolder()
+{
+    const std::string home = HomeFolder();
+    const std::optional<std::string> text =
+        ReadWholeFile(JoinPath(XdgBase("XDG_CONFIG_HOME", ".config"), "user-dirs.dirs"));
+    std::string desktop = JoinPath(home, "Desktop");
+    const std::size_t at = text ? text->find("XDG_DESKTOP_DIR=\"") : std::string::npos;
+    if (at != std::string::npos) {
+        const std::size_t start = at + std::strlen("XDG_DESKTOP_DIR=\"");
+        const std::size_t end = text->find('"', start);
+        std::string value = text->substr(start, end == std::string::npos ? 0 : end - start);
+        if (value.starts_with("$HOME/"))
+            desktop = JoinPath(home, value.substr(std::strlen("$HOME/")));
+        else if (value.starts_with('/'))
+            desktop = value;
+    }
+    return WithSlash(desktop);
 }
 
 std::string ConfiguredFolder(std::string_view value)
@@ -73,6 +102,8 @@ std::string FolderPath(Folder folder)
         return XdgFolder("XDG_DATA_HOME", ".local/share");
     case Folder::Documents:
         return WithSlash(JoinPath(HomeFolder(), "Documents"));
+    case Folder::Desktop:
+        return DesktopFolder();
     case Folder::Root:
         path = ConfiguredFolder(kRootFolderValue);
         return path.empty() ? WithSlash(JoinPath(FolderPath(Folder::UserData), "C")) : path;
@@ -81,6 +112,15 @@ std::string FolderPath(Folder folder)
         return path.empty() ? WithSlash(JoinPath(FolderPath(Folder::Root), "Drevano")) : path;
     }
     return path;
+}
+
+bool IsInsideFolder(std::string_view path, Folder folder)
+{
+    const std::string absolute =
+        path.starts_with('/') ? std::string(path) : JoinPath(CurrentFolder(), path);
+    const std::string inside = FolderPath(folder);
+    return absolute.size() > inside.size() &&
+           EqualsNoCase(std::string_view(absolute).substr(0, inside.size()), inside);
 }
 
 void OverrideFolder(Folder folder, std::string_view path)

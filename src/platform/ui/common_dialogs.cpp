@@ -19,33 +19,64 @@ uint32_t FromQColor(const QColor& colour)
            static_cast<uint32_t>(colour.blue()) << 16;
 }
 
-// "Tops Files (*.topx)|*.topx|" becomes "Tops Files (*.topx)": Qt takes the patterns from the
-// description's parentheses, so each pair gives its pattern there.
-QString QtFilter(const std::string& filter)
+// Each letter of a pattern becomes a bracket of both cases: Qt's filters on this system match
+// letter case exactly.
+QString NoCasePattern(const QString& pattern)
+{
+    QString result;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            result += QString("[%1%2]").arg(c.toLower(), c.toUpper());
+        else
+            result += c;
+    }
+    return result;
+}
+
+} // namespace
+
+// "Tops Files (*.topx)|*.topx|" becomes "Tops Files (*.[tT][oO][pP][xX])": Qt takes the
+// patterns from the description's parentheses, so each pair gives its own patterns there.
+std::string QtFileFilter(const std::string& filter)
 {
     const QStringList parts = QString::fromStdString(filter).split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
-        if (!description.contains('('))
-            description += " (" + patterns + ")";
-        filters << description;
+        const qsizetype open = description.indexOf('(');
+        if (open >= 0)
+            description.truncate(open);
+        QStringList patterns;
+        for (const QString& pattern : QString(parts[i + 1]).split(';', Qt::SkipEmptyParts))
+            patterns << NoCasePattern(pattern.trimmed());
+        filters << description.trimmed() + " (" + patterns.join(' ') + ")";
     }
-    return filters.join(";;");
+    return filters.join(";;").toStdString();
 }
+
+namespace {
 
 class QtCommonDialogHost final : public CommonDialogHost {
 public:
     std::optional<std::string> OpenFile(const OpenFileRequest& request) override
     {
         QFileDialog dialog(QApplication::activeWindow(), {}, QString::fromStdString(request.folder),
-                           QtFilter(request.filter));
+                           QString::fromStdString(QtFileFilter(request.filter)));
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().front().toStdString();
+        return Run(dialog, request);
+    }
+
+    std::optional<std::string> SaveFile(const OpenFileRequest& request,
+                                        const std::string& initialName) override
+    {
+        const std::string start = initialName.empty() ? request.folder : initialName;
+        QFileDialog dialog(QApplication::activeWindow(), {}, QString::fromStdString(start),
+                           QString::fromStdString(QtFileFilter(request.filter)));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!initialName.empty())
+            dialog.selectFile(QString::fromStdString(initialName));
+        return Run(dialog, request);
     }
 
     std::optional<uint32_t> ChooseColour(uint32_t initial, CustomColours& custom) override
@@ -59,6 +90,15 @@ public:
         if (!chosen.isValid())
             return std::nullopt;
         return FromQColor(chosen);
+    }
+
+private:
+    static std::optional<std::string> Run(QFileDialog& dialog, const OpenFileRequest& request)
+    {
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
     }
 };
 
@@ -84,6 +124,12 @@ CommonDialogHost* SetCommonDialogHost(CommonDialogHost* host)
 std::optional<std::string> GetOpenFileName(const OpenFileRequest& request)
 {
     return Host().OpenFile(request);
+}
+
+std::optional<std::string> GetSaveFileName(const OpenFileRequest& request,
+                                           const std::string& initialName)
+{
+    return Host().SaveFile(request, initialName);
 }
 
 std::optional<uint32_t> ChooseColour(uint32_t initial, CustomColours& custom)

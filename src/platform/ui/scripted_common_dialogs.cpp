@@ -9,6 +9,19 @@ ScriptedCommonDialogs::~ScriptedCommonDialogs() { SetCommonDialogHost(previous_)
 std::optional<std::string> ScriptedCommonDialogs::OpenFile(const OpenFileRequest& request)
 {
     fileRequests_.push_back(request);
+    return NextFile();
+}
+
+std::optional<std::string> ScriptedCommonDialogs::SaveFile(const OpenFileRequest& request,
+                                                           const std::string& initialName)
+{
+    saveRequests_.push_back(request);
+    saveProposals_.push_back(initialName);
+    return NextFile();
+}
+
+std::optional<std::string> ScriptedCommonDialogs::NextFile()
+{
     if (files_.empty())
         return std::nullopt;
     std::optional<std::string> answer = std::move(files_.front());

@@ -20,13 +20,14 @@ void WriteFile(const std::string& path, std::string_view text)
     ASSERT_TRUE(sys::AppendToFile(path, text));
 }
 
-TEST_F(Startup, WithNoStartupFileAndNoWellTheOpenCommandRuns)
+TEST_F(Startup, WithNoStartupFileAndNoWellTheOpenDialogRunsOnce)
 {
     auto window = SetUpWindow();
     const StartupOpenings plan = window->PlanStartupOpenings();
+    EXPECT_EQ(fileDialogs_.FileRequests().size(), 1u);
     EXPECT_TRUE(plan.commandLineWell.empty());
     EXPECT_TRUE(plan.lastWell.empty());
-    EXPECT_TRUE(plan.openCommand);
+    EXPECT_FALSE(plan.openCommand) << "the reading of the start-up file has asked already";
 }
 
 TEST_F(Startup, AfterACrashTheLastWellIsReopenedBesideTheCommandLineWell)
@@ -97,7 +98,8 @@ TEST_F(Startup, AWellOnTheDesktopIsRefusedInAWellSiteInstallation)
               "FILES ON THE DESKTOP CAN NOT BE OPENDED BY DREVANO.");
     EXPECT_EQ(boxes_.Boxes()[0].caption, desktopWell);
     EXPECT_TRUE(plan.commandLineWell.empty());
-    EXPECT_TRUE(plan.openCommand);
+    EXPECT_EQ(fileDialogs_.FileRequests().size(), 1u) << "the user is asked for a well instead";
+    EXPECT_FALSE(plan.openCommand);
 }
 
 TEST_F(Startup, TheCommandLineWellIsOpenedOncePerProcess)

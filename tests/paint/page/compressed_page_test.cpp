@@ -203,6 +203,7 @@ TEST_F(CompressedTest, WithoutAWellTheFiveInchPaintReportsIt)
     PaintAt(1240);
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].text, "NO Data File");
+    EXPECT_EQ(fileDialogs.FileRequests().size(), 1u) << "the user is asked for a well";
     EXPECT_TRUE(window.firstPaintPending);
 }
 

@@ -209,6 +209,7 @@ TEST_F(RepairTest, ScanFindsTheDeepestGasAndTheLastDescription)
 TEST_F(RepairTest, WithoutTheSampleWellTheOpenDialogIsShown)
 {
     EXPECT_EQ(window.OpenSampleWell(), 0);
+    EXPECT_EQ(fileDialogs.FileRequests().size(), 1u);
     EXPECT_NE(window.siteProfile, 10);
 }
 

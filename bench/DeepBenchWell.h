@@ -1,0 +1,38 @@
+#pragma once
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "wellfile/records/FITRECORD.h"
+
+inline std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Makes "deep.dvw" in folder the window's well: records every 2 ft down to endDepth, with the
+// extended and mass-spectrometer files of the same span.
+inline void MakeDeepBenchWell(LogWindow& window, const std::string& folder, int32_t endDepth)
+{
+    window.dataFolder = folder;
+    window.BeginWellFileName(folder + "deep.dvw");
+    window.CreateDepthFile(window.dvwPath, endDepth);
+    window.startDepth = 2;
+    window.currentDepth = endDepth;
+    window.CreateExtFile(2, endDepth);
+    std::vector<FITRECORD> fit(static_cast<std::size_t>(endDepth - 2));
+    for (std::size_t i = 0; i < fit.size(); ++i)
+        fit[i].depth = static_cast<float>(2 + i);
+    WriteBytes(window.fitPath, std::string(reinterpret_cast<const char*>(fit.data()),
+                                           fit.size() * sizeof(FITRECORD)));
+}

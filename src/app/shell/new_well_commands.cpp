@@ -1,0 +1,43 @@
+// The New and Plug Back commands: the open well's windows and device links close, then the New
+// Well File dialog runs in the command's mode.
+#include "app/LogWindow.h"
+#include "app/shell/NewFileDlg.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/MessageHost.h"
+
+namespace {
+
+// The device links have this long to let go of their ports and files.
+constexpr int kLinkSettleMs = 1000;
+
+void RunNewFileDialog(LogWindow& w, int mode)
+{
+    if (w.descriptionEditorOpen)
+        return;
+    if (w.DepthEditsRefused()) {
+        ui::Beep();
+        return;
+    }
+    if (mode == NewFileDlg::kNewWell && w.mailHelperRunning)
+        w.CloseMailHelper();
+    w.CloseOpenWellWindows();
+    if (w.drillingMode) {
+        if (w.customWits)
+            w.CmCustomWits();
+        if (w.gasMonitor)
+            w.CmGasMonitor();
+        if (w.witsLink)
+            w.CmWitsMonitor();
+    }
+    sys::Sleep(kLinkSettleMs);
+    WELLSETTINGS templ;
+    (void)w.LoadWellSettings(templ);
+    NewFileDlg dialog(w, templ, mode);
+    dialog.Execute();
+}
+
+} // namespace
+
+void LogWindow::CmFileNew() { RunNewFileDialog(*this, NewFileDlg::kNewWell); }
+
+void LogWindow::CmPlugBack() { RunNewFileDialog(*this, NewFileDlg::kPlugBack); }

@@ -1,0 +1,165 @@
+// A new well: its records and record file are made first; only then is the previous well
+// archived and moved out of the data folder, and the new one opened in drilling mode.
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/STATUSDLG.h"
+#include "app/shell/NEWFILEPARAMS.h"
+#include "app/shell/NewWellFiles.h"
+#include "curves/CUSTOMDATA.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "settings/SCHEME.h"
+#include "wellfile/records/RecordFile.h"
+#include "wellfile/repair/DepthFileFacts.h"
+
+namespace {
+
+constexpr uint16_t kNoArchiveProfile = 21;
+constexpr int kStatusShownMs = 1000;
+
+// The layout files a new well takes over from the previous one.
+constexpr const char* kLayoutExtensions[] = {".grdx", ".sch", ".clr", ".lfg", ".ifg"};
+
+void ShowStatus(LogWindow& w, const char* line1, const char* line2)
+{
+    if (w.statusWindow)
+        w.statusWindow->SetLines(line1, line2, false);
+}
+
+NewWellTraits TraitsOf(const LogWindow& w)
+{
+    const sys::SystemTime now = sys::LocalTime();
+    const uint32_t hdca = w.depthFacts.hdcaColour;
+    return {w.siteProfile, w.gasSystem, w.rateFeetPerHour,
+            hdca == DepthFileFacts::kNoColour ? 0u : hdca, now.month, now.day, now.year};
+}
+
+// The TVD well built from a well shares its name with "~" in place of the first character.
+std::string TvdBaseOf(const std::string& folder, const std::string& baseName)
+{
+    return baseName.empty() ? std::string() : folder + "~" + baseName.substr(1);
+}
+
+// Scheme switches that the profiles without archives keep on or off in every new well; the
+// offsets count bytes of the scheme file.
+void AdjustSchemesForProfile(LogWindow& w)
+{
+    std::unique_ptr<SchemeSet> schemes = w.ReadSchemes();
+    if (!schemes)
+        return;
+    const auto set = [&](std::size_t offset, int32_t value) {
+        std::memcpy(reinterpret_cast<std::byte*>(schemes.get()) + offset, &value, sizeof value);
+    };
+    set(72, 0);
+    set(80, 1);
+    set(132, 1);
+    if (w.siteProfile == kNoArchiveProfile)
+        set(124, 1);
+    (void)w.WriteSchemes(*schemes);
+}
+
+} // namespace
+
+int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLSETTINGS& templ)
+{
+    std::vector<RECORD> records;
+    try {
+        records = BuildNewWellRecords(params, templ, TraitsOf(*this));
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("winrecord alloc failed", "File error");
+        return 0;
+    }
+    // The new well exists whole before anything of the previous one moves.
+    if (const sys::Result written = ReplaceRecordFile(params.path, std::span<const RECORD>(records));
+        !written) {
+        ReportWriteFailure(params.path, written);
+        return 0;
+    }
+
+    const std::string previousFolder = wellFolder;
+    const std::string previousBase = wellBaseName;
+    const std::string previousBasePath = previousFolder + previousBase;
+    const std::string newFolder = sys::FolderOf(params.path);
+    const std::string newBase = FileNameOfPath(params.path, true);
+    const std::string deleted = dataFolder + "DELETED/";
+    (void)sys::CreateFolders(deleted);
+    CopyWellFiles(previousBasePath, deleted, false);
+    CopyWellFiles(TvdBaseOf(previousFolder, previousBase), deleted, false);
+    if (mailHelperRunning)
+        CloseMailHelper();
+    for (const char* extension : kLayoutExtensions) {
+        if (sys::Exists(previousBasePath + extension))
+            (void)sys::CopyFile(previousBasePath + extension, newFolder + newBase + extension, true);
+    }
+    ShowStatus(*this, "Archiving Files", "This could take a few minutes");
+    if (siteProfile != kNoArchiveProfile)
+        ArchiveWell();
+    ResetGasMonCfgForNewWell();
+
+    if (drillingMode)
+        CmDrilling();
+    ShowStatus(*this, "Clearing Directories", "This could take a few seconds");
+    const std::string archives = dataFolder + "archives/" + previousBase + "/";
+    if (siteProfile != kNoArchiveProfile)
+        (void)sys::CreateFolders(archives);
+    (void)sys::ChangeCurrentFolder(dataFolder);
+    ClearTransferFolders(1);
+    const std::string backup = dataFolder + "backup/";
+    for (const char* pattern : {"*.mem", "*.hxt"}) {
+        for (const std::string& name : sys::ListMatchingNames(backup + pattern)) {
+            (void)sys::ClearReadOnly(backup + name);
+            (void)sys::DeleteFile(backup + name);
+        }
+    }
+    ClearWellFilesInFolder(backup, false);
+
+    WELLSETTINGS settings = templ;
+    ApplyNewWellSettings(settings, NewWellKind::NewWell, siteProfile, params.dualGasGrid);
+    (void)SaveRecordFile(newFolder + newBase + ".cfg", settings);
+    wellBaseName = newBase;
+    scaleMode = 1;
+
+    reloadWellData = true;
+    screenCustomData.reset();
+    OpenWell(params.path);
+    maxGasDepth = startDepth + kShallowFeet;
+    SaveStartupIni(params.path);
+    CreateExtFile(startDepth, currentDepth);
+
+    if (siteProfile == kNoArchiveProfile) {
+        if (!params.keepCopy)
+            DeleteWellFileSet(previousBasePath, true);
+        std::string templateFile;
+        if (FirstMatchingFile(templateFile, sys::JoinPath(sys::CurrentFolder(), "*.tpl")))
+            (void)sys::CopyFile(sys::JoinPath(sys::CurrentFolder(), templateFile),
+                                sys::JoinPath(secondCopyFolder, templateFile), true);
+    } else {
+        CopyWellFiles(previousBasePath, archives, !params.keepCopy);
+        CopyWellFiles(TvdBaseOf(previousFolder, previousBase), archives, !params.keepCopy);
+    }
+    if (siteProfile == kNoArchiveProfile || siteProfile == 23)
+        AdjustSchemesForProfile(*this);
+    DeleteOldWitsTextFiles();
+    (void)sys::DeleteFile(dataFolder + "dvdata.txt");
+    if (statusWindow) {
+        ShowStatus(*this, "DONE", nullptr);
+        sys::Sleep(kStatusShownMs);
+        statusWindow.reset();
+    }
+
+    depthFacts.lastLithologyDepth = 0;
+    depthFacts.lastDescribedDepth = 0;
+    depthFacts.maxSurveyDepth = 0;
+    maxGasDepth = startDepth + kShallowFeet;
+    drillingMode = false;
+    CmDrilling();
+    return 1;
+}

@@ -1,0 +1,365 @@
+// New Well File and Plug Back: the dialog's checks and the files the two creators leave.
+#include "WellFileCommandsFixture.h"
+
+#include <cstring>
+
+#include "app/shell/NewFileDlg.h"
+#include "app/shell/NewWellFiles.h"
+#include "entry/memos/DVMEMO.h"
+#include "platform/sys/FileSearch.h"
+#include "reports/REPORTEX.h"
+#include "reports/SHOWREPORT.h"
+#include "wellfile/companions/HTEXTEX.h"
+#include "wellfile/records/extRecord.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace {
+
+using D = NewFileDlg;
+
+template <class T>
+T At(const std::string& bytes, std::size_t offset)
+{
+    T value{};
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+// Types a name and a depth into the dialog and presses Create.
+ui::ScriptedDialogHost::Step Create(std::string name, std::string depth)
+{
+    return [name, depth](ui::Dialog& d) {
+        d.SetText(D::kNameEdit, name);
+        d.SetText(D::kDepthEdit, depth);
+        d.Press(ui::IDOK);
+    };
+}
+
+void Cancel(ui::Dialog& d) { d.Press(ui::IDCANCEL); }
+
+using NewWell = WellFileCommandsFixture;
+
+struct StartCase {
+    const char* typed;
+    int32_t first;
+    int32_t last;
+};
+
+class NewWellDepths : public WellFileCommandsFixture,
+                      public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(NewWellDepths, TheRecordFileRunsFromFiftyFeetAboveTheStart)
+{
+    const StartCase& c = GetParam();
+    auto window = WindowWith(MakeWell("previous", 1000, 1100));
+    dialogs_.Script(Create("fresh well", c.typed));
+
+    window->CmFileNew();
+
+    const auto records = temp_.ReadRecords<RECORD>("program/fresh_well.dvw");
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().depth, c.first);
+    EXPECT_EQ(records.back().depth, c.last);
+    EXPECT_EQ(records.size(), static_cast<std::size_t>((c.last - c.first) / 2 + 1));
+    EXPECT_EQ(window->dvwPath, DataFile("fresh_well.dvw"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewWellDepths,
+                         ::testing::Values(StartCase{"60", 10, 60}, StartCase{"12", 10, 60},
+                                           StartCase{"1003", 950, 1002}));
+
+// The bytes the new well's record file is written with, before any opening repairs it.
+TEST(NewWellRecords, AreBlankRecordsWithTheChosenScales)
+{
+    const NEWFILEPARAMS params{"/wells/fresh.dvw", 60, 2, 3, false, false};
+    const NewWellTraits traits{1, 0, false, 0x00FF00, 3, 14, 2026};
+    const std::vector<RECORD> records = BuildNewWellRecords(params, WELLSETTINGS{}, traits);
+    ASSERT_EQ(records.size(), 26u);
+    const auto bytes = std::as_bytes(std::span<const RECORD>(records));
+    const std::string dvw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::size_t second = sizeof(RECORD);
+
+    EXPECT_EQ(At<int32_t>(dvw, 0), 10);
+    EXPECT_EQ(At<int32_t>(dvw, 25 * second), 60);
+    EXPECT_EQ(At<float>(dvw, 12), 416.0F) << "record 0 marks the record size";
+    EXPECT_EQ(At<uint16_t>(dvw, 22), 3);
+    EXPECT_EQ(At<uint16_t>(dvw, 24), 14);
+    EXPECT_EQ(At<uint16_t>(dvw, 26), 2026);
+    for (std::size_t offset : {4, 8, 12})
+        EXPECT_EQ(At<float>(dvw, second + offset), 0.01F) << offset;
+    EXPECT_EQ(std::string(dvw.data() + second + 108), "100bl");
+    EXPECT_EQ(At<int32_t>(dvw, second + 264), -1) << "no shale sample";
+    EXPECT_EQ(At<int32_t>(dvw, second + 218), -1) << "no accessory";
+    for (std::size_t offset : {68, 72, 76, 80, 84, 88, 92, 332})
+        EXPECT_EQ(At<float>(dvw, second + offset), 100.0F) << offset;
+    EXPECT_EQ(At<uint16_t>(dvw, second + 98), 2);
+    EXPECT_EQ(At<uint16_t>(dvw, second + 100), 3);
+    EXPECT_EQ(At<uint16_t>(dvw, second + 260), 1);
+    EXPECT_EQ(At<uint16_t>(dvw, second + 262), 1);
+    EXPECT_EQ(At<uint32_t>(dvw, second + 405), 0x00FF00u) << "the window's HD/CA colour";
+}
+
+TEST(NewWellRecords, ProfilesSeventeenAndOneThirtySixHalveTheTotalGasFactor)
+{
+    const NEWFILEPARAMS params{"/wells/fresh.dvw", 60, 1, 1, false, false};
+    WELLSETTINGS templ;
+    EXPECT_EQ(BuildNewWellRecords(params, templ, {17}).back().totalGasTestFactor, 50.0F);
+    templ.gasSystem = 10; // WITS sets its own factors
+    EXPECT_EQ(BuildNewWellRecords(params, templ, {17}).back().totalGasTestFactor, 100.0F);
+    EXPECT_EQ(BuildNewWellRecords(params, WELLSETTINGS{}, {1}).back().totalGasTestFactor, 100.0F);
+}
+
+struct SettingsCase {
+    NewWellKind kind;
+    uint16_t profile;
+    std::vector<std::pair<std::size_t, int32_t>> ints; // offset, value after the change
+};
+
+class NewWellSettings : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(NewWellSettings, ClearWhatBelongsToThePreviousWell)
+{
+    const SettingsCase& c = GetParam();
+    WELLSETTINGS settings;
+    std::memset(&settings, 0x55, sizeof settings);
+
+    ApplyNewWellSettings(settings, c.kind, c.profile, false);
+
+    std::string bytes(reinterpret_cast<const char*>(&settings), sizeof settings);
+    for (const auto& [offset, value] : c.ints)
+        EXPECT_EQ(At<int32_t>(bytes, offset), value) << "offset " << offset;
+    for (std::size_t offset = 120; offset <= 3341; ++offset)
+        ASSERT_EQ(bytes[offset], 0) << "curve and offset-well bytes, offset " << offset;
+}
+
+constexpr int32_t kUntouched = 0x55555555;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewWellSettings,
+    ::testing::Values(
+        SettingsCase{NewWellKind::NewWell, 12,
+                     {{0, 1}, {66, 0}, {4548, 0}, {5013, 12}, {3382, 3}, {3947, 1}, {86, 0}}},
+        SettingsCase{NewWellKind::NewWell, 1, {{0, 1}, {3382, 4}, {3947, 0}, {5013, 1}}},
+        SettingsCase{NewWellKind::PlugBack, 12,
+                     {{0, kUntouched}, {66, 0}, {3378, 0}, {4548, kUntouched},
+                      {5013, kUntouched}}}));
+
+TEST_F(NewWell, TheSettingsAreThoseOfAFreshWell)
+{
+    auto window = WindowWith(MakeWell("previous", 1000, 1100));
+    dialogs_.Script(Create("fresh", "60"));
+
+    window->CmFileNew();
+
+    EXPECT_TRUE(temp_.Exists("program/fresh.dvx"));
+    EXPECT_EQ(temp_.ReadRecords<RECORD>("program/fresh.dvw").size(), 26u);
+    const std::string cfg = temp_.ReadBytes("program/fresh.cfg");
+    ASSERT_EQ(cfg.size(), sizeof(WELLSETTINGS));
+    EXPECT_EQ(At<int32_t>(cfg, 4548), 0);
+    EXPECT_EQ(At<int32_t>(cfg, 5013), window->siteProfile);
+    EXPECT_EQ(std::string(cfg.data() + 3645), "C:\\");
+}
+
+TEST_F(NewWell, ThePreviousWellIsMovedIntoItsArchiveFolder)
+{
+    const std::string previous = MakeWell("previous", 1000, 1100);
+    temp_.WriteBytes("wells/previous.hdr", "header");
+    auto window = WindowWith(previous);
+    dialogs_.Script(Create("fresh", "60"));
+
+    window->CmFileNew();
+
+    EXPECT_FALSE(sys::Exists(previous));
+    EXPECT_TRUE(sys::Exists(DataFile("archives/previous/previous.dvw")));
+    EXPECT_EQ(temp_.ReadBytes("program/archives/previous/previous.hdr"), "header");
+    EXPECT_TRUE(sys::Exists(DataFile("DELETED/previous.dvw")));
+}
+
+TEST_F(NewWell, ANewWellThatCannotBeWrittenLeavesThePreviousWellOpenAndInPlace)
+{
+    const std::string previous = MakeWell("previous", 1000, 1100);
+    auto window = WindowWith(previous);
+    NEWFILEPARAMS params{temp_.File("no-such-folder/fresh.dvw"), 60, 1, 1, false, false};
+    WELLSETTINGS templ;
+
+    EXPECT_EQ(window->ArchiveAndCreateWellFile(params, templ), 0);
+
+    EXPECT_TRUE(sys::Exists(previous));
+    EXPECT_EQ(window->dvwPath, previous);
+    EXPECT_FALSE(sys::Exists(DataFile("archives/previous/previous.dvw")));
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* typedName;
+    const char* depth;
+    int mode;
+    const char* text;
+    const char* caption;
+};
+
+class RefusedEntries : public WellFileCommandsFixture,
+                       public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedEntries, KeepTheDialogOpen)
+{
+    const RefusedCase& c = GetParam();
+    auto window = WindowWith(MakeWell("base", 1000, 1100));
+    temp_.WriteBytes("program/taken.dvw", "");
+    dialogs_.Script(Create(c.typedName, c.depth));
+    dialogs_.Script(Cancel);
+
+    if (c.mode == D::kPlugBack)
+        window->CmPlugBack();
+    else
+        window->CmFileNew();
+
+    EXPECT_EQ(dialogs_.StepsLeft(), 0u) << "the dialog stayed open for the second step";
+    ASSERT_FALSE(boxes_.Boxes().empty());
+    EXPECT_EQ(boxes_.Boxes().back().text, c.text);
+    EXPECT_EQ(boxes_.Boxes().back().caption, c.caption);
+    EXPECT_EQ(window->dvwPath, WellPath("base.dvw"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedEntries,
+    ::testing::Values(
+        RefusedCase{"TwoLetters", "ab", "60", D::kNewWell,
+                    "File name ab.dvw ) is to short ,\nname must be 3 or more characters\n"
+                    "please select another name",
+                    "ERROR"},
+        RefusedCase{"Existing", "taken.dvw", "60", D::kNewWell,
+                    "File already exists, select another name", "ERROR"},
+        RefusedCase{"KickOffInTheFirstFiftyFeet", "side", "1048", D::kPlugBack,
+                    "Plug back depth ( 1048 )  must be between 1050 and the current depth of "
+                    "the file ( 1100 )",
+                    "Depth out of range"},
+        RefusedCase{"KickOffBelowTheEnd", "side", "1102", D::kPlugBack,
+                    "Plug back depth ( 1102 )  must be between 1050 and the current depth of "
+                    "the file ( 1100 )",
+                    "Depth out of range"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewWell, ThePlugBackDialogProposesTheNameAndTheEvenDepth)
+{
+    auto window = WindowWith(MakeWell("base", 1000, 1100));
+    window->currentDepth = 1101;
+    std::string name;
+    std::string depth;
+    std::string label;
+    dialogs_.Script([&](ui::Dialog& d) {
+        name = d.GetText(D::kNameEdit);
+        depth = d.GetText(D::kDepthEdit);
+        label = d.GetText(D::kDepthLabel);
+        d.Press(ui::IDCANCEL);
+    });
+
+    window->CmPlugBack();
+
+    EXPECT_EQ(dialogs_.Captions().back(), "DREVANO...Create New Horizontal Or Sidetrack File");
+    EXPECT_EQ(name, "base-H.dvw");
+    EXPECT_EQ(depth, "1100");
+    EXPECT_EQ(label, "Kick Off Point");
+}
+
+// A well of 1000..1200 ft with reports, shows, memos and horizontal memos along it.
+class PlugBack : public WellFileCommandsFixture {
+protected:
+    void SetUp() override
+    {
+        well_ = MakeWell("base", 1000, 1200);
+        std::vector<REPORTEX> reports(3);
+        reports[0].depth = 1100;
+        reports[1].depth = 1150;
+        reports[2].depth = 1190;
+        temp_.WriteRecords<REPORTEX>("wells/base.rpt", reports);
+        std::vector<SHOWREPORT> shows(2);
+        std::strcpy(shows[0].interval, " 1050 to  1060");
+        std::strcpy(shows[1].interval, " 1180 to  1190");
+        temp_.WriteRecords<SHOWREPORT>("wells/base.sho", shows);
+        std::vector<DVMEMO> memos(2);
+        memos[0].depth = 1080;
+        std::strcpy(memos[0].text, "kept");
+        memos[1].depth = 1160;
+        std::strcpy(memos[1].text, "cut");
+        temp_.WriteRecords<DVMEMO>("wells/base.mem", memos);
+        std::vector<HTEXTEX> texts(2);
+        texts[0].depth = 1090;
+        texts[1].depth = 1140;
+        temp_.WriteRecords<HTEXTEX>("wells/base.hxt", texts);
+        WELLHEADER header;
+        std::strcpy(header.fileName, "base.dvw");
+        temp_.WriteRecords<WELLHEADER>("wells/base.hdr", std::span<const WELLHEADER>(&header, 1));
+        window_ = WindowWith(well_);
+        // As after the first paint, with the extended channels recorded.
+        window_->firstPaintPending = false;
+        window_->recordsExtendedData = true;
+        window_->CreateExtFile(1000, 1200);
+        originalReports_ = temp_.ReadBytes("wells/base.rpt");
+    }
+
+    std::string well_;
+    std::string originalReports_;
+    std::unique_ptr<LogWindow> window_;
+};
+
+TEST_F(PlugBack, TheCopyEndsAtTheKickOffAndTheOriginalStays)
+{
+    dialogs_.Script(Create("side.dvw", "1140"));
+
+    window_->CmPlugBack();
+
+    EXPECT_EQ(window_->dvwPath, DataFile("side.dvw"));
+    const auto records = temp_.ReadRecords<RECORD>("program/side.dvw");
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().depth, 1140);
+    const auto ext = temp_.ReadRecords<extRecord>("program/side.dvx");
+    ASSERT_FALSE(ext.empty());
+    EXPECT_LT(ext.back().depth, 1140.5F);
+    EXPECT_GE(ext.back().depth, 1138.0F);
+
+    const auto reports = temp_.ReadRecords<REPORTEX>("program/side.rpt");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].depth, 1100.0F);
+    const auto shows = temp_.ReadRecords<SHOWREPORT>("program/side.sho");
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_STREQ(shows[0].interval, " 1050 to  1060");
+    const auto memos = temp_.ReadRecords<DVMEMO>("program/side.mem");
+    ASSERT_EQ(memos.size(), 1u);
+    EXPECT_EQ(memos[0].depth, 1080);
+    const auto texts = temp_.ReadRecords<HTEXTEX>("program/side.hxt");
+    ASSERT_EQ(texts.size(), 1u) << "a text at the kick-off goes";
+    EXPECT_EQ(texts[0].depth, 1090);
+    const auto header = temp_.ReadRecords<WELLHEADER>("program/side.hdr");
+    ASSERT_EQ(header.size(), 1u);
+    EXPECT_STREQ(header[0].fileName, "side.dvw");
+
+    EXPECT_EQ(temp_.ReadRecords<RECORD>("wells/base.dvw").back().depth, 1200);
+    EXPECT_EQ(temp_.ReadBytes("wells/base.rpt"), originalReports_);
+}
+
+TEST_F(PlugBack, AKickOffAtTheEndKeepsEveryReport)
+{
+    dialogs_.Script(Create("same.dvw", "1200"));
+
+    window_->CmPlugBack();
+
+    EXPECT_EQ(temp_.ReadRecords<RECORD>("program/same.dvw").back().depth, 1200);
+    EXPECT_EQ(temp_.ReadBytes("program/same.rpt"), originalReports_);
+    EXPECT_EQ(temp_.ReadRecords<SHOWREPORT>("program/same.sho").size(), 2u);
+}
+
+TEST_F(PlugBack, ACancelledDepthChangeRemovesTheCopyAndReopensTheWell)
+{
+    dialogs_.Script(Create("side.dvw", "1140"));
+    boxes_.Answer(ui::IDCANCEL); // "Changing depth from 1200 to 1140"
+
+    window_->CmPlugBack();
+
+    EXPECT_FALSE(sys::Exists(DataFile("side.dvw")));
+    EXPECT_FALSE(sys::Exists(DataFile("side.rpt")));
+    EXPECT_EQ(window_->dvwPath, well_);
+    EXPECT_EQ(window_->currentDepth, 1200);
+}
+
+} // namespace
