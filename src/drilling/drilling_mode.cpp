@@ -33,7 +33,7 @@ constexpr const char* kNotFirstCopy =
     "drilling to be \nenabled. Close all Drevano programs now running, then\nstart Drevano again "
     "and drilling mode will be available\n";
 constexpr const char* kOutsideDataFolder =
-    "IS LOCATED OUTSIDE THE  C:\\\\DREVANO FOLDER.\n\rDRILLING CAN NOT BE ENABLED FROM THIS "
+    "IS LOCATED OUTSIDE THE  C:\\DREVANO FOLDER.\n\rDRILLING CAN NOT BE ENABLED FROM THIS "
     "FOLDER.\n\rTO SAVE THE FILE TO THE DREVANO FOLDER TO ALLOW\n\rDRILLING, CLICK OK. Click "
     "CANCEL TO RETURN.";
 
