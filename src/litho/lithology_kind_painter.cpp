@@ -22,7 +22,6 @@ constexpr int32_t kWashModifier = 46;
 constexpr int32_t kWideCustomTracks = 600;
 constexpr gfx::Color kDefaultGrey = Rgb(192, 192, 192);
 constexpr gfx::Color kYellow = Rgb(255, 255, 0);
-constexpr gfx::Color kRed = Rgb(255, 0, 0);
 
 bool IsCustomLithology(LithologyKind k)
 {
@@ -75,7 +74,7 @@ FillColours ColoursOf(const LogWindow& w, Fill fill, LithologyKind k)
     case Fill::Dolomite: return {LimestoneBlue(w), DolomiteColour(w)};
     case Fill::Limestone: return same(LimestoneBlue(w));
     case Fill::Yellow: return same(kYellow);
-    case Fill::Red: return same(kRed);
+    case Fill::Red: return same(gfx::kRed);
     case Fill::Anhydrite: return same(w.operatorPresetA ? Rgb(131, 56, 163) : gfx::kWhite);
     case Fill::Salt: return same(w.operatorPresetA ? Rgb(255, 170, 255) : gfx::kWhite);
     case Fill::Chert: return same(w.operatorPresetB ? Rgb(242, 0, 0) : Rgb(255, 128, 0));
