@@ -10,10 +10,10 @@
 #include "drilling/TOOLBAR.h"
 #include "wits/CUSTWITS.h"
 #include "wits/Wits.h"
+#include "drilling/LoggedDepth.h"
 
 namespace {
 
-constexpr int32_t kLoggedDepthAboveStart = 50;
 constexpr int32_t kSlowFirstFootSeconds = 600;
 constexpr int32_t kFirstFootSeconds = 60;
 constexpr int32_t kLagWarningEveryFt = 10;

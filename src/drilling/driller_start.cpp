@@ -13,12 +13,12 @@
 #include "drilling/LogTime.h"
 #include "drilling/TOOLBAR.h"
 #include "wellfile/records/RecordFile.h"
+#include "drilling/LoggedDepth.h"
 
 #include <QWidget>
 
 namespace {
 
-constexpr int32_t kLoggedDepthAboveStart = 50;
 constexpr int32_t kLongestAntiBounce = 99;
 constexpr float kLeastTestResponse = 1;
 constexpr float kLeastTotalGasTestResponse = 50; // detectors of these profiles read in percent

@@ -1,6 +1,5 @@
 // Drilling mode on and off: the checks of the command, the move to the data folder's copy of the
 // well, and the objects, timers, links and menus of the mode.
-#include <algorithm>
 #include <initializer_list>
 
 #include "app/LogWindow.h"
@@ -25,6 +24,8 @@
 #include "wits/CUSTWITS.h"
 #include "wits/TGAWITS.h"
 #include "wits/Wits.h"
+#include "app/shell/TimerIds.h"
+#include "app/shell/OneOf.h"
 
 namespace {
 
@@ -33,25 +34,16 @@ constexpr const char* kNotFirstCopy =
     "drilling to be \nenabled. Close all Drevano programs now running, then\nstart Drevano again "
     "and drilling mode will be available\n";
 constexpr const char* kOutsideDataFolder =
-    "IS LOCATED OUTSIDE THE  C:\\\\DREVANO FOLDER.\n\rDRILLING CAN NOT BE ENABLED FROM THIS "
+    "IS LOCATED OUTSIDE THE  C:\\DREVANO FOLDER.\n\rDRILLING CAN NOT BE ENABLED FROM THIS "
     "FOLDER.\n\rTO SAVE THE FILE TO THE DREVANO FOLDER TO ALLOW\n\rDRILLING, CLICK OK. Click "
     "CANCEL TO RETURN.";
 
-constexpr int kGasMonitorTimer = 1;
-constexpr int kDrillingTimer = 2;
-constexpr int kHousekeepingTimer = 5;
-constexpr int kHandOffTimer = 9;
 constexpr int kDrillingTickMs = 200;
 constexpr int kTenSecondsMs = 10000;
 constexpr int kStandardMenu = 1;
 constexpr int kOfficeMenu = 2;
 constexpr int kDrillingMenu = 3;
 constexpr float kPumpsStoppedSpm = 11;
-
-bool OneOf(int value, std::initializer_list<int> set)
-{
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
 
 // The data folder's copy of the well: the base name up to its first "@", ".dvw".
 std::string DataFolderWellPath(const LogWindow& w)

@@ -14,10 +14,10 @@
 #include "wellfile/records/StoredNumber.h"
 #include "wits/CUSTWITS.h"
 #include "wits/Wits.h"
+#include "drilling/LoggedDepth.h"
 
 namespace {
 
-constexpr int32_t kLoggedDepthAboveStart = 50;
 constexpr int32_t kSpareFeet = 10210;
 constexpr int32_t kJournalledSpareFeet = 10200;
 constexpr std::size_t kFitStampOffset = 542;

@@ -11,10 +11,10 @@
 #include "wits/CUSTWITS.h"
 #include "platform/ui/Sound.h"
 #include "wellfile/records/FormatText.h"
+#include "drilling/LoggedDepth.h"
 
 namespace {
 
-constexpr int32_t kLoggedDepthAboveStart = 50;
 constexpr int32_t kWitsSriGas = 14;
 constexpr int32_t kCustomLaggedGasMode = 2;
 

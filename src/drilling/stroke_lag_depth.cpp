@@ -6,12 +6,7 @@
 #include "drilling/LogTime.h"
 #include "drilling/RigClockLinks.h"
 #include "drilling/STROKES.h"
-
-namespace {
-
-constexpr int32_t kLoggedDepthAboveStart = 50;
-
-} // namespace
+#include "drilling/LoggedDepth.h"
 
 void STROKES::UpdateLagDepth(bool quiet)
 {

@@ -15,7 +15,6 @@ namespace {
 constexpr int32_t kNoticeWidth = 350;
 constexpr int32_t kNoticeAbove = 20;
 constexpr int32_t kSlowPumpSpm = 20;
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 
 constexpr std::array<const char*, STROKES::kPumps> kPumpLines = {
     "PUMP 1 TOTAL: %8ld     SPM: %3d      BBLS=%4.2f     ",
@@ -63,7 +62,7 @@ void STROKES::DrawPanel()
             if (onHole || spm[p] == 0) {
                 if (onHole)
                     totalRate += spm[p];
-                dc.SetTextColor(onHole && spm[p] < kSlowPumpSpm ? kRed : lagText);
+                dc.SetTextColor(onHole && spm[p] < kSlowPumpSpm ? gfx::kRed : lagText);
                 dc.TextOut(x, y, FormatText(kPumpLines[p], static_cast<long>(pumpStrokes[p]),
                                             spm[p], static_cast<double>(pumpBarrels[p])));
                 dc.SetTextColor(lagText);
@@ -71,7 +70,7 @@ void STROKES::DrawPanel()
             } else if (spm[p] > kSlowPumpSpm) {
                 dc.SetPen(gfx::Pen::Null());
                 dc.Rectangle(gfx::Rect{x, y - kNoticeAbove, x + kNoticeWidth, y + 1});
-                dc.SetTextColor(kRed);
+                dc.SetTextColor(gfx::kRed);
                 dc.TextOut(x, y, FormatText("Pump %d is running but not selected,click HERE for "
                                             "more info",
                                             static_cast<int>(p) + 1));

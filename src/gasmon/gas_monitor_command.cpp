@@ -8,10 +8,10 @@
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
+#include "app/shell/TimerIds.h"
 
 namespace {
 
-constexpr int kGasMonitorTimer = 1;
 constexpr int kGasMonitorPeriodMs = 500;
 constexpr int kSetupPopup = 4;
 

@@ -10,6 +10,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/TypedNumbers.h"
+#include "app/shell/OneOf.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ using namespace AutoGasId;
 constexpr uint16_t kDefaultIp[4] = {192, 168, 1, 222};
 constexpr int32_t kLowestCycleTime = 30;
 constexpr int32_t kHighestCycleTime = 600;
-
-bool OneOf(int32_t value, std::initializer_list<int32_t> set)
-{
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
 
 std::string Integer(int32_t value) { return FormatText("%d", value); }
 std::string Number(const char* format, float value)

@@ -11,6 +11,9 @@
 // LithoPainter::LithologyKindFromCode, so the column, the entry, the descriptions and the e-log
 // interpretation agree on what a text means.
 
+// The whole of a sample, in the percentages a lithology text gives.
+inline constexpr int32_t kFullShare = 100;
+
 // A lithology kind, 0 to 44. Per-kind tables always have lithology_kind::kCount places.
 using LithologyKind = int32_t;
 

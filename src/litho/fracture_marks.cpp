@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 // The diamond is 8 px wide; the mark keeps 12 px from the column's right edge.
 constexpr int32_t kRightMargin = 12;
 
@@ -38,8 +37,8 @@ void LithoPainter::DrawFractureMark(gfx::Canvas& dc, int32_t x, int32_t y, int32
         if (r < x0 && !stacked)
             x0 = r;
     }
-    const gfx::Pen pen = dc.SetPen({gfx::PenStyle::Solid, 1, kRed});
-    const gfx::Brush brush = dc.SetBrush(gfx::Brush::Solid(kRed));
+    const gfx::Pen pen = dc.SetPen({gfx::PenStyle::Solid, 1, gfx::kRed});
+    const gfx::Brush brush = dc.SetBrush(gfx::Brush::Solid(gfx::kRed));
     FillDiamond(dc, x0, y, 8);
     dc.SetPen(pen);
     dc.SetBrush(brush);
@@ -54,8 +53,8 @@ void LithoPainter::DrawFractureMarkPrinted(gfx::Canvas& dc, int32_t s, int32_t x
     const gfx::Pen pen = dc.CurrentPen();
     const gfx::Brush brush = dc.CurrentBrush();
     if (lw.printInColour) {
-        dc.SetPen({gfx::PenStyle::Solid, 1, kRed});
-        dc.SetBrush(gfx::Brush::Solid(kRed));
+        dc.SetPen({gfx::PenStyle::Solid, 1, gfx::kRed});
+        dc.SetBrush(gfx::Brush::Solid(gfx::kRed));
     }
     FillDiamond(dc, x, y + s / 8 + 1, s);
     dc.SetPen(pen);

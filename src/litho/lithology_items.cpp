@@ -11,7 +11,6 @@ constexpr std::size_t kItemNumberDigits = 2;
 // A code is read as up to four characters, which may run past a separator into the next item;
 // only its first three (after a '~') decide the kind.
 constexpr std::size_t kCodeLength = 4;
-constexpr int32_t kFullShare = 100;
 
 // The characters of text from pos on, at most count of them; empty past the end.
 std::string_view Part(std::string_view text, std::size_t pos, std::size_t count)

@@ -11,7 +11,6 @@ namespace {
 
 namespace kind = lithology_kind;
 
-constexpr int32_t kFullShare = 100;
 constexpr int32_t kTraceShare = 5;
 
 // Adds the percentages of the named kinds to their main kind and clears them.

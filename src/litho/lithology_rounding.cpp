@@ -2,10 +2,9 @@
 #include <numeric>
 
 #include "litho/LithoPainter.h"
+#include "litho/LithologyText.h"
 
 namespace {
-
-constexpr int32_t kFullShare = 100;
 
 // Halves and more drop their units; smaller shares grow to the next ten, so a minor rock of a
 // coarse row keeps at least one cell.

@@ -7,12 +7,12 @@
 #include "curves/Curves.h"
 #include "litho/LithologyRowPainter.h"
 #include "wellfile/records/FixedText.h"
+#include "litho/LithologyText.h"
 
 namespace {
 
 namespace kind = lithology_kind;
 
-constexpr int32_t kFullShare = 100;
 constexpr int32_t kNoShale = -1;
 
 // The shale value of a text: the share in the single form, the number as written (modifier

@@ -7,10 +7,10 @@
 #include "paint/page/CoarseRows.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
+#include "litho/LithologyText.h"
 
 namespace {
 
-constexpr int32_t kFullShare = 100;
 // Rows this close to total depth may still wait for their samples.
 constexpr int32_t kAwaitedSampleFeet = 10;
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kFunctionOffset = 7;
 constexpr int kByteCountOffset = 8;
-constexpr int kDataOffset = 9;
+constexpr int kMbapDataOffset = 9;
 
 // Data bytes a read reply must carry; -1 for a write, whose reply brings nothing to store.
 int ReadReplyBytes(const MODBUSMSG& msg) {
@@ -43,16 +43,16 @@ int32_t InterpretMBAP(const FrameJob& job, const uint8_t* message, int length) {
     return length > kByteCountOffset ? int32_t{message[kByteCountOffset]} : int32_t{MB_NO_REPLY};
   const int expected = ReadReplyBytes(job.OutMsg);
   if (expected < 0) return MB_OK;
-  if (length < kDataOffset + expected || message[kByteCountOffset] != expected)
+  if (length < kMbapDataOffset + expected || message[kByteCountOffset] != expected)
     return MB_NO_REPLY;
   switch (job.OutMsg.CmdId) {
     case 1:
     case 2:
-      UnpackCoils(job.pBuf, message + kDataOffset, job.OutMsg.Length);
+      UnpackCoils(job.pBuf, message + kMbapDataOffset, job.OutMsg.Length);
       return MB_OK;
     case 3:
     case 4:
-      UnpackRegisters(job.pBuf, message + kDataOffset, job.OutMsg.Length);
+      UnpackRegisters(job.pBuf, message + kMbapDataOffset, job.OutMsg.Length);
       return MB_OK;
     default:
       return MB_OK;  // a function-65 reply over TCP ends the exchange without values

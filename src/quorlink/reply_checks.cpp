@@ -8,7 +8,7 @@ namespace quorlink {
 
 namespace {
 
-constexpr int kDataOffset = 3;  // slave, function, byte count, then the data
+constexpr int kRtuDataOffset = 3;  // slave, function, byte count, then the data
 
 uint16_t WordAt(const uint8_t* bytes) { return static_cast<uint16_t>((bytes[0] << 8) | bytes[1]); }
 
@@ -26,7 +26,7 @@ void ProcessDanielsRegs(const FrameJob& job, const uint8_t* data) {
 
 // Unpacks a reply whose length and checksum have been checked, so its data is all there.
 int32_t Unpack(const FrameJob& job, const uint8_t* reply) {
-  const uint8_t* data = reply + kDataOffset;
+  const uint8_t* data = reply + kRtuDataOffset;
   switch (job.OutMsg.CmdId) {
     case 1:
     case 2:
@@ -68,7 +68,7 @@ int32_t InterpretRTU(const FrameJob& job, const uint8_t* reply, int received, in
   if (reply[0] != job.OutMsg.SlaveId) return MB_WRONG_SLAVE;
   if (received >= 2 && (reply[1] & 0x80))
     return received >= 3 ? int32_t{reply[2]} : int32_t{MB_NO_REPLY};
-  if (received != expected || received < kDataOffset + 2) return MB_NO_REPLY;
+  if (received != expected || received < kRtuDataOffset + 2) return MB_NO_REPLY;
   const uint16_t crc = Crc16(reply, received - 2);
   if (reply[received - 2] != (crc & 0xFF) || reply[received - 1] != (crc >> 8))
     return MB_BAD_CHECKSUM;
@@ -84,7 +84,7 @@ int32_t InterpretASCII(const FrameJob& job, const uint8_t* reply, int received, 
   // Characters 1 to received - 5 are the reply's bytes; the LRC follows, then CR LF.
   uint8_t bytes[kMaxRtuFrame];
   const int count = (received - 5) / 2;
-  if (count < kDataOffset) return MB_NO_REPLY;
+  if (count < kRtuDataOffset) return MB_NO_REPLY;
   for (int i = 0; i < count; ++i) bytes[i] = AsciitoByte(reply + 1 + 2 * i);
   if (Lrc(bytes, count) != AsciitoByte(reply + received - 4)) return MB_BAD_CHECKSUM;
   return Unpack(job, bytes);

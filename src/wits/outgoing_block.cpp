@@ -15,7 +15,6 @@ using namespace outgoing_items;
 constexpr int kDepthOfCutProfile = 55;
 constexpr int kCopiedComponentsProfile = 110;
 constexpr int kAnalyserValuesProfile = 23;
-constexpr int kHoldingProfile = 19;
 constexpr int kTotalGasInstrument = 2;
 
 // Item 0145: the depth of cut of the odd foot drilled last, at the rate of its record pair.
@@ -72,7 +71,7 @@ void Wits::BuildOutgoingBlock(std::string& text)
     } else {
         WITSBLOCK block;
         block.Item("0139", lagText);
-        block.Item("0140", TotalGasText(TotalGasSourcesOf(w, w.siteProfile == kHoldingProfile)));
+        block.Item("0140", TotalGasText(TotalGasSourcesOf(w, true)));
         if (sendChromatograph || w.operatorPresetA || w.operatorPresetB) {
             AddComponents(block, 1212, witsOut);
             if (w.siteProfile == kDepthOfCutProfile)

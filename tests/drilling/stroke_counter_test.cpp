@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 
 // Drilling over 1000..5000 ft with the counter made by hand; pump 1 on the hole with 0.1 bbl a
 // stroke, pump 2 off it.
@@ -41,7 +40,7 @@ protected:
         const gfx::Bitmap& shown = ClientScreen::Of(surface_.Widget()).Image();
         for (int32_t y = zone.top; y <= zone.bottom; ++y)
             for (int32_t x = zone.left; x < zone.right; ++x)
-                if (shown.Pixel(x, y) == kRed)
+                if (shown.Pixel(x, y) == gfx::kRed)
                     return true;
         return false;
     }

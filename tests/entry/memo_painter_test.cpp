@@ -9,13 +9,9 @@
 #include "entry/memos/DVMEMO.h"
 #include "paint/PaintFixture.h"
 #include "wellfile/records/FixedText.h"
+#include "app/shell/Trunc.h"
 
 namespace {
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 constexpr gfx::Color kMemoRed = gfx::Rgb(200, 0, 0);
 constexpr gfx::Color kBoxYellow = gfx::Rgb(255, 255, 128);

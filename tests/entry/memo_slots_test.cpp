@@ -4,13 +4,9 @@
 
 #include "app/LogWindow.h"
 #include "paint/PaintFixture.h"
+#include "app/shell/Trunc.h"
 
 namespace {
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 // A layout with a distinct value in every field the slots read.
 class MemoSlotTest : public ::testing::Test {

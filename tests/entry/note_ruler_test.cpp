@@ -5,15 +5,10 @@
 #include "paint/PaintFixture.h"
 #include "platform/ui/Dialog.h"
 #include "wellfile/records/FormatText.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 class NoteRulerTest : public PaintTest {
 protected:
@@ -29,7 +24,7 @@ protected:
     {
         gfx::Bitmap expected(page.Width(), page.Height(), gfx::kWhite);
         gfx::Canvas dc(expected);
-        dc.SetTextColor(kRed);
+        dc.SetTextColor(gfx::kRed);
         dc.SetBkMode(gfx::BkMode::Transparent);
         dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
         const int32_t y = window.logTopY + 2 * window.rowHeight;
@@ -119,7 +114,7 @@ TEST_F(NoteRulerTest, ThePageDrawsTheRulerWhileTheNoteDialogIsOpen)
     auto redNearRuler = [&] {
         for (int32_t j = y - window.rowHeight; j <= y; ++j)
             for (int32_t i = 0; i < page.Width(); ++i)
-                if (page.Pixel(i, j) == kRed)
+                if (page.Pixel(i, j) == gfx::kRed)
                     return true;
         return false;
     };

@@ -10,7 +10,6 @@ using gfx::Rgb;
 
 constexpr gfx::Color kGrey = Rgb(192, 192, 192);
 constexpr gfx::Color kYellow = Rgb(255, 255, 0);
-constexpr gfx::Color kRed = Rgb(255, 0, 0);
 constexpr gfx::Color kDolomite = Rgb(0, 192, 248);
 constexpr gfx::Color kLimestone = Rgb(0, 128, 255);
 
@@ -108,19 +107,19 @@ TEST_F(ColumnTest, FracturedKindOnAnOddRowMarksItsFourthCellOnly)
     window.rowsDrawn = 1;
     PaintRow("100~ls");
     const int32_t mark = kLeft + 3 * kCell + 8; // the diamond's left corner
-    EXPECT_TRUE(AnyIn(mark, kY, mark + 8, kY + 8, kRed));
-    EXPECT_FALSE(AnyIn(kLeft, kY, mark, kY + kRow, kRed));
-    EXPECT_FALSE(AnyIn(mark + 9, kY, kRight, kY + kRow, kRed));
+    EXPECT_TRUE(AnyIn(mark, kY, mark + 8, kY + 8, gfx::kRed));
+    EXPECT_FALSE(AnyIn(kLeft, kY, mark, kY + kRow, gfx::kRed));
+    EXPECT_FALSE(AnyIn(mark + 9, kY, kRight, kY + kRow, gfx::kRed));
 }
 
 TEST_F(ColumnTest, FractureMarkNearTheRightEdgeEndsInsideTheColumn)
 {
     window.rowsDrawn = 1;
     window.DrawFractureMark(dc, kRight - 5, kY, 1, false);
-    EXPECT_TRUE(AnyIn(kRight - 12, kY, kRight - 4, kY + 8, kRed));
-    EXPECT_FALSE(AnyIn(kRight - 3, kY, kRight + 20, kY + 10, kRed));
+    EXPECT_TRUE(AnyIn(kRight - 12, kY, kRight - 4, kY + 8, gfx::kRed));
+    EXPECT_FALSE(AnyIn(kRight - 3, kY, kRight + 20, kY + 10, gfx::kRed));
     window.DrawFractureMark(dc, kLeft, kY + 20, 0, false);
-    EXPECT_FALSE(AnyIn(0, kY + 20, kRight, kY + 30, kRed));
+    EXPECT_FALSE(AnyIn(0, kY + 20, kRight, kY + 30, gfx::kRed));
 }
 
 TEST_F(ColumnTest, ModifierSymbolsKeepToTheColumn)
@@ -176,9 +175,9 @@ TEST_F(ColumnTest, BlankIsDrawnOncePerRowCounterValue)
     dc.SetBrush(gfx::Brush::Solid(green));
     DrawKind(kind::kBlank, 100);
     EXPECT_EQ(At(kLeft + 50, kY + 5), green);
-    dc.FillRect({kLeft, kY, kRight, kY + kRow}, gfx::Brush::Solid(kRed));
+    dc.FillRect({kLeft, kY, kRight, kY + kRow}, gfx::Brush::Solid(gfx::kRed));
     DrawKind(kind::kBlank, 100);
-    EXPECT_EQ(At(kLeft + 50, kY + 5), kRed);
+    EXPECT_EQ(At(kLeft + 50, kY + 5), gfx::kRed);
     EXPECT_EQ(window.lithRowShare, 0);
     ++window.rowsDrawn;
     DrawKind(kind::kBlank, 100);
@@ -285,7 +284,7 @@ TEST_F(ColumnTest, ZoomRenderingDrawsFillsAndLinesOnly)
     window.rowsDrawn = 1;
     PaintRow("100~sh");
     EXPECT_FALSE(AnyIn(kLeft + 1, kY + 2, kRight - 1, kY + kRow, gfx::kBlack));
-    EXPECT_FALSE(AnyIn(kLeft, kY, kRight, kY + kRow, kRed));
+    EXPECT_FALSE(AnyIn(kLeft, kY, kRight, kY + kRow, gfx::kRed));
     EXPECT_EQ(At(kLeft + 50, kY + 6), kGrey);
 }
 

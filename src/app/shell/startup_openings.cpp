@@ -12,10 +12,10 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
+#include "app/shell/TimerIds.h"
 
 namespace {
 
-constexpr int kHousekeepingTimer = 5;
 constexpr int kHousekeepingPeriodMs = 10000;
 
 constexpr const char* kCloseCopiesText =

@@ -24,11 +24,11 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wits/Wits.h"
+#include "app/shell/TimerIds.h"
 
 namespace {
 
 constexpr uint16_t kProfileConfirmingExit = 23;
-constexpr int kHousekeepingTimer = 5;
 constexpr std::size_t kVersionFieldLength = sizeof(RECORD::description2);
 
 bool EqualNoCase(std::string_view a, std::string_view b)

@@ -91,7 +91,12 @@ void LogWindow::SetupState()
     chartFolder = dataFolder + "chart/";
 
     // Here the installer does not make the folder the program works in.
+    const bool newInstallation = !sys::IsFolder(dataFolder);
     (void)sys::CreateFolders(dataFolder);
+    // A new installation had no earlier run that could have crashed: it starts as if closed
+    // normally, so the first start does not reopen a well in drilling mode.
+    if (newInstallation)
+        WriteExitMarker();
 
     firstCopy = runningCopies.Acquire();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/shell/TimerIds.h"
 #include "drilling/Driller.h"
 #include "drilling/LogTime.h"
 #include "drilling/STROKES.h"
@@ -22,10 +23,14 @@ struct TimerEntry {
 
 // Timer 7 (the UDP gas feed's watchdog) has no entry: its ticks do nothing here.
 constexpr TimerEntry kTimers[] = {
-    {1, &LogWindow::GasMonitorTick},  {2, &LogWindow::DrillingTick},
-    {4, &LogWindow::WitsTick},        {5, &LogWindow::HousekeepingTick},
-    {8, &LogWindow::CustomWitsTick},  {9, &LogWindow::PictureAndPdfHandOff},
-    {11, &LogWindow::LagBypassTick},  {12, &LogWindow::TgaWitsTick},
+    {kGasMonitorTimer, &LogWindow::GasMonitorTick},
+    {kDrillingTimer, &LogWindow::DrillingTick},
+    {kWitsTimer, &LogWindow::WitsTick},
+    {kHousekeepingTimer, &LogWindow::HousekeepingTick},
+    {kCustomWitsTimer, &LogWindow::CustomWitsTick},
+    {kHandOffTimer, &LogWindow::PictureAndPdfHandOff},
+    {kLagBypassTimer, &LogWindow::LagBypassTick},
+    {kTgaWitsTimer, &LogWindow::TgaWitsTick},
 };
 static_assert(std::size(kTimers) == LogWindow::kGuardedTimerCount);
 

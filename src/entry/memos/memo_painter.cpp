@@ -8,13 +8,9 @@
 #include "entry/memos/MemoLines.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
+#include "app/shell/Trunc.h"
 
 namespace {
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 constexpr int32_t kMemoHiddenAboveStart = 12;
 constexpr int32_t kSmallestMemoX = 2;

@@ -5,13 +5,9 @@
 #include "app/LogWindow.h"
 #include "entry/memos/MemoLines.h"
 #include "wellfile/records/FixedText.h"
+#include "app/shell/Trunc.h"
 
 namespace {
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 // The carried-over part may run one line longer than a memo on the log.
 constexpr std::size_t kCarriedOverLines = 50;

@@ -3,17 +3,13 @@
 // and on paper.
 #include "app/LogWindow.h"
 #include "paint/layout/ProfileSet.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
 constexpr int32_t kSlotCount = 50;
 constexpr int32_t kOutOfRangeSlot = 1;
 constexpr ProfileSet kAlternateSlotProfiles{{4}, {11}, {17}, {20}, {88}, {115}, {116}, {136}};
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 // The printed custom-track area spreads its slots wider than five units, so that memos placed
 // there on screen do not run into each other on paper: slot 23 onwards adds m times 3.5 units,

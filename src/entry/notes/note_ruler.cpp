@@ -6,10 +6,10 @@
 #include "app/LogWindow.h"
 #include "paint/layout/ProfileSet.h"
 #include "wellfile/records/FormatText.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 constexpr ProfileSet kCompactRulerProfiles{{8}, {31}};
 // Layouts whose alternate format keeps the slots in their own order.
 constexpr ProfileSet kOwnOrderProfiles{{17}, {21}, {88}, {115}, {116}, {136}};
@@ -18,11 +18,6 @@ constexpr ProfileSet kWideRulerProfiles{{2}, {52}, {61}, {91}, {92}};
 constexpr ProfileSet kWalkingProfiles{{4}, {11}, {17}, {20}, {64}, {78}, {88}, {115}, {116}};
 constexpr int kCompactLastNumber = 25;
 constexpr int kWalkGasSlot = 7;           // the walk jumps to the gas track after this number
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 // Site profiles 8 and 31: four units a number, a unit more round the lithology column, and the
 // gas track's numbers by gas cells.
@@ -49,7 +44,7 @@ void DataEntry::DrawNoteRuler(gfx::Canvas& dc)
     const uint16_t profile = w.siteProfile;
     const int32_t y = w.logTopY + 2 * w.rowHeight;
     dc.Save();
-    dc.SetTextColor(kRed);
+    dc.SetTextColor(gfx::kRed);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
     dc.SetBkMode(gfx::BkMode::Transparent);
     if (kCompactRulerProfiles.Contains(profile)) {

@@ -15,6 +15,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "entry/session/EntryRows.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr ui::ControlResource kLithControls[] = {
 constexpr ui::DialogResource kLithDialog = {"Enter Lithology", "MS Sans Serif", 10, 134, 78,
                                             kLithControls};
 
-constexpr int kFirstEntryRecord = 6;
 // On the one-inch log a row is five records, and typing starts five rows further down.
 constexpr int kOneInchRowRecords = 5;
 constexpr int kOneInchFirstEntryRecord = kFirstEntryRecord + 25;

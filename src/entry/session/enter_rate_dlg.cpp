@@ -31,7 +31,7 @@ constexpr int kRateGridBand = 8;
 constexpr int kGapScanRecords = 100;
 // The feet-per-hour figure shown for a foot without a rate.
 constexpr float kNoRateFeetPerHour = 1200.0f;
-constexpr int kFirstEntryRecord = 5;
+constexpr int kFirstRateEntryRecord = 5;
 
 } // namespace
 
@@ -48,11 +48,11 @@ void EnterRateDlg::SetupWindow()
     lastDepth_ = owner_.currentDepth;
     if (owner_.rateFeetPerHour)
         maxRate_ = 2000.0f;
-    firstDepth_ = records_[kFirstEntryRecord].depth;
-    rowY_ = owner_.logTopY + kFirstEntryRecord * owner_.rowHeight;
+    firstDepth_ = records_[kFirstRateEntryRecord].depth;
+    rowY_ = owner_.logTopY + kFirstRateEntryRecord * owner_.rowHeight;
     foot_ = 0;
     SetCaption("Enter Rates");
-    cursor_ = kFirstEntryRecord;
+    cursor_ = kFirstRateEntryRecord;
     for (int i = 1; i < kGapScanRecords; ++i) {
         if (records_[i].depth != records_[i - 1].depth + 2) {
             lastDepth_ = records_[i - 1].depth;
@@ -104,7 +104,7 @@ void EnterRateDlg::KeyStep(std::uint32_t key, const std::string& line)
     const RECORD& cursor = records_[cursor_];
     if (key == ui::VK_UP) {
         // The first entry row: the record above it lies above the first depth.
-        if (records_[cursor_ - 1].depth < firstDepth_ || cursor_ <= kFirstEntryRecord) {
+        if (records_[cursor_ - 1].depth < firstDepth_ || cursor_ <= kFirstRateEntryRecord) {
             ui::Beep();
             return;
         }

@@ -12,6 +12,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/records/FormatText.h"
+#include "entry/session/EntryRows.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr ui::ControlResource kShowControls[] = {
 constexpr ui::DialogResource kShowDialog = {"Enter Show", "MS Sans Serif", 10, 132, 89,
                                             kShowControls};
 
-constexpr int kFirstEntryRecord = 6;
 constexpr std::size_t kLineSize = 80;
 // A colour field holds this when its value is 0.
 constexpr uint32_t kNoColour = 0x01000000;

@@ -16,6 +16,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "entry/session/EntryRows.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ constexpr ui::ControlResource kGasControls[] = {
 };
 constexpr ui::DialogResource kGasDialog = {"", "MS Sans Serif", 10, 151, 131, kGasControls};
 
-constexpr int kFirstEntryRecord = 6;
 constexpr int32_t kEntrySpan = 100;      // ft below the first record that may be typed
 constexpr int kGasGridBand = 2;
 constexpr int kHighestCount = 8;

@@ -7,6 +7,9 @@
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/RECORD.h"
 
+// Survey stations for a top's vertical depth are looked for up to 500 ft above and below it.
+inline constexpr int32_t kStationReach = 500;
+
 struct WELLHEADER;
 
 // What the tops editor computes, apart from its controls.

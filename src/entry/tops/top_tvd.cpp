@@ -11,8 +11,7 @@
 
 namespace {
 
-// Stations are looked for up to 500 ft above and below the top: 1000 records from there.
-constexpr int32_t kStationReach = 500;
+// 1000 records from the station reach above the top.
 constexpr int32_t kRecordsRead = 1000;
 constexpr int32_t kFirstRecordRead = 25;
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; }
 
-constexpr int32_t kStationReach = 500;
 constexpr uint16_t kSiteKeepingBlue = 89;
 
 std::string Text(std::string_view text) { return std::string(text); }

@@ -5,15 +5,11 @@
 #include "paint/page/CoarseRows.h"
 #include "paint/layout/ProfileSet.h"
 #include "paint/layout/ProfileTraits.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
 constexpr ProfileSet kBoxedEventProfiles{{47}, {12}, {120}};
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 // A rectangle from two corners given in either order.
 gfx::Rect Corners(int32_t x1, int32_t y1, int32_t x2, int32_t y2)

@@ -9,6 +9,7 @@
 #include "paint/layout/ProfileSet.h"
 #include "paint/depth/SurveyText.h"
 #include "wellfile/records/FormatText.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ constexpr ProfileSet kNumbersRightOfLithology{{17}, {88}};
 constexpr ProfileSet kBoxEveryNumber{{25}, {47}, {58}};
 constexpr ProfileSet kEventColouredNumbers{{21}, {140}};
 constexpr ProfileSet kFluDepthLines{{115}, {116}};
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 // The number of a row with its boxes, the derived well's "TVD" and the lag time.
 void DrawDepthNumber(gfx::Canvas& dc, const DepthColumnGeometry& g, const RECORD& record,

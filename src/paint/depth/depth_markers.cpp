@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/LogWindow.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
@@ -49,11 +50,6 @@ struct MarkerColumn {
 };
 
 constexpr MarkerShape kFiveInchShape{-2, 0, 0, -2, 0, 0.5};
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 void DrawIndexMarkers(gfx::Canvas& dc, std::span<const int32_t> index, int32_t a, int32_t b,
                       const MarkerStyle& style, const MarkerShape& shape,

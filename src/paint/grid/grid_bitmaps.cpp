@@ -2,6 +2,7 @@
 #include "app/LogWindow.h"
 #include "paint/layout/ColourDefaults.h"
 #include "paint/grid/GridDrawing.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -10,10 +11,8 @@ constexpr int32_t kRateRowLines = 30;
 constexpr int32_t kRateRowExtraWidth = 2;
 constexpr int32_t kGasBlockExtraWidth = 2;
 constexpr int32_t kLogGasExtraUnits = 5;   // the 0.2-to-2000 grid runs 5 units past the gas
-constexpr uint16_t kHalfUnitProfile = 16;  // its extra rate lines and the 0.9-unit gas grid
 constexpr double kNinthsStep = 0.9;
 constexpr int32_t kNinthsSteps = 40;
-constexpr int32_t kScreen800 = 800;
 constexpr int32_t kWideScreen = 1024;
 
 // The 30 rate lines step rate unit - 1 apart; on some screen widths a line moves one more pixel
@@ -37,7 +36,7 @@ void DrawRateRow(gfx::Bitmap& bitmap, const GridInputs& in)
                               : k % 4 == 0 ? in.pens.heavyGrid
                                            : in.pens.grid;
         g.Vertical(pen, x);
-        if (in.profile == kHalfUnitProfile)
+        if (ProfileHas(in.profile, ProfileTrait::HalfUnitGrid))
             g.Vertical(in.pens.grid, x + (l.charWidth - 1) / 2);
     }
 }
@@ -111,7 +110,7 @@ void LogPainter::BuildGridBitmaps()
     DrawGasBlock(grids.gasBlock, in);
 
     grids.gasGridNineTenths = {};
-    if (w.siteProfile == kHalfUnitProfile) {
+    if (ProfileHas(w.siteProfile, ProfileTrait::HalfUnitGrid)) {
         const double width = kNinthsStep * gasCellWidth * kNinthsSteps + 2;
         grids.gasGridNineTenths = MakeGridBitmap(static_cast<int32_t>(width), h);
         DrawGasGridNineTenths(grids.gasGridNineTenths, in);

@@ -2,12 +2,12 @@
 #include "paint/grid/GridDrawing.h"
 #include "paint/LogPainter.h"
 #include "paint/layout/ProfileSet.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
 constexpr ProfileSet kGreyFifthLines{{23}};
 constexpr ProfileSet kShowGridProfiles{{8}, {31}};
-constexpr uint16_t kHalfUnitProfile = 16; // rate and FLU lines every half unit
 constexpr ProfileSet kNarrowLithologyProfiles{{4}, {11}, {64}};
 constexpr int32_t kNarrowLithologyCells = 10;
 constexpr ProfileSet kFluDividerProfiles{{17}, {20}, {78}, {136}};
@@ -33,7 +33,7 @@ void FramedColumns(GridPainter& g, const GridInputs& in, int32_t x, int32_t coun
 void DrawRateLines(GridPainter& g, const GridInputs& in)
 {
     const LogPainter& l = in.layout;
-    const bool halfUnits = in.profile == kHalfUnitProfile;
+    const bool halfUnits = ProfileHas(in.profile, ProfileTrait::HalfUnitGrid);
     const int32_t lines = halfUnits ? 2 * l.rateColumnCount + 1 : l.rateColumnCount + 1;
     const int32_t step = halfUnits ? l.rateUnitWidth / 2 : l.rateUnitWidth;
     int32_t x = l.rateTrackX;
@@ -152,7 +152,7 @@ void DrawLogRowGrid(gfx::Bitmap& bitmap, const GridInputs& in)
     DrawRateLines(g, in);
     if (kShowGridProfiles.Contains(in.profile))
         DrawShowGrid(g, in);
-    if (in.profile == kHalfUnitProfile)
+    if (ProfileHas(in.profile, ProfileTrait::HalfUnitGrid))
         DrawHalfUnitShowGrid(g, in);
     DrawLithologyAndShowLines(g, in);
     const int32_t reached = DrawGasLines(g, in);

@@ -4,6 +4,9 @@
 
 #include "platform/gfx/Geometry.h"
 
+// The 800-pixel screen has layout sizes and grids of its own.
+inline constexpr int32_t kScreen800 = 800;
+
 // The geometry of the strip log on screen: row and unit sizes, the columns and unit widths of
 // every track, their left edges and the rectangles the painters, the hit tests and the grid
 // bitmaps read. Pixels in window client coordinates. The window holds it as a base of its

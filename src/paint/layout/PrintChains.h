@@ -4,6 +4,7 @@
 
 #include "paint/layout/LOGLAYOUT.h"
 #include "paint/layout/PRINTLAYOUT.h"
+#include "app/shell/Trunc.h"
 
 // The printed position chains, one per profile group. Internal to the print layout.
 
@@ -24,6 +25,5 @@ struct PrintChainInput {
 };
 
 // Printed positions become pixels by truncation toward zero.
-inline int32_t Trunc(double value) { return static_cast<int32_t>(value); }
 
 void PlacePrintTracks(PrintChain chain, PRINTLAYOUT& p, const PrintChainInput& in);

@@ -12,6 +12,8 @@ enum class ProfileTrait {
     KdConnectionLabel,    // connections are labelled "KD"
     SpanishHeader,        // the log header is in Spanish
     Narrow,               // the window starts narrow, as on a small screen
+    HalfUnitGrid,         // rate and FLU grid lines every half unit, the 0.9-unit gas grid
+    RawGasComponents,     // the alternative gas layout draws the raw component scales
 };
 
 bool ProfileHas(int profile, ProfileTrait trait);

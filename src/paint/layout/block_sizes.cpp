@@ -7,7 +7,6 @@ constexpr int32_t kSmallUnit = 6;
 constexpr int32_t kUnitAt800 = 7;
 constexpr int32_t kLargeUnit = 10;
 constexpr int32_t kDefaultVisibleRows = 55;
-constexpr int32_t kScreen800 = 800;
 constexpr int32_t kHalvedScreen = 3000;
 constexpr int32_t kThirdedScreen = 6000;
 constexpr int32_t kLowScreen = 800;

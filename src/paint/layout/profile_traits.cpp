@@ -21,6 +21,8 @@ constexpr std::array kTraitMembers = {
     TraitMembers{ProfileTrait::KdConnectionLabel, {{120}}},
     TraitMembers{ProfileTrait::SpanishHeader, {{153}}},
     TraitMembers{ProfileTrait::Narrow, {{4}, {8}, {31}}},
+    TraitMembers{ProfileTrait::HalfUnitGrid, {{16}}},
+    TraitMembers{ProfileTrait::RawGasComponents, {{136}}},
 };
 
 } // namespace

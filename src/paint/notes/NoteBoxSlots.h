@@ -5,6 +5,10 @@
 // Which note position slots get a frame round their note when the notes colour item asks for
 // frames: the slots that lie over the curves, where a note would otherwise be hard to read.
 
+// From this many rows on, a compressed row shows the first arrow-marked note of its records;
+// fewer rows show each record's own note.
+inline constexpr int32_t kGroupNoteRows = 6;
+
 // The compressed logs and the small labels: 0 to 4 and 8 to 15.
 inline bool CoarseNoteBoxSlot(int32_t slot)
 {

@@ -6,13 +6,9 @@
 
 #include "app/LogWindow.h"
 #include "paint/notes/DescriptionLines.h"
+#include "app/shell/Trunc.h"
 
 namespace {
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 // The compressed logs show the record's second description line.
 std::string_view DescriptionOf(const RECORD& record)

@@ -8,17 +8,7 @@
 #include "paint/notes/TopLabelText.h"
 #include "paint/notes/TopPlacement.h"
 #include "wellfile/companions/TOPSEX.h"
-
-namespace {
-
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
-
-} // namespace
+#include "app/shell/Trunc.h"
 
 void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RECORD& first,
                                     int32_t h, int32_t y0, double q)
@@ -54,7 +44,7 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
     const gfx::Size extent = dc.TextExtent(label.line);
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
     FrameTopLabel(dc, top, x, extent, !label.second.empty(), lineY, h, printing);
-    dc.SetTextColor(!printing || printInColour ? kRed : gfx::kBlack);
+    dc.SetTextColor(!printing || printInColour ? gfx::kRed : gfx::kBlack);
     dc.TextOut(x, Trunc(lineY - 1.2 * h), label.line);
     if (label.second.empty())
         return;

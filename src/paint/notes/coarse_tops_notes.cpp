@@ -10,16 +10,11 @@
 #include "paint/page/TopRows.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/companions/TOPSEX.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 constexpr std::size_t kNoteBoxTextLength = 44;
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 } // namespace
 
@@ -53,7 +48,7 @@ void LogPainter::DrawFormationTopsCoarse(gfx::Canvas& dc, const RECORD* first, i
     const bool large = w.siteProfile == 78;
     const gfx::Font& font = printing ? (large ? printLargeLabelFont : printLabelFont)
                                      : (large ? largeLabelFont : labelFont);
-    const gfx::Color workColour = !printing || printInColour ? kRed : gfx::kBlack;
+    const gfx::Color workColour = !printing || printInColour ? gfx::kRed : gfx::kBlack;
     const gfx::Pen workPen{gfx::PenStyle::Solid, printing ? Trunc(0.2 * h) : 2, workColour};
     const bool topsWanted = printing ? printTopsShown : topsShown;
     const bool lagMarks = !printing && (mode == 1 || mode == 2) && w.drillingMode && w.driller &&
@@ -95,7 +90,7 @@ void LogPainter::DrawLagMark(gfx::Canvas& dc, const RECORD& record, int32_t y, i
     const int32_t lagY = y + h - (record.depth - record.monitorDepth) / 2 * h;
     if (lagY <= y0)
         return;
-    dc.SetTextColor(kRed);
+    dc.SetTextColor(gfx::kRed);
     dc.TextOut(depthTrackX + 2, lagY, FormatText("< %-2d", record.depth));
 }
 
@@ -151,6 +146,6 @@ void LogPainter::DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x
     const bool transparent = item.textTransparent || item.rectangleAroundText;
     dc.SetBkMode(transparent ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
     const bool colourText = !printing || printInColour;
-    dc.SetTextColor(red ? kRed : (colourText ? item.colour : gfx::kBlack));
+    dc.SetTextColor(red ? gfx::kRed : (colourText ? item.colour : gfx::kBlack));
     dc.TextOut(x, y, shown);
 }

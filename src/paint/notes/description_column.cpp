@@ -10,17 +10,13 @@
 #include "app/LogWindow.h"
 #include "paint/layout/ProfileSet.h"
 #include "paint/notes/DescriptionLines.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
 constexpr ProfileSet kShaleBlockProfiles{{25}, {47}, {58}};
 // The field holds 30 bytes; a line shows at most 29 characters.
 constexpr std::size_t kShownLength = 29;
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 std::string_view LineOf(const RECORD& record)
 {

@@ -16,25 +16,18 @@
 #include "paint/page/TopRows.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/FormatText.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 constexpr ProfileSet kMeasuredLabelProfiles{{2}, {52}, {91}, {92}};
 constexpr ProfileSet kCompactProfiles{{8}, {31}};
 constexpr ProfileSet kCoarseNoteProfiles{{17}, {88}};
 constexpr ProfileSet kLoweredTextProfiles{{25}, {47}, {58}};
-// From this many rows on, a compressed row shows the first arrow-marked note of its records.
-constexpr int32_t kGroupNoteRows = 6;
 // Slots from 101 on are an x of their own, plus 100.
 constexpr int32_t kFirstAbsoluteSlot = 101;
 constexpr int32_t kLastMeasuredLabelSlot = 21;
 constexpr int32_t kLastCompactSlot = 25;
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 // What differs between the standard rows and those of the measured-label profiles (2, 52, 91,
 // 92) and the compact profiles (8, 31).
@@ -62,7 +55,7 @@ void DrawLagMarker(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_
     const int32_t rise = run.h * ((depth - lagDepth) / 2);
     if (y - rise <= w.logTopY + (run.form == Form::MeasuredLabels ? run.h : 0))
         return;
-    dc.SetTextColor(kRed);
+    dc.SetTextColor(gfx::kRed);
     dc.TextOut(w.depthTrackX + 2, y + (run.h - 2) - rise,
                run.form == Form::Standard ? FormatText("< %d %d", depth, lagDepth)
                                           : FormatText("< %-2d", depth));
@@ -146,7 +139,7 @@ void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
     LogWindow& w = run.w;
     const int32_t h = run.h;
     const bool printing = w.printing;
-    const gfx::Color colour = top.colour == 0 ? kRed : top.colour;
+    const gfx::Color colour = top.colour == 0 ? gfx::kRed : top.colour;
     const int32_t lineY = TopLineY(w.scaleMode, top.depth, run.first->depth, h, run.y0, printing);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
     DrawTopLine(dc, w, printing ? lineY : lineY + h, h);
@@ -228,7 +221,7 @@ void DrawCompactTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top, int32_t 
     LogWindow& w = run.w;
     const int32_t h = run.h;
     const int32_t u = run.unit;
-    const gfx::Color colour = !w.printing || w.printInColour ? kRed : gfx::kBlack;
+    const gfx::Color colour = !w.printing || w.printInColour ? gfx::kRed : gfx::kBlack;
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
     DrawTopLine(dc, w, w.printing ? y : Trunc(y + 0.7 * h), h);
 

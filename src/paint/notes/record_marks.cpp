@@ -4,17 +4,13 @@
 
 #include "app/LogWindow.h"
 #include "paint/layout/ProfileSet.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
 constexpr ProfileSet kShiftedMarkProfiles{{4}, {11}, {20}, {64}};
 
 enum MarkCode : uint16_t { kNoMark = 0, kContinuation = 1, kOpening = 2, kClosing = 3 };
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 // One mark at offset d from x0; textX is where a letter goes.
 void DrawMark(gfx::Canvas& dc, uint16_t code, int32_t x0, int32_t d, int32_t textX, int32_t y,

@@ -11,17 +11,11 @@
 #include "paint/page/TopRows.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/companions/TOPSEX.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 constexpr int32_t kLastNoteSlot = 20;
-constexpr int32_t kGroupNoteRows = 6;     // fewer rows show each record's own note
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 } // namespace
 
@@ -37,7 +31,7 @@ void LogPainter::DrawFormationTopsSmallLabels(gfx::Canvas& dc, const RECORD* fir
     const double q = printing && printScaleOn ? h * printScaleFactor : h;
     const gfx::Font& font = printing ? printDescriptionFont
                                      : (w.siteProfile == 21 ? largeLabelFont : dataFont);
-    const gfx::Color workColour = !printing || printInColour ? kRed : gfx::kBlack;
+    const gfx::Color workColour = !printing || printInColour ? gfx::kRed : gfx::kBlack;
     const gfx::Pen workPen{gfx::PenStyle::Solid, printing ? Trunc(0.2 * h) : 2, workColour};
     const bool topsWanted = printing ? printTopsShown : topsShown;
     const bool lagMarks = !printing && (mode == 1 || mode == 2) && w.drillingMode && w.driller &&
@@ -102,7 +96,7 @@ void LogPainter::DrawSmallTopLabel(gfx::Canvas& dc, TOPSEX& top, int32_t y, int3
     const LogWindow& w = win();
     // A top without a colour of its own keeps the red it is first drawn in.
     if (top.colour == 0)
-        top.colour = kRed;
+        top.colour = gfx::kRed;
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), top.colour});
     if (printing) {
         HorizontalLine(dc, printRateTrackX, printDescriptionX, y);
@@ -121,7 +115,7 @@ void LogPainter::DrawSmallTopLabel(gfx::Canvas& dc, TOPSEX& top, int32_t y, int3
     const int32_t slotX = w.MemoSlotX(top.labelSlot);
     const int32_t x = printing ? slotX + h / 2 : slotX + 1;
     dc.SetBkMode(gfx::BkMode::Opaque);
-    dc.SetTextColor(!printing || printInColour ? kRed : gfx::kBlack);
+    dc.SetTextColor(!printing || printInColour ? gfx::kRed : gfx::kBlack);
     dc.TextOut(x, printing ? y - h : y, label.line);
     if (label.second.empty())
         return;

@@ -11,14 +11,13 @@
 #include "paint/page/CoarseRows.h"
 #include "paint/tracks/AlternativeGasScales.h"
 #include "paint/tracks/RateTrackSpan.h"
+#include "paint/layout/ProfileTraits.h"
+#include "paint/tracks/GasCurveIndex.h"
 
 namespace {
 
 constexpr int kCurves = LogPainter::kGasCurveCount;
 constexpr int kTotal = 0;
-constexpr int kC1 = 1;
-constexpr int kNc5 = 7;
-constexpr uint16_t kRawComponentProfile = 136;
 constexpr uint16_t kWrapColourProfile = 11;
 constexpr int kPrintHeavyBorderPen = 15;
 constexpr int32_t kGasTrackUnits = 20;
@@ -82,9 +81,9 @@ GasReading ReadStep(const LogPainter& p, const RECORD* record, bool coarse)
             r.values[c] = maxima[c];
         (void)p.CollectGasLabelMarks(record, r.tagged);
     }
-    for (int c = kC1; c < kNc5; ++c)
-        r.responses[c] = Response(own.gasTestFactors[c - kC1]);
-    r.responses[kNc5] = Response(own.nc5TestFactor);
+    for (int c = gas_curve::kC1; c < gas_curve::kNc5; ++c)
+        r.responses[c] = Response(own.gasTestFactors[c - gas_curve::kC1]);
+    r.responses[gas_curve::kNc5] = Response(own.nc5TestFactor);
     return r;
 }
 
@@ -110,15 +109,15 @@ void PlaceStep(const LogWindow& w, const GasGeometry& g, const RECORD& record,
     }
     const int32_t componentType = record.gasCurveScaleType;
     const bool doubled = OneOf(w.siteProfile, {4, 64, 11});
-    for (int c = kC1; c <= kNc5; ++c) {
+    for (int c = gas_curve::kC1; c <= gas_curve::kNc5; ++c) {
         std::optional<double> offset;
         if (form == ComponentForm::AsRead) {
             offset = RawComponentOffset(componentType, r.values[c], g.secondCount * g.secondUnit);
         } else {
             double percent = r.values[c] / r.responses[c];
-            if (doubled && c == kC1)
-                percent = r.values[kTotal] / r.responses[kC1];
-            else if (doubled && c < kNc5)
+            if (doubled && c == gas_curve::kC1)
+                percent = r.values[kTotal] / r.responses[gas_curve::kC1];
+            else if (doubled && c < gas_curve::kNc5)
                 percent *= 2;
             offset = ComponentOffset(componentType, percent, g.secondUnit);
         }
@@ -338,7 +337,7 @@ void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* firs
 void LogPainter::DrawGasCurves(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t y0,
                                int32_t rows, int form)
 {
-    if (win().siteProfile == kRawComponentProfile && !gasGridVariant) {
+    if (ProfileHas(win().siteProfile, ProfileTrait::RawGasComponents) && !gasGridVariant) {
         DrawGasCurvesRawComponents(dc, first, h, y0, rows, form);
         return;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
+#include "paint/layout/ProfileTraits.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ constexpr std::array<std::array<const char*, 3>, 4> kTemperature = {{
     {"160", "180", "200"},
 }};
 
-constexpr uint16_t kRawComponentProfile = 136;
 constexpr int32_t kLabelStepUnits = 5;
 constexpr int32_t kComponentDropUnits = 2;
 constexpr int32_t kTemperatureDropUnits = 6;
@@ -95,7 +95,7 @@ void LogPainter::DrawAlternativeGasScaleLabels(gfx::Canvas& dc, const RECORD& re
     if (fits(kComponentDropUnits)) {
         const int32_t componentY = top + kComponentDropUnits * gasUnit;
         const int32_t step = kLabelStepUnits * secondUnit;
-        if (w.siteProfile == kRawComponentProfile && !gasGridVariant)
+        if (ProfileHas(w.siteProfile, ProfileTrait::RawGasComponents) && !gasGridVariant)
             WriteRow(dc, RowOfType(kRawComponents, record.gasCurveScaleType), componentX, step,
                      componentY, "");
         else

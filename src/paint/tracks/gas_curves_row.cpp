@@ -8,10 +8,10 @@
 
 #include "app/LogWindow.h"
 #include "paint/layout/ProfileSet.h"
+#include "paint/tracks/GasCurveIndex.h"
 
 namespace {
 
-constexpr int kNc5 = 7;
 constexpr uint16_t kZoomAllCurvesProfile = 2;
 constexpr uint16_t kWideGasScaleProfile = 16;
 constexpr int32_t kMostThickLines = 10;
@@ -41,7 +41,7 @@ int LogPainter::CollectGasLabelMarks(const RECORD* first, GasLabelMarks& marks) 
         if (r.depth > w.currentDepth - 10)
             return 0;
         const GasValues stored = StoredGases(r);
-        for (int k = 0; k < kNc5; ++k)
+        for (int k = 0; k < gas_curve::kNc5; ++k)
             if (stored[k] < 0)
                 marks[k] = true;
     }
@@ -85,17 +85,17 @@ int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t 
     if (coarse) {
         std::array<float, 8> maxima{};
         GasGroupMax(&record, maxima);
-        for (int k = 0; k < kNc5; ++k)
+        for (int k = 0; k < gas_curve::kNc5; ++k)
             values[k] = std::fabs(maxima[k]);
         CollectGasLabelMarks(&record, marks);
     } else {
-        for (int k = 0; k < kNc5; ++k) {
+        for (int k = 0; k < gas_curve::kNc5; ++k) {
             values[k] = DrawnValue(stored[k]);
             marks[k] = stored[k] < 0;
         }
     }
-    values[kNc5] = DrawnValue(stored[kNc5]);
-    marks[kNc5] = stored[kNc5] < 0;
+    values[gas_curve::kNc5] = DrawnValue(stored[gas_curve::kNc5]);
+    marks[gas_curve::kNc5] = stored[gas_curve::kNc5] < 0;
 
     GasPositions cur{};
     MapGasValuesToX(record, values, cur, gasCellWidth, composition != 0);
@@ -121,7 +121,7 @@ int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t 
         // The width comes from the colour file: a damaged one must not stall the paint.
         const int32_t lines = std::clamp(int32_t{item.width}, 1, kMostThickLines);
         dc.SetPen(colourPens[static_cast<std::size_t>(k)]);
-        if (item.style == 0 || k == kNc5) {
+        if (item.style == 0 || k == gas_curve::kNc5) {
             dc.MoveTo(from + 1, y);
             if (!pointToPoint)
                 dc.LineTo(to + 1, y);

@@ -6,15 +6,11 @@
 
 #include "app/LogWindow.h"
 #include "paint/tracks/RateTrackSpan.h"
+#include "paint/tracks/GasCurveIndex.h"
 
 namespace {
 
 constexpr int kTotal = 0;
-constexpr int kC1 = 1;
-constexpr int kIc4 = 4;
-constexpr int kNc4 = 5;
-constexpr int kIc5 = 6;
-constexpr int kNc5 = 7;
 constexpr uint16_t kSeparateButanesProfile = 60;
 constexpr uint16_t kWideLogRangeProfile = 74;
 
@@ -101,22 +97,22 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
     for (float& v : values)
         v = std::fabs(v);
     if (w.wellSettings.combineIc4Nc4 != 0 && profile != kSeparateButanesProfile) {
-        values[kIc4] += values[kNc4];
-        values[kNc4] = 0;
+        values[gas_curve::kIc4] += values[gas_curve::kNc4];
+        values[gas_curve::kNc4] = 0;
     }
     if (!hotWireTotal) {
         float sum = 0;
-        for (int k = kC1; k <= kNc5; ++k)
+        for (int k = gas_curve::kC1; k <= gas_curve::kNc5; ++k)
             sum += values[k];
         values[kTotal] = sum;
     }
 
     if (composition) {
         double components = 0;
-        for (int k = kC1; k <= kIc5; ++k)
+        for (int k = gas_curve::kC1; k <= gas_curve::kIc5; ++k)
             components += values[k];
         xs[kTotal] = PixelFromPosition(compositionOrigin);
-        for (int k = kC1; k < count; ++k) {
+        for (int k = gas_curve::kC1; k < count; ++k) {
             const double share = components > 0 ? values[k] / components : 0;
             xs[k] = PixelFromPosition(share * 20 * c + compositionOrigin);
         }
@@ -124,7 +120,7 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
     }
 
     if (w.wellSettings.c5PlusOption != 0)
-        values[kIc5] = 0;
+        values[gas_curve::kIc5] = 0;
 
     if (gasLinearScales && !gasLogScale) {
         const double fullScale = FixedFullScale(record.gasScaleCode);
@@ -147,12 +143,12 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
             const bool oneFactor = singleTestFactor && c1Test > 1;
             if (w.wellSettings.totalGasAsPercent != 0)
                 values[kTotal] = static_cast<float>(values[kTotal] / totalTest * 100);
-            for (int k = kC1; k <= kIc5; ++k) {
+            for (int k = gas_curve::kC1; k <= gas_curve::kIc5; ++k) {
                 const double test = oneFactor ? c1Test : testOf(record.gasTestFactors[k - 1]);
                 values[k] = static_cast<float>(values[k] / test * 100);
             }
             const double nc5Test = singleTestFactor ? c1Test : testOf(record.nc5TestFactor);
-            values[kNc5] = static_cast<float>(values[kNc5] / nc5Test * 100);
+            values[gas_curve::kNc5] = static_cast<float>(values[gas_curve::kNc5] / nc5Test * 100);
         }
         for (int k = 0; k < count; ++k) {
             const double v = values[k];

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 
 // Room for every point of a call and a margin the point builders may run into.
 constexpr int32_t kSparePoints = 30;
@@ -136,7 +135,7 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
                            : printPens[kPrintRatePen]);
     } else if (offsetWell) {
         dc.SetPen(dragDc ? gfx::Pen{gfx::PenStyle::Dot, 1, gfx::kBlack}
-                         : gfx::Pen{gfx::PenStyle::Solid, 2, kRed});
+                         : gfx::Pen{gfx::PenStyle::Solid, 2, gfx::kRed});
     } else {
         dc.SetPen(reversed ? gfx::Pen{gfx::PenStyle::Solid, 2, reverseColour}
                            : colourPens[colour_item::kRates]);

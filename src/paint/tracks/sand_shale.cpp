@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int32_t kNoSample = -1;
-constexpr int32_t kFullShare = 100;
 constexpr int32_t kTrackUnits = 10;
 // The shale fill starts two pixels inside the track, clear of its left line.
 constexpr int32_t kFillInset = 2;

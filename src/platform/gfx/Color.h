@@ -19,5 +19,6 @@ constexpr uint8_t BlueOf(Color c) { return uint8_t((c >> 16) & 0xFF); }
 
 constexpr Color kBlack = Rgb(0, 0, 0);
 constexpr Color kWhite = Rgb(255, 255, 255);
+constexpr Color kRed = Rgb(255, 0, 0);
 
 } // namespace gfx

@@ -102,28 +102,28 @@ private:
     }
 };
 
-QtCommonDialogHost& QtHost()
+QtCommonDialogHost& QtCommonDialogs()
 {
     static QtCommonDialogHost host;
     return host;
 }
 
-CommonDialogHost* g_host = nullptr;
+CommonDialogHost* installedCommonDialogHost = nullptr;
 
-CommonDialogHost& Host() { return g_host ? *g_host : QtHost(); }
+CommonDialogHost& CommonDialogs() { return installedCommonDialogHost ? *installedCommonDialogHost : QtCommonDialogs(); }
 
 } // namespace
 
 CommonDialogHost* SetCommonDialogHost(CommonDialogHost* host)
 {
-    CommonDialogHost* previous = g_host;
-    g_host = host;
+    CommonDialogHost* previous = installedCommonDialogHost;
+    installedCommonDialogHost = host;
     return previous;
 }
 
 std::optional<std::string> GetOpenFileName(const OpenFileRequest& request)
 {
-    return Host().OpenFile(request);
+    return CommonDialogs().OpenFile(request);
 }
 
 std::optional<std::string> GetSaveFileName(const OpenFileRequest& request,
@@ -134,7 +134,7 @@ std::optional<std::string> GetSaveFileName(const OpenFileRequest& request,
 
 std::optional<uint32_t> ChooseColour(uint32_t initial, CustomColours& custom)
 {
-    return Host().ChooseColour(initial, custom);
+    return CommonDialogs().ChooseColour(initial, custom);
 }
 
 } // namespace ui

@@ -16,21 +16,21 @@ public:
     }
 };
 
-DialogHost* g_host = nullptr;
+DialogHost* installedDialogHost = nullptr;
 
 } // namespace
 
 DialogHost* SetDialogHost(DialogHost* host)
 {
-    DialogHost* previous = g_host;
-    g_host = host;
+    DialogHost* previous = installedDialogHost;
+    installedDialogHost = host;
     return previous;
 }
 
 DialogHost& CurrentDialogHost()
 {
     static QtDialogHost qtHost;
-    return g_host ? *g_host : qtHost;
+    return installedDialogHost ? *installedDialogHost : qtHost;
 }
 
 } // namespace ui

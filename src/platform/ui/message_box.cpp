@@ -66,30 +66,30 @@ public:
     void Beep() override { QApplication::beep(); }
 };
 
-QtMessageHost& QtHost()
+QtMessageHost& QtMessages()
 {
     static QtMessageHost host;
     return host;
 }
 
-MessageHost* g_host = nullptr;
+MessageHost* installedMessageHost = nullptr;
 
-MessageHost& Host() { return g_host ? *g_host : QtHost(); }
+MessageHost& Messages() { return installedMessageHost ? *installedMessageHost : QtMessages(); }
 
 } // namespace
 
 MessageHost* SetMessageHost(MessageHost* host)
 {
-    MessageHost* previous = g_host;
-    g_host = host;
+    MessageHost* previous = installedMessageHost;
+    installedMessageHost = host;
     return previous;
 }
 
 int MessageBox(std::string_view text, std::string_view caption, unsigned type)
 {
-    return Host().Show(text, caption, type);
+    return Messages().Show(text, caption, type);
 }
 
-void Beep() { Host().Beep(); }
+void Beep() { Messages().Beep(); }
 
 } // namespace ui

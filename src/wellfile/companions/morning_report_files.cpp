@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int64_t kNewSize = sizeof(REPORTEX);
-constexpr int64_t kOldSize = sizeof(REPORT);
+constexpr int64_t kReportExSize = sizeof(REPORTEX);
+constexpr int64_t kReportSize = sizeof(REPORT);
 
 } // namespace
 
@@ -24,7 +24,7 @@ std::vector<REPORTEX> WellStore::LoadReportsEx(int64_t& size)
     const auto bytes = static_cast<int64_t>(*fileSize);
     try {
         // Only a file of whole older records that is not also of whole newer ones is converted.
-        if (bytes % kNewSize != 0 && bytes % kOldSize == 0) {
+        if (bytes % kReportExSize != 0 && bytes % kReportSize == 0) {
             int64_t oldBytes = 0;
             const std::optional<std::vector<REPORT>> old =
                 LoadCompanionRecords<REPORT>(path, 0, oldBytes);
@@ -34,13 +34,13 @@ std::vector<REPORTEX> WellStore::LoadReportsEx(int64_t& size)
                 win().ConvertOldMorningReports(path, *old);
             if (!converted)
                 return {};
-            size = static_cast<int64_t>(old->size()) * kNewSize;
+            size = static_cast<int64_t>(old->size()) * kReportExSize;
             return std::move(*converted);
         }
         int64_t newBytes = 0;
         std::optional<std::vector<REPORTEX>> reports =
             LoadCompanionRecords<REPORTEX>(path, 1, newBytes);
-        size = bytes + kNewSize;
+        size = bytes + kReportExSize;
         return reports ? std::move(*reports) : std::vector<REPORTEX>(1);
     } catch (const std::bad_alloc&) {
         ui::MessageBox("REPORTEX ALLOCATION FAILED", "Report info");

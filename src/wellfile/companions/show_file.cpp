@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int64_t kNewSize = sizeof(SHOWREPORT);
-constexpr int64_t kOldSize = sizeof(OLDSHOWREPORT);
+constexpr int64_t kShowSize = sizeof(SHOWREPORT);
+constexpr int64_t kOldShowSize = sizeof(OLDSHOWREPORT);
 
 // The next token of text after pos that ends at one of the delimiters, leading delimiters
 // skipped; pos moves past the delimiter that ended it.
@@ -35,14 +35,14 @@ std::string_view NextToken(std::string_view text, std::size_t& pos, std::string_
 // could not be converted.
 bool ConvertWhenOld(LogWindow& w, const std::string& path, int64_t bytes)
 {
-    if (bytes == 0 || bytes % kOldSize != 0)
+    if (bytes == 0 || bytes % kOldShowSize != 0)
         return false;
     int64_t oldBytes = 0;
     const std::optional<std::vector<OLDSHOWREPORT>> old =
         LoadCompanionRecords<OLDSHOWREPORT>(path, 0, oldBytes);
     if (!old)
         return false;
-    if (bytes % kNewSize == 0 && !LooksLikeOldShows(*old))
+    if (bytes % kShowSize == 0 && !LooksLikeOldShows(*old))
         return false;
     return w.ConvertOldShowFile(path, *old) == 1;
 }
@@ -78,9 +78,9 @@ std::vector<SHOWREPORT> WellStore::LoadShows(int64_t& size)
     try {
         if (ConvertWhenOld(win(), path, static_cast<int64_t>(*fileSize)))
             fileSize = sys::FileSize(path);
-        size = static_cast<int64_t>(fileSize.value_or(0)) + kNewSize;
+        size = static_cast<int64_t>(fileSize.value_or(0)) + kShowSize;
         // Whole records for size bytes: the last one is always an empty spare.
-        std::vector<SHOWREPORT> shows(static_cast<std::size_t>((size + kNewSize - 1) / kNewSize));
+        std::vector<SHOWREPORT> shows(static_cast<std::size_t>((size + kShowSize - 1) / kShowSize));
         const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
         if (file)
             file.Read(std::span<SHOWREPORT>(shows.data(), shows.size() - 1), 0);

@@ -19,7 +19,6 @@ namespace {
 constexpr int32_t kShallowestCorrectedDepth = 50; // below file start + this, nothing is done
 constexpr int32_t kUnattendedStep = 10;
 constexpr int32_t kJournalledCorrection = 5;
-constexpr int32_t kStep = 2;
 
 // Clears the re-entrancy flag however the correction ends.
 class CorrectionGuard {
@@ -180,7 +179,7 @@ void WellStore::SendLiveRecordFile()
 int WellStore::CutFileDepth(int32_t newDepth, int32_t correction, bool unattended)
 {
     LogWindow& w = win();
-    if (correction == -1 && newDepth % kStep == 0) {
+    if (correction == -1 && newDepth % kRecordSpacing == 0) {
         // The last record already holds the even depth.
         w.currentDepth = newDepth;
         w.InvalidateWindow(true);
@@ -198,7 +197,7 @@ int WellStore::CutFileDepth(int32_t newDepth, int32_t correction, bool unattende
             return 0;
         }
     }
-    const int64_t kept = (newDepth - w.startDepth) / kStep + 1;
+    const int64_t kept = (newDepth - w.startDepth) / kRecordSpacing + 1;
     recordFileBusy = true;
     const sys::Result cut = KeepLeadingRecords<RECORD>(dvwPath, kept);
     recordFileBusy = false;
@@ -235,13 +234,13 @@ int WellStore::AppendFileDepth(int32_t newDepth, int32_t correction, bool unatte
     if (!file)
         return 0;
     const RECORD last = ReadLastRecord<RECORD>(file);
-    int32_t count = correction / kStep;
-    if (correction % kStep != 0 && newDepth % kStep == 0)
+    int32_t count = correction / kRecordSpacing;
+    if (correction % kRecordSpacing != 0 && newDepth % kRecordSpacing == 0)
         ++count;
     std::vector<RECORD> added(static_cast<std::size_t>(std::max(count, 0)), BlankCopyOf(last));
     int32_t depth = last.depth;
     for (RECORD& record : added) {
-        depth += kStep;
+        depth += kRecordSpacing;
         record.depth = depth;
     }
     recordFileBusy = true;

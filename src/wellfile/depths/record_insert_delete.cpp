@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kStep = 2;
 constexpr int32_t kMargin = 10; // feet kept clear of the file start
 
 std::optional<std::vector<RECORD>> ReadWholeRecordFile(const std::string& path)
@@ -65,7 +64,7 @@ void RenumberDepthRecords(std::span<RECORD> records, int32_t first)
 {
     for (RECORD& record : records) {
         record.depth = first;
-        first += kStep;
+        first += kRecordSpacing;
     }
 }
 
@@ -132,25 +131,25 @@ int WellStore::InsertDepthRecords(int32_t depth, int32_t count)
     std::optional<std::vector<RECORD>> records = ReadWholeRecordFile(dvwPath);
     if (!records || records->empty() || count <= 0)
         return 0;
-    const auto at = static_cast<std::size_t>((depth - w.startDepth) / kStep);
+    const auto at = static_cast<std::size_t>((depth - w.startDepth) / kRecordSpacing);
     if (at >= records->size())
         return 0;
     std::vector<RECORD> added(static_cast<std::size_t>(count), InsertedCopyOf(records->back()));
     RenumberDepthRecords(added, depth);
     records->insert(records->begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
     RenumberDepthRecords(std::span<RECORD>(*records).subspan(at), depth);
-    return ReplaceShiftedRecords(*records, depth, count * kStep);
+    return ReplaceShiftedRecords(*records, depth, count * kRecordSpacing);
 }
 
 int WellStore::DeleteDepthRecords(int32_t depth, int32_t count)
 {
     LogWindow& w = win();
-    if (depth < w.startDepth + kMargin || depth > w.currentDepth - kStep || count <= 0)
+    if (depth < w.startDepth + kMargin || depth > w.currentDepth - kRecordSpacing || count <= 0)
         return 0;
     std::optional<std::vector<RECORD>> records = ReadWholeRecordFile(dvwPath);
     if (!records)
         return 0;
-    const auto at = static_cast<std::size_t>((depth - w.startDepth) / kStep);
+    const auto at = static_cast<std::size_t>((depth - w.startDepth) / kRecordSpacing);
     // A block reaching past the last record would leave no tail to move up.
     if (at + static_cast<std::size_t>(count) >= records->size()) {
         ui::MessageBox("Depth out of Range", "Range Error");
@@ -159,8 +158,8 @@ int WellStore::DeleteDepthRecords(int32_t depth, int32_t count)
     const int32_t firstTailDepth = (*records)[at + static_cast<std::size_t>(count)].depth;
     records->erase(records->begin() + static_cast<std::ptrdiff_t>(at),
                    records->begin() + static_cast<std::ptrdiff_t>(at + count));
-    RenumberDepthRecords(std::span<RECORD>(*records).subspan(at), firstTailDepth - count * kStep);
-    return ReplaceShiftedRecords(*records, depth, -count * kStep);
+    RenumberDepthRecords(std::span<RECORD>(*records).subspan(at), firstTailDepth - count * kRecordSpacing);
+    return ReplaceShiftedRecords(*records, depth, -count * kRecordSpacing);
 }
 
 int WellStore::ReplaceShiftedRecords(const std::vector<RECORD>& records, int32_t depth,
@@ -175,7 +174,7 @@ int WellStore::ReplaceShiftedRecords(const std::vector<RECORD>& records, int32_t
         return 0;
     }
     w.currentDepth = records.back().depth;
-    if (w.drillingMode && w.driller && std::abs(feet) > kStep && w.driller->lagDepth > depth)
+    if (w.drillingMode && w.driller && std::abs(feet) > kRecordSpacing && w.driller->lagDepth > depth)
         w.driller->RebuildLagTables(0);
     const int32_t feetPerFoot = feet; // the per-foot files hold one record per foot
     if (!dvxPath.empty() && FileExists(dvxPath)) {
@@ -205,7 +204,7 @@ int WellStore::CheckFileDepths(const std::function<void(const std::string&)>& st
         return 0;
     for (std::size_t i = 1; i < records->size(); ++i) {
         const int32_t previous = (*records)[i - 1].depth;
-        if ((*records)[i].depth != previous + kStep) {
+        if ((*records)[i].depth != previous + kRecordSpacing) {
             ui::MessageBox(FormatText("File error corrected at %d ", previous), "File Error");
             LoadAndRepairDepthFile();
             return 0;

@@ -88,6 +88,9 @@ struct RECORD {
 #pragma pack(pop)
 
 static_assert(sizeof(RECORD) == 416);
+
+// Feet between consecutive records of a depth file.
+inline constexpr int32_t kRecordSpacing = 2;
 static_assert(offsetof(RECORD, depth) == 0);
 static_assert(offsetof(RECORD, drillRateEvenFoot) == 4);
 static_assert(offsetof(RECORD, drillRateOddFoot) == 8);

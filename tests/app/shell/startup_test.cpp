@@ -44,6 +44,18 @@ TEST_F(Startup, AfterACrashTheLastWellIsReopenedBesideTheCommandLineWell)
     EXPECT_FALSE(plan.openCommand);
 }
 
+TEST_F(Startup, ANewInstallationIsNotTakenForACrash)
+{
+    ASSERT_TRUE(sys::RemoveFolder(DataFile("")));
+    ProcessCommandLine().path = StartFile("GIVEN.dvw");
+
+    auto window = SetUpWindow();
+    const StartupOpenings plan = window->PlanStartupOpenings();
+    EXPECT_FALSE(window->reopenLast);
+    EXPECT_EQ(plan.commandLineWell, StartFile("GIVEN.dvw"));
+    EXPECT_FALSE(plan.openCommand);
+}
+
 TEST_F(Startup, AfterANormalCloseOnlyTheCommandLineWellOpensAndTheMarkerIsConsumed)
 {
     WriteFile(DataFile("LAST.dvw"), "");

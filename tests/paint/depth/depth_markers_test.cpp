@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kGreen = gfx::Rgb(0, 255, 0);
 constexpr gfx::Color kYellow = gfx::Rgb(255, 255, 0);
 constexpr gfx::Color kMagenta = gfx::Rgb(255, 0, 255);
@@ -40,7 +39,7 @@ TEST_F(MarkerTest, ShowBoxSitsAtItsDepthInsideStrictBounds)
     window.showDepths[1] = 1040;
     window.showDepths[2] = 1100;   // at b: left out
     Draw(&LogPainter::DrawShowMarkers, 1000, 1100);
-    EXPECT_EQ(BoxAt(1040, DepthBox()), kRed);
+    EXPECT_EQ(BoxAt(1040, DepthBox()), gfx::kRed);
     EXPECT_EQ(BoxAt(1000, DepthBox()), gfx::kWhite);
     EXPECT_EQ(BoxAt(1100, DepthBox()), gfx::kWhite);
 }
@@ -164,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MarkerTest, CompressedShowsLookAtTheFirstFiftyDepthsOnly)
 {
     window.scaleMode = 3;
-    const CoarseCase show{3, Coarse::Show, kRed};
+    const CoarseCase show{3, Coarse::Show, gfx::kRed};
     const auto draw = [&](std::size_t slot) {
         window.showDepths = {};
         std::fill_n(window.showDepths.begin(), slot, 500);   // out of range, not the end

@@ -8,13 +8,9 @@
 #include "paint/notes/NotesFixture.h"
 #include "drilling/Driller.h"
 #include "wellfile/companions/TOPSEX.h"
+#include "app/shell/Trunc.h"
 
 namespace {
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 class CoarseTextTest : public NotesTest {
 protected:

@@ -1,13 +1,9 @@
 // The description column of the five-inch log, the outline marks beside the depth column and
 // the survey track's line.
 #include "paint/notes/NotesFixture.h"
+#include "app/shell/Trunc.h"
 
 namespace {
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 class DescriptionColumnTest : public NotesTest {
 protected:

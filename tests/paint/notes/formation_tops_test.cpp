@@ -5,13 +5,9 @@
 
 #include "paint/notes/NotesFixture.h"
 #include "paint/notes/TopLabelText.h"
+#include "app/shell/Trunc.h"
 
 namespace {
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 class FormationTopsTest : public NotesTest {
 protected:

@@ -4,17 +4,13 @@
 #include <cstring>
 
 #include "paint/PaintFixture.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
 constexpr gfx::Color kSlideGreen = gfx::Rgb(0, 200, 0);
 constexpr gfx::Color kEventBlue = gfx::Rgb(0, 0, 210);
 constexpr gfx::Color kDescriptionBrown = gfx::Rgb(150, 60, 0);
-
-int32_t Trunc(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 // A compressed page with nothing on it but what the case switches on.
 class CompressedTest : public PaintTest {

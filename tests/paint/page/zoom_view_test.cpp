@@ -7,7 +7,6 @@
 namespace {
 
 constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kGreen = gfx::Rgb(0, 255, 0);
 
 // ---- The box by profile and the screen edge.
@@ -119,7 +118,7 @@ protected:
     void SetUp() override
     {
         // Red top half, green bottom half, so the stretch shows where each half lands.
-        auto image = std::make_unique<gfx::Bitmap>(40, 400, kRed);
+        auto image = std::make_unique<gfx::Bitmap>(40, 400, gfx::kRed);
         for (int32_t y = 200; y < 400; ++y)
             for (int32_t x = 0; x < 40; ++x)
                 image->SetPixel(x, y, kGreen);
@@ -147,8 +146,8 @@ protected:
 TEST_F(ZoomDrawTest, ImageFillsTheBoxWithCursorLinesAroundTheCursor)
 {
     Draw(nullptr);
-    EXPECT_EQ(page.Pixel(100, 0), kRed);
-    EXPECT_EQ(page.Pixel(199, 150), kRed);
+    EXPECT_EQ(page.Pixel(100, 0), gfx::kRed);
+    EXPECT_EQ(page.Pixel(199, 150), gfx::kRed);
     EXPECT_EQ(page.Pixel(100, 450), kGreen);
     EXPECT_EQ(page.Pixel(199, 599), kGreen);
     EXPECT_EQ(page.Pixel(99, 150), gfx::kWhite);
@@ -168,7 +167,7 @@ TEST_F(ZoomDrawTest, ARowBandTakesTheWholeImageWithoutLines)
     const gfx::Rect rows{0, 100, 1024, 300};
     Draw(&rows);
     EXPECT_EQ(page.Pixel(150, 99), gfx::kWhite);
-    EXPECT_EQ(page.Pixel(150, 100), kRed);
+    EXPECT_EQ(page.Pixel(150, 100), gfx::kRed);
     EXPECT_EQ(page.Pixel(150, 299), kGreen);
     EXPECT_EQ(page.Pixel(150, 300), gfx::kWhite);
     EXPECT_FALSE(RowHasBlue(285));
@@ -188,7 +187,7 @@ TEST_F(ZoomDrawTest, AFailedStretchSaysSoAndDrawsNoLines)
 
 TEST_F(PaintTest, CapturedPixelsComeBackAtTheRectangle)
 {
-    page.SetPixel(30, 40, kRed);
+    page.SetPixel(30, 40, gfx::kRed);
     page.SetPixel(39, 49, kGreen);
     const gfx::Rect item{30, 40, 40, 50};
     gfx::Bitmap saved(10, 10);
@@ -196,7 +195,7 @@ TEST_F(PaintTest, CapturedPixelsComeBackAtTheRectangle)
     page.Fill(gfx::kWhite);
     gfx::Canvas dc(page);
     EXPECT_EQ(window.RestoreScreenRect(dc, saved, item), 1);
-    EXPECT_EQ(page.Pixel(30, 40), kRed);
+    EXPECT_EQ(page.Pixel(30, 40), gfx::kRed);
     EXPECT_EQ(page.Pixel(39, 49), kGreen);
 }
 

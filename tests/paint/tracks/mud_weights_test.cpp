@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kBarColour = gfx::Rgb(0, 0, 200);
 
 // The gas track from 600, 40 cells of 10 px: 10 px per pound per gallon for the bars.
@@ -77,8 +76,8 @@ TEST_F(MudWeightTest, PrintedTrackRepeatsTheLastWeightOverAMissingOne)
     // 9.5 ppg lies at 115 in every row, the middle one included.
     for (int32_t row = 0; row < 3; ++row) {
         const int32_t y = 100 + row * kH + kH / 2;
-        const bool red = page.Pixel(114, y) == kRed || page.Pixel(115, y) == kRed ||
-                         page.Pixel(116, y) == kRed;
+        const bool red = page.Pixel(114, y) == gfx::kRed || page.Pixel(115, y) == gfx::kRed ||
+                         page.Pixel(116, y) == gfx::kRed;
         EXPECT_TRUE(red) << row;
     }
 }

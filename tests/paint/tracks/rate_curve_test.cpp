@@ -8,7 +8,6 @@ namespace {
 constexpr gfx::Color kGridColour = gfx::Rgb(200, 220, 240);
 constexpr gfx::Color kFillColour = gfx::Rgb(255, 200, 128);
 constexpr gfx::Color kShade = gfx::Rgb(0, 128, 255);
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kReverseColour = gfx::Rgb(128, 0, 128);
 
 class RateCurvePixelsTest : public RateCurveTest {
@@ -129,7 +128,7 @@ TEST_F(RateCurvePixelsTest, TheOffsetCurveIsRedUnlessItIsBeingDragged)
     Draw(records, 2, 20, 1);
     bool black = false;
     for (int32_t y = 200; y < 220; ++y) {
-        ASSERT_NE(page.Pixel(210, y), kRed) << y;
+        ASSERT_NE(page.Pixel(210, y), gfx::kRed) << y;
         black = black || page.Pixel(210, y) == gfx::kBlack;
     }
     EXPECT_TRUE(black);
@@ -138,8 +137,8 @@ TEST_F(RateCurvePixelsTest, TheOffsetCurveIsRedUnlessItIsBeingDragged)
     window.dragDc = nullptr;
     page.Fill(gfx::kWhite);
     Draw(records, 2, 20, 1);
-    EXPECT_EQ(page.Pixel(210, 210), kRed);
-    EXPECT_TRUE(page.Pixel(209, 210) == kRed || page.Pixel(211, 210) == kRed);
+    EXPECT_EQ(page.Pixel(210, 210), gfx::kRed);
+    EXPECT_TRUE(page.Pixel(209, 210) == gfx::kRed || page.Pixel(211, 210) == gfx::kRed);
     ASSERT_EQ(window.offsetRopPoints.size(), 2u + 30u);
     EXPECT_EQ(window.offsetRopPoints[0], (gfx::Point{210, 200}));
     EXPECT_EQ(window.offsetRopPoints[1], (gfx::Point{210, 220}));

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 
 struct TemperatureCase {
     float temperature;
@@ -52,7 +51,7 @@ protected:
     void SetUp() override
     {
         ValuePlotTest::SetUp();
-        window.colourPens[colour_item::kTemperature] = gfx::Pen{gfx::PenStyle::Solid, 1, kRed};
+        window.colourPens[colour_item::kTemperature] = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kRed};
     }
 
     void SetTemperature(int32_t depth, float temperature, uint16_t scaleType)
@@ -88,9 +87,9 @@ TEST_F(TemperatureCurveTest, EachRowJoinsTheRowAboveOnItsOwnScale)
                                              {1016, 650}, {1018, 850}, {1022, 600},
                                              {1026, 900}}};
     for (const RowStart& s : starts)
-        EXPECT_EQ(page.Pixel(s.x, RowY(s.depth)), kRed) << s.depth;
-    EXPECT_EQ(page.Pixel(850, RowY(1006) + h / 2), kRed);
-    EXPECT_NE(page.Pixel(850, RowY(1014) + h / 2), kRed);
+        EXPECT_EQ(page.Pixel(s.x, RowY(s.depth)), gfx::kRed) << s.depth;
+    EXPECT_EQ(page.Pixel(850, RowY(1006) + h / 2), gfx::kRed);
+    EXPECT_NE(page.Pixel(850, RowY(1014) + h / 2), gfx::kRed);
 }
 
 // A compressed row's segment ends at the highest temperature of its records: five on the
@@ -109,17 +108,17 @@ TEST_F(TemperatureCurveTest, CompressedRowsEndAtTheirRecordsHighestTemperature)
         gfx::Canvas dc(page);
         window.DrawTemperatureCurve(dc, &records[1], h, 100, 2);
     }
-    EXPECT_EQ(page.Pixel(850, 110), kRed);
-    EXPECT_EQ(page.Pixel(750, 105), kRed);  // half way along the first row
+    EXPECT_EQ(page.Pixel(850, 110), gfx::kRed);
+    EXPECT_EQ(page.Pixel(750, 105), gfx::kRed);  // half way along the first row
     window.scaleMode = 4;                  // rows of 2 (after 1000 ft) and 3 records
     page.Fill(gfx::kWhite);
     {
         gfx::Canvas dc(page);
         window.DrawTemperatureCurve(dc, &records[1], h, 100, 3);
     }
-    EXPECT_EQ(page.Pixel(650, 110), kRed);
-    EXPECT_EQ(page.Pixel(850, 120), kRed);
-    EXPECT_NE(page.Pixel(850, 110), kRed);
+    EXPECT_EQ(page.Pixel(650, 110), gfx::kRed);
+    EXPECT_EQ(page.Pixel(850, 120), gfx::kRed);
+    EXPECT_NE(page.Pixel(850, 110), gfx::kRed);
 }
 
 struct InterpolationCase {
@@ -159,7 +158,7 @@ TEST_F(TemperatureCurveTest, InterpolatedRecordsAreDrawnRowByRow)
     const int32_t h = window.rowHeight;
     const std::array<int32_t, 4> rowStartX = {650, 675, 700, 725};
     for (std::size_t i = 0; i < rowStartX.size(); ++i)
-        EXPECT_EQ(page.Pixel(rowStartX[i], 100 + static_cast<int32_t>(i) * h), kRed) << i;
+        EXPECT_EQ(page.Pixel(rowStartX[i], 100 + static_cast<int32_t>(i) * h), gfx::kRed) << i;
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kGreen = gfx::Rgb(0, 160, 0);
 constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);
 
@@ -29,7 +28,7 @@ protected:
         window.gasLogScale = false;
         window.wellSettings.reverseCo2Curve = 0;
         window.wellSettings.co2ScaleCode = 1;
-        window.colourPens[colour_item::kCo2] = gfx::Pen{gfx::PenStyle::Solid, 1, kRed};
+        window.colourPens[colour_item::kCo2] = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kRed};
         window.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kBlue};
         window.colourTable[colour_item::kRealTimeGamma].colour = kGreen;
         window.rtGammaScaleCode = 1;
@@ -63,8 +62,8 @@ TEST_F(ValueCurveTest, Co2ScaleCodeOutOfRangeIsResetToTheFirstScale)
     records[2].co2 = 1.75f;
     DrawCo2(records, 0);
     EXPECT_EQ(window.wellSettings.co2ScaleCode, 1);
-    EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, kRed));
-    EXPECT_TRUE(ColourNear(700, kY0 + kH / 2, kRed));
+    EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, gfx::kRed));
+    EXPECT_TRUE(ColourNear(700, kY0 + kH / 2, gfx::kRed));
 }
 
 TEST_F(ValueCurveTest, Co2ZeroAfterValuesReturnsToTheEdgeWithoutALine)
@@ -72,7 +71,7 @@ TEST_F(ValueCurveTest, Co2ZeroAfterValuesReturnsToTheEdgeWithoutALine)
     std::vector<RECORD> records = Run(100, 3);
     records[1].co2 = 1.75f;
     DrawCo2(records, 0);
-    EXPECT_TRUE(ColourNear(700, kY0 + kH / 2, kRed));
+    EXPECT_TRUE(ColourNear(700, kY0 + kH / 2, gfx::kRed));
     EXPECT_FALSE(Inked(kGasLeft, kY0 + kH + 1, kGasRight + 2, kY0 + 3 * kH + 2));
 }
 
@@ -84,9 +83,9 @@ TEST_F(ValueCurveTest, LogarithmicCo2SpansOneHundredthToOneHundredPercent)
     records[2].co2 = 100.0f;
     DrawCo2(records, 0);
     EXPECT_FALSE(Inked(kGasLeft, kY0, kGasRight + 2, kY0 + kH - 1));
-    EXPECT_TRUE(ColourNear(kGasLeft + 1, kY0 + kH + 1, kRed));
-    EXPECT_TRUE(ColourNear(kGasRight - 1, kY0 + 2 * kH - 1, kRed));
-    EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, kRed));
+    EXPECT_TRUE(ColourNear(kGasLeft + 1, kY0 + kH + 1, gfx::kRed));
+    EXPECT_TRUE(ColourNear(kGasRight - 1, kY0 + 2 * kH - 1, gfx::kRed));
+    EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, gfx::kRed));
 }
 
 TEST_F(ValueCurveTest, Co2CurveEndsAtTheLoggedDepth)
@@ -97,7 +96,7 @@ TEST_F(ValueCurveTest, Co2CurveEndsAtTheLoggedDepth)
         records[i].co2 = 1.75f;
     DrawCo2(records, 1);
     // The rows of 100 and 102 are drawn; 104 lies past the end.
-    EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, kRed));
+    EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, gfx::kRed));
     EXPECT_FALSE(Inked(kGasLeft, kY0 + 2 * kH + 1, kGasRight + 2, kY0 + 3 * kH));
 }
 

@@ -9,7 +9,6 @@
 namespace gfx {
 namespace {
 
-const Color kRed = Rgb(255, 0, 0);
 
 bool Horizontal(int x, int y) { return y % 8 == 3; }
 bool Vertical(int x, int y) { return x % 8 == 4; }

@@ -9,7 +9,6 @@ namespace {
 
 using test::InkBox;
 
-const Color kRed = Rgb(255, 0, 0);
 const Rect kAll{0, 0, 20, 20};
 
 TEST(CanvasClip, ClipRectanglesLimitEveryDrawing)

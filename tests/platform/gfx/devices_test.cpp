@@ -16,7 +16,6 @@
 namespace gfx {
 namespace {
 
-const Color kRed = Rgb(255, 0, 0);
 
 // Draws one inch square of black from one inch in, a line and a text, on a 300 dpi page.
 void DrawPage(Canvas& canvas)

@@ -14,7 +14,6 @@ using test::CountPixels;
 using test::InkBox;
 using test::RowText;
 
-const Color kRed = Rgb(255, 0, 0);
 
 TEST(CanvasShapes, RectangleOutlinesInsideItsBoxAndFillsTheInside)
 {

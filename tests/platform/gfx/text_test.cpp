@@ -12,7 +12,6 @@ namespace {
 using test::CountPixels;
 using test::InkBox;
 
-const Color kRed = Rgb(255, 0, 0);
 const Color kBlue = Rgb(0, 0, 255);
 const Font kArial{"Arial", -20, 0, 0, 400};
 
