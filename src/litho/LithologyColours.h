@@ -10,7 +10,6 @@ namespace lithology_colour {
 
 inline constexpr gfx::Color kDefaultGrey = gfx::Rgb(192, 192, 192);
 inline constexpr gfx::Color kYellow = gfx::Rgb(255, 255, 0);
-inline constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
 inline constexpr gfx::Color kPaleYellow = gfx::Rgb(255, 255, 135);
 inline constexpr gfx::Color kCarbonaceousGrey = gfx::Rgb(130, 130, 130);
 inline constexpr gfx::Color kCarbonateWashBlue = gfx::Rgb(0, 128, 255);

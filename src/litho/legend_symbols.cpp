@@ -178,8 +178,8 @@ int LithoPainter::DrawLegendSymbol(gfx::Canvas& dc, uint32_t code, int32_t x, in
         const gfx::Brush entryBrush = dc.CurrentBrush();
         twice([&](int32_t at) {
             if (w.printInColour) {
-                dc.SetBrush(gfx::Brush::Solid(lithology_colour::kRed));
-                dc.SetPen({gfx::PenStyle::Solid, 1, lithology_colour::kRed});
+                dc.SetBrush(gfx::Brush::Solid(gfx::kRed));
+                dc.SetPen({gfx::PenStyle::Solid, 1, gfx::kRed});
             }
             d.Fracture(at);
         });

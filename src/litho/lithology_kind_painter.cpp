@@ -59,7 +59,7 @@ FillColours ColoursOf(const LogWindow& w, Fill fill, LithologyKind k)
     case Fill::Dolomite: return {Limestone(w), Dolomite(w)};
     case Fill::Limestone: return same(Limestone(w));
     case Fill::Yellow: return same(kYellow);
-    case Fill::Red: return same(kRed);
+    case Fill::Red: return same(gfx::kRed);
     case Fill::Anhydrite: return same(Anhydrite(w));
     case Fill::Salt: return same(Salt(w));
     case Fill::Chert: return same(Chert(w));

@@ -139,7 +139,7 @@ private:
         case Fill::OrangeShale: return table[colour_item::kRedShale + 1].colour;
         case Fill::CarbonaceousGrey: return kCarbonaceousGrey;
         case Fill::Salt: return Salt(w_);
-        case Fill::Red: return kRed;
+        case Fill::Red: return gfx::kRed;
         case Fill::PaleYellow: return kPaleYellow;
         case Fill::Coal: return gfx::kBlack;
         case Fill::White: return gfx::kWhite;
@@ -260,7 +260,7 @@ private:
             Box(x, y, R_ + 2);
             Label(accessory.label, x, y);
             if (accessory.redFill)
-                dc_.SetBrush(gfx::Brush::Solid(kRed));
+                dc_.SetBrush(gfx::Brush::Solid(gfx::kRed));
             const int32_t dy = accessory.symbolDyHalfRows * R_ / 2 + accessory.symbolDy;
             Symbol(accessory.symbol, x + accessory.symbolDx.Of(U_), y + dy);
             x += 5 * U_;
