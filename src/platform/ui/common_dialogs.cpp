@@ -129,7 +129,7 @@ std::optional<std::string> GetOpenFileName(const OpenFileRequest& request)
 std::optional<std::string> GetSaveFileName(const OpenFileRequest& request,
                                            const std::string& initialName)
 {
-    return Host().SaveFile(request, initialName);
+    return CommonDialogs().SaveFile(request, initialName);
 }
 
 std::optional<uint32_t> ChooseColour(uint32_t initial, CustomColours& custom)
