@@ -110,7 +110,10 @@ QtCommonDialogHost& QtCommonDialogs()
 
 CommonDialogHost* installedCommonDialogHost = nullptr;
 
-CommonDialogHost& CommonDialogs() { return installedCommonDialogHost ? *installedCommonDialogHost : QtCommonDialogs(); }
+CommonDialogHost& CommonDialogs()
+{
+    return installedCommonDialogHost ? *installedCommonDialogHost : QtCommonDialogs();
+}
 
 } // namespace
 

@@ -74,7 +74,10 @@ QtMessageHost& QtMessages()
 
 MessageHost* installedMessageHost = nullptr;
 
-MessageHost& Messages() { return installedMessageHost ? *installedMessageHost : QtMessages(); }
+MessageHost& Messages()
+{
+    return installedMessageHost ? *installedMessageHost : QtMessages();
+}
 
 } // namespace
 
