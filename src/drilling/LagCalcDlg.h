@@ -106,6 +106,8 @@ private:
     bool loaded_ = false;                 // the copy holds data that calculates
     bool washoutEdited_ = false;          // the washout was typed since the last calculation
     bool lagTimeWasZero_ = false;         // no lag time was set when the dialog opened
+    // A lag time more than 5 % above the calculated one is taken for a typing slip.
+    static constexpr float kLagThresholdFactor = 1.05f;
     float lagThreshold_ = 90;             // calculated lag minutes x 1.05
     int32_t totalSpm_ = 0;                // of the pumps on the hole
     float officeLagTime_ = 0;             // the lag time outside drilling mode, with no rig clock

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr const char* kOpenHoleWiderThanCasing = "Open Hole ID Greater Than Casing ID\n";
-constexpr float kLagThresholdFactor = 1.05f;
 constexpr float kGallonsPerBarrel = 42.0f;
 // Below this share of the calculated lag a measured lag time is taken for a mistake.
 constexpr float kLeastMeasuredShare = 0.9f;

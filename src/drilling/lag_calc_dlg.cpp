@@ -143,7 +143,6 @@ constexpr int kFieldLimit = 21;
 constexpr int kShortFieldLimit = 11;
 constexpr int kLagNowLimit = 101;
 
-constexpr float kLagThresholdFactor = 1.05f;
 
 bool CounterModeProfile(uint16_t profile)
 {

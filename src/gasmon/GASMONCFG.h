@@ -6,6 +6,12 @@
 
 #include "wellfile/records/FixedText.h"
 
+// The analysis cycle, in seconds, of a settings file that gives none.
+inline constexpr int32_t kDefaultCycleSeconds = 300;
+
+// Attenuators, spans and correction factors that are not positive read as 1.
+inline float PositiveOrOne(float value) { return value > 0 ? value : 1.0f; }
+
 // The settings of the gas monitor and of the serial WITS port: "gasmon.cfg" in the well folder,
 // exactly 1668 bytes, one record, no header, little-endian, no gaps (several fields sit at odd
 // offsets). Component tables indexed k = 1..7 (C1, C2, C3, IC4, NC4, IC5, NC5) keep a slot 0

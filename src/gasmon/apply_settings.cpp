@@ -13,13 +13,6 @@
 
 namespace {
 
-constexpr int32_t kDefaultCycleSeconds = 300;
-
-float PositiveOrOne(float value)
-{
-    return value > 0 ? value : 1.0f;
-}
-
 // C1 less a fraction of it, in whole seconds.
 int32_t ZeroTimeLimit(int32_t c1, float fraction)
 {

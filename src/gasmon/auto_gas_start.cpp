@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kDefaultCycleSeconds = 300;
 constexpr int32_t kMostSteps = 7;
 
 int32_t SampleBlockSeconds(uint16_t profile, int32_t type)
@@ -33,11 +32,6 @@ int32_t SampleBlockSeconds(uint16_t profile, int32_t type)
     if (OneOf(profile, {81, 109}))
         return 5;
     return 6;
-}
-
-float PositiveOrOne(float value)
-{
-    return value > 0 ? value : 1.0f;
 }
 
 int32_t LagDepthOf(const LogWindow& w)

@@ -14,7 +14,7 @@ constexpr auto C = ControlKind::CheckBox;
 constexpr auto R = ControlKind::RadioButton;
 constexpr auto G = ControlKind::GroupBox;
 
-constexpr ui::ControlResource kControls[] = {
+constexpr ui::ControlResource kGasSetupControls[] = {
     {-1, S, "Elution Times", 30, 5, 50, 8},
     {-1, S, "Drift", 85, 5, 40, 8},
     {-1, S, "Ratios", 130, 5, 40, 8},
@@ -195,7 +195,7 @@ constexpr ui::ControlResource kControls[] = {
 };
 
 constexpr ui::DialogResource kResource{"DREVANO GAS MONITOR SETUP", "MS Sans Serif", 8, 661, 348,
-                                       kControls};
+                                       kGasSetupControls};
 
 } // namespace
 

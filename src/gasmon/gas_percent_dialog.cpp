@@ -14,7 +14,7 @@ using ui::ControlKind;
 
 constexpr int kEditChars = 10;
 
-constexpr ui::ControlResource kControls[] = {
+constexpr ui::ControlResource kTestGasControls[] = {
     {109, ControlKind::Static,
      "Enter test gas values for 1% for each gas. These values will be used to calculate gases as "
      "percent. THIS IS BEST DONE DURING A CONNECTION, OR OTHER DOWN TIME",
@@ -46,8 +46,8 @@ constexpr ui::ControlResource kControls[] = {
     {GasPercDlg::kSave, ControlKind::PushButton, "Save", 138, 140, 40, 12},
     {ui::IDCANCEL, ControlKind::PushButton, "Close", 200, 140, 40, 12},
 };
-constexpr ui::DialogResource kDialog = {"Gas Percent Values", "MS Sans Serif", 8, 323, 161,
-                                        kControls};
+constexpr ui::DialogResource kTestGasDialog = {"Gas Percent Values", "MS Sans Serif", 8, 323, 161,
+                                        kTestGasControls};
 
 // The edits in the order of the responses: HW, C1, C2, C3, IC4, NC4, IC5, NC5, then the interval.
 constexpr std::array<int, 10> kEdits = {GasPercDlg::kHw,  GasPercDlg::kC1,  GasPercDlg::kC2,
@@ -79,7 +79,7 @@ TestGasResponses ResponsesOf(const RECORD& record)
 } // namespace
 
 GasPercDlg::GasPercDlg(LogWindow& owner, int, RECORD& record)
-    : ui::Dialog(DialogParent(owner), kDialog), owner_(owner), record_(record)
+    : ui::Dialog(DialogParent(owner), kTestGasDialog), owner_(owner), record_(record)
 {
     for (std::size_t i = 0; i < kEdits.size(); ++i)
         edits_[i] = new DVEdit(*this, kEdits[i], kEditChars + 1);

@@ -17,7 +17,7 @@ using namespace gasinstrument;
 
 constexpr int kCustomGasMode = 2;         // the custom link carries the gas
 
-constexpr ui::ControlResource kControls[] = {
+constexpr ui::ControlResource kReadoutControls[] = {
     {GasDisplayDlg::kHeading, ui::ControlKind::Static,
      "HW   C1  C2  C3  IC4  NC4  C5  Index  Lagdepth", 2, 0, 250, 10},
     {GasDisplayDlg::kLine1, ui::ControlKind::Static, "", 0, 8, 250, 11},
@@ -25,7 +25,7 @@ constexpr ui::ControlResource kControls[] = {
     {GasDisplayDlg::kLine3, ui::ControlKind::Static, "", 0, 32, 250, 12},
     {GasDisplayDlg::kLine4, ui::ControlKind::Static, "", 0, 46, 250, 12},
 };
-constexpr ui::DialogResource kDialog = {"DREVANO GAS MONITOR", "Fixedsys", 8, 225, 59, kControls};
+constexpr ui::DialogResource kReadoutDialog = {"DREVANO GAS MONITOR", "Fixedsys", 8, 225, 59, kReadoutControls};
 
 // The wide layout is off under profiles 4, 8 and 31 and on screens narrower than 1024 pixels.
 bool WideLayout(const LogWindow& w)
@@ -80,13 +80,13 @@ std::string GasReadoutHeading(const LogWindow& w)
 }
 
 GasDisplayDlg::GasDisplayDlg(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner), kDialog), owner_(owner)
+    : ui::Dialog(DialogParent(owner), kReadoutDialog), owner_(owner)
 {
     QFont fixed = font();
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
     setFont(fixed);
-    for (const ui::ControlResource& control : kControls)
+    for (const ui::ControlResource& control : kReadoutControls)
         Control(control.id)->setFont(fixed);
 }
 

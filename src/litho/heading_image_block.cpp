@@ -12,6 +12,7 @@
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ constexpr ProfileSet kUntitledImageShowProfiles{{4}, {17}, {20}, {64}, {78}, {88
 constexpr std::array<int32_t, 9> kGammaFullScales = {25, 50, 100, 150, 200, 300, 500, 800, 1500};
 // Header texts this short are placeholders, not names.
 constexpr std::size_t kShortestName = 3;
-
-int32_t Cut(double v) { return static_cast<int32_t>(v); }
 
 // One column of header lines, each two rows below the one before.
 class HeaderColumn {
@@ -94,15 +93,15 @@ void DrawImageTitles(LogWindow& w, gfx::Canvas& dc, std::string_view rateTitle, 
     const int32_t R = w.rowHeight;
     const int32_t y = T - R;
     dc.SetFont(w.altLayout ? w.dataFont : w.labelFont);
-    dc.TextOut(RateTitleCentre(w), Cut(T - 0.5 * R), rateTitle);
+    dc.TextOut(RateTitleCentre(w), Trunc(T - 0.5 * R), rateTitle);
     dc.TextOut(w.lithologyTrackX + 5 * U, y, " Lithology ");
     if (!kUntitledImageShowProfiles.Contains(w.siteProfile)) {
         if (w.porTrackX > 0)
             dc.TextOut(w.porTrackX + U, y, " Por ");
         if (w.fluTrackX > 0)
-            dc.TextOut(Cut(w.fluTrackX + 1.5 * U), y, " Flu ");
+            dc.TextOut(Trunc(w.fluTrackX + 1.5 * U), y, " Flu ");
         if (w.cutTrackX > 0)
-            dc.TextOut(Cut(w.cutTrackX + 1.5 * U), y, " Cut ");
+            dc.TextOut(Trunc(w.cutTrackX + 1.5 * U), y, " Cut ");
     }
     if (w.SwitchOn(LogPainter::kSwitchGas))
         dc.TextOut(w.gasTrackX + (w.gasTrackRight - w.gasTrackX) / 2, y, " Gas Units ");
@@ -125,7 +124,7 @@ void DrawHeadingGammaScale(LogWindow& w, gfx::Canvas& dc, int32_t titleBaseline)
     dc.TextOut(w.depthTrackX - U, T - 3 * R, FormatText("%d", kGammaFullScales[code - 1]));
     dc.TextOut(RateTitleCentre(w), T - 3 * R, "GAMMA API");
     const gfx::Pen before = dc.SetPen(w.colourPens[colour_item::kGamma]);
-    const int32_t lineY = Cut(T - 2.5 * R);
+    const int32_t lineY = Trunc(T - 2.5 * R);
     dc.MoveTo(w.rateTrackX, lineY);
     dc.LineTo(w.depthTrackX, lineY);
     dc.SetPen(before);

@@ -6,10 +6,9 @@
 #include "app/LogWindow.h"
 #include "litho/LithologyColours.h"
 #include "platform/gfx/Canvas.h"
+#include "app/shell/Trunc.h"
 
 namespace {
-
-int32_t Cut(double v) { return static_cast<int32_t>(v); }
 
 // One call's drawing: the reference point, the size unit and the row and unit sizes.
 struct LegendSymbol {
@@ -40,23 +39,23 @@ struct LegendSymbol {
     {
         if (profile == 2 || profile == 91 || profile == 92)
             return Line(x, y + R, x + s, y);
-        Polyline({{x + 1, Cut(y + 0.8 * R)}, {x + 3, y + R}, {x + s, y + 4}});
+        Polyline({{x + 1, Trunc(y + 0.8 * R)}, {x + 3, y + R}, {x + s, y + 4}});
     }
     void Limestone(int32_t x) { Line(x + 3, y + 1, x + 3, y + R - 2); }
     void Chert(int32_t x)
     {
-        Polyline({{x, y + R - 2}, {Cut(x + 0.3 * s), y + 3}, {Cut(x + 0.6 * s), y + R - 1}});
+        Polyline({{x, y + R - 2}, {Trunc(x + 0.3 * s), y + 3}, {Trunc(x + 0.6 * s), y + R - 1}});
     }
     void Siltstone(int32_t x)
     {
         const int32_t at = y + R / 2;
-        Line(x - s / 2, at, Cut(x + 0.4 * s), at);
-        Line(Cut(x + 0.7 * s), at, Cut(x + 0.8 * s), at);
-        Line(x + s, at, Cut(x + 1.1 * s), at);
+        Line(x - s / 2, at, Trunc(x + 0.4 * s), at);
+        Line(Trunc(x + 0.7 * s), at, Trunc(x + 0.8 * s), at);
+        Line(x + s, at, Trunc(x + 1.1 * s), at);
     }
     void Shale(int32_t x)
     {
-        Line(x - s, y + 5, Cut(x + 2.5 * s), y + 5);
+        Line(x - s, y + 5, Trunc(x + 2.5 * s), y + 5);
         Line(x, y + 8, x + 3 * s, y + 8);
     }
     void Salt(int32_t x)
@@ -68,7 +67,7 @@ struct LegendSymbol {
     void Granite(int32_t x)
     {
         Line(x, y + R, x + s, y);
-        Line(Cut(x + 0.6 * s), Cut(y + 0.5 * R), x + s, y + R);
+        Line(Trunc(x + 0.6 * s), Trunc(y + 0.5 * R), x + s, y + R);
     }
     void Conglomerate(int32_t x)
     {
@@ -78,9 +77,9 @@ struct LegendSymbol {
     }
     void Glauconite(int32_t x)
     {
-        Polyline({{x, y + R / 3}, {Cut(x + 0.25 * s), Cut(y + 0.5 * R)},
-                  {Cut(x + 0.5 * s), Cut(y + 0.33 * R)}, {Cut(x + 0.75 * s), Cut(y + 0.5 * R)},
-                  {x + s, Cut(y + 0.33 * R)}});
+        Polyline({{x, y + R / 3}, {Trunc(x + 0.25 * s), Trunc(y + 0.5 * R)},
+                  {Trunc(x + 0.5 * s), Trunc(y + 0.33 * R)}, {Trunc(x + 0.75 * s), Trunc(y + 0.5 * R)},
+                  {x + s, Trunc(y + 0.33 * R)}});
     }
     void Oolite(int32_t x) { dc.Ellipse({x, y + 2, x + 5, y + 6}); }
     void Fossil(int32_t x)
@@ -90,7 +89,7 @@ struct LegendSymbol {
             {0, 0.66},    {0.112, 0.445}, {0.39, 0.225}, {0.66, 0.225}, {0.55, 0.66}};
         gfx::Point points[11];
         for (int i = 0; i < 11; ++i)
-            points[i] = {Cut(x + kShell[i][0] * s), Cut(y + kShell[i][1] * s)};
+            points[i] = {Trunc(x + kShell[i][0] * s), Trunc(y + kShell[i][1] * s)};
         dc.Polyline(points);
     }
     void Bentonite(int32_t x)
@@ -98,7 +97,7 @@ struct LegendSymbol {
         for (int i = 0; i < 3; ++i) {
             Polyline({{x - s / 2, y + R / 3}, {x, y + R / 3}, {x + s / 2, y + R / 2},
                       {x + s, y + R / 2}});
-            x = Cut(x + 1.25 * s);
+            x = Trunc(x + 1.25 * s);
         }
     }
     void Pyrite(int32_t x)
@@ -109,15 +108,15 @@ struct LegendSymbol {
     }
     void CarbonaceousShale(int32_t x)
     {
-        Line(x - s, y + 4, Cut(x + 2.5 * s), y + 4);
-        Line(x - s, y + 5, Cut(x + 2.5 * s), y + 5);
+        Line(x - s, y + 4, Trunc(x + 2.5 * s), y + 4);
+        Line(x - s, y + 5, Trunc(x + 2.5 * s), y + 5);
         Line(x, y + 7, x + 3 * s, y + 7);
         Line(x, y + 8, x + 3 * s, y + 8);
     }
     void Wash(int32_t h)
     {
         Polyline({{h + 2, ys + 5}, {h + 3, ys + 2}, {h + 5, ys + 5}, {h + 2, ys + 5}});
-        dc.Rectangle({Cut(h + 0.8 * R), y + R / 2, Cut(h + 1.3 * R), y + R});
+        dc.Rectangle({Trunc(h + 0.8 * R), y + R / 2, Trunc(h + 1.3 * R), y + R});
     }
     void Fracture(int32_t x)
     {
@@ -132,14 +131,14 @@ struct LegendSymbol {
     {
         for (int i = 0; i < 3; ++i) {
             Line(x, ys, x + s, ys);
-            const int32_t middle = Cut(x + 0.5 * s);
+            const int32_t middle = Trunc(x + 0.5 * s);
             Line(middle, ys - R / 2 + 1, middle, ys + R / 2 + 1);
             if (wash) {
                 Polyline({{x, ys}, {x + 2, ys - 4}, {x + 4, ys}, {x, ys}});
                 if (i < 2)
-                    dc.Rectangle({Cut(x + 0.8 * R), ys, Cut(x + 1.3 * R), ys + R / 2});
+                    dc.Rectangle({Trunc(x + 0.8 * R), ys, Trunc(x + 1.3 * R), ys + R / 2});
             }
-            x = Cut(x + 1.5 * s);
+            x = Trunc(x + 1.5 * s);
         }
     }
 };
@@ -167,12 +166,12 @@ int LithoPainter::DrawLegendSymbol(gfx::Canvas& dc, uint32_t code, int32_t x, in
     case 12: twice([&](int32_t at) { d.Conglomerate(at); }); break;
     case 13: d.Twice(x - s / 2, [&](int32_t at) { d.Glauconite(at); }); break;
     case 14: twice([&](int32_t at) { d.Oolite(at); }); break;
-    case 15: d.Twice(Cut(x - 0.5 * s), [&](int32_t at) { d.Fossil(at); }); break;
+    case 15: d.Twice(Trunc(x - 0.5 * s), [&](int32_t at) { d.Fossil(at); }); break;
     case 16: d.Bentonite(x); break;
     case 17: d.Pyrite(x); break;
     case 22: d.CarbonaceousShale(x); break;
     case 23:
-    case 24: d.Twice(Cut(x - 0.25 * s), [&](int32_t at) { d.Wash(at); }); break;
+    case 24: d.Twice(Trunc(x - 0.25 * s), [&](int32_t at) { d.Wash(at); }); break;
     case 25: {
         // On screen the diamonds take the caller's brush; a colour print makes them red itself.
         const gfx::Brush entryBrush = dc.CurrentBrush();

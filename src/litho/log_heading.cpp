@@ -10,6 +10,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ constexpr gfx::Color kBoxGrey = gfx::Rgb(220, 220, 220);
 constexpr gfx::Color kRemoteMonitorRed = gfx::Rgb(255, 0, 0);
 // Profiles whose own show columns carry no titles in the heading.
 constexpr ProfileSet kUntitledShowProfiles{{4}, {20}, {64}, {78}};
-
-int32_t Cut(double v) { return static_cast<int32_t>(v); }
 
 bool CurvesLoaded(const LogWindow& w) { return w.curves && w.curves->HasData(); }
 
@@ -37,7 +36,7 @@ void DrawFileLines(LogWindow& w, gfx::Canvas& dc)
 {
     const int32_t U = w.charWidth;
     const int32_t R = w.rowHeight;
-    const int32_t x = Cut(1.4 * U);
+    const int32_t x = Trunc(1.4 * U);
     dc.TextOut(x, R, FormatText(" FILE: %s%s  ", sys::UpperAscii(w.wellBaseName).c_str(), ".DVW"));
     const char* interval = w.derivedWell ? " FROM %d  TO %d TVD  KB=%5.1f"
                                          : " FROM %d  TO %d  KB=%5.1f ";
@@ -61,10 +60,10 @@ void DrawShowTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
         if (profile == 116)
             dc.TextOut(w.fluTrackX + 2 * U, y, " OIL  ");
         else
-            dc.TextOut(Cut(w.fluTrackX + 1.5 * U), y, " FLU ");
+            dc.TextOut(Trunc(w.fluTrackX + 1.5 * U), y, " FLU ");
     }
     if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness) && w.hdcaTrackX > 0)
-        dc.TextOut(Cut(w.hdcaTrackX + 1.5 * U), y,
+        dc.TextOut(Trunc(w.hdcaTrackX + 1.5 * U), y,
                    w.wellSettings.hardnessLabel != 0 ? " HD " : " CA ");
     if (w.cutTrackX <= 0)
         return;
@@ -73,12 +72,12 @@ void DrawShowTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
     else if (profile == 116)
         dc.TextOut(w.cutTrackX + 2 * U, y, " GAS  ");
     else
-        dc.TextOut(Cut(w.cutTrackX + 1.5 * U), y, " CUT ");
+        dc.TextOut(Trunc(w.cutTrackX + 1.5 * U), y, " CUT ");
 }
 
 void DrawDescriptionAndGasTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
 {
-    const int32_t descCentre = w.descriptionTrackX + Cut(w.descriptionUnits * w.charWidth / 2.0);
+    const int32_t descCentre = w.descriptionTrackX + Trunc(w.descriptionUnits * w.charWidth / 2.0);
     const int32_t gasCentre = w.gasTrackX + (w.gasTrackRight - w.gasTrackX) / 2;
     const int32_t totCentre = w.gasTrackX + (w.gasTrackAltX - w.gasTrackX) / 2;
     const int32_t chromCentre = w.gasTrackAltX + (w.gasTrackRight - w.gasTrackAltX) / 2;
@@ -110,7 +109,7 @@ void DrawScreenTitles(LogWindow& w, gfx::Canvas& dc, const std::string& rateTitl
     const int32_t U = w.charWidth;
     const bool dataFontTitles = w.altLayout && w.siteProfile != 21;
     dc.SetFont(dataFontTitles ? w.dataFont : w.labelFont);
-    const int32_t y = Cut(w.logTopY - 0.5 * w.rowHeight);
+    const int32_t y = Trunc(w.logTopY - 0.5 * w.rowHeight);
     if (w.SwitchOn(LogPainter::kSwitchRop)) {
         const gfx::Color before =
             dc.SetTextColor(w.colourTable[colour_item::kRates].colour);

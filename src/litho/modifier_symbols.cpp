@@ -5,16 +5,12 @@
 
 #include "app/LogWindow.h"
 #include "platform/gfx/Canvas.h"
+#include "app/shell/Trunc.h"
 
 namespace {
 
 constexpr int32_t kWashModifier = 46;
 constexpr uint16_t kProfileWithoutModifiersUnderPresetA = 17;
-
-int32_t Cut(double v)
-{
-    return static_cast<int32_t>(v);
-}
 
 } // namespace
 
@@ -59,7 +55,7 @@ void LithoPainter::DrawModifierSymbol(gfx::Canvas& dc, int32_t modifier, int32_t
     switch (modifier) {
     case 1:
         if (printing)
-            return line(x, y + H, Cut(x + 0.8 * w), y + 3);
+            return line(x, y + H, Trunc(x + 0.8 * w), y + 3);
         return line(x, y + H, x + w, y);
     case 2:
         if (!printing) {
@@ -72,10 +68,10 @@ void LithoPainter::DrawModifierSymbol(gfx::Canvas& dc, int32_t modifier, int32_t
     case 3:
         line(x + 1, y + H / 2, x + w / 2, y + H);
         return line(x + w / 2, y + H, x + w, y);
-    case 4: return line(Cut(x + 0.5 * w), y, Cut(x + 0.5 * w), y + H - 1);
+    case 4: return line(Trunc(x + 0.5 * w), y, Trunc(x + 0.5 * w), y + H - 1);
     case 5:
-        return polyline({{x, Cut(y + 0.9 * H)}, {Cut(x + 0.4 * w), Cut(y + 0.1 * H)},
-                         {Cut(x + 0.8 * w), Cut(y + 0.9 * H)}});
+        return polyline({{x, Trunc(y + 0.9 * H)}, {Trunc(x + 0.4 * w), Trunc(y + 0.1 * H)},
+                         {Trunc(x + 0.8 * w), Trunc(y + 0.9 * H)}});
     case 6:
         if (printing) {
             dc.Ellipse({h - l, f - l, h + l, f + l});
@@ -91,10 +87,10 @@ void LithoPainter::DrawModifierSymbol(gfx::Canvas& dc, int32_t modifier, int32_t
         if (printing) {
             const int32_t P = lw.printRowHeight;
             const int32_t U = lw.printUnitWidth;
-            return polyline({{x, Cut(y + 0.9 * P)}, {x, Cut(y + 0.4 * P)},
-                             {Cut(x + 0.3 * U), Cut(y + 0.5 * P)},
-                             {Cut(x + 0.4 * U), Cut(y + 0.6 * P)},
-                             {Cut(x + 0.3 * U), Cut(y + 0.7 * P)}, {x, Cut(y + 0.7 * P)}});
+            return polyline({{x, Trunc(y + 0.9 * P)}, {x, Trunc(y + 0.4 * P)},
+                             {Trunc(x + 0.3 * U), Trunc(y + 0.5 * P)},
+                             {Trunc(x + 0.4 * U), Trunc(y + 0.6 * P)},
+                             {Trunc(x + 0.3 * U), Trunc(y + 0.7 * P)}, {x, Trunc(y + 0.7 * P)}});
         }
         return polyline({{x, y + H - 2}, {x, y + 3}, {x + 2, y + 3}, {x + 2, y + 4},
                          {x + 1, y + 5}, {x, y + 6}});
@@ -106,7 +102,7 @@ void LithoPainter::DrawModifierSymbol(gfx::Canvas& dc, int32_t modifier, int32_t
             return dc.Rectangle(circle);
         }
         polyline({{x + 2, y + 5}, {x + 3, y + 2}, {x + 5, y + 5}, {x + 2, y + 5}});
-        return dc.Rectangle({Cut(x + 0.8 * H), y + H / 2, Cut(x + 1.3 * H), y + H});
+        return dc.Rectangle({Trunc(x + 0.8 * H), y + H / 2, Trunc(x + 1.3 * H), y + H});
     default: return;
     }
 }

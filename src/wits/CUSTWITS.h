@@ -6,6 +6,9 @@
 #include "wits/WitsSendQueue.h"
 
 // The custom WITS link of the main window, while it runs.
+// The custom link's mode in which it takes the WITS link's replies.
+inline constexpr int kCustomRelayMode = 4;
+
 class CUSTWITS {
 public:
     // Timer 8 service: TCP client poll, TCP server exchange or the serial request block.

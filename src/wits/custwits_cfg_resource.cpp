@@ -9,7 +9,7 @@ namespace {
 using ui::ControlKind;
 using namespace CustWitsId;
 
-constexpr ui::ControlResource kControls[] = {
+constexpr ui::ControlResource kCustomWitsControls[] = {
     {WitsOnTcp, ControlKind::CheckBox, "Wits On TCP", 5, 5, 70, 10},
     {IsServer, ControlKind::CheckBox, "Drevano Is Server", 80, 5, 80, 10},
     {TcpPortLabel, ControlKind::Static, "TCP Port", 5, 21, 45, 8},
@@ -64,7 +64,7 @@ constexpr ui::ControlResource kControls[] = {
 };
 
 constexpr ui::DialogResource kResource = {"Drevano Custom Wits Connection", "MS Sans Serif", 10,
-                                          355, 201, kControls};
+                                          355, 201, kCustomWitsControls};
 
 } // namespace
 

@@ -17,7 +17,7 @@ namespace {
 using ui::ControlKind;
 
 // Each value sits under its label; the value controls carry the link's slot in the table below.
-constexpr ui::ControlResource kControls[] = {
+constexpr ui::ControlResource kWitsFeedControls[] = {
     {-1, ControlKind::Static, "WOB", 2, 1, 36, 8},
     {101, ControlKind::Static, "", 2, 9, 36, 9},
     {-1, ControlKind::Static, "RPM", 40, 1, 36, 8},
@@ -52,8 +52,8 @@ constexpr ui::ControlResource kControls[] = {
     {WitsDisplayDlg::kBytesOutLabel, ControlKind::Static, "BYTES OUT", 282, 22, 28, 8},
     {121, ControlKind::Static, "", 282, 30, 28, 9},
 };
-constexpr ui::DialogResource kDialog = {"Drevano Wits Feed Data", "MS Sans Serif", 8, 310, 45,
-                                        kControls};
+constexpr ui::DialogResource kWitsFeedDialog = {"Drevano Wits Feed Data", "MS Sans Serif", 8, 310, 45,
+                                        kWitsFeedControls};
 
 // Value controls and the readout slot each shows; the gamma pair and the box are apart.
 constexpr struct {
@@ -88,7 +88,7 @@ std::string_view Slot(const WitsReadouts& texts, int slot)
 } // namespace
 
 WitsDisplayDlg::WitsDisplayDlg(LogWindow& owner, int kind)
-    : ui::Dialog(DialogParent(owner), kDialog), owner_(owner), kind_(kind)
+    : ui::Dialog(DialogParent(owner), kWitsFeedDialog), owner_(owner), kind_(kind)
 {
 }
 

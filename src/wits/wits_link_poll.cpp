@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kRelayMode = 4;             // the custom link takes the WITS link's replies
 constexpr std::size_t kLongestRelayedText = 2000;
 constexpr float kPollWindow = 50;         // the good-reply share is taken over 50 polls
 constexpr int32_t kMostReceivedTexts = 50000;
@@ -144,7 +143,7 @@ void Wits::ReceiveSerialReply(std::intptr_t lParam)
     bytesIn += length;
     SetReadout(kBytesInSlot, FormatText("%ld", static_cast<long>(bytesIn)));
     pumpStrokeSum = PumpStrokeSum();
-    if (w.customWits && w.customWits->mode == kRelayMode)
+    if (w.customWits && w.customWits->mode == kCustomRelayMode)
         w.customWits->TakeRelayedText(
             std::string_view(reply_.data(), std::min<std::size_t>(length, kLongestRelayedText)));
     StartTextIntake();

@@ -23,7 +23,6 @@ namespace {
 
 // The drilling status toolbar that the link's stop brings back, relative to the main window.
 constexpr gfx::Rect kToolbarPlace{300, 130, 300 + 132, 130 + 50};
-constexpr int kRelayMode = 4;             // the custom link takes the WITS link's replies
 
 // The wait cursor while the link restarts; nothing when no application runs.
 class WaitCursor {
@@ -116,7 +115,7 @@ void WitsLinks::CmWitsMonitor()
     const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;
     if (clock && clock->strokes && w.strokesFromWits != 0)
         w.ToggleLagByStrokes();
-    if (w.customWits && w.customWits->mode == kRelayMode)
+    if (w.customWits && w.customWits->mode == kCustomRelayMode)
         CmCustomWits();
     w.witsLink->Close();
     w.witsLink.reset();

@@ -8,6 +8,9 @@
 
 struct NEWFILEPARAMS;
 
+// Under this site profile a new well or a plug-back leaves the previous well unarchived.
+inline constexpr uint16_t kNoArchiveProfile = 21;
+
 // What a new well starts with, built in memory before anything is written.
 struct NewWellTraits {
     uint16_t siteProfile = 0;

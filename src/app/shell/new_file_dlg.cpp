@@ -62,7 +62,7 @@ constexpr const char* kLagReminder =
     "\nIF USING WITS STROKES, BE SURE TO UPDATE THE LAG CALCULATOR INFORMATION";
 
 constexpr int32_t kShallowestStart = 60;
-constexpr int32_t kFeetAboveStart = 50;
+constexpr int32_t kLeastKickOffBelowStart = 50;
 constexpr std::size_t kLongestTypedName = 50;
 
 void Fill(ui::Dialog& dialog, int id, std::initializer_list<const char*> entries, int selection)
@@ -188,7 +188,7 @@ bool NewFileDlg::CanClose()
 
     if (mode_ == kPlugBack) {
         // A kick-off above the file's first 50 ft or below its end cannot be cut to.
-        const int32_t shallowest = owner_.startDepth + kFeetAboveStart;
+        const int32_t shallowest = owner_.startDepth + kLeastKickOffBelowStart;
         if (params_.startDepth < shallowest || params_.startDepth > owner_.currentDepth) {
             ui::MessageBox(FormatText("Plug back depth ( %d )  must be between %d and the current "
                                       "depth of the file ( %d )",

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr uint16_t kNoArchiveProfile = 21;
 constexpr int kStatusShownMs = 1000;
 
 // The layout files a new well takes over from the previous one.

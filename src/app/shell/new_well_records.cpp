@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int32_t kShallowestFirstDepth = 10;
-constexpr int32_t kFeetAboveStart = 50;
+constexpr int32_t kRecordsAboveStartFeet = 50;
 // Gas systems that set their own test factors: TIERRA, WITS, IBALL and WITS_SRI.
 constexpr std::initializer_list<int> kOwnTestFactorSystems = {6, 10, 11, 14};
 constexpr float kTestFactor = 100.0F;
@@ -22,7 +22,7 @@ constexpr int32_t kNoShaleSample = -1;
 
 int32_t NewWellFirstDepth(int32_t startDepth)
 {
-    int32_t first = std::max(startDepth - kFeetAboveStart, kShallowestFirstDepth);
+    int32_t first = std::max(startDepth - kRecordsAboveStartFeet, kShallowestFirstDepth);
     while (first > kShallowestFirstDepth && first % 10 != 0)
         --first;
     return first;

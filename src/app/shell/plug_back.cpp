@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr uint16_t kNoArchiveProfile = 21;
-
 // A trimmed report file waiting to be written, and what the user is told when it cannot be.
 struct PreparedFile {
     std::string path;

@@ -13,6 +13,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
 #include "app/shell/TimerIds.h"
+#include "app/shell/Contains.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ constexpr const char* kDesktopText =
     "IS LIKELY DISCONNECTED FROM\n\rSUPPORT FILES. DO NOT OPEN, AND DO NOT COPY TO THE "
     "DREVANO\n\rFOLDER OR YOU WILL LOSE A LARGE PORTION OF YOU DATA\n\rTHIS FILE SHOULD BE "
     "DELETED FROM THE DESKTOP\n\r\n\rDREVANO FILES SHOULD NEVER BE PLACED ON THE DESKTOP\n\r";
-
-bool Contains(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 // Clears the command-line well, in the window and for the process, after it is used or refused.
 void ForgetCommandLine(std::string& windowCopy)

@@ -13,6 +13,7 @@
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
+#include "app/shell/Contains.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ constexpr const char* kDesktopOpenText =
     "IS LIKELY DISCONNECTED FROM\n\rSUPPORT FILES. DO NOT OPEN, AND DO NOT COPY TO THE "
     "DREVANO\n\rFOLDER OR YOU WILL LOSE A LARGE PORTION OF YOU DATA.\n\rTHIS FILE SHOULD BE "
     "DELETED FROM THE DESKTOP.\n\r\n\rDREVANO FILES SHOULD NEVER BE PLACED ON THE DESKTOP\n\r";
-
-bool Contains(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 } // namespace
 
