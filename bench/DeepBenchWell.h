@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -35,4 +38,23 @@ inline void MakeDeepBenchWell(LogWindow& window, const std::string& folder, int3
         fit[i].depth = static_cast<float>(2 + i);
     WriteBytes(window.fitPath, std::string(reinterpret_cast<const char*>(fit.data()),
                                            fit.size() * sizeof(FITRECORD)));
+}
+
+// The main of a benchmark program that shares one well among its benchmarks: the well (of the
+// program's own Well type) is made before they run and removed after, `current` pointing at it
+// meanwhile.
+template <class Well>
+int RunWithBenchWell(int argc, char** argv, Well*& current)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    {
+        Well well;
+        current = &well;
+        benchmark::RunSpecifiedBenchmarks();
+        current = nullptr;
+    }
+    benchmark::Shutdown();
+    return 0;
 }

@@ -3,7 +3,6 @@
 // the plain copy.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include <fcntl.h>
 #include <filesystem>
@@ -85,15 +84,5 @@ BENCHMARK(BM_PlainCopyOfTheSameFiles)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        DeepWell well;
-        deepWell = &well;
-        benchmark::RunSpecifiedBenchmarks();
-        deepWell = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunWithBenchWell(argc, argv, deepWell);
 }

@@ -4,7 +4,6 @@
 // write of the same bytes.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include <fcntl.h>
 #include <filesystem>
@@ -121,15 +120,5 @@ BENCHMARK(BM_PlainReadAndWrite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        DeepWell well;
-        deepWell = &well;
-        benchmark::RunSpecifiedBenchmarks();
-        deepWell = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunWithBenchWell(argc, argv, deepWell);
 }

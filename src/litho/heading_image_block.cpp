@@ -13,14 +13,13 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "app/shell/Trunc.h"
+#include "paint/tracks/GammaFullScales.h"
 
 namespace {
 
 // Profiles whose image titles leave out the show columns.
 constexpr ProfileSet kUntitledImageShowProfiles{{4}, {17}, {20}, {64}, {78}, {88}, {136}};
-// The gamma curve's full scale in API units for the scale codes 1 to 9.
-constexpr std::array<int32_t, 9> kGammaFullScales = {25, 50, 100, 150, 200, 300, 500, 800, 1500};
-// Header texts this short are placeholders, not names.
+// Header texts this short are taken for no name at all.
 constexpr std::size_t kShortestName = 3;
 
 // One column of header lines, each two rows below the one before.

@@ -7,6 +7,7 @@
 #include "curves/Curves.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "paint/layout/PrintChains.h"
+#include "paint/tracks/GammaFullScales.h"
 
 namespace {
 
@@ -113,8 +114,6 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
 void LogPainter::DrawPrintedGammaHeading(gfx::Canvas& dc, const RateTrackSpan& track, int32_t y,
                                          std::string_view title)
 {
-    static constexpr std::array<int32_t, 9> kGammaFullScales = {25, 50, 100, 150, 200,
-                                                                 300, 500, 800, 1500};
     const auto index = static_cast<std::size_t>(
         std::clamp<int32_t>(win().curves->gammaScaleIndex, 0, kGammaFullScales.size() - 1));
     const int32_t u = track.unit;

@@ -4,20 +4,15 @@
 
 #include "app/LogWindow.h"
 #include "paint/tracks/RateTrackSpan.h"
-
-namespace {
-
-// API units over the whole rate track for the scale codes 1 to 9.
-constexpr std::array<double, 9> kGammaFullScales = {25, 50, 100, 150, 200, 300, 500, 800, 1500};
-
-} // namespace
+#include "paint/tracks/GammaFullScales.h"
 
 void LogPainter::DrawRealTimeGammaCurve(gfx::Canvas& dc, const RECORD* first, int32_t rows,
                                         int32_t h, int32_t y0, int form)
 {
     const RateTrackSpan track = RateTrackOf(*this);
     const auto code = static_cast<std::size_t>(std::clamp(rtGammaScaleCode, 1, 9));
-    const double pixelsPerApi = (track.right - track.left) / kGammaFullScales[code - 1];
+    const double pixelsPerApi =
+        static_cast<double>(track.right - track.left) / kGammaFullScales[code - 1];
     const auto toX = [&](double api) {
         return std::clamp(PixelFromPosition(track.left + api * pixelsPerApi), track.left,
                           track.right);
