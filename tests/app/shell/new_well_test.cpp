@@ -10,6 +10,7 @@
 #include "reports/REPORTEX.h"
 #include "reports/SHOWREPORT.h"
 #include "wellfile/companions/HTEXTEX.h"
+#include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -287,6 +288,10 @@ protected:
         texts[0].depth = 1090;
         texts[1].depth = 1140;
         temp_.WriteRecords<HTEXTEX>("wells/base.hxt", texts);
+        std::vector<FITRECORD> perFoot(201);
+        for (std::size_t i = 0; i < perFoot.size(); ++i)
+            perFoot[i].depth = static_cast<float>(1000 + i);
+        temp_.WriteRecords<FITRECORD>("wells/base.fit", perFoot);
         WELLHEADER header;
         std::strcpy(header.fileName, "base.dvw");
         temp_.WriteRecords<WELLHEADER>("wells/base.hdr", std::span<const WELLHEADER>(&header, 1));
@@ -295,6 +300,8 @@ protected:
         window_->firstPaintPending = false;
         window_->recordsExtendedData = true;
         window_->CreateExtFile(1000, 1200);
+        // As with mass-spectrometer data imported into the well.
+        window_->fitFileInUse = true;
         originalReports_ = temp_.ReadBytes("wells/base.rpt");
     }
 
@@ -317,6 +324,10 @@ TEST_F(PlugBack, TheCopyEndsAtTheKickOffAndTheOriginalStays)
     ASSERT_FALSE(ext.empty());
     EXPECT_LT(ext.back().depth, 1140.5F);
     EXPECT_GE(ext.back().depth, 1138.0F);
+    const auto perFoot = temp_.ReadRecords<FITRECORD>("program/side.fit");
+    ASSERT_FALSE(perFoot.empty());
+    EXPECT_LE(perFoot.back().depth, 1140.0F);
+    EXPECT_GE(perFoot.back().depth, 1139.0F);
 
     const auto reports = temp_.ReadRecords<REPORTEX>("program/side.rpt");
     ASSERT_EQ(reports.size(), 1u);
