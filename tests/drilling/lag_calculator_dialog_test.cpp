@@ -20,7 +20,7 @@ using Step = ui::ScriptedDialogHost::Step;
 
 // 2000 ft of 8.835-in casing over 8.5-in open hole, 5-in drill pipe of 4.276-in bore; pump 1 on
 // the hole at 100 SPM, 0.1 bbl a stroke and 95 %.
-LAGTABLE ExampleWell()
+LAGTABLE CalculatorExampleWell()
 {
     LAGTABLE lag;
     lag.casingId = 8.835f;
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(LagCalculator, OpeningCalculatesTheExampleWell)
 {
-    Drill(ExampleWell());
+    Drill(CalculatorExampleWell());
     RunCalculator({[this](ui::Dialog& d) {
         EXPECT_EQ(d.Caption(), "DREVANO LAG CALCULATOR");
         EXPECT_EQ(d.GetText(D::kOpenHoleLength), "3000.00");
@@ -109,7 +109,7 @@ TEST_F(LagCalculator, OpeningCalculatesTheExampleWell)
 
 TEST_F(LagCalculator, TypedValuesAreReadAsTheDrillerMeantThem)
 {
-    Drill(ExampleWell());
+    Drill(CalculatorExampleWell());
     RunCalculator({[](ui::Dialog& d) {
         d.SetText(D::kPump1Efficiency, "95");
         d.SetText(D::kPump2Efficiency, "0.4");
@@ -134,7 +134,7 @@ TEST_F(LagCalculator, TypedValuesAreReadAsTheDrillerMeantThem)
 
 TEST_F(LagCalculator, OpenHoleWithoutCasingStopsAtItsRule)
 {
-    LAGTABLE lag = ExampleWell();
+    LAGTABLE lag = CalculatorExampleWell();
     lag.casingId = 0;
     lag.casingLength = 0;
     Drill(lag);
@@ -156,7 +156,7 @@ TEST_F(LagCalculator, ShortDrillPipeWithoutSizeTakesTheCollarsSizeInAShallowHole
     for (const Case& c :
          {Case{2000, {}}, Case{2600, {"Values (s) out of range\nDP ID out of Range \n"}}}) {
         SCOPED_TRACE(c.depth);
-        LAGTABLE lag = ExampleWell();
+        LAGTABLE lag = CalculatorExampleWell();
         lag.casingLength = 1000;
         lag.drillPipe1Id = 0;
         lag.drillCollarId[0] = 2.8125f;
@@ -171,15 +171,16 @@ TEST_F(LagCalculator, ShortDrillPipeWithoutSizeTakesTheCollarsSizeInAShallowHole
             d.Press(ui::IDOK);
         }});
         EXPECT_EQ(BoxTexts(), c.boxes);
-        if (c.boxes.empty())
+        if (c.boxes.empty()) {
             EXPECT_GT(std::stof(lagMinutes), 0) << "calculated with the collars' bore";
+        }
         window_->CmDrilling();
     }
 }
 
 TEST_F(LagCalculator, AMeasuredLagRaisesTheWashoutUntilItIsReached)
 {
-    Drill(ExampleWell());
+    Drill(CalculatorExampleWell());
     RunCalculator({[](ui::Dialog& d) {
         d.SetText(D::kMeasuredLagMinutes, "30");
         d.Leave(D::kMeasuredLagMinutes);
@@ -203,7 +204,7 @@ TEST_F(LagCalculator, AMeasuredLagRaisesTheWashoutUntilItIsReached)
 
 TEST_F(LagCalculator, AnUnreachableLagStopsTheWashoutAtAHundredPercentAndSaysSo)
 {
-    Drill(ExampleWell());
+    Drill(CalculatorExampleWell());
     RunCalculator({[](ui::Dialog& d) {
         d.SetText(D::kMeasuredLagMinutes, "500");
         d.Leave(D::kMeasuredLagMinutes);
@@ -217,7 +218,7 @@ TEST_F(LagCalculator, AnUnreachableLagStopsTheWashoutAtAHundredPercentAndSaysSo)
 
 TEST_F(LagCalculator, MotorRevsPerGallonGoIntoTheExtendedRecordsOfTheInterval)
 {
-    Drill(ExampleWell(), 1100);
+    Drill(CalculatorExampleWell(), 1100);
     window_->extRecordBuffer.resize(101);
     ASSERT_EQ(window_->ReadExtRecords(window_->extRecordBuffer, window_->dvxPath, 0, 101), 101);
     RunCalculator({[](ui::Dialog& d) {
@@ -251,7 +252,7 @@ TEST_F(LagCalculator, APumpRunningOffTheHoleIsAskedAboutBeforeLagByStrokes)
 {
     for (const int answer : {ui::IDCANCEL, ui::IDOK}) {
         SCOPED_TRACE(answer);
-        Drill(ExampleWell());
+        Drill(CalculatorExampleWell());
         window_->witsLink = std::make_unique<Wits>(*window_);
         Drilling().witsRecord.pumpSpm[0] = 100;
         Drilling().witsRecord.pumpSpm[1] = 45;
@@ -280,7 +281,7 @@ TEST_F(LagCalculator, APumpRunningOffTheHoleIsAskedAboutBeforeLagByStrokes)
 
 TEST_F(LagCalculator, CheckingLagUsingStrokesKeepsARunningGamePortCounter)
 {
-    Drill(ExampleWell());
+    Drill(CalculatorExampleWell());
     window_->siteProfile = 15;
     ASSERT_EQ(Clock().SetStrokeCounter(true), 1);
     RunCalculator({[](ui::Dialog& d) {
@@ -306,7 +307,7 @@ TEST_F(LagCalculator, TheCommandRefusesWhileTheLagCannotBeCalculated)
          {Case{true, 15, "Lag calculator is not available when AIR DRILLING is checked\n"},
           Case{false, 14, "Lag calculator not available, try again in about 10 seconds"}}) {
         SCOPED_TRACE(c.refusal);
-        Drill(ExampleWell());
+        Drill(CalculatorExampleWell());
         window_->wellSettings.airDrilling = c.airDrilling ? 1 : 0;
         Clock().updatesSinceStart = c.clockUpdates;
         boxes_.Clear();
@@ -321,7 +322,7 @@ TEST_F(LagCalculator, TheCommandRefusesWhileTheLagCannotBeCalculated)
 
 TEST_F(LagCalculator, TheHelpDocumentsOpenAfterASave)
 {
-    Drill(ExampleWell());
+    Drill(CalculatorExampleWell());
     window_->installationFolder = DataFile("install/");
     RunCalculator({[](ui::Dialog& d) {
         d.Press(D::kPumpHelp);

@@ -177,12 +177,12 @@ TEST_F(NoteDialogTest, AnEmptyNoteClearsTheTextAndKeepsTheSlot)
     EXPECT_EQ(RecordAt(1100).notePosition, 7);
 }
 
-struct SlotCase {
+struct NoteSlotCase {
     const char* typed;
     uint16_t stored;
 };
 
-class NoteSlotTest : public NoteDialogTest, public ::testing::WithParamInterface<SlotCase> {};
+class NoteSlotTest : public NoteDialogTest, public ::testing::WithParamInterface<NoteSlotCase> {};
 
 TEST_P(NoteSlotTest, OnlySlotsUpToThirtyAreKept)
 {
@@ -193,8 +193,8 @@ TEST_P(NoteSlotTest, OnlySlotsUpToThirtyAreKept)
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, NoteSlotTest,
-                         ::testing::Values(SlotCase{"30", 30}, SlotCase{"31", 0},
-                                           SlotCase{"-1", 0}, SlotCase{"12", 12}));
+                         ::testing::Values(NoteSlotCase{"30", 30}, NoteSlotCase{"31", 0},
+                                           NoteSlotCase{"-1", 0}, NoteSlotCase{"12", 12}));
 
 TEST_F(NoteDialogTest, InFieldModeARigNoteIsEditedWithoutMarker)
 {

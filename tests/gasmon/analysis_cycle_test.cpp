@@ -15,13 +15,9 @@
 #include "platform/sys/Clock.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FormatText.h"
+#include "TestDay.h"
 
 namespace {
-
-sys::SystemTime At(uint16_t hour, uint16_t minute, uint16_t second)
-{
-    return {2026, 12, 1, 14, hour, minute, second, 0};
-}
 
 // One peak of the chromatograph channel: its centre second and its height above the baseline.
 struct Peak {

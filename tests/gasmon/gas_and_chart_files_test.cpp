@@ -10,15 +10,11 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "support/WindowFoldersFixture.h"
+#include "TestDay.h"
 
 namespace {
 
 constexpr std::size_t kDayBytes = 43200 * sizeof(CHARTSAMPLE);
-
-sys::SystemTime At(uint16_t hour, uint16_t minute, uint16_t second)
-{
-    return {2026, 12, 1, 14, hour, minute, second, 0};
-}
 
 class GasAndChartFiles : public WindowFoldersFixture {
 protected:

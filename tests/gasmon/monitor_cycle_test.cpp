@@ -10,13 +10,9 @@
 #include "gasmon/GASMONCFG.h"
 #include "platform/sys/Clock.h"
 #include "support/WindowFoldersFixture.h"
+#include "TestDay.h"
 
 namespace {
-
-sys::SystemTime At(uint16_t hour, uint16_t minute, uint16_t second)
-{
-    return {2026, 12, 1, 14, hour, minute, second, 0};
-}
 
 class MonitorCycle : public WindowFoldersFixture {
 protected:

@@ -50,7 +50,7 @@ protected:
 
     // The file size, then the date, time and slot of each sample asked for, decoded with
     // Python's struct module.
-    std::vector<std::string> DecodeSlots(const std::vector<int32_t>& slots)
+    std::vector<std::string> DecodeSlots(const std::vector<int32_t>& slotNumbers)
     {
         const std::string out = temp.File("decoded.txt");
         static const char* kScript =
@@ -64,7 +64,7 @@ protected:
             "    lines.append('%d/%d/%d %02d:%02d:%02d slot %d' % (mo, d, y, h, mi, s, number))\n"
             "open(sys.argv[2], 'w').write('\\n'.join(lines))\n";
         std::vector<std::string> args = {"python3", "-c", kScript, DayFile(), out};
-        for (const int32_t slot : slots)
+        for (const int32_t slot : slotNumbers)
             args.push_back(std::to_string(slot));
         int code = -1;
         EXPECT_TRUE(sys::RunProgram(args, code));

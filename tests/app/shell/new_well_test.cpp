@@ -122,7 +122,7 @@ TEST_P(NewWellSettings, ClearWhatBelongsToThePreviousWell)
 {
     const SettingsCase& c = GetParam();
     WELLSETTINGS settings;
-    std::memset(&settings, 0x55, sizeof settings);
+    std::memset(static_cast<void*>(&settings), 0x55, sizeof settings);
 
     ApplyNewWellSettings(settings, c.kind, c.profile, false);
 

@@ -3,13 +3,13 @@
 #include <set>
 
 #include "paint/LayoutFixture.h"
+#include "paint/TestColours.h"
 
 namespace {
 
 constexpr gfx::Color kWhite = 0xFFFFFF;
 constexpr gfx::Color kLightGrey = 0xC0C0C0;
 constexpr gfx::Color kGrey = 0x828282;
-constexpr gfx::Color kBlue = 0xFF0000;
 constexpr gfx::Color kBlack = 0x000000;
 
 class GridBitmapsTest : public LayoutTest {

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kRed = 0x0000FF;
-constexpr uint32_t kCyan = 0xFFFF00;
 
 TEST_F(ColourTest, ColourFileOfAnyOtherLengthIsIgnoredAndTheDefaultsWrittenAs8704Bytes)
 {
@@ -23,7 +21,7 @@ TEST_F(ColourTest, ColourFileOfAnyOtherLengthIsIgnoredAndTheDefaultsWrittenAs870
         EXPECT_EQ(folder.ReadBytes("well.clr").size(), 8704u);
         const ColourTable written = WellColourFile();
         EXPECT_EQ(FixedText(written[1].name), " C1 ");
-        EXPECT_EQ(written[1].colour, kRed);
+        EXPECT_EQ(written[1].colour, colours::kRed);
         EXPECT_EQ(written[1].width, 2);
         EXPECT_EQ(FixedText(window.colourTable[8].name), " RATES ");
         EXPECT_EQ(FixedText(window.colourTable[59].name), " GRID ");
@@ -46,8 +44,8 @@ TEST_F(ColourTest, ResetBuildsTheDefaultsEvenWhenTheFileWasRead)
 {
     folder.WriteBytes("well.clr", Bytes(MarkedTable(0x100000)));
     ASSERT_EQ(window.InitColourTable(1), 1);
-    EXPECT_EQ(window.colourTable[1].colour, kRed);
-    EXPECT_EQ(WellColourFile()[1].colour, kRed);
+    EXPECT_EQ(window.colourTable[1].colour, colours::kRed);
+    EXPECT_EQ(WellColourFile()[1].colour, colours::kRed);
 }
 
 TEST_F(ColourTest, OfficeColourFileOverridesTheWellsOwnOnlyWhileItExists)
@@ -79,11 +77,11 @@ TEST_F(ColourTest, BlackHeaderBackgroundIsRepairedToCyanAndTheFileRewritten)
     folder.WriteBytes("well.clr", Bytes(table));
 
     window.InitColourTable(0);
-    EXPECT_EQ(window.colourTable[colour_item::kHeaderBackground].colour, kCyan);
+    EXPECT_EQ(window.colourTable[colour_item::kHeaderBackground].colour, colours::kCyan);
     EXPECT_EQ(window.colourTable[colour_item::kHeaderText].textTransparent, 0);
     EXPECT_EQ(FixedText(window.colourTable[colour_item::kHeaderBackground].name), " HEADER BACKGROUND");
     const ColourTable written = WellColourFile();
-    EXPECT_EQ(written[colour_item::kHeaderBackground].colour, kCyan);
+    EXPECT_EQ(written[colour_item::kHeaderBackground].colour, colours::kCyan);
     EXPECT_EQ(written[colour_item::kHeaderText].textTransparent, 0);
 }
 
@@ -138,7 +136,7 @@ TEST_F(ColourTest, NothingIsWrittenWhileNoWellIsOpen)
     EXPECT_EQ(noWell.WriteColourFile(noWell.colourTable), 0);
     EXPECT_EQ(noWell.WriteLineFillFile(LFGFILE{}), 0);
     EXPECT_EQ(noWell.InitColourTable(0), 1);
-    EXPECT_EQ(noWell.colourTable[1].colour, kRed);
+    EXPECT_EQ(noWell.colourTable[1].colour, colours::kRed);
     EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
 }
 

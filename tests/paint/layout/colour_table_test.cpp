@@ -2,11 +2,10 @@
 // lithology fill colours and the Log Colors command.
 #include "paint/ColourFixture.h"
 #include "platform/gfx/Pen.h"
+#include "paint/layout/ColourDefaults.h"
 
 namespace {
 
-constexpr uint32_t kCyan = 0xFFFF00;
-constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kGreen = 0x00FF00;
 constexpr uint32_t kBlue = 0xFF0000;
 constexpr uint32_t kLightGrey = 0xC0C0C0;
@@ -61,7 +60,7 @@ TEST_F(ColourTest, SharedLineFillOptionReadsItsOwnFileAndMakesTheLastCustomItemN
     const COLORITEM& noSample = window.colourTable[52];
     EXPECT_EQ(FixedText(noSample.name), "No Sample");
     EXPECT_EQ(FixedText(noSample.lithologyLabel), "NS");
-    EXPECT_EQ(noSample.colour, kCyan);
+    EXPECT_EQ(noSample.colour, colours::kCyan);
 }
 
 TEST_F(ColourTest, ProfileAndOptionVariantsOfTheDefaults)
@@ -101,7 +100,7 @@ TEST_F(ColourTest, DisplaySwitchVariantKeepsItsScreenColoursOffPaper)
 {
     window.openedSettings.profile25Variant = 1;
     window.InitColourTable(1);
-    EXPECT_EQ(window.colourTable[0].colour, kRed);
+    EXPECT_EQ(window.colourTable[0].colour, colours::kRed);
     EXPECT_EQ(window.colourTable[35].colour, kGreen);
     EXPECT_EQ(window.colourTable[8].width, 1);
     EXPECT_EQ(window.colourTable[31].style, 2);
@@ -129,7 +128,7 @@ TEST_F(ColourTest, LithologyFillTableCoversEveryKind)
     window.InitColourTable(0);
     const auto& fills = window.lithologyFillColours;
     ASSERT_EQ(fills.size(), 45u);
-    EXPECT_EQ(fills[0], kCyan);
+    EXPECT_EQ(fills[0], colours::kCyan);
     EXPECT_EQ(fills[1], 0xF8C000u);
     EXPECT_EQ(fills[4], 0xFF8000u);
     EXPECT_EQ(fills[9], 0u);

@@ -5,7 +5,7 @@
 
 namespace {
 
-class DescriptionColumnTest : public NotesTest {
+class DescriptionMarksTest : public NotesTest {
 protected:
     void SetUp() override
     {
@@ -35,7 +35,7 @@ protected:
     int32_t y0 = 200;
 };
 
-TEST_F(DescriptionColumnTest, ASpacerLineTakesNoRoom)
+TEST_F(DescriptionMarksTest, ASpacerLineTakesNoRoom)
 {
     SetLine(4990, "Sand");
     SetLine(4992, "SPACE");
@@ -46,7 +46,7 @@ TEST_F(DescriptionColumnTest, ASpacerLineTakesNoRoom)
     EXPECT_FALSE(Shows("SPACE", y0 + window.rowHeight));
 }
 
-TEST_F(DescriptionColumnTest, IndentMarksAreNotWritten)
+TEST_F(DescriptionMarksTest, IndentMarksAreNotWritten)
 {
     SetLine(4990, "~>Limestone");
     SetLine(4992, ">Dolomite");
@@ -55,7 +55,7 @@ TEST_F(DescriptionColumnTest, IndentMarksAreNotWritten)
     EXPECT_TRUE(Shows("Dolomite", y0 + window.rowHeight));
 }
 
-TEST_F(DescriptionColumnTest, WhileDrillingOnlyTheGreaterThanSignIndents)
+TEST_F(DescriptionMarksTest, WhileDrillingOnlyTheGreaterThanSignIndents)
 {
     window.drillingMode = true;
     SetLine(4990, "~Limestone");
@@ -63,7 +63,7 @@ TEST_F(DescriptionColumnTest, WhileDrillingOnlyTheGreaterThanSignIndents)
     EXPECT_TRUE(Shows("~Limestone", y0));
 }
 
-TEST_F(DescriptionColumnTest, AFullFieldShowsTwentyNineCharacters)
+TEST_F(DescriptionMarksTest, AFullFieldShowsTwentyNineCharacters)
 {
     // The whole 30-byte field without its terminating zero.
     const std::string full = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
@@ -73,7 +73,7 @@ TEST_F(DescriptionColumnTest, AFullFieldShowsTwentyNineCharacters)
     EXPECT_FALSE(Shows(full, y0));
 }
 
-TEST_F(DescriptionColumnTest, TheWellsFirstRecordIsNotADescription)
+TEST_F(DescriptionMarksTest, TheWellsFirstRecordIsNotADescription)
 {
     MakeRecords(window.startDepth, 40);
     SetLine(window.startDepth, "Well ident");

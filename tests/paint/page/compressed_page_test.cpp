@@ -39,27 +39,27 @@ protected:
 
 // ---- The window top: on a 10-ft mark, inside the well and far enough above TD.
 
-struct TopCase {
+struct CoarseTopCase {
     int mode;
     int32_t top;
     int32_t settled;
 };
 
-class CoarseTopTest : public CompressedTest, public ::testing::WithParamInterface<TopCase> {};
+class CoarseTopTest : public CompressedTest, public ::testing::WithParamInterface<CoarseTopCase> {};
 
 TEST_P(CoarseTopTest, TheWindowTopSettlesOnATenFootMark)
 {
-    const TopCase c = GetParam();
+    const CoarseTopCase c = GetParam();
     OpenCompressed(c.mode);
     PaintAt(c.top);
     EXPECT_EQ(window.windowTopDepth, c.settled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tops, CoarseTopTest,
-                         ::testing::Values(TopCase{3, 1234, 1240}, TopCase{4, 1240, 1240},
-                                           TopCase{3, 2900, 2800}, TopCase{4, 2900, 2850},
-                                           TopCase{4, 2856, 2850}, TopCase{3, 0, 20},
-                                           TopCase{3, 7, 20}));
+                         ::testing::Values(CoarseTopCase{3, 1234, 1240}, CoarseTopCase{4, 1240, 1240},
+                                           CoarseTopCase{3, 2900, 2800}, CoarseTopCase{4, 2900, 2850},
+                                           CoarseTopCase{4, 2856, 2850}, CoarseTopCase{3, 0, 20},
+                                           CoarseTopCase{3, 7, 20}));
 
 TEST_F(CompressedTest, AnOpenInPlaceEditorKeepsTheTop)
 {

@@ -14,10 +14,10 @@
 #include "platform/sys/Folders.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
+#include "paint/TestColours.h"
 
 namespace {
 
-constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);
 
 // True when two renders agree on every pixel of the rectangle.
 bool SameBand(const gfx::Bitmap& a, const gfx::Bitmap& b, int32_t left, int32_t top,

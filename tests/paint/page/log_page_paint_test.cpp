@@ -17,12 +17,12 @@ std::string ReadText(const std::string& path)
     return text.str();
 }
 
-struct TopCase {
+struct PageTopCase {
     int32_t requested;
     int32_t drawn;
 };
 
-class PageSpanTest : public PaintTest, public ::testing::WithParamInterface<TopCase> {};
+class PageSpanTest : public PaintTest, public ::testing::WithParamInterface<PageTopCase> {};
 
 TEST_P(PageSpanTest, TopIsNormalisedAndTheFirstRowShowsTopPlusTwo)
 {
@@ -36,11 +36,11 @@ TEST_P(PageSpanTest, TopIsNormalisedAndTheFirstRowShowsTopPlusTwo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tops, PageSpanTest,
-                         ::testing::Values(TopCase{500, 500},    // even: as asked
-                                           TopCase{501, 502},    // odd: the next even depth
-                                           TopCase{0, 4},        // above the file: start + 2
-                                           TopCase{2990, 2940},  // near TD: TD - 60
-                                           TopCase{2941, 2940}));
+                         ::testing::Values(PageTopCase{500, 500},    // even: as asked
+                                           PageTopCase{501, 502},    // odd: the next even depth
+                                           PageTopCase{0, 4},        // above the file: start + 2
+                                           PageTopCase{2990, 2940},  // near TD: TD - 60
+                                           PageTopCase{2941, 2940}));
 
 TEST_F(PaintTest, AnOpenInPlaceEditorKeepsATopNearTheEnd)
 {

@@ -131,18 +131,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, ImageSizeTest,
 
 // ---- Where the image starts.
 
-struct TopCase {
+struct ImageTopCase {
     int mode;
     int32_t fileStart;
     int32_t top;
     int32_t composed;
 };
 
-class ImageTopTest : public PageImageTest, public ::testing::WithParamInterface<TopCase> {};
+class ImageTopTest : public PageImageTest, public ::testing::WithParamInterface<ImageTopCase> {};
 
 TEST_P(ImageTopTest, TheImageStartsAtItsOwnTop)
 {
-    const TopCase c = GetParam();
+    const ImageTopCase c = GetParam();
     OpenBareWell();
     window.scaleMode = c.mode;
     window.startDepth = c.fileStart;
@@ -152,11 +152,11 @@ TEST_P(ImageTopTest, TheImageStartsAtItsOwnTop)
 
 INSTANTIATE_TEST_SUITE_P(
     Tops, ImageTopTest,
-    ::testing::Values(TopCase{1, 2, 2990, 2940}, TopCase{1, 2, 1001, 1001},
-                      TopCase{1, 200, 0, 200}, TopCase{3, 1235, 1245, 1250},
-                      TopCase{3, 1235, 1247, 1250}, TopCase{3, 1235, 1240, 1240},
-                      TopCase{3, 2, 1234, 1230}, TopCase{3, 2, 2900, 2800},
-                      TopCase{4, 2, 2900, 2850}, TopCase{4, 2, 2849, 2840}));
+    ::testing::Values(ImageTopCase{1, 2, 2990, 2940}, ImageTopCase{1, 2, 1001, 1001},
+                      ImageTopCase{1, 200, 0, 200}, ImageTopCase{3, 1235, 1245, 1250},
+                      ImageTopCase{3, 1235, 1247, 1250}, ImageTopCase{3, 1235, 1240, 1240},
+                      ImageTopCase{3, 2, 1234, 1230}, ImageTopCase{3, 2, 2900, 2800},
+                      ImageTopCase{4, 2, 2900, 2850}, ImageTopCase{4, 2, 2849, 2840}));
 
 // ---- The rows: a connection's "_c" one pixel lower than on screen whatever the ROP switch.
 

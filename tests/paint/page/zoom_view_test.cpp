@@ -1,12 +1,12 @@
 // The zoom view: its box, the whole-well image and its scale, the cursor lines, and the capture
 // and restore of screen rectangles.
 #include "paint/PaintFixture.h"
+#include "paint/TestColours.h"
 
 #include <QImage>
 
 namespace {
 
-constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);
 constexpr gfx::Color kGreen = gfx::Rgb(0, 255, 0);
 
 // ---- The box by profile and the screen edge.

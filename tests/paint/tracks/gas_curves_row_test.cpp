@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kY = 300;
+constexpr int32_t kRowY = 300;
 
 // On code 1 a unit of gas is two pixels: total 80, C1 10, C2 20 .. NC5 70 lie 20 px apart.
 const std::array<float, 8> kSpread = {80, 10, 20, 30, 40, 50, 60, 70};
@@ -20,7 +20,7 @@ class GasRow : public GasTrackTest {
 protected:
     bool ShowsTag(const std::string& tag, int32_t x, int k) const
     {
-        return ContainsText(page, tag, window.labelFont, x, kY, kColours[k], gfx::HAlign::Left);
+        return ContainsText(page, tag, window.labelFont, x, kRowY, kColours[k], gfx::HAlign::Left);
     }
 };
 
@@ -31,7 +31,7 @@ TEST_F(GasRow, NoTotalGasAndNoC1DrawsNothingAndKeepsTheEndPoints)
     window.rowsDrawn = 4;
     window.gasCurveEnds = {401, 402, 403, 404, 405, 406, 407, 408};
     const auto before = window.gasCurveEnds;
-    EXPECT_EQ(DrawRow(Gases({0, 0, 5, 3, 0, 0, 0, 1}), kY), 0);
+    EXPECT_EQ(DrawRow(Gases({0, 0, 5, 3, 0, 0, 0, 1}), kRowY), 0);
     EXPECT_EQ(window.gasCurveEnds, before);
     EXPECT_FALSE(Inked(0, 0, 1024, 768));
 }
@@ -44,11 +44,11 @@ TEST_F(GasRow, FirstRowOfAPageStartsEachCurveAtItsOwnValue)
         window.wellSettings.gasLineStyle = style;
         window.rowsDrawn = 0;
         window.gasCurveEnds.fill(590);
-        EXPECT_EQ(DrawRow(Gases(kSpread), kY), 1);
+        EXPECT_EQ(DrawRow(Gases(kSpread), kRowY), 1);
         for (int k = 0; k < 8; ++k) {
             const int32_t x = CodeOneX(kSpread[k]);
-            EXPECT_EQ(CountInColumn(x + 1, kY, kY + kH, kColours[k]), kH) << k;
-            EXPECT_EQ(page.Pixel(x + 6, kY), gfx::kWhite) << k;
+            EXPECT_EQ(CountInColumn(x + 1, kRowY, kRowY + kH, kColours[k]), kH) << k;
+            EXPECT_EQ(page.Pixel(x + 6, kRowY), gfx::kWhite) << k;
             EXPECT_EQ(window.gasCurveEnds[k], x) << k;
         }
     }
@@ -57,17 +57,17 @@ TEST_F(GasRow, FirstRowOfAPageStartsEachCurveAtItsOwnValue)
 TEST_F(GasRow, LaterRowsContinueFromTheEndsOfTheRowAbove)
 {
     window.wellSettings.gasLineStyle = 0;
-    DrawRow(Gases({20, 10, 0, 0, 0, 0, 0, 0}), kY);
+    DrawRow(Gases({20, 10, 0, 0, 0, 0, 0, 0}), kRowY);
     window.rowsDrawn = 1;
-    DrawRow(Gases({60, 10, 0, 0, 0, 0, 0, 0}), kY + kH);
+    DrawRow(Gases({60, 10, 0, 0, 0, 0, 0, 0}), kRowY + kH);
     // Blocked: along the row top from the old x to the new one, then down the row.
-    EXPECT_EQ(CountInRow(kY + kH, CodeOneX(20) + 1, CodeOneX(60) + 2, kColours[0]),
+    EXPECT_EQ(CountInRow(kRowY + kH, CodeOneX(20) + 1, CodeOneX(60) + 2, kColours[0]),
               CodeOneX(60) - CodeOneX(20) + 1);
-    EXPECT_EQ(CountInColumn(CodeOneX(60) + 1, kY + kH, kY + 2 * kH, kColours[0]), kH);
+    EXPECT_EQ(CountInColumn(CodeOneX(60) + 1, kRowY + kH, kRowY + 2 * kH, kColours[0]), kH);
     EXPECT_EQ(window.gasCurveEnds[0], CodeOneX(60));
     // A curve at 0 stays on the left edge, where nothing is drawn.
     EXPECT_EQ(window.gasCurveEnds[2], kLeft);
-    EXPECT_EQ(CountInColumn(kLeft + 1, kY, kY + 2 * kH, kColours[2]), 0);
+    EXPECT_EQ(CountInColumn(kLeft + 1, kRowY, kRowY + 2 * kH, kColours[2]), 0);
 }
 
 TEST_F(GasRow, ContinuedRowsStartFromTheRecordAbove)
@@ -78,9 +78,9 @@ TEST_F(GasRow, ContinuedRowsStartFromTheRecordAbove)
     window.gasCurveEnds.fill(590);
     window.wellSettings.gasLineStyle = 0;
     gfx::Canvas dc(page);
-    window.DrawGasCurvesRow(dc, records[1], kY, 0, 1, 0);
-    EXPECT_EQ(CountInColumn(CodeOneX(30) + 1, kY, kY + kH, kColours[0]), kH);
-    EXPECT_EQ(page.Pixel(589, kY), gfx::kWhite);
+    window.DrawGasCurvesRow(dc, records[1], kRowY, 0, 1, 0);
+    EXPECT_EQ(CountInColumn(CodeOneX(30) + 1, kRowY, kRowY + kH, kColours[0]), kH);
+    EXPECT_EQ(page.Pixel(589, kRowY), gfx::kWhite);
 }
 
 TEST_F(GasRow, SmallValuesAreLiftedAndMarkedValuesLabelled)
@@ -88,14 +88,14 @@ TEST_F(GasRow, SmallValuesAreLiftedAndMarkedValuesLabelled)
     // 40-px cells: a unit of gas is 8 px on code 1.
     window.gasCellWidth = 40;
     RECORD lifted = Gases({0.5f, 10, 0, 0, 0, 0, 0, 0});
-    DrawRow(lifted, kY);
-    EXPECT_EQ(CountInColumn(kLeft + 8 + 1, kY, kY + kH, kColours[0]), kH);
+    DrawRow(lifted, kRowY);
+    EXPECT_EQ(CountInColumn(kLeft + 8 + 1, kRowY, kRowY + kH, kColours[0]), kH);
     EXPECT_FLOAT_EQ(lifted.totalGas, 0.5f);
-    EXPECT_FALSE(Inked(kLeft + 12, kY, kLeft + 60, kY + kH));
+    EXPECT_FALSE(Inked(kLeft + 12, kRowY, kLeft + 60, kRowY + kH));
 
     page.Fill(gfx::kWhite);
-    DrawRow(Gases({-0.5f, 10, 0, 0, 0, 0, 0, 0}), kY);
-    EXPECT_EQ(CountInColumn(kLeft + 4 + 1, kY, kY + kH, kColours[0]), kH);
+    DrawRow(Gases({-0.5f, 10, 0, 0, 0, 0, 0, 0}), kRowY);
+    EXPECT_EQ(CountInColumn(kLeft + 4 + 1, kRowY, kRowY + kH, kColours[0]), kH);
     // The fixture's total gas is the hot wire's.
     EXPECT_TRUE(ShowsTag("_HW", kLeft + 4, 0));
 }
@@ -103,18 +103,18 @@ TEST_F(GasRow, SmallValuesAreLiftedAndMarkedValuesLabelled)
 TEST_F(GasRow, WithoutTheHotWireTheTotalIsTheSumOfTheComponents)
 {
     window.hotWireTotal = false;
-    DrawRow(Gases({-100, 10, 5, 3, 1, 1, 1, 2}), kY);
-    EXPECT_EQ(CountInColumn(CodeOneX(23) + 1, kY, kY + kH, kColours[0]), kH);
-    EXPECT_EQ(CountInColumn(CodeOneX(100) + 1, kY, kY + kH, kColours[0]), 0);
+    DrawRow(Gases({-100, 10, 5, 3, 1, 1, 1, 2}), kRowY);
+    EXPECT_EQ(CountInColumn(CodeOneX(23) + 1, kRowY, kRowY + kH, kColours[0]), kH);
+    EXPECT_EQ(CountInColumn(CodeOneX(100) + 1, kRowY, kRowY + kH, kColours[0]), 0);
     EXPECT_TRUE(ShowsTag("_TOT", CodeOneX(23), 0));
 }
 
 TEST_F(GasRow, TagsOutsideTheLabelBoundsAreLeftOut)
 {
     // The right bound is two units short of the track's end.
-    DrawRow(Gases({-95, 10, 0, 0, 0, 0, 0, 0}), kY);
+    DrawRow(Gases({-95, 10, 0, 0, 0, 0, 0, 0}), kRowY);
     EXPECT_FALSE(ShowsTag("_TOT", CodeOneX(95), 0));
-    EXPECT_FALSE(Inked(CodeOneX(95) + 3, kY, 700, kY + kH));
+    EXPECT_FALSE(Inked(CodeOneX(95) + 3, kRowY, 700, kRowY + kH));
 }
 
 struct TagCase {
@@ -134,8 +134,8 @@ TEST_P(GasTag, NamesTheCurveForTheProfileAndSwitches)
     window.hotWireTotal = c.hotWire;
     window.wellSettings.combineIc4Nc4 = c.combined ? 1 : 0;
     gfx::Canvas dc(page);
-    window.DrawGasCurveLabel(dc, 450, kY, c.curve);
-    EXPECT_TRUE(ShowsText(page, c.tag, window.labelFont, 450, kY, kColours[c.curve],
+    window.DrawGasCurveLabel(dc, 450, kRowY, c.curve);
+    EXPECT_TRUE(ShowsText(page, c.tag, window.labelFont, 450, kRowY, kColours[c.curve],
                           gfx::HAlign::Left));
 }
 
@@ -155,15 +155,15 @@ TEST_F(GasRow, ThickDashedItemIsDrawnAsOnePixelLines)
     window.rowsDrawn = 1;
     window.gasCurveEnds[0] = CodeOneX(5);
     // A long run: the three lines lie one pixel apart down the row.
-    DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kY);
+    DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kRowY);
     const int32_t middle = (CodeOneX(5) + CodeOneX(75)) / 2;
-    EXPECT_EQ(CountInColumn(middle, kY - 2, kY + kH + 5, kColours[0]), 3);
+    EXPECT_EQ(CountInColumn(middle, kRowY - 2, kRowY + kH + 5, kColours[0]), 3);
 
     // A steep run: side by side across the row.
     page.Fill(gfx::kWhite);
     window.gasCurveEnds[0] = CodeOneX(73);
-    DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kY);
-    EXPECT_EQ(CountInRow(kY + kH / 2, CodeOneX(73) - 2, CodeOneX(75) + 6, kColours[0]), 3);
+    DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kRowY);
+    EXPECT_EQ(CountInRow(kRowY + kH / 2, CodeOneX(73) - 2, CodeOneX(75) + 6, kColours[0]), 3);
 }
 
 TEST_F(GasRow, DamagedWidthFromTheColourFileStaysWithinTenLines)
@@ -171,9 +171,9 @@ TEST_F(GasRow, DamagedWidthFromTheColourFileStaysWithinTenLines)
     window.colourTable[0] = COLORITEM{kColours[0], 2000000000, 2};
     window.rowsDrawn = 1;
     window.gasCurveEnds[0] = CodeOneX(5);
-    DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kY);
+    DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kRowY);
     const int32_t middle = (CodeOneX(5) + CodeOneX(75)) / 2;
-    EXPECT_EQ(CountInColumn(middle, kY - 2, kY + kH + 20, kColours[0]), 10);
+    EXPECT_EQ(CountInColumn(middle, kRowY - 2, kRowY + kH + 20, kColours[0]), 10);
 }
 
 TEST_F(GasRow, ThickBlockedItemStepsAlongTheTopThenDown)
@@ -182,32 +182,32 @@ TEST_F(GasRow, ThickBlockedItemStepsAlongTheTopThenDown)
     window.wellSettings.gasLineStyle = 0;
     window.rowsDrawn = 1;
     window.gasCurveEnds[0] = CodeOneX(5);
-    DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kY);
-    EXPECT_EQ(CountInColumn(CodeOneX(40), kY - 1, kY + kH, kColours[0]), 3);
-    EXPECT_GE(CountInColumn(CodeOneX(75), kY, kY + kH, kColours[0]), kH - 2);
+    DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kRowY);
+    EXPECT_EQ(CountInColumn(CodeOneX(40), kRowY - 1, kRowY + kH, kColours[0]), 3);
+    EXPECT_GE(CountInColumn(CodeOneX(75), kRowY, kRowY + kH, kColours[0]), kH - 2);
 }
 
 TEST_F(GasRow, CompositionCurvesRunInTheDescriptionColumn)
 {
     window.compositionCellCount = 20;
     window.charWidth = 10;
-    EXPECT_EQ(DrawRow(Gases({100, 30, 10, 0, 0, 0, 0, 0}), kY, 1), 1);
+    EXPECT_EQ(DrawRow(Gases({100, 30, 10, 0, 0, 0, 0, 0}), kRowY, 1), 1);
     const int32_t origin = kDescriptionX + kCell;
-    EXPECT_EQ(CountInColumn(origin + 150 + 1, kY, kY + kH, kColours[1]), kH);
-    EXPECT_EQ(CountInColumn(origin + 50 + 1, kY, kY + kH, kColours[2]), kH);
+    EXPECT_EQ(CountInColumn(origin + 150 + 1, kRowY, kRowY + kH, kColours[1]), kH);
+    EXPECT_EQ(CountInColumn(origin + 50 + 1, kRowY, kRowY + kH, kColours[2]), kH);
     EXPECT_EQ(window.compositionCurveEnds[1], origin + 150);
-    EXPECT_FALSE(Inked(kLeft, kY, kRight + 10, kY + kH));
+    EXPECT_FALSE(Inked(kLeft, kRowY, kRight + 10, kRowY + kH));
 }
 
 TEST_F(GasRow, ZoomImageDrawsOnlyTheTotalGas)
 {
     window.zoomRender = true;
-    DrawRow(Gases(kSpread), kY);
-    EXPECT_EQ(CountInColumn(CodeOneX(80) + 1, kY, kY + kH, kColours[0]), kH);
-    EXPECT_EQ(CountInColumn(CodeOneX(10) + 1, kY, kY + kH, kColours[1]), 0);
+    DrawRow(Gases(kSpread), kRowY);
+    EXPECT_EQ(CountInColumn(CodeOneX(80) + 1, kRowY, kRowY + kH, kColours[0]), kH);
+    EXPECT_EQ(CountInColumn(CodeOneX(10) + 1, kRowY, kRowY + kH, kColours[1]), 0);
     window.siteProfile = 2;
-    DrawRow(Gases(kSpread), kY);
-    EXPECT_EQ(CountInColumn(CodeOneX(10) + 1, kY, kY + kH, kColours[1]), kH);
+    DrawRow(Gases(kSpread), kRowY);
+    EXPECT_EQ(CountInColumn(CodeOneX(10) + 1, kRowY, kRowY + kH, kColours[1]), kH);
 }
 
 struct MarkCase {
@@ -249,12 +249,12 @@ TEST_F(GasRow, CoarseRowDrawsTheGroupMaximaAndItsMarks)
         records.push_back(Gases({10, 10, d == 1004 ? -30.0f : 8.0f, 0, 0, 0, 0, 0}, 1, d));
     records[4].totalGas = 60;
     gfx::Canvas dc(page);
-    window.DrawGasCurvesRow(dc, records[1], kY, 0, 0, 0);
-    EXPECT_EQ(CountInColumn(CodeOneX(60) + 1, kY, kY + kH, kColours[0]), kH);
+    window.DrawGasCurvesRow(dc, records[1], kRowY, 0, 0, 0);
+    EXPECT_EQ(CountInColumn(CodeOneX(60) + 1, kRowY, kRowY + kH, kColours[0]), kH);
     EXPECT_TRUE(ShowsTag("_C2", CodeOneX(8), 2));
 
     page.Fill(gfx::kWhite);
     window.currentDepth = 1008;
-    window.DrawGasCurvesRow(dc, records[1], kY, 0, 0, 0);
+    window.DrawGasCurvesRow(dc, records[1], kRowY, 0, 0, 0);
     EXPECT_FALSE(ShowsTag("_C2", CodeOneX(8), 2));
 }

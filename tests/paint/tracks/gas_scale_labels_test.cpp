@@ -10,7 +10,7 @@ namespace {
 
 // Labels of a call at y 300 with rows of 20 px: the unit line's top at trunc(300 - 28) = 272,
 // the percent line three rows lower, the CO2 line two rows lower.
-constexpr int32_t kY = 300;
+constexpr int32_t kLabelY = 300;
 constexpr int32_t kTop = 272;
 constexpr int32_t kPercentTop = kTop + 3 * GasTrackTest::kH;
 constexpr int32_t kCo2Top = kTop + 2 * GasTrackTest::kH;
@@ -33,7 +33,7 @@ protected:
         record.gasScaleCode = code;
         page.Fill(gfx::kWhite);
         gfx::Canvas dc(page);
-        window.DrawGasScaleLabels(dc, record, kY, kH, composition);
+        window.DrawGasScaleLabels(dc, record, kLabelY, kH, composition);
     }
 
     bool Shows(const std::string& text, int32_t x, int32_t y = kTop,
@@ -196,7 +196,7 @@ TEST_F(GasLabels, OtherPaintersTakeThePiecewiseAndAlternativeLayouts)
     // The alternative layout's own labels take over: type 2 reads 100 at five gas units.
     EXPECT_FALSE(Shows("50", kLeft + kW));
     EXPECT_TRUE(Shows("100", window.gasTrackX + 5 * window.gasCellWidth,
-                      kY - static_cast<int32_t>(1.2 * kH),
+                      kLabelY - static_cast<int32_t>(1.2 * kH),
                       window.colourTable[colour_item::kTotalGas].colour));
     // The composition scale is its own whatever the layout.
     Draw(2, 1);

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "paint/ValuePlotFixture.h"
+#include "paint/TestColours.h"
 
 namespace {
 
-constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);
 constexpr gfx::Color kOlive = gfx::Rgb(120, 120, 0);
 
 // Show cells of 10 px; POR ends at the lithology column at 330, FLU from 400, HD/CA from 500 and

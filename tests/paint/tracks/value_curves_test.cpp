@@ -4,11 +4,11 @@
 
 #include "paint/ValuePlotFixture.h"
 #include "wellfile/records/extRecord.h"
+#include "paint/TestColours.h"
 
 namespace {
 
 constexpr gfx::Color kGreen = gfx::Rgb(0, 160, 0);
-constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);
 
 // The rate track is 10 .. 510 (500 px); the gas track 600 .. 1000, 40 cells of 10 px.
 class ValueCurveTest : public ValuePlotTest {

@@ -4,17 +4,9 @@
 #include "wellfile/RepairFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
+#include "wellfile/PerFootRecords.h"
 
 namespace {
-
-template <class R>
-std::vector<R> Feet(int32_t start, int32_t count)
-{
-    std::vector<R> records(static_cast<std::size_t>(count));
-    for (int32_t i = 0; i < count; ++i)
-        records[static_cast<std::size_t>(i)].depth = static_cast<float>(start + i);
-    return records;
-}
 
 float ChannelAt(const extRecord& record, std::size_t offset)
 {

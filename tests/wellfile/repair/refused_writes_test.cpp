@@ -6,6 +6,7 @@
 #include "wellfile/RepairFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
+#include "wellfile/PerFootRecords.h"
 
 namespace {
 
@@ -36,15 +37,6 @@ protected:
 
     TempWellFolder data;
 };
-
-template <class R>
-std::vector<R> Feet(int32_t start, int32_t count)
-{
-    std::vector<R> records(static_cast<std::size_t>(count));
-    for (int32_t i = 0; i < count; ++i)
-        records[static_cast<std::size_t>(i)].depth = static_cast<float>(start + i);
-    return records;
-}
 
 TEST_F(RefusedWritesTest, ExtendedFileRepairIsShownAndLeavesTheFiles)
 {
