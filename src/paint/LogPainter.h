@@ -399,6 +399,7 @@ public:
         bool focusWindow = false;         // the first page: the main window takes the focus
         bool showReleaseNotes = false;    // the first page: open the notes, keep a dated copy
         bool removeReleaseNotes = false;  // later pages: the notes were shown once
+        bool fitScrollBar = false;        // the page bottom moved: the depth scroll bar follows
         bool retryPaint = false;          // the paint was refused while a foot or a write was due
         friend bool operator==(const AfterPaint&, const AfterPaint&) = default;
     };
@@ -684,6 +685,9 @@ private:
     // Tiles the grid rows down the page, not past stopY, and closes the tracks; returns the
     // page bottom y.
     int32_t TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY);
+    // Keeps the bottom of the rows a page drew; a page without rows (a window still being sized)
+    // leaves the last real one.
+    void KeepPageBottom(int32_t pageBottom);
     // The five-inch composition after its checks: grid, records, rows and painters.
     void ComposeFiveInchImage();
     // The painters the window and the page image share, each under its own switches.

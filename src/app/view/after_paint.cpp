@@ -70,6 +70,8 @@ void LogWindow::RunAfterPaint()
         if (!removed)
             AppendJournal("delete error " + removed.error, 0);
     }
+    if (work.fitScrollBar && verticalScrollBar)
+        RecreateDepthScrollBar();
     if (work.retryPaint && surface) {
         QTimer::singleShot(kRetryPaintMs, &surface->Widget(),
                            [this] { if (surface) surface->Invalidate(false); });

@@ -56,3 +56,14 @@ int32_t LogPainter::TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY)
     dc.SetPen(before);
     return pageBottom;
 }
+
+void LogPainter::KeepPageBottom(int32_t pageBottom)
+{
+    if (pageBottom <= logTopY)
+        return;
+    // A layout that moved the rows (the custom tracks shown or hidden) leaves a scroll bar made
+    // for the old page: the shell makes it again after the paint.
+    if (visibleBottomY != 0 && pageBottom != visibleBottomY)
+        afterPaint.fitScrollBar = true;
+    visibleBottomY = pageBottom;
+}

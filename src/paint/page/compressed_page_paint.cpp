@@ -55,8 +55,7 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc)
     dc.Save();
     gasLineEndX = gasTrackRight;
     page.pageBottomY = TileCoarseGrid(dc, std::max(visibleRows - 1, 0), true);
-    if (page.pageBottomY > logTopY)
-        visibleBottomY = page.pageBottomY;
+    KeepPageBottom(page.pageBottomY);
     rowsDrawn = 0;
     if (!page.editorWindow)
         w.ReadDepthRecords(page.window, w.dvwPath, page.firstIndex, page.budget);

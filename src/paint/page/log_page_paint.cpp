@@ -140,9 +140,7 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
     // The window's client bottom; off screen the canvas's.
     const int32_t clientBottom = w.surface ? w.surface->ClientSize().cy : dc.Height();
     const int32_t pageBottom = TileBackgroundGrid(dc, clientBottom);
-    // A page without rows (a window still being sized) leaves the last real page bottom.
-    if (pageBottom > logTopY)
-        visibleBottomY = pageBottom;
+    KeepPageBottom(pageBottom);
     if (w.dvwPath.empty()) {
         ui::MessageBox("NO Data File", "ERROR");
         return false;

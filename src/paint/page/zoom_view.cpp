@@ -1,4 +1,5 @@
 // The zoom view's box beside the log and the drawing of the whole-well image into it.
+#include <algorithm>
 #include <cmath>
 
 #include "app/LogWindow.h"
@@ -32,8 +33,11 @@ gfx::Rect LogPainter::ZoomBoxRect() const
     const int32_t u = charWidth;
     const int32_t width = ZoomBoxWidth(w.siteProfile, hdcaOption, u);
     int32_t left = customAreaX + ScrollBarSize() + u;
-    if (left > w.screenWidth - width)
-        left = w.screenWidth - width;
+    // A window narrower than the screen keeps the box inside its own client area.
+    const int32_t rightEdge =
+        w.clientSize.cx > 0 ? std::min(w.screenWidth, w.clientSize.cx) : w.screenWidth;
+    if (left > rightEdge - width)
+        left = rightEdge - width;
     if (hdcaOption || kWideBoxProfiles.Contains(w.siteProfile))
         left = logWidth + ScrollBarSize() + u;
     return gfx::Rect{left, 0, left + width, w.clientSize.cy};

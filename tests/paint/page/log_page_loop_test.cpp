@@ -3,6 +3,7 @@
 // handed over by the first paint, the accessory drop target and the release notes.
 #include <cstring>
 
+#include <QScrollBar>
 #include <QWidget>
 
 #include "paint/PaintFixture.h"
@@ -14,6 +15,7 @@
 #include "platform/sys/Folders.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
+#include "platform/ui/ScrollBar.h"
 #include "paint/TestColours.h"
 
 namespace {
@@ -456,6 +458,37 @@ TEST_F(LoopTest, TheFirstPaintPlacesTheWindowOnlyOnceThePaintIsOver)
     window.RunAfterPaint();
     // The bar lives in the frame: it goes before the frame does.
     window.quickViewBar.reset();
+    window.surface = nullptr;
+}
+
+TEST_F(LoopTest, AScrollBarMadeForAnEarlierPageFollowsThePaintThatMovedTheRows)
+{
+    OpenBarePage();
+    FrameSurface frame;
+    frame.widget.resize(1000, 2000); // room below every row: the rows decide the page bottom
+    window.surface = &frame;
+    PaintAt(1000);
+    window.RunAfterPaint();
+    window.RecreateDepthScrollBar();
+    const auto barPlace = [&frame] {
+        const QScrollBar* bar = frame.widget.findChild<QScrollBar*>();
+        return bar ? bar->geometry() : QRect();
+    };
+    EXPECT_EQ(barPlace().bottom() + 1, window.visibleBottomY);
+
+    window.logTopY += 30; // a taller heading, as the custom tracks' one, moves the rows down
+    window.RecreateDepthScrollBar(); // made by the layout before the page is painted again
+    EXPECT_NE(barPlace().bottom() + 1, window.logTopY + window.visibleRows * window.rowHeight);
+    PaintAt(1000);
+    ASSERT_TRUE(window.afterPaint.fitScrollBar);
+    window.RunAfterPaint();
+    EXPECT_EQ(barPlace().top(), window.logTopY);
+    EXPECT_EQ(barPlace().bottom() + 1, window.logTopY + window.visibleRows * window.rowHeight);
+
+    PaintAt(1000);
+    EXPECT_FALSE(window.afterPaint.fitScrollBar) << "an unmoved page leaves the bar alone";
+    window.quickViewBar.reset();
+    window.verticalScrollBar.reset();
     window.surface = nullptr;
 }
 

@@ -16,6 +16,7 @@ struct BoxCase {
     uint16_t profile;
     bool hdca;
     int32_t customAreaX;
+    int32_t clientWidth;
     gfx::Rect box;
 };
 
@@ -33,20 +34,21 @@ TEST_P(ZoomBoxRectTest, WidthAndPlaceFollowTheProfile)
     window.customAreaX = c.customAreaX;
     window.logWidth = 700;
     window.screenWidth = 1024;
-    window.clientSize = gfx::Size{1000, 640};
+    window.clientSize = gfx::Size{c.clientWidth, 640};
     EXPECT_EQ(window.ZoomBoxRect(), c.box);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, ZoomBoxRectTest,
-    ::testing::Values(BoxCase{"standard", 1, false, 600, {630, 0, 790, 640}},
-                      BoxCase{"pastScreenEdge", 1, false, 900, {864, 0, 1024, 640}},
-                      BoxCase{"profile26", 26, false, 600, {630, 0, 800, 640}},
-                      BoxCase{"hdcaOnStandard", 1, true, 600, {730, 0, 890, 640}},
-                      BoxCase{"profile17", 17, false, 600, {730, 0, 900, 640}},
-                      BoxCase{"profile17Hdca", 17, true, 600, {730, 0, 950, 640}},
-                      BoxCase{"profile78Hdca", 78, true, 600, {730, 0, 900, 640}},
-                      BoxCase{"profile11", 11, false, 900, {730, 0, 900, 640}}),
+    ::testing::Values(BoxCase{"standard", 1, false, 600, 1024, {630, 0, 790, 640}},
+                      BoxCase{"pastScreenEdge", 1, false, 900, 1024, {864, 0, 1024, 640}},
+                      BoxCase{"profile26", 26, false, 600, 1024, {630, 0, 800, 640}},
+                      BoxCase{"hdcaOnStandard", 1, true, 600, 1024, {730, 0, 890, 640}},
+                      BoxCase{"profile17", 17, false, 600, 1024, {730, 0, 900, 640}},
+                      BoxCase{"profile17Hdca", 17, true, 600, 1024, {730, 0, 950, 640}},
+                      BoxCase{"profile78Hdca", 78, true, 600, 1024, {730, 0, 900, 640}},
+                      BoxCase{"profile11", 11, false, 900, 1024, {730, 0, 900, 640}},
+                      BoxCase{"pastWindowEdge", 1, false, 900, 1000, {840, 0, 1000, 640}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The image, its scale and the cursor y.
