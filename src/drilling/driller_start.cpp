@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
@@ -74,7 +75,9 @@ int Driller::Init(const WELLSETTINGS& settings)
     antiBounceSeconds = settings.veryFastRop != 0
                             ? 0
                             : AntiBounceWithin(settings.depthSwitchDelay, kLongestAntiBounce);
-    lagAlarmIntervalFt = std::max(settings.lagAlarmIntervalFt, 0);
+    // Copied out first: std::max takes references, which a packed field cannot give.
+    const int32_t storedLagAlarmInterval = settings.lagAlarmIntervalFt;
+    lagAlarmIntervalFt = std::max(storedLagAlarmInterval, 0);
     lagAlarmSound = lagAlarmIntervalFt != 0;
 
     RebuildLagTables(1);
@@ -121,7 +124,7 @@ void Driller::LoadLastRecords()
     const float totalGasFloor =
         TestResponseFloorIs50(w.siteProfile) ? kLeastTotalGasTestResponse : kLeastTestResponse;
     pair.totalGasTestFactor = AtLeast(last.totalGasTestFactor, totalGasFloor);
-    for (std::size_t i = 0; i < std::size(pair.gasTestFactors); ++i)
+    for (std::size_t i = 0; i < std::extent_v<decltype(RECORD::gasTestFactors)>; ++i)
         pair.gasTestFactors[i] = AtLeast(last.gasTestFactors[i], kLeastTestResponse);
     pair.nc5TestFactor = AtLeast(last.nc5TestFactor, kLeastTestResponse);
     // The shale percent is a float in the record: -1 says none was estimated.

@@ -9,15 +9,10 @@
 #include "app/LogWindow.h"
 #include "entry/memos/DVMEMO.h"
 #include "platform/ui/ScriptedMessageHost.h"
+#include "support/PackedValue.h"
 #include "support/TempWellFolder.h"
 #include "wellfile/records/FixedText.h"
 
-// A field of a packed record, copied out: no reference may bind to the field itself.
-template <class T>
-T Value(T field)
-{
-    return field;
-}
 
 // A window with the well "well" in a temporary folder, from 1000 ft to 3000 ft, and no memo file
 // yet; message boxes are recorded.

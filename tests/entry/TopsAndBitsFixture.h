@@ -13,6 +13,7 @@
 #include "platform/ui/ScriptedCommonDialogs.h"
 #include "platform/ui/ScriptedDialogHost.h"
 #include "platform/ui/ScriptedMessageHost.h"
+#include "support/PackedValue.h"
 #include "support/TempWellFolder.h"
 
 // A window with the well "well" from 4000 ft to 6000 ft in a temporary folder, its records
@@ -64,9 +65,3 @@ protected:
     LogWindow window;
 };
 
-// A field of a packed record, copied out: no reference may bind to the field itself.
-template <class T>
-T Field(T field)
-{
-    return field;
-}

@@ -69,8 +69,8 @@ TEST_F(BitDialogTest, AWellWithoutBitFileOpensWithBitOneInTheHole)
     EXPECT_EQ(shown, "1 0 6000 6000 0.0 0.0");
     const std::vector<BITRECORD> saved = BitFile();
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(Field(saved[0].number), 1);
-    EXPECT_EQ(Field(saved[0].depthOut), 6000) << "the bit in the hole follows the current depth";
+    EXPECT_EQ(Value(saved[0].number), 1);
+    EXPECT_EQ(Value(saved[0].depthOut), 6000) << "the bit in the hole follows the current depth";
 }
 
 TEST_F(BitDialogTest, HoursOnBottomAndRateComeFromTheOneFootRates)
@@ -104,13 +104,13 @@ TEST_F(BitDialogTest, DepthInOfTheNextBitEndsThePreviousOne)
     EXPECT_EQ(shownAfterNew, "4 6000");
     const std::vector<BITRECORD> saved = BitFile();
     ASSERT_EQ(saved.size(), 4u);
-    EXPECT_EQ(Field(saved[2].depthOut), 5000);
-    EXPECT_EQ(Field(saved[2].feetDrilled), 200);
-    EXPECT_FLOAT_EQ(Field(saved[2].hours), 10.0f); // 100 records of 2 ft at 3 min/ft
-    EXPECT_FLOAT_EQ(Field(saved[2].averageRop), 20.0f);
-    EXPECT_EQ(Field(saved[3].number), 4);
-    EXPECT_EQ(Field(saved[3].depthIn), 5000);
-    EXPECT_EQ(Field(saved[3].depthOut), 6000);
+    EXPECT_EQ(Value(saved[2].depthOut), 5000);
+    EXPECT_EQ(Value(saved[2].feetDrilled), 200);
+    EXPECT_FLOAT_EQ(Value(saved[2].hours), 10.0f); // 100 records of 2 ft at 3 min/ft
+    EXPECT_FLOAT_EQ(Value(saved[2].averageRop), 20.0f);
+    EXPECT_EQ(Value(saved[3].number), 4);
+    EXPECT_EQ(Value(saved[3].depthIn), 5000);
+    EXPECT_EQ(Value(saved[3].depthOut), 6000);
 }
 
 TEST_F(BitDialogTest, BitsAreShownByNumberAndABitNumberedZeroKeepsItsPlace)
@@ -131,7 +131,7 @@ TEST_F(BitDialogTest, BitsAreShownByNumberAndABitNumberedZeroKeepsItsPlace)
     ASSERT_EQ(saved.size(), 4u);
     const int32_t order[] = {1, 2, 3, 0};
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(Field(saved[i].number), order[i]);
+        EXPECT_EQ(Value(saved[i].number), order[i]);
 }
 
 TEST(BitSorting, NumbersBelowOneAreBarriers)
@@ -198,9 +198,9 @@ TEST_F(BitDialogTest, NewBitGoesInWhereTheLastCameOutWithTheRigsBitSize)
     EXPECT_EQ(shown, "2 6000 6000 0 0.0 0.0 7.875\" Smith| |");
     const std::vector<BITRECORD> saved = BitFile();
     ASSERT_EQ(saved.size(), 2u);
-    EXPECT_EQ(Field(saved[0].depthOut), 6000);
-    EXPECT_EQ(Field(saved[1].number), 2);
-    EXPECT_EQ(Field(saved[1].depthIn), 6000);
+    EXPECT_EQ(Value(saved[0].depthOut), 6000);
+    EXPECT_EQ(Value(saved[1].number), 2);
+    EXPECT_EQ(Value(saved[1].depthIn), 6000);
     EXPECT_EQ(FixedText(saved[1].size), "7.875\"");
     EXPECT_EQ(FixedText(saved[1].brand), "Smith");
 }
@@ -232,8 +232,8 @@ TEST_F(BitDialogTest, DeletingABitWritesTheRestAndShowsTheBitSaveWouldStore)
 
     const std::vector<BITRECORD> saved = BitFile();
     ASSERT_EQ(saved.size(), 2u);
-    EXPECT_EQ(Field(saved[0].number), 2);
-    EXPECT_EQ(Field(saved[1].number), 3);
+    EXPECT_EQ(Value(saved[0].number), 2);
+    EXPECT_EQ(Value(saved[1].number), 3);
     EXPECT_EQ(FixedText(saved[1].brand), "Reed");
     EXPECT_EQ(shown, "3");
 }

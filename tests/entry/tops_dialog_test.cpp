@@ -69,7 +69,7 @@ protected:
     void Stations(std::initializer_list<std::pair<int32_t, float>> stations)
     {
         for (const auto& [depth, tvd] : stations) {
-            EditRecords(depth, depth, [tvd](RECORD& r) { r.surveyTvd = tvd; });
+            EditRecords(depth, depth, [stationTvd = tvd](RECORD& r) { r.surveyTvd = stationTvd; });
             window.depthFacts.maxSurveyDepth = std::max(window.depthFacts.maxSurveyDepth, depth);
         }
     }
@@ -149,12 +149,12 @@ TEST_F(TopsDialogTest, SavedTopsAreWrittenSortedAndNumberedAndHandedToTheWindow)
     const char* texts[] = {"Upper", "Middle", "Lower"};
     const int32_t depths[] = {4500, 5000, 5500};
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(Field(saved[i].depth), depths[i]);
-        EXPECT_EQ(Field(saved[i].number), static_cast<int32_t>(i + 1));
+        EXPECT_EQ(Value(saved[i].depth), depths[i]);
+        EXPECT_EQ(Value(saved[i].number), static_cast<int32_t>(i + 1));
         EXPECT_EQ(FixedText(saved[i].text), texts[i]);
     }
     ASSERT_EQ(window.tops.size(), 3u);
-    EXPECT_EQ(Field(window.tops[1].depth), 5000);
+    EXPECT_EQ(Value(window.tops[1].depth), 5000);
     EXPECT_TRUE(window.topsChanged);
 }
 
@@ -182,8 +182,8 @@ TEST_F(TopsDialogTest, TheTvdOfATopComesFromTheSurveyStations)
     }
     const std::vector<TOPSEX> saved = TopsFile();
     ASSERT_EQ(saved.size(), 4u);
-    EXPECT_EQ(Field(saved[2].depth), 5050);
-    EXPECT_FLOAT_EQ(Field(saved[2].tvd), 4940.0f);
+    EXPECT_EQ(Value(saved[2].depth), 5050);
+    EXPECT_FLOAT_EQ(Value(saved[2].tvd), 4940.0f);
 }
 
 TEST_F(TopsDialogTest, ThicknessRunsToTheNextTopsTvd)
@@ -197,8 +197,8 @@ TEST_F(TopsDialogTest, ThicknessRunsToTheNextTopsTvd)
 
     const std::vector<TOPSEX> saved = TopsFile();
     ASSERT_EQ(saved.size(), 2u);
-    EXPECT_FLOAT_EQ(Field(saved[0].thickness), 220.0f);
-    EXPECT_FLOAT_EQ(Field(saved[1].thickness), 40.0f);
+    EXPECT_FLOAT_EQ(Value(saved[0].thickness), 220.0f);
+    EXPECT_FLOAT_EQ(Value(saved[1].thickness), 40.0f);
 }
 
 TEST(TopColourRules, ChosenColoursAreMadeVisibleAgainstTheCurves)
@@ -241,8 +241,8 @@ TEST_F(TopsDialogTest, TheChosenColourIsStoredWithTheTopAndBecomesTheCurrentOne)
               (std::vector<uint32_t>{Rgb(255, 32, 32), Rgb(255, 32, 32)}));
     const std::vector<TOPSEX> saved = TopsFile();
     ASSERT_EQ(saved.size(), 2u);
-    EXPECT_EQ(Field(saved[0].colour), Rgb(0, 128, 255));
-    EXPECT_EQ(Field(saved[1].colour), Rgb(0, 128, 255));
+    EXPECT_EQ(Value(saved[0].colour), Rgb(0, 128, 255));
+    EXPECT_EQ(Value(saved[1].colour), Rgb(0, 128, 255));
 }
 
 TEST_F(TopsDialogTest, DeletingTheLastTopDeletesTheFileWithoutAFailure)
@@ -358,7 +358,7 @@ TEST_F(TopsDialogTest, UseFieldTopsSwitchesFolderThroughTheSharedStateAndReloads
     EXPECT_EQ(caption, "Use Field Tops");
     const std::vector<SHAREDWELLSTATE> state = data.ReadRecords<SHAREDWELLSTATE>("well.dbc");
     ASSERT_EQ(state.size(), 1u);
-    EXPECT_EQ(Field(state[0].topsInDataFolder), 1);
+    EXPECT_EQ(Value(state[0].topsInDataFolder), 1);
     ASSERT_EQ(window.tops.size(), 2u);
     EXPECT_EQ(FixedText(window.tops[0].text), "Local A");
 }

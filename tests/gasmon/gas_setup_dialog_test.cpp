@@ -245,7 +245,7 @@ TEST_F(GasSetupDialog, TheTypeDecidesThePpmBoxAndTheAddress)
         {5, "192.168.1.222"}, {7, "192.168.1.222"}, {9, "0.0.0.0"}};
     for (const auto& [type, address] : addresses) {
         window.gasSystem = type;
-        RunSetup([&](ui::Dialog& d) {
+        RunSetup([&, type = type, address = address](ui::Dialog& d) {
             std::string shown;
             for (const int id : IpEdits) {
                 EXPECT_TRUE(d.IsVisible(id)) << type;

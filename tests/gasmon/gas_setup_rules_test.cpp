@@ -6,6 +6,7 @@
 
 #include "gasmon/AutoGasDlgResource.h"
 #include "gasmon/GasSetupRules.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -79,11 +80,11 @@ TEST(GasSetupStates, ForcedValuesStayInTheRecord)
     record.witsBaud = 1200;
     record.maxReadings = 9;
     const CustWitsControls controls = GasSetupStates(Facts(11, 0, false, false), record);
-    EXPECT_EQ(record.ratioMode, 1);
+    EXPECT_EQ(Value(record.ratioMode), 1);
     EXPECT_TRUE(controls.IsChecked(CalculatedRatios));
-    EXPECT_EQ(record.relayComPort, 0);
-    EXPECT_EQ(record.witsBaud, 9600);
-    EXPECT_EQ(record.maxReadings, 6);
+    EXPECT_EQ(Value(record.relayComPort), 0);
+    EXPECT_EQ(Value(record.witsBaud), 9600);
+    EXPECT_EQ(Value(record.maxReadings), 6);
     EXPECT_EQ(controls.Text(MaxReadings), "6");
 }
 

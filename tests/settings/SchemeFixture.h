@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "support/WellOpeningFixture.h"
 #include "settings/SCHEME.h"
@@ -19,7 +20,7 @@ inline SchemeSet OwnSchemes()
 {
     SchemeSet schemes;
     for (std::size_t i = 0; i < schemes.size(); ++i) {
-        for (std::size_t k = 0; k < std::size(schemes[i].switches); ++k)
+        for (std::size_t k = 0; k < std::extent_v<decltype(SCHEME::switches)>; ++k)
             schemes[i].switches[k] = 1;
         SetFixedText(schemes[i].name, "Own " + std::to_string(i));
     }

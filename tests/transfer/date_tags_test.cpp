@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/Clock.h"
+#include "support/PackedValue.h"
 #include "support/WindowFoldersFixture.h"
 
 namespace {
@@ -23,8 +24,8 @@ TEST_P(MakeDateTag, WritesMonthTwoDigitDayAndTwoDigitYear)
     std::string tag = "old";
     EXPECT_EQ(window.MakeDateTag(tag, c.yesterday), c.day);
     EXPECT_EQ(tag, c.tag);
-    EXPECT_EQ(window.localTime.day, c.now.day);
-    EXPECT_EQ(window.localTime.hour, c.now.hour);
+    EXPECT_EQ(Value(window.localTime.day), Value(c.now.day));
+    EXPECT_EQ(Value(window.localTime.hour), Value(c.now.hour));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,9 +21,11 @@ struct Co2Track {
 // The gas track's edges and the linear scale; a scale code the window cannot use reads as 1.
 Co2Track Co2TrackOf(LogPainter& p)
 {
-    int32_t& code = p.win().wellSettings.co2ScaleCode;
-    if (code < 1 || code > 5)
-        code = 1;
+    // A packed field: read and written by value, never through a reference.
+    WELLSETTINGS& settings = p.win().wellSettings;
+    if (settings.co2ScaleCode < 1 || settings.co2ScaleCode > 5)
+        settings.co2ScaleCode = 1;
+    const int32_t code = settings.co2ScaleCode;
     const int32_t left = p.printing ? p.printGasTrackX : p.gasTrackX;
     const int32_t right = p.printing ? p.printGasTrackRight : p.gasTrackRight;
     const int32_t width = p.printing ? p.gasCellCount * p.printGasUnitWidth

@@ -89,7 +89,8 @@ int WellStore::LoadAndRepairExtFile()
 
     const int32_t first = w.startDepth > 0 ? w.startDepth : StoredWholeOr(records[0].depth, 0);
     bool changed = RenumberPerFoot(std::span<extRecord>(records), first);
-    const int32_t shallowLimit = w.startDepth + kShallowFeet;
+    // Widened: a start depth at the end of the integer range must not overflow the limit.
+    const int64_t shallowLimit = int64_t{w.startDepth} + kShallowFeet;
     int32_t pumpSum = 0;
     int32_t pumpCount = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "litho/LithologyPercents.h"
 #include "platform/sys/AsciiCase.h"
@@ -113,7 +114,7 @@ void RepairValues(RECORD& record)
     record.drillRateOddFoot = InRangeOr(record.drillRateOddFoot, 0.01f, 200, 0.1f);
     record.drillRateTwoFoot = InRangeOr(record.drillRateTwoFoot, 0.01f, 200, 0.1f);
     record.totalGasTestFactor = InRangeOr(record.totalGasTestFactor, 1, 1000, 100);
-    for (std::size_t i = 0; i < std::size(record.gasTestFactors); ++i)
+    for (std::size_t i = 0; i < std::extent_v<decltype(RECORD::gasTestFactors)>; ++i)
         record.gasTestFactors[i] = InRangeOr(record.gasTestFactors[i], 1, 1000, 100);
     record.nc5TestFactor = InRangeOr(record.nc5TestFactor, 1, 1000, 100);
     record.totalGasTestFactor = InRangeOr(record.totalGasTestFactor, 50, 1000, 50);

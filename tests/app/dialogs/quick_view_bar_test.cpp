@@ -8,6 +8,7 @@
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -327,11 +328,11 @@ TEST_F(QuickViewBarTest, SurveyButtonSwitchesTheDisplayAndStoresIt)
     bar.Press(QBTNDLG::kSurvey);
     EXPECT_FALSE(w.surveyTextOn);
     EXPECT_EQ(bar.GetText(QBTNDLG::kSurvey), "View Svy");
-    EXPECT_EQ(StoredSettings().showSurveyData, 0);
+    EXPECT_EQ(Value(StoredSettings().showSurveyData), 0);
 
     bar.Press(QBTNDLG::kSurvey);
     EXPECT_EQ(bar.GetText(QBTNDLG::kSurvey), "Hide Svy");
-    EXPECT_EQ(StoredSettings().showSurveyData, 1);
+    EXPECT_EQ(Value(StoredSettings().showSurveyData), 1);
     const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
     EXPECT_NE(journal.find(" Hide Survey At 3000  "), std::string::npos);
     EXPECT_NE(journal.find(" View Survey At 3000  "), std::string::npos);
@@ -403,8 +404,8 @@ TEST_F(QuickViewBarTest, PositionIsWrittenToTheSettingsAndReadBack)
     bar.SavePosition();
 
     const WELLSETTINGS settings = StoredSettings();
-    EXPECT_EQ(settings.quickViewBarPosition[0], bar.x());
-    EXPECT_EQ(settings.quickViewBarPosition[1], bar.y());
+    EXPECT_EQ(Value(settings.quickViewBarPosition[0]), bar.x());
+    EXPECT_EQ(Value(settings.quickViewBarPosition[1]), bar.y());
     EXPECT_GE(bar.x(), 500);
     EXPECT_GT(bar.y(), 30);
 }

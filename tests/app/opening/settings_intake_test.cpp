@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LogWindow.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -45,21 +46,21 @@ TEST_F(SettingsIntakeTest, WindowOnlyRulesLeaveTheRecordAsStored)
     record.hotwireDisplay = 0;
     record.gasSystem = -5;
     window.TakeWellSettings(record);
-    EXPECT_EQ(window.wellSettings.drawPpmScale, 0);
-    EXPECT_EQ(window.wellSettings.logarithmicRateScale, 0);
-    EXPECT_EQ(window.wellSettings.co2ScaleCode, 1);
-    EXPECT_EQ(window.wellSettings.hotwireDisplay, 1);
+    EXPECT_EQ(Value(window.wellSettings.drawPpmScale), 0);
+    EXPECT_EQ(Value(window.wellSettings.logarithmicRateScale), 0);
+    EXPECT_EQ(Value(window.wellSettings.co2ScaleCode), 1);
+    EXPECT_EQ(Value(window.wellSettings.hotwireDisplay), 1);
     EXPECT_EQ(window.gasSystem, -1);
-    EXPECT_EQ(record.drawPpmScale, 1);
-    EXPECT_EQ(record.logarithmicRateScale, 1);
+    EXPECT_EQ(Value(record.drawPpmScale), 1);
+    EXPECT_EQ(Value(record.logarithmicRateScale), 1);
 }
 
 TEST_F(SettingsIntakeTest, ProfilesSeventeenAndEightyEightForceGasInPercent)
 {
     window.siteProfile = 17;
     window.TakeWellSettings(record);
-    EXPECT_EQ(window.wellSettings.chromatographPercent, 1);
-    EXPECT_EQ(window.wellSettings.logarithmicGasScales, 1);
+    EXPECT_EQ(Value(window.wellSettings.chromatographPercent), 1);
+    EXPECT_EQ(Value(window.wellSettings.logarithmicGasScales), 1);
     EXPECT_TRUE(window.alternateFormat);
     EXPECT_TRUE(window.gasLogScale);
 }
@@ -86,10 +87,10 @@ TEST_F(SettingsIntakeTest, LiveUpdateBlockIsForcedAndClearedWithoutSharing)
     record.liveUpdateIntervalFt = 0;
     record.liveUpdate = 1;
     window.TakeWellSettings(record);
-    EXPECT_EQ(record.liveUpdateIntervalFt, 2);
-    EXPECT_EQ(record.liveUpdateKinds[0], 1);
-    EXPECT_EQ(record.liveUpdateKinds[1], 0);
-    EXPECT_EQ(record.liveUpdateKinds[9], 1);
+    EXPECT_EQ(Value(record.liveUpdateIntervalFt), 2);
+    EXPECT_EQ(Value(record.liveUpdateKinds[0]), 1);
+    EXPECT_EQ(Value(record.liveUpdateKinds[1]), 0);
+    EXPECT_EQ(Value(record.liveUpdateKinds[9]), 1);
     EXPECT_FALSE(window.liveUpdateOn); // live-well sharing is off
 
     window.liveWellSharing = true;
@@ -103,7 +104,7 @@ TEST_F(SettingsIntakeTest, RecordWithoutAProfileIsStampedAndMustBeWritten)
     record.siteProfile = 0;
     window.siteProfile = 23;
     EXPECT_TRUE(window.TakeWellSettings(record));
-    EXPECT_EQ(record.siteProfile, 23);
+    EXPECT_EQ(Value(record.siteProfile), 23);
 }
 
 } // namespace

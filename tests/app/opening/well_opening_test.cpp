@@ -6,6 +6,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(WellOpeningTest, SiteProfileComesFromTheInstallation)
     // The record written under no profile is stamped with this one.
     const auto stored = temp_.ReadRecords<WELLSETTINGS>("wells/site.cfg");
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].siteProfile, 23);
+    EXPECT_EQ(Value(stored[0].siteProfile), 23);
 }
 
 TEST_F(WellOpeningTest, OfficeInstallationGetsTheOfficeMenuAndNoDrilling)

@@ -5,6 +5,7 @@
 #include "wellfile/DataFolderFixture.h"
 #include "curves/Curves.h"
 #include "platform/ui/StandardIds.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(WellSettingsTest, OfficeDefaultIsReadOutsideDrillingWhileWritesStayWithTh
 
     window.drillingMode = true;
     ASSERT_EQ(window.LoadWellSettings(settings), 1);
-    EXPECT_EQ(settings.scaleMode, 3);
+    EXPECT_EQ(Value(settings.scaleMode), 3);
     EXPECT_EQ(Bytes(settings), folder.ReadBytes("well.cfg"));
 }
 
@@ -142,10 +143,10 @@ TEST_F(OffsetWellTest, AKnownWellReactivatesItsSlot)
 
     const WELLSETTINGS saved = Saved();
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(saved.offsetWells[i].active, i == 3 ? 1 : 0) << i;
-    EXPECT_EQ(saved.offsetWells[3].depthShift, -14);
+        EXPECT_EQ(Value(saved.offsetWells[i].active), i == 3 ? 1 : 0) << i;
+    EXPECT_EQ(Value(saved.offsetWells[3].depthShift), -14);
     EXPECT_EQ(FixedText(saved.offsetWells[3].path), "/w/Offset.dvw");
-    EXPECT_EQ(saved.offsetWells[0].depthShift, 100);
+    EXPECT_EQ(Value(saved.offsetWells[0].depthShift), 100);
 }
 
 TEST_F(OffsetWellTest, ANewWellTakesTheFirstEmptySlot)
@@ -157,9 +158,9 @@ TEST_F(OffsetWellTest, ANewWellTakesTheFirstEmptySlot)
 
     const WELLSETTINGS saved = Saved();
     EXPECT_EQ(FixedText(saved.offsetWells[3].path), "/w/new.dvw");
-    EXPECT_EQ(saved.offsetWells[3].depthShift, 22);
-    EXPECT_EQ(saved.offsetWells[3].active, 1);
-    EXPECT_EQ(saved.offsetWells[2].active, 0);
+    EXPECT_EQ(Value(saved.offsetWells[3].depthShift), 22);
+    EXPECT_EQ(Value(saved.offsetWells[3].active), 1);
+    EXPECT_EQ(Value(saved.offsetWells[2].active), 0);
 }
 
 TEST_F(OffsetWellTest, WithAllSlotsTakenOnlyTheActiveFieldsAreCleared)
@@ -170,8 +171,8 @@ TEST_F(OffsetWellTest, WithAllSlotsTakenOnlyTheActiveFieldsAreCleared)
 
     const WELLSETTINGS saved = Saved();
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(saved.offsetWells[i].active, 0);
-        EXPECT_EQ(saved.offsetWells[i].depthShift, 100 + i);
+        EXPECT_EQ(Value(saved.offsetWells[i].active), 0);
+        EXPECT_EQ(Value(saved.offsetWells[i].depthShift), 100 + i);
     }
 }
 
@@ -187,7 +188,7 @@ TEST_F(WellSettingsTest, CurveOptionBelongsToTheNamedCurveFile)
     EXPECT_EQ(window.SetCurveFileName("Gamma.dvc"), 0);
     const WELLSETTINGS saved = folder.ReadRecords<WELLSETTINGS>("well.cfg").at(0);
     EXPECT_EQ(FixedText(saved.curveFileName), "Gamma.dvc");
-    EXPECT_EQ(saved.curveOption, 12);
+    EXPECT_EQ(Value(saved.curveOption), 12);
 
     window.curveOption = 0;
     EXPECT_EQ(window.LoadCurveOption("other.dvc"), 1);
