@@ -43,6 +43,7 @@ TEST_F(ChartWindow, TheToggleCommandOpensASavedChartOnScreenAndClosesItAgain)
 {
     QMainWindow frame;
     ui::MenuBar menuBar{*frame.menuBar(), [](int) {}};
+    frame.menuBar()->addMenu("View");
     menuBar.Append(menuBar.Popup(0), kCmGasChart, "Real Time Gas Chart ");
     window.menu = &menuBar;
     window.screenWidth = 1280;
@@ -194,16 +195,20 @@ TEST_F(ChartWindow, AMissingDayIsReportedAndTheViewStays)
 TEST_F(ChartWindow, TheLiveDayFollowsTheGasMonitorAndAnotherDayOnlyTakesItsSamples)
 {
     auto chart = OpenChart();
-    CHARTSAMPLE sample{};
-    sample.slot = 20000;
-    sample.hotWire = 100;
-    sample.depth = 7000;
-    chart->AppendSamples(&sample, 1);
+    CHARTSAMPLE batch[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        batch[k].slot = 19999 + k;
+        batch[k].hotWire = 100;
+        batch[k].depth = 7000;
+    }
+    chart->AppendSamples(batch, 2);
     EXPECT_EQ(chart->firstVisible, 20000 - 800);
     EXPECT_EQ(chart->VerticalScrollBar()->Position(), 43200 - 19200);
-    // 100 units on the 250 scale of a 1050-pixel plot from x 20.
-    EXPECT_EQ(chart->Backing().Pixel(20 + 420, ChartDlg::kPlotTop + 20), kHotWireColour);
+    // 100 units on the 250 scale of a 1050-pixel plot from x 20 (4.2 pixels a unit as a float,
+    // the product truncated), in the top row.
+    EXPECT_EQ(chart->Backing().Pixel(20 + 419, ChartDlg::kPlotTop + 21), kHotWireColour);
     EXPECT_EQ(chart->GetText(ChartDlg::kTopRowHotWire), "100.00");
+    CHARTSAMPLE sample = batch[1];
 
     MakeDay(kYesterday);
     chart->CmPreviousDay();
