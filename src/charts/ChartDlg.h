@@ -118,6 +118,7 @@ public:
     void CmPreviousDay();
     void CmNextDay();
     void CmCurrentView();
+    void CmGoTo();
     void CmViewData();
     void CmZoom();
     void CmBrowse();

@@ -124,6 +124,7 @@ ChartDlg::ChartDlg(LogWindow& w, int /*resourceId: the chart has the one resourc
     On(kPreviousDay, ui::Notify::Clicked, [this] { CmPreviousDay(); });
     On(kNextDay, ui::Notify::Clicked, [this] { CmNextDay(); });
     On(kCurrentView, ui::Notify::Clicked, [this] { CmCurrentView(); });
+    On(kGoTo, ui::Notify::Clicked, [this] { CmGoTo(); });
     On(kViewData, ui::Notify::Clicked, [this] { CmViewData(); });
     On(kZoom, ui::Notify::Clicked, [this] { CmZoom(); });
     On(kBrowse, ui::Notify::Clicked, [this] { CmBrowse(); });

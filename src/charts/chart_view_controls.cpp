@@ -9,6 +9,7 @@
 #include "charts/ChartDlg.h"
 #include "gasmon/AutoGas.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/records/FormatText.h"
@@ -31,6 +32,11 @@ void ChartDlg::CmLogarithmic()
     logarithmic = IsChecked(kLogarithmic);
     DrawCurves();
     DrawScaleLabels();
+}
+
+void ChartDlg::CmGoTo()
+{
+    ui::MessageBox("GO TO WHERE??", "");
 }
 
 void ChartDlg::CmViewData()

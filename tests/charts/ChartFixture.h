@@ -14,6 +14,7 @@
 #include "charts/ChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedCommonDialogs.h"
 #include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
@@ -37,6 +38,8 @@ protected:
         window.wellBaseName = "test";
         window.colourPens[0] = gfx::Pen{gfx::PenStyle::Solid, 1, kHotWireColour};
     }
+    // Browse leaves the program in the well's folder, which goes with the fixture.
+    ~ChartFixture() override { (void)sys::ChangeCurrentFolder(startFolder_); }
 
     static sys::SystemTime At(const chart_days::Date& date, uint16_t hour, uint16_t minute,
                               uint16_t second)
@@ -91,6 +94,7 @@ protected:
         return chart;
     }
 
+    std::string startFolder_ = sys::CurrentFolder();
     TempWellFolder temp;
     ui::ScriptedMessageHost boxes;
     ui::ScriptedCommonDialogs fileDialogs;

@@ -13,6 +13,9 @@
 #include "app/commands/CommandIds.h"
 #include "charts/ChartNoteEdit.h"
 #include "charts/DVCHARTCFG.h"
+#include "gasmon/AutoGas.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
@@ -267,6 +270,70 @@ TEST_F(ChartWindow, NotesOfAnotherDayAreWrittenToThatDayAndTodayStaysAsItWas)
     EXPECT_STREQ(yesterday[kNowSlot - 300].note, "connection");
     EXPECT_EQ(yesterday[kNowSlot - 300].noteX, 200);
     EXPECT_EQ(temp.ReadBytes(DayName(kToday)), today);
+    chart->CloseChart();
+}
+
+TEST_F(ChartWindow, TheControllersButtonsRaiseItsRequestsAndTheListShowsTheRowsInView)
+{
+    window.siteProfile = 2;
+    window.gasMonitor = std::make_unique<AutoGas>(window, 8);
+    std::vector<CHARTSAMPLE> day = ReadDay(kToday);
+    CHARTSAMPLE& top = day[kNowSlot];
+    top.lagDepth = 4990;
+    top.depth = 5000;
+    top.hotWire = 12.7f;
+    top.chromatograph = 3.2f;
+    top.step = 2;
+    top.thermalConductivity = 40;
+    std::strncpy(top.note, "bit", sizeof top.note - 1);
+    WriteDay(kToday, day);
+    auto chart = OpenChart();
+    EXPECT_TRUE(chart->IsVisible(ChartDlg::kSampleNow));
+    EXPECT_TRUE(chart->IsVisible(ChartDlg::kCloseBlock));
+    EXPECT_TRUE(chart->IsVisible(ChartDlg::kRetentionTimes));
+    EXPECT_FALSE(chart->IsVisible(ChartDlg::kGoTo));
+    chart->Press(ChartDlg::kSampleNow);
+    chart->Press(ChartDlg::kCloseBlock);
+    EXPECT_TRUE(window.gasMonitor->sampleNowRequested);
+    EXPECT_TRUE(window.gasMonitor->blockCloseRequested);
+
+    chart->ShowRetentionTimes({0, 31, 45, 62, 80, 95, 120, 150});
+    EXPECT_EQ(chart->GetText(ChartDlg::kRetentionTimes),
+              "C1 31 sec   C2 45 sec  C3 62 sec  IC4 80 sec  NC4 95 sec IC5 120 sec  NC5 150 sec ");
+
+    chart->Press(ChartDlg::kViewData);
+    ASSERT_EQ(chart->GetCount(ChartDlg::kDataList), 100);
+    EXPECT_EQ(chart->GetString(ChartDlg::kDataList, 0),
+              "4990      5000  12    3    1     10   0    0     2     40 bit");
+    EXPECT_EQ(chart->GetText(ChartDlg::kViewData), "Hide Data");
+    chart->Press(ChartDlg::kViewData);
+    EXPECT_FALSE(chart->IsVisible(ChartDlg::kDataList));
+    EXPECT_EQ(chart->GetText(ChartDlg::kViewData), "View Data");
+    chart->CloseChart();
+    window.gasMonitor.reset();
+}
+
+TEST_F(ChartWindow, BrowseShowsTheChosenFileAsADayOfItsOwn)
+{
+    const chart_days::Date other{2023, 2, 10};
+    MakeDay(other);
+    auto chart = OpenChart();
+    fileDialogs.AnswerFile(DayFile(other));
+    chart->CmBrowse();
+    ASSERT_EQ(fileDialogs.FileRequests().size(), 1u);
+    EXPECT_EQ(fileDialogs.FileRequests()[0].filter, "Drevano Chart Files (*.CHT)|*.cht|");
+    EXPECT_EQ(chart->dayFilePath, DayFile(other));
+    EXPECT_EQ(chart->Caption(), DayFile(other));
+    EXPECT_FALSE(chart->live);
+    EXPECT_EQ(chart->shownYear, 2023) << "the year comes from the file's name";
+    EXPECT_EQ(chart->shownDay, 1) << "day and month come from the record in view";
+    EXPECT_EQ(sys::JoinPath(sys::CurrentFolder(), "x"), window.wellFolder + "x");
+
+    (void)sys::DeleteFile(DayFile(other));
+    chart->CmBrowse();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, DayFile(other));
+    EXPECT_EQ(boxes.Boxes()[0].caption, " Chart File not found");
     chart->CloseChart();
 }
 
