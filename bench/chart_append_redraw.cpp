@@ -9,22 +9,16 @@
 #include <memory>
 #include <string>
 
-#include "BenchFolder.h"
+#include "ChartBenchWell.h"
 #include "app/LogWindow.h"
 #include "charts/ChartDlg.h"
-#include "platform/sys/FileOps.h"
 
 namespace {
 
 void BM_AppendSampleAndRedraw(benchmark::State& state)
 {
-    const std::string folder = MakeBenchFolder();
     LogWindow window{ui::MessageQueue::Delivery::Manual};
-    window.dataFolder = folder;
-    window.wellFolder = folder;
-    window.wellBaseName = "bench";
-    if (!sys::CreateFolders(folder + "chart"))
-        std::abort();
+    PlaceChartBenchWell(window);
     auto chart = std::make_unique<ChartDlg>(window, 49);
     chart->Create();
     chart->resize(1100, 1000);

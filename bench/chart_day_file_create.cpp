@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "ChartBenchWell.h"
 #include "app/LogWindow.h"
 #include "charts/CHARTSAMPLE.h"
-#include "platform/sys/FileOps.h"
 
 namespace {
 
@@ -19,13 +19,8 @@ constexpr std::size_t kDayBytes = 43200 * sizeof(CHARTSAMPLE);
 
 void BM_CreateChartDayFile(benchmark::State& state)
 {
-    const std::string folder = MakeBenchFolder();
     LogWindow window{ui::MessageQueue::Delivery::Manual};
-    window.dataFolder = folder;
-    window.wellFolder = folder;
-    window.wellBaseName = "bench";
-    if (!sys::CreateFolders(folder + "chart"))
-        std::abort();
+    PlaceChartBenchWell(window);
     for (auto _ : state) {
         if (window.CreateChartDayFile("") != 1)
             std::abort();
