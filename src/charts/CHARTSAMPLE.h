@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 // One two-second sample of the gas chart day file chart/<well>@<M-DD-YY>.cht: no header, exactly
 // 43,200 of these 56-byte records, record k for slot k = hour x 1800 + minute x 30 + second / 2.
@@ -39,3 +41,9 @@ static_assert(offsetof(CHARTSAMPLE, analysisDone) == 50);
 static_assert(offsetof(CHARTSAMPLE, peakTime) == 51);
 static_assert(offsetof(CHARTSAMPLE, thermalConductivity) == 53);
 static_assert(offsetof(CHARTSAMPLE, spare) == 55);
+
+// The sample's note text, never past its field.
+inline std::string_view ChartNoteText(const CHARTSAMPLE& s)
+{
+    return {s.note, strnlen(s.note, sizeof s.note)};
+}

@@ -20,19 +20,26 @@ public:
 
     std::unique_ptr<ChartDlg> gasChart;
     std::unique_ptr<WitsChartDlg> witsChart;
+    // The day file the gas chart shows, watched for changes outside drilling mode.
+    std::string gasChartWatchedFile;
 
     void CmWitsChart();
 
     // ---- The gas chart day file: one 56-byte sample per two seconds of a day, 43,200 in all.
     static constexpr int32_t kChartDaySamples = 43200;
-    // The open well's file of today: chart folder + base name + date tag + ".cht".
+    // The open well's file of today: well folder + "chart/" + base name + date tag + ".cht".
     std::string ChartDayFilePath();
     // Makes (or empties) the day file at path (today's when empty) with every slot's time filled
     // in; 1 when written, 0 after "Chart File Open Failed".
     int CreateChartDayFile(const std::string& path);
     // Opens the gas chart day file at path (today's when empty), made with every slot's time
     // filled in when missing, and writes count samples at the first one's slot (none when that
-    // slot is 0); with no samples it only makes sure the file exists. 1 when the file could be
-    // opened, 0 after "Chart File Open Failed".
+    // slot lies outside the day); with no samples it only makes sure the file exists. 1 when the
+    // file could be opened, 0 after "Chart File Open Failed".
     int WriteChartSamples(const CHARTSAMPLE* samples, const std::string& path, int count);
+    // Reads up to count samples from slot first of the day file at path into buffer (which holds
+    // count); answers the whole samples read, or with count -1 the samples the file holds. A
+    // missing file is made first; a file that is not whole samples is set aside under today's
+    // ".old" name and reads 0.
+    int ReadChartSamples(CHARTSAMPLE* buffer, int first, int count, const std::string& path);
 };

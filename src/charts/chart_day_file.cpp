@@ -1,5 +1,5 @@
-// The gas chart's day file: made with every two-second slot stamped, then written in batches by
-// the gas monitor at the slots of its samples.
+// The gas chart's day file: made with every two-second slot stamped, written in batches by the
+// gas monitor at the slots of its samples, read back whole by the chart window.
 #include "charts/ChartHost.h"
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 
 #include "app/LogWindow.h"
 #include "charts/CHARTSAMPLE.h"
+#include "gasmon/RecordFileReads.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/RecordFile.h"
@@ -37,7 +39,7 @@ std::string ChartHost::ChartDayFilePath()
     LogWindow& w = win();
     std::string tag;
     w.MakeDateTag(tag, false);
-    return w.dataFolder + "chart/" + w.wellBaseName + tag + ".cht";
+    return w.wellFolder + "chart/" + w.wellBaseName + tag + ".cht";
 }
 
 int ChartHost::CreateChartDayFile(const std::string& path)
@@ -66,12 +68,33 @@ int ChartHost::WriteChartSamples(const CHARTSAMPLE* samples, const std::string& 
     }
     if (samples == nullptr || count < 1)
         return 1;
+    // Midnight's sample is a sample like any other; only slots outside the day are refused.
     const int32_t slot = samples[0].slot;
-    if (slot <= 0)
+    if (slot < 0 || slot >= kChartDaySamples)
         return 1;
     // A batch reaching past the last slot of the day would grow the file beyond a day.
-    const int32_t room = std::max(kChartDaySamples - slot, 0);
-    const auto written = static_cast<std::size_t>(std::min(count, room));
+    const auto written = static_cast<std::size_t>(std::min(count, kChartDaySamples - slot));
     (void)dayFile.Write(std::span<const CHARTSAMPLE>(samples, written), slot);
     return 1;
+}
+
+int ChartHost::ReadChartSamples(CHARTSAMPLE* buffer, int first, int count, const std::string& path)
+{
+    LogWindow& w = win();
+    (void)sys::ClearReadOnly(path);
+    if (!w.FileExists(path))
+        (void)WriteChartSamples(nullptr, path, 0);
+    const std::optional<std::uint64_t> bytes = sys::FileSize(path);
+    if (bytes && *bytes % sizeof(CHARTSAMPLE) != 0) {
+        // A day cut short by a crash or a copy is set aside, not drawn as shifted samples.
+        std::string tag;
+        w.MakeDateTag(tag, false);
+        (void)sys::MoveFile(path, w.wellFolder + "chart/" + w.wellBaseName + tag + ".old");
+        return 0;
+    }
+    const std::optional<RecordFileRead> found =
+        ReadRecordsInto(path, "Chart File Read Error In", buffer, first, count);
+    if (!found)
+        return 0;
+    return count == -1 ? found->records : found->read;
 }

@@ -20,6 +20,9 @@ public:
     // Reads the tag of a dated name (text "@" month "-" day "-" year "." extension); 0 for a
     // name without a tag, else 1.
     static int ParseDateTag(std::string_view name, int& month, int& day, int& year);
+    // 1 when the gas chart's watched day file at path was written since the last call (the
+    // first call only remembers its time); 0 for any other path.
+    int HasWatchedFileChanged(const std::string& path);
     // The transfer setup's two copy-files switches and their folder: with both on, every write
     // of a WITS day file leaves a read-only copy of it in that folder.
     std::array<bool, 2> copyFilesSwitches{};

@@ -18,9 +18,9 @@ constexpr std::size_t kDayBytes = 43200 * sizeof(CHARTSAMPLE);
 
 class GasAndChartFiles : public WindowFoldersFixture {
 protected:
-    GasAndChartFiles() { (void)sys::CreateFolders(temp.File("data/chart")); }
+    GasAndChartFiles() { (void)sys::CreateFolders(temp.File("well/chart")); }
 
-    std::string ChartBytes() const { return temp.ReadBytes("data/chart/test@12-14-26.cht"); }
+    std::string ChartBytes() const { return temp.ReadBytes("well/chart/test@12-14-26.cht"); }
 
     sys::FakeClock clock{At(10, 0, 0)};
 };
@@ -94,7 +94,7 @@ TEST_F(GasAndChartFiles, TenChartSamplesLandAsOneBatchAtTheirSlots)
     EXPECT_EQ(monitor.chartHotWire, 0.0f) << "each sample starts a new chart period";
 }
 
-TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsNotWritten)
+TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsWritten)
 {
     ASSERT_EQ(window.WriteChartSamples(nullptr, "", 0), 1);
     const std::string made = ChartBytes();
@@ -111,7 +111,9 @@ TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsNotWritt
     std::vector<CHARTSAMPLE> batch(10);
     batch[0].hotWire = 99;
     ASSERT_EQ(window.WriteChartSamples(batch.data(), "", 10), 1);
-    EXPECT_EQ(ChartBytes(), made) << "slot 0 marks a batch that is not written";
+    CHARTSAMPLE midnight;
+    std::memcpy(&midnight, ChartBytes().data(), sizeof midnight);
+    EXPECT_EQ(midnight.hotWire, 99.0f) << "the 00:00:00 sample is kept";
 
     // A batch running past the day's last slot keeps the file one day long.
     for (int i = 0; i < 10; ++i)

@@ -20,8 +20,8 @@ constexpr auto kNoticeBound = std::chrono::seconds(10);
 
 GasMonitorFixture::GasMonitorFixture()
 {
-    // The start-up makes the data folder's chart folder, where the monitor's start puts the day.
-    (void)sys::CreateFolders(temp.File("data/chart"));
+    // The well's chart folder, where the monitor's start puts the day.
+    (void)sys::CreateFolders(temp.File("well/chart"));
     configFolder = temp.File("config");
     (void)sys::CreateFolders(configFolder + "/drevano");
     setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);

@@ -147,7 +147,7 @@ protected:
     {
         EXPECT_TRUE(sys::AppendToFile(StartFile("UNPACKED.dv_"), "zip"));
         window_->unpackedArchives.push_back(StartFile("UNPACKED.dv_"));
-        window_->gasChart = std::make_unique<ChartDlg>();
+        window_->gasChart = std::make_unique<ChartDlg>(*window_, 49);
     }
 };
 
