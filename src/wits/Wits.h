@@ -132,6 +132,8 @@ public:
     LogAlarm* alarms = nullptr;
 
     // ---- Received texts.
+    // Clears the once-per-text flags of the channel intake before a text is taken in.
+    void StartTextIntake();
     // Parses one received text into the item intake; the caller's buffer is emptied first.
     void ParseWitsText(char* text);
     // The intake of one item and the step after the last item of a text.
@@ -225,8 +227,6 @@ private:
     void OpenGasWindow();
     // Keeps both windows' places in the gas monitor settings for the next start.
     void StoreWindowPlaces();
-    // Clears the once-per-text flags of the channel intake before a text is taken in.
-    void StartTextIntake();
     // ---- The steps of the channel intake.
     WITSSAMPLE& CurrentSample() { return samples[static_cast<std::size_t>(sampleIndex)]; }
     // False when the item is not one of the drilling items.
