@@ -25,7 +25,8 @@ protected:
         const std::string config = temp_.File("config");
         (void)sys::CreateFolders(config + "/drevano");
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        std::ofstream(config + "/drevano/comports.conf") << "COM2=" << peer_.path() << "\n";
+        std::ofstream(config + "/drevano/comports.conf")
+            << "COM2=" << peer_.path() << "\nCOM3=" << relay_.path() << "\n";
         SetPollDelay(0);
     }
 
@@ -75,6 +76,7 @@ protected:
     }
 
     PtyPeer peer_;
+    PtyPeer relay_;                       // the lag bypass relay on COM 3
 };
 
 TEST_F(WitsIntakeOnTheLine, TheLinkTakesItsOffsetsAndAClampedSurfaceLagTime)
@@ -106,6 +108,27 @@ TEST_F(WitsIntakeOnTheLine, AnUnmannedFootOfTheFeedIsLoggedAtTheNextDrillingTick
     const std::size_t index = (5002 - kStart) / 2;
     ASSERT_EQ(records.size(), index + 1);
     EXPECT_EQ(records[index].depth, 5002);
+}
+
+TEST_F(WitsIntakeOnTheLine, TheBypassRelaySwitchesWhenThePumpsStopAndBackWhenTheyRun)
+{
+    StartDrilling();
+    Link().relayPort = 3;
+    Link().pumpStrokeSum = 0;
+    ReceiveDepth("5000.0");
+    EXPECT_EQ(relay_.Read(2), (std::vector<uint8_t>{254, 1}));
+    EXPECT_TRUE(window_->relayInUse);
+    EXPECT_FALSE(Link().firstText);
+
+    ReceiveDepth("5000.0");
+    EXPECT_TRUE(relay_.Read(1, 200).empty()) << "switched once";
+    Link().pumpStrokeSum = 10;
+    ReceiveDepth("5000.0");
+    EXPECT_TRUE(window_->relayInUse) << "ten strokes a minute may still be a stop";
+    Link().pumpStrokeSum = 11;
+    ReceiveDepth("5000.0");
+    EXPECT_EQ(relay_.Read(2), (std::vector<uint8_t>{254, 0}));
+    EXPECT_FALSE(window_->relayInUse);
 }
 
 } // namespace

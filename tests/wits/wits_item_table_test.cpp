@@ -7,6 +7,7 @@
 #include "WitsIntakeFixture.h"
 #include "drilling/LogTime.h"
 #include "drilling/STROKES.h"
+#include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
 
 namespace {
@@ -228,6 +229,27 @@ TEST_F(WitsGasItems, TheSurfaceLagHoldsHalfItsSecondsOfReadingsWhileThePumpsStan
     Receive({"01401000"});
     EXPECT_FLOAT_EQ(Link().gasValues[0], 100) << "the first held reading comes out first";
     EXPECT_EQ(Link().surfaceLagReplayed, 1);
+}
+
+TEST_F(WitsGasItems, TheGasReadoutShowsTheGasValuesAndTheLastAnalysis)
+{
+    StartWitsGas();
+    Link().gasWindow = std::make_unique<GasDisplayDlg>(*window_);
+    Link().gasWindow->Create();
+    Link().ratioMode = 1;
+    Link().analysisTotal = 150;
+    Link().analysisFractions = {0, 0.8f, 0.1f, 0.05f, 0.02f, 0.01f, 0.01f, 0.01f};
+    Link().analysisCount = 3;
+    Receive({"0140150", "014790", "014830", "0149200.5", "12227.25"});
+    const std::string line1 = "150  90    30   200   0    0     0    0    7.25  3 ";
+    const std::string line2 = "150  0.80  0.10 0.05  0.02  0.01 0.01  0.01  7 ";
+    EXPECT_EQ(Link().gasLines[0], line1);
+    EXPECT_EQ(Link().gasWindow->GetText(GasDisplayDlg::kLine1), line1);
+    EXPECT_EQ(Link().gasWindow->GetText(GasDisplayDlg::kLine2), line2);
+
+    Link().ratioMode = 0;
+    Receive({"0140150"});
+    EXPECT_EQ(Link().gasWindow->GetText(GasDisplayDlg::kLine2), "RATIOS OFF");
 }
 
 TEST_F(WitsGasItems, TheGasAlarmNeedsSixTextsAboveItsLevel)
