@@ -31,6 +31,8 @@ void Wits::TakeWitsDepth(float value)
     // A hole depth that falls back is a bad reading: the bit depth stands for it.
     if (lastWitsDepth > value && w.startDepth < lastWitsDepth)
         s.holeDepth = s.bitDepth;
+    if (w.driller)
+        w.driller->witsRecord.holeDepth = s.holeDepth;
     const int32_t depth = StoredWholeOr(s.holeDepth, 0);
     if (lastWitsDepth == 0)
         lastWitsDepth = depth;

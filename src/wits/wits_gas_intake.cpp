@@ -4,13 +4,13 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "drilling/Driller.h"
 #include "drilling/LogAlarm.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/CUSTWITS.h"
 #include "wits/GasMonitorReadings.h"
+#include "wits/ItemValues.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -26,11 +26,6 @@ constexpr int kIc5 = 6;
 constexpr int kNc5 = 7;
 constexpr int kGasAlarmTexts = 5;
 constexpr int kGasAlarmTextsFromFiles = 2;
-
-float NotNegative(float value)
-{
-    return value < 0 ? 0 : value;
-}
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "wellfile/records/StoredNumber.h"
 #include "wits/CUSTWITS.h"
 #include "wits/GasMonitorReadings.h"
+#include "wits/ItemValues.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -49,11 +50,6 @@ constexpr double kPressureKept = 10000;
 double InRange(double value, double low, double high)
 {
     return value < low || value > high ? 0 : value;
-}
-
-double NotNegative(double value)
-{
-    return value < 0 ? 0 : value;
 }
 
 // A value in range of an unsigned 16-bit field, 0 when wider.
