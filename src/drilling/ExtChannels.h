@@ -12,6 +12,8 @@
 // 16-bit values: day, month, year, hour, minute, second).
 namespace ext_channel {
 inline constexpr std::size_t kPumpPressure = 4;
+inline constexpr std::size_t kResistivityA = 16;
+inline constexpr std::size_t kResistivityB = 20;
 inline constexpr std::size_t kTorque = 24;
 inline constexpr std::size_t kWeightOnBit = 28;
 inline constexpr std::size_t kRotarySpeed = 32;

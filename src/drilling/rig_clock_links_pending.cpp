@@ -20,11 +20,6 @@ int StoreWitsLaggedGas(LogWindow&)
     return 0;
 }
 
-void ClearWitsSurfaceLagBuffer(LogWindow&)
-{
-    // Not yet built: empties the WITS link's surface-lag buffer.
-}
-
 int32_t CustomWitsPollCount(const LogWindow&)
 {
     // Not yet built: the custom WITS link's count of polls.
@@ -75,12 +70,6 @@ void StartPumpStrokeThread(LogWindow&, int)
 void StopPumpStrokeThread(LogWindow&, int)
 {
     // Not yet built: stops the pump's stroke thread of the WITS link.
-}
-
-bool WitsDataReceived(const LogWindow&)
-{
-    // Not yet built: the WITS intake has taken a block since drilling mode started.
-    return false;
 }
 
 } // namespace rig_links

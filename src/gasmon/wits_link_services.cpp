@@ -4,10 +4,9 @@
 #include "app/LogWindow.h"
 #include "wits/Wits.h"
 
-bool WitsDecidesOnBottom(const LogWindow&)
+bool WitsDecidesOnBottom(const LogWindow& w)
 {
-    // Not yet built: whether the WITS link's feed decides the on-bottom state.
-    return false;
+    return w.witsLink && w.useWitsDepth != 0 && w.wellSettings.witsDepthFromDongle == 0;
 }
 
 bool WitsPumpRatesReceived(const LogWindow& w)

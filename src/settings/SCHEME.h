@@ -36,6 +36,9 @@ constexpr int kSchemeGammaRaySwitch = 1;
 constexpr int kSchemeXrfGammaSwitch = 9;
 constexpr int kSchemeLastElogSwitch = 15;
 constexpr int kSchemeDensityPastEdgeSwitch = 25;
+// The description column and the descriptions drawn from the memos.
+constexpr int kSchemeDescriptionsSwitch = 18;
+constexpr int kSchemeMemoDescriptionsSwitch = 33;
 
 // The six schemes a well starts with under the site profile.
 SchemeSet BuiltInSchemes(uint16_t siteProfile);

@@ -8,10 +8,8 @@ namespace {
 constexpr std::array<const char*, kSchemeCount> kBuiltInNames = {
     "Mudlog", "Custom", "Custom 2", "Custom 3", "Custom 4", "Custom 5"};
 
-constexpr int kDescriptions = 18;
 constexpr int kMemoNotes = 20;
 constexpr int kSlide = 23;
-constexpr int kMemoDescriptions = 33;
 
 // Lithology, gas, shows, memo notes, outlines, rate and slide; descriptions from the memos
 // except where the profile uses the description column.
@@ -22,15 +20,15 @@ SCHEME BuiltInScheme(uint16_t siteProfile)
         scheme.switches[i] = 1;
     scheme.switches[kSchemeValidSwitch] = 1;
     if (siteProfile != 17 && siteProfile != 19) {
-        scheme.switches[kDescriptions] = 0;
-        scheme.switches[kMemoDescriptions] = 1;
+        scheme.switches[kSchemeDescriptionsSwitch] = 0;
+        scheme.switches[kSchemeMemoDescriptionsSwitch] = 1;
     }
     scheme.switches[kMemoNotes] = 1;
     scheme.switches[kSlide] = 1;
     if (ProfileHas(siteProfile, ProfileTrait::DescriptionsAlwaysOn)) {
-        scheme.switches[kDescriptions] = 1;
+        scheme.switches[kSchemeDescriptionsSwitch] = 1;
         scheme.switches[kMemoNotes] = 0;
-        scheme.switches[kMemoDescriptions] = 0;
+        scheme.switches[kSchemeMemoDescriptionsSwitch] = 0;
     }
     return scheme;
 }

@@ -7,9 +7,7 @@
 
 namespace {
 
-constexpr int kDescriptions = 18;
 constexpr int kShows = 19;
-constexpr int kMemoDescriptions = 33;
 
 bool ElogSwitch(int number)
 {
@@ -45,9 +43,9 @@ int SettingsHost::ApplyScheme(int index, bool repaint)
     if (w.curves)
         w.curves->densityPorosityPastEdge = densityPastEdge;
     if (w.alternateTrackLayout) {
-        w.trackSwitches[kDescriptions] = 0;
+        w.trackSwitches[kSchemeDescriptionsSwitch] = 0;
         w.trackSwitches[kShows] = 0;
-        w.trackSwitches[kMemoDescriptions] = 0;
+        w.trackSwitches[kSchemeMemoDescriptionsSwitch] = 0;
     }
     KeepProfileDescriptionColumn();
 
@@ -88,8 +86,8 @@ void SettingsHost::KeepProfileDescriptionColumn()
     LogWindow& w = win();
     if (!ProfileHas(w.siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         return;
-    w.trackSwitches[kDescriptions] = 1;
-    w.trackSwitches[kMemoDescriptions] = 0;
+    w.trackSwitches[kSchemeDescriptionsSwitch] = 1;
+    w.trackSwitches[kSchemeMemoDescriptionsSwitch] = 0;
 }
 
 void SettingsHost::InvalidateWindow()

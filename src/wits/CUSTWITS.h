@@ -17,6 +17,8 @@ public:
     void Stop();
     // In mode 4 the link takes the WITS link's replies as its own input.
     void TakeRelayedText(std::string_view text);
+    // The link feeds item 0133 and the further gases itself, so the WITS link leaves them.
+    bool SuppliesGasItems() const;
 
     bool tracksDepth = false;             // the link's hole depth moves the well's depth
     bool newData = false;                 // a block arrived since the last completed foot

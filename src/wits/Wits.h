@@ -17,6 +17,7 @@ class GasDisplayDlg;
 class LogAlarm;
 class LogWindow;
 class WitsDisplayDlg;
+struct extRecord;
 struct GASMONCFG;
 
 // The WITS link of the main window, while it is open.
@@ -131,11 +132,64 @@ public:
     LogAlarm* alarms = nullptr;
 
     // ---- Received texts.
+    // Clears the once-per-text flags of the channel intake before a text is taken in.
+    void StartTextIntake();
     // Parses one received text into the item intake; the caller's buffer is emptied first.
     void ParseWitsText(char* text);
     // The intake of one item and the step after the last item of a text.
     void TakeWitsItem(const char* code, const char* value, bool marker) override;
     void FinishWitsText() override;
+    // Completes and stamps the current sample; every fifth goes to the day file.
+    void CompleteWitsSample();
+    // The resistivity peaks into the extended records of the depth pair ending at depth; the
+    // peaks are cleared.
+    void WriteResistivityPeaks(int32_t depth);
+    // The gas analysis of the latest components: fractions, outgoing values, readout.
+    void CompleteWitsAnalysis();
+    // Empties the surface-lag buffer.
+    void ClearSurfaceLag();
+
+    // ---- Channel intake state; all of it starts at 0 with the link and goes with its close.
+    int32_t lastWitsDepth = 0;            // the hole depth that last moved the log
+    bool goodReplyMark = false;           // this text has counted its good reply
+    // Total gas, C1, C2, C3, IC4, NC4, IC5 and NC5 are each taken once per text.
+    std::array<bool, 8> gasTakenThisText{};
+    bool torqueSeen = false;              // the first torque of the text was taken
+    bool pressureSeen = false;            // standpipe pressure came with "Enable Down Time On 0 PP"
+    float c1Fraction = 0;                 // C1 / the sum of the gas values of the latest text
+    bool c1FractionChanged = false;       // it differs from the last analysis's
+    float item0142Value = 0;
+    int32_t item0101Value = 0;
+    int32_t gasAlarmCount = 0;            // texts in a row above the gas alarm level
+    float previousMonitorC1 = 0;          // the gas monitor's C1 at the previous text
+    // Total gas held back while the pumps stand; half the surface lag time in readings.
+    static constexpr int32_t kSurfaceLagEntries = 500;
+    std::array<float, kSurfaceLagEntries> surfaceLagReadings{};
+    int32_t surfaceLagHeld = 0;
+    int32_t surfaceLagReplayed = 0;
+    bool surfaceLagFilling = false;
+    // Gamma of the feed and the depth it belongs to; the pair of feet it is stored as.
+    float gammaValue = 0;
+    float gammaDepth = 0;
+    int32_t lastGammaDepth = 0;
+    bool gammaSeen = false;
+    bool gammaPlaced = false;             // a gamma depth has been followed
+    float oddFootGamma = 0;
+    float evenFootGamma = 0;
+    // Resistivity: the depth of the latest reading and the peaks of the pair of feet.
+    int32_t resistivityDepth = 0;
+    int32_t lastFlushedResistivityDepth = 0;
+    bool resistivityDepthReceived = false; // item 0813 has given the depth
+    bool resistivityASeen = false;
+    bool resistivityBSeen = false;
+    // Largest A at the odd and even foot, largest B at the odd and even foot.
+    std::array<float, 4> resistivityPeaks{};
+    float offBottomBitDepth = 0;          // the bit depth at which the pressure fell; 0 none
+    // What the analysis of the gas last computed: its total, its fractions ([1] C1 .. [7] NC5)
+    // and how many analyses ran.
+    float analysisTotal = 0;
+    std::array<float, 8> analysisFractions{};
+    int32_t analysisCount = 0;
 
     // Writes the latest batch of samples, gaps filled as in the day file, as the remote staging
     // file "sendfile/remote/<well>.zl8" of the data folder; 1 when written.
@@ -173,8 +227,46 @@ private:
     void OpenGasWindow();
     // Keeps both windows' places in the gas monitor settings for the next start.
     void StoreWindowPlaces();
-    // Clears the once-per-text flags of the channel intake before a text is taken in.
-    void StartTextIntake();
+    // ---- The steps of the channel intake.
+    WITSSAMPLE& CurrentSample() { return samples[static_cast<std::size_t>(sampleIndex)]; }
+    // False when the item is not one of the drilling items.
+    bool TakeDrillingItem(int32_t code, const char* value, bool marker);
+    bool TakeRangedItem(int32_t code, double value);
+    void TakeWitsDepth(float value);
+    void MoveLogDepth(int32_t depth);
+    void CorrectUnmannedDepth(int32_t depth);
+    void TakePumpRate(int pump, double value);
+    void CountGoodReply();
+    // Alarm entry k of the alarm manager with the value of its channel, then its check.
+    void EvaluateWitsAlarm(int entry, float value, std::string_view text = {});
+    void TakeGamma(float value);
+    void FollowGammaDepth();
+    void TakeResistivityDepth(int32_t depth);
+    void TakeResistivity(bool readingB, float value);
+    void SetResistivityPeaks(extRecord& oddFoot, extRecord& evenFoot) const;
+    void TakeMonitorGasItem(int32_t code, float value);
+    void TakeWitsGasItem(int32_t code, double value, bool marker);
+    void TakeTotalGas(int32_t code, float value, bool marker);
+    void TakeComponent(int component, float value, bool toCurrentFoot);
+    void TakeFurtherGas(int index, float value);
+    void HoldHeavyComponents();
+    float DelayedTotalGas(float value);
+    void CheckGasAlarm();
+    bool MonitorTakesGas() const;
+    bool WitsGasMode() const;
+    float Ppm(float value, int component) const;
+    // The steps of FinishWitsText.
+    void UpdateC1Fraction();
+    void RunAnalysisOnNewC1();
+    void ShowGasLines();
+    void ClearDeadC1();
+    void FollowStrokesFromWits();
+    // False when the relay was switched and the text ends there.
+    bool SwitchBypassRelay();
+    // The on- and off-bottom decision of a completed sample.
+    void DecideOnBottom(const WITSSAMPLE& sample);
+    void DecideCirculating(float pressure, const WITSSAMPLE& sample);
+    void WriteCompletedSamples();
     // The steps of Tick.
     void SendSerialBlock();
     void UpdateGoodReplyPercent();
@@ -191,5 +283,6 @@ private:
     void ServeTcpServer();
     void PollTcpClient();
     void EndRemoteCopy();
+    void StartRemoteCopy();
     void ReadResultFiles();
 };

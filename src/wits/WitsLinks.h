@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,6 +41,25 @@ public:
     // The current foot's gas from the WITS feed: [0] peak total gas, [1] to [7] C1 to NC5, [8] to
     // [12] further gases; the lagged-gas store takes and clears them.
     std::array<float, 13> currentFootGas{};
+    // The rest of the current foot's WITS values: the peaks of items 0142 or 1222 (stored as the
+    // record's CO2), 0133 and 0170.
+    float item1222Peak = 0;
+    float item0133Peak = 0;
+    float item0170Peak = 0;
+    // The latest values of the feed that other links and threads read.
+    float latestItem0170 = 0;
+    float latestItem1133 = 0;
+    float latestItem1135 = 0;
+    float witsBitDepth = 0;
+    float witsHoleDepth = 0;
+    std::array<int32_t, 3> witsPumpSpm{};
+    // Each pump's stroke period from the feed, milliseconds; -1 stopped. The pump-stroke
+    // threads read them.
+    std::array<std::atomic<int32_t>, 3> witsStrokePeriodMs{-1, -1, -1};
+    bool witsBitDepthSeen = false;        // the current text carried a bit depth
+    bool witsDataReceived = false;        // the intake has taken a text since the link started
+    float witsDisplayDepth = 0;           // the feed's hole depth, for the depth status line
+    int32_t witsDepthDifference = 0;      // |WITS depth - log depth| in unmanned mode, feet
     bool witsTrafficLog = false;          // the WITS link logs its traffic
     // The WITS feed window shows the gamma readout (RTG value and depth).
     bool gammaReadout = false;
@@ -81,6 +101,9 @@ public:
     int QueueWitsLithologyRecords(std::span<const RECORD> records);
     // Closes the running WITS link and opens it again with the settings just saved.
     void RestartWitsLink();
+
+    // Writes the gamma of a pair of feet into the depth record of depth; 1 when written.
+    int StoreWitsGammaPair(int32_t depth, float oddFootGamma, float evenFootGamma);
 
     // ---- WITS day files: one 208-byte sample per six seconds of a day, in the WITS folder.
     static constexpr int32_t kDaySamples = 14400;

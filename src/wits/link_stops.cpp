@@ -37,6 +37,13 @@ int Wits::Close(bool keep)
         gasWindow.reset();
         gasValues.fill(0);
         w.currentFootGas.fill(0);
+        w.item1222Peak = 0;
+        w.item0133Peak = 0;
+        w.item0170Peak = 0;
+        w.witsDataReceived = false;
+        ClearSurfaceLag();
+        resistivityPeaks.fill(0);
+        lastWitsDepth = 0;
     }
 
     if (connection) {

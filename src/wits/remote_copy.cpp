@@ -5,3 +5,8 @@ void Wits::EndRemoteCopy()
 {
     // Not yet built: ends the remote-copy thread when one runs.
 }
+
+void Wits::StartRemoteCopy()
+{
+    // Not yet built: starts the thread that copies the staged samples to the remote folder.
+}

@@ -16,6 +16,7 @@
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
+#include "gasmon/SurfaceLagLine.h"
 #include "gasmon/WitsLinkServices.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
@@ -136,7 +137,7 @@ void Wits::TakeWellSettings()
     strokesFromWits = w.strokesFromWits != 0;
     w.useWitsDepth = 1;
     RefreshAlarmLink();
-    std::memcpy(&w.gammaSensorOffsetFt, &settings.linkValue4672, sizeof(float));
+    w.gammaSensorOffsetFt = settings.gammaSensorOffsetFt;
     w.resistivitySensorOffsetFt = settings.resistivityLagFt;
     downtimeOnZeroPumpPressure = settings.downtimeOnZeroPumpPressure != 0;
     sendLithology = settings.sendLithologyToEdr != 0;
@@ -155,7 +156,8 @@ void Wits::TakeGasMonitorSettings()
         ratioMode = record.ratioMode;
         for (int k = 1; k <= 7; ++k)
             driftFactors[k] = record.drift[k];
-        surfaceLagTime = w.gasMonitor ? 0 : record.surfaceLagTime;
+        // A longer time than the buffer holds is taken as the longest it holds.
+        surfaceLagTime = w.gasMonitor ? 0 : SurfaceLagLine::ClampedSeconds(record.surfaceLagTime);
         relayPort = surfaceLagTime <= kLongestRelayLagSeconds ? record.relayComPort : 0;
         gasPpm = record.witsGasPpm != 0;
         w.gasIsPpm = gasPpm;

@@ -65,7 +65,11 @@ void RecreateToolbar(LogWindow& w)
 
 } // namespace
 
-Wits::Wits(LogWindow& owner) : owner_(owner) {}
+Wits::Wits(LogWindow& owner) : owner_(owner)
+{
+    for (auto& period : owner.witsStrokePeriodMs)
+        period = -1;
+}
 
 Wits::~Wits()
 {

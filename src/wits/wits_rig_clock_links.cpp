@@ -1,4 +1,5 @@
-// What the rig clock reads of the WITS link: its received texts, its good replies and its relay.
+// What the rig clock reads of the WITS link: its received texts, its good replies, its relay and
+// its surface-lag buffer.
 #include "app/LogWindow.h"
 #include "drilling/RigClockLinks.h"
 #include "wits/Wits.h"
@@ -22,6 +23,17 @@ float WitsGoodReplyPercent(const LogWindow& w)
 bool WitsRelaySwitched(const LogWindow& w)
 {
     return w.relayInUse;
+}
+
+void ClearWitsSurfaceLagBuffer(LogWindow& w)
+{
+    if (w.witsLink)
+        w.witsLink->ClearSurfaceLag();
+}
+
+bool WitsDataReceived(const LogWindow& w)
+{
+    return w.witsDataReceived;
 }
 
 } // namespace rig_links

@@ -135,7 +135,7 @@ struct WELLSETTINGS {
     int32_t deepestXrfDepthSent = 0;      // the deepest XRF sample sent over WITS
     uint8_t sendColourFile = 0;           // "Send Color File"
     uint8_t memoOnConnectionClick = 0;    // "Create Memo On Conn Click"
-    int32_t linkValue4672 = 0;
+    float gammaSensorOffsetFt = 0;        // feet from the bit to the gamma sensor
     uint8_t witsDepthFromDongle = 0;      // "Wits Depth From Dongle"
     int32_t hardnessLabel = 0;            // written by the scheme editor
     uint8_t disableAutoSlide = 0;         // "Disable Auto Slide"
@@ -283,7 +283,7 @@ static_assert(offsetof(WELLSETTINGS, reserved4629) == 4629);
 static_assert(offsetof(WELLSETTINGS, deepestXrfDepthSent) == 4666);
 static_assert(offsetof(WELLSETTINGS, sendColourFile) == 4670);
 static_assert(offsetof(WELLSETTINGS, memoOnConnectionClick) == 4671);
-static_assert(offsetof(WELLSETTINGS, linkValue4672) == 4672);
+static_assert(offsetof(WELLSETTINGS, gammaSensorOffsetFt) == 4672);
 static_assert(offsetof(WELLSETTINGS, witsDepthFromDongle) == 4676);
 static_assert(offsetof(WELLSETTINGS, hardnessLabel) == 4677);
 static_assert(offsetof(WELLSETTINGS, disableAutoSlide) == 4681);

@@ -1,0 +1,222 @@
+// The step after the last item of a received WITS text: the C1 fraction and the analysis, the
+// gas readout, the resistivity peaks, the sample, the dead C1 warning, the strokes from WITS
+// and the lag bypass relay.
+#include <optional>
+#include <string>
+
+#include "app/LogWindow.h"
+#include "app/shell/OneOf.h"
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
+#include "drilling/MessageWindow.h"
+#include "gasmon/AutoGas.h"
+#include "gasmon/GasDisplayDlg.h"
+#include "gasmon/GasInstruments.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wits/Wits.h"
+
+namespace {
+
+using namespace gasinstrument;
+
+constexpr int32_t kWarningLagStepFt = 10;
+// C2 to NC5 this large beside a dead C1 are noise of an uncalibrated detector.
+constexpr int32_t kNoiseBesideDeadC1 = 11;
+constexpr float kRelayOpenStrokes = 11;
+
+constexpr const char* kDeadC1Warning =
+    "There is 0 C1 being read from WITS.This is possibly an error, as there is %d U of C2, %d U "
+    "of C3, %d U of C4 and %d U of C5 being read, but are being zeroed out as noise. Please "
+    "verify that the instrument is correctly calibrated,or call your supervisor";
+
+int Whole(float value)
+{
+    return StoredWholeOr(value, 0);
+}
+
+bool OnBottomOrCirculating(const LogWindow& w)
+{
+    const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;
+    return clock && (!clock->offBottom || clock->circulating);
+}
+
+} // namespace
+
+void Wits::FinishWitsText()
+{
+    LogWindow& w = owner_;
+    UpdateC1Fraction();
+    RunAnalysisOnNewC1();
+    ShowGasLines();
+    const bool resistivitySeen = resistivityASeen || resistivityBSeen;
+    if (resistivitySeen && resistivityDepth % 2 == 0 &&
+        resistivityDepth > lastFlushedResistivityDepth) {
+        WriteResistivityPeaks(resistivityDepth);
+        lastFlushedResistivityDepth = resistivityDepth;
+    }
+    CompleteWitsSample();
+    w.witsDataReceived = true;
+    newData = true;
+    if (OneOf(w.gasSystem, {kWitsGas, kIball, kTierra}))
+        ClearDeadC1();
+    FollowStrokesFromWits();
+    if (!SwitchBypassRelay())
+        return;
+    firstText = false;
+}
+
+void Wits::UpdateC1Fraction()
+{
+    c1FractionChanged = false;
+    float sum = 0;
+    for (int32_t k = 1; k <= gasValueCount && k < static_cast<int32_t>(gasValues.size()); ++k)
+        sum += gasValues[static_cast<std::size_t>(k)];
+    if (sum > 0)
+        c1Fraction = gasValues[1] / sum;
+    if (c1Fraction >= 1)
+        c1Fraction = analysisFractions[1];
+    if (c1Fraction != analysisFractions[1])
+        c1FractionChanged = true;
+}
+
+void Wits::RunAnalysisOnNewC1()
+{
+    LogWindow& w = owner_;
+    Driller* drilling = w.driller.get();
+    int32_t spare = 0;
+    int32_t& holdCount = drilling ? drilling->holdCount : spare;
+    if (MonitorTakesGas()) {
+        const float monitorC1 = w.gasMonitor->components[1];
+        if (monitorC1 == previousMonitorC1)
+            return;
+        if (OnBottomOrCirculating(w)) {
+            if (holdCount > 0)
+                --holdCount;
+            if (drilling && holdCount > drilling->holdCountReload)
+                holdCount = 0;
+        }
+        CompleteWitsAnalysis();
+        previousMonitorC1 = monitorC1;
+        return;
+    }
+    if (!WitsGasMode() || resultFiles || w.currentFootGas[1] == gasValues[1])
+        return;
+    if (holdCount == 0)
+        CompleteWitsAnalysis();
+    if (OnBottomOrCirculating(w) && holdCount > 0)
+        --holdCount;
+}
+
+void Wits::ShowGasLines()
+{
+    LogWindow& w = owner_;
+    if (MonitorTakesGas() || !gasWindow || !w.useWitsGas || w.gasSystem == kWitsSri)
+        return;
+    const auto g = [this](int k) { return Whole(gasValues[static_cast<std::size_t>(k)]); };
+    const auto f = [this](int k) {
+        return static_cast<double>(analysisFractions[static_cast<std::size_t>(k)]);
+    };
+    const double item0142 = item0142Value;
+    const int total = Whole(analysisTotal);
+    std::string line1;
+    std::optional<std::string> line2;
+    const char* fractionsFormat = "%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f %.2f  %.2f  %d ";
+    if (w.gasSystem == kIball && w.siteProfile == 35) {
+        line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d  %-.1f   %-4d", g(0), g(1), g(2), g(3),
+                           g(4), g(5), item0142, item0101Value);
+        line2 = FormatText("%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f   %-d ", total, f(1), f(2), f(3),
+                           f(4), f(5), gasValueCount);
+    } else if (w.gasSystem == kIball) {
+        line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d %-4d %-4d  %-.1f   %-4d", g(0), g(1), g(2),
+                           g(3), g(4), g(5), g(6), g(7), item0142, item0101Value);
+        fractionsFormat = "%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f %.2f  %.2f  %-d ";
+        line2 = FormatText(fractionsFormat, total, f(1), f(2), f(3), f(4), f(5), f(6), f(7),
+                           gasValueCount);
+    } else {
+        const bool office = OneOf(w.siteProfile, {2, 110}) && !w.gasMonitor;
+        if (office) {
+            line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d %-4d  %-4d %-2.2f ", g(0), g(1), g(2),
+                               g(3), g(4), g(5), g(6), g(7), item0142);
+            fractionsFormat = "%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f %.2f  %.2f  %d";
+        } else if (w.siteProfile == 23) {
+            line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d %-4d  %-4d %-2.2f %-d", g(0), g(1),
+                               g(2), g(3), g(4), g(5), g(6), g(7), item0142, analysisCount);
+            fractionsFormat = "%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f %.2f  %.2f  %d";
+        } else {
+            line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d  %-4d %-4d %-2.2f  %d ", g(0), g(1),
+                               g(2), g(3), g(4), g(5), g(6), g(7), item0142, analysisCount);
+        }
+        if (!(office && w.gasSystem == kVarian))
+            line2 = FormatText(fractionsFormat, total, f(1), f(2), f(3), f(4), f(5), f(6), f(7),
+                               gasValueCount);
+    }
+    if (surfaceLagHeld > 0 && surfaceLagReplayed == 0) {
+        line2 = FormatText("%d %d ", Whole(surfaceLagReadings[surfaceLagHeld - 1]),
+                           surfaceLagHeld);
+    } else if (surfaceLagReplayed > 0) {
+        line2 = FormatText("%d %d %d %d", Whole(surfaceLagReadings[surfaceLagHeld - 1]),
+                           surfaceLagHeld, surfaceLagReplayed,
+                           Whole(surfaceLagReadings[surfaceLagReplayed - 1]));
+    }
+    if (ratioMode != 1)
+        line2 = "RATIOS OFF";
+    gasLines[0] = line1;
+    if (line2)
+        gasLines[1] = *line2;
+    gasWindow->SetTexts(line1, line2 ? std::optional<std::string_view>(*line2) : std::nullopt,
+                        std::nullopt, std::nullopt);
+}
+
+void Wits::ClearDeadC1()
+{
+    LogWindow& w = owner_;
+    if (gasValues[1] > 0)
+        return;
+    float heavier = 0;
+    for (std::size_t k = 2; k <= 7; ++k)
+        heavier += gasValues[k];
+    if (Whole(heavier) < kNoiseBesideDeadC1)
+        return;
+    const int c2 = Whole(gasValues[2]);
+    const int c3 = Whole(gasValues[3]);
+    const int c4 = Whole(gasValues[4] + gasValues[5]);
+    const int c5 = Whole(gasValues[6] + gasValues[7]);
+    for (std::size_t k = 2; k <= 7; ++k)
+        gasValues[k] = 0;
+    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
+    if (lagDepth % kWarningLagStepFt != 0)
+        return;
+    ShowDrillingMessage(w, FormatText(kDeadC1Warning, c2, c3, c4, c5));
+    w.AppendJournal(std::string_view("ZERO C1 ERROR"), 0);
+}
+
+void Wits::FollowStrokesFromWits()
+{
+    LogWindow& w = owner_;
+    if (w.wellSettings.airDrilling != 0) {
+        w.strokesFromWits = 0;
+        strokesFromWits = false;
+    }
+    const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;
+    if (w.strokesFromWits != 0 && firstText && clock && !clock->strokes)
+        w.ToggleLagByStrokes();
+}
+
+bool Wits::SwitchBypassRelay()
+{
+    LogWindow& w = owner_;
+    if (relayPort <= 0)
+        return true;
+    if (pumpStrokeSum < 1 && !w.relayInUse) {
+        (void)w.SetBypassRelay(relayPort, 0);
+        w.relayInUse = true;
+        firstText = false;
+        return false;
+    }
+    if (pumpStrokeSum >= kRelayOpenStrokes && w.relayInUse) {
+        (void)w.SetBypassRelay(relayPort, 1);
+        w.relayInUse = false;
+    }
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drilling/DrillingFixture.h"
+#include "drilling/LogAlarm.h"
+#include "wits/Wits.h"
+
+// Drilling mode on a well drilled from 1000 to 5000 ft in the data folder, at noon, with a WITS
+// link that takes its texts straight from the test: its intake is the real one, only the line
+// in front of it is left out.
+class WitsIntakeFixture : public DrillingFixture {
+protected:
+    void StartDrilling(const WELLSETTINGS& settings = {})
+    {
+        Open(MakeWell("well", settings));
+        window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
+        window_->witsLink = std::make_unique<Wits>(*window_);
+        window_->witsLink->RefreshAlarmLink();
+        window_->useWitsDepth = 1;
+    }
+
+    Wits& Link() { return *window_->witsLink; }
+
+    // One received text holding the lines, each a code and its value ("01105001.0").
+    void Receive(const std::vector<std::string>& lines)
+    {
+        std::string text = "&&\r\n";
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        text += "!!\r\n";
+        Link().StartTextIntake();
+        Link().ParseWitsText(text.data());
+    }
+
+    // A text with the bit on bottom at the depth.
+    void ReceiveDepth(const std::string& depth)
+    {
+        Receive({"0108" + depth, "0110" + depth});
+    }
+
+    // The sample the last text completed.
+    const WITSSAMPLE& LastSample()
+    {
+        const int32_t index = Link().sampleIndex;
+        return Link().samples[static_cast<std::size_t>(index > 0 ? index - 1 : 4)];
+    }
+
+    std::string DataText(const std::string& stem)
+    {
+        std::string tag;
+        window_->MakeDateTag(tag, false);
+        return sys::ReadWholeFile(DataFile(stem + tag + ".txt")).value_or("");
+    }
+};
