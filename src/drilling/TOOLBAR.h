@@ -3,6 +3,7 @@
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/Dialog.h"
 
+class LogTime;
 class LogWindow;
 
 // The drilling status toolbar (dialog 57, "Drilling Status"): two buttons that show the rig
@@ -28,6 +29,7 @@ protected:
 private:
     LogWindow& owner_;
 
+    LogTime* RigClock() const;
     void ShowCaptions(bool offBottom, bool circulating);
     void FocusLog();
 };

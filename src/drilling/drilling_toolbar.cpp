@@ -60,19 +60,23 @@ void TOOLBAR::ShowCaptions(bool offBottom, bool circulating)
     SetText(kPumpButton, !offBottom || circulating ? "Pump On" : "Pump Off");
 }
 
+LogTime* TOOLBAR::RigClock() const
+{
+    return owner_.driller ? owner_.driller->rigClock.get() : nullptr;
+}
+
 void TOOLBAR::CmBottom()
 {
-    Driller* d = owner_.driller.get();
-    if (!d || !d->rigClock)
+    LogTime* const clock = RigClock();
+    if (!clock)
         return;
-    LogTime& clock = *d->rigClock;
-    if (!clock.offBottom) {
-        clock.SetOffBottom();
+    if (!clock->offBottom) {
+        clock->SetOffBottom();
         SetText(kBottomButton, "Off Bottom");
-        if (!clock.circulating)
+        if (!clock->circulating)
             SetText(kPumpButton, "Pump Off");
     } else {
-        clock.SetOnBottom();
+        clock->SetOnBottom();
         SetText(kBottomButton, "On Bottom");
         SetText(kPumpButton, "Pump On");
     }
@@ -81,21 +85,20 @@ void TOOLBAR::CmBottom()
 
 void TOOLBAR::CmPump()
 {
-    Driller* d = owner_.driller.get();
-    if (!d || !d->rigClock)
+    LogTime* const clock = RigClock();
+    if (!clock)
         return;
-    LogTime& clock = *d->rigClock;
-    if (!clock.offBottom) {
-        clock.SetOffBottom();
+    if (!clock->offBottom) {
+        clock->SetOffBottom();
         SetText(kBottomButton, "Off Bottom");
         SetText(kPumpButton, "Pump On");
     }
-    if (!clock.circulating) {
-        clock.circulating = true;
+    if (!clock->circulating) {
+        clock->circulating = true;
         SetText(kPumpButton, "Pump On");
-    } else if (!clock.strokes) {
+    } else if (!clock->strokes) {
         // With a stroke counter the pumps themselves say whether the mud circulates.
-        clock.StopCirculating();
+        clock->StopCirculating();
         SetText(kPumpButton, "Pump Off");
     }
     FocusLog();

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int32_t kGammaLeadAllowedFt = 50;
-constexpr gfx::Color kGammaAheadRed = gfx::Rgb(255, 0, 0);
 
 } // namespace
 
@@ -34,7 +33,7 @@ void DrawGammaFileLines(gfx::Canvas& dc, const LogWindow& w, const GammaFile& ga
     const int32_t top = w.logTopY;
     const double R = w.rowHeight;
     const bool ahead = gamma.lastDepth > w.currentDepth + kGammaLeadAllowedFt;
-    const gfx::Color textColour = ahead ? dc.SetTextColor(kGammaAheadRed) : gfx::Color{};
+    const gfx::Color textColour = ahead ? dc.SetTextColor(gfx::kRed) : gfx::Color{};
     DrawGammaFileLine(dc, gamma, x, Trunc(top - 3.5 * R));
     if (!ahead)
         return;

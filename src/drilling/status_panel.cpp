@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kLegendViewFt = 100;    // the curve legend shows near the top of the well
 constexpr int32_t kWidestBoxCentre = 900;
 constexpr int32_t kQuarterCentreScreenWidth = 1280;
-constexpr gfx::Color kRemoteNoteRed = gfx::Rgb(255, 0, 0);
 
 // Profile 136 keeps the full panel while its alternative heading is chosen.
 bool CompactPanel(const LogWindow& w)
@@ -155,7 +154,7 @@ int DrillingHost::DrawRemoteUpdateNote(bool erase)
         dc.SetFont(w.dataFont);
         dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Center, gfx::VAlign::Baseline});
         dc.SetBkMode(gfx::BkMode::Transparent);
-        dc.SetTextColor(erase ? gfx::kWhite : kRemoteNoteRed);
+        dc.SetTextColor(erase ? gfx::kWhite : gfx::kRed);
         dc.TextOut(centre, y, " Remote Update Running ");
         dc.Restore();
     });

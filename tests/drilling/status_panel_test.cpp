@@ -11,9 +11,8 @@
 
 namespace {
 
-constexpr gfx::Color kGreen = gfx::Rgb(0, 255, 0);
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
-constexpr gfx::Color kGrey = gfx::Rgb(200, 200, 200);
+constexpr gfx::Color kDrillingGreen = gfx::Rgb(0, 255, 0);
+constexpr gfx::Color kBackgroundGrey = gfx::Rgb(200, 200, 200);
 
 constexpr const char* kPlainDepth = "DEPTH:  5000 ";
 constexpr const char* kWitsDepth = "DEPTH:  5000   WITS: 5012.50  ";
@@ -96,9 +95,9 @@ TEST_P(GammaLine, TurnsRedWhenTheGammaFileRunsMoreThan50FtAheadOfTheLog)
     }
     const std::string line = FormatText("GAMMA FILE= WELL7.LAS  FROM 3000  TO %d  ", c.lastDepth);
     EXPECT_TRUE(Shown(sheet, window_->labelFont, kLeftBottom, U * 14 / 10, H - 42, line,
-                      c.warned ? kRed : gfx::kBlack));
+                      c.warned ? gfx::kRed : gfx::kBlack));
     EXPECT_EQ(Shown(sheet, window_->labelFont, kLeftBottom, U * 14 / 10, H - 66,
-                    "Gamma Deeper Than Log Depth", kRed),
+                    "Gamma Deeper Than Log Depth", gfx::kRed),
               c.warned);
 }
 
@@ -123,7 +122,7 @@ TEST_P(PanelLayout, SomeProfilesUseTheCompactPanelWithTheDrillingBoxEvenOffBotto
     PaintPanel();
     EXPECT_EQ(StatusLineShown(kDepthX, kDepthY, "Depth:  5000 "), c.compact);
     EXPECT_EQ(StatusLineShown(kDepthX, kDepthY, kPlainDepth), !c.compact);
-    EXPECT_EQ(AnyIn(520 - 9 * U, 4 * U, 520 + 9 * U, 6 * U, kGreen), c.compact);
+    EXPECT_EQ(AnyIn(520 - 9 * U, 4 * U, 520 + 9 * U, 6 * U, kDrillingGreen), c.compact);
     EXPECT_EQ(Shown(sheet, window_->labelFont, kLeftBottom, 2 * U, H - R / 2,
                     "well.dvw  From 1000 to 5000 "),
               c.compact);
@@ -137,23 +136,23 @@ INSTANTIATE_TEST_SUITE_P(Profiles, PanelLayout,
 TEST_F(StatusPanel, OnBottomTheFullPanelShowsTheDrillingBox)
 {
     PaintPanel();
-    EXPECT_TRUE(AnyIn(520 - 9 * U, 4 * U, 520 + 9 * U, 6 * U, kGreen));
+    EXPECT_TRUE(AnyIn(520 - 9 * U, 4 * U, 520 + 9 * U, 6 * U, kDrillingGreen));
 }
 
 TEST_F(StatusPanel, LagByStrokesWidensTheWhiteBandByThreeCharacters)
 {
     window_->clientSize = {600, 700};
     const int32_t right = window_->logWidth - 1;
-    sheet.Fill(kGrey);
+    sheet.Fill(kBackgroundGrey);
     PaintPanel();
     EXPECT_EQ(sheet.Pixel(right - 1, 2), gfx::kWhite);
-    EXPECT_EQ(sheet.Pixel(right + 1, 2), kGrey);
+    EXPECT_EQ(sheet.Pixel(right + 1, 2), kBackgroundGrey);
 
     Clock().strokes = std::make_unique<STROKES>(*window_);
-    sheet.Fill(kGrey);
+    sheet.Fill(kBackgroundGrey);
     PaintPanel();
     EXPECT_EQ(sheet.Pixel(right + 3 * U - 1, 2), gfx::kWhite);
-    EXPECT_EQ(sheet.Pixel(right + 3 * U + 1, 2), kGrey);
+    EXPECT_EQ(sheet.Pixel(right + 3 * U + 1, 2), kBackgroundGrey);
 }
 
 TEST_F(StatusPanel, RemoteMonitoringShowsTheRemoteUpdateNote)
@@ -163,7 +162,7 @@ TEST_F(StatusPanel, RemoteMonitoringShowsTheRemoteUpdateNote)
     PaintPanel();
     const gfx::TextAlign centreBaseline{gfx::HAlign::Center, gfx::VAlign::Baseline};
     EXPECT_TRUE(Shown(sheet, window_->dataFont, centreBaseline, 600, H - 30,
-                      " Remote Update Running ", kRed));
+                      " Remote Update Running ", gfx::kRed));
 }
 
 struct UnmannedCase {
