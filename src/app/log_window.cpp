@@ -29,6 +29,8 @@ LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
 
 LogWindow::~LogWindow()
 {
+    // The game port's thread posts into the message queue, which goes before the drilling part.
+    ReleaseGamePort();
     UnregisterNoticeQueue(*messages);
     // The help window outlives no window: it would empty a slot that is gone.
     delete helpWindow;

@@ -128,8 +128,9 @@ public:
     float ComputeHoleVolumes(int32_t depth, bool volumesOnly = false);
     // The lag status line of the panel: the lag depth and the lag time. Returns 1.
     int DrawLagStatus(int32_t lagDepth);
-    // Redraws the depth status line of the panel.
-    void ShowDepthStatus();
+    // The depth status line of the panel: the log's depth, the feed's depth, the rate, and in
+    // unmanned mode the warning of a depth that has drifted from the feed.
+    void DrawDepthStatus();
     // Rebuilds the lag tables and the lag depth from the record file after depths changed;
     // catchUp 1 recomputes them from the records above the current depth.
     void RebuildLagTables(int catchUp);

@@ -12,6 +12,9 @@
 namespace gfx {
 class Canvas;
 }
+namespace input {
+class GamePort;
+}
 class BackupButton;
 class DrillingServices;
 class LogWindow;
@@ -31,6 +34,12 @@ public:
 
     bool gamePortCaptured = false;        // drilling mode reads its switches from the game port
     bool gamePortAbsent = false;          // the capture failed or no game port is used
+    // The game port's device, made at the first capture from the registry's device name.
+    std::unique_ptr<input::GamePort> gamePort;
+    uint32_t gamePortButtons = 0;         // the button word last read from the game port
+    // The hole depth of the WITS feed (or of the UDP feed under gas instrument type 9), written
+    // by the links' intakes; the depth status line shows it beside the log's depth.
+    float feedDepth = 0;
     bool lagDialogOpen = false;           // the lag calculator is open: the lag does not run
     bool fieldMode = false;               // drilling mode is on: rig notes may be edited
     bool toolbarOff = false;              // the WITS link's stop makes no new toolbar
@@ -89,6 +98,8 @@ public:
     uint32_t ReadGamePortButtons();
     // Applies the button word read at the start to the on-bottom state and the toolbar.
     void ApplyGamePortState(uint32_t buttons);
+    // Lets the game port go: its device is closed and no button message follows.
+    void ReleaseGamePort();
     // Writes the relay command (254 then 0 when flag is set, else 1) to serial port `port`;
     // 0 (shown) when the port cannot be opened.
     int SetBypassRelay(int port, int flag);
@@ -101,6 +112,15 @@ public:
     void ShowBackupButton(int32_t depth, std::string_view text = {});
     // Draws the drilling-mode status panel where the log heading would stand.
     void DrawStatusPanel(gfx::Canvas& dc);
+    // The panel of site profiles 17 and 88 (and 136 without its alternative heading): depth, lag,
+    // rate and file lines, and the drilling box whatever the rig is doing.
+    void DrawCompactStatusPanel(gfx::Canvas& dc);
+    // " Remote Update Running " above the log, in red, or erased; 1.
+    int DrawRemoteUpdateNote(bool erase);
+    // The panel's canvas while the panel paints: the status lines drawn meanwhile go into it.
+    gfx::Canvas* panelCanvas = nullptr;
+    // A status line is being drawn on the window outside its paint.
+    bool liveStatusDrawing = false;
 
 private:
     void SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed);

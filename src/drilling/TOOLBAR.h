@@ -1,14 +1,35 @@
 #pragma once
 
 #include "platform/gfx/Geometry.h"
+#include "platform/ui/Dialog.h"
 
+class LogTime;
 class LogWindow;
 
-// The drilling status toolbar: the rig's on/off-bottom and circulating switches.
-class TOOLBAR {
+// The drilling status toolbar (dialog 57, "Drilling Status"): two buttons that show the rig
+// clock's state and switch it, on or off bottom (101) and the pumps (102). Modeless, owned by
+// the drilling state.
+class TOOLBAR final : public ui::Dialog {
 public:
+    static constexpr int kBottomButton = 101;
+    static constexpr int kPumpButton = 102;
+
     explicit TOOLBAR(LogWindow& owner);
+    // Placed at the screen rectangle without taking the focus, then shown.
     void Create(const gfx::Rect& place);
-    // Captions for the clock's off-bottom and circulating states.
+    // Captions for the clock's off-bottom and circulating states; both buttons work.
     void Refresh(bool offBottom, bool circulating);
+    // The buttons: on and off bottom, and the pumps.
+    void CmBottom();
+    void CmPump();
+
+protected:
+    void SetupWindow() override;
+
+private:
+    LogWindow& owner_;
+
+    LogTime* RigClock() const;
+    void ShowCaptions(bool offBottom, bool circulating);
+    void FocusLog();
 };

@@ -5,6 +5,7 @@
 #include "drilling/BackupButton.h"
 #include "drilling/DrillingServices.h"
 #include "drilling/MessageWindow.h"
+#include "platform/input/GamePort.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 

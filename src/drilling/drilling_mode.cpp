@@ -218,6 +218,8 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
     toolbarOff = true;
     w.timers->KillTimer(kDrillingTimer);
     w.timers->KillTimer(kHandOffTimer);
+    // The port's device and thread go with the mode: no button message outlives it.
+    ReleaseGamePort();
     if (lagDataChanged && drilling)
         (void)w.SaveLagTable(drilling->lagData);
     (void)BackupGasMonitorSettings();

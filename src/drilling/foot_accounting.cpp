@@ -42,7 +42,7 @@ void Driller::AccumulateFoot()
 
     const int32_t depth = ++w.currentDepth;
     w.extEndDepth = depth;
-    ShowDepthStatus();
+    DrawDepthStatus();
 
     float twoFootMean = 0;
     if (depth % 2 == 0) {

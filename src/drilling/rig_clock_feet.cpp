@@ -5,10 +5,10 @@
 #include "drilling/LogAlarm.h"
 #include "drilling/LogTime.h"
 #include "drilling/STROKES.h"
+#include "drilling/StatusText.h"
 
 namespace {
 
-constexpr gfx::Color kDrillingBoxColour = gfx::Rgb(0, 255, 0);
 constexpr int kOnBottomSound = 2;
 
 } // namespace
@@ -39,16 +39,7 @@ void LogTime::SetOnBottom()
     offBottom = false;
     if (w.driller && w.driller->alarms && w.driller->alarms->OnOffBottomSounds())
         w.driller->alarms->Raise(LogAlarm::kOnOffBottom, kOnBottomSound, {});
-    const int32_t cw = w.charWidth;
-    w.DrawOnClient([&](gfx::Canvas& dc) {
-        dc.Save();
-        gfx::Rect box{boxCentre - 9 * cw, 4 * cw, boxCentre + 9 * cw, 6 * cw};
-        dc.FillRect(box, gfx::Brush::Solid(kDrillingBoxColour));
-        dc.SetBkMode(gfx::BkMode::Transparent);
-        dc.DrawText(box, "          DRILLING          ",
-                    gfx::kDtCenter | gfx::kDtVCenter | gfx::kDtSingleLine);
-        dc.Restore();
-    });
+    DrawOnPanel(w, [&](gfx::Canvas& dc) { DrawDrillingBox(dc, w, boxCentre); });
 }
 
 void LogTime::StopCirculating()
@@ -56,7 +47,7 @@ void LogTime::StopCirculating()
     LogWindow& w = owner_;
     boxCentre = w.halfLogWidth;
     const int32_t cw = w.charWidth;
-    w.DrawOnClient([&](gfx::Canvas& dc) {
+    DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();
         dc.SetPen(gfx::Pen::Null());
         dc.Rectangle(gfx::Rect{boxCentre - 8 * cw, 6 * cw, boxCentre + 20 * cw, 8 * cw});

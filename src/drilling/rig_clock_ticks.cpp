@@ -203,7 +203,7 @@ void LogTime::EverySecondOffBottom(int32_t)
     const Driller& d = *w.driller;
     const int32_t cw = w.charWidth;
     const std::string downTime = HoursMinutesSeconds("Down time: %02d: %02d: %02d  ", offBottomSeconds);
-    w.DrawOnClient([&](gfx::Canvas& dc) {
+    DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();
         dc.FillRect(gfx::Rect{boxCentre - 9 * cw, 4 * cw, boxCentre + 9 * cw, 6 * cw},
                     gfx::Brush::Solid(kDownTimeBoxColour));
@@ -224,7 +224,7 @@ void LogTime::EverySecondOffBottom(int32_t)
     if (bypassActive) {
         DrawStatusText(w, boxCentre - 8 * cw, 8 * cw, "Lag Bypass Is Active");
     } else if (!circulating) {
-        w.DrawOnClient([&](gfx::Canvas& dc) {
+        DrawOnPanel(w, [&](gfx::Canvas& dc) {
             dc.FillRect(gfx::Rect{boxCentre - 8 * cw, 6 * cw, boxCentre + 20 * cw, 8 * cw},
                         gfx::Brush::Solid(gfx::kWhite));
         });

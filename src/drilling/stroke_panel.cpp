@@ -7,6 +7,7 @@
 #include "drilling/ExtChannels.h"
 #include "drilling/LogAlarm.h"
 #include "drilling/STROKES.h"
+#include "drilling/StatusText.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FormatText.h"
 
@@ -25,7 +26,7 @@ constexpr std::array<const char*, STROKES::kPumps> kPumpLines = {
 // Draws on the main window in the panel's font and " LAG TEXT " colour, text on its bottom edge.
 void DrawPanelText(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
 {
-    w.DrawOnClient([&](gfx::Canvas& dc) {
+    DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();
         dc.SetFont(gfx::Font{.face = "Arial Bold", .height = w.rowHeight + 6, .weight = 400});
         dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Left, gfx::VAlign::Bottom});
@@ -153,7 +154,7 @@ void STROKES::ClearPanel()
 {
     LogWindow& w = owner_;
     panelY = w.rowHeight * 9 / 2;
-    w.DrawOnClient([&](gfx::Canvas& dc) {
+    DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();
         dc.SetPen(gfx::Pen::Null());
         dc.Rectangle(gfx::Rect{panelX, panelY, panelX + 450, panelY + 100});

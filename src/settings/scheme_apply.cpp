@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kShows = 19;
-
 bool ElogSwitch(int number)
 {
     return number >= 1 && number <= kSchemeLastElogSwitch && number != kSchemeXrfGammaSwitch;
@@ -43,9 +41,9 @@ int SettingsHost::ApplyScheme(int index, bool repaint)
     if (w.curves)
         w.curves->densityPorosityPastEdge = densityPastEdge;
     if (w.alternateTrackLayout) {
-        w.trackSwitches[kSchemeDescriptionsSwitch] = 0;
-        w.trackSwitches[kShows] = 0;
-        w.trackSwitches[kSchemeMemoDescriptionsSwitch] = 0;
+        w.trackSwitches[LogPainter::kSwitchDescriptions] = 0;
+        w.trackSwitches[LogPainter::kSwitchShows] = 0;
+        w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
     }
     KeepProfileDescriptionColumn();
 
@@ -86,8 +84,8 @@ void SettingsHost::KeepProfileDescriptionColumn()
     LogWindow& w = win();
     if (!ProfileHas(w.siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         return;
-    w.trackSwitches[kSchemeDescriptionsSwitch] = 1;
-    w.trackSwitches[kSchemeMemoDescriptionsSwitch] = 0;
+    w.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
 }
 
 void SettingsHost::InvalidateWindow()

@@ -68,7 +68,12 @@ TEST_F(LiveRow, ARowNearTheBottomScrollsTheLogInstead)
     DrillFoot();
     EXPECT_EQ(window_->windowTopDepth, kEnd + 2 - window_->windowTopOffset);
     EXPECT_GT(surface_.invalidations, before);
-    EXPECT_TRUE(ClientScreen::Of(surface_.Widget()).Image().IsNull()) << "nothing drawn live";
+    // Only the status lines above the log were drawn live.
+    const gfx::Bitmap& live = ClientScreen::Of(surface_.Widget()).Image();
+    const gfx::Color rates = window_->colourTable[colour_item::kRates].colour;
+    for (int32_t y = window_->logTopY; y < live.Height(); ++y)
+        for (int32_t x = window_->rateTrackX; x < window_->depthTrackX; ++x)
+            ASSERT_NE(live.Pixel(x, y), rates) << x << "," << y;
 }
 
 } // namespace
