@@ -58,8 +58,6 @@ public:
     std::array<std::atomic<int32_t>, 3> witsStrokePeriodMs{-1, -1, -1};
     bool witsBitDepthSeen = false;        // the current text carried a bit depth
     bool witsDataReceived = false;        // the intake has taken a text since the link started
-    float witsDisplayDepth = 0;           // the feed's hole depth, for the depth status line
-    int32_t witsDepthDifference = 0;      // |WITS depth - log depth| in unmanned mode, feet
     bool witsTrafficLog = false;          // the WITS link logs its traffic
     // The WITS feed window shows the gamma readout (RTG value and depth).
     bool gammaReadout = false;

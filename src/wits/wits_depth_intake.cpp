@@ -40,7 +40,7 @@ void Wits::TakeWitsDepth(float value)
     SetReadout(kHoleDepthSlot, FormatText("%5.2f", static_cast<double>(s.holeDepth)));
     if (s.holeDepth > 0 && !goodReplyMark)
         CountGoodReply();
-    w.witsDisplayDepth = s.holeDepth;
+    w.feedDepth = s.holeDepth;
 
     Driller* drilling = w.driller.get();
     if (w.unmannedMode && drilling && drilling->offBottomBySensor)
@@ -61,7 +61,7 @@ void Wits::TakeWitsDepth(float value)
     else
         MoveLogDepth(depth);
     if (drilling)
-        drilling->ShowDepthStatus();
+        drilling->DrawDepthStatus();
 }
 
 void Wits::MoveLogDepth(int32_t depth)
@@ -80,7 +80,6 @@ void Wits::CorrectUnmannedDepth(int32_t depth)
     LogWindow& w = owner_;
     const int32_t logDepth = w.currentDepth;
     const int32_t difference = std::abs(depth - logDepth);
-    w.witsDepthDifference = difference;
     if (depth == lastWitsDepth || depth <= w.startDepth + kShallowestMovingDepth)
         return;
     lastWitsDepth = depth;

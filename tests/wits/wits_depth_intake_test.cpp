@@ -71,7 +71,7 @@ TEST_F(WitsDepthIntake, MannedTheFirstTextSetsTheDepthAndEachRiseMarksOneFoot)
     Receive({"01105003.0"});
     EXPECT_FALSE(Drilling().depthPulsePending);
     EXPECT_EQ(Link().lastWitsDepth, 5003);
-    EXPECT_FLOAT_EQ(window_->witsDisplayDepth, 5003);
+    EXPECT_FLOAT_EQ(window_->feedDepth, 5003);
 
     Receive({"01105004.0"});
     EXPECT_TRUE(Drilling().depthPulsePending);
