@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kDescriptions = 18;
-constexpr int kShows = 19;
-constexpr int kMemoDescriptions = 33;
-
 bool ElogSwitch(int number)
 {
     return number >= 1 && number <= kSchemeLastElogSwitch && number != kSchemeXrfGammaSwitch;
@@ -45,9 +41,9 @@ int SettingsHost::ApplyScheme(int index, bool repaint)
     if (w.curves)
         w.curves->densityPorosityPastEdge = densityPastEdge;
     if (w.alternateTrackLayout) {
-        w.trackSwitches[kDescriptions] = 0;
-        w.trackSwitches[kShows] = 0;
-        w.trackSwitches[kMemoDescriptions] = 0;
+        w.trackSwitches[LogPainter::kSwitchDescriptions] = 0;
+        w.trackSwitches[LogPainter::kSwitchShows] = 0;
+        w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
     }
     KeepProfileDescriptionColumn();
 
@@ -88,8 +84,8 @@ void SettingsHost::KeepProfileDescriptionColumn()
     LogWindow& w = win();
     if (!ProfileHas(w.siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         return;
-    w.trackSwitches[kDescriptions] = 1;
-    w.trackSwitches[kMemoDescriptions] = 0;
+    w.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
 }
 
 void SettingsHost::InvalidateWindow()
