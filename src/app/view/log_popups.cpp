@@ -210,7 +210,8 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
     if (extIndex >= 0 && extIndex < static_cast<int32_t>(extRecordBuffer.size())) {
         ext = &extRecordBuffer[static_cast<std::size_t>(extIndex)];
         const float stored = ext->depth;
-        if (std::isfinite(stored) && std::fabs(stored) < 1e9f)
+        // A record the drilling never filled keeps depth 0: the pointer's depth stands.
+        if (std::isfinite(stored) && stored > 0 && stored < 1e9f)
             d = static_cast<int32_t>(stored);
     }
     int32_t track = 0;

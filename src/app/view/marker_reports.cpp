@@ -51,17 +51,22 @@ bool MarkerReports(LogWindow& w, const Press& press)
     if (!press.bands.InsideRows(p.y) || !press.bands.MarkerStrip(p.x))
         return false;
     const int32_t tolerance = CompressedScale(w) ? 10 : 6;
+    const int32_t show = IndexEntryNear(w.showDepths, press.depth, tolerance);
+    const int32_t dst = IndexEntryNear(w.dstDepths, press.depth, tolerance);
+    const int32_t report = IndexEntryNear(w.reportDepths, press.depth, tolerance);
+    // Reading the screen costs a rendering of the page: only when a marker could lie there.
+    if (show < 0 && dst < 0 && report < 0 && !w.picturesListed)
+        return false;
     const gfx::Color colour = PixelUnderPointer(w, p);
     if (colour == kShowMarker || colour == kDstMarker) {
-        const bool show = colour == kShowMarker;
-        const int32_t i = show ? IndexEntryNear(w.showDepths, press.depth, tolerance)
-                               : IndexEntryNear(w.dstDepths, press.depth, tolerance);
+        const bool isShow = colour == kShowMarker;
+        const int32_t i = isShow ? show : dst;
         if (i < 0)
             return false;
         MoveTopToMarker(w, press.depth);
         // The report dialog holds the well while it runs.
         w.busyEditing = true;
-        if (show)
+        if (isShow)
             w.OpenShowDialog(i + 1);
         else
             w.OpenDstDialog(i + 1);
@@ -69,12 +74,11 @@ bool MarkerReports(LogWindow& w, const Press& press)
         return false;
     }
     if (colour == kReportMarker) {
-        const int32_t i = IndexEntryNear(w.reportDepths, press.depth, tolerance);
-        if (i < 0)
+        if (report < 0)
             return false;
         MoveTopToMarker(w, press.depth);
         w.busyEditing = true;
-        w.OpenMorningReportDialog(i + 1, w.extendedMorningReports);
+        w.OpenMorningReportDialog(report + 1, w.extendedMorningReports);
         w.busyEditing = false;
         return true;
     }
@@ -93,16 +97,16 @@ bool MarkerReports(LogWindow& w, const Press& press)
 bool DowntimeNote(LogWindow& w, const Press& press)
 {
     const gfx::Point& p = press.point;
-    if (!press.bands.InsideRows(p.y) || !press.bands.DowntimeStrip(p.x) ||
-        PixelUnderPointer(w, p) != kDowntimeMarker)
+    if (!press.bands.InsideRows(p.y) || !press.bands.DowntimeStrip(p.x))
         return false;
     for (std::size_t i = 0; i < w.downtimeDepths.size() && w.downtimeDepths[i] != 0; ++i) {
         const int32_t entry = w.downtimeDepths[i];
-        if (entry - 4 <= press.depth && press.depth <= entry + 2) {
-            ShellOpenFile(w, w.wellFolder + FormatText("%s-DT@%d.txt", w.wellBaseName.c_str(),
-                                                       entry));
-            return true;
-        }
+        if (entry - 4 > press.depth || press.depth > entry + 2)
+            continue;
+        if (PixelUnderPointer(w, p) != kDowntimeMarker)
+            return false;
+        ShellOpenFile(w, w.wellFolder + FormatText("%s-DT@%d.txt", w.wellBaseName.c_str(), entry));
+        return true;
     }
     return false;
 }
