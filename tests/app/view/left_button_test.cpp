@@ -177,6 +177,47 @@ TEST(MaxGasRecord, TheFirstOfEqualGasesWinsAndNoGasLeavesTheDepth)
     EXPECT_EQ(depth, -1);
 }
 
+TEST_F(LeftButtonTest, CurvesAreNearWithinAFewPixelsOfTheirPointsAroundThePointer)
+{
+    auto& w = Window();
+    const int32_t top = w.logTopY;
+    const int32_t h = w.rowHeight;
+    // The offset well: points top down, ended by a point at y 0.
+    w.offsetRopPoints = {{100, top + h}, {120, top + 2 * h}, {140, top + 3 * h}, {160, top + 4 * h},
+                         {0, 0}, {300, top + 6 * h}};
+    const int32_t y = top + 2 * h + 1; // between the second and the third point
+    EXPECT_TRUE(w.IsNearOffsetCurve(123, y));
+    EXPECT_TRUE(w.IsNearOffsetCurve(137, y));
+    EXPECT_TRUE(w.IsNearOffsetCurve(163, y)); // the third point's neighbour below
+    EXPECT_FALSE(w.IsNearOffsetCurve(110, y));
+    EXPECT_FALSE(w.IsNearOffsetCurve(300, top + 6 * h)); // past the end of the list
+
+    // The e-log curve: points 2r and 2r + 1 of screen row r, and the last point of the row above.
+    w.hits.elogCurvePoints = {{50, 0}, {60, 0}, {70, 0}, {80, 0}, {90, 0}, {100, 0}};
+    const int32_t row1 = top + h + 1;
+    EXPECT_TRUE(w.IsNearElogCurve(58, row1));   // point 1, x - 3 < 58
+    EXPECT_TRUE(w.IsNearElogCurve(84, row1));   // point 3, < x + 5
+    EXPECT_FALSE(w.IsNearElogCurve(57, row1));
+    EXPECT_FALSE(w.IsNearElogCurve(85, row1));
+    w.hits.elogCurvePoints.clear();
+    EXPECT_FALSE(w.IsNearElogCurve(60, row1));
+}
+
+TEST_F(LeftButtonTest, APressWhileAMemoIsEditedEndsTheEditingAndRepaints)
+{
+    auto& w = Window();
+    w.memoEditBoxOpen = true;
+    w.memoDragActive = true;
+    surface_.invalidations = 0;
+
+    Click(w.rateTrackX + 2 * w.charWidth, YForDepth(2040));
+
+    EXPECT_FALSE(w.memoEditBoxOpen);
+    EXPECT_FALSE(w.memoDragActive);
+    EXPECT_EQ(surface_.invalidations, 1);
+    EXPECT_FALSE(w.popupOpen); // the press did nothing else
+}
+
 // ---- Markers found by the colour under the pointer.
 
 class MarkerTest : public LeftButtonTest {
@@ -207,6 +248,22 @@ TEST_F(MarkerTest, PureRedOpensTheShowWithTheWindowTopAtThePointer)
     Click(pixel->x, pixel->y);
 
     EXPECT_EQ(window_->windowTopDepth, p);
+}
+
+TEST_F(MarkerTest, OnTheOneInchLogTheTopGoesTenFeetAboveThePointer)
+{
+    Window(2000);
+    window_->CmScaleOneInch();
+    ASSERT_EQ(window_->scaleMode, 3);
+    const int32_t top = window_->windowTopDepth;
+    const auto pixel = RedMarkerPixel(top + 100);
+    ASSERT_TRUE(pixel);
+    const int32_t p = window_->DepthFromY(pixel->y);
+    ASSERT_LE(std::abs(p - (top + 100)), 10);
+
+    Click(pixel->x, pixel->y);
+
+    EXPECT_EQ(window_->windowTopDepth, p - 10);
 }
 
 TEST_F(MarkerTest, APixelOneBitOffRedFindsNoShow)
