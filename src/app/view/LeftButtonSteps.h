@@ -19,13 +19,15 @@ struct Press {
     LogBands bands;
 };
 
-// Records are two feet apart: an item placed at a depth goes to the even foot at or below it.
-constexpr int32_t EvenAtOrBelowPointer(int32_t depth) { return depth + depth % 2; }
+// Records are two feet apart: an item placed at a depth goes to the next even foot down.
+constexpr int32_t EvenRoundedUp(int32_t depth) { return depth + depth % 2; }
 
 bool AccessoryPaletteWork(LogWindow& w, const Press& press);
 bool MarkersAndSlides(LogWindow& w, const Press& press);
 bool StartBoxDrag(LogWindow& w, const Press& press);
 bool StartElogDrag(LogWindow& w, const Press& press);
+bool MoveCustomTrackAtHeader(LogWindow& w, const Press& press);
+bool JumpThroughZoomBox(LogWindow& w, const Press& press);
 bool MarkerReports(LogWindow& w, const Press& press);
 bool DowntimeNote(LogWindow& w, const Press& press);
 bool StartGasBlockDrag(LogWindow& w, const Press& press);

@@ -49,7 +49,7 @@ bool StartAccessoryDrag(LogWindow& w, const Press& press)
         const gfx::Rect& r = hits.placedAccessories[static_cast<std::size_t>(i)];
         if (!RectContains(r, press.point))
             continue;
-        const int32_t depth = EvenAtOrBelowPointer(press.depth);
+        const int32_t depth = EvenRoundedUp(press.depth);
         std::array<RECORD, 6> records{};
         if (w.ReadDepthRecords(records, w.dvwPath, (depth - w.startDepth) / 2 - 1, 5) < 3)
             return true;
@@ -75,7 +75,7 @@ void TakeBox(LogWindow& w, const Press& press, const gfx::Rect& box, int32_t ind
     MouseDrags& d = w.drags;
     d.boxIndex = index;
     d.boxRect = box;
-    d.boxDepth = EvenAtOrBelowPointer(w.DepthFromY(box.top));
+    d.boxDepth = EvenRoundedUp(w.DepthFromY(box.top));
     d.grabOffset = press.point.x - box.left;
     d.boxImage = CaptureUnder(w, box, box.Height());
 }
@@ -92,7 +92,7 @@ bool StartReportDrag(LogWindow& w, const Press& press, bool mechanical)
             continue;
         const gfx::Rect& box = boxes[static_cast<std::size_t>(i)];
         const int32_t report =
-            w.ShortReportAtOrBelow(EvenAtOrBelowPointer(w.DepthFromY(box.top)));
+            w.ShortReportAtOrBelow(EvenRoundedUp(w.DepthFromY(box.top)));
         if (report < 0)
             return true;
         TakeBox(w, press, box, i);

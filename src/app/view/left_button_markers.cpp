@@ -128,7 +128,7 @@ void ToggleConnection(LogWindow& w, const Press& press)
 
 void StartSlide(LogWindow& w, const Press& press)
 {
-    int32_t start = EvenAtOrBelowPointer(press.depth + 2);
+    int32_t start = EvenRoundedUp(press.depth + 2);
     if (start >= w.currentDepth)
         return;
     start = std::max(start, w.windowTopDepth);

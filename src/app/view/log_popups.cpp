@@ -42,7 +42,7 @@ gfx::Size TextSize(std::string_view text)
 }
 
 // Feet per hour of a rate in minutes per foot; a rate of 0 or below has none.
-std::string FeetPerHour(float minutesPerFoot)
+std::string FeetPerHourText(float minutesPerFoot)
 {
     return minutesPerFoot > 0 ? FormatText("%3.2f", 60.0 / minutesPerFoot) : std::string("-");
 }
@@ -50,7 +50,7 @@ std::string FeetPerHour(float minutesPerFoot)
 std::string RateLine(float minutesPerFoot)
 {
     return FormatText("  %3.2f      ", static_cast<double>(minutesPerFoot)) +
-           FeetPerHour(minutesPerFoot) + "\n";
+           FeetPerHourText(minutesPerFoot) + "\n";
 }
 
 bool GammaShown(const LogWindow& w)

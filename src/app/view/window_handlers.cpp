@@ -6,7 +6,6 @@
 #include "app/view/LeftButtonSteps.h"
 #include "app/view/PopupWindow.h"
 #include "app/view/WindowSurface.h"
-#include "curves/CUSTOMDATA.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -26,57 +25,36 @@ void LogWindow::EvLButtonDown(uint32_t, const gfx::Point& point)
     if (pumpNoticeZone.left != 0 && RectContains(pumpNoticeZone, point))
         ExplainPumpNotice(point.x, point.y);
 
-    Press press{.point = point,
-                .depth = DepthFromY(point.y),
-                .record = 0,
-                .control = ControlKeyDown(),
-                .bands = LogBands(*this, customTracksOn)};
-    press.record = std::max(5, (press.depth - startDepth) / 2) + 1;
+    const int32_t depth = DepthFromY(point.y);
+    const Press press{.point = point,
+                      .depth = depth,
+                      .record = std::max(5, (depth - startDepth) / 2) + 1,
+                      .control = ControlKeyDown(),
+                      .bands = LogBands(*this, customTracksOn)};
     if (AccessoryPaletteWork(*this, press) || MarkersAndSlides(*this, press) ||
-        StartBoxDrag(*this, press) || StartElogDrag(*this, press))
+        StartBoxDrag(*this, press) || StartElogDrag(*this, press) ||
+        MoveCustomTrackAtHeader(*this, press) || JumpThroughZoomBox(*this, press))
         return;
-
-    const gfx::Point& p = point;
-    if (press.control && customTracksOn) {
-        for (int32_t i = 0; i < hits.customTrackCount && i < HitRegistry::kCustomTrackHeaders; ++i) {
-            gfx::Rect header = hits.customTrackHeaders[static_cast<std::size_t>(i)];
-            header.left -= hits.customTrackScroll;
-            header.right -= hits.customTrackScroll;
-            if (!RectContains(header, p))
-                continue;
-            if (screenCustomData)
-                screenCustomData->MoveTrack(i, p.x < (header.left + header.right) / 2 ? 1 : 2);
-            return;
-        }
-    }
-    if (zoomViewShown && RectContains(zoomBox, p) && zoomBox.bottom > 0) {
-        const double share = static_cast<double>(p.y) / zoomBox.bottom;
-        auto top = static_cast<int32_t>(startDepth + (currentDepth - startDepth) * share);
-        top = std::max(startDepth, std::min(top, currentDepth - 100));
-        windowTopDepth = top;
-        InvalidateWindow(false);
-        DrawOnClient([this](gfx::Canvas& dc) { DrawZoomImage(dc, nullptr); });
-        return;
-    }
 
     if (surface && !popupWindow)
         popupWindow = std::make_unique<PopupWindow>(surface->Widget());
     HideTooltip();
 
     if (!drillingMode && customTracksOn && (scaleMode == 1 || scaleMode == 2) &&
-        press.depth < currentDepth - 1 && press.bands.InsideRows(p.y) && p.x > press.bands.gasRight) {
-        ShowCustomTrackValues(press.depth, p.x, p.y);
+        press.depth < currentDepth - 1 && press.bands.InsideRows(point.y) &&
+        point.x > press.bands.gasRight) {
+        ShowCustomTrackValues(press.depth, point.x, point.y);
         return;
     }
     if (MarkerReports(*this, press) || DowntimeNote(*this, press) ||
         StartGasBlockDrag(*this, press) || StartBandOrLineDrag(*this, press))
         return;
 
-    if (p.y < logTopY) {
+    if (point.y < logTopY) {
         messages->Post(WM_VSCROLL, ui::SB_PAGEUP);
         return;
     }
-    if (p.y > press.bands.logBottom + rowHeight) {
+    if (point.y > press.bands.logBottom + rowHeight) {
         messages->Post(WM_VSCROLL, ui::SB_PAGEDOWN);
         return;
     }

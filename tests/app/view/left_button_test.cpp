@@ -345,7 +345,6 @@ TEST_F(LeftButtonTest, ConnectionMarksTheRecordOfThePointersRowNearTheWellsStart
         {1048, 25, 2}, {1050, 26, 2}, {1052, 26, 2}, {1055, 27, 1},
     };
     for (const ConnectionCase& c : cases) {
-        temp_.WriteRecords<RECORD>("wells/well.dvw", Records()); // unchanged start for each case
         const auto before = Records();
         Click(w.depthTrackX, YForDepth(c.depth), true);
         const auto after = Records();
@@ -385,6 +384,49 @@ TEST_F(LeftButtonTest, AMemoBoxTwentyFeetBelowThePointerIsTakenTwentyTwoIsNot)
             EXPECT_EQ(w.drags.memoAbsoluteIndex, 0);
             EXPECT_EQ(w.drags.grabOffset, 5);
         }
+    }
+}
+
+TEST_F(LeftButtonTest, CtrlOnTheSlideBandStartsASlideOnTheNextEvenFoot)
+{
+    auto& w = Window(2000);
+    Click(w.rateTrackX + 1, YForDepth(2041), true);
+    EXPECT_TRUE(w.drags.slideActive);
+    EXPECT_EQ(w.drags.slideStartDepth, 2044);
+    EXPECT_EQ(w.drags.slidePen.width, 4);
+}
+
+TEST_F(LeftButtonTest, AFormationTopIsTakenFromAFootAboveToTwoFeetBelowIt)
+{
+    auto& w = Window(2000);
+    w.tops.assign(1, TOPSEX{});
+    w.tops[0].depth = 2040;
+    const int32_t x = w.rateTrackX + 2 * w.charWidth;
+    for (const auto& [depth, taken] : {std::pair{2038, false}, std::pair{2039, true},
+                                       std::pair{2042, true}, std::pair{2043, false}}) {
+        w.drags.topLineActive = false;
+        Click(x, YForDepth(depth));
+        EXPECT_EQ(w.drags.topLineActive, taken) << depth;
+        if (taken) {
+            EXPECT_EQ(w.drags.topDepth, depth);
+        }
+    }
+}
+
+TEST_F(LeftButtonTest, ThePickedAccessoryIsPlacedOnThePointersRecordWithinItsReach)
+{
+    auto& w = Window(2000);
+    w.accessoryBitmapCount = 3;
+    w.accessoryPaletteOpen = true;
+    const int32_t left = w.lithologyTrackX;
+    const int32_t index = (2040 - kStart) / 2 + 1;
+    for (const auto& [dx, offset] : {std::pair{30, 30}, std::pair{10 * w.lithCellWidth - 1, 82}}) {
+        w.accessoryPick = 2;
+        Click(left + dx, YForDepth(2040));
+        const RECORD placed = Records()[static_cast<std::size_t>(index)];
+        EXPECT_EQ(placed.accessoryIndex, 2);
+        EXPECT_EQ(placed.accessoryOffset, std::min(offset, dx)) << dx;
+        EXPECT_EQ(w.accessoryPick, -1); // placed without Ctrl: the pick ends
     }
 }
 
