@@ -33,7 +33,7 @@ gfx::Rect PopupPlace(const gfx::Point& p, int32_t width, int32_t height)
     return {p.x, p.y, p.x + width, p.y + height};
 }
 
-// The size of a line of text in the popup's font.
+// The size of a line of text in the standard font, which the popup shows its text in.
 gfx::Size TextSize(std::string_view text)
 {
     gfx::Bitmap scratch(1, 1);
