@@ -15,6 +15,7 @@
 #include "app/opening/OpenedSettings.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
+#include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
 #include "drilling/DrillingHost.h"
 #include "entry/DataEntry.h"
@@ -47,6 +48,7 @@ class QBTNDLG;
 class TGAWITS;
 class Wits;
 class WindowSurface;
+class PopupWindow;
 class QWidget;
 namespace ui {
 class ListBox;
@@ -305,6 +307,41 @@ public:
     gfx::Rect gasBlockRect;
     gfx::Bitmap gasBlockImage;
     int32_t gasBlockShift = 0;
+
+    // ---- Log hit testing and the left button on the log.
+    // The position slot of a memo, note, accessory or short-report block at x, with the pixel
+    // distance from the slot group's left edge in fineOffset.
+    int32_t PositionSlotFromX(int32_t x, int32_t& fineOffset) const;
+    int32_t PositionSlotFromXVariant(int32_t x, int32_t& fineOffset) const;
+    int32_t PositionSlotFromXArrangementA(int32_t x, int32_t& fineOffset) const;
+    // The note position 14 to 20 of a point in the gas track.
+    int32_t NotePositionFromGasX(int32_t x) const;
+    bool IsNearOffsetCurve(int32_t x, int32_t y) const;
+    bool IsNearElogCurve(int32_t x, int32_t y) const;
+    // The first of count records with the largest positive total gas, its depth in depth; 0 and
+    // depth untouched when none has gas.
+    static int32_t MaxGasRecordIndex(std::span<const RECORD> records, int32_t& depth,
+                                     int32_t count);
+    // The lithology text in words ("40% sandy shale, 60% sandstone"), or briefly ("40% SH").
+    std::string DescribeLithology(std::string_view text, bool brief) const;
+    // The fluorescence, cut and porosity of the record in words.
+    static std::string DescribeShowQuality(const RECORD& record);
+    // The values of the custom track under x at depth; 0 while a track layout is being edited.
+    int ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y);
+    // Ends the box and memo drags and the memo editing; the curve, line and slide drags stay.
+    void EndMouseDrag();
+    // The subsea depths of the two wells while a curve is slid.
+    void ShowElogComparison(const gfx::Point& point);
+    void ShowOffsetComparison(int32_t y);
+    // Shows the popup with text at place; without a window to show it in, only remembered.
+    void ShowPopup(std::string text, const gfx::Rect& place);
+    // What the log view shows now, drawings outside the paint included; null without a view.
+    gfx::Bitmap ScreenImage();
+    MouseDrags drags;
+    // The installation keeps each connection's largest gas in the connection's record.
+    bool connectionGasInRecord = false;
+    LogPopup popup;                       // the popup's text and place while it is shown
+    std::unique_ptr<PopupWindow> popupWindow; // made by the first press on the log
 
     // ---- Later parts of the shell and services of built facets they reach.
     void EvVScroll(uint32_t scrollCode, int position);

@@ -5,6 +5,7 @@
 #include "app/dialogs/QBTNDLG.h"
 #include "app/dialogs/STATUSDLG.h"
 #include "app/shell/DriverNotices.h"
+#include "app/view/PopupWindow.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/LAGBYPASS.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class LogWindow;
@@ -26,4 +27,22 @@ public:
     // Draws every custom track over the page (mode 0) or over newly arrived rows (mode 2).
     void Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* top, int32_t y0,
               int32_t count, int32_t h, int32_t lastDepth, int mode);
+
+    // One custom track as the screen shows it.
+    struct TrackEntry {
+        int32_t left = 0;                 // stored x extent on screen
+        int32_t right = 0;
+        int32_t type = 0;                 // 29: the ratios come from the mass-spectrometer file
+        std::array<int32_t, 6> curveIds{}; // catalogue positions; 0 empty
+        std::array<std::array<char, 20>, 6> labels{};
+    };
+    static constexpr int kTrackEntries = 15;
+    std::array<TrackEntry, kTrackEntries> tracks{};
+    bool layoutBeingEdited = false;       // a track's layout dialog is open
+    // Moves track `track` one place left (direction 1) or right (2), writes the layout, repaints.
+    void MoveTrack(int32_t track, int direction);
+    // The values of one curve slot of a track for `rows` rows from the first record; the number
+    // of values computed.
+    int ComputeCurvePoints(float* values, int32_t track, int32_t slot, const RECORD* first,
+                           const extRecord* before, int a, int b, int32_t rows);
 };

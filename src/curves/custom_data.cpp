@@ -14,3 +14,15 @@ void CUSTOMDATA::TakeLagData(const LAGTABLE&)
 {
     // Not yet built: keeps a copy of the lag data for the custom tracks.
 }
+
+void CUSTOMDATA::MoveTrack(int32_t, int)
+{
+    // Not yet built: moves the custom track one place, writes the layout and repaints.
+}
+
+int CUSTOMDATA::ComputeCurvePoints(float*, int32_t, int32_t, const RECORD*, const extRecord*, int,
+                                   int, int32_t)
+{
+    // Not yet built: computes the values of one custom-track curve.
+    return 0;
+}

@@ -61,7 +61,8 @@ void DrillingHost::ToggleLagByStrokes()
 bool DrillingHost::ExplainPumpNotice(int32_t x, int32_t y)
 {
     const gfx::Rect& zone = pumpNoticeZone;
-    if (zone.left == 0 || x < zone.left || x > zone.right || y < zone.top || y > zone.bottom)
+    // Like every box of the log, the zone holds its left and top edges, not its right and bottom.
+    if (zone.left == 0 || x < zone.left || x >= zone.right || y < zone.top || y >= zone.bottom)
         return false;
     ui::MessageBox(
         FormatText("PUMP %d IS RUNNING, BUT IS NOT\nCHECKED IN THE LAG CALCULATOR,SO IT\n"

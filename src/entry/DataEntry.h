@@ -70,8 +70,10 @@ public:
     // be written.
     int ExportNotesToText();
     // Adds a memo with the text at x (y 0: placed by its depth) and depth, saves the memo file
-    // and repaints; stamp marks a date and time stamp memo. 1 when added.
-    int AddMemo(std::string_view text, int32_t x, int32_t y, int32_t depth, bool stamp = false);
+    // and repaints; stamp marks a date and time stamp memo, connectionGas the memo of a connection
+    // marker's gas. 1 when added.
+    int AddMemo(std::string_view text, int32_t x, int32_t y, int32_t depth, bool stamp = false,
+                bool connectionGas = false);
 
     // ---- Memo painting.
     static constexpr int kMemoHitRectCount = 200;

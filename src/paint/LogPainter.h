@@ -11,6 +11,7 @@
 
 #include "paint/layout/COLORITEM.h"
 #include "paint/grid/GRIDBITMAPS.h"
+#include "paint/hits/HitRegistry.h"
 #include "paint/layout/LFGFILE.h"
 #include "paint/layout/LOGLAYOUT.h"
 #include "paint/layout/PRINTLAYOUT.h"
@@ -491,6 +492,14 @@ public:
     bool picturesShown = false;           // the quick-view bar's pictures button
     int32_t accessoryBitmapCount = 0;
     int32_t accessoryPick = -1;           // the palette item being placed; -1 none
+    // Draws the accessory palette over the log, one cell per loaded accessory bitmap.
+    void DrawAccessoryPalette(gfx::Canvas& dc);
+    // Accessory bitmap `index` at half size with its top-left corner at (x, y).
+    void DrawAccessoryBitmapHalf(gfx::Canvas& dc, int32_t index, int32_t x, int32_t y);
+    // Opens cuttings picture `index` of hits.pictures in the picture editor; 1 when it started.
+    int OpenPictureInPaint(int32_t index);
+    // The rectangles and points of what the last paint drew, for the mouse.
+    HitRegistry hits;
     bool accessoryDragCursor = false;     // the cursor shows a picked accessory
     gfx::Rect accessoryTargetRect;        // where an accessory is dropped to place it
     // The zoom view's miniature of the whole well.

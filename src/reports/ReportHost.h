@@ -47,6 +47,14 @@ public:
     // Cuts the short-report file after the last report not deeper than depth and reloads them.
     void TruncateShortReports(int32_t depth);
     int32_t shortReportCount = 0;         // short reports in the open well's list
+    // The index of the first short report of the list at or below the depth; -1 none.
+    int32_t ShortReportAtOrBelow(int32_t depth) const;
+
+    // ---- Report dialogs opened on a record by its number (from 1), modally; 1 for Done.
+    int OpenShowDialog(int32_t showNumber);
+    int OpenDstDialog(int32_t dstNumber);
+    // The extended dialog (editable) or the older one, as the well's reports are kept.
+    int OpenMorningReportDialog(int32_t reportNumber, bool extended);
     // The short reports placed between the two depths, with their hit boxes; x 0 keeps their
     // own places.
     void DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t lastDepth, int32_t h,

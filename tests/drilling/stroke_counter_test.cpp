@@ -103,9 +103,10 @@ TEST_F(StrokeCounter, ARunningPumpNotOnTheHoleGetsTheRedNoticeAndItsClickZone)
     EXPECT_TRUE(RedInside(zone));
     EXPECT_FLOAT_EQ(Counter().totalStrokesPerMinute, 60) << "only pumps on the hole add up";
 
-    window_->EvLButtonDown(0, gfx::Point{zone.right + 1, zone.top});
-    EXPECT_TRUE(boxes_.Boxes().empty());
+    window_->EvLButtonDown(0, gfx::Point{zone.right, zone.top});
     window_->EvLButtonDown(0, gfx::Point{zone.left + 5, zone.bottom});
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    window_->EvLButtonDown(0, gfx::Point{zone.left + 5, zone.bottom - 1});
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Lag Information");
     EXPECT_EQ(boxes_.Boxes()[0].text.rfind("PUMP 2 IS RUNNING, BUT IS NOT\n", 0), 0u);
