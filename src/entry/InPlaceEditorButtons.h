@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <QPushButton>
 #include <cstdint>
-#include <memory>
 
 class LogWindow;
-class QPushButton;
 
 // The Save and Cancel buttons of the in-place editors, children of the log view above the rows.
 // A click runs the window's CmSaveEditor or CmCancelEditor directly, as a button's notice goes
@@ -24,7 +24,8 @@ public:
     bool Shown() const { return shown_; }
 
 private:
-    std::unique_ptr<QPushButton> save_;
-    std::unique_ptr<QPushButton> cancel_;
+    // The log view deletes its buttons with itself when it goes first.
+    QPointer<QPushButton> save_;
+    QPointer<QPushButton> cancel_;
     bool shown_ = false;
 };

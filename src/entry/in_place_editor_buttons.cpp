@@ -10,26 +10,25 @@ namespace {
 constexpr int kEditorButtonWidth = 50;
 constexpr int kEditorButtonHeight = 16;
 
-std::unique_ptr<QPushButton> MakeEditorButton(LogWindow& owner, const char* caption, int32_t x,
+QPushButton* MakeEditorButton(LogWindow& owner, const char* caption, int32_t x,
                                               int32_t y, void (LogWindow::*handler)())
 {
     if (!owner.surface)
         return nullptr;
-    auto button = std::make_unique<QPushButton>(QString::fromLatin1(caption),
-                                                &owner.surface->Widget());
+    auto* button = new QPushButton(QString::fromLatin1(caption), &owner.surface->Widget());
     button->setGeometry(x, y, kEditorButtonWidth, kEditorButtonHeight);
     button->setFocusPolicy(Qt::NoFocus); // the keys stay with the editor on the log
     button->hide();
-    QObject::connect(button.get(), &QPushButton::clicked, [&owner, handler] { (owner.*handler)(); });
+    QObject::connect(button, &QPushButton::clicked, [&owner, handler] { (owner.*handler)(); });
     return button;
 }
 
-void ReleaseEditorButton(std::unique_ptr<QPushButton>& button)
+void ReleaseEditorButton(QPushButton* button)
 {
     // A button may be let go inside its own click: Qt deletes it once the click has ended.
     if (button) {
         button->hide();
-        button.release()->deleteLater();
+        button->deleteLater();
     }
 }
 
@@ -50,7 +49,7 @@ InPlaceEditorButtons::~InPlaceEditorButtons()
 void InPlaceEditorButtons::Show()
 {
     shown_ = true;
-    for (QPushButton* button : {save_.get(), cancel_.get()}) {
+    for (QPushButton* button : {save_.data(), cancel_.data()}) {
         if (!button)
             continue;
         button->setEnabled(true);
@@ -61,7 +60,7 @@ void InPlaceEditorButtons::Show()
 void InPlaceEditorButtons::Hide()
 {
     shown_ = false;
-    for (QPushButton* button : {save_.get(), cancel_.get()}) {
+    for (QPushButton* button : {save_.data(), cancel_.data()}) {
         if (!button)
             continue;
         button->setEnabled(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,10 +34,10 @@ public:
     // The lines as the box shows them: each paragraph broken at the line width, after the last
     // blank that fits, or within a word longer than the line.
     std::vector<std::string> Lines() const;
-    QTextEdit& Edit() { return *edit_; }
 
 private:
-    std::unique_ptr<QTextEdit> edit_;
+    // The log view deletes the box with itself when it goes first.
+    QPointer<QTextEdit> edit_;
     int32_t columns_;
     bool upperCase_;
 };

@@ -63,8 +63,7 @@ std::vector<std::string> SoftLineBreaks(std::string_view paragraph, std::size_t 
 
 DescriptionBox::DescriptionBox(LogWindow& owner, const gfx::Rect& place, int32_t columns,
                                const gfx::Font& font, bool upperCase)
-    : edit_(std::make_unique<DescriptionBoxEdit>(owner.surface ? &owner.surface->Widget() : nullptr,
-                                                 upperCase)),
+    : edit_(new DescriptionBoxEdit(owner.surface ? &owner.surface->Widget() : nullptr, upperCase)),
       columns_(columns), upperCase_(upperCase)
 {
     edit_->setAcceptRichText(false);
@@ -84,20 +83,27 @@ DescriptionBox::DescriptionBox(LogWindow& owner, const gfx::Rect& place, int32_t
 DescriptionBox::~DescriptionBox()
 {
     // The box may close from inside one of its own events: Qt deletes it once that has ended.
-    if (edit_) {
-        edit_->hide();
-        edit_.release()->deleteLater();
-    }
+    if (!edit_)
+        return;
+    edit_->hide();
+    if (edit_->parent())
+        edit_->deleteLater();
+    else
+        delete edit_;
 }
 
 void DescriptionBox::SetText(std::string_view text)
 {
+    if (!edit_)
+        return;
     edit_->setPlainText(gfx::FromWindows1252(text));
     edit_->document()->setModified(false);
 }
 
 void DescriptionBox::Type(std::string_view text)
 {
+    if (!edit_)
+        return;
     QTextCursor cursor = edit_->textCursor();
     cursor.movePosition(QTextCursor::End);
     const QString typed = gfx::FromWindows1252(text);
@@ -107,12 +113,14 @@ void DescriptionBox::Type(std::string_view text)
 
 bool DescriptionBox::Modified() const
 {
-    return edit_->document()->isModified();
+    return edit_ && edit_->document()->isModified();
 }
 
 std::vector<std::string> DescriptionBox::Lines() const
 {
     std::vector<std::string> lines;
+    if (!edit_)
+        return lines;
     const std::string text = gfx::ToWindows1252(edit_->toPlainText());
     std::string_view rest(text);
     while (true) {
