@@ -132,6 +132,21 @@ TEST_F(DescriptionEditorTest, AStartAtTheCurrentDepthIsTakenAndOneTooShallowIsAs
     EXPECT_EQ(Description(3000), "");
 }
 
+TEST_F(DescriptionEditorTest, KeysTypedWithCtrlWhileDrillingAreTheRigClocksNotTheLines)
+{
+    OpenDescriptions(2000);
+    window.drillingMode = true;
+    {
+        const HeldControlKey ctrl;
+        Type("d");
+        Press(ui::VK_DOWN);
+    }
+    EXPECT_EQ(window.descriptionEditor->CurrentLine(), 0);
+    window.drillingMode = false;
+    window.CmSaveEditor();
+    EXPECT_EQ(Description(2000), "");
+}
+
 TEST_F(DescriptionEditorTest, TheTwoInchLogRefusesTheEditor)
 {
     window.scaleMode = 4;

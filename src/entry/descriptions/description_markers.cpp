@@ -9,7 +9,6 @@
 #include "app/LogWindow.h"
 #include "entry/descriptions/DescriptionMarks.h"
 #include "app/shell/RemoveLineBreaks.h"
-#include "horizontal/HorzDlg.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/FixedText.h"
