@@ -72,6 +72,11 @@ public:
     void FillDescriptionBox();
     void SaveMultiLineNote();
     void CancelMultiLineNote();
+    // Let go of the open editor, its record window and its buttons, unwritten, and give the log
+    // back its view (the one-inch plate save keeps the view where it is).
+    void CloseDescriptionEditor(bool restoreViewTop);
+    void CloseDescriptionBox();
+    void CloseMultiLineNoteEditor();
     // The description markers: a ">" block also becomes the one-inch descriptions of its 10-ft
     // rows; a "~" block becomes a description memo of the horizontal view. Records run to a
     // record of depth 0.

@@ -10,7 +10,6 @@
 #include "entry/InPlaceEditorButtons.h"
 #include "entry/MultiNote.h"
 #include "entry/descriptions/DescriptionBox.h"
-#include "entry/descriptions/EditorClosing.h"
 #include "entry/session/EditedFields.h"
 #include "wellfile/records/FixedText.h"
 
@@ -35,19 +34,7 @@ void DataEntry::CmSaveEditor()
             return;
         }
         SaveDescriptionBox();
-        descriptionBox.reset();
-        FreeInPlaceWindow();
-        EmptyClipboardForProfile(w);
-        w.entryDialogOpen = false;
-        w.inPlaceEditorOpen = false;
-        largeDescriptionBox = false;
-        if (editorButtons)
-            editorButtons->Hide();
-        w.ApplyLogLayout(w.siteProfile, 0);
-        w.BuildGridBitmaps();
-        w.windowTopDepth = savedViewTopDepth;
-        w.InvalidateWindow(true);
-        FocusLog(w);
+        CloseDescriptionBox();
         if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
             (void)w.CopyWellFileToFolder(".dvw", {});
         return;
@@ -105,23 +92,12 @@ void DataEntry::SaveDescriptions()
             SendDescriptionToHorizontal(window.subspan(static_cast<std::size_t>(i)));
     WriteBackInPlaceWindow(kDescriptionFields, 0, editRecordCount);
 
-    descriptionEditor->Caret().Destroy();
-    if (editorButtons)
-        editorButtons->Hide();
-    FreeInPlaceWindow();
-    w.entryDialogOpen = false;
-    w.inPlaceEditorOpen = false;
-    descriptionEditor.reset();
-    w.descriptionEditorOpen = false;
-    w.windowTopDepth = savedViewTopDepth;
-    w.InvalidateWindow(true);
-    FocusLog(w);
+    CloseDescriptionEditor(true);
     w.JournalCommand("Save Descriptions at %d %s");
 }
 
 void DataEntry::SaveOneInchDescriptions()
 {
-    LogWindow& w = win();
     if (!descriptionEditor)
         return;
     const DescEdit& editor = *descriptionEditor;
@@ -141,16 +117,5 @@ void DataEntry::SaveOneInchDescriptions()
     }
     WriteBackInPlaceWindow(kOneInchDescriptionFields, 0, editRecordCount);
 
-    descriptionEditor->Caret().Destroy();
-    if (editorButtons)
-        editorButtons->Hide();
-    FreeInPlaceWindow();
-    w.entryDialogOpen = false;
-    w.inPlaceEditorOpen = false;
-    descriptionEditor.reset();
-    w.descriptionEditorOpen = false;
-    if (!plate)
-        w.windowTopDepth = savedViewTopDepth;
-    w.InvalidateWindow(true);
-    FocusLog(w);
+    CloseDescriptionEditor(!plate);
 }

@@ -10,7 +10,6 @@
 #include "entry/EditorRefusals.h"
 #include "entry/InPlaceEditorButtons.h"
 #include "entry/MultiNote.h"
-#include "entry/descriptions/EditorClosing.h"
 #include "entry/session/EditedFields.h"
 #include "paint/layout/ProfileSet.h"
 #include "platform/ui/MessageHost.h"
@@ -110,16 +109,9 @@ void DataEntry::SaveMultiLineNote()
     // Save keeps the line being typed where Enter would have put it.
     multiLineNoteEditor->SetTypedPosition();
     WriteBackInPlaceWindow(kNoteFields, 0, editRecordCount);
-    multiLineNoteEditor->Caret().Destroy();
-    if (editorButtons)
-        editorButtons->Hide();
-    FreeInPlaceWindow();
-    CloseNoteEditorState(w);
-    multiLineNoteEditor.reset();
+    CloseMultiLineNoteEditor();
     noteClickDepth = 0;
-    w.InvalidateWindow(true);
     w.JournalCommand("Save Multi-Line Note   at %d  %s");
-    FocusLog(w);
 }
 
 void DataEntry::CancelMultiLineNote()
@@ -127,13 +119,6 @@ void DataEntry::CancelMultiLineNote()
     LogWindow& w = win();
     if (!multiLineNoteEditor)
         return;
-    multiLineNoteEditor->Caret().Destroy();
-    if (editorButtons)
-        editorButtons->Hide();
-    FreeInPlaceWindow();
-    CloseNoteEditorState(w);
-    multiLineNoteEditor.reset();
-    w.InvalidateWindow(true);
-    FocusLog(w);
+    CloseMultiLineNoteEditor();
     w.JournalCommand("Cancel Multi-Line Note   at %d  %s");
 }
