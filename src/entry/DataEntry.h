@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -12,8 +13,11 @@
 #include "wellfile/records/RECORD.h"
 
 class DescEdit;
+class DescriptionBox;
+class InPlaceEditorButtons;
 class MultiNote;
 class LogWindow;
+struct EditedField;
 
 namespace ui {
 class Dialog;
@@ -26,19 +30,67 @@ class Canvas;
 // notes, memos, tops and bit records.
 class DataEntry {
 public:
+    DataEntry();
+    ~DataEntry();
+    DataEntry(const DataEntry&) = delete;
+    DataEntry& operator=(const DataEntry&) = delete;
+
     LogWindow& win();
     const LogWindow& win() const;
 
     // The modeless note dialog while it exists; its own close clears the slot.
     ui::Dialog* noteDialog = nullptr;
-    // The open in-place description editor, null when closed.
-    DescEdit* descriptionEditor = nullptr;
     // Rewrites the descriptions after the well's first 10 ft up to the current depth without
     // their "space" filler lines, moving the following lines up, then writes the records back
     // and repaints.
     void RemoveDescriptionSpacers();
+
+    // ---- The in-place editors over the log: descriptions and multi-line notes.
+    // The open in-place description editor, null when closed.
+    std::unique_ptr<DescEdit> descriptionEditor;
     // The open multi-line note editor, null when closed.
-    MultiNote* multiLineNoteEditor = nullptr;
+    std::unique_ptr<MultiNote> multiLineNoteEditor;
+    // The large description box, a multi-line edit over the description column, null when closed.
+    std::unique_ptr<DescriptionBox> descriptionBox;
+    // The Save (1) and Cancel (2) buttons the in-place editors share, kept hidden between uses.
+    std::unique_ptr<InPlaceEditorButtons> editorButtons;
+    // The in-place editors' record window as read and as edited; editRecords shows the edited one
+    // to the page while an editor is open.
+    std::vector<RECORD> inPlaceRecords;
+    std::vector<RECORD> inPlaceRecordsAsRead;
+    int32_t editRecordCount = 0;          // records read into the window
+    int32_t editFirstIndex = 0;           // the file index of the window's first record
+    bool largeDescriptionBox = false;     // the description command opens the large box
+    int32_t savedDescriptionSwitch = 0;   // the descriptions track switch before the editor opened
+    int32_t savedViewTopDepth = 0;        // the window top when the description editor opened
+    int32_t noteClickDepth = 0;           // the double click that opens the multi-line notes
+    // The command of the description editor: start depth, record window, then the editor or the
+    // large box over the description column.
+    void SaveDescriptions();
+    void SaveOneInchDescriptions();
+    void SaveDescriptionBox();
+    void FillDescriptionBox();
+    void SaveMultiLineNote();
+    void CancelMultiLineNote();
+    // Let go of the open editor, its record window and its buttons, unwritten, and give the log
+    // back its view (the one-inch plate save keeps the view where it is).
+    void CloseDescriptionEditor(bool restoreViewTop);
+    void CloseDescriptionBox();
+    void CloseMultiLineNoteEditor();
+    // The description markers: a ">" block also becomes the one-inch descriptions of its 10-ft
+    // rows; a "~" block becomes a description memo of the horizontal view. Records run to a
+    // record of depth 0.
+    void CopyToOneInchDescriptions(std::span<RECORD> records);
+    void SendDescriptionToHorizontal(std::span<RECORD> records);
+    // Draws the open in-place editor's lines and caret over the page the paint just drew.
+    void PaintInPlaceEditors(gfx::Canvas& dc);
+    // Reads count records from firstIndex into the in-place window (count + 10 slots, zeroed);
+    // false when none could be read.
+    bool ReadInPlaceWindow(int32_t firstIndex, int32_t count);
+    // Writes back the fields the editor changed in the window's records from `from` on, count of
+    // them, onto the records as the file holds them now.
+    void WriteBackInPlaceWindow(std::span<const EditedField> fields, int32_t from, int32_t count);
+    void FreeInPlaceWindow();
     // The open entry dialog's working record window (its first record at the window top); the
     // page shows its unsaved edits. Empty while no entry dialog is open.
     std::span<RECORD> editRecords;

@@ -33,22 +33,8 @@ void DataEntry::CmEnterLithology()
     DataEntrySession(win(), EntryCommandOf(EntryKind::Lithology)).Run();
 }
 
-void DataEntry::CmEditDescriptions()
-{
-    // Not yet built: opens the in-place description editor.
-}
-
 void DataEntry::CmEnterFlare()
 {
     // Not yet built: runs the flare data entry.
 }
 
-void DataEntry::CmSaveEditor()
-{
-    // Not yet built: saves the open in-place editor's lines and closes it.
-}
-
-void DataEntry::CmCancelEditor()
-{
-    // Not yet built: closes the open in-place editor without saving.
-}

@@ -4,6 +4,7 @@
 
 class HorzDlg;
 class LogWindow;
+struct HTEXTEX;
 
 // The main window's part that shows the horizontal view and the TVD log.
 class HorizontalHost {
@@ -27,6 +28,10 @@ public:
     void CmHorizontalOptions();
     void CmViewHorizontal();
     void CmImportHorizontalTarget();
+
+    // The template of new horizontal memos (colours, transparency, bold, font size, rectangle),
+    // or null when the view keeps none.
+    const HTEXTEX* DefaultHorizontalMemo() const;
 
     // ---- Services the well opening calls.
     // Scans the record file for survey stations.

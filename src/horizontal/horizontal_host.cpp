@@ -1,5 +1,6 @@
 #include "horizontal/HorizontalHost.h"
 #include "horizontal/HorzDlg.h"
+#include "wellfile/companions/HTEXTEX.h"
 
 HorizontalHost::HorizontalHost() = default;
 HorizontalHost::~HorizontalHost() = default;
@@ -37,4 +38,10 @@ void HorizontalHost::CmViewHorizontal()
 void HorizontalHost::CmImportHorizontalTarget()
 {
     // Not yet built: imports the horizontal target data.
+}
+
+const HTEXTEX* HorizontalHost::DefaultHorizontalMemo() const
+{
+    // Not yet built: the horizontal view's template of new memos, made at window set-up.
+    return nullptr;
 }

@@ -12,3 +12,14 @@ public:
     HeldControlKey(const HeldControlKey&) = delete;
     HeldControlKey& operator=(const HeldControlKey&) = delete;
 };
+
+// The same for Shift, which the description editor reads with Tab.
+bool ShiftKeyDown();
+
+class HeldShiftKey {
+public:
+    HeldShiftKey();
+    ~HeldShiftKey();
+    HeldShiftKey(const HeldShiftKey&) = delete;
+    HeldShiftKey& operator=(const HeldShiftKey&) = delete;
+};

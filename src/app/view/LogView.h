@@ -21,6 +21,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab are keys of the log (the description editor reads them), never a move of
+    // the focus to the buttons and bars placed on it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     LogWindow& window_;

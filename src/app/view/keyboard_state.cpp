@@ -5,6 +5,7 @@
 namespace {
 
 int heldControlKeys = 0; // interface thread only, as the handlers that read it
+int heldShiftKeys = 0;
 
 } // namespace
 
@@ -19,3 +20,13 @@ bool ControlKeyDown()
 HeldControlKey::HeldControlKey() { ++heldControlKeys; }
 
 HeldControlKey::~HeldControlKey() { --heldControlKeys; }
+
+bool ShiftKeyDown()
+{
+    return heldShiftKeys > 0 ||
+           QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+HeldShiftKey::HeldShiftKey() { ++heldShiftKeys; }
+
+HeldShiftKey::~HeldShiftKey() { --heldShiftKeys; }

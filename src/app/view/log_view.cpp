@@ -99,9 +99,20 @@ void LogView::wheelEvent(QWheelEvent* event)
 // the log take both, as the editors and the rig clock read characters while scrolling reads keys.
 void LogView::keyPressEvent(QKeyEvent* event)
 {
+    // Shift+Tab comes as a key of its own; the handlers take it as Tab with Shift held.
+    if (event->key() == Qt::Key_Backtab) {
+        window_.EvKeyDown(ui::VK_TAB);
+        window_.EvChar('\t');
+        return;
+    }
     if (const std::uint32_t vk = ui::VirtualKeyFromQt(event->key()))
         window_.EvKeyDown(vk);
     const std::string typed = gfx::ToWindows1252(event->text());
     if (typed.size() == 1)
         window_.EvChar(static_cast<unsigned char>(typed[0]));
+}
+
+bool LogView::focusNextPrevChild(bool)
+{
+    return false;
 }

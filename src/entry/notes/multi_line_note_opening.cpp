@@ -1,7 +1,124 @@
-// The opening of the multi-line note editor, which Add Note reaches with Ctrl while drilling.
+// The multi-line note editor's command: the start depth and the note position, the record window
+// under the log, and its Save and Cancel.
+#include "entry/DataEntry.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "app/LogWindow.h"
+#include "entry/EditorRefusals.h"
+#include "entry/InPlaceEditorButtons.h"
+#include "entry/MultiNote.h"
+#include "entry/session/EditedFields.h"
+#include "paint/layout/ProfileSet.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr int32_t kNoteWindowRecords = 200;
+constexpr int32_t kHighestNotePosition = 20;
+// The one-inch layouts that keep their scale for the notes.
+constexpr ProfileSet kOneInchNoteProfiles{{4}, {64}, {20}};
+
+// An answer of the prompt, asked again while `accept` refuses it with `refusal`; none on Cancel.
+template <typename Accept>
+std::optional<int32_t> AskNoteNumber(LogWindow& w, const char* caption, const char* prompt,
+                                     std::string prefill, const char* refusal, Accept accept)
+{
+    char text[6] = {};
+    prefill.resize(std::min(prefill.size(), sizeof text - 1));
+    prefill.copy(text, prefill.size());
+    while (true) {
+        if (!w.InputText(caption, prompt, text, sizeof text))
+            return std::nullopt;
+        const auto value = static_cast<int32_t>(std::strtol(text, nullptr, 10));
+        if (accept(value))
+            return value;
+        ui::MessageBox(refusal, "ERROR");
+    }
+}
+
+void CloseNoteEditorState(LogWindow& w)
+{
+    w.entryDialogOpen = false;
+    w.inPlaceEditorOpen = false;
+}
+
+} // namespace
 
 void DataEntry::OpenMultiLineNote()
 {
-    // Not yet built: asks for the note position and opens the multi-line note editor over the log.
+    LogWindow& w = win();
+    if (LogHeldAgainstInPlaceEditor(w)) {
+        ui::Beep();
+        return;
+    }
+    const bool presetPosition = noteClickDepth >= 1;
+    w.JournalCommand("Open Multi-Line Note   at %d  %s");
+    const std::optional<int32_t> start = AskNoteNumber(
+        w, "StartDepth", "Enter Depth to start notes",
+        presetPosition ? FormatText("%d", noteClickDepth) : std::string{}, "Depth Out Of Range",
+        [&w](int32_t depth) { return depth >= w.startDepth + 10 && depth <= w.currentDepth; });
+    if (!start) {
+        CloseNoteEditorState(w);
+        return;
+    }
+    int32_t position = 0;
+    if (!presetPosition) {
+        DrawNoteRuler(0);
+        const std::optional<int32_t> asked = AskNoteNumber(
+            w, "Note Position", "Enter Position for notes", "0", "Position Out Of Range",
+            [](int32_t p) { return p >= 0 && p <= kHighestNotePosition; });
+        if (!asked) {
+            CloseNoteEditorState(w);
+            return;
+        }
+        position = *asked;
+    }
+
+    const int32_t viewTop = *start - 10;
+    const int32_t firstIndex = (viewTop - w.startDepth) / w.depthStep;
+    if (!ReadInPlaceWindow(firstIndex, kNoteWindowRecords)) {
+        CloseNoteEditorState(w);
+        return;
+    }
+    w.windowTopDepth = viewTop;
+    if (!editorButtons)
+        editorButtons = std::make_unique<InPlaceEditorButtons>(
+            w, w.descriptionTrackX + w.rowHeight, w.descriptionTrackX + 15 * w.charWidth,
+            w.logTopY - 3 * w.rowHeight);
+    w.inPlaceEditorOpen = true;
+    w.entryDialogOpen = true;
+    // The notes are typed on the five-inch rows, but for the one-inch layouts that keep theirs.
+    if (w.scaleMode >= 3 && !kOneInchNoteProfiles.Contains(w.siteProfile) && !w.altLayout)
+        w.scaleMode = 2;
+    w.InvalidateWindow(true);
+    editorButtons->Show();
+    multiLineNoteEditor = std::make_unique<MultiNote>(w, std::span<RECORD>(inPlaceRecords),
+                                                      editRecordCount, position);
+    multiLineNoteEditor->Initialize();
+}
+
+void DataEntry::SaveMultiLineNote()
+{
+    LogWindow& w = win();
+    if (!multiLineNoteEditor)
+        return;
+    // Save keeps the line being typed where Enter would have put it.
+    multiLineNoteEditor->SetTypedPosition();
+    WriteBackInPlaceWindow(kNoteFields, 0, editRecordCount);
+    CloseMultiLineNoteEditor();
+    noteClickDepth = 0;
+    w.JournalCommand("Save Multi-Line Note   at %d  %s");
+}
+
+void DataEntry::CancelMultiLineNote()
+{
+    LogWindow& w = win();
+    if (!multiLineNoteEditor)
+        return;
+    CloseMultiLineNoteEditor();
+    w.JournalCommand("Cancel Multi-Line Note   at %d  %s");
 }

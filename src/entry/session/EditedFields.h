@@ -51,6 +51,22 @@ inline constexpr EditedField kTemperatureAndShaleFields[] = {
     DREVANO_EDITED_FIELD(lithology),
 };
 
+// The description editors: the five-inch lines, and the one-inch lines that a ">" block fills.
+inline constexpr EditedField kDescriptionFields[] = {
+    DREVANO_EDITED_FIELD(description),
+    DREVANO_EDITED_FIELD(description2),
+};
+
+inline constexpr EditedField kOneInchDescriptionFields[] = {
+    DREVANO_EDITED_FIELD(description2),
+};
+
+// The multi-line note editor: the note and its position slot.
+inline constexpr EditedField kNoteFields[] = {
+    DREVANO_EDITED_FIELD(note),
+    DREVANO_EDITED_FIELD(notePosition),
+};
+
 #undef DREVANO_EDITED_FIELD
 
 // Applies to each record of `fresh` the fields that `edited` changed against `original`, where

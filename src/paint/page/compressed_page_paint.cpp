@@ -72,6 +72,7 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc)
     dc.Restore();
     if (SwitchOn(kSwitchRealTimeGamma) && (!SwitchOn(kSwitchGammaRay) || !w.curves))
         DrawRealTimeGammaScale(dc, page.pageBottomY, rowHeight);
+    w.PaintInPlaceEditors(dc);
 
     offsetWellRecords.clear();
     offsetRowCount = 0;

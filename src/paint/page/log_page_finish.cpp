@@ -1,10 +1,9 @@
-// What the five-inch page does after its painters: the description editor and the zoom view
+// What the five-inch page does after its painters: the in-place editors and the zoom view
 // over the page and the accessory drop target; the window work that follows (the quick-view bar,
 // the focus, the cursor, the release notes) is recorded for the shell.
 #include <cmath>
 
 #include "app/LogWindow.h"
-#include "entry/DescEdit.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ constexpr gfx::Color kDropTargetYellow = gfx::Rgb(255, 255, 185);
 void LogPainter::FinishPage(gfx::Canvas& dc)
 {
     LogWindow& w = win();
-    if (w.descriptionEditor)
-        w.descriptionEditor->PaintLines();
+    w.PaintInPlaceEditors(dc);
     if (w.zoomViewShown && !zoomRender) {
         if (!zoomImage) {
             BuildZoomImage();

@@ -1,0 +1,15 @@
+#include "entry/InPlaceEditorKeys.h"
+
+#include "app/LogWindow.h"
+#include "app/view/KeyboardState.h"
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
+
+bool PassKeyToRigClock(LogWindow& owner, uint32_t key)
+{
+    if (!owner.drillingMode || !ControlKeyDown())
+        return false;
+    if (owner.driller && owner.driller->rigClock)
+        owner.driller->rigClock->HandleKey(key);
+    return true;
+}
