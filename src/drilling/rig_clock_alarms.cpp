@@ -8,6 +8,7 @@
 #include "drilling/LogTime.h"
 #include "drilling/RigClockLinks.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ bool ConnectionLost(int32_t polls, int32_t& lastPolls, int32_t& unchanged, int32
         return false;
     unchanged = 0;
     return true;
-}
-
-// A WITS value of the sample as a whole number; what no whole number can hold reads 0.
-int32_t Whole(float value)
-{
-    if (!std::isfinite(value) || std::fabs(value) >= 2.0e9f)
-        return 0;
-    return static_cast<int32_t>(value);
 }
 
 } // namespace

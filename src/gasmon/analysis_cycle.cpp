@@ -26,11 +26,6 @@ constexpr float kQcLow = 0.5f;
 constexpr float kQcHigh = 1.5f;
 constexpr float kQcLimit = 10;
 
-int Whole(float value)
-{
-    return StoredWholeOr(value, 0);
-}
-
 } // namespace
 
 void AutoGas::BeginSample()

@@ -24,11 +24,6 @@ constexpr float kCountsWrap = 65535;
 constexpr float kStoredPeak = 1;          // a peak above this becomes a test-gas response
 constexpr float kWrittenC1Peak = 10;      // the last record is written when C1 peaked above this
 
-int Whole(float value)
-{
-    return StoredWholeOr(value, 0);
-}
-
 float TriggerLevel(int32_t type)
 {
     return type == gasinstrument::kDvControl || type == gasinstrument::kKrvDirect ? 15.0f : 25.0f;

@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kNc5Replacement = 10.0f;
 
-int32_t ListedWhole(float value) { return StoredWholeOr(value, 0); }
-
 } // namespace
 
 void MendListedNc5(std::span<GASSAMPLE> records)
@@ -32,9 +30,9 @@ std::vector<std::string> GasListingLines(std::span<const GASSAMPLE> records)
         const GASSAMPLE r = *it;
         lines.push_back(FormatText(
             "%-5d     %-5d   %-5d %-5d%-5d%-5d%-4d %-4d %-4d %-4d %-4d  %d", r.lagDepth, r.bitDepth,
-            ListedWhole(r.totalGas), ListedWhole(r.components[0]), ListedWhole(r.components[1]),
-            ListedWhole(r.components[2]), ListedWhole(r.components[3]), ListedWhole(r.components[4]),
-            ListedWhole(r.components[5]), ListedWhole(r.sampleTotalOrNc5), ListedWhole(r.sampleTotalOrNc5),
+            Whole(r.totalGas), Whole(r.components[0]), Whole(r.components[1]),
+            Whole(r.components[2]), Whole(r.components[3]), Whole(r.components[4]),
+            Whole(r.components[5]), Whole(r.sampleTotalOrNc5), Whole(r.sampleTotalOrNc5),
             r.errorCount));
     }
     return lines;
@@ -48,10 +46,10 @@ std::string GasDataText(std::span<const GASSAMPLE> records)
         const GASSAMPLE r = stored;
         text += FormatText(" %-5d     %-5d     %-5d    %-5d    %-5d    %-5d    %-4d    %-4d    "
                            "%4d    %-4d   ",
-                           r.lagDepth, r.bitDepth, ListedWhole(r.totalGas), ListedWhole(r.components[0]),
-                           ListedWhole(r.components[1]), ListedWhole(r.components[2]), ListedWhole(r.components[3]),
-                           ListedWhole(r.components[4]), ListedWhole(r.components[5]),
-                           ListedWhole(r.sampleTotalOrNc5));
+                           r.lagDepth, r.bitDepth, Whole(r.totalGas), Whole(r.components[0]),
+                           Whole(r.components[1]), Whole(r.components[2]), Whole(r.components[3]),
+                           Whole(r.components[4]), Whole(r.components[5]),
+                           Whole(r.sampleTotalOrNc5));
         text += "\n";
     }
     return text;

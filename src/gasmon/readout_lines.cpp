@@ -8,15 +8,6 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
-namespace {
-
-int Whole(float value)
-{
-    return StoredWholeOr(value, 0);
-}
-
-} // namespace
-
 void AutoGas::WriteReadoutLines()
 {
     const int32_t profile = SiteProfile();

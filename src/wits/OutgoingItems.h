@@ -20,7 +20,4 @@ std::array<float, 13> WitsOutValues(const LogWindow& w);
 // The drilling state's lag depth; 0 outside drilling mode.
 int32_t LagDepth(const LogWindow& w);
 
-// A value sent as a whole number, truncated; 0 when it is no number or does not fit.
-int32_t Whole(double value);
-
 } // namespace outgoing_items

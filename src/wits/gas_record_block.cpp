@@ -2,6 +2,7 @@
 #include "app/LogWindow.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wits/OutgoingItems.h"
 #include "wits/RecordStamp.h"
 #include "wits/Wits.h"

@@ -4,6 +4,7 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wits/OutgoingItems.h"
 #include "wits/OutgoingTotalGas.h"
 #include "wits/Wits.h"

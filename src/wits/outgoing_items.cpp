@@ -25,9 +25,4 @@ int32_t LagDepth(const LogWindow& w)
     return w.driller ? w.driller->lagDepth : 0;
 }
 
-int32_t Whole(double value)
-{
-    return StoredWholeOr(value, 0);
-}
-
 } // namespace outgoing_items

@@ -30,11 +30,6 @@ constexpr const char* kDeadC1Warning =
     "of C3, %d U of C4 and %d U of C5 being read, but are being zeroed out as noise. Please "
     "verify that the instrument is correctly calibrated,or call your supervisor";
 
-int Whole(float value)
-{
-    return StoredWholeOr(value, 0);
-}
-
 bool OnBottomOrCirculating(const LogWindow& w)
 {
     const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;

@@ -17,3 +17,9 @@ inline int32_t StoredWholeOr(double value, int32_t fallback)
 {
     return StoredWhole(value).value_or(fallback);
 }
+
+// A measured value shown or stored as a whole number; what no whole number can hold reads 0.
+inline int32_t Whole(double value)
+{
+    return StoredWholeOr(value, 0);
+}
