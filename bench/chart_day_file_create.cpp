@@ -3,13 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BenchFolder.h"
 #include "ChartBenchWell.h"
+#include "PlainWrite.h"
 #include "app/LogWindow.h"
 #include "charts/CHARTSAMPLE.h"
 
@@ -33,13 +32,8 @@ void BM_PlainWriteOfOneDay(benchmark::State& state)
 {
     const std::string path = MakeBenchFolder() + "plain.cht";
     const std::vector<char> bytes(kDayBytes, 'x');
-    for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0)
-            std::abort();
-        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        ::close(fd);
-    }
+    for (auto _ : state)
+        PlainWrite(path, bytes);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kDayBytes));
 }
 BENCHMARK(BM_PlainWriteOfOneDay)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "PlainWrite.h"
 #include "app/LogWindow.h"
 #include "wits/WitsDayFile.h"
 
@@ -43,13 +44,8 @@ void BM_PlainWriteOfADay(benchmark::State& state)
 {
     const std::string path = MakeBenchFolder() + "plain.wit";
     const std::vector<char> bytes(static_cast<std::size_t>(wits_day::kFileBytes), 'x');
-    for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0)
-            std::abort();
-        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        ::close(fd);
-    }
+    for (auto _ : state)
+        PlainWrite(path, bytes);
 }
 BENCHMARK(BM_PlainWriteOfADay)->Unit(benchmark::kMillisecond);
 

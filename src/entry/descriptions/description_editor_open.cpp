@@ -90,12 +90,8 @@ void DataEntry::CmEditDescriptions()
         ui::Beep();
         return;
     }
-    if (w.dragGasMode) {
-        ui::MessageBox("Press enter or escape to terminate drag gas function \nafter closing this "
-                       "dialog",
-                       "Input Error");
+    if (RefusedWhileDraggingGas(w))
         return;
-    }
     w.JournalCommand("Edit Descriptions at %d  %s");
     savedViewTopDepth = w.windowTopDepth;
     int32_t& nextDescriptionDepth = w.depthFacts.lastDescribedDepth;

@@ -4,6 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/KeyboardState.h"
+#include "entry/EditorRefusals.h"
 #include "entry/notes/NoteDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -29,28 +30,18 @@ bool ReadOwnWellSettings(const LogWindow& w, WELLSETTINGS& record)
     return ReadSingleRecord(sys::JoinPath(folder, w.wellBaseName + ".cfg"), record);
 }
 
-bool MouseDragActive(const LogWindow& w)
-{
-    return w.noteDragActive || w.memoDragActive || w.reportDragActive || w.memoBoxDragActive ||
-           w.accessoryDragActive || w.rubberBandActive;
-}
-
 } // namespace
 
 void DataEntry::CmAddNote()
 {
     LogWindow& w = win();
     if (w.dataTextWindow || w.elogTextWindow || noteDialog || w.entryDialogOpen ||
-        MouseDragActive(w)) {
+        MouseDragOnLog(w)) {
         ui::Beep();
         return;
     }
-    if (w.dragGasMode) {
-        ui::MessageBox("Press enter or escape to terminate drag gas function \nafter closing this "
-                       "dialog",
-                       "Input Error");
+    if (RefusedWhileDraggingGas(w))
         return;
-    }
     if (ControlKeyDown() && w.driller) {
         OpenMultiLineNote();
         return;

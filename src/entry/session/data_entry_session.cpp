@@ -11,6 +11,7 @@
 #include "app/shell/OneOf.h"
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
+#include "entry/EditorRefusals.h"
 #include "entry/session/EnterLithDlg.h"
 #include "entry/session/EnterRateDlg.h"
 #include "entry/session/EnterShow.h"
@@ -27,12 +28,6 @@ namespace {
 constexpr std::size_t kFirstLithologyEntryRecord = 6;
 constexpr int32_t kLowestGasEntryCount = 1;
 constexpr int32_t kHighestGasEntryCount = 8;
-
-bool MouseDragOnLog(const LogWindow& w)
-{
-    return w.noteDragActive || w.memoDragActive || w.reportDragActive || w.memoBoxDragActive ||
-           w.rubberBandActive || w.accessoryDragActive;
-}
 
 void CloseHelpWindow(LogWindow& w)
 {
@@ -101,13 +96,7 @@ bool DataEntrySession::Refused()
         ui::Beep();
         return true;
     }
-    if (w_.dragGasMode) {
-        ui::MessageBox("Press enter or escape to terminate drag gas function \nafter closing this "
-                       "dialog",
-                       "Input Error");
-        return true;
-    }
-    return false;
+    return RefusedWhileDraggingGas(w_);
 }
 
 bool DataEntrySession::Busy() const
