@@ -54,10 +54,12 @@ void ChartDlg::CmViewData()
         if (i < 0 || i >= kBufferSlots)
             continue;
         const CHARTSAMPLE& s = day[static_cast<std::size_t>(i)];
+        // Copied out of the packed sample before std::clamp takes them by reference.
+        const int hotWire = static_cast<int>(std::clamp(float{s.hotWire}, -1e9f, 1e9f));
+        const int chromatograph = static_cast<int>(std::clamp(float{s.chromatograph}, -1e9f, 1e9f));
         AddString(kDataList,
                   FormatText("%-5d     %-5d %-5d %-5d%-2d    %-2d   %-2d   %-2d    %-2d    %2d %s",
-                             s.lagDepth, s.depth, static_cast<int>(std::clamp(s.hotWire, -1e9f, 1e9f)),
-                             static_cast<int>(std::clamp(s.chromatograph, -1e9f, 1e9f)), s.day, s.hour,
+                             s.lagDepth, s.depth, hotWire, chromatograph, s.day, s.hour,
                              s.minute, s.second, s.step, s.thermalConductivity,
                              std::string(ChartNoteText(s)).c_str()));
     }

@@ -67,7 +67,7 @@ void AutoGas::CompleteAnalysis()
         else
             components[6] = 0;
     }
-    sample.totalGas = std::max(sample.totalGas, hotWire);
+    sample.totalGas = std::max(float{sample.totalGas}, hotWire);
     for (std::size_t k = 1; k <= 8; ++k)
         if (!(testGas[k] > 0))
             testGas[k] = 1.0f;

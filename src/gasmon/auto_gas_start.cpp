@@ -292,9 +292,12 @@ void AutoGas::TakeChannelFactors()
     factors[3] = s.ch4Span * s.ch4Attenuator;
     if (instrumentType != gasinstrument::kNetworkChromatograph)
         return;
-    for (float* span : {&sample.hwSpan, &sample.chromSpan, &sample.ch3Span, &sample.ch4Span})
-        if (!(*span > 0) || *span > 1)
-            *span = 0.1f;
+    // The spans are packed fields: each is read and written by value.
+    const auto sane = [](float span) { return span > 0 && span <= 1 ? span : 0.1f; };
+    sample.hwSpan = sane(sample.hwSpan);
+    sample.chromSpan = sane(sample.chromSpan);
+    sample.ch3Span = sane(sample.ch3Span);
+    sample.ch4Span = sane(sample.ch4Span);
 }
 
 void AutoGas::TakeStepCount(int32_t maxReadings, bool sixBecomesSeven)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
@@ -161,8 +162,8 @@ void AutoGas::FinishLearning()
         readout->SetCaption(FormatText("Drevano Gas Monitor on Com %d", comPort));
     }
     learningPeaks.fill(0);
-    for (float& fraction : sample.fractions)
-        fraction = 1.0f;
+    for (std::size_t k = 0; k < std::extent_v<decltype(sample.fractions)>; ++k)
+        sample.fractions[k] = 1.0f;
     learningActive = false;
     learningRequested = false;
     learningFirstCall = true;

@@ -65,7 +65,7 @@ void AutoGas::TakeHotWire()
         testGas[0] = kLowestTestGas;
     CorrectTotalGas();
     hotWirePercent = hotWire / testGas[0];
-    sample.largestChannel4 = std::max(sample.largestChannel4, channels[3]);
+    sample.largestChannel4 = std::max(float{sample.largestChannel4}, channels[3]);
 
     if (autoTc) {
         thermalConductivity = channels[3];
@@ -80,7 +80,7 @@ void AutoGas::TakeHotWire()
         hotWire = surfaceLag.Pass(hotWire, pumpStrokeSum, goodReplies % 8 == 0);
 
     owner.currentHotWire = hotWire;
-    sample.totalGas = std::max(sample.totalGas, hotWire);
+    sample.totalGas = std::max(float{sample.totalGas}, hotWire);
     if (sampleDelay == 0)
         sampleDelay = 2;
     if (cycleSeconds == sampleDelay || cycleSeconds == sampleDelay + 1)

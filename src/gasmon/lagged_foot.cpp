@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "app/LogWindow.h"
@@ -53,8 +54,8 @@ void SetImportedFloat(RECORD& r, std::size_t offset, float value)
 void ClearSampleGas(GASSAMPLE& s)
 {
     s.totalGas = 0;
-    for (float& c : s.components)
-        c = 0;
+    for (std::size_t k = 0; k < std::extent_v<decltype(s.components)>; ++k)
+        s.components[k] = 0;
     s.sampleTotalOrNc5 = 0;
 }
 

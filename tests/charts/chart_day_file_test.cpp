@@ -6,6 +6,7 @@
 
 #include "ChartFixture.h"
 #include "charts/DVCHARTCFG.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(ChartDayFile, EverySlotOfTheDayIsWrittenAndOnlySlotsOutsideItAreRefused)
     CHARTSAMPLE midnight{};
     midnight.hotWire = 42;
     ASSERT_EQ(window.WriteChartSamples(&midnight, "", 1), 1);
-    EXPECT_EQ(ReadDay(kToday)[0].hotWire, 42.0f) << "the 00:00:00 sample is kept";
+    EXPECT_EQ(Value(ReadDay(kToday)[0].hotWire), 42.0f) << "the 00:00:00 sample is kept";
 
     const std::string kept = temp.ReadBytes(DayName(kToday));
     for (int32_t slot : {-1, 43200}) {

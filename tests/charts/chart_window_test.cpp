@@ -19,6 +19,7 @@
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -220,7 +221,7 @@ TEST_F(ChartWindow, TheLiveDayFollowsTheGasMonitorAndAnotherDayOnlyTakesItsSampl
     sample.hotWire = 55;
     chart->AppendSamples(&sample, 1);
     EXPECT_EQ(chart->firstVisible, shown);
-    EXPECT_EQ(chart->day[20001].hotWire, 55.0f) << "the buffer is filled all the same";
+    EXPECT_EQ(Value(chart->day[20001].hotWire), 55.0f) << "the buffer is filled all the same";
 }
 
 TEST_F(ChartWindow, FiveMinutesAfterMidnightInDrillingModeTheNewDayTakesOver)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AlarmFixture.h"
+#include "support/PackedValue.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(AlarmFiles, SettingsRoundTripAtTheirOffsetsAndSavingStoresTheLagAlarmInte
         {"2116", "6"}, {"2120", "80"}, {"2124", "500"}, {"2128", "100"}, {"2132", "900"},
         {"2136", "400"}, {"2140", "1500"}, {"2152", "2"}, {"2156", "3"}, {"2160", "4"},
         {"2164", "5"}, {"2176", "1"}, {"2196", "5150"}, {"2200", "5300.5"}}));
-    EXPECT_EQ(ReadSettings().lagAlarmIntervalFt, 30);
+    EXPECT_EQ(Value(ReadSettings().lagAlarmIntervalFt), 30);
 
     LogAlarm reloaded(*window_);
     EXPECT_EQ(reloaded.LoadSettings(), 1);
@@ -92,7 +93,7 @@ TEST_F(AlarmFiles, WitsLimitsRoundTripAndLoadingForgetsWhenValuesLeftTheRange)
     EXPECT_EQ(back.high, 5000.0f);
     EXPECT_EQ(back.minutesOut, 1.5f);
     EXPECT_EQ(back.enabled, 1);
-    EXPECT_EQ(reloaded.witsAlarms[10].minimumSpm, 42.5f);
+    EXPECT_EQ(Value(reloaded.witsAlarms[10].minimumSpm), 42.5f);
 }
 
 TEST_F(AlarmFiles, MissingOrEmptyFilesSwitchEveryAlarmOff)

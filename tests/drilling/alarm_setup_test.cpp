@@ -3,6 +3,7 @@
 #include "AlarmFixture.h"
 #include "drilling/AlarmSetupDlg.h"
 #include "platform/ui/ScriptedDialogHost.h"
+#include "support/PackedValue.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(AlarmSetup, PumpRateShowsItsMinimumSpm)
         EXPECT_FALSE(d.IsVisible(D::kSpmThreshold));
         d.Press(ui::IDCANCEL);
     });
-    EXPECT_EQ(Alarms().witsAlarms[10].minimumSpm, 55.0f);
+    EXPECT_EQ(Value(Alarms().witsAlarms[10].minimumSpm), 55.0f);
 }
 
 TEST_F(AlarmSetup, ChannelEditsActAtOnceButOnlySaveWritesTheFiles)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "DrillingFixture.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ TEST_F(DepthStep, EachFootIsWrittenAtTheIndexOfItsDepth)
         EXPECT_FLOAT_EQ(r.drillRateOddFoot, e.even);
         EXPECT_FLOAT_EQ(r.drillRateTwoFoot, e.mean);
         EXPECT_STREQ(r.lithology, "100bl");
-        EXPECT_EQ(r.accessoryIndex, -1);
-        EXPECT_EQ(r.accessoryOffset, -1);
+        EXPECT_EQ(Value(r.accessoryIndex), -1);
+        EXPECT_EQ(Value(r.accessoryOffset), -1);
         EXPECT_FLOAT_EQ(std::bit_cast<float>(r.fileFlagOrSandShale), -1.0f);
         EXPECT_FLOAT_EQ(r.totalGasTestFactor, 3);
         EXPECT_FLOAT_EQ(r.gasTestFactors[0], 1) << "test responses are at least 1";

@@ -2,6 +2,7 @@
 
 #include "DrillingFixture.h"
 #include "platform/ui/TimerHost.h"
+#include "support/PackedValue.h"
 #include "wits/TGAWITS.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(DrillingMode, UnderWitsAndIballInstrumentsTheGasMonitorStaysOffAndIsStore
         window_->CmDrilling();
 
         EXPECT_EQ(services_->calls, (std::vector<std::string>{"wits", "custom"}));
-        EXPECT_EQ(ReadSettings().gasMonitorOn, 0);
+        EXPECT_EQ(Value(ReadSettings().gasMonitorOn), 0);
         EXPECT_EQ(window_->useWitsDepth, 1) << "depth and gas come from WITS";
         EXPECT_TRUE(window_->useWitsGas);
         window_->CmDrilling();
@@ -102,15 +103,15 @@ TEST_F(DrillingMode, SwitchingOffStoresTheDrillingValuesInTheSettingsRecord)
     const WELLSETTINGS s = ReadSettings();
     EXPECT_EQ(s.lagDepth, 4321);
     EXPECT_EQ(s.hotwireDisplay, 1);
-    EXPECT_EQ(s.lastBackupDepth, 4200);
-    EXPECT_EQ(s.lagAlarmIntervalFt, 30);
-    EXPECT_EQ(s.depthSwitchDelay, 100);
-    EXPECT_EQ(s.backupDriveSetting, 3);
-    EXPECT_EQ(s.onBottomSwitchMode, 2);
-    EXPECT_EQ(s.markLagDepth, 1);
-    EXPECT_EQ(s.witsLinkOn, 1);
-    EXPECT_EQ(s.remoteMonitorOn, 1);
-    EXPECT_EQ(s.useWitsDepth, 1);
+    EXPECT_EQ(Value(s.lastBackupDepth), 4200);
+    EXPECT_EQ(Value(s.lagAlarmIntervalFt), 30);
+    EXPECT_EQ(Value(s.depthSwitchDelay), 100);
+    EXPECT_EQ(Value(s.backupDriveSetting), 3);
+    EXPECT_EQ(Value(s.onBottomSwitchMode), 2);
+    EXPECT_EQ(Value(s.markLagDepth), 1);
+    EXPECT_EQ(Value(s.witsLinkOn), 1);
+    EXPECT_EQ(Value(s.remoteMonitorOn), 1);
+    EXPECT_EQ(Value(s.useWitsDepth), 1);
     EXPECT_EQ(s.useWitsGas, 1);
     EXPECT_EQ(s.sendTotalGasToEdr, 1);
     EXPECT_EQ(s.customWitsOn, 1);
@@ -142,8 +143,8 @@ TEST_F(DrillingMode, AntiBounceOver100AndStoppedWitsPumpsAreStoredAsZero)
         window_->CmDrilling();
 
         const WELLSETTINGS s = ReadSettings();
-        EXPECT_EQ(s.depthSwitchDelay, c.storedAntiBounce);
-        EXPECT_EQ(s.strokesFromWits, c.storedStrokesFromWits);
+        EXPECT_EQ(Value(s.depthSwitchDelay), c.storedAntiBounce);
+        EXPECT_EQ(Value(s.strokesFromWits), c.storedStrokesFromWits);
         EXPECT_EQ(window_->strokesFromWits, c.storedStrokesFromWits);
     }
 }

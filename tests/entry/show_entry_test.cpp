@@ -6,6 +6,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/ScriptedCommonDialogs.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ TEST_F(ShowEntryTest, CutAndHdCaTakeTheirColourOnlyWithAValue)
     EXPECT_EQ(FileRecord(2002).cutColour, kBlue);
     EXPECT_EQ(FileRecord(2004).cutColour, kNoColour);
     EXPECT_EQ(FileRecord(2002).hdcaPercent, 100);
-    EXPECT_EQ(FileRecord(2002).hdcaColour, kBlue);
-    EXPECT_EQ(FileRecord(2004).hdcaColour, kNoColour);
+    EXPECT_EQ(Value(FileRecord(2002).hdcaColour), kBlue);
+    EXPECT_EQ(Value(FileRecord(2004).hdcaColour), kNoColour);
 }
 
 TEST_F(ShowEntryTest, RefusedEntriesSayWhyAndKeepTheCursor)

@@ -9,6 +9,7 @@
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/Clock.h"
+#include "support/PackedValue.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FixedText.h"
 
@@ -120,7 +121,7 @@ TEST_F(ElutionLearning, PeaksEndTheirStepsAndOkStoresThemAsTestGasResponses)
     EXPECT_EQ(last.gasTestFactors[2], 7.0f) << "a peak not above 1 leaves its response";
     EXPECT_EQ(last.nc5TestFactor, 7.0f);
     for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(monitor.sample.fractions[k], 1.0f);
+        EXPECT_EQ(Value(monitor.sample.fractions[k]), 1.0f);
 }
 
 TEST_F(ElutionLearning, CancelDiscardsThePeaks)

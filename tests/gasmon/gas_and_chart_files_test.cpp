@@ -9,6 +9,7 @@
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
+#include "support/PackedValue.h"
 #include "support/WindowFoldersFixture.h"
 #include "TestDay.h"
 
@@ -88,7 +89,7 @@ TEST_F(GasAndChartFiles, TenChartSamplesLandAsOneBatchAtTheirSlots)
         EXPECT_EQ(s.hour, 10);
         EXPECT_EQ(s.second, 2 * i);
         EXPECT_EQ(s.depth, 8000);
-        EXPECT_EQ(s.hotWire, static_cast<float>(10 * (i + 1)));
+        EXPECT_EQ(Value(s.hotWire), static_cast<float>(10 * (i + 1)));
     }
     EXPECT_EQ(monitor.chartBatchIndex, 0);
     EXPECT_EQ(monitor.chartHotWire, 0.0f) << "each sample starts a new chart period";
@@ -113,7 +114,7 @@ TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsWritten)
     ASSERT_EQ(window.WriteChartSamples(batch.data(), "", 10), 1);
     CHARTSAMPLE midnight;
     std::memcpy(&midnight, ChartBytes().data(), sizeof midnight);
-    EXPECT_EQ(midnight.hotWire, 99.0f) << "the 00:00:00 sample is kept";
+    EXPECT_EQ(Value(midnight.hotWire), 99.0f) << "the 00:00:00 sample is kept";
 
     // A batch running past the day's last slot keeps the file one day long.
     for (int i = 0; i < 10; ++i)

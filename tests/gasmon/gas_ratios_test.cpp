@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/LogWindow.h"
+#include "support/PackedValue.h"
 #include "wellfile/records/RECORD.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST(GasClasses, ARecordWithoutPropaneLosesItsHeavierGases)
     EXPECT_EQ(r.ic4, 0.0f);
     EXPECT_EQ(r.nc4, 0.0f);
     EXPECT_EQ(r.ic5, 0.0f);
-    EXPECT_EQ(r.nc5, 0.0f);
+    EXPECT_EQ(Value(r.nc5), 0.0f);
     EXPECT_EQ(r.c1, 60.0f);
 }
 

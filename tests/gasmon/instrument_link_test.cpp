@@ -17,6 +17,7 @@
 #include "gasmon/InstrumentAddress.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TimerHost.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(GasMonitorLink, TwoTimeOutsAfterAGoodReplyShowTheSearchAndAThirdChangesNo
     slave->SetSilent(true);
 
     Exchange();
-    EXPECT_EQ(window.gasMonitor->sample.errorCount, 1);
+    EXPECT_EQ(Value(window.gasMonitor->sample.errorCount), 1);
     EXPECT_EQ(window.gasMonitor->shownLines[0], "");
     Exchange();
     const auto shown = window.gasMonitor->shownLines;

@@ -9,6 +9,7 @@
 #include "drilling/Driller.h"
 #include "drilling/LogTime.h"
 #include "gasmon/AutoGas.h"
+#include "support/PackedValue.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FormatText.h"
 
@@ -94,7 +95,7 @@ TEST_F(LaggedFoot, AnEmptyLagDepthRecordTakesTheFootsGasAndTheGasFileGrowsByOneR
     float shw = 0;
     std::memcpy(&shw, gas.data() + 76, 4);
     EXPECT_EQ(shw, 48.0f) << "five analysis steps: the SHW takes the NC5 field";
-    EXPECT_EQ(monitor.sample.totalGas, 0.0f);
+    EXPECT_EQ(Value(monitor.sample.totalGas), 0.0f);
     EXPECT_EQ(monitor.testGas[1], 80.0f) << "the record's test gas is taken for the steps";
 }
 
@@ -110,7 +111,7 @@ TEST_F(LaggedFoot, ARecordThatAlreadyHoldsGasIsKeptAndNothingIsAppended)
     EXPECT_EQ(temp.ReadBytes("well/test.dvw"), before);
     EXPECT_FALSE(temp.Exists("data/gas/test.gas"));
     EXPECT_TRUE(monitor.footSaved);
-    EXPECT_EQ(monitor.sample.totalGas, 0.0f) << "ratio mode clears the sample's gas";
+    EXPECT_EQ(Value(monitor.sample.totalGas), 0.0f) << "ratio mode clears the sample's gas";
 }
 
 struct LagErrorCase {
@@ -175,7 +176,7 @@ TEST_F(LaggedFoot, RatiosUnchangedPastTheLimitAreReportedAndTheirFractionsCleare
     EXPECT_EQ(window.sameRatioFootLimit, 50);
     EXPECT_EQ(window.sameRatioFootCount, 0);
     for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(monitor.sample.fractions[k], 0.0f) << k;
+        EXPECT_EQ(Value(monitor.sample.fractions[k]), 0.0f) << k;
     const RECORD stored = RecordAt(kLagDepth);
     EXPECT_EQ(stored.totalGas, 50.0f);
     EXPECT_EQ(stored.c2, 0.0f);

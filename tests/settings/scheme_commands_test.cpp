@@ -1,6 +1,7 @@
 // The scheme commands and the scheme items of the main menu, on a well opened for real.
 #include "SchemeFixture.h"
 #include "app/commands/CommandIds.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(SchemeCommandTest, MudlogStoresSchemeZeroAndLeavesTheOtherSettings)
     window->EvCommand(kCmSchemeMudlog);
 
     EXPECT_EQ(StoredSchemeNumber(), 0);
-    EXPECT_EQ(StoredSettings().maxWobScale, 250);
+    EXPECT_EQ(Value(StoredSettings().maxWobScale), 250);
     EXPECT_EQ(window->currentScheme, 0);
     EXPECT_FALSE(window->customTracksOn);
     EXPECT_TRUE(menu_->IsChecked(kCmSchemeMudlog));
@@ -132,7 +133,7 @@ TEST_P(OpeningWithCurves, TheWellsOwnCurveFileSwitchesOnTheMudlogGammaRay)
     const std::vector<SCHEME> stored = temp_.ReadRecords<SCHEME>("wells/w.sch");
     ASSERT_EQ(stored.size(), 6u);
     EXPECT_EQ(stored[0].switches[kSchemeGammaRaySwitch], GetParam().gammaInMudlog);
-    EXPECT_EQ(stored[1].switches[kSchemeGammaRaySwitch], 0);
+    EXPECT_EQ(Value(stored[1].switches[kSchemeGammaRaySwitch]), 0);
     EXPECT_EQ(window->curvePath.empty(), !GetParam().ownCurveFile);
 }
 

@@ -1,5 +1,6 @@
 // The scheme file: what a read answers and leaves on disk, the built-in schemes, a failed write.
 #include "SchemeFixture.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(SchemeFileTest, UsableFileComesBackWithTheStandardNamesInMemoryOnly)
     EXPECT_EQ(SchemeName((*schemes)[1]), "Custom");
     EXPECT_EQ(SchemeName((*schemes)[2]), "Own 2");
     EXPECT_EQ((*schemes)[2].switches[30], 0);
-    EXPECT_EQ((*schemes)[4].highlightThreshold, 2.5f);
+    EXPECT_EQ(Value((*schemes)[4].highlightThreshold), 2.5f);
     EXPECT_EQ(SchemeBytes(), Bytes(own));
 }
 
@@ -134,10 +135,10 @@ TEST_P(BuiltInSchemesByProfile, ShowTheStandardTracksAndTheProfilesDescriptions)
                 expected = c.memoNotes;
             if (n == 33)
                 expected = c.memoDescriptions;
-            EXPECT_EQ(s.switches[n], expected) << "scheme " << i << " switch " << n;
+            EXPECT_EQ(Value(s.switches[n]), expected) << "scheme " << i << " switch " << n;
         }
-        EXPECT_EQ(s.editorSaveMark, 0);
-        EXPECT_EQ(s.highlightThreshold, 0.0f);
+        EXPECT_EQ(Value(s.editorSaveMark), 0);
+        EXPECT_EQ(Value(s.highlightThreshold), 0.0f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "gasmon/GASMONCFG.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedDialogHost.h"
+#include "support/PackedValue.h"
 #include "support/WindowFoldersFixture.h"
 #include "wits/CUSTWITS.h"
 #include "wits/CUSTWITSCFG.h"
@@ -164,9 +165,9 @@ TEST_F(CustWitsSetup, TheTcpFormIsNarrowerAndEditsTheWitsLinksAddress)
 
     const CUSTWITSCFG saved = SavedRecord();
     EXPECT_EQ(saved.isServer, 1);
-    EXPECT_EQ(saved.witsTcpPort, 5010);
-    EXPECT_EQ(saved.witsIp[0], 192);
-    EXPECT_EQ(saved.witsIp[3], 20);
+    EXPECT_EQ(Value(saved.witsTcpPort), 5010);
+    EXPECT_EQ(Value(saved.witsIp[0]), 192);
+    EXPECT_EQ(Value(saved.witsIp[3]), 20);
 }
 
 TEST_F(CustWitsSetup, TheTcpSetupRefusesATvdWell)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LogWindow.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -361,10 +362,10 @@ TEST(StoreRules, TakeTheNumbersAsTypedAndKeepTheAddressWhileServing)
     EXPECT_EQ(record.comPort, 7);
     EXPECT_EQ(record.replyTimeOut, 2500);
     EXPECT_EQ(record.sendInterval, 0.0f);
-    EXPECT_EQ(record.custTcpPort, 2147483647);
+    EXPECT_EQ(Value(record.custTcpPort), 2147483647);
     EXPECT_EQ(record.isServer, 1);
-    EXPECT_EQ(record.custIp[0], 10);
-    EXPECT_EQ(record.custIp[3], 7);
+    EXPECT_EQ(Value(record.custIp[0]), 10);
+    EXPECT_EQ(Value(record.custIp[3]), 7);
 }
 
 TEST(StoreRules, TheTcpFormKeepsThePeerAddressWhileTheProgramServes)
@@ -378,8 +379,8 @@ TEST(StoreRules, TheTcpFormKeepsThePeerAddressWhileTheProgramServes)
     CustWitsControls controls = CustWitsSetupStates(facts, record);
 
     StoreCustWitsControls(controls, facts, record);
-    EXPECT_EQ(record.witsIp[0], 192);
-    EXPECT_EQ(record.witsIp[3], 5);
+    EXPECT_EQ(Value(record.witsIp[0]), 192);
+    EXPECT_EQ(Value(record.witsIp[3]), 5);
 
     controls.Check(IsServer, false);
     SwitchServer(controls, facts, record);
@@ -388,7 +389,7 @@ TEST(StoreRules, TheTcpFormKeepsThePeerAddressWhileTheProgramServes)
     controls.SetText(Ip4, "6");
     StoreCustWitsControls(controls, facts, record);
     EXPECT_EQ(record.isServer, 0);
-    EXPECT_EQ(record.witsIp[3], 6);
+    EXPECT_EQ(Value(record.witsIp[3]), 6);
 }
 
 TEST(TcpSection, SwitchedOffHidesTheAddressAndStores)

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/PackedValue.h"
 #include "WitsFixture.h"
 #include "wellfile/records/FixedText.h"
 #include "wits/CUSTWITS.h"
@@ -174,7 +175,7 @@ TEST_F(XrfSamples, ADeeperLastSampleIsKeptInTheWellSettings)
     OutgoingBlock();
     OutgoingBlock();
     EXPECT_EQ(StoredDeepestXrfDepth(), 6020);
-    EXPECT_EQ(window.wellSettings.deepestXrfDepthSent, 6020);
+    EXPECT_EQ(Value(window.wellSettings.deepestXrfDepthSent), 6020);
 }
 
 TEST_F(XrfSamples, TheChromatographSwitchAddsTheComponentsToTheSample)

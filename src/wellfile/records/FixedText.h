@@ -13,7 +13,8 @@ template <std::size_t N>
 void SetFixedText(char (&field)[N], std::string_view text)
 {
     const std::size_t length = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), length);
+    if (length > 0) // an empty view may carry no pointer at all
+        std::memcpy(field, text.data(), length);
     std::memset(field + length, 0, N - length);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/sys/FileSearch.h"
 #include "reports/REPORTEX.h"
 #include "reports/SHOWREPORT.h"
+#include "support/PackedValue.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
@@ -331,7 +332,7 @@ TEST_F(PlugBack, TheCopyEndsAtTheKickOffAndTheOriginalStays)
 
     const auto reports = temp_.ReadRecords<REPORTEX>("program/side.rpt");
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].depth, 1100.0F);
+    EXPECT_EQ(Value(reports[0].depth), 1100.0F);
     const auto shows = temp_.ReadRecords<SHOWREPORT>("program/side.sho");
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_STREQ(shows[0].interval, " 1050 to  1060");

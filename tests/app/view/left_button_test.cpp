@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "support/PackedValue.h"
 #include "support/WellOpeningFixture.h"
 #include "app/view/KeyboardState.h"
 #include "app/view/LogView.h"
@@ -424,8 +425,8 @@ TEST_F(LeftButtonTest, ThePickedAccessoryIsPlacedOnThePointersRecordWithinItsRea
         w.accessoryPick = 2;
         Click(left + dx, YForDepth(2040));
         const RECORD placed = Records()[static_cast<std::size_t>(index)];
-        EXPECT_EQ(placed.accessoryIndex, 2);
-        EXPECT_EQ(placed.accessoryOffset, std::min(offset, dx)) << dx;
+        EXPECT_EQ(Value(placed.accessoryIndex), 2);
+        EXPECT_EQ(Value(placed.accessoryOffset), std::min(offset, dx)) << dx;
         EXPECT_EQ(w.accessoryPick, -1); // placed without Ctrl: the pick ends
     }
 }

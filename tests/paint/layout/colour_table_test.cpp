@@ -3,6 +3,7 @@
 #include "paint/ColourFixture.h"
 #include "platform/gfx/Pen.h"
 #include "paint/layout/ColourDefaults.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(LogColoursCommandTest, SaveStoresTheCustomLithologySettingsInTheLineFillF
     const LFGFILE written = FromBytes<LFGFILE>(folder.ReadBytes("well.lfg"));
     EXPECT_EQ(FixedText(written.labels[2]), "TUFF");
     EXPECT_EQ(written.washSymbol[5], 1);
-    EXPECT_EQ(written.lithologySymbol[5], 9);
+    EXPECT_EQ(Value(written.lithologySymbol[5]), 9);
     EXPECT_EQ(written.textTransparent[5], 1);
     EXPECT_EQ(FixedText(window.colourTable[49].lithologyLabel), "TUFF");
 }

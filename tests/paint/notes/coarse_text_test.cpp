@@ -7,6 +7,7 @@
 
 #include "paint/notes/NotesFixture.h"
 #include "drilling/Driller.h"
+#include "support/PackedValue.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "app/shell/Trunc.h"
 
@@ -192,7 +193,7 @@ TEST_F(CoarseTextTest, SmallLabelsDrawEachTopAtItsRowAndKeepItsRed)
     const int32_t x = window.gasTrackX + 30;
     EXPECT_TRUE(ColourIn(page, kRed, x, y - 1, x + 1, y + 2)) << "the second top is drawn last";
     EXPECT_EQ(window.tops[1].colour, kRed);
-    EXPECT_EQ(window.tops[0].colour, kTopTeal);
+    EXPECT_EQ(Value(window.tops[0].colour), kTopTeal);
 }
 
 TEST_F(CoarseTextTest, SmallLabelsSkipCompressedOnlyNotesButGoOn)

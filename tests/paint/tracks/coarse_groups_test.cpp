@@ -3,6 +3,7 @@
 #include <array>
 
 #include "paint/ValuePlotFixture.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(CoarseGroupsTest, AnExplicitModeIgnoresTheFiveFootOption)
     window.scaleMode = 3;
     window.AverageRateOverGroup(Group(), size, 3);
     EXPECT_EQ(size, 5);                     // the export's ten-foot mean
-    EXPECT_EQ(window.wellSettings.fiveFootRatesOnOneInch, 1);
+    EXPECT_EQ(Value(window.wellSettings.fiveFootRatesOnOneInch), 1);
 }
 
 struct ShowCase {

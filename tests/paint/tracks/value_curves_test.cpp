@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "paint/ValuePlotFixture.h"
+#include "support/PackedValue.h"
 #include "wellfile/records/extRecord.h"
 #include "paint/TestColours.h"
 
@@ -61,7 +62,7 @@ TEST_F(ValueCurveTest, Co2ScaleCodeOutOfRangeIsResetToTheFirstScale)
     records[1].co2 = 1.75f;                // half of 3.5 %
     records[2].co2 = 1.75f;
     DrawCo2(records, 0);
-    EXPECT_EQ(window.wellSettings.co2ScaleCode, 1);
+    EXPECT_EQ(Value(window.wellSettings.co2ScaleCode), 1);
     EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, gfx::kRed));
     EXPECT_TRUE(ColourNear(700, kY0 + kH / 2, gfx::kRed));
 }

@@ -1,6 +1,7 @@
 // Companion record files of a well and the depth indexes built from them.
 #include <cstring>
 
+#include "support/PackedValue.h"
 #include "wellfile/RepairFixture.h"
 #include "wellfile/records/FormatText.h"
 
@@ -75,7 +76,7 @@ TEST_F(CompanionTest, ATopShallowerThanFiftyFeetIsRemovedOnLoading)
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].depth, 2000);
     EXPECT_EQ(saved[0].number, 1);
-    EXPECT_EQ(saved[1].number, 2);
+    EXPECT_EQ(Value(saved[1].number), 2);
 }
 
 TEST_F(CompanionTest, ShiftTopsMovesTopsFromTheDepthOnAndReplacesTheFileWhole)
@@ -89,8 +90,8 @@ TEST_F(CompanionTest, ShiftTopsMovesTopsFromTheDepthOnAndReplacesTheFileWhole)
     const std::vector<TOPSEX> saved = folder.ReadRecords<TOPSEX>("well.topx");
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_EQ(saved[0].depth, 2000);
-    EXPECT_EQ(saved[1].depth, 3010);
-    EXPECT_EQ(saved[2].depth, 9500); // beyond the current depth
+    EXPECT_EQ(Value(saved[1].depth), 3010);
+    EXPECT_EQ(Value(saved[2].depth), 9500); // beyond the current depth
 }
 
 TEST_F(CompanionTest, OldTopsAreConvertedIntoTheNewFile)
@@ -110,7 +111,7 @@ TEST_F(CompanionTest, OldTopsAreConvertedIntoTheNewFile)
     EXPECT_EQ(FixedText(saved[0].menuName), "Dakota");
     EXPECT_EQ(FixedText(saved[0].text), "Dakota Sand");
     EXPECT_EQ(saved[0].patternIndex, 7);
-    EXPECT_EQ(saved[0].tvd, 3990.0f);
+    EXPECT_EQ(Value(saved[0].tvd), 3990.0f);
 }
 
 TEST_F(CompanionTest, ThreeShowsLoadWithAnEmptySpare)

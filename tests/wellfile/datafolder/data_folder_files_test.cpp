@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "support/PackedValue.h"
 #include "wellfile/DataFolderFixture.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(DataFolderFilesTest, EmailCopyAndRemoteMonitorSettings)
     std::memcpy(bytes.data() + 518, &interval, 4);
     data.WriteBytes("dvdlcfg.cfg", bytes);
     EXPECT_EQ(window.LoadTransferSettings(remote), 1);
-    EXPECT_EQ(remote.intervalSeconds, 45);
+    EXPECT_EQ(Value(remote.intervalSeconds), 45);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The activity journal, the exit marker, the transfer log and the time-of-day text.
+#include "support/PackedValue.h"
 #include "wellfile/WellFileFixture.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
@@ -131,7 +132,7 @@ TEST_F(SiteLogsTest, TimeOfDayInTheTwelveHourForm)
     std::string now;
     window.FormatTimeOfDay(now, -1, 0, 0);
     EXPECT_EQ(now, " 9:05 AM");
-    EXPECT_EQ(window.localTime.day, 3);
+    EXPECT_EQ(Value(window.localTime.day), 3);
 }
 
 } // namespace

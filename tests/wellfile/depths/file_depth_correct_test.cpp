@@ -1,4 +1,5 @@
 #include "DepthShiftFixture.h"
+#include "support/PackedValue.h"
 
 #include <gmock/gmock.h>
 
@@ -77,7 +78,7 @@ TEST_F(CorrectFileDepthTest, UnattendedThirtyFeetDeeperAppendsTenFeetOfBlankCopi
         EXPECT_EQ(FixedText(added.lithology), "100bl");
         EXPECT_EQ(added.mudWeightOut, -1.0f);
         EXPECT_EQ(added.mudWeightIn, -1.0f);
-        EXPECT_EQ(added.accessoryIndex, -1);
+        EXPECT_EQ(Value(added.accessoryIndex), -1);
         EXPECT_EQ(added.totalGas, 0.0f);
         EXPECT_EQ(FixedText(added.note), "");
     }

@@ -1,4 +1,5 @@
 #include "DepthShiftFixture.h"
+#include "support/PackedValue.h"
 
 #include <gmock/gmock.h>
 
@@ -37,7 +38,7 @@ TEST_F(InsertDeleteRecordsTest, InsertGrowsEveryFileAndMovesWhatLiesBelow)
     const RECORD& inserted = after[(5002 - kStart) / 2];
     EXPECT_EQ(inserted.drillRateTwoFoot, 0.1f);
     EXPECT_EQ(FixedText(inserted.lithology), "100bl");
-    EXPECT_EQ(inserted.accessoryIndex, -1);
+    EXPECT_EQ(Value(inserted.accessoryIndex), -1);
     EXPECT_EQ(inserted.fileFlagOrSandShale, -1);
     // The record that sat at 5002 keeps its data six feet deeper.
     EXPECT_EQ(after[(5008 - kStart) / 2].c1, before[(5002 - kStart) / 2].c1);

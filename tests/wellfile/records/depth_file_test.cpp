@@ -1,6 +1,7 @@
 // Creating a record file, appending patch records and the depth ranges of a file.
 #include <cstring>
 
+#include "support/PackedValue.h"
 #include "wellfile/WellFileFixture.h"
 
 namespace {
@@ -81,13 +82,13 @@ TEST_F(DepthFileTest, PatchAppendAddsMarkedRecordsAfterTheLast)
     EXPECT_FLOAT_EQ(added[0].surveyInclination, 12.0f);
     EXPECT_EQ(added[0].cutColour, 0x00112233u);
     EXPECT_EQ(added[0].fluorColour, 0x00445566u);
-    EXPECT_EQ(added[0].hdcaColour, 0x00778899u);
+    EXPECT_EQ(Value(added[0].hdcaColour), 0x00778899u);
     EXPECT_EQ(std::memcmp(added[0].importChannels, lastBefore.importChannels, 28), 0);
     for (int i = 1; i < 3; ++i) {
         EXPECT_EQ(added[i].surveyTvd, 0.0f);
         EXPECT_EQ(added[i].cutColour, 0u);
         EXPECT_EQ(added[i].fluorColour, 0u);
-        EXPECT_EQ(added[i].hdcaColour, 0u);
+        EXPECT_EQ(Value(added[i].hdcaColour), 0u);
     }
     // The records before are untouched.
     EXPECT_EQ(std::memcmp(&after[records.size() - 1], &lastBefore, sizeof(RECORD)), 0);

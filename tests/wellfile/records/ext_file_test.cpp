@@ -1,6 +1,7 @@
 // The extended record file and the per-foot files beside the main record file.
 #include <cstring>
 
+#include "support/PackedValue.h"
 #include "wellfile/RepairFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
@@ -38,7 +39,7 @@ TEST_F(ExtFileTest, ANewWellGetsOneRecordPerFootButTheLast)
     const std::vector<extRecord> ext = folder.ReadRecords<extRecord>("well.dvx");
     ASSERT_EQ(ext.size(), 100u);
     EXPECT_EQ(ext.front().depth, 0.0f);
-    EXPECT_EQ(ext.back().depth, 99.0f);
+    EXPECT_EQ(Value(ext.back().depth), 99.0f);
 }
 
 TEST_F(ExtFileTest, RepairZeroesChannelsOutOfRangeAndInTheFirstFiftyFeet)
@@ -98,7 +99,7 @@ TEST_F(ExtFileTest, ExtendingToTheLastDepthAppendsNothing)
     ASSERT_EQ(window.ExtendExtFile(1403), 1);
     const std::vector<extRecord> after = folder.ReadRecords<extRecord>("well.dvx");
     ASSERT_EQ(after.size(), 404u);
-    EXPECT_EQ(after.back().depth, 1403.0f);
+    EXPECT_EQ(Value(after.back().depth), 1403.0f);
     EXPECT_EQ(window.extEndDepth, 1403);
 }
 
@@ -133,7 +134,7 @@ TEST_F(ExtFileTest, ShiftingTheStartBelowZeroChangesNothing)
     EXPECT_EQ(folder.ReadBytes("well.dvx"), before);
 
     EXPECT_EQ(window.ShiftExtDepths(-50), 1);
-    EXPECT_EQ(folder.ReadRecords<extRecord>("well.dvx").back().depth, 99.0f);
+    EXPECT_EQ(Value(folder.ReadRecords<extRecord>("well.dvx").back().depth), 99.0f);
 }
 
 TEST_F(ExtFileTest, SyncCutsTheMassSpectrometerFileAtTheMainEnd)
@@ -144,7 +145,7 @@ TEST_F(ExtFileTest, SyncCutsTheMassSpectrometerFileAtTheMainEnd)
     const std::vector<FITRECORD> after = folder.ReadRecords<FITRECORD>("well.fit");
     ASSERT_EQ(after.size(), 100u);
     EXPECT_EQ(after.front().depth, 1000.0f);
-    EXPECT_EQ(after.back().depth, 1099.0f);
+    EXPECT_EQ(Value(after.back().depth), 1099.0f);
     EXPECT_EQ(window.fitEndDepth, 1100);
 }
 

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "support/PackedValue.h"
 #include "wellfile/WellFileFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
@@ -60,7 +61,7 @@ TEST_F(PrependTest, PrependToSevenStartsAtEightWithFortySixNewRecords)
         EXPECT_EQ(after[i].rateScaleCode, 1);
         EXPECT_EQ(after[i].gasScaleCode, 1);
         EXPECT_EQ(FixedText(after[i].lithology), "100bl");
-        EXPECT_EQ(after[i].accessoryIndex, -1);
+        EXPECT_EQ(Value(after[i].accessoryIndex), -1);
         EXPECT_EQ(after[i].totalGas, 0.0f);
         EXPECT_EQ(after[i].ic5, 0.0f);
     }
@@ -76,7 +77,7 @@ TEST_F(PrependTest, PrependToSevenStartsAtEightWithFortySixNewRecords)
     EXPECT_EQ(FixedText(oldFirst.description), "");
     EXPECT_EQ(FixedText(oldFirst.note), "");
     EXPECT_EQ(FixedText(oldFirst.lithology), "100bl");
-    EXPECT_EQ(oldFirst.accessoryIndex, -1);
+    EXPECT_EQ(Value(oldFirst.accessoryIndex), -1);
     EXPECT_EQ(oldFirst.cutCode, 0);
     EXPECT_FLOAT_EQ(oldFirst.drillRateTwoFoot, 416.0f);
     // The rest of the old file follows byte for byte.
@@ -99,14 +100,14 @@ TEST_F(PrependTest, PerFootFilesGetOneFootRecordsInFront)
     const std::vector<FITRECORD> fit = folder.ReadRecords<FITRECORD>("well.fit");
     ASSERT_EQ(fit.size(), 192u);
     for (int i = 0; i < 92; ++i) {
-        EXPECT_EQ(ext[i].depth, static_cast<float>(8 + i));
-        EXPECT_EQ(fit[i].depth, static_cast<float>(8 + i));
+        EXPECT_EQ(Value(ext[i].depth), static_cast<float>(8 + i));
+        EXPECT_EQ(Value(fit[i].depth), static_cast<float>(8 + i));
         EXPECT_EQ(ext[i].channels[0], 0);
         EXPECT_EQ(fit[i].analysis[0], 0);
     }
     EXPECT_EQ(ext[92].depth, 100.0f);
     EXPECT_EQ(ext[92].channels[0], 0x5A);
-    EXPECT_EQ(fit[191].depth, 199.0f);
+    EXPECT_EQ(Value(fit[191].depth), 199.0f);
     // Their stored ranges are read again.
     EXPECT_EQ(window.extStartDepth, 0);
     EXPECT_EQ(window.fitStartDepth, 0);

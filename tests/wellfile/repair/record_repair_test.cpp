@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/PackedValue.h"
 #include "wellfile/RepairFixture.h"
 #include "wellfile/repair/RecordRepair.h"
 
@@ -85,7 +86,7 @@ TEST_F(RepairTest, FieldsOutOfRangeGetTheirDefaults)
     EXPECT_FLOAT_EQ(after[1].drillRateTwoFoot, 0.01f);
     EXPECT_EQ(after[2].mudWeightOut, 0.0f);
     EXPECT_EQ(after[2].totalGas, 0.0f);
-    EXPECT_EQ(after[2].nc5, 0.0f);
+    EXPECT_EQ(Value(after[2].nc5), 0.0f);
     EXPECT_EQ(after[3].totalGasTestFactor, 50.0f);
     EXPECT_EQ(after[3].gasTestFactors[0], 100.0f);
     EXPECT_EQ(after[4].porosityCode, 0);
@@ -113,8 +114,8 @@ TEST_F(RepairTest, TextsAreCutAndLithologyUpperCased)
     EXPECT_EQ(FixedText(after[1].note), std::string(44, 'n'));
     EXPECT_EQ(FixedText(after[2].lithology), "60SH40SS");
     EXPECT_EQ(FixedText(after[3].lithology), "100BL");
-    EXPECT_EQ(after[3].accessoryIndex, -1);
-    EXPECT_EQ(after[3].accessoryOffset, 0);
+    EXPECT_EQ(Value(after[3].accessoryIndex), -1);
+    EXPECT_EQ(Value(after[3].accessoryOffset), 0);
 }
 
 TEST_F(RepairTest, TrailingPartialBytesAreDropped)
@@ -140,10 +141,10 @@ TEST_F(RepairTest, OldAccessoryOffsetsMoveOnceOnly)
     ASSERT_EQ(window.LoadAndRepairDepthFile(), 1);
 
     const std::vector<RECORD> after = WellRecords();
-    EXPECT_EQ(after[0].accessoryIndex, -2);
-    EXPECT_EQ(after[25].accessoryOffset, 10);
-    EXPECT_EQ(after[26].accessoryOffset, 90);
-    EXPECT_EQ(after[50].accessoryOffset, 90);
+    EXPECT_EQ(Value(after[0].accessoryIndex), -2);
+    EXPECT_EQ(Value(after[25].accessoryOffset), 10);
+    EXPECT_EQ(Value(after[26].accessoryOffset), 90);
+    EXPECT_EQ(Value(after[50].accessoryOffset), 90);
 }
 
 TEST_F(RepairTest, ACleanWellIsNotRewritten)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/PackedValue.h"
 #include "wellfile/RepairFixture.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/StoredNumber.h"
@@ -93,7 +94,7 @@ TEST_F(StoredValues, ATopsTvdBeyondEveryDepthKeepsItsMeasuredDepth)
     ASSERT_EQ(window.LoadTops(), 1);
     ASSERT_EQ(window.tops.size(), 2u);
     EXPECT_EQ(window.tops[0].depth, 1200);
-    EXPECT_EQ(window.tops[1].depth, 1390);
+    EXPECT_EQ(Value(window.tops[1].depth), 1390);
 }
 
 TEST(StoredNumbers, OnlyNumbersThatFitBecomeWholeNumbers)
