@@ -716,6 +716,8 @@ private:
     bool ReadCoarseWindow(CoarsePage& page);
     // The page's own window of budget + 10 zeroed records; false (reported) without memory.
     bool AllocateCoarseWindow(CoarsePage& page);
+    // The open entry dialog's records behind the records before them, rows from rowStart on.
+    bool CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t rowStart);
     void ReadCoarseOffsetWindow(CoarsePage& page);
     // The grid of rows rows; wholeRow false leaves out the whole-width grid row (the image
     // while printing). Returns the page bottom y.

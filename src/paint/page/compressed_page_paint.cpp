@@ -97,14 +97,32 @@ bool LogPainter::ReadCoarseWindow(CoarsePage& page)
     const int32_t leastRowStart = w.scaleMode == 3 ? 1 : 2;
     page.rowStart = std::max(topIndex - page.firstIndex + firstRowOffset, leastRowStart);
     page.editorWindow = EntryWindowOpen();
-    if (page.editorWindow) {
-        // The entry dialog's window starts at the window top.
-        page.firstIndex = topIndex;
-        page.rowStart = leastRowStart;
-        page.window = w.editRecords;
-        return true;
-    }
+    if (page.editorWindow)
+        return CopyEntryWindow(page, topIndex, leastRowStart);
     return AllocateCoarseWindow(page);
+}
+
+bool LogPainter::CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t rowStart)
+{
+    LogWindow& w = win();
+    // The entry dialog's window starts at the window top, but the rows' painters also read the
+    // records before the first row: the page reads those from the file in front of a copy.
+    const int32_t lead = std::min(page.lead, topIndex);
+    try {
+        page.ownWindow.assign(static_cast<std::size_t>(lead) + w.editRecords.size(), RECORD{});
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("Not enough memory to draw log", "ERROR");
+        return false;
+    }
+    // The read keeps one slot past its records for its end mark: the copy then covers it.
+    const std::span<RECORD> before(page.ownWindow.data(), static_cast<std::size_t>(lead) + 1);
+    if (lead > 0)
+        w.ReadDepthRecords(before, w.dvwPath, topIndex - lead, lead);
+    std::copy(w.editRecords.begin(), w.editRecords.end(), page.ownWindow.begin() + lead);
+    page.window = page.ownWindow;
+    page.firstIndex = topIndex - lead;
+    page.rowStart = lead + rowStart;
+    return true;
 }
 
 bool LogPainter::AllocateCoarseWindow(CoarsePage& page)

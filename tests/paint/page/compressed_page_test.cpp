@@ -2,6 +2,7 @@
 // rows, where the rows end, and that the five-inch paint draws nothing after it.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "paint/PaintFixture.h"
 #include "app/shell/Trunc.h"
@@ -176,6 +177,39 @@ TEST_F(CompressedTest, TheDescriptionLineGoesAboveItsRow)
     EXPECT_TRUE(textAbove(2));
     EXPECT_FALSE(textAbove(1));
     EXPECT_FALSE(textAbove(4));
+}
+
+// ---- An open entry dialog's window: the rows read the records before it from the file.
+
+TEST_F(CompressedTest, AnEntryDialogsWindowDrawsTheRateCurveAsTheFileDoes)
+{
+    OpenCompressed(3);
+    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    // Rates that change from foot to foot, so the group above the page shapes the first point.
+    EditRecords(0, 1000, [n = 0](RECORD& r) mutable {
+        const float rate = 1.0f + static_cast<float>(n++ % 7);
+        r.drillRateTwoFoot = rate;
+        r.drillRateEvenFoot = rate;
+        r.drillRateOddFoot = rate;
+    });
+    const auto rateBand = [this] {
+        std::vector<gfx::Color> pixels;
+        for (int32_t y = window.logTopY; y < CoarseRowY(4); ++y)
+            for (int32_t x = 0; x < window.depthTrackX; ++x)
+                pixels.push_back(page.Pixel(x, y));
+        return pixels;
+    };
+    PaintAt(1240);
+    const std::vector<gfx::Color> fromFile = rateBand();
+
+    // The dialog's window starts at the window top, as the entry session reads it.
+    std::vector<RECORD> entry(410);
+    const int32_t topIndex = (window.windowTopDepth - window.startDepth) / window.depthStep;
+    ASSERT_EQ(window.ReadDepthRecords(entry, window.dvwPath, topIndex, 400), 400);
+    window.editRecords = entry;
+    PaintAt(1240);
+    window.editRecords = {};
+    EXPECT_EQ(rateBand(), fromFile);
 }
 
 // ---- What the compressed paint reports to the window's paint.
