@@ -118,6 +118,7 @@ public:
 
     // ---- Gas values.
     float hotWire = 0;                    // HW, total gas in units
+    float heldTotalGas = 0;               // HW as the current analysis began
     std::array<float, 8> components{};    // [1..7] C1, C2, C3, IC4, NC4, IC5, NC5
     std::array<float, 8> peakTimes{};     // seconds into the cycle; [1..7]
     std::array<float, 10> testGas{};      // [0] total gas, [1..7] C1..NC5

@@ -30,6 +30,8 @@ constexpr float kQcLimit = 10;
 
 void AutoGas::BeginSample()
 {
+    // Senders that must not show a half-run analysis send the total gas it began with.
+    heldTotalGas = hotWire;
     hotWire = owner.currentHotWire;
     if (!sriIntegrator && !baselineExport) {
         if (!firstCyclePending && !analysisDone)

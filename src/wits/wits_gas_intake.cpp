@@ -54,7 +54,7 @@ void Wits::TakeMonitorGasItem(int32_t code, float value)
         value = Ppm(value, component);
         if (component == kC1)
             CountGoodReply();
-    } else if (!(code == 144 || code == 1222 || (code >= 1223 && code <= 1228) || code == 1232)) {
+    } else if (!(code == 144 || (code >= 1223 && code <= 1228) || code == 1232)) {
         return;
     }
     (void)TakeWitsItemIntoMonitor(*w.gasMonitor, code, value);
