@@ -177,7 +177,6 @@ public:
     bool customTracksOn = false;          // "Enable Custom Tracks"
     bool alternativeGasLayout = false;    // the gas area split into two 20-column tracks
     bool useRatiosOffered = false;        // the gas entry offers "Use Ratios"
-    bool gasGridVariant = false;          // the gas grid variant option
     bool gasLogScale = false;             // "Logarithmic Gas Scales"
     bool gasLinearScales = false;         // "Linear Gas Scales"
     // Kept by the custom track layout when it loads.
@@ -739,6 +738,9 @@ private:
     void DrawAccessoryDropTarget(gfx::Canvas& dc);
     void RecordReleaseNotes();
     bool SandShaleTrackOn() const;
+    // The well's alternate gas grid (made with a dual gas grid), which keeps the standard
+    // component curves and labels under the raw-component profile.
+    bool GasGridVariant() const;
     bool InPlaceEditorOpen() const;
     // A data-entry dialog lends the page its window of records, unsaved edits included.
     bool EntryWindowOpen() const;

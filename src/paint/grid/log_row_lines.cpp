@@ -34,6 +34,11 @@ bool LogPainter::SandShaleTrackOn() const
     return win().wellSettings.sandShaleOnly != 0;
 }
 
+bool LogPainter::GasGridVariant() const
+{
+    return win().wellSettings.alternateGasGrid != 0;
+}
+
 bool LogPainter::InPlaceEditorOpen() const
 {
     const LogWindow& w = win();

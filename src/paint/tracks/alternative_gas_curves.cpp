@@ -337,7 +337,7 @@ void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* firs
 void LogPainter::DrawGasCurves(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t y0,
                                int32_t rows, int form)
 {
-    if (ProfileHas(win().siteProfile, ProfileTrait::RawGasComponents) && !gasGridVariant) {
+    if (ProfileHas(win().siteProfile, ProfileTrait::RawGasComponents) && !GasGridVariant()) {
         DrawGasCurvesRawComponents(dc, first, h, y0, rows, form);
         return;
     }

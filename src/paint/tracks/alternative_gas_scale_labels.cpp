@@ -95,7 +95,7 @@ void LogPainter::DrawAlternativeGasScaleLabels(gfx::Canvas& dc, const RECORD& re
     if (fits(kComponentDropUnits)) {
         const int32_t componentY = top + kComponentDropUnits * gasUnit;
         const int32_t step = kLabelStepUnits * secondUnit;
-        if (ProfileHas(w.siteProfile, ProfileTrait::RawGasComponents) && !gasGridVariant)
+        if (ProfileHas(w.siteProfile, ProfileTrait::RawGasComponents) && !GasGridVariant())
             WriteRow(dc, RowOfType(kRawComponents, record.gasCurveScaleType), componentX, step,
                      componentY, "");
         else

@@ -198,6 +198,25 @@ TEST_F(AlternativeGasTest, TheLabelsNameTheRecordsScales)
     EXPECT_TRUE(ShowsText(page, "10%", window.labelFont, kSecondX + 200, top + 2 * kUnit, colour));
 }
 
+TEST_F(AlternativeGasTest, TheRawComponentProfileReadsPercentLabelsOnlyOnTheAlternateGrid)
+{
+    window.siteProfile = 136;
+    RECORD record;
+    record.gasScaleCode = 1;
+    record.gasCurveScaleType = 1;
+    const gfx::Color colour = window.colourTable[colour_item::kTotalGas].colour;
+    const int32_t componentTop = 300 - 12 + 2 * kUnit;
+    for (const uint8_t alternateGrid : {0, 1}) {
+        SCOPED_TRACE(alternateGrid);
+        window.wellSettings.alternateGasGrid = alternateGrid;
+        page.Fill(gfx::kWhite);
+        gfx::Canvas dc(page);
+        window.DrawAlternativeGasScaleLabels(dc, record, 300, 10, 0);
+        const char* first = alternateGrid ? "2.5%" : "50";
+        EXPECT_TRUE(ShowsText(page, first, window.labelFont, kSecondX + 50, componentTop, colour));
+    }
+}
+
 TEST_F(AlternativeGasTest, ALabelTypeOutsideTheTableReadsTheLastRow)
 {
     RECORD record;
