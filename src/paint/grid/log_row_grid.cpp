@@ -100,8 +100,8 @@ void DrawLithologyAndShowLines(GridPainter& g, const GridInputs& in)
 
 // One pass of gas lines one unit apart from x; the last line is heavy border when it closes
 // the gas area, and doubled to its right under the alternative gas layout.
-int32_t DrawGasPass(GridPainter& g, const GridInputs& in, int32_t x, int32_t count, int32_t unit,
-                    int32_t borderLine, bool greyFifths)
+void DrawGasPass(GridPainter& g, const GridInputs& in, int32_t x, int32_t count, int32_t unit,
+                 int32_t borderLine, bool greyFifths)
 {
     const LogPainter& l = in.layout;
     for (int32_t k = 0; k <= count; ++k, x += unit) {
@@ -113,11 +113,9 @@ int32_t DrawGasPass(GridPainter& g, const GridInputs& in, int32_t x, int32_t cou
         if (k == count && l.alternativeGasLayout)
             g.Vertical(pen, x + 1);
     }
-    return x;
 }
 
-// Returns the x the second pass reached, where the flare track's grid starts from.
-int32_t DrawGasLines(GridPainter& g, const GridInputs& in)
+void DrawGasLines(GridPainter& g, const GridInputs& in)
 {
     const LogPainter& l = in.layout;
     const int32_t count = l.gasCellCount;
@@ -125,16 +123,16 @@ int32_t DrawGasLines(GridPainter& g, const GridInputs& in)
     g.TopLine(in.pens.grid, l.gasTrackX,
               l.gasTrackX + count * l.gasCellWidth + second * l.secondGasCellWidth);
     // The first track's border line exists only when there is no second track.
-    (void)DrawGasPass(g, in, l.gasTrackX, count, l.gasCellWidth, count + second, true);
+    DrawGasPass(g, in, l.gasTrackX, count, l.gasCellWidth, count + second, true);
     const int32_t lastGasLine = l.gasTrackX + count * l.gasCellWidth;
-    return DrawGasPass(g, in, lastGasLine, second, l.secondGasCellWidth, second, false);
+    DrawGasPass(g, in, lastGasLine, second, l.secondGasCellWidth, second, false);
 }
 
-void DrawFlareLines(GridPainter& g, const GridInputs& in, int32_t reached)
+void DrawFlareLines(GridPainter& g, const GridInputs& in)
 {
     const LogPainter& l = in.layout;
     const int32_t columns = l.flareColumnCounts[0] + l.flareColumnCounts[1];
-    int32_t x = reached - l.gasCellWidth;
+    int32_t x = l.FlareGridX();
     g.TopLine(in.pens.grid, x, columns * l.flareUnitWidth + l.flareTrackX);
     for (int32_t k = 0; k <= columns; ++k, x += l.flareUnitWidth)
         g.Vertical(k % kFlareHeavyEvery == 0 ? in.pens.heavyGrid : in.pens.grid, x);
@@ -155,7 +153,7 @@ void DrawLogRowGrid(gfx::Bitmap& bitmap, const GridInputs& in)
     if (ProfileHas(in.profile, ProfileTrait::HalfUnitGrid))
         DrawHalfUnitShowGrid(g, in);
     DrawLithologyAndShowLines(g, in);
-    const int32_t reached = DrawGasLines(g, in);
+    DrawGasLines(g, in);
     if (l.flareAirPressureTrack)
-        DrawFlareLines(g, in, reached);
+        DrawFlareLines(g, in);
 }

@@ -78,4 +78,8 @@ struct LOGLAYOUT {
 
     bool altLayout = false;               // stacked surveys: the depth column's placement and colour
     bool alternateColumnOrder = false;    // an alternate chain or the split gas track is in use
+
+    // Where the row grid starts the flare and air-pressure track's lines: one gas unit left of
+    // where its last gas pass stepped to, one second-gas unit past the gas tracks' end.
+    int32_t FlareGridX() const { return gasTrackRight + secondGasCellWidth - gasCellWidth; }
 };

@@ -211,5 +211,8 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
     // Narrower logs than 85 units are printed 84 units wide, from the unscaled unit.
     if (printLogWidth < 85 * z)
         printLogWidth = Trunc(84 * z);
+    // On paper the flare and air-pressure track stands right of the log, in print gas units.
+    printFlareTrackX = flareAirPressureTrack ? printLogWidth : 0;
+    printFlareUnitWidth = printGasUnitWidth;
     return printLogWidth < 1 ? 1 : printLogWidth;
 }

@@ -369,4 +369,7 @@ void LogPainter::PlaceTracks(int layoutClass, uint16_t profile)
     LOGLAYOUT& layout = *this;
     kChains[layoutClass][size_t(choice.chain)](layout);
     surveyTextX = SurveyX(layout, layoutClass, profile, choice.chain, altSurveyPosition);
+    // The flare and air-pressure track stands on the lines the row grid draws for it.
+    if (flareAirPressureTrack)
+        flareTrackX = FlareGridX();
 }

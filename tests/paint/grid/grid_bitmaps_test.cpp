@@ -190,6 +190,17 @@ TEST_F(GridBitmapsTest, LogarithmicGasGridsStepWholeDecades)
     EXPECT_EQ(window.grids.logGas1To10000EndX, 313);
 }
 
+TEST_F(GridBitmapsTest, TheFlareAndPressureTrackStandsOnTheLinesTheRowGridDrawsForIt)
+{
+    window.flareAirPressureTrack = true;
+    Build(1024, 37);
+    ASSERT_TRUE(window.flareAirPressureTrack);
+    EXPECT_EQ(window.flareTrackX, window.gasTrackRight + window.secondGasCellWidth -
+                                      window.gasCellWidth);
+    // Its first line is the flare grid's heavy line, drawn over the gas track's closing border.
+    EXPECT_EQ(At(window.grids.logRow, window.flareTrackX), kBlue);
+}
+
 TEST_F(GridBitmapsTest, EveryRelayoutIsFollowedByBitmapsOfTheNewSizes)
 {
     Build(800, 1);

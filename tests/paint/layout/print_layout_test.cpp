@@ -34,6 +34,17 @@ TEST_F(PrintLayoutTest, StandardProfileFollowsTheDefaultChain)
     EXPECT_EQ(window.printSurveyTextX, 840);
 }
 
+TEST_F(PrintLayoutTest, TheFlareAndPressureTrackIsPrintedRightOfTheLog)
+{
+    window.flareAirPressureTrack = true;
+    const int32_t width = Print(37, 10);
+    EXPECT_EQ(window.printFlareTrackX, width);
+    EXPECT_EQ(window.printFlareUnitWidth, window.printGasUnitWidth);
+    window.flareAirPressureTrack = false;
+    Print(37, 10);
+    EXPECT_EQ(window.printFlareTrackX, 0) << "without the track nothing is printed for it";
+}
+
 TEST_F(PrintLayoutTest, Profile17StacksItsTwoGasTracksAfterFlu)
 {
     EXPECT_EQ(Print(17, 10), 1083);
