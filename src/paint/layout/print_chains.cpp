@@ -203,6 +203,12 @@ void PlaceProfile88(PRINTLAYOUT& p, const PrintChainInput& in)
         p.printSurveyTextX = Trunc(10 * in.f + p.printLithologyTrackX);
     else
         p.printSurveyTextX = in.alternateFormat ? GasTenUnits(p) : p.printGasTrackAltX;
+    // The mud-weight track of the alternate format fills the band from the CUT column to the
+    // gas track, in the screen layout's number of cells.
+    const int32_t mudCells = in.screen.mudTrackCellCount;
+    const bool mudTrack = in.alternateFormat && mudCells > 0;
+    p.printMudTrackX = mudTrack ? p.printCutTrackX : 0;
+    p.printMudCellWidth = mudTrack ? (p.printGasTrackX - p.printCutTrackX) / mudCells : 0;
 }
 
 void PlaceProfile136(PRINTLAYOUT& p, const PrintChainInput& in)

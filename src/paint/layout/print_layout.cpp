@@ -129,6 +129,8 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
     printRateUnitWidth = Trunc(z);
     printLithCellWidth = Trunc(z);
     printDescriptionUnits = descriptionUnits;
+    printMudTrackX = 0;
+    printMudCellWidth = 0;
 
     const PrintGroup* group = GroupOf(profile);
     if (group != nullptr) {

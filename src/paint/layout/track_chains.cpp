@@ -372,4 +372,10 @@ void LogPainter::PlaceTracks(int layoutClass, uint16_t profile)
     // The flare and air-pressure track stands on the lines the row grid draws for it.
     if (flareAirPressureTrack)
         flareTrackX = FlareGridX();
+    // Profile 88's alternate format prints a mud-weight track over its CUT column, which ends
+    // at the gas track.
+    const bool mudTrack = layoutClass == 5 && choice.chain == Chain::Alternate;
+    mudTrackX = mudTrack ? cutTrackX : 0;
+    mudCellWidth = mudTrack ? showCellWidth : 0;
+    mudTrackCellCount = mudTrack ? cutColumnCount : 0;
 }

@@ -45,6 +45,22 @@ TEST_F(PrintLayoutTest, TheFlareAndPressureTrackIsPrintedRightOfTheLog)
     EXPECT_EQ(window.printFlareTrackX, 0) << "without the track nothing is printed for it";
 }
 
+TEST_F(PrintLayoutTest, Profile88sAlternateFormatPrintsTheMudWeightTrackUpToTheGasTrack)
+{
+    window.alternateFormat = true;
+    Print(88, 10);
+    ASSERT_GT(window.mudTrackCellCount, 0);
+    EXPECT_EQ(window.mudTrackX, window.cutTrackX);
+    EXPECT_EQ(window.printMudTrackX, window.printCutTrackX);
+    EXPECT_GT(window.printMudCellWidth, 0);
+    EXPECT_LE(window.printMudTrackX + window.mudTrackCellCount * window.printMudCellWidth,
+              window.printGasTrackX);
+    window.alternateFormat = false;
+    Print(88, 10);
+    EXPECT_EQ(window.mudTrackCellCount, 0);
+    EXPECT_EQ(window.printMudTrackX, 0);
+}
+
 TEST_F(PrintLayoutTest, Profile17StacksItsTwoGasTracksAfterFlu)
 {
     EXPECT_EQ(Print(17, 10), 1083);

@@ -1,5 +1,7 @@
 // The show columns and the CO2 curve on painted five-inch and one-inch pages of a well whose
 // records from 1002 to 1040 ft carry good shows and CO2.
+#include <algorithm>
+
 #include "paint/PaintFixture.h"
 
 namespace {
@@ -68,4 +70,60 @@ TEST_F(ShowTracksPage, OneInchPageShowsTheColumnsAndTheCo2Curve)
     PaintAt(800);
     EXPECT_GE(Count(kShowBlue, window.fluTrackX, window.fluTrackX + 20, window.logTopY, 768), 10);
     EXPECT_GE(Count(kCo2Red, window.gasTrackX, window.gasTrackRight + 1, window.logTopY, 768), 5);
+}
+
+namespace {
+
+constexpr gfx::Color kGammaGreen = gfx::Rgb(0, 200, 0);
+constexpr gfx::Color kWobViolet = gfx::Rgb(150, 0, 150);
+
+// The real-time gamma of the depth records and the weight on bit of the extended records, from
+// 1002 to 1040 ft of a well drilled to 1200 ft, on a painted five-inch page.
+class ValueCurvesPage : public ShowTracksPage {
+protected:
+    void SetUp() override
+    {
+        ShowTracksPage::SetUp();
+        EditRecords(500, 20, [](RECORD& r) {
+            r.gammaFirst = 60;
+            r.gammaSecond = 60;
+        });
+        window.depthFacts.realTimeGamma = true;
+        // The standard layout draws the gamma only within 500 ft of the well's depth.
+        window.currentDepth = 1200;
+        ASSERT_EQ(window.CreateExtFile(window.startDepth, window.currentDepth), 1);
+        ASSERT_EQ(window.ReadExtDepthRange(window.extStartDepth, window.extEndDepth), 1);
+        std::vector<extRecord> feet(40);
+        ASSERT_EQ(window.ReadExtRecords(feet, window.dvxPath, 1000, 40), 40);
+        for (std::size_t i = 0; i < feet.size(); ++i)
+            feet[i].wob = 50;
+        ASSERT_EQ(window.WriteExtRecords(feet, window.dvxPath, 1000, 40), 40);
+        window.trackSwitches[LogPainter::kSwitchCo2] = 0;
+        window.trackSwitches[LogPainter::kSwitchRealTimeGamma] = 1;
+        window.trackSwitches[LogPainter::kSwitchWob] = 1;
+        window.colourTable[colour_item::kRealTimeGamma].colour = kGammaGreen;
+        window.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kWobViolet};
+    }
+};
+
+} // namespace
+
+TEST_F(ValueCurvesPage, FiveInchPageDrawsTheGammaAndWobCurvesWhereTheyHaveValues)
+{
+    PaintAt(1000);
+    // Rows without a value keep the curve on its zero line; rows with one move it right.
+    const auto rightmost = [&](gfx::Color colour, int32_t top, int32_t bottom) {
+        int32_t found = -1;
+        for (int32_t y = top; y < bottom; ++y)
+            for (int32_t x = 0; x < 1024; ++x)
+                if (page.Pixel(x, y) == colour)
+                    found = std::max(found, x);
+        return found;
+    };
+    for (const gfx::Color colour : {kGammaGreen, kWobViolet}) {
+        SCOPED_TRACE(colour);
+        const int32_t valued = rightmost(colour, RowY(1010), RowY(1036));
+        const int32_t empty = rightmost(colour, RowY(1060), RowY(1090));
+        EXPECT_GT(valued, empty + 10);
+    }
 }
