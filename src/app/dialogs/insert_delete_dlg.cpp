@@ -44,6 +44,8 @@ InsertDelete::InsertDelete(LogWindow& owner, Mode mode)
 {
     On(kInsertRadio, ui::Notify::Clicked, [this] { EvEntryFocus(); });
     On(kDeleteRadio, ui::Notify::Clicked, [this] { EvEntryFocus(); });
+    On(kDepthEdit, ui::Notify::SetFocus, [this] { EvEntryFocus(); });
+    On(kCountEdit, ui::Notify::SetFocus, [this] { EvEntryFocus(); });
     On(kCheckRadio, ui::Notify::Clicked, [this] { EvCheckOption(); });
     On(kCountEdit, ui::Notify::KillFocus, [this] { EvCountEntered(); });
     On(kContinue, ui::Notify::Clicked, [this] { CmContinue(); });

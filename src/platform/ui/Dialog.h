@@ -21,6 +21,7 @@ enum class Notify {
     SelChange,   // the user chose another entry of a list or combo box
     DoubleClick, // an entry of a list box was double-clicked
     KillFocus,   // the focus left an edit
+    SetFocus,    // the focus entered an edit
 };
 
 class Dialog : public QDialog {
@@ -41,6 +42,8 @@ public:
     void Press(int id);
     // As if the focus left the edit `id` (KillFocus handlers run).
     void Leave(int id);
+    // As if the focus entered the edit `id` (SetFocus handlers run).
+    void Enter(int id);
     // The command of a button: IDOK closes through CanClose, IDCANCEL closes without it, any other
     // id goes to the handlers of that control.
     void Command(int id);

@@ -87,12 +87,15 @@ void Dialog::Raise(int id, Notify what)
 
 void Dialog::Leave(int id) { Raise(id, Notify::KillFocus); }
 
+void Dialog::Enter(int id) { Raise(id, Notify::SetFocus); }
+
 // A dialog that has ended runs no more handlers: its widgets lose the focus as it goes.
 bool Dialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !ended_) {
-        if (const Entry* left = EntryOf(qobject_cast<QWidget*>(watched)))
-            Raise(left->id, Notify::KillFocus);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FocusOut || type == QEvent::FocusIn) && !ended_) {
+        if (const Entry* entry = EntryOf(qobject_cast<QWidget*>(watched)))
+            Raise(entry->id, type == QEvent::FocusOut ? Notify::KillFocus : Notify::SetFocus);
     }
     return QDialog::eventFilter(watched, event);
 }

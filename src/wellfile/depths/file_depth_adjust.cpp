@@ -132,6 +132,9 @@ int WellStore::ShiftWholeWell(int32_t correction)
     }
     if (!records || records->empty())
         return 0;
+    // The e-log curves hold depths of their own: they are read again once the well has moved.
+    const bool curvesLoaded = w.curves != nullptr;
+    w.curves.reset();
     recordFileBusy = true;
     RECORD& first = records->front();
     char keptDescription[sizeof first.description];
@@ -170,6 +173,8 @@ int WellStore::ShiftWholeWell(int32_t correction)
     if (FileExists(fitPath))
         ShiftFitDepths(correction);
     ShiftDepthCompanions(correction, 1);
+    if (curvesLoaded && w.wellSettings.curveOption == 0)
+        w.LoadCurveFile(w.curvePath);
     ui::MessageBox("You must close Drevano, and the restart from the desktop Icon\nFor all "
                    "changes to be applied",
                    "Drevano");

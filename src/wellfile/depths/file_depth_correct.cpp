@@ -34,7 +34,7 @@ private:
 
 // The record appended for a made-up depth step: the last record's settings and rate, nothing
 // that claims to have been logged there.
-RECORD BlankCopyOf(const RECORD& last)
+RECORD BlankCopyOf(const RECORD& last, uint32_t showColour)
 {
     RECORD record = last;
     const float rate = last.drillRateTwoFoot;
@@ -55,6 +55,7 @@ RECORD BlankCopyOf(const RECORD& last)
     record.mudWeightOut = -1.0f;
     record.mudWeightIn = -1.0f;
     record.accessoryIndex = -1;
+    record.cutColour = showColour;
     record.totalGasTestFactor = std::max(record.totalGasTestFactor, 1.0f);
     for (float& factor : record.gasTestFactors)
         factor = std::max(factor, 1.0f);
@@ -207,6 +208,8 @@ int WellStore::CutFileDepth(int32_t newDepth, int32_t correction, bool unattende
     }
     w.currentDepth = newDepth;
     if (w.drillingMode && w.driller) {
+        const float lastRate = w.lastFootMinutes;
+        w.driller->tenFootMeanMinutes = lastRate > 0 ? lastRate : 1;
         if (newDepth < w.driller->lagDepth) {
             w.driller->lagDepth = newDepth;
             maxGasDepth = newDepth;
@@ -237,7 +240,8 @@ int WellStore::AppendFileDepth(int32_t newDepth, int32_t correction, bool unatte
     int32_t count = correction / kRecordSpacing;
     if (correction % kRecordSpacing != 0 && newDepth % kRecordSpacing == 0)
         ++count;
-    std::vector<RECORD> added(static_cast<std::size_t>(std::max(count, 0)), BlankCopyOf(last));
+    std::vector<RECORD> added(static_cast<std::size_t>(std::max(count, 0)),
+                              BlankCopyOf(last, w.depthFacts.cutColour));
     int32_t depth = last.depth;
     for (RECORD& record : added) {
         depth += kRecordSpacing;
@@ -253,8 +257,11 @@ int WellStore::AppendFileDepth(int32_t newDepth, int32_t correction, bool unatte
     }
     w.currentDepth = newDepth;
     if (w.drillingMode && w.driller) {
+        w.driller->tenFootMeanMinutes = last.drillRateTwoFoot;
         ScanGasAndDescribedDepths();
         w.driller->RebuildLagTables(0);
+        // The painters read the grown per-foot files again.
+        w.reloadWellData = true;
     }
     w.InvalidateWindow(true);
     ExtendExtFile(newDepth);

@@ -109,6 +109,22 @@ TEST_F(InsertDeleteDialogTest, EntriesOutOfRangeAreRefusedAndNothingIsWritten)
     }
 }
 
+TEST_F(InsertDeleteDialogTest, GoingBackIntoAnEntryWithdrawsTheOfferToContinue)
+{
+    dialogs.Script([&](ui::Dialog& d) {
+        for (const int edit : {InsertDelete::kDepthEdit, InsertDelete::kCountEdit}) {
+            Enter(d, InsertDelete::kDeleteRadio, "5000", "2");
+            ASSERT_TRUE(d.IsEnabled(InsertDelete::kContinue));
+            d.Enter(edit);
+            EXPECT_FALSE(d.IsEnabled(InsertDelete::kContinue)) << edit;
+            EXPECT_EQ(d.GetText(InsertDelete::kStatus), "") << edit;
+        }
+        d.Press(ui::IDCANCEL);
+    });
+    window.CmInsertDeleteRecords();
+    EXPECT_EQ(RecordCount(), 1501u);
+}
+
 TEST_F(InsertDeleteDialogTest, CheckCommandOffersOnlyTheCheck)
 {
     std::string caption;

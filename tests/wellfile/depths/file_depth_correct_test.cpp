@@ -1,4 +1,5 @@
 #include "DepthShiftFixture.h"
+#include "drilling/Driller.h"
 #include "support/PackedValue.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +63,8 @@ TEST_F(CorrectFileDepthTest, UnattendedThirtyFeetDeeperAppendsTenFeetOfBlankCopi
     folder.WriteRecords<extRecord>("well.dvx", PerFoot<extRecord>(kStart, 4999));
     window.recordsExtendedData = true;
     window.firstPaintPending = false;
+    constexpr uint32_t kShowColour = 0x00336699;
+    window.depthFacts.cutColour = kShowColour;
 
     EXPECT_EQ(window.CorrectFileDepth(5030, true), 1);
 
@@ -81,6 +84,7 @@ TEST_F(CorrectFileDepthTest, UnattendedThirtyFeetDeeperAppendsTenFeetOfBlankCopi
         EXPECT_EQ(Value(added.accessoryIndex), -1);
         EXPECT_EQ(added.totalGas, 0.0f);
         EXPECT_EQ(FixedText(added.note), "");
+        EXPECT_EQ(Value(added.cutColour), kShowColour) << "the window's show colour";
     }
     EXPECT_GE(Depths<extRecord>("well.dvx").back(), 5009);
 }
@@ -117,6 +121,29 @@ TEST_F(CorrectFileDepthTest, DrillingCorrectionsAreJournalled)
     EXPECT_THAT(journal, HasSubstr("UNMANNED DEPTH CORRECTION AT  5000  "));
     EXPECT_THAT(journal, HasSubstr("CLOSE UNMANNED DEPTH CORRECTION AT  5010  "));
     EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(CorrectFileDepthTest, DrillingCorrectionsResetTheTenFootRateAndReloadThePerFootFiles)
+{
+    std::vector<RECORD> records = MakeRecords(kStart, 5000);
+    records.back().drillRateTwoFoot = 2.5f;
+    WriteWell(records);
+    window.drillingMode = true;
+    window.driller = std::make_unique<Driller>();
+    window.reloadWellData = false;
+    EXPECT_EQ(window.CorrectFileDepth(5004, true), 1);
+    EXPECT_EQ(window.driller->tenFootMeanMinutes, 2.5f) << "the appended records' rate";
+    EXPECT_TRUE(window.reloadWellData);
+
+    const struct {
+        float lastFootMinutes;
+        float expected;
+    } cuts[] = {{3.5f, 3.5f}, {0.0f, 1.0f}};
+    for (const auto& c : cuts) {
+        window.lastFootMinutes = c.lastFootMinutes;
+        EXPECT_EQ(window.CorrectFileDepth(window.currentDepth - 3, true), 1);
+        EXPECT_EQ(window.driller->tenFootMeanMinutes, c.expected) << c.lastFootMinutes;
+    }
 }
 
 } // namespace
