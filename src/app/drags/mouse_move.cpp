@@ -7,7 +7,6 @@
 #include "app/LogWindow.h"
 #include "app/drags/DragSupport.h"
 #include "app/view/LogBands.h"
-#include "app/drags/MouseCapture.h"
 #include "curves/Curves.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/VirtualKeys.h"
