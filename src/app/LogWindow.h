@@ -330,9 +330,47 @@ public:
     int ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y);
     // Ends the box and memo drags and the memo editing; the curve, line and slide drags stay.
     void EndMouseDrag();
-    // The subsea depths of the two wells while a curve is slid.
+    // The subsea depths of the two wells while a curve is slid, written on the window below
+    // the log.
     void ShowElogComparison(const gfx::Point& point);
     void ShowOffsetComparison(int32_t y);
+
+    // ---- Mouse moves, drag feedback and drops on the log.
+    // Opens the in-place memo editor over the rectangle (at least 100 pixels wide) with the text
+    // selected whole, shown and with the focus unless hidden; any editor already open goes
+    // first. Sets the editor-open flag.
+    void OpenMemoEditor(const gfx::Rect& rect, std::string_view text = {}, bool shown = true);
+    // The exclusive-or feedback of the drags under way, drawn on the window, where it stands
+    // until the next paint: each erases its previous drawing by drawing it again.
+    void TrackMemoBand(int32_t x, int32_t y);
+    void TrackGasBlockBand(int32_t x, int32_t y);
+    void TrackTopLine(int32_t y);
+    void TrackOffsetCurve(int32_t y);
+    // The release that ends the gas block's band: the rows under the band are taken for the
+    // Up and Down keys, or a block too small, too near the log's ends or made under an open
+    // editor is refused (nothing written).
+    void CaptureGasBlock(int32_t releaseY);
+    // Flips the slide flags of the records from drags.slideStartDepth to drags.slideEndDepth,
+    // at most 50 records: all cleared when the first is a slide, else all set.
+    void ToggleSlideFlags();
+    // Sets the top's TVD from the survey stations at or around depth (interpolated between the
+    // nearest stations above and below) and answers it; 0 when none can be given.
+    float SetTopTvdFromSurveys(TOPSEX& top, int32_t depth);
+    // Copies the open well's file of the extension over its copy in the backup folder when that
+    // copy is smaller (missing counts as 0) and the file holds at least minimumSize bytes; 1.
+    int BackupFileIfGrown(std::string_view extension, int64_t minimumSize);
+    // The rig activity clock's current activity as the memo journal lines name it.
+    std::string RigActivityName() const;
+    // Services of later subsystems that placing a memo calls.
+    // The WITS links: with the custom link's memo sending on, the memo goes out as WITS memo
+    // records.
+    void BuildWitsMemoRecords(const DVMEMO& memo);
+    // The WITS links: a description memo at depth may start a lithology resend of the custom
+    // link (its resend option, blocking flag and last sent depth decide).
+    void ResendLithologyForMemo(int32_t depth);
+    // The drilling monitor: its two slide-tracking values start again after slides were marked.
+    void ResetSlideTracking();
+    int32_t gasBlockRows = 0;             // rows of the captured gas block
     // Shows the popup with text at place; without a window to show it in, only remembered.
     void ShowPopup(std::string text, const gfx::Rect& place);
     // What the log view shows now, drawings outside the paint included; null without a view.
@@ -388,7 +426,7 @@ public:
     // Lets go of what belongs to the open well before another is opened.
     void ReleaseOpenWellObjects();
     gfx::Rect CorrectedChartPlace(gfx::Rect place) const;
-    // Reads the offset well's records for its rate curve beside the log.
+    // Reads all of the offset well's records into offsetWellAllRecords for its curve's drag.
     void LoadOffsetWellRecords();
     std::unique_ptr<ui::ListBox> lagTableList; // drilling mode's lag table, in place of the text
     bool topsChanged = false;             // the tops were edited since the well was opened
@@ -442,6 +480,11 @@ public:
     // The offset well drawn beside the log.
     int32_t offsetWellStartDepth = 0;
     int32_t offsetWellEndDepth = 0;
+    // All of the offset well's depth records while its curve may be dragged (count + 10 slots,
+    // zeroed past the records read), and the offset well's depth shown at the window top.
+    std::vector<RECORD> offsetWellAllRecords;
+    int32_t offsetWellRecordCount = 0;
+    int32_t offsetWellFirstShown = 0;
     // Installation and copies of well settings taken at opening.
     bool officeInstallation = false;
     bool liveWellSharing = false;

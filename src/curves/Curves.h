@@ -34,6 +34,9 @@ public:
     // Depths of the first and the last loaded curve record.
     int32_t FirstDepth() const;
     int32_t LastDepth() const;
+    // Draws curve `curve` of the tracks over rows `feet` deep from the top depth, shifted by the
+    // window's curve shift, in exclusive-or; 0 when the shifted range runs past the curve data.
+    int DrawDragPreview(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int curve);
     // Whether curve `curve` (1..17) is switched on in its pen descriptor.
     bool CurvePenOn(int curve) const;
 

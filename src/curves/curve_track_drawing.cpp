@@ -27,6 +27,12 @@ int32_t Curves::LastDepth() const
     return 0;
 }
 
+int Curves::DrawDragPreview(gfx::Canvas&, int32_t, int32_t, int)
+{
+    // Not yet built: draws the first curve shifted by the drag in exclusive-or.
+    return 0;
+}
+
 const void* Curves::RecordsFromDepth(int32_t) const
 {
     // Not yet built: the curve records from a depth on.

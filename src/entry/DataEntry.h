@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "entry/memos/DVMEMO.h"
+#include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
 #include "wellfile/records/RECORD.h"
 
 class DescEdit;
 class DescriptionBox;
 class InPlaceEditorButtons;
+class MemoEdit;
 class MultiNote;
 class LogWindow;
 struct EditedField;
@@ -126,6 +128,19 @@ public:
     // marker's gas. 1 when added.
     int AddMemo(std::string_view text, int32_t x, int32_t y, int32_t depth, bool stamp = false,
                 bool connectionGas = false);
+    // Copies a memo to the horizontal view's memo file (its template's look when it keeps one);
+    // refused (shown) while the horizontal view is open. 1 when written.
+    int AddHorizontalMemo(std::string_view text, int32_t depth, bool description);
+    // The in-place memo editor over the log while it is open, and the font it was given.
+    std::unique_ptr<MemoEdit> memoEditor;
+    gfx::Font memoEditorFont;
+    // Options of placed memos that their settings set: stamp memos are copied to the horizontal
+    // view; site profile 23's connection-gas memo style and its slot-19 option; the window's
+    // alternative connection-gas placement.
+    bool copyMemosToHorizontal = false;
+    bool connectionGasMemoStyle = false;
+    bool connectionGasMemoSlot19 = false;
+    bool connectionGasAltPlacement = false;
 
     // ---- Memo painting.
     static constexpr int kMemoHitRectCount = 200;

@@ -8,6 +8,7 @@
 #include "app/LogWindow.h"
 #include "entry/DescEdit.h"
 #include "entry/InPlaceEditorButtons.h"
+#include "entry/memos/MemoEdit.h"
 #include "entry/MultiNote.h"
 #include "entry/descriptions/DescriptionBox.h"
 #include "entry/session/EditedFields.h"

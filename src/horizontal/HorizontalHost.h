@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class HorzDlg;
@@ -32,6 +33,9 @@ public:
     // The template of new horizontal memos (colours, transparency, bold, font size, rectangle),
     // or null when the view keeps none.
     const HTEXTEX* DefaultHorizontalMemo() const;
+    // The TVD at a measured depth from the survey stations of the depth records, interpolated
+    // between stations; 0 below the deepest station or when none can be given.
+    float TvdAtDepth(int32_t depth);
 
     // ---- Services the well opening calls.
     // Scans the record file for survey stations.

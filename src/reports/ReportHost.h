@@ -49,6 +49,13 @@ public:
     int32_t shortReportCount = 0;         // short reports in the open well's list
     // The index of the first short report of the list at or below the depth; -1 none.
     int32_t ShortReportAtOrBelow(int32_t depth) const;
+    // Places the mechanical (or the mud) block of short report `report` of the list at the slot
+    // and fine offset; the report takes the depth, except a mud block of a report that holds
+    // both blocks, which keeps it.
+    void PlaceShortReportBlock(int32_t report, bool mechanical, int32_t depth, int32_t slot,
+                               int32_t fineOffset);
+    // Writes the short-report list as the well's short-report file.
+    void SaveShortReports();
 
     // ---- Report dialogs opened on a record by its number (from 1), modally; 1 for Done.
     int OpenShowDialog(int32_t showNumber);

@@ -16,3 +16,13 @@ void ReportHost::TruncateShortReports(int32_t)
 {
     // Not yet built: cuts the short reports deeper than the depth and reloads the list.
 }
+
+void ReportHost::PlaceShortReportBlock(int32_t, bool, int32_t, int32_t, int32_t)
+{
+    // Not yet built: moves the report's block to the depth, slot and fine offset in the list.
+}
+
+void ReportHost::SaveShortReports()
+{
+    // Not yet built: writes the short-report list as the well's short-report file.
+}

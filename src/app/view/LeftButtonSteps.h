@@ -34,6 +34,9 @@ bool StartGasBlockDrag(LogWindow& w, const Press& press);
 bool StartBandOrLineDrag(LogWindow& w, const Press& press);
 void ShowBandPopup(LogWindow& w, const Press& press);
 
+// The left edge of the area that lithology accessories are placed in and dropped on.
+int32_t AccessoryAreaLeft(const LogWindow& w);
+
 // True while any drag that a press starts is under way.
 bool DragInProgress(const LogWindow& w);
 

@@ -23,6 +23,9 @@ struct MouseDrags {
     int32_t grabOffset = 0;               // pointer x minus the box's left edge
     gfx::Rect boxRect;
     gfx::Bitmap boxImage;                 // the screen under the box
+    // The screen under the dragged box's or accessory's image where the last move drew it.
+    gfx::Bitmap underDragged;
+    gfx::Rect underDraggedRect;
     bool descriptionMemo = false;         // the memo being edited is a description memo
 
     // The accessory taken from the lithology track.
@@ -34,12 +37,13 @@ struct MouseDrags {
 
     // The memo rubber band and the memo edit-box band.
     gfx::Point bandAnchor;
-    gfx::Rect band;
+    gfx::Rect band;                       // the band as last drawn; empty before the first draw
     bool bandFirstMove = false;
 
     // The slide interval being marked.
     bool slideActive = false;
     int32_t slideStartDepth = 0;
+    int32_t slideEndDepth = 0;            // set by the release, read by ToggleSlideFlags
     int32_t slideStartY = 0;
 
     // The formation-top line.
@@ -47,6 +51,7 @@ struct MouseDrags {
     int32_t topIndex = -1;
     int32_t topDepth = 0;
     int32_t topStartY = 0;
+    int32_t topPreviousY = 0;             // the line drawn last; the start y before any move
 
     // The e-log curves and the offset well's rate curve slid in depth.
     bool elogActive = false;
@@ -57,9 +62,22 @@ struct MouseDrags {
     bool curveFirstMove = true;
     bool curveMoved = false;
     int32_t offsetFirstRecord = 0;        // the offset record drawn at the log top
+    int32_t offsetLastIndex = 0;          // the whole-well offset record the drag drew from last
 
     // The gas block of the gas track.
     gfx::Point gasBlockAnchor;
+    gfx::Rect gasBlockBand;               // the band as last drawn
+    int32_t gasBlockTopY = 0;             // the captured block's top, before any key moved it
+    bool gasBlockFirstDraw = true;
+
+    // Hover aids without a drag: the depth label of the zoom box and the Ctrl gas readout.
+    bool zoomLabelShown = false;
+    struct GasReadout {
+        bool active = false;
+        int32_t largest = 0;              // the largest total gas read so far
+        int32_t depth = 0;                // its record's depth
+        gfx::Bitmap saved;                // the readout box as it was before the readout
+    } gasReadout;
 
     // The pen and brush of the exclusive-or drawings of the drag under way; none while no
     // drawing drag runs.

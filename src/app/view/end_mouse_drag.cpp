@@ -5,6 +5,7 @@
 #include "app/LogWindow.h"
 #include "app/view/ClientScreen.h"
 #include "app/view/WindowSurface.h"
+#include "entry/memos/MemoEdit.h"
 
 void LogWindow::EndMouseDrag()
 {
@@ -24,7 +25,9 @@ void LogWindow::EndMouseDrag()
     d.memoIndex = -1;
     d.memoAbsoluteIndex = -1;
     d.boxImage = {};
+    d.underDragged = {};
     d.descriptionMemo = false;
+    memoEditor.reset();
     rubberBandActive = false;
     d.bandFirstMove = false;
     d.band = {};

@@ -5,6 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/LeftButtonSteps.h"
+#include "app/drags/MouseCapture.h"
 #include "curves/Curves.h"
 #include "paint/layout/ColourDefaults.h"
 #include "platform/gfx/Canvas.h"
@@ -37,9 +38,11 @@ gfx::Bitmap CaptureUnder(LogWindow& w, const gfx::Rect& r, int32_t height)
     return image;
 }
 
+// The bands, the line and the curves follow the pointer even outside the window.
 void StartDrawingDrag(LogWindow& w, const gfx::Pen& pen)
 {
     w.drags.surface = MouseDrags::Surface{pen, gfx::Brush::Null()};
+    CaptureMouse(w);
 }
 
 bool StartAccessoryDrag(LogWindow& w, const Press& press)
@@ -64,6 +67,8 @@ bool StartAccessoryDrag(LogWindow& w, const Press& press)
         d.accessoryNumber = chosen->accessoryIndex;
         d.accessoryRect = r;
         d.accessoryImage = CaptureUnder(w, r, r.Height() - 10);
+        d.grabOffset = 0;
+        d.underDragged = {};
         w.accessoryDragActive = true;
         return true;
     }
@@ -78,6 +83,7 @@ void TakeBox(LogWindow& w, const Press& press, const gfx::Rect& box, int32_t ind
     d.boxDepth = EvenRoundedUp(w.DepthFromY(box.top));
     d.grabOffset = press.point.x - box.left;
     d.boxImage = CaptureUnder(w, box, box.Height());
+    d.underDragged = {};
 }
 
 bool StartReportDrag(LogWindow& w, const Press& press, bool mechanical)
@@ -232,7 +238,8 @@ bool StartGasBlockDrag(LogWindow& w, const Press& press)
         return false;
     StartDrawingDrag(w, gfx::Pen{gfx::PenStyle::Solid, 2, colours::kLightGrey});
     w.drags.gasBlockAnchor = {b.gasLeft, p.y};
-    w.drags.bandFirstMove = true;
+    w.drags.gasBlockBand = {};
+    w.drags.gasBlockFirstDraw = true;
     w.dragGasMode = true;
     return true;
 }
@@ -272,6 +279,7 @@ bool StartOffsetCurveDrag(LogWindow& w, const Press& press)
     d.curveShift = w.offsetWellShift;
     d.curveFirstMove = true;
     d.offsetFirstRecord = first;
+    d.offsetLastIndex = first;
     StartDrawingDrag(w, kCurveDragPen);
     if (w.offsetWellRecords.empty()) {
         w.LoadOffsetWellRecords();
@@ -309,6 +317,7 @@ bool StartTopLineDrag(LogWindow& w, const Press& press)
         d.topIndex = static_cast<int32_t>(i);
         d.topDepth = press.depth;
         d.topStartY = p.y;
+        d.topPreviousY = p.y;
         return true;
     }
     return false;

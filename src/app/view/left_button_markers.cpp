@@ -25,11 +25,6 @@ void SetPointerShape(LogWindow& w, Qt::CursorShape shape)
         w.surface->Widget().setCursor(shape);
 }
 
-int32_t AccessoryAreaLeft(const LogWindow& w)
-{
-    return w.siteProfile == kProfileWideAccessories ? w.depthTrackX : w.lithologyTrackX;
-}
-
 void ShowOrHidePalette(LogWindow& w)
 {
     if (w.accessoryPaletteOpen) {
@@ -145,6 +140,11 @@ void StartSlide(LogWindow& w, const Press& press)
 }
 
 } // namespace
+
+int32_t AccessoryAreaLeft(const LogWindow& w)
+{
+    return w.siteProfile == kProfileWideAccessories ? w.depthTrackX : w.lithologyTrackX;
+}
 
 bool AccessoryPaletteWork(LogWindow& w, const Press& press)
 {

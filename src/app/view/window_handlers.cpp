@@ -61,19 +61,9 @@ void LogWindow::EvLButtonDown(uint32_t, const gfx::Point& point)
     ShowBandPopup(*this, press);
 }
 
-void LogWindow::EvLButtonUp(uint32_t, const gfx::Point&)
-{
-    // Not yet built: drops a dragged item on the log.
-}
-
 void LogWindow::OnLogDoubleClick(uint32_t, const gfx::Point&)
 {
     // Not yet built: opens the editor of the item under the pointer.
-}
-
-void LogWindow::EvMouseMove(uint32_t, const gfx::Point&)
-{
-    // Not yet built: draws the feedback of a drag under way.
 }
 
 void LogWindow::OnLogRightButton(uint32_t, const gfx::Point&)

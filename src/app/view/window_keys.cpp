@@ -79,9 +79,9 @@ void LogWindow::DragGasKey(uint32_t key)
         ApplyGasBlockShift();
         return;
     case ui::VK_ESCAPE:
+        // Applied with no shift, the block only goes: the apply repaints the log.
         gasBlockShift = 0;
         ApplyGasBlockShift();
-        InvalidateWindow(true);
         return;
     case ui::VK_UP:
         gasBlockRect.top -= h;

@@ -134,7 +134,8 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
         dc.SetPen(reversed ? gfx::Pen{gfx::PenStyle::Solid, h / 10 + 1, reverseColour}
                            : printPens[kPrintRatePen]);
     } else if (offsetWell) {
-        dc.SetPen(dragDc ? gfx::Pen{gfx::PenStyle::Dot, 1, gfx::kBlack}
+        // Dragged, the curve is dotted in the drag's colour, which the caller's pen carries.
+        dc.SetPen(dragDc ? gfx::Pen{gfx::PenStyle::Dot, 1, dc.CurrentPen().color}
                          : gfx::Pen{gfx::PenStyle::Solid, 2, gfx::kRed});
     } else {
         dc.SetPen(reversed ? gfx::Pen{gfx::PenStyle::Solid, 2, reverseColour}

@@ -1,0 +1,37 @@
+// A report file of the well copied to the backup folder once it has grown past its copy there.
+#include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/NoCase.h"
+#include "wellfile/records/FixedText.h"
+
+namespace report_backup {
+
+// The backup setting names the program's own drive when it holds no other place.
+std::string BackupFolder(const LogWindow& w)
+{
+    const std::string_view setting = FixedText(w.wellSettings.backupDrive);
+    if (setting.empty() || sys::EqualsNoCase(setting, "C:\\"))
+        return sys::JoinPath(w.dataFolder, "backup");
+    return sys::NativePath(setting);
+}
+
+} // namespace report_backup
+
+int LogWindow::BackupFileIfGrown(std::string_view extension, int64_t minimumSize)
+{
+    const std::string name = wellBaseName + std::string(extension);
+    const std::string source = sys::JoinPath(dataFolder, name);
+    const std::string folder = sys::JoinPath(report_backup::BackupFolder(*this), wellBaseName);
+    const std::string target = sys::JoinPath(folder, name);
+    const auto sourceSize = sys::FileSize(source);
+    if (!sourceSize || static_cast<int64_t>(*sourceSize) < minimumSize)
+        return 1;
+    const uint64_t targetSize = sys::FileSize(target).value_or(0);
+    if (targetSize >= *sourceSize)
+        return 1;
+    // A failed copy is silent: the next report tries again.
+    (void)sys::CreateFolders(folder);
+    (void)sys::CopyFile(source, target, true);
+    return 1;
+}
