@@ -1,0 +1,54 @@
+// The zoom view's miniature of a 30,000-ft well, the longest it is built for, drawn from the
+// record file at the one-inch rows.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "BenchFolder.h"
+#include "DeepBenchWell.h"
+
+namespace {
+
+constexpr int32_t kWellEnd = 30000;
+
+struct ZoomWell {
+    ZoomWell()
+    {
+        window.screenWidth = 1920;
+        window.screenHeight = 1080;
+        window.clientSize = gfx::Size{1920, 1000};
+        window.gasSystem = -1;
+        window.siteProfile = 1;
+        window.scaleMode = 1;
+        MakeDeepBenchWell(window, folder, kWellEnd);
+        window.wellFileOpen = true;
+        window.ApplyLogLayout(1, 0);
+        window.BuildGridBitmaps();
+    }
+    ~ZoomWell() { std::filesystem::remove_all(folder); }
+
+    std::string folder = MakeBenchFolder();
+    LogWindow window;
+};
+
+ZoomWell* zoomWell = nullptr;
+
+void BM_BuildZoomImage(benchmark::State& state)
+{
+    LogWindow& w = zoomWell->window;
+    for (auto _ : state) {
+        if (w.BuildZoomImage() != 1)
+            state.SkipWithError("the zoom image was not built");
+    }
+    state.counters["feet"] = kWellEnd;
+}
+BENCHMARK(BM_BuildZoomImage)->Unit(benchmark::kMillisecond)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithBenchWell(argc, argv, zoomWell);
+}
