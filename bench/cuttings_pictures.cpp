@@ -10,6 +10,7 @@
 
 #include "BenchFolder.h"
 #include "DeepBenchWell.h"
+#include "platform/image/PictureCache.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -83,6 +84,7 @@ void BM_PaintPagePictures(benchmark::State& state)
         w.Paint(dc, true, gfx::Rect{0, 0, 1920, 1080});
     }
     state.counters["rows"] = w.rowsDrawn;
+    state.counters["decoded"] = w.pictureCache ? static_cast<double>(w.pictureCache->Count()) : 0;
 }
 BENCHMARK(BM_PaintPagePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);

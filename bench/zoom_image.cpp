@@ -38,7 +38,9 @@ void BM_BuildZoomImage(benchmark::State& state)
 {
     LogWindow& w = zoomWell->window;
     for (auto _ : state) {
-        if (w.BuildZoomImage() != 1)
+        w.zoomImage.reset();
+        benchmark::DoNotOptimize(w.BuildZoomImage());
+        if (!w.zoomImage)
             state.SkipWithError("the zoom image was not built");
     }
     state.counters["feet"] = kWellEnd;
