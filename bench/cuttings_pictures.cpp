@@ -23,15 +23,7 @@ constexpr int kPagePictures = 10;
 struct PictureWell {
     PictureWell()
     {
-        window.screenWidth = 1920;
-        window.screenHeight = 1080;
-        window.gasSystem = -1;
-        window.siteProfile = 1;
-        window.scaleMode = 1;
-        MakeDeepBenchWell(window, folder, kWellEnd);
-        window.wellFileOpen = true;
-        window.ApplyLogLayout(1, 0);
-        window.BuildGridBitmaps();
+        OpenDeepBenchWellOnScreen(window, folder, kWellEnd);
         window.visibleRows = (1080 - window.logTopY - 10 * window.rowHeight) / window.rowHeight;
         window.SetPictureFolder();
         std::filesystem::create_directories(window.pictureFolder);

@@ -15,16 +15,8 @@ constexpr int32_t kWellEnd = 30000;
 struct ZoomWell {
     ZoomWell()
     {
-        window.screenWidth = 1920;
-        window.screenHeight = 1080;
+        OpenDeepBenchWellOnScreen(window, folder, kWellEnd);
         window.clientSize = gfx::Size{1920, 1000};
-        window.gasSystem = -1;
-        window.siteProfile = 1;
-        window.scaleMode = 1;
-        MakeDeepBenchWell(window, folder, kWellEnd);
-        window.wellFileOpen = true;
-        window.ApplyLogLayout(1, 0);
-        window.BuildGridBitmaps();
     }
     ~ZoomWell() { std::filesystem::remove_all(folder); }
 
