@@ -40,6 +40,22 @@ inline void MakeDeepBenchWell(LogWindow& window, const std::string& folder, int3
                                            fit.size() * sizeof(FITRECORD)));
 }
 
+// The deep well open on a 1920 x 1080 screen at scale mode 1, laid out for the standard profile
+// with its grid bitmaps.
+inline void OpenDeepBenchWellOnScreen(LogWindow& window, const std::string& folder,
+                                      int32_t endDepth)
+{
+    window.screenWidth = 1920;
+    window.screenHeight = 1080;
+    window.gasSystem = -1;
+    window.siteProfile = 1;
+    window.scaleMode = 1;
+    MakeDeepBenchWell(window, folder, endDepth);
+    window.wellFileOpen = true;
+    window.ApplyLogLayout(1, 0);
+    window.BuildGridBitmaps();
+}
+
 // The main of a benchmark program that shares one well among its benchmarks: the well (of the
 // program's own Well type) is made before they run and removed after, `current` pointing at it
 // meanwhile.

@@ -29,6 +29,9 @@ struct SurveyLayout;
 struct RateTrackSpan;
 struct DepthColumnGeometry;
 class LogWindow;
+namespace image {
+class PictureCache;
+}
 
 
 // The main window's part that lays out the tracks and paints the log, with its pictures and
@@ -48,22 +51,6 @@ public:
     LogWindow& win();
     const LogWindow& win() const;
 
-    // Computes the folder of the open well's cuttings pictures.
-    void SetPictureFolder();
-    // Takes the pictures dropped into the well folder in as cuttings pictures.
-    void ImportDroppedPictures();
-    // Rebuilds the list of the well's cuttings pictures.
-    void ListPictures();
-    // Copies the cuttings pictures of a picture folder to the pictures of the well targetName,
-    // those down to depthLimit (0 all), never over an existing picture; the number copied.
-    int CopyPicturesFromFolder(std::string_view folder, std::string_view targetName,
-                               int32_t depthLimit);
-    // Loads the lithology accessory bitmaps of the data folder; 0 when their folder had to be
-    // made.
-    int LoadAccessoryBitmaps();
-    // Draws lithology pattern bitmap 0 to 3 with its top-left corner at (x, y); 0 when its slot
-    // is empty.
-    int DrawLithologyBitmap(gfx::Canvas& dc, int32_t y, int32_t pattern, int32_t x);
     // Composes the whole log page off screen for sideways scrolling, then clears the
     // render-pending flag.
     void ComposePageImage();
@@ -486,17 +473,77 @@ public:
     // The offset well's records of one paint, from the record at the window top.
     std::vector<RECORD> offsetWellRecords;
     int32_t offsetRowCount = 0;
-    // Cuttings pictures and lithology accessories.
+    // ---- Cuttings pictures. The well list holds the pictures of the folder between file start
+    // + 50 ft and the current depth, sorted by depth; the page list (hits.pictures) those of
+    // this well in the 1000 ft below the page top, with the y of their markers.
+    using PictureEntry = HitRegistry::Picture;
+    std::string pictureFolder;            // ends in a separator; "" until a well names it
+    std::vector<PictureEntry> wellPictures;
     bool picturesListed = false;
     bool picturesShown = false;           // the quick-view bar's pictures button
+    // The custom-track picture column's band bottom (0: no band), and the picture that crossed
+    // it, whose rest the column draws at the top of the next band.
+    int32_t pictureBandLimitY = 0;
+    struct PictureCrossing {
+        int32_t index = -1;
+        int32_t offset = 0;               // rows of the drawn picture above the band limit
+    };
+    PictureCrossing pictureCrossing;
+    // Decoded pictures at their drawn size, so a repaint reads no picture file again.
+    std::unique_ptr<image::PictureCache> pictureCache;
+    // Computes the folder of the open well's cuttings pictures.
+    void SetPictureFolder();
+    // Rebuilds the well list and the page list; 0 when the picture folder does not exist.
+    int ListPictures();
+    // Sorts the well list by depth, the entries without one last.
+    void SortPictures();
+    // Fills the page list from the well list for the current page top.
+    void SelectPagePictures();
+    // Index in the well list of the picture within 1 ft of a row depth; -1 when none.
+    int FindPictureAtDepth(int32_t depth, int32_t startIndex);
+    // Draws picture `index` of the well list rising from its row at rowY; x and size 0 take the
+    // layout's place; continuation draws the part below the band limit a crossing recorded.
+    void DrawPicture(gfx::Canvas& dc, int32_t index, int32_t rowY, int32_t x, int32_t size,
+                     int continuation);
+    // The depth text of a picture file name; none when it has none or lies outside the well.
+    std::optional<std::string> PictureDepthText(std::string_view fileName) const;
+    // A name with "@" becomes base + "-ISO" or "-DES" (by the flags) + "@" + its depth + ".jpg".
+    static void RenamePictureForWell(std::string& name, std::string_view baseName, bool iso,
+                                     bool des);
+    static void RemoveCommas(std::string& path);
+    // Moves the pictures dropped into the data folder into the picture folder under the well's
+    // names, never over an existing picture; 0 when there were none.
+    int ImportDroppedPictures(std::string_view baseName);
+    // Copies the cuttings pictures of a picture folder to the pictures of the well targetName,
+    // those down to depthLimit (0 all), never over an existing picture; 0 when there were none.
+    int CopyPicturesFromFolder(std::string_view folder, std::string_view targetName,
+                               int32_t depthLimit);
+    // Copies the well's pictures of a depth range into a folder, never over an existing file; 0
+    // when the pictures are not listed or there are none.
+    int CopyPicturesToFolder(std::string_view baseName, std::string_view targetFolder,
+                             int32_t fromDepth, int32_t toDepth);
+    // Opens picture `index` of the page list with the configured opener; 1 when it started.
+    int OpenPictureInPaint(int32_t index);
+    bool ShellOpenPicture(int32_t index);
+
+    // ---- Lithology accessories: up to 100 bitmaps of the data folder's accessory folder, their
+    // display names in hits.accessoryNames, then the four lithology pattern slots.
+    static constexpr int kAccessorySlotCount = HitRegistry::kAccessoryCells;
+    static constexpr int kPatternSlotCount = 4;
+    std::vector<gfx::Bitmap> accessoryBitmaps; // accessories, then the pattern slots
+    std::vector<std::string> accessoryPaths;
     int32_t accessoryBitmapCount = 0;
     int32_t accessoryPick = -1;           // the palette item being placed; -1 none
+    // Loads the lithology accessory bitmaps of the data folder; 0 when their folder had to be
+    // made.
+    int LoadAccessoryBitmaps();
     // Draws the accessory palette over the log, one cell per loaded accessory bitmap.
     void DrawAccessoryPalette(gfx::Canvas& dc);
     // Accessory bitmap `index` at half size with its top-left corner at (x, y).
     void DrawAccessoryBitmapHalf(gfx::Canvas& dc, int32_t index, int32_t x, int32_t y);
-    // Opens cuttings picture `index` of hits.pictures in the picture editor; 1 when it started.
-    int OpenPictureInPaint(int32_t index);
+    // Draws lithology pattern bitmap 0 to 3 with its top-left corner at (x, y); 0 when its slot
+    // is empty.
+    int DrawLithologyBitmap(gfx::Canvas& dc, int32_t y, int32_t pattern, int32_t x);
     // The rectangles and points of what the last paint drew, for the mouse.
     HitRegistry hits;
     bool accessoryDragCursor = false;     // the cursor shows a picked accessory
@@ -508,10 +555,6 @@ public:
     int32_t zoomBoxY = 0;
     gfx::Rect zoomBox;                    // where the zoom image is drawn; set when it is built
 
-    // Services of later work that the page loop calls.
-    int FindPictureAtDepth(int32_t depth, int32_t startIndex);
-    void DrawPicture(gfx::Canvas& dc, int32_t index, int32_t rowY, int32_t x, int32_t size,
-                     int continuation);
     int BuildZoomImage();
     void DrawZoomImage(gfx::Canvas& dc, const gfx::Rect* rows);
     // The zoom box of the current layout: right of the custom tracks (or of the log), full height.

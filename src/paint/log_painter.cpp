@@ -1,4 +1,5 @@
 #include "paint/LogPainter.h"
+#include "platform/image/PictureCache.h"
 
 #include "app/LogWindow.h"
 #include "curves/CUSTOMDATA.h"

@@ -187,7 +187,7 @@ int LogWindow::OpenWell(const std::string& requested)
         verticalScrollBar->SetPosition(ScrollPositionForTop(windowTopDepth, startDepth, currentDepth));
 
     if (sys::Exists(sys::JoinPath(dataFolder, "*.jpg")))
-        ImportDroppedPictures();
+        ImportDroppedPictures(wellBaseName);
     if (!derivedWell) {
         LoadRecentList();
         AddRecentFile(path);

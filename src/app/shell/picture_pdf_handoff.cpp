@@ -18,7 +18,7 @@ void LogWindow::PictureAndPdfHandOff()
         return;
     localTime = sys::LocalTime();
     if (sys::Exists(wellFolder + "*.jpg")) {
-        ImportDroppedPictures();
+        ImportDroppedPictures(wellBaseName);
         ListPictures();
         return;
     }

@@ -1,12 +1,50 @@
 // The lithology accessory palette and the accessory bitmaps placed from it.
-#include "paint/LogPainter.h"
+#include "app/LogWindow.h"
 
-void LogPainter::DrawAccessoryPalette(gfx::Canvas&)
+namespace {
+
+// Palette items stand this many gas units apart, each line of them three rows below the last.
+constexpr int32_t kPaletteItemStep = 4;
+constexpr int32_t kPaletteLineRows = 3;
+
+} // namespace
+
+void LogPainter::DrawAccessoryPalette(gfx::Canvas& dc)
 {
-    // Not yet built: draws one palette cell per accessory bitmap and records the cells in hits.
+    const int32_t u = gasCellWidth;
+    const int32_t h = rowHeight;
+    const int32_t left = gasTrackX;
+    const int32_t right = gasTrackX + (wideGasTrack ? 34 : 30) * u;
+    const gfx::Pen penBefore = dc.SetPen({gfx::PenStyle::Solid, 1, gfx::kBlack});
+    const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
+    dc.Rectangle({left, logTopY, right, logTopY + (accessoryBitmapCount / 2 + 3) * h});
+    dc.SetBrush(brushBefore);
+    dc.SetPen(penBefore);
+    int32_t x = left + u;
+    int32_t y = logTopY + h;
+    hits.paletteCellCount = 0;
+    const int32_t count = std::min(accessoryBitmapCount, HitRegistry::kAccessoryCells);
+    for (int32_t i = 0; i < count; ++i) {
+        const gfx::Bitmap& bitmap = accessoryBitmaps[static_cast<std::size_t>(i)];
+        const int32_t width = bitmap.IsNull() ? 0 : bitmap.Width() / 2;
+        if (x > right - width) {
+            x = left + u;
+            y += kPaletteLineRows * h;
+        }
+        DrawAccessoryBitmapHalf(dc, i, x, y);
+        hits.paletteCells[static_cast<std::size_t>(i)] = {x - 1, y, x + width + 2, y + 2 * h};
+        hits.paletteCellCount = i + 1;
+        x += kPaletteItemStep * u;
+    }
 }
 
-void LogPainter::DrawAccessoryBitmapHalf(gfx::Canvas&, int32_t, int32_t, int32_t)
+void LogPainter::DrawAccessoryBitmapHalf(gfx::Canvas& dc, int32_t index, int32_t x, int32_t y)
 {
-    // Not yet built: draws an accessory bitmap at half its size.
+    if (index < 0 || static_cast<std::size_t>(index) >= accessoryBitmaps.size())
+        return;
+    const gfx::Bitmap& bitmap = accessoryBitmaps[static_cast<std::size_t>(index)];
+    if (bitmap.IsNull())
+        return;
+    dc.StretchBlt({x, y, x + bitmap.Width() / 2, y + bitmap.Height() / 2}, bitmap,
+                  {0, 0, bitmap.Width(), bitmap.Height()}, gfx::BlitOp::SrcCopy);
 }

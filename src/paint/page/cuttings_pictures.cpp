@@ -1,34 +1,168 @@
-#include "paint/LogPainter.h"
+// The cuttings pictures of a well: their folder, the well and page lists, depth matching and the
+// names the pictures take for a well.
+#include <algorithm>
+#include <array>
+
+#include "app/LogWindow.h"
+#include "paint/page/PictureNames.h"
+#include "platform/sys/AsciiCase.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Paths.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/settings/HeaderText.h"
+
+namespace {
+
+// A listed picture's depth: the number after the first "@" (or at the start of a name without
+// one), read up to its first ".", "-" or 80 characters.
+int32_t ListedPictureDepth(std::string_view name)
+{
+    if (const auto at = name.find('@'); at != std::string_view::npos)
+        name.remove_prefix(at + 1);
+    name = name.substr(0, std::min(name.find_first_of(".-"), std::string_view::size_type{80}));
+    return WholeNumberValue(name);
+}
+
+// Pictures come in 1000 ft below the page top; farther ones wait for a page of their own.
+constexpr int32_t kPageSpanFt = 1000;
+// A row finds a picture from 100 ft above it on.
+constexpr int32_t kPictureSearchLeadFt = 100;
+
+} // namespace
+
+bool ContainsNoCase(std::string_view text, std::string_view part)
+{
+    return sys::UpperAscii(text).find(sys::UpperAscii(part)) != std::string::npos;
+}
 
 void LogPainter::SetPictureFolder()
 {
-    // Not yet built: computes the well's picture folder beneath the data or the well folder.
+    const LogWindow& w = win();
+    if (w.officeInstallation) {
+        pictureFolder = sys::JoinPath(w.wellFolder, kPictureFolderName);
+        return;
+    }
+    if (w.wellBaseName.empty() || w.dataFolder.empty()) {
+        pictureFolder.clear();
+        return;
+    }
+    std::string name = w.wellBaseName;
+    // A TVD well shows the pictures of the well it was built from, whose name record 0 keeps.
+    if (name.starts_with('~')) {
+        std::array<RECORD, 2> first{};
+        const std::string dvw = w.wellFolder + w.wellBaseName + ".dvw";
+        if (win().ReadDepthRecords(first, dvw, 0, 1) == 1 && !FixedText(first[0].description2).empty())
+            name = FixedText(first[0].description2);
+    }
+    pictureFolder = sys::JoinPath(sys::JoinPath(w.dataFolder, kPictureFolderName), name) + "/";
 }
 
-void LogPainter::ImportDroppedPictures()
+int LogPainter::ListPictures()
 {
-    // Not yet built: takes the pictures dropped into the well folder in as cuttings pictures.
+    picturesListed = false;
+    picturesShown = false;
+    const LogWindow& w = win();
+    if (pictureFolder.empty() || w.officeInstallation)
+        SetPictureFolder();
+    if (pictureFolder.empty() || !sys::IsFolder(pictureFolder))
+        return 0;
+    const std::vector<sys::FoundFile> found = sys::FindFiles(pictureFolder + std::string(kPicturePattern));
+    wellPictures.clear();
+    wellPictures.reserve(found.size() + 10);
+    for (const sys::FoundFile& file : found) {
+        if (file.isFolder)
+            continue;
+        const int32_t depth = ListedPictureDepth(file.name);
+        if (w.startDepth + 50 < depth && depth <= w.currentDepth)
+            wellPictures.push_back({depth, file.name, 0});
+    }
+    SortPictures();
+    SelectPagePictures();
+    picturesListed = true;
+    return 1;
 }
 
-void LogPainter::ListPictures()
+void LogPainter::SortPictures()
 {
-    // Not yet built: rebuilds the list of the well's cuttings pictures.
+    std::stable_sort(wellPictures.begin(), wellPictures.end(),
+                     [](const PictureEntry& a, const PictureEntry& b) {
+                         if ((a.depth == 0) != (b.depth == 0))
+                             return b.depth == 0;
+                         return a.depth < b.depth;
+                     });
 }
 
-int LogPainter::CopyPicturesFromFolder(std::string_view, std::string_view, int32_t)
+void LogPainter::SelectPagePictures()
 {
-    // Not yet built: copies the well's cuttings pictures down to the depth limit to a new name.
-    return 0;
+    const LogWindow& w = win();
+    const int32_t top = w.windowTopDepth;
+    hits.pictures.clear();
+    for (const PictureEntry& entry : wellPictures) {
+        if (top + 2 < entry.depth && entry.depth < top + kPageSpanFt &&
+            ContainsNoCase(entry.fileName, w.wellBaseName))
+            hits.pictures.push_back(entry);
+    }
 }
 
-int LogPainter::LoadAccessoryBitmaps()
+int LogPainter::FindPictureAtDepth(int32_t depth, int32_t startIndex)
 {
-    // Not yet built: loads the accessory bitmaps of the data folder's accessory folder.
-    return 0;
+    // Before the list is built no index can name a picture.
+    if (!picturesListed)
+        return -1;
+    const auto count = static_cast<int32_t>(wellPictures.size());
+    int32_t i = std::max(startIndex, 0);
+    while (i < count && wellPictures[static_cast<std::size_t>(i)].depth < depth - kPictureSearchLeadFt)
+        ++i;
+    for (; i < count; ++i) {
+        const int32_t pictureDepth = wellPictures[static_cast<std::size_t>(i)].depth;
+        if (pictureDepth >= depth - 1 && pictureDepth <= depth + 1)
+            return i;
+    }
+    return -1;
 }
 
-int LogPainter::DrawLithologyBitmap(gfx::Canvas&, int32_t, int32_t, int32_t)
+std::optional<std::string> LogPainter::PictureDepthText(std::string_view fileName) const
 {
-    // Not yet built: draws a lithology pattern bitmap from the four pattern slots.
-    return 0;
+    const LogWindow& w = win();
+    if (const auto at = fileName.find('@'); at != std::string_view::npos) {
+        std::string_view text = fileName.substr(at + 1, 9);
+        text = text.substr(0, std::min(text.find_first_not_of("0123456789"), text.size()));
+        if (WholeNumberValue(text) < w.startDepth + 50)
+            return std::nullopt;
+        return std::string(text);
+    }
+    const std::string upper = sys::UpperAscii(fileName);
+    auto tag = upper.find("ISO");
+    if (tag == std::string::npos)
+        tag = upper.find("DES");
+    if (tag == std::string::npos)
+        return std::nullopt;
+    const auto digit = upper.find_first_of("0123456789", tag + 3);
+    if (digit == std::string::npos)
+        return std::nullopt;
+    std::string text = upper.substr(digit, 9);
+    const int32_t depth = WholeNumberValue(text);
+    if (depth < w.startDepth + 50 || depth > w.currentDepth)
+        return std::nullopt;
+    return text;
+}
+
+void LogPainter::RenamePictureForWell(std::string& name, std::string_view baseName, bool iso,
+                                      bool des)
+{
+    const auto at = name.find('@');
+    if (at == std::string::npos)
+        return;
+    const auto dot = name.find('.', at + 1);
+    const std::string depth = name.substr(at + 1, dot == std::string::npos ? std::string::npos
+                                                                            : dot - at - 1);
+    std::string renamed(baseName);
+    renamed += iso ? "-ISO" : des ? "-DES" : "";
+    name = renamed + "@" + depth + ".jpg";
+}
+
+void LogPainter::RemoveCommas(std::string& path)
+{
+    std::erase(path, ',');
 }

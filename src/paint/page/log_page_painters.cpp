@@ -306,15 +306,18 @@ void LogPainter::DrawPagePictures(gfx::Canvas& dc, const PageRows& page)
     const LogWindow& w = win();
     const int32_t h = rowHeight;
     int32_t lastFound = 0;
+    int32_t lastDrawn = -1;
     int32_t y = logTopY;
     for (int32_t row = 0; row <= page.lastRowIndex; ++row, y += h) {
         const int32_t depth = page.first[row].depth;
         if (depth >= w.currentDepth || depth < w.startDepth)
             return;
         if (depth > w.startDepth + 50) {
+            // An odd depth matches the rows on both sides: the picture goes on the first only.
             const int found = FindPictureAtDepth(depth, lastFound);
-            if (found >= 0) {
+            if (found >= 0 && found != lastDrawn) {
                 lastFound = found;
+                lastDrawn = found;
                 DrawPicture(dc, found, y, 0, 0, 0);
             }
         }

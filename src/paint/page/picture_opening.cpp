@@ -1,8 +1,24 @@
-// Opening a cuttings picture in the picture editor.
-#include "paint/LogPainter.h"
+// Opening a cuttings picture with the configured opener.
+#include "app/LogWindow.h"
+#include "app/shell/ShellOpenFile.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
 
-int LogPainter::OpenPictureInPaint(int32_t)
+bool LogPainter::ShellOpenPicture(int32_t index)
 {
-    // Not yet built: starts the picture editor on the picture file.
+    if (index < 0 || static_cast<std::size_t>(index) >= hits.pictures.size())
+        return false;
+    return ShellOpenFile(win(), pictureFolder + hits.pictures[static_cast<std::size_t>(index)].fileName);
+}
+
+int LogPainter::OpenPictureInPaint(int32_t index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= hits.pictures.size())
+        return 0;
+    if (ShellOpenPicture(index))
+        return 1;
+    // The opener is the one program a picture goes to: no editor is looked for anywhere else.
+    const std::string path = pictureFolder + hits.pictures[static_cast<std::size_t>(index)].fileName;
+    ui::MessageBox(FormatText("%d %s", 2, "ERROR_FILE_NOT_FOUND"), path);
     return 0;
 }

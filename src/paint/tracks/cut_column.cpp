@@ -4,12 +4,6 @@
 #include "app/LogWindow.h"
 #include "paint/tracks/ShowRows.h"
 
-namespace {
-
-constexpr int kPrintShowPen = 14;
-
-} // namespace
-
 void LogPainter::DrawCutTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
                               int32_t y0, int customX, int customCell)
 {

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kPrintShowPen = 14;
 constexpr int kCustomTrackCells = 3;
 
 // Where one fluorescence column is drawn.

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kPrintShowPen = 14;
 // Profile 16 draws the column left-aligned in its own track.
 constexpr uint16_t kLeftAlignedProfile = 16;
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/image/Picture.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace image {
+
+// Decoded pictures by path and drawn size. A file is read again only when its modification
+// time or its size on disk changed, so repainting a page of pictures decodes nothing. A load
+// that failed is kept as well, so its caller reports it once per version of the file.
+class PictureCache {
+public:
+    struct Lookup {
+        const LoadedPicture& picture;
+        bool loadedNow;                   // the file was read by this lookup
+    };
+
+    // Holds at most `capacity` pictures; the one unused longest goes first.
+    explicit PictureCache(std::size_t capacity = 64);
+
+    Lookup Get(std::string_view path, gfx::Size size);
+    void Clear();
+    std::size_t Count() const { return entries_.size(); }
+
+private:
+    struct FileStamp {
+        int64_t modifiedNs = 0;
+        int64_t bytes = -1;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    struct Entry {
+        std::string path;
+        gfx::Size size;
+        FileStamp stamp;
+        uint64_t lastUse = 0;
+        LoadedPicture picture;
+    };
+    static FileStamp StampOf(std::string_view path);
+    Entry& Slot();
+
+    std::size_t capacity_;
+    uint64_t clock_ = 0;
+    std::vector<Entry> entries_;
+};
+
+} // namespace image

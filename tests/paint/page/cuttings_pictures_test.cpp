@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "paint/page/PictureFixture.h"
+#include "platform/image/PictureCache.h"
+
+namespace {
+
+constexpr gfx::Color kPictureGreen = gfx::Rgb(0, 200, 0);
+constexpr gfx::Color kOrangeMarker = gfx::Rgb(255, 128, 0);
+constexpr gfx::Color kBlueMarker = gfx::Rgb(0, 128, 255);
+
+std::vector<int32_t> DepthsOf(const std::vector<HitRegistry::Picture>& list)
+{
+    std::vector<int32_t> depths;
+    for (const HitRegistry::Picture& entry : list)
+        depths.push_back(entry.depth);
+    return depths;
+}
+
+using PictureListTest = PictureTest;
+
+TEST_F(PictureListTest, ListKeepsTheWellSpanSortedAndThePageKeepsThisWell)
+{
+    OpenPictureWell(6000);
+    for (const char* name : {"well@3000.jpg", "well-ISO@1000.jpg", "well@40.jpg", "well@7000.jpg",
+                             "WELL@2000.JPG", "other@1500.jpg", "well-DES@1200-b.jpg"})
+        WritePicture(InPictures(name), Qt::red, 8, 8);
+    std::ofstream(InPictures("well@2500.txt")) << "not a picture";
+    window.windowTopDepth = 900;
+    window.picturesShown = true;
+
+    ASSERT_EQ(window.ListPictures(), 1);
+    EXPECT_TRUE(window.picturesListed);
+    EXPECT_FALSE(window.picturesShown); // a rebuilt list starts hidden
+    // Kept: file start + 50 < depth <= current depth, lowest first.
+    EXPECT_EQ(DepthsOf(window.wellPictures), (std::vector<int32_t>{1000, 1200, 1500, 2000, 3000}));
+    // The page: 902 < depth < 1900, names of this well only.
+    EXPECT_EQ(DepthsOf(window.hits.pictures), (std::vector<int32_t>{1000, 1200}));
+}
+
+TEST_F(PictureListTest, NoPictureFolderListsNothing)
+{
+    OpenWell(6000);
+    window.SetPictureFolder();
+    EXPECT_EQ(window.pictureFolder, data.Path() + "bitmaps/well/");
+    EXPECT_EQ(window.ListPictures(), 0);
+    EXPECT_FALSE(window.picturesListed);
+    EXPECT_EQ(window.FindPictureAtDepth(1000, 0), -1);
+}
+
+TEST_F(PictureListTest, RowDepthsFindPicturesWithinOneFoot)
+{
+    OpenPictureWell(6000);
+    for (const char* name : {"well@1000.jpg", "well@1501.jpg", "well@3000.jpg"})
+        WritePicture(InPictures(name), Qt::red, 8, 8);
+    ASSERT_EQ(window.ListPictures(), 1);
+    struct Case {
+        int32_t rowDepth;
+        int32_t start;
+        int expected;
+    };
+    for (const Case& c : {Case{1000, 0, 0}, Case{1002, 0, -1}, Case{1500, 0, 1}, Case{1502, 0, 1},
+                          Case{1502, 1, 1}, Case{2998, 0, -1}, Case{3000, 1, 2}, Case{999, 2, -1}})
+        EXPECT_EQ(window.FindPictureAtDepth(c.rowDepth, c.start), c.expected)
+            << c.rowDepth << " from " << c.start;
+}
+
+TEST_F(PictureListTest, DepthTextsAndNamesForAWell)
+{
+    OpenWell(6000);
+    struct Case {
+        const char* name;
+        const char* depthText; // "" for none
+    };
+    for (const Case& c : {Case{"well@5002.jpg", "5002"}, Case{"well@5002123456.jpg", "500212345"},
+                          Case{"well@40.jpg", ""}, Case{"xISO 5004.jpg", "5004.JPG"},
+                          Case{"core des 3000b.jpg", "3000B.JPG"}, Case{"iso 9000.jpg", ""},
+                          Case{"plain 5000.jpg", ""}}) {
+        const std::optional<std::string> text = window.PictureDepthText(c.name);
+        EXPECT_EQ(text.value_or(""), c.depthText) << c.name;
+    }
+    struct Rename {
+        const char* name;
+        bool iso;
+        bool des;
+        const char* renamed;
+    };
+    for (const Rename& c : {Rename{"old@5000.JPG", false, false, "well@5000.jpg"},
+                            Rename{"old-ISO@5000.jpg", true, false, "well-ISO@5000.jpg"},
+                            Rename{"old-DES@5000.x.jpg", false, true, "well-DES@5000.jpg"},
+                            Rename{"no depth.jpg", true, false, "no depth.jpg"}}) {
+        std::string name = c.name;
+        LogPainter::RenamePictureForWell(name, "well", c.iso, c.des);
+        EXPECT_EQ(name, c.renamed);
+    }
+    std::string path = "/a,b/well@5,000.jpg";
+    LogPainter::RemoveCommas(path);
+    EXPECT_EQ(path, "/ab/well@5000.jpg");
+}
+
+class PicturePageTest : public PictureTest {
+protected:
+    void SetUp() override
+    {
+        OpenPictureWell(6000);
+        WritePicture(InPictures("well-ISO@5001.jpg"), QColor(0, 200, 0));
+    }
+    void ListAndShow()
+    {
+        ASSERT_EQ(window.ListPictures(), 1);
+        window.picturesShown = true;
+    }
+    // Where the 5000-ft row's picture stands: 10 lithology cells square, its bottom on the row's.
+    int32_t PictureLeft() const { return window.lithologyTrackX + 1; }
+    int32_t PictureSide() const { return 10 * window.lithCellWidth; }
+    int32_t MarkerY(int32_t depth) const
+    {
+        return window.logTopY + (depth - window.windowTopDepth) / 2 * window.rowHeight -
+               window.rowHeight;
+    }
+};
+
+TEST_F(PicturePageTest, APictureStandsOnItsRowAndIsMarkedIso)
+{
+    ListAndShow();
+    PaintAt(4960);
+    const int32_t bottom = RowY(5000) + window.rowHeight;
+    const int32_t middle = PictureLeft() + PictureSide() / 2;
+    EXPECT_TRUE(NearColour(middle, bottom - 2, kPictureGreen));
+    EXPECT_TRUE(NearColour(middle, bottom - PictureSide() + 2, kPictureGreen));
+    // Drawn on its first matching row only: the next row does not carry it lower.
+    EXPECT_FALSE(NearColour(middle, bottom + window.rowHeight / 2, kPictureGreen));
+
+    const int32_t x = window.depthTrackX;
+    const int32_t u = window.charWidth;
+    const int32_t y = MarkerY(5001);
+    EXPECT_EQ(page.Pixel(x - 3 * u + 1, y + 14), kOrangeMarker);
+    EXPECT_NE(page.Pixel(x + 1, y + 14), kOrangeMarker);
+    ASSERT_EQ(window.hits.pictures.size(), 1u);
+    EXPECT_EQ(window.hits.pictures[0].y, y);
+}
+
+TEST_F(PicturePageTest, PlainPicturesGetABlueMarkMovedDownOnFiftyFeet)
+{
+    WritePicture(InPictures("well@4972.jpg"), Qt::red);
+    WritePicture(InPictures("well@4950.jpg"), Qt::red);
+    ListAndShow();
+    PaintAt(4940);
+    const int32_t left = window.depthTrackX - 2 * window.charWidth + 1;
+    const int32_t h = window.rowHeight;
+    EXPECT_EQ(page.Pixel(left, MarkerY(4972) + 1), kBlueMarker);
+    EXPECT_EQ(page.Pixel(left, MarkerY(4972) + 2 * h - 1), kBlueMarker);
+    EXPECT_NE(page.Pixel(left, MarkerY(4950) + 1), kBlueMarker);
+    EXPECT_EQ(page.Pixel(left, MarkerY(4950) + h + 1), kBlueMarker);
+    EXPECT_EQ(page.Pixel(left, MarkerY(4950) + 3 * h - 1), kBlueMarker);
+}
+
+TEST_F(PicturePageTest, PicturesStayOffWhileHiddenOrCoveredByCustomTracks)
+{
+    ListAndShow();
+    const int32_t bottom = RowY(5000) + window.rowHeight;
+    const int32_t middle = PictureLeft() + PictureSide() / 2;
+    struct Case {
+        bool shown;
+        bool covered;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        window.picturesShown = c.shown;
+        window.customTracksCoverPictures = c.covered;
+        PaintAt(4960);
+        EXPECT_FALSE(NearColour(middle, bottom - 2, kPictureGreen)) << c.shown << c.covered;
+    }
+}
+
+TEST_F(PicturePageTest, RepaintsReadNoPictureAgainAndABadPictureIsReportedOnce)
+{
+    std::ofstream(InPictures("well@5011.jpg")) << "not a picture";
+    ListAndShow();
+    PaintAt(4960);
+    PaintAt(4960);
+    int bad = 0;
+    for (const auto& box : messages.Boxes())
+        bad += box.text == "bad image";
+    EXPECT_EQ(bad, 1);
+    // Both pictures sit in the cache: the second paint found them there.
+    ASSERT_NE(window.pictureCache, nullptr);
+    EXPECT_EQ(window.pictureCache->Count(), 2u);
+}
+
+TEST_F(PicturePageTest, ACrossingOfTheBandLimitLeavesTheRestForTheNextBand)
+{
+    ListAndShow();
+    window.logTopY = 0;
+    window.pictureBandLimitY = 500;
+    gfx::Canvas dc(page);
+    page.Fill(gfx::kWhite);
+    // The picture of a custom-track column, 100 pixels square at x 10, rising from row y 540.
+    const int32_t rowY = 540 - window.rowHeight;
+    window.DrawPicture(dc, 0, rowY, 10, 100, 0);
+    EXPECT_EQ(window.pictureCrossing.index, 0);
+    EXPECT_EQ(window.pictureCrossing.offset, 60);
+    EXPECT_TRUE(NearColour(50, 498, kPictureGreen));
+    EXPECT_FALSE(NearColour(50, 502, kPictureGreen));
+    page.Fill(gfx::kWhite);
+    window.DrawPicture(dc, 0, 20, 10, 100, 1);
+    EXPECT_EQ(window.pictureCrossing.index, -1);
+    EXPECT_TRUE(NearColour(50, 20 + 38, kPictureGreen));
+    EXPECT_FALSE(NearColour(50, 20 + 42, kPictureGreen));
+}
+
+} // namespace
