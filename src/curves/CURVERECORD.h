@@ -15,6 +15,10 @@ static_assert(sizeof(CURVERECORD) == 96);
 
 namespace curve_value {
 inline constexpr int kDepth = 0;
+inline constexpr int kGamma = 1;
+inline constexpr int kDensityPorosity = 2;
+inline constexpr int kNeutronPorosity = 3;
+inline constexpr int kPhotoElectric = 7;
 } // namespace curve_value
 
 // The curve store's number of the PE curve, whose on-switch the e-log lithology needs.

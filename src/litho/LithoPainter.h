@@ -11,6 +11,7 @@
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"
 #include "wellfile/records/RECORD.h"
+#include "wellfile/settings/ELOGLITHSETUP.h"
 
 namespace gfx {
 class Canvas;
@@ -84,8 +85,13 @@ public:
     gfx::Rect headingRect;                // the heading box as last painted
 
     // ---- E-log lithology.
-    // The lithology text the e-log curves suggest for the record; empty when they suggest none.
+    // The lithology text (one item of 100 %) that the gamma, porosity and PE values of the curve
+    // record of the record's depth read as under the windows of elogLithologySetup; "100bl" when
+    // no window takes them. The record is not read and not changed.
     std::string InterpretElogLithology(const RECORD& record, const CURVERECORD& curve);
+    // The windows the interpretation reads: all zero until a well is opened, then the well's
+    // stored block, replaced by the setup dialog's SAVE.
+    ELOGLITHSETUP elogLithologySetup{};
     // Raised by a custom lithology track drawn from the e-log curves around its rows.
     bool elogLithologyOn = false;
 

@@ -35,12 +35,26 @@ public:
     virtual void Printed(gfx::Canvas& dc, const LithologyKindDraw& draw) = 0;
 };
 
+// What the e-log hook of a fine row asks of the e-log curve store: the window's store, or a
+// stand-in in tests.
+class ElogCurveStore {
+public:
+    virtual ~ElogCurveStore() = default;
+    // The depth of the last loaded curve record; records are indexed by depth.
+    virtual int32_t LastDepth() const = 0;
+    // The 96-byte curve records from the depth on; null when none.
+    virtual const void* RecordsFromDepth(int32_t depth) const = 0;
+    virtual bool CurvePenOn(int curve) const = 0;
+};
+
 // Parses the lithology of a row, puts its kinds in the drawing order and hands them one by one
 // to the kind painters, keeping the window's row state (row kinds, next kind, row counter).
 class LithologyRowPainter {
 public:
     // enteredOrder: the horizontal view asks for the kinds in the order they were entered.
-    LithologyRowPainter(LogWindow& window, LithologyKindPainters& painters, bool enteredOrder);
+    // curves: the e-log curve store, null while the window has none.
+    LithologyRowPainter(LogWindow& window, LithologyKindPainters& painters, bool enteredOrder,
+                        const ElogCurveStore* curves);
 
     // The fine row of one record; see LithoPainter::PaintLithologyRow.
     int32_t PaintRow(gfx::Canvas& dc, const RECORD& record, int32_t size, int32_t y, bool stacked,
@@ -79,5 +93,6 @@ private:
     LogWindow& w_;
     LithologyKindPainters& painters_;
     bool enteredOrder_;
+    const ElogCurveStore* curves_;
     const LithologyDrawingOrder& order_;
 };

@@ -1,6 +1,9 @@
 #include "litho/LithoPainter.h"
 
+#include <optional>
+
 #include "app/LogWindow.h"
+#include "curves/Curves.h"
 #include "horizontal/HorzDlg.h"
 #include "litho/LithologyRowPainter.h"
 
@@ -28,6 +31,21 @@ private:
     LithoPainter& window_;
 };
 
+// The window's e-log curve store as the fine rows' e-log hook asks it.
+class WindowElogCurves final : public ElogCurveStore {
+public:
+    explicit WindowElogCurves(const Curves& curves) : curves_(curves) {}
+    int32_t LastDepth() const override { return curves_.LastDepth(); }
+    const void* RecordsFromDepth(int32_t depth) const override
+    {
+        return curves_.RecordsFromDepth(depth);
+    }
+    bool CurvePenOn(int curve) const override { return curves_.CurvePenOn(curve); }
+
+private:
+    const Curves& curves_;
+};
+
 // The horizontal view, while open, may ask for the kinds in the order they were entered.
 bool EnteredOrderAsked(const LogWindow& w)
 {
@@ -40,14 +58,19 @@ int32_t LithoPainter::PaintLithologyRow(gfx::Canvas& dc, const RECORD& record, i
                                         int32_t y, bool stacked, bool queryShale)
 {
     WindowKindPainters painters(*this);
-    return LithologyRowPainter(win(), painters, EnteredOrderAsked(win()))
+    std::optional<WindowElogCurves> curves;
+    if (win().curves)
+        curves.emplace(*win().curves);
+    return LithologyRowPainter(win(), painters, EnteredOrderAsked(win()),
+                               curves ? &*curves : nullptr)
         .PaintRow(dc, record, size, y, stacked, queryShale);
 }
 
 void LithoPainter::PaintLithologyRowCoarse(gfx::Canvas& dc, const RECORD& first, int32_t size,
                                            int32_t y, bool stacked)
 {
+    // Coarse rows always draw the logged lithology: they never ask the curves.
     WindowKindPainters painters(*this);
-    LithologyRowPainter(win(), painters, EnteredOrderAsked(win()))
+    LithologyRowPainter(win(), painters, EnteredOrderAsked(win()), nullptr)
         .PaintCoarseRow(dc, first, size, y, stacked);
 }

@@ -4,7 +4,6 @@
 
 #include "app/LogWindow.h"
 #include "curves/CURVERECORD.h"
-#include "curves/Curves.h"
 #include "litho/LithologyRowPainter.h"
 #include "wellfile/records/FixedText.h"
 #include "litho/LithologyText.h"
@@ -29,8 +28,8 @@ int32_t ShaleValue(std::string_view text)
 } // namespace
 
 LithologyRowPainter::LithologyRowPainter(LogWindow& window, LithologyKindPainters& painters,
-                                         bool enteredOrder)
-    : w_(window), painters_(painters), enteredOrder_(enteredOrder),
+                                         bool enteredOrder, const ElogCurveStore* curves)
+    : w_(window), painters_(painters), enteredOrder_(enteredOrder), curves_(curves),
       order_(ChooseLithologyDrawingOrder(window.siteProfile, window.wellSettings.shaleOnLeft != 0))
 {
 }
@@ -102,20 +101,19 @@ std::string_view LithologyRowPainter::RowText(const RECORD& record,
                                               std::string& interpreted) const
 {
     const std::string_view own = FixedText(record.lithology);
-    const Curves* curves = w_.curves.get();
-    if (!curves || !w_.elogLithologyOn || record.depth < 0 || record.depth > curves->LastDepth())
+    if (!curves_ || !w_.elogLithologyOn || record.depth < 0 || record.depth > curves_->LastDepth())
         return own;
-    const void* stored = curves->RecordsFromDepth(record.depth);
+    const void* stored = curves_->RecordsFromDepth(record.depth);
     if (!stored)
         return own;
     CURVERECORD curve;
     std::memcpy(&curve, stored, sizeof curve);
     // A curve record the file never filled has depth 0 (or no number at all): no interpretation.
     if (!(curve.values[curve_value::kDepth] > static_cast<float>(w_.startDepth)) ||
-        !curves->CurvePenOn(kPhotoElectricCurve))
+        !curves_->CurvePenOn(kPhotoElectricCurve))
         return own;
     interpreted = w_.InterpretElogLithology(record, curve);
-    return interpreted.empty() ? own : std::string_view(interpreted);
+    return interpreted;
 }
 
 void LithologyRowPainter::Draw(gfx::Canvas& dc, const LithologyKindDraw& draw)

@@ -139,6 +139,9 @@ public:
     // The open well's own settings file, where LoadWellSettings reads it when no office default
     // stands in for it.
     std::string OwnWellSettingsPath() const;
+    // True when LoadWellSettings reads the data folder's "default.cfg" in place of the well's
+    // own settings: outside drilling mode, while that file exists.
+    bool OfficeSettingsInForce() const;
     // Stores the curve file's name and the window's curve option in the settings; returns 0.
     int SetCurveFileName(std::string_view name);
     // Stores the offset well's path and depth shift in the six offset-well slots; returns 1.

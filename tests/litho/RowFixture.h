@@ -80,7 +80,7 @@ protected:
 
     LithologyRowPainter Painter(bool enteredOrder)
     {
-        return LithologyRowPainter(window, kinds, enteredOrder);
+        return LithologyRowPainter(window, kinds, enteredOrder, curveStore);
     }
 
     // The kinds drawn, left to right.
@@ -103,6 +103,7 @@ protected:
 
     LogWindow window;
     RecordingKindPainters kinds{window};
+    const ElogCurveStore* curveStore = nullptr; // the e-log curves the rows see
     gfx::Bitmap sheet{16, 16, gfx::kWhite};
     gfx::Canvas dc{sheet};
 };

@@ -147,6 +147,7 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     rateLogScale = w.logarithmicRateScale != 0;
     currentScheme = customTracksOn ? 1 : 0;
     openedWithCustomTracks = customTracksOn;
+    elogLithologySetup = w.elogLithologyRanges;
 
     openedSettings.ratesInFeetPerHour = w.ratesInFeetPerHour;
     openedSettings.offsetWellValue82 = w.offsetWellValue82;

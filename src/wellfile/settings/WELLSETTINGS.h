@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "wellfile/settings/ELOGLITHSETUP.h"
+
 // The per-well settings record, base name + ".cfg": 5269 bytes, little-endian, no padding, read
 // and written whole. A file of any other size is not a settings file. Integers are 32-bit; flags
 // are one byte (0 off, 1 on). Fields that only another subsystem interprets are named for that
@@ -158,7 +160,7 @@ struct WELLSETTINGS {
     uint8_t downtimeOnZeroPumpPressure = 0; // "Enable Down Time On 0 PP"
     uint8_t printOption4778 = 0;
     uint8_t reserved4779[2] = {};
-    uint8_t elogLithologyRanges[220] = {};
+    ELOGLITHSETUP elogLithologyRanges;    // the e-log lithology windows
     uint8_t reserved5001 = 0;
     uint8_t sendChromatographToEdr = 0;   // "Send Chromat GasTo EDR"
     int32_t newWellValue5003 = 0;

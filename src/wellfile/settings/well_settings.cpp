@@ -23,19 +23,29 @@ std::string SettingsPathOf(const LogWindow& w, std::string_view name)
     return sys::JoinPath(folder, std::string(name) + ".cfg");
 }
 
+// The settings an office gives every well it opens outside drilling mode.
+std::string OfficeSettingsPath(const LogWindow& w)
+{
+    return sys::JoinPath(w.dataFolder, "default.cfg");
+}
+
 } // namespace
 
 int WellStore::LoadWellSettings(WELLSETTINGS& record, std::string_view name)
 {
     record = WELLSETTINGS{};
-    const LogWindow& w = win();
-    // An office imposes one set of settings on every well it opens outside drilling mode.
-    const std::string officeDefault = sys::JoinPath(w.dataFolder, "default.cfg");
-    if (!w.drillingMode && sys::Exists(officeDefault))
-        return ReadSingleRecord(officeDefault, record) ? 1 : 0;
+    if (OfficeSettingsInForce())
+        return ReadSingleRecord(OfficeSettingsPath(win()), record) ? 1 : 0;
 
-    const std::string path = name.empty() ? OwnWellSettingsPath() : SettingsPathOf(w, name);
+    const std::string path = name.empty() ? OwnWellSettingsPath() : SettingsPathOf(win(), name);
     return ReadSingleRecord(path, record) ? 1 : 0;
+}
+
+bool WellStore::OfficeSettingsInForce() const
+{
+    // An office imposes one set of settings on every well it opens outside drilling mode.
+    const LogWindow& w = win();
+    return !w.drillingMode && sys::Exists(OfficeSettingsPath(w));
 }
 
 std::string WellStore::OwnWellSettingsPath() const
