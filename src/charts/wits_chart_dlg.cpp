@@ -181,6 +181,8 @@ void WitsChartDlg::ShowFirstImage()
     ReadDayFile();
     if (recordCount > 0)
         ShowValuesNow();
+    // What the window's first paint shows.
+    DrawChartImage();
 }
 
 void WitsChartDlg::ShowValuesNow()
