@@ -273,6 +273,29 @@ TEST_F(WitsChartWindow, DaysStepByTheCalendarAndAMissingDayLeavesTheView)
     chart->CloseChart();
 }
 
+TEST_F(WitsChartWindow, AfterMidnightTheTimerTakesTheNewDayOnlyInDrillingMode)
+{
+    const chart_days::Date nextDay{2016, 3, 2};
+    WriteDay(kToday, StampedDay(kToday));
+    WriteDay(nextDay, StampedDay(nextDay));
+    auto chart = OpenChart();
+    clock.Set(At(nextDay, 0, 2, 0));
+
+    chart->EvTimer(WitsChartDlg::kUpdateTimer);
+    EXPECT_EQ(chart->shown, kToday) << "outside drilling mode the chart stays as it is";
+
+    window.drillingMode = true;
+    window.sharedWellTimeZone = 2;
+    chart->EvTimer(WitsChartDlg::kUpdateTimer);
+    EXPECT_EQ(chart->shown, nextDay);
+    EXPECT_EQ(chart->dayFilePath, DayFile(nextDay));
+    EXPECT_EQ(window.witsChartWatchedFile, DayFile(nextDay));
+    EXPECT_EQ(window.sharedWellTimeZone, 0) << "drilling runs on the rig's own clock";
+    EXPECT_EQ(chart->currentSlot, 0) << "two minutes in: 20 slots - 100, at least 0";
+    EXPECT_EQ(chart->todaySeen, 2);
+    chart->CloseChart();
+}
+
 TEST_F(WitsChartWindow, GoToRefusesDepthsOutsideTheWellAndFindsOneInTheDayOnDisplay)
 {
     window.startDepth = 1000;
