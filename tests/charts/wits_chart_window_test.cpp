@@ -227,6 +227,29 @@ TEST_F(WitsChartWindow, TheValuesPanelShowsTheLatestRecordWithADepthAndTheBitOnB
     chart->CloseChart();
 }
 
+TEST_F(WitsChartWindow, AChangedDayFileIsReadAgainAndEveryTwentyFifthDisplayReturnsToNow)
+{
+    std::vector<WITSSAMPLE> records = StampedDay(kToday);
+    WriteDay(kToday, records);
+    auto chart = OpenChart();
+    chart->currentSlot = 3000;
+
+    // What the watched-file check passes on when the WITS link wrote the day file.
+    records[5990].weightOnBit = 33;
+    WriteDay(kToday, records);
+    chart->ShowSlotValues(records, 14400, false);
+    EXPECT_EQ(chart->statusText, "NO DATA 3-01-16 11:59 PM") << "today: the day's last record";
+    EXPECT_EQ(Value(chart->day[5990].weightOnBit), 33) << "the day was read again";
+    EXPECT_EQ(chart->valueDisplays, 1);
+    EXPECT_EQ(chart->currentSlot, 3000);
+
+    for (int display = 2; display <= 25; ++display)
+        chart->ShowSlotValues(records, 14400, false);
+    EXPECT_EQ(chart->valueDisplays, 0);
+    EXPECT_EQ(chart->currentSlot, 6000 - 100) << "Current View ran";
+    chart->CloseChart();
+}
+
 TEST_F(WitsChartWindow, ScrollingStepsByLinesAndPagesAndStaysInTheDay)
 {
     WriteDay(kToday, StampedDay(kToday));
