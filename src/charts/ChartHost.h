@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct CHARTSAMPLE;
+struct WITSSAMPLE;
 class ChartDlg;
 class LogWindow;
 class WitsChartDlg;
@@ -22,8 +24,17 @@ public:
     std::unique_ptr<WitsChartDlg> witsChart;
     // The day file the gas chart shows, watched for changes outside drilling mode.
     std::string gasChartWatchedFile;
+    // The day file the WITS chart shows, watched for the WITS links' writes.
+    std::string witsChartWatchedFile;
 
+    // Opens the WITS chart window, or closes it when it is open.
     void CmWitsChart();
+
+    // ---- The WITS day file, as the WITS chart reads it.
+    // The whole day file at path (today's in the WITS folder when empty) with one spare record,
+    // count set to the records read; empty when the file is missing, unreadable or not exactly
+    // one day long. A file of the wrong size is left on disk as it is.
+    std::vector<WITSSAMPLE> ReadWitsDayFile(const std::string& path, int32_t& count);
 
     // ---- The gas chart day file: one 56-byte sample per two seconds of a day, 43,200 in all.
     static constexpr int32_t kChartDaySamples = 43200;

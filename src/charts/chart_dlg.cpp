@@ -13,6 +13,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
+#include "charts/ChartClock.h"
 #include "charts/ChartDays.h"
 #include "charts/ChartNoteEdit.h"
 #include "charts/ChartPens.h"
@@ -167,9 +168,7 @@ void ChartDlg::SetupWindow()
     dayFilePath = chart_days::DayFilePath(chartFolder, w.wellBaseName,
                                           {liveYear, liveMonth, liveDay});
     w.gasChartWatchedFile = dayFilePath;
-    // The offset is known only for a shared live well; others chart their own clock.
-    const int offset = w.sharedLiveWellView ? w.sharedWellTimeZone : 0;
-    timeOffset = offset >= -3 && offset <= 3 ? offset : 0;
+    timeOffset = ChartTimeOffset(w);
 
     samplesRead = w.ReadChartSamples(day.data(), 0, kDaySlots, dayFilePath);
     firstVisible = NowSlot(timeOffset) - kVisibleRows;

@@ -2,15 +2,36 @@
 #include "charts/ChartHost.h"
 #include "charts/WitsChartDlg.h"
 
+#include "app/LogWindow.h"
+#include "app/commands/CommandIds.h"
+#include "platform/ui/WindowMetrics.h"
+
+namespace {
+
+constexpr int kWitsChartDialog = 52;
+constexpr int32_t kWitsChartWidth = 1100;
+
+} // namespace
+
 ChartHost::ChartHost() = default;
 ChartHost::~ChartHost() = default;
 
-void WitsChartDlg::CloseChart()
-{
-    // Not yet built: saves the WITS chart's rectangle and kills its timer.
-}
-
 void ChartHost::CmWitsChart()
 {
-    // Not yet built: opens or closes the WITS chart window.
+    LogWindow& w = win();
+    if (witsChart) {
+        witsChart->CloseChart();
+        witsChart.reset();
+        w.CheckMenuItem(kCmWitsChart, false);
+        return;
+    }
+    witsChart = std::make_unique<WitsChartDlg>(w, kWitsChartDialog);
+    witsChart->Create();
+    witsChart->hide();
+    // The chart opens over the main window whatever rectangle its layout file keeps.
+    witsChart->setGeometry(w.windowLeft + 50, w.windowTop + ui::CaptionHeight() + 25,
+                           kWitsChartWidth, w.windowHeight - 50);
+    witsChart->show();
+    w.CheckMenuItem(kCmWitsChart, true);
+    witsChart->ShowFirstImage();
 }

@@ -23,6 +23,9 @@ public:
     // 1 when the gas chart's watched day file at path was written since the last call (the
     // first call only remembers its time); 0 for any other path.
     int HasWatchedFileChanged(const std::string& path);
+    // When the WITS chart's watched day file was written since the last look, reads it and
+    // shows its values in the open WITS chart; remembers the time.
+    void ReloadChartFileIfChanged();
     // The transfer setup's two copy-files switches and their folder: with both on, every write
     // of a WITS day file leaves a read-only copy of it in that folder.
     std::array<bool, 2> copyFilesSwitches{};

@@ -8,6 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
+#include "platform/ui/WindowMetrics.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ int32_t MenuBarHeight()
                         style->pixelMetric(QStyle::PM_MenuBarItemSpacing);
     return QFontMetrics(QApplication::font()).height() + 2 * margins;
 }
-
-int32_t CaptionHeight() { return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight); }
 
 } // namespace
 
@@ -54,7 +53,7 @@ QBTNDLG::Place QBTNDLG::FitToWindow(int32_t left, int32_t top, int32_t leastLeft
 QBTNDLG::Place QBTNDLG::CreationPlace() const
 {
     const LogWindow& w = owner_;
-    return FitToWindow(w.windowLeft + w.gasTrackX, w.windowTop + CaptionHeight(),
+    return FitToWindow(w.windowLeft + w.gasTrackX, w.windowTop + ui::CaptionHeight(),
                        kCreationLeastLeft);
 }
 
@@ -63,7 +62,7 @@ QBTNDLG::Place QBTNDLG::RepositionPlace() const
     const LogWindow& w = owner_;
     const int32_t left = std::max(w.windowLeft + w.screenWidth / 4,
                                   w.windowLeft + kRepositionLeastOffset);
-    return FitToWindow(left, w.windowTop + CaptionHeight() + 1, kRepositionLeastLeft);
+    return FitToWindow(left, w.windowTop + ui::CaptionHeight() + 1, kRepositionLeastLeft);
 }
 
 void QBTNDLG::MoveTo(const Place& place)

@@ -37,6 +37,9 @@ public:
     // Device pixels per inch of the page.
     int DotsPerInch() const;
 
+    // The Qt printer behind it, for the print dialog to set up.
+    QPrinter& QtPrinter() { return *printer_; }
+
 private:
     std::unique_ptr<QPrinter> printer_;
 };

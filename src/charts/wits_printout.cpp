@@ -1,0 +1,106 @@
+// The WITS chart on paper: one page after the print dialog.
+#include "charts/WitsPrintout.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/LogWindow.h"
+#include "charts/WitsChartHeadings.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/print/PrintDialog.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/MessageHost.h"
+
+namespace {
+
+constexpr int32_t kRowsPerHour = 600;
+constexpr int32_t kExtraRows = 20;
+constexpr int32_t kPrintedChartOneOrigin = 45;
+constexpr int32_t kPrintedHeadingBandTop = -100;
+constexpr double kHeadingBottom = 500;
+
+int32_t Scaled(int32_t x, double factor)
+{
+    return static_cast<int32_t>(x * factor);
+}
+
+} // namespace
+
+WitsPrintout::WitsPrintout(WitsChartDlg& chart) : print::Printout("Drevano Wits"), chart_(chart) {}
+
+bool WitsPrintout::HasPage(int) const
+{
+    return pagesLeft_ > 0;
+}
+
+void WitsPrintout::PrintPage(int page, gfx::Canvas& dc)
+{
+    if (page == 0)
+        return;
+    PaintPage(dc);
+    --pagesLeft_;
+}
+
+WitsPrintout::Placement WitsPrintout::Place(int from, int to, int32_t imageWidth,
+                                            int32_t pageWidth, int32_t pageHeight)
+{
+    Placement placed;
+    const int32_t daySlots = WitsChartDlg::kDaySlots;
+    placed.firstRow = std::clamp(from * kRowsPerHour, 0, daySlots);
+    placed.rows = std::clamp((to - from) * kRowsPerHour + kExtraRows, 0, daySlots - placed.firstRow);
+    // The printed height follows the hours chosen.
+    const int32_t fullWidth = imageWidth * kWidthScale;
+    const auto fullHeight =
+        static_cast<int32_t>(std::max(0, to - from) * kRowsPerHour * kHeightScale + kExtraRows);
+    // A range longer than the page is made to fit it rather than cut off at its foot.
+    const int32_t width = std::min(fullWidth, std::max(pageWidth - kImageLeft, 1));
+    const int32_t height = std::min(fullHeight, std::max(pageHeight - kImageTop, 1));
+    placed.widthFactor = fullWidth > 0 ? static_cast<double>(width) / fullWidth : 1;
+    placed.target = {kImageLeft, kImageTop, kImageLeft + width, kImageTop + height};
+    return placed;
+}
+
+void WitsPrintout::PaintPage(gfx::Canvas& dc)
+{
+    LogWindow& w = chart_.owner;
+    const int from = std::atoi(chart_.GetText(WitsChartDlg::kPrintFrom).c_str());
+    const int to = std::atoi(chart_.GetText(WitsChartDlg::kPrintTo).c_str());
+    const Placement placed = Place(from, to, chart_.imageWidth, dc.Width(), dc.Height());
+
+    WitsChartEntries printed = chart_.working;
+    for (std::size_t c = 0; c < printed.size(); ++c) {
+        WITSCHARTENTRY& chart = printed[c];
+        const double factor = kWidthScale * placed.widthFactor;
+        chart.originX = c == 0 ? Scaled(kPrintedChartOneOrigin, placed.widthFactor)
+                               : Scaled(chart.originX, factor);
+        chart.leftX = c == 0 ? chart.leftX : Scaled(chart.leftX, factor);
+        chart.rightX = Scaled(chart.rightX, factor);
+    }
+    gfx::Font font{"Courier New Bold", static_cast<int32_t>(1.4 * w.dataFont.height), 0, 0, 700};
+    dc.SetFont(font);
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    dc.FillRect({printed.front().originX, kPrintedHeadingBandTop, printed.back().rightX,
+                 static_cast<int32_t>(kHeadingBottom)},
+                gfx::Brush::Solid(gfx::kWhite));
+    DrawWitsHeadings(dc, printed, {0, kHeadingBottom, 105, 90});
+
+    if (placed.rows <= 0)
+        return;
+    (void)dc.StretchBlt(placed.target, chart_.ChartImage(),
+                        {0, placed.firstRow, chart_.imageWidth, placed.firstRow + placed.rows},
+                        gfx::BlitOp::SrcCopy);
+}
+
+void WitsChartDlg::CmPrint()
+{
+    if (!printer_)
+        printer_ = std::make_unique<print::Printer>();
+    if (!print::RunPrintDialog(*printer_))
+        return;
+    WitsPrintout printout(*this);
+    if (!printer_->Print(printout)) {
+        ui::MessageBox(" Error Communicating With Printer", "Printer Error");
+        // The next print makes a printer afresh.
+        printer_.reset();
+    }
+}

@@ -1,0 +1,132 @@
+// The WITS chart's printout read back from a real PDF at 600 dots per inch: the print dialog's
+// answer, the hours' rows of the image on the page, and a long range made to fit the page.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "WitsChartFixture.h"
+#include "charts/WitsPrintout.h"
+#include "platform/print/Printer.h"
+#include "platform/print/ScriptedPrintDialog.h"
+
+namespace {
+
+constexpr int kPrinterDotsPerInch = 600;
+
+class WitsChartPrintout : public WitsChartFixture {
+protected:
+    WitsChartPrintout()
+    {
+        print::RedirectPrintersToPdf(print::PdfTarget{Pdf(), kPrinterDotsPerInch});
+        // RPM 100 of 0-200 the whole day: a red line at x 10 + 100 of the image.
+        std::vector<WITSSAMPLE> records = StampedDay(kToday);
+        for (WITSSAMPLE& s : records)
+            s.rotarySpeed = 100;
+        WriteDay(kToday, records);
+        clock.Set(At(kToday, 23, 59, 54));
+    }
+    ~WitsChartPrintout() override { print::RedirectPrintersToPdf(std::nullopt); }
+
+    std::string Pdf() const { return temp.File("wits.pdf"); }
+
+    // A strip of the page, kStripWidth pixels wide from kStripLeft, the page's full height:
+    // pixel (x, y) of the strip is device pixel (kStripLeft + x, y) of the printout.
+    static constexpr int kStripLeft = 500;
+    static constexpr int kStripWidth = 120;
+    QImage PrintedStrip() const
+    {
+        const std::string command = "pdftoppm -r " + std::to_string(kPrinterDotsPerInch) +
+                                    " -x " + std::to_string(kStripLeft) + " -y 0 -W " +
+                                    std::to_string(kStripWidth) +
+                                    " -aa no -aaVector no -png -singlefile '" + Pdf() + "' '" +
+                                    temp.File("page") + "' 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return QImage(QString::fromStdString(temp.File("page.png")));
+    }
+
+    // True when red lies within two pixels of (x, y): the PDF keeps the chart image compressed,
+    // so its colours come back near, not equal, and its edges may land a pixel aside.
+    static bool RedNear(const QImage& page, int x, int y)
+    {
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QRgb p = page.pixel(x + dx, y + dy);
+                if (qRed(p) > 0x80 && qGreen(p) < 0x60 && qBlue(p) < 0x60)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    void PrintHours(WitsChartDlg& chart, const char* from, const char* to)
+    {
+        chart.SetText(WitsChartDlg::kPrintFrom, from);
+        chart.SetText(WitsChartDlg::kPrintTo, to);
+        printDialog.Answer(true);
+        chart.CmPrint();
+    }
+
+    print::ScriptedPrintDialog printDialog;
+};
+
+TEST(WitsPrintoutPlacement, TheHoursChooseTheRowsAndALongRangeIsFittedToThePage)
+{
+    struct Case {
+        int from, to;
+        int32_t pageWidth, pageHeight;
+        int32_t firstRow, rows;
+        gfx::Rect target;
+    };
+    const Case cases[] = {
+        {6, 8, 5100, 6600, 3600, 1220, {10, 480, 10 + 4250, 480 + 4220}},
+        {0, 24, 5100, 6600, 0, 14400, {10, 480, 10 + 4250, 6600}},
+        {23, 24, 5100, 6600, 13800, 600, {10, 480, 10 + 4250, 480 + 2120}},
+        {6, 8, 2550, 3300, 3600, 1220, {10, 480, 2550, 3300}},
+        {8, 8, 5100, 6600, 4800, 20, {10, 480, 10 + 4250, 480 + 20}},
+    };
+    for (const Case& c : cases) {
+        const WitsPrintout::Placement placed = WitsPrintout::Place(c.from, c.to, 850, c.pageWidth, c.pageHeight);
+        EXPECT_EQ(placed.firstRow, c.firstRow) << c.from << "-" << c.to;
+        EXPECT_EQ(placed.rows, c.rows) << c.from << "-" << c.to;
+        EXPECT_EQ(placed.target, c.target) << c.from << "-" << c.to << " on " << c.pageWidth;
+    }
+}
+
+TEST_F(WitsChartPrintout, ACancelledPrintDialogPrintsNothing)
+{
+    auto chart = OpenChart();
+    chart->CmPrint();
+    EXPECT_EQ(printDialog.Shown(), 1);
+    EXPECT_FALSE(temp.Exists("wits.pdf"));
+    chart->CloseChart();
+}
+
+TEST_F(WitsChartPrintout, TwoHoursFillTheirRectangleBelowTheHeadings)
+{
+    auto chart = OpenChart();
+    PrintHours(*chart, "6", "8");
+    const QImage page = PrintedStrip();
+    ASSERT_FALSE(page.isNull());
+    ASSERT_GE(page.height(), 480 + 4220);
+    const int x = 10 + 110 * 5 - kStripLeft + 5;
+    EXPECT_TRUE(RedNear(page, x, 490));
+    EXPECT_TRUE(RedNear(page, x, 480 + 4200));
+    EXPECT_FALSE(RedNear(page, x, 480 + 4240)) << "nothing below the hours' rectangle";
+    EXPECT_FALSE(RedNear(page, x, 470)) << "nor above it";
+    chart->CloseChart();
+}
+
+TEST_F(WitsChartPrintout, TheWholeDayIsMadeToFitThePageNotCutOff)
+{
+    auto chart = OpenChart();
+    PrintHours(*chart, "0", "24");
+    const QImage page = PrintedStrip();
+    ASSERT_FALSE(page.isNull());
+    const int x = 10 + 110 * 5 - kStripLeft + 5;
+    // The last slots drawn lie just above the page's foot.
+    EXPECT_TRUE(RedNear(page, x, page.height() - 20));
+    EXPECT_TRUE(RedNear(page, x, (480 + page.height()) / 2));
+    chart->CloseChart();
+}
+
+} // namespace
