@@ -4,12 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BenchFolder.h"
+#include "LaggedRecordsBaseline.h"
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/LogTime.h"
@@ -55,29 +54,7 @@ BENCHMARK(BM_SaveLaggedFoot)->Iterations(kFeetSaved)->Unit(benchmark::kMicroseco
 
 void BM_PlainReadWriteOf4680Bytes(benchmark::State& state)
 {
-    const std::string folder = MakeBenchFolder();
-    const std::string records = folder + "plain.dvw";
-    const std::string gas = folder + "plain.gas";
-    const std::vector<char> file(static_cast<std::size_t>(kFeet / 2 + 1) * sizeof(RECORD), 0);
-    if (!sys::ReplaceFile(records, file.data(), file.size()))
-        std::abort();
-    std::vector<char> window(10 * sizeof(RECORD));
-    const std::vector<char> appended(sizeof(GASSAMPLE), 'x');
-    off_t at = 50 * static_cast<off_t>(sizeof(RECORD));
-    for (auto _ : state) {
-        const int fd = ::open(records.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0)
-            std::abort();
-        benchmark::DoNotOptimize(::pread(fd, window.data(), window.size(), at));
-        benchmark::DoNotOptimize(::pwrite(fd, window.data(), window.size(), at));
-        ::close(fd);
-        const int log = ::open(gas.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        if (log < 0)
-            std::abort();
-        benchmark::DoNotOptimize(::write(log, appended.data(), appended.size()));
-        ::close(log);
-        at += sizeof(RECORD);
-    }
+    PlainLaggedRecordsReadWrite(state, static_cast<std::size_t>(kFeet / 2 + 1));
 }
 BENCHMARK(BM_PlainReadWriteOf4680Bytes)->Iterations(kFeetSaved)->Unit(benchmark::kMicrosecond);
 
