@@ -5,6 +5,7 @@
 
 #include "WitsFixture.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
 
 namespace {
 

@@ -57,6 +57,7 @@ protected:
         WriteFile(DataFile("well.dvw"), records);
     }
 
+    // The activity journal, which drilling mode writes in capitals.
     std::string Journal() { return sys::ReadWholeFile(DataFile("dvdata.txt")).value_or(""); }
 
     static int Count(const std::string& text, const std::string& part)
@@ -233,7 +234,7 @@ TEST_F(LaggedWitsGas, ALagDepthBehindTheStoredGasRecoversTheLagQuietly)
         EXPECT_TRUE(boxes_.Boxes().empty());
         EXPECT_TRUE(Link().laggedGasStored);
         EXPECT_EQ(FloatAt(RecordBytes(1000), 28), 0);
-        EXPECT_EQ(Count(Journal(), "Reset Lag Buffer"), 0);
+        EXPECT_EQ(Count(Journal(), "RESET LAG BUFFER"), 0);
         window_->CmDrilling();
     }
 }
@@ -246,13 +247,14 @@ TEST_F(LaggedWitsGas, ALagDepthAboveTheFileStartIsALagError)
         window_->siteProfile = profile;
         window_->maxGasDepth = 1200;
         Drilling().lagDepth = 990;
+        const std::string line = "RESET LAG BUFFER  LAGDEPTH=990 MAXGASDEPTH=1200 ";
+        const int before = Count(Journal(), line);
         EXPECT_EQ(Link().StoreLaggedGas(), 0);
         ASSERT_EQ(boxes_.Boxes().size(), 1u);
         EXPECT_EQ(boxes_.Boxes()[0].caption, "LAG ERROR");
         EXPECT_EQ(boxes_.Boxes()[0].text.rfind("THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\n", 0),
                   0u);
-        EXPECT_EQ(Count(Journal(), "Reset Lag Buffer  lagdepth=990 maxGasDepth=1200 "),
-                  profile == 23 ? 0 : 1);
+        EXPECT_EQ(Count(Journal(), line) - before, profile == 23 ? 0 : 1);
         EXPECT_TRUE(Link().laggedGasStored);
         window_->CmDrilling();
     }
@@ -270,8 +272,8 @@ TEST_F(LaggedWitsGas, ALagDepthNearTheStartIsJournalledOncePerTwoFeet)
         Clock().HandOffLaggedGas(lagDepth);
     }
     const std::string journal = Journal();
-    EXPECT_EQ(Count(journal, "Wits Save Gas Failed LD="), 2);
-    EXPECT_EQ(Count(journal, "Wits Save Gas Failed LD=1040 MGD=1000   WG[0]=33.0"), 1);
+    EXPECT_EQ(Count(journal, "WITS SAVE GAS FAILED LD="), 2);
+    EXPECT_EQ(Count(journal, "WITS SAVE GAS FAILED LD=1040 MGD=1000   WG[0]=33.0"), 1);
     EXPECT_EQ(FloatAt(RecordBytes(1040), 28), 0);
 }
 
