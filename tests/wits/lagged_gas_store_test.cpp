@@ -215,7 +215,8 @@ TEST_F(LaggedWitsGas, AGasFileThatCannotBeWrittenIsToldAndTheRecordKeepsItsGas)
 }
 
 // Lag depth 1,000 ft, 30 ft behind the deepest gas of a well started at 0: the lag is put
-// right without a word.
+// right without a word. By strokes, the store runs inside the counter's own lag update and turns
+// that counter off.
 TEST_F(LaggedWitsGas, ALagDepthBehindTheStoredGasRecoversTheLagQuietly)
 {
     for (const bool byStrokes : {true, false}) {
@@ -229,7 +230,10 @@ TEST_F(LaggedWitsGas, ALagDepthBehindTheStoredGasRecoversTheLagQuietly)
         window_->maxGasDepth = 1030;
         Drilling().lagDepth = 1000;
         window_->currentFootGas[0] = 70;
-        EXPECT_EQ(Link().StoreLaggedGas(), 0);
+        if (byStrokes)
+            Clock().strokes->UpdateLagDepth(false);
+        else
+            EXPECT_EQ(Link().StoreLaggedGas(), 0);
         EXPECT_FALSE(Clock().strokes) << "lag by strokes is off";
         EXPECT_TRUE(boxes_.Boxes().empty());
         EXPECT_TRUE(Link().laggedGasStored);
