@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/view/ClientScreen.h"
 #include "drilling/LagFixture.h"
+#include "paint/layout/COLORITEM.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -174,6 +178,41 @@ TEST_F(LaggedWitsGas, GasAlreadyStoredIsNeverOverwritten)
     EXPECT_EQ(Link().StoreLaggedGas(), 1);
     EXPECT_EQ(dialog[0].totalGas, 0);
     window_->editRecords = {};
+}
+
+// The row of the filled record is drawn over the log at once, at the two 5-inch scales only.
+TEST_F(LaggedWitsGas, TheFilledRowIsDrawnAtOnce)
+{
+    for (const int scaleMode : {1, 3}) {
+        SCOPED_TRACE(scaleMode);
+        StartWits();
+        PanelSurface surface;
+        window_->surface = &surface;
+        window_->clientSize = {1024, 768};
+        window_->scaleMode = scaleMode;
+        window_->windowTopDepth = 3000 - 40;
+        gfx::Bitmap first(1024, 768, gfx::kWhite);
+        gfx::Canvas dc(first);
+        window_->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
+
+        window_->currentFootGas[0] = 500;
+        Drilling().lagDepth = 3000;
+        ASSERT_EQ(Link().StoreLaggedGas(), 1);
+        const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
+        const gfx::Color totalGas = window_->colourTable[colour_item::kTotalGas].colour;
+        const int32_t y = window_->logTopY + (3000 - window_->windowTopDepth - 2) / 2 *
+                                                 window_->rowHeight;
+        int curve = 0;
+        for (int32_t row = y; !live.IsNull() && row < y + window_->rowHeight; ++row)
+            for (int32_t x = 0; x < live.Width(); ++x)
+                curve += live.Pixel(x, row) == totalGas ? 1 : 0;
+        if (scaleMode == 1)
+            EXPECT_GT(curve, 0) << "the total gas curve of the row";
+        else
+            EXPECT_EQ(curve, 0);
+        window_->CmDrilling();
+        window_->surface = nullptr;
+    }
 }
 
 TEST_F(LaggedWitsGas, EachStoredFootAppendsOneGasFileRecord)
