@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -72,7 +71,7 @@ public:
     // false after "Gas File Create Failed".
     bool AppendGasRecord(GASSAMPLE& record);
     // The gas of the current even lag depth was handled (stored or refused); the callers clear
-    // it at odd lag depths. Set until the link opens.
+    // it at odd lag depths. Set when the link is made, cleared by its open.
     bool laggedGasStored = true;
     // The link's own gas file record; the store sets its total gas.
     GASSAMPLE gasRecord{};
