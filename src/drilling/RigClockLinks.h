@@ -27,11 +27,6 @@ void ClearCustomLaggedGasStored(LogWindow& w);
 int StoreCustomLaggedGas(LogWindow& w);
 int StoreCustomData(LogWindow& w);
 
-// The WITS link's pump-stroke threads, one per pump (0 to 2), which raise the stroke flags.
-bool PumpStrokeThreadRuns(const LogWindow& w, int pump);
-void StartPumpStrokeThread(LogWindow& w, int pump);
-void StopPumpStrokeThread(LogWindow& w, int pump);
-
 // Whether the WITS intake has taken a block since drilling mode started.
 bool WitsDataReceived(const LogWindow& w);
 

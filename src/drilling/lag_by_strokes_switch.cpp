@@ -4,7 +4,6 @@
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
 #include "drilling/LogTime.h"
-#include "drilling/RigClockLinks.h"
 #include "drilling/STROKES.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/Sound.h"
@@ -36,8 +35,8 @@ void DrillingHost::ToggleLagByStrokes()
         if (strokesFromWits != 0 && w.witsLink) {
             for (int pump = 0; pump < STROKES::kPumps; ++pump) {
                 const bool onHole = PumpOnHole(d.lagData, static_cast<std::size_t>(pump));
-                if (onHole && rig_links::PumpStrokeThreadRuns(w, pump))
-                    rig_links::StopPumpStrokeThread(w, pump);
+                if (onHole && w.PumpStrokeThreadRuns(pump))
+                    (void)w.TogglePumpStrokeThread(pump);
             }
         }
         clock.SetStrokeCounter(false);
@@ -49,8 +48,8 @@ void DrillingHost::ToggleLagByStrokes()
         if (strokesFromWits != 0 && (w.witsLink || w.customWits)) {
             for (int pump = 0; pump < STROKES::kPumps; ++pump) {
                 const bool onHole = PumpOnHole(d.lagData, static_cast<std::size_t>(pump));
-                if (onHole && !rig_links::PumpStrokeThreadRuns(w, pump))
-                    rig_links::StartPumpStrokeThread(w, pump);
+                if (onHole && !w.PumpStrokeThreadRuns(pump))
+                    (void)w.TogglePumpStrokeThread(pump);
             }
         }
         clock.strokes->ClearPanel();

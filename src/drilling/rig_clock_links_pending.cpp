@@ -3,23 +3,6 @@
 
 namespace rig_links {
 
-bool WitsLaggedGasStored(const LogWindow&)
-{
-    // Not yet built: the WITS link has stored the gas of the current even lag depth.
-    return false;
-}
-
-void ClearWitsLaggedGasStored(LogWindow&)
-{
-    // Not yet built: lets the WITS link store the gas of the next even lag depth.
-}
-
-int StoreWitsLaggedGas(LogWindow&)
-{
-    // Not yet built: the WITS link writes its gas into the record at the lag depth.
-    return 0;
-}
-
 int32_t CustomWitsPollCount(const LogWindow&)
 {
     // Not yet built: the custom WITS link's count of polls.
@@ -54,22 +37,6 @@ int32_t GasMonitorPollCount(const LogWindow&)
 {
     // Not yet built: the gas monitor's count of polls.
     return 0;
-}
-
-bool PumpStrokeThreadRuns(const LogWindow&, int)
-{
-    // Not yet built: whether the pump's stroke thread of the WITS link runs.
-    return false;
-}
-
-void StartPumpStrokeThread(LogWindow&, int)
-{
-    // Not yet built: starts the pump's stroke thread of the WITS link.
-}
-
-void StopPumpStrokeThread(LogWindow&, int)
-{
-    // Not yet built: stops the pump's stroke thread of the WITS link.
 }
 
 } // namespace rig_links

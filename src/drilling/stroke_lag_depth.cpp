@@ -29,6 +29,9 @@ void STROKES::UpdateLagDepth(bool quiet)
         return;
 
     d.rigClock->HandOffLaggedGas(d.lagDepth);
+    // A lag error found by a gas store turns lag by strokes off, which deletes this counter.
+    if (d.rigClock->strokes.get() != this)
+        return;
     if (d.lagDepth == w.currentDepth && drilled > kLoggedDepthAboveStart)
         RestartRingsAtTheBit();
     DrawLagLine();

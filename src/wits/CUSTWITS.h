@@ -19,6 +19,12 @@ public:
     void TakeRelayedText(std::string_view text);
     // The link feeds item 0133 and the further gases itself, so the WITS link leaves them.
     bool SuppliesGasItems() const;
+    // "ARM Enabled" of the link's settings: a foot of lagged WITS gas below 2 units is stored
+    // as 10 while the installation's ARM switch is on.
+    bool ArmEnabled() const;
+    // In mode 4 the link sends the WITS link's lagged-gas record 13: neither of its own
+    // lagged-store switches is set.
+    bool TakesLaggedGasRecord() const;
 
     bool tracksDepth = false;             // the link's hole depth moves the well's depth
     bool newData = false;                 // a block arrived since the last completed foot

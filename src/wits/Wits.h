@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "MODBUSM.h"
+#include "gasmon/GASSAMPLE.h"
 #include "wits/WITSSAMPLE.h"
 #include "wits/WitsItemSink.h"
 #include "wits/WitsSendQueue.h"
@@ -18,11 +18,15 @@ class LogAlarm;
 class LogWindow;
 class WitsDisplayDlg;
 struct extRecord;
+struct RECORD;
 struct GASMONCFG;
 
 // The WITS link of the main window, while it is open.
 // The remote staging file of the open well: "sendfile/remote/<well>.zl8" of the data folder.
 std::string RemoteStagingPath(const LogWindow& w);
+// Where the remote copy puts it: "<well>.zl8" in the well settings' copy-to folder; empty when
+// the settings name no folder.
+std::string RemoteTargetPath(const LogWindow& w);
 
 class Wits final : public WitsItemSink {
 public:
@@ -59,6 +63,18 @@ public:
     // The traffic text (its first 10,000 characters), its time and length and the TCP status.
     int LogTraffic(std::string_view text, bool outgoing);
     int LogUnmanned(std::string_view text);
+
+    // ---- Lagged gas: the gas of the foot now at the surface goes into the depth record of the
+    // lag depth, once per two feet of lag depth. 1 when a record was filled and written.
+    int StoreLaggedGas();
+    // Appends the link's gas record to the gas file, stamped with the lag and current depths;
+    // false after "Gas File Create Failed".
+    bool AppendGasRecord(GASSAMPLE& record);
+    // The gas of the current even lag depth was handled (stored or refused); the callers clear
+    // it at odd lag depths. Set when the link is made, cleared by its open.
+    bool laggedGasStored = true;
+    // The link's own gas file record; the store sets its total gas.
+    GASSAMPLE gasRecord{};
 
     int relayPort = 0;                    // serial port number of the lag bypass relay; 0 none
 
@@ -102,8 +118,7 @@ public:
     std::array<WITSSAMPLE, 20> samples{};
     int32_t sampleIndex = 0;
     int32_t samplesPerWrite = 5;
-    // Raised by the remote copy when its copy of the staged samples succeeded.
-    std::atomic<bool> remoteCopyDone{false};
+    std::string remoteTargetPath;         // the settings' copy-to folder + "<well>.zl8"; empty none
 
     // ---- Settings copied at open.
     int32_t pasonMode = 0;                // the well's WITS polling mode: 1 Pason
@@ -185,10 +200,14 @@ public:
     // Largest A at the odd and even foot, largest B at the odd and even foot.
     std::array<float, 4> resistivityPeaks{};
     float offBottomBitDepth = 0;          // the bit depth at which the pressure fell; 0 none
-    // What the analysis of the gas last computed: its total, its fractions ([1] C1 .. [7] NC5)
-    // and how many analyses ran.
+    // What the analysis of the gas last computed: its total, its fractions ([1] C1 .. [7] NC5,
+    // [8] to [12] the further gases), which the lagged gas multiplies in ratio mode 1, and how
+    // many analyses ran.
     float analysisTotal = 0;
-    std::array<float, 8> analysisFractions{};
+    std::array<float, 13> analysisFractions{};
+    // The analyser's total gas over the sum of the components it read; 0 when either is not
+    // above 0. Stored with each foot of lagged gas.
+    float totalToComponentsRatio = 0;
     int32_t analysisCount = 0;
 
     // Writes the latest batch of samples, gaps filled as in the day file, as the remote staging
@@ -217,6 +236,16 @@ public:
 private:
     LogWindow& owner_;
     std::array<char, kReplyLimit + 10> reply_{};
+
+    // The steps of StoreLaggedGas.
+    // True when the lag depth fell behind the gas already stored; the lag is then recovered.
+    bool LagFellBehindStoredGas(int32_t lagDepth);
+    // Clears the current foot's gas [0] to [last] and marks the foot handled.
+    void DiscardFootGas(int last);
+    void FillLaggedRecord(RECORD& record);
+    void FillFurtherGases(RECORD& record, float totalGas, bool ratios);
+    void CopyIntoEntryWindow(const RECORD& record);
+    void RedrawLaggedGasRow(const RECORD& record);
 
     // The steps of Open.
     void TakeWellSettings();

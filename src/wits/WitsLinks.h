@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "wits/StrokeClock.h"
 #include "wits/XrfQueue.h"
 
 class LogWindow;
@@ -56,6 +57,32 @@ public:
     // Each pump's stroke period from the feed, milliseconds; -1 stopped. The pump-stroke
     // threads read them.
     std::array<std::atomic<int32_t>, 3> witsStrokePeriodMs{-1, -1, -1};
+    // ---- The worker threads of the WITS side, in the window's thread slots: three pump-stroke
+    // threads (slots 0 to 2 for pumps 1 to 3) and two file copies (slot 0 the send folder's
+    // package, slot 1 the WITS link's remote copy).
+    // Starts the stroke thread of pump 1 to 3: 1 when it runs, -1 when it could not start (a
+    // message was shown), 0 for another pump number.
+    int CreatePumpStrokeThread(int pump);
+    // Pump index 0 to 2: stops the pump's thread when it runs; otherwise starts it while lag by
+    // strokes runs and the pump is on the hole in the lag data. False only when a start failed
+    // (shown); true for any other index.
+    bool TogglePumpStrokeThread(int pumpIndex);
+    bool PumpStrokeThreadRuns(int pumpIndex) const;
+    // Kind 0 copies the package staging file to its target, any other kind the WITS link's
+    // remote staging file; the staging file is deleted either way and the kind's done flag
+    // raised when the copy succeeded. 1 when started, -1 when it could not start.
+    int StartFileCopyThread(int kind);
+    // Asks a running copy of the kind to stop and waits for it; the slot is empty afterwards.
+    void EndFileCopyThread(int kind);
+    // Set by the package builder before it starts its copy.
+    std::string packageStagingPath;
+    std::string packageTargetPath;
+    std::atomic<bool> packageCopied{false};
+    // Raised by the remote copy when its copy of the WITS link's staged samples succeeded; set
+    // by the link's open, cleared just before each copy starts.
+    std::atomic<bool> remoteCopyDone{false};
+    // What the pump-stroke threads wait on; each thread keeps its own share while it runs.
+    std::shared_ptr<StrokeClock> strokeClock = MakeSteadyStrokeClock();
     bool witsBitDepthSeen = false;        // the current text carried a bit depth
     bool witsDataReceived = false;        // the intake has taken a text since the link started
     bool witsTrafficLog = false;          // the WITS link logs its traffic

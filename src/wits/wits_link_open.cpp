@@ -112,6 +112,9 @@ int Wits::Open()
     }
 
     remoteStagingPath = RemoteStagingPath(w);
+    remoteTargetPath = RemoteTargetPath(w);
+    w.remoteCopyDone = true;
+    laggedGasStored = false;
     OpenFeedWindow();
     (void)sys::DeleteFile(remoteStagingPath);
     w.timers->SetTimer(kWitsTimer, timerPeriodMs);

@@ -1,5 +1,5 @@
-// What the rig clock reads of the WITS link: its received texts, its good replies, its relay and
-// its surface-lag buffer.
+// What the rig clock reads of the WITS link: its received texts, its good replies, its relay,
+// its surface-lag buffer and its lagged-gas store.
 #include "app/LogWindow.h"
 #include "drilling/RigClockLinks.h"
 #include "wits/Wits.h"
@@ -23,6 +23,22 @@ float WitsGoodReplyPercent(const LogWindow& w)
 bool WitsRelaySwitched(const LogWindow& w)
 {
     return w.relayInUse;
+}
+
+bool WitsLaggedGasStored(const LogWindow& w)
+{
+    return w.witsLink && w.witsLink->laggedGasStored;
+}
+
+void ClearWitsLaggedGasStored(LogWindow& w)
+{
+    if (w.witsLink)
+        w.witsLink->laggedGasStored = false;
+}
+
+int StoreWitsLaggedGas(LogWindow& w)
+{
+    return w.witsLink ? w.witsLink->StoreLaggedGas() : 0;
 }
 
 void ClearWitsSurfaceLagBuffer(LogWindow& w)

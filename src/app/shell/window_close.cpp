@@ -24,6 +24,7 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wits/Wits.h"
+#include "wits/WorkerThreads.h"
 #include "app/shell/TimerIds.h"
 
 namespace {
@@ -41,18 +42,6 @@ bool EqualNoCase(std::string_view a, std::string_view b)
             return false;
     }
     return true;
-}
-
-// Asks each worker thread to stop and waits until it has.
-template <std::size_t N>
-void StopAndJoin(std::array<std::jthread, N>& threads)
-{
-    for (std::jthread& thread : threads) {
-        if (!thread.joinable())
-            continue;
-        thread.request_stop();
-        thread.join();
-    }
 }
 
 } // namespace

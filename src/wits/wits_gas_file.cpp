@@ -1,0 +1,19 @@
+// The WITS link's records of the gas file gas/<well>.gas of the data folder.
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/ui/MessageHost.h"
+#include "wits/Wits.h"
+
+bool Wits::AppendGasRecord(GASSAMPLE& record)
+{
+    LogWindow& w = owner_;
+    record.lagDepth = w.driller ? w.driller->lagDepth : 0;
+    record.bitDepth = w.currentDepth;
+    record.errorCount = 0;
+    if (!sys::AppendToFile(gasFilePath, &record, sizeof record)) {
+        ui::MessageBox("Gas File Create Failed", "ERROR");
+        return false;
+    }
+    return true;
+}

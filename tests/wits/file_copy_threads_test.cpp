@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "WitsFixture.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
+
+namespace {
+
+class FileCopyThreads : public WitsFixture {
+protected:
+    static constexpr int kPackage = 0;
+    static constexpr int kRemote = 1;
+
+    // A staged file of the kind and its target in the folder (made when make is set).
+    void Stage(int kind, const std::string& folder, bool make)
+    {
+        (void)sys::CreateFolders(temp.File("data/sendfile/remote"));
+        staging_ = temp.File("data/sendfile/remote/test.zl8");
+        ASSERT_TRUE(sys::ReplaceFile(staging_, std::string(1040, 'w')));
+        if (make)
+            (void)sys::CreateFolders(temp.File(folder));
+        target_ = temp.File(folder + "/test.zl8");
+        if (kind == kPackage) {
+            window.packageStagingPath = staging_;
+            window.packageTargetPath = target_;
+        } else {
+            link().remoteStagingPath = staging_;
+            link().remoteTargetPath = target_;
+        }
+    }
+
+    std::atomic<bool>& Done(int kind)
+    {
+        return kind == kPackage ? window.packageCopied : window.remoteCopyDone;
+    }
+
+    // Waits for the copy to end by itself.
+    void Finish(int kind) { window.fileCopyThreads[kind == kPackage ? 0 : 1].join(); }
+
+    std::string staging_;
+    std::string target_;
+};
+
+TEST_F(FileCopyThreads, AGoodCopyRaisesTheFlagAndLeavesAWholeTarget)
+{
+    for (const int kind : {kPackage, kRemote}) {
+        SCOPED_TRACE(kind);
+        Stage(kind, kind == kPackage ? "office" : "remote", true);
+        Done(kind) = false;
+        ASSERT_EQ(window.StartFileCopyThread(kind), 1);
+        Finish(kind);
+        EXPECT_TRUE(Done(kind).load());
+        EXPECT_FALSE(sys::FileSize(staging_).has_value()) << "the staging file goes";
+        EXPECT_EQ(sys::ReadWholeFile(target_).value_or(""), std::string(1040, 'w'));
+        // Written aside and renamed: nothing but the target is left in its folder.
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(sys::FolderOf(target_)))
+            ++files;
+        EXPECT_EQ(files, 1);
+    }
+}
+
+TEST_F(FileCopyThreads, AMissingTargetFolderDeletesTheStagingFileAndLeavesTheFlag)
+{
+    for (const int kind : {kPackage, kRemote}) {
+        SCOPED_TRACE(kind);
+        Stage(kind, "gone", false);
+        Done(kind) = false;
+        ASSERT_EQ(window.StartFileCopyThread(kind), 1);
+        Finish(kind);
+        EXPECT_FALSE(Done(kind).load());
+        EXPECT_FALSE(sys::FileSize(staging_).has_value());
+        EXPECT_FALSE(sys::FileSize(target_).has_value());
+    }
+    EXPECT_TRUE(boxes.Boxes().empty()) << "a failed copy shows nothing";
+}
+
+TEST_F(FileCopyThreads, TheLinksCloseEndsItsCopyAndNeverLeavesAPartOfTheTarget)
+{
+    Stage(kRemote, "remote", true);
+    ASSERT_EQ(window.StartFileCopyThread(kRemote), 1);
+    link().Close();
+    EXPECT_FALSE(window.fileCopyThreads[1].joinable());
+    const std::optional<std::uint64_t> size = sys::FileSize(target_);
+    if (size)
+        EXPECT_EQ(*size, 1040u) << "a copy that ran is whole";
+    EXPECT_FALSE(sys::FileSize(staging_).has_value()) << "the close deletes the staging file";
+}
+
+TEST_F(FileCopyThreads, ARemoteCopyWithoutTheLinkStartsNothing)
+{
+    window.witsLink.reset();
+    EXPECT_EQ(window.StartFileCopyThread(kRemote), -1);
+    EXPECT_FALSE(window.fileCopyThreads[1].joinable());
+}
+
+} // namespace

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/view/ClientScreen.h"
+#include "drilling/LagFixture.h"
+#include "paint/layout/COLORITEM.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "wits/Wits.h"
+
+namespace {
+
+constexpr std::size_t kRecordBytes = sizeof(RECORD);
+
+// Drilling mode on a well of its own depths with a WITS link that supplies the gas and whose
+// gas file lies in the data folder's "gas" folder; the store is called as the lag update calls
+// it, with its stored flag cleared at the odd foot before.
+class LaggedWitsGas : public LagFixture {
+protected:
+    void StartWits(int32_t start = 1000, int32_t end = 5000)
+    {
+        StartDrillingWell(start, end, 30.0f);
+        window_->witsLink = std::make_unique<Wits>(*window_);
+        window_->useWitsGas = true;
+        (void)sys::CreateFolders(DataFile("gas"));
+        Link().gasFilePath = DataFile("gas/well.gas");
+        Link().laggedGasStored = false;
+        Link().gasValueCount = 7;
+        window_->maxGasDepth = start + 60;
+        boxes_.Clear();
+    }
+
+    Wits& Link() { return *window_->witsLink; }
+
+    // The file's bytes of the record at depth.
+    std::string RecordBytes(int32_t depth)
+    {
+        const std::string file = sys::ReadWholeFile(DataFile("well.dvw")).value_or("");
+        const auto at = static_cast<std::size_t>((depth - window_->startDepth) / 2) * kRecordBytes;
+        return file.size() >= at + kRecordBytes ? file.substr(at, kRecordBytes) : std::string();
+    }
+
+    static float FloatAt(const std::string& bytes, std::size_t offset)
+    {
+        float value = 0;
+        if (bytes.size() >= offset + sizeof value)
+            std::memcpy(&value, bytes.data() + offset, sizeof value);
+        return value;
+    }
+
+    // Puts total gas and C1 into the file's record at depth.
+    void HoldGasAt(int32_t depth, float total, float c1)
+    {
+        std::vector<RECORD> records = ReadRecords<RECORD>("well.dvw");
+        RECORD& record = records[static_cast<std::size_t>((depth - window_->startDepth) / 2)];
+        record.totalGas = total;
+        record.c1 = c1;
+        WriteFile(DataFile("well.dvw"), records);
+    }
+
+    // The activity journal, which drilling mode writes in capitals.
+    std::string Journal() { return sys::ReadWholeFile(DataFile("dvdata.txt")).value_or(""); }
+
+    static int Count(const std::string& text, const std::string& part)
+    {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    }
+};
+
+TEST_F(LaggedWitsGas, TheFootsGasFillsTheRecordOfTheLagDepth)
+{
+    StartWits();
+    Link().gasValues = {0, 11, 12, 13, 14, 15, 16, 17};
+    window_->currentFootGas[0] = 250;
+    window_->currentFootGas[9] = 71.5f;
+    window_->item1222Peak = 3.5f;
+    window_->item0170Peak = 420;
+    Link().totalToComponentsRatio = 1.25f;
+    Drilling().lagDepth = 3000;
+
+    EXPECT_EQ(Link().StoreLaggedGas(), 1);
+    const std::string bytes = RecordBytes(3000);
+    const std::pair<std::size_t, float> expected[] = {
+        {28, 250},  {32, 11},  {36, 12},    {40, 13},  {44, 14},  {48, 15},
+        {52, 16},   {401, 17}, {56, 3.5f},  {64, 71.5f}, {230, 1.25f}, {369, 420}};
+    for (const auto& [offset, value] : expected)
+        EXPECT_FLOAT_EQ(FloatAt(bytes, offset), value) << "offset " << offset;
+    EXPECT_EQ(FloatAt(RecordBytes(2998), 28), 0) << "the records around it stay as they were";
+    EXPECT_TRUE(Link().laggedGasStored);
+    EXPECT_EQ(window_->currentFootGas[0], 0);
+    EXPECT_EQ(window_->item0170Peak, 0);
+    EXPECT_EQ(window_->maxGasDepth, 3000);
+    EXPECT_FLOAT_EQ(Link().laggedComponents[6], 17) << "record 13 takes the components";
+}
+
+TEST_F(LaggedWitsGas, RatioModeAndTheSpanishHeaderSetTheStoredGas)
+{
+    struct Case {
+        int32_t ratioMode;
+        bool spanishHeader;
+        float totalGas;
+        float c1;
+    };
+    const Case cases[] = {{1, false, 120, 72}, {0, true, 5.0f, 11}, {1, true, 5.0f, 0}};
+    StartWits();
+    int32_t lagDepth = 3000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(lagDepth);
+        Link().ratioMode = c.ratioMode;
+        Link().analysisFractions[1] = 0.6f;
+        Link().gasValues[1] = 11;
+        window_->wellSettings.spanishHeader = c.spanishHeader ? 1 : 0;
+        window_->currentFootGas[0] = 120;
+        Link().laggedGasStored = false;
+        Drilling().lagDepth = lagDepth;
+        EXPECT_EQ(Link().StoreLaggedGas(), 1);
+        const std::string bytes = RecordBytes(lagDepth);
+        EXPECT_FLOAT_EQ(FloatAt(bytes, 28), c.totalGas);
+        EXPECT_FLOAT_EQ(FloatAt(bytes, 32), c.c1);
+        lagDepth += 2;
+    }
+}
+
+// A record with gas of its own keeps it; the open entry dialog's record of a filled depth shows
+// the new gas, its other fields as the user left them.
+TEST_F(LaggedWitsGas, GasAlreadyStoredIsNeverOverwritten)
+{
+    struct Case {
+        float heldTotal;
+        float heldC1;
+        bool filled;
+    };
+    const Case cases[] = {{1.0f, 0.5f, true}, {1.5f, 0.5f, false}, {0.5f, 1.5f, false}};
+    StartWits();
+    int32_t lagDepth = 3000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heldTotal);
+        HoldGasAt(lagDepth, c.heldTotal, c.heldC1);
+        std::vector<RECORD> dialog(3);
+        for (std::size_t i = 0; i < dialog.size(); ++i) {
+            dialog[i].depth = lagDepth - 2 + 2 * static_cast<int32_t>(i);
+            dialog[i].mudWeightOut = 9.5f;
+        }
+        window_->editRecords = dialog;
+        Link().gasValues[1] = 40;
+        window_->currentFootGas[0] = 90;
+        Link().laggedGasStored = false;
+        Drilling().lagDepth = lagDepth;
+
+        EXPECT_EQ(Link().StoreLaggedGas(), c.filled ? 1 : 0);
+        const std::string bytes = RecordBytes(lagDepth);
+        EXPECT_FLOAT_EQ(FloatAt(bytes, 28), c.filled ? 90 : c.heldTotal);
+        EXPECT_FLOAT_EQ(FloatAt(bytes, 32), c.filled ? 40 : c.heldC1);
+        EXPECT_FLOAT_EQ(dialog[1].totalGas, c.filled ? 90 : 0);
+        EXPECT_FLOAT_EQ(dialog[1].c1, c.filled ? 40 : 0);
+        EXPECT_FLOAT_EQ(dialog[1].mudWeightOut, 9.5f);
+        EXPECT_EQ(window_->currentFootGas[0], 0) << "the foot's gas is used or discarded";
+        EXPECT_TRUE(Link().laggedGasStored);
+        lagDepth += 2;
+    }
+    window_->editRecords = {};
+
+    // The gas entry's own values win over the lagged gas.
+    window_->gasEditOpen = true;
+    std::vector<RECORD> dialog(2);
+    dialog[0].depth = lagDepth;
+    dialog[1].depth = lagDepth + 2;
+    window_->editRecords = dialog;
+    window_->currentFootGas[0] = 90;
+    Link().laggedGasStored = false;
+    Drilling().lagDepth = lagDepth;
+    EXPECT_EQ(Link().StoreLaggedGas(), 1);
+    EXPECT_EQ(dialog[0].totalGas, 0);
+    window_->editRecords = {};
+}
+
+// The row of the filled record is drawn over the log at once, at the two 5-inch scales only.
+TEST_F(LaggedWitsGas, TheFilledRowIsDrawnAtOnce)
+{
+    for (const int scaleMode : {1, 3}) {
+        SCOPED_TRACE(scaleMode);
+        StartWits();
+        PanelSurface surface;
+        window_->surface = &surface;
+        window_->clientSize = {1024, 768};
+        window_->scaleMode = scaleMode;
+        window_->windowTopDepth = 3000 - 40;
+        gfx::Bitmap first(1024, 768, gfx::kWhite);
+        gfx::Canvas dc(first);
+        window_->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
+
+        window_->currentFootGas[0] = 500;
+        Drilling().lagDepth = 3000;
+        ASSERT_EQ(Link().StoreLaggedGas(), 1);
+        const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
+        const gfx::Color totalGas = window_->colourTable[colour_item::kTotalGas].colour;
+        const int32_t y = window_->logTopY + (3000 - window_->windowTopDepth - 2) / 2 *
+                                                 window_->rowHeight;
+        int curve = 0;
+        for (int32_t row = y; !live.IsNull() && row < y + window_->rowHeight; ++row)
+            for (int32_t x = 0; x < live.Width(); ++x)
+                curve += live.Pixel(x, row) == totalGas ? 1 : 0;
+        if (scaleMode == 1)
+            EXPECT_GT(curve, 0) << "the total gas curve of the row";
+        else
+            EXPECT_EQ(curve, 0);
+        window_->CmDrilling();
+        window_->surface = nullptr;
+    }
+}
+
+TEST_F(LaggedWitsGas, EachStoredFootAppendsOneGasFileRecord)
+{
+    StartWits();
+    ASSERT_TRUE(sys::ReplaceFile(Link().gasFilePath, std::string(520, '\0')));
+    Link().gasRecord.errorCount = 9;
+    window_->currentFootGas[0] = 64;
+    Drilling().lagDepth = 3000;
+    EXPECT_EQ(Link().StoreLaggedGas(), 1);
+
+    const std::string file = sys::ReadWholeFile(Link().gasFilePath).value_or("");
+    ASSERT_EQ(file.size(), 1040u);
+    const std::string record = file.substr(520);
+    int32_t lagDepth = 0;
+    int32_t depth = 0;
+    int32_t failed = -1;
+    std::memcpy(&lagDepth, record.data(), 4);
+    std::memcpy(&depth, record.data() + 4, 4);
+    std::memcpy(&failed, record.data() + 296, 4);
+    EXPECT_EQ(lagDepth, 3000);
+    EXPECT_EQ(depth, window_->currentDepth);
+    EXPECT_FLOAT_EQ(FloatAt(record, 48), 64);
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(LaggedWitsGas, AGasFileThatCannotBeWrittenIsToldAndTheRecordKeepsItsGas)
+{
+    StartWits();
+    Link().gasFilePath = DataFile("no such folder/well.gas");
+    window_->currentFootGas[0] = 64;
+    Drilling().lagDepth = 3000;
+    EXPECT_EQ(Link().StoreLaggedGas(), 1);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Gas File Create Failed");
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "ERROR");
+    EXPECT_FLOAT_EQ(FloatAt(RecordBytes(3000), 28), 64);
+}
+
+// Lag depth 1,000 ft, 30 ft behind the deepest gas of a well started at 0: the lag is put
+// right without a word. By strokes, the store runs inside the counter's own lag update and turns
+// that counter off.
+TEST_F(LaggedWitsGas, ALagDepthBehindTheStoredGasRecoversTheLagQuietly)
+{
+    for (const bool byStrokes : {true, false}) {
+        SCOPED_TRACE(byStrokes);
+        StartWits(0, 2000);
+        if (byStrokes) {
+            window_->ToggleLagByStrokes();
+            ASSERT_TRUE(Clock().strokes);
+        }
+        boxes_.Clear();
+        window_->maxGasDepth = 1030;
+        Drilling().lagDepth = 1000;
+        window_->currentFootGas[0] = 70;
+        if (byStrokes)
+            Clock().strokes->UpdateLagDepth(false);
+        else
+            EXPECT_EQ(Link().StoreLaggedGas(), 0);
+        EXPECT_FALSE(Clock().strokes) << "lag by strokes is off";
+        EXPECT_TRUE(boxes_.Boxes().empty());
+        EXPECT_TRUE(Link().laggedGasStored);
+        EXPECT_EQ(FloatAt(RecordBytes(1000), 28), 0);
+        EXPECT_EQ(Count(Journal(), "RESET LAG BUFFER"), 0);
+        window_->CmDrilling();
+    }
+}
+
+TEST_F(LaggedWitsGas, ALagDepthAboveTheFileStartIsALagError)
+{
+    for (const uint16_t profile : {uint16_t{0}, uint16_t{23}}) {
+        SCOPED_TRACE(profile);
+        StartWits();
+        window_->siteProfile = profile;
+        window_->maxGasDepth = 1200;
+        Drilling().lagDepth = 990;
+        const std::string line = "RESET LAG BUFFER  LAGDEPTH=990 MAXGASDEPTH=1200 ";
+        const int before = Count(Journal(), line);
+        EXPECT_EQ(Link().StoreLaggedGas(), 0);
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].caption, "LAG ERROR");
+        EXPECT_EQ(boxes_.Boxes()[0].text.rfind("THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\n", 0),
+                  0u);
+        EXPECT_EQ(Count(Journal(), line) - before, profile == 23 ? 0 : 1);
+        EXPECT_TRUE(Link().laggedGasStored);
+        window_->CmDrilling();
+    }
+}
+
+// Near the file start nothing is stored; the refusal is journalled once per two feet, as the
+// lag update calls the store at even feet and clears its flag at odd ones.
+TEST_F(LaggedWitsGas, ALagDepthNearTheStartIsJournalledOncePerTwoFeet)
+{
+    StartWits();
+    window_->maxGasDepth = 1000;
+    window_->currentFootGas[0] = 33;
+    for (const int32_t lagDepth : {1040, 1040, 1041, 1042}) {
+        Drilling().lagDepth = lagDepth;
+        Clock().HandOffLaggedGas(lagDepth);
+    }
+    const std::string journal = Journal();
+    EXPECT_EQ(Count(journal, "WITS SAVE GAS FAILED LD="), 2);
+    EXPECT_EQ(Count(journal, "WITS SAVE GAS FAILED LD=1040 MGD=1000   WG[0]=33.0"), 1);
+    EXPECT_EQ(FloatAt(RecordBytes(1040), 28), 0);
+}
+
+} // namespace
