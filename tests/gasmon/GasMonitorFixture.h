@@ -30,6 +30,9 @@ protected:
     bool DeliverNotice();
     // Tick, then the reply's notice.
     void Exchange();
+    // Delivers notices until the monitor has no exchange under way and no coil write waiting
+    // (the start's writes of its outputs, for one).
+    void Settle();
     // How often the driver's traffic ring of the monitor's connection holds the sent frame.
     int TimesSent(const std::vector<uint8_t>& frame) const;
     bool GasMonitorItemChecked() const;

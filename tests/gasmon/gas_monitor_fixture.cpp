@@ -88,6 +88,16 @@ void GasMonitorFixture::Exchange()
     ASSERT_TRUE(DeliverNotice());
 }
 
+void GasMonitorFixture::Settle()
+{
+    while (AutoGas* monitor = window.gasMonitor.get()) {
+        monitor->SendQueuedWrite();
+        if (!monitor->pollInProgress)
+            return;
+        ASSERT_TRUE(DeliverNotice());
+    }
+}
+
 int GasMonitorFixture::TimesSent(const std::vector<uint8_t>& frame) const
 {
     constexpr int kRingEntries = 1023;
