@@ -35,6 +35,8 @@ protected:
     void Settle();
     // How often the driver's traffic ring of the monitor's connection holds the sent frame.
     int TimesSent(const std::vector<uint8_t>& frame) const;
+    // The same on any connection of the driver.
+    static int TimesSentOn(intptr_t connection, const std::vector<uint8_t>& frame);
     bool GasMonitorItemChecked() const;
     int32_t SavedSwitch();
 

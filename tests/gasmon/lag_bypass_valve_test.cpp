@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "GasMonitorFixture.h"
-#include "MBAPI.h"
 #include "ModbusSlave.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
@@ -53,15 +52,7 @@ protected:
     }
     int ValveSent(const std::vector<uint8_t>& frame) const
     {
-        constexpr int kRingEntries = 1023;
-        std::vector<uint16_t> ring(kRingEntries);
-        ReadDebugData(window.lagBypass->connection, ring.data(), 0, kRingEntries);
-        const std::vector<uint16_t> sent(frame.begin(), frame.end());
-        int times = 0;
-        for (auto at = ring.begin();
-             (at = std::search(at, ring.end(), sent.begin(), sent.end())) != ring.end(); ++at)
-            ++times;
-        return times;
+        return TimesSentOn(window.lagBypass->connection, frame);
     }
 
     std::unique_ptr<ModbusSlave> slave;
