@@ -13,7 +13,7 @@ constexpr int32_t kBlockCloseMargin = 20;
 // Long enough for an exchange under way and every attempt of a write on a 350 ms line.
 constexpr auto kFlushBound = std::chrono::milliseconds(3000);
 
-std::size_t Word(AutoGas::Output output)
+std::size_t CoilIndex(AutoGas::Output output)
 {
     return static_cast<std::size_t>(output);
 }
@@ -22,14 +22,14 @@ std::size_t Word(AutoGas::Output output)
 
 void AutoGas::SwitchOutput(Output output, bool on)
 {
-    outputCoils.asked[Word(output)] = on ? 1 : 0;
+    outputCoils.asked[CoilIndex(output)] = on ? 1 : 0;
     coilWriter.Queue(outputCoils);
     SendQueuedWrite();
 }
 
 bool AutoGas::OutputAsked(Output output) const
 {
-    return outputCoils.asked[Word(output)] != 0;
+    return outputCoils.asked[CoilIndex(output)] != 0;
 }
 
 bool AutoGas::BlockCloseAsked() const
@@ -94,7 +94,9 @@ int AutoGas::ToggleBlockCloseOutput()
 
 void AutoGas::RestartCycle()
 {
-    ToggleInjectOutput();
+    // A new cycle opens the inject output; one already open stays open.
+    if (!OutputAsked(Output::kInject))
+        ToggleInjectOutput();
     BeginSample();
     step = 1;
     firstCyclePending = false;
@@ -137,10 +139,10 @@ void AutoGas::FlushCoilWrites()
 void AutoGas::TakeConfirmedCoils()
 {
     const CoilBlock::Coils& on = outputCoils.confirmed;
-    injectOn = on[Word(Output::kInject)] != 0;
-    secondOutputOn = on[Word(Output::kSecond)] != 0;
-    isotubeOn = on[Word(Output::kIsotube)] != 0;
-    const bool bypass = on[Word(Output::kBypass)] != 0;
+    injectOn = on[CoilIndex(Output::kInject)] != 0;
+    secondOutputOn = on[CoilIndex(Output::kSecond)] != 0;
+    isotubeOn = on[CoilIndex(Output::kIsotube)] != 0;
+    const bool bypass = on[CoilIndex(Output::kBypass)] != 0;
     if (bypass != bypassOn)
         owner.bypassActive = bypass;
     bypassOn = bypass;

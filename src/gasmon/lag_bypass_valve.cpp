@@ -20,7 +20,6 @@ namespace {
 constexpr uint8_t kValveSlave = 247;
 constexpr int32_t kValveTimeOutMs = 350;
 constexpr std::size_t kValveCoil = 2;     // coil 3 of coils 1-4
-constexpr uint8_t kTwoStopBits = 2;
 constexpr uint8_t kValveRtsDelayMs = 5;
 // A write lost on the line is put right by the next re-assertion at the latest.
 constexpr int32_t kReassertTicks = 10;
@@ -57,7 +56,7 @@ int LAGBYPASS::Connect()
     serial = SERIALCONFIG{};
     serial.dwBaudRate = 9600;
     serial.bDataBits = 8;
-    serial.bStopBits = kTwoStopBits;
+    serial.bStopBits = gasinstrument::kTwoStopBits;
     serial.RTS_Delay[0] = serial.RTS_Delay[1] = kValveRtsDelayMs;
     request.SlaveId = kValveSlave;
 

@@ -121,6 +121,19 @@ TEST_F(LagBypassValve, StoppingItSendsTheValveOffEvenWhenItIsOff)
     EXPECT_EQ(slave->Coil(3), 0); // the one write of all four coils off reached the module
 }
 
+TEST_F(LagBypassValve, ClosingTheProgramInDrillingModeSwitchesAnOpenValveOffFirst)
+{
+    ASSERT_EQ(window.ToggleLagBypass(), 1);
+    SetPumps(0, 0, 0);
+    ValveTick();
+    ASSERT_EQ(slave->Coil(2), 1);
+
+    window.drillingMode = true;
+    window.CloseDrillingAtExit();
+    EXPECT_EQ(window.lagBypass, nullptr);
+    EXPECT_EQ(slave->Coil(2), 0);
+}
+
 TEST_F(LagBypassValve, AGasPortOfZeroOrNoSettingsFileGivesComOne)
 {
     for (const bool fileKept : {true, false}) {
@@ -170,7 +183,7 @@ TEST_F(LagBypassValve, BehindTheGasMonitorItKeepsTheMonitorsOtherCoils)
     EXPECT_TRUE(window.lagBypass->ValveOn());
     EXPECT_TRUE(window.bypassActive);
 
-    // Closing the program in drilling mode closes the valve before the links stop.
+    // Stopping the valve leaves the monitor's other coils as they were.
     window.lagBypass->Close();
     EXPECT_EQ(slave->Coil(2), 0);
     EXPECT_EQ(slave->Coil(0), 1);
