@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -9,6 +10,7 @@
 
 #include "MODBUSM.h"
 #include "charts/CHARTSAMPLE.h"
+#include "gasmon/CoilWriter.h"
 #include "gasmon/GASSAMPLE.h"
 #include "gasmon/SurfaceLagLine.h"
 #include "platform/sys/Clock.h"
@@ -56,15 +58,37 @@ public:
     void LearnElutionTimes(float chromatograph, float hotWire);
     void SaveLaggedFoot();
     void AddChartSample();
+
+    // ---- The instrument's outputs: the four-coil block (inject, second, bypass, isotube) and
+    // the block-close coil set, each written whole once no exchange is under way. The on flags
+    // below follow what the slave confirmed; the rules decide by what was asked.
+    enum class Output : std::size_t { kInject, kSecond, kBypass, kIsotube };
+    // Asks for the output's state and writes the whole block, also when the state is unchanged.
+    void SwitchOutput(Output output, bool on);
+    bool OutputAsked(Output output) const;
+    bool BlockCloseAsked() const;
+    // Each flips its output; the inject output first opens a closed sample block. Each gives 1.
+    int ToggleInjectOutput();
+    int ToggleSecondOutput();
+    int ToggleBypassOutput();
+    int ToggleIsoOutput();
+    // Closes the sample block, or opens it again; refused outside the cycle's allowed window.
+    int ToggleBlockCloseOutput();
+    // A new cycle at once: the inject output, a new sample, step 1.
+    void RestartCycle();
+    // The bypass output off on the instrument before the caller goes on.
     void CloseBypassOutput();
-    void SetInjectOutput(bool on);
-    void SetBypassOutput(bool on);
-    void SetIsotubeOutput(bool on);
+    // Sends the first waiting coil write when no exchange is under way.
+    void SendQueuedWrite();
+    // Runs the exchange under way and the waiting coil writes to their end (closing).
+    void FlushCoilWrites();
     void SwitchBypassByPumpStrokes();
     void RunIsotubeSampler();
     // The program-run sample cycle; false when the rest of the poll is to wait.
     bool RunTimedSampleCycle();
     void SwitchSecondOutput();
+    // Appends a line to the data folder's <well>-iso.txt; nothing is reported on failure.
+    void AppendIsoLine(std::string_view line);
     void RunExportFileStep();
     void RestartExportReader();
     // 1 when the UDP feed runs; else 0 with its error text.
@@ -152,12 +176,20 @@ public:
     std::array<float, 8> drift{};
     float depthPulseBase = 25.0f;
 
+    // ---- Outputs.
+    CoilBlock outputCoils;                // coils 1-4: inject, second, bypass, isotube
+    CoilBlock blockCloseCoils;            // coil 2 closes the sample block
+    CoilWriter coilWriter;
+    int64_t isotubeOnMs = 0;              // when the isotube output was switched on; 0 none
+    int32_t blockCloseSecond = 0;         // the cycle second the block was closed at
+
     // ---- Output and mode flags.
     bool bypassOn = false;
     bool isotubeOn = false;
     bool isotubeTakenHere = false;
     bool secondOutputOn = false;
     bool injectOn = false;
+    bool blockClosed = false;
     bool learningActive = false;
     bool learningRequested = false;
     bool learningFirstCall = true;        // the next learning reading starts a run
@@ -231,6 +263,8 @@ public:
     float testGasReference = 100.0f;      // the ratio step's test gas
 
 private:
+    // The coils the slave confirmed become the output flags.
+    void TakeConfirmedCoils();
     // The steps of a good reply.
     int FailedExchange(int32_t status);
     void DecodeReply();

@@ -29,6 +29,9 @@ inline constexpr int32_t kSlave50 = 16;
 // The short name the journal and the setup list print; empty for 16 to 19, "" outside 0..19.
 std::string_view Name(int32_t type);
 
+// SERIALCONFIG's stop-bit code of the modules on the gas monitor's line.
+inline constexpr uint8_t kTwoStopBits = 2;
+
 // What Connect asks of the driver for a type.
 struct Request {
     MODBUSMSG header{};                   // slave, function, data register address, count

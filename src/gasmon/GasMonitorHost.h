@@ -41,6 +41,11 @@ public:
     // Saves the well settings' gas-monitor-on switch; 1 when written.
     int SaveGasMonitorSwitch(bool on);
 
+    // ---- The lag bypass valve (timer 11).
+    // Stops the valve when it runs; else creates and connects it and starts timer 11. 1 when
+    // the valve was stopped or started, 0 when it could not connect.
+    int ToggleLagBypass();
+
     // ---- Values the gas monitor shares with the rest of the window.
     float currentHotWire = 0;             // the latest total gas reading, units
     // Main-window switches the gas monitor reads (set by the set-up dialogs and the opening).
@@ -50,6 +55,7 @@ public:
     bool gasRatioOption = false;          // ratio modes other than 0 and 1 are kept
     bool witsGasSource = false;           // the WITS feed's gas is the gas of the log
     bool bypassActive = false;            // the lag bypass is open
+    bool lagBypassSwitch = false;         // the lag bypass valve runs
     bool testGasValid = false;            // the saved C1 to C3 test-gas responses are usable
     int32_t defaultReadoutX = 0;          // the readout window's x when its remembered one is off screen
     // The backup folder's copy, which follows every write.

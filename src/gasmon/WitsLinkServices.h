@@ -16,5 +16,3 @@ void SetWitsOutCo2(LogWindow& w, float co2);
 void SetWitsGasPpm(LogWindow& w, bool ppm);
 // The gas monitor takes its gas from the WITS link's gas items.
 bool GasMonitorTakesWitsGas(const LogWindow& w);
-// Starts the lag bypass valve, or stops it when it runs.
-void ToggleLagBypass(LogWindow& w);

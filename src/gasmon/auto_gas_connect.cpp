@@ -1,8 +1,6 @@
 // The gas monitor's connection to its instrument, and its close.
 #include "gasmon/AutoGas.h"
 
-#include <thread>
-
 #include "MBAPI.h"
 #include "app/LogWindow.h"
 #include "app/shell/DriverNotices.h"
@@ -85,6 +83,7 @@ int AutoGas::Connect()
     serial = table.serial;
     request = table.header;
     dataAddress = table.header.Address;
+    outputCoils.slave = blockCloseCoils.slave = table.header.SlaveId;
     replyRegisters = table.replyRegisters;
 
     if (gasinstrument::UsesModbusTcp(instrumentType)) {
@@ -100,7 +99,7 @@ int AutoGas::Connect()
         sample.lagDepth = lagDepth;
     TakeTestGasValues();
     if (isotubeInterval > 0)
-        SetIsotubeOutput(false);
+        SwitchOutput(Output::kIsotube, false);
     return 1;
 }
 
@@ -186,10 +185,9 @@ int AutoGas::Close()
     }
     if (!connection)
         return 1;
-    if (injectOn) {
-        SetInjectOutput(false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
+    // Both outputs go off in one write, answered before the connection closes.
+    if (injectOn || OutputAsked(Output::kInject))
+        SwitchOutput(Output::kInject, false);
     CloseBypassOutput();
     if (readout) {
         if (readout->IsVisible())

@@ -60,6 +60,8 @@ void AutoGas::Poll()
                 SaveLaggedFoot();
         }
     }
+    // A coil write that could not go out before goes ahead of the poll.
+    SendQueuedWrite();
     if (connection && !pollInProgress) {
         pollInProgress = true;
         const bool rangeUnknown = gasinstrument::ReadsInputRange(instrumentType) && inputRange < 0;

@@ -132,13 +132,13 @@ int AutoGas::Start()
     if (readout && readoutVisible)
         readout->ShowWindow(true);
 
-    SetInjectOutput(false);
+    SwitchOutput(Output::kInject, false);
     if (autoBypass && owner.witsLink) {
-        SetBypassOutput(false);
+        SwitchOutput(Output::kBypass, false);
         owner.bypassActive = false;
     }
     if (isotubeInterval > 0)
-        SetIsotubeOutput(false);
+        SwitchOutput(Output::kIsotube, false);
     owner.WriteChartSamples(nullptr, "", 0);
     chartDay = sys::LocalTime().day;
     if (ratioMode != 1)

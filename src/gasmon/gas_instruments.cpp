@@ -15,7 +15,6 @@ constexpr std::array<std::string_view, 20> kNames = {
     "KRV_DIRECT",  "",               "",         "",              ""};
 
 constexpr uint8_t kOneStopBit = 0;
-constexpr uint8_t kTwoStopBits = 2;
 
 SERIALCONFIG Line(uint8_t stopBits, uint8_t rtsDelayMs)
 {

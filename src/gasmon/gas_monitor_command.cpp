@@ -5,6 +5,7 @@
 #include "app/commands/CommandIds.h"
 #include "charts/ChartDlg.h"
 #include "gasmon/AutoGas.h"
+#include "gasmon/LAGBYPASS.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
@@ -90,10 +91,16 @@ int GasMonitorHost::SaveGasMonitorSwitch(bool on)
 void GasMonitorHost::EvGasMonitorData(std::uintptr_t, std::intptr_t)
 {
     LogWindow& w = win();
-    if (!w.gasMonitor)
+    // The valve's own connection and the monitor's share this notice: each takes the result
+    // of its own exchange once that has ended, and a notice with nothing under way is not its.
+    if (w.lagBypass)
+        w.lagBypass->TakeNotice();
+    if (!w.gasMonitor || !w.gasMonitor->pollInProgress)
         return;
-    if (w.gasMonitor->ProcessResponse() != -1)
+    if (w.gasMonitor->ProcessResponse() != -1) {
+        w.gasMonitor->SendQueuedWrite();
         return;
+    }
     StopGasMonitor();
     (void)SaveGasMonitorSwitch(false);
     ui::MessageBox(kInstrumentNotFound, "GAS MONITOR NOT CONNECTED");

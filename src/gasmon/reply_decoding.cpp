@@ -13,7 +13,6 @@ constexpr int32_t kInProgress = 257;
 constexpr int32_t kGoodReplyWrap = 5000;
 constexpr int32_t kFailuresBeforeGivingUp = 20;
 constexpr uint16_t kRangeRegister = 2;
-constexpr uint8_t kWriteCoils = 15;
 
 } // namespace
 
@@ -50,9 +49,18 @@ int AutoGas::ProcessResponse()
         detailLineA.clear();
     detailLineB.clear();
     reply.fill(0);
+    // The fetch hands back the header of the exchange; the poll's own header stays as it is.
+    MODBUSMSG answered = request;
     if (connection)
-        sample.driverStatus = MODBUSResponse(connection, &request, reply.data(), replyRegisters);
+        sample.driverStatus = MODBUSResponse(connection, &answered, reply.data(), replyRegisters);
     const int32_t status = sample.driverStatus;
+    if (status == kInProgress)
+        return 0;
+    // A coil write is recognised by the writer having one under way: its reply only confirms
+    // the coils, or counts as a failed exchange.
+    const bool coilReply = coilWriter.Writing();
+    if (coilReply && coilWriter.Finish(status))
+        TakeConfirmedCoils();
     if (status != 0)
         return FailedExchange(status);
 
@@ -62,6 +70,10 @@ int AutoGas::ProcessResponse()
     if (sample.errorCount > 0)
         --sample.errorCount;
 
+    if (coilReply) {
+        pollInProgress = false;
+        return 0;
+    }
     if (gasinstrument::ReadsInputRange(instrumentType)) {
         if (polledAddress == kRangeRegister) {
             // A code without a table entry leaves the range unknown: the next poll asks again.
@@ -75,11 +87,6 @@ int AutoGas::ProcessResponse()
     } else {
         inputRange = 0;
     }
-    if (request.CmdId == kWriteCoils) {
-        pollInProgress = false;
-        return 0;
-    }
-
     DecodeReply();
     if (learningActive) {
         LearnElutionTimes(channels[1], channels[0]);

@@ -36,8 +36,3 @@ bool GasMonitorTakesWitsGas(const LogWindow&)
     // Not yet built: the gas monitor's switch that takes its gas from the WITS gas items.
     return false;
 }
-
-void ToggleLagBypass(LogWindow&)
-{
-    // Not yet built: starts the lag bypass valve (timer 11) or stops it.
-}

@@ -304,5 +304,5 @@ void Wits::OpenGasWindow()
     GASMONCFG record;
     const bool valid = w.ReadGasMonCfg(record) == 1;
     if (OneOf(w.siteProfile, {110, 2}) && w.gasMonitor && valid && record.autoBypass != 0)
-        ToggleLagBypass(w);
+        (void)w.ToggleLagBypass();
 }

@@ -30,8 +30,13 @@ protected:
     bool DeliverNotice();
     // Tick, then the reply's notice.
     void Exchange();
+    // Delivers notices until the monitor has no exchange under way and no coil write waiting
+    // (the start's writes of its outputs, for one).
+    void Settle();
     // How often the driver's traffic ring of the monitor's connection holds the sent frame.
     int TimesSent(const std::vector<uint8_t>& frame) const;
+    // The same on any connection of the driver.
+    static int TimesSentOn(intptr_t connection, const std::vector<uint8_t>& frame);
     bool GasMonitorItemChecked() const;
     int32_t SavedSwitch();
 

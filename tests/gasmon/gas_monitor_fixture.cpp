@@ -88,11 +88,29 @@ void GasMonitorFixture::Exchange()
     ASSERT_TRUE(DeliverNotice());
 }
 
+void GasMonitorFixture::Settle()
+{
+    while (AutoGas* monitor = window.gasMonitor.get()) {
+        monitor->SendQueuedWrite();
+        if (!monitor->pollInProgress)
+            return;
+        ASSERT_TRUE(DeliverNotice());
+    }
+}
+
 int GasMonitorFixture::TimesSent(const std::vector<uint8_t>& frame) const
 {
+    return TimesSentOn(window.gasMonitor->connection, frame);
+}
+
+int GasMonitorFixture::TimesSentOn(intptr_t connection, const std::vector<uint8_t>& frame)
+{
+    // The ring is read once round and on by a frame less one byte, so a frame that the wrap
+    // splits is found too and none is found twice.
     constexpr int kRingEntries = 1023;
-    std::vector<uint16_t> ring(kRingEntries);
-    ReadDebugData(window.gasMonitor->connection, ring.data(), 0, kRingEntries);
+    const int read = kRingEntries + static_cast<int>(frame.size()) - 1;
+    std::vector<uint16_t> ring(static_cast<std::size_t>(read));
+    ReadDebugData(connection, ring.data(), 0, read);
     const std::vector<uint16_t> sent(frame.begin(), frame.end());
     int times = 0;
     for (auto at = ring.begin();

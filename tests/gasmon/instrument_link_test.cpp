@@ -63,6 +63,7 @@ protected:
         SwitchOn(type);
         ASSERT_NE(window.gasMonitor, nullptr);
         ASSERT_TRUE(DeliverNotice());
+        Settle();
     }
     void PointSettingsAtThisMachine(uint8_t host)
     {
@@ -82,6 +83,7 @@ TEST_F(GasMonitorLink, AnAnalogModuleIsAskedForItsRangeFirstThenPolledForData)
     SwitchOn(gasinstrument::kAnalog);
     ASSERT_NE(window.gasMonitor, nullptr);
     EXPECT_EQ(window.timers->Period(1), 500);
+    Settle(); // the start's write of the outputs
 
     Tick();
     Tick(); // the first request has not been answered: no second one goes out
@@ -114,12 +116,13 @@ TEST_P(InstrumentRequests, EachTypePollsItsOwnRegisters)
     auto slave = StartSlave(c.slaveId);
     SwitchOn(c.type);
     ASSERT_NE(window.gasMonitor, nullptr);
+    Settle();
     EXPECT_EQ(window.gasMonitor->serial.RTS_Delay[0], c.rtsDelayMs);
     EXPECT_EQ(window.gasMonitor->serial.RTS_Delay[1], c.rtsDelayMs);
 
     Exchange();
     EXPECT_EQ(TimesSent(c.request), 1);
-    EXPECT_EQ(window.gasMonitor->goodReplies, 1);
+    EXPECT_EQ(window.gasMonitor->goodReplies, 2); // the start's write and the poll
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,6 +136,7 @@ TEST_F(GasMonitorLink, TwoTimeOutsAfterAGoodReplyShowTheSearchAndAThirdChangesNo
     slave->SetInputRegister(kRangeIndex, 3);
     SwitchOn(gasinstrument::kAnalog);
     ASSERT_NE(window.gasMonitor, nullptr);
+    Settle();
     Exchange(); // the range: a good reply
     slave->SetSilent(true);
 
@@ -246,13 +250,16 @@ TEST_F(GasMonitorLink, TheNetworkAnalogModulePollsAServerOnThisMachine)
     Exchange();
     Exchange();
     const auto requests = server->Requests();
-    ASSERT_EQ(requests.size(), 2u);
-    // Function, first register (counted from 0) and count, after the 7-byte MBAP header.
+    ASSERT_EQ(requests.size(), 3u);
+    // Function, first register (counted from 0) and count, after the 7-byte MBAP header; first
+    // the start's write of the four outputs, all off.
     EXPECT_EQ(Frame(requests[0].begin() + 7, requests[0].end()),
-              (Frame{0x04, 0x00, 0x01, 0x00, 0x0C}));
+              (Frame{0x0F, 0x00, 0x00, 0x00, 0x04, 0x01, 0x00}));
     EXPECT_EQ(Frame(requests[1].begin() + 7, requests[1].end()),
+              (Frame{0x04, 0x00, 0x01, 0x00, 0x0C}));
+    EXPECT_EQ(Frame(requests[2].begin() + 7, requests[2].end()),
               (Frame{0x04, 0x00, 0x09, 0x00, 0x0C}));
-    EXPECT_EQ(window.gasMonitor->goodReplies, 2);
+    EXPECT_EQ(window.gasMonitor->goodReplies, 3);
 }
 
 TEST_F(GasMonitorLink, TheNetworkChromatographPollsItsHighBlockAndMarksOneFootPerPulse)
@@ -276,8 +283,8 @@ TEST_F(GasMonitorLink, TheNetworkChromatographPollsItsHighBlockAndMarksOneFootPe
     EXPECT_FALSE(window.driller->depthPulsePending);
 
     const auto requests = server->Requests();
-    ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(Frame(requests[0].begin() + 7, requests[0].end()),
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(Frame(requests[1].begin() + 7, requests[1].end()),
               (Frame{0x03, 0xA1, 0xD9, 0x00, 0x18}));
 }
 

@@ -29,6 +29,8 @@ class ModbusSlave {
   uint8_t Coil(int index) { return map_.Coil(index); }
   // A silent slave takes the requests off the line and answers none: the master times out.
   void SetSilent(bool silent) { silent_ = silent; }
+  // A refusing slave answers every request with exception 4 (slave device failure).
+  void SetRefusing(bool refusing) { refusing_ = refusing; }
 
  private:
   void Serve();
@@ -37,6 +39,7 @@ class ModbusSlave {
   PeerRegisterMap map_;
   std::chrono::milliseconds turnaround_;
   std::atomic<bool> silent_{false};
+  std::atomic<bool> refusing_{false};
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

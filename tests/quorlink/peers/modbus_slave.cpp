@@ -27,6 +27,10 @@ void ModbusSlave::Serve() {
     const int length = modbus_receive(ctx_, request);
     if (length <= 0 || silent_) continue;
     std::this_thread::sleep_for(turnaround_);
+    if (refusing_) {
+      modbus_reply_exception(ctx_, request, MODBUS_EXCEPTION_SLAVE_OR_SERVER_FAILURE);
+      continue;
+    }
     map_.Reply(ctx_, request, length);
   }
 }

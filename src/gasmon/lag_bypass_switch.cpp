@@ -1,0 +1,41 @@
+// The lag bypass valve's switch: the valve object, its connection and timer 11.
+#include "gasmon/GasMonitorHost.h"
+
+#include "app/LogWindow.h"
+#include "app/shell/TimerIds.h"
+#include "gasmon/LAGBYPASS.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/TimerHost.h"
+
+namespace {
+
+constexpr int kLagBypassPeriodMs = 3000;
+
+} // namespace
+
+int GasMonitorHost::ToggleLagBypass()
+{
+    LogWindow& w = win();
+    if (lagBypassSwitch) {
+        ui::MessageBox("close Bypass", "");
+        lagBypassSwitch = false;
+        w.timers->KillTimer(kLagBypassTimer);
+        if (w.lagBypass) {
+            w.lagBypass->Close();
+            w.lagBypass.reset();
+            bypassActive = false;
+        }
+        return 1;
+    }
+    if (w.lagBypass)
+        return 1;
+    ui::MessageBox("INIT Bypass", "");
+    auto valve = std::make_unique<LAGBYPASS>(w);
+    if (valve->Connect() != 1)
+        return 0;
+    w.lagBypass = std::move(valve);
+    w.timers->SetTimer(kLagBypassTimer, kLagBypassPeriodMs);
+    lagBypassSwitch = true;
+    bypassActive = false;
+    return 1;
+}
