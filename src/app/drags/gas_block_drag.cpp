@@ -1,5 +1,5 @@
 // The drag-gas function of site profile 55: a block of the gas track is taken with a band,
-// moved a row at a time with the Up and Down keys (Part 2.104) and written at its new depths.
+// moved a row at a time with the Up and Down keys and written at its new depths.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
