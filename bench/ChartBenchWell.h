@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "BenchFolder.h"
+#include "BenchWindow.h"
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 
@@ -11,10 +11,7 @@
 // the "chart" folder its gas chart day files go to.
 inline void PlaceChartBenchWell(LogWindow& window)
 {
-    const std::string folder = MakeBenchFolder();
-    window.dataFolder = folder;
-    window.wellFolder = folder;
-    window.wellBaseName = "bench";
+    const std::string folder = PlaceBenchWell(window);
     if (!sys::CreateFolders(folder + "chart"))
         std::abort();
 }

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "BenchFolder.h"
+#include "BenchWindow.h"
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/LogTime.h"
@@ -27,10 +27,7 @@ inline constexpr int kLaggedBenchFeetStored = 10000;
 // state whose rig clock has a 30-minute lag; the path of that folder.
 inline std::string OpenLaggedGasBenchWell(LogWindow& window)
 {
-    const std::string folder = MakeBenchFolder();
-    window.dataFolder = folder;
-    window.wellFolder = folder;
-    window.wellBaseName = "bench";
+    const std::string folder = PlaceBenchWell(window);
     std::vector<RECORD> records(kLaggedBenchFeet / 2 + 1);
     for (std::size_t i = 0; i < records.size(); ++i)
         records[i].depth = kLaggedBenchStart + 2 * static_cast<int32_t>(i);

@@ -5,7 +5,7 @@
 // the 500 ms tick, 5 ms.
 #include <benchmark/benchmark.h>
 
-#include "BenchFolder.h"
+#include "BenchWindow.h"
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
@@ -18,10 +18,7 @@ namespace {
 void BM_PollWithOutputRules(benchmark::State& state)
 {
     LogWindow window(ui::MessageQueue::Delivery::Manual);
-    const std::string folder = MakeBenchFolder();
-    window.wellFolder = folder;
-    window.dataFolder = folder;
-    window.wellBaseName = "bench";
+    const std::string folder = PlaceBenchWell(window);
     window.firstPaintPending = false;
     window.driller = std::make_unique<Driller>();
     window.driller->lagData.pumpOnHole[0] = 1;

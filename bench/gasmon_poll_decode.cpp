@@ -4,7 +4,7 @@
 // full. The goal is under 1 % of the tick, 5 ms.
 #include <benchmark/benchmark.h>
 
-#include "BenchFolder.h"
+#include "BenchWindow.h"
 #include "app/LogWindow.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
@@ -14,10 +14,7 @@ namespace {
 void BM_PollAndDecodedReply(benchmark::State& state)
 {
     LogWindow window(ui::MessageQueue::Delivery::Manual);
-    const std::string folder = MakeBenchFolder();
-    window.wellFolder = folder;
-    window.dataFolder = folder;
-    window.wellBaseName = "bench";
+    const std::string folder = PlaceBenchWell(window);
     window.firstPaintPending = false;
     GASMONCFG record = RepairedGasMonCfg();
     record.elutionTime[0] = 40;

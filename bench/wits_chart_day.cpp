@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "BenchFolder.h"
+#include "BenchWindow.h"
 #include "app/LogWindow.h"
 #include "charts/WitsChartDlg.h"
 #include "platform/sys/FileOps.h"
@@ -49,10 +49,8 @@ std::vector<WITSSAMPLE> BusyDay()
 struct ChartBenchWell {
     ChartBenchWell()
     {
-        const std::string folder = MakeBenchFolder();
-        window.dataFolder = window.wellFolder = folder;
+        const std::string folder = PlaceBenchWell(window);
         window.witsFolder = folder + "wits/";
-        window.wellBaseName = "bench";
         window.clientSize = {1200, 900};
         if (!sys::CreateFolders(window.witsFolder))
             std::abort();

@@ -1,15 +1,11 @@
 // The left button on the log: the hit tests of the drawn items and the x bands, the markers and
 // reports found by the colour under the pointer, the trip and connection marks written into the
 // records, the drags that a press starts, the popups and the scrolling and zoom jumps.
-#include <QImage>
-#include <QWidget>
 #include <optional>
 
 #include "support/PackedValue.h"
-#include "support/WellOpeningFixture.h"
+#include "support/LogViewFixture.h"
 #include "app/view/KeyboardState.h"
-#include "app/view/LogView.h"
-#include "app/view/WindowSurface.h"
 #include "curves/CUSTOMDATA.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
@@ -17,44 +13,10 @@
 
 namespace {
 
-// The log view itself as the window the log shows in: what a test reads back is what the
-// program painted.
-class ViewSurface final : public WindowSurface {
-public:
-    void Invalidate(bool) override { ++invalidations; }
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {view->width(), view->height()}; }
-    QWidget& Widget() override { return *view; }
-
-    QWidget* view = nullptr;
-    int invalidations = 0;
-};
-
-class LeftButtonTest : public WellOpeningFixture {
+// A window on a well from 1000 to 3000 ft in a 1200 x 800 view.
+class LeftButtonTest : public LogViewFixture {
 protected:
-    static constexpr int32_t kStart = 1000;
-    static constexpr int32_t kEnd = 3000;
-
-    // A window on a well from 1000 to 3000 ft in a 1200 x 800 view, its page painted with the
-    // window top at top.
-    LogWindow& Window(int32_t top = 2000)
-    {
-        window_ = OpenWindow();
-        window_->OpenWell(MakeWell("well", kStart, kEnd));
-        view_ = std::make_unique<LogView>(*window_, nullptr);
-        view_->resize(1200, 800);
-        surface_.view = view_.get();
-        window_->surface = &surface_;
-        window_->firstPaintPending = false;
-        window_->EvSize(LogWindow::kSizeRestored, {1200, 800});
-        window_->windowTopDepth = top;
-        Render();
-        return *window_;
-    }
-
-    // What the view shows, painted afresh.
-    gfx::Bitmap Render() { return gfx::Bitmap(view_->grab().toImage()); }
+    LeftButtonTest() : LogViewFixture(800) {}
 
     void Click(int32_t x, int32_t y, bool control = false)
     {
@@ -64,28 +26,12 @@ protected:
         window_->EvLButtonDown(0, {x, y});
     }
 
-    // A y inside the log rows where the pointer depth is depth.
-    int32_t YForDepth(int32_t depth) const
-    {
-        for (int32_t y = window_->logTopY + 1; y < window_->logRect.bottom; ++y)
-            if (window_->DepthFromY(y) == depth)
-                return y;
-        ADD_FAILURE() << "no row shows " << depth;
-        return 0;
-    }
-
-    std::vector<RECORD> Records() const { return temp_.ReadRecords<RECORD>("wells/well.dvw"); }
-
     void WriteRecord(int32_t index, const RECORD& record)
     {
         auto records = Records();
         records[static_cast<std::size_t>(index)] = record;
         temp_.WriteRecords<RECORD>("wells/well.dvw", records);
     }
-
-    std::unique_ptr<LogWindow> window_;
-    std::unique_ptr<LogView> view_;
-    ViewSurface surface_;
 };
 
 // ---- Rectangles and the position slots.
