@@ -3,6 +3,7 @@
 #include "app/LogWindow.h"
 #include "curves/CUSTOMDATA.h"
 #include "drilling/Driller.h"
+#include "drilling/PageRowY.h"
 #include "drilling/WindowBusy.h"
 #include "paint/layout/COLORITEM.h"
 #include "wellfile/records/FormatText.h"
@@ -21,8 +22,7 @@ bool Driller::DrawLiveRow(int32_t depth)
     if (w.IsMinimized() || WindowBusy(w))
         return false;
     const int32_t h = w.rowHeight;
-    // Where the page paint puts the row of this record.
-    const int32_t y = (depth - 2 - w.windowTopDepth) / w.depthStep * h + w.logTopY;
+    const int32_t y = PageRowY(w, depth);
     w.nextRowY = y + h;
     if (w.scaleMode != 1 && w.scaleMode != 2)
         return true;

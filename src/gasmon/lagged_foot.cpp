@@ -12,6 +12,7 @@
 #include "drilling/Driller.h"
 #include "drilling/LogTime.h"
 #include "drilling/MessageWindow.h"
+#include "drilling/PageRowY.h"
 #include "drilling/WindowBusy.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
@@ -211,7 +212,7 @@ void AutoGas::RedrawLaggedRow(const RECORD& record)
         return;
     const int32_t h = w.rowHeight;
     const int32_t depth = record.depth;
-    const int32_t y = (depth - 2 - w.windowTopDepth) / w.depthStep * h + w.logTopY;
+    const int32_t y = PageRowY(w, depth);
     if (y < w.logTopY || y > w.clientSize.cy - h)
         return;
     const auto footIndex = static_cast<std::size_t>(depth - w.startDepth);

@@ -3,6 +3,7 @@
 #include "app/LogWindow.h"
 #include "curves/CUSTOMDATA.h"
 #include "drilling/LoggedDepth.h"
+#include "drilling/PageRowY.h"
 #include "drilling/WindowBusy.h"
 #include "wits/Wits.h"
 
@@ -48,7 +49,7 @@ void Wits::RedrawLaggedGasRow(const RECORD& record)
         return;
     const int32_t h = w.rowHeight;
     const int32_t depth = record.depth;
-    const int32_t y = (depth - 2 - w.windowTopDepth) / w.depthStep * h + w.logTopY;
+    const int32_t y = PageRowY(w, depth);
     if (y < w.logTopY || y > w.clientSize.cy - h)
         return;
     // The custom tracks of the row come from the row's own extended records.

@@ -8,6 +8,7 @@
 #include "app/drags/DragSupport.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/settings/DefaultRecords.h"
 
 namespace gas_block_drag {
 namespace {
@@ -29,16 +30,6 @@ void MoveGas(RECORD& to, const RECORD& from)
     to.c3 = from.c3;
     to.ic4 = from.ic4;
     to.nc4 = from.nc4;
-}
-
-void ClearGas(RECORD& record)
-{
-    record.totalGas = 0;
-    record.c1 = 0;
-    record.c2 = 0;
-    record.c3 = 0;
-    record.ic4 = 0;
-    record.nc4 = 0;
 }
 
 // The rows of the block after top moved shift rows in records read from the file index first:
@@ -67,7 +58,7 @@ void ShiftGasRows(std::span<RECORD> records, int32_t read, int32_t first, int32_
         if (at < 0 || at >= read)
             break;
         RECORD& record = records[static_cast<std::size_t>(at)];
-        ClearGas(record);
+        ClearGasReadings(record);
         if (stops(record))
             break;
     }

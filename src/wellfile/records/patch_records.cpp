@@ -46,12 +46,7 @@ int WellStore::AppendPatchRecords(const std::string& path, int32_t count)
         }
         SetDefaultLithology(record);
         SetDefaultRates(record);
-        record.totalGas = 0;
-        record.c1 = 0;
-        record.c2 = 0;
-        record.c3 = 0;
-        record.ic4 = 0;
-        record.nc4 = 0;
+        ClearGasReadings(record);
     }
     if (file.Write(std::span<const RECORD>(patch), end) == count)
         return 1;

@@ -41,12 +41,7 @@ void SetPrependedDefaults(RECORD& record, int32_t depth)
     SetDefaultLithology(record);
     record.accessoryIndex = -1;
     record.accessoryOffset = 0;
-    record.totalGas = 0;
-    record.c1 = 0;
-    record.c2 = 0;
-    record.c3 = 0;
-    record.ic4 = 0;
-    record.nc4 = 0;
+    ClearGasReadings(record);
     record.ic5 = 0;
 }
 

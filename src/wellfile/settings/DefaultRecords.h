@@ -6,3 +6,5 @@
 // per foot and the lithology "100bl".
 void SetDefaultRates(RECORD& record);
 void SetDefaultLithology(RECORD& record);
+// Clears the total gas and the components C1 to NC4.
+void ClearGasReadings(RECORD& record);
