@@ -1,5 +1,6 @@
-// One screen page (1920 x 1080) of a 30,000-ft well painted at scale modes 1 and 2 into an image,
-// beside the floor of that work: the same page filled plain white.
+// One screen page (1920 x 1080) of a 30,000-ft well painted at each scale mode into an image, and
+// the off-screen page image composed at the five-inch and one-inch scales, beside the floor of
+// that work: the same page filled plain white.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -105,7 +106,25 @@ void BM_PaintPage(benchmark::State& state)
     }
     state.counters["rows"] = w.rowsDrawn;
 }
-BENCHMARK(BM_PaintPage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_PaintPage)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ComposePageImage(benchmark::State& state)
+{
+    LogWindow& w = Well().window;
+    w.scaleMode = static_cast<int>(state.range(0));
+    w.firstPaintPending = false;
+    int32_t top = 5000;
+    for (auto _ : state) {
+        w.windowTopDepth = top;
+        w.ComposePageImage();
+        top = top >= 28000 ? 5000 : top + 202;
+    }
+    // An image that was declined or not drawn would time nothing.
+    if (w.pageImage.IsNull())
+        state.SkipWithError("no page image");
+}
+BENCHMARK(BM_ComposePageImage)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 } // namespace
