@@ -78,13 +78,10 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
     };
     // The steps that stand at different places in the two orders are written once and listed at
     // both places, each for its own page.
+    // Both pages number and line the last drawn row too: at the well's depth that row would
+    // otherwise get neither.
     constexpr auto depthColumn = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-        if (!r.rules.depthColumnNeedsRop) {
-            p.PaintDepthColumn(dc, r.page.first, r.page.lastRowIndex, p.rowHeight, p.charWidth,
-                               r.y0);
-            return;
-        }
-        if (p.SwitchOn(kSwitchRop))
+        if (!r.rules.depthColumnNeedsRop || p.SwitchOn(kSwitchRop))
             p.PaintDepthColumn(dc, r.page.first, r.rows + r.futureRows, p.rowHeight, p.charWidth,
                                r.y0);
     };

@@ -1,5 +1,6 @@
 // The off-screen page image: when it is composed, its size, where it starts, and the marks and
 // description line it draws differently from the window.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -157,6 +158,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ImageTopCase{3, 1235, 1247, 1250}, ImageTopCase{3, 1235, 1240, 1240},
                       ImageTopCase{3, 2, 1234, 1230}, ImageTopCase{3, 2, 2900, 2800},
                       ImageTopCase{4, 2, 2900, 2850}, ImageTopCase{4, 2, 2849, 2840}));
+
+// ---- The depth column of a page that ends at the well's depth: the composed image numbers and
+// lines the last drawn row as the window does.
+
+TEST_F(PageImageTest, AtTheWellsDepthTheImageAndTheWindowAgreeOnTheLastRow)
+{
+    OpenWell(3000);
+    window.firstPaintPending = false;
+    PaintAt(2940);
+    Compose(2940);
+    ASSERT_EQ(window.windowTopDepth, 2940);
+    const gfx::Bitmap& image = window.pageImage;
+    const int32_t h = window.rowHeight;
+    const int32_t lastRowTop = window.logTopY + (3000 - 2940 - 2) / 2 * h;
+    const gfx::Rect column{window.depthTrackX, lastRowTop - 2 * h, window.porTrackX,
+                           std::min(lastRowTop + 2 * h, image.Height())};
+    for (int32_t y = column.top; y < column.bottom; ++y)
+        for (int32_t x = column.left; x < column.right; ++x)
+            ASSERT_EQ(image.Pixel(x, y), page.Pixel(x, y)) << x << "," << y;
+}
 
 // ---- The rows: a connection's "_c" one pixel lower than on screen whatever the ROP switch.
 
