@@ -12,6 +12,7 @@
 #include "gasmon/GasInstruments.h"
 #include "gasmon/LAGBYPASS.h"
 #include "platform/sys/FileOps.h"
+#include "support/PackedValue.h"
 #include "platform/ui/TimerHost.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(LagBypassValve, OnItsOwnConnectionStoppedPumpsOpenItOnceAndARunningPumpCl
     EXPECT_EQ(window.timers->Period(11), 3000);
     const LAGBYPASS& valve = *window.lagBypass;
     EXPECT_NE(valve.connection, 0);
-    EXPECT_EQ(valve.serial.dwBaudRate, 9600u);
+    EXPECT_EQ(Value(valve.serial.dwBaudRate), 9600u);
     EXPECT_EQ(valve.serial.bStopBits, 2);
     EXPECT_EQ(valve.serial.RTS_Delay[0], 5);
     EXPECT_EQ(valve.serial.RTS_Delay[1], 5);

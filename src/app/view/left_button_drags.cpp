@@ -286,14 +286,15 @@ bool StartOffsetCurveDrag(LogWindow& w, const Press& press)
         w.ReadOffsetWindow();
     }
     d.offsetActive = true;
-    if (!w.offsetWellRecords.empty()) {
+    // The window's first record lies a row above the log top; the curve's first point comes
+    // from the record before the first one drawn, so the drawing starts at the log top.
+    if (w.offsetWellRecords.size() >= 2) {
         w.DrawOnClient([&w](gfx::Canvas& dc) {
             dc.SetRop2(gfx::Rop2::Xor);
             dc.SetPen(kCurveDragPen);
             w.dragDc = &dc;
-            // The drag's own drawings start at the log top; this first one a row above it.
-            w.DrawRateCurve(dc, w.offsetWellRecords.data(), w.visibleRows, w.rowHeight,
-                            w.logTopY - w.rowHeight, 1);
+            w.DrawRateCurve(dc, &w.offsetWellRecords[1], w.visibleRows, w.rowHeight, w.logTopY,
+                            1);
             w.dragDc = nullptr;
         });
     }
