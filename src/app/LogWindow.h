@@ -368,7 +368,7 @@ public:
     // The WITS links: a description memo at depth may start a lithology resend of the custom
     // link (its resend option, blocking flag and last sent depth decide).
     void ResendLithologyForMemo(int32_t depth);
-    // The drilling monitor: its two slide-tracking values start again after slides were marked.
+    // The drilling monitor: the foot being drilled is rotary again after slides were marked.
     void ResetSlideTracking();
     int32_t gasBlockRows = 0;             // rows of the captured gas block
     // Shows the popup with text at place; without a window to show it in, only remembered.

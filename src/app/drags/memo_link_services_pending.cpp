@@ -1,5 +1,4 @@
-// Services of the WITS links and the drilling monitor that placing memos and marking slides call
-// before those subsystems build them.
+// Services of the WITS links that placing memos calls before those links build them.
 #include "app/LogWindow.h"
 
 void LogWindow::BuildWitsMemoRecords(const DVMEMO&)
@@ -10,9 +9,4 @@ void LogWindow::BuildWitsMemoRecords(const DVMEMO&)
 void LogWindow::ResendLithologyForMemo(int32_t)
 {
     // Not yet built: a description memo below the link's last sent lithology starts a resend.
-}
-
-void LogWindow::ResetSlideTracking()
-{
-    // Not yet built: sets the drilling monitor's two slide-tracking values back to 0.
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "drilling/Driller.h"
 
 namespace slides_and_tops {
 namespace {
@@ -41,6 +42,15 @@ void LogWindow::ToggleSlideFlags()
     InvalidateWindow(true);
     if (drillingMode)
         ResetSlideTracking();
+}
+
+void LogWindow::ResetSlideTracking()
+{
+    // The foot being drilled starts rotary again: the marked interval decides what was slid.
+    if (!driller)
+        return;
+    driller->evenRecord.slideFlag = 0;
+    driller->companionRecord.slideFlag = 0;
 }
 
 float LogWindow::SetTopTvdFromSurveys(TOPSEX& top, int32_t depth)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/drags/DragFixture.h"
+#include "drilling/Driller.h"
 #include "support/PackedValue.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/FixedText.h"
@@ -288,6 +289,21 @@ TEST_F(SlideDrops, DraggedUpwardTheStartAndTheEndSwap)
     EXPECT_EQ(w.drags.slideStartDepth, 2032);
     EXPECT_EQ(w.drags.slideEndDepth, 2064);
     EXPECT_EQ(SlidDepths(), Span(2032, 2064));
+}
+
+TEST_F(SlideDrops, MarkingSlidesWhileDrillingStartsTheFootBeingDrilledRotary)
+{
+    auto& w = Window(2000);
+    w.drillingMode = true;
+    w.driller = std::make_unique<Driller>();
+    w.driller->evenRecord.slideFlag = 1;
+    w.driller->companionRecord.slideFlag = 1;
+    w.drags.slideStartDepth = 2014;
+    w.drags.slideEndDepth = 2030;
+    w.ToggleSlideFlags();
+    EXPECT_EQ(SlidDepths(), Span(2014, 2030));
+    EXPECT_EQ(Value(w.driller->evenRecord.slideFlag), 0);
+    EXPECT_EQ(Value(w.driller->companionRecord.slideFlag), 0);
 }
 
 // ---- Formation tops.
