@@ -88,7 +88,7 @@ std::string ColourText(uint32_t colour)
                       static_cast<int>((colour >> 16) & 0xFF));
 }
 
-std::string MemoPath(const LogWindow& w)
+std::string DialogMemoPath(const LogWindow& w)
 {
     return sys::JoinPath(w.wellFolder, w.wellBaseName + ".mem");
 }
@@ -96,11 +96,11 @@ std::string MemoPath(const LogWindow& w)
 } // namespace
 } // namespace memo_dialog
 
-using namespace memo_dialog;
 
 MemoDlg::MemoDlg(LogWindow& owner, int32_t initialIndex)
-    : ui::Dialog(DialogParent(owner), kMemoDialog), owner_(owner), initialIndex_(initialIndex)
+    : ui::Dialog(DialogParent(owner), memo_dialog::kMemoDialog), owner_(owner), initialIndex_(initialIndex)
 {
+    using namespace memo_dialog;
     SetTextLimit(kTextEdit, kTextLimit);
     // The text box is as wide as the site's memos need.
     if (QWidget* box = Control(kTextEdit)) {
@@ -140,6 +140,7 @@ MemoDlg::MemoDlg(LogWindow& owner, int32_t initialIndex)
 
 DVMEMO* MemoDlg::Current()
 {
+    using namespace memo_dialog;
     if (current_ < 0 || static_cast<std::size_t>(current_) >= list_.size())
         return nullptr;
     return &list_[static_cast<std::size_t>(current_)];
@@ -147,7 +148,8 @@ DVMEMO* MemoDlg::Current()
 
 void MemoDlg::ReadFile()
 {
-    std::optional<std::vector<DVMEMO>> read = ReadAllRecords<DVMEMO>(MemoPath(owner_));
+    using namespace memo_dialog;
+    std::optional<std::vector<DVMEMO>> read = ReadAllRecords<DVMEMO>(DialogMemoPath(owner_));
     if (!read) {
         list_.assign(1, DVMEMO{});
         count_ = 1;
@@ -170,6 +172,7 @@ void MemoDlg::ReadFile()
 
 void MemoDlg::SetupWindow()
 {
+    using namespace memo_dialog;
     newMemoPending_ = false;
     for (int id : {kNumberEdit, kTextColourShown, kBackColourShown, kDepthEdit, kSaveButton})
         Enable(id, false);
@@ -188,6 +191,7 @@ void MemoDlg::SetupWindow()
 
 void MemoDlg::Journal(const char* format)
 {
+    using namespace memo_dialog;
     const DVMEMO* memo = Current();
     if (!memo)
         return;
@@ -206,6 +210,7 @@ void MemoDlg::Journal(const char* format)
 
 void MemoDlg::ShowMemo()
 {
+    using namespace memo_dialog;
     Enable(kNewButton, true);
     Enable(kDeleteButton, count_ > 1);
     if (noFile_)
@@ -249,12 +254,14 @@ void MemoDlg::ShowMemo()
 
 void MemoDlg::ShowColours(const DVMEMO& memo)
 {
+    using namespace memo_dialog;
     SetText(kTextColourShown, ColourText(memo.textColor));
     SetText(kBackColourShown, ColourText(memo.backColor));
 }
 
 void MemoDlg::StoreControls(DVMEMO& memo)
 {
+    using namespace memo_dialog;
     memo.depth = std::max(std::atoi(GetText(kDepthEdit).c_str()),
                           owner_.startDepth + kShallowestBelowStart);
     std::string text;
@@ -285,11 +292,13 @@ void MemoDlg::StoreControls(DVMEMO& memo)
 
 void MemoDlg::EnableSave()
 {
+    using namespace memo_dialog;
     Enable(kSaveButton, true);
 }
 
 void MemoDlg::CmPrevious()
 {
+    using namespace memo_dialog;
     if (current_ <= 0) {
         ui::Beep();
         return;
@@ -303,6 +312,7 @@ void MemoDlg::CmPrevious()
 
 void MemoDlg::CmNext()
 {
+    using namespace memo_dialog;
     if (current_ >= count_ - 1) {
         ui::Beep();
         return;
@@ -316,6 +326,7 @@ void MemoDlg::CmNext()
 
 void MemoDlg::CmNew()
 {
+    using namespace memo_dialog;
     // A new description needs a template: the memo shown becomes it first (and is saved).
     if (IsChecked(kDescriptionCheck) && !owner_.defaultDescriptionMemo)
         SetAsDefault(true);
@@ -358,6 +369,7 @@ void MemoDlg::CmNew()
 
 void MemoDlg::CmDelete()
 {
+    using namespace memo_dialog;
     // A lone memo is not deleted: SAVE would write it again.
     if (count_ <= 1) {
         Enable(kDeleteButton, false);
@@ -390,11 +402,13 @@ void MemoDlg::CmDelete()
 
 void MemoDlg::CmSetAsDefault()
 {
+    using namespace memo_dialog;
     SetAsDefault(false);
 }
 
 void MemoDlg::SetAsDefault(bool quiet)
 {
+    using namespace memo_dialog;
     DVMEMO* memo = Current();
     if (!memo)
         return;
@@ -431,6 +445,7 @@ void MemoDlg::SetAsDefault(bool quiet)
 
 void MemoDlg::ChooseColour(bool text)
 {
+    using namespace memo_dialog;
     DVMEMO* memo = Current();
     if (!memo)
         return;
@@ -446,6 +461,7 @@ void MemoDlg::ChooseColour(bool text)
 
 bool MemoDlg::CanClose()
 {
+    using namespace memo_dialog;
     const DVMEMO* memo = Current();
     const sys::SystemTime now = sys::LocalTime();
     std::string time;
@@ -458,6 +474,7 @@ bool MemoDlg::CanClose()
 
 void MemoDlg::Destroy()
 {
+    using namespace memo_dialog;
     if (destroyed_)
         return;
     destroyed_ = true;

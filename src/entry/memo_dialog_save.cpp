@@ -24,7 +24,7 @@ constexpr uint16_t kProfileJournalSteps = 23;
 constexpr uint16_t kProfileKickOff = 141;
 constexpr std::size_t kHorizontalTextLimit = 498;
 
-std::string MemoPath(const LogWindow& w)
+std::string SavedMemoPath(const LogWindow& w)
 {
     return sys::JoinPath(w.wellFolder, w.wellBaseName + ".mem");
 }
@@ -77,11 +77,11 @@ int32_t KickOffDepthOf(std::string_view text)
 
 } // namespace memo_dialog_save
 
-using namespace memo_dialog_save;
 
 bool MemoDlg::MergeIntoFile(std::vector<DVMEMO>& merged, int32_t& savedAt)
 {
-    std::optional<std::vector<DVMEMO>> fresh = ReadAllRecords<DVMEMO>(MemoPath(owner_));
+    using namespace memo_dialog_save;
+    std::optional<std::vector<DVMEMO>> fresh = ReadAllRecords<DVMEMO>(SavedMemoPath(owner_));
     if (!fresh)
         return false;
     merged = std::move(*fresh);
@@ -109,6 +109,7 @@ bool MemoDlg::MergeIntoFile(std::vector<DVMEMO>& merged, int32_t& savedAt)
 
 void MemoDlg::CmSave()
 {
+    using namespace memo_dialog_save;
     LogWindow& w = owner_;
     DVMEMO* memo = Current();
     if (!memo)
@@ -184,7 +185,7 @@ void MemoDlg::CmSave()
         DataEntry::SortMemos(kept);
     newMemoPending_ = false;
 
-    if (!ReplaceRecordFile(MemoPath(w), std::span<const DVMEMO>(kept))) {
+    if (!ReplaceRecordFile(SavedMemoPath(w), std::span<const DVMEMO>(kept))) {
         ui::MessageBox("File Error", "Memo Dialog Save");
         return;
     }
@@ -219,6 +220,7 @@ void MemoDlg::CmSave()
 
 void MemoDlg::TakeKickOffDepth(const std::string& text)
 {
+    using namespace memo_dialog_save;
     LogWindow& w = owner_;
     const int32_t depth = KickOffDepthOf(text);
     if (depth < 0)
@@ -235,6 +237,7 @@ void MemoDlg::TakeKickOffDepth(const std::string& text)
 
 void MemoDlg::CopyToHorizontal(const DVMEMO& memo, int32_t depth)
 {
+    using namespace memo_dialog_save;
     LogWindow& w = owner_;
     if (w.horizontalView) {
         ui::MessageBox("You must close the horizontal view to save reports to the Horizontal", "");
@@ -272,6 +275,7 @@ void MemoDlg::CopyToHorizontal(const DVMEMO& memo, int32_t depth)
 
 void DataEntry::OpenMemoDialog(int32_t index)
 {
+    using namespace memo_dialog_save;
     LogWindow& w = win();
     if (memoDialog)
         memoDialog->EndDialog(ui::IDCANCEL);

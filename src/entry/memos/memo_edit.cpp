@@ -91,6 +91,8 @@ MemoEdit::~MemoEdit()
         widget_->disconnect();
         widget_->deleteLater();
     }
+    if (keyFilter_)
+        keyFilter_.release()->deleteLater();
 }
 
 void MemoEdit::SetText(std::string_view text)
