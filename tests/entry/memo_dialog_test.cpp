@@ -1,12 +1,15 @@
 // The memo dialog (dialog 14), opened as the log's right click will open it: SAVE with its range
 // check, horizontal copy, kick-off depth and the memos the log added meanwhile; paging; the
 // default templates; DELETE.
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <cstring>
 #include <memory>
 
 #include "MemoFixture.h"
 #include "app/view/KeyboardState.h"
 #include "entry/MemoDlg.h"
+#include "entry/memos/MemoSoftBreaks.h"
 #include "horizontal/HorzDlg.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/settings/WELLSETTINGS.h"
@@ -299,6 +302,34 @@ TEST_F(MemoDialog, OpeningAnotherClosesTheFirst)
     EXPECT_EQ(window.memoDialog, second);
     EXPECT_TRUE(window.rightMemoEditOpen);
     EXPECT_EQ(second->CurrentIndex(), 1);
+}
+
+TEST(MemoSoftBreaks, WrappedLinesEndInSoftBreaksThatComeOutAgain)
+{
+    QPlainTextEdit box;
+    box.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box.resize(90, 200);
+    box.setPlainText("alpha beta gamma delta epsilon\nzeta");
+    box.show();
+    QCoreApplication::processEvents();
+
+    const std::string text = TextWithSoftBreaks(box);
+
+    EXPECT_NE(text.find("\r\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nzeta"), std::string::npos) << text;
+    EXPECT_EQ(WithoutSoftBreaks(text), "alpha beta gamma delta epsilon\r\nzeta");
+}
+
+TEST(MemoSoftBreaks, ATextIsBrokenAtTheBoxWidthWithoutAWidget)
+{
+    QFont font;
+    font.setPixelSize(12);
+
+    const std::string text = TextWithSoftBreaks("alpha beta gamma delta\r\nzeta", font, 60);
+
+    EXPECT_NE(text.find("\r\r\n"), std::string::npos) << text;
+    EXPECT_EQ(WithoutSoftBreaks(text), "alpha beta gamma delta\r\nzeta");
+    EXPECT_EQ(TextWithSoftBreaks("short", font, 400), "short");
 }
 
 } // namespace

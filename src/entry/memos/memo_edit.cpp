@@ -148,7 +148,11 @@ void MemoEdit::SetFocus()
 
 std::string MemoEdit::CommittedText() const
 {
-    return widget_ ? TextWithSoftBreaks(*widget_) : text_;
+    if (!widget_)
+        return text_;
+    // The box's width as the main window placed it, also before the view is on the screen.
+    const int margins = 2 * static_cast<int>(widget_->document()->documentMargin());
+    return TextWithSoftBreaks(text_, widget_->font(), place_.Width() - margins);
 }
 
 void MemoEdit::EvKeyDown(uint32_t key, uint32_t, uint32_t)

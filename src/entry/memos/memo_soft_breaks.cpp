@@ -2,10 +2,13 @@
 #include "entry/memos/MemoSoftBreaks.h"
 
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "platform/gfx/Windows1252.h"
+#include "platform/ui/DisplayText.h"
 
 std::string TextWithSoftBreaks(const QPlainTextEdit& edit)
 {
@@ -29,6 +32,31 @@ std::string TextWithSoftBreaks(const QPlainTextEdit& edit)
         }
     }
     return text;
+}
+
+std::string TextWithSoftBreaks(std::string_view text, const QFont& font, int width)
+{
+    const QStringList paragraphs = ui::DisplayText(WithoutSoftBreaks(text)).split(QChar('\n'));
+    std::string broken;
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        if (p > 0)
+            broken += "\r\n";
+        const QString& paragraph = paragraphs[p];
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(width, 1));
+            if (lines++ > 0)
+                broken += "\r\r\n";
+            broken += gfx::ToWindows1252(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+    }
+    return broken;
 }
 
 std::string WithoutSoftBreaks(std::string_view text)
