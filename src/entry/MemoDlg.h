@@ -47,6 +47,8 @@ public:
 
     // initialIndex: the memo shown first; below 0 the last one.
     MemoDlg(LogWindow& owner, int32_t initialIndex);
+    // Deleted without its close (its parent view going first): the main window's slot is cleared.
+    ~MemoDlg() override;
 
     // The dialog's own list, its count and the memo shown.
     const std::vector<DVMEMO>& Memos() const { return list_; }

@@ -138,6 +138,14 @@ MemoDlg::MemoDlg(LogWindow& owner, int32_t initialIndex)
     QObject::connect(this, &QDialog::finished, this, [this](int) { Destroy(); });
 }
 
+MemoDlg::~MemoDlg()
+{
+    if (!destroyed_ && owner_.memoDialog == this) {
+        owner_.memoDialog = nullptr;
+        owner_.rightMemoEditOpen = false;
+    }
+}
+
 DVMEMO* MemoDlg::Current()
 {
     using namespace memo_dialog;
