@@ -16,6 +16,7 @@
 class DescEdit;
 class DescriptionBox;
 class InPlaceEditorButtons;
+class MemoDlg;
 class MemoEdit;
 class MultiNote;
 class LogWindow;
@@ -134,6 +135,12 @@ public:
     // The in-place memo editor over the log while it is open, and the font it was given.
     std::unique_ptr<MemoEdit> memoEditor;
     gfx::Font memoEditorFont;
+    // The memo dialog while it is open (one at a time; its close clears the slot), opened on the
+    // memo at index (below 0: the last memo). rightMemoEditOpen stands for it.
+    MemoDlg* memoDialog = nullptr;
+    void OpenMemoDialog(int32_t index);
+    // The kick-off depth the last memo dialog save found in a "KOP@" note (site profile 141).
+    int32_t kopDepth = 0;
     // Options of placed memos that their settings set: stamp memos are copied to the horizontal
     // view; site profile 23's connection-gas memo style and its slot-19 option; the window's
     // alternative connection-gas placement.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,11 +10,15 @@
 #include "platform/gfx/Geometry.h"
 
 class LogWindow;
+class QObject;
+class QPlainTextEdit;
 
 // The in-place memo editor: a borderless multi-line box over the log in which a memo is typed
 // where it will stand. The main window opens it over a rubber band or a memo's edit box
 // (LogWindow::OpenMemoEditor), moves and sizes it with the band and keeps it in memoEditor; the
-// editor hands its text to LogWindow::AddMemo when the user commits it.
+// editor hands its text to LogWindow::AddMemo when the user commits it. On a window with a log
+// view the box is a borderless edit in the memo's own font; without one the editor keeps its
+// state alone.
 class MemoEdit {
 public:
     // Control id 1 on the main window; place is its rectangle in window coordinates.
@@ -40,8 +46,13 @@ public:
     // Takes the keyboard focus.
     void SetFocus();
     bool HasFocus() const { return focused_; }
-    // A key typed in the editor.
+    // A key typed in the editor: Escape discards the text and closes the editor; Enter with
+    // Ctrl held hands the text (soft line breaks in, at most 498 characters) to AddMemo at the
+    // editor's x and y and closes it. Either way the editor is gone afterwards. Other keys are
+    // the box's own.
     void EvKeyDown(uint32_t key, uint32_t repeatCount, uint32_t flags);
+    // The text as it would be committed: the box's soft line breaks as "\r\r\n".
+    std::string CommittedText() const;
 
     int Id() const { return id_; }
     int32_t TextLimit() const { return textLimit_; }
@@ -50,8 +61,12 @@ public:
 private:
     // Brings the box on the screen up to the editor's state.
     void SyncWidget();
+    // The box's text changed by typing.
+    void TakeWidgetText();
+    // Closes the editor through the main window; the object is destroyed.
+    void Close();
 
-    [[maybe_unused]] LogWindow& parent_; // the window the box stands on
+    LogWindow& parent_; // the window the box stands on
     int id_;
     std::string text_;
     gfx::Rect place_;
@@ -62,4 +77,8 @@ private:
     bool upperCase_ = false;
     bool focused_ = false;
     bool wholeTextSelected_ = false;
+    bool syncing_ = false;
+    // The log view deletes the box with itself when it goes first.
+    QPointer<QPlainTextEdit> widget_;
+    std::unique_ptr<QObject> keyFilter_;
 };

@@ -1,5 +1,6 @@
 // Memos placed on the log (the memo band, the memo editor, AddMemo and its copy to the
 // horizontal view), the offset well's comparison texts and the reports' backup copy.
+#include <QPlainTextEdit>
 #include <cstring>
 
 #include "app/drags/DragFixture.h"
@@ -7,6 +8,7 @@
 #include "app/view/DepthComparisons.h"
 #include "platform/sys/FileWrite.h"
 #include "entry/memos/MemoEdit.h"
+#include "platform/gfx/QtMapping.h"
 #include "support/PackedValue.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/FixedText.h"
@@ -229,6 +231,62 @@ TEST_F(MemoBand, TheEditorIsAtLeastAHundredPixelsWideAndSelectsItsText)
     EXPECT_TRUE(w.memoEditor->UpperCase());
     w.EndMouseDrag();
     EXPECT_EQ(w.memoEditor, nullptr);
+}
+
+TEST_F(MemoBand, EscapeInTheEditorClosesItAndAddsNothing)
+{
+    auto& w = BandWindow();
+    const auto before = StoredMemos().size();
+    const int32_t y = YForDepth(2040);
+    w.OpenMemoEditor({MemoX(), y, MemoX() + 150, y + 40});
+    w.memoEditor->SetText("Never kept");
+
+    w.memoEditor->EvKeyDown(ui::VK_ESCAPE, 1, 0);
+
+    EXPECT_EQ(w.memoEditor, nullptr);
+    EXPECT_FALSE(w.memoEditBoxOpen);
+    EXPECT_EQ(StoredMemos().size(), before);
+}
+
+TEST_F(MemoBand, CtrlEnterInTheEditorAddsTheMemoAtTheDepthUnderItsTopEdge)
+{
+    auto& w = BandWindow();
+    const int32_t y = YForDepth(2040);
+    w.OpenMemoEditor({MemoX(), y, MemoX() + 150, y + 40});
+    w.memoEditor->SetText("Trip gas");
+
+    // Enter alone is a new line of the box.
+    w.memoEditor->EvKeyDown(ui::VK_RETURN, 1, 0);
+    ASSERT_NE(w.memoEditor, nullptr);
+    {
+        HeldControlKey control;
+        w.memoEditor->EvKeyDown(ui::VK_RETURN, 1, 0);
+    }
+
+    EXPECT_EQ(w.memoEditor, nullptr);
+    EXPECT_FALSE(w.memoEditBoxOpen);
+    const DVMEMO memo = StoredMemo("Trip gas");
+    const int32_t under = w.DepthFromY(y + w.rowHeight);
+    EXPECT_EQ(Value(memo.depth), under - under % 2);
+    EXPECT_NEAR(Value(memo.depth), 2040, 4);
+}
+
+TEST_F(MemoBand, TheEditorsBoxShowsTheMemoInItsFontAndBreaksItsWrappedLines)
+{
+    auto& w = BandWindow();
+    const int32_t y = YForDepth(2040);
+    w.OpenMemoEditor({MemoX(), y, MemoX() + 100, y + 80},
+                     "a long memo text that the narrow box has to wrap");
+
+    auto* box = view_->findChild<QPlainTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->geometry(), QRect(MemoX(), y, 100, 80));
+    EXPECT_EQ(box->font().family(), gfx::ToQFont(w.memoEditorFont, box).family());
+    box->document()->adjustSize();
+    box->ensurePolished();
+    const std::string committed = w.memoEditor->CommittedText();
+    EXPECT_NE(committed.find("\r\r\n"), std::string::npos) << committed;
+    w.EndMouseDrag();
 }
 
 // ---- Texts and files.
