@@ -126,13 +126,10 @@ TEST_F(FlareEntryTest, UpAtTheFirstRecordAndDownAtTheCurrentDepthBeep)
 TEST_F(FlareEntryTest, ANilLengthRestoresTheRowsGasGridBand)
 {
     TestSurface surface;
+    // The standard layout's log runs past 1024 pixels: the window shows all of the flare track.
+    surface.widget.resize(1200, 768);
     window.surface = &surface;
-    {
-        // The grids are made by a paint.
-        gfx::Bitmap scratch(1024, 768, gfx::kWhite);
-        gfx::Canvas dc(scratch);
-        window.Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
-    }
+    window.BuildGridBitmaps();
     ASSERT_FALSE(window.grids.logRow.IsNull());
     const int32_t width = 10 * window.gasCellWidth;
     const int32_t x = window.gasTrackRight - width;

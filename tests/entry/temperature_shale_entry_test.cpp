@@ -90,7 +90,8 @@ TEST_F(TemperatureShaleEntryTest, AnAcceptedTemperatureIsDrawnInItsRow)
     for (int32_t y = 0; y < shown.Height(); ++y)
         for (int32_t x = 0; x < shown.Width(); ++x)
             if (shown.Pixel(x, y) == kCurve)
-                ++(y >= rowY && y <= rowY + window.rowHeight ? inRow : elsewhere);
+                // The two-pixel pen may reach a pixel past either end of the row.
+                ++(y >= rowY - 1 && y <= rowY + window.rowHeight + 1 ? inRow : elsewhere);
     EXPECT_GT(inRow, 0);
     EXPECT_EQ(elsewhere, 0);
 }
