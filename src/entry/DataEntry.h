@@ -190,10 +190,12 @@ public:
     // The multi-line note editor over the log (Ctrl with Add Note while drilling).
     void OpenMultiLineNote();
 
-    // ---- The record-entry session (rates, shows, gas, temperatures, shale density, lithology).
+    // ---- The record-entry session (rates, shows, gas, temperatures, shale density, lithology,
+    // flare).
     bool presetStartDepth = false;        // a double click handed the start depth over
     int32_t rateClickDepth = 0;           // the last double click on the rate track
     int32_t gasStartDepth = 0;            // the last double click on the gas track, or gas confirmed
+    int32_t flareStartDepth = 0;          // where the next flare entry is proposed to start
     int32_t lithologyLoggedDepth = 0;     // the last lithology record confirmed
     float rateChangesBelowLag = 0;        // rate entries of the running session below the lag depth
     bool gasEditOpen = false;             // the gas entry is open: lagged gas stays out of its window

@@ -1,11 +1,38 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/Dialog.h"
+
 class LogWindow;
 
-// The outline dialog of the lithology outlines.
-class OutLineDlg {
+// The interval outline dialog: a bracket beside the depth column over a depth interval, with a
+// short text down it one character per record, written straight into the record file in one of
+// the two mark columns. Delete clears the chosen column over the interval.
+class OutLineDlg final : public ui::Dialog {
 public:
+    static constexpr int kTop = 101;
+    static constexpr int kBottom = 102;
+    static constexpr int kText = 103;
+    static constexpr int kNarrow = 105;
+    static constexpr int kWide = 106;
+    static constexpr int kSave = 107;
+    static constexpr int kDelete = 108;
+
     OutLineDlg(LogWindow& owner, int resourceId);
-    // Runs the dialog modally.
-    int Execute();
+
+    void CmSave();
+    void CmDelete();
+    // Writes the bracket and the text (or, while Delete runs, code 0) into the records after the
+    // top depth down to the bottom, in the wide or the narrow column.
+    void WriteOutline(int32_t top, int32_t bottom, bool wide, const std::string& text);
+    void ClearFields();
+
+protected:
+    void SetupWindow() override;
+
+private:
+    LogWindow& owner_;
+    bool erase_ = false;
 };

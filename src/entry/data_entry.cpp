@@ -35,6 +35,6 @@ void DataEntry::CmEnterLithology()
 
 void DataEntry::CmEnterFlare()
 {
-    // Not yet built: runs the flare data entry.
+    DataEntrySession(win(), EntryCommandOf(EntryKind::Flare)).Run();
 }
 

@@ -718,6 +718,10 @@ public:
                                      int32_t rows, int32_t y0, int a, int b);
     void DrawFlareAndAirPressureTrack(gfx::Canvas& dc, const RECORD* first, int32_t rows,
                                       int32_t h, int32_t y0);
+    // The flare and air-pressure track of the five-inch log: on paper and in images beyond the
+    // log's right edge with its own grid, on screen at the flare track.
+    void DrawFlareAndAirPressureTrackFiveInch(gfx::Canvas& dc, const RECORD* first, int32_t rows,
+                                              int32_t h, int32_t y0);
 
 private:
     void BuildLithologyFillColours();

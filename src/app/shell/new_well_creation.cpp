@@ -157,6 +157,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     depthFacts.lastLithologyDepth = 0;
     depthFacts.lastDescribedDepth = 0;
     depthFacts.maxSurveyDepth = 0;
+    flareStartDepth = startDepth;
     maxGasDepth = startDepth + kShallowFeet;
     drillingMode = false;
     CmDrilling();

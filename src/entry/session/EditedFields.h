@@ -51,6 +51,11 @@ inline constexpr EditedField kTemperatureAndShaleFields[] = {
     DREVANO_EDITED_FIELD(lithology),
 };
 
+// The flare entry: flare lengths only.
+inline constexpr EditedField kFlareFields[] = {
+    DREVANO_EDITED_FIELD(flareLength),
+};
+
 // The description editors: the five-inch lines, and the one-inch lines that a ">" block fills.
 inline constexpr EditedField kDescriptionFields[] = {
     DREVANO_EDITED_FIELD(description),

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The six record-entry commands share one session; what sets them apart is this table. Each
-// entry is what one command asks of the session, from the refusals to the work after the dialog.
-enum class EntryKind { Rates, Shows, Gas, Temperatures, ShaleDensity, Lithology };
+// The record-entry commands share one session; what sets them apart is this table. Each entry is
+// what one command asks of the session, from the refusals to the work after the dialog.
+enum class EntryKind { Rates, Shows, Gas, Temperatures, ShaleDensity, Lithology, Flare };
 
 // Which open windows and modes make a command beep instead of starting.
 enum EntryBusy : std::uint32_t {
@@ -14,13 +14,13 @@ enum EntryBusy : std::uint32_t {
 };
 
 // Where a start depth handed over by a double click comes from.
-enum class StartPreset { None, RateClick, GasClick, Lithology };
+enum class StartPreset { None, RateClick, GasClick, Lithology, FlareStart };
 
 // When the session lets go of a start depth handed over by a double click.
 enum class PresetRelease { OnceStarted, AtClose, Never };
 
 // What the prompt shows before the logger types.
-enum class PromptPrefill { None, GasStartDepth, LithologyLoggedDepth };
+enum class PromptPrefill { None, GasStartDepth, LithologyLoggedDepth, FlareStartDepth };
 
 // The scale the log takes for the session.
 enum class SessionScale {
@@ -53,6 +53,7 @@ struct EntryCommand {
     PresetRelease presetRelease;
     AfterDialog after;
     bool liveUpdateCopy;
+    const char* promptCaption = "Start Depth";
 };
 
 const EntryCommand& EntryCommandOf(EntryKind kind);

@@ -83,3 +83,31 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The temperature and shale entry's edit, with an 80-byte line. Besides Enter and the arrows it
+// hands over the keypad plus key, which lengthens a temperature run.
+class EnterEdit final : public EntryEdit {
+public:
+    static constexpr int kId = 2012;
+    EnterEdit(LogWindow& window, ui::Dialog& dialog, KeyStep step)
+        : EntryEdit(window, dialog, kId, 80, std::move(step))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The flare entry's value edit, with an 80-byte line. Keys typed with Ctrl held do nothing here,
+// except the arrows, which the edit handles as usual.
+class FlareEdit final : public EntryEdit {
+public:
+    static constexpr int kId = 103;
+    FlareEdit(LogWindow& window, ui::Dialog& dialog, KeyStep step)
+        : EntryEdit(window, dialog, kId, 80, std::move(step))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

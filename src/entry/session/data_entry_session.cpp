@@ -12,6 +12,7 @@
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "entry/EditorRefusals.h"
+#include "entry/session/EnterFlareDlg.h"
 #include "entry/session/EnterLithDlg.h"
 #include "entry/session/EnterRateDlg.h"
 #include "entry/session/EnterShow.h"
@@ -143,6 +144,12 @@ std::optional<int32_t> DataEntrySession::ObtainStart()
             return w_.lithologyPresetDepth > 0 ? w_.lithologyPresetDepth : w_.lithologyLoggedDepth;
         }
         break;
+    case StartPreset::FlareStart:
+        if (!PresetUsable(w_.flareStartDepth, fileStart))
+            w_.presetStartDepth = false;
+        if (w_.presetStartDepth)
+            return w_.flareStartDepth;
+        break;
     case StartPreset::None:
         break;
     }
@@ -159,6 +166,8 @@ std::optional<int32_t> DataEntrySession::AskStart()
     if (command_.prefill == PromptPrefill::LithologyLoggedDepth &&
         w_.lithologyLoggedDepth >= w_.startDepth + 50)
         prefill = w_.lithologyLoggedDepth;
+    if (command_.prefill == PromptPrefill::FlareStartDepth && w_.flareStartDepth > w_.startDepth)
+        prefill = w_.flareStartDepth;
     if (prefill != 0) {
         const std::string digits = std::to_string(prefill).substr(0, sizeof text - 1);
         digits.copy(text, digits.size());
@@ -167,7 +176,7 @@ std::optional<int32_t> DataEntrySession::AskStart()
     const int32_t lowest = w_.startDepth + command_.lowestAboveStart;
     const int32_t highest = w_.currentDepth - command_.highestAboveCurrent;
     while (true) {
-        if (!w_.InputText("Start Depth", command_.prompt, text, sizeof text))
+        if (!w_.InputText(command_.promptCaption, command_.prompt, text, sizeof text))
             return std::nullopt;
         const auto depth = static_cast<int32_t>(std::strtol(text, nullptr, 10));
         if (depth >= lowest && depth <= highest)
@@ -271,6 +280,12 @@ void DataEntrySession::RunDialog()
         }
         EnterLithDlg dialog(w_, window);
         outcome = {dialog.Execute(), kLithologyFields, true};
+        break;
+    }
+    case EntryKind::Flare: {
+        w_.InvalidateWindow(true);
+        w_.entryDialogOpen = true;
+        outcome = {EnterFlareDlg(w_, window).Execute(), kFlareFields, false};
         break;
     }
     }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint32_t kBusyOfShows = kBusyEditors | kBusyDataText;
 
-constexpr std::array<EntryCommand, 6> kEntryCommands = {{
+constexpr std::array<EntryCommand, 7> kEntryCommands = {{
     {.kind = EntryKind::Rates,
      .commandId = kCmEnterRates,
      .trackSwitch = LogPainter::kSwitchRop,
@@ -130,6 +130,27 @@ constexpr std::array<EntryCommand, 6> kEntryCommands = {{
      .presetRelease = PresetRelease::OnceStarted,
      .after = AfterDialog::WitsLithologyAndHelp,
      .liveUpdateCopy = true},
+    {.kind = EntryKind::Flare,
+     .commandId = kCmEnterFlare,
+     .trackSwitch = -1,
+     .switchOffMessage = nullptr,
+     .busy = kBusyOfShows,
+     .preset = StartPreset::FlareStart,
+     .prefill = PromptPrefill::FlareStartDepth,
+     .prompt = "Enter Depth to start flare input",
+     .lowestAboveStart = 10,
+     .highestAboveCurrent = 0,
+     .scale = SessionScale::AtMostTwo,
+     .recordsRead = 200,
+     .openJournal = nullptr,
+     .openJournalNamesStart = false,
+     .openJournalBeforeClamp = false,
+     .closeJournal = nullptr,
+     .closeJournalBeforeCopy = false,
+     .presetRelease = PresetRelease::OnceStarted,
+     .after = AfterDialog::None,
+     .liveUpdateCopy = false,
+     .promptCaption = "StartDepth"},
 }};
 
 } // namespace

@@ -92,3 +92,29 @@ bool DVGasEdit::eventFilter(QObject*, QEvent* event)
     }
     return false;
 }
+
+bool EnterEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool keypad = key->modifiers() & Qt::KeypadModifier;
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    if (key->key() == Qt::Key_Plus && keypad && !ctrl) {
+        Step()(ui::VK_ADD, {});
+        return true;
+    }
+    return EntryEdit::eventFilter(watched, event);
+}
+
+bool FlareEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & Qt::ControlModifier) {
+        const std::uint32_t code = ui::VirtualKeyFromQt(key->key());
+        return code != ui::VK_UP && code != ui::VK_DOWN;
+    }
+    return EntryEdit::eventFilter(watched, event);
+}

@@ -173,3 +173,99 @@ void LogPainter::DrawAirPressureDragSegment(gfx::Canvas& dc, const RECORD* recor
     dc.LineTo(s.PressureX(record[1].airPressure), y + h);
     dc.Restore();
 }
+
+namespace {
+
+// Flare lengths above this show a second, yellow area from the left edge.
+constexpr int32_t kFlareOverflowFeet = 25;
+constexpr gfx::Color kFlareOverflowYellow = gfx::Rgb(255, 255, 0);
+constexpr double kFiveInchFlareUnitsPerFoot = 0.02;
+constexpr double kFiveInchPressureUnitsPerPsi = 0.002;
+
+// The five-inch track's scales: on paper the flare takes twice the screen's pixels per foot but
+// is held to the left ten units, and the air pressure spans all twenty units.
+struct FiveInchFlareScale {
+    int32_t left = 0;
+    int32_t unit = 0;
+    double flarePerFoot = 0;
+    double pressurePerPsi = 0;
+    int32_t pressureOrigin = 0;
+
+    explicit FiveInchFlareScale(const LogPainter& p)
+        : left(p.printing ? p.printFlareTrackX : p.flareTrackX),
+          unit(p.printing ? p.printFlareUnitWidth : p.flareUnitWidth)
+    {
+        const int32_t units = (p.printing ? 2 : 1) * kFlareTrackUnits;
+        flarePerFoot = units * unit * kFiveInchFlareUnitsPerFoot;
+        pressurePerPsi = units * unit * kFiveInchPressureUnitsPerPsi;
+        pressureOrigin = left + units * unit;
+    }
+
+    int32_t FlareRight() const { return left + kFlareTrackUnits * unit; }
+    int32_t FlareX(int32_t flare) const
+    {
+        return std::min(FlareOffset(flarePerFoot, flare) + left, FlareRight());
+    }
+    int32_t OverflowX(int32_t flare) const
+    {
+        return std::max(FlareOffset(flarePerFoot, flare - kFlareOverflowFeet) + left, left);
+    }
+    int32_t PressureX(int32_t pressure) const
+    {
+        return PixelFromPosition(pressureOrigin - pressurePerPsi * pressure);
+    }
+};
+
+// Closes a curve's points along the track's left edge and fills the area.
+void FillAlongLeftEdge(gfx::Canvas& dc, std::vector<gfx::Point> points, int32_t left,
+                       int32_t topY, gfx::Pen pen, gfx::Color colour)
+{
+    points.push_back({left, points.back().y});
+    points.push_back({left, topY});
+    pen.color = colour;
+    dc.SetPen(pen);
+    dc.SetBrush(gfx::Brush::Solid(colour));
+    dc.Polygon(points);
+}
+
+} // namespace
+
+void LogPainter::DrawFlareAndAirPressureTrackFiveInch(gfx::Canvas& dc, const RECORD* first,
+                                                      int32_t rows, int32_t h, int32_t y0)
+{
+    const LogWindow& w = win();
+    const FiveInchFlareScale s(*this);
+    if (s.left == 0)
+        return;
+    // On paper each row runs from the record before it.
+    if (printing)
+        first -= 1;
+    dc.Save();
+    dc.SetFont(printing ? printDescriptionFont : dataFont);
+    if (printing)
+        DrawFlarePressurePrintGrid(dc, first, rows, h, y0);
+
+    std::vector<gfx::Point> flare;
+    std::vector<gfx::Point> overflow;
+    std::vector<gfx::Point> pressure;
+    bool overflowPresent = false;
+    for (int32_t row = 0; row <= rows + 1; ++row) {
+        const RECORD& record = first[row];
+        const int32_t y = y0 + row * h;
+        const int32_t flareLength = record.flareLength;
+        pressure.push_back({s.PressureX(record.airPressure), y});
+        flare.push_back({s.FlareX(flareLength), y});
+        overflow.push_back({s.OverflowX(flareLength), y});
+        overflowPresent = overflowPresent || flareLength > kFlareOverflowFeet;
+        if (record.depth == w.currentDepth)
+            break;
+    }
+
+    const gfx::Pen areaPen = FlarePen(*this, h);
+    FillAlongLeftEdge(dc, flare, s.left, y0, areaPen, kFlareRed);
+    if (overflowPresent)
+        FillAlongLeftEdge(dc, overflow, s.left, y0, areaPen, kFlareOverflowYellow);
+    dc.SetPen(PressurePen(*this));
+    dc.Polyline(pressure);
+    dc.Restore();
+}

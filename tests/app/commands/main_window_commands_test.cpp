@@ -175,7 +175,14 @@ TEST_F(CommandTest, ScaleButtonsSetTheModeAndJournal)
 TEST_F(CommandTest, OutlineRunsAtTheFiveInchScaleAndRestoresTheMode)
 {
     window->scaleMode = 3;
+    int scaleInDialog = 0;
+    ui::ScriptedDialogHost dialogs;
+    dialogs.Script([&](ui::Dialog& d) {
+        scaleInDialog = window->scaleMode;
+        d.Press(ui::IDOK);
+    });
     window->CmOutline();
+    EXPECT_EQ(scaleInDialog, 2);
     EXPECT_EQ(window->scaleMode, 3);
 }
 
