@@ -3,7 +3,6 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/LogAlarm.h"
-#include "platform/sys/RegistryFile.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/TGAWITS.h"
@@ -116,16 +115,12 @@ int WitsLinks::StartTgaServer()
         return 0;
     TextServer::Options options;
     options.port = w.tgaWits->tcpPort;
-    options.bind = ReadServerBind(sys::RegistryFile::User());
     options.clientSlots = 1;
     options.backlog = 1;
     options.reply = BuildTgaServerReply;
     options.statusFormat = "Client %d.%d.%d.%d On Port %d ";
-    auto server = std::make_shared<TextServer>(options);
-    if (!ServerStarted(server->Start()))
-        return 0;
-    tgaServer = std::move(server);
-    return 1;
+    tgaServer = StartedServer(options);
+    return tgaServer ? 1 : 0;
 }
 
 int WitsLinks::StopTgaServer()

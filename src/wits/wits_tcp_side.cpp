@@ -163,14 +163,19 @@ void Wits::TakeServerText(std::string& text)
     ParseWitsText(text.data());
 }
 
-bool ServerStarted(TextServer::Started result)
+std::shared_ptr<TextServer> StartedServer(TextServer::Options options)
 {
+    options.bind = ReadServerBind(sys::RegistryFile::User());
+    auto server = std::make_shared<TextServer>(options);
+    const TextServer::Started result = server->Start();
     if (result == TextServer::Started::kNoThread) {
         const char* error = "ERROR: Could not start wits server thread\n";
         ui::MessageBox(error, "Thread Initilization Failed");
         ui::MessageBox(error, "Invalid Handle");
     }
-    return result == TextServer::Started::kListening;
+    if (result != TextServer::Started::kListening)
+        return nullptr;
+    return server;
 }
 
 int WitsLinks::StartWitsServer()
@@ -180,15 +185,13 @@ int WitsLinks::StartWitsServer()
         return 0;
     TextServer::Options options;
     options.port = w.witsLink->tcpPort;
-    options.bind = ReadServerBind(sys::RegistryFile::User());
     options.clientSlots = kWitsServerClients;
     options.backlog = kWitsServerClients;
     options.reply = BuildServerReply;
     options.statusFormat = "Client %d.%d.%d.%d On port %d";
-    auto server = std::make_shared<TextServer>(options);
-    if (!ServerStarted(server->Start()))
+    witsServer = StartedServer(options);
+    if (!witsServer)
         return 0;
-    witsServer = std::move(server);
     (void)w.witsLink->LogTraffic("Server Open", false);
     return 1;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "wits/tcp/TextServer.h"
 
-// Shows what a server start that found no thread says; true when the server listens.
-bool ServerStarted(TextServer::Started result);
+// A link's server on the registry's bind address, listening; none when it could not start (a
+// thread that could not start is shown, as the link's open shows the rest).
+std::shared_ptr<TextServer> StartedServer(TextServer::Options options);

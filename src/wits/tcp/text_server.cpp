@@ -169,7 +169,7 @@ void TextServer::Receive(Slot& slot)
                                  slot.peer[3], static_cast<int>(port_));
             if (texts_.size() < kMostQueued)
                 texts_.push_back(std::move(text));
-            else
+            else if (notes_.size() < kMostQueued)
                 notes_.push_back("Text refused: " + std::to_string(kMostQueued) +
                                  " texts wait for the poll");
         }
@@ -189,5 +189,7 @@ void TextServer::Free(Slot& slot)
 void TextServer::Note(std::string text)
 {
     const std::lock_guard lock(mutex_);
-    notes_.push_back(std::move(text));
+    // A poll that does not come does not let a flood of refusals grow without end.
+    if (notes_.size() < kMostQueued)
+        notes_.push_back(std::move(text));
 }
