@@ -16,6 +16,7 @@
 class GasDisplayDlg;
 class LogAlarm;
 class LogWindow;
+class TextClient;
 class WitsDisplayDlg;
 struct extRecord;
 struct RECORD;
@@ -54,6 +55,12 @@ public:
     // With keep set only the serial connection is closed; otherwise everything stops and the
     // windows go. 1 always.
     int Close(bool keep = false);
+    // ---- The TCP client role. Connect: starts the client's thread and connects it, 1 when the
+    // peer took the connection. The tick takes the reply of the previous exchange and hands over
+    // this poll's block; with the developer switch each exchange has a connection of its own.
+    int ConnectTcpClient();
+    void TcpClientTick();
+    void CloseTcpClient();
     // Takes up the drilling state's alarm manager again after the alarm setup has changed it.
     void RefreshAlarmLink();
     // The test-gas responses C1 to NC5 of the well's last record; outside 1 to 500 each is 100.
@@ -89,7 +96,8 @@ public:
     int32_t timerPeriodMs = 2000;
     bool tcp = false;                     // the TCP side carries the link
     bool tcpServer = false;
-    bool tcpClientActive = false;
+    bool tcpClientActive = false;         // the client is connected
+    std::unique_ptr<TextClient> tcpClient;
     uint16_t tcpPort = 0;
     std::array<uint8_t, 4> tcpAddress{};
     std::string tcpStatusText;            // the TCP side's last status, logged with the traffic
@@ -305,12 +313,13 @@ private:
     // The pumps' strokes per minute of the WITS record, or 10 without a counter or an SPM item.
     float PumpStrokeSum() const;
 
-    // Later subsystems: the TCP side, the remote copy, the analyser result files.
-    int StartTcpClient();
-    int StartTcpServer();
-    void StopTcp();
+    // The server role's poll: publishes the reply values and takes in what the clients sent.
     void ServeTcpServer();
-    void PollTcpClient();
+    void TakeServerText(std::string& text);
+    // The client's reply of the previous poll, taken in.
+    void TakeClientReply(const std::string& reply);
+    void AddToCounter(int32_t& counter, std::size_t bytes, int slot);
+    // Later subsystems: the remote copy, the analyser result files.
     void EndRemoteCopy();
     void StartRemoteCopy();
     void ReadResultFiles();

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "wits/XrfQueue.h"
 
 class LogWindow;
+class TextServer;
 struct CUSTWITSCFG;
 struct RECORD;
 struct WITSSAMPLE;
@@ -97,6 +99,20 @@ public:
     void EvWitsData(std::uintptr_t wParam, std::intptr_t lParam);
     void EvCustomWitsData(std::uintptr_t wParam, std::intptr_t lParam);
     void EvTgaWitsData(std::uintptr_t wParam, std::intptr_t lParam);
+
+    // Closes and removes the total-gas analyser link when it exists; otherwise makes and opens
+    // it ("TGA on Wits open failed" when that fails).
+    void ToggleTgaWits();
+
+    // ---- The TCP servers of the WITS link and of the analyser link, each with its I/O thread.
+    // Start: 1 when the server listens ("Server Open" goes into the WITS link's incoming traffic
+    // log), 0 when it could not. Stop: closes every socket and joins the thread; 1.
+    int StartWitsServer();
+    int StopWitsServer();
+    int StartTgaServer();
+    int StopTgaServer();
+    std::shared_ptr<TextServer> witsServer;
+    std::shared_ptr<TextServer> tgaServer;
 
     // 0 when none was found.
     int DeleteOldWitsTextFiles();

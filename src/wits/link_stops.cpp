@@ -7,7 +7,6 @@
 #include "platform/sys/FileOps.h"
 #include "platform/ui/TimerHost.h"
 #include "wits/CUSTWITS.h"
-#include "wits/TGAWITS.h"
 #include "wits/Wits.h"
 #include "wits/WitsDisplayDlg.h"
 
@@ -30,7 +29,9 @@ int Wits::Close(bool keep)
         (void)sys::DeleteFile(RemoteStagingPath(w));
         if (w.gasMonitor)
             w.gasMonitor->CloseBypassOutput();
-        StopTcp();
+        CloseTcpClient();
+        if (tcpServer)
+            (void)w.StopWitsServer();
         w.useWitsGas = false;
         w.useWitsDepth = 0;
         StoreWindowPlaces();
@@ -83,9 +84,4 @@ void Wits::StoreWindowPlaces()
 void CUSTWITS::Stop()
 {
     // Not yet built: kills timer 8, closes the connection and the analyser link.
-}
-
-void TGAWITS::Close()
-{
-    // Not yet built: kills timer 12 and closes the connection.
 }

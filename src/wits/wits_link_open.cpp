@@ -96,12 +96,17 @@ int Wits::Open()
         for (std::size_t i = 0; i < tcpAddress.size(); ++i)
             tcpAddress[i] = static_cast<uint8_t>(tcpSettings.witsIp[i]);
         timerPeriodMs = kDefaultPeriodMs;
-        if (!tcpServer && StartTcpClient() != 1) {
-            ui::MessageBox("Winsock connection Failed", "");
-            return 0;
+        if (!tcpServer) {
+            tcpStatusText = FormatText("To %d.%d.%d.%d on port= %d", tcpAddress[0],
+                                       tcpAddress[1], tcpAddress[2], tcpAddress[3],
+                                       static_cast<int>(tcpPort));
+            if (ConnectTcpClient() != 1) {
+                ui::MessageBox("Winsock connection Failed", "");
+                return 0;
+            }
         }
         if (tcpServer) {
-            if (StartTcpServer() != 1) {
+            if (w.StartWitsServer() != 1) {
                 ui::MessageBox("Wits server failed", "");
                 return 0;
             }

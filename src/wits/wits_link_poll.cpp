@@ -55,7 +55,7 @@ void Wits::Tick()
     if (tcpServer)
         ServeTcpServer();
     else
-        PollTcpClient();
+        TcpClientTick();
 }
 
 void Wits::SendSerialBlock()

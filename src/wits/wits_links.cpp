@@ -1,4 +1,4 @@
-// The WITS link's commands and its posted reply, and the ticks of the links built later.
+// The WITS link's commands and its posted reply, and the tick of the custom link built later.
 #include <QGuiApplication>
 
 #include <chrono>
@@ -14,10 +14,10 @@
 #include "platform/ui/MessageHost.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/CUSTWITS.h"
-#include "wits/TGAWITS.h"
 #include "wits/Wits.h"
 #include "wits/WitsDisplayDlg.h"
 #include "wits/WitsLinks.h"
+#include "wits/tcp/TextClient.h"
 
 namespace {
 
@@ -83,11 +83,6 @@ void CUSTWITS::Tick()
     // Not yet built: serves the custom WITS link every period of timer 8.
 }
 
-void TGAWITS::Tick()
-{
-    // Not yet built: serves the total-gas analyser link every period of timer 12.
-}
-
 void WitsLinks::CmWitsMonitor()
 {
     LogWindow& w = win();
@@ -144,11 +139,6 @@ void WitsLinks::CmCustomWits()
 void WitsLinks::EvCustomWitsData(std::uintptr_t, std::intptr_t)
 {
     // Not yet built: hands a reply to the custom WITS link's receive routine.
-}
-
-void WitsLinks::EvTgaWitsData(std::uintptr_t, std::intptr_t)
-{
-    // Not yet built: hands a reply to the total-gas analyser link's receive routine.
 }
 
 int WitsLinks::DeleteOldWitsTextFiles()

@@ -5,6 +5,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/TGAWITS.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -44,6 +45,22 @@ int Wits::LogTraffic(std::string_view text, bool outgoing)
     line += FormatText("at %2d:%02d:%02d  len=%d   ", now.hour, now.minute, now.second,
                        static_cast<int>(text.size()));
     line += tcpStatusText;
+    line += "\n\r";
+    return AppendLine(sys::JoinPath(w.dataFolder, name), line);
+}
+
+int TGAWITS::LogTraffic(std::string_view text, bool outgoing)
+{
+    LogWindow& w = owner_;
+    std::string tag;
+    w.MakeDateTag(tag, false);
+    const std::string name =
+        std::string("tgaWitsData-") + (outgoing ? "OUT-" : "IN-") + tag + ".txt";
+    const sys::SystemTime now = sys::LocalTime();
+    std::string line(text);
+    line += FormatText(" at %2d:%02d:%02d  len=%d   ", now.hour, now.minute, now.second,
+                       static_cast<int>(text.size()));
+    line += statusText;
     line += "\n\r";
     return AppendLine(sys::JoinPath(w.dataFolder, name), line);
 }

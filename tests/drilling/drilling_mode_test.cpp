@@ -41,7 +41,7 @@ TEST_F(DrillingMode, SwitchingOnRunsTheTimersTheDrillingMenuAndTheSavedLinks)
     EXPECT_FALSE(window_->gamePortCaptured) << "no game port here: the mode starts without it";
     EXPECT_TRUE(window_->gamePortAbsent);
 
-    window_->tgaWits = std::make_unique<TGAWITS>();
+    window_->tgaWits = std::make_unique<TGAWITS>(*window_);
     window_->CmDrilling();
 
     EXPECT_FALSE(window_->drillingMode);

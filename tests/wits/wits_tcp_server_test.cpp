@@ -1,0 +1,153 @@
+// The WITS link as a TCP server, with clients on 127.0.0.1 written here.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "WitsTcpFixture.h"
+#include "gasmon/GasInstruments.h"
+#include "platform/sys/RegistryFile.h"
+#include "wits/tcp/TextServer.h"
+
+namespace {
+
+const std::string kServedBlock = "&&\r\n01105000.0\r\n!!\r\n";
+// Lag depth 1234, and total gas 1 while no gas monitor runs.
+const std::string kServerReply = "&&\r\n01391234\r\n01401\r\n!!\r\n";
+
+class WitsTcpServer : public WitsTcpFixture {
+protected:
+    void SwitchOnAsServer()
+    {
+        WriteTcpSettings(true, 0);
+        SwitchOn(gasinstrument::kWitsGas);
+        ASSERT_NE(window.witsLink, nullptr);
+        ASSERT_NE(window.witsServer, nullptr);
+    }
+    uint16_t Port() const { return window.witsServer->Port(); }
+
+    // A client that has been served once, so the server holds its slot.
+    wits_tcp::Socket ServedClient()
+    {
+        wits_tcp::Socket client = ConnectToLoopback(Port());
+        WriteText(client, kServedBlock);
+        EXPECT_EQ(ReadUntil(client, "!!\r\n"), kServerReply);
+        return client;
+    }
+
+    void WaitForClients(std::size_t count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (window.witsServer->ConnectedClients() != count &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(window.witsServer->ConnectedClients(), count);
+    }
+};
+
+TEST_F(WitsTcpServer, EveryMessageIsAnsweredAndParsedByTheNextPoll)
+{
+    SwitchOnAsServer();
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes().back().text, "Wits server On TCP");
+    const wits_tcp::Socket client = ServedClient();
+    Tick();
+    EXPECT_EQ(window.witsHoleDepth, 5000);
+    EXPECT_EQ(link().bytesIn, static_cast<int32_t>(kServedBlock.size()));
+
+    // The reply carries what the latest poll published.
+    window.driller->lagDepth = 1300;
+    Tick();
+    WriteText(client, kServedBlock);
+    EXPECT_EQ(ReadUntil(client, "!!\r\n"), "&&\r\n01391300\r\n01401\r\n!!\r\n");
+
+    const std::string incoming = TrafficLog("witsData--IN");
+    EXPECT_NE(incoming.find("Server Open"), std::string::npos);
+    EXPECT_NE(incoming.find(kServedBlock + "at "), std::string::npos);
+    EXPECT_NE(incoming.find("Client 127.0.0.1 On port "), std::string::npos);
+    EXPECT_NE(TrafficLog("witsData--OUT").find(kServerReply), std::string::npos);
+}
+
+TEST_F(WitsTcpServer, AThirdClientIsClosedAndLoggedAndAFreedSlotIsTakenAgain)
+{
+    SwitchOnAsServer();
+    wits_tcp::Socket first = ServedClient();
+    const wits_tcp::Socket second = ServedClient();
+    const wits_tcp::Socket third = ConnectToLoopback(Port());
+    EXPECT_TRUE(ClosedByFarEnd(third));
+    Tick();
+    EXPECT_NE(TrafficLog("witsData--IN").find("Refused 127.0.0.1: no free client slot"),
+              std::string::npos);
+
+    first.Close();
+    WaitForClients(1);
+    const wits_tcp::Socket fourth = ServedClient();
+    WaitForClients(2);
+}
+
+TEST_F(WitsTcpServer, TwoBlocksInOneSegmentAreBothParsedAndASplitBlockOnce)
+{
+    SwitchOnAsServer();
+    const wits_tcp::Socket client = ConnectToLoopback(Port());
+    WriteText(client, kServedBlock + "&&\r\n01105002.0\r\n!!\r\n");
+    EXPECT_EQ(ReadUntil(client, kServerReply + kServerReply), kServerReply + kServerReply);
+    Tick();
+    EXPECT_EQ(window.witsHoleDepth, 5002);
+    EXPECT_EQ(link().bytesIn, static_cast<int32_t>(2 * kServedBlock.size()));
+
+    WriteText(client, "&&\r\n0110500");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WriteText(client, "4.0\r\n!!\r\n");
+    EXPECT_EQ(ReadUntil(client, "!!\r\n"), kServerReply);
+    EXPECT_EQ(ReadUntil(client, "!!\r\n", 100), "") << "one reply for one block";
+    Tick();
+    EXPECT_EQ(window.witsHoleDepth, 5004);
+}
+
+TEST_F(WitsTcpServer, TheBytesOutCounterAbove50000StartsAgainBeforeTheNextAddition)
+{
+    SwitchOnAsServer();
+    link().bytesOut = 50001;
+    Tick();
+    EXPECT_EQ(link().bytesOut, static_cast<int32_t>(kServerReply.size()));
+}
+
+TEST_F(WitsTcpServer, OpenAndCloseAreLoggedWithTheTrafficLogOff)
+{
+    window.witsTrafficLog = false;
+    SwitchOnAsServer();
+    window.CmWitsMonitor();
+    EXPECT_EQ(window.witsServer, nullptr);
+    const std::string incoming = TrafficLog("witsData--IN");
+    EXPECT_NE(incoming.find("Server Open"), std::string::npos);
+    EXPECT_NE(incoming.find("Server Closed"), std::string::npos);
+}
+
+TEST_F(WitsTcpServer, StoppingWithTwoClientsJoinsTheThreadAndClosesEverySocket)
+{
+    SwitchOnAsServer();
+    const wits_tcp::Socket first = ServedClient();
+    const wits_tcp::Socket second = ServedClient();
+    const uint16_t port = Port();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(window.StopWitsServer(), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_TRUE(ClosedByFarEnd(first));
+    EXPECT_TRUE(ClosedByFarEnd(second));
+    EXPECT_FALSE(ConnectToLoopback(port).Open());
+}
+
+TEST_F(WitsTcpServer, OnlyTheAllowedPeerIsTakenAndARefusedOneIsLogged)
+{
+    ASSERT_TRUE(sys::RegistryFile::User().SetString("SOFTWARE\\DREVANO\\WITS", "ALLOWED PEER",
+                                                    "10.1.2.3"));
+    SwitchOnAsServer();
+    const wits_tcp::Socket client = ConnectToLoopback(Port());
+    EXPECT_TRUE(ClosedByFarEnd(client));
+    Tick();
+    EXPECT_NE(TrafficLog("witsData--IN").find("Refused 127.0.0.1: not the allowed peer"),
+              std::string::npos);
+}
+
+} // namespace
