@@ -68,9 +68,6 @@ protected:
     bool CanClose() override;
 
 private:
-    // What SAVE carries over to the memo file as it stands when saving.
-    enum class Change { None, Edited, Added, Deleted };
-
     // SET AS DEFAULT; quiet: without its message (NEW making the description template).
     void SetAsDefault(bool quiet);
     void ReadFile();
@@ -96,15 +93,13 @@ private:
     int32_t saved_ = 0;
     int32_t startingSlot_ = 0;
     int32_t savedDepth_ = 0;
-    bool movedUp_ = false;
     bool noFile_ = false;
     bool deleted_ = false;
     bool newMemoPending_ = false;
     bool alreadyOnHorizontal_ = false;
     bool destroyed_ = false;
-    // The change SAVE carries over: the memo shown as it was read (what an edit replaces), and
-    // the memos deleted since the last save as they were read.
-    Change change_ = Change::None;
+    // What SAVE carries over: the memo shown as it was read (what an edit replaces), and the
+    // memos deleted since the last save as they were read.
     std::optional<DVMEMO> changedOriginal_;
     std::vector<DVMEMO> deletedOriginals_;
     // SET AS DEFAULT cleared the template mark of every other memo.

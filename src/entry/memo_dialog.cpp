@@ -368,7 +368,6 @@ void MemoDlg::CmNew()
         memo.rectangle = 0;
         memo.transparent = 0;
     }
-    change_ = Change::Added;
     for (int id : {kPreviousButton, kNextButton, kDeleteButton})
         Enable(id, false);
     Check(kDrawOnHorizontalCheck, false);

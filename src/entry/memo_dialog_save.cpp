@@ -117,7 +117,6 @@ void MemoDlg::CmSave()
     int32_t depth = std::atoi(GetText(kDepthEdit).c_str());
     depth -= depth % 2;
     savedDepth_ = depth;
-    movedUp_ = depth < memo->depth;
     if (depth > w.currentDepth || depth < w.startDepth + kShallowestSaved) {
         ui::MessageBox("Depth out of range", "Report ERROR");
         return;
@@ -203,7 +202,6 @@ void MemoDlg::CmSave()
         current_ = shown;
     current_ = std::clamp(current_, 0, std::max(count_ - 1, 0));
     saved_ = current_;
-    movedUp_ = false;
     Journal("Save MEMO In DLG at %d ft Memo Depth=%d Loc=%d\n isDesc=%s\n rect=%s\n tenFt=%s\n "
             "doHorz=%s\n Transparent=%s\n isCust=%s\n tenFtOnly=%s\n loc=%d\n len=%d\n %s");
     alreadyOnHorizontal_ = false;
@@ -211,7 +209,6 @@ void MemoDlg::CmSave()
     deletedOriginals_.clear();
     noteDefaultMoved_ = false;
     descriptionDefaultMoved_ = false;
-    change_ = Change::None;
     ShowMemo();
     Enable(kSaveButton, false);
     w.LoadMemos();
