@@ -7,6 +7,9 @@
 // Number parsers of the chromatograph export and analyser result lines, whose fields are
 // separated by blanks, tabs or commas.
 
+// The largest value a result or export line may give.
+inline constexpr float kLargestResultValue = 1000000;
+
 // The n-th field (from 1) as a decimal number, leading separators skipped; 0 when it lies
 // below min or above max.
 float GetNthNumber(std::string_view text, int n, float max, float min);

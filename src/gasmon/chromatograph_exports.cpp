@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::size_t kLargestSriFile = 1024;
 constexpr std::size_t kLargestExportFile = 200;
-constexpr float kLargestFileValue = 1000000;
 constexpr int kSriValueField = 5;
 constexpr std::size_t kChmFallbackColumn = 69;
 constexpr int kBaselineChmProfile = 88;
@@ -50,7 +49,7 @@ std::string_view FirstLine(std::string_view text, std::string_view ends)
     return text.substr(0, text.find_first_of(ends));
 }
 
-int32_t LagDepth(const AutoGas& monitor)
+int32_t MonitorLagDepth(const AutoGas& monitor)
 {
     return monitor.owner.driller ? monitor.owner.driller->lagDepth : monitor.sample.lagDepth;
 }
@@ -92,7 +91,7 @@ int AutoGas::ReadSriResults()
             continue;
         const auto k = static_cast<std::size_t>(named - kSriComponentNames.begin());
         const float value =
-            std::max(GetNthNumber(line, kSriValueField, kLargestFileValue, 0) * 0.01f, 0.0f);
+            std::max(GetNthNumber(line, kSriValueField, kLargestResultValue, 0) * 0.01f, 0.0f);
         components[k] = value;
         if (k == 7)
             sample.sampleTotalOrNc5 = value;
@@ -114,7 +113,7 @@ int AutoGas::ReadSriResults()
     if (owner.customWits)
         SetCustomWitsOutValues(owner, values, largestCo2);
 
-    summary += FormatText("@ %d ", LagDepth(*this));
+    summary += FormatText("@ %d ", MonitorLagDepth(*this));
     LogChromLine(summary, true);
     StepHoldCount(owner);
     cycleStartMs = GasMonitorClockMs();
@@ -138,7 +137,7 @@ int AutoGas::ReadBaselineExport()
     std::fill(components.begin() + 1, components.end(), 0.0f);
     for (int i = 1; i <= 7; ++i)
         components[static_cast<std::size_t>(i)] =
-            std::max(GetNthValue(line, i, kLargestFileValue, 0) * 0.01f, 0.0f);
+            std::max(GetNthValue(line, i, kLargestResultValue, 0) * 0.01f, 0.0f);
     sample.sampleTotalOrNc5 = components[7];
 
     CompleteAnalysis();
@@ -215,7 +214,7 @@ void AutoGas::LogChromLine(std::string_view text, bool sri)
 void AutoGas::LogBaselineLine(std::string_view text)
 {
     std::string line(text);
-    line += FormatText("SHW=%d at %d %d ", static_cast<int>(sampleHotWire), LagDepth(*this),
+    line += FormatText("SHW=%d at %d %d ", static_cast<int>(sampleHotWire), MonitorLagDepth(*this),
                        owner.currentDepth);
     line += "\n\r";
     (void)sys::AppendToFile(owner.dataFolder + owner.wellBaseName + "-BL.txt", line);

@@ -18,20 +18,20 @@
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wits/OutgoingItems.h"
 
 namespace {
 
 constexpr std::uint64_t kLargestValueFile = 5000;
 // A report is a few hundred bytes; anything near this size is not one.
 constexpr std::uint64_t kLargestReport = 64 * 1024;
-constexpr float kLargestFileValue = 1000000;
 constexpr int kValueField = 4;
 constexpr float kLowestTotalGas = 2;
 constexpr int32_t kHotWireWindowSeconds = 2;
 constexpr std::size_t kLongestReportLine = 100;
 constexpr float kPpmScale = 0.01f;
-constexpr int32_t kDeadC1WarningStepFt = 10;
-constexpr int32_t kNoiseBesideDeadC1 = 10;
+constexpr int32_t kReportDeadC1WarningStepFt = 10;
+constexpr int32_t kReportNoiseBesideDeadC1 = 10;
 constexpr int32_t kSriProfile = 23;
 constexpr int32_t kCh6Profile = 55;
 constexpr int32_t kDriftInstrument = 14;
@@ -41,7 +41,7 @@ constexpr std::array<const char*, 9> kCh6ReportNames{"TG", "C1", "C2", "C3", "CH
                                                      "IC4", "NC4", "IC5", "NC5"};
 constexpr int kCh6Index = 4;
 
-constexpr const char* kDeadC1Warning =
+constexpr const char* kReportDeadC1Warning =
     "There is 0 C1 being read from the SRI.This is possibly an error, as there is %d U of C2, %d "
     "U of C3, %d U of C4 and %d U of C5 being read, but are being zeroed out as noise. Please "
     "verify that the instrument is correctly calibrated,or call your supervisor";
@@ -70,11 +70,6 @@ int NamedComponent(const std::string& line, const std::array<const char*, N>& na
         if (line.find(names[k]) != std::string::npos)
             return static_cast<int>(k);
     return fallback;
-}
-
-int32_t LagDepthOf(const LogWindow& w)
-{
-    return w.driller ? w.driller->lagDepth : 0;
 }
 
 } // namespace
@@ -106,7 +101,7 @@ void Wits::ReadTotalGasResult()
     if (lines.empty())
         return;
     const float value =
-        std::max(GetNthNumber(lines[0], kValueField, kLargestFileValue, 0) - hotwireZero, kLowestTotalGas);
+        std::max(GetNthNumber(lines[0], kValueField, kLargestResultValue, 0) - hotwireZero, kLowestTotalGas);
     float total = surfaceLagTime > 0 ? DelayedTotalGas(value) : value;
     total = std::max(total, 0.0f);
     gasValues[0] = total;
@@ -154,7 +149,7 @@ void Wits::ReadChannelResult(int channel)
     const std::vector<std::string> lines = LinesAfterRunLine(UpperCased(*text));
     if (lines.empty())
         return;
-    const float value = std::max(GetNthNumber(lines[0], kValueField, kLargestFileValue, 0), 0.0f);
+    const float value = std::max(GetNthNumber(lines[0], kValueField, kLargestResultValue, 0), 0.0f);
     const auto entry = static_cast<std::size_t>(channel + 7);
     gasValues[entry] = value;
     float& peak = w.channelPeaks[static_cast<std::size_t>(channel - 3)];
@@ -195,7 +190,7 @@ void Wits::ReadAnalyserResults()
         const std::string& line = lines[i];
         if (line.find("CHR") != std::string::npos || line.size() > kLongestReportLine)
             break;
-        const float value = GetNthNumber(line, field, kLargestFileValue, 0) * scale;
+        const float value = GetNthNumber(line, field, kLargestResultValue, 0) * scale;
         component = NamedComponent(line, kReportNames, component);
         const auto k = static_cast<std::size_t>(component);
         if (k >= 1) {
@@ -245,16 +240,16 @@ void Wits::ClearDeadAnalyserC1()
     float heavier = 0;
     for (std::size_t k = 2; k <= 7; ++k)
         heavier += gasValues[k];
-    if (static_cast<int32_t>(heavier) <= kNoiseBesideDeadC1)
+    if (static_cast<int32_t>(heavier) <= kReportNoiseBesideDeadC1)
         return;
     const int c2 = Whole(gasValues[2]);
     const int c3 = Whole(gasValues[3]);
     const int c4 = Whole(gasValues[4] + gasValues[5]);
     const int c5 = Whole(gasValues[6] + gasValues[7]);
     std::fill(gasValues.begin() + 2, gasValues.begin() + 8, 0.0f);
-    if (LagDepthOf(w) % kDeadC1WarningStepFt != 0)
+    if (outgoing_items::LagDepth(w) % kReportDeadC1WarningStepFt != 0)
         return;
-    ShowDrillingMessage(w, FormatText(kDeadC1Warning, c2, c3, c4, c5));
+    ShowDrillingMessage(w, FormatText(kReportDeadC1Warning, c2, c3, c4, c5));
     w.AppendJournal(std::string_view("ZERO C1 ERROR"), 0);
 }
 
@@ -287,7 +282,7 @@ void Wits::ReadCh6AnalyserResults(const std::string& upperText)
         const std::string& line = lines[i];
         if (line.find("CHR") != std::string::npos || line.size() > kLongestReportLine)
             break;
-        const float value = GetNthNumber(line, field, kLargestFileValue, 0) * scale;
+        const float value = GetNthNumber(line, field, kLargestResultValue, 0) * scale;
         component = NamedComponent(line, kCh6ReportNames, component);
         const auto k = static_cast<std::size_t>(component);
         gasValues[k] = std::max(value, 0.0f);
@@ -374,7 +369,7 @@ void Wits::LogAnalyserLine(std::string_view text)
 {
     LogWindow& w = owner_;
     const sys::SystemTime now = sys::LocalTime();
-    std::string line = FormatText("TGA =%d  @ %d ", Whole(gasValues[0]), LagDepthOf(w));
+    std::string line = FormatText("TGA =%d  @ %d ", Whole(gasValues[0]), outgoing_items::LagDepth(w));
     line += text;
     line += FormatText(" @%d-%02d-%02d_%02d:%02d:%02d", now.month, now.day, now.year - 2000,
                        now.hour, now.minute, now.second);

@@ -17,7 +17,7 @@ constexpr int kFirstUncappedComponent = 5;   // from NC4 on a whole fraction sta
 constexpr int32_t kNoThresholdProfile = 141;
 
 // The gas record's component k from byte 48 + 4k on; beyond NC5 it runs into the spare bytes.
-void SetRecordComponent(GASSAMPLE& record, int k, float value)
+void SetGasRecordValue(GASSAMPLE& record, int k, float value)
 {
     if (k <= 7) {
         SetSampleComponent(record, k, value);
@@ -68,7 +68,7 @@ void Wits::CompleteWitsAnalysis()
         const float base = fractionsOfTotal ? analysisTotal : static_cast<float>(analyserValue);
         for (int k = 1; k <= components; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            SetRecordComponent(gasRecord, k, gasValues[i]);
+            SetGasRecordValue(gasRecord, k, gasValues[i]);
             float fraction = gasValues[i] / base;
             if (fraction >= 1 && gasValues[i] > 0 && k < kFirstUncappedComponent)
                 fraction = kHighestHeavyFraction;

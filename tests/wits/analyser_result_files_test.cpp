@@ -6,6 +6,7 @@
 #include <string>
 
 #include "WitsFixture.h"
+#include "gasmon/AutoGas.h"
 #include "platform/sys/Paths.h"
 
 namespace {
@@ -108,7 +109,9 @@ TEST_F(AnalyserResultFiles, ADeadC1ClearsTheHeavierGasAndWarnsAtTenFeetOfLagDept
         link().ReadAnalyserResults();
         for (std::size_t k = 2; k <= 7; ++k)
             EXPECT_FLOAT_EQ(link().gasValues[k], 0) << k;
-        EXPECT_EQ(window.messageText.find("There is 0 C1 being read from the SRI") == 0,
+        // The message window shows its text in capitals.
+        EXPECT_EQ(window.messageText.find("THERE IS 0 C1 BEING READ FROM THE SRI.THIS IS POSSIBLY AN "
+                                          "ERROR, AS THERE IS 5 U OF C2, 7 U OF C3, 0 U OF C4") == 0,
                   lagDepth == 4520)
             << lagDepth;
     }
