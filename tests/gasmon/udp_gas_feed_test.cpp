@@ -4,7 +4,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,8 +31,6 @@ public:
     UdpPeer(const char* address, uint16_t port)
     {
         fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const int on = 1;
-        (void)setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in at{};
         at.sin_family = AF_INET;
         at.sin_port = htons(port);
@@ -85,6 +85,25 @@ bool Eventually(const std::function<bool()>& condition)
     return condition();
 }
 
+// The instrument's port is fixed, and ctest runs the tests of the suite in parallel processes:
+// each test holds this lock while it stands in for the instrument.
+class InstrumentPortLock {
+public:
+    InstrumentPortLock() : fd_(::open("/tmp/drevano-udp-gas-feed-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        if (fd_ >= 0)
+            (void)flock(fd_, LOCK_EX);
+    }
+    ~InstrumentPortLock()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+
+private:
+    int fd_;
+};
+
 class UdpGasFeedTest : public ::testing::Test {
 protected:
     // Starts the feed and takes its start word; `feedEnd` is then the feed's own socket.
@@ -95,6 +114,7 @@ protected:
         EXPECT_EQ(instrument.Receive(feedEnd), "DVSTART");
     }
 
+    InstrumentPortLock portLock;
     UdpPeer instrument{"127.0.0.1", UdpGasFeed::kInstrumentPort};
     UdpGasFeed feed;
     sockaddr_in feedEnd{};
