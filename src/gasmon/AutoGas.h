@@ -89,13 +89,18 @@ public:
     void SwitchSecondOutput();
     // Appends a line to the data folder's <well>-iso.txt; nothing is reported on failure.
     void AppendIsoLine(std::string_view line);
-    void RunExportFileStep();
-    void RestartExportReader();
+    // The chromatograph's result or export file of the mode, when one is waiting.
+    void ReadResultFile();
+    // Each 1 when an analysis was taken from a file, else 0.
+    int ReadSriResults();
+    int ReadBaselineExport();
+    int ReadBaselineChmExport();
+    // Today's export file name beside the configured one, stored in the settings file.
+    void MakeExportFileName();
     // 1 when the UDP feed runs; else 0 with its error text.
     int StartUdpFeed(std::string& errorText);
     void StopUdpFeed();
     bool UdpFeedRunning() const;
-    int32_t ExportReaderCounter() const;
     // The gas file: with count -1 the number of records; else clears the buffer, reads up to
     // count records from index first and answers the number read minus 1 (an empty file reads
     // as one zeroed record). 0 after "File Read Error In" when the file cannot be opened.
@@ -108,6 +113,8 @@ public:
     // Appends a line, stamped with the date and time, to the chromatograph log (-sri with sri,
     // else -chr) of the data folder.
     void LogChromLine(std::string_view text, bool sri);
+    // Appends the export file's text and the sample's total gas and depths to the -BL log.
+    void LogBaselineLine(std::string_view text);
 
     // ---- Instrument and connection.
     LogWindow& owner;
@@ -252,6 +259,7 @@ public:
     int32_t methaneMode = 0;
     int32_t chromZeroTime = 0;
     int32_t gasAlarmCount = 0;
+    int32_t resultFilesRead = 0;          // export files taken since the connection
     int32_t sampleDelay = 0;
     int32_t stepCount = 5;
     int32_t step = 1;
@@ -304,6 +312,8 @@ private:
     void StartLearningRun();
     void FinishLearning();
     void OfferTestGasPeaks();
+    // The export readers' common close: the analysis, the -BL line and the hold count.
+    void TakeExportAnalysis(std::string_view text);
 };
 
 // The program's millisecond clock, steppable through the fake clock of tests.

@@ -11,6 +11,7 @@
 #include "drilling/LogTime.h"
 #include "gasmon/CustomWitsServices.h"
 #include "gasmon/GasInstruments.h"
+#include "gasmon/HoldCountStep.h"
 #include "gasmon/WitsLinkServices.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -39,14 +40,7 @@ void AutoGas::BeginSample()
         std::fill(components.begin() + 1, components.end(), 0.0f);
         largestCo2 = 0;
     }
-    Driller* driller = owner.driller.get();
-    if (driller && driller->rigClock &&
-        (driller->rigClock->offBottom || driller->rigClock->circulating)) {
-        if (driller->holdCount > 0)
-            --driller->holdCount;
-        if (driller->holdCount > driller->holdCountReload)
-            driller->holdCount = 0;
-    }
+    StepHoldCount(owner);
     firstCyclePending = false;
     peakTimes.fill(0);
     cycleStartMs = GasMonitorClockMs();

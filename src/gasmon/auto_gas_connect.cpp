@@ -57,6 +57,7 @@ int AutoGas::Connect()
 {
     const int32_t profile = SiteProfile();
     comPort = 1;
+    resultFilesRead = 0;
     injectionStatus = 0;
     previousInjection = 10;
     GASMONCFG record;

@@ -27,10 +27,10 @@ void AutoGas::Poll()
         const int32_t today = sys::LocalTime().day;
         if (baselineExport && today != exportCheckDay) {
             exportCheckDay = today;
-            RestartExportReader();
+            MakeExportFileName();
         }
         if (newEvenSecond)
-            RunExportFileStep();
+            ReadResultFile();
     }
     SwitchBypassByPumpStrokes();
     RunIsotubeSampler();

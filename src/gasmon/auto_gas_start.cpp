@@ -200,7 +200,7 @@ void AutoGas::TakeStartSettings(const GASMONCFG& record)
         if (sriIntegrator || baselineExport)
             integratorFile = std::string(IntegratorFileText(record));
         if (baselineExport)
-            RestartExportReader();
+            MakeExportFileName();
     }
     totalChromRatios = !baselineExport && !(sriIntegrator && profile != 37);
     if (OneOf(profile, {18, 20, 47, 116, 120, 147}))

@@ -14,6 +14,7 @@
 #include "drilling/MessageWindow.h"
 #include "drilling/PageRowY.h"
 #include "drilling/WindowBusy.h"
+#include "gasmon/UdpGasFeed.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -236,6 +237,8 @@ void AutoGas::RedrawLaggedRow(const RECORD& record)
 
 void AutoGas::ClearSavedFoot(bool appended)
 {
+    if (UdpFeedRunning())
+        ProgramUdpFeed().ResetCounters();
     const bool integrator = sriIntegrator || baselineExport;
     const int32_t holdCount = owner.driller ? owner.driller->holdCount : 0;
     const int32_t holdReload = owner.driller ? owner.driller->holdCountReload : 2;

@@ -76,7 +76,7 @@ void AutoGas::WriteReadoutLines()
     } else {
         statusLine = FormatText("%-5d %-5d %-5d %-5d %-4d %-4d %-4d %-4d %-2d %-2d", hw, c(1),
                                 c(2), c(3), c(4), c(5), c(6), c(7), cycleSeconds,
-                                ExportReaderCounter());
+                                resultFilesRead);
     }
 
     if (gasinstrument::CountsOfFullScale(type) || type == gasinstrument::kSlave50)

@@ -218,6 +218,26 @@ public:
     float totalToComponentsRatio = 0;
     int32_t analysisCount = 0;
 
+    // ---- Analyser result files: an integrator program beside the link writes the total gas,
+    // three further channels and the chromatograph's report into small files, each deleted
+    // once read.
+    void ReadTotalGasResult();
+    void ReadChannel3Result();
+    void ReadChannel4Result();
+    void ReadChannel5Result();
+    void ReadAnalyserResults();
+    // The gas readout window's lines of the latest gas values and analysis.
+    void ShowGasReadout();
+    // Appends the text, stamped with the total gas, lag depth and time, to the -sri log.
+    void LogAnalyserLine(std::string_view text);
+    std::string analyserResultPath;       // the chromatograph report's file
+    int64_t analysisStartMs = 0;          // the gas monitor clock at the last report
+    int32_t secondsSinceAnalysis = 0;     // taken when the total-gas file is read
+    int32_t hotWireDelay = 0;             // seconds from a report to its total gas
+    int32_t analyserValue = 0;            // the total gas at the moment of analysis
+    bool fractionsOfTotal = true;         // else fractions of the analyser value
+    std::string analysisText;             // of the last report, as logged
+
     // Writes the latest batch of samples, gaps filled as in the day file, as the remote staging
     // file "sendfile/remote/<well>.zl8" of the data folder; 1 when written.
     int StageRemoteSamples(std::span<const WITSSAMPLE> samples);
@@ -323,4 +343,9 @@ private:
     void EndRemoteCopy();
     void StartRemoteCopy();
     void ReadResultFiles();
+    // The steps of the analyser result files.
+    void ReadChannelResult(int channel);
+    void ReadCh6AnalyserResults(const std::string& upperText);
+    void ClearDeadAnalyserC1();
+    void SendAnalysisOut(int last);
 };

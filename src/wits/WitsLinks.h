@@ -158,4 +158,9 @@ public:
     // ---- The samples of the last XRF import, sent over WITS one per poll.
     XrfQueue xrfQueue;
     int32_t deepestXrfDepthSent = 0;      // kept in the well settings when it grows
+
+    // ---- The analyser's channel files 3 to 5: the current foot's peaks, and the switch that
+    // reads them and shows them on the gas readout.
+    std::array<float, 3> channelPeaks{};
+    bool extraChannels = false;
 };

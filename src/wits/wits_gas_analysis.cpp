@@ -1,8 +1,96 @@
-// The gas analysis of the WITS link's components.
+// The gas analysis of the WITS link's components: the fractions that the lagged gas multiplies,
+// the analysis total and the outgoing values.
 #include "wits/Wits.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/LogWindow.h"
+#include "gasmon/AutoGas.h"
+#include "gasmon/CustomWitsServices.h"
+
+namespace {
+
+constexpr int kExtraGasComponents = 11;
+constexpr float kHighestHeavyFraction = 0.95f;
+constexpr int kFirstUncappedComponent = 5;   // from NC4 on a whole fraction stands
+constexpr int32_t kNoThresholdProfile = 141;
+
+// The gas record's component k from byte 48 + 4k on; beyond NC5 it runs into the spare bytes.
+void SetGasRecordValue(GASSAMPLE& record, int k, float value)
+{
+    if (k <= 7) {
+        SetSampleComponent(record, k, value);
+        return;
+    }
+    const std::size_t offset = 48 + 4 * static_cast<std::size_t>(k) - offsetof(GASSAMPLE, unused80);
+    static_assert(48 + 4 * kExtraGasComponents + 4 <= offsetof(GASSAMPLE, unused80) + sizeof(GASSAMPLE::unused80));
+    std::memcpy(record.unused80 + offset, &value, sizeof value);
+}
+
+} // namespace
 
 void Wits::CompleteWitsAnalysis()
 {
-    // Not yet built: computes the component fractions, the outgoing values and the readout of
-    // the latest components.
+    LogWindow& w = owner_;
+    if (w.gasMonitor && gasMonitorTakesWitsGas) {
+        w.gasMonitor->CompleteAnalysis();
+        w.sameRatioFootCount = 0;
+        return;
+    }
+    if (ratioMode != 1) {
+        w.sameRatioFootCount = 0;
+        w.currentFootGas[1] = gasValues[1];
+        ++analysisCount;
+        return;
+    }
+    int components = std::clamp(gasValueCount, 0, 7);
+    float total = 0;
+    for (int k = 1; k <= components; ++k)
+        total += gasValues[static_cast<std::size_t>(k)];
+    if (extraGas) {
+        for (std::size_t k = 8; k <= 12; ++k)
+            total += gasValues[k];
+        components = kExtraGasComponents;
+    }
+    w.sameRatioFootCount = 0;
+    if (analyserValue <= 0)
+        analyserValue = 1;
+    analysisTotal = total > 0 ? total : 1.0f;
+    if (!resultFiles)
+        gasRecord.sampleTotalOrNc5 = analysisTotal;
+
+    const float threshold = resultFiles || w.siteProfile == kNoThresholdProfile ? 0.0f : 1.0f;
+    if (gasValues[1] > threshold) {
+        ++analysisCount;
+        w.currentFootGas[1] = gasValues[1];
+        analysisFractions.fill(0);
+        const float base = fractionsOfTotal ? analysisTotal : static_cast<float>(analyserValue);
+        for (int k = 1; k <= components; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            SetGasRecordValue(gasRecord, k, gasValues[i]);
+            float fraction = gasValues[i] / base;
+            if (fraction >= 1 && gasValues[i] > 0 && k < kFirstUncappedComponent)
+                fraction = kHighestHeavyFraction;
+            analysisFractions[i] = fraction;
+        }
+        if (!resultFiles) {
+            auto clearFrom = [this](std::size_t first) {
+                std::fill(analysisFractions.begin() + static_cast<std::ptrdiff_t>(first),
+                          analysisFractions.begin() + 8, 0.0f);
+            };
+            if (!(analysisFractions[2] > 0))
+                clearFrom(3);
+            else if (!(analysisFractions[3] > 0))
+                clearFrom(4);
+            else if (!(analysisFractions[4] > 0) && !(analysisFractions[5] > 0))
+                clearFrom(6);
+        }
+    }
+    if (extraGas)
+        for (std::size_t k = 8; k <= 12; ++k)
+            analysisFractions[k] = gasValues[k] / analysisTotal;
+    if (!resultFiles && w.customWits)
+        SetCustomWitsChromatValues(w, 0, std::span<const float>(gasValues.data(), 8));
+    analysisFractions[0] = 1.0f;
 }

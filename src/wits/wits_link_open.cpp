@@ -185,6 +185,9 @@ void Wits::TakeGasMonitorSettings()
                 resultFileNames[i] = sys::JoinPath(resultFolder, std::string(names[i]) + ".res");
             if (profile == 55)
                 hotwireZero = record.hwZero;
+            analyserResultPath = std::string(IntegratorFileText(record));
+            hotWireDelay = record.hwDelay;
+            fractionsOfTotal = !OneOf(profile, {23, 98}) || record.totalChromRatios != 0;
         }
     }
 

@@ -240,9 +240,10 @@ TEST_F(WitsGasItems, TheGasReadoutShowsTheGasValuesAndTheLastAnalysis)
     Link().analysisTotal = 150;
     Link().analysisFractions = {0, 0.8f, 0.1f, 0.05f, 0.02f, 0.01f, 0.01f, 0.01f};
     Link().analysisCount = 3;
+    // The new C1 runs the analysis: the total and fractions of C1 to C3, the fourth analysis.
     Receive({"0140150", "014790", "014830", "0149200.5", "12227.25"});
-    const std::string line1 = "150  90    30   200   0    0     0    0    7.25  3 ";
-    const std::string line2 = "150  0.80  0.10 0.05  0.02  0.01 0.01  0.01  7 ";
+    const std::string line1 = "150  90    30   200   0    0     0    0    7.25  4 ";
+    const std::string line2 = "320  0.28  0.09 0.63  0.00  0.00 0.00  0.00  7 ";
     EXPECT_EQ(Link().gasLines[0], line1);
     EXPECT_EQ(Link().gasWindow->GetText(GasDisplayDlg::kLine1), line1);
     EXPECT_EQ(Link().gasWindow->GetText(GasDisplayDlg::kLine2), line2);

@@ -1,0 +1,7 @@
+#pragma once
+
+class LogWindow;
+
+// A new analysis steps the drilling monitor's hold count while the bit is off bottom or the
+// hole circulates: down by one, and back to 0 when it stands above its reload value.
+void StepHoldCount(LogWindow& w);
