@@ -335,6 +335,15 @@ public:
     void ShowElogComparison(const gfx::Point& point);
     void ShowOffsetComparison(int32_t y);
 
+    // ---- The gas-ratio plot of the right button on the custom tracks.
+    // Draws the chart of the four gas ratios at the depth over the log, on the window, where it
+    // stands until the next paint; x on a mass-spectrometer track takes that file's ratios. 1
+    // when drawn, 0 when no depth record could be read there (the empty square stays).
+    int ShowGasRatioPlot(int32_t depth, int32_t x);
+    // The chart's grid and scale labels in the square left..right, top..bottom.
+    void DrawGasRatioGrid(gfx::Canvas& dc, int32_t left, int32_t top, int32_t right,
+                          int32_t bottom);
+
     // ---- Mouse moves, drag feedback and drops on the log.
     // Opens the in-place memo editor over the rectangle (at least 100 pixels wide) with the text
     // selected whole, shown and with the focus unless hidden; any editor already open goes

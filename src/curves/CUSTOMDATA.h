@@ -9,6 +9,7 @@ struct RECORD;
 struct extRecord;
 namespace gfx {
 class Canvas;
+struct Point;
 }
 
 // The drawing state of the custom tracks of a main window, on screen or for a printer.
@@ -39,6 +40,8 @@ public:
     static constexpr int kTrackEntries = 15;
     std::array<TrackEntry, kTrackEntries> tracks{};
     bool layoutBeingEdited = false;       // a track's layout dialog is open
+    // Opens the layout of the custom track under the point (window pixels) for editing.
+    void EditTrackAtPoint(const gfx::Point& point);
     // Moves track `track` one place left (direction 1) or right (2), writes the layout, repaints.
     void MoveTrack(int32_t track, int direction);
     // The values of one curve slot of a track for `rows` rows from the first record; the number

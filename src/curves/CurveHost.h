@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
@@ -27,6 +29,10 @@ public:
     // Loads the well's mass-spectrometer records into fitBuffer.
     void LoadFitBuffer();
     std::vector<uint8_t> fitBuffer;       // 622-byte FITRECORDs of the well
+    // Reads up to count mass-spectrometer records (one per foot) from firstIndex of the file;
+    // the number read.
+    int ReadFitRecords(std::span<FITRECORD> records, const std::string& path, int32_t firstIndex,
+                       int32_t count);
     // Asks a From/To interval and fills short gaps of the mass-spectrometer file's data.
     void SmoothMassSpecData(const std::string& path);
     // Writes count records of the buffer as the tab-separated "<well>-MS.txt" of the data

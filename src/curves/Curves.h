@@ -39,6 +39,9 @@ public:
     int DrawDragPreview(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int curve);
     // Whether curve `curve` (1..17) is switched on in its pen descriptor.
     bool CurvePenOn(int curve) const;
+    // Recomputes the scale of track kind `trackKind` (1: the gamma track) for the row height,
+    // after its scale index changed.
+    void SetupTrackScale(int trackKind, int32_t rowHeight, int printing);
 
     // Set from the display scheme: the density-porosity curve may run past its track's left
     // edge instead of being held at the edge.

@@ -15,6 +15,11 @@ void CUSTOMDATA::TakeLagData(const LAGTABLE&)
     // Not yet built: keeps a copy of the lag data for the custom tracks.
 }
 
+void CUSTOMDATA::EditTrackAtPoint(const gfx::Point&)
+{
+    // Not yet built: edits the layout of the custom track under the point.
+}
+
 void CUSTOMDATA::MoveTrack(int32_t, int)
 {
     // Not yet built: moves the custom track one place, writes the layout and repaints.

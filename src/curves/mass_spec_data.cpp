@@ -1,5 +1,11 @@
-// Smoothing and text export of the mass-spectrometer data.
+// Reading, smoothing and text export of the mass-spectrometer data.
 #include "curves/CurveHost.h"
+
+int CurveHost::ReadFitRecords(std::span<FITRECORD>, const std::string&, int32_t, int32_t)
+{
+    // Not yet built: reads the mass-spectrometer records of the interval.
+    return 0;
+}
 
 void CurveHost::SmoothMassSpecData(const std::string&)
 {

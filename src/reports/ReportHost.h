@@ -62,6 +62,8 @@ public:
     int OpenDstDialog(int32_t dstNumber);
     // The extended dialog (editable) or the older one, as the well's reports are kept.
     int OpenMorningReportDialog(int32_t reportNumber, bool extended);
+    // The short report dialog on report `report` of the list (from 0).
+    int OpenShortReportDialog(int32_t report);
     // The short reports placed between the two depths, with their hit boxes; x 0 keeps their
     // own places.
     void DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t lastDepth, int32_t h,

@@ -1,4 +1,5 @@
-// The show, DST and morning report dialogs opened on one record, and the short-report lookup.
+// The show, DST, morning and short report dialogs opened on one record, and the short-report
+// lookup.
 #include "reports/ReportHost.h"
 
 int32_t ReportHost::ShortReportAtOrBelow(int32_t) const
@@ -22,5 +23,11 @@ int ReportHost::OpenDstDialog(int32_t)
 int ReportHost::OpenMorningReportDialog(int32_t, bool)
 {
     // Not yet built: runs the morning report dialog on the report.
+    return 0;
+}
+
+int ReportHost::OpenShortReportDialog(int32_t)
+{
+    // Not yet built: runs the short report dialog on the report.
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/LeftButtonSteps.h"
+#include "app/view/MemoHitTests.h"
 #include "app/drags/MouseCapture.h"
 #include "curves/Curves.h"
 #include "paint/layout/ColourDefaults.h"
@@ -19,8 +20,6 @@ constexpr gfx::Color kLightRed = gfx::Rgb(255, 0, 0);
 const gfx::Pen kCurveDragPen{gfx::PenStyle::Solid, 1, colours::kBlue};
 constexpr uint16_t kProfileForeignCurvesDrag = 131;
 constexpr uint16_t kProfileGasBlockDrag = 55;
-// The memos looked at from the first memo in view.
-constexpr int32_t kMemosTested = 50;
 // A memo's box reaches up to its depth; the pointer may lie this far above it.
 constexpr int32_t kMemoReachFt = 20;
 
@@ -110,32 +109,12 @@ bool StartReportDrag(LogWindow& w, const Press& press, bool mechanical)
     return false;
 }
 
-gfx::Rect FromStored(const StoredRect& r) { return {r.left, r.top, r.right, r.bottom}; }
-
-// The memo in view whose text box (editBox false) or edit box holds the point; -1 none.
+// The memo in view whose grab band (editBox false) or edit corner holds the point; -1 none.
 int32_t MemoAt(LogWindow& w, const Press& press, bool editBox)
 {
-    const auto memos = w.MemosInUse();
-    const int32_t first = std::max(0, w.firstMemoInView);
-    const int32_t end = std::min<int32_t>(first + kMemosTested, static_cast<int32_t>(memos.size()));
-    for (int32_t m = first; m < end; ++m) {
-        const DVMEMO& memo = memos[static_cast<std::size_t>(m)];
-        if (memo.depth > press.depth + kMemoReachFt)
-            break;
-        const StoredRect box = editBox ? memo.cornerRect : memo.grabRect;
-        if (RectContains(FromStored(box), press.point))
-            return m;
-    }
-    return -1;
-}
-
-// The memo's box as the last paint laid it out.
-gfx::Rect MemoBox(const LogWindow& w, int32_t memo)
-{
-    const int32_t inView = memo - w.firstMemoInView;
-    if (inView >= 0 && inView < w.memoHitCount && inView < DataEntry::kMemoHitRectCount)
-        return w.memoHitRects[static_cast<std::size_t>(inView)];
-    return FromStored(w.memos[static_cast<std::size_t>(memo)].textRect);
+    using memo_hits::MemoArea;
+    return memo_hits::MemoAt(w, press.point, press.depth + kMemoReachFt,
+                             editBox ? MemoArea::EditCorner : MemoArea::GrabBand);
 }
 
 bool StartMemoDrag(LogWindow& w, const Press& press)
@@ -143,7 +122,7 @@ bool StartMemoDrag(LogWindow& w, const Press& press)
     const int32_t memo = MemoAt(w, press, false);
     if (memo < 0)
         return false;
-    TakeBox(w, press, MemoBox(w, memo), memo - w.firstMemoInView);
+    TakeBox(w, press, memo_hits::MemoBox(w, memo), memo - w.firstMemoInView);
     w.drags.memoIndex = memo - w.firstMemoInView;
     w.drags.memoAbsoluteIndex = memo;
     w.memoDragActive = true;
@@ -155,7 +134,7 @@ bool StartMemoEditBoxDrag(LogWindow& w, const Press& press)
     const int32_t memo = MemoAt(w, press, true);
     if (memo < 0)
         return false;
-    const gfx::Rect box = MemoBox(w, memo);
+    const gfx::Rect box = memo_hits::MemoBox(w, memo);
     MouseDrags& d = w.drags;
     d.memoIndex = memo - w.firstMemoInView;
     d.memoAbsoluteIndex = memo;

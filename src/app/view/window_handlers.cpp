@@ -1,13 +1,23 @@
-// Handlers of the window's mouse messages whose work belongs to the mouse work on the log.
+// Handlers of the window's mouse messages on the log: the left button, the double click and the
+// right button.
 #include <algorithm>
 
 #include "app/LogWindow.h"
+#include "app/clicks/LogClicks.h"
 #include "app/view/KeyboardState.h"
 #include "app/view/LeftButtonSteps.h"
 #include "app/view/PopupWindow.h"
 #include "app/view/WindowSurface.h"
+#include "platform/ui/MessageHost.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/VirtualKeys.h"
+
+namespace {
+
+// The descriptions track is always on under this profile, whatever the scheme says.
+constexpr uint16_t kProfileDescriptionsAlwaysShown = 62;
+
+} // namespace
 
 void LogWindow::EvLButtonDown(uint32_t, const gfx::Point& point)
 {
@@ -61,12 +71,37 @@ void LogWindow::EvLButtonDown(uint32_t, const gfx::Point& point)
     ShowBandPopup(*this, press);
 }
 
-void LogWindow::OnLogDoubleClick(uint32_t, const gfx::Point&)
+void LogWindow::OnLogDoubleClick(uint32_t, const gfx::Point& point)
 {
-    // Not yet built: opens the editor of the item under the pointer.
+    using namespace log_clicks;
+    if (RefusedWhileLinksWarmUp(*this) || DoubleClickRefused(*this))
+        return;
+    // Records are drawn two pixels a foot at the finest: the click is taken on an even pixel.
+    const Click click = ClickAt(*this, {point.x, point.y - point.y % 2}, ControlKeyDown());
+    if (siteProfile == kProfileDescriptionsAlwaysShown)
+        trackSwitches[kSwitchDescriptions] = 1;
+    if (EditMemoAtClick(*this, click))
+        return;
+    StepGammaScale(*this, click);
+    if (EditorHoldsWindow(true)) {
+        ui::Beep();
+        return;
+    }
+    if (drillingMode)
+        OpenEntryAtClick(*this, click);
+    else
+        OpenDescriptionsAtClick(*this, click);
 }
 
-void LogWindow::OnLogRightButton(uint32_t, const gfx::Point&)
+void LogWindow::OnLogRightButton(uint32_t, const gfx::Point& point)
 {
-    // Not yet built: runs the right-button actions on the log.
+    using namespace log_clicks;
+    if (RefusedWhileLinksWarmUp(*this) || RightButtonRefused(*this))
+        return;
+    const Click click = ClickAt(*this, point, ControlKeyDown());
+    if (OpenMemoDialogAtClick(*this, click) || OpenShortReportAtClick(*this, click) ||
+        CustomTrackAtClick(*this, click) || LabelGasAtClick(*this, click) ||
+        ToggleCasingPoint(*this, click))
+        return;
+    ScrollPastLog(*this, click);
 }
