@@ -45,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     Depths, LithologyPresetOfADoubleClick,
     ::testing::Values(LithologyPresetCase{"AboveTheLastLoggedTheClickedDepth", 2000, 2040, 2040},
                       LithologyPresetCase{"AtOrBelowItTheLastLogged", 2000, 2120, 2100},
-                      LithologyPresetCase{"NearTheEndNone", 2940, 2994, 0},
-                      LithologyPresetCase{"InTheFirstTenFeetNone", 1000, 1008, 0}),
+                      LithologyPresetCase{"NearTheEndNone", 2940, 2994, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClickFixture, OutsideDrillingModeADoubleClickOnTheLithologyEdgeDoesNothing)

@@ -19,9 +19,10 @@ struct RatioChart {
     int32_t Bottom() const { return top + side; }
     int32_t Step() const { return side / 4; }
     int32_t ColumnX(int k) const { return left + Step() / 2 + k * Step(); }
+    // Truncated toward zero as a whole: y = bottom - ln(ratio) / ln(1000) x side.
     int32_t RatioY(double ratio) const
     {
-        return Bottom() - static_cast<int32_t>(std::log(ratio) / std::log(1000.0) * side);
+        return static_cast<int32_t>(Bottom() - std::log(ratio) / std::log(1000.0) * side);
     }
 };
 

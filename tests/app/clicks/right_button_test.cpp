@@ -3,8 +3,11 @@
 #include <cstring>
 
 #include "app/clicks/ClickFixture.h"
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
 #include "entry/labels/LabelGasDlg.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/Wits.h"
 
 namespace clicks_test {
 namespace {
@@ -152,6 +155,40 @@ TEST_F(ClickFixture, ARightClickInsideTheLogRowsDoesNotScroll)
     EXPECT_EQ(w.windowTopDepth, 2000);
     EXPECT_EQ(DataJournal().find("Vert Scroll"), std::string::npos);
 }
+
+// ---- The warm-up of the device links in drilling mode.
+
+struct LinkWarmUpCase {
+    const char* name;
+    int32_t clockUpdates;
+    bool refused;
+};
+
+class LinkWarmUp : public ClickFixture, public ::testing::WithParamInterface<LinkWarmUpCase> {};
+
+TEST_P(LinkWarmUp, RefusesTheClickUntilTheRigClockHasUpdatedSixTimes)
+{
+    const LinkWarmUpCase& c = GetParam();
+    auto& w = Window(2000);
+    w.drillingMode = true;
+    w.witsLink = std::make_unique<Wits>(w);
+    w.driller = std::make_unique<Driller>();
+    w.driller->rigClock = std::make_unique<LogTime>(w, 0.0f);
+    w.driller->rigClock->updatesSinceStart = c.clockUpdates;
+
+    RightClick(w.lithologyTrackX, EvenYForDepth(2040));
+
+    EXPECT_EQ(RecordAt(2042).rigEvent, c.refused ? 0 : kCasingPoint);
+    const bool told = !boxes_.Boxes().empty() &&
+                      boxes_.Boxes().back().text ==
+                          "Drevano still loading, try again in about 5 seconds";
+    EXPECT_EQ(told, c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Updates, LinkWarmUp,
+                         ::testing::Values(LinkWarmUpCase{"FiveRefused", 5, true},
+                                           LinkWarmUpCase{"SixAllowed", 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace clicks_test
