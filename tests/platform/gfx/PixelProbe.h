@@ -7,6 +7,10 @@
 
 namespace gfx::test {
 
+// Colours whose bits differ in every channel, so each raster operation gives its own result.
+constexpr Color kMixDestination = Rgb(0x0F, 0xF0, 0x55);
+constexpr Color kMixSource = Rgb(0x33, 0x5A, 0xF0);
+
 // The smallest rectangle holding every pixel that differs from the background; empty when the
 // bitmap is untouched.
 inline Rect InkBox(const Bitmap& b, Color background = kWhite)

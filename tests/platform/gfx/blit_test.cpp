@@ -7,8 +7,6 @@
 namespace gfx {
 namespace {
 
-constexpr Color kDst = Rgb(0x0F, 0xF0, 0x55);
-constexpr Color kSrc = Rgb(0x33, 0x5A, 0xF0);
 constexpr Color kPat = Rgb(0xC3, 0x18, 0x81);
 
 struct BlitCase {
@@ -17,22 +15,22 @@ struct BlitCase {
 };
 
 const BlitCase kBlits[] = {
-    {BlitOp::SrcCopy, kSrc},
-    {BlitOp::SrcAnd, kSrc & kDst},
-    {BlitOp::SrcPaint, kSrc | kDst},
-    {BlitOp::SrcInvert, kSrc ^ kDst},
+    {BlitOp::SrcCopy, test::kMixSource},
+    {BlitOp::SrcAnd, test::kMixSource & test::kMixDestination},
+    {BlitOp::SrcPaint, test::kMixSource | test::kMixDestination},
+    {BlitOp::SrcInvert, test::kMixSource ^ test::kMixDestination},
     {BlitOp::PatCopy, kPat},
-    {BlitOp::PatInvert, kPat ^ kDst},
-    {BlitOp::DstInvert, ~kDst & 0xFFFFFF},
+    {BlitOp::PatInvert, kPat ^ test::kMixDestination},
+    {BlitOp::DstInvert, ~test::kMixDestination & 0xFFFFFF},
     {BlitOp::Whiteness, kWhite},
     {BlitOp::Blackness, kBlack},
 };
 
 TEST(CanvasBlit, OperationsCombineSourceBrushAndDestination)
 {
-    const Bitmap source(4, 4, kSrc);
+    const Bitmap source(4, 4, test::kMixSource);
     for (const BlitCase& c : kBlits) {
-        Bitmap b(8, 8, kDst);
+        Bitmap b(8, 8, test::kMixDestination);
         {
             Canvas canvas(b);
             canvas.SetBrush(Brush::Solid(kPat));
@@ -40,28 +38,28 @@ TEST(CanvasBlit, OperationsCombineSourceBrushAndDestination)
         }
         EXPECT_EQ(b.Pixel(2, 2), c.expected) << int(c.op);
         EXPECT_EQ(b.Pixel(5, 5), c.expected) << int(c.op);
-        EXPECT_EQ(b.Pixel(1, 1), kDst) << int(c.op);
-        EXPECT_EQ(b.Pixel(6, 6), kDst) << int(c.op);
+        EXPECT_EQ(b.Pixel(1, 1), test::kMixDestination) << int(c.op);
+        EXPECT_EQ(b.Pixel(6, 6), test::kMixDestination) << int(c.op);
     }
 }
 
 TEST(CanvasBlit, BitBltCopiesFromTheSourcePosition)
 {
     Bitmap source(10, 10);
-    source.SetPixel(5, 6, kSrc);
-    Bitmap b(4, 4, kDst);
+    source.SetPixel(5, 6, test::kMixSource);
+    Bitmap b(4, 4, test::kMixDestination);
     {
         Canvas canvas(b);
         canvas.BitBlt(1, 1, 2, 2, source, 4, 5, BlitOp::SrcCopy);
     }
-    EXPECT_EQ(b.Pixel(2, 2), kSrc);
+    EXPECT_EQ(b.Pixel(2, 2), test::kMixSource);
     EXPECT_EQ(b.Pixel(1, 1), kWhite);
-    EXPECT_EQ(b.Pixel(3, 3), kDst);
+    EXPECT_EQ(b.Pixel(3, 3), test::kMixDestination);
 }
 
 TEST(CanvasBlit, StretchBltScalesByWholePixels)
 {
-    const Color colours[4] = {kSrc, kDst, kPat, kBlack};
+    const Color colours[4] = {test::kMixSource, test::kMixDestination, kPat, kBlack};
     Bitmap source(2, 2);
     for (int i = 0; i < 4; ++i)
         source.SetPixel(i % 2, i / 2, colours[i]);
@@ -78,14 +76,14 @@ TEST(CanvasBlit, StretchBltScalesByWholePixels)
 
 TEST(CanvasBlit, StretchBltHalvesABitmap)
 {
-    Bitmap source(8, 8, kSrc);
+    Bitmap source(8, 8, test::kMixSource);
     Bitmap b(8, 8);
     {
         Canvas canvas(b);
         canvas.StretchBlt(Rect{0, 0, 4, 4}, source, Rect{0, 0, 8, 8}, BlitOp::SrcCopy);
     }
     EXPECT_EQ(test::InkBox(b), (Rect{0, 0, 4, 4}));
-    EXPECT_EQ(test::CountPixels(b, kSrc), 16);
+    EXPECT_EQ(test::CountPixels(b, test::kMixSource), 16);
 }
 
 TEST(CanvasBlit, NothingToCopyIsReported)

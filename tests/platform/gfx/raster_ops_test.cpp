@@ -10,8 +10,6 @@
 namespace gfx {
 namespace {
 
-constexpr Color kDst = Rgb(0x0F, 0xF0, 0x55);
-constexpr Color kPen = Rgb(0x33, 0x5A, 0xF0);
 
 struct Rop2Case {
     Rop2 rop;
@@ -19,23 +17,23 @@ struct Rop2Case {
 };
 
 const Rop2Case kRop2[] = {
-    {Rop2::Copy, kPen},
-    {Rop2::Xor, kPen ^ kDst},
-    {Rop2::NotXor, ~(kPen ^ kDst) & 0xFFFFFF},
-    {Rop2::Not, ~kDst & 0xFFFFFF},
-    {Rop2::Mask, kPen & kDst},
-    {Rop2::Merge, kPen | kDst},
+    {Rop2::Copy, test::kMixSource},
+    {Rop2::Xor, test::kMixSource ^ test::kMixDestination},
+    {Rop2::NotXor, ~(test::kMixSource ^ test::kMixDestination) & 0xFFFFFF},
+    {Rop2::Not, ~test::kMixDestination & 0xFFFFFF},
+    {Rop2::Mask, test::kMixSource & test::kMixDestination},
+    {Rop2::Merge, test::kMixSource | test::kMixDestination},
 };
 
 TEST(CanvasRasterOps, LinesAndFillsMixWithTheDestination)
 {
     for (const Rop2Case& c : kRop2) {
-        Bitmap b(20, 20, kDst);
+        Bitmap b(20, 20, test::kMixDestination);
         {
             Canvas canvas(b);
             canvas.SetRop2(c.rop);
-            canvas.SetPen(Pen{PenStyle::Solid, 1, kPen});
-            canvas.SetBrush(Brush::Solid(kPen));
+            canvas.SetPen(Pen{PenStyle::Solid, 1, test::kMixSource});
+            canvas.SetBrush(Brush::Solid(test::kMixSource));
             canvas.MoveTo(0, 1);
             canvas.LineTo(20, 1);
             canvas.Rectangle(Rect{4, 4, 14, 14});
@@ -43,7 +41,7 @@ TEST(CanvasRasterOps, LinesAndFillsMixWithTheDestination)
         EXPECT_EQ(b.Pixel(10, 1), c.expected) << int(c.rop);
         EXPECT_EQ(b.Pixel(4, 4), c.expected) << int(c.rop);
         EXPECT_EQ(b.Pixel(8, 8), c.expected) << int(c.rop);
-        EXPECT_EQ(b.Pixel(18, 18), kDst) << int(c.rop);
+        EXPECT_EQ(b.Pixel(18, 18), test::kMixDestination) << int(c.rop);
     }
 }
 
@@ -108,15 +106,15 @@ TEST(CanvasRasterOps, SelfInverseModesDrawnTwiceRestoreThePicture)
 
 TEST(CanvasRasterOps, TextIgnoresTheRasterOperation)
 {
-    Bitmap b(60, 30, kDst);
+    Bitmap b(60, 30, test::kMixDestination);
     {
         Canvas canvas(b);
         canvas.SetRop2(Rop2::Xor);
         canvas.SetFont(Font{"Arial", -20, 0, 0, 700});
-        canvas.SetBkColor(kPen);
+        canvas.SetBkColor(test::kMixSource);
         canvas.TextOut(2, 2, "MW");
     }
-    EXPECT_EQ(b.Pixel(3, 3), kPen);
+    EXPECT_EQ(b.Pixel(3, 3), test::kMixSource);
 }
 
 } // namespace
