@@ -152,6 +152,8 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     openedSettings.ratesInFeetPerHour = w.ratesInFeetPerHour;
     openedSettings.offsetWellValue82 = w.offsetWellValue82;
     openedSettings.gammaScaleIndex = w.gammaScaleIndex;
+    // The real-time gamma track opens at the full scale the gamma strip last stored.
+    rtGammaScaleCode = w.gammaScaleIndex;
     openedSettings.showSurveyData = w.showSurveyData;
     openedSettings.profile25Variant = w.profile25Variant;
     openedSettings.openingOption4770 = w.openingOption4770;

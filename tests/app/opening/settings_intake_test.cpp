@@ -55,6 +55,13 @@ TEST_F(SettingsIntakeTest, WindowOnlyRulesLeaveTheRecordAsStored)
     EXPECT_EQ(Value(record.logarithmicRateScale), 1);
 }
 
+TEST_F(SettingsIntakeTest, TheRealTimeGammaScaleOpensAtTheStoredIndex)
+{
+    record.gammaScaleIndex = 7;
+    window.TakeWellSettings(record);
+    EXPECT_EQ(window.rtGammaScaleCode, 7);
+}
+
 TEST_F(SettingsIntakeTest, ProfilesSeventeenAndEightyEightForceGasInPercent)
 {
     window.siteProfile = 17;
