@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,22 +98,28 @@ void BM_AdjustWholeWellUpAndBack(benchmark::State& state)
 }
 BENCHMARK(BM_AdjustWholeWellUpAndBack)->Unit(benchmark::kMillisecond);
 
-// The floor: each of the three files read whole and written back whole, twice (as the two
-// operations of each benchmark above do).
+// Reads the file whole and writes it back whole, with the reader and the atomic replace that
+// the operations use, so the floor does no work they skip.
+template <class R>
+void ReadAndRewrite(const std::string& path)
+{
+    const std::optional<UnclearedRecords<R>> records = ReadUnclearedRecords<R>(path);
+    if (!records)
+        std::abort();
+    benchmark::DoNotOptimize(ReplaceRecordFile(path, std::span<const R>(records->All())));
+}
+
+// The floor: each of the three files that the operations above rewrite (the record file, the
+// .dvx and the .fit) read whole and written back whole, twice (as the two operations of each
+// benchmark above do).
 void BM_PlainReadAndWriteTwice(benchmark::State& state)
 {
     DeepWell& well = Well();
     for (auto _ : state) {
         for (int pass = 0; pass < 2; ++pass) {
-            const auto records = ReadAllRecords<RECORD>(well.window.dvwPath);
-            benchmark::DoNotOptimize(
-                ReplaceRecordFile(well.window.dvwPath, std::span<const RECORD>(*records)));
-            const auto ext = ReadAllRecords<extRecord>(well.window.dvxPath);
-            benchmark::DoNotOptimize(
-                ReplaceRecordFile(well.window.dvxPath, std::span<const extRecord>(*ext)));
-            const auto fit = ReadAllRecords<FITRECORD>(well.window.fitPath);
-            benchmark::DoNotOptimize(
-                ReplaceRecordFile(well.window.fitPath, std::span<const FITRECORD>(*fit)));
+            ReadAndRewrite<RECORD>(well.window.dvwPath);
+            ReadAndRewrite<extRecord>(well.window.dvxPath);
+            ReadAndRewrite<FITRECORD>(well.window.fitPath);
         }
     }
 }

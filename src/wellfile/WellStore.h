@@ -354,9 +354,10 @@ private:
     void SendLiveRecordFile();
     int CutFileDepth(int32_t newDepth, int32_t correction, bool unattended);
     int AppendFileDepth(int32_t newDepth, int32_t correction, bool unattended);
-    // Writes records whose depths from depth on moved by feet, then moves the per-foot files and
-    // the companions with them.
-    int ReplaceShiftedRecords(const std::vector<RECORD>& records, int32_t depth, int32_t feet);
+    // Writes the record file as head, added and tail (the depths from depth on moved by feet),
+    // then moves the per-foot files and the companions with them.
+    int ReplaceShiftedRecords(std::span<const RECORD> head, std::span<const RECORD> added,
+                              std::span<const RECORD> tail, int32_t depth, int32_t feet);
     std::string LagTablePath() const;
     std::string CompanionPath(std::string_view wellName, std::string_view extension) const;
     void CopyTopsAway();

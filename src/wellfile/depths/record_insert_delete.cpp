@@ -21,9 +21,9 @@ namespace {
 
 constexpr int32_t kMargin = 10; // feet kept clear of the file start
 
-std::optional<std::vector<RECORD>> ReadWholeRecordFile(const std::string& path)
+std::optional<UnclearedRecords<RECORD>> ReadWholeRecordFile(const std::string& path)
 {
-    std::optional<std::vector<RECORD>> records = ReadAllRecords<RECORD>(path);
+    std::optional<UnclearedRecords<RECORD>> records = ReadUnclearedRecords<RECORD>(path);
     if (!records)
         ui::MessageBox(path, "File Error In Read Records");
     return records;
@@ -74,25 +74,28 @@ template <class R>
 std::optional<int32_t> InsertPerFootRecords(WellStore& store, const std::string& path,
                                             int32_t depth, int32_t feet)
 {
-    std::optional<std::vector<R>> records = ReadAllRecords<R>(path);
+    std::optional<UnclearedRecords<R>> records = ReadUnclearedRecords<R>(path);
     if (!records) {
         ui::MessageBox(path, "File Error In Read Records");
         return std::nullopt;
     }
-    if (records->empty())
+    const std::span<R> all = records->All();
+    if (all.empty())
         return std::nullopt;
-    const int64_t at = int64_t{depth} - StoredWholeOr(records->front().depth, 0);
-    if (at < 0 || at >= static_cast<int64_t>(records->size()))
+    const int64_t at = int64_t{depth} - StoredWholeOr(all.front().depth, 0);
+    if (at < 0 || at >= static_cast<int64_t>(all.size()))
         return std::nullopt;
-    const auto tail = records->begin() + at;
-    records->insert(tail, static_cast<std::size_t>(feet), R{});
-    RenumberPerFoot(std::span<R>(*records).subspan(static_cast<std::size_t>(at)), depth);
-    const sys::Result written = ReplaceRecordFile(path, std::span<const R>(*records));
+    std::vector<R> block(static_cast<std::size_t>(feet));
+    RenumberPerFoot(std::span<R>(block), depth);
+    const std::span<R> tail = all.subspan(static_cast<std::size_t>(at));
+    RenumberPerFoot(tail, depth + feet);
+    const sys::Result written =
+        ReplaceRecordFile<R>(path, all.first(static_cast<std::size_t>(at)), block, tail);
     if (!written) {
         store.ReportWriteFailure(path, written);
         return std::nullopt;
     }
-    return StoredWholeOr(records->back().depth, 0);
+    return StoredWholeOr(tail.back().depth, 0);
 }
 
 // Deletes the feet per-foot records from depth on; the new last depth, or nothing.
@@ -100,23 +103,24 @@ template <class R>
 std::optional<int32_t> DeletePerFootRecords(WellStore& store, const std::string& path,
                                             int32_t depth, int32_t feet)
 {
-    std::optional<std::vector<R>> records = ReadAllRecords<R>(path);
-    if (!records || feet <= 0 || records->size() <= 9)
+    std::optional<UnclearedRecords<R>> records = ReadUnclearedRecords<R>(path);
+    if (!records || feet <= 0 || records->All().size() <= 9)
         return std::nullopt;
-    const int64_t first = StoredWholeOr(records->front().depth, 0);
+    const std::span<R> all = records->All();
+    const int64_t first = StoredWholeOr(all.front().depth, 0);
     const int64_t after = int64_t{depth} + feet - first;
-    if (after <= 0 || after >= static_cast<int64_t>(records->size()))
+    if (after <= 0 || after >= static_cast<int64_t>(all.size()))
         return std::nullopt;
     const int64_t at = std::max<int64_t>(int64_t{depth} - first, 0);
-    records->erase(records->begin() + at, records->begin() + after);
-    RenumberPerFoot(std::span<R>(*records).subspan(static_cast<std::size_t>(at)),
-                    static_cast<int32_t>(first + at));
-    const sys::Result written = ReplaceRecordFile(path, std::span<const R>(*records));
+    const std::span<R> tail = all.subspan(static_cast<std::size_t>(after));
+    RenumberPerFoot(tail, static_cast<int32_t>(first + at));
+    const sys::Result written =
+        ReplaceRecordFile<R>(path, all.first(static_cast<std::size_t>(at)), {}, tail);
     if (!written) {
         store.ReportWriteFailure(path, written);
         return std::nullopt;
     }
-    return StoredWholeOr(records->back().depth, 0);
+    return StoredWholeOr(tail.back().depth, 0);
 }
 
 } // namespace
@@ -128,17 +132,18 @@ int WellStore::InsertDepthRecords(int32_t depth, int32_t count)
         ui::MessageBox("Invalid Starting Depth", "Range Error");
         return 0;
     }
-    std::optional<std::vector<RECORD>> records = ReadWholeRecordFile(dvwPath);
-    if (!records || records->empty() || count <= 0)
+    std::optional<UnclearedRecords<RECORD>> records = ReadWholeRecordFile(dvwPath);
+    if (!records || records->All().empty() || count <= 0)
         return 0;
+    const std::span<RECORD> all = records->All();
     const auto at = static_cast<std::size_t>((depth - w.startDepth) / kRecordSpacing);
-    if (at >= records->size())
+    if (at >= all.size())
         return 0;
-    std::vector<RECORD> added(static_cast<std::size_t>(count), InsertedCopyOf(records->back()));
+    std::vector<RECORD> added(static_cast<std::size_t>(count), InsertedCopyOf(all.back()));
     RenumberDepthRecords(added, depth);
-    records->insert(records->begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
-    RenumberDepthRecords(std::span<RECORD>(*records).subspan(at), depth);
-    return ReplaceShiftedRecords(*records, depth, count * kRecordSpacing);
+    const std::span<RECORD> tail = all.subspan(at);
+    RenumberDepthRecords(tail, depth + count * kRecordSpacing);
+    return ReplaceShiftedRecords(all.first(at), added, tail, depth, count * kRecordSpacing);
 }
 
 int WellStore::DeleteDepthRecords(int32_t depth, int32_t count)
@@ -146,34 +151,34 @@ int WellStore::DeleteDepthRecords(int32_t depth, int32_t count)
     LogWindow& w = win();
     if (depth < w.startDepth + kMargin || depth > w.currentDepth - kRecordSpacing || count <= 0)
         return 0;
-    std::optional<std::vector<RECORD>> records = ReadWholeRecordFile(dvwPath);
+    std::optional<UnclearedRecords<RECORD>> records = ReadWholeRecordFile(dvwPath);
     if (!records)
         return 0;
+    const std::span<RECORD> all = records->All();
     const auto at = static_cast<std::size_t>((depth - w.startDepth) / kRecordSpacing);
     // A block reaching past the last record would leave no tail to move up.
-    if (at + static_cast<std::size_t>(count) >= records->size()) {
+    if (at + static_cast<std::size_t>(count) >= all.size()) {
         ui::MessageBox("Depth out of Range", "Range Error");
         return 0;
     }
-    const int32_t firstTailDepth = (*records)[at + static_cast<std::size_t>(count)].depth;
-    records->erase(records->begin() + static_cast<std::ptrdiff_t>(at),
-                   records->begin() + static_cast<std::ptrdiff_t>(at + count));
-    RenumberDepthRecords(std::span<RECORD>(*records).subspan(at), firstTailDepth - count * kRecordSpacing);
-    return ReplaceShiftedRecords(*records, depth, -count * kRecordSpacing);
+    const std::span<RECORD> tail = all.subspan(at + static_cast<std::size_t>(count));
+    const int32_t firstTailDepth = tail.front().depth;
+    RenumberDepthRecords(tail, firstTailDepth - count * kRecordSpacing);
+    return ReplaceShiftedRecords(all.first(at), {}, tail, depth, -count * kRecordSpacing);
 }
 
-int WellStore::ReplaceShiftedRecords(const std::vector<RECORD>& records, int32_t depth,
-                                     int32_t feet)
+int WellStore::ReplaceShiftedRecords(std::span<const RECORD> head, std::span<const RECORD> added,
+                                     std::span<const RECORD> tail, int32_t depth, int32_t feet)
 {
     LogWindow& w = win();
     recordFileBusy = true;
-    const sys::Result written = ReplaceRecordFile(dvwPath, std::span<const RECORD>(records));
+    const sys::Result written = ReplaceRecordFile<RECORD>(dvwPath, head, added, tail);
     recordFileBusy = false;
     if (!written) {
         ReportWriteFailure(dvwPath, written);
         return 0;
     }
-    w.currentDepth = records.back().depth;
+    w.currentDepth = tail.back().depth;
     if (w.drillingMode && w.driller && std::abs(feet) > kRecordSpacing && w.driller->lagDepth > depth)
         w.driller->RebuildLagTables(0);
     const int32_t feetPerFoot = feet; // the per-foot files hold one record per foot
@@ -199,17 +204,18 @@ int WellStore::ReplaceShiftedRecords(const std::vector<RECORD>& records, int32_t
 
 int WellStore::CheckFileDepths(const std::function<void(const std::string&)>& status)
 {
-    const std::optional<std::vector<RECORD>> records = ReadWholeRecordFile(dvwPath);
+    const std::optional<UnclearedRecords<RECORD>> records = ReadWholeRecordFile(dvwPath);
     if (!records)
         return 0;
-    for (std::size_t i = 1; i < records->size(); ++i) {
-        const int32_t previous = (*records)[i - 1].depth;
-        if ((*records)[i].depth != previous + kRecordSpacing) {
+    const std::span<const RECORD> all = records->All();
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        const int32_t previous = all[i - 1].depth;
+        if (all[i].depth != previous + kRecordSpacing) {
             ui::MessageBox(FormatText("File error corrected at %d ", previous), "File Error");
             LoadAndRepairDepthFile();
             return 0;
         }
-        status(FormatText("Checking file at %d ", (*records)[i].depth));
+        status(FormatText("Checking file at %d ", all[i].depth));
     }
     status("No Errors Found");
     return 1;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/sys/Result.h"
@@ -93,14 +97,72 @@ std::optional<std::vector<R>> ReadAllRecords(const std::string& path)
     return records;
 }
 
-// Replaces the whole file with the given bytes so that a crash leaves either the old file or the
-// new one. A failure (the old file untouched) says why.
-sys::Result ReplaceFileBytes(const std::string& path, std::span<const std::byte> bytes);
+// Records in storage that nothing clears before the file's bytes fill it: inserting or deleting
+// records rewrites files of tens of megabytes, where clearing first (as a vector's records do)
+// would pass over every byte once more.
+template <class R>
+class UnclearedRecords {
+    // Storage from malloc holds records of such a type without their member initialisers.
+    static_assert(std::is_aggregate_v<R> && std::is_trivially_copyable_v<R>);
+
+public:
+    explicit UnclearedRecords(std::size_t count)
+        : storage_(count > 0 ? static_cast<R*>(std::malloc(count * sizeof(R))) : nullptr),
+          size_(count)
+    {
+        if (count > 0 && !storage_)
+            throw std::bad_alloc();
+    }
+
+    std::span<R> All() const { return {storage_.get(), size_}; }
+
+    // Keeps the first count records only.
+    void Keep(std::size_t count) { size_ = std::min(size_, count); }
+
+private:
+    struct Free {
+        void operator()(R* records) const { std::free(records); }
+    };
+    std::unique_ptr<R, Free> storage_;
+    std::size_t size_ = 0;
+};
+
+// Every whole record of a file, as ReadAllRecords reads them, in uncleared storage.
+template <class R>
+std::optional<UnclearedRecords<R>> ReadUnclearedRecords(const std::string& path)
+{
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    if (!file)
+        return std::nullopt;
+    UnclearedRecords<R> records(static_cast<std::size_t>(file.WholeRecords<R>()));
+    records.Keep(static_cast<std::size_t>(file.Read(records.All(), 0)));
+    return records;
+}
+
+// Replaces the whole file with the pieces, one after another, so that a crash leaves either the
+// old file or the new one. A failure (the old file untouched) says why.
+sys::Result ReplaceFileBytes(const std::string& path,
+                             std::span<const std::span<const std::byte>> pieces);
+
+inline sys::Result ReplaceFileBytes(const std::string& path, std::span<const std::byte> bytes)
+{
+    return ReplaceFileBytes(path, std::span<const std::span<const std::byte>>(&bytes, 1));
+}
 
 template <class R>
 sys::Result ReplaceRecordFile(const std::string& path, std::span<const R> records)
 {
     return ReplaceFileBytes(path, std::as_bytes(records));
+}
+
+// The file becomes head, block and tail in that order, never joined in memory first.
+template <class R>
+sys::Result ReplaceRecordFile(const std::string& path, std::span<const R> head,
+                              std::span<const R> block, std::span<const R> tail)
+{
+    const std::span<const std::byte> pieces[] = {std::as_bytes(head), std::as_bytes(block),
+                                                 std::as_bytes(tail)};
+    return ReplaceFileBytes(path, pieces);
 }
 
 // Keeps at most the first count whole records of a file (a trailing partial record goes too),

@@ -94,7 +94,13 @@ sys::Result RecordFile::WriteFailure() const
     return sys::Result::FromErrno("cannot write", path_, writeErrno_ != 0 ? writeErrno_ : EIO);
 }
 
-sys::Result ReplaceFileBytes(const std::string& path, std::span<const std::byte> bytes)
+sys::Result ReplaceFileBytes(const std::string& path,
+                             std::span<const std::span<const std::byte>> pieces)
 {
-    return sys::ReplaceFile(path, bytes.data(), bytes.size());
+    sys::AtomicWriter writer(path);
+    // A failed write is kept for Commit, which reports it.
+    for (const std::span<const std::byte> piece : pieces)
+        if (!writer.Write(piece.data(), piece.size()))
+            break;
+    return writer.Commit();
 }
