@@ -42,6 +42,9 @@ void LogPainter::DrawPrintedRateGrid(gfx::Canvas& dc, const RECORD* first, int32
     const LogWindow& w = win();
     if (customTracksOn && !SwitchOn(kSwitchRop))
         return;
+    // A layout without the rate track has no grid to draw.
+    if (rateColumnCount == 0)
+        return;
     if (rateLogScale) {
         DrawPrintedLogRateGrid(dc, h, count, y0);
         return;
