@@ -10,6 +10,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/Trunc.h"
+#include "litho/LithologyColours.h"
 #include "litho/LithologyKindFills.h"
 #include "litho/PrintedLithologyPatterns.h"
 #include "platform/gfx/Canvas.h"
@@ -96,7 +97,10 @@ private:
                            (pattern_.fill == PrintedFill::InColour && w_.printInColour);
         if (!drawn)
             return;
-        const FillColours colours = ColoursOf(w_, pattern_.colours, kind_);
+        FillColours colours = ColoursOf(w_, pattern_.colours, kind_);
+        // Volcanics have no colour of their own on paper: they print in the kind grey.
+        if (kind_ == kind::kVolcanics)
+            colours = {lithology_colour::ShaleGrey(w_), lithology_colour::ShaleGrey(w_)};
         dc_.SetPen(pattern_.colours == Fill::Coal ? P_ : OutlinePen(colours.outline));
         dc_.SetBrush(gfx::Brush::Solid(colours.inside));
         dc_.Rectangle({firstX_, y_, firstX_ + share_ * I_ / 10, y_ + R_});

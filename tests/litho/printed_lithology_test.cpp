@@ -176,6 +176,10 @@ TEST_F(PrintedColumn, WithoutColourOnlyTheAlwaysFilledKindsKeepTheirFills)
     sheet.Fill(gfx::kWhite);
     PrintKind(kind::kSandstone, 100);
     EXPECT_EQ(At(probe.x, probe.y), kYellow);
+    // Volcanics print in the kind grey, not in the screen's colour of their own.
+    sheet.Fill(gfx::kWhite);
+    PrintKind(kind::kVolcanics, 100);
+    EXPECT_EQ(At(probe.x, probe.y), Rgb(192, 192, 192));
 }
 
 TEST_F(PrintedColumn, FullShaleDashesShortOfTheRightEdgeOnOddRows)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/gfx/Geometry.h"
 
@@ -9,6 +11,7 @@ namespace gfx {
 class Canvas;
 }
 class LogPainter;
+class LogWindow;
 
 // What one draw of the rate curve needs besides the canvas and the pen in hand.
 struct RateCurveRun {
@@ -27,3 +30,9 @@ struct RateCurveRun {
 // Draws the curve's segments with its off-scale runs and fast-rate shading, as the rate item's
 // style asks: a solid (or reversed) line, or copies of a patterned one-pixel line.
 void DrawRateCurveRun(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& run);
+
+// Sizes the curve's points and their highlight points to room each. Without memory for the
+// points it says "No Points" and answers false; without it for the highlight points the curve
+// goes without its shading (the highlight rate is cleared).
+bool AllocateRatePoints(LogWindow& w, std::size_t room, std::vector<gfx::Point>& points,
+                        std::vector<gfx::Point>& highlight);

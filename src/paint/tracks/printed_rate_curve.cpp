@@ -1,13 +1,11 @@
 // The rate curve of the printed one-inch and two-inch logs drawn one point per foot instead of
 // one mean per row, over the printed rate grid.
 #include <algorithm>
-#include <new>
 #include <vector>
 
 #include "app/LogWindow.h"
 #include "paint/tracks/RateCurveRun.h"
 #include "paint/tracks/RateTrackSpan.h"
-#include "platform/ui/MessageHost.h"
 
 namespace {
 
@@ -53,18 +51,9 @@ int LogPainter::DrawRateCurveFootByFootPrint(gfx::Canvas& dc, const RECORD* firs
     const auto room = static_cast<std::size_t>(points) + kFootPointMargin;
     std::vector<gfx::Point> curve;
     std::vector<gfx::Point> highlight;
-    try {
-        curve.resize(room);
-    } catch (const std::bad_alloc&) {
-        ui::MessageBox("No Points", "Memory Error");
+    if (!AllocateRatePoints(w, room, curve, highlight)) {
         dc.Restore();
         return 0;
-    }
-    try {
-        highlight.resize(room);
-    } catch (const std::bad_alloc&) {
-        // The curve still draws, without its shading.
-        w.wellSettings.rateHighlightBelow = 0;
     }
 
     const RateTrackSpan track = RateTrackOf(*this);

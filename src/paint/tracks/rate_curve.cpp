@@ -96,6 +96,24 @@ void DrawStyledRateCurve(LogPainter& painter, gfx::Canvas& dc, const RateCurveRu
 
 } // namespace
 
+bool AllocateRatePoints(LogWindow& w, std::size_t room, std::vector<gfx::Point>& points,
+                        std::vector<gfx::Point>& highlight)
+{
+    try {
+        points.resize(room);
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("No Points", "Memory Error");
+        return false;
+    }
+    try {
+        highlight.resize(room);
+    } catch (const std::bad_alloc&) {
+        // The curve still draws, without its shading.
+        w.wellSettings.rateHighlightBelow = 0;
+    }
+    return true;
+}
+
 void DrawRateCurveRun(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& run)
 {
     if (painter.colourTable[colour_item::kRates].style == 0 || run.reversed)
@@ -146,18 +164,9 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
     const auto room = static_cast<std::size_t>(count) + kSparePoints;
     std::vector<gfx::Point> points;
     std::vector<gfx::Point> highlight;
-    try {
-        points.resize(room);
-    } catch (const std::bad_alloc&) {
-        ui::MessageBox("No Points", "Memory Error");
+    if (!AllocateRatePoints(w, room, points, highlight)) {
         dc.Restore();
         return 0;
-    }
-    try {
-        highlight.resize(room);
-    } catch (const std::bad_alloc&) {
-        // The curve still draws, without its shading.
-        w.wellSettings.rateHighlightBelow = 0;
     }
 
     const RateTrackSpan track = RateTrackOf(*this);

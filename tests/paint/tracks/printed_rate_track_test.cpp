@@ -66,6 +66,37 @@ TEST_F(PrintedRateTrack, PlainCodeRowDraws26LinesEveryFifthHeavy)
     EXPECT_EQ(window.rateRightLimit, kL + 25 * kU);
 }
 
+TEST_F(PrintedRateTrack, LogarithmicGridHasThreeDecadesOrTwoFromTheRightUnderProfile74)
+{
+    struct Case {
+        uint16_t profile;
+        int32_t edge;                     // the rate pen's line
+        std::vector<int32_t> heavy;       // each decade's tenth line
+        int32_t two;                      // the first decade's 2
+    };
+    constexpr int32_t kR = kL + 25 * kU;
+    // 500 px over 0.1 .. 100: a decade is 166 px, its 2 lies 50 px in; over 3 .. 300 a decade
+    // is 250 px and its 2 lies 75 px from the right.
+    const Case cases[] = {{1, kL, {kL + 166, kL + 332, kL + 498}, kL + 50},
+                          {74, kR, {kR - 250, kR - 500}, kR - 75}};
+    for (const Case& c : cases) {
+        window.siteProfile = c.profile;
+        window.scaleMode = 2;
+        window.rateLogScale = true;
+        std::vector<RECORD> records = Run(1000, 3);
+        page.Fill(gfx::kWhite);
+        DrawGrid(records, 2, 30);
+        for (const int32_t y : {kTop + 10, kTop + 40}) {
+            EXPECT_EQ(At(c.edge, y), kPrintedRate) << c.profile;
+            for (const int32_t x : c.heavy)
+                EXPECT_EQ(At(x, y), kHeavy) << c.profile << " " << x;
+            EXPECT_EQ(At(c.two, y), kGrid) << c.profile;
+        }
+        EXPECT_EQ(At(kL + 7, kTop + 30), kGrid) << c.profile; // the second row's top line
+        EXPECT_EQ(At(kL + 7, kTop + 61), gfx::kWhite) << c.profile;
+    }
+}
+
 TEST_F(PrintedRateTrack, FiveFootOptionHalvesTheGridRowsOfTheOneInchLog)
 {
     struct Case {
