@@ -56,6 +56,14 @@ public:
                            int32_t size, int32_t y, int32_t fractured, bool stacked);
     void DrawLithologyKindPrinted(gfx::Canvas& dc, LithologyKind kind, int32_t share,
                                   int32_t modifier, int32_t size, int32_t y, int32_t fractured);
+    // The widths of the printed kind painter's black pens for a printed cell I and row R.
+    struct PrintedLithologyPens {
+        int32_t pattern = 0;
+        int32_t boundary = 0;
+        int32_t heavy = 0;
+    };
+    static PrintedLithologyPens PrintedLithologyPenWidths(int32_t cell, int32_t printRowHeight,
+                                                         int32_t rowHeight);
 
     // ---- Marks inside the cells, over the rock patterns, with the caller's pen and brush unless
     // they bring their own.
@@ -106,6 +114,11 @@ public:
     gfx::Pen lithPen{gfx::PenStyle::Solid, 1, gfx::kBlack}; // every pattern line
     // The row counter value a blank was last drawn for: a row drawn again draws its blank once.
     std::optional<int32_t> lithBlankCounter;
+
+    // The printed kind painter's own row state, so that a printout leaves lithX alone.
+    int32_t lithPrintX = 0;               // x of the next printed cell
+    bool lithPrintSeparatorArmed = true;  // the next printed kind gets its separator line
+    std::optional<int32_t> lithPrintBlankRow; // the printed row a blank was last drawn for
 
     // Set by the custom-track painter around the rows of a custom lithology track.
     int32_t customLithologyTrackX = 0;    // the track's left x; 0 outside such a track

@@ -68,6 +68,7 @@ enum class Cells : uint8_t {
     CustomSymbol,     // odd: c 3, 7; even: c 1, 5, 9
     GlauconiteMark,   // odd: c 7; even: c 3
     FractureCells,    // odd: c 7; even: c 1
+    PlusCells,        // odd: c 2, 5, 8; even: c 1, 4, 7 (paper)
 };
 
 // Where the wash block stands on even rows (odd rows: in every cell but the kind's last).

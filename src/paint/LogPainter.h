@@ -274,6 +274,9 @@ public:
     using GasValues = std::array<float, kGasValueSlots>;
     using GasPositions = std::array<int32_t, kGasValueSlots>;
     using GasLabelMarks = std::array<bool, kGasCurveCount>;
+    // The seven gases stored one after the other in the record, then NC5 from its own slot; the
+    // CO2 slot stays 0.
+    static GasValues StoredGasValues(const RECORD& record);
     // x of each gas value on the record's scale (gas track) or as its share of the components
     // (composition track); values are made absolute and converted in place. 1.
     int MapGasValuesToX(const RECORD& record, GasValues& values, GasPositions& xs,
@@ -294,6 +297,19 @@ public:
     bool singleTestFactor = false;        // one C1 test factor converts every gas in percent mode
     bool ppmRangeLog = false;             // the logarithmic gas scale runs 10 .. 1,000,000
     float gasElogGridOffset = 0;          // x shift of profile 25's e-log style gas grid
+    // The printed gas track: one printed row of height rowHeight at y (the row painter; 0
+    // without drawing when custom tracks are on and the gas track is off), or count records
+    // from records at y on a large print page (the run painter; 0 after its grid when the gas
+    // track is off). The record before the first must be readable.
+    int DrawGasTrackRowPrint(gfx::Canvas& dc, const RECORD* record, int32_t rowHeight,
+                             int composition, int32_t y);
+    int DrawGasCurvesPrint(gfx::Canvas& dc, const RECORD* records, int32_t rowHeight,
+                           int32_t count, int composition, int32_t y);
+    // x of each printed gas (composition) curve at the end of the last printed row, and the
+    // printed painters' working copy.
+    GasPositions printGasEnds{};
+    GasPositions printCompositionEnds{};
+    GasPositions printGasWork{};
     int32_t printGasGridRight = 0;        // x of the last line of the printed gas log grid
     int32_t printElogGridWidth = 0;       // drawn width of the printed e-log style gas grid
     // The drilling-rate curve of count segments (rows; per foot at mode 1, per half row with
@@ -433,6 +449,7 @@ public:
     static constexpr int kPrintGridPen = 10;
     static constexpr int kPrintHeavyGridPen = 11;
     static constexpr int kPrintWobPen = 17;
+    static constexpr int kPrintCo2Pen = 18;
     gfx::Font printDepthFont;             // the depth numbers on paper
     int32_t printElogGridX = 0;           // profile 25's side track on paper
     int32_t printElogGridCellWidth = 0;
@@ -636,6 +653,15 @@ public:
                              int32_t y0);
     int DrawRateCurveFootByFootPrint(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                      int32_t h, int32_t y0);
+    // The logarithmic printed grid: three decades of 0.1 to 100 min/ft (two of 3 to 300 from
+    // the right under site profile 74) over count rows; 1.
+    int DrawPrintedLogRateGrid(gfx::Canvas& dc, int32_t h, int32_t count, int32_t y0);
+    // The per-foot points of the printed coarse logs: the foot above, then both feet of every
+    // record, count points stepping a tenth (mode 3) or a fifth (mode 4) of the row; the
+    // points written.
+    int32_t ComputeFootRatePointsPrint(const RECORD* first, std::span<gfx::Point> points,
+                                       std::span<gfx::Point> highlight, int32_t unit,
+                                       int32_t count, int32_t h, int32_t y0);
     // The rate scale code the row follows: profile 25's table code in its e-log mode.
     uint16_t RowRateScaleCode(const RECORD& record) const;
     int32_t rateRightLimit = 0;           // a normal curve is off scale past this x

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class LogWindow;
@@ -18,6 +19,9 @@ public:
     float printFontScale = 1;             // the print set-up's factor on printed text heights
     bool monochromeImage = false;         // a black-and-white image of the log is being rendered
     bool printTopsList = false;           // the next PrintLog prints the formation tops list
+    // Rows printed so far in the current print job; the printed pages count it, and its parity
+    // makes a printed row odd or even.
+    int32_t printRowIndex = 0;
 
     // ---- Commands of the message table.
     void PrintLog();

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kPrintCo2Pen = 18;
 // Percent over the whole gas track for the scale codes 1 to 5.
 constexpr std::array<double, 5> kCo2FullScales = {3.5, 7, 17.5, 35, 70};
 

@@ -16,12 +16,6 @@ constexpr uint16_t kZoomAllCurvesProfile = 2;
 constexpr uint16_t kWideGasScaleProfile = 16;
 constexpr int32_t kMostThickLines = 10;
 
-// The seven gases stored one after the other in the record, then NC5 from its own slot.
-LogPainter::GasValues StoredGases(const RECORD& r)
-{
-    return {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5, r.nc5, 0};
-}
-
 // Values between 0 and 1 are lifted so that a trace of gas still leaves the track's edge.
 float DrawnValue(float stored)
 {
@@ -32,6 +26,11 @@ float DrawnValue(float stored)
 
 } // namespace
 
+LogPainter::GasValues LogPainter::StoredGasValues(const RECORD& r)
+{
+    return {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5, r.nc5, 0};
+}
+
 int LogPainter::CollectGasLabelMarks(const RECORD* first, GasLabelMarks& marks) const
 {
     const LogWindow& w = win();
@@ -40,7 +39,7 @@ int LogPainter::CollectGasLabelMarks(const RECORD* first, GasLabelMarks& marks) 
         // Marks on the last ten feet wait until the row is complete.
         if (r.depth > w.currentDepth - 10)
             return 0;
-        const GasValues stored = StoredGases(r);
+        const GasValues stored = StoredGasValues(r);
         for (int k = 0; k < gas_curve::kNc5; ++k)
             if (stored[k] < 0)
                 marks[k] = true;
@@ -74,12 +73,12 @@ int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t 
         prev[k] = rowsDrawn == 0 || ends[k] < left ? left : ends[k];
     if (continueFromPrevious) {
         // The row above is mapped on the gas track's scale even for the composition curves.
-        GasValues before = StoredGases((&record)[-1]);
+        GasValues before = StoredGasValues((&record)[-1]);
         MapGasValuesToX((&record)[-1], before, prev, gasCellWidth, false);
     }
 
     const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
-    const GasValues stored = StoredGases(record);
+    const GasValues stored = StoredGasValues(record);
     GasValues values{};
     GasLabelMarks marks{};
     if (coarse) {

@@ -7,6 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "paint/layout/ItemPenStyle.h"
+#include "paint/tracks/RateCurveRun.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "platform/ui/MessageHost.h"
 
@@ -15,19 +16,6 @@ namespace {
 
 // Room for every point of a call and a margin the point builders may run into.
 constexpr int32_t kSparePoints = 30;
-
-// What one draw of the curve needs besides the canvas.
-struct CurveRun {
-    std::span<gfx::Point> points;
-    std::span<const gfx::Point> highlight;
-    int32_t count = 0;
-    int32_t unit = 0;
-    int32_t h = 0;
-    int32_t left = 0;
-    int32_t right = 0;
-    bool reversed = false;
-    bool blocked = false;
-};
 
 // A blocked step holds the point's x to the next point's y.
 void DrawStep(gfx::Canvas& dc, gfx::Point a, gfx::Point b, int32_t dx, int32_t dy)
@@ -45,7 +33,7 @@ void DrawSegment(gfx::Canvas& dc, gfx::Point a, gfx::Point b, int32_t dx, int32_
 
 // Draws the segments, each `copies` times side by side (moved across a steep segment and down a
 // flat one); runs past the far edge are wrapped and filled.
-void DrawRateSegments(LogPainter& painter, gfx::Canvas& dc, const CurveRun& run, int32_t copies)
+void DrawRateSegments(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& run, int32_t copies)
 {
     const std::span<gfx::Point> p = run.points;
     for (int32_t a = 0; a < run.count; ++a) {
@@ -70,6 +58,9 @@ void DrawRateSegments(LogPainter& painter, gfx::Canvas& dc, const CurveRun& run,
             a = std::max(end, a);
             continue;
         }
+        // The printed per-foot curve draws only the segments that run down the page.
+        if (run.downwardOnly && !run.blocked && p[i].y >= p[i + 1].y)
+            continue;
         const bool steep = std::abs(p[i + 1].x - p[i].x) < painter.charWidth;
         for (int32_t copy = 0; copy < copies; ++copy) {
             const int32_t dx = steep ? copy : 0;
@@ -84,7 +75,7 @@ void DrawRateSegments(LogPainter& painter, gfx::Canvas& dc, const CurveRun& run,
 
 // A solid or reversed curve is one pen line, with the fast intervals shaded: blocked shading
 // lies under the curve, point-to-point shading over it.
-void DrawSolidRateCurve(LogPainter& painter, gfx::Canvas& dc, const CurveRun& run)
+void DrawSolidRateCurve(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& run)
 {
     const bool shade = painter.win().wellSettings.rateHighlightBelow > 0 &&
                        !painter.rateFeetPerHour && !run.reversed && !run.highlight.empty();
@@ -96,7 +87,7 @@ void DrawSolidRateCurve(LogPainter& painter, gfx::Canvas& dc, const CurveRun& ru
 }
 
 // A patterned pen draws one pixel wide: the item's width is made of copies of each segment.
-void DrawStyledRateCurve(LogPainter& painter, gfx::Canvas& dc, const CurveRun& run)
+void DrawStyledRateCurve(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& run)
 {
     const COLORITEM& item = painter.colourTable[colour_item::kRates];
     dc.SetPen(gfx::Pen{PenStyleOf(item.style), 1, dc.CurrentPen().color});
@@ -104,6 +95,32 @@ void DrawStyledRateCurve(LogPainter& painter, gfx::Canvas& dc, const CurveRun& r
 }
 
 } // namespace
+
+bool AllocateRatePoints(LogWindow& w, std::size_t room, std::vector<gfx::Point>& points,
+                        std::vector<gfx::Point>& highlight)
+{
+    try {
+        points.resize(room);
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("No Points", "Memory Error");
+        return false;
+    }
+    try {
+        highlight.resize(room);
+    } catch (const std::bad_alloc&) {
+        // The curve still draws, without its shading.
+        w.wellSettings.rateHighlightBelow = 0;
+    }
+    return true;
+}
+
+void DrawRateCurveRun(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& run)
+{
+    if (painter.colourTable[colour_item::kRates].style == 0 || run.reversed)
+        DrawSolidRateCurve(painter, dc, run);
+    else
+        DrawStyledRateCurve(painter, dc, run);
+}
 
 int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                               int32_t y0, int offsetWell)
@@ -147,28 +164,16 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
     const auto room = static_cast<std::size_t>(count) + kSparePoints;
     std::vector<gfx::Point> points;
     std::vector<gfx::Point> highlight;
-    try {
-        points.resize(room);
-    } catch (const std::bad_alloc&) {
-        ui::MessageBox("No Points", "Memory Error");
+    if (!AllocateRatePoints(w, room, points, highlight)) {
         dc.Restore();
         return 0;
-    }
-    try {
-        highlight.resize(room);
-    } catch (const std::bad_alloc&) {
-        // The curve still draws, without its shading.
-        w.wellSettings.rateHighlightBelow = 0;
     }
 
     const RateTrackSpan track = RateTrackOf(*this);
     ComputeRatePoints(first, points, highlight, track.unit, count, h, y0, offsetWell);
-    CurveRun run{points,     highlight, count,    track.unit, h,
-                 track.left, track.right, reversed, w.wellSettings.rateLineStyle == 0};
-    if (colourTable[colour_item::kRates].style == 0 || reversed)
-        DrawSolidRateCurve(*this, dc, run);
-    else
-        DrawStyledRateCurve(*this, dc, run);
+    const RateCurveRun run{points,     highlight,   count,    track.unit, h,
+                           track.left, track.right, reversed, w.wellSettings.rateLineStyle == 0};
+    DrawRateCurveRun(*this, dc, run);
 
     const bool liveRow = w.drillingMode && !printing && !offsetWell && !zoomRender;
     if (liveRow) {

@@ -47,12 +47,20 @@ public:
         return code >= 1 && code <= 8 ? code : 1;
     }
 
+    // The logarithmic scale's span in min/ft.
+    void SetLogRange(double low, double high)
+    {
+        logLow_ = low;
+        logHigh_ = high;
+    }
+
     int32_t X(float rate, int code) const
     {
         if (logScale_) {
             // Three decades from 0.1 to 100 min/ft; no rate sits on the left edge.
-            const double r = rate > 0 ? rate : 0.1;
-            return PixelFromPosition(left_ + width_ * std::log(r / 0.1) / std::log(100 / 0.1));
+            const double r = rate > 0 ? rate : logLow_;
+            return PixelFromPosition(left_ + width_ * std::log(r / logLow_) /
+                                                 std::log(logHigh_ / logLow_));
         }
         const float offset = rate * PixelsPerMinute(code, unit_, p_.printing);
         return PixelFromPosition(reversed_ ? origin_ - offset : origin_ + offset);
@@ -78,6 +86,8 @@ private:
     bool reversed_ = false;
     bool logScale_ = false;
     bool correct_ = false;
+    double logLow_ = 0.1;
+    double logHigh_ = 100;
 };
 
 // Writes the points of one call in order, each with its highlight point; a full array takes no
@@ -202,7 +212,39 @@ void AddRowPoints(RatePointWriter& out, LogPainter& p, const RECORD* record, int
     }
 }
 
+// Site profile 74's printed per-foot curve spans 3 to 300 min/ft on the logarithmic scale.
+constexpr uint16_t kPrintedRateRange300Profile = 74;
+
 } // namespace
+
+int32_t LogPainter::ComputeFootRatePointsPrint(const RECORD* first, std::span<gfx::Point> points,
+                                               std::span<gfx::Point> highlight, int32_t unit,
+                                               int32_t count, int32_t h, int32_t y0)
+{
+    const LogWindow& w = win();
+    RateMapper map(*this, unit);
+    if (w.siteProfile == kPrintedRateRange300Profile)
+        map.SetLogRange(3, 300);
+    RatePointWriter out(*this, map, points, highlight);
+    const bool oneInch = w.scaleMode == 3;
+    const int32_t step = oneInch ? h / 10 : h / 5;
+    const int32_t oddExtra = oneInch ? OddExtra(h) : 0;
+    const RECORD* record = first;
+    int32_t y = y0;
+    if (record->depth == w.startDepth)
+        out.AddMiddle(y);
+    else
+        out.Add(record[-1].drillRateOddFoot, record[-1], y, Shift::None);
+    y += step;
+    for (; out.Count() <= count && !out.Full(); ++record) {
+        out.Add(record->drillRateEvenFoot, *record, y, Shift::None);
+        y += step;
+        out.Add(record->drillRateOddFoot, *record, y, Shift::None);
+        y += step + oddExtra;
+    }
+    out.Finish();
+    return out.Count();
+}
 
 int32_t LogPainter::ComputeRatePoints(const RECORD* first, std::span<gfx::Point> points,
                                       std::span<gfx::Point> highlight, int32_t unit,
