@@ -31,7 +31,10 @@ protected:
     }
 
     // The middle of a row well inside the page, away from the depth lines at row tops.
-    int32_t MidRowY() const { return window.logTopY + 10 * window.rowHeight + window.rowHeight / 2; }
+    int32_t MidRowY() const
+    {
+        return window.logTopY + 10 * window.rowHeight + window.rowHeight / 2;
+    }
 };
 
 // ---- The gas-as-percent description band: the image leaves its grid out under the profiles
@@ -146,28 +149,28 @@ INSTANTIATE_TEST_SUITE_P(
                    GasGridKind::OneTo10000},
         GasRowCase{"linear", false, true, false, false, GasGridKind::PointTwoTo2000,
                    GasGridKind::PointTwoTo2000},
-        GasRowCase{"logarithmicBesideCurveTracks", true, false, true, false, GasGridKind::OneTo10000,
-                   GasGridKind::PointTwoTo2000},
+        GasRowCase{"logarithmicBesideCurveTracks", true, false, true, false,
+                   GasGridKind::OneTo10000, GasGridKind::PointTwoTo2000},
         GasRowCase{"curveTracksWithoutGasGrid", false, false, true, false, GasGridKind::None,
                    GasGridKind::None},
-        GasRowCase{"sideTrack", false, false, false, true, GasGridKind::None, GasGridKind::PointTwoTo2000},
+        GasRowCase{"sideTrack", false, false, false, true, GasGridKind::None,
+                   GasGridKind::PointTwoTo2000},
         GasRowCase{"logarithmicWithSideTrack", true, false, false, true, GasGridKind::OneTo10000,
                    GasGridKind::PointTwoTo2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- Bottom lines. The composed image ends one pixel above them (its rows fill it), so the
-// image's rules are drawn here on a canvas with room below the page.
+// ---- Bottom lines. They lie on the first pixel row below the composed image (its rows fill it),
+// so the image's rules are drawn here on a canvas with room below the page.
 
 class ImageBottomLineTest : public ImageGridTest {
 protected:
     // The grid of the page, drawn for the window or for the image, with room below its rows.
     gfx::Bitmap FiveInchGrid(LogPainter::RowForm form)
     {
-        gfx::Bitmap grid(window.logWidth, window.logTopY + (window.visibleRows + 2) * window.rowHeight,
-                         gfx::kWhite);
+        const int32_t pageBottom = window.logTopY + window.visibleRows * window.rowHeight;
+        gfx::Bitmap grid(window.logWidth, pageBottom + 2 * window.rowHeight, gfx::kWhite);
         gfx::Canvas dc(grid);
-        bottomY = window.TileBackgroundGrid(dc, window.logTopY + window.visibleRows * window.rowHeight,
-                                            form);
+        bottomY = window.TileBackgroundGrid(dc, pageBottom, form);
         return grid;
     }
 
@@ -180,7 +183,7 @@ protected:
         return grid;
     }
 
-    // The last x of the line drawn along y from x on, and the first x past it.
+    // The first x past the line drawn along y from x on.
     static int32_t LineEnd(const gfx::Bitmap& grid, int32_t x, int32_t y)
     {
         while (x < grid.Width() && grid.Pixel(x, y) == gfx::kBlack)
