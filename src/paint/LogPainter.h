@@ -230,6 +230,15 @@ public:
     PageRows PaintFiveInchRows(gfx::Canvas& dc, std::span<RECORD> window, int32_t rowBudget,
                                int32_t endLimit, int32_t pageBottomY,
                                RowForm form = RowForm::Screen);
+    // Tiles the grid rows down the page, not past stopY, and closes the tracks; returns the
+    // page bottom y. The page image has grid rules of its own for the gas track, the
+    // gas-as-percent description band and the lithology track's bottom line.
+    int32_t TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY, RowForm form = RowForm::Screen);
+    // The grid of rows rows; wholeRow false leaves out the whole-width grid row (the image
+    // while printing). The image's CUT bottom line runs on to the description track. Returns
+    // the page bottom y.
+    int32_t TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow,
+                           RowForm form = RowForm::Screen);
     // Depth numbers, boxes, depth lines, lag time and survey texts of count rows; 1.
     int PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                          int32_t u, int32_t y0);
@@ -763,9 +772,6 @@ private:
         bool reportFailure = true;
     };
     void LoadExtRecordBuffer(const ExtBufferSize& size);
-    // Tiles the grid rows down the page, not past stopY, and closes the tracks; returns the
-    // page bottom y.
-    int32_t TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY);
     // Keeps the bottom of the rows a page drew; a page without rows (a window still being sized)
     // leaves the last real one.
     void KeepPageBottom(int32_t pageBottom);
@@ -791,9 +797,6 @@ private:
     // The open entry dialog's records behind the records before them, rows from rowStart on.
     bool CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t rowStart);
     void ReadCoarseOffsetWindow(CoarsePage& page);
-    // The grid of rows rows; wholeRow false leaves out the whole-width grid row (the image
-    // while printing). Returns the page bottom y.
-    int32_t TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow);
     void PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form = RowForm::Screen);
     void PaintCoarseRowDescription(gfx::Canvas& dc, const CoarsePage& page, int32_t row,
                                    int32_t y);

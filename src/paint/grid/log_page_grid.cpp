@@ -2,13 +2,50 @@
 // lines that close the tracks where the tiling stopped.
 #include "app/LogWindow.h"
 #include "paint/grid/HorizontalLine.h"
+#include "paint/layout/ProfileSet.h"
+
+namespace {
+
+// Profiles whose page image leaves the gas-as-percent description band without its grid; profile
+// 136 keeps it only in the alternative gas layout.
+constexpr ProfileSet kImageWithoutBandGrid{{4}, {11}, {17}, {20}, {64}, {78}, {88}};
+
+// The gas track's own grid row, or none. The image also lays it under profile 25's side track,
+// and takes the row with the side columns when e-log tracks stand beside the gas or the side
+// track is on.
+const gfx::Bitmap* GasGridRow(const LogPainter& p, LogPainter::RowForm form)
+{
+    if (!p.SwitchOn(LogPainter::kSwitchGas))
+        return nullptr;
+    const bool ownRow = p.gasLogScale || (p.gasLinearScales && !p.alternativeGasLayout);
+    if (form == LogPainter::RowForm::Image && p.gasElogGrid)
+        return &p.grids.logGas02To2000;
+    if (!ownRow)
+        return nullptr;
+    if (form == LogPainter::RowForm::Image && p.gasSideCurveTracks)
+        return &p.grids.logGas02To2000;
+    return p.gasLogScale ? &p.grids.logGas1To10000 : &p.grids.logGas02To2000;
+}
+
+bool DescriptionBandGridShown(const LogPainter& p, uint16_t profile, LogPainter::RowForm form)
+{
+    if (!p.gasAsPercent)
+        return false;
+    if (form == LogPainter::RowForm::Screen)
+        return true;
+    if (profile == 136)
+        return p.alternativeGasLayout;
+    return !kImageWithoutBandGrid.Contains(profile);
+}
+
+} // namespace
 
 int32_t LogPainter::SideTrackRightX() const
 {
     return gasTrackRight + elogGridCellCount * elogGridCellWidth + 8;
 }
 
-int32_t LogPainter::TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY)
+int32_t LogPainter::TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY, RowForm form)
 {
     const int32_t y0 = logTopY;
     const int32_t n = visibleRows;
@@ -21,26 +58,24 @@ int32_t LogPainter::TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY)
     const int32_t pageBottom = TileGridRows(dc, grids.logRow, 0, y0, h, n, stopY);
     int32_t lastStop = pageBottom;
 
-    const bool gasOn = SwitchOn(kSwitchGas);
-    const gfx::Bitmap* gasGrid = nullptr;
-    if (gasOn && gasLogScale)
-        gasGrid = &grids.logGas1To10000;
-    else if (gasOn && gasLinearScales && !alternativeGasLayout)
-        gasGrid = &grids.logGas02To2000;
+    const gfx::Bitmap* gasGrid = GasGridRow(*this, form);
     if (gasGrid && !gasGrid->IsNull()) {
         lastStop = TileGridRows(dc, *gasGrid, gasTrackX, y0, h, n, pageBottom);
         gasLineEndX = gasTrackX + gasGrid->Width();
     }
     if (rateLogScale)
         lastStop = TileGridRows(dc, grids.logRate01To100, rateTrackX, y0, h, n, pageBottom);
-    if (gasAsPercent)
+    if (DescriptionBandGridShown(*this, win().siteProfile, form))
         lastStop = TileGridRows(dc, grids.gasBlock, descriptionTrackX + u, y0, h, n, kNoStop);
     if (gasElogGrid)
         lastStop = TileGridRows(dc, elogGridRow, gasTrackRight + u, y0, h, n, kNoStop);
 
     const gfx::Pen before = dc.SetPen(gfx::Pen{});
     HorizontalLine(dc, rateTrackX, depthTrackX, lastStop);
-    HorizontalLine(dc, lithologyTrackX, lithologyTrackX + 10 * lithCellWidth, lastStop);
+    // The image closes the lithology track up to the FLU column, over any HD/CA column between.
+    const int32_t lithologyEnd =
+        form == RowForm::Image ? fluTrackX : lithologyTrackX + 10 * lithCellWidth;
+    HorizontalLine(dc, lithologyTrackX, lithologyEnd, lastStop);
     if (cutColumnCount > 0)
         HorizontalLine(dc, cutTrackX, cutTrackX + cutColumnCount * showCellWidth, lastStop);
     HorizontalLine(dc, gasTrackX, wideGasTrack ? logWidth + u : gasLineEndX, lastStop);

@@ -158,7 +158,7 @@ void LogPainter::ReadCoarseOffsetWindow(CoarsePage& page)
                                         w.offsetWellShift / 2 + index, page.budget, true);
 }
 
-int32_t LogPainter::TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow)
+int32_t LogPainter::TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow, RowForm form)
 {
     const int32_t y0 = logTopY;
     const int32_t h = rowHeight;
@@ -179,7 +179,9 @@ int32_t LogPainter::TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow)
     const gfx::Pen before = dc.SetPen(gfx::Pen{});
     HorizontalLine(dc, rateTrackX, depthTrackX, bottom);
     HorizontalLine(dc, lithologyTrackX, fluTrackX, bottom);
-    HorizontalLine(dc, cutTrackX, cutTrackX + cutColumnCount * showCellWidth, bottom);
+    const int32_t cutEnd = form == RowForm::Image ? descriptionTrackX - 1
+                                                  : cutTrackX + cutColumnCount * showCellWidth;
+    HorizontalLine(dc, cutTrackX, cutEnd, bottom);
     HorizontalLine(dc, gasTrackX, gasLineEndX, bottom);
     dc.SetPen(before);
     return bottom;

@@ -79,11 +79,11 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
             points *= 2;
         const auto at = std::min(static_cast<std::size_t>(page.offsetRowStart),
                                  offsetWellRecords.size() - 1);
-        // Each point averages up to five records, the first those of the row above: the curve
-        // keeps within the window.
+        // Each point averages up to five records, the first those of the row above (the lead
+        // the window was read with): the curve keeps within the window.
         const auto left = static_cast<int32_t>(offsetWellRecords.size() - at);
         points = std::min(points, (left - 5) / (FiveFootRateRows() ? 3 : 5));
-        if (points > 0 && at >= 5)
+        if (points > 0 && at >= static_cast<std::size_t>(page.lead))
             DrawRateCurve(dc, &offsetWellRecords[at], points, h, y0, 1);
     }
     if (!alternativeGasLayout)

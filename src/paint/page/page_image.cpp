@@ -52,7 +52,7 @@ void LogPainter::ComposeFiveInchImage()
     if (pageImage.IsNull())
         return;
     gfx::Canvas dc(pageImage);
-    const int32_t pageBottom = TileBackgroundGrid(dc, pageImage.Height());
+    const int32_t pageBottom = TileBackgroundGrid(dc, pageImage.Height(), RowForm::Image);
     if (w.dvwPath.empty()) {
         ui::MessageBox("NO Data File", "ERROR");
         return;
