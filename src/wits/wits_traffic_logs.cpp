@@ -1,10 +1,12 @@
-// The WITS link's plain-text logs in the data folder: its traffic in each direction and the
+// The WITS links' plain-text logs in the data folder: their traffic in each direction and the
 // unmanned depth corrections, one file per day.
 #include "app/LogWindow.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/CUSTWITS.h"
 #include "wits/TGAWITS.h"
 #include "wits/Wits.h"
 
@@ -63,6 +65,24 @@ int TGAWITS::LogTraffic(std::string_view text, bool outgoing)
     line += statusText;
     line += "\n\r";
     return AppendLine(sys::JoinPath(w.dataFolder, name), line);
+}
+
+void CUSTWITS::LogTraffic(std::string_view text, bool outgoing)
+{
+    LogWindow& w = owner_;
+    std::string tag;
+    w.MakeDateTag(tag, false);
+    const std::string name =
+        std::string("custWitsData-") + (outgoing ? "OUT-" : "IN-") + tag + ".txt";
+    const sys::SystemTime now = sys::LocalTime();
+    std::string line(text);
+    line += FormatText(" at %2d:%02d:%02d  len=%d   ", now.hour, now.minute, now.second,
+                       static_cast<int>(text.size()));
+    line += statusText;
+    line += "\n\r";
+    // The link goes on without its log; the user sees what could not be kept.
+    if (AppendLine(sys::JoinPath(w.dataFolder, name), line) != 1)
+        ui::MessageBox(line, "");
 }
 
 int Wits::LogUnmanned(std::string_view text)

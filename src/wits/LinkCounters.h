@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+// The counters every WITS link keeps: byte and reply counters go back to 0 once they pass
+// kLinkCounterWrap, and the good-reply share is taken over kGoodReplyPolls polls.
+inline constexpr int32_t kLinkCounterWrap = 50000;
+inline constexpr float kGoodReplyPolls = 50;
