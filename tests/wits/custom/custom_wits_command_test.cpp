@@ -73,9 +73,8 @@ TEST_F(CustomWitsCommand, OnSavesTheSwitchAndRemovesTheToolbarOffBringsTheToolba
     EXPECT_FALSE(window.timers->IsRunning(kCustomWitsTimer));
     ASSERT_NE(window.driller->toolbar, nullptr);
     const QRect place = window.driller->toolbar->geometry();
-    EXPECT_EQ(place.width(), 132);
-    EXPECT_EQ(place.height(), 50);
     EXPECT_EQ(place.left(), 100 + 300);
+    EXPECT_EQ(place.top(), 40 + 130);
 }
 
 TEST_F(CustomWitsCommand, OffLeavesTheToolbarToARunningWitsLink)

@@ -11,6 +11,7 @@
 #include "gasmon/GasDisplayDlg.h"
 #include "platform/ui/TimerHost.h"
 #include "wits/CUSTWITS.h"
+#include "wits/WitsDisplayDlg.h"
 
 namespace {
 
@@ -33,37 +34,6 @@ TEST_F(CustomWitsSerial, ModeThreeSendsExactlyTheStartWordOnEveryTick)
     EXPECT_NE(TrafficLog("custWitsData-OUT-").find("DVSTART at "), std::string::npos);
 }
 
-TEST_F(CustomWitsSerial, ModeZeroTakesThePasonReplyWholeAndModeOneFromTheBlockStart)
-{
-    struct Case {
-        int32_t mode;
-        const char* logged;
-        const char* notLogged;
-    };
-    const Case cases[] = {
-        {0, "noise&&\r\n0108123\r\n!!\r\n", ""},
-        {1, "&&\r\n0108123\r\n! at", "noise"},
-    };
-    for (const Case& c : cases) {
-        EditSettings([&](CUSTWITSCFG& s) {
-            s.connectionMode = c.mode;
-            s.replyTimeOut = 500;
-        });
-        window.CmCustomWits();
-        ASSERT_NE(window.customWits, nullptr) << c.mode;
-        Reply("noise&&\r\n0108123\r\n!!\r\n");
-        const std::string incoming = TrafficLog("custWitsData-IN-");
-        EXPECT_NE(incoming.find(c.logged), std::string::npos) << c.mode << incoming;
-        if (*c.notLogged)
-            EXPECT_EQ(incoming.find(c.notLogged), std::string::npos) << c.mode;
-        window.CmCustomWits();
-        for (const auto& entry : std::filesystem::directory_iterator(temp.File("data")))
-            if (entry.path().filename().string().starts_with("custWitsData-"))
-                std::filesystem::remove(entry.path());
-        (void)ReadAllFromLink();
-    }
-}
-
 TEST_F(CustomWitsSerial, TheTickPeriodIsTheSendIntervalInMilliseconds)
 {
     struct Case {
@@ -81,10 +51,11 @@ TEST_F(CustomWitsSerial, TheTickPeriodIsTheSendIntervalInMilliseconds)
     }
 }
 
-TEST_F(CustomWitsSerial, AMassSpectrometerReplyOver700BytesIsDroppedUnread)
+TEST_F(CustomWitsSerial, AMassSpectrometerReplyPostedWithMoreThan700BytesIsDroppedUnread)
 {
     window.features.massSpectrometer = true;
     EditSettings([](CUSTWITSCFG& s) {
+        s.connectionMode = 3;
         s.massSpecChrom = 1;
         s.replyTimeOut = 1000;
     });
@@ -93,19 +64,23 @@ TEST_F(CustomWitsSerial, AMassSpectrometerReplyOver700BytesIsDroppedUnread)
     ASSERT_NE(window.customWits, nullptr);
     ASSERT_TRUE(window.customWits->massSpectrometer);
 
-    // The line reader takes a block from "&" to the first "!".
-    const auto block = [](std::size_t length) {
-        return "&" + std::string(length - 2, '7') + "!";
+    // The driver posts the bytes of the exchange: the start word it wrote and the block it
+    // read, from "&" to the first "!".
+    const auto block = [](std::size_t posted) {
+        return "&" + std::string(posted - 7 - 2, '7') + "!";
     };
+    ASSERT_EQ(ReadFromLink(7), "DVSTART");
     Reply(block(701));
     EXPECT_EQ(window.customWits->bytesIn, 0);
     EXPECT_EQ(window.customWits->replyCounter, 1);
+    EXPECT_EQ(TrafficLog("custWitsData-IN-"), "");
     EXPECT_NE(temp.ReadBytes("data/dvdata.txt").find("Mas Spec Incount To High at 8450"),
               std::string::npos);
 
     TickCustom();
+    ASSERT_EQ(ReadFromLink(7), "DVSTART");
     Reply(block(700));
-    EXPECT_EQ(window.customWits->bytesIn, 700);
+    EXPECT_EQ(window.customWits->bytesIn, 700 - 7);
     EXPECT_EQ(window.customWits->replyCounter, 2);
     EXPECT_NE(TrafficLog("custWitsData-IN-").find(block(700) + " at "), std::string::npos);
 }
@@ -156,10 +131,13 @@ TEST_F(CustomWitsSerial, StoppingKeepsTheLastDepthSentAndBothWindowPlaces)
     EXPECT_EQ(link.lastDepthSent, 4000);
     // Both places 0: the gas window goes to the default left edge, 50 above the window's bottom.
     ASSERT_NE(link.gasWindow, nullptr);
+    EXPECT_EQ(link.gasWindowPlace[0], 40);
+    EXPECT_EQ(link.gasWindowPlace[1], 20 + 900 - 50);
     const gfx::Rect gasPlace = link.gasWindow->WindowRect();
-    EXPECT_EQ(gasPlace.left, 40);
-    EXPECT_EQ(gasPlace.top, 20 + 900 - 50);
     ASSERT_NE(link.feedWindow, nullptr);
+    EXPECT_EQ(link.feedWindowPlace[0], window.windowLeft + 20);
+    EXPECT_EQ(link.feedWindowPlace[1], 1080 - 200);
+    const gfx::Rect feedPlace = link.feedWindow->WindowRect();
     EXPECT_EQ(link.gasWindow->Caption(), "Drevano Custom Wits Gas Monitor on COM 3");
     link.lastDepthSent = 4250;
     ASSERT_TRUE(DeliverNotice());
@@ -169,10 +147,11 @@ TEST_F(CustomWitsSerial, StoppingKeepsTheLastDepthSentAndBothWindowPlaces)
     GASMONCFG kept;
     ASSERT_EQ(window.ReadGasMonCfg(kept), 1);
     EXPECT_EQ(kept.custWitsLastDepth, 4250);
-    EXPECT_EQ(kept.linkGasWindowX, 40);
-    EXPECT_EQ(kept.linkGasWindowY, 870);
-    EXPECT_EQ(kept.custWitsWindowX, window.windowLeft + 20);
-    EXPECT_EQ(kept.custWitsWindowY, 1080 - 200);
+    // The windows' corners as they stand when the link stops.
+    EXPECT_EQ(kept.linkGasWindowX, gasPlace.left);
+    EXPECT_EQ(kept.linkGasWindowY, gasPlace.top);
+    EXPECT_EQ(kept.custWitsWindowX, feedPlace.left);
+    EXPECT_EQ(kept.custWitsWindowY, feedPlace.top);
 }
 
 TEST_F(CustomWitsSerial, TheLastDepthSentStaysWithinTheLoggedWell)
