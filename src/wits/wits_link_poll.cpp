@@ -102,12 +102,7 @@ void Wits::UpdateGoodReplyPercent()
 
 void Wits::CountPoll()
 {
-    if (polls == kGoodReplyPolls) {
-        polls = 1;
-        goodReplies = 0;
-        return;
-    }
-    polls += 1;
+    CountLinkPoll(polls, goodReplies);
 }
 
 void Wits::ClearReadoutsButCounters()

@@ -53,6 +53,8 @@ CUSTWITS::CUSTWITS(LogWindow& owner) : owner_(owner)
 {
     componentFractions[0] = 1;
     receiveText.reserve(kReceiveSize);
+    // The link's item 1222 peak starts afresh with it.
+    owner.item1222Peak = 0;
 }
 
 CUSTWITS::~CUSTWITS()

@@ -74,12 +74,7 @@ void CUSTWITS::UpdateReceptionQuality(bool toDrillingState)
 
 void CUSTWITS::CountPoll()
 {
-    if (polls == kGoodReplyPolls) {
-        polls = 1;
-        goodReplies = 0;
-        return;
-    }
-    polls += 1;
+    CountLinkPoll(polls, goodReplies);
 }
 
 void CUSTWITS::ShowFeed()
