@@ -71,7 +71,7 @@ struct DrillingWell {
         window.drillingMode = true;
         window.services = std::make_unique<QuietServices>();
         window.features.massSpectrometer = true;
-        window.customWits = std::make_unique<CUSTWITS>();
+        window.customWits = std::make_unique<CUSTWITS>(window);
         window.customWits->massSpectrometer = true;
         window.fitBuffer.resize(feet.size() * sizeof(FITRECORD));
         window.driller = std::make_unique<Driller>(window);

@@ -13,28 +13,15 @@
 #include <thread>
 
 #include "BenchFolder.h"
+#include "WitsReplyText.h"
 #include "MBAPI.h"
 #include "PtyPeer.h"
 #include "app/LogWindow.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasInstruments.h"
-#include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
 
 namespace {
-
-// Drilling items with a few "NAN" values, as a rig system sends them, cut to the driver's
-// 1,000-byte buffer by the first "!".
-std::string ThousandByteReply()
-{
-    std::string text = "&&\r\n";
-    for (int item = 0; text.size() < 990; ++item) {
-        const int code = 108 + item % 40;
-        text += item % 7 == 3 ? FormatText("%04dNAN\r\n", code)
-                              : FormatText("%04d%.3f\r\n", code, 1000.0 + item);
-    }
-    return text + "!!\r\n";
-}
 
 // A window whose WITS link runs on COM 2, a pseudo-terminal the benchmark answers from.
 class LinkOnPty {

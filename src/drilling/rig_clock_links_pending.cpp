@@ -3,13 +3,6 @@
 
 namespace rig_links {
 
-int32_t CustomWitsPollCount(const LogWindow&)
-{
-    // Not yet built: the custom WITS link's count of polls.
-    return 0;
-}
-
-
 bool CustomLaggedGasStored(const LogWindow&)
 {
     // Not yet built: the custom WITS link has stored the gas of the current even lag depth.

@@ -1,12 +1,23 @@
-// The custom WITS link's services to the gas monitor, until the link's outgoing records are built.
-#include "gasmon/CustomWitsServices.h"
+// What the gas monitor and the WITS link's analyser values hand the custom WITS link for its
+// outgoing records.
+#include <algorithm>
 
-void SetCustomWitsOutValues(LogWindow&, const std::array<float, 8>&, float)
+#include "app/LogWindow.h"
+#include "gasmon/CustomWitsServices.h"
+#include "wits/CUSTWITS.h"
+
+void SetCustomWitsOutValues(LogWindow& w, const std::array<float, 8>& values, float)
 {
-    // Not yet built: the custom WITS link takes the analysis's values for its outgoing records.
+    // The custom link's records carry no CO2 item: only total gas and C1 to NC5 go across.
+    if (CUSTWITS* link = w.customWits.get())
+        std::copy(values.begin(), values.end(), link->outgoingGas.begin());
 }
 
-void SetCustomWitsChromatValues(LogWindow&, std::size_t, std::span<const float>)
+void SetCustomWitsChromatValues(LogWindow& w, std::size_t first, std::span<const float> values)
 {
-    // Not yet built: the custom WITS link in mode 4 with "Send Chromat" on takes the values.
+    CUSTWITS* link = w.customWits.get();
+    if (!link || link->mode != kCustomRelayMode || !link->sendChromat)
+        return;
+    for (std::size_t i = 0; i < values.size() && first + i < link->outgoingGas.size(); ++i)
+        link->outgoingGas[first + i] = values[i];
 }

@@ -111,8 +111,11 @@ public:
     int StopWitsServer();
     int StartTgaServer();
     int StopTgaServer();
+    int StartCustWitsServer();
+    int StopCustWitsServer();
     std::shared_ptr<TextServer> witsServer;
     std::shared_ptr<TextServer> tgaServer;
+    std::shared_ptr<TextServer> custWitsServer;
 
     // 0 when none was found.
     int DeleteOldWitsTextFiles();
@@ -132,11 +135,17 @@ public:
     // starts one from the link's last depth sent.
     void SendOrCancelLithologyOut();
 
-    // ---- Services of the running links that the setup dialog and its commands call.
-    // Marks the lithology records from a depth on for sending again; ask 1 asks the interval.
-    void PrepareLithologyResend(int32_t fromDepth, int ask);
-    // Queues the lithology-out records from a depth on; ask 1 asks the interval.
-    void QueueLithologyResend(int32_t fromDepth, int ask);
+    // ---- Lithology resend: at most 1,000 ft of depth records after a depth, sent again as
+    // record-15 blocks. ask 1 asks the interval first. Prepare queues them on the custom link
+    // (its "Extended Wits Out") and marks the resend pending: 1 when records were taken.
+    // Queue queues them on the link that sends lithology: 1 when blocks were queued. Both 0
+    // when cancelled or empty.
+    int PrepareLithologyResend(int32_t fromDepth, int ask);
+    int QueueLithologyResend(int32_t fromDepth, int ask);
+    // Queues the records on the running custom link, raising its last depth sent; stops before
+    // the current depth, a record without depth and, while drilling, below the lag depth + 2 ft.
+    // The number queued, at most 500.
+    int BuildLithologyResendTable(std::span<const RECORD> records);
     // Queues one lithology block (WITS record 15) per depth record on the link that sends
     // lithology; the number of blocks now queued, 0 when no link sends lithology.
     int QueueWitsLithologyRecords(std::span<const RECORD> records);

@@ -80,8 +80,3 @@ void Wits::StoreWindowPlaces()
     }
     (void)w.WriteGasMonCfg(record);
 }
-
-void CUSTWITS::Stop()
-{
-    // Not yet built: kills timer 8, closes the connection and the analyser link.
-}

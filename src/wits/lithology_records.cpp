@@ -9,6 +9,7 @@
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/CUSTWITS.h"
+#include "wits/LithologyBlock.h"
 #include "wits/RecordStamp.h"
 #include "wits/WITSBLOCK.h"
 #include "wits/Wits.h"
@@ -84,6 +85,11 @@ bool Sendable(const LogWindow& w, int32_t depth)
 }
 
 } // namespace
+
+std::string LithologyBlockOf(const LogWindow& w, const RECORD& record)
+{
+    return LithologyBlock(w, record, {false, w.wellSettings.combineShalesInLas != 0});
+}
 
 int WitsLinks::QueueWitsLithologyRecords(std::span<const RECORD> records)
 {

@@ -1,5 +1,6 @@
-// The test-gas responses that the WITS link expresses its gas against.
+// The test-gas responses that the WITS links express their gas against.
 #include "app/LogWindow.h"
+#include "wits/TestGasResponses.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -14,12 +15,18 @@ float UsableResponse(float value)
 
 } // namespace
 
+std::array<float, 8> TestGasResponses(LogWindow& w)
+{
+    const RECORD last = w.ReadLastDepthRecord(w.dvwPath).value_or(RECORD{});
+    std::array<float, 8> responses{};
+    responses[0] = last.totalGasTestFactor;
+    for (std::size_t k = 1; k <= 6; ++k)
+        responses[k] = UsableResponse(last.gasTestFactors[k - 1]);
+    responses[7] = UsableResponse(last.nc5TestFactor);
+    return responses;
+}
+
 void Wits::LoadGasResponses()
 {
-    LogWindow& w = owner_;
-    const RECORD last = w.ReadLastDepthRecord(w.dvwPath).value_or(RECORD{});
-    testGas[0] = last.totalGasTestFactor;
-    for (std::size_t k = 1; k <= 6; ++k)
-        testGas[k] = UsableResponse(last.gasTestFactors[k - 1]);
-    testGas[7] = UsableResponse(last.nc5TestFactor);
+    testGas = TestGasResponses(owner_);
 }

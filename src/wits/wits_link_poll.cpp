@@ -11,6 +11,7 @@
 #include "gasmon/GasInstruments.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/CUSTWITS.h"
+#include "wits/LinkCounters.h"
 #include "wits/NanValues.h"
 #include "wits/Wits.h"
 #include "wits/WitsDisplayDlg.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr std::size_t kLongestRelayedText = 2000;
-constexpr float kPollWindow = 50;         // the good-reply share is taken over 50 polls
 constexpr int32_t kMostReceivedTexts = 50000;
 constexpr int32_t kMostBytesIn = 100000;
 constexpr int32_t kMostBytesOut = 50000;
@@ -102,12 +102,7 @@ void Wits::UpdateGoodReplyPercent()
 
 void Wits::CountPoll()
 {
-    if (polls == kPollWindow) {
-        polls = 1;
-        goodReplies = 0;
-        return;
-    }
-    polls += 1;
+    CountLinkPoll(polls, goodReplies);
 }
 
 void Wits::ClearReadoutsButCounters()

@@ -1,4 +1,4 @@
-// The WITS link's commands and its posted reply, and the tick of the custom link built later.
+// The WITS link's commands and its posted reply.
 #include <QGuiApplication>
 
 #include <chrono>
@@ -16,6 +16,7 @@
 #include "wits/CUSTWITS.h"
 #include "wits/Wits.h"
 #include "wits/WitsDisplayDlg.h"
+#include "wits/LinkToolbar.h"
 #include "wits/WitsLinks.h"
 #include "wits/tcp/TextClient.h"
 
@@ -56,14 +57,21 @@ void RecreateToolbar(LogWindow& w)
     w.driller->toolbar.reset();
     if (w.toolbarOff)
         return;
+    CreateLinkToolbar(w);
+}
+
+} // namespace
+
+void CreateLinkToolbar(LogWindow& w)
+{
+    if (!w.driller)
+        return;
     w.driller->toolbar = std::make_unique<TOOLBAR>(w);
     w.driller->toolbar->Create(gfx::Rect{w.windowLeft + kToolbarPlace.left,
                                          w.windowTop + kToolbarPlace.top,
                                          w.windowLeft + kToolbarPlace.right,
                                          w.windowTop + kToolbarPlace.bottom});
 }
-
-} // namespace
 
 Wits::Wits(LogWindow& owner) : owner_(owner)
 {
@@ -76,11 +84,6 @@ Wits::~Wits()
     // A window that goes while the link runs still lets go of the port.
     if (connection)
         (void)CloseConnection(connection);
-}
-
-void CUSTWITS::Tick()
-{
-    // Not yet built: serves the custom WITS link every period of timer 8.
 }
 
 void WitsLinks::CmWitsMonitor()
@@ -129,16 +132,6 @@ void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t lParam)
     LogWindow& w = win();
     if (w.witsLink)
         w.witsLink->ReceiveSerialReply(lParam);
-}
-
-void WitsLinks::CmCustomWits()
-{
-    // Not yet built: starts or stops the custom WITS link.
-}
-
-void WitsLinks::EvCustomWitsData(std::uintptr_t, std::intptr_t)
-{
-    // Not yet built: hands a reply to the custom WITS link's receive routine.
 }
 
 int WitsLinks::DeleteOldWitsTextFiles()

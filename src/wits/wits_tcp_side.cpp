@@ -12,6 +12,7 @@
 #include "wellfile/records/StoredNumber.h"
 #include "wits/CUSTWITS.h"
 #include "wits/GasMonitorReadings.h"
+#include "wits/LinkCounters.h"
 #include "wits/Wits.h"
 #include "wits/tcp/TextClient.h"
 #include "wits/tcp/ServerStart.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kCounterWrap = 50000;
 constexpr std::size_t kLongestClientReply = 5000;
 constexpr std::size_t kLongestRelayText = 2000;
 constexpr int kWitsServerClients = 2;
@@ -31,9 +31,9 @@ constexpr auto kStartMargin = std::chrono::milliseconds(500);
 
 void Wits::AddToCounter(int32_t& counter, std::size_t bytes, int slot)
 {
-    if (counter > kCounterWrap)
+    if (counter > kLinkCounterWrap)
         counter = 0;
-    counter += static_cast<int32_t>(std::min<std::size_t>(bytes, kCounterWrap));
+    counter += static_cast<int32_t>(std::min<std::size_t>(bytes, kLinkCounterWrap));
     SetReadout(slot, FormatText("%d", counter));
 }
 
@@ -62,7 +62,7 @@ void Wits::CloseTcpClient()
 void Wits::TcpClientTick()
 {
     LogWindow& w = owner_;
-    if (bytesOut > kCounterWrap)
+    if (bytesOut > kLinkCounterWrap)
         bytesOut = 0;
     ShowFeed();
     if (!tcpClient)

@@ -38,7 +38,7 @@ public:
     void StartCustomWits(LogWindow& w) override
     {
         calls.push_back("custom");
-        w.customWits = std::make_unique<CUSTWITS>();
+        w.customWits = std::make_unique<CUSTWITS>(w);
     }
     int AutoBackup(LogWindow& w, std::string_view reason) override
     {

@@ -35,7 +35,7 @@ TEST_P(FeedDepth, FollowsTheLogDepthFromTheLinkThatSuppliesIt)
         window_->witsLink = std::make_unique<Wits>(*window_);
     window_->useWitsDepth = c.useWitsDepth;
     if (c.customTracksDepth) {
-        window_->customWits = std::make_unique<CUSTWITS>();
+        window_->customWits = std::make_unique<CUSTWITS>(*window_);
         window_->customWits->tracksDepth = true;
     }
     window_->gasSystem = c.gasSystem;

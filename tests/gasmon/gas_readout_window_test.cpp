@@ -23,7 +23,7 @@ TEST_F(GasReadoutWindow, TheCustomLinkCarryingGasWinsOverARunningGasMonitor)
 {
     window.gasMonitor = std::make_unique<AutoGas>(window, kVarian);
     window.gasMonitor->varianTwoColumns = true;
-    window.customWits = std::make_unique<CUSTWITS>();
+    window.customWits = std::make_unique<CUSTWITS>(window);
     window.customWits->mode = 2;
     EXPECT_EQ(GasReadoutHeading(window), "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run");
     window.customWits->mode = 1;

@@ -112,7 +112,7 @@ TEST_F(CustWitsSetup, WithNoWellOpenSaveAndCloseClosesButWritesNothing)
 
 TEST_F(CustWitsSetup, SavingWhileTheCustomLinkRunsAsksForARestart)
 {
-    window.customWits = std::make_unique<CUSTWITS>();
+    window.customWits = std::make_unique<CUSTWITS>(window);
     host.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
 
     window.CmCustomWitsSetup();
@@ -185,7 +185,7 @@ TEST_F(CustWitsSetup, CancelSendStopsTheLithologyOutQueueAndKeepsItsDepth)
 {
     window.WriteGasMonCfg(RepairedGasMonCfg());
     window.witsSwitches.extendedWitsOutput = true;
-    auto link = std::make_unique<CUSTWITS>();
+    auto link = std::make_unique<CUSTWITS>(window);
     link->sendLithOut = true;
     for (const int32_t depth : {5000, 5002, 5004})
         link->sendQueue.Add("&&\r\n!!\r\n", depth);
@@ -213,7 +213,7 @@ TEST_F(CustWitsSetup, CancelSendStopsTheLithologyOutQueueAndKeepsItsDepth)
 TEST_F(CustWitsSetup, CancelSendEndsAPendingLithologyResend)
 {
     window.WriteGasMonCfg(RepairedGasMonCfg());
-    window.customWits = std::make_unique<CUSTWITS>();
+    window.customWits = std::make_unique<CUSTWITS>(window);
     window.customWits->extendedWitsOut = true;
     window.customWits->lastDepthSent = 7100;
     window.customWits->sendQueue.count = 9;

@@ -61,7 +61,7 @@ TEST_F(PollBlock, TheCustomLinkInModeTwoSendsItsTotalGasFirst)
     window.wellSettings.sendTotalGasToEdr = 1;
     window.gasSystem = 10;
     link().witsTotalGas = 123.456f;
-    window.customWits = std::make_unique<CUSTWITS>();
+    window.customWits = std::make_unique<CUSTWITS>(window);
     window.customWits->totalGas = 40;
     EXPECT_NE(OutgoingBlock().find("\r\n0140123.46\r\n"), std::string::npos);
     window.customWits->mode = 2;

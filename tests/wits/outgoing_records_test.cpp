@@ -88,7 +88,7 @@ TEST_F(LithologyRecords, AnInPlaceEditorHoldsTheQueueBack)
 
 TEST_F(LithologyRecords, TheCustomLinkSendingLithologyTakesTheBlocksFirst)
 {
-    window.customWits = std::make_unique<CUSTWITS>();
+    window.customWits = std::make_unique<CUSTWITS>(window);
     EXPECT_EQ(Queue({Record(994, "100sh")}), 1);
     EXPECT_EQ(link().sendQueue.count, 1);
 

@@ -208,7 +208,7 @@ int LogWindow::RebuildMenu(int part)
         m.Check(kCmWitsMonitor, witsLink != nullptr);
         Add(m, "Options", kCmCustomWits, "Custom Wits");
         Add(m, "Setup", kCmCustomWitsSetup, "Setup Custom Wits Feed");
-        m.Check(kCmCustomWitsSetup, customWits != nullptr);
+        m.Check(kCmCustomWits, customWits != nullptr);
         Add(m, "Setup", kCmWitsConnection, "Setup TCP Wits Feed");
     }
     AddImportMenuItems();

@@ -5,8 +5,3 @@ void LogWindow::BuildWitsMemoRecords(const DVMEMO&)
 {
     // Not yet built: with the custom link's memo sending on, queues the memo as WITS memo records.
 }
-
-void LogWindow::ResendLithologyForMemo(int32_t)
-{
-    // Not yet built: a description memo below the link's last sent lithology starts a resend.
-}

@@ -17,9 +17,9 @@
 class TextClient {
 public:
     struct Request {
-        std::string text;                 // empty: connect only
+        std::string text;                 // empty: connect, then only receive
         bool closeAfter = false;          // a new connection for the next request
-        std::size_t longestReply = 0;
+        std::size_t longestReply = 0;     // 0: nothing is received
     };
     struct Outcome {
         bool connected = false;           // false: the connect failed, nothing was sent

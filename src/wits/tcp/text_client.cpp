@@ -115,9 +115,14 @@ TextClient::Outcome TextClient::Exchange(const Request& request)
     if (!socket_.Open())
         return outcome;
     outcome.connected = true;
-    if (request.text.empty())
-        return outcome;
     const auto deadline = start + kExchangeWithin;
+    if (request.text.empty()) {
+        // A device that sends on its own is heard without a poll.
+        if (request.longestReply > 0)
+            outcome.reply = ReceiveReply(request.longestReply, deadline);
+        connected_ = socket_.Open();
+        return outcome;
+    }
     outcome.sent = wits_tcp::SendBefore(socket_, request.text, deadline);
     if (outcome.sent == 0) {
         // A peer that has gone takes no more: the next request connects anew.

@@ -1,0 +1,75 @@
+// "Custom Wits" (command 51939), which starts and stops the custom WITS link, and the link's
+// posted serial reply.
+#include "app/LogWindow.h"
+#include "app/commands/CommandIds.h"
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
+#include "drilling/TOOLBAR.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/settings/WELLSETTINGS.h"
+#include "wits/CUSTWITS.h"
+#include "wits/LinkToolbar.h"
+#include "wits/TGAWITS.h"
+#include "wits/Wits.h"
+
+namespace {
+
+// The well remembers whether drilling mode starts the link again.
+void SaveCustomWitsOn(LogWindow& w, WELLSETTINGS& settings, bool on)
+{
+    settings.customWitsOn = on ? 1 : 0;
+    (void)w.SaveWellSettings(settings);
+}
+
+} // namespace
+
+void WitsLinks::CmCustomWits()
+{
+    LogWindow& w = win();
+    if (w.tgaWits)
+        w.ToggleTgaWits();
+    if (w.derivedWell) {
+        ui::MessageBox("Can Not enable wits in a TVD file", "");
+        return;
+    }
+    WELLSETTINGS settings;
+    const bool settingsRead = w.LoadWellSettings(settings) == 1;
+
+    if (w.customWits) {
+        w.customWits->massSpectrometer = false;
+        w.CheckMenuItem(kCmCustomWits, false);
+        (void)w.customWits->Stop();
+        w.customWits.reset();
+        if (settingsRead)
+            SaveCustomWitsOn(w, settings, false);
+        // Strokes the link fed stop with it; lag by strokes that runs on them goes off.
+        const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;
+        if (clock && clock->strokes && w.strokesFromWits != 0 && !w.witsLink)
+            w.ToggleLagByStrokes();
+        if (w.driller && !w.driller->toolbar && !w.witsLink)
+            CreateLinkToolbar(w);
+        return;
+    }
+
+    w.customWits = std::make_unique<CUSTWITS>(w);
+    if (w.customWits->Start() == 1) {
+        if (settingsRead)
+            SaveCustomWitsOn(w, settings, true);
+        w.CheckMenuItem(kCmCustomWits, true);
+        // The link's feed decides on and off bottom while it runs.
+        if (w.driller)
+            w.driller->toolbar.reset();
+        return;
+    }
+    ui::MessageBox("cust wits dlg opening fail", "");
+    if (settingsRead)
+        SaveCustomWitsOn(w, settings, false);
+    w.customWits.reset();
+}
+
+void WitsLinks::EvCustomWitsData(std::uintptr_t, std::intptr_t lParam)
+{
+    LogWindow& w = win();
+    if (w.customWits)
+        (void)w.customWits->ReceiveSerialReply(lParam);
+}

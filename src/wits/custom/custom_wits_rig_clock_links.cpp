@@ -1,0 +1,14 @@
+// What the rig clock reads of the custom WITS link: its count of serial replies.
+#include "app/LogWindow.h"
+#include "drilling/RigClockLinks.h"
+#include "wits/CUSTWITS.h"
+
+namespace rig_links {
+
+int32_t CustomWitsPollCount(const LogWindow& w)
+{
+    // Replies, not ticks: the count stands still when the device falls silent.
+    return w.customWits ? w.customWits->replyCounter : 0;
+}
+
+} // namespace rig_links

@@ -1,0 +1,68 @@
+// The custom WITS link's stop: the connection, timer 8 and the TCP side close, and the last
+// depth sent and the window places are kept in "gasmon.cfg" for the next start.
+#include "MBAPI.h"
+#include "app/LogWindow.h"
+#include "app/shell/TimerIds.h"
+#include "gasmon/GASMONCFG.h"
+#include "gasmon/GasDisplayDlg.h"
+#include "platform/ui/TimerHost.h"
+#include "wits/CUSTWITS.h"
+#include "wits/WitsDisplayDlg.h"
+
+int CUSTWITS::Stop(bool keep)
+{
+    LogWindow& w = owner_;
+    if (connection) {
+        (void)CloseConnection(connection);
+        connection = 0;
+        if (keep)
+            return 1;
+    }
+    w.timers->KillTimer(kCustomWitsTimer);
+    w.lithologyResendPending = false;
+    (void)CloseTcpClient();
+    if (w.custWitsServer)
+        (void)w.StopCustWitsServer();
+
+    StoreWindowPlaces();
+
+    gasValues.fill(0);
+    massSpecValues.fill(0);
+    outgoingGas.fill(0);
+    componentFractions.fill(0);
+    if (!w.witsLink) {
+        w.currentFootGas.fill(0);
+        w.currentFootGas[0] = -1;
+    }
+    clientConnected = false;
+    return 1;
+}
+
+void CUSTWITS::StoreWindowPlaces()
+{
+    LogWindow& w = owner_;
+    GASMONCFG record;
+    // A settings file that could not be read is not replaced by one made of window places.
+    const bool valid = w.ReadGasMonCfg(record) == 1;
+    if (valid)
+        record.custWitsLastDepth = lastDepthSent;
+    if (feedWindow) {
+        const gfx::Rect place = feedWindow->WindowRect();
+        feedWindowPlace = {place.left, place.top};
+        feedWindow->ShowWindow(false);
+        feedWindow.reset();
+    }
+    if (gasWindow) {
+        const gfx::Rect place = gasWindow->WindowRect();
+        gasWindowPlace = {place.left, place.top};
+        gasWindow->ShowWindow(false);
+        gasWindow.reset();
+    }
+    if (!valid)
+        return;
+    record.custWitsWindowX = feedWindowPlace[0];
+    record.custWitsWindowY = feedWindowPlace[1];
+    record.linkGasWindowX = gasWindowPlace[0];
+    record.linkGasWindowY = gasWindowPlace[1];
+    (void)w.WriteGasMonCfg(record);
+}

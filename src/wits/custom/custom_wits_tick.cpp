@@ -1,0 +1,184 @@
+// The custom WITS link's tick on timer 8 over the serial line and as a TCP server, and its
+// intake of a serial reply.
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "MBAPI.h"
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/LogAlarm.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/CUSTWITS.h"
+#include "wits/LinkCounters.h"
+#include "wits/NanValues.h"
+#include "wits/WitsDisplayDlg.h"
+#include "wits/tcp/TextServer.h"
+
+namespace {
+
+constexpr uint16_t kSpanishHeaderProfile = 153;  // forces "Use Spanish Header" on
+constexpr const char* kCustomStartWord = "DVSTART";
+
+} // namespace
+
+std::string CUSTWITS::ReadoutText(int slot) const
+{
+    return std::string(readouts[static_cast<std::size_t>(slot)].data());
+}
+
+void CUSTWITS::SetReadout(int slot, std::string_view text)
+{
+    auto& target = readouts[static_cast<std::size_t>(slot)];
+    const std::size_t length = std::min(text.size(), target.size() - 1);
+    std::memcpy(target.data(), text.data(), length);
+    target[length] = '\0';
+}
+
+void CUSTWITS::Tick()
+{
+    if (tcp && !tcpServer) {
+        TcpClientTick();
+        return;
+    }
+    if (busy)
+        return;
+    if (tcp)
+        ServeTcpServer();
+    else
+        SendSerialBlock();
+}
+
+void CUSTWITS::AddBytes(int32_t& counter, std::size_t bytes, int slot, bool show)
+{
+    if (counter > kLinkCounterWrap)
+        counter = 0;
+    counter += static_cast<int32_t>(std::min<std::size_t>(bytes, kLinkCounterWrap));
+    if (show)
+        SetReadout(slot, FormatText("%d", counter));
+}
+
+void CUSTWITS::UpdateReceptionQuality(bool toDrillingState)
+{
+    LogWindow& w = owner_;
+    const float percent = goodReplies / polls * 100;
+    if (toDrillingState) {
+        if (w.driller)
+            w.driller->witsRecord.goodReplyPercent = percent;
+        if (alarms && alarms->settings.witsPercent > 0)
+            alarms->SetCondition(LogAlarm::kOnOffBottom,
+                                 static_cast<float>(alarms->settings.witsPercent) > percent);
+    }
+    SetReadout(kPercentSlot, FormatText("%2.1f", static_cast<double>(percent)));
+}
+
+void CUSTWITS::CountPoll()
+{
+    CountLinkPoll(polls, goodReplies);
+}
+
+void CUSTWITS::ShowFeed()
+{
+    if (feedWindow)
+        feedWindow->ShowValues(readouts, normalDisplay);
+}
+
+void CUSTWITS::ServeTcpServer()
+{
+    LogWindow& w = owner_;
+    TextServer* server = w.custWitsServer.get();
+    if (!server)
+        return;
+    server->PublishReply(w.driller ? w.driller->lagDepth : 0, static_cast<int32_t>(gasValues[0]));
+
+    TextServer::Taken taken = server->Take();
+    statusText = taken.status;
+    // Refused peers are always noted, whatever the traffic-log switch says.
+    for (const std::string& note : taken.notes)
+        LogTraffic(note, false);
+    const std::string reply = server->ReplyText();
+    AddBytes(bytesOut, reply.size(), kBytesOutSlot, true);
+    std::size_t received = 0;
+    for (const std::string& text : taken.texts)
+        received += text.size();
+    AddBytes(bytesIn, received, kBytesInSlot, !sendLithOut);
+    if (w.witsTrafficLog) {
+        for (const std::string& text : taken.texts)
+            LogTraffic(text, false);
+        LogTraffic(reply, true);
+    }
+    for (std::string& text : taken.texts) {
+        ParseWitsText(text);
+        gasTakenThisText.fill(false);
+        firstText = false;
+    }
+
+    if (polls > 0)
+        UpdateReceptionQuality(true);
+    CountPoll();
+    if (!w.lithologyResendPending && !massSpectrometer)
+        ShowFeed();
+}
+
+void CUSTWITS::SendSerialBlock()
+{
+    LogWindow& w = owner_;
+    exchangeText.clear();
+    (void)BuildOutgoingBlock(exchangeText);
+    if (polls > 0) {
+        UpdateReceptionQuality(false);
+        if (!massSpectrometer && !sendLithOut)
+            ShowFeed();
+    }
+    CountPoll();
+    // The older detectors take the start word alone, without a line end, in place of a block.
+    if (mode == kModeStartWord)
+        exchangeText = kCustomStartWord;
+    AddBytes(bytesOut, exchangeText.size(), kBytesOutSlot, true);
+    if (!massSpectrometer)
+        ShowFeed();
+    // The driver refuses a text longer than its buffer; the poll counts all the same.
+    (void)WriteTransparentString(
+        connection, static_cast<uint16_t>(std::min<std::size_t>(exchangeText.size(), UINT16_MAX)),
+        reinterpret_cast<const uint8_t*>(exchangeText.data()));
+    if (w.witsTrafficLog && mode != kCustomRelayMode)
+        LogTraffic(exchangeText, true);
+    statusText.clear();
+}
+
+int CUSTWITS::ReceiveSerialReply(std::intptr_t count)
+{
+    LogWindow& w = owner_;
+    busy = true;
+    if (++replyCounter > kLinkCounterWrap)
+        replyCounter = 0;
+    if (massSpectrometer && count > kLongestMassSpecReply) {
+        w.AppendJournal(FormatText("Mas Spec Incount To High at %d", w.currentDepth), 0);
+        busy = false;
+        return 0;
+    }
+
+    std::array<char, kReceiveSize + 1> reply{};
+    uint16_t length =
+        static_cast<uint16_t>(std::clamp<std::intptr_t>(count, 0, kReceiveSize));
+    (void)ReadTransparentResponse(connection, &length, reinterpret_cast<uint8_t*>(reply.data()),
+                                  kReceiveSize);
+    length = std::min<uint16_t>(length, kReceiveSize);
+    AddBytes(bytesIn, length, kBytesInSlot, !sendLithOut);
+    // Only values that are "NAN" become 0; item codes and texts stay as the device sent them.
+    const std::size_t taken = ZeroNanValues(reply.data(), length);
+    receiveText.assign(reply.data(), taken);
+    if (w.witsTrafficLog)
+        LogTraffic(receiveText, false);
+    gasTakenThisText.fill(false);
+
+    const bool spanishHeader = w.wellSettings.spanishHeader != 0 || w.siteProfile == kSpanishHeaderProfile;
+    if (!(mode == kCustomRelayMode && spanishHeader && !massSpectrometer))
+        ParseWitsText(receiveText);
+    receiveText.clear();
+    if (feedWindow && feedWindow->isVisible())
+        ShowFeed();
+    firstText = false;
+    busy = false;
+    return 1;
+}

@@ -1,0 +1,151 @@
+// Sending the lithology of an interval again, after the logger has described or corrected it:
+// at most 1,000 ft of depth records after the last depth the custom WITS link has sent.
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/RangeDlg.h"
+#include "app/view/WindowSurface.h"
+#include "drilling/Driller.h"
+#include "platform/sys/NoCase.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/CUSTWITS.h"
+#include "wits/LithologyBlock.h"
+#include "wits/TypedNumbers.h"
+#include "wits/custom/CustomWitsDepths.h"
+
+namespace {
+
+constexpr int32_t kLongestResendFeet = 1000;
+constexpr int32_t kDefaultResendFeet = 200;
+constexpr int32_t kMostResendRecords = 500;
+constexpr int32_t kFirstResendIndex = 5;
+constexpr int32_t kRecordsReadBeyond = 10;
+constexpr int32_t kBelowLagDepthFeet = 2;
+constexpr std::string_view kNoSampleText = "100bl";
+
+// The depth records of a resend interval: from the record after from, up to (not including)
+// the first without a sample or at the interval's end.
+struct ResendRecords {
+    std::vector<RECORD> buffer;
+    int32_t read = 0;                     // records read, at most kMostResendRecords
+    int32_t taken = 0;                    // records taken of them
+};
+
+std::optional<ResendRecords> AskResendRecords(LogWindow& w, int32_t from, bool ask)
+{
+    const int32_t start = w.startDepth;
+    const int32_t current = w.currentDepth;
+    const int32_t lowest = start + kUnsentLeadFeet;
+    int32_t end = current;
+    if (from < lowest) {
+        from = current - kDefaultResendFeet;
+        if (from < lowest) {
+            from = lowest;
+            ask = true;
+        }
+    }
+    if (ask) {
+        from += 2;
+        std::string fromText = FormatText("%d", from);
+        std::string toText = FormatText("%d", current);
+        int32_t noLas3 = -1;
+        int32_t noTab = 0;
+        int32_t noPpm = -1;
+        RangeDlg interval(w, fromText, toText, "From", "", "To", "Custom Update Interval", lowest,
+                          current, &noLas3, &noTab, &noPpm);
+        if (interval.Execute() != ui::IDOK) {
+            if (w.surface)
+                w.surface->Widget().setFocus();
+            return std::nullopt;
+        }
+        from = TypedInteger(fromText);
+        end = std::min(TypedInteger(toText) + 2, current);
+    }
+    if (end - from > kLongestResendFeet) {
+        end = from + kLongestResendFeet;
+        const int answer = ui::MessageBox(FormatText("Exporting from %d to %d", from, end),
+                                          "Updating 1000 ft, Maximum allowed", ui::MB_OKCANCEL);
+        if (answer != ui::IDOK)
+            return std::nullopt;
+    }
+
+    const int32_t count = (end - from) / 2;
+    if (count <= 0)
+        return std::nullopt;
+    const int32_t first = std::max((from - start) / 2, kFirstResendIndex);
+    ResendRecords records;
+    records.buffer.assign(static_cast<std::size_t>(count + kRecordsReadBeyond), RECORD{});
+    records.read = std::min(w.ReadDepthRecords(records.buffer, w.dvwPath, first, count),
+                            kMostResendRecords);
+    while (records.taken < records.read) {
+        const RECORD& record = records.buffer[static_cast<std::size_t>(records.taken)];
+        const int32_t depth = record.depth;
+        if (depth >= end || sys::EqualsNoCase(FixedText(record.lithology), kNoSampleText))
+            break;
+        ++records.taken;
+    }
+    return records;
+}
+
+} // namespace
+
+int WitsLinks::BuildLithologyResendTable(std::span<const RECORD> records)
+{
+    LogWindow& w = win();
+    CUSTWITS* link = w.customWits.get();
+    const int32_t lagLimit = w.driller ? w.driller->lagDepth + kBelowLagDepthFeet : 0;
+    int counted = 0;
+    for (std::size_t i = 0; i < records.size() && counted < kMostResendRecords; ++i) {
+        const int32_t depth = records[i].depth;
+        if (depth == w.currentDepth || depth == 0)
+            break;
+        if (link) {
+            // The queue carries the record's own block, so the link never sends an empty line.
+            if (!link->sendQueue.Add(LithologyBlockOf(w, records[i]), depth))
+                break;
+            link->lastDepthSent = std::max(link->lastDepthSent, depth);
+        }
+        ++counted;
+        // Lithology is resent only down to the lag depth: deeper samples are not up yet.
+        if (w.drillingMode && i + 1 < records.size() && records[i + 1].depth > lagLimit)
+            break;
+    }
+    return counted;
+}
+
+int WitsLinks::PrepareLithologyResend(int32_t fromDepth, int ask)
+{
+    LogWindow& w = win();
+    const std::optional<ResendRecords> records = AskResendRecords(w, fromDepth, ask != 0);
+    if (!records)
+        return 0;
+    (void)BuildLithologyResendTable(
+        std::span<const RECORD>(records->buffer).first(static_cast<std::size_t>(records->taken)));
+    lithologyResendPending = true;
+    return 1;
+}
+
+int WitsLinks::QueueLithologyResend(int32_t fromDepth, int ask)
+{
+    LogWindow& w = win();
+    const std::optional<ResendRecords> records = AskResendRecords(w, fromDepth, ask != 0);
+    if (!records)
+        return 0;
+    // A scan that took nothing, or stopped at an empty record, sends what was read.
+    const bool stoppedAtEmpty =
+        records->taken < records->read &&
+        records->buffer[static_cast<std::size_t>(records->taken)].depth == 0;
+    const int32_t count = records->taken == 0 || stoppedAtEmpty ? records->read : records->taken;
+    (void)QueueWitsLithologyRecords(
+        std::span<const RECORD>(records->buffer).first(static_cast<std::size_t>(count)));
+    if (w.customWits)
+        w.customWits->sendQueue.ready = true;
+    return 1;
+}

@@ -1,0 +1,66 @@
+// The custom WITS setup (dialog 67) while the link runs on a real line: "Cancel Send" of a
+// pending resend and "Save and Close".
+#include <gtest/gtest.h>
+
+#include "CustomWitsFixture.h"
+#include "gasmon/GASMONCFG.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ScriptedDialogHost.h"
+#include "wits/CUSTWITS.h"
+#include "wits/CustWitsControls.h"
+
+namespace {
+
+class CustomSetupWithLink : public CustomWitsFixture {
+protected:
+    CustomSetupWithLink()
+    {
+        window.WriteGasMonCfg(RepairedGasMonCfg());
+        EditSettings([](CUSTWITSCFG& s) { s.extendedWitsOut = 1; });
+        window.CmCustomWits();
+        EXPECT_NE(window.customWits, nullptr);
+        EXPECT_TRUE(DeliverNotice());
+    }
+
+    ui::ScriptedDialogHost host;
+};
+
+TEST_F(CustomSetupWithLink, CancelSendEndsThePendingResendAndWritesNoSettings)
+{
+    CUSTWITS& link = *window.customWits;
+    link.lastDepthSent = 6100;
+    link.sendQueue.Add("&&\r\n!!\r\n", 6100);
+    window.lithologyResendPending = true;
+    host.Script([](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(CustWitsId::SendNow), "Cancel Send");
+        d.SetText(CustWitsId::SendInterval, "9.0");
+        d.Press(CustWitsId::SendNow);
+    });
+
+    window.CmCustomWitsSetup();
+
+    EXPECT_EQ(host.StepsLeft(), 0u);
+    EXPECT_FALSE(window.lithologyResendPending);
+    EXPECT_EQ(link.sendQueue.count, 0);
+    GASMONCFG kept;
+    ASSERT_EQ(window.ReadGasMonCfg(kept), 1);
+    EXPECT_EQ(kept.custWitsLastDepth, 6102);
+    CUSTWITSCFG settings;
+    (void)window.ReadCustWitsCfg(settings);
+    EXPECT_EQ(settings.sendInterval, 0.0f);
+    EXPECT_NE(window.customWits, nullptr);
+}
+
+TEST_F(CustomSetupWithLink, SaveAndCloseAsksForARestartAndLeavesTheLinkOff)
+{
+    host.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
+
+    window.CmCustomWitsSetup();
+
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes().back().text,
+              "You must restart the custom wits feed for changes to take affect");
+    EXPECT_EQ(window.customWits, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The custom WITS link on a serial line: a socat pair whose far end the test plays as the
+// device, the driver's notices delivered through the window's queue.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "CustomWitsFixture.h"
+#include "app/shell/TimerIds.h"
+#include "gasmon/GASMONCFG.h"
+#include "gasmon/GasDisplayDlg.h"
+#include "platform/ui/TimerHost.h"
+#include "wits/CUSTWITS.h"
+#include "wits/WitsDisplayDlg.h"
+
+namespace {
+
+using CustomWitsSerial = CustomWitsFixture;
+
+TEST_F(CustomWitsSerial, ModeThreeSendsExactlyTheStartWordOnEveryTick)
+{
+    EditSettings([](CUSTWITSCFG& s) { s.connectionMode = 3; });
+    window.CmCustomWits();
+    ASSERT_NE(window.customWits, nullptr);
+
+    for (int tick = 0; tick < 3; ++tick) {
+        if (tick > 0)
+            TickCustom();
+        EXPECT_EQ(ReadAllFromLink(), "DVSTART") << "tick " << tick;
+        // The device says nothing: the exchange ends at the reply time-out.
+        ASSERT_TRUE(DeliverNotice());
+    }
+    EXPECT_EQ(window.customWits->ReadoutText(CUSTWITS::kBytesOutSlot), "21");
+    EXPECT_NE(TrafficLog("custWitsData-OUT-").find("DVSTART at "), std::string::npos);
+}
+
+TEST_F(CustomWitsSerial, TheTickPeriodIsTheSendIntervalInMilliseconds)
+{
+    struct Case {
+        float interval;
+        int period;
+    };
+    for (const Case& c : {Case{3.5f, 3500}, Case{0, 2000}, Case{12, 12000}}) {
+        EditSettings([&](CUSTWITSCFG& s) { s.sendInterval = c.interval; });
+        window.CmCustomWits();
+        ASSERT_NE(window.customWits, nullptr);
+        EXPECT_EQ(window.timers->Period(kCustomWitsTimer), c.period) << c.interval;
+        ASSERT_TRUE(DeliverNotice());
+        window.CmCustomWits();
+        EXPECT_FALSE(window.timers->IsRunning(kCustomWitsTimer));
+    }
+}
+
+TEST_F(CustomWitsSerial, AMassSpectrometerReplyPostedWithMoreThan700BytesIsDroppedUnread)
+{
+    window.features.massSpectrometer = true;
+    EditSettings([](CUSTWITSCFG& s) {
+        s.connectionMode = 3;
+        s.massSpecChrom = 1;
+        s.replyTimeOut = 1000;
+    });
+    window.currentDepth = 8450;
+    window.CmCustomWits();
+    ASSERT_NE(window.customWits, nullptr);
+    ASSERT_TRUE(window.customWits->massSpectrometer);
+
+    // The driver posts the bytes of the exchange: the start word it wrote and the block it
+    // read, from "&" to the first "!".
+    const auto block = [](std::size_t posted) {
+        return "&" + std::string(posted - 7 - 2, '7') + "!";
+    };
+    ASSERT_EQ(ReadFromLink(7), "DVSTART");
+    Reply(block(701));
+    EXPECT_EQ(window.customWits->bytesIn, 0);
+    EXPECT_EQ(window.customWits->replyCounter, 1);
+    EXPECT_EQ(TrafficLog("custWitsData-IN-"), "");
+    EXPECT_NE(temp.ReadBytes("data/dvdata.txt").find("Mas Spec Incount To High at 8450"),
+              std::string::npos);
+
+    TickCustom();
+    ASSERT_EQ(ReadFromLink(7), "DVSTART");
+    Reply(block(700));
+    EXPECT_EQ(window.customWits->bytesIn, 700 - 7);
+    EXPECT_EQ(window.customWits->replyCounter, 2);
+    EXPECT_NE(TrafficLog("custWitsData-IN-").find(block(700) + " at "), std::string::npos);
+}
+
+TEST_F(CustomWitsSerial, TheFiftyFirstPollWithoutAGoodReplyStartsTheCountAgain)
+{
+    window.CmCustomWits();
+    ASSERT_NE(window.customWits, nullptr);
+    CUSTWITS& link = *window.customWits;
+    ASSERT_TRUE(DeliverNotice());
+    EXPECT_EQ(link.polls, 2);
+    link.goodReplies = 10;
+    link.polls = 49;
+    link.busy = true;                     // no write: the tick waits for the reply in hand
+    TickCustom();
+    EXPECT_EQ(link.polls, 49);
+    link.busy = false;
+    TickCustom();
+    EXPECT_EQ(link.polls, 50);
+    EXPECT_EQ(link.ReadoutText(CUSTWITS::kPercentSlot), "20.4");
+    ASSERT_TRUE(DeliverNotice());
+    TickCustom();
+    EXPECT_EQ(link.polls, 1);
+    EXPECT_EQ(link.goodReplies, 0);
+    EXPECT_EQ(link.ReadoutText(CUSTWITS::kPercentSlot), "20.0");
+}
+
+TEST_F(CustomWitsSerial, StoppingKeepsTheLastDepthSentAndBothWindowPlaces)
+{
+    window.screenWidth = 1920;
+    window.screenHeight = 1080;
+    window.windowTop = 20;
+    window.windowHeight = 900;
+    window.defaultReadoutX = 40;
+    window.startDepth = 1000;
+    window.currentDepth = 6000;
+    GASMONCFG settings = RepairedGasMonCfg();
+    settings.custWitsLastDepth = 4000;
+    window.WriteGasMonCfg(settings);
+    EditSettings([](CUSTWITSCFG& s) {
+        s.connectionMode = 2;
+        s.trackDepth = 1;
+    });
+
+    window.CmCustomWits();
+    ASSERT_NE(window.customWits, nullptr);
+    CUSTWITS& link = *window.customWits;
+    EXPECT_EQ(link.lastDepthSent, 4000);
+    // Both places 0: the gas window goes to the default left edge, 50 above the window's bottom.
+    ASSERT_NE(link.gasWindow, nullptr);
+    EXPECT_EQ(link.gasWindowPlace[0], 40);
+    EXPECT_EQ(link.gasWindowPlace[1], 20 + 900 - 50);
+    const gfx::Rect gasPlace = link.gasWindow->WindowRect();
+    ASSERT_NE(link.feedWindow, nullptr);
+    EXPECT_EQ(link.feedWindowPlace[0], window.windowLeft + 20);
+    EXPECT_EQ(link.feedWindowPlace[1], 1080 - 200);
+    const gfx::Rect feedPlace = link.feedWindow->WindowRect();
+    EXPECT_EQ(link.gasWindow->Caption(), "Drevano Custom Wits Gas Monitor on COM 3");
+    link.lastDepthSent = 4250;
+    ASSERT_TRUE(DeliverNotice());
+
+    window.CmCustomWits();
+
+    GASMONCFG kept;
+    ASSERT_EQ(window.ReadGasMonCfg(kept), 1);
+    EXPECT_EQ(kept.custWitsLastDepth, 4250);
+    // The windows' corners as they stand when the link stops.
+    EXPECT_EQ(kept.linkGasWindowX, gasPlace.left);
+    EXPECT_EQ(kept.linkGasWindowY, gasPlace.top);
+    EXPECT_EQ(kept.custWitsWindowX, feedPlace.left);
+    EXPECT_EQ(kept.custWitsWindowY, feedPlace.top);
+}
+
+TEST_F(CustomWitsSerial, TheLastDepthSentStaysWithinTheLoggedWell)
+{
+    window.startDepth = 1000;
+    window.currentDepth = 3000;
+    for (const auto& [stored, taken] : {std::pair{9000, 3000}, std::pair{1010, 1050}}) {
+        GASMONCFG settings = RepairedGasMonCfg();
+        settings.custWitsLastDepth = stored;
+        window.WriteGasMonCfg(settings);
+        window.CmCustomWits();
+        ASSERT_NE(window.customWits, nullptr);
+        EXPECT_EQ(window.customWits->lastDepthSent, taken) << stored;
+        ASSERT_TRUE(DeliverNotice());
+        window.CmCustomWits();
+    }
+}
+
+TEST_F(CustomWitsSerial, APortThatCannotOpenFailsTheStart)
+{
+    EditSettings([](CUSTWITSCFG& s) { s.comPort = 7; });
+    window.CmCustomWits();
+    EXPECT_EQ(window.customWits, nullptr);
+    ASSERT_GE(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              "Connection to Com 7 failed\nPort May be in use by another process");
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Wits Connect failed ");
+    EXPECT_EQ(boxes.Boxes()[1].text, "cust wits dlg opening fail");
+    EXPECT_EQ(window.useWitsDepth, 1);
+}
+
+} // namespace
