@@ -1,6 +1,6 @@
 // The gas monitor setup dialog: its widgets follow the control states of GasSetupRules, its
 // handlers act on the record, the window and the running objects.
-#include "gasmon/AutoGasDlg.h"
+#include "gasmon/setup/AutoGasDlg.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include "app/dialogs/HelpDlg.h"
 #include "app/shell/ShellOpenFile.h"
 #include "gasmon/AutoGas.h"
-#include "gasmon/AutoGasDlgResource.h"
-#include "gasmon/GasSetupHelp.h"
+#include "gasmon/setup/AutoGasDlgResource.h"
+#include "gasmon/setup/GasSetupHelp.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"

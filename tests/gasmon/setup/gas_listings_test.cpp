@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gasmon/GasListings.h"
+#include "gasmon/setup/GasListings.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "gasmon/AutoGas.h"
-#include "gasmon/AutoGasDlgResource.h"
+#include "gasmon/setup/AutoGasDlgResource.h"
 #include "gasmon/GASMONCFG.h"
-#include "gasmon/GasListings.h"
-#include "gasmon/GasSetupRules.h"
+#include "gasmon/setup/GasListings.h"
+#include "gasmon/setup/GasSetupRules.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedDialogHost.h"
 #include "support/WindowFoldersFixture.h"

@@ -5,7 +5,7 @@
 
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GASSAMPLE.h"
-#include "gasmon/GasSetupRules.h"
+#include "gasmon/setup/GasSetupRules.h"
 #include "platform/ui/Dialog.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/CustWitsControls.h"

@@ -1,6 +1,6 @@
 // The gas data listing and "gasdata.txt". Both hold every record of the gas file: the first
 // record (listing) and the last (file) are not dropped.
-#include "gasmon/GasListings.h"
+#include "gasmon/setup/GasListings.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 
 #include "app/LogWindow.h"
 #include "gasmon/AutoGas.h"
-#include "gasmon/AutoGasDlg.h"
-#include "gasmon/AutoGasDlgResource.h"
-#include "gasmon/GasListings.h"
+#include "gasmon/setup/AutoGasDlg.h"
+#include "gasmon/setup/AutoGasDlgResource.h"
+#include "gasmon/setup/GasListings.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
