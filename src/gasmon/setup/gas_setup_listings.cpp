@@ -1,19 +1,24 @@
-// The gas data listing of the setup dialog and "gasdata.txt". Without a running monitor a
-// temporary, never started monitor object lends its reader for the length of one handler.
+// The gas and chart data listings of the setup dialog and "gasdata.txt" / "chartdata.txt".
+// Without a running monitor a temporary, never started monitor object lends its readers for
+// the length of one handler.
 #include <algorithm>
 
 #include "app/LogWindow.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/setup/AutoGasDlg.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
+#include "gasmon/setup/ChartListing.h"
 #include "gasmon/setup/GasListings.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/WaitCursor.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
 
 using namespace AutoGasId;
+
+constexpr const char* kListingSavedFormat = "File saved to %s\nand can be viewed in any text editor";
 
 // Holds a temporary monitor as the window's while the handler runs, when none runs.
 class BorrowedMonitor {
@@ -39,11 +44,33 @@ private:
     bool temporary_ = false;
 };
 
+// Every record of a file through one of the monitor's readers: the count first, then the
+// records. The buffer keeps the counted length whatever the second read answers, so the last
+// record is never lost to the reader's own return value.
+template <class R, class Reader>
+std::vector<R> ReadEveryRecord(Reader read)
+{
+    const int count = std::max(read(nullptr, 0, -1), 0);
+    std::vector<R> records(static_cast<std::size_t>(count) + 1);
+    if (count > 0)
+        (void)read(records.data(), 0, count);
+    records.resize(static_cast<std::size_t>(count));
+    return records;
+}
+
 } // namespace
 
-void AutoGasDlg::ReleaseListings() { gasListing_.clear(); }
+void AutoGasDlg::ReleaseListings()
+{
+    gasListing_.clear();
+    chartListing_.clear();
+}
 
-void AutoGasDlg::CmViewGasData()
+void AutoGasDlg::CmViewGasData() { ToggleListing(Listing::kGas); }
+
+void AutoGasDlg::CmViewChartData() { ToggleListing(Listing::kChart); }
+
+void AutoGasDlg::ToggleListing(Listing kind)
 {
     if (IsVisible(GasList)) {
         ClearList(GasList);
@@ -51,23 +78,34 @@ void AutoGasDlg::CmViewGasData()
         Show(ListingTitle, false);
         Show(SaveToFile, false);
         ReleaseListings();
-        return;
+        if (listingKind_ == kind)
+            return;
     }
+    listingKind_ = kind;
     ShowListing();
 }
 
 void AutoGasDlg::ShowListing()
 {
     BorrowedMonitor monitor(owner_);
-    const int count = std::max((*monitor).ReadGasRecords(nullptr, 0, -1), 0);
-    gasListing_.assign(static_cast<std::size_t>(count) + 1, GASSAMPLE{});
-    const int read = std::clamp((*monitor).ReadGasRecords(gasListing_.data(), 0, count), 0, count);
-    gasListing_.resize(static_cast<std::size_t>(read));
-    MendListedNc5(gasListing_);
+    const ui::WaitCursor busy;
     ClearList(GasList);
-    SetText(ListingTitle, kGasListingHeading);
-    for (const std::string& line : GasListingLines(gasListing_))
-        AddString(GasList, line);
+    if (listingKind_ == Listing::kChart) {
+        chartListing_ = ReadEveryRecord<CHARTSAMPLE>([&](CHARTSAMPLE* buffer, int first, int count) {
+            return (*monitor).ReadChartSamples(buffer, first, count);
+        });
+        SetText(ListingTitle, kChartListingHeading);
+        for (const std::string& line : ChartListingLines(chartListing_))
+            AddString(GasList, line);
+    } else {
+        gasListing_ = ReadEveryRecord<GASSAMPLE>([&](GASSAMPLE* buffer, int first, int count) {
+            return (*monitor).ReadGasRecords(buffer, first, count);
+        });
+        MendListedNc5(gasListing_);
+        SetText(ListingTitle, kGasListingHeading);
+        for (const std::string& line : GasListingLines(gasListing_))
+            AddString(GasList, line);
+    }
     Show(GasList, true);
     Show(ListingTitle, true);
     Show(SaveToFile, true);
@@ -76,9 +114,19 @@ void AutoGasDlg::ShowListing()
 void AutoGasDlg::CmSaveToFile()
 {
     BorrowedMonitor monitor(owner_);
-    const std::string path = owner_.dataFolder + "gasdata.txt";
-    if (!sys::ReplaceFile(path, GasDataText(gasListing_)))
+    const bool chart = listingKind_ == Listing::kChart;
+    const std::string path = owner_.dataFolder + (chart ? "chartdata.txt" : "gasdata.txt");
+    sys::Result written;
+    {
+        const ui::WaitCursor busy;
+        written = sys::ReplaceFile(path, chart ? ChartDataText(chartListing_)
+                                               : GasDataText(gasListing_));
+    }
+    if (!written) {
+        // Only the chart data file says so; the gas data file fails without a word.
+        if (chart)
+            ui::MessageBox("Unable to open file", "File Error");
         return;
-    ui::MessageBox(FormatText("File saved to %s\nand can be viewed in any text editor", path.c_str()),
-                   "Gas Data Saved");
+    }
+    ui::MessageBox(FormatText(kListingSavedFormat, path.c_str()), "Gas Data Saved");
 }

@@ -120,3 +120,9 @@ void AutoGasDlg::CmIsoSampleNow()
     if (AutoGas* monitor = owner_.gasMonitor.get())
         monitor->isotubeRequested = true;
 }
+
+void AutoGasDlg::CmOpenClear()
+{
+    if (const AutoGas* monitor = owner_.gasMonitor.get())
+        SetText(OpenClear, monitor->injectOn ? "Flow Off" : "Flow On");
+}
