@@ -11,12 +11,14 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/SurfaceLagLine.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
+#include "gasmon/setup/GasListings.h"
 #include "gasmon/setup/GasSetupHelp.h"
+#include "paint/LogPainter.h"
+#include "platform/gfx/QtMapping.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
-#include "paint/LogPainter.h"
 #include "wits/CUSTWITS.h"
 #include "wits/TypedNumbers.h"
 #include "wits/Wits.h"
@@ -63,9 +65,8 @@ void DestroySetupHelpWindow(LogWindow& window)
 
 AutoGasDlg::AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int)
     : ui::Dialog(parent, AutoGasDlgResource()), owner_(owner), record_(record),
-      controls_(AutoGasDlgResource().controls), listingFont_("Courier New")
+      controls_(AutoGasDlgResource().controls)
 {
-    listingFont_.setStyleHint(QFont::TypeWriter);
     for (const ui::ControlResource& control : AutoGasDlgResource().controls) {
         if (control.kind != ui::ControlKind::Edit || (control.flags & ui::MultiLine))
             continue;
@@ -137,6 +138,13 @@ void AutoGasDlg::SetupWindow()
     for (const char* name : kInstrumentTypeNames)
         AddString(InstrumentType, name);
     ShowControls();
+    const gfx::Font listing =
+        SetupListingFont(owner_.screenWidth, owner_.rowHeight, owner_.charWidth);
+    listingFont_ = gfx::ToQFont(listing);
+    if (listing.width != 0) {
+        listingFont_.setStyleHint(QFont::TypeWriter);
+        listingFont_.setFixedPitch(true);
+    }
     for (const int id : {GasList, ListingTitle}) {
         if (QWidget* control = Control(id))
             control->setFont(listingFont_);
