@@ -1,6 +1,9 @@
 // The gas and chart data listings of the setup dialog and "gasdata.txt" / "chartdata.txt".
 // Without a running monitor a temporary, never started monitor object lends its readers for
 // the length of one handler.
+#include <QListWidget>
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -10,6 +13,7 @@
 #include "gasmon/setup/ChartListing.h"
 #include "gasmon/setup/GasListings.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
 #include "wellfile/records/FormatText.h"
@@ -58,6 +62,21 @@ std::vector<R> ReadEveryRecord(Reader read)
     return records;
 }
 
+// A day's chart listing is 43,200 lines: they go into the list box in one insertion, not one
+// insertion (and one relayout) per line.
+void FillListingBox(ui::Dialog& dialog, int id, const std::vector<std::string>& lines)
+{
+    auto* list = qobject_cast<QListWidget*>(dialog.Control(id));
+    if (!list)
+        return;
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        entries.push_back(ui::DisplayText(line));
+    const QSignalBlocker quiet(list);
+    list->addItems(entries);
+}
+
 } // namespace
 
 void AutoGasDlg::ReleaseListings()
@@ -95,16 +114,14 @@ void AutoGasDlg::ShowListing()
             return (*monitor).ReadChartSamples(buffer, first, count);
         });
         SetText(ListingTitle, kChartListingHeading);
-        for (const std::string& line : ChartListingLines(chartListing_))
-            AddString(GasList, line);
+        FillListingBox(*this, GasList, ChartListingLines(chartListing_));
     } else {
         gasListing_ = ReadEveryRecord<GASSAMPLE>([&](GASSAMPLE* buffer, int first, int count) {
             return (*monitor).ReadGasRecords(buffer, first, count);
         });
         MendListedNc5(gasListing_);
         SetText(ListingTitle, kGasListingHeading);
-        for (const std::string& line : GasListingLines(gasListing_))
-            AddString(GasList, line);
+        FillListingBox(*this, GasList, GasListingLines(gasListing_));
     }
     Show(GasList, true);
     Show(ListingTitle, true);
