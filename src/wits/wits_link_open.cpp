@@ -28,6 +28,7 @@
 #include "wits/CUSTWITSCFG.h"
 #include "wits/Wits.h"
 #include "wits/WitsDisplayDlg.h"
+#include "wits/WitsGasValueCount.h"
 
 namespace {
 
@@ -49,15 +50,6 @@ constexpr const char* kConnectFailed =
     "VERIFY THE PORT\nEXISTS ON THIS COMPUTER. IF THE PROBLEM PERSISTS,\nREBOOT BOTH THE DREVANO "
     "COMPUTER, AND THE EDR\nCOMPUTER BEFORE CONTACTING YOUR SUPERVISOR,\nOR DREVANO SUPPORT";
 
-// 4 readings give 5 values (total gas and C1 to NC4), 5 or 6 give 7 (up to NC5).
-int32_t GasValuesOfReadings(int32_t readings)
-{
-    int32_t values = readings > 3 ? readings + 1 : readings;
-    if (values == 6)
-        values = 7;
-    return std::min(values, 7);
-}
-
 // A stored window place off the screen gives way to a default one.
 std::array<int32_t, 2> OnScreen(const LogWindow& w, std::array<int32_t, 2> place)
 {
@@ -71,6 +63,14 @@ std::array<int32_t, 2> OnScreen(const LogWindow& w, std::array<int32_t, 2> place
 }
 
 } // namespace
+
+int32_t GasValuesOfReadings(int32_t readings)
+{
+    int32_t values = readings > 3 ? readings + 1 : readings;
+    if (values == 6)
+        values = 7;
+    return std::min(values, 7);
+}
 
 int Wits::Open()
 {

@@ -1,6 +1,6 @@
 // The gas data listing and "gasdata.txt". Both hold every record of the gas file: the first
 // record (listing) and the last (file) are not dropped.
-#include "gasmon/GasListings.h"
+#include "gasmon/setup/GasListings.h"
 
 #include <cmath>
 
@@ -10,6 +10,8 @@
 namespace {
 
 constexpr float kNc5Replacement = 10.0f;
+constexpr int32_t kWideListingScreen = 1024;
+constexpr int32_t kListingFontWeight = 400;
 
 } // namespace
 
@@ -53,4 +55,18 @@ std::string GasDataText(std::span<const GASSAMPLE> records)
         text += "\n";
     }
     return text;
+}
+
+gfx::Font SetupListingFont(int32_t screenWidth, int32_t textHeightUnit, int32_t charWidthUnit)
+{
+    gfx::Font font;
+    font.face = "Courier New";
+    font.weight = kListingFontWeight;
+    if (screenWidth > kWideListingScreen) {
+        font.height = -(textHeightUnit + 2);
+        return font;
+    }
+    font.height = -(textHeightUnit + 4);
+    font.width = -static_cast<int32_t>(static_cast<double>(charWidthUnit - 3) * 1.4);
+    return font;
 }

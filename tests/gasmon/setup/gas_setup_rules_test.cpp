@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "gasmon/AutoGasDlgResource.h"
-#include "gasmon/GasSetupRules.h"
+#include "gasmon/setup/AutoGasDlgResource.h"
+#include "gasmon/setup/GasSetupRules.h"
 #include "support/PackedValue.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gasmon/GasListings.h"
+#include "gasmon/setup/GasListings.h"
 
 namespace {
 
@@ -58,6 +58,29 @@ TEST(GasListing, NoRecordsListNothing)
     EXPECT_TRUE(GasListingLines({}).empty());
     EXPECT_EQ(GasDataText({}),
               "LagDepth   Depth     TG       C1       C2      C3      IC4      NC4      IC5    S-TG\n");
+}
+
+struct ListingFontCase {
+    int32_t screenWidth;
+    int32_t textHeightUnit;
+    int32_t charWidthUnit;
+    int32_t height;
+    int32_t width;
+};
+
+TEST(GasListing, TheListingFontFollowsTheScreenAndTheWindowsUnits)
+{
+    const ListingFontCase cases[] = {
+        {1280, 10, 8, -12, 0}, {1025, 16, 13, -18, 0}, {1024, 10, 8, -14, -7},
+        {800, 12, 13, -16, -14}, {640, 9, 7, -13, -5},
+    };
+    for (const ListingFontCase& c : cases) {
+        const gfx::Font font = SetupListingFont(c.screenWidth, c.textHeightUnit, c.charWidthUnit);
+        EXPECT_EQ(font.face, "Courier New") << c.screenWidth;
+        EXPECT_EQ(font.weight, 400) << c.screenWidth;
+        EXPECT_EQ(font.height, c.height) << c.screenWidth;
+        EXPECT_EQ(font.width, c.width) << c.screenWidth;
+    }
 }
 
 } // namespace

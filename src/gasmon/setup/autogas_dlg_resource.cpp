@@ -1,7 +1,7 @@
 // Dialog resource 40: the gas monitor setup. The component table fills the left, the channels and
 // options the middle, the connection settings and listings the right; the "TGA Correction"
 // column lies beyond the width, where only "Advanced" brings it into view.
-#include "gasmon/AutoGasDlgResource.h"
+#include "gasmon/setup/AutoGasDlgResource.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // What the gas monitor setup dialog shows, and what its Save takes into the record: the rules
 // run on control states, so they are tested without any widget.
-#include "gasmon/GasSetupRules.h"
+#include "gasmon/setup/GasSetupRules.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
-#include "gasmon/AutoGasDlgResource.h"
+#include "gasmon/setup/AutoGasDlgResource.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/TypedNumbers.h"

@@ -3,8 +3,8 @@
 #include "app/LogWindow.h"
 #include "charts/ChartDlg.h"
 #include "gasmon/AutoGas.h"
-#include "gasmon/AutoGasDlg.h"
-#include "gasmon/AutoGasDlgResource.h"
+#include "gasmon/setup/AutoGasDlg.h"
+#include "gasmon/setup/AutoGasDlgResource.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 
@@ -119,4 +119,10 @@ void AutoGasDlg::CmIsoSampleNow()
 {
     if (AutoGas* monitor = owner_.gasMonitor.get())
         monitor->isotubeRequested = true;
+}
+
+void AutoGasDlg::CmOpenClear()
+{
+    if (const AutoGas* monitor = owner_.gasMonitor.get())
+        SetText(OpenClear, monitor->injectOn ? "Flow Off" : "Flow On");
 }

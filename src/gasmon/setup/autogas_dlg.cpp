@@ -1,6 +1,6 @@
 // The gas monitor setup dialog: its widgets follow the control states of GasSetupRules, its
 // handlers act on the record, the window and the running objects.
-#include "gasmon/AutoGasDlg.h"
+#include "gasmon/setup/AutoGasDlg.h"
 
 #include <algorithm>
 
@@ -9,13 +9,20 @@
 #include "app/dialogs/HelpDlg.h"
 #include "app/shell/ShellOpenFile.h"
 #include "gasmon/AutoGas.h"
-#include "gasmon/AutoGasDlgResource.h"
-#include "gasmon/GasSetupHelp.h"
+#include "gasmon/SurfaceLagLine.h"
+#include "gasmon/setup/AutoGasDlgResource.h"
+#include "gasmon/setup/GasListings.h"
+#include "gasmon/setup/GasSetupHelp.h"
+#include "paint/LogPainter.h"
+#include "platform/gfx/QtMapping.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/CUSTWITS.h"
 #include "wits/TypedNumbers.h"
+#include "wits/Wits.h"
+#include "wits/WitsGasValueCount.h"
 
 namespace {
 
@@ -44,13 +51,22 @@ constexpr const char* kWitsRatioNotice =
 
 void Message(std::string_view text) { ui::MessageBox(text, ""); }
 
+void DestroySetupHelpWindow(LogWindow& window)
+{
+    HelpDlg* open = window.helpWindow;
+    if (!open)
+        return;
+    window.helpWindow = nullptr;
+    open->hide();
+    delete open;
+}
+
 } // namespace
 
 AutoGasDlg::AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int)
     : ui::Dialog(parent, AutoGasDlgResource()), owner_(owner), record_(record),
-      controls_(AutoGasDlgResource().controls), listingFont_("Courier New")
+      controls_(AutoGasDlgResource().controls)
 {
-    listingFont_.setStyleHint(QFont::TypeWriter);
     for (const ui::ControlResource& control : AutoGasDlgResource().controls) {
         if (control.kind != ui::ControlKind::Edit || (control.flags & ui::MultiLine))
             continue;
@@ -70,6 +86,8 @@ AutoGasDlg::AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int
     On(SurfaceLagTime, ui::Notify::KillFocus, [this] { EvSurfaceLagKillFocus(); });
     On(ElutionC1, ui::Notify::KillFocus, [this] { EvC1ElutionKillFocus(); });
     On(SriIntegrator, ui::Notify::Clicked, [this] { CmSriIntegrator(); });
+    On(BaselineIntegrator, ui::Notify::Clicked, [this] { CmBaselineMode(); });
+    On(BaselineTga, ui::Notify::Clicked, [this] { CmBaselineMode(); });
     On(DepthOnAcromag, ui::Notify::Clicked, [this] { CmDepthOnAcromag(); });
     On(DvControl, ui::Notify::Clicked, [this] { CmDvControl(); });
     On(UseTcWhenHigh, ui::Notify::Clicked, [this] { CmUseTcWhenHigh(); });
@@ -84,19 +102,13 @@ AutoGasDlg::AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int
     On(SampleNow, ui::Notify::Clicked, [this] { CmSampleNow(); });
     On(CloseBlock, ui::Notify::Clicked, [this] { CmCloseBlock(); });
     On(IsoSampleNow, ui::Notify::Clicked, [this] { CmIsoSampleNow(); });
+    On(OpenClear, ui::Notify::Clicked, [this] { CmOpenClear(); });
     On(ViewGasData, ui::Notify::Clicked, [this] { CmViewGasData(); });
+    On(ViewChartData, ui::Notify::Clicked, [this] { CmViewChartData(); });
     On(SaveToFile, ui::Notify::Clicked, [this] { CmSaveToFile(); });
 }
 
-AutoGasDlg::~AutoGasDlg()
-{
-    if (!owner_.helpWindow)
-        return;
-    HelpDlg* open = owner_.helpWindow;
-    owner_.helpWindow = nullptr;
-    open->hide();
-    delete open;
-}
+AutoGasDlg::~AutoGasDlg() { DestroySetupHelpWindow(owner_); }
 
 GasSetupFacts AutoGasDlg::Facts() const
 {
@@ -105,6 +117,9 @@ GasSetupFacts AutoGasDlg::Facts() const
     facts.siteProfile = owner_.siteProfile;
     facts.monitorRunning = owner_.gasMonitor != nullptr;
     facts.witsRunning = owner_.witsLink != nullptr;
+    facts.customWitsMode2 = owner_.customWits && owner_.customWits->mode == 2;
+    facts.co2OnCh3 = owner_.SwitchOn(LogPainter::kSwitchCo2);
+    facts.wellWitsComPort = wellSettings_.linkValue3663;
     facts.extendedWitsFields = extendedWitsFields_;
     facts.useWitsDepth = wellSettings_.useWitsDepth != 0;
     facts.wellWitsMode = wellSettings_.witsPollingMode;
@@ -123,6 +138,13 @@ void AutoGasDlg::SetupWindow()
     for (const char* name : kInstrumentTypeNames)
         AddString(InstrumentType, name);
     ShowControls();
+    const gfx::Font listing =
+        SetupListingFont(owner_.screenWidth, owner_.rowHeight, owner_.charWidth);
+    listingFont_ = gfx::ToQFont(listing);
+    if (listing.width != 0) {
+        listingFont_.setStyleHint(QFont::TypeWriter);
+        listingFont_.setFixedPitch(true);
+    }
     for (const int id : {GasList, ListingTitle}) {
         if (QWidget* control = Control(id))
             control->setFont(listingFont_);
@@ -172,8 +194,10 @@ bool AutoGasDlg::Save()
     }
     SetText(ChromZero, controls_.Text(ChromZero));
     HandToRunningMonitor();
+    HandToRunningLinks();
     owner_.wellSettings.sendTotalGasAsPercent = save.sendTgPercent ? 1 : 0;
     wellSettings_.gasSystem = facts.type;
+    wellSettings_.linkValue3663 = record_.witsComPort;
     wellSettings_.witsPollingMode = save.wellWitsMode;
     wellSettings_.sendTotalGasAsPercent = save.sendTgPercent ? 1 : 0;
     owner_.SaveWellSettings(wellSettings_);
@@ -197,11 +221,34 @@ void AutoGasDlg::HandToRunningMonitor()
     }
     if (owner_.siteProfile == 23)
         monitor->totalChromRatios = record_.totalChromRatios != 0;
+    monitor->surfaceLag.SetLength(record_.surfaceLagTime);
     monitor->depthOnInstrument = false;
     monitor->autoBypass = record_.autoBypass != 0;
     monitor->isotubeInterval = record_.autoIsoInterval;
     if (owner_.gasSystem == 3)
         monitor->integratorFile = std::string(FixedText(record_.integratorFile));
+}
+
+void AutoGasDlg::HandToRunningLinks()
+{
+    const int32_t type = owner_.gasSystem;
+    if (owner_.witsLink || owner_.customWits)
+        owner_.gasIsPpm = record_.witsGasPpm != 0;
+    Wits* link = owner_.witsLink.get();
+    if (!link)
+        return;
+    for (int k = 1; k <= 7; ++k)
+        link->driftFactors[static_cast<std::size_t>(k)] = record_.drift[k];
+    if (type == 14)
+        link->hotWireDelay = record_.hwDelay;
+    if (owner_.siteProfile == 23 && type == 14)
+        link->gasValueCount = GasValuesOfReadings(std::max(record_.maxReadings, 0));
+    link->hotwireZero = record_.hwZero;
+    if (type == 10 || type == 6)
+        link->surfaceLagTime = SurfaceLagLine::ClampedSeconds(record_.surfaceLagTime);
+    link->gasPpm = record_.witsGasPpm != 0;
+    if (type == 3)
+        link->analyserResultPath = std::string(IntegratorFileText(record_));
 }
 
 void AutoGasDlg::CbnInstrumentType()
@@ -313,6 +360,38 @@ void AutoGasDlg::CmSriIntegrator()
     Show(Ch3Label, true);
 }
 
+void AutoGasDlg::CmBaselineMode()
+{
+    const uint16_t profile = owner_.siteProfile;
+    AutoGas* monitor = owner_.gasMonitor.get();
+    if (!monitor || (profile != 17 && profile != 88 && profile != 23 && profile != 136))
+        return;
+    if (IsChecked(SriIntegrator)) {
+        monitor->sriIntegrator = true;
+        Check(BaselineIntegrator, false);
+        Check(BaselineTga, false);
+        return;
+    }
+    // The live table correction follows "BASELINE TGA", the box Save hands to the monitor, so
+    // the running monitor never does what the next Save would undo.
+    if (IsChecked(BaselineTga)) {
+        monitor->correctionByTable = true;
+        Show(AutoTc, false);
+        Check(SriIntegrator, false);
+        if (profile == 23) {
+            Check(NoRatios, true);
+            Check(CalculatedRatios, false);
+            record_.ratioMode = 0;
+            Enable(CalculatedRatios, false);
+            Enable(NoRatios, false);
+        }
+        return;
+    }
+    monitor->sriIntegrator = false;
+    monitor->correctionByTable = false;
+    Show(AutoTc, true);
+}
+
 void AutoGasDlg::CmDepthOnAcromag()
 {
     if (IsChecked(DepthOnAcromag)) {
@@ -406,6 +485,9 @@ void AutoGasDlg::CmHelp()
         owner_.helpWindow = help;
         return;
     }
-    HelpDlg* open = owner_.helpWindow;
-    open->setVisible(!open->isVisible());
+    if (owner_.helpWindow->isVisible()) {
+        DestroySetupHelpWindow(owner_);
+        return;
+    }
+    owner_.helpWindow->show();
 }

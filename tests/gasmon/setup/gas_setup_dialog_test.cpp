@@ -3,76 +3,18 @@
 // and what the instrument type and the ratio buttons do to a running monitor.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-
-#include <cstring>
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "gasmon/AutoGas.h"
-#include "gasmon/AutoGasDlgResource.h"
-#include "gasmon/GASMONCFG.h"
-#include "gasmon/GasListings.h"
-#include "gasmon/GasSetupRules.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ScriptedDialogHost.h"
-#include "support/WindowFoldersFixture.h"
-#include "wellfile/settings/WELLSETTINGS.h"
+#include "GasSetupDialogFixture.h"
+#include "gasmon/setup/GasSetupRules.h"
+#include "wits/Wits.h"
 
 namespace {
 
 using namespace AutoGasId;
 
-class GasSetupDialog : public WindowFoldersFixture {
-protected:
-    // Opens the setup command; `step` runs on the open dialog, which the test ends.
-    void RunSetup(std::function<void(ui::Dialog&)> step)
-    {
-        host.Script(std::move(step));
-        window.CmGasMonitorSetup();
-        EXPECT_EQ(host.StepsLeft(), 0u);
-    }
-    static void SaveAndClose(ui::Dialog& d)
-    {
-        d.Press(AutoGasId::Save);
-        d.Press(Close);
-    }
-    bool FileWritten() const { return temp.Exists("well/gasmon.cfg"); }
-    GASMONCFG Saved() const
-    {
-        GASMONCFG record;
-        const std::string bytes = temp.ReadBytes("well/gasmon.cfg");
-        EXPECT_EQ(bytes.size(), sizeof record);
-        std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
-        return record;
-    }
-    // A monitor object that is switched on in the well settings, never started.
-    void Run(int32_t type)
-    {
-        window.gasMonitor = std::make_unique<AutoGas>(window, type);
-        WELLSETTINGS settings;
-        (void)window.LoadWellSettings(settings);
-        settings.gasMonitorOn = 1;
-        (void)window.SaveWellSettings(settings);
-    }
-    static void Choose(ui::Dialog& dialog, int id, int index)
-    {
-        auto* combo = qobject_cast<QComboBox*>(dialog.Control(id));
-        ASSERT_NE(combo, nullptr);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : boxes.Boxes())
-            texts.push_back(box.text);
-        return texts;
-    }
-
-    ui::ScriptedDialogHost host;
-};
+using GasSetupDialog = GasSetupDialogFixture;
 
 struct DefaultCase {
     int32_t type;
@@ -270,12 +212,75 @@ TEST_F(GasSetupDialog, ATypeChangeWithARunningMonitorIsRefusedAndClosesTheDialog
     EXPECT_EQ(window.gasSystem, 0);
 }
 
+TEST_F(GasSetupDialog, Type10WithOnlyAWitsLinkGivesBothNoticesAndTakesEffectAtOnce)
+{
+    window.gasSystem = 0;
+    window.witsLink = std::make_unique<Wits>(window);
+    RunSetup([&](ui::Dialog& d) {
+        // The list is locked while a link runs; the selection still reaches the handler.
+        Choose(d, InstrumentType, 10);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(window.gasSystem, 10);
+        d.Press(Close);
+    });
+    window.witsLink.reset();
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0].rfind("After saving and closing this dialog, you must close", 0), 0u);
+    EXPECT_EQ(Messages()[1].rfind("IF USING AN IBALL BLOODHOUND", 0), 0u);
+    EXPECT_EQ(window.gasSystem, 10);
+    EXPECT_FALSE(FileWritten());
+}
+
+TEST_F(GasSetupDialog, SaveHandsTheLinkItsGasValuesAndKeepsTheWitsPortInTheWellSettings)
+{
+    window.gasSystem = 6;
+    window.witsLink = std::make_unique<Wits>(window);
+    GASMONCFG record{};
+    record.gasComPort = 1;
+    record.witsComPort = 4;
+    ASSERT_EQ(window.WriteGasMonCfg(record), 1);
+    RunSetup([](ui::Dialog& d) {
+        d.SetText(DriftEdits[0], "1.5");
+        d.SetText(HwZero, "2.5");
+        d.SetText(SurfaceLagTime, "40");
+        ASSERT_TRUE(d.IsVisible(WitsGasPpm));
+        if (!d.IsChecked(WitsGasPpm))
+            d.Press(WitsGasPpm);
+        SaveAndClose(d);
+    });
+    const Wits& link = *window.witsLink;
+    EXPECT_EQ(link.driftFactors[1], 1.5f);
+    EXPECT_EQ(link.hotwireZero, 2.5f);
+    EXPECT_EQ(link.surfaceLagTime, 40);
+    EXPECT_TRUE(link.gasPpm);
+    EXPECT_TRUE(window.gasIsPpm);
+    WELLSETTINGS settings;
+    (void)window.LoadWellSettings(settings);
+    EXPECT_EQ(settings.linkValue3663, 4);
+    EXPECT_EQ(settings.gasSystem, 6);
+    window.witsLink.reset();
+}
+
 TEST_F(GasSetupDialog, CalculatedRatiosWithARunningMonitorSavesStopsItAndCloses)
 {
     Run(0);
     RunSetup([](ui::Dialog& d) { d.Press(CalculatedRatios); });
     EXPECT_EQ(window.gasMonitor, nullptr);
     EXPECT_EQ(Saved().ratioMode, 1);
+}
+
+TEST_F(GasSetupDialog, HelpWithoutItsFileOpensTheHelpWindowAndTheNextPressClosesIt)
+{
+    RunSetup([&](ui::Dialog& d) {
+        d.Press(Help);
+        ASSERT_NE(window.helpWindow, nullptr);
+        d.Press(Help);
+        EXPECT_EQ(window.helpWindow, nullptr);
+        d.Press(Help);
+        EXPECT_NE(window.helpWindow, nullptr);
+        d.Press(Close);
+    });
+    EXPECT_EQ(window.helpWindow, nullptr);
 }
 
 TEST_F(GasSetupDialog, ClearRatiosShowsZerosAndWritesNothingUntilSave)
@@ -327,19 +332,64 @@ TEST_F(GasSetupCalibration, InSriModeTheButtonDoesNothing)
     EXPECT_FALSE(window.gasMonitor->learningRequested);
 }
 
-} // namespace
+struct RequestCase {
+    int button;
+    bool AutoGas::*request;
+};
 
-namespace {
-
-TEST_F(GasSetupDialog, ViewGasDataWithoutAMonitorLeavesNoMonitorBehind)
+TEST_F(GasSetupCalibration, EachRequestButtonSetsItsOneShotFlagOfTheRunningMonitor)
 {
+    window.siteProfile = 2;
+    window.gasSystem = 8;
+    const RequestCase cases[] = {{SampleNow, &AutoGas::sampleNowRequested},
+                                 {CloseBlock, &AutoGas::blockCloseRequested},
+                                 {IsoSampleNow, &AutoGas::isotubeRequested}};
+    for (const RequestCase& c : cases) {
+        RunSetup([&](ui::Dialog& d) {
+            d.Press(c.button);
+            EXPECT_EQ(window.gasMonitor, nullptr) << c.button;
+            d.Press(Close);
+        });
+        Run(8);
+        RunSetup([&](ui::Dialog& d) {
+            d.Press(c.button);
+            d.Press(Close);
+        });
+        EXPECT_TRUE((*window.gasMonitor).*c.request) << c.button;
+        window.gasMonitor.reset();
+    }
+}
+
+TEST_F(GasSetupCalibration, SetChromSpanShowsAndThenHidesTheSpanInfo)
+{
+    window.gasSystem = 0;
+    Run(0);
     RunSetup([&](ui::Dialog& d) {
-        d.Press(ViewGasData);
-        EXPECT_EQ(window.gasMonitor, nullptr);
-        EXPECT_TRUE(d.IsVisible(GasList));
-        EXPECT_EQ(d.GetText(ListingTitle), kGasListingHeading);
-        d.Press(ViewGasData);
-        EXPECT_FALSE(d.IsVisible(GasList));
+        d.Press(SetChromSpan);
+        EXPECT_TRUE(window.gasMonitor->spanCheckOn);
+        EXPECT_TRUE(d.IsVisible(SpanInfo));
+        EXPECT_EQ(d.GetText(SpanInfo).rfind("Wait until the cycle time reaches 4 seconds.", 0), 0u);
+        d.Press(SetChromSpan);
+        EXPECT_FALSE(window.gasMonitor->spanCheckOn);
+        EXPECT_TRUE(window.gasMonitor->spanCheckEnded);
+        EXPECT_FALSE(d.IsVisible(SpanInfo));
+        d.Press(Close);
+    });
+}
+
+TEST_F(GasSetupCalibration, BaselineTgaUnderProfile23SwitchesTheTableCorrectionAtOnce)
+{
+    window.siteProfile = 23;
+    window.gasSystem = 3;
+    Run(3);
+    RunSetup([&](ui::Dialog& d) {
+        d.Press(BaselineTga);
+        EXPECT_TRUE(window.gasMonitor->correctionByTable);
+        EXPECT_TRUE(d.IsChecked(NoRatios));
+        EXPECT_FALSE(d.IsEnabled(CalculatedRatios));
+        d.Press(BaselineTga);
+        EXPECT_FALSE(window.gasMonitor->correctionByTable);
+        EXPECT_FALSE(window.gasMonitor->sriIntegrator);
         d.Press(Close);
     });
 }

@@ -3,9 +3,10 @@
 #include <QFont>
 #include <vector>
 
+#include "charts/CHARTSAMPLE.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GASSAMPLE.h"
-#include "gasmon/GasSetupRules.h"
+#include "gasmon/setup/GasSetupRules.h"
 #include "platform/ui/Dialog.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/CustWitsControls.h"
@@ -33,6 +34,7 @@ private:
     void EvSurfaceLagKillFocus();
     void EvC1ElutionKillFocus();
     void CmSriIntegrator();
+    void CmBaselineMode();
     void CmDepthOnAcromag();
     void CmDvControl();
     void CmUseTcWhenHigh();
@@ -47,8 +49,12 @@ private:
     void CmSampleNow();
     void CmCloseBlock();
     void CmIsoSampleNow();
-    // The gas data listing and its text file.
+    void CmOpenClear();
+    // The gas and chart data listings and their text files.
+    enum class Listing { kGas, kChart };
     void CmViewGasData();
+    void CmViewChartData();
+    void ToggleListing(Listing kind);
     void ShowListing();
     void CmSaveToFile();
     void ReleaseListings();
@@ -58,12 +64,16 @@ private:
     void ShowControls();
     // The values Save hands to a running gas monitor before ApplySettings.
     void HandToRunningMonitor();
+    // The values Save hands to a running WITS link and custom WITS link.
+    void HandToRunningLinks();
 
     LogWindow& owner_;
     GASMONCFG& record_;
     WELLSETTINGS wellSettings_{};
     CustWitsControls controls_;
     bool extendedWitsFields_ = false;
+    Listing listingKind_ = Listing::kGas;
     std::vector<GASSAMPLE> gasListing_;   // the records of the listing shown; empty when released
+    std::vector<CHARTSAMPLE> chartListing_;
     QFont listingFont_;                   // "Courier New" of both listing controls
 };

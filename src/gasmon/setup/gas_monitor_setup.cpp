@@ -4,10 +4,10 @@
 
 #include "app/LogWindow.h"
 #include "gasmon/AutoGas.h"
-#include "gasmon/AutoGasDlg.h"
-#include "gasmon/AutoGasDlgResource.h"
+#include "gasmon/setup/AutoGasDlg.h"
+#include "gasmon/setup/AutoGasDlgResource.h"
 #include "gasmon/GASMONCFG.h"
-#include "gasmon/GasSetupRules.h"
+#include "gasmon/setup/GasSetupRules.h"
 
 void GasMonitorHost::CmGasMonitorSetup()
 {

@@ -1,6 +1,6 @@
 // The help of the gas monitor setup: one file per instrument family, and the text shown when the
 // file is missing.
-#include "gasmon/GasSetupHelp.h"
+#include "gasmon/setup/GasSetupHelp.h"
 
 std::string GasSetupHelpFile(int32_t type, uint16_t siteProfile)
 {

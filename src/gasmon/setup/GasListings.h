@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gasmon/GASSAMPLE.h"
+#include "platform/gfx/Font.h"
 
 // The gas data listing of the setup dialog and its text file, from the gas file's records.
 inline constexpr const char* kGasListingHeading =
@@ -16,3 +17,7 @@ void MendListedNc5(std::span<GASSAMPLE> records);
 std::vector<std::string> GasListingLines(std::span<const GASSAMPLE> records);
 // "gasdata.txt": the heading, then every record in file order.
 std::string GasDataText(std::span<const GASSAMPLE> records);
+
+// The "Courier New" of both listings, sized from the window's text height and character width
+// units: wide screens take the font's own width, narrower ones a fixed, narrowed pitch.
+gfx::Font SetupListingFont(int32_t screenWidth, int32_t textHeightUnit, int32_t charWidthUnit);
