@@ -6,6 +6,7 @@
 #include "entry/memos/MemoEdit.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
+#include "support/PackedValue.h"
 
 namespace clicks_test {
 namespace {
@@ -87,7 +88,7 @@ TEST_P(GammaScaleStrip, StepsTheIndexRoundAndStoresItInTheWellSettings)
     EXPECT_EQ(w.rtGammaScaleCode, c.to);
     const auto stored = temp_.ReadRecords<WELLSETTINGS>("wells/well.cfg");
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].gammaScaleIndex, c.to);
+    EXPECT_EQ(Value(stored[0].gammaScaleIndex), c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, GammaScaleStrip,

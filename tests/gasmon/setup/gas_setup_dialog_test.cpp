@@ -9,6 +9,7 @@
 #include "GasSetupDialogFixture.h"
 #include "gasmon/setup/GasSetupRules.h"
 #include "wits/Wits.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -256,8 +257,8 @@ TEST_F(GasSetupDialog, SaveHandsTheLinkItsGasValuesAndKeepsTheWitsPortInTheWellS
     EXPECT_TRUE(window.gasIsPpm);
     WELLSETTINGS settings;
     (void)window.LoadWellSettings(settings);
-    EXPECT_EQ(settings.linkValue3663, 4);
-    EXPECT_EQ(settings.gasSystem, 6);
+    EXPECT_EQ(Value(settings.linkValue3663), 4);
+    EXPECT_EQ(Value(settings.gasSystem), 6);
     window.witsLink.reset();
 }
 
