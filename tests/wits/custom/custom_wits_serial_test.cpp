@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CustomWitsFixture.h"
+#include "support/PackedValue.h"
 #include "app/shell/TimerIds.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
@@ -146,12 +147,12 @@ TEST_F(CustomWitsSerial, StoppingKeepsTheLastDepthSentAndBothWindowPlaces)
 
     GASMONCFG kept;
     ASSERT_EQ(window.ReadGasMonCfg(kept), 1);
-    EXPECT_EQ(kept.custWitsLastDepth, 4250);
+    EXPECT_EQ(Value(kept.custWitsLastDepth), 4250);
     // The windows' corners as they stand when the link stops.
-    EXPECT_EQ(kept.linkGasWindowX, gasPlace.left);
-    EXPECT_EQ(kept.linkGasWindowY, gasPlace.top);
-    EXPECT_EQ(kept.custWitsWindowX, feedPlace.left);
-    EXPECT_EQ(kept.custWitsWindowY, feedPlace.top);
+    EXPECT_EQ(Value(kept.linkGasWindowX), gasPlace.left);
+    EXPECT_EQ(Value(kept.linkGasWindowY), gasPlace.top);
+    EXPECT_EQ(Value(kept.custWitsWindowX), feedPlace.left);
+    EXPECT_EQ(Value(kept.custWitsWindowY), feedPlace.top);
 }
 
 TEST_F(CustomWitsSerial, TheLastDepthSentStaysWithinTheLoggedWell)
