@@ -141,8 +141,9 @@ TEST_F(LagBypassValve, AGasPortOfZeroOrNoSettingsFileGivesComOne)
         GASMONCFG record = Settings();
         record.gasComPort = 0;
         WriteSettings(record);
-        if (!fileKept)
+        if (!fileKept) {
             ASSERT_TRUE(sys::DeleteFile(window.GasMonCfgPath()));
+        }
         LAGBYPASS valve(window);
         ASSERT_EQ(valve.Connect(), 1) << fileKept;
         EXPECT_EQ(valve.comPort, 1) << fileKept;

@@ -86,8 +86,9 @@ TEST_F(FileCopyThreads, TheLinksCloseEndsItsCopyAndNeverLeavesAPartOfTheTarget)
     link().Close();
     EXPECT_FALSE(window.fileCopyThreads[1].joinable());
     const std::optional<std::uint64_t> size = sys::FileSize(target_);
-    if (size)
+    if (size) {
         EXPECT_EQ(*size, 1040u) << "a copy that ran is whole";
+    }
     EXPECT_FALSE(sys::FileSize(staging_).has_value()) << "the close deletes the staging file";
 }
 

@@ -27,7 +27,7 @@ protected:
         std::optional<HeldControlKey> held;
         if (control)
             held.emplace();
-        window_->EvLButtonDown(control ? ui::MK_CONTROL : 0, {x, y});
+        window_->EvLButtonDown(control ? uint32_t{ui::MK_CONTROL} : 0u, {x, y});
     }
     void Move(int32_t x, int32_t y, uint32_t keys = ui::MK_LBUTTON)
     {
