@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "MODBUSM.h"
+#include "gasmon/GASSAMPLE.h"
 #include "wits/WitsReadouts.h"
 #include "wits/WitsSendQueue.h"
 
@@ -66,6 +67,12 @@ public:
     // ---- Received texts and outgoing blocks (the custom intake and records).
     // Parses one received text; the text is emptied.
     void ParseWitsText(std::string& text);
+    // One item of a received text (code of four characters), then the item's closing step.
+    void TakeWitsItem(const char* code, const char* value, bool marker);
+    // The end of a received text: a new C1 updates the gas fractions.
+    void FinishWitsText();
+    // The component fractions of the latest C1 to NC5 and the count of analyses.
+    void UpdateGasFractions();
     // The outgoing block of a tick into text; 0 when it may be sent over TCP.
     int BuildOutgoingBlock(std::string& text);
 
@@ -116,6 +123,13 @@ public:
     // Total gas, C1, C2, C3, IC4, NC4, IC5 and NC5 are each taken once per text.
     std::array<bool, 8> gasTakenThisText{};
     float totalGas = 0;                   // total gas received over the link
+    bool goodReplyMark = false;           // the current text has counted its good reply
+    int32_t gasAlarmCount = 0;            // texts above the high-gas level since the last alarm
+    float item1222Value = 0;
+    int32_t item0101Value = 0;
+    float componentSum = 0;               // C1 to NC5 of the latest item
+    int32_t analysisCount = 0;            // C1 readings taken into the fractions
+    GASSAMPLE gasRecord{};                // the gas file record of the next stored foot
 
     // ---- Counters.
     int32_t replyCounter = 0;             // serial replies; the rig clock's watchdog reads it
@@ -155,6 +169,16 @@ public:
     std::string ReadoutText(int slot) const;
 
 private:
+    void TakeMassSpecItem(int32_t code, double value);
+    void TakeGasItem(int32_t code, const char* text, bool marker);
+    void TakeGasTotal(float value);
+    void TakeGasComponent(int component, float value);
+    void CheckGasAlarm();
+    void CloseItem();
+    void ShowGasLines();
+    void CountGoodReply();
+    void ShowReplyPercent();
+    float Ppm(float value, int component) const;
     void TakeGasMonitorSettings();
     void PlaceWindowsOnScreen();
     void TakeConnectionSettings();
