@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,9 @@ public:
     void UpdateGasFractions();
     // The outgoing block of a tick into text; 0 when it may be sent over TCP.
     int BuildOutgoingBlock(std::string& text);
+    // The text of mode 4 and of the mass-spectrometer and depth-and-SPM roles; 1 when it is a
+    // relay or "no data" text, 0 when it may be sent over TCP.
+    int BuildRelayBlock(std::string& text);
 
     // ---- Services to the other links.
     // In mode 4 the link takes the WITS link's replies as its own input.
@@ -115,6 +119,7 @@ public:
     bool massSpectrometer = false;        // the link feeds the mass-spectrometer records
     bool normalDisplay = true;            // the feed window shows the drilling values
     bool gasIsPpm = false;
+    bool armEnabled = false;              // "ARM Enabled"
     int32_t ratioMode = 0;
 
     // ---- State of the texts.
@@ -152,11 +157,16 @@ public:
     WitsReadouts readouts{};
     std::string receiveText;              // at most kReceiveSize bytes
     std::string exchangeText;             // the tick's outgoing block
+    static constexpr std::size_t kRelaySize = 2000;
     std::string relayText;                // the WITS link's latest reply, in mode 4
     std::string statusText;               // ends every traffic-log line
     std::string gasFilePath;
     WitsSendQueue sendQueue;              // lithology-out blocks waiting to go out
     int32_t lastDepthSent = 0;            // the deepest depth of a sent queue block
+    // Memo record-22 blocks waiting for the relay role, sent whole, at most kMemoBufferSize
+    // characters a tick.
+    static constexpr std::size_t kMemoBufferSize = 1000;
+    std::deque<std::string> memoBlocks;
 
     // ---- Windows and their places on the screen.
     std::unique_ptr<WitsDisplayDlg> feedWindow;
@@ -169,6 +179,9 @@ public:
     std::string ReadoutText(int slot) const;
 
 private:
+    void AppendQueuedBlock(std::string& text, bool keepDeepest);
+    void AppendMemoBlocks(std::string& text);
+    float TotalGasChoice(float third, bool percentOfFirstTwo) const;
     void TakeMassSpecItem(int32_t code, double value);
     void TakeGasItem(int32_t code, const char* text, bool marker);
     void TakeGasTotal(float value);
