@@ -20,12 +20,6 @@ int StoreCustomLaggedGas(LogWindow&)
     return 0;
 }
 
-int StoreCustomData(LogWindow&)
-{
-    // Not yet built: the custom WITS link writes its mass-spectrometer data at the lag depth.
-    return 0;
-}
-
 int32_t GasMonitorPollCount(const LogWindow&)
 {
     // Not yet built: the gas monitor's count of polls.

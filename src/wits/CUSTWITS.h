@@ -74,6 +74,8 @@ public:
     void FinishWitsText();
     // The component fractions of the latest C1 to NC5 and the count of analyses.
     void UpdateGasFractions();
+    // The mass-spectrometer values into the per-foot record of the lag depth; 1 when written.
+    int StoreCustomData();
     // The outgoing block of a tick into text; 0 when it may be sent over TCP.
     int BuildOutgoingBlock(std::string& text);
     // The text of mode 4 and of the mass-spectrometer and depth-and-SPM roles; 1 when it is a

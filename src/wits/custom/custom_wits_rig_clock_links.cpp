@@ -1,4 +1,4 @@
-// What the rig clock reads of the custom WITS link: its count of serial replies.
+// What the rig clock reads of the custom WITS link, and the per-step stores it runs.
 #include "app/LogWindow.h"
 #include "drilling/RigClockLinks.h"
 #include "wits/CUSTWITS.h"
@@ -9,6 +9,11 @@ int32_t CustomWitsPollCount(const LogWindow& w)
 {
     // Replies, not ticks: the count stands still when the device falls silent.
     return w.customWits ? w.customWits->replyCounter : 0;
+}
+
+int StoreCustomData(LogWindow& w)
+{
+    return w.customWits ? w.customWits->StoreCustomData() : 0;
 }
 
 } // namespace rig_links
