@@ -15,6 +15,7 @@
 class GasDisplayDlg;
 class LogAlarm;
 class LogWindow;
+struct RECORD;
 class TextClient;
 class WitsDisplayDlg;
 
@@ -74,6 +75,12 @@ public:
     void FinishWitsText();
     // The component fractions of the latest C1 to NC5 and the count of analyses.
     void UpdateGasFractions();
+    // Detector role: the gas of the foot now at the surface into the depth record of the even
+    // lag depth, never over gas stored there; 1 when written.
+    int StoreLaggedGas();
+    // The gas file record of the stored foot; false after "Gas File Create Failed".
+    bool AppendGasRecord(GASSAMPLE& record);
+    int AppendUnmannedLog(std::string_view text);
     // The mass-spectrometer values into the per-foot record of the lag depth; 1 when written.
     int StoreCustomData();
     // The outgoing block of a tick into text; 0 when it may be sent over TCP.
@@ -126,6 +133,7 @@ public:
 
     // ---- State of the texts.
     bool firstText = true;                // no text has been taken in since the link was made
+    bool laggedGasStored = false;         // the gas of the current even lag depth is stored
     bool newData = false;                 // a block arrived since the last completed foot
     // Total gas, C1, C2, C3, IC4, NC4, IC5 and NC5 are each taken once per text.
     std::array<bool, 8> gasTakenThisText{};
@@ -184,6 +192,7 @@ private:
     void AppendQueuedBlock(std::string& text, bool keepDeepest);
     void AppendMemoBlocks(std::string& text);
     float TotalGasChoice(float third, bool percentOfFirstTwo) const;
+    void FillLaggedRecord(RECORD& record);
     void TakeMassSpecItem(int32_t code, double value);
     void TakeGasItem(int32_t code, const char* text, bool marker);
     void TakeGasTotal(float value);

@@ -11,6 +11,22 @@ int32_t CustomWitsPollCount(const LogWindow& w)
     return w.customWits ? w.customWits->replyCounter : 0;
 }
 
+bool CustomLaggedGasStored(const LogWindow& w)
+{
+    return w.customWits && w.customWits->laggedGasStored;
+}
+
+void ClearCustomLaggedGasStored(LogWindow& w)
+{
+    if (w.customWits)
+        w.customWits->laggedGasStored = false;
+}
+
+int StoreCustomLaggedGas(LogWindow& w)
+{
+    return w.customWits ? w.customWits->StoreLaggedGas() : 0;
+}
+
 int StoreCustomData(LogWindow& w)
 {
     return w.customWits ? w.customWits->StoreCustomData() : 0;
