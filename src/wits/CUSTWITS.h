@@ -9,6 +9,7 @@
 
 #include "MODBUSM.h"
 #include "gasmon/GASSAMPLE.h"
+#include "wits/WITSSAMPLE.h"
 #include "wits/WitsReadouts.h"
 #include "wits/WitsSendQueue.h"
 
@@ -81,6 +82,9 @@ public:
     // The gas file record of the stored foot; false after "Gas File Create Failed".
     bool AppendGasRecord(GASSAMPLE& record);
     int AppendUnmannedLog(std::string_view text);
+    // Completes the current sample after a text with "Track Depth": on or off bottom, its stamp,
+    // and every fifth sample to the day file while the WITS link does not run.
+    void CompleteWitsSample();
     // The mass-spectrometer values into the per-foot record of the lag depth; 1 when written.
     int StoreCustomData();
     // The outgoing block of a tick into text; 0 when it may be sent over TCP.
@@ -133,6 +137,13 @@ public:
 
     // ---- State of the texts.
     bool firstText = true;                // no text has been taken in since the link was made
+    // ---- The drilling items of "Track Depth": five samples, then the day file.
+    static constexpr int32_t kSamplesPerWrite = 5;
+    std::array<WITSSAMPLE, kSamplesPerWrite> samples{};
+    int32_t sampleIndex = 0;
+    float highestTorque = 0;
+    // The unmanned correction waits for a second text at the same depth.
+    int32_t unmannedDepthSeen = 0;
     bool laggedGasStored = false;         // the gas of the current even lag depth is stored
     bool newData = false;                 // a block arrived since the last completed foot
     // Total gas, C1, C2, C3, IC4, NC4, IC5 and NC5 are each taken once per text.
@@ -193,6 +204,12 @@ private:
     void AppendMemoBlocks(std::string& text);
     float TotalGasChoice(float third, bool percentOfFirstTwo) const;
     void FillLaggedRecord(RECORD& record);
+    bool TakeDrillingItem(int32_t code, const char* text);
+    bool TakesGasItems() const;
+    void TakeCustomDepth(float value);
+    void CorrectUnmannedDepth(int32_t depth);
+    WITSSAMPLE& CurrentSample();
+    const WITSSAMPLE& PreviousSample() const;
     void TakeMassSpecItem(int32_t code, double value);
     void TakeGasItem(int32_t code, const char* text, bool marker);
     void TakeGasTotal(float value);

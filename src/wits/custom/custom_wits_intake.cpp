@@ -48,22 +48,33 @@ void CUSTWITS::TakeWitsItem(const char* code, const char* value, bool marker)
     if (std::strstr(value, "NAN"))
         return;
     const int32_t item = static_cast<int32_t>(std::atol(code));
-    if (massSpectrometer && !tracksDepth)
+    if (tracksDepth) {
+        if (!TakeDrillingItem(item, value) && TakesGasItems())
+            TakeGasItem(item, value, marker);
+    } else if (massSpectrometer) {
         TakeMassSpecItem(item, std::strtod(value, nullptr));
-    else if ((!massSpectrometer && mode == kModeGas) || mode == kModeStartWord)
+    } else if (TakesGasItems()) {
         TakeGasItem(item, value, marker);
+    }
     CloseItem();
+}
+
+bool CUSTWITS::TakesGasItems() const
+{
+    return (!massSpectrometer && mode == kModeGas) || mode == kModeStartWord;
 }
 
 void CUSTWITS::FinishWitsText()
 {
-    if (massSpectrometer)
-        return;
-    float& liveC1 = owner_.currentFootGas[1];
-    if (liveC1 != gasValues[1]) {
-        liveC1 = gasValues[1];
-        UpdateGasFractions();
+    if (!massSpectrometer) {
+        float& liveC1 = owner_.currentFootGas[1];
+        if (liveC1 != gasValues[1]) {
+            liveC1 = gasValues[1];
+            UpdateGasFractions();
+        }
     }
+    if (tracksDepth && !massSpectrometer)
+        CompleteWitsSample();
 }
 
 void CUSTWITS::CloseItem()
