@@ -2,17 +2,21 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "MODBUSM.h"
+#include "gasmon/GASSAMPLE.h"
+#include "wits/WITSSAMPLE.h"
 #include "wits/WitsReadouts.h"
 #include "wits/WitsSendQueue.h"
 
 class GasDisplayDlg;
 class LogAlarm;
 class LogWindow;
+struct RECORD;
 class TextClient;
 class WitsDisplayDlg;
 
@@ -66,8 +70,28 @@ public:
     // ---- Received texts and outgoing blocks (the custom intake and records).
     // Parses one received text; the text is emptied.
     void ParseWitsText(std::string& text);
+    // One item of a received text (code of four characters), then the item's closing step.
+    void TakeWitsItem(const char* code, const char* value, bool marker);
+    // The end of a received text: a new C1 updates the gas fractions.
+    void FinishWitsText();
+    // The component fractions of the latest C1 to NC5 and the count of analyses.
+    void UpdateGasFractions();
+    // Detector role: the gas of the foot now at the surface into the depth record of the even
+    // lag depth, never over gas stored there; 1 when written.
+    int StoreLaggedGas();
+    // The gas file record of the stored foot; false after "Gas File Create Failed".
+    bool AppendGasRecord(GASSAMPLE& record);
+    int AppendUnmannedLog(std::string_view text);
+    // Completes the current sample after a text with "Track Depth": on or off bottom, its stamp,
+    // and every fifth sample to the day file while the WITS link does not run.
+    void CompleteWitsSample();
+    // The mass-spectrometer values into the per-foot record of the lag depth; 1 when written.
+    int StoreCustomData();
     // The outgoing block of a tick into text; 0 when it may be sent over TCP.
     int BuildOutgoingBlock(std::string& text);
+    // The text of mode 4 and of the mass-spectrometer and depth-and-SPM roles; 1 when it is a
+    // relay or "no data" text, 0 when it may be sent over TCP.
+    int BuildRelayBlock(std::string& text);
 
     // ---- Services to the other links.
     // In mode 4 the link takes the WITS link's replies as its own input.
@@ -108,14 +132,30 @@ public:
     bool massSpectrometer = false;        // the link feeds the mass-spectrometer records
     bool normalDisplay = true;            // the feed window shows the drilling values
     bool gasIsPpm = false;
+    bool armEnabled = false;              // "ARM Enabled"
     int32_t ratioMode = 0;
 
     // ---- State of the texts.
     bool firstText = true;                // no text has been taken in since the link was made
+    // ---- The drilling items of "Track Depth": five samples, then the day file.
+    static constexpr int32_t kSamplesPerWrite = 5;
+    std::array<WITSSAMPLE, kSamplesPerWrite> samples{};
+    int32_t sampleIndex = 0;
+    float highestTorque = 0;
+    // The unmanned correction waits for a second text at the same depth.
+    int32_t unmannedDepthSeen = 0;
+    bool laggedGasStored = false;         // the gas of the current even lag depth is stored
     bool newData = false;                 // a block arrived since the last completed foot
     // Total gas, C1, C2, C3, IC4, NC4, IC5 and NC5 are each taken once per text.
     std::array<bool, 8> gasTakenThisText{};
     float totalGas = 0;                   // total gas received over the link
+    bool goodReplyMark = false;           // the current text has counted its good reply
+    int32_t gasAlarmCount = 0;            // texts above the high-gas level since the last alarm
+    float item1222Value = 0;
+    int32_t item0101Value = 0;
+    float componentSum = 0;               // C1 to NC5 of the latest item
+    int32_t analysisCount = 0;            // C1 readings taken into the fractions
+    GASSAMPLE gasRecord{};                // the gas file record of the next stored foot
 
     // ---- Counters.
     int32_t replyCounter = 0;             // serial replies; the rig clock's watchdog reads it
@@ -138,11 +178,16 @@ public:
     WitsReadouts readouts{};
     std::string receiveText;              // at most kReceiveSize bytes
     std::string exchangeText;             // the tick's outgoing block
+    static constexpr std::size_t kRelaySize = 2000;
     std::string relayText;                // the WITS link's latest reply, in mode 4
     std::string statusText;               // ends every traffic-log line
     std::string gasFilePath;
     WitsSendQueue sendQueue;              // lithology-out blocks waiting to go out
     int32_t lastDepthSent = 0;            // the deepest depth of a sent queue block
+    // Memo record-22 blocks waiting for the relay role, sent whole, at most kMemoBufferSize
+    // characters a tick.
+    static constexpr std::size_t kMemoBufferSize = 1000;
+    std::deque<std::string> memoBlocks;
 
     // ---- Windows and their places on the screen.
     std::unique_ptr<WitsDisplayDlg> feedWindow;
@@ -155,6 +200,26 @@ public:
     std::string ReadoutText(int slot) const;
 
 private:
+    void AppendQueuedBlock(std::string& text, bool keepDeepest);
+    void AppendMemoBlocks(std::string& text);
+    float TotalGasChoice(float third, bool percentOfFirstTwo) const;
+    void FillLaggedRecord(RECORD& record);
+    bool TakeDrillingItem(int32_t code, const char* text);
+    bool TakesGasItems() const;
+    void TakeCustomDepth(float value);
+    void CorrectUnmannedDepth(int32_t depth);
+    WITSSAMPLE& CurrentSample();
+    const WITSSAMPLE& PreviousSample() const;
+    void TakeMassSpecItem(int32_t code, double value);
+    void TakeGasItem(int32_t code, const char* text, bool marker);
+    void TakeGasTotal(float value);
+    void TakeGasComponent(int component, float value);
+    void CheckGasAlarm();
+    void CloseItem();
+    void ShowGasLines();
+    void CountGoodReply();
+    void ShowReplyPercent();
+    float Ppm(float value, int component) const;
     void TakeGasMonitorSettings();
     void PlaceWindowsOnScreen();
     void TakeConnectionSettings();

@@ -272,8 +272,6 @@ private:
     void DiscardFootGas(int last);
     void FillLaggedRecord(RECORD& record);
     void FillFurtherGases(RECORD& record, float totalGas, bool ratios);
-    void CopyIntoEntryWindow(const RECORD& record);
-    void RedrawLaggedGasRow(const RECORD& record);
 
     // The steps of Open.
     void TakeWellSettings();

@@ -5,7 +5,7 @@
 #include "drilling/LoggedDepth.h"
 #include "drilling/PageRowY.h"
 #include "drilling/WindowBusy.h"
-#include "wits/Wits.h"
+#include "wits/LaggedGasRow.h"
 
 namespace {
 
@@ -15,9 +15,8 @@ constexpr int kGasTrackGridBand = 2;
 
 // The entry dialog's own gas edits win: while the gas entry is open its window is left alone.
 // Only the gas values go over; the record's other fields may hold the user's unsaved edits.
-void Wits::CopyIntoEntryWindow(const RECORD& stored)
+void CopyLaggedGasIntoEntryWindow(LogWindow& w, const RECORD& stored)
 {
-    LogWindow& w = owner_;
     const std::span<RECORD> window = w.editRecords;
     if (window.size() < 2 || w.gasEditOpen)
         return;
@@ -42,9 +41,8 @@ void Wits::CopyIntoEntryWindow(const RECORD& stored)
     }
 }
 
-void Wits::RedrawLaggedGasRow(const RECORD& record)
+void RedrawLaggedGasRow(LogWindow& w, const RECORD& record)
 {
-    LogWindow& w = owner_;
     if ((w.scaleMode != 1 && w.scaleMode != 2) || w.IsMinimized() || WindowBusy(w))
         return;
     const int32_t h = w.rowHeight;

@@ -14,6 +14,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/CUSTWITS.h"
+#include "wits/LaggedGasRow.h"
 #include "wits/RecordGasFields.h"
 #include "wits/Wits.h"
 
@@ -102,11 +103,11 @@ int Wits::StoreLaggedGas()
     if (w.customWits && w.customWits->mode == kCustomRelayMode &&
         w.customWits->TakesLaggedGasRecord())
         BuildGasRecordBlock();
-    CopyIntoEntryWindow(record);
+    CopyLaggedGasIntoEntryWindow(w, record);
     // Only the records read go back: a short read never writes records the file did not hold.
     (void)w.WriteDepthRecords(std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
                               w.dvwPath, first, read);
-    RedrawLaggedGasRow(record);
+    RedrawLaggedGasRow(w, record);
     if (!w.gasMonitor) {
         gasRecord.totalGas = w.currentFootGas[0];
         (void)AppendGasRecord(gasRecord);

@@ -3,11 +3,16 @@
 #include "drilling/Driller.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
+#include "wits/LinkFileAppends.h"
 #include "wits/Wits.h"
 
 bool Wits::AppendGasRecord(GASSAMPLE& record)
 {
-    LogWindow& w = owner_;
+    return AppendGasFileRecord(owner_, gasFilePath, record);
+}
+
+bool AppendGasFileRecord(LogWindow& w, const std::string& gasFilePath, GASSAMPLE& record)
+{
     record.lagDepth = w.driller ? w.driller->lagDepth : 0;
     record.bitDepth = w.currentDepth;
     record.errorCount = 0;

@@ -15,6 +15,7 @@
 #include "wits/GasMonitorReadings.h"
 #include "wits/ItemValues.h"
 #include "wits/Wits.h"
+#include "wits/WitsAlarmEntry.h"
 
 namespace {
 
@@ -349,6 +350,11 @@ void Wits::TakePumpRate(int pump, double value)
 }
 
 void Wits::EvaluateWitsAlarm(int entry, float value, std::string_view text)
+{
+    EvaluateWitsAlarmEntry(alarms, entry, value, text);
+}
+
+void EvaluateWitsAlarmEntry(LogAlarm* alarms, int entry, float value, std::string_view text)
 {
     if (!alarms)
         return;

@@ -15,6 +15,10 @@ constexpr std::size_t kMaxValueLength = 13;
 // Codes are not sought in the last characters of the text: in a complete block those are the
 // line end before the end line and the end line itself.
 constexpr std::ptrdiff_t kUnparsedTail = 5;
+// The custom link parses the whole text with a "!" after it and stops six characters before
+// the end of the received text.
+constexpr std::ptrdiff_t kCustomUnparsedTail = 7;
+constexpr char kStartWordCode[] = "1984";
 // Receive buffers are at most a few kilobytes; a longer text gets a copy of its own.
 constexpr std::size_t kStackCopy = 8192;
 
@@ -24,11 +28,15 @@ bool EndsValue(char c) { return c == '!' || c == '&' || c == ' ' || IsLineEnd(c)
 
 class ItemScanner {
 public:
-    ItemScanner(std::string_view work, WitsItemSink& sink) : work_(work), sink_(sink) {}
+    ItemScanner(std::string_view work, WitsItemSink& sink, bool customRules)
+        : work_(work), sink_(sink), customRules_(customRules)
+    {
+    }
 
     void Run()
     {
-        const std::ptrdiff_t endLimit = static_cast<std::ptrdiff_t>(work_.size()) - kUnparsedTail;
+        const std::ptrdiff_t tail = customRules_ ? kCustomUnparsedTail : kUnparsedTail;
+        const std::ptrdiff_t endLimit = static_cast<std::ptrdiff_t>(work_.size()) - tail;
         while (pos_ < work_.size() && static_cast<std::ptrdiff_t>(pos_) < endLimit) {
             SkipToDigit();
             // A code cut off by the end of the text is no item.
@@ -53,8 +61,12 @@ private:
         std::array<char, kCodeLength + 1> code{};
         std::memcpy(code.data(), work_.data() + pos_, kCodeLength);
         pos_ += kCodeLength;
+        if (customRules_ && std::string_view(code.data()) == kStartWordCode) {
+            TakeStartWord(code.data());
+            return;
+        }
         // Only the first hole depth of a text counts; the intake ignores the code of the others.
-        if (std::string_view(code.data()) == "0110") {
+        if (!customRules_ && std::string_view(code.data()) == "0110") {
             if (holeDepthSeen_)
                 std::memcpy(code.data(), "1983", kCodeLength);
             holeDepthSeen_ = true;
@@ -67,6 +79,14 @@ private:
         }
         if (pos_ >= work_.size() || IsLineEnd(work_[pos_]))
             sink_.TakeWitsItem(code.data(), value.data(), marker_);
+    }
+
+    // The custom link's start word carries no value: digits right after it begin the next code.
+    void TakeStartWord(const char* code)
+    {
+        marker_ = true;
+        if (pos_ >= work_.size() || IsLineEnd(work_[pos_]))
+            sink_.TakeWitsItem(code, "0", marker_);
     }
 
     // Copies the value up to its end character; a value longer than 13 characters is cut, marked
@@ -87,6 +107,7 @@ private:
     std::string_view work_;
     WitsItemSink& sink_;
     std::size_t pos_ = 0;
+    bool customRules_ = false;
     bool holeDepthSeen_ = false;
     bool marker_ = false;
 };
@@ -108,5 +129,13 @@ void ParseWitsItems(char* text, WitsItemSink& sink)
         std::memcpy(work, text, workLength);
     }
     text[0] = '\0';
-    ItemScanner(std::string_view(work, workLength), sink).Run();
+    ItemScanner(std::string_view(work, workLength), sink, false).Run();
+}
+
+void ParseCustomWitsItems(std::string& text, WitsItemSink& sink)
+{
+    std::string work;
+    work.swap(text);
+    work += '!';
+    ItemScanner(work, sink, true).Run();
 }

@@ -8,6 +8,7 @@
 #include "wellfile/records/FormatText.h"
 #include "wits/CUSTWITS.h"
 #include "wits/TGAWITS.h"
+#include "wits/LinkFileAppends.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -90,7 +91,11 @@ void CUSTWITS::LogTraffic(std::string_view text, bool outgoing)
 
 int Wits::LogUnmanned(std::string_view text)
 {
-    LogWindow& w = owner_;
+    return AppendUnmannedLine(owner_, text);
+}
+
+int AppendUnmannedLine(LogWindow& w, std::string_view text)
+{
     std::string tag;
     w.MakeDateTag(tag, false);
     return AppendLine(sys::JoinPath(w.dataFolder, "unmanned" + tag + ".txt"),

@@ -168,6 +168,7 @@ void CUSTWITS::TakeConnectionSettings()
     tracksDepth = settings.trackDepth != 0;
     extendedWitsOut = settings.extendedWitsOut != 0;
     sendChromat = settings.sendChromat != 0;
+    armEnabled = settings.armEnabled != 0;
     sendTotalGas = settings.sendTotalGas != 0;
     massSpectrometer = w.features.massSpectrometer && settings.massSpecChrom != 0;
     comPort = settings.comPort;

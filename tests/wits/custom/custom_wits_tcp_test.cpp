@@ -8,6 +8,7 @@
 #include "app/shell/TimerIds.h"
 #include "platform/ui/TimerHost.h"
 #include "wits/CUSTWITS.h"
+#include "wits/Wits.h"
 #include "wits/tcp/TextClient.h"
 #include "wits/tcp/TextServer.h"
 
@@ -107,6 +108,28 @@ TEST_F(CustomWitsTcp, InTheRelayModeTheClientNeverReceives)
     EXPECT_TRUE(window.customWits->clientConnected);
     EXPECT_EQ(window.customWits->bytesIn, 0);
     EXPECT_EQ(TrafficLog("custWitsData-IN-").find("0108 5000"), std::string::npos);
+}
+
+TEST_F(CustomWitsTcp, InTheRelayModeTheClientSendsTheRelayedReplyAndTakesNothing)
+{
+    ListeningPeer device;
+    UseTcp(false, device.port());
+    EditSettings([](CUSTWITSCFG& s) { s.connectionMode = kCustomRelayMode; });
+    window.witsLink = std::make_unique<Wits>(window);
+    window.CmCustomWits();
+    ASSERT_NE(window.customWits, nullptr);
+    const wits_tcp::Socket connection = device.Accept();
+    ASSERT_TRUE(connection.Open());
+    // The first tick has no relayed reply yet: "-9999" stays home.
+    ASSERT_TRUE(WaitForExchange(*window.customWits->tcpClient));
+    window.customWits->TakeRelayedText("&&\r\n01105012.00\r\n");
+    WriteText(connection, "&&\r\n0108 5000\r\n!!\r\n");
+    TickCustom();
+    EXPECT_EQ(ReadUntil(connection, "!!\r\n"), "&&\r\n01105012.00\r\n!!\r\n");
+    ASSERT_TRUE(WaitForExchange(*window.customWits->tcpClient));
+    EXPECT_EQ(window.customWits->bytesIn, 0);
+    window.CmCustomWits();
+    window.witsLink.reset();
 }
 
 TEST_F(CustomWitsTcp, AsAClientTheTickIsTwoSecondsUnlessTheIntervalIsBelowEleven)

@@ -1,0 +1,65 @@
+// The custom WITS link's mass-spectrometer store: at each new lag depth the values taken since
+// the last one go into the per-foot record of that depth, on disk and in the loaded records.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <span>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/RecordFile.h"
+#include "wits/CUSTWITS.h"
+#include "wits/custom/MassSpecFields.h"
+
+namespace {
+
+// Mass-spectrometer data starts this far below the top of the well file.
+constexpr int32_t kShallowestMassSpecDepth = 50;
+constexpr int32_t kFitReloadInterval = 100;
+constexpr std::size_t kLiveGasCleared = 100;
+
+void PutFitValue(uint8_t* record, int32_t offset, float value)
+{
+    std::memcpy(record + offset, &value, sizeof value);
+}
+
+} // namespace
+
+int CUSTWITS::StoreCustomData()
+{
+    LogWindow& w = owner_;
+    if (w.fitBuffer.empty())
+        w.LoadFitBuffer();
+    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
+    if (lagDepth < w.maxGasDepth || lagDepth < w.startDepth + kShallowestMassSpecDepth) {
+        auto& live = w.currentFootGas;
+        std::fill(live.begin(), live.begin() + std::min(live.size(), kLiveGasCleared), 0.0f);
+        return 0;
+    }
+    const int32_t index = lagDepth - w.startDepth + 1;
+    int stored = 0;
+    std::array<FITRECORD, 2> records{};
+    const RecordFile file = RecordFile::Open(w.fitPath, RecordFile::Mode::Update);
+    const int32_t read = file ? file.Read(std::span<FITRECORD>(records), index) : 0;
+    if (read > 0) {
+        // The byte offsets count from the start of the record, the depth included.
+        auto* first = reinterpret_cast<uint8_t*>(&records[0]);
+        const std::size_t loaded = static_cast<std::size_t>(index) * sizeof(FITRECORD);
+        uint8_t* inMemory = w.fitBuffer.size() >= loaded + sizeof(FITRECORD)
+                                ? w.fitBuffer.data() + loaded
+                                : nullptr;
+        for (const MassSpecField& field : kMassSpecFields) {
+            const float value = massSpecValues[static_cast<std::size_t>(field.index)];
+            PutFitValue(first, field.recordOffset, value);
+            if (inMemory)
+                PutFitValue(inMemory, field.recordOffset, value);
+        }
+        const auto written = std::span<const FITRECORD>(records).first(static_cast<std::size_t>(read));
+        stored = file.Write(written, index) == read ? 1 : 0;
+    }
+    massSpecValues.fill(0);
+    if (lagDepth % kFitReloadInterval == 0)
+        w.LoadFitBuffer();
+    return stored;
+}

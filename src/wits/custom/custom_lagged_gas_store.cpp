@@ -1,0 +1,118 @@
+// The custom link's lagged gas in its detector role: once per two feet of lag depth the gas of
+// the foot now at the surface goes into the depth record of the lag depth.
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "app/shell/OneOf.h"
+#include "drilling/Driller.h"
+#include "drilling/LoggedDepth.h"
+#include "gasmon/GasInstruments.h"
+#include "wits/CUSTWITS.h"
+#include "wits/LaggedGasRow.h"
+#include "wits/LinkFileAppends.h"
+#include "wits/RecordGasFields.h"
+#include "wits/Wits.h"
+
+namespace {
+
+constexpr int32_t kCustomLaggedRecords = 10;
+constexpr int32_t kCustomLagDepthRecord = 5;
+constexpr float kCustomRecordHoldsGas = 1.0f;
+constexpr std::size_t kItem0133PeakOffset = 64;
+constexpr std::size_t kComponent8Offset = 60;
+constexpr std::size_t kItem0160Offset = 328;
+constexpr int kItem0160Profile = 23;
+constexpr std::size_t kItem0160Index = 13;
+
+} // namespace
+
+int CUSTWITS::StoreLaggedGas()
+{
+    LogWindow& w = owner_;
+    if (massSpectrometer || !w.driller)
+        return 0;
+    const int32_t lagDepth = w.driller->lagDepth;
+    if (laggedGasStored || firstText || lagDepth < w.startDepth + kLoggedDepthAboveStart) {
+        if (ratioMode == 1)
+            std::fill(w.currentFootGas.begin(), w.currentFootGas.begin() + 8, 0.0f);
+        laggedGasStored = true;
+        firstText = false;
+        return 0;
+    }
+    const int32_t q = (lagDepth - w.startDepth) / kRecordSpacing;
+    const int32_t first = q > kCustomLagDepthRecord ? q - kCustomLagDepthRecord : 0;
+    std::vector<RECORD> records(kCustomLaggedRecords);
+    const int read = w.ReadDepthRecords(records, w.dvwPath, first, kCustomLaggedRecords);
+    const int32_t at = q - first;
+    if (read <= at)
+        return 0;
+    RECORD& record = records[static_cast<std::size_t>(at)];
+    const float storedTotal = record.totalGas;
+    if (std::fabs(storedTotal) > kCustomRecordHoldsGas) {
+        gasRecord.totalGas = w.currentFootGas[0];
+        if (ratioMode == 1)
+            std::fill(w.currentFootGas.begin(), w.currentFootGas.begin() + 8, 0.0f);
+        laggedGasStored = true;
+        return 0;
+    }
+    FillLaggedRecord(record);
+    const int32_t depth = record.depth;
+    if (w.descriptionEditorOpen && !w.editRecords.empty()) {
+        // A foot near the top waits until the editor closes.
+        if (depth <= w.startDepth + kLoggedDepthAboveStart)
+            return 0;
+        CopyLaggedGasIntoEntryWindow(w, record);
+    }
+    w.maxGasDepth = std::max(w.maxGasDepth, depth);
+    (void)w.WriteDepthRecords(std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
+                              w.dvwPath, first, read);
+    const bool witsDrawsGas = w.gasSystem == gasinstrument::kWitsGas && w.witsLink;
+    if (!w.gasMonitor && !witsDrawsGas &&
+        !OneOf(w.gasSystem, {gasinstrument::kTierra, gasinstrument::kIball, gasinstrument::kWitsSri}))
+        RedrawLaggedGasRow(w, record);
+    if (!w.gasMonitor) {
+        gasRecord.totalGas = w.currentFootGas[0];
+        (void)AppendGasRecord(gasRecord);
+    }
+    w.currentFootGas[0] = 0;
+    laggedGasStored = true;
+    return 1;
+}
+
+void CUSTWITS::FillLaggedRecord(RECORD& record)
+{
+    LogWindow& w = owner_;
+    record.totalGas = gasValues[0];
+    record.co2 = w.item1222Peak;
+    SetRecordFloatAt(record, kItem0133PeakOffset, w.item0133Peak);
+    if (w.siteProfile == kItem0160Profile)
+        SetRecordFloatAt(record, kItem0160Offset, gasValues[kItem0160Index]);
+    item1222Value = 0;
+    w.item1222Peak = 0;
+    w.item0133Peak = 0;
+    const float total = record.totalGas;
+    const bool copyToWits = w.witsLink && w.wellSettings.sendChromatographToEdr != 0;
+    for (int i = 1; i <= 8; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const float value = ratioMode == 1 ? total * componentFractions[k] : gasValues[k];
+        if (i == 8)
+            SetRecordFloatAt(record, kComponent8Offset, value);
+        else
+            SetRecordGasComponent(record, i, value);
+        if (copyToWits && i <= 7)
+            w.witsLink->laggedComponents[k - 1] = value;
+    }
+}
+
+bool CUSTWITS::AppendGasRecord(GASSAMPLE& record)
+{
+    return AppendGasFileRecord(owner_, gasFilePath, record);
+}
+
+int CUSTWITS::AppendUnmannedLog(std::string_view text)
+{
+    return AppendUnmannedLine(owner_, text);
+}

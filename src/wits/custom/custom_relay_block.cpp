@@ -1,0 +1,131 @@
+// The custom WITS link's relay roles: the WITS link's replies passed on in mode 4 with the
+// link's own gas, XRF and record blocks, and the short depth blocks of the two relay roles.
+#include <array>
+
+#include "app/LogWindow.h"
+#include "platform/sys/Clock.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/CUSTWITS.h"
+#include "wits/OutgoingItems.h"
+#include "wits/RecordStamp.h"
+#include "wits/Wits.h"
+
+namespace {
+
+constexpr char kNoRelayData[] = "-9999";
+constexpr std::size_t kShortestRelayText = 10;
+constexpr float kRelayComponentScale = 100.0f;
+constexpr int kRatioProfile = 23;
+constexpr int kWellIdProfile = 21;
+
+void AddRelayLine(std::string& text, std::string_view code, std::string_view value)
+{
+    text.append(code).append(value).append("\r\n");
+}
+
+float RelayRatio(float dividend, float divisor)
+{
+    return divisor > 0 ? dividend / divisor : 0.0f;
+}
+
+// The ratios of the outgoing components that profile 23 sends in items 8012 to 8023.
+void AddProfileRatios(LogWindow& w, std::string& text, const std::array<float, 27>& o)
+{
+    std::array<float, 8> gas{};
+    std::copy(o.begin(), o.begin() + 8, gas.begin());
+    // Each ratio may change its copy of the gases.
+    auto character = gas;
+    auto balance = gas;
+    auto wetness = gas;
+    const float values[] = {
+        RelayRatio(o[1], o[2]),
+        RelayRatio(o[1], o[3]),
+        RelayRatio(o[1], o[4] + o[5]),
+        RelayRatio(o[1], o[6] + o[7]),
+        RelayRatio(o[2], o[3]),
+        RelayRatio(o[4] + o[5], o[1] + o[2]),
+        w.GasCharacterRatio(character),
+        w.GasBalanceRatio(balance),
+        w.GasWetnessRatio(wetness),
+        o[10],
+        o[11],
+        o[12],
+    };
+    int code = 8012;
+    for (const float value : values)
+        AddRelayLine(text, FormatText("%d", code++), FormatText("%.2f ", static_cast<double>(value)));
+}
+
+} // namespace
+
+int CUSTWITS::BuildRelayBlock(std::string& text)
+{
+    LogWindow& w = owner_;
+    if ((mode == kCustomRelayMode && !w.witsLink) || firstText) {
+        text = kNoRelayData;
+        firstText = false;
+        return 1;
+    }
+    if (massSpectrometer || depthAndSpmOnly) {
+        text = "&&\r\n";
+        AddRelayLine(text, "0108", FormatText("%.2f", static_cast<double>(w.witsBitDepth)));
+        AddRelayLine(text, "0110", FormatText("%.2f", static_cast<double>(w.witsHoleDepth)));
+        if (massSpectrometer) {
+            AddRelayLine(text, "0139", FormatText("%d", outgoing_items::LagDepth(w)));
+        } else {
+            for (std::size_t pump = 0; pump < 3; ++pump)
+                AddRelayLine(text, FormatText("%04d", 123 + static_cast<int>(pump)),
+                             FormatText("%d", w.witsPumpSpm[pump]));
+        }
+        text += "!!\r\n";
+        sendTotalGas = false;
+        return 1;
+    }
+
+    if (!sendXrfOut) {
+        text = relayText + "!!\r\n";
+        relayText.clear();
+    }
+    if (text.size() < kShortestRelayText) {
+        text = "&&\r\n";
+        AddRelayLine(text, "0140", FormatText("%.2f", static_cast<double>(TotalGasChoice(0, false))));
+        text += "\r\n";
+    }
+    if (sendTotalGas && !sendXrfOut)
+        AddRelayLine(text, "0140",
+                     FormatText("%.2f", static_cast<double>(TotalGasChoice(outgoingGas[0], true))));
+    if (!firstText && sendChromat && outgoingGas[1] > 0) {
+        for (int i = 1; i <= 7; ++i) {
+            const float scaled = outgoingGas[static_cast<std::size_t>(i)] * kRelayComponentScale;
+            AddRelayLine(text, FormatText("%d", 1211 + i), FormatText("%d", static_cast<int>(scaled)));
+        }
+        if (w.siteProfile == kRatioProfile && !w.xrfQueue.filled) {
+            AddProfileRatios(w, text, outgoingGas);
+        } else if (w.siteProfile == kWellIdProfile) {
+            const sys::SystemTime now = sys::LocalTime();
+            AddRelayLine(text, "1201", w.wellIdText);
+            AddRelayLine(text, "1205", RecordDateText(now));
+            AddRelayLine(text, "1206", RecordTimeText(now));
+        }
+    }
+    if (sendTotalGas || (sendChromat && !firstText))
+        text += "!!\r\n";
+    if (sendXrfOut && w.xrfQueue.HasUnsent()) {
+        text = Wits::BuildXrfBlock(w);
+        ++w.xrfQueue.next;
+        if (static_cast<std::size_t>(w.xrfQueue.next) >= w.xrfQueue.samples.size())
+            w.xrfQueue.Clear();
+    }
+    if (w.witsLink && w.witsLink->gasRecordReady) {
+        text += w.witsLink->gasRecordBlock;
+        w.witsLink->gasRecordReady = false;
+        w.witsLink->gasRecordBlock.clear();
+    }
+    if (!w.descriptionEditorOpen)
+        AppendQueuedBlock(text, false);
+    AppendMemoBlocks(text);
+    firstText = false;
+    if (w.witsTrafficLog)
+        LogTraffic(text, true);
+    return 0;
+}

@@ -1,0 +1,78 @@
+// Completing the custom link's sample after a text with "Track Depth": on or off bottom from
+// the feed, the sample's stamp, and every fifth sample to the day file while the WITS link,
+// which otherwise owns that file, does not run.
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
+#include "gasmon/AutoGas.h"
+#include "platform/sys/Clock.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wits/CUSTWITS.h"
+#include "wits/GasMonitorReadings.h"
+#include "wits/WitsDayFile.h"
+
+namespace {
+
+constexpr float kCustomOffBottomHeight = 0.5f;
+constexpr uint16_t kCustomCirculatingPressure = 500;
+
+} // namespace
+
+void CUSTWITS::CompleteWitsSample()
+{
+    LogWindow& w = owner_;
+    WITSSAMPLE& s = CurrentSample();
+    Driller* drilling = w.driller.get();
+    LogTime* clock = drilling ? drilling->rigClock.get() : nullptr;
+    const float bit = s.bitDepth;
+    const float hole = s.holeDepth;
+    if (bit > 0 && drilling) {
+        if (hole - kCustomOffBottomHeight > bit) {
+            drilling->offBottomBySensor = true;
+            if (clock) {
+                clock->SetOffBottom();
+                if (!clock->strokes) {
+                    if (s.standpipePressure > kCustomCirculatingPressure) {
+                        clock->circulating = true;
+                    } else if (clock->circulating) {
+                        clock->StopCirculating();
+                        clock->circulating = false;
+                    }
+                }
+            }
+        } else {
+            drilling->offBottomBySensor = false;
+            if (clock && clock->offBottom)
+                clock->SetOnBottom();
+        }
+    }
+    if (!w.witsLink) {
+        const sys::SystemTime now = sys::LocalTime();
+        if (polls > 0)
+            s.goodReplyPercent = goodReplies / polls * 100;
+        if (drilling) {
+            s.ropFeetPerHour = drilling->rateFeetPerHour;
+            s.lagDepth = static_cast<uint16_t>(drilling->lagDepth);
+        }
+        s.day = now.day;
+        s.month = now.month;
+        s.yearSince2000 = static_cast<uint16_t>(now.year - 2000);
+        s.hour = now.hour;
+        s.minute = now.minute;
+        s.second = static_cast<uint16_t>(now.second - now.second % 6);
+        s.slot = static_cast<uint16_t>(wits_day::SlotOf(now.hour, now.minute, now.second));
+        if (w.gasMonitor) {
+            s.totalGas = ReadGasMonitorTotalGas(*w.gasMonitor).totalGas;
+            s.gasMonitorExtra =
+                static_cast<uint16_t>(StoredWholeOr(ReadGasMonitorExtraValue(*w.gasMonitor), 0));
+        }
+    }
+    if (!w.unmannedMode && bit > 0 && s.holeDepth < bit && static_cast<float>(lastWitsDepth) <= bit)
+        s.holeDepth = bit;
+    if (++sampleIndex < kSamplesPerWrite)
+        return;
+    if (!w.witsLink)
+        (void)w.SaveWitsSamples(samples, "", false);
+    sampleIndex = 0;
+    samples.fill(WITSSAMPLE{});
+}

@@ -1,0 +1,116 @@
+// The custom link with "Track Depth" in a drilled well: the hole depth in the samples, the log
+// moved a foot at a time and the unmanned correction once two texts agree.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WitsIntakeFixture.h"
+#include "wits/CUSTWITS.h"
+
+namespace {
+
+class CustomDrillingItems : public WitsIntakeFixture {
+protected:
+    void Start(bool unmanned)
+    {
+        WELLSETTINGS settings{};
+        settings.unmannedMode = unmanned ? 1 : 0;
+        StartDrilling(settings);
+        window_->witsLink.reset();
+        window_->customWits = std::make_unique<CUSTWITS>(*window_);
+        Custom().tracksDepth = true;
+        Custom().mode = 1;
+        // The first text only tells the link where the feed stands.
+        Feed({"01085000.0", "01105000.0"});
+        ASSERT_FALSE(Drilling().depthPulsePending);
+    }
+
+    CUSTWITS& Custom() { return *window_->customWits; }
+
+    void Feed(const std::vector<std::string>& lines)
+    {
+        std::string text;
+        for (const std::string& line : lines)
+            text += "&&\r\n" + line + "\r\n!!\r\n";
+        Custom().ParseWitsText(text);
+        Custom().firstText = false;
+    }
+
+    const WITSSAMPLE& Completed()
+    {
+        const int32_t index = Custom().sampleIndex;
+        return Custom().samples[static_cast<std::size_t>(index > 0 ? index - 1 : 4)];
+    }
+};
+
+TEST_F(CustomDrillingItems, EveryHoleDepthOfATextCountsButNeverBelowThePreviousSample)
+{
+    Start(false);
+    Feed({"01105002.0"});
+    EXPECT_EQ(Completed().holeDepth, 5002.0f);
+    Feed({"01105003.0", "01105004.5"});
+    EXPECT_EQ(Completed().holeDepth, 5004.5f);
+    Feed({"01105006.0", "01105001.5"});
+    EXPECT_EQ(Completed().holeDepth, 5004.5f);
+    EXPECT_TRUE(Drilling().depthPulsePending);
+}
+
+TEST_F(CustomDrillingItems, DrillingValuesReachTheSampleAndTheDrillingRecord)
+{
+    Start(false);
+    Feed({"011612000\r\n01185500\r\n0120120\r\n012112000\r\n012390\r\n0128450\r\n18197"});
+    const WITSSAMPLE& s = Completed();
+    EXPECT_EQ(s.weightOnBit, 12000);
+    EXPECT_EQ(s.torque, 5500);
+    EXPECT_EQ(s.rotarySpeed, 120);
+    EXPECT_EQ(s.standpipePressure, 0);
+    EXPECT_EQ(s.pumpSpm[0], 90);
+    EXPECT_EQ(s.flowOut, 450);
+    EXPECT_EQ(s.items0835And0836, 7);
+    const uint16_t recordTorque = Drilling().witsRecord.torque;
+    EXPECT_EQ(recordTorque, 5500);
+    EXPECT_EQ(Custom().highestTorque, 5500);
+    EXPECT_TRUE(Custom().newData);
+}
+
+struct CustomUnmannedCase {
+    std::vector<const char*> depths;      // one text each, bit on bottom
+    bool footPending;
+    int32_t fileDepth;
+    bool logged;
+};
+
+class CustomUnmanned : public CustomDrillingItems,
+                       public ::testing::WithParamInterface<CustomUnmannedCase> {};
+
+TEST_P(CustomUnmanned, CorrectsOnlyWithinTenFeetAndOnlyWhenTwoTextsAgree)
+{
+    const CustomUnmannedCase& c = GetParam();
+    Start(true);
+    for (const char* depth : c.depths)
+        Feed({std::string("0108") + depth + "\r\n0110" + depth});
+    EXPECT_EQ(Drilling().depthPulsePending, c.footPending);
+    EXPECT_EQ(window_->currentDepth, c.fileDepth);
+    EXPECT_EQ(DataText("unmanned").find("Depth Correction from 5000 to"),
+              c.logged ? 1u : std::string::npos);
+    // Drilling mode writes its journal in capitals.
+    std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    for (char& ch : journal)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const bool journalled = journal.find("CUSTOM WITS DEPTH CORRECTION FROM 5000") != std::string::npos;
+    EXPECT_EQ(journalled, c.fileDepth != 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feed, CustomUnmanned,
+    ::testing::Values(CustomUnmannedCase{{"5001.0"}, true, 5000, false},
+                      CustomUnmannedCase{{"5003.0", "5003.0"}, false, 5003, false},
+                      CustomUnmannedCase{{"5008.0", "5008.0"}, false, 5008, true},
+                      CustomUnmannedCase{{"5003.0"}, false, 5000, false},
+                      CustomUnmannedCase{{"5003.0", "5004.0"}, false, 5000, false},
+                      CustomUnmannedCase{{"5040.0", "5040.0"}, false, 5000, false}));
+
+} // namespace

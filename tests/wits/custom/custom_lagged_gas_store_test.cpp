@@ -1,0 +1,100 @@
+// The custom link's lagged gas in its detector role, in the real depth records of a drilled
+// well, called as the rig clock's lag update calls it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drilling/LagFixture.h"
+#include "drilling/RigClockLinks.h"
+#include "gasmon/GASSAMPLE.h"
+#include "wits/CUSTWITS.h"
+#include "wits/TGAWITS.h"
+
+namespace {
+
+class CustomLaggedGas : public LagFixture {
+protected:
+    void Start()
+    {
+        StartDrillingWell(1000, 5000, 30.0f);
+        window_->customWits = std::make_unique<CUSTWITS>(*window_);
+        CUSTWITS& link = Link();
+        link.mode = CUSTWITS::kModeGas;
+        link.ratioMode = 1;
+        link.firstText = false;
+        (void)sys::CreateFolders(DataFile("gas"));
+        link.gasFilePath = DataFile("gas/well.gas");
+        window_->maxGasDepth = 1060;
+        window_->driller->lagDepth = 1200;
+    }
+
+    CUSTWITS& Link() { return *window_->customWits; }
+
+    void Receive(const std::string& lines)
+    {
+        std::string text = "&&\r\n" + lines + "!!\r\n";
+        Link().gasTakenThisText.fill(false);
+        Link().ParseWitsText(text);
+    }
+
+    RECORD RecordAt(int32_t depth)
+    {
+        const std::vector<RECORD> records = ReadRecords<RECORD>("well.dvw");
+        return records[static_cast<std::size_t>((depth - window_->startDepth) / 2)];
+    }
+};
+
+TEST_F(CustomLaggedGas, ALoneC1IsStoredAsItsShareOfTotalGas)
+{
+    Start();
+    Receive("0140100\r\n1212100\r\n12130\r\n12140\r\n12150\r\n12160\r\n12170\r\n12180\r\n");
+    EXPECT_EQ(rig_links::StoreCustomLaggedGas(*window_), 1);
+    const RECORD stored = RecordAt(1200);
+    const float total = stored.totalGas;
+    const float c1 = stored.c1;
+    const float c2 = stored.c2;
+    EXPECT_EQ(total, 100);
+    EXPECT_FLOAT_EQ(c1, 95.0f);
+    EXPECT_EQ(c2, 0);
+    EXPECT_TRUE(rig_links::CustomLaggedGasStored(*window_));
+    EXPECT_EQ(window_->maxGasDepth, 1200);
+    // One gas file record for the foot, stamped with the lag depth.
+    const std::string gas = sys::ReadWholeFile(DataFile("gas/well.gas")).value_or("");
+    ASSERT_EQ(gas.size(), sizeof(GASSAMPLE));
+    int32_t lag = 0;
+    std::memcpy(&lag, gas.data(), sizeof lag);
+    EXPECT_EQ(lag, 1200);
+    // Stored once per even depth until the odd foot clears the flag.
+    EXPECT_EQ(rig_links::StoreCustomLaggedGas(*window_), 0);
+    rig_links::ClearCustomLaggedGasStored(*window_);
+    EXPECT_FALSE(rig_links::CustomLaggedGasStored(*window_));
+}
+
+TEST_F(CustomLaggedGas, GasAlreadyStoredAtTheLagDepthIsKept)
+{
+    Start();
+    std::vector<RECORD> records = ReadRecords<RECORD>("well.dvw");
+    records[100].totalGas = 7.5f;
+    WriteFile(DataFile("well.dvw"), records);
+    Receive("0140300\r\n1212300\r\n");
+    EXPECT_EQ(rig_links::StoreCustomLaggedGas(*window_), 0);
+    const float total = RecordAt(1200).totalGas;
+    EXPECT_EQ(total, 7.5f);
+    EXPECT_TRUE(rig_links::CustomLaggedGasStored(*window_));
+    EXPECT_EQ(window_->currentFootGas[0], 0);
+}
+
+TEST_F(CustomLaggedGas, TotalGasIsIgnoredWhileTheAnalyserLinkRuns)
+{
+    Start();
+    window_->tgaWits = std::make_unique<TGAWITS>(*window_);
+    Receive("0140300\r\n");
+    EXPECT_EQ(Link().gasValues[0], 0);
+    EXPECT_EQ(window_->currentFootGas[0], 0);
+    window_->tgaWits.reset();
+}
+
+} // namespace

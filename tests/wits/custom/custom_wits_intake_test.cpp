@@ -1,0 +1,140 @@
+// The custom WITS link's intake: its parser rules, the mass-spectrometer values and the gas
+// items of the detector roles, on a link made on the fixture's window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CustomWitsFixture.h"
+#include "wits/CUSTWITS.h"
+#include "wits/WitsItemSink.h"
+
+namespace {
+
+struct TakenItem {
+    std::string code;
+    std::string value;
+    bool marker;
+    bool operator==(const TakenItem&) const = default;
+};
+
+class RecordingSink final : public WitsItemSink {
+public:
+    void TakeWitsItem(const char* code, const char* value, bool marker) override
+    {
+        items.push_back({std::string(code, 4), value, marker});
+    }
+    void FinishWitsText() override { ++finished; }
+    std::vector<TakenItem> items;
+    int finished = 0;
+};
+
+std::vector<TakenItem> ParsedItems(std::string text)
+{
+    RecordingSink sink;
+    ParseCustomWitsItems(text, sink);
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(sink.finished, 1);
+    return sink.items;
+}
+
+TEST(CustomWitsParser, EveryHoleDepthOfATextReachesTheIntake)
+{
+    const auto items = ParsedItems("&&\r\n01105000.5\r\n!!\r\n&&\r\n01105001.5\r\n!!\r\n");
+    const std::vector<TakenItem> expected{{"0110", "5000.5", false}, {"0110", "5001.5", false}};
+    EXPECT_EQ(items, expected);
+}
+
+TEST(CustomWitsParser, DigitsRightAfterTheStartWordAreTheNextCode)
+{
+    const auto items = ParsedItems("&&\r\n198401105002.0\r\n1984\r\n0140123.0\r\n!!\r\n");
+    const std::vector<TakenItem> expected{
+        {"0110", "5002.0", true}, {"1984", "0", true}, {"0140", "123.0", true}};
+    EXPECT_EQ(items, expected);
+}
+
+class CustomWitsIntake : public CustomWitsFixture {
+protected:
+    CustomWitsIntake() : link(window) {}
+
+    void Receive(const std::vector<std::string>& lines)
+    {
+        std::string text = "&&\r\n";
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        text += "!!\r\n";
+        link.gasTakenThisText.fill(false);
+        link.ParseWitsText(text);
+    }
+
+    CUSTWITS link;
+};
+
+TEST_F(CustomWitsIntake, MassSpectrometerValuesKeepTheirRanges)
+{
+    link.massSpectrometer = true;
+    struct Case {
+        const char* line;
+        std::size_t index;
+        float kept;
+    };
+    const Case cases[] = {
+        {"01401234.5", 0, 1234.5f},   {"0140100000", 0, 0},     {"12121000000", 1, 0},
+        {"1212999999", 1, 999999},    {"12131000000", 2, 1e6f}, {"50291000000", 42, 1e6f},
+        {"50291000001", 42, 0},       {"5029-1", 42, 0},        {"50072000000", 14, 2e6f},
+        {"5007-3", 14, 0},            {"50117.25", 27, 7.25f},  {"12165", 0, -1},
+    };
+    for (const Case& c : cases) {
+        link.massSpecValues.fill(-1);
+        Receive({c.line});
+        EXPECT_EQ(link.massSpecValues[c.index], c.kept) << c.line;
+    }
+}
+
+TEST_F(CustomWitsIntake, MassSpectrometerC1CountsAGoodReply)
+{
+    link.massSpectrometer = true;
+    link.polls = 4;
+    Receive({"12125.0", "0140NAN"});
+    EXPECT_EQ(link.goodReplies, 1);
+    EXPECT_EQ(link.ReadoutText(CUSTWITS::kPercentSlot), "25.0");
+    EXPECT_EQ(link.massSpecValues[0], 0);
+}
+
+TEST_F(CustomWitsIntake, ALoneC1IsHeldJustBelowAWholeShare)
+{
+    link.mode = CUSTWITS::kModeGas;
+    link.ratioMode = 1;
+    Receive({"0140100", "1212100", "12130", "12140", "12150", "12160", "12170", "12180"});
+    EXPECT_FLOAT_EQ(link.componentFractions[1], 0.95f);
+    for (std::size_t i = 2; i <= 7; ++i)
+        EXPECT_EQ(link.componentFractions[i], 0) << i;
+    EXPECT_EQ(link.componentFractions[0], 1);
+    EXPECT_EQ(link.gasValues[0], 100);
+    EXPECT_EQ(window.currentFootGas[0], 100);
+    EXPECT_EQ(window.currentFootGas[1], 100);
+    EXPECT_EQ(link.analysisCount, 1);
+}
+
+TEST_F(CustomWitsIntake, GasItemsAreTakenOncePerTextAndInPpm)
+{
+    link.mode = CUSTWITS::kModeGas;
+    link.gasIsPpm = true;
+    link.testGas = {0, 100, 50, 100, 100, 100, 100, 100};
+    Receive({"1213400", "1213999", "0140-5", "014077"});
+    EXPECT_FLOAT_EQ(link.gasValues[2], 2.0f);
+    EXPECT_FLOAT_EQ(window.currentFootGas[2], 2.0f);
+    EXPECT_EQ(link.gasValues[0], -5);
+    EXPECT_EQ(window.currentFootGas[0], 0);
+}
+
+TEST_F(CustomWitsIntake, MarkedChromatographItemsNeedTheStartWord)
+{
+    link.mode = CUSTWITS::kModeStartWord;
+    Receive({"12338", "1984", "12339", "12324"});
+    EXPECT_EQ(link.gasValues[2], 9);
+    EXPECT_EQ(link.gasValues[1], 4);
+    EXPECT_EQ(link.goodReplies, 1);
+}
+
+} // namespace
