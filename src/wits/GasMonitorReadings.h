@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class AutoGas;
+struct WITSSAMPLE;
 
 // What the WITS senders read of the running gas monitor for item 0140.
 struct GasMonitorTotalGas {
@@ -17,6 +18,9 @@ GasMonitorTotalGas ReadGasMonitorTotalGas(const AutoGas& monitor);
 // The monitor's extra value that the WITS samples keep beside its total gas: its live
 // chromatograph reading.
 float ReadGasMonitorExtraValue(const AutoGas& monitor);
+
+// The monitor's total gas and extra value into a WITS sample.
+void TakeGasMonitorValues(WITSSAMPLE& s, const AutoGas& monitor);
 
 // A gas item of the WITS feed, already scaled, into the monitor that takes its gas from WITS:
 // its current values and its current sample (items 0142, 0144, 1133, 1135, 1212 to 1218, 1223

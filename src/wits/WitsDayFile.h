@@ -16,6 +16,9 @@ constexpr int64_t kFileBytes = int64_t{kSamples} * int64_t{sizeof(WITSSAMPLE)};
 // The slot of a time of day: hour x 600 + minute x 10 + second / 6.
 int32_t SlotOf(int hour, int minute, int second);
 
+// A sample's date, its time at the start of its six seconds, and its slot.
+void StampSample(WITSSAMPLE& s, const sys::SystemTime& now);
+
 // A new day file's samples, dated the given day, each slot stamped with its time: the second is
 // the end of the slot's six seconds (6 to 60), every value 0.
 std::vector<WITSSAMPLE> PreStampedDay(const sys::SystemTime& date);

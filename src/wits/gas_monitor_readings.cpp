@@ -6,6 +6,8 @@
 
 #include "app/LogWindow.h"
 #include "gasmon/AutoGas.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wits/WITSSAMPLE.h"
 
 namespace {
 
@@ -47,6 +49,12 @@ GasMonitorTotalGas ReadGasMonitorTotalGas(const AutoGas& monitor)
 float ReadGasMonitorExtraValue(const AutoGas& monitor)
 {
     return monitor.chromatographShown;
+}
+
+void TakeGasMonitorValues(WITSSAMPLE& s, const AutoGas& monitor)
+{
+    s.totalGas = ReadGasMonitorTotalGas(monitor).totalGas;
+    s.gasMonitorExtra = static_cast<uint16_t>(StoredWholeOr(ReadGasMonitorExtraValue(monitor), 0));
 }
 
 int TakeWitsItemIntoMonitor(AutoGas& monitor, int32_t item, float value)

@@ -19,6 +19,17 @@ int32_t SlotOf(int hour, int minute, int second)
     return hour * 600 + minute * 10 + second / 6;
 }
 
+void StampSample(WITSSAMPLE& s, const sys::SystemTime& now)
+{
+    s.day = now.day;
+    s.month = now.month;
+    s.yearSince2000 = static_cast<uint16_t>(now.year - 2000);
+    s.hour = now.hour;
+    s.minute = now.minute;
+    s.second = static_cast<uint16_t>(now.second - now.second % 6);
+    s.slot = static_cast<uint16_t>(SlotOf(now.hour, now.minute, now.second));
+}
+
 std::vector<WITSSAMPLE> PreStampedDay(const sys::SystemTime& date)
 {
     std::vector<WITSSAMPLE> day(kSamples);

@@ -6,7 +6,6 @@
 #include "drilling/STROKES.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
-#include "wellfile/records/StoredNumber.h"
 #include "wits/CUSTWITS.h"
 #include "wits/GasMonitorReadings.h"
 #include "wits/Wits.h"
@@ -48,19 +47,9 @@ void Wits::CompleteWitsSample()
         if (counter && counter->totalStrokesPerMinute > 0)
             s.lagTimeMinutes = drilling->lagData.lagStrokes / counter->totalStrokesPerMinute;
     }
-    s.day = now.day;
-    s.month = now.month;
-    s.yearSince2000 = static_cast<uint16_t>(now.year - 2000);
-    s.hour = now.hour;
-    s.minute = now.minute;
-    s.second = static_cast<uint16_t>(now.second - now.second % 6);
-    s.slot = static_cast<uint16_t>(wits_day::SlotOf(now.hour, now.minute, now.second));
-
-    if (w.gasMonitor) {
-        s.totalGas = ReadGasMonitorTotalGas(*w.gasMonitor).totalGas;
-        s.gasMonitorExtra =
-            static_cast<uint16_t>(StoredWholeOr(ReadGasMonitorExtraValue(*w.gasMonitor), 0));
-    }
+    wits_day::StampSample(s, now);
+    if (w.gasMonitor)
+        TakeGasMonitorValues(s, *w.gasMonitor);
     if (w.customWits && w.customWits->mode == 2)
         s.totalGas = w.customWits->totalGas;
     if (!w.unmannedMode && s.bitDepth > 0 && s.holeDepth < s.bitDepth &&
