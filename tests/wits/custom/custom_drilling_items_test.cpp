@@ -9,6 +9,7 @@
 
 #include "WitsIntakeFixture.h"
 #include "wits/CUSTWITS.h"
+#include "support/PackedValue.h"
 
 namespace {
 
@@ -50,11 +51,11 @@ TEST_F(CustomDrillingItems, EveryHoleDepthOfATextCountsButNeverBelowThePreviousS
 {
     Start(false);
     Feed({"01105002.0"});
-    EXPECT_EQ(Completed().holeDepth, 5002.0f);
+    EXPECT_EQ(Value(Completed().holeDepth), 5002.0f);
     Feed({"01105003.0", "01105004.5"});
-    EXPECT_EQ(Completed().holeDepth, 5004.5f);
+    EXPECT_EQ(Value(Completed().holeDepth), 5004.5f);
     Feed({"01105006.0", "01105001.5"});
-    EXPECT_EQ(Completed().holeDepth, 5004.5f);
+    EXPECT_EQ(Value(Completed().holeDepth), 5004.5f);
     EXPECT_TRUE(Drilling().depthPulsePending);
 }
 
@@ -63,13 +64,13 @@ TEST_F(CustomDrillingItems, DrillingValuesReachTheSampleAndTheDrillingRecord)
     Start(false);
     Feed({"011612000\r\n01185500\r\n0120120\r\n012112000\r\n012390\r\n0128450\r\n18197"});
     const WITSSAMPLE& s = Completed();
-    EXPECT_EQ(s.weightOnBit, 12000);
-    EXPECT_EQ(s.torque, 5500);
-    EXPECT_EQ(s.rotarySpeed, 120);
-    EXPECT_EQ(s.standpipePressure, 0);
-    EXPECT_EQ(s.pumpSpm[0], 90);
-    EXPECT_EQ(s.flowOut, 450);
-    EXPECT_EQ(s.items0835And0836, 7);
+    EXPECT_EQ(Value(s.weightOnBit), 12000);
+    EXPECT_EQ(Value(s.torque), 5500);
+    EXPECT_EQ(Value(s.rotarySpeed), 120);
+    EXPECT_EQ(Value(s.standpipePressure), 0);
+    EXPECT_EQ(Value(s.pumpSpm[0]), 90);
+    EXPECT_EQ(Value(s.flowOut), 450);
+    EXPECT_EQ(Value(s.items0835And0836), 7);
     const uint16_t recordTorque = Drilling().witsRecord.torque;
     EXPECT_EQ(recordTorque, 5500);
     EXPECT_EQ(Custom().highestTorque, 5500);
