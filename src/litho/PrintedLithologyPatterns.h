@@ -72,7 +72,7 @@ enum class PrintedModifierCells : uint8_t {
 enum class PrintedBoundary : uint8_t {
     None,
     Boundary,         // the boundary pen over the cell
-    BoundaryStub,     // the boundary pen from x to x + 6
+    ShortBoundary,     // the boundary pen from x to x + 6
     PatternLine,      // one line with the pattern pen
     PatternDouble,    // lines at y and y + 1 with the pattern pen
     InHandDouble,     // lines at y and y + 1 with the pen in hand

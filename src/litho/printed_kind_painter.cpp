@@ -22,7 +22,7 @@ namespace kind = lithology_kind;
 
 // Printers narrower than this row height draw with fixed pattern and boundary widths.
 constexpr int32_t kNarrowPrintedRow = 30;
-constexpr int32_t kBoundaryStubLength = 6;
+constexpr int32_t kShortBoundaryLength = 6;
 
 gfx::Pen PrintedBlackPen(int32_t width)
 {
@@ -156,9 +156,9 @@ private:
         switch (pattern_.boundary) {
         case PrintedBoundary::None: return;
         case PrintedBoundary::Boundary:
-        case PrintedBoundary::BoundaryStub: {
+        case PrintedBoundary::ShortBoundary: {
             const int32_t length =
-                pattern_.boundary == PrintedBoundary::BoundaryStub ? kBoundaryStubLength : I_;
+                pattern_.boundary == PrintedBoundary::ShortBoundary ? kShortBoundaryLength : I_;
             dc_.SetPen(B_);
             Line(x, y_, x + length, y_);
             dc_.SetPen(inHand_);

@@ -93,7 +93,7 @@ constexpr std::array<PrintedKindPattern, kind::kCount> kPrintedPatterns = {
     PrintedLimestone(Fill::Limestone, F::InColour, {G::Fossil, Cells::Shell}, false), // 15
     PrintedPlain(Fill::KindColour, F::InColour, {G::BentoniteWave, Cells::Every}),  // 16
     PrintedGlauconiticSandstone(G::Zigzag, true),                                   // 17
-    PrintedDolomite({G::Fossil, Cells::Shell}, B::BoundaryStub, false),             // 18
+    PrintedDolomite({G::Fossil, Cells::Shell}, B::ShortBoundary, false),             // 18
     PrintedDolomite({G::Zigzag, Cells::Shell}, B::PatternLine, false),              // 19
     PrintedDolomite({G::Ooid, Cells::Shell, false, 1}, B::PatternDouble, false),    // 20
     PrintedGlauconiticSandstone(G::FractureMark, false),                            // 21
