@@ -3,6 +3,15 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
+# clang compiles the program in four fifths of gcc's time and the suites in under half; the
+# program builds with gcc too (`make CXX=g++ CC=gcc`, in a fresh BUILD folder).
+ifeq ($(origin CXX),default)
+CXX := $(if $(shell command -v clang++),clang++,g++)
+endif
+ifeq ($(origin CC),default)
+CC := $(if $(shell command -v clang),clang,gcc)
+endif
+
 # `make sanitize` and `make fuzz` share one clang build with AddressSanitizer and
 # UndefinedBehaviorSanitizer (and the fuzzers' coverage); FUZZ_SECONDS bounds each fuzz target.
 SANITIZE_BUILD ?= build-sanitize
@@ -20,7 +29,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	CC=$(CC) CXX=$(CXX) cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/CMakeCache.txt
 

@@ -274,7 +274,6 @@ void Wits::ReadCh6AnalyserResults(const std::string& upperText)
     constexpr int kCh6Lines = 8;
 
     analysisText.clear();
-    float sum = 0;
     bool gasSeen = false;
     int component = 1;
     const std::vector<std::string> lines = LinesAfterRunLine(upperText);
@@ -289,7 +288,6 @@ void Wits::ReadCh6AnalyserResults(const std::string& upperText)
         if (k >= 1 && component != kCh6Index) {
             const std::size_t footEntry = component < kCh6Index ? k : k - 1;
             w.currentFootGas[footEntry] = value;
-            sum += value;
             gasSeen = gasSeen || value > 0;
         }
         analysisText += FormatText("%s =%-10.0f ", k == 0 ? "HW" : kCh6ReportNames[k],
