@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +8,11 @@
 
 #include "app/LogWindow.h"
 #include "wellfile/records/FITRECORD.h"
+
+// The deep well of the benchmarks: a record every 2 ft from 2 ft down to 30,000 ft.
+inline constexpr int32_t kDeepWellTop = 2;
+inline constexpr int32_t kDeepWellEnd = 30000;
+inline constexpr int32_t kDeepWellRecords = (kDeepWellEnd - kDeepWellTop) / 2 + 1;
 
 inline std::string ReadBytes(const std::string& path)
 {
@@ -23,54 +26,34 @@ inline void WriteBytes(const std::string& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Makes "deep.dvw" in folder the window's well: records every 2 ft down to endDepth, with the
-// extended and mass-spectrometer files of the same span.
-inline void MakeDeepBenchWell(LogWindow& window, const std::string& folder, int32_t endDepth)
+// Makes "deep.dvw" in folder the window's well: the deep well's records, with the extended and
+// mass-spectrometer files of the same span.
+inline void MakeDeepBenchWell(LogWindow& window, const std::string& folder)
 {
     window.dataFolder = folder;
     window.BeginWellFileName(folder + "deep.dvw");
-    window.CreateDepthFile(window.dvwPath, endDepth);
-    window.startDepth = 2;
-    window.currentDepth = endDepth;
-    window.CreateExtFile(2, endDepth);
-    std::vector<FITRECORD> fit(static_cast<std::size_t>(endDepth - 2));
+    window.CreateDepthFile(window.dvwPath, kDeepWellEnd);
+    window.startDepth = kDeepWellTop;
+    window.currentDepth = kDeepWellEnd;
+    window.CreateExtFile(kDeepWellTop, kDeepWellEnd);
+    std::vector<FITRECORD> fit(static_cast<std::size_t>(kDeepWellEnd - kDeepWellTop));
     for (std::size_t i = 0; i < fit.size(); ++i)
-        fit[i].depth = static_cast<float>(2 + i);
+        fit[i].depth = static_cast<float>(kDeepWellTop + i);
     WriteBytes(window.fitPath, std::string(reinterpret_cast<const char*>(fit.data()),
                                            fit.size() * sizeof(FITRECORD)));
 }
 
 // The deep well open on a 1920 x 1080 screen at scale mode 1, laid out for the standard profile
 // with its grid bitmaps.
-inline void OpenDeepBenchWellOnScreen(LogWindow& window, const std::string& folder,
-                                      int32_t endDepth)
+inline void OpenDeepBenchWellOnScreen(LogWindow& window, const std::string& folder)
 {
     window.screenWidth = 1920;
     window.screenHeight = 1080;
     window.gasSystem = -1;
     window.siteProfile = 1;
     window.scaleMode = 1;
-    MakeDeepBenchWell(window, folder, endDepth);
+    MakeDeepBenchWell(window, folder);
     window.wellFileOpen = true;
     window.ApplyLogLayout(1, 0);
     window.BuildGridBitmaps();
-}
-
-// The main of a benchmark program that shares one well among its benchmarks: the well (of the
-// program's own Well type) is made before they run and removed after, `current` pointing at it
-// meanwhile.
-template <class Well>
-int RunWithBenchWell(int argc, char** argv, Well*& current)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        Well well;
-        current = &well;
-        benchmark::RunSpecifiedBenchmarks();
-        current = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
 }

@@ -10,6 +10,10 @@
 
 #include "MBAPI.h"
 
+// The read of the round trips: ten registers of slave 1.
+inline constexpr int kRoundTripSlave = 1;
+inline constexpr int kRoundTripRegisters = 10;
+
 namespace quorlink_bench {
 
 inline std::mutex doneMutex;

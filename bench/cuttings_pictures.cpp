@@ -10,12 +10,12 @@
 
 #include "BenchFolder.h"
 #include "DeepBenchWell.h"
+#include "SharedBenchSetup.h"
 #include "platform/image/PictureCache.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
 
-constexpr int32_t kWellEnd = 30000;
 constexpr int32_t kPageTop = 10000;
 constexpr int kFolderPictures = 1000;
 constexpr int kPagePictures = 10;
@@ -23,7 +23,7 @@ constexpr int kPagePictures = 10;
 struct PictureWell {
     PictureWell()
     {
-        OpenDeepBenchWellOnScreen(window, folder, kWellEnd);
+        OpenDeepBenchWellOnScreen(window, folder);
         window.visibleRows = (1080 - window.logTopY - 10 * window.rowHeight) / window.rowHeight;
         window.SetPictureFolder();
         std::filesystem::create_directories(window.pictureFolder);
@@ -50,11 +50,9 @@ struct PictureWell {
     LogWindow window;
 };
 
-PictureWell* pictureWell = nullptr;
-
 void BM_ListPictures(benchmark::State& state)
 {
-    LogWindow& w = pictureWell->window;
+    LogWindow& w = SharedBenchSetup<PictureWell>().window;
     for (auto _ : state)
         benchmark::DoNotOptimize(w.ListPictures());
     state.counters["listed"] = static_cast<double>(w.wellPictures.size());
@@ -65,7 +63,7 @@ BENCHMARK(BM_ListPictures)->Unit(benchmark::kMillisecond)->Repetitions(3)
 // Argument 0: the pictures hidden; 1: the 10 pictures of the page shown.
 void BM_PaintPagePictures(benchmark::State& state)
 {
-    LogWindow& w = pictureWell->window;
+    LogWindow& w = SharedBenchSetup<PictureWell>().window;
     w.windowTopDepth = kPageTop;
     if (w.ListPictures() != 1)
         state.SkipWithError("no picture folder");
@@ -82,8 +80,3 @@ BENCHMARK(BM_PaintPagePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
     ->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWithBenchWell(argc, argv, pictureWell);
-}

@@ -13,6 +13,7 @@
 
 #include "BenchFolder.h"
 #include "BenchSurface.h"
+#include "DeepBenchWell.h"
 #include "app/LogWindow.h"
 #include "curves/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -23,10 +24,6 @@
 #include "wits/CUSTWITS.h"
 
 namespace {
-
-constexpr int32_t kRecords = 15000;
-constexpr int32_t kStart = 2;
-constexpr int32_t kEnd = kStart + 2 * (kRecords - 1);
 
 // Backups and packages succeed at once: only the foot's own work is measured.
 class QuietServices final : public DrillingServices {
@@ -43,27 +40,28 @@ void WriteRecords(const std::string& path, const std::vector<R>& records)
         std::abort();
 }
 
-struct DrillingWell {
-    DrillingWell()
+// The deep well with its per-foot files, drilling.
+struct DeepWellDrilling {
+    DeepWellDrilling()
     {
         folder = MakeBenchFolder();
         window.dataFolder = folder;
         window.BeginWellFileName(folder + "deep.dvw");
-        std::vector<RECORD> records(kRecords);
-        for (int32_t i = 0; i < kRecords; ++i)
-            records[static_cast<std::size_t>(i)].depth = kStart + 2 * i;
+        std::vector<RECORD> records(kDeepWellRecords);
+        for (int32_t i = 0; i < kDeepWellRecords; ++i)
+            records[static_cast<std::size_t>(i)].depth = kDeepWellTop + 2 * i;
         WriteRecords(window.dvwPath, records);
-        std::vector<extRecord> feet(static_cast<std::size_t>(kEnd - kStart + 1));
+        std::vector<extRecord> feet(static_cast<std::size_t>(kDeepWellEnd - kDeepWellTop + 1));
         for (std::size_t i = 0; i < feet.size(); ++i)
-            feet[i].depth = static_cast<float>(kStart + static_cast<int32_t>(i));
+            feet[i].depth = static_cast<float>(kDeepWellTop + static_cast<int32_t>(i));
         WriteRecords(window.dvxPath, feet);
         std::vector<FITRECORD> fits(feet.size());
         for (std::size_t i = 0; i < fits.size(); ++i)
             fits[i].depth = feet[i].depth;
         WriteRecords(window.fitPath, fits);
 
-        window.startDepth = kStart;
-        window.currentDepth = kEnd;
+        window.startDepth = kDeepWellTop;
+        window.currentDepth = kDeepWellEnd;
         window.scaleMode = 1;
         window.surface = &surface;
         window.clientSize = {1200, 800};
@@ -78,7 +76,7 @@ struct DrillingWell {
         (void)window.driller->Init(WELLSETTINGS{});
         window.driller->rigClock->lagTime = 30;
     }
-    ~DrillingWell() { std::filesystem::remove_all(folder); }
+    ~DeepWellDrilling() { std::filesystem::remove_all(folder); }
 
     void Foot()
     {
@@ -95,7 +93,7 @@ struct DrillingWell {
 
 void BM_CompleteEvenFoot(benchmark::State& state)
 {
-    DrillingWell well;
+    DeepWellDrilling well;
     for (auto _ : state) {
         state.PauseTiming();
         well.Foot(); // the odd foot before it

@@ -27,8 +27,4 @@ void BM_SaveLaggedFoot(benchmark::State& state)
 }
 BENCHMARK(BM_SaveLaggedFoot)->Iterations(kLaggedBenchFeetStored)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(BM_PlainReadWriteOf4680Bytes)
-    ->Iterations(kLaggedBenchFeetStored)
-    ->Unit(benchmark::kMicrosecond);
-
 } // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int32_t kEnd = 3000;
+constexpr int32_t kLaggedWellEnd = 3000;
 constexpr int32_t kRecordsRead = 1001;
 
 struct LaggedWell {
@@ -27,7 +27,7 @@ struct LaggedWell {
         window.dataFolder = folder;
         window.BeginWellFileName(folder + "lagged.dvw");
         std::vector<RECORD> records;
-        for (int32_t depth = 0; depth <= kEnd; depth += 2) {
+        for (int32_t depth = 0; depth <= kLaggedWellEnd; depth += 2) {
             RECORD record{};
             record.depth = depth;
             record.drillRateEvenFoot = 1.5f;
@@ -37,7 +37,7 @@ struct LaggedWell {
         if (!sys::ReplaceFile(window.dvwPath, records.data(), records.size() * sizeof(RECORD)))
             std::abort();
         window.startDepth = 0;
-        window.currentDepth = kEnd;
+        window.currentDepth = kLaggedWellEnd;
         window.firstPaintPending = false;
         window.drillingMode = true;
         window.driller = std::make_unique<Driller>(window);
@@ -67,7 +67,7 @@ void BM_PlainReadOf416416Bytes(benchmark::State& state)
         std::abort();
     const std::size_t bytes = kRecordsRead * sizeof(RECORD);
     std::vector<char> buffer(bytes);
-    const off_t from = static_cast<off_t>((kEnd / 2 + 1 - kRecordsRead) * sizeof(RECORD));
+    const off_t from = static_cast<off_t>((kLaggedWellEnd / 2 + 1 - kRecordsRead) * sizeof(RECORD));
     for (auto _ : state)
         benchmark::DoNotOptimize(::pread(fd, buffer.data(), bytes, from));
     ::close(fd);

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr int32_t kScreenHeight = 1080;
+constexpr int32_t kGridScreenHeight = 1080;
 
 // The standard layout (profile 1) and the split gas tracks (profile 88) at the screen width.
 void LayOut(LogWindow& window, int32_t screenWidth, uint16_t profile)
 {
     window.screenWidth = screenWidth;
-    window.screenHeight = kScreenHeight;
+    window.screenHeight = kGridScreenHeight;
     window.siteProfile = profile;
     window.ApplyLogLayout(profile, 0);
 }

@@ -3,26 +3,24 @@
 // that work: the same page filled plain white.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "DeepBenchWell.h"
+#include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 
 namespace {
 
-constexpr int32_t kWellEnd = 30000;
-
-// A 30,000-ft well in a temporary folder with surveys, shows and scale changes along it.
-class BenchWell {
+// The deep well in a temporary folder with surveys, shows and scale changes along it.
+class DecoratedDeepWell {
 public:
-    BenchWell()
+    DecoratedDeepWell()
     {
         folder_ = std::filesystem::temp_directory_path() / "drevano_bench_paint_page";
         std::filesystem::remove_all(folder_);
@@ -34,26 +32,26 @@ public:
         window.dataFolder = base;
         window.siteProfile = 1;
         window.BeginWellFileName(base + "bench.dvw");
-        window.startDepth = 2;
-        window.currentDepth = kWellEnd;
-        window.CreateDepthFile(window.dvwPath, kWellEnd);
+        window.startDepth = kDeepWellTop;
+        window.currentDepth = kDeepWellEnd;
+        window.CreateDepthFile(window.dvwPath, kDeepWellEnd);
         window.wellFileOpen = true;
         Decorate();
-        window.CreateExtFile(window.startDepth, kWellEnd);
+        window.CreateExtFile(window.startDepth, kDeepWellEnd);
         window.ApplyLogLayout(1, 0);
         window.BuildGridBitmaps();
         window.visibleRows = (1080 - window.logTopY - 10 * window.rowHeight) / window.rowHeight;
         for (int i = 0; i < 40; ++i)
             window.showDepths[static_cast<std::size_t>(i)] = 1000 + 700 * i;
     }
-    ~BenchWell() { std::filesystem::remove_all(folder_); }
+    ~DecoratedDeepWell() { std::filesystem::remove_all(folder_); }
 
     LogWindow window;
 
 private:
     void Decorate()
     {
-        const int32_t count = kWellEnd / 2;
+        const int32_t count = kDeepWellEnd / 2;
         std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
         window.ReadDepthRecords(records, window.dvwPath, 0, count);
         for (int32_t i = 1; i < count; ++i) {
@@ -74,12 +72,6 @@ private:
     std::filesystem::path folder_;
 };
 
-// Made in main, after the application and before its end: the window's widgets and fonts
-// must not outlive the application.
-BenchWell* benchWell = nullptr;
-
-BenchWell& Well() { return *benchWell; }
-
 void BM_PlainFillPage(benchmark::State& state)
 {
     gfx::Bitmap page(1920, 1080, gfx::kWhite);
@@ -93,7 +85,7 @@ BENCHMARK(BM_PlainFillPage)->Unit(benchmark::kMillisecond)->Repetitions(5)
 
 void BM_PaintPage(benchmark::State& state)
 {
-    LogWindow& w = Well().window;
+    LogWindow& w = SharedBenchSetup<DecoratedDeepWell>().window;
     w.scaleMode = static_cast<int>(state.range(0));
     gfx::Bitmap page(1920, 1080, gfx::kWhite);
     int32_t top = 5000;
@@ -111,7 +103,7 @@ BENCHMARK(BM_PaintPage)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillis
 
 void BM_ComposePageImage(benchmark::State& state)
 {
-    LogWindow& w = Well().window;
+    LogWindow& w = SharedBenchSetup<DecoratedDeepWell>().window;
     w.scaleMode = static_cast<int>(state.range(0));
     w.firstPaintPending = false;
     int32_t top = 5000;
@@ -128,18 +120,3 @@ BENCHMARK(BM_ComposePageImage)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->R
     ->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        BenchWell well;
-        benchWell = &well;
-        benchmark::RunSpecifiedBenchmarks();
-        benchWell = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
-}

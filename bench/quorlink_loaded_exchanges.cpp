@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "BenchPortMap.h"
 #include "CountingSlave.h"
 #include "CpuLoad.h"
 #include "MBAPI.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kRegisters = 8;
+constexpr int kLoadedRegisters = 8;
 constexpr int kExchanges = 1000;
 constexpr int32_t kTimeOut = 1000;
 
@@ -24,9 +24,7 @@ void BM_LoadedExchanges(benchmark::State& state, CountingSlave::Framing framing)
   char pattern[] = "/tmp/quorlink-bench-XXXXXX";
   const std::string folder = mkdtemp(pattern);
   PtyPeer line;
-  std::filesystem::create_directories(folder + "/drevano");
-  std::ofstream(folder + "/drevano/comports.conf") << "COM1=" << line.path() << "\n";
-  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  const BenchPortMap ports(folder, "COM1", line.path());
   SetPollDelay(0);
   {
     const CountingSlave slave(line, framing);
@@ -39,7 +37,7 @@ void BM_LoadedExchanges(benchmark::State& state, CountingSlave::Framing framing)
       state.SkipWithError("connect failed");
     } else {
       const CpuLoad load;
-      quorlink_bench::PollRegisters(state, handle, CountingSlave::kSlave, kRegisters);
+      quorlink_bench::PollRegisters(state, handle, CountingSlave::kSlave, kLoadedRegisters);
     }
   }
   std::filesystem::remove_all(folder);
@@ -54,5 +52,3 @@ BENCHMARK_CAPTURE(BM_LoadedExchanges, Ascii, CountingSlave::Framing::Ascii)
     ->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "BenchPortMap.h"
 #include "MBAPI.h"
 #include "QuorlinkPolling.h"
 #include "ModbusSlave.h"
@@ -17,19 +17,17 @@
 
 namespace {
 
-constexpr int kSlave = 1;
-constexpr int kRegisters = 10;
 constexpr auto kTurnaround = std::chrono::milliseconds(1);
 
 // A socat line in a temporary folder with libmodbus serving at its far end.
-struct Line {
-  Line() {
+struct LibmodbusSlaveLine {
+  LibmodbusSlaveLine() {
     char pattern[] = "/tmp/quorlink-bench-XXXXXX";
     folder = mkdtemp(pattern);
     socat = std::make_unique<SocatLine>(folder);
-    slave = std::make_unique<ModbusSlave>(socat->endB(), kSlave, kTurnaround);
+    slave = std::make_unique<ModbusSlave>(socat->endB(), kRoundTripSlave, kTurnaround);
   }
-  ~Line() {
+  ~LibmodbusSlaveLine() {
     slave.reset();
     socat.reset();
     std::filesystem::remove_all(folder);
@@ -40,10 +38,8 @@ struct Line {
 };
 
 void BM_QuorlinkMaster(benchmark::State& state) {
-  Line line;
-  std::filesystem::create_directories(line.folder + "/drevano");
-  std::ofstream(line.folder + "/drevano/comports.conf") << "COM1=" << line.socat->endA() << "\n";
-  setenv("XDG_CONFIG_HOME", line.folder.c_str(), 1);
+  LibmodbusSlaveLine line;
+  const BenchPortMap ports(line.folder, "COM1", line.socat->endA());
   SetPollDelay(0);
   SERIALCONFIG cfg{};
   cfg.dwBaudRate = 9600;
@@ -53,22 +49,22 @@ void BM_QuorlinkMaster(benchmark::State& state) {
     state.SkipWithError("connect failed");
     return;
   }
-  quorlink_bench::PollRegisters(state, handle, kSlave, kRegisters);
+  quorlink_bench::PollRegisters(state, handle, kRoundTripSlave, kRoundTripRegisters);
 }
 BENCHMARK(BM_QuorlinkMaster)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LibmodbusMaster(benchmark::State& state) {
-  Line line;
+  LibmodbusSlaveLine line;
   modbus_t* ctx = modbus_new_rtu(line.socat->endA().c_str(), 9600, 'N', 8, 1);
-  modbus_set_slave(ctx, kSlave);
+  modbus_set_slave(ctx, kRoundTripSlave);
   if (modbus_connect(ctx) != 0) {
     state.SkipWithError("connect failed");
     modbus_free(ctx);
     return;
   }
-  uint16_t values[kRegisters];
+  uint16_t values[kRoundTripRegisters];
   for (auto _ : state)
-    if (modbus_read_registers(ctx, 0, kRegisters, values) != kRegisters)
+    if (modbus_read_registers(ctx, 0, kRoundTripRegisters, values) != kRoundTripRegisters)
       state.SkipWithError("read failed");
   modbus_close(ctx);
   modbus_free(ctx);
@@ -76,5 +72,3 @@ void BM_LibmodbusMaster(benchmark::State& state) {
 BENCHMARK(BM_LibmodbusMaster)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kSlave = 1;
-constexpr int kRegisters = 10;
-
 void BM_QuorlinkTcpClient(benchmark::State& state) {
   ModbusTcpServer server;
   const MBAPPARAMS params{0, 0, 0, MB_PROTOCOL_RTU, 1000};
@@ -25,22 +22,22 @@ void BM_QuorlinkTcpClient(benchmark::State& state) {
     state.SkipWithError("connect failed");
     return;
   }
-  quorlink_bench::PollRegisters(state, handle, kSlave, kRegisters);
+  quorlink_bench::PollRegisters(state, handle, kRoundTripSlave, kRoundTripRegisters);
 }
 BENCHMARK(BM_QuorlinkTcpClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_LibmodbusTcpClient(benchmark::State& state) {
   ModbusTcpServer server;
   modbus_t* ctx = modbus_new_tcp("127.0.0.1", server.port());
-  modbus_set_slave(ctx, kSlave);
+  modbus_set_slave(ctx, kRoundTripSlave);
   if (modbus_connect(ctx) != 0) {
     state.SkipWithError("connect failed");
     modbus_free(ctx);
     return;
   }
-  uint16_t values[kRegisters];
+  uint16_t values[kRoundTripRegisters];
   for (auto _ : state)
-    if (modbus_read_registers(ctx, 0, kRegisters, values) != kRegisters)
+    if (modbus_read_registers(ctx, 0, kRoundTripRegisters, values) != kRoundTripRegisters)
       state.SkipWithError("read failed");
   modbus_close(ctx);
   modbus_free(ctx);
@@ -48,5 +45,3 @@ void BM_LibmodbusTcpClient(benchmark::State& state) {
 BENCHMARK(BM_LibmodbusTcpClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

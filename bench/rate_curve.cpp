@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int32_t kScreenWidth = 1920;
-constexpr int32_t kScreenHeight = 1080;
-constexpr int32_t kRows = 120;
+constexpr int32_t kRateScreenWidth = 1920;
+constexpr int32_t kRateScreenHeight = 1080;
+constexpr int32_t kRateRows = 120;
 
 // Rates that swing across the track and past its edge every few feet.
 std::vector<RECORD> SwingingRates(int32_t count)
@@ -32,20 +32,20 @@ std::vector<RECORD> SwingingRates(int32_t count)
 void BM_DrawRateCurve(benchmark::State& state)
 {
     LogWindow window;
-    window.screenWidth = kScreenWidth;
-    window.screenHeight = kScreenHeight;
+    window.screenWidth = kRateScreenWidth;
+    window.screenHeight = kRateScreenHeight;
     window.siteProfile = 1;
     window.scaleMode = static_cast<int>(state.range(0));
     window.ApplyLogLayout(1, 0);
     window.InitColourTable(0);
     window.wellSettings.rateLineStyle = static_cast<int32_t>(state.range(1));
     window.wellSettings.rateHighlightBelow = 1.0f;
-    std::vector<RECORD> records = SwingingRates(6 * kRows);
-    gfx::Bitmap page(kScreenWidth, kScreenHeight, gfx::kWhite);
+    std::vector<RECORD> records = SwingingRates(6 * kRateRows);
+    gfx::Bitmap page(kRateScreenWidth, kRateScreenHeight, gfx::kWhite);
     gfx::Canvas dc(page);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            window.DrawRateCurve(dc, &records[6], kRows, window.rowHeight, window.logTopY, 0));
+            window.DrawRateCurve(dc, &records[6], kRateRows, window.rowHeight, window.logTopY, 0));
 }
 // Scale modes 1 and 3, blocked and point to point.
 BENCHMARK(BM_DrawRateCurve)->ArgsProduct({{1, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);

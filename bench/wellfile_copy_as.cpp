@@ -12,12 +12,11 @@
 
 #include "BenchFolder.h"
 #include "DeepBenchWell.h"
+#include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
 
 namespace {
 
-constexpr int32_t kRecords = 15000;       // a 30,000-ft well
-constexpr int32_t kEndDepth = 2 * kRecords;
 // The companions of a logged well besides its record files, each a modest file of records.
 constexpr const char* kSmallCompanions[] = {".hdr", ".rpt", ".sho", ".dst", ".topx", ".dvc",
                                             ".hor", ".qpt", ".mem", ".hxt", ".xrf", ".grdx",
@@ -25,11 +24,11 @@ constexpr const char* kSmallCompanions[] = {".hdr", ".rpt", ".sho", ".dst", ".to
 constexpr std::size_t kSmallCompanionBytes = 64 * 1024;
 
 // The deep well with all its companions, made once.
-struct DeepWell {
-    DeepWell()
+struct DeepWellWithCompanions {
+    DeepWellWithCompanions()
     {
         folder = MakeBenchFolder();
-        MakeDeepBenchWell(window, folder, kEndDepth);
+        MakeDeepBenchWell(window, folder);
         for (const char* extension : kSmallCompanions)
             WriteBytes(folder + "deep" + extension, std::string(kSmallCompanionBytes, 'x'));
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -37,7 +36,7 @@ struct DeepWell {
             bytes += static_cast<int64_t>(entry.file_size());
         }
     }
-    ~DeepWell() { std::filesystem::remove_all(folder); }
+    ~DeepWellWithCompanions() { std::filesystem::remove_all(folder); }
 
     std::string folder;
     LogWindow window;
@@ -45,11 +44,9 @@ struct DeepWell {
     int64_t bytes = 0;
 };
 
-DeepWell* deepWell = nullptr;
-
 void BM_CopyWellAs(benchmark::State& state)
 {
-    DeepWell& well = *deepWell;
+    DeepWellWithCompanions& well = SharedBenchSetup<DeepWellWithCompanions>();
     for (auto _ : state) {
         std::string source = well.window.dvwPath;
         std::string target = well.folder + "copy.dvw";
@@ -63,7 +60,7 @@ BENCHMARK(BM_CopyWellAs)->Unit(benchmark::kMillisecond);
 // copy, as a copy that never leaves half a file must do.
 void BM_PlainCopyOfTheSameFiles(benchmark::State& state)
 {
-    DeepWell& well = *deepWell;
+    DeepWellWithCompanions& well = SharedBenchSetup<DeepWellWithCompanions>();
     for (auto _ : state) {
         for (const std::string& path : well.sources) {
             const std::string bytes = ReadBytes(path);
@@ -81,8 +78,3 @@ void BM_PlainCopyOfTheSameFiles(benchmark::State& state)
 BENCHMARK(BM_PlainCopyOfTheSameFiles)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWithBenchWell(argc, argv, deepWell);
-}

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
+#include "DeepBenchWell.h"
+#include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FITRECORD.h"
@@ -17,15 +20,22 @@
 
 namespace {
 
-constexpr int32_t kRecords = 15000; // a 30,000-ft well
-constexpr int32_t kStart = 2;
 constexpr int32_t kMoved = 99;
 
-// Answers every box with its first button, so the adjustment runs without a screen.
+// Answers every box with its first button while it lives, so the adjustment runs without a
+// screen and the benchmarks after these see the host they had.
 class SilentMessages final : public ui::MessageHost {
 public:
+    SilentMessages() : previous_(ui::SetMessageHost(this)) {}
+    ~SilentMessages() override { ui::SetMessageHost(previous_); }
+    SilentMessages(const SilentMessages&) = delete;
+    SilentMessages& operator=(const SilentMessages&) = delete;
+
     int Show(std::string_view, std::string_view, unsigned) override { return ui::IDOK; }
     void Beep() override {}
+
+private:
+    ui::MessageHost* previous_;
 };
 
 template <class R>
@@ -38,49 +48,36 @@ void WritePerFoot(const std::string& path, int32_t first, int32_t last)
         std::abort();
 }
 
-struct DeepWell {
-    DeepWell()
+// The deep well with per-foot files of its span, made once for the benchmarks that move its
+// depths.
+struct DeepWellToShift {
+    DeepWellToShift()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "drevano-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        folder = pattern + "/";
-        previous = ui::SetMessageHost(&silent);
+        const SilentMessages silent;
+        folder = MakeBenchFolder();
         window.dataFolder = folder;
         window.BeginWellFileName(folder + "deep.dvw");
-        window.CreateDepthFile(window.dvwPath, kStart + 2 * (kRecords - 1));
-        window.startDepth = kStart;
-        window.currentDepth = kStart + 2 * (kRecords - 1);
-        WritePerFoot<extRecord>(window.dvxPath, kStart, window.currentDepth - 1);
-        WritePerFoot<FITRECORD>(window.fitPath, kStart, window.currentDepth - 1);
+        window.CreateDepthFile(window.dvwPath, kDeepWellEnd);
+        window.startDepth = kDeepWellTop;
+        window.currentDepth = kDeepWellEnd;
+        WritePerFoot<extRecord>(window.dvxPath, kDeepWellTop, window.currentDepth - 1);
+        WritePerFoot<FITRECORD>(window.fitPath, kDeepWellTop, window.currentDepth - 1);
     }
-    ~DeepWell()
-    {
-        ui::SetMessageHost(previous);
-        std::filesystem::remove_all(folder);
-    }
+    ~DeepWellToShift() { std::filesystem::remove_all(folder); }
 
     std::string folder;
-    SilentMessages silent;
-    ui::MessageHost* previous = nullptr;
     LogWindow window;
 };
 
-DeepWell& Well()
-{
-    static DeepWell well;
-    return well;
-}
-
 int32_t MiddleDepth()
 {
-    return kStart + kRecords; // an even depth half way down
+    return kDeepWellTop + kDeepWellRecords; // an even depth half way down
 }
 
 void BM_InsertThenDelete99Records(benchmark::State& state)
 {
-    DeepWell& well = Well();
+    DeepWellToShift& well = SharedBenchSetup<DeepWellToShift>();
+    const SilentMessages silent;
     for (auto _ : state) {
         benchmark::DoNotOptimize(well.window.InsertDepthRecords(MiddleDepth(), kMoved));
         benchmark::DoNotOptimize(well.window.DeleteDepthRecords(MiddleDepth(), kMoved));
@@ -90,7 +87,8 @@ BENCHMARK(BM_InsertThenDelete99Records)->Unit(benchmark::kMillisecond);
 
 void BM_AdjustWholeWellUpAndBack(benchmark::State& state)
 {
-    DeepWell& well = Well();
+    DeepWellToShift& well = SharedBenchSetup<DeepWellToShift>();
+    const SilentMessages silent;
     for (auto _ : state) {
         benchmark::DoNotOptimize(well.window.AdjustFileDepth(100));
         benchmark::DoNotOptimize(well.window.AdjustFileDepth(-100));
@@ -114,7 +112,7 @@ void ReadAndRewrite(const std::string& path)
 // benchmark above do).
 void BM_PlainReadAndWriteTwice(benchmark::State& state)
 {
-    DeepWell& well = Well();
+    DeepWellToShift& well = SharedBenchSetup<DeepWellToShift>();
     for (auto _ : state) {
         for (int pass = 0; pass < 2; ++pass) {
             ReadAndRewrite<RECORD>(well.window.dvwPath);
@@ -126,5 +124,3 @@ void BM_PlainReadAndWriteTwice(benchmark::State& state)
 BENCHMARK(BM_PlainReadAndWriteTwice)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -13,20 +13,18 @@
 
 #include "BenchFolder.h"
 #include "DeepBenchWell.h"
+#include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
 
 namespace {
 
-constexpr int32_t kRecords = 15000;       // a 30,000-ft well
-constexpr int32_t kEndDepth = 2 * kRecords;
-
-// A repaired well of kRecords records with per-foot files of the same span, made once; each
-// benchmark restores the files it needs from the kept bytes.
-struct DeepWell {
-    DeepWell()
+// The deep well repaired, with per-foot files of the same span, made once; each benchmark
+// restores the files it needs from the kept bytes.
+struct RepairedDeepWell {
+    RepairedDeepWell()
     {
         folder = MakeBenchFolder();
-        MakeDeepBenchWell(window, folder, kEndDepth);
+        MakeDeepBenchWell(window, folder);
         // The first open brings every file into the form the repair keeps.
         window.ValidateWellFile(window.dvwPath);
         for (const std::string* path : {&window.dvwPath, &window.dvxPath, &window.fitPath})
@@ -34,11 +32,11 @@ struct DeepWell {
         bad = clean[0];
         // Every hundredth record gets a rate out of range.
         const float badRate = 500.0f;
-        for (std::size_t i = 1; i < kRecords; i += 100)
+        for (std::size_t i = 1; i < kDeepWellRecords; i += 100)
             std::memcpy(bad.data() + i * sizeof(RECORD) + offsetof(RECORD, drillRateEvenFoot),
                         &badRate, sizeof badRate);
     }
-    ~DeepWell() { std::filesystem::remove_all(folder); }
+    ~RepairedDeepWell() { std::filesystem::remove_all(folder); }
 
     std::vector<std::string> Paths() const
     {
@@ -51,12 +49,7 @@ struct DeepWell {
     std::string bad;                      // .dvw with 1 % bad records
 };
 
-// Made in main, after the application and before its end.
-DeepWell* deepWell = nullptr;
-
-DeepWell& Well() { return *deepWell; }
-
-int64_t WellBytes(const DeepWell& well)
+int64_t WellBytes(const RepairedDeepWell& well)
 {
     int64_t bytes = 0;
     for (const std::string& file : well.clean)
@@ -66,7 +59,7 @@ int64_t WellBytes(const DeepWell& well)
 
 void BM_ValidateAndRepairCleanWell(benchmark::State& state)
 {
-    DeepWell& well = Well();
+    RepairedDeepWell& well = SharedBenchSetup<RepairedDeepWell>();
     for (auto _ : state)
         benchmark::DoNotOptimize(well.window.ValidateWellFile(well.window.dvwPath));
     state.SetBytesProcessed(state.iterations() * WellBytes(well));
@@ -75,7 +68,7 @@ BENCHMARK(BM_ValidateAndRepairCleanWell)->Unit(benchmark::kMillisecond);
 
 void BM_ValidateAndRepairWellWithBadRecords(benchmark::State& state)
 {
-    DeepWell& well = Well();
+    RepairedDeepWell& well = SharedBenchSetup<RepairedDeepWell>();
     for (auto _ : state) {
         state.PauseTiming();
         WriteBytes(well.window.dvwPath, well.bad);
@@ -88,7 +81,7 @@ BENCHMARK(BM_ValidateAndRepairWellWithBadRecords)->Unit(benchmark::kMillisecond)
 
 void BM_OpenWholeWell(benchmark::State& state)
 {
-    DeepWell& well = Well();
+    RepairedDeepWell& well = SharedBenchSetup<RepairedDeepWell>();
     const std::string path = well.window.dvwPath;
     for (auto _ : state)
         benchmark::DoNotOptimize(well.window.OpenWell(path));
@@ -99,7 +92,7 @@ BENCHMARK(BM_OpenWholeWell)->Unit(benchmark::kMillisecond);
 // The floor: every byte of the three files read once and written once, with no checks.
 void BM_PlainReadAndWrite(benchmark::State& state)
 {
-    DeepWell& well = Well();
+    RepairedDeepWell& well = SharedBenchSetup<RepairedDeepWell>();
     const std::vector<std::string> paths = well.Paths();
     for (auto _ : state) {
         for (const std::string& path : paths) {
@@ -117,8 +110,3 @@ void BM_PlainReadAndWrite(benchmark::State& state)
 BENCHMARK(BM_PlainReadAndWrite)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWithBenchWell(argc, argv, deepWell);
-}

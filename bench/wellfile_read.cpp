@@ -9,73 +9,67 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "DeepBenchWell.h"
+#include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
 
 namespace {
 
-constexpr int32_t kRecords = 15000;       // a 30,000-ft well
 constexpr int32_t kPaintWindow = 200;     // records a paint reads per screen
+constexpr int64_t kRecordFileBytes = int64_t{kDeepWellRecords} * int64_t{sizeof(RECORD)};
 
-// A well of kRecords records in a temporary folder, created once for all benchmarks.
-struct DeepWell {
-    DeepWell()
+// The deep well's record file alone in a temporary folder, created once for all benchmarks.
+struct DeepWellToRead {
+    DeepWellToRead()
     {
         folder = MakeBenchFolder();
         window.dataFolder = folder;
         window.BeginWellFileName(folder + "deep.dvw");
-        window.CreateDepthFile(window.dvwPath, 2 * kRecords);
-        window.startDepth = 2;
-        window.currentDepth = 2 * kRecords;
+        window.CreateDepthFile(window.dvwPath, kDeepWellEnd);
+        window.startDepth = kDeepWellTop;
+        window.currentDepth = kDeepWellEnd;
     }
-    ~DeepWell() { std::filesystem::remove_all(folder); }
+    ~DeepWellToRead() { std::filesystem::remove_all(folder); }
 
     std::string folder;
     LogWindow window;
 };
 
-DeepWell& Well()
-{
-    static DeepWell well;
-    return well;
-}
-
 void BM_ReadByPaintWindows(benchmark::State& state)
 {
-    DeepWell& well = Well();
+    DeepWellToRead& well = SharedBenchSetup<DeepWellToRead>();
     std::vector<RECORD> buffer(kPaintWindow + 1);
     for (auto _ : state) {
-        for (int32_t first = 0; first < kRecords; first += kPaintWindow)
+        for (int32_t first = 0; first < kDeepWellRecords; first += kPaintWindow)
             benchmark::DoNotOptimize(
                 well.window.ReadDepthRecords(buffer, well.window.dvwPath, first, kPaintWindow));
     }
-    state.SetBytesProcessed(state.iterations() * int64_t{kRecords} * int64_t{sizeof(RECORD)});
+    state.SetBytesProcessed(state.iterations() * kRecordFileBytes);
 }
 BENCHMARK(BM_ReadByPaintWindows)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadWholeWell(benchmark::State& state)
 {
-    DeepWell& well = Well();
-    std::vector<RECORD> buffer(kRecords + 1);
+    DeepWellToRead& well = SharedBenchSetup<DeepWellToRead>();
+    std::vector<RECORD> buffer(kDeepWellRecords + 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            well.window.ReadDepthRecords(buffer, well.window.dvwPath, 0, kRecords));
-    state.SetBytesProcessed(state.iterations() * int64_t{kRecords} * int64_t{sizeof(RECORD)});
+            well.window.ReadDepthRecords(buffer, well.window.dvwPath, 0, kDeepWellRecords));
+    state.SetBytesProcessed(state.iterations() * kRecordFileBytes);
 }
 BENCHMARK(BM_ReadWholeWell)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainRead(benchmark::State& state)
 {
-    DeepWell& well = Well();
-    std::vector<char> buffer(std::size_t{kRecords} * sizeof(RECORD));
+    DeepWellToRead& well = SharedBenchSetup<DeepWellToRead>();
+    std::vector<char> buffer(std::size_t{kDeepWellRecords} * sizeof(RECORD));
     for (auto _ : state) {
         const int fd = ::open(well.window.dvwPath.c_str(), O_RDONLY);
         benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
         ::close(fd);
     }
-    state.SetBytesProcessed(state.iterations() * int64_t{kRecords} * int64_t{sizeof(RECORD)});
+    state.SetBytesProcessed(state.iterations() * kRecordFileBytes);
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

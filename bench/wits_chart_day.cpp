@@ -46,8 +46,8 @@ std::vector<WITSSAMPLE> BusyDay()
     return day;
 }
 
-struct ChartBenchWell {
-    ChartBenchWell()
+struct WitsChartDayWell {
+    WitsChartDayWell()
     {
         const std::string folder = PlaceBenchWell(window);
         window.witsFolder = folder + "wits/";
@@ -66,7 +66,7 @@ struct ChartBenchWell {
 
 void BM_ReadWitsDay(benchmark::State& state)
 {
-    ChartBenchWell well;
+    WitsChartDayWell well;
     for (auto _ : state) {
         int32_t count = 0;
         benchmark::DoNotOptimize(well.window.ReadWitsDayFile(well.path, count));
@@ -76,7 +76,7 @@ BENCHMARK(BM_ReadWitsDay)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadOfADay(benchmark::State& state)
 {
-    ChartBenchWell well;
+    WitsChartDayWell well;
     for (auto _ : state) {
         std::vector<char> bytes(wits_day::kFileBytes);
         const int fd = ::open(well.path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -91,7 +91,7 @@ BENCHMARK(BM_PlainReadOfADay)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildChartImage(benchmark::State& state)
 {
-    ChartBenchWell well;
+    WitsChartDayWell well;
     auto chart = std::make_unique<WitsChartDlg>(well.window, 52);
     chart->Create();
     chart->resize(1100, 900);

@@ -25,7 +25,7 @@ constexpr std::array<const char*, 60> kItemCodes = {
     "1218", "1219", "1222", "1225", "1226", "1227", "1228", "0101", "0117", "0119",
     "0133", "0142", "0170", "0230", "0231", "0232", "0233", "0234", "0235", "0808"};
 
-std::string ReceivedText()
+std::string DrillingAndGasText()
 {
     std::string text;
     for (std::size_t block = 0; block < 6; ++block) {
@@ -54,7 +54,7 @@ void BM_TakeSixtyItems(benchmark::State& state)
     Wits& link = *w.witsLink;
     link.RefreshAlarmLink();
     link.gasValueCount = 7;
-    const std::string received = ReceivedText();
+    const std::string received = DrillingAndGasText();
     std::string buffer;
     for (auto _ : state) {
         buffer = received;

@@ -36,8 +36,4 @@ void BM_StoreLaggedGas(benchmark::State& state)
 }
 BENCHMARK(BM_StoreLaggedGas)->Iterations(kLaggedBenchFeetStored)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(BM_PlainReadWriteOf4680Bytes)
-    ->Iterations(kLaggedBenchFeetStored)
-    ->Unit(benchmark::kMicrosecond);
-
 } // namespace

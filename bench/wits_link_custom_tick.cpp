@@ -3,15 +3,13 @@
 // intake of the reply alone. Goal: under 1 % of the 2-second tick, 20 ms.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include "BenchFolder.h"
+#include "BenchPortMap.h"
 #include "MBAPI.h"
 #include "PtyPeer.h"
 #include "WitsReplyText.h"
@@ -27,12 +25,11 @@ constexpr std::size_t kStartWordLength = 7;
 // A window whose custom link runs in mode 3 on COM 3, a pseudo-terminal.
 class CustomLinkOnPty {
 public:
-    CustomLinkOnPty() : folder_(MakeBenchFolder()), window_(ui::MessageQueue::Delivery::Manual)
+    CustomLinkOnPty()
+        : folder_(MakeBenchFolder()), window_(ui::MessageQueue::Delivery::Manual),
+          ports_(folder_ + "config", "COM3", peer_.path())
     {
-        std::filesystem::create_directories(folder_ + "config/drevano");
         std::filesystem::create_directories(folder_ + "data");
-        std::ofstream(folder_ + "config/drevano/comports.conf") << "COM3=" << peer_.path() << "\n";
-        setenv("XDG_CONFIG_HOME", (folder_ + "config").c_str(), 1);
         SetPollDelay(0);
         window_.dataFolder = folder_ + "data/";
         window_.wellFolder = folder_;
@@ -81,6 +78,7 @@ private:
     std::string folder_;
     PtyPeer peer_;
     LogWindow window_;
+    BenchPortMap ports_;
 };
 
 void BM_CustomTickWithThousandByteReply(benchmark::State& state)

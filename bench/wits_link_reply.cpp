@@ -3,16 +3,14 @@
 // Goal: the intake under 1 % of the 2-second poll, 20 ms.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "BenchFolder.h"
+#include "BenchPortMap.h"
 #include "WitsReplyText.h"
 #include "MBAPI.h"
 #include "PtyPeer.h"
@@ -26,12 +24,11 @@ namespace {
 // A window whose WITS link runs on COM 2, a pseudo-terminal the benchmark answers from.
 class LinkOnPty {
 public:
-    LinkOnPty() : folder_(MakeBenchFolder()), window_(ui::MessageQueue::Delivery::Manual)
+    LinkOnPty()
+        : folder_(MakeBenchFolder()), window_(ui::MessageQueue::Delivery::Manual),
+          ports_(folder_ + "config", "COM2", peer_.path())
     {
-        std::filesystem::create_directories(folder_ + "config/drevano");
         std::filesystem::create_directories(folder_ + "data/wits");
-        std::ofstream(folder_ + "config/drevano/comports.conf") << "COM2=" << peer_.path() << "\n";
-        setenv("XDG_CONFIG_HOME", (folder_ + "config").c_str(), 1);
         SetPollDelay(0);
         window_.dataFolder = folder_ + "data/";
         window_.witsFolder = folder_ + "data/wits/";
@@ -83,6 +80,7 @@ private:
     std::string folder_;
     PtyPeer peer_;
     LogWindow window_;
+    BenchPortMap ports_;
 };
 
 void BM_TakeInThousandByteReply(benchmark::State& state)

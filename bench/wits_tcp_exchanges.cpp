@@ -153,5 +153,3 @@ void IdleServerCpu(benchmark::State& state)
 BENCHMARK(IdleServerCpu)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -18,7 +18,7 @@ public:
 };
 
 // Six blocks of ten drilling items, as a rig system sends them between two polls.
-std::string ReceivedText()
+std::string SixtyDrillingItemsText()
 {
     std::string text;
     for (int block = 0; block < 6; ++block) {
@@ -32,7 +32,7 @@ std::string ReceivedText()
 
 void BM_ParseSixtyItems(benchmark::State& state)
 {
-    const std::string received = ReceivedText();
+    const std::string received = SixtyDrillingItemsText();
     std::string buffer;
     CountingSink sink;
     for (auto _ : state) {
@@ -46,5 +46,3 @@ void BM_ParseSixtyItems(benchmark::State& state)
 BENCHMARK(BM_ParseSixtyItems)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -7,15 +7,14 @@
 
 #include "BenchFolder.h"
 #include "DeepBenchWell.h"
+#include "SharedBenchSetup.h"
 
 namespace {
-
-constexpr int32_t kWellEnd = 30000;
 
 struct ZoomWell {
     ZoomWell()
     {
-        OpenDeepBenchWellOnScreen(window, folder, kWellEnd);
+        OpenDeepBenchWellOnScreen(window, folder);
         window.clientSize = gfx::Size{1920, 1000};
     }
     ~ZoomWell() { std::filesystem::remove_all(folder); }
@@ -24,25 +23,18 @@ struct ZoomWell {
     LogWindow window;
 };
 
-ZoomWell* zoomWell = nullptr;
-
 void BM_BuildZoomImage(benchmark::State& state)
 {
-    LogWindow& w = zoomWell->window;
+    LogWindow& w = SharedBenchSetup<ZoomWell>().window;
     for (auto _ : state) {
         w.zoomImage.reset();
         benchmark::DoNotOptimize(w.BuildZoomImage());
         if (!w.zoomImage)
             state.SkipWithError("the zoom image was not built");
     }
-    state.counters["feet"] = kWellEnd;
+    state.counters["feet"] = kDeepWellEnd;
 }
 BENCHMARK(BM_BuildZoomImage)->Unit(benchmark::kMillisecond)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWithBenchWell(argc, argv, zoomWell);
-}

@@ -1,8 +1,10 @@
-// The main of the benchmarks that draw or run windows: they need a Qt application, off screen
-// unless the caller names a platform.
+// The main of the benchmark program: many benchmarks draw or run windows, so they all run in a
+// Qt application, off screen unless the caller names a platform.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include "SharedBenchSetup.h"
 
 int main(int argc, char** argv)
 {
@@ -11,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    EndSharedBenchSetups();
     benchmark::Shutdown();
     return 0;
 }
