@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "BenchPortMap.h"
+#include "BenchDriverPort.h"
 #include "CountingSlave.h"
 #include "CpuLoad.h"
 #include "MBAPI.h"
@@ -24,8 +24,7 @@ void BM_LoadedExchanges(benchmark::State& state, CountingSlave::Framing framing)
   char pattern[] = "/tmp/quorlink-bench-XXXXXX";
   const std::string folder = mkdtemp(pattern);
   PtyPeer line;
-  const BenchPortMap ports(folder, "COM1", line.path());
-  SetPollDelay(0);
+  const BenchDriverPort ports(folder, "COM1", line.path());
   {
     const CountingSlave slave(line, framing);
     SERIALCONFIG cfg{};

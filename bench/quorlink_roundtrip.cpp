@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "BenchPortMap.h"
+#include "BenchDriverPort.h"
 #include "MBAPI.h"
 #include "QuorlinkPolling.h"
 #include "ModbusSlave.h"
@@ -39,8 +39,7 @@ struct LibmodbusSlaveLine {
 
 void BM_QuorlinkMaster(benchmark::State& state) {
   LibmodbusSlaveLine line;
-  const BenchPortMap ports(line.folder, "COM1", line.socat->endA());
-  SetPollDelay(0);
+  const BenchDriverPort ports(line.folder, "COM1", line.socat->endA());
   SERIALCONFIG cfg{};
   cfg.dwBaudRate = 9600;
   cfg.bDataBits = 8;

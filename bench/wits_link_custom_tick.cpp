@@ -9,8 +9,7 @@
 #include <thread>
 
 #include "BenchFolder.h"
-#include "BenchPortMap.h"
-#include "MBAPI.h"
+#include "BenchDriverPort.h"
 #include "PtyPeer.h"
 #include "WitsReplyText.h"
 #include "app/LogWindow.h"
@@ -30,7 +29,6 @@ public:
           ports_(folder_ + "config", "COM3", peer_.path())
     {
         std::filesystem::create_directories(folder_ + "data");
-        SetPollDelay(0);
         window_.dataFolder = folder_ + "data/";
         window_.wellFolder = folder_;
         window_.wellBaseName = "bench";
@@ -78,7 +76,7 @@ private:
     std::string folder_;
     PtyPeer peer_;
     LogWindow window_;
-    BenchPortMap ports_;
+    BenchDriverPort ports_;
 };
 
 void BM_CustomTickWithThousandByteReply(benchmark::State& state)

@@ -10,9 +10,8 @@
 #include <thread>
 
 #include "BenchFolder.h"
-#include "BenchPortMap.h"
+#include "BenchDriverPort.h"
 #include "WitsReplyText.h"
-#include "MBAPI.h"
 #include "PtyPeer.h"
 #include "app/LogWindow.h"
 #include "gasmon/GASMONCFG.h"
@@ -29,7 +28,6 @@ public:
           ports_(folder_ + "config", "COM2", peer_.path())
     {
         std::filesystem::create_directories(folder_ + "data/wits");
-        SetPollDelay(0);
         window_.dataFolder = folder_ + "data/";
         window_.witsFolder = folder_ + "data/wits/";
         window_.wellFolder = folder_;
@@ -80,7 +78,7 @@ private:
     std::string folder_;
     PtyPeer peer_;
     LogWindow window_;
-    BenchPortMap ports_;
+    BenchDriverPort ports_;
 };
 
 void BM_TakeInThousandByteReply(benchmark::State& state)
