@@ -1,6 +1,6 @@
 // A slave that answers at once, on a machine whose every core is busy: the worker is woken
 // late after sending, and the reply that has already arrived must still be taken as the
-// reply. The long form (1000 exchanges of each framing) is bench_quorlink_loaded_exchanges.
+// reply. The long form (1000 exchanges of each framing) is the BM_LoadedExchanges benchmark.
 #include <gtest/gtest.h>
 
 #include <memory>
