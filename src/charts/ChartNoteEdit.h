@@ -1,5 +1,7 @@
 #pragma once
 
+// A widget of the gas chart window's own, for the chart's source files that work with Qt.
+
 #include <QLineEdit>
 
 #include <string>
