@@ -15,6 +15,7 @@
 #include "app/dialogs/DialogParent.h"
 #include "charts/ChartClock.h"
 #include "charts/ChartDays.h"
+#include "charts/ChartNoteEdit.h"
 #include "charts/ChartPens.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
