@@ -128,7 +128,7 @@ public:
     void CmLogarithmic();
     // Escape drops the note being typed; Enter stores it in the row under the editor.
     void NoteEditorKey(uint32_t key);
-    ChartNoteEdit* NoteEditor() const { return noteEditor_; }
+    ChartNoteEdit* NoteEditor() const { return noteEditor_.get(); }
     ui::ScrollBar* VerticalScrollBar() const { return scrollBar_.get(); }
 
     // The slot of the row at window y.
@@ -198,7 +198,7 @@ private:
     std::unique_ptr<gfx::Canvas> dc_;
     std::unique_ptr<ui::ScrollBar> scrollBar_;
     std::unique_ptr<QFont> listFont_;
-    ChartNoteEdit* noteEditor_ = nullptr; // a child of the window
+    std::unique_ptr<ChartNoteEdit> noteEditor_;
     gfx::Rect dragOutline_;
     std::unique_ptr<print::Printer> printer_;
     ui::TimerHost timers_;

@@ -1,6 +1,7 @@
 // Notes on the gas chart: picked, dragged to another row or place, typed in a small editor, and
 // stored in the day file on display.
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cstring>
@@ -33,53 +34,66 @@ void SetNote(CHARTSAMPLE& s, std::string_view text, int16_t noteX)
 
 } // namespace
 
+// The note editor's box: Enter and Escape go to the chart, other keys edit the note.
+class ChartNoteEdit::KeyBox final : public QLineEdit {
+public:
+    explicit KeyBox(ChartDlg& chart) : QLineEdit(&chart), chart_(chart) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const uint32_t key = ui::VirtualKeyFromQt(event->key());
+        if (key == ui::VK_ESCAPE || key == ui::VK_RETURN || event->key() == Qt::Key_Enter) {
+            event->accept();
+            chart_.NoteEditorKey(key == ui::VK_ESCAPE ? ui::VK_ESCAPE : ui::VK_RETURN);
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    ChartDlg& chart_;
+};
+
 ChartNoteEdit::ChartNoteEdit(ChartDlg& chart, const gfx::Point& at, std::string_view text)
-    : QLineEdit(&chart), chart_(chart)
+    : box_(new KeyBox(chart))
 {
-    setMaxLength(kMostCharacters);
-    setText(gfx::FromWindows1252(text));
-    setGeometry(at.x, at.y, kWidth, kHeight);
+    box_->setMaxLength(kMostCharacters);
+    box_->setText(gfx::FromWindows1252(text));
+    box_->setGeometry(at.x, at.y, kWidth, kHeight);
+    box_->show();
+    box_->setFocus();
+}
+
+ChartNoteEdit::~ChartNoteEdit()
+{
+    if (!box_)
+        return;
+    // The editor may be in the middle of its own key event.
+    box_->hide();
+    box_->deleteLater();
 }
 
 gfx::Point ChartNoteEdit::Place() const
 {
-    return {x(), y()};
+    return {box_->x(), box_->y()};
 }
 
 std::string ChartNoteEdit::Text() const
 {
-    return gfx::ToWindows1252(text());
+    return gfx::ToWindows1252(box_->text());
 }
 
-void ChartNoteEdit::keyPressEvent(QKeyEvent* event)
-{
-    const uint32_t key = ui::VirtualKeyFromQt(event->key());
-    if (key == ui::VK_ESCAPE || key == ui::VK_RETURN || event->key() == Qt::Key_Enter) {
-        event->accept();
-        chart_.NoteEditorKey(key == ui::VK_ESCAPE ? ui::VK_ESCAPE : ui::VK_RETURN);
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
+QLineEdit* ChartNoteEdit::Box() const { return box_; }
 
 void ChartDlg::OpenNoteEditor(const gfx::Point& at, const std::string& text)
 {
     noteEditorOpen = true;
     DeleteNoteEditor();
-    noteEditor_ = new ChartNoteEdit(*this, at, text);
-    noteEditor_->show();
-    noteEditor_->setFocus();
+    noteEditor_ = std::make_unique<ChartNoteEdit>(*this, at, text);
 }
 
-void ChartDlg::DeleteNoteEditor()
-{
-    if (!noteEditor_)
-        return;
-    // The editor may be in the middle of its own key event.
-    noteEditor_->hide();
-    noteEditor_->deleteLater();
-    noteEditor_ = nullptr;
-}
+void ChartDlg::DeleteNoteEditor() { noteEditor_.reset(); }
 
 void ChartDlg::OutlineBox(const gfx::Rect& box)
 {

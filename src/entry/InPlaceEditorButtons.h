@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QPointer>
-#include <QPushButton>
 #include <cstdint>
 
+#include "platform/ui/WidgetPointer.h"
+
 class LogWindow;
+class QPushButton;
 
 // The Save and Cancel buttons of the in-place editors, children of the log view above the rows.
 // A click runs the window's CmSaveEditor or CmCancelEditor directly, as a button's notice goes
@@ -25,7 +26,7 @@ public:
 
 private:
     // The log view deletes its buttons with itself when it goes first.
-    QPointer<QPushButton> save_;
-    QPointer<QPushButton> cancel_;
+    ui::WidgetPointer<QPushButton> save_;
+    ui::WidgetPointer<QPushButton> cancel_;
     bool shown_ = false;
 };

@@ -49,7 +49,7 @@ InPlaceEditorButtons::~InPlaceEditorButtons()
 void InPlaceEditorButtons::Show()
 {
     shown_ = true;
-    for (QPushButton* button : {save_.data(), cancel_.data()}) {
+    for (QPushButton* button : {save_.Get(), cancel_.Get()}) {
         if (!button)
             continue;
         button->setEnabled(true);
@@ -60,7 +60,7 @@ void InPlaceEditorButtons::Show()
 void InPlaceEditorButtons::Hide()
 {
     shown_ = false;
-    for (QPushButton* button : {save_.data(), cancel_.data()}) {
+    for (QPushButton* button : {save_.Get(), cancel_.Get()}) {
         if (!button)
             continue;
         button->setEnabled(false);

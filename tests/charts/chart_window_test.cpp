@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -263,9 +264,10 @@ TEST_F(ChartWindow, NotesOfAnotherDayAreWrittenToThatDayAndTodayStaysAsItWas)
     window.drillingMode = true;
     chart->EvLButtonDblClk({400, RowY(*chart, kNowSlot - 300) + 20});
     ASSERT_NE(chart->NoteEditor(), nullptr);
-    chart->NoteEditor()->setText("connection");
+    QLineEdit* noteBox = chart->NoteEditor()->Box();
+    noteBox->setText("connection");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(chart->NoteEditor(), &enter);
+    QCoreApplication::sendEvent(noteBox, &enter);
     EXPECT_EQ(chart->NoteEditor(), nullptr);
     yesterday = ReadDay(kYesterday);
     EXPECT_STREQ(yesterday[kNowSlot - 300].note, "connection");

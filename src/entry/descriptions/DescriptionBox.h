@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <QPointer>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
+#include "platform/ui/WidgetPointer.h"
 
 class LogWindow;
 class QTextEdit;
@@ -37,7 +37,7 @@ public:
 
 private:
     // The log view deletes the box with itself when it goes first.
-    QPointer<QTextEdit> edit_;
+    ui::WidgetPointer<QTextEdit> edit_;
     int32_t columns_;
     bool upperCase_;
 };

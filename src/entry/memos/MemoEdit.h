@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
+#include "platform/ui/WidgetPointer.h"
 
 class LogWindow;
 class QObject;
@@ -79,6 +79,6 @@ private:
     bool wholeTextSelected_ = false;
     bool syncing_ = false;
     // The log view deletes the box with itself when it goes first.
-    QPointer<QPlainTextEdit> widget_;
+    ui::WidgetPointer<QPlainTextEdit> widget_;
     std::unique_ptr<QObject> keyFilter_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,16 +15,28 @@ class Dialog;
 // the dialog's key step, Up and Down hand over the move alone, and every key typed with Ctrl held
 // goes to the rig clock while drilling mode runs. Other keys edit the text as usual. Made with
 // new; the edit widget owns it.
-class EntryEdit : public QObject {
+class EntryEdit {
 public:
     // key is VK_RETURN with the line typed (at most lineSize - 1 characters), or VK_UP or VK_DOWN
     // with no line.
     using KeyStep = std::function<void(std::uint32_t key, const std::string& line)>;
 
     EntryEdit(LogWindow& window, ui::Dialog& dialog, int id, std::size_t lineSize, KeyStep step);
+    virtual ~EntryEdit() = default;
+    EntryEdit(const EntryEdit&) = delete;
+    EntryEdit& operator=(const EntryEdit&) = delete;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A key pressed in the edit: its virtual-key code, and the plus of the keypad told apart from
+    // the other one, which has no code.
+    struct Key {
+        std::uint32_t code;
+        bool ctrl;
+        bool keypadPlus;
+    };
+
+    // True when the edit has taken the key, which then never reaches the control.
+    virtual bool KeyPressed(const Key& key);
 
     // Hands the key to the rig clock while drilling mode runs one.
     void ToClock(std::uint32_t key);
@@ -33,6 +44,8 @@ protected:
     const KeyStep& Step() const { return step_; }
 
 private:
+    class KeyFilter;
+
     LogWindow& window_;
     ui::Dialog& dialog_;
     int id_;
@@ -81,7 +94,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool KeyPressed(const Key& key) override;
 };
 
 // The temperature and shale entry's edit, with an 80-byte line. Besides Enter and the arrows it
@@ -95,7 +108,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool KeyPressed(const Key& key) override;
 };
 
 // The flare entry's value edit, with an 80-byte line. Keys typed with Ctrl held do nothing here,
@@ -109,5 +122,5 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool KeyPressed(const Key& key) override;
 };

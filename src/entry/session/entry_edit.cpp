@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "app/LogWindow.h"
@@ -24,30 +25,49 @@ QWidget& EditControl(ui::Dialog& dialog, int id)
 
 } // namespace
 
+// Hands the edit control's key presses to its EntryEdit. A child of the control, it owns the
+// EntryEdit, so the control deletes both with itself.
+class EntryEdit::KeyFilter final : public QObject {
+public:
+    KeyFilter(QWidget& control, EntryEdit* edit) : QObject(&control), edit_(edit)
+    {
+        control.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool keypad = key->modifiers() & Qt::KeypadModifier;
+        return edit_->KeyPressed({ui::VirtualKeyFromQt(key->key()),
+                                  (key->modifiers() & Qt::ControlModifier) != 0,
+                                  key->key() == Qt::Key_Plus && keypad});
+    }
+
+private:
+    std::unique_ptr<EntryEdit> edit_;
+};
+
 EntryEdit::EntryEdit(LogWindow& window, ui::Dialog& dialog, int id, std::size_t lineSize,
                      KeyStep step)
-    : QObject(&EditControl(dialog, id)), window_(window), dialog_(dialog), id_(id),
-      lineSize_(lineSize), step_(std::move(step))
+    : window_(window), dialog_(dialog), id_(id), lineSize_(lineSize), step_(std::move(step))
 {
-    parent()->installEventFilter(this);
+    new KeyFilter(EditControl(dialog, id), this);
 }
 
-bool EntryEdit::eventFilter(QObject*, QEvent* event)
+bool EntryEdit::KeyPressed(const Key& key)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & Qt::ControlModifier) {
-        ToClock(ui::VirtualKeyFromQt(key->key()));
+    if (key.ctrl) {
+        ToClock(key.code);
         return true;
     }
-    const std::uint32_t code = ui::VirtualKeyFromQt(key->key());
-    if (code == ui::VK_RETURN) {
-        step_(code, TypedLine());
+    if (key.code == ui::VK_RETURN) {
+        step_(key.code, TypedLine());
         return true;
     }
-    if (code == ui::VK_UP || code == ui::VK_DOWN) {
-        step_(code, {});
+    if (key.code == ui::VK_UP || key.code == ui::VK_DOWN) {
+        step_(key.code, {});
         return true;
     }
     return false;
@@ -65,56 +85,40 @@ std::string EntryEdit::TypedLine() const
     return text.substr(0, std::min(text.find_first_of("\r\n"), lineSize_ - 1));
 }
 
-bool DVGasEdit::eventFilter(QObject*, QEvent* event)
+bool DVGasEdit::KeyPressed(const Key& key)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool keypad = key->modifiers() & Qt::KeypadModifier;
-    if (key->key() == Qt::Key_Plus && keypad) {
+    if (key.keypadPlus) {
         Step()(ui::VK_ADD, {});
         return true;
     }
-    const std::uint32_t code = ui::VirtualKeyFromQt(key->key());
-    const bool ctrl = key->modifiers() & Qt::ControlModifier;
-    const bool arrow = code == ui::VK_LEFT || code == ui::VK_UP || code == ui::VK_DOWN;
-    if (ctrl && (arrow || key->key() == Qt::Key_C || key->key() == Qt::Key_D)) {
-        ToClock(code);
+    const bool arrow = key.code == ui::VK_LEFT || key.code == ui::VK_UP || key.code == ui::VK_DOWN;
+    if (key.ctrl && (arrow || key.code == 'C' || key.code == 'D')) {
+        ToClock(key.code);
         return true;
     }
-    if (code == ui::VK_RETURN) {
-        Step()(code, TypedLine());
+    if (key.code == ui::VK_RETURN) {
+        Step()(key.code, TypedLine());
         return true;
     }
     if (arrow) {
-        Step()(code, {});
+        Step()(key.code, {});
         return true;
     }
     return false;
 }
 
-bool EnterEdit::eventFilter(QObject* watched, QEvent* event)
+bool EnterEdit::KeyPressed(const Key& key)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool keypad = key->modifiers() & Qt::KeypadModifier;
-    const bool ctrl = key->modifiers() & Qt::ControlModifier;
-    if (key->key() == Qt::Key_Plus && keypad && !ctrl) {
+    if (key.keypadPlus && !key.ctrl) {
         Step()(ui::VK_ADD, {});
         return true;
     }
-    return EntryEdit::eventFilter(watched, event);
+    return EntryEdit::KeyPressed(key);
 }
 
-bool FlareEdit::eventFilter(QObject* watched, QEvent* event)
+bool FlareEdit::KeyPressed(const Key& key)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & Qt::ControlModifier) {
-        const std::uint32_t code = ui::VirtualKeyFromQt(key->key());
-        return code != ui::VK_UP && code != ui::VK_DOWN;
-    }
-    return EntryEdit::eventFilter(watched, event);
+    if (key.ctrl)
+        return key.code != ui::VK_UP && key.code != ui::VK_DOWN;
+    return EntryEdit::KeyPressed(key);
 }

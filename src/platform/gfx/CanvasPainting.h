@@ -1,6 +1,7 @@
 #pragma once
 
-// The Qt side of a canvas, shared by the canvas's own source files only.
+// The Qt side of a canvas, shared by the canvas's own source files only: the rest of the
+// program draws through gfx::Canvas and never sees the painter.
 #include "platform/gfx/Canvas.h"
 
 #include <QFont>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Part of the fonts' Qt side, for the drawing area's own source files only: painters name faces
+// in gfx::Font.
+
 #include <QString>
 
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of the canvas's Qt side, for the drawing area's own source files only.
+
 #include "platform/gfx/Geometry.h"
 
 #include <QPoint>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Our drawing types as Qt's, for source files that already work with Qt widgets or painters.
+// Never include it from a header: the rest of the program sees our own types only.
+
 #include "platform/gfx/Brush.h"
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QKeySequence>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/ui/MenuResource.h"
@@ -22,8 +22,9 @@ public:
     Accelerators(const Accelerators&) = delete;
     Accelerators& operator=(const Accelerators&) = delete;
 
-    // The keys bound to command `id`; empty when the table has none.
-    QKeySequence Keys(int id) const;
+    // The keys bound to command `id` in the table's own notation ("Alt+D"); empty when the table
+    // has none.
+    std::string Keys(int id) const;
     // As if the keys of command `id` were pressed; answers whether the table has it.
     bool Activate(int id);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The Qt side of dialog layout, for the dialog base's own source files: dialogs give their
+// controls' places in dialog units and never see the pixels.
+
 #include <QFont>
 #include <QRect>
 

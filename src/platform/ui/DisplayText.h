@@ -1,5 +1,8 @@
 #pragma once
 
+// Texts as Qt widgets take them, for source files that already work with Qt widgets. Never
+// include it from a header: the rest of the program passes texts as Windows-1252 bytes.
+
 #include <QString>
 #include <string>
 #include <string_view>

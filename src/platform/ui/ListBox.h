@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QPointer>
-
 #include <string>
 #include <string_view>
 
 #include "platform/gfx/Geometry.h"
+#include "platform/ui/WidgetPointer.h"
 
 class QListWidget;
 class QWidget;
@@ -26,7 +25,7 @@ public:
 
 private:
     // The list is a child of its window, which may delete it first when the window goes.
-    QPointer<QListWidget> list_;
+    WidgetPointer<QListWidget> list_;
 };
 
 } // namespace ui

@@ -4,9 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include <QPointer>
-
 #include "platform/gfx/Geometry.h"
+#include "platform/ui/WidgetPointer.h"
 
 class QScrollBar;
 class QWidget;
@@ -37,7 +36,7 @@ private:
     void ActionTriggered(int action);
 
     // The bar is a child of its window, which may delete it first when the window goes.
-    QPointer<QScrollBar> bar_;
+    WidgetPointer<QScrollBar> bar_;
     Handler handler_;
 };
 

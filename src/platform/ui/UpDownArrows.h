@@ -1,5 +1,8 @@
 #pragma once
 
+// The Qt widget behind the dialogs' up-down control, for the dialog base's own source files:
+// dialogs reach it through their controls' ids.
+
 #include <QWidget>
 
 class QToolButton;

@@ -39,10 +39,12 @@ QAction* Accelerators::Find(int id) const
     return nullptr;
 }
 
-QKeySequence Accelerators::Keys(int id) const
+std::string Accelerators::Keys(int id) const
 {
     const QAction* action = Find(id);
-    return action ? action->shortcut() : QKeySequence();
+    if (!action)
+        return {};
+    return action->shortcut().toString(QKeySequence::PortableText).toStdString();
 }
 
 bool Accelerators::Activate(int id)

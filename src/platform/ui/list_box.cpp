@@ -14,7 +14,7 @@ ListBox::ListBox(QWidget& parent, const gfx::Rect& place)
     list_->show();
 }
 
-ListBox::~ListBox() { delete list_.data(); }
+ListBox::~ListBox() { delete list_.Get(); }
 
 void ListBox::AddString(std::string_view text) { list_->addItem(gfx::FromWindows1252(text)); }
 

@@ -16,20 +16,20 @@ ScrollBar::ScrollBar(QWidget& parent, Orientation orientation, const gfx::Rect& 
     bar_->setSingleStep(1);
     bar_->setPageStep(1);
     Move(place);
-    QObject::connect(bar_.data(), &QAbstractSlider::actionTriggered, bar_.data(),
+    QObject::connect(bar_.Get(), &QAbstractSlider::actionTriggered, bar_.Get(),
                      [this](int action) { ActionTriggered(action); });
-    QObject::connect(bar_.data(), &QAbstractSlider::sliderReleased, bar_.data(),
+    QObject::connect(bar_.Get(), &QAbstractSlider::sliderReleased, bar_.Get(),
                      [this] { handler_(SB_THUMBPOSITION, bar_->sliderPosition()); });
     bar_->show();
 }
 
-ScrollBar::~ScrollBar() { delete bar_.data(); }
+ScrollBar::~ScrollBar() { delete bar_.Get(); }
 
 void ScrollBar::SetRange(int minimum, int maximum) { bar_->setRange(minimum, maximum); }
 
 void ScrollBar::SetPosition(int position)
 {
-    const QSignalBlocker quiet(bar_.data());
+    const QSignalBlocker quiet(bar_.Get());
     bar_->setValue(position);
 }
 

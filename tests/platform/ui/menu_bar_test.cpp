@@ -150,9 +150,12 @@ TEST(Accelerators, KeysSendTheirCommandIds)
     std::vector<int> commands;
     constexpr ui::AccelEntry kKeys[] = {{116, "Alt+D"}, {51690, "Ctrl+P"}};
     ui::Accelerators keys(window, kKeys, [&](int id) { commands.push_back(id); });
-    EXPECT_EQ(keys.Keys(116), QKeySequence(Qt::ALT | Qt::Key_D));
-    EXPECT_EQ(keys.Keys(51690), QKeySequence(Qt::CTRL | Qt::Key_P));
-    EXPECT_TRUE(keys.Keys(1).isEmpty());
+    const auto written = [](const QKeySequence& keys) {
+        return keys.toString(QKeySequence::PortableText).toStdString();
+    };
+    EXPECT_EQ(keys.Keys(116), written(QKeySequence(Qt::ALT | Qt::Key_D)));
+    EXPECT_EQ(keys.Keys(51690), written(QKeySequence(Qt::CTRL | Qt::Key_P)));
+    EXPECT_TRUE(keys.Keys(1).empty());
     EXPECT_EQ(window.actions().size(), 2);
     EXPECT_TRUE(keys.Activate(116));
     EXPECT_FALSE(keys.Activate(1));
