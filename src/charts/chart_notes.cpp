@@ -1,6 +1,7 @@
 // Notes on the gas chart: picked, dragged to another row or place, typed in a small editor, and
 // stored in the day file on display.
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -34,7 +35,7 @@ void SetNote(CHARTSAMPLE& s, std::string_view text, int16_t noteX)
 } // namespace
 
 ChartNoteEdit::ChartNoteEdit(ChartDlg& chart, const gfx::Point& at, std::string_view text)
-    : QLineEdit(&chart), chart_(chart)
+    : QLineEdit(chart.Window()), chart_(chart)
 {
     setMaxLength(kMostCharacters);
     setText(gfx::FromWindows1252(text));
@@ -90,7 +91,7 @@ void ChartDlg::OutlineBox(const gfx::Rect& box)
     dc_->SetBrush(gfx::Brush::Null());
     dc_->Rectangle(box);
     dc_->Restore();
-    update();
+    Window()->update();
 }
 
 void ChartDlg::WriteDayRecords(int32_t first, int count)
