@@ -32,7 +32,7 @@ void ChartHost::CmWitsChart()
     witsChart->Window()->hide();
     // The chart opens over the main window whatever rectangle its layout file keeps.
     witsChart->Window()->setGeometry(w.windowLeft + 50, w.windowTop + ui::CaptionHeight() + 25,
-                           kWitsChartWidth, w.windowHeight - 50);
+                                     kWitsChartWidth, w.windowHeight - 50);
     witsChart->Window()->show();
     w.CheckMenuItem(kCmWitsChart, true);
     witsChart->ShowFirstImage();
