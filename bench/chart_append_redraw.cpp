@@ -3,6 +3,8 @@
 // (goal: under 50 ms, a tenth of the monitor's 500-ms tick).
 #include <benchmark/benchmark.h>
 
+#include <QWidget>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +23,7 @@ void BM_AppendSampleAndRedraw(benchmark::State& state)
     PlaceChartBenchWell(window);
     auto chart = std::make_unique<ChartDlg>(window, 49);
     chart->Create();
-    chart->resize(1100, 1000);
+    chart->Window()->resize(1100, 1000);
     chart->EvSize();
     // A busy day: curves that move every row, depth and lag changes, marks and notes.
     for (int32_t slot = 0; slot < ChartDlg::kDaySlots; ++slot) {

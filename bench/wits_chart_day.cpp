@@ -3,6 +3,8 @@
 // day with the default layout (goal: under 1 s, 5 % of timer 6's 20-s period).
 #include <benchmark/benchmark.h>
 
+#include <QWidget>
+
 #include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
@@ -94,7 +96,7 @@ void BM_RebuildChartImage(benchmark::State& state)
     WitsChartDayWell well;
     auto chart = std::make_unique<WitsChartDlg>(well.window, 52);
     chart->Create();
-    chart->resize(1100, 900);
+    chart->Window()->resize(1100, 900);
     chart->EvSize();
     chart->dayFilePath = well.path;
     chart->shown = {2024, 3, 5}; // not today: the whole day is drawn

@@ -169,13 +169,8 @@ public:
 protected:
     void SetupWindow() override;
     bool CanClose() override;
-    void reject() override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void Escape() override;
+    bool WindowEvent(QEvent& event) override;
 
 private:
     void ComputePlotRight();
@@ -192,7 +187,7 @@ private:
     // Writes count records of the day on display from slot first, each stamped with its slot.
     void WriteDayRecords(int32_t first, int count);
     void ClampFirstVisible(int32_t highest);
-    void Destroy();
+    void Finished() override;
 
     gfx::Bitmap backing_;
     std::unique_ptr<gfx::Canvas> dc_;

@@ -161,11 +161,8 @@ public:
 protected:
     void SetupWindow() override;
     bool CanClose() override;
-    void reject() override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void Escape() override;
+    bool WindowEvent(QEvent& event) override;
 
 private:
     // The day file at path: its records and count; false when it could not be read.
@@ -182,7 +179,7 @@ private:
     bool ShowsToday() const;
     // Searches the other days for the depth, one at a time; true when a day showed it.
     bool SearchOtherDays(int32_t depth);
-    void Destroy();
+    void Finished() override;
 
     gfx::Bitmap image_;
     gfx::Bitmap surface_;

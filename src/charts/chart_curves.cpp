@@ -1,4 +1,5 @@
 // The gas chart's drawing: grid, curves, marks, labels and notes of the rows in view.
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -103,7 +104,7 @@ void ChartDlg::DrawScaleLabels()
     dc.SetTextAlign({});
     dc.TextOut(client.left, kPlotTop - 15, " <0 ");
     dc.TextOut(plotRight - 20, kPlotTop - 15, kLabels[std::clamp(scaleIndex, 0, 6)]);
-    update();
+    Window()->update();
 }
 
 void ChartDlg::DrawLogGrid()
@@ -136,12 +137,12 @@ void ChartDlg::DrawCurves()
     if (!dc_)
         return;
     gfx::Canvas& dc = *dc_;
-    client = {0, 0, width(), height()};
+    client = {0, 0, Window()->width(), Window()->height()};
     ComputePlotRight();
     dc.FillRect({0, kPlotTop, plotRight, client.bottom}, gfx::Brush::Solid(gfx::kWhite));
     const int32_t plotWidth = plotRight - plotLeft;
     pixelsPerUnit = static_cast<float>(plotWidth) / static_cast<float>(FullScale());
-    update();
+    Window()->update();
     if (samplesRead <= 0)
         return;
 

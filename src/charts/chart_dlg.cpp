@@ -108,8 +108,8 @@ ChartDlg::ChartDlg(LogWindow& w, int /*resourceId: the chart has the one resourc
       timers_([this](int id) { EvTimer(id); })
 {
     // Unlike the other dialogs the chart is sized by the user, and keeps that size.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Window()->setMinimumSize(0, 0);
+    Window()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Each edit takes its text limit with the terminating zero counted.
     new DVEdit(*this, kTopRowHotWire, kReadoutCharacters + 1);
     new DVEdit(*this, kTopRowChromatograph, kReadoutCharacters + 1);
@@ -133,7 +133,6 @@ ChartDlg::ChartDlg(LogWindow& w, int /*resourceId: the chart has the one resourc
     On(kSampleNow, ui::Notify::Clicked, [this] { CmSampleNow(); });
     On(kCloseBlock, ui::Notify::Clicked, [this] { CmCloseBlock(); });
     On(kLogarithmic, ui::Notify::Clicked, [this] { CmLogarithmic(); });
-    connect(this, &QDialog::finished, this, [this] { Destroy(); });
 }
 
 ChartDlg::~ChartDlg() = default;
@@ -154,7 +153,7 @@ void ChartDlg::SetupWindow()
         if (OneOf(w.siteProfile, {110, 2, 91}))
             Show(kCloseBlock, true);
     }
-    client = {0, 0, width(), height()};
+    client = {0, 0, Window()->width(), Window()->height()};
     backing_ = gfx::Bitmap(std::max(client.right, 1), std::max(client.bottom, 1),
                            chart_pens::kButtonFace);
     dc_ = std::make_unique<gfx::Canvas>(backing_);
@@ -197,7 +196,7 @@ void ChartDlg::MakeScrollBar()
     scrollBar_.reset();
     const gfx::Rect place{plotRight, kPlotTop, plotRight + kMargin, std::max(client.bottom, kPlotTop + 1)};
     scrollBar_ = std::make_unique<ui::ScrollBar>(
-        *this, ui::ScrollBar::Orientation::Vertical, place, [this](uint32_t code, int position) {
+        *Window(), ui::ScrollBar::Orientation::Vertical, place, [this](uint32_t code, int position) {
             EvVScroll(code, position,
                       QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
         });
@@ -209,7 +208,7 @@ void ChartDlg::EvSize()
 {
     if (!setUp_ || !dc_)
         return;
-    client = {0, 0, width(), height()};
+    client = {0, 0, Window()->width(), Window()->height()};
     if (backing_.Width() != client.right || backing_.Height() != client.bottom) {
         dc_.reset();
         backing_ = gfx::Bitmap(std::max(client.right, 1), std::max(client.bottom, 1),
@@ -242,17 +241,17 @@ void ChartDlg::SetDisplay(int display)
 
 void ChartDlg::Hide()
 {
-    hide();
+    Window()->hide();
 }
 
 void ChartDlg::Show()
 {
-    show();
+    Window()->show();
 }
 
 void ChartDlg::MoveTo(const gfx::Rect& place)
 {
-    setGeometry(place.left, place.top, place.Width(), place.Height());
+    Window()->setGeometry(place.left, place.top, place.Width(), place.Height());
     EvSize();
 }
 
@@ -263,7 +262,7 @@ bool ChartDlg::CanClose()
 }
 
 // Escape closes the chart as its close box does, saving its place.
-void ChartDlg::reject()
+void ChartDlg::Escape()
 {
     CloseWindow(ui::IDCANCEL);
 }
@@ -279,8 +278,8 @@ void ChartDlg::CloseChart()
 
     DVCHARTCFG settings;
     (void)ReadSettings(settings);
-    if (!isMinimized()) {
-        const QRect place = geometry();
+    if (!Window()->isMinimized()) {
+        const QRect place = Window()->geometry();
         settings.left = place.left();
         settings.width = place.width();
         settings.height = place.height();
@@ -299,28 +298,16 @@ void ChartDlg::CloseChart()
 }
 
 // After the window closed itself the main window lets go of it, once this event is over.
-void ChartDlg::Destroy()
+void ChartDlg::Finished()
 {
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, Window(), [this] {
         LogWindow& w = owner;
         if (w.gasChart.get() != this)
             return;
-        w.gasChart.release()->deleteLater();
+        w.gasChart.release()->DeleteLater();
         w.CheckMenuItem(kCmGasChart, false);
         w.InvalidateWindow(true);
     });
-}
-
-void ChartDlg::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.drawImage(0, 0, backing_.Image());
-}
-
-void ChartDlg::resizeEvent(QResizeEvent* event)
-{
-    ui::Dialog::resizeEvent(event);
-    EvSize();
 }
 
 namespace {
@@ -333,27 +320,41 @@ gfx::Point ClientPoint(const QMouseEvent* event)
 
 } // namespace
 
-void ChartDlg::mousePressEvent(QMouseEvent* event)
+// The window's paint, size and mouse events reach the chart's handlers.
+bool ChartDlg::WindowEvent(QEvent& event)
 {
-    if (event->button() == Qt::LeftButton)
-        EvLButtonDown(ClientPoint(event));
-    else if (event->button() == Qt::RightButton)
-        EvRButtonDown(ClientPoint(event));
-}
-
-void ChartDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        EvLButtonUp(ClientPoint(event));
-}
-
-void ChartDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    EvMouseMove(ClientPoint(event));
-}
-
-void ChartDlg::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        EvLButtonDblClk(ClientPoint(event));
+    if (event.type() == QEvent::Paint) {
+        QPainter painter(Window());
+        painter.drawImage(0, 0, backing_.Image());
+        return true;
+    }
+    if (event.type() == QEvent::Resize) {
+        EvSize();
+        return false;
+    }
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(&event);
+    if (!mouse)
+        return false;
+    const bool left = mouse->button() == Qt::LeftButton;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        if (left)
+            EvLButtonDown(ClientPoint(mouse));
+        else if (mouse->button() == Qt::RightButton)
+            EvRButtonDown(ClientPoint(mouse));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (left)
+            EvLButtonUp(ClientPoint(mouse));
+        return true;
+    case QEvent::MouseMove:
+        EvMouseMove(ClientPoint(mouse));
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (left)
+            EvLButtonDblClk(ClientPoint(mouse));
+        return true;
+    default:
+        return false;
+    }
 }

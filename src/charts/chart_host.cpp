@@ -1,4 +1,6 @@
 #include "charts/ChartDlg.h"
+
+#include <QWidget>
 #include "charts/ChartHost.h"
 #include "charts/WitsChartDlg.h"
 
@@ -27,11 +29,11 @@ void ChartHost::CmWitsChart()
     }
     witsChart = std::make_unique<WitsChartDlg>(w, kWitsChartDialog);
     witsChart->Create();
-    witsChart->hide();
+    witsChart->Window()->hide();
     // The chart opens over the main window whatever rectangle its layout file keeps.
-    witsChart->setGeometry(w.windowLeft + 50, w.windowTop + ui::CaptionHeight() + 25,
-                           kWitsChartWidth, w.windowHeight - 50);
-    witsChart->show();
+    witsChart->Window()->setGeometry(w.windowLeft + 50, w.windowTop + ui::CaptionHeight() + 25,
+                                     kWitsChartWidth, w.windowHeight - 50);
+    witsChart->Window()->show();
     w.CheckMenuItem(kCmWitsChart, true);
     witsChart->ShowFirstImage();
 }

@@ -1,5 +1,6 @@
 // The gas chart on the live day: the gas monitor's samples, its retention times, and the timer
 // that takes the new day's file after midnight.
+#include <QWidget>
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -29,7 +30,7 @@ void ChartDlg::AppendSamples(const CHARTSAMPLE* samples, int count)
         d.analysisDone = s.analysisDone;
         d.thermalConductivity = s.thermalConductivity;
     }
-    if (shownDay != liveDay || !live || isMinimized())
+    if (shownDay != liveDay || !live || Window()->isMinimized())
         return;
     firstVisible = samples[count - 1].slot - kVisibleRows;
     if (!noteEditorOpen)

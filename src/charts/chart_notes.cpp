@@ -37,7 +37,7 @@ void SetNote(CHARTSAMPLE& s, std::string_view text, int16_t noteX)
 // The note editor's box: Enter and Escape go to the chart, other keys edit the note.
 class ChartNoteEdit::KeyBox final : public QLineEdit {
 public:
-    explicit KeyBox(ChartDlg& chart) : QLineEdit(&chart), chart_(chart) {}
+    explicit KeyBox(ChartDlg& chart) : QLineEdit(chart.Window()), chart_(chart) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -104,7 +104,7 @@ void ChartDlg::OutlineBox(const gfx::Rect& box)
     dc_->SetBrush(gfx::Brush::Null());
     dc_->Rectangle(box);
     dc_->Restore();
-    update();
+    Window()->update();
 }
 
 void ChartDlg::WriteDayRecords(int32_t first, int count)

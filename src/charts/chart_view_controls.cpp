@@ -120,7 +120,7 @@ void ChartDlg::EvVScroll(uint32_t code, int position, bool ctrlHeld)
             dc.SetBkMode(gfx::BkMode::Transparent);
             dc.TextOut(plotRight - 60, kPlotTop + 45,
                        FormatText(" %-5d ", day[static_cast<std::size_t>(firstVisible)].depth));
-            update();
+            Window()->update();
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -83,8 +84,8 @@ WitsChartDlg::WitsChartDlg(LogWindow& w, int /*resourceId: the chart has the one
       timers_([this](int id) { EvTimer(id); })
 {
     // The chart is sized by its owner and the user, not by its resource.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Window()->setMinimumSize(0, 0);
+    Window()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     On(kClose, ui::Notify::Clicked, [this] { CmClose(); });
     On(kNextDay, ui::Notify::Clicked, [this] { CmNextDay(); });
     On(kPrevDay, ui::Notify::Clicked, [this] { CmPrevDay(); });
@@ -93,7 +94,6 @@ WitsChartDlg::WitsChartDlg(LogWindow& w, int /*resourceId: the chart has the one
     On(kPrint, ui::Notify::Clicked, [this] { CmPrint(); });
     On(kBrowse, ui::Notify::Clicked, [this] { CmBrowse(); });
     On(kSaveToFile, ui::Notify::Clicked, [this] { CmSaveToFile(); });
-    connect(this, &QDialog::finished, this, [this] { Destroy(); });
 }
 
 WitsChartDlg::~WitsChartDlg() = default;
@@ -108,7 +108,7 @@ void WitsChartDlg::SetupWindow()
     Enable(kNextDay, false);
 
     LoadConfig();
-    client = {0, 0, std::max(width(), 1), std::max(height(), 1)};
+    client = {0, 0, std::max(Window()->width(), 1), std::max(Window()->height(), 1)};
     surface_ = gfx::Bitmap(client.right, client.bottom, chart_pens::kButtonFace);
     MakeImage();
 
@@ -166,7 +166,7 @@ void WitsChartDlg::MakeScrollBar(int32_t x)
     const gfx::Rect place{x, client.top + kChartTop, x + barWidth,
                           client.top + kChartTop + std::max(visibleHeight, 1)};
     scrollBar_ = std::make_unique<ui::ScrollBar>(
-        *this, ui::ScrollBar::Orientation::Vertical, place, [this](uint32_t code, int position) {
+        *Window(), ui::ScrollBar::Orientation::Vertical, place, [this](uint32_t code, int position) {
             EvVScroll(code, position,
                       QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
         });
@@ -194,7 +194,7 @@ void WitsChartDlg::EvSize()
 {
     if (!setUp_)
         return;
-    client = {0, 0, std::max(width(), 1), std::max(height(), 1)};
+    client = {0, 0, std::max(Window()->width(), 1), std::max(Window()->height(), 1)};
     visibleHeight = client.bottom - kChartTop - kBottomMargin;
     if (surface_.Width() != client.right || surface_.Height() != client.bottom)
         surface_ = gfx::Bitmap(client.right, client.bottom, chart_pens::kButtonFace);
@@ -258,7 +258,7 @@ bool WitsChartDlg::CanClose()
 }
 
 // Escape and the close box end the chart as CLOSE does.
-void WitsChartDlg::reject()
+void WitsChartDlg::Escape()
 {
     CloseWindow(ui::IDCANCEL);
 }
@@ -275,7 +275,7 @@ void WitsChartDlg::CloseChart()
     LogWindow& w = owner;
     WITSCHARTCFG kept = configuration;
     (void)ReadConfig(kept);
-    const QRect place = geometry();
+    const QRect place = Window()->geometry();
     kept.left = place.left();
     kept.width = place.width();
     kept.height = place.height();
@@ -291,41 +291,45 @@ void WitsChartDlg::CloseChart()
 }
 
 // After the window closed itself the main window lets go of it, once this event is over.
-void WitsChartDlg::Destroy()
+void WitsChartDlg::Finished()
 {
     CloseChart();
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, Window(), [this] {
         LogWindow& w = owner;
         if (w.witsChart.get() != this)
             return;
-        w.witsChart.release()->deleteLater();
+        w.witsChart.release()->DeleteLater();
         w.CheckMenuItem(kCmWitsChart, false);
     });
 }
 
-void WitsChartDlg::paintEvent(QPaintEvent*)
+// The window's paint, size, show and right-click events reach the chart's handlers. Shown
+// again after being hidden or minimised, the chart brings itself up to date; a double click
+// presses the button again.
+bool WitsChartDlg::WindowEvent(QEvent& event)
 {
-    QPainter painter(this);
-    painter.drawImage(0, 0, surface_.Image());
-}
-
-void WitsChartDlg::resizeEvent(QResizeEvent* event)
-{
-    ui::Dialog::resizeEvent(event);
-    EvSize();
-}
-
-// Shown again after being hidden or minimised, the chart brings itself up to date.
-void WitsChartDlg::showEvent(QShowEvent* event)
-{
-    ui::Dialog::showEvent(event);
-    EvPaint();
-}
-
-void WitsChartDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::RightButton)
-        return;
-    const QPoint p = event->position().toPoint();
-    EvRButtonDown({p.x(), p.y()});
+    switch (event.type()) {
+    case QEvent::Paint: {
+        QPainter painter(Window());
+        painter.drawImage(0, 0, surface_.Image());
+        return true;
+    }
+    case QEvent::Resize:
+        EvSize();
+        return false;
+    case QEvent::Show:
+        EvPaint();
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto& mouse = static_cast<const QMouseEvent&>(event);
+        if (mouse.button() == Qt::RightButton) {
+            const QPoint p = mouse.position().toPoint();
+            EvRButtonDown({p.x(), p.y()});
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
 }

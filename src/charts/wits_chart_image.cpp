@@ -1,5 +1,6 @@
 // The WITS chart's image of the whole day: grid, curves, times and depths; and the headings and
 // the rows in view on the window.
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -160,7 +161,7 @@ void WitsChartDlg::DrawHeadings()
     dc.FillRect({left, client.top + kHeadingBandTop, right + 1, client.top + kChartTop},
                 gfx::Brush::Solid(chart_pens::kButtonFace));
     DrawWitsHeadings(dc, working, {kPanelWidth, static_cast<double>(client.top + kChartTop), 17.5, 15});
-    update();
+    Window()->update();
 }
 
 void WitsChartDlg::ShowImage()
@@ -170,5 +171,5 @@ void WitsChartDlg::ShowImage()
     gfx::Canvas dc(surface_);
     dc.BitBlt(kPanelWidth, client.top + kChartTop, imageWidth, visibleHeight, image_, 0,
               currentSlot, gfx::BlitOp::SrcCopy);
-    update();
+    Window()->update();
 }

@@ -1,4 +1,5 @@
 // The WITS chart's values panel, its on-bottom status box and its caption.
+#include <QWidget>
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -124,5 +125,5 @@ void WitsChartDlg::DrawStatusBox(const WITSSAMPLE& s)
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextColor(gfx::kBlack);
     dc.TextOut(box.left + 4, box.top + 2, statusText);
-    update();
+    Window()->update();
 }

@@ -21,6 +21,7 @@ public:
 
 protected:
     void SetupWindow() override;
+    void Finished() override;
 
 private:
     LogAlarm& alarms_;

@@ -1,6 +1,8 @@
 // The alarm window.
 #include "drilling/AlarmDisplay.h"
 
+#include <QWidget>
+
 #include "app/dialogs/DialogParent.h"
 #include "drilling/LogAlarm.h"
 
@@ -19,9 +21,10 @@ AlarmDisplay::AlarmDisplay(LogWindow& owner, LogAlarm& alarms, std::string_view 
     : ui::Dialog(DialogParent(owner), kAlarmDialog), alarms_(alarms), soundFile_(soundFile)
 {
     On(kCloseButton, ui::Notify::Clicked, [this] { CmClose(); });
-    // The close box and Escape end the window for good; the manager then keeps quiet.
-    QObject::connect(this, &QDialog::finished, this, [this] { alarms_.DisplayDestroyed(); });
 }
+
+// The close box and Escape end the window for good; the manager then keeps quiet.
+void AlarmDisplay::Finished() { alarms_.DisplayDestroyed(); }
 
 void AlarmDisplay::SetupWindow()
 {
@@ -30,12 +33,12 @@ void AlarmDisplay::SetupWindow()
 
 void AlarmDisplay::SetText(std::string_view text)
 {
-    if (isVisible())
+    if (Window()->isVisible())
         ui::Dialog::SetText(kText, text);
 }
 
 void AlarmDisplay::CmClose()
 {
     alarms_.ClearAlarm(alarms_.lastType);
-    hide();
+    Window()->hide();
 }

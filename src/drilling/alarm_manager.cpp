@@ -40,7 +40,7 @@ LogAlarm::LogAlarm(LogWindow& owner) : owner_(owner), clockStartMs_(sys::Monoton
 LogAlarm::~LogAlarm()
 {
     if (display_)
-        display_->hide();
+        display_->Window()->hide();
 }
 
 float LogAlarm::ClockMilliseconds() const
@@ -84,8 +84,8 @@ void LogAlarm::ShowText(std::string_view text)
         display_ = std::make_unique<AlarmDisplay>(owner_, *this, FixedText(settings.soundFile));
         display_->Create();
         mute = false;
-    } else if (!display_->isVisible()) {
-        display_->show();
+    } else if (!display_->Window()->isVisible()) {
+        display_->Window()->show();
     }
     display_->SetText(text);
 }
@@ -94,7 +94,7 @@ void LogAlarm::DisplayDestroyed()
 {
     mute = true;
     if (display_)
-        display_.release()->deleteLater();
+        display_.release()->DeleteLater();
 }
 
 int LogAlarm::CheckWitsAlarm(int channel, std::string_view text)

@@ -130,12 +130,12 @@ void AlarmSetupDlg::MakeEdits()
 void AlarmSetupDlg::MakeArrows()
 {
     for (const Arrows& arrows : arrows_) {
-        auto* bar = new QScrollBar(Qt::Vertical, this);
+        auto* bar = new QScrollBar(Qt::Vertical, Window());
         bar->setGeometry(Control(arrows.id)->geometry());
         bar->setRange(-1, 1);
         Control(arrows.id)->hide();
         const int id = arrows.id;
-        QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, id](int action) {
+        QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [this, bar, id](int action) {
             if (action == QAbstractSlider::SliderSingleStepSub)
                 StepArrows(id, 1);
             else if (action == QAbstractSlider::SliderSingleStepAdd)

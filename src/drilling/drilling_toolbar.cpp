@@ -31,8 +31,8 @@ TOOLBAR::TOOLBAR(LogWindow& owner)
 
 void TOOLBAR::Create(const gfx::Rect& place)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    Window()->setAttribute(Qt::WA_ShowWithoutActivating);
+    Window()->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
     ui::Dialog::Create();
 }
 

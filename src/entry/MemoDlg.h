@@ -82,7 +82,7 @@ private:
     bool MergeIntoFile(std::vector<DVMEMO>& merged, int32_t& savedAt);
     void Journal(const char* format);
     // The close: clears the main window's slot and flag, reloads its memos and repaints.
-    void Destroy();
+    void Finished() override;
     DVMEMO* Current();
 
     LogWindow& owner_;

@@ -135,7 +135,6 @@ MemoDlg::MemoDlg(LogWindow& owner, int32_t initialIndex)
                    kTransparentCheck, kDescriptionCheck, kBoldCheck, kSmallRadio, kMediumRadio,
                    kMediumLargeRadio, kLargeRadio})
         On(id, ui::Notify::Clicked, [this] { EnableSave(); });
-    QObject::connect(this, &QDialog::finished, this, [this](int) { Destroy(); });
 }
 
 MemoDlg::~MemoDlg()
@@ -479,7 +478,7 @@ bool MemoDlg::CanClose()
     return true;
 }
 
-void MemoDlg::Destroy()
+void MemoDlg::Finished()
 {
     using namespace memo_dialog;
     if (destroyed_)
@@ -491,6 +490,6 @@ void MemoDlg::Destroy()
     w.rightMemoEditOpen = false;
     w.LoadMemos();
     w.InvalidateWindow(true);
-    hide();
-    deleteLater();
+    Window()->hide();
+    DeleteLater();
 }

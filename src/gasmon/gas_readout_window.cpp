@@ -82,10 +82,10 @@ std::string GasReadoutHeading(const LogWindow& w)
 GasDisplayDlg::GasDisplayDlg(LogWindow& owner)
     : ui::Dialog(DialogParent(owner), kReadoutDialog), owner_(owner)
 {
-    QFont fixed = font();
+    QFont fixed = Window()->font();
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
-    setFont(fixed);
+    Window()->setFont(fixed);
     for (const ui::ControlResource& control : kReadoutControls)
         Control(control.id)->setFont(fixed);
 }
@@ -120,25 +120,25 @@ void GasDisplayDlg::SetHeading(std::string_view heading)
 
 gfx::Rect GasDisplayDlg::WindowRect() const
 {
-    const QRect frame = frameGeometry();
+    const QRect frame = Window()->frameGeometry();
     return {frame.left(), frame.top(), frame.left() + frame.width(),
             frame.top() + frame.height()};
 }
 
 void GasDisplayDlg::Place(const gfx::Rect& place)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setGeometry(place.left, place.top, place.Width(), place.Height());
+    Window()->setAttribute(Qt::WA_ShowWithoutActivating);
+    Window()->setGeometry(place.left, place.top, place.Width(), place.Height());
 }
 
 void GasDisplayDlg::ShowWindow(bool visible)
 {
-    setVisible(visible);
+    Window()->setVisible(visible);
 }
 
 bool GasDisplayDlg::IsVisible() const
 {
-    return isVisible();
+    return Window()->isVisible();
 }
 
 void GasDisplayDlg::SetTexts(std::optional<std::string_view> line1,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QColor>
-#include <QRect>
+#include <optional>
 #include <string>
 
+#include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/Dialog.h"
 #include "wits/WitsReadouts.h"
@@ -39,24 +39,27 @@ public:
     // it failed; from the third failure in a row every failure sounds "Alarm.wav".
     void ShowUpdateStatus(bool updated);
 
-    // What the window shows now, as it paints it.
-    QColor BoxColour() const { return boxColour_; }
+    // What the window shows now, as it paints it; no box colour while the box is plain.
+    std::optional<gfx::Color> BoxColour() const
+    {
+        return boxFilled_ ? std::optional(boxColour_) : std::nullopt;
+    }
     std::string StatusText() const { return statusText_; }
 
 protected:
     void SetupWindow() override;
-    void paintEvent(QPaintEvent* event) override;
+    bool WindowEvent(QEvent& event) override;
 
 private:
     LogWindow& owner_;
     int kind_;
-    QRect box_;                           // the percentage box, a pixel wider left and up
+    gfx::Rect box_;                       // the percentage box, a pixel wider left and up
     bool boxFilled_ = false;              // false: a plain box, no percentage
-    QColor boxColour_;
+    gfx::Color boxColour_ = gfx::kBlack;
     std::string boxText_;
     int previousPercent_ = 0;
-    QRect statusRect_;
-    QColor statusColour_;
+    gfx::Rect statusRect_;
+    gfx::Color statusColour_ = gfx::kBlack;
     std::string statusText_;
     int failures_ = 0;
 };

@@ -1,6 +1,8 @@
 // The custom WITS connection dialog: its widgets follow the control states of the rules.
 #include "wits/CustWitsCfgDlg.h"
 
+#include <QWidget>
+
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "platform/ui/MessageHost.h"
@@ -22,7 +24,7 @@ constexpr int kShortEdits[] = {LithIp1, LithIp2, LithIp3, LithIp4, LithPort, Las
 CustWitsCfgDlg::CustWitsCfgDlg(QWidget* parent, LogWindow& owner, int, CustWitsForm form,
                                CUSTWITSCFG& record)
     : ui::Dialog(parent, CustWitsCfgResource()), owner_(owner), form_(form), record_(record),
-      controls_(CustWitsCfgResource().controls), fullWidth_(width())
+      controls_(CustWitsCfgResource().controls), fullWidth_(Window()->width())
 {
     for (const int id : kLongEdits)
         new DVEdit(*this, id, kLongEditLimit);
@@ -102,7 +104,7 @@ void CustWitsCfgDlg::ShowControls()
         }
     }
     // The TCP form has no use for the serial settings on the right; the window keeps its place.
-    setFixedSize(fullWidth_ - controls_.narrowerBy, height());
+    Window()->setFixedSize(fullWidth_ - controls_.narrowerBy, Window()->height());
 }
 
 void CustWitsCfgDlg::TakeTgaSwitch()

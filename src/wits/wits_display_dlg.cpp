@@ -1,12 +1,15 @@
 // The WITS feed window.
 #include "wits/WitsDisplayDlg.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QWidget>
 
 #include <cstdlib>
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
+#include "platform/gfx/QtMapping.h"
 #include "platform/ui/Sound.h"
 #include "wits/CUSTWITS.h"
 #include "wits/CUSTWITSCFG.h"
@@ -67,17 +70,17 @@ constexpr int kBytesInSlot = 15;
 constexpr int kBytesOutSlot = 16;
 constexpr int kPercentSlot = 7;
 
-QColor ColourOf(feed_window::PercentColour colour)
+gfx::Color ColourOf(feed_window::PercentColour colour)
 {
     switch (colour) {
     case feed_window::PercentColour::Green:
-        return QColor(0, 255, 0);
+        return gfx::Rgb(0, 255, 0);
     case feed_window::PercentColour::Yellow:
-        return QColor(255, 255, 0);
+        return gfx::Rgb(255, 255, 0);
     case feed_window::PercentColour::Red:
         break;
     }
-    return QColor(255, 0, 0);
+    return gfx::kRed;
 }
 
 std::string_view Slot(const WitsReadouts& texts, int slot)
@@ -94,7 +97,7 @@ WitsDisplayDlg::WitsDisplayDlg(LogWindow& owner, int kind)
 
 void WitsDisplayDlg::SetupWindow()
 {
-    box_ = Control(kPercentBox)->geometry().adjusted(-1, -1, 0, 0);
+    box_ = gfx::FromQRect(Control(kPercentBox)->geometry().adjusted(-1, -1, 0, 0));
     // The box is painted by the window itself, over the place of its static.
     Show(kPercentBox, false);
     if (kind_ == kCustomLink) {
@@ -113,19 +116,17 @@ void WitsDisplayDlg::SetupWindow()
 
 void WitsDisplayDlg::MoveTo(int x, int y)
 {
-    move(x, y);
+    Window()->move(x, y);
 }
 
 void WitsDisplayDlg::ShowWindow(bool visible)
 {
-    setVisible(visible);
+    Window()->setVisible(visible);
 }
 
 gfx::Rect WitsDisplayDlg::WindowRect() const
 {
-    const QRect frame = frameGeometry();
-    return {frame.left(), frame.top(), frame.left() + frame.width(),
-            frame.top() + frame.height()};
+    return gfx::FromQRect(Window()->frameGeometry());
 }
 
 void WitsDisplayDlg::ShowValues(const WitsReadouts& texts, bool drawBox)
@@ -144,53 +145,57 @@ void WitsDisplayDlg::ShowValues(const WitsReadouts& texts, bool drawBox)
     SetText(121, Slot(texts, kBytesOutSlot));
 
     const int percent = std::atoi(texts[kPercentSlot].data());
-    const QColor colour = ColourOf(feed_window::ColourOf(percent, previousPercent_));
+    const gfx::Color colour = ColourOf(feed_window::ColourOf(percent, previousPercent_));
     previousPercent_ = percent;
     if (!drawBox)
         return;
     boxFilled_ = true;
     boxColour_ = colour;
     boxText_ = std::string(Slot(texts, kPercentSlot));
-    update();
+    Window()->update();
 }
 
 void WitsDisplayDlg::ShowUpdateStatus(bool updated)
 {
     boxFilled_ = false;
-    boxColour_ = QColor();
     const int u = owner_.charWidth;
-    statusRect_ = QRect(0, height() - 2 * u, 30 * u, 2 * u);
+    const int height = Window()->height();
+    statusRect_ = {0, height - 2 * u, 30 * u, height};
     const sys::SystemTime& now = owner_.localTime;
     statusText_ = feed_window::UpdateStatusText(updated, now.hour, now.minute, now.second);
-    statusColour_ = updated ? QColor(0, 255, 0) : QColor(255, 0, 0);
+    statusColour_ = updated ? gfx::Rgb(0, 255, 0) : gfx::kRed;
     if (updated) {
         failures_ = 0;
     } else if (++failures_ >= feed_window::kFailuresBeforeAlarm) {
         ui::PlaySound("Alarm.wav");
     }
-    update();
+    Window()->update();
 }
 
-void WitsDisplayDlg::paintEvent(QPaintEvent* event)
+bool WitsDisplayDlg::WindowEvent(QEvent& event)
 {
-    ui::Dialog::paintEvent(event);
-    QPainter painter(this);
+    if (event.type() != QEvent::Paint)
+        return false;
+    QPainter painter(Window());
     painter.setPen(Qt::black);
+    const QRect box = gfx::ToQRect(box_);
     if (boxFilled_) {
-        painter.setBrush(boxColour_);
-        painter.drawRect(box_);
+        painter.setBrush(gfx::ToQColor(boxColour_));
+        painter.drawRect(box);
         painter.setBackgroundMode(Qt::TransparentMode);
-        painter.drawText(box_.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+        painter.drawText(box.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                          QString::fromLatin1(boxText_.c_str()));
     } else {
         painter.setBrush(Qt::white);
-        painter.drawRect(box_);
+        painter.drawRect(box);
     }
-    if (statusRect_.isEmpty())
-        return;
-    painter.setBrush(statusColour_);
-    painter.drawRect(statusRect_);
+    if (statusRect_.IsEmpty())
+        return true;
+    const QRect status = gfx::ToQRect(statusRect_);
+    painter.setBrush(gfx::ToQColor(statusColour_));
+    painter.drawRect(status);
     const int u = owner_.charWidth;
-    painter.drawText(statusRect_.adjusted(2 * u, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(status.adjusted(2 * u, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromLatin1(statusText_.c_str()));
+    return true;
 }

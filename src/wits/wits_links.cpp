@@ -1,4 +1,5 @@
 // The WITS link's commands and its posted reply.
+#include <QCursor>
 #include <QGuiApplication>
 
 #include <chrono>

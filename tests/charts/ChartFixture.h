@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -88,7 +90,7 @@ protected:
     {
         auto chart = std::make_unique<ChartDlg>(window, 49);
         chart->Create();
-        chart->resize(width, height);
+        chart->Window()->resize(width, height);
         chart->EvSize();
         chart->Redraw();
         return chart;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +83,7 @@ protected:
     {
         auto chart = std::make_unique<WitsChartDlg>(window, 52);
         chart->Create();
-        chart->resize(width, height);
+        chart->Window()->resize(width, height);
         chart->EvSize();
         chart->ShowFirstImage();
         return chart;

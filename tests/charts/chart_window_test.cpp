@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QWidget>
 
 #include <cstring>
 
@@ -63,7 +64,7 @@ TEST_F(ChartWindow, TheToggleCommandOpensASavedChartOnScreenAndClosesItAgain)
 
     window.CmGasChart();
     ASSERT_NE(window.gasChart, nullptr);
-    EXPECT_EQ(window.gasChart->geometry().top(), 100) << "a top below the screen comes back";
+    EXPECT_EQ(window.gasChart->Window()->geometry().top(), 100) << "a top below the screen comes back";
     EXPECT_EQ(window.gasChart->scaleIndex, 4);
     EXPECT_EQ(window.gasChart->Caption(), DayFile(kToday));
     EXPECT_TRUE(menuBar.IsChecked(kCmGasChart));

@@ -132,7 +132,7 @@ TEST_F(WitsChartLayout, WiderBlocksMoveTheLaterChartsAndTheWindowsPlaceIsKeptAtT
     EXPECT_EQ(chart->working[2].leftX, 211);
     EXPECT_EQ(chart->imageWidth, chart->working[3].rightX + 10);
 
-    chart->setGeometry(40, 120, 700, 500);
+    chart->Window()->setGeometry(40, 120, 700, 500);
     chart->CloseChart();
     const std::string bytes = LayoutBytes();
     EXPECT_EQ(ValueAt<int32_t>(bytes, 0), 40);

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QWidget>
 
 #include "WitsChartFixture.h"
 #include "app/commands/CommandIds.h"
@@ -59,7 +60,7 @@ TEST_F(WitsChartWindow, TheToggleCommandPlacesTheWindowOverTheMainWindowAndClose
 
     window.EvCommand(kCmWitsChart);
     ASSERT_NE(window.witsChart, nullptr);
-    const QRect place = window.witsChart->geometry();
+    const QRect place = window.witsChart->Window()->geometry();
     EXPECT_EQ(place.left(), 80);
     EXPECT_EQ(place.top(), 40 + ui::CaptionHeight() + 25);
     EXPECT_EQ(place.width(), 1100);

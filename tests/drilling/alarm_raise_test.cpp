@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "AlarmFixture.h"
 #include "drilling/AlarmDisplay.h"
 #include "wellfile/records/FixedText.h"
@@ -83,13 +85,13 @@ TEST_F(AlarmRaise, OtherAlarmsSoundTheSettingsSoundAndShowTheirTextInTheStatusWi
     Alarms().Raise(LogAlarm::kDepth, 0, "Alarm Depth= 5200 at 10:02 ");
     ASSERT_NE(Alarms().Display(), nullptr);
     EXPECT_EQ(Alarms().Display()->Caption(), "Alarm Status");
-    EXPECT_TRUE(Alarms().Display()->isVisible());
+    EXPECT_TRUE(Alarms().Display()->Window()->isVisible());
     EXPECT_EQ(Shown(), "Alarm Depth= 5200 at 10:02 ");
 
     Alarms().Display()->Press(AlarmDisplay::kCloseButton);
-    EXPECT_FALSE(Alarms().Display()->isVisible());
+    EXPECT_FALSE(Alarms().Display()->Window()->isVisible());
     Alarms().Raise(LogAlarm::kTimeOfDay, 0, "Alarm Time Depth=5200 at 10 : 3");
-    EXPECT_TRUE(Alarms().Display()->isVisible()) << "the same window shows again";
+    EXPECT_TRUE(Alarms().Display()->Window()->isVisible()) << "the same window shows again";
     EXPECT_EQ(Shown(), "Alarm Time Depth=5200 at 10 : 3");
     EXPECT_EQ(sounds_.Played(), (Names{"siren.wav", "siren.wav", "siren.wav"}));
 }

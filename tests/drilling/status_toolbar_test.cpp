@@ -1,6 +1,8 @@
 // The drilling status toolbar: captions that follow the rig clock, and its two buttons.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "GamePortFixture.h"
 #include "drilling/STROKES.h"
 
@@ -28,7 +30,7 @@ TEST_F(StatusToolbar, IsTheDrillingStatusWindowWithBothButtonsInUse)
 {
     EXPECT_EQ(Toolbar().Caption(), "Drilling Status");
     EXPECT_EQ(Drilling().onBottomSwitchMode, 2);
-    EXPECT_TRUE(Toolbar().isVisible());
+    EXPECT_TRUE(Toolbar().Window()->isVisible());
     EXPECT_EQ(Captions(), (CaptionPair{"On Bottom", "Pump On"}));
     EXPECT_TRUE(Toolbar().IsEnabled(TOOLBAR::kBottomButton));
     EXPECT_TRUE(Toolbar().IsEnabled(TOOLBAR::kPumpButton));

@@ -294,7 +294,7 @@ TEST_F(NoteDialogTest, DoneKeepsThePlaceInTheWellsOwnSettingsOnly)
 {
     data.WriteBytes("default.cfg", std::string(kSettingsSize, '\x11'));
     NoteDlg& dialog = Open();
-    dialog.move(300, 250);
+    dialog.Window()->move(300, 250);
     dialog.Press(NoteDlg::kDoneButton);
     EXPECT_EQ(window.noteDialog, nullptr);
 
@@ -311,22 +311,22 @@ TEST_F(NoteDialogTest, OpensWhereItWasClosed)
     settings.replace(kPlaceOffset, 8, Int32Bytes(400) + Int32Bytes(300));
     folder.WriteBytes("well.cfg", settings);
     NoteDlg& dialog = Open();
-    EXPECT_EQ(dialog.pos().x(), 400);
-    EXPECT_EQ(dialog.pos().y(), 300);
+    EXPECT_EQ(dialog.Window()->pos().x(), 400);
+    EXPECT_EQ(dialog.Window()->pos().y(), 300);
 }
 
 TEST_F(NoteDialogTest, WithoutAKeptPlaceItOpensOverTheRateTrackAtTheFoot)
 {
     folder.WriteBytes("well.cfg", std::string(kSettingsSize, '\0'));
     NoteDlg& dialog = Open();
-    EXPECT_EQ(dialog.pos().x(), window.rateTrackX);
-    EXPECT_EQ(dialog.pos().y(), window.visibleBottomY - dialog.frameGeometry().height());
+    EXPECT_EQ(dialog.Window()->pos().x(), window.rateTrackX);
+    EXPECT_EQ(dialog.Window()->pos().y(), window.visibleBottomY - dialog.Window()->frameGeometry().height());
 }
 
 TEST_F(NoteDialogTest, EscapeClosesWithoutKeepingThePlace)
 {
     NoteDlg& dialog = Open();
-    dialog.move(300, 250);
+    dialog.Window()->move(300, 250);
     dialog.Press(ui::IDCANCEL);
     EXPECT_EQ(window.noteDialog, nullptr);
     EXPECT_EQ(folder.ReadBytes("well.cfg"), std::string(kSettingsSize, '\x5A'));

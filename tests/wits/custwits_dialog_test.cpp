@@ -127,7 +127,7 @@ TEST_F(CustWitsSetup, TheTcpFormIsNarrowerAndEditsTheWitsLinksAddress)
 {
     int customWidth = 0;
     host.Script([&](ui::Dialog& d) {
-        customWidth = d.width();
+        customWidth = d.Window()->width();
         d.Press(ui::IDCANCEL);
     });
     window.CmCustomWitsSetup();
@@ -144,7 +144,7 @@ TEST_F(CustWitsSetup, TheTcpFormIsNarrowerAndEditsTheWitsLinksAddress)
     WriteRecord(record);
     host.Script([&](ui::Dialog& d) {
         EXPECT_EQ(d.Caption(), "WITS ON TCP");
-        EXPECT_EQ(d.width(), customWidth - 180);
+        EXPECT_EQ(d.Window()->width(), customWidth - 180);
         EXPECT_TRUE(d.IsChecked(WitsOnTcp));
         EXPECT_TRUE(d.IsVisible(TcpPort));
         EXPECT_EQ(d.GetText(TcpPort), "5000");

@@ -4,12 +4,14 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "WitsFixture.h"
+#include "platform/gfx/QtMapping.h"
 #include "platform/ui/RecordingSound.h"
 #include "wits/FeedWindowRules.h"
 #include "wits/WitsDisplayDlg.h"
@@ -38,7 +40,7 @@ protected:
     // The colour at the middle of the percentage box's right part, away from its text.
     QColor BoxPixel()
     {
-        const QImage image = window_.grab().toImage();
+        const QImage image = window_.Window()->grab().toImage();
         const QRect box = window_.Control(WitsDisplayDlg::kPercentBox)->geometry();
         return image.pixelColor(box.right() - 2, box.center().y());
     }
@@ -56,7 +58,7 @@ TEST_F(FeedWindow, ThePercentageBoxTakesItsColourFromTheShareAndItsRise)
     for (const ColourCase& c : cases) {
         Show(c.previous);
         Show(c.percent);
-        EXPECT_EQ(window_.BoxColour(), c.colour) << c.previous << " then " << c.percent;
+        EXPECT_EQ(window_.BoxColour(), gfx::FromQColor(c.colour)) << c.previous << " then " << c.percent;
         EXPECT_EQ(BoxPixel(), c.colour) << c.previous << " then " << c.percent;
     }
 }
@@ -82,11 +84,11 @@ TEST_F(FeedWindow, TheThirdFailedUpdateInARowSoundsTheAlarm)
     EXPECT_EQ(sound.Played(), std::vector<std::string>{"Alarm.wav"});
     EXPECT_EQ(window_.StatusText(), "Update Failed At 01:45:27 PM");
     // The status line draws over the percentage until the next box.
-    EXPECT_FALSE(window_.BoxColour().isValid());
+    EXPECT_FALSE(window_.BoxColour().has_value());
 
-    const QImage image = window_.grab().toImage();
+    const QImage image = window_.Window()->grab().toImage();
     const int u = window.charWidth;
-    EXPECT_EQ(image.pixelColor(u, window_.height() - u), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(u, window_.Window()->height() - u), QColor(255, 0, 0));
 }
 
 TEST_F(FeedWindow, TheGammaFieldsShowOnlyWithTheGammaReadout)

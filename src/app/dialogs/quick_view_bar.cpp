@@ -2,6 +2,7 @@
 #include "app/dialogs/QBTNDLG.h"
 
 #include <QPalette>
+#include <QWidget>
 
 #include "app/dialogs/DialogParent.h"
 #include "app/LogWindow.h"
@@ -31,11 +32,11 @@ QBTNDLG::QBTNDLG(LogWindow& owner, int, int mode)
     : ui::Dialog(DialogParent(owner), kQuickViewDialog), owner_(owner),
       horizontalAllowed_(mode == 1), rowHeight_(owner.rowHeight)
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    QPalette palette = this->palette();
+    Window()->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    QPalette palette = Window()->palette();
     palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    Window()->setPalette(palette);
+    Window()->setAutoFillBackground(true);
 
     On(kFiveInch, ui::Notify::Clicked, [this] { FiveInchClicked(); });
     On(kTwoInch, ui::Notify::Clicked, [this] { CompressedClicked(4); });
@@ -117,8 +118,8 @@ void QBTNDLG::SavePosition()
     // A settings file that cannot be read is left alone rather than replaced by an empty record.
     if (!owner_.LoadWellSettings(settings))
         return;
-    settings.quickViewBarPosition[0] = x();
-    settings.quickViewBarPosition[1] = y();
+    settings.quickViewBarPosition[0] = Window()->x();
+    settings.quickViewBarPosition[1] = Window()->y();
     owner_.SaveWellSettings(settings);
 }
 

@@ -67,15 +67,15 @@ QBTNDLG::Place QBTNDLG::RepositionPlace() const
 
 void QBTNDLG::MoveTo(const Place& place)
 {
-    setFixedSize(place.width, place.height);
-    move(place.left, place.top);
-    update();
+    Window()->setFixedSize(place.width, place.height);
+    Window()->move(place.left, place.top);
+    Window()->update();
 }
 
 void QBTNDLG::Reposition()
 {
     DisableUnavailableButtons();
-    hide();
+    Window()->hide();
     MoveTo(RepositionPlace());
-    show();
+    Window()->show();
 }

@@ -43,11 +43,11 @@ DV_MESSAGE_DLG::DV_MESSAGE_DLG(LogWindow& owner, std::string& message)
 
 void DV_MESSAGE_DLG::Create()
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    Window()->setAttribute(Qt::WA_ShowWithoutActivating);
     QPoint origin(owner_.gasTrackX, owner_.logTopY);
-    if (parentWidget())
-        origin = parentWidget()->mapToGlobal(origin);
-    setGeometry(origin.x(), origin.y(), kWidth, kHeight);
+    if (Window()->parentWidget())
+        origin = Window()->parentWidget()->mapToGlobal(origin);
+    Window()->setGeometry(origin.x(), origin.y(), kWidth, kHeight);
     ui::Dialog::Create();
 }
 
@@ -66,7 +66,7 @@ STATUSDLG::STATUSDLG(LogWindow& owner)
 void STATUSDLG::SetLines(const char* line1, const char* line2, bool hideWindow)
 {
     if (hideWindow) {
-        hide();
+        Window()->hide();
         return;
     }
     if (line1)
@@ -80,7 +80,7 @@ HelpDlg::HelpDlg(LogWindow& owner, std::string helpText, const char* heading, bo
       heading_(heading ? heading : ""), hasHeading_(heading != nullptr),
       fixedCaption_(fixedCaption)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    Window()->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 HelpDlg::~HelpDlg() { LeaveSlot(); }

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QWidget>
 #include <algorithm>
 #include <cstring>
 
@@ -59,7 +60,7 @@ bool LogWindow::CanClose()
         ui::MessageBox("Are you sure you want to exit Drevano", "Exit Drevano", ui::MB_OKCANCEL) ==
             ui::IDCANCEL)
         return false;
-    if (noteDialog && noteDialog->isVisible()) {
+    if (noteDialog && noteDialog->Window()->isVisible()) {
         ui::MessageBox(" Close note dialog before closing program", "ERROR");
         return false;
     }

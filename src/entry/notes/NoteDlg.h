@@ -39,7 +39,7 @@ public:
 
 protected:
     void SetupWindow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool ControlEvent(QObject& watched, QEvent& event) override;
 
 private:
     void LoadShownRecord();
@@ -49,7 +49,7 @@ private:
     void LoadStoredNotes();
     void StoreNoteText(const std::string& text);
     // The system menu's close and Escape: the dialog goes without keeping its place.
-    void Destroyed();
+    void Finished() override;
     void ShowDepth(int32_t depth);
     bool FieldMode() const;
 

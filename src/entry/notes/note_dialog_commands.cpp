@@ -1,6 +1,7 @@
 // Add Note: opening the note dialog at its saved place, and closing it with Done, which keeps
 // that place in the well's own settings.
 #include <QPoint>
+#include <QWidget>
 
 #include "app/LogWindow.h"
 #include "app/view/KeyboardState.h"
@@ -60,11 +61,11 @@ void DataEntry::CmAddNote()
     dialog->Create();
     int32_t y = settings.dataEntryValues4710[1];
     if (y <= kUnsetPlace || y > w.visibleBottomY)
-        y = w.visibleBottomY - dialog->frameGeometry().height();
-    dialog->hide();
-    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
-    dialog->move(x, y);
-    dialog->show();
+        y = w.visibleBottomY - dialog->Window()->frameGeometry().height();
+    dialog->Window()->hide();
+    dialog->Window()->setAttribute(Qt::WA_ShowWithoutActivating);
+    dialog->Window()->move(x, y);
+    dialog->Window()->show();
 }
 
 void DataEntry::CloseNoteDialog()
@@ -72,7 +73,7 @@ void DataEntry::CloseNoteDialog()
     LogWindow& w = win();
     if (noteDialog) {
         ui::Dialog* dialog = noteDialog;
-        const QPoint place = dialog->pos();
+        const QPoint place = dialog->Window()->pos();
         WELLSETTINGS settings;
         if (ReadOwnWellSettings(w, settings)) {
             settings.dataEntryValues4710[0] = place.x();
@@ -83,8 +84,8 @@ void DataEntry::CloseNoteDialog()
             }
         }
         noteDialog = nullptr;
-        dialog->hide();
-        dialog->deleteLater();
+        dialog->Window()->hide();
+        dialog->DeleteLater();
     }
     w.InvalidateWindow(true);
     if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)

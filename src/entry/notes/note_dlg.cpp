@@ -61,7 +61,7 @@ NoteDlg::NoteDlg(LogWindow& owner)
       depthEdit_(new DVEdit(*this, kDepthEdit, kDepthLimit)),
       noteEdit_(new DVEdit(*this, kNoteEdit, kNoteLimit)),
       positionEdit_(new DVEdit(*this, kPositionEdit, kPositionLimit)),
-      depthArrows_(new QScrollBar(Qt::Vertical, this))
+      depthArrows_(new QScrollBar(Qt::Vertical, Window()))
 {
     minimumDepth_ = std::max(EvenBelow(owner_.windowTopDepth),
                              owner_.startDepth + kFirstEditableOffset);
@@ -69,19 +69,18 @@ NoteDlg::NoteDlg(LogWindow& owner)
     depthArrows_->setGeometry(Control(kDepthArrows)->geometry());
     depthArrows_->setRange(-1, 1);
     Control(kDepthArrows)->hide();
-    QObject::connect(depthArrows_, &QAbstractSlider::actionTriggered, this, [this](int action) {
+    QObject::connect(depthArrows_, &QAbstractSlider::actionTriggered, Window(), [this](int action) {
         if (action == QAbstractSlider::SliderSingleStepSub)
             StepDepth(-1);
         else if (action == QAbstractSlider::SliderSingleStepAdd)
             StepDepth(1);
         depthArrows_->setSliderPosition(0);
     });
-    Control(kDepthEdit)->installEventFilter(this);
-    Control(kNoteEdit)->installEventFilter(this);
+    Control(kDepthEdit)->installEventFilter(Window());
+    Control(kNoteEdit)->installEventFilter(Window());
     On(kSaveButton, ui::Notify::Clicked, [this] { SaveNote(); });
     On(kDoneButton, ui::Notify::Clicked, [this] { CmDone(); });
     On(kStoredNotes, ui::Notify::SelChange, [this] { PickStoredNote(); });
-    QObject::connect(this, &QDialog::finished, this, [this] { Destroyed(); });
 }
 
 void NoteDlg::SetupWindow()
@@ -261,28 +260,28 @@ void NoteDlg::CmDone()
     owner_.CloseNoteDialog();
 }
 
-void NoteDlg::Destroyed()
+void NoteDlg::Finished()
 {
     if (owner_.noteDialog != this)
         return;
     owner_.noteDialog = nullptr;
     owner_.InvalidateWindow(true);
-    deleteLater();
+    DeleteLater();
 }
 
-bool NoteDlg::eventFilter(QObject* watched, QEvent* event)
+bool NoteDlg::ControlEvent(QObject& watched, QEvent& event)
 {
     if (loading_)
-        return ui::Dialog::eventFilter(watched, event);
-    if (watched == Control(kDepthEdit)) {
-        if (event->type() == QEvent::FocusIn)
+        return ui::Dialog::ControlEvent(watched, event);
+    if (&watched == Control(kDepthEdit)) {
+        if (event.type() == QEvent::FocusIn)
             loaded_ = false;
-        else if (event->type() == QEvent::FocusOut)
+        else if (event.type() == QEvent::FocusOut)
             LoadRecord();
-    } else if (watched == Control(kNoteEdit) && event->type() == QEvent::FocusIn) {
+    } else if (&watched == Control(kNoteEdit) && event.type() == QEvent::FocusIn) {
         if (!loaded_)
             LoadRecord();
         loaded_ = true;
     }
-    return ui::Dialog::eventFilter(watched, event);
+    return ui::Dialog::ControlEvent(watched, event);
 }

@@ -35,7 +35,7 @@ void CloseHelpWindow(LogWindow& w)
     HelpDlg* help = w.helpWindow;
     if (!help)
         return;
-    help->hide();
+    help->Window()->hide();
     delete help;
     w.helpWindow = nullptr;
 }

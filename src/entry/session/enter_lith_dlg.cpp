@@ -1,6 +1,7 @@
 // The lithology entry dialog: the text check, the rows of the one-inch log and the row drawing.
 #include "entry/session/EnterLithDlg.h"
 
+#include <QWidget>
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -220,7 +221,7 @@ void EnterLithDlg::ToggleHelp()
 {
     if (owner_.helpWindow) {
         HelpDlg* open = owner_.helpWindow;
-        open->hide();
+        open->Window()->hide();
         delete open;
         owner_.helpWindow = nullptr;
         return;

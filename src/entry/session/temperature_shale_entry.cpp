@@ -1,6 +1,7 @@
 // The temperature and shale entry dialog that the record-entry session runs.
 #include "entry/session/RichEnter.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 
@@ -266,5 +267,5 @@ void RichEnter::ShaleStep(std::uint32_t key, const std::string& line)
     ++shaleCursor_;
     shaleY_ += h;
     ShowPrompt();
-    setFocus();
+    Window()->setFocus();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <vector>
 
 #include "charts/CHARTSAMPLE.h"
@@ -75,5 +74,4 @@ private:
     Listing listingKind_ = Listing::kGas;
     std::vector<GASSAMPLE> gasListing_;   // the records of the listing shown; empty when released
     std::vector<CHARTSAMPLE> chartListing_;
-    QFont listingFont_;                   // "Courier New" of both listing controls
 };

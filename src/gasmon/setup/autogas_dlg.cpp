@@ -2,6 +2,7 @@
 // handlers act on the record, the window and the running objects.
 #include "gasmon/setup/AutoGasDlg.h"
 
+#include <QWidget>
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -57,7 +58,7 @@ void DestroySetupHelpWindow(LogWindow& window)
     if (!open)
         return;
     window.helpWindow = nullptr;
-    open->hide();
+    open->Window()->hide();
     delete open;
 }
 
@@ -140,14 +141,15 @@ void AutoGasDlg::SetupWindow()
     ShowControls();
     const gfx::Font listing =
         SetupListingFont(owner_.screenWidth, owner_.rowHeight, owner_.charWidth);
-    listingFont_ = gfx::ToQFont(listing);
+    // "Courier New" of both listing controls
+    QFont listingFont = gfx::ToQFont(listing);
     if (listing.width != 0) {
-        listingFont_.setStyleHint(QFont::TypeWriter);
-        listingFont_.setFixedPitch(true);
+        listingFont.setStyleHint(QFont::TypeWriter);
+        listingFont.setFixedPitch(true);
     }
     for (const int id : {GasList, ListingTitle}) {
         if (QWidget* control = Control(id))
-            control->setFont(listingFont_);
+            control->setFont(listingFont);
     }
     owner_.JournalCommand(" Open Gas Monitor Setup %d  %s");
 }
@@ -452,9 +454,10 @@ void AutoGasDlg::CmClearRatios()
 
 void AutoGasDlg::CmAdvanced()
 {
-    hide();
-    setFixedSize(width() + kAdvancedWidening, height());
-    show();
+    QWidget* window = Window();
+    window->hide();
+    window->setFixedSize(window->width() + kAdvancedWidening, window->height());
+    window->show();
     Enable(Advanced, false);
 }
 
@@ -485,9 +488,9 @@ void AutoGasDlg::CmHelp()
         owner_.helpWindow = help;
         return;
     }
-    if (owner_.helpWindow->isVisible()) {
+    if (owner_.helpWindow->Window()->isVisible()) {
         DestroySetupHelpWindow(owner_);
         return;
     }
-    owner_.helpWindow->show();
+    owner_.helpWindow->Window()->show();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,11 +9,19 @@
 #include "platform/ui/DialogResource.h"
 #include "platform/ui/StandardIds.h"
 
+class QEvent;
+class QObject;
+class QWidget;
+
 // The base of every dialog of the program. The constructor creates the controls of the resource
 // table; the dialog class then reaches them by id, as the resource names them. Texts cross as
 // Windows-1252 bytes. A call on an id the dialog does not have does nothing (and a getter answers
 // empty), as the dialogs were written against controls that some resources leave out.
+// The Qt window is a private object of the dialog, reached through Window() where a dialog class
+// draws, places or parents something on it; the two live and die together, whichever goes first.
 namespace ui {
+
+class DialogWindow;
 
 enum class Notify {
     Clicked,     // a button, check box or radio button was clicked
@@ -24,18 +32,24 @@ enum class Notify {
     SetFocus,    // the focus entered an edit
 };
 
-class Dialog : public QDialog {
-    Q_OBJECT
-
+class Dialog {
 public:
     Dialog(QWidget* parent, const DialogResource& resource);
-    ~Dialog() override;
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
 
     // Modal: SetupWindow, then the installed DialogHost runs the dialog until a button ends it.
     // Answers the result it ended with (IDOK, IDCANCEL or what EndDialog was given).
     int Execute();
     // Modeless: SetupWindow, then shown; the caller keeps the object.
     void Create();
+    // Deletes the dialog once the event being handled is over, as a window that closed itself
+    // cannot go in the middle of its own handler.
+    void DeleteLater();
+
+    // The Qt window the controls sit on; its Qt parent deleting it deletes the dialog too.
+    QWidget* Window() const;
 
     // As if the user clicked the control `id`; IDOK and IDCANCEL work without a button too.
     // Disabled buttons do not react.
@@ -99,13 +113,21 @@ protected:
     virtual void SetupWindow() {}
     // Runs before IDOK closes the dialog; false keeps it open.
     virtual bool CanClose() { return true; }
-
-    void accept() override;
-    void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Runs once the dialog has ended and its window is hidden.
+    virtual void Finished() {}
+    // Escape (and Qt's other ways to reject a dialog): the Cancel command.
+    virtual void Escape();
+    // An event of the window itself (paint, size, mouse, ...) before Qt's own handling; true
+    // when the dialog has dealt with it.
+    virtual bool WindowEvent(QEvent& event);
+    // An event of a control the window watches (edits, and what a dialog class adds through
+    // installEventFilter(Window())). The edits' focus changes run the SetFocus and KillFocus
+    // handlers here; true stops the event.
+    virtual bool ControlEvent(QObject& watched, QEvent& event);
 
 private:
+    friend class DialogWindow;
+
     struct Entry {
         int id;
         ControlKind kind;
@@ -128,7 +150,11 @@ private:
     void KeepWithinLimit(const Entry& entry);
     const Entry* Find(int id) const;
     const Entry* EntryOf(const QWidget* widget) const;
+    // The close box: cancels a modal dialog, asks CanClose of a modeless one. Answers whether
+    // the window may close.
+    bool CloseBox();
 
+    DialogWindow* window_;
     std::vector<Entry> entries_;
     std::vector<Handler> handlers_;
     bool ended_ = false;

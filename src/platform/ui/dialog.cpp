@@ -1,18 +1,28 @@
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
+#include <QEvent>
 
 #include "platform/ui/DialogHost.h"
+#include "platform/ui/DialogWindow.h"
 
 namespace ui {
 
-Dialog::Dialog(QWidget* parent, const DialogResource& resource) : QDialog(parent)
+Dialog::Dialog(QWidget* parent, const DialogResource& resource)
+    : window_(new DialogWindow(*this, parent))
 {
     Build(resource);
 }
 
-Dialog::~Dialog() = default;
+Dialog::~Dialog()
+{
+    if (window_->Release())
+        delete window_;
+}
+
+QWidget* Dialog::Window() const { return window_; }
+
+void Dialog::DeleteLater() { window_->deleteLater(); }
 
 int Dialog::Execute()
 {
@@ -29,7 +39,7 @@ void Dialog::Create()
     modal_ = false;
     result_ = IDCANCEL;
     SetupWindow();
-    show();
+    window_->show();
 }
 
 void Dialog::Press(int id)
@@ -69,7 +79,8 @@ void Dialog::EndDialog(int result)
 {
     ended_ = true;
     result_ = result;
-    QDialog::done(result);
+    window_->done(result);
+    Finished();
 }
 
 void Dialog::On(int id, Notify what, std::function<void()> handler)
@@ -90,38 +101,31 @@ void Dialog::Leave(int id) { Raise(id, Notify::KillFocus); }
 void Dialog::Enter(int id) { Raise(id, Notify::SetFocus); }
 
 // A dialog that has ended runs no more handlers: its widgets lose the focus as it goes.
-bool Dialog::eventFilter(QObject* watched, QEvent* event)
+bool Dialog::ControlEvent(QObject& watched, QEvent& event)
 {
-    const QEvent::Type type = event->type();
+    const QEvent::Type type = event.type();
     if ((type == QEvent::FocusOut || type == QEvent::FocusIn) && !ended_) {
-        if (const Entry* entry = EntryOf(qobject_cast<QWidget*>(watched)))
+        if (const Entry* entry = EntryOf(qobject_cast<QWidget*>(&watched)))
             Raise(entry->id, type == QEvent::FocusOut ? Notify::KillFocus : Notify::SetFocus);
     }
-    return QDialog::eventFilter(watched, event);
+    return false;
 }
 
-// Enter on the default button and Qt's own accept paths are the OK command.
-void Dialog::accept() { Command(IDOK); }
+bool Dialog::WindowEvent(QEvent&) { return false; }
 
-// Escape is the Cancel command.
-void Dialog::reject() { Command(IDCANCEL); }
+void Dialog::Escape() { Command(IDCANCEL); }
 
 // The close box cancels a modal dialog; a modeless window asks CanClose first, as a window that
 // lives beside the log may have to tell its owner it is going.
-void Dialog::closeEvent(QCloseEvent* event)
+bool Dialog::CloseBox()
 {
-    if (ended_ || !isVisible()) {
-        event->accept();
-        return;
-    }
+    if (ended_ || !window_->isVisible())
+        return true;
     if (modal_)
         Command(IDCANCEL);
     else
         CloseWindow(IDCANCEL);
-    if (ended_)
-        event->accept();
-    else
-        event->ignore();
+    return ended_;
 }
 
 } // namespace ui

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/DialogWindow.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/UpDownArrows.h"
 
@@ -87,28 +88,28 @@ QWidget* MakeList(const ControlResource& control, QWidget* parent)
 QWidget* Dialog::MakeWidget(const ControlResource& control)
 {
     switch (control.kind) {
-    case ControlKind::Static: return MakeStatic(control, this);
-    case ControlKind::Edit: return MakeEdit(control, this);
+    case ControlKind::Static: return MakeStatic(control, window_);
+    case ControlKind::Edit: return MakeEdit(control, window_);
     case ControlKind::PushButton:
     case ControlKind::DefPushButton:
     case ControlKind::CheckBox:
-    case ControlKind::RadioButton: return MakeButton(control, this);
+    case ControlKind::RadioButton: return MakeButton(control, window_);
     case ControlKind::GroupBox:
-        return new QGroupBox(DisplayText(control.text ? control.text : ""), this);
+        return new QGroupBox(DisplayText(control.text ? control.text : ""), window_);
     case ControlKind::ListBox:
-    case ControlKind::ComboBox: return MakeList(control, this);
-    case ControlKind::ProgressBar: return new QProgressBar(this);
-    case ControlKind::UpDown: return new UpDownArrows(this);
+    case ControlKind::ComboBox: return MakeList(control, window_);
+    case ControlKind::ProgressBar: return new QProgressBar(window_);
+    case ControlKind::UpDown: return new UpDownArrows(window_);
     }
     return nullptr;
 }
 
 void Dialog::Build(const DialogResource& resource)
 {
-    setWindowTitle(DisplayText(resource.caption));
-    setFont(DialogFont(resource.fontFace, resource.pointSize));
-    const DialogUnits units = DialogUnits::OfFont(font());
-    setFixedSize(units.ToPixelsX(resource.w), units.ToPixelsY(resource.h));
+    window_->setWindowTitle(DisplayText(resource.caption));
+    window_->setFont(DialogFont(resource.fontFace, resource.pointSize));
+    const DialogUnits units = DialogUnits::OfFont(window_->font());
+    window_->setFixedSize(units.ToPixelsX(resource.w), units.ToPixelsY(resource.h));
 
     int radioGroup = -1;
     bool previousWasRadio = false;
@@ -135,7 +136,7 @@ void Dialog::Build(const DialogResource& resource)
 
         if (widget->focusPolicy() & Qt::TabFocus) {
             if (previousFocusable)
-                setTabOrder(previousFocusable, widget);
+                QWidget::setTabOrder(previousFocusable, widget);
             previousFocusable = widget;
         }
     }
@@ -145,7 +146,7 @@ void Dialog::Connect(const Entry& entry)
 {
     const int id = entry.id;
     if (auto* button = qobject_cast<QAbstractButton*>(entry.widget)) {
-        connect(button, &QAbstractButton::clicked, this, [this, id, button] {
+        QObject::connect(button, &QAbstractButton::clicked, window_, [this, id, button] {
             if (const Entry* clicked = EntryOf(button); clicked && clicked->radioGroup >= 0)
                 RadioClicked(*clicked);
             Command(id);
@@ -153,13 +154,14 @@ void Dialog::Connect(const Entry& entry)
         return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(entry.widget)) {
-        connect(edit, &QLineEdit::textChanged, this, [this, id] { Raise(id, Notify::Changed); });
-        edit->installEventFilter(this);
+        QObject::connect(edit, &QLineEdit::textChanged, window_,
+                         [this, id] { Raise(id, Notify::Changed); });
+        edit->installEventFilter(window_);
         return;
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(entry.widget)) {
-        edit->installEventFilter(this);
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, id, edit] {
+        edit->installEventFilter(window_);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, window_, [this, id, edit] {
             if (const Entry* changed = EntryOf(edit))
                 KeepWithinLimit(*changed);
             Raise(id, Notify::Changed);
@@ -167,19 +169,22 @@ void Dialog::Connect(const Entry& entry)
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(entry.widget)) {
-        connect(combo, &QComboBox::activated, this, [this, id] { Raise(id, Notify::SelChange); });
-        connect(combo, &QComboBox::editTextChanged, this, [this, id] { Raise(id, Notify::Changed); });
+        QObject::connect(combo, &QComboBox::activated, window_,
+                         [this, id] { Raise(id, Notify::SelChange); });
+        QObject::connect(combo, &QComboBox::editTextChanged, window_,
+                         [this, id] { Raise(id, Notify::Changed); });
         return;
     }
     if (auto* arrows = qobject_cast<UpDownArrows*>(entry.widget)) {
-        connect(arrows, &UpDownArrows::stepped, this, [this, id](int change) { StepUpDown(id, change); });
+        QObject::connect(arrows, &UpDownArrows::stepped, window_,
+                         [this, id](int change) { StepUpDown(id, change); });
         return;
     }
     if (auto* list = qobject_cast<QListWidget*>(entry.widget)) {
-        connect(list, &QListWidget::itemSelectionChanged, this,
-                [this, id] { Raise(id, Notify::SelChange); });
-        connect(list, &QListWidget::itemDoubleClicked, this,
-                [this, id] { Raise(id, Notify::DoubleClick); });
+        QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
+                         [this, id] { Raise(id, Notify::SelChange); });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, window_,
+                         [this, id] { Raise(id, Notify::DoubleClick); });
     }
 }
 

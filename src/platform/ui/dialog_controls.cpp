@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/ui/DialogWindow.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/gfx/Windows1252.h"
 #include "platform/ui/UpDownArrows.h"
@@ -31,7 +32,7 @@ const Dialog::Entry* Dialog::Find(int id) const
 // The entry a widget belongs to; the widget may be a part inside the control (a combo's edit).
 const Dialog::Entry* Dialog::EntryOf(const QWidget* widget) const
 {
-    for (; widget && widget != this; widget = widget->parentWidget()) {
+    for (; widget && widget != window_; widget = widget->parentWidget()) {
         for (const Entry& entry : entries_) {
             if (entry.widget == widget)
                 return &entry;
@@ -46,9 +47,9 @@ QWidget* Dialog::Control(int id) const
     return entry ? entry->widget : nullptr;
 }
 
-void Dialog::SetCaption(std::string_view caption) { setWindowTitle(DisplayText(caption)); }
+void Dialog::SetCaption(std::string_view caption) { window_->setWindowTitle(DisplayText(caption)); }
 
-std::string Dialog::Caption() const { return gfx::ToWindows1252(windowTitle()); }
+std::string Dialog::Caption() const { return gfx::ToWindows1252(window_->windowTitle()); }
 
 void Dialog::SetText(int id, std::string_view text)
 {
@@ -164,7 +165,7 @@ void Dialog::SetFocus(int id)
 
 int Dialog::FocusedId() const
 {
-    const Entry* entry = EntryOf(focusWidget());
+    const Entry* entry = EntryOf(window_->focusWidget());
     return entry ? entry->id : -1;
 }
 
@@ -172,7 +173,7 @@ void Dialog::NextControl()
 {
     if (entries_.empty())
         return;
-    const Entry* current = EntryOf(focusWidget());
+    const Entry* current = EntryOf(window_->focusWidget());
     const std::size_t count = entries_.size();
     const std::size_t start = current ? static_cast<std::size_t>(current - entries_.data()) + 1 : 0;
     for (std::size_t step = 0; step < count; ++step) {

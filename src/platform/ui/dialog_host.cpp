@@ -1,6 +1,7 @@
 #include "platform/ui/DialogHost.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DialogWindow.h"
 
 namespace ui {
 namespace {
@@ -11,7 +12,7 @@ public:
     {
         // A SetupWindow that ended the dialog leaves nothing to run.
         if (!dialog.Ended())
-            dialog.exec();
+            static_cast<QDialog*>(dialog.Window())->exec();
         return dialog.Ended() ? dialog.Result() : IDCANCEL;
     }
 };

@@ -1,5 +1,6 @@
 // The custom WITS link's tick on timer 8 over the serial line and as a TCP server, and its
 // intake of a serial reply.
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -176,7 +177,7 @@ int CUSTWITS::ReceiveSerialReply(std::intptr_t count)
     if (!(mode == kCustomRelayMode && spanishHeader && !massSpectrometer))
         ParseWitsText(receiveText);
     receiveText.clear();
-    if (feedWindow && feedWindow->isVisible())
+    if (feedWindow && feedWindow->Window()->isVisible())
         ShowFeed();
     firstText = false;
     busy = false;

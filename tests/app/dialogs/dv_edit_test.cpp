@@ -58,8 +58,8 @@ class DVEditTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dialog.show();
-        dialog.activateWindow();
+        dialog.Window()->show();
+        dialog.Window()->activateWindow();
         QApplication::processEvents();
         dialog.SetFocus(101);
     }
@@ -79,7 +79,7 @@ TEST_F(DVEditTest, EnterMovesToTheNextFieldAndDoesNotCloseTheDialog)
         dialog.SetFocus(101);
         Press(dialog.Control(101), enter);
         EXPECT_EQ(dialog.FocusedId(), 102);
-        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.Window()->isVisible());
         EXPECT_FALSE(dialog.Ended());
         EXPECT_EQ(dialog.closeChecks, 0);
     }

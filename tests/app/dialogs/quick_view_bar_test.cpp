@@ -389,8 +389,8 @@ TEST_F(QuickViewBarTest, NarrowWindowStartsTheBarAt700AndShortensIt)
     LogWindow& w = Window();
     w.windowWidth = 900;
     QBTNDLG& bar = Bar();
-    EXPECT_EQ(bar.x(), 700);
-    EXPECT_EQ(bar.x() + bar.width(), 900);
+    EXPECT_EQ(bar.Window()->x(), 700);
+    EXPECT_EQ(bar.Window()->x() + bar.Window()->width(), 900);
 }
 
 TEST_F(QuickViewBarTest, PositionIsWrittenToTheSettingsAndReadBack)
@@ -404,10 +404,10 @@ TEST_F(QuickViewBarTest, PositionIsWrittenToTheSettingsAndReadBack)
     bar.SavePosition();
 
     const WELLSETTINGS settings = StoredSettings();
-    EXPECT_EQ(Value(settings.quickViewBarPosition[0]), bar.x());
-    EXPECT_EQ(Value(settings.quickViewBarPosition[1]), bar.y());
-    EXPECT_GE(bar.x(), 500);
-    EXPECT_GT(bar.y(), 30);
+    EXPECT_EQ(Value(settings.quickViewBarPosition[0]), bar.Window()->x());
+    EXPECT_EQ(Value(settings.quickViewBarPosition[1]), bar.Window()->y());
+    EXPECT_GE(bar.Window()->x(), 500);
+    EXPECT_GT(bar.Window()->y(), 30);
 }
 
 TEST_F(QuickViewBarTest, AnUnreadableSettingsFileIsNotReplacedByTheSavedPosition)
@@ -425,7 +425,7 @@ TEST_F(QuickViewBarTest, AnUnreadableSettingsFileIsNotReplacedByTheSavedPosition
 TEST_F(QuickViewBarTest, BackgroundIsBlue)
 {
     Window();
-    const QImage image = Bar().grab().toImage();
+    const QImage image = Bar().Window()->grab().toImage();
     EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 128, 255));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <cstring>
 #include <string>
 
@@ -164,7 +166,7 @@ TEST_F(SharedDialogsTest, StatusLinesTakeOnlyTheTextsGiven)
     EXPECT_EQ(status.GetText(STATUSDLG::kLine1), "Building view");
     EXPECT_EQ(status.GetText(STATUSDLG::kLine2), "row 2");
     status.SetLines("ignored", "ignored", true);
-    EXPECT_FALSE(status.isVisible());
+    EXPECT_FALSE(status.Window()->isVisible());
     EXPECT_EQ(status.GetText(STATUSDLG::kLine2), "row 2");
 }
 

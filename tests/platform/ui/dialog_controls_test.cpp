@@ -39,9 +39,9 @@ int Down(int y, const ui::DialogUnits& units)
 TEST(DialogBuild, ControlsSitWhereTheirDialogUnitsSay)
 {
     TestDialog dialog;
-    EXPECT_EQ(dialog.font().family(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(dialog.font().pixelSize(), 11);
-    const ui::DialogUnits units = ExpectedUnits(dialog.font());
+    EXPECT_EQ(dialog.Window()->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(dialog.Window()->font().pixelSize(), 11);
+    const ui::DialogUnits units = ExpectedUnits(dialog.Window()->font());
     ASSERT_GT(units.charWidth, 0);
 
     for (const ui::ControlResource& control : kTestControls) {
@@ -51,7 +51,7 @@ TEST(DialogBuild, ControlsSitWhereTheirDialogUnitsSay)
                              Across(control.w, units), Down(control.h, units));
         EXPECT_EQ(dialog.Control(control.id)->geometry(), expected) << control.id;
     }
-    EXPECT_EQ(dialog.size(), QSize(Across(214, units), Down(146, units)));
+    EXPECT_EQ(dialog.Window()->size(), QSize(Across(214, units), Down(146, units)));
     EXPECT_EQ(dialog.Caption(), "RANGE");
 }
 
@@ -60,7 +60,7 @@ TEST(DialogBuild, ComboBoxesTakeOneLineNotTheirListHeight)
     TestDialog dialog;
     QWidget* combo = dialog.Control(kUnits);
     EXPECT_EQ(combo->height(), combo->sizeHint().height());
-    EXPECT_EQ(combo->x(), ExpectedUnits(dialog.font()).ToPixelsX(70));
+    EXPECT_EQ(combo->x(), ExpectedUnits(dialog.Window()->font()).ToPixelsX(70));
 }
 
 TEST(DialogBuild, ControlsAreTheWidgetsTheirKindsAsk)
@@ -89,10 +89,10 @@ TEST(DialogBuild, StyleFlagsAreHonoured)
               Qt::ScrollBarAlwaysOn);
 
     // A hidden control stays hidden once the dialog is on screen; a shown one comes up.
-    dialog.show();
+    dialog.Window()->show();
     EXPECT_FALSE(dialog.Control(kLas3)->isVisible());
     EXPECT_TRUE(dialog.Control(kPpm)->isVisible());
-    dialog.hide();
+    dialog.Window()->hide();
 }
 
 TEST(DialogControls, TextsCrossAsWindows1252)
@@ -106,7 +106,7 @@ TEST(DialogControls, TextsCrossAsWindows1252)
     EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(kStart))->text(),
               QString::fromUtf8("45\xC2\xB0 incl."));
     dialog.SetCaption("Caf\xE9");
-    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Caf\xC3\xA9"));
+    EXPECT_EQ(dialog.Window()->windowTitle(), QString::fromUtf8("Caf\xC3\xA9"));
     EXPECT_EQ(dialog.Caption(), "Caf\xE9");
 }
 
@@ -241,8 +241,8 @@ class DialogFocus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dialog.show();
-        dialog.activateWindow();
+        dialog.Window()->show();
+        dialog.Window()->activateWindow();
         QApplication::processEvents();
     }
     TestDialog dialog;

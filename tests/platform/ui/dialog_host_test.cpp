@@ -80,14 +80,14 @@ TEST(QtDialogHost, ExecuteRunsTheModalLoopUntilAButtonEndsIt)
     TestDialog dialog;
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
-        wasModal = QApplication::activeModalWidget() == &dialog;
+        wasModal = QApplication::activeModalWidget() == dialog.Window();
         dialog.SetText(kStart, "7");
         dialog.Press(ui::IDOK);
     });
     EXPECT_EQ(dialog.Execute(), ui::IDOK);
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(dialog.startOnClose, "7");
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Window()->isVisible());
 }
 
 // A dialog that finds nothing to ask in its set-up ends there.
@@ -100,7 +100,7 @@ TEST(QtDialogHost, ADialogEndedInItsSetupDoesNotWait)
 {
     EndsInSetup dialog;
     // Only a guard: if the modal loop ran, this would end it with another result.
-    QTimer::singleShot(0, &dialog, [&] { dialog.EndDialog(ui::IDCANCEL); });
+    QTimer::singleShot(0, dialog.Window(), [&] { dialog.EndDialog(ui::IDCANCEL); });
     EXPECT_EQ(dialog.Execute(), kAdvanced);
 }
 
@@ -126,16 +126,16 @@ TEST(ModelessDialog, CreateShowsItAndButtonsEndIt)
 {
     TestDialog dialog;
     dialog.Create();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(dialog.isModal());
+    EXPECT_TRUE(dialog.Window()->isVisible());
+    EXPECT_FALSE(dialog.Window()->isModal());
     EXPECT_EQ(dialog.setups, 1);
     EXPECT_EQ(dialog.GetText(kStart), "1000");
 
     dialog.allowClose = false;
     dialog.Press(ui::IDOK);
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Window()->isVisible());
     dialog.Press(ui::IDCANCEL);
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Window()->isVisible());
     EXPECT_EQ(dialog.Result(), ui::IDCANCEL);
 }
 
@@ -144,11 +144,11 @@ TEST(ModelessDialog, TheCloseBoxAsksCanClose)
     TestDialog dialog;
     dialog.Create();
     dialog.allowClose = false;
-    EXPECT_FALSE(dialog.close());
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Window()->close());
+    EXPECT_TRUE(dialog.Window()->isVisible());
     dialog.allowClose = true;
-    EXPECT_TRUE(dialog.close());
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Window()->close());
+    EXPECT_FALSE(dialog.Window()->isVisible());
     EXPECT_EQ(dialog.closeChecks, 2);
 }
 

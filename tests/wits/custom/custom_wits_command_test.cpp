@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QWidget>
 
 #include "CustomWitsFixture.h"
 #include "app/commands/CommandIds.h"
@@ -72,7 +73,7 @@ TEST_F(CustomWitsCommand, OnSavesTheSwitchAndRemovesTheToolbarOffBringsTheToolba
     EXPECT_FALSE(menuBar.IsChecked(kCmCustomWits));
     EXPECT_FALSE(window.timers->IsRunning(kCustomWitsTimer));
     ASSERT_NE(window.driller->toolbar, nullptr);
-    const QRect place = window.driller->toolbar->geometry();
+    const QRect place = window.driller->toolbar->Window()->geometry();
     EXPECT_EQ(place.left(), 100 + 300);
     EXPECT_EQ(place.top(), 40 + 130);
 }
