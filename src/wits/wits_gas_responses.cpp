@@ -6,11 +6,11 @@
 namespace {
 
 constexpr float kDefaultResponse = 100;
-constexpr float kHighestResponse = 500;
+constexpr float kHighestWitsResponse = 500;
 
 float UsableResponse(float value)
 {
-    return value > 1 && value <= kHighestResponse ? value : kDefaultResponse;
+    return value > 1 && value <= kHighestWitsResponse ? value : kDefaultResponse;
 }
 
 } // namespace

@@ -2,12 +2,11 @@
 // and restore of screen rectangles.
 #include "paint/PaintFixture.h"
 #include "paint/TestColours.h"
+#include "support/PlainColours.h"
 
 #include <QImage>
 
 namespace {
-
-constexpr gfx::Color kGreen = gfx::Rgb(0, 255, 0);
 
 // ---- The box by profile and the screen edge.
 
