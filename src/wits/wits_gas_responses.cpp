@@ -15,7 +15,7 @@ float UsableResponse(float value)
 
 } // namespace
 
-std::array<float, 8> TestGasResponses(LogWindow& w)
+std::array<float, 8> WitsTestGasResponses(LogWindow& w)
 {
     const RECORD last = w.ReadLastDepthRecord(w.dvwPath).value_or(RECORD{});
     std::array<float, 8> responses{};
@@ -28,5 +28,5 @@ std::array<float, 8> TestGasResponses(LogWindow& w)
 
 void Wits::LoadGasResponses()
 {
-    testGas = TestGasResponses(owner_);
+    testGas = WitsTestGasResponses(owner_);
 }

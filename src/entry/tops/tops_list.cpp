@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entry/EditNumbers.h"
+#include "platform/gfx/Color.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -13,8 +14,6 @@
 #include "wellfile/settings/WELLHEADER.h"
 
 namespace {
-
-constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; }
 
 constexpr uint16_t kSiteKeepingBlue = 89;
 
@@ -41,12 +40,12 @@ int SortTops(std::span<TOPSEX> tops, int follow)
 uint32_t RuledTopColour(uint32_t chosen, uint16_t siteProfile, uint32_t gammaColour)
 {
     uint32_t colour = chosen;
-    if (colour == Rgb(255, 0, 0))
-        colour = Rgb(255, 32, 32);
+    if (colour == gfx::Rgb(255, 0, 0))
+        colour = gfx::Rgb(255, 32, 32);
     else if (((colour >> 16) & 0xFF) > 200 && siteProfile != kSiteKeepingBlue)
-        colour = Rgb(0, 128, 255);
+        colour = gfx::Rgb(0, 128, 255);
     if (colour == gammaColour)
-        colour = Rgb(0, 128, 0);
+        colour = gfx::Rgb(0, 128, 0);
     return colour;
 }
 

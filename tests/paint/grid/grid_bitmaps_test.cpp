@@ -3,7 +3,6 @@
 #include <set>
 
 #include "paint/LayoutFixture.h"
-#include "paint/TestColours.h"
 #include "support/PlainColours.h"
 
 namespace {

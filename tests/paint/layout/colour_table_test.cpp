@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kBlue = 0xFF0000;
-
 LFGFILE MarkedLineFill()
 {
     LFGFILE record;

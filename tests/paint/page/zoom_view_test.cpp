@@ -1,7 +1,6 @@
 // The zoom view: its box, the whole-well image and its scale, the cursor lines, and the capture
 // and restore of screen rectangles.
 #include "paint/PaintFixture.h"
-#include "paint/TestColours.h"
 #include "support/PlainColours.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "paint/ValuePlotFixture.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/extRecord.h"
-#include "paint/TestColours.h"
+#include "support/PlainColours.h"
 
 namespace {
 
