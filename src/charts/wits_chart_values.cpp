@@ -22,7 +22,7 @@ bool HasDepth(const WITSSAMPLE& s)
     return s.holeDepth > 0 || s.bitDepth > 0;
 }
 
-double Shown(float value)
+double ShownReading(float value)
 {
     return static_cast<double>(value);
 }
@@ -58,13 +58,14 @@ int WitsChartDlg::ShowSlotValues(const std::vector<WITSSAMPLE>& records, int32_t
         SetText(kSpm3, FormatText("%d", s.pumpSpm[2]));
         SetText(kFlow, FormatText("%d", s.flowOut));
         SetText(kTorque, FormatText("%d", s.torque));
-        SetText(kHoleDepth, FormatText("%5.2f", Shown(s.holeDepth)));
-        SetText(kBitDepth, FormatText("%5.2f", Shown(s.bitDepth)));
-        SetText(kFeetPerHour, FormatText("%3.2f", Shown(s.ropFeetPerHour)));
-        SetText(kTotalGas, FormatText("%5.0f", Shown(s.totalGas)));
+        SetText(kHoleDepth, FormatText("%5.2f", ShownReading(s.holeDepth)));
+        SetText(kBitDepth, FormatText("%5.2f", ShownReading(s.bitDepth)));
+        SetText(kFeetPerHour, FormatText("%3.2f", ShownReading(s.ropFeetPerHour)));
+        SetText(kTotalGas, FormatText("%5.0f", ShownReading(s.totalGas)));
         const LogTime* clock = w.drillingMode && w.driller ? w.driller->rigClock.get() : nullptr;
-        SetText(kLagMinutes, FormatText("%.1f", Shown(clock ? clock->lagTime : s.lagTimeMinutes)));
-        SetText(kPitVolume, FormatText("%5.0f", Shown(s.pitVolume)));
+        SetText(kLagMinutes,
+                FormatText("%.1f", ShownReading(clock ? clock->lagTime : s.lagTimeMinutes)));
+        SetText(kPitVolume, FormatText("%5.0f", ShownReading(s.pitVolume)));
         DrawStatusBox(s);
         std::string time;
         (void)w.FormatTimeOfDay(time, s.hour, s.minute, 0);

@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Fill {
+enum class FilledRecords {
     All,              // every record, the first one too
     NotFirst,         // the first record of the day stays as it is
     None,
@@ -18,7 +18,7 @@ struct Field {
     float (*get)(const WITSSAMPLE&);
     void (*set)(WITSSAMPLE&, float);
     bool decimal;
-    Fill fill;
+    FilledRecords fill;
 };
 
 #define WITS_FIELD(member, type, decimal, fill)                                                   \
@@ -28,36 +28,36 @@ struct Field {
             [](WITSSAMPLE& s, float v) { s.member = static_cast<type>(v); }, decimal, fill         \
     }
 
-const Field kWob = WITS_FIELD(weightOnBit, uint16_t, false, Fill::NotFirst);
-const Field kPumpPressure = WITS_FIELD(standpipePressure, uint16_t, false, Fill::All);
-const Field kRpm = WITS_FIELD(rotarySpeed, uint16_t, false, Fill::All);
-const Field kTorque = WITS_FIELD(torque, uint16_t, false, Fill::All);
-const Field kSpm[3] = {WITS_FIELD(pumpSpm[0], uint16_t, false, Fill::All),
-                       WITS_FIELD(pumpSpm[1], uint16_t, false, Fill::All),
-                       WITS_FIELD(pumpSpm[2], uint16_t, false, Fill::All)};
-const Field kFlowOut = WITS_FIELD(flowOut, uint16_t, false, Fill::All);
-const Field kPitVolume = WITS_FIELD(pitVolume, float, true, Fill::All);
-const Field kTotalGas = WITS_FIELD(totalGas, float, true, Fill::All);
-const Field kRop = WITS_FIELD(ropFeetPerHour, float, true, Fill::NotFirst);
-const Field kBlockHeight = WITS_FIELD(blockPosition, int16_t, false, Fill::NotFirst);
-const Field kHookloadAverage = WITS_FIELD(hookload, float, true, Fill::NotFirst);
+const Field kWob = WITS_FIELD(weightOnBit, uint16_t, false, FilledRecords::NotFirst);
+const Field kPumpPressure = WITS_FIELD(standpipePressure, uint16_t, false, FilledRecords::All);
+const Field kRpm = WITS_FIELD(rotarySpeed, uint16_t, false, FilledRecords::All);
+const Field kTorque = WITS_FIELD(torque, uint16_t, false, FilledRecords::All);
+const Field kSpm[3] = {WITS_FIELD(pumpSpm[0], uint16_t, false, FilledRecords::All),
+                       WITS_FIELD(pumpSpm[1], uint16_t, false, FilledRecords::All),
+                       WITS_FIELD(pumpSpm[2], uint16_t, false, FilledRecords::All)};
+const Field kFlowOut = WITS_FIELD(flowOut, uint16_t, false, FilledRecords::All);
+const Field kPitVolume = WITS_FIELD(pitVolume, float, true, FilledRecords::All);
+const Field kTotalGasField = WITS_FIELD(totalGas, float, true, FilledRecords::All);
+const Field kRop = WITS_FIELD(ropFeetPerHour, float, true, FilledRecords::NotFirst);
+const Field kBlockHeight = WITS_FIELD(blockPosition, int16_t, false, FilledRecords::NotFirst);
+const Field kHookloadAverage = WITS_FIELD(hookload, float, true, FilledRecords::NotFirst);
 // The chromatograph's value of the gas monitor, stored whole.
-const Field kChromatograph = WITS_FIELD(gasMonitorExtra, uint16_t, false, Fill::None);
-const Field kMse = WITS_FIELD(item0141, float, true, Fill::All);
-const Field kWitsPercent = WITS_FIELD(goodReplyPercent, float, true, Fill::All);
-const Field kGainLoss = WITS_FIELD(pitVolumeChange, float, true, Fill::NotFirst);
-const Field kPipeVelocity = WITS_FIELD(item0143, float, true, Fill::NotFirst);
-const Field kMudRiserFlow = WITS_FIELD(item0142Profile23, float, true, Fill::NotFirst);
-const Field kMudWeightOut = WITS_FIELD(item0131, float, true, Fill::NotFirst);
-const Field kMudWeightIn = WITS_FIELD(item0132, float, true, Fill::NotFirst);
-const Field kMudTempIn = WITS_FIELD(item0134, float, true, Fill::NotFirst);
-const Field kMudTempOut = WITS_FIELD(item0133, float, true, Fill::NotFirst);
-const Field kFlowIn = WITS_FIELD(flowIn, float, true, Fill::NotFirst);
-const Field kHookloadMaximum = WITS_FIELD(hookloadMaximum, float, true, Fill::NotFirst);
+const Field kChromatograph = WITS_FIELD(gasMonitorExtra, uint16_t, false, FilledRecords::None);
+const Field kMse = WITS_FIELD(item0141, float, true, FilledRecords::All);
+const Field kWitsPercent = WITS_FIELD(goodReplyPercent, float, true, FilledRecords::All);
+const Field kGainLoss = WITS_FIELD(pitVolumeChange, float, true, FilledRecords::NotFirst);
+const Field kPipeVelocity = WITS_FIELD(item0143, float, true, FilledRecords::NotFirst);
+const Field kMudRiserFlow = WITS_FIELD(item0142Profile23, float, true, FilledRecords::NotFirst);
+const Field kMudWeightOut = WITS_FIELD(item0131, float, true, FilledRecords::NotFirst);
+const Field kMudWeightIn = WITS_FIELD(item0132, float, true, FilledRecords::NotFirst);
+const Field kMudTempIn = WITS_FIELD(item0134, float, true, FilledRecords::NotFirst);
+const Field kMudTempOut = WITS_FIELD(item0133, float, true, FilledRecords::NotFirst);
+const Field kFlowIn = WITS_FIELD(flowIn, float, true, FilledRecords::NotFirst);
+const Field kHookloadMaximum = WITS_FIELD(hookloadMaximum, float, true, FilledRecords::NotFirst);
 
 #undef WITS_FIELD
 
-const Field* FieldOf(WitsItem item)
+const Field* CurveFieldOf(WitsItem item)
 {
     switch (item) {
     case WitsItem::Wob: return &kWob;
@@ -69,7 +69,7 @@ const Field* FieldOf(WitsItem item)
     case WitsItem::Spm3: return &kSpm[2];
     case WitsItem::FlowOut: return &kFlowOut;
     case WitsItem::PitVolume: return &kPitVolume;
-    case WitsItem::TotalGas: return &kTotalGas;
+    case WitsItem::TotalGas: return &kTotalGasField;
     case WitsItem::RopMinutesPerFoot:
     case WitsItem::RopFeetPerHour: return &kRop;
     case WitsItem::BlockHeight: return &kBlockHeight;
@@ -104,7 +104,8 @@ float FilledValue(std::span<WITSSAMPLE> records, std::size_t i, const Field& fie
 {
     WITSSAMPLE& s = records[i];
     const float value = field.get(s);
-    if (!gap || field.fill == Fill::None || (field.fill == Fill::NotFirst && i == 0))
+    if (!gap || field.fill == FilledRecords::None ||
+        (field.fill == FilledRecords::NotFirst && i == 0))
         return value;
     const auto at = [&](std::size_t k) { return k < records.size() ? field.get(records[k]) : 0.0f; };
     float filled = at(i + 1);
@@ -135,7 +136,7 @@ std::vector<float> Values(std::span<WITSSAMPLE> records, int count, WitsItem ite
     }
     if (item == WitsItem::Rpm)
         minimum = std::trunc(minimum);
-    const Field* field = FieldOf(item);
+    const Field* field = CurveFieldOf(item);
     if (field == nullptr) {
         // Items the day file does not carry are drawn at their zero.
         std::fill(values.begin(), values.end(), -minimum);

@@ -66,6 +66,7 @@ inline constexpr std::size_t kPump2StrokesPerMinute = offsetof(LAGTABLE, pump2St
 inline constexpr std::size_t kMudWeight = offsetof(LAGTABLE, mudWeight);
 inline constexpr std::size_t kMotorRevsPerGallon = offsetof(LAGTABLE, motorRevsPerGallon);
 inline constexpr std::size_t kPumpsOnHole = offsetof(LAGTABLE, pumpOnHole);
+inline constexpr std::size_t kPumps = 3; // the flags at kPumpsOnHole, four bytes each
 inline constexpr std::size_t kPump3BarrelsPerStroke = offsetof(LAGTABLE, pump3BarrelsPerStroke);
 inline constexpr std::size_t kPump3StrokesPerMinute = offsetof(LAGTABLE, pump3StrokesPerMinute);
 inline constexpr std::size_t kPumpEfficiency = offsetof(LAGTABLE, pumpEfficiency);

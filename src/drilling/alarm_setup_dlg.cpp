@@ -19,57 +19,56 @@
 namespace {
 
 using K = ui::ControlKind;
-using D = AlarmSetupDlg;
 
 constexpr ui::ControlResource kSetupControls[] = {
     {-1, K::Static, "Drilling Break", 6, 8, 56, 10},
-    {D::kBreakRate, K::Edit, "", 64, 6, 36, 12},
-    {D::kBreakArrows, K::Static, "", 100, 6, 9, 12},
-    {D::kRateUnit, K::Static, "MIN/FT", 112, 8, 30, 10},
+    {AlarmSetupDlg::kBreakRate, K::Edit, "", 64, 6, 36, 12},
+    {AlarmSetupDlg::kBreakArrows, K::Static, "", 100, 6, 9, 12},
+    {AlarmSetupDlg::kRateUnit, K::Static, "MIN/FT", 112, 8, 30, 10},
     {-1, K::Static, "Number of feet", 6, 24, 56, 10},
-    {D::kBreakFeet, K::Edit, "", 64, 22, 36, 12},
-    {D::kBreakFeetArrows, K::Static, "", 100, 22, 9, 12},
+    {AlarmSetupDlg::kBreakFeet, K::Edit, "", 64, 22, 36, 12},
+    {AlarmSetupDlg::kBreakFeetArrows, K::Static, "", 100, 22, 9, 12},
     {-1, K::Static, "Depth", 6, 40, 56, 10},
-    {D::kDepth, K::Edit, "", 64, 38, 44, 12},
+    {AlarmSetupDlg::kDepth, K::Edit, "", 64, 38, 44, 12},
     {-1, K::Static, "Time", 6, 56, 24, 10},
     {-1, K::Static, "Hr", 34, 56, 10, 10},
-    {D::kHour, K::Edit, "", 46, 54, 20, 12},
+    {AlarmSetupDlg::kHour, K::Edit, "", 46, 54, 20, 12},
     {-1, K::Static, "Min", 70, 56, 14, 10},
-    {D::kMinute, K::Edit, "", 86, 54, 20, 12},
-    {D::kPm, K::CheckBox, "PM", 110, 54, 26, 12},
+    {AlarmSetupDlg::kMinute, K::Edit, "", 86, 54, 20, 12},
+    {AlarmSetupDlg::kPm, K::CheckBox, "PM", 110, 54, 26, 12},
     {-1, K::Static, "Long Foot", 6, 72, 56, 10},
-    {D::kLongFoot, K::Edit, "", 64, 70, 36, 12},
-    {D::kLongFootArrows, K::Static, "", 100, 70, 9, 12},
+    {AlarmSetupDlg::kLongFoot, K::Edit, "", 64, 70, 36, 12},
+    {AlarmSetupDlg::kLongFootArrows, K::Static, "", 100, 70, 9, 12},
     {-1, K::Static, "Low Gas Units", 6, 88, 56, 10},
-    {D::kLowGas, K::Edit, "", 64, 86, 36, 12},
+    {AlarmSetupDlg::kLowGas, K::Edit, "", 64, 86, 36, 12},
     {-1, K::Static, "Number of Minutes", 104, 88, 64, 10},
-    {D::kLowGasMinutes, K::Edit, "", 170, 86, 28, 12},
+    {AlarmSetupDlg::kLowGasMinutes, K::Edit, "", 170, 86, 28, 12},
     {-1, K::Static, "High Gas", 6, 104, 56, 10},
-    {D::kHighGas, K::Edit, "", 64, 102, 36, 12},
+    {AlarmSetupDlg::kHighGas, K::Edit, "", 64, 102, 36, 12},
     {-1, K::Static, "Wits Percent", 6, 120, 56, 10},
-    {D::kWitsPercent, K::Edit, "", 64, 118, 36, 12},
+    {AlarmSetupDlg::kWitsPercent, K::Edit, "", 64, 118, 36, 12},
     {-1, K::Static, "Minimum", 104, 116, 40, 8},
     {-1, K::Static, "Time  (minutes)", 104, 124, 64, 8},
-    {D::kWitsPercentMinutes, K::Edit, "", 170, 118, 28, 12},
+    {AlarmSetupDlg::kWitsPercentMinutes, K::Edit, "", 170, 118, 28, 12},
     {-1, K::Static, "Lag Alarm Interval (0 to Turn off)", 6, 138, 120, 10},
-    {D::kLagInterval, K::Edit, "", 130, 136, 36, 12},
+    {AlarmSetupDlg::kLagInterval, K::Edit, "", 130, 136, 36, 12},
     {-1, K::Static, "Lag Depth", 6, 154, 56, 10},
-    {D::kLagDepth, K::Edit, "", 64, 152, 44, 12},
+    {AlarmSetupDlg::kLagDepth, K::Edit, "", 64, 152, 44, 12},
     {-1, K::Static, "Wits Bit Depth", 6, 170, 56, 10},
-    {D::kBitDepth, K::Edit, "", 64, 168, 44, 12},
+    {AlarmSetupDlg::kBitDepth, K::Edit, "", 64, 168, 44, 12},
     {-1, K::Static, "Sounds", 6, 188, 56, 10},
-    {D::kSounds, K::ComboBox, "", 64, 186, 100, 80, ui::DropList},
-    {D::kTest, K::PushButton, "Test", 168, 186, 30, 12},
+    {AlarmSetupDlg::kSounds, K::ComboBox, "", 64, 186, 100, 80, ui::DropList},
+    {AlarmSetupDlg::kTest, K::PushButton, "Test", 168, 186, 30, 12},
     {-1, K::GroupBox, "Wits Alarms", 206, 4, 112, 120},
-    {D::kChannels, K::ComboBox, "", 212, 16, 100, 120, ui::DropList},
+    {AlarmSetupDlg::kChannels, K::ComboBox, "", 212, 16, 100, 120, ui::DropList},
     {-1, K::Static, "Min", 212, 36, 50, 10},
-    {D::kChannelMin, K::Edit, "", 264, 34, 44, 12},
+    {AlarmSetupDlg::kChannelMin, K::Edit, "", 264, 34, 44, 12},
     {-1, K::Static, "Max", 212, 52, 50, 10},
-    {D::kChannelMax, K::Edit, "", 264, 50, 44, 12},
+    {AlarmSetupDlg::kChannelMax, K::Edit, "", 264, 50, 44, 12},
     {-1, K::Static, "Time (Minutes)", 212, 68, 50, 10},
-    {D::kChannelTime, K::Edit, "", 264, 66, 44, 12},
-    {D::kThresholdLabel, K::Static, "Threshold", 212, 84, 50, 10},
-    {D::kSpmThreshold, K::Edit, "", 264, 82, 44, 12},
+    {AlarmSetupDlg::kChannelTime, K::Edit, "", 264, 66, 44, 12},
+    {AlarmSetupDlg::kThresholdLabel, K::Static, "Threshold", 212, 84, 50, 10},
+    {AlarmSetupDlg::kSpmThreshold, K::Edit, "", 264, 82, 44, 12},
     {ui::IDOK, K::DefPushButton, "SAVE", 212, 186, 48, 14},
     {ui::IDCANCEL, K::PushButton, "Cancel", 266, 186, 48, 14},
 };
@@ -77,7 +76,7 @@ constexpr ui::DialogResource kSetupDialog = {"Alarm Setup", "MS Sans Serif", 8, 
                                              kSetupControls};
 
 // Edit limits count the terminating zero of the old buffers.
-constexpr int kFieldLimit = 21;
+constexpr int kAlarmFieldLimit = 21;
 constexpr int kWitsFieldLimit = 11;
 constexpr float kMinutesPerHour = 60.0f;
 
@@ -121,7 +120,7 @@ void AlarmSetupDlg::MakeEdits()
     for (int id : {kBreakRate, kBreakFeet, kDepth, kHour, kMinute, kLongFoot, kLowGas,
                    kLowGasMinutes, kHighGas, kWitsPercent, kWitsPercentMinutes, kLagInterval,
                    kLagDepth, kBitDepth})
-        new DVEdit(*this, id, kFieldLimit);
+        new DVEdit(*this, id, kAlarmFieldLimit);
     for (int id : {kChannelMin, kChannelMax, kChannelTime, kSpmThreshold})
         new DVEdit(*this, id, kWitsFieldLimit);
 }

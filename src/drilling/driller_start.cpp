@@ -23,7 +23,7 @@ namespace {
 constexpr int32_t kLongestAntiBounce = 99;
 constexpr float kLeastTestResponse = 1;
 constexpr float kLeastTotalGasTestResponse = 50; // detectors of these profiles read in percent
-constexpr gfx::Rect kToolbarPlace{300, 130, 300 + 120, 130 + 50};
+constexpr gfx::Rect kDrillerToolbarPlace{300, 130, 300 + 120, 130 + 50};
 
 bool TestResponseFloorIs50(uint16_t profile)
 {
@@ -87,10 +87,9 @@ int Driller::Init(const WELLSETTINGS& settings)
     toolbar.reset();
     if (!depthOnlyFromWits) {
         toolbar = std::make_unique<TOOLBAR>(w);
-        toolbar->Create(gfx::Rect{w.windowLeft + kToolbarPlace.left,
-                                  w.windowTop + kToolbarPlace.top,
-                                  w.windowLeft + kToolbarPlace.right,
-                                  w.windowTop + kToolbarPlace.bottom});
+        toolbar->Create(gfx::Rect{
+            w.windowLeft + kDrillerToolbarPlace.left, w.windowTop + kDrillerToolbarPlace.top,
+            w.windowLeft + kDrillerToolbarPlace.right, w.windowTop + kDrillerToolbarPlace.bottom});
     }
     if (w.surface && w.surface->Widget().isVisible())
         w.surface->Widget().setFocus();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/LogWindow.h"
+#include "app/commands/MainMenuIds.h"
 #include "charts/ChartDlg.h"
 #include "drilling/BackupButton.h"
 #include "drilling/Driller.h"
@@ -40,9 +41,6 @@ constexpr const char* kOutsideDataFolder =
 
 constexpr int kDrillingTickMs = 200;
 constexpr int kTenSecondsMs = 10000;
-constexpr int kStandardMenu = 1;
-constexpr int kOfficeMenu = 2;
-constexpr int kDrillingMenu = 3;
 constexpr float kPumpsStoppedSpm = 11;
 
 // The data folder's copy of the well: the base name up to its first "@", ".dvw".
@@ -174,7 +172,7 @@ void DrillingHost::SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed)
     StartDeviceLinks(settings);
 
     if (!w.firstPaintPending) {
-        w.LoadMenuResource(kDrillingMenu);
+        w.LoadMenuResource(kDrillingMenuId);
         (void)w.RebuildMenu(-1);
     }
     w.timers->KillTimer(kHousekeepingTimer);
@@ -253,7 +251,7 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
     w.driller.reset();
     w.drillingMode = false;
     fieldMode = false;
-    w.LoadMenuResource(w.officeInstallation ? kOfficeMenu : kStandardMenu);
+    w.LoadMenuResource(w.officeInstallation ? kOfficeMenuId : kStandardMenuId);
     (void)w.RebuildMenu(-1);
     w.timers->SetTimer(kHousekeepingTimer, kTenSecondsMs);
 }

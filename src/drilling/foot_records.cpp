@@ -21,7 +21,6 @@ namespace {
 constexpr int32_t kSpareFeet = 10210;
 constexpr int32_t kJournalledSpareFeet = 10200;
 constexpr std::size_t kFitStampOffset = 542;
-constexpr std::size_t kPumps = 3;
 
 enum class Written { Done, NotOpened, Refused };
 
@@ -149,13 +148,13 @@ void Driller::FillExtendedChannels(extRecord& record)
     SetExtChannel(record, kMotorRevsPerGallon, LagValue(lagData, lag_field::kMotorRevsPerGallon));
 
     // Only pumps that are on the hole and turning count.
-    constexpr std::size_t kBarrels[kPumps] = {lag_field::kPump1BarrelsPerStroke,
-                                               lag_field::kPump2BarrelsPerStroke,
-                                               lag_field::kPump3BarrelsPerStroke};
+    constexpr std::size_t kBarrels[lag_field::kPumps] = {lag_field::kPump1BarrelsPerStroke,
+                                                         lag_field::kPump2BarrelsPerStroke,
+                                                         lag_field::kPump3BarrelsPerStroke};
     float spm = 0;
     float output = 0;
     int pumps = 0;
-    for (std::size_t p = 0; p < kPumps; ++p) {
+    for (std::size_t p = 0; p < lag_field::kPumps; ++p) {
         const bool onHole =
             LagValue<int32_t>(lagData, lag_field::kPumpsOnHole + 4 * p) != 0;
         if (!onHole || wits.pumpSpm[p] == 0)

@@ -139,7 +139,7 @@ constexpr ui::DialogResource kLagDialog = {"DREVANO LAG CALCULATOR", "MS Sans Se
                                            316, kLagControls};
 
 // Edit limits count the terminating zero of the old buffers.
-constexpr int kFieldLimit = 21;
+constexpr int kLagFieldLimit = 21;
 constexpr int kShortFieldLimit = 11;
 constexpr int kLagNowLimit = 101;
 
@@ -169,7 +169,7 @@ void LagCalcDlg::MakeEdits()
     for (const ui::ControlResource& control : kLagControls) {
         if (control.kind != K::Edit || control.id < 0 || (control.flags & ui::ReadOnly))
             continue;
-        int limit = kFieldLimit;
+        int limit = kLagFieldLimit;
         if (control.id == kMotorRevsPerGallon || control.id == kTotalSpm)
             limit = kShortFieldLimit;
         new DVEdit(*this, control.id, limit);

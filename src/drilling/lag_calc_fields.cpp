@@ -19,49 +19,49 @@ namespace {
 using D = LagCalcDlg;
 using namespace lag_field;
 
-enum class Shown { Diameter, Length, Output, Efficiency, MotorRevs };
+enum class FieldKind { Diameter, Length, Output, Efficiency, MotorRevs };
 
-struct FieldOf {
+struct FieldControl {
     int id;
     std::size_t offset;
-    Shown shown;
+    FieldKind shown;
 };
 
-constexpr std::array<FieldOf, 34> kFields{{
-    {D::kCasingId, kCasingId, Shown::Diameter},
-    {D::kCasingLength, kCasingLength, Shown::Length},
-    {D::kLiner1Id, kLiner1Id, Shown::Diameter},
-    {D::kLiner1Length, kLiner1Length, Shown::Length},
-    {D::kLiner2Id, kLiner2Id, Shown::Diameter},
-    {D::kLiner2Length, kLiner2Length, Shown::Length},
-    {D::kBitDiameter, kBitDiameter, Shown::Diameter},
-    {D::kOpenHoleLength, kOpenHoleLength, Shown::Length},
-    {D::kDrillPipe1Id, kDrillPipe1Id, Shown::Diameter},
-    {D::kDrillPipe1Od, kDrillPipe1Od, Shown::Diameter},
-    {D::kDrillPipe1Length, kDrillPipe1Length, Shown::Length},
-    {D::kDrillPipe2Id, kDrillPipe2Id, Shown::Diameter},
-    {D::kDrillPipe2Od, kDrillPipe2Od, Shown::Diameter},
-    {D::kDrillPipe2Length, kDrillPipe2Length, Shown::Length},
-    {D::kDrillCollar1Id, kDrillCollarId, Shown::Diameter},
-    {D::kDrillCollar1Od, kDrillCollarOd, Shown::Diameter},
-    {D::kDrillCollar1Length, kDrillCollarLength, Shown::Length},
-    {D::kDrillCollar2Id, kDrillCollarId + 4, Shown::Diameter},
-    {D::kDrillCollar2Od, kDrillCollarOd + 4, Shown::Diameter},
-    {D::kDrillCollar2Length, kDrillCollarLength + 4, Shown::Length},
-    {D::kDrillCollar3Id, kDrillCollarId + 8, Shown::Diameter},
-    {D::kDrillCollar3Od, kDrillCollarOd + 8, Shown::Diameter},
-    {D::kDrillCollar3Length, kDrillCollarLength + 8, Shown::Length},
-    {D::kPump1BarrelsPerStroke, kPump1BarrelsPerStroke, Shown::Output},
-    {D::kPump2BarrelsPerStroke, kPump2BarrelsPerStroke, Shown::Output},
-    {D::kPump3BarrelsPerStroke, kPump3BarrelsPerStroke, Shown::Output},
-    {D::kPump1Efficiency, kPumpEfficiency, Shown::Efficiency},
-    {D::kPump2Efficiency, kPumpEfficiency + 4, Shown::Efficiency},
-    {D::kPump3Efficiency, kPumpEfficiency + 8, Shown::Efficiency},
-    {D::kPump1Spm, kPump1StrokesPerMinute, Shown::Length},
-    {D::kPump2Spm, kPump2StrokesPerMinute, Shown::Length},
-    {D::kPump3Spm, kPump3StrokesPerMinute, Shown::Length},
-    {D::kMudWeight, kMudWeight, Shown::Length},
-    {D::kMotorRevsPerGallon, kMotorRevsPerGallon, Shown::MotorRevs},
+constexpr std::array<FieldControl, 34> kFields{{
+    {D::kCasingId, kCasingId, FieldKind::Diameter},
+    {D::kCasingLength, kCasingLength, FieldKind::Length},
+    {D::kLiner1Id, kLiner1Id, FieldKind::Diameter},
+    {D::kLiner1Length, kLiner1Length, FieldKind::Length},
+    {D::kLiner2Id, kLiner2Id, FieldKind::Diameter},
+    {D::kLiner2Length, kLiner2Length, FieldKind::Length},
+    {D::kBitDiameter, kBitDiameter, FieldKind::Diameter},
+    {D::kOpenHoleLength, kOpenHoleLength, FieldKind::Length},
+    {D::kDrillPipe1Id, kDrillPipe1Id, FieldKind::Diameter},
+    {D::kDrillPipe1Od, kDrillPipe1Od, FieldKind::Diameter},
+    {D::kDrillPipe1Length, kDrillPipe1Length, FieldKind::Length},
+    {D::kDrillPipe2Id, kDrillPipe2Id, FieldKind::Diameter},
+    {D::kDrillPipe2Od, kDrillPipe2Od, FieldKind::Diameter},
+    {D::kDrillPipe2Length, kDrillPipe2Length, FieldKind::Length},
+    {D::kDrillCollar1Id, kDrillCollarId, FieldKind::Diameter},
+    {D::kDrillCollar1Od, kDrillCollarOd, FieldKind::Diameter},
+    {D::kDrillCollar1Length, kDrillCollarLength, FieldKind::Length},
+    {D::kDrillCollar2Id, kDrillCollarId + 4, FieldKind::Diameter},
+    {D::kDrillCollar2Od, kDrillCollarOd + 4, FieldKind::Diameter},
+    {D::kDrillCollar2Length, kDrillCollarLength + 4, FieldKind::Length},
+    {D::kDrillCollar3Id, kDrillCollarId + 8, FieldKind::Diameter},
+    {D::kDrillCollar3Od, kDrillCollarOd + 8, FieldKind::Diameter},
+    {D::kDrillCollar3Length, kDrillCollarLength + 8, FieldKind::Length},
+    {D::kPump1BarrelsPerStroke, kPump1BarrelsPerStroke, FieldKind::Output},
+    {D::kPump2BarrelsPerStroke, kPump2BarrelsPerStroke, FieldKind::Output},
+    {D::kPump3BarrelsPerStroke, kPump3BarrelsPerStroke, FieldKind::Output},
+    {D::kPump1Efficiency, kPumpEfficiency, FieldKind::Efficiency},
+    {D::kPump2Efficiency, kPumpEfficiency + 4, FieldKind::Efficiency},
+    {D::kPump3Efficiency, kPumpEfficiency + 8, FieldKind::Efficiency},
+    {D::kPump1Spm, kPump1StrokesPerMinute, FieldKind::Length},
+    {D::kPump2Spm, kPump2StrokesPerMinute, FieldKind::Length},
+    {D::kPump3Spm, kPump3StrokesPerMinute, FieldKind::Length},
+    {D::kMudWeight, kMudWeight, FieldKind::Length},
+    {D::kMotorRevsPerGallon, kMotorRevsPerGallon, FieldKind::MotorRevs},
 }};
 
 // The sections of the string, ID and OD fields.
@@ -89,19 +89,19 @@ constexpr float kLowestEfficiency = 0.5f;
 constexpr float kPercent = 0.01f;
 constexpr int32_t kFewestStrokesPerMinute = 10;
 
-std::string FieldText(float value, Shown shown)
+std::string FieldText(float value, FieldKind shown)
 {
     const auto v = static_cast<double>(value);
     switch (shown) {
-    case Shown::Diameter:
+    case FieldKind::Diameter:
         return FormatText("%2.3f", v);
-    case Shown::Output:
+    case FieldKind::Output:
         return FormatText("%2.4f", v);
-    case Shown::Efficiency:
+    case FieldKind::Efficiency:
         return FormatText("%2.3f", v);
-    case Shown::MotorRevs:
+    case FieldKind::MotorRevs:
         return FormatText("%2.4f", v);
-    case Shown::Length:
+    case FieldKind::Length:
         break;
     }
     return FormatText("%2.2f", v);
@@ -126,9 +126,9 @@ void LagCalcDlg::FillFields()
     lag_.washout = std::fabs(lag_.washout);
     lag_.holeVolume = lag_.annularVolume + lag_.displacement + lag_.stringVolume;
 
-    for (const FieldOf& field : kFields) {
+    for (const FieldControl& field : kFields) {
         float value = LagValue(lag_, field.offset);
-        if (field.shown == Shown::Output && value > kLargestPumpOutput)
+        if (field.shown == FieldKind::Output && value > kLargestPumpOutput)
             value = 0;
         SetText(field.id, FieldText(value, field.shown));
     }
@@ -199,7 +199,7 @@ void LagCalcDlg::DisableLagByStrokes()
 
 void LagCalcDlg::ReadControls()
 {
-    for (const FieldOf& field : kFields)
+    for (const FieldControl& field : kFields)
         SetLagValue(lag_, field.offset, std::max(TypedFloat(GetText(field.id)), 0.0f));
     lag_.washout = std::fabs(TypedFloat(GetText(kWashout))) * kPercent;
     SwapOdBelowId();
@@ -249,7 +249,7 @@ void LagCalcDlg::ReadEfficiencies()
         if (efficiency <= kLowestEfficiency)
             efficiency = 1.0f;
         lag_.pumpEfficiency[p] = efficiency;
-        SetText(kEfficiencyFields[p], FieldText(efficiency, Shown::Efficiency));
+        SetText(kEfficiencyFields[p], FieldText(efficiency, FieldKind::Efficiency));
     }
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t kRecordsRead = 1001;
+constexpr int32_t kLagRecordsRead = 1001;
 constexpr int32_t kSpareRecords = 10;
 constexpr int32_t kPumpRateFeet = 50;
 constexpr int32_t kLongPumpRateFeet = 200;
@@ -35,7 +35,7 @@ int32_t WholeStrokes(float value)
     return static_cast<int32_t>(value);
 }
 
-std::size_t Slot(int32_t index)
+std::size_t RingSlot(int32_t index)
 {
     return static_cast<std::size_t>(index);
 }
@@ -66,7 +66,7 @@ void Driller::FillRebuiltSlot(int32_t foot, float minutes, float lagMinutesPerFo
                               float& tenFootSum)
 {
     LogWindow& w = win();
-    const std::size_t slot = Slot(ringIndex);
+    const std::size_t slot = RingSlot(ringIndex);
     depthRing[slot] = foot;
     minutesRing[slot] = minutes;
     runningCumulativeMinutes += minutes;
@@ -110,25 +110,26 @@ void Driller::RebuildLagTables(int catchUp)
     const int32_t evenDepth = w.currentDepth - (w.currentDepth & 1);
     if (evenDepth < w.startDepth)
         return;
-    const int32_t n = std::min(wanted, kRecordsRead);
+    const int32_t n = std::min(wanted, kLagRecordsRead);
     std::vector<RECORD>& records = rebuildRecords_;
     try {
-        if (records.size() < Slot(n + kSpareRecords))
-            records.resize(Slot(n + kSpareRecords));
+        if (records.size() < RingSlot(n + kSpareRecords))
+            records.resize(RingSlot(n + kSpareRecords));
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Memory Error", "ERROR");
         return;
     }
     // The reader zeroes the records it is asked for; the spare ones past them stay zero here.
     std::fill_n(records.begin() + n, kSpareRecords, RECORD{});
-    const int32_t read = w.ReadDepthRecords(std::span<RECORD>(records).first(Slot(n + kSpareRecords)),
-                                            w.dvwPath, std::max(wanted - n, 0), n);
+    const int32_t read =
+        w.ReadDepthRecords(std::span<RECORD>(records).first(RingSlot(n + kSpareRecords)), w.dvwPath,
+                           std::max(wanted - n, 0), n);
     if (read > 0 && records[0].depth < w.startDepth) {
         ui::MessageBox("Invalid Value in data file,\nRun Check File Errors", "File Error");
         return;
     }
     for (int32_t i = 1; i < read; ++i) {
-        if (records[Slot(i)].depth != records[Slot(i - 1)].depth + step) {
+        if (records[RingSlot(i)].depth != records[RingSlot(i - 1)].depth + step) {
             ui::MessageBox("Invalid Value in data file 2,\nRun Check File Errors, or restart Drevano",
                            "File Error");
             return;
@@ -148,7 +149,7 @@ void Driller::RebuildLagTables(int catchUp)
     float tenFootSum = 0;
     int32_t foot = records[0].depth + 1;
     for (int32_t i = 1; i <= read && ringIndex + 1 < static_cast<int32_t>(kRingEntries); ++i) {
-        const RECORD& r = records[Slot(i)];
+        const RECORD& r = records[RingSlot(i)];
         FillRebuiltSlot(foot, r.drillRateEvenFoot, lagMinutesPerFoot, true, tenFootSum);
         ++ringIndex;
         FillRebuiltSlot(foot + 1, r.drillRateOddFoot, lagMinutesPerFoot, false, tenFootSum);
@@ -176,21 +177,21 @@ void Driller::RebuildCurrentFoot(float lagMinutesPerFoot, float& tenFootSum)
             runningCumulativeMinutes += footMinutes;
             return;
         }
-        const float pumped = pumpedVolumeRing[Slot(ringIndex)];
+        const float pumped = pumpedVolumeRing[RingSlot(ringIndex)];
         counter->lastFootVolume = pumped;
         counter->cumulativePumpedVolume = pumped;
-        (void)ComputeHoleVolumes(depthRing[Slot(ringIndex)]);
+        (void)ComputeHoleVolumes(depthRing[RingSlot(ringIndex)]);
         counter->cumulativePumpedVolume += footMinutes * pumpOutput;
         counter->lastFootStrokes = counter->cumulativeStrokes;
         return;
     }
     if (++ringIndex >= kRingFeet)
         ringIndex = 0;
-    const float minutes = minutesRing[Slot(ringIndex == 0 ? kRingFeet - 1 : ringIndex - 1)];
+    const float minutes = minutesRing[RingSlot(ringIndex == 0 ? kRingFeet - 1 : ringIndex - 1)];
     w.lastFootMinutes = minutes;
     FillRebuiltSlot(w.currentDepth, minutes, lagMinutesPerFoot, true, tenFootSum);
     if (counter) {
-        counter->lastFootVolume = pumpedVolumeRing[Slot(ringIndex)];
+        counter->lastFootVolume = pumpedVolumeRing[RingSlot(ringIndex)];
         counter->cumulativePumpedVolume = counter->lastFootVolume;
         counter->lastFootStrokes = counter->cumulativeStrokes;
     }
@@ -254,7 +255,7 @@ void DrillingHost::CatchUpLagDepth()
 
 std::span<const LagTableEntry> Driller::LagTable() const
 {
-    lagTableRows_.resize(Slot(kRingFeet));
+    lagTableRows_.resize(RingSlot(kRingFeet));
     for (std::size_t slot = 0; slot < lagTableRows_.size(); ++slot) {
         lagTableRows_[slot] = LagTableEntry{depthRing[slot], pumpedVolumeRing[slot],
                                             annularVolumeRing[slot], cumulativeMinutesRing[slot],

@@ -19,15 +19,6 @@ namespace {
 constexpr int32_t kSerialTimeOutMs = 350;
 constexpr int32_t kTcpTimeOutMs = 1500;
 constexpr uint16_t kRtuProtocol = 1;
-constexpr int32_t kHighestComPort = 9;
-
-bool ComPortsValid(const GASMONCFG& record)
-{
-    const int32_t gasPort = record.gasComPort;
-    const int32_t witsPort = record.witsComPort;
-    return gasPort >= 1 && gasPort <= kHighestComPort && witsPort >= 0 &&
-           witsPort <= kHighestComPort;
-}
 
 float TestGasOrHundred(float value)
 {
@@ -72,7 +63,7 @@ int AutoGas::Connect()
             qcAlarm = record.qcAlarm != 0;
         SetWitsGasPpm(owner, profile == 88 && record.witsGasPpm != 0);
     }
-    if (!ComPortsValid(record)) {
+    if (!IsValidGasMonCfg(record)) {
         GASMONCFG repaired;
         repaired.gasComPort = 1;
         repaired.witsComPort = 2;

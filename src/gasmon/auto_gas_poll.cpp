@@ -6,13 +6,13 @@
 #include "drilling/Driller.h"
 #include "drilling/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
+#include "gasmon/RangeRegister.h"
 #include "platform/sys/Clock.h"
 
 namespace {
 
 constexpr int32_t kLongestCycleSeconds = 1000;
 constexpr int32_t kLastStep = 8;
-constexpr uint16_t kRangeRegister = 2;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
+#include "gasmon/EvenFeet.h"
 #include "app/dialogs/DialogParent.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/FormatText.h"
@@ -46,8 +47,8 @@ constexpr ui::ControlResource kTestGasControls[] = {
     {GasPercDlg::kSave, ControlKind::PushButton, "Save", 138, 140, 40, 12},
     {ui::IDCANCEL, ControlKind::PushButton, "Close", 200, 140, 40, 12},
 };
-constexpr ui::DialogResource kTestGasDialog = {"Gas Percent Values", "MS Sans Serif", 8, 323, 161,
-                                        kTestGasControls};
+constexpr ui::DialogResource kGasPercentResource = {
+    "Gas Percent Values", "MS Sans Serif", 8, 323, 161, kTestGasControls};
 
 // The edits in the order of the responses: HW, C1, C2, C3, IC4, NC4, IC5, NC5, then the interval.
 constexpr std::array<int, 10> kEdits = {GasPercDlg::kHw,  GasPercDlg::kC1,  GasPercDlg::kC2,
@@ -55,16 +56,6 @@ constexpr std::array<int, 10> kEdits = {GasPercDlg::kHw,  GasPercDlg::kC1,  GasP
                                         GasPercDlg::kIc5, GasPercDlg::kNc5, GasPercDlg::kFrom,
                                         GasPercDlg::kTo};
 constexpr std::size_t kResponseEdits = 8;
-
-int32_t UpToEven(int32_t depth)
-{
-    return depth + depth % 2;
-}
-
-int32_t DownToEven(int32_t depth)
-{
-    return depth - depth % 2;
-}
 
 TestGasResponses ResponsesOf(const RECORD& record)
 {
@@ -79,7 +70,7 @@ TestGasResponses ResponsesOf(const RECORD& record)
 } // namespace
 
 GasPercDlg::GasPercDlg(LogWindow& owner, int, RECORD& record)
-    : ui::Dialog(DialogParent(owner), kTestGasDialog), owner_(owner), record_(record)
+    : ui::Dialog(DialogParent(owner), kGasPercentResource), owner_(owner), record_(record)
 {
     for (std::size_t i = 0; i < kEdits.size(); ++i)
         edits_[i] = new DVEdit(*this, kEdits[i], kEditChars + 1);

@@ -11,10 +11,12 @@
 #include "curves/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/LogTime.h"
+#include "drilling/LoggedDepth.h"
 #include "drilling/MessageWindow.h"
 #include "drilling/PageRowY.h"
 #include "drilling/WindowBusy.h"
 #include "gasmon/UdpGasFeed.h"
+#include "paint/GasGridBand.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -25,8 +27,6 @@ constexpr int32_t kRecordsAround = 10;    // read and written back around the la
 constexpr int32_t kLagRecord = 5;         // the lag-depth record's place among them
 constexpr int32_t kFirstStoredIndex = 25; // the well's first 50 ft never take lagged gas
 constexpr float kHeldGas = 2;             // a record with more total gas or C1 already has gas
-constexpr int32_t kGasGridBand = 2;
-constexpr int32_t kLoggedDepthAboveStart = 50;
 
 // The record's "1% test" value of component k (1 C1 .. 6 IC5, 7 NC5).
 float RecordTestGas(const RECORD& r, int k)

@@ -19,7 +19,6 @@ constexpr int32_t kSecondOutputOffSecond = 10;
 constexpr int32_t kBlockReopenSeconds = 20;
 constexpr int32_t kSampleNowGraceSeconds = 2;
 constexpr int64_t kIsotubeFillMs = 2000;
-constexpr std::size_t kPumps = 3;
 
 // The site profiles whose chromatograph has the block-close coil and the manual sample.
 bool BlockCloseProfile(int32_t profile)
@@ -34,7 +33,7 @@ float PresentPumpStrokes(const LogWindow& w)
     if (!drilling)
         return 0;
     float sum = 0;
-    for (std::size_t pump = 0; pump < kPumps; ++pump)
+    for (std::size_t pump = 0; pump < lag_field::kPumps; ++pump)
         if (PumpOnHole(drilling->lagData, pump))
             sum += drilling->witsRecord.pumpSpm[pump];
     return sum;

@@ -5,6 +5,7 @@
 #include "app/LogWindow.h"
 #include "gasmon/ChannelMaps.h"
 #include "gasmon/GasInstruments.h"
+#include "gasmon/RangeRegister.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr int32_t kInProgress = 257;
 constexpr int32_t kGoodReplyWrap = 5000;
 constexpr int32_t kFailuresBeforeGivingUp = 20;
-constexpr uint16_t kRangeRegister = 2;
 
 } // namespace
 

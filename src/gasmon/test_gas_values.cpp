@@ -6,6 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
+#include "gasmon/EvenFeet.h"
 #include "gasmon/GasPercDlg.h"
 #include "platform/ui/MessageHost.h"
 
@@ -13,13 +14,8 @@ namespace {
 
 constexpr int32_t kFirstWritableIndex = 25;   // the record of the file start + 50 ft
 constexpr float kDefaultHw = 50;
-constexpr float kHighestResponse = 1000;
+constexpr float kHighestTestGasResponse = 1000;
 constexpr float kHighestValidC1ToC3 = 100;
-
-int32_t DownToEven(int32_t depth)
-{
-    return depth - depth % 2;
-}
 
 void SetResponses(RECORD& record, const TestGasResponses& v)
 {
@@ -63,7 +59,7 @@ TestGasResponses UsableResponses(TestGasResponses v)
     if (!(v[0] > 1))
         v[0] = kDefaultHw;
     for (float& value : v)
-        if (!(value >= 1 && value <= kHighestResponse))
+        if (!(value >= 1 && value <= kHighestTestGasResponse))
             value = 1;
     return v;
 }

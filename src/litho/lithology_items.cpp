@@ -10,7 +10,7 @@ constexpr std::size_t kSingleNumberDigits = 3;
 constexpr std::size_t kItemNumberDigits = 2;
 // A code is read as up to four characters, which may run past a separator into the next item;
 // only its first three (after a '~') decide the kind.
-constexpr std::size_t kCodeLength = 4;
+constexpr std::size_t kLithologyCodeLength = 4;
 
 // The characters of text from pos on, at most count of them; empty past the end.
 std::string_view Part(std::string_view text, std::size_t pos, std::size_t count)
@@ -20,7 +20,7 @@ std::string_view Part(std::string_view text, std::size_t pos, std::size_t count)
 }
 
 // Reading stops at the first character that is not a digit; no digit gives 0.
-int32_t LeadingNumber(std::string_view digits)
+int32_t LeadingCodeNumber(std::string_view digits)
 {
     int32_t number = 0;
     for (const char c : digits) {
@@ -56,16 +56,16 @@ LithologyItems ReadLithologyItems(std::string_view text)
     LithologyItems items;
     if (std::none_of(text.begin(), text.end(), IsLithologySeparator)) {
         items.singleForm = true;
-        items.Add(MakeItem(LeadingNumber(Part(text, 0, kSingleNumberDigits)),
-                           Part(text, kSingleNumberDigits, kCodeLength)));
+        items.Add(MakeItem(LeadingCodeNumber(Part(text, 0, kSingleNumberDigits)),
+                           Part(text, kSingleNumberDigits, kLithologyCodeLength)));
         return items;
     }
     int32_t sum = 0;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t codeStart = start + kItemNumberDigits;
-        const LithologyItem item = MakeItem(LeadingNumber(Part(text, start, kItemNumberDigits)),
-                                            Part(text, codeStart, kCodeLength));
+        const LithologyItem item = MakeItem(LeadingCodeNumber(Part(text, start, kItemNumberDigits)),
+                                            Part(text, codeStart, kLithologyCodeLength));
         if (!items.Add(item))
             break;
         sum += item.share;

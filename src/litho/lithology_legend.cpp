@@ -23,7 +23,7 @@ struct Offset {
     int32_t Of(int32_t U) const { return halfUnits * U / 2 + pixels; }
 };
 
-enum class Fill {
+enum class LegendFill {
     Yellow, Dolomite, Limestone, Chert, Anhydrite, Grey, RedShale, GreenShale, OrangeShale,
     CarbonaceousGrey, Salt, Red, PaleYellow, Coal, White, CarbonateWashBlue, Volcanics,
 };
@@ -36,7 +36,7 @@ struct Swatch {
     int32_t stepUnits;                    // x move from the previous swatch; 0 for a row's first
     Offset labelDx;
     int32_t labelDy;
-    Fill fill;
+    LegendFill fill;
     Outline outline;
     uint32_t symbol;                      // 0: none
     Offset symbolDx;
@@ -48,28 +48,29 @@ constexpr Offset kHalfU{1, 0};
 constexpr Offset kNone{0, 0};
 
 constexpr std::array kSwatches = {
-    Swatch{1, "Sand", 0, kNone, 0, Fill::Yellow, Outline::FillColour, 2, kU, 1},
-    Swatch{1, "Dolo", 5, kNone, -1, Fill::Dolomite, Outline::FillColour, 1, kU, -1},
-    Swatch{1, "Lime", 5, kNone, 0, Fill::Limestone, Outline::FillColour, 4, kU, 0},
-    Swatch{1, "Chert", 5, kNone, 0, Fill::Chert, Outline::FillColour, 5, kHalfU, -1},
-    Swatch{1, "Anhydrite", 5, kNone, 0, Fill::Anhydrite, Outline::FillColour, 3, kU, -2},
-    Swatch{1, "GY SH", 5, kNone, 0, Fill::Grey, Outline::FillColour, 8, kU, -2},
-    Swatch{2, "RD SH", 0, kNone, 0, Fill::RedShale, Outline::EntryPen, 8, kU, -2},
-    Swatch{2, "GN SH", 5, kNone, 0, Fill::GreenShale, Outline::EntryPen, 8, kU, -2},
-    Swatch{2, "ORG SH", 5, kNone, 0, Fill::OrangeShale, Outline::EntryPen, 8, kU, -2},
-    Swatch{2, "Carb Sh", 5, kNone, 0, Fill::CarbonaceousGrey, Outline::EntryPen, 22, kU, -2},
-    Swatch{2, "Salt", 5, kNone, 0, Fill::Salt, Outline::EntryPen, 10, kU, 0},
-    Swatch{2, "Granite", 5, kNone, 0, Fill::Red, Outline::EntryPen, 11, kU, -2},
-    Swatch{3, "Siltstone", 0, kNone, 0, Fill::PaleYellow, Outline::Siltstone, 6, kU, -1},
-    Swatch{3, "Coal", 6, kNone, 0, Fill::Coal, Outline::EntryPen, 0, kNone, 0},
-    Swatch{3, "Bentonite", 5, kNone, 0, Fill::Grey, Outline::EntryPen, 16, kHalfU, 0},
-    Swatch{3, "Granite Wash", 6, {-2, 0}, 0, Fill::Red, Outline::EntryPen, 23, kHalfU, -1},
-    Swatch{3, "Quartz Wash", 6, {-1, 0}, 0, Fill::Yellow, Outline::EntryPen, 24, kHalfU, -1},
-    Swatch{4, "Carb Wash", 0, kNone, 0, Fill::CarbonateWashBlue, Outline::EntryPen, 24, kHalfU, -1},
-    Swatch{4, "Cong", 6, kNone, 0, Fill::Yellow, Outline::EntryPen, 12, kU, 2},
-    Swatch{4, "Chalk", 5, {0, 2}, 0, Fill::White, Outline::EntryPen, 4, kU, 1},
-    Swatch{4, "Volc", 5, {0, 2}, 0, Fill::Volcanics, Outline::EntryPen, 37, kHalfU, 0},
-    Swatch{4, "Cement", 5, kNone, 0, Fill::Grey, Outline::EntryPen, 26, kU, 2},
+    Swatch{1, "Sand", 0, kNone, 0, LegendFill::Yellow, Outline::FillColour, 2, kU, 1},
+    Swatch{1, "Dolo", 5, kNone, -1, LegendFill::Dolomite, Outline::FillColour, 1, kU, -1},
+    Swatch{1, "Lime", 5, kNone, 0, LegendFill::Limestone, Outline::FillColour, 4, kU, 0},
+    Swatch{1, "Chert", 5, kNone, 0, LegendFill::Chert, Outline::FillColour, 5, kHalfU, -1},
+    Swatch{1, "Anhydrite", 5, kNone, 0, LegendFill::Anhydrite, Outline::FillColour, 3, kU, -2},
+    Swatch{1, "GY SH", 5, kNone, 0, LegendFill::Grey, Outline::FillColour, 8, kU, -2},
+    Swatch{2, "RD SH", 0, kNone, 0, LegendFill::RedShale, Outline::EntryPen, 8, kU, -2},
+    Swatch{2, "GN SH", 5, kNone, 0, LegendFill::GreenShale, Outline::EntryPen, 8, kU, -2},
+    Swatch{2, "ORG SH", 5, kNone, 0, LegendFill::OrangeShale, Outline::EntryPen, 8, kU, -2},
+    Swatch{2, "Carb Sh", 5, kNone, 0, LegendFill::CarbonaceousGrey, Outline::EntryPen, 22, kU, -2},
+    Swatch{2, "Salt", 5, kNone, 0, LegendFill::Salt, Outline::EntryPen, 10, kU, 0},
+    Swatch{2, "Granite", 5, kNone, 0, LegendFill::Red, Outline::EntryPen, 11, kU, -2},
+    Swatch{3, "Siltstone", 0, kNone, 0, LegendFill::PaleYellow, Outline::Siltstone, 6, kU, -1},
+    Swatch{3, "Coal", 6, kNone, 0, LegendFill::Coal, Outline::EntryPen, 0, kNone, 0},
+    Swatch{3, "Bentonite", 5, kNone, 0, LegendFill::Grey, Outline::EntryPen, 16, kHalfU, 0},
+    Swatch{3, "Granite Wash", 6, {-2, 0}, 0, LegendFill::Red, Outline::EntryPen, 23, kHalfU, -1},
+    Swatch{3, "Quartz Wash", 6, {-1, 0}, 0, LegendFill::Yellow, Outline::EntryPen, 24, kHalfU, -1},
+    Swatch{4, "Carb Wash", 0, kNone, 0, LegendFill::CarbonateWashBlue, Outline::EntryPen, 24,
+           kHalfU, -1},
+    Swatch{4, "Cong", 6, kNone, 0, LegendFill::Yellow, Outline::EntryPen, 12, kU, 2},
+    Swatch{4, "Chalk", 5, {0, 2}, 0, LegendFill::White, Outline::EntryPen, 4, kU, 1},
+    Swatch{4, "Volc", 5, {0, 2}, 0, LegendFill::Volcanics, Outline::EntryPen, 37, kHalfU, 0},
+    Swatch{4, "Cement", 5, kNone, 0, LegendFill::Grey, Outline::EntryPen, 26, kU, 2},
 };
 
 // The x moves of the custom swatches 2 to 6 from the one before, in half units.
@@ -77,7 +78,7 @@ constexpr std::array<int32_t, 5> kCustomStepHalfUnits = {9, 10, 9, 9, 10};
 // Custom lithologies after which a wash-and-plus swatch pushes the rest of the row right.
 constexpr bool WashWidens(int k) { return k == 1 || k == 2 || k == 4 || k == 5; }
 
-struct Accessory {
+struct LegendAccessory {
     std::string_view label;
     uint32_t symbol;
     Offset symbolDx;
@@ -86,9 +87,11 @@ struct Accessory {
     bool redFill;                         // the fracture diamonds are red on every log
 };
 constexpr std::array kAccessories = {
-    Accessory{"GLAUC'C", 13, kU, 0, 1, false},  Accessory{"PYRITE", 17, kU, 3, 0, false},
-    Accessory{"FOSSILS", 15, kU, 0, -1, false}, Accessory{"OOLITES", 14, kU, 0, 1, false},
-    Accessory{"FRACTURES", 25, kHalfU, 0, -1, true},
+    LegendAccessory{"GLAUC'C", 13, kU, 0, 1, false},
+    LegendAccessory{"PYRITE", 17, kU, 3, 0, false},
+    LegendAccessory{"FOSSILS", 15, kU, 0, -1, false},
+    LegendAccessory{"OOLITES", 14, kU, 0, 1, false},
+    LegendAccessory{"FRACTURES", 25, kHalfU, 0, -1, true},
 };
 
 constexpr uint32_t kShaleSymbol = 8;
@@ -124,27 +127,27 @@ public:
     }
 
 private:
-    gfx::Color FillColour(Fill fill) const
+    gfx::Color FillColour(LegendFill fill) const
     {
         const ColourTable& table = w_.colourTable;
         switch (fill) {
-        case Fill::Yellow: return kYellow;
-        case Fill::Dolomite: return Dolomite(w_);
-        case Fill::Limestone: return Limestone(w_);
-        case Fill::Chert: return Chert(w_);
-        case Fill::Anhydrite: return Anhydrite(w_);
-        case Fill::Grey: return ShaleGrey(w_);
-        case Fill::RedShale: return table[colour_item::kRedShale].colour;
-        case Fill::GreenShale: return table[colour_item::kRedShale + 2].colour;
-        case Fill::OrangeShale: return table[colour_item::kRedShale + 1].colour;
-        case Fill::CarbonaceousGrey: return kCarbonaceousGrey;
-        case Fill::Salt: return Salt(w_);
-        case Fill::Red: return gfx::kRed;
-        case Fill::PaleYellow: return kPaleYellow;
-        case Fill::Coal: return gfx::kBlack;
-        case Fill::White: return gfx::kWhite;
-        case Fill::CarbonateWashBlue: return kCarbonateWashBlue;
-        case Fill::Volcanics: return Volcanics(w_);
+        case LegendFill::Yellow: return kYellow;
+        case LegendFill::Dolomite: return Dolomite(w_);
+        case LegendFill::Limestone: return Limestone(w_);
+        case LegendFill::Chert: return Chert(w_);
+        case LegendFill::Anhydrite: return Anhydrite(w_);
+        case LegendFill::Grey: return ShaleGrey(w_);
+        case LegendFill::RedShale: return table[colour_item::kRedShale].colour;
+        case LegendFill::GreenShale: return table[colour_item::kRedShale + 2].colour;
+        case LegendFill::OrangeShale: return table[colour_item::kRedShale + 1].colour;
+        case LegendFill::CarbonaceousGrey: return kCarbonaceousGrey;
+        case LegendFill::Salt: return Salt(w_);
+        case LegendFill::Red: return gfx::kRed;
+        case LegendFill::PaleYellow: return kPaleYellow;
+        case LegendFill::Coal: return gfx::kBlack;
+        case LegendFill::White: return gfx::kWhite;
+        case LegendFill::CarbonateWashBlue: return kCarbonateWashBlue;
+        case LegendFill::Volcanics: return Volcanics(w_);
         }
         return gfx::kWhite;
     }
@@ -187,7 +190,7 @@ private:
         for (const Swatch& swatch : kSwatches) {
             const int32_t y = y0_ + 2 * R_ * (swatch.row - 1);
             x = swatch.stepUnits == 0 ? x0_ : x + swatch.stepUnits * U_;
-            const bool coal = swatch.fill == Fill::Coal;
+            const bool coal = swatch.fill == LegendFill::Coal;
             SelectFill(FillColour(swatch.fill), coal);
             dc_.SetPen(OutlinePen(swatch));
             Box(x, y, R_);
@@ -254,7 +257,7 @@ private:
         Label("ACCESSORIES", x0_ + 12 * U_, y0_ + 10 * R_);
         const int32_t y = y0_ + 11 * R_;
         int32_t x = x0_ + 2 * U_;
-        for (const Accessory& accessory : kAccessories) {
+        for (const LegendAccessory& accessory : kAccessories) {
             dc_.SetBrush(entryBrush_);
             dc_.SetPen(entryPen_);
             Box(x, y, R_ + 2);

@@ -6,10 +6,10 @@
 #include "app/LogWindow.h"
 #include "platform/gfx/Canvas.h"
 #include "app/shell/Trunc.h"
+#include "litho/LithologyKindFills.h"
 
 namespace {
 
-constexpr int32_t kWashModifier = 46;
 constexpr uint16_t kProfileWithoutModifiersUnderPresetA = 17;
 
 } // namespace
@@ -96,7 +96,7 @@ void LithoPainter::DrawModifierSymbol(gfx::Canvas& dc, int32_t modifier, int32_t
                          {x + 1, y + 5}, {x, y + 6}});
     case 8: return line(x + 1, y + H / 2, x + w, y + H / 2);
     case 9: return withBrush(gfx::Rgb(1, 1, 1), [&] { dc.Rectangle({x, y, x + w, y + H}); });
-    case kWashModifier:
+    case litho_pattern::kWashModifier:
         if (printing) {
             polyline({{x - 6, y + 6}, {x + 2, y - 6}, {x + 10, y + 8}, {x - 6, y + 6}});
             return dc.Rectangle(circle);

@@ -10,7 +10,7 @@
 
 namespace {
 
-REPORTEX Converted(const REPORT& old)
+REPORTEX ConvertedMorningReport(const REPORT& old)
 {
     REPORTEX report;
     report.reportNumber = old.reportNumber;
@@ -51,7 +51,7 @@ std::optional<std::vector<REPORTEX>>
 ReportHost::ConvertOldMorningReports(const std::string& path, std::span<const REPORT> old)
 {
     std::vector<REPORTEX> reports(old.size() + 1);
-    std::transform(old.begin(), old.end(), reports.begin(), Converted);
+    std::transform(old.begin(), old.end(), reports.begin(), ConvertedMorningReport);
     const std::span<const REPORTEX> converted(reports.data(), old.size());
     if (!KeepOriginalCopy(path) || !ReplaceRecordFile(path, converted)) {
         ui::MessageBox("REPORT conversion failed", "");

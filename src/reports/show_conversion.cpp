@@ -10,7 +10,7 @@
 
 namespace {
 
-SHOWREPORT Converted(const OLDSHOWREPORT& old)
+SHOWREPORT ConvertedShowReport(const OLDSHOWREPORT& old)
 {
     SHOWREPORT show;
     CopyFixedText(show.company, old.company);
@@ -42,7 +42,7 @@ int ReportHost::ConvertOldShowFile(const std::string& path, std::span<const OLDS
 {
     std::vector<SHOWREPORT> shows(old.size());
     for (std::size_t i = 0; i < old.size(); ++i)
-        shows[i] = Converted(old[i]);
+        shows[i] = ConvertedShowReport(old[i]);
     if (!KeepOriginalCopy(path) || !ReplaceRecordFile(path, std::span<const SHOWREPORT>(shows))) {
         ui::MessageBox("Show conversion failed", "");
         return 0;

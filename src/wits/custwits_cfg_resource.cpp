@@ -63,12 +63,12 @@ constexpr ui::ControlResource kCustomWitsControls[] = {
     {ChromAttenuator, ControlKind::Edit, "", 305, 115, 45, 12},
 };
 
-constexpr ui::DialogResource kResource = {"Drevano Custom Wits Connection", "MS Sans Serif", 10,
-                                          355, 201, kCustomWitsControls};
+constexpr ui::DialogResource kCustWitsCfgResource = {
+    "Drevano Custom Wits Connection", "MS Sans Serif", 10, 355, 201, kCustomWitsControls};
 
 } // namespace
 
-const ui::DialogResource& CustWitsCfgResource() { return kResource; }
+const ui::DialogResource& CustWitsCfgResource() { return kCustWitsCfgResource; }
 
 const char* const kConnectionModeNames[5] = {"Standard Wits Pason", "Standard Wits Other",
                                              "Wits Gas", "OLDER IBall Bloodhound ", "Wits Out"};

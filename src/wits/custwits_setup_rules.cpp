@@ -43,8 +43,6 @@ void ShowAddressOf(CustWitsControls& controls, const CUSTWITSCFG& record, CustWi
     }
 }
 
-std::string Integer(int32_t value) { return FormatText("%d", value); }
-
 void ShowMassSpecButtons(CustWitsControls& controls, const CustWitsFacts& facts,
                          const CUSTWITSCFG& record)
 {
@@ -78,10 +76,10 @@ void SetUpTcpForm(CustWitsControls& controls, const CustWitsFacts& facts,
                    IntervalLabel, BaudLabel, ModeLabel, OptionsLabel, HwAttenuatorLabel,
                    ChromAttenuatorLabel},
                   false);
-    controls.SetText(TcpPort, Integer(record.witsTcpPort));
-    controls.SetText(LithPort, Integer(record.lithPort));
+    controls.SetText(TcpPort, std::to_string(record.witsTcpPort));
+    controls.SetText(LithPort, std::to_string(record.lithPort));
     for (int i = 0; i < 4; ++i)
-        controls.SetText(LithIpEdits[i], Integer(record.lithIp[i]));
+        controls.SetText(LithIpEdits[i], std::to_string(record.lithIp[i]));
     controls.Check(IsServer, record.isServer);
     ShowAddressOf(controls, record, CustWitsForm::Tcp);
     controls.narrowerBy = kTcpFormNarrowerBy;
@@ -119,17 +117,17 @@ CustWitsControls CustWitsSetupStates(const CustWitsFacts& facts, CUSTWITSCFG& re
     if (record.depthAndSpmOnly)
         controls.UncheckAndDisable({TrackDepth, SendTotalGas, SendChromat, SendTgAsPercent,
                                     SendLithOut});
-    controls.SetText(ComPort, Integer(record.comPort));
+    controls.SetText(ComPort, std::to_string(record.comPort));
     if (switches.tgaOnWits) {
-        controls.SetText(TgaComPort, Integer(record.tgaComPort));
+        controls.SetText(TgaComPort, std::to_string(record.tgaComPort));
         controls.Check(TgaOnWits, record.tgaOnWits);
     }
     if (fixedTiming)
         record.replyTimeOut = kFixedTimeOut;
-    controls.SetText(TimeOut, Integer(record.replyTimeOut));
+    controls.SetText(TimeOut, std::to_string(record.replyTimeOut));
 
     if (LinkSendsExtraRecords(facts.link)) {
-        controls.SetText(LastDepthOut, Integer(facts.link.lastDepthSent));
+        controls.SetText(LastDepthOut, std::to_string(facts.link.lastDepthSent));
         controls.Show(IsServer, false);
     }
     if (!switches.extendedWitsOutput)
@@ -179,7 +177,7 @@ CustWitsControls CustWitsSetupStates(const CustWitsFacts& facts, CUSTWITSCFG& re
     controls.Show(LithologyControls, false);
 
     if (facts.form == CustWitsForm::Custom) {
-        controls.SetText(ComPort, Integer(record.comPort));
+        controls.SetText(ComPort, std::to_string(record.comPort));
         if (!switches.tcp)
             controls.UncheckAndHide({WitsOnTcp});
         ApplyTcpSection(controls, facts, record, record.custOnTcp);
@@ -213,7 +211,8 @@ void ApplyTcpSection(CustWitsControls& controls, const CustWitsFacts& facts, CUS
         ShowAddressOf(controls, record, facts.form);
         controls.Show({TcpPortLabel, IpLabel}, true);
         controls.Check(WitsOnTcp);
-        controls.SetText(TcpPort, Integer(tcpForm ? record.witsTcpPort : record.custTcpPort));
+        controls.SetText(TcpPort,
+                         std::to_string(tcpForm ? record.witsTcpPort : record.custTcpPort));
     } else {
         controls.Show({IsServer, TcpPort, TcpPortLabel, IpLabel}, false);
         controls.Show(IpEdits, false);

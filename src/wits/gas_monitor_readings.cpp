@@ -7,6 +7,7 @@
 #include "app/LogWindow.h"
 #include "gasmon/AutoGas.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wits/GasComponentItems.h"
 #include "wits/WITSSAMPLE.h"
 
 namespace {
@@ -30,7 +31,6 @@ int ExtraSlotOf(int32_t item, int32_t siteProfile)
     return -1;
 }
 
-constexpr int32_t kFirstComponentItem = 1212; // C1; 1213 to 1218 are C2 to NC5
 constexpr int32_t kNc5Item = 1218;
 
 } // namespace

@@ -5,11 +5,10 @@
 #include "drilling/LoggedDepth.h"
 #include "drilling/PageRowY.h"
 #include "drilling/WindowBusy.h"
+#include "paint/GasGridBand.h"
 #include "wits/LaggedGasRow.h"
 
 namespace {
-
-constexpr int kGasTrackGridBand = 2;
 
 } // namespace
 
@@ -56,12 +55,13 @@ void RedrawLaggedGasRow(LogWindow& w, const RECORD& record)
                               w.currentDepth > w.startDepth + kLoggedDepthAboveStart &&
                               footIndex >= 2 && footIndex <= w.extRecordBuffer.size();
     w.DrawOnClient([&](gfx::Canvas& dc) {
-        w.BlitGridBand(dc, kGasTrackGridBand, y, 0, 0);
+        w.BlitGridBand(dc, kGasGridBand, y, 0, 0);
         if (w.alternativeGasLayout) {
             w.DrawGasCurves(dc, &record, h, y, 1, 1);
             if (w.SwitchOn(LogPainter::kSwitchTemperature))
                 w.DrawTemperatureCurve(dc, &record, h, y, 1);
-        } else {
+        }
+        else {
             w.DrawGasCurvesRow(dc, record, y, 0, 1, 0);
         }
         if (customTracks)

@@ -1,6 +1,7 @@
 // The stop side of the WITS links.
 #include "MBAPI.h"
 #include "app/LogWindow.h"
+#include "app/shell/TimerIds.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
@@ -11,8 +12,6 @@
 #include "wits/WitsDisplayDlg.h"
 
 namespace {
-
-constexpr int kWitsTimer = 4;
 
 } // namespace
 

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <cstring>
 
+#include "wits/WitsItemCode.h"
+
 namespace {
 
-constexpr std::size_t kCodeLength = 4;
-
-bool EndsValue(char c)
+bool EndsValueOrText(char c)
 {
     return c == '\0' || c == '\r' || c == '\n' || c == '!' || c == '&' || c == ' ';
 }
@@ -29,7 +29,7 @@ bool IsNan(const char* value)
 {
     return std::tolower(static_cast<unsigned char>(value[0])) == 'n' &&
            std::tolower(static_cast<unsigned char>(value[1])) == 'a' &&
-           std::tolower(static_cast<unsigned char>(value[2])) == 'n' && EndsValue(value[3]);
+           std::tolower(static_cast<unsigned char>(value[2])) == 'n' && EndsValueOrText(value[3]);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "wits/CUSTWITSCFG.h"
 #include "wits/NanValues.h"
 #include "wits/TGAWITS.h"
+#include "wits/WitsItemCode.h"
 #include "wits/tcp/TextClient.h"
 
 namespace {
@@ -24,7 +25,6 @@ namespace {
 constexpr int32_t kTgaPeriodMs = 2000;
 constexpr int32_t kTgaTimeOutMs = 2500;
 constexpr std::array<uint32_t, 6> kTgaBaudRates{4800, 9600, 19200, 38400, 57600, 115200};
-constexpr std::size_t kCodeLength = 4;
 constexpr std::size_t kLongestItemValue = 13;
 
 bool EndsTgaValue(char c)

@@ -7,7 +7,7 @@
 
 namespace {
 
-double LeadingNumber(std::string_view text)
+double LeadingTypedNumber(std::string_view text)
 {
     const std::string terminated(text);
     const double value = std::strtod(terminated.c_str(), nullptr);
@@ -36,12 +36,12 @@ int32_t TypedInteger(std::string_view text)
 
 int32_t TypedTruncatedNumber(std::string_view text)
 {
-    return HeldInInt32(std::trunc(LeadingNumber(text)));
+    return HeldInInt32(std::trunc(LeadingTypedNumber(text)));
 }
 
 float TypedFloat(std::string_view text)
 {
-    const double value = LeadingNumber(text);
+    const double value = LeadingTypedNumber(text);
     constexpr double largest = std::numeric_limits<float>::max();
     if (std::fabs(value) > largest)
         return value < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();

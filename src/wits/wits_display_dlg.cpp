@@ -83,7 +83,7 @@ gfx::Color ColourOf(feed_window::PercentColour colour)
     return gfx::kRed;
 }
 
-std::string_view Slot(const WitsReadouts& texts, int slot)
+std::string_view ReadoutSlot(const WitsReadouts& texts, int slot)
 {
     return std::string_view(texts[slot].data());
 }
@@ -132,17 +132,17 @@ gfx::Rect WitsDisplayDlg::WindowRect() const
 void WitsDisplayDlg::ShowValues(const WitsReadouts& texts, bool drawBox)
 {
     for (const auto& value : kValues)
-        SetText(value.id, Slot(texts, value.slot));
+        SetText(value.id, ReadoutSlot(texts, value.slot));
     const bool gamma = owner_.gammaReadout;
     if (gamma) {
-        SetText(kRtgValue, Slot(texts, kRtgValueSlot));
-        SetText(kRtgDepth, Slot(texts, kRtgDepthSlot));
+        SetText(kRtgValue, ReadoutSlot(texts, kRtgValueSlot));
+        SetText(kRtgDepth, ReadoutSlot(texts, kRtgDepthSlot));
         SetText(kRtgLabel, " RTG        AT");
     }
     for (const int id : {kRtgValue, kRtgDepth, kRtgLabel})
         Show(id, gamma);
-    SetText(119, Slot(texts, kBytesInSlot));
-    SetText(121, Slot(texts, kBytesOutSlot));
+    SetText(119, ReadoutSlot(texts, kBytesInSlot));
+    SetText(121, ReadoutSlot(texts, kBytesOutSlot));
 
     const int percent = std::atoi(texts[kPercentSlot].data());
     const gfx::Color colour = ColourOf(feed_window::ColourOf(percent, previousPercent_));
@@ -151,7 +151,7 @@ void WitsDisplayDlg::ShowValues(const WitsReadouts& texts, bool drawBox)
         return;
     boxFilled_ = true;
     boxColour_ = colour;
-    boxText_ = std::string(Slot(texts, kPercentSlot));
+    boxText_ = std::string(ReadoutSlot(texts, kPercentSlot));
     Window()->update();
 }
 

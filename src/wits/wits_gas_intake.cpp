@@ -20,10 +20,10 @@ using namespace gasinstrument;
 constexpr float kPpmPerPercent = 0.0001f;
 constexpr float kFurtherGasPpmScale = 0.01f;
 // Total gas, C1 .. NC5 in the once-per-text flags and the gas values.
-constexpr int kTotalGas = 0;
-constexpr int kC1 = 1;
-constexpr int kIc5 = 6;
-constexpr int kNc5 = 7;
+constexpr int kTotalGasSlot = 0;
+constexpr int kC1Slot = 1;
+constexpr int kIc5Slot = 6;
+constexpr int kNc5Slot = 7;
 constexpr int kGasAlarmTexts = 5;
 constexpr int kGasAlarmTextsFromFiles = 2;
 
@@ -52,7 +52,7 @@ void Wits::TakeMonitorGasItem(int32_t code, float value)
     if (code >= 1212 && code <= 1218) {
         const int component = static_cast<int>(code - 1211);
         value = Ppm(value, component);
-        if (component == kC1)
+        if (component == kC1Slot)
             CountGoodReply();
     } else if (!(code == 144 || (code >= 1223 && code <= 1228) || code == 1232)) {
         return;
@@ -78,7 +78,7 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
     case 147:
     case 231:
     case 1212:
-        TakeComponent(kC1, v, false);
+        TakeComponent(kC1Slot, v, false);
         return;
     case 148:
     case 232:
@@ -108,7 +108,7 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
             HoldHeavyComponents();
             return;
         }
-        TakeComponent(code == 1218 ? kNc5 : kIc5, v, true);
+        TakeComponent(code == 1218 ? kNc5Slot : kIc5Slot, v, true);
         return;
     }
     case 1219:
@@ -126,7 +126,7 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
     case 1232:
         if (profile110)
             return;
-        gasValues[kC1] = NotNegative(v);
+        gasValues[kC1Slot] = NotNegative(v);
         CountGoodReply();
         return;
     case 1233:
@@ -145,7 +145,7 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
     case 1240: {
         if (profile110)
             return;
-        const auto component = static_cast<std::size_t>(code == 1238 ? kIc5 : kNc5);
+        const auto component = static_cast<std::size_t>(code == 1238 ? kIc5Slot : kNc5Slot);
         const float taken = gasValueCount > 5 ? v : 0.0f;
         gasValues[component] = taken;
         w.currentFootGas[component] = taken;
@@ -160,20 +160,20 @@ void Wits::TakeTotalGas(int32_t code, float value, bool marker)
 {
     LogWindow& w = owner_;
     if (code == 140) {
-        if (gasTakenThisText[kTotalGas])
+        if (gasTakenThisText[kTotalGasSlot])
             return;
-        gasTakenThisText[kTotalGas] = true;
-        gasValues[kTotalGas] = surfaceLagTime > 0 ? DelayedTotalGas(value) : value;
+        gasTakenThisText[kTotalGasSlot] = true;
+        gasValues[kTotalGasSlot] = surfaceLagTime > 0 ? DelayedTotalGas(value) : value;
     } else {
-        gasValues[kTotalGas] = value;
+        gasValues[kTotalGasSlot] = value;
     }
-    gasValues[kTotalGas] = NotNegative(gasValues[kTotalGas]);
+    gasValues[kTotalGasSlot] = NotNegative(gasValues[kTotalGasSlot]);
     if (code == 170 && !marker)
-        w.item0170Peak = std::max(w.item0170Peak, gasValues[kTotalGas]);
-    const float total = gasValues[kTotalGas];
+        w.item0170Peak = std::max(w.item0170Peak, gasValues[kTotalGasSlot]);
+    const float total = gasValues[kTotalGasSlot];
     if (w.useWitsGas)
         CurrentSample().totalGas = total;
-    float& footPeak = w.currentFootGas[kTotalGas];
+    float& footPeak = w.currentFootGas[kTotalGasSlot];
     const bool alwaysLatest = OneOf(w.siteProfile, {2, 110}) && !w.gasMonitor;
     if (total > footPeak || alwaysLatest)
         footPeak = total;
@@ -194,14 +194,14 @@ void Wits::TakeComponent(int component, float value, bool toCurrentFoot)
     gasValues[static_cast<std::size_t>(component)] = v;
     if (toCurrentFoot)
         w.currentFootGas[static_cast<std::size_t>(component)] = v;
-    if (component == kC1)
+    if (component == kC1Slot)
         CountGoodReply();
 }
 
 void Wits::HoldHeavyComponents()
 {
     LogWindow& w = owner_;
-    for (const int component : {kIc5, kNc5}) {
+    for (const int component : {kIc5Slot, kNc5Slot}) {
         gasValues[static_cast<std::size_t>(component)] = 0;
         w.currentFootGas[static_cast<std::size_t>(component)] = 0;
     }
@@ -221,7 +221,7 @@ void Wits::CheckGasAlarm()
 {
     if (!alarms)
         return;
-    const float total = gasValues[kTotalGas];
+    const float total = gasValues[kTotalGasSlot];
     const int32_t level = alarms->settings.highGasUnits;
     if (level > 0 && total > static_cast<float>(level)) {
         ++gasAlarmCount;

@@ -6,16 +6,16 @@
 namespace {
 
 constexpr float kDefaultResponse = 100;
-constexpr float kHighestResponse = 500;
+constexpr float kHighestWitsResponse = 500;
 
 float UsableResponse(float value)
 {
-    return value > 1 && value <= kHighestResponse ? value : kDefaultResponse;
+    return value > 1 && value <= kHighestWitsResponse ? value : kDefaultResponse;
 }
 
 } // namespace
 
-std::array<float, 8> TestGasResponses(LogWindow& w)
+std::array<float, 8> WitsTestGasResponses(LogWindow& w)
 {
     const RECORD last = w.ReadLastDepthRecord(w.dvwPath).value_or(RECORD{});
     std::array<float, 8> responses{};
@@ -28,5 +28,5 @@ std::array<float, 8> TestGasResponses(LogWindow& w)
 
 void Wits::LoadGasResponses()
 {
-    testGas = TestGasResponses(owner_);
+    testGas = WitsTestGasResponses(owner_);
 }

@@ -8,6 +8,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/DriverNotices.h"
 #include "app/shell/OneOf.h"
+#include "app/shell/TimerIds.h"
 #include "app/shell/WindowMessages.h"
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
@@ -34,13 +35,12 @@ namespace {
 
 using namespace gasinstrument;
 
-constexpr int kWitsTimer = 4;
 constexpr int32_t kDefaultPeriodMs = 2000;
 constexpr int32_t kSlowPeriodMs = 3000;
 constexpr uint16_t kAsciiTimeOutMs = 2500;
 constexpr uint16_t kSlowTimeOutMs = 3000;
 constexpr uint16_t kPasonTimeOutMs = 1000;
-constexpr int32_t kHighestComPort = 9;
+constexpr int32_t kHighestWitsComPort = 9;
 constexpr int32_t kFallbackComPort = 2;
 constexpr int32_t kLongestRelayLagSeconds = 10;
 
@@ -197,7 +197,7 @@ void Wits::TakeGasMonitorSettings()
     gasValueCount = GasValuesOfReadings(readings);
 
     comPort = valid && record.witsComPort > 0 ? record.witsComPort : 1;
-    if (comPort < 1 || comPort > kHighestComPort) {
+    if (comPort < 1 || comPort > kHighestWitsComPort) {
         comPort = kFallbackComPort;
         record.witsComPort = kFallbackComPort;
         (void)w.WriteGasMonCfg(record);

@@ -24,7 +24,7 @@
 namespace {
 
 // The drilling status toolbar that the link's stop brings back, relative to the main window.
-constexpr gfx::Rect kToolbarPlace{300, 130, 300 + 132, 130 + 50};
+constexpr gfx::Rect kWitsToolbarPlace{300, 130, 300 + 132, 130 + 50};
 
 // The wait cursor while the link restarts; nothing when no application runs.
 class WaitCursor {
@@ -68,10 +68,9 @@ void CreateLinkToolbar(LogWindow& w)
     if (!w.driller)
         return;
     w.driller->toolbar = std::make_unique<TOOLBAR>(w);
-    w.driller->toolbar->Create(gfx::Rect{w.windowLeft + kToolbarPlace.left,
-                                         w.windowTop + kToolbarPlace.top,
-                                         w.windowLeft + kToolbarPlace.right,
-                                         w.windowTop + kToolbarPlace.bottom});
+    w.driller->toolbar->Create(
+        gfx::Rect{w.windowLeft + kWitsToolbarPlace.left, w.windowTop + kWitsToolbarPlace.top,
+                  w.windowLeft + kWitsToolbarPlace.right, w.windowTop + kWitsToolbarPlace.bottom});
 }
 
 Wits::Wits(LogWindow& owner) : owner_(owner)

@@ -1,5 +1,6 @@
 // The item parser of received WITS text: four-digit code lines with their values, found
 // anywhere in the text, block lines or not.
+#include "wits/WitsItemCode.h"
 #include "wits/WitsItemSink.h"
 
 #include <array>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr std::size_t kCodeLength = 4;
 constexpr std::size_t kMaxValueLength = 13;
 // Codes are not sought in the last characters of the text: in a complete block those are the
 // line end before the end line and the end line itself.

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Names = std::vector<std::string>;
+using AlarmNames = std::vector<std::string>;
 
 class AlarmRaise : public AlarmFixture {
 protected:
@@ -46,14 +46,14 @@ protected:
 
     // Torque samples every 7 s from 10:00:00 to 10:09:55, never exactly on a whole minute of
     // the range; the times at which an alarm sounded.
-    Names HighTorqueAlarmTimes(float minutes, float low, float high)
+    AlarmNames HighTorqueAlarmTimes(float minutes, float low, float high)
     {
         WITSALARM& torque = Alarms().witsAlarms[1];
         torque.low = low;
         torque.high = high;
         torque.minutes = minutes;
         torque.enabled = low > 0 || high > 0;
-        Names times;
+        AlarmNames times;
         for (int s = 0; s < 600; s += 7) {
             clock_.Set(At(10, s / 60, s % 60));
             const std::size_t before = sounds_.Played().size();
@@ -72,7 +72,7 @@ TEST_F(AlarmRaise, OnAndOffBottomOnlySound)
     Alarms().Raise(LogAlarm::kOnOffBottom, 2, {});
     Alarms().Raise(LogAlarm::kOnOffBottom, 0, "ignored");
 
-    EXPECT_EQ(sounds_.Played(), (Names{"on_bottom.wav", "off_bottom.wav"}));
+    EXPECT_EQ(sounds_.Played(), (AlarmNames{"on_bottom.wav", "off_bottom.wav"}));
     EXPECT_EQ(Alarms().Display(), nullptr);
     EXPECT_EQ(Alarms().lastType, LogAlarm::kOnOffBottom);
 }
@@ -93,7 +93,7 @@ TEST_F(AlarmRaise, OtherAlarmsSoundTheSettingsSoundAndShowTheirTextInTheStatusWi
     Alarms().Raise(LogAlarm::kTimeOfDay, 0, "Alarm Time Depth=5200 at 10 : 3");
     EXPECT_TRUE(Alarms().Display()->Window()->isVisible()) << "the same window shows again";
     EXPECT_EQ(Shown(), "Alarm Time Depth=5200 at 10 : 3");
-    EXPECT_EQ(sounds_.Played(), (Names{"siren.wav", "siren.wav", "siren.wav"}));
+    EXPECT_EQ(sounds_.Played(), (AlarmNames{"siren.wav", "siren.wav", "siren.wav"}));
 }
 
 TEST_F(AlarmRaise, OnceTheWindowIsDestroyedNothingSounds)
@@ -112,7 +112,7 @@ TEST_F(AlarmRaise, OnceTheWindowIsDestroyedNothingSounds)
 
 TEST_F(AlarmRaise, ATimedChannelAlarmRepeatsEveryTimeWhileOutOfRange)
 {
-    EXPECT_EQ(HighTorqueAlarmTimes(2, 0, 5000), (Names{"02:06", "04:12", "06:18", "08:24"}))
+    EXPECT_EQ(HighTorqueAlarmTimes(2, 0, 5000), (AlarmNames{"02:06", "04:12", "06:18", "08:24"}))
         << "more than 2 minutes out: the first sample after 10:02, then 2 minutes on from each";
     EXPECT_EQ(Shown(), "TORQUE OUT OF RANGE");
     EXPECT_EQ(Alarms().lastType, LogAlarm::kWitsChannelAlarm + 1);
@@ -120,7 +120,7 @@ TEST_F(AlarmRaise, ATimedChannelAlarmRepeatsEveryTimeWhileOutOfRange)
 
 TEST_F(AlarmRaise, AOneShotChannelAlarmFiresOnceClearsItsEntryAndRewritesTheFile)
 {
-    EXPECT_EQ(HighTorqueAlarmTimes(0, 0, 5000), (Names{"00:07"})) << "the second sample";
+    EXPECT_EQ(HighTorqueAlarmTimes(0, 0, 5000), (AlarmNames{"00:07"})) << "the second sample";
     // The intake goes on writing the value; the rest of the entry stays cleared.
     WITSALARM torque = Alarms().witsAlarms[1];
     torque.value = 0;

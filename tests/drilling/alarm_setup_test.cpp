@@ -8,8 +8,6 @@
 
 namespace {
 
-using D = AlarmSetupDlg;
-
 class AlarmSetup : public AlarmFixture {
 protected:
     void SetUp() override { StartDrilling(); }
@@ -48,9 +46,9 @@ TEST_F(AlarmSetup, TheTwelveHourTimeIsStoredOnTheDayClock)
                          Case{"12", true, "05", 12, 5}, Case{"-1", false, "40", -1, 0}}) {
         SCOPED_TRACE(std::string(c.hour) + (c.pm ? " PM" : ""));
         RunSetup([&](ui::Dialog& d) {
-            d.SetText(D::kHour, c.hour);
-            d.Check(D::kPm, c.pm);
-            d.SetText(D::kMinute, c.minute);
+            d.SetText(AlarmSetupDlg::kHour, c.hour);
+            d.Check(AlarmSetupDlg::kPm, c.pm);
+            d.SetText(AlarmSetupDlg::kMinute, c.minute);
             d.Press(ui::IDOK);
         });
         const ALARMCFG saved = SavedSettings();
@@ -61,8 +59,8 @@ TEST_F(AlarmSetup, TheTwelveHourTimeIsStoredOnTheDayClock)
     Alarms().settings.alarmHour = 15;
     Alarms().SaveSettings();
     RunSetup([](ui::Dialog& d) {
-        EXPECT_EQ(d.GetText(D::kHour), " 3");
-        EXPECT_TRUE(d.IsChecked(D::kPm));
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kHour), " 3");
+        EXPECT_TRUE(d.IsChecked(AlarmSetupDlg::kPm));
         d.Press(ui::IDCANCEL);
     });
 }
@@ -73,9 +71,9 @@ TEST_F(AlarmSetup, FeetPerHourDisplayConvertsTheDrillingBreakRate)
     Alarms().settings.drillingBreakMinutes = 2.0f;
     Alarms().SaveSettings();
     RunSetup([](ui::Dialog& d) {
-        EXPECT_EQ(d.GetText(D::kBreakRate), "30.0");
-        EXPECT_EQ(d.GetText(D::kRateUnit), "FT/HR");
-        d.SetText(D::kBreakRate, "20");
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kBreakRate), "30.0");
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kRateUnit), "FT/HR");
+        d.SetText(AlarmSetupDlg::kBreakRate, "20");
         d.Press(ui::IDOK);
     });
     EXPECT_FLOAT_EQ(SavedSettings().drillingBreakMinutes, 3.0f);
@@ -88,15 +86,16 @@ TEST_F(AlarmSetup, UpDownArrowsWrapTheFieldAtTheirEnds)
     Alarms().SaveSettings();
     RunSetup([](ui::Dialog& d) {
         auto& setup = dynamic_cast<AlarmSetupDlg&>(d);
-        EXPECT_EQ(d.GetText(D::kBreakRate), "10.0");
-        setup.StepArrows(D::kBreakArrows, 1);
-        EXPECT_EQ(d.GetText(D::kBreakRate), "0.0") << "past 100 the field shows the bottom";
-        setup.StepArrows(D::kBreakArrows, -1);
-        EXPECT_EQ(d.GetText(D::kBreakRate), "9.9") << "the arrows stayed at the top";
-        setup.StepArrows(D::kBreakFeetArrows, -1);
-        EXPECT_EQ(d.GetText(D::kBreakFeet), "100");
-        setup.StepArrows(D::kLongFootArrows, 1);
-        EXPECT_EQ(d.GetText(D::kLongFoot), "0.1");
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kBreakRate), "10.0");
+        setup.StepArrows(AlarmSetupDlg::kBreakArrows, 1);
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kBreakRate), "0.0")
+            << "past 100 the field shows the bottom";
+        setup.StepArrows(AlarmSetupDlg::kBreakArrows, -1);
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kBreakRate), "9.9") << "the arrows stayed at the top";
+        setup.StepArrows(AlarmSetupDlg::kBreakFeetArrows, -1);
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kBreakFeet), "100");
+        setup.StepArrows(AlarmSetupDlg::kLongFootArrows, 1);
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kLongFoot), "0.1");
         d.Press(ui::IDCANCEL);
     });
 }
@@ -108,11 +107,13 @@ TEST_F(AlarmSetup, TheSoundListHoldsTheDataFolderWavesAndSelectsTheStoredOne)
     SetFixedText(Alarms().settings.soundFile, "SIREN.WAV");
     Alarms().SaveSettings();
     RunSetup([this](ui::Dialog& d) {
-        ASSERT_EQ(d.GetCount(D::kSounds), 3);
-        EXPECT_EQ(d.GetString(D::kSounds, d.GetSelIndex(D::kSounds)), "siren.wav");
-        d.SetSelIndex(D::kSounds, 0);
-        d.Press(D::kTest);
-        EXPECT_EQ(sounds_.Played(), std::vector<std::string>{d.GetString(D::kSounds, 0)});
+        ASSERT_EQ(d.GetCount(AlarmSetupDlg::kSounds), 3);
+        EXPECT_EQ(d.GetString(AlarmSetupDlg::kSounds, d.GetSelIndex(AlarmSetupDlg::kSounds)),
+                  "siren.wav");
+        d.SetSelIndex(AlarmSetupDlg::kSounds, 0);
+        d.Press(AlarmSetupDlg::kTest);
+        EXPECT_EQ(sounds_.Played(),
+                  std::vector<std::string>{d.GetString(AlarmSetupDlg::kSounds, 0)});
         d.Press(ui::IDOK);
     });
     EXPECT_EQ(FixedText(SavedSettings().soundFile), "Bell.WAV");
@@ -123,19 +124,19 @@ TEST_F(AlarmSetup, PumpRateShowsItsMinimumSpm)
     Alarms().witsAlarms[10].minimumSpm = 40;
     Alarms().SaveWitsAlarms();
     RunSetup([](ui::Dialog& d) {
-        EXPECT_FALSE(d.IsVisible(D::kSpmThreshold));
-        EXPECT_FALSE(d.IsVisible(D::kThresholdLabel));
-        ASSERT_EQ(d.GetCount(D::kChannels), 12);
-        EXPECT_EQ(d.GetString(D::kChannels, 10), "Pump Rate GPM");
-        Choose(d, D::kChannels, 10);
+        EXPECT_FALSE(d.IsVisible(AlarmSetupDlg::kSpmThreshold));
+        EXPECT_FALSE(d.IsVisible(AlarmSetupDlg::kThresholdLabel));
+        ASSERT_EQ(d.GetCount(AlarmSetupDlg::kChannels), 12);
+        EXPECT_EQ(d.GetString(AlarmSetupDlg::kChannels, 10), "Pump Rate GPM");
+        Choose(d, AlarmSetupDlg::kChannels, 10);
         EXPECT_EQ(dynamic_cast<AlarmSetupDlg&>(d).ChannelShown(), 10);
-        EXPECT_TRUE(d.IsVisible(D::kSpmThreshold));
-        EXPECT_EQ(d.GetText(D::kThresholdLabel), "SPM MIN");
-        EXPECT_EQ(d.GetText(D::kSpmThreshold), "40.0 ");
-        d.SetText(D::kSpmThreshold, "55");
-        d.Leave(D::kSpmThreshold);
-        Choose(d, D::kChannels, 9);
-        EXPECT_FALSE(d.IsVisible(D::kSpmThreshold));
+        EXPECT_TRUE(d.IsVisible(AlarmSetupDlg::kSpmThreshold));
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kThresholdLabel), "SPM MIN");
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kSpmThreshold), "40.0 ");
+        d.SetText(AlarmSetupDlg::kSpmThreshold, "55");
+        d.Leave(AlarmSetupDlg::kSpmThreshold);
+        Choose(d, AlarmSetupDlg::kChannels, 9);
+        EXPECT_FALSE(d.IsVisible(AlarmSetupDlg::kSpmThreshold));
         d.Press(ui::IDCANCEL);
     });
     EXPECT_EQ(Value(Alarms().witsAlarms[10].minimumSpm), 55.0f);
@@ -146,10 +147,10 @@ TEST_F(AlarmSetup, ChannelEditsActAtOnceButOnlySaveWritesTheFiles)
     Alarms().settings.alarmDepth = 5100;
     Alarms().SaveSettings();
     RunSetup([](ui::Dialog& d) {
-        Choose(d, D::kChannels, 1);
-        d.SetText(D::kChannelMin, "100");
-        d.Leave(D::kChannelMin);
-        d.SetText(D::kDepth, "5600");
+        Choose(d, AlarmSetupDlg::kChannels, 1);
+        d.SetText(AlarmSetupDlg::kChannelMin, "100");
+        d.Leave(AlarmSetupDlg::kChannelMin);
+        d.SetText(AlarmSetupDlg::kDepth, "5600");
         d.Press(ui::IDCANCEL);
     });
     EXPECT_EQ(Alarms().witsAlarms[1].low, 100.0f) << "the torque alarm is active in memory";
@@ -159,8 +160,8 @@ TEST_F(AlarmSetup, ChannelEditsActAtOnceButOnlySaveWritesTheFiles)
     EXPECT_NE(DataJournal().find(" CLOSE ALARM "), std::string::npos);
 
     RunSetup([](ui::Dialog& d) {
-        EXPECT_EQ(d.GetText(D::kChannelMin), "0.0 ") << "the setup reloads the files";
-        d.SetText(D::kDepth, "5600");
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kChannelMin), "0.0 ") << "the setup reloads the files";
+        d.SetText(AlarmSetupDlg::kDepth, "5600");
         d.Press(ui::IDOK);
     });
     EXPECT_EQ(SavedSettings().alarmDepth, 5600);

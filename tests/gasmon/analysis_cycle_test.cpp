@@ -140,9 +140,9 @@ struct QcCase {
     bool alarm;
 };
 
-class QcAlarm : public WindowFoldersFixture, public ::testing::WithParamInterface<QcCase> {
+class QcAlarmTest : public WindowFoldersFixture, public ::testing::WithParamInterface<QcCase> {
 protected:
-    QcAlarm()
+    QcAlarmTest()
     {
         window.siteProfile = 23;
         window.gasSystem = gasinstrument::kKrvDirect;
@@ -152,7 +152,7 @@ protected:
     sys::FakeClock clock{At(10, 0, 0)};
 };
 
-TEST_P(QcAlarm, AQcOutsideHalfToOneAndAHalfRaisesTheGasQcAlarmOncePerAnalysis)
+TEST_P(QcAlarmTest, AQcOutsideHalfToOneAndAHalfRaisesTheGasQcAlarmOncePerAnalysis)
 {
     const QcCase& c = GetParam();
     AutoGas monitor(window, gasinstrument::kKrvDirect);
@@ -179,7 +179,7 @@ TEST_P(QcAlarm, AQcOutsideHalfToOneAndAHalfRaisesTheGasQcAlarmOncePerAnalysis)
     EXPECT_EQ(log.rfind("Depth= 0\t LagDepth= 0\tSHW=", 0), 0u) << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, QcAlarm,
+INSTANTIATE_TEST_SUITE_P(Values, QcAlarmTest,
                          ::testing::Values(QcCase{160, 100, true}, QcCase{40, 100, true},
                                            QcCase{120, 100, false}, QcCase{50, 0, false},
                                            QcCase{1200, 100, false}));

@@ -15,25 +15,25 @@
 
 namespace {
 
-constexpr int32_t kStart = 5000;
-constexpr int32_t kCurrent = 5200;
+constexpr int32_t kLearningStart = 5000;
+constexpr int32_t kLearningCurrent = 5200;
 
 class ElutionLearning : public WindowFoldersFixture {
 protected:
     ElutionLearning()
     {
         window.WriteGasMonCfg(RepairedGasMonCfg());
-        std::vector<RECORD> records((kCurrent - kStart) / 2 + 1);
+        std::vector<RECORD> records((kLearningCurrent - kLearningStart) / 2 + 1);
         for (std::size_t i = 0; i < records.size(); ++i) {
-            records[i].depth = kStart + 2 * static_cast<int32_t>(i);
+            records[i].depth = kLearningStart + 2 * static_cast<int32_t>(i);
             for (float& test : records[i].gasTestFactors)
                 test = 7;
             records[i].nc5TestFactor = 7;
         }
         temp.WriteRecords<RECORD>("well/test.dvw", records);
         window.dvwPath = temp.File("well/test.dvw");
-        window.startDepth = kStart;
-        window.currentDepth = kCurrent;
+        window.startDepth = kLearningStart;
+        window.currentDepth = kLearningCurrent;
         window.depthStep = 2;
     }
 

@@ -8,14 +8,14 @@
 namespace {
 
 namespace kind = lithology_kind;
-using Draws = std::vector<std::pair<LithologyKind, int32_t>>;
+using CoarseDraws = std::vector<std::pair<LithologyKind, int32_t>>;
 
 struct CoarseCase {
     const char* name;
     int scaleMode;
     int32_t firstDepth;                   // the record above lies 2 ft higher
     std::vector<std::string> texts;
-    Draws drawn;                          // (kind, share) left to right
+    CoarseDraws drawn; // (kind, share) left to right
 };
 
 class CoarseTest : public RowTest, public ::testing::WithParamInterface<CoarseCase> {};

@@ -1,5 +1,6 @@
 // The lithology column on screen: rows rendered into a bitmap and read back pixel by pixel.
 #include "ColumnFixture.h"
+#include "support/PlainColours.h"
 
 #include <QImage>
 
@@ -9,7 +10,6 @@ namespace kind = lithology_kind;
 using gfx::Rgb;
 
 constexpr gfx::Color kGrey = Rgb(192, 192, 192);
-constexpr gfx::Color kYellow = Rgb(255, 255, 0);
 constexpr gfx::Color kDolomite = Rgb(0, 192, 248);
 constexpr gfx::Color kLimestone = Rgb(0, 128, 255);
 

@@ -3,6 +3,7 @@
 #include "HeadingFixture.h"
 
 #include "litho/HeadingImageBlock.h"
+#include "support/PlainColours.h"
 #include "support/TempWellFolder.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -200,7 +201,6 @@ TEST_F(HeadingTest, LithologyLegendFollowsTheLegendSwitchOnScreenAndAlwaysInImag
 {
     const int32_t sandX = 680 + 25;       // inside the first swatch, clear of its symbol
     const int32_t sandY = static_cast<int32_t>(3.5 * R) + R - 2;
-    constexpr gfx::Color kYellow = gfx::Rgb(255, 255, 0);
     PaintHeading();
     EXPECT_EQ(sheet.Pixel(sandX, sandY), kBoxGrey);
     window.lithLegendShown = true;

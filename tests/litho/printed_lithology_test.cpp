@@ -8,13 +8,13 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
+#include "support/PlainColours.h"
 
 namespace {
 
 namespace kind = lithology_kind;
 using gfx::Rgb;
 
-constexpr gfx::Color kYellow = Rgb(255, 255, 0);
 constexpr gfx::Color kCustomGreen = Rgb(0, 150, 0);
 
 // A printed column of ten 20-px cells from x 40, rows 40 px high from y 20: pattern pen 3 px,

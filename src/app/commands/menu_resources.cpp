@@ -155,9 +155,9 @@ constexpr ui::MenuEntry kDrillingMenu[] = {
 
 std::span<const ui::MenuEntry> MainMenuResource(int resource)
 {
-    if (resource == 2)
+    if (resource == kOfficeMenuId)
         return kOfficeMenu;
-    if (resource == 3)
+    if (resource == kDrillingMenuId)
         return kDrillingMenu;
     return kStandardMenu;
 }

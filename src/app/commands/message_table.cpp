@@ -142,13 +142,13 @@ constexpr CommandRangeEntry kCommandRanges[] = {
 
 int16_t LowWord(std::intptr_t value) { return static_cast<int16_t>(value & 0xFFFF); }
 int16_t HighWord(std::intptr_t value) { return static_cast<int16_t>((value >> 16) & 0xFFFF); }
-gfx::Point PointOf(std::intptr_t lParam) { return {LowWord(lParam), HighWord(lParam)}; }
+gfx::Point PointOfLParam(std::intptr_t lParam) { return {LowWord(lParam), HighWord(lParam)}; }
 
 // The unpackings of the table: what each kind of message carries in its two parameters.
 template <auto Handler>
 void MouseMessage(LogWindow& w, std::uintptr_t keys, std::intptr_t point)
 {
-    (w.*Handler)(static_cast<uint32_t>(keys), PointOf(point));
+    (w.*Handler)(static_cast<uint32_t>(keys), PointOfLParam(point));
 }
 
 template <auto Handler>
@@ -186,12 +186,12 @@ void SizeMessage(LogWindow& w, std::uintptr_t sizeType, std::intptr_t size)
 
 void MoveMessage(LogWindow& w, std::uintptr_t, std::intptr_t origin)
 {
-    w.EvMove(PointOf(origin));
+    w.EvMove(PointOfLParam(origin));
 }
 
 void WheelMessage(LogWindow& w, std::uintptr_t keysAndDelta, std::intptr_t screenPoint)
 {
-    w.EvMouseWheel(static_cast<uint32_t>(keysAndDelta), PointOf(screenPoint));
+    w.EvMouseWheel(static_cast<uint32_t>(keysAndDelta), PointOfLParam(screenPoint));
 }
 
 constexpr MessageEntry kMessages[] = {

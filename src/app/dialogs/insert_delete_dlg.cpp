@@ -33,7 +33,7 @@ constexpr ui::DialogResource kInsertDeleteDialog = {"Insert Delete", "MS Sans Se
 
 constexpr int kDepthChars = 10;
 constexpr int kCountChars = 5;
-constexpr int32_t kRangeMargin = 10;
+constexpr int32_t kDepthMargin = 10;
 
 } // namespace
 
@@ -105,7 +105,7 @@ void InsertDelete::EvCountEntered()
     Enable(kContinue, true);
     int32_t depth = std::atoi(depthEdit_->GetText().c_str());
     depth -= depth % 2;
-    if (depth > owner_.currentDepth - kRangeMargin || depth < owner_.startDepth + kRangeMargin) {
+    if (depth > owner_.currentDepth - kDepthMargin || depth < owner_.startDepth + kDepthMargin) {
         Enable(kContinue, false);
         ui::MessageBox("Depth out of Range", "Range Error");
         return;

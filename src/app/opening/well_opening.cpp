@@ -2,6 +2,7 @@
 // bar, recent list, depth indexes and the journal line.
 #include <algorithm>
 
+#include "app/commands/MainMenuIds.h"
 #include "app/shell/InstallationSettings.h"
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
@@ -25,9 +26,6 @@ namespace {
 // The font memos are written in unless they carry their own.
 const gfx::Font kDefaultMemoFont{"Verdana", -12, 0, 0, 400};
 
-constexpr int kStandardMenu = 1;
-constexpr int kOfficeMenu = 2;
-constexpr int kDrillingMenu = 3;
 constexpr uint16_t kSampleWellProfile = 10;
 constexpr int32_t kNarrowScreen = 1024;
 
@@ -218,20 +216,20 @@ int LogWindow::OpenWell(const std::string& requested)
 
 void LogWindow::ChooseMenuAtOpening()
 {
-    LoadMenuResource(kOfficeMenu);
+    LoadMenuResource(kOfficeMenuId);
     if (officeInstallation)
         return;
     if (derivedWell) {
-        LoadMenuResource(kDrillingMenu);
+        LoadMenuResource(kDrillingMenuId);
         derivedWellAsOffice = true;
         return;
     }
-    LoadMenuResource(kStandardMenu);
+    LoadMenuResource(kStandardMenuId);
     if (!commandLinePath.empty())
         drillingMode = false;
     if (!drillingMode && !reopenLast)
         return;
-    LoadMenuResource(kDrillingMenu);
+    LoadMenuResource(kDrillingMenuId);
     drillingMode = false;
     CmDrilling();
 }

@@ -18,27 +18,27 @@
 
 namespace {
 
-using D = NewFileDlg;
 using K = ui::ControlKind;
 
 constexpr ui::ControlResource kNewFileControls[] = {
-    {D::kInstructions, K::Static, "", 8, 6, 330, 80},
+    {NewFileDlg::kInstructions, K::Static, "", 8, 6, 330, 80},
     {-1, K::Static, "File Name", 8, 92, 60, 8},
-    {D::kNameEdit, K::Edit, "", 8, 102, 200, 12},
-    {D::kDepthLabel, K::Static, "Start Depth", 220, 92, 60, 8},
-    {D::kDepthEdit, K::Edit, "", 220, 102, 60, 12},
+    {NewFileDlg::kNameEdit, K::Edit, "", 8, 102, 200, 12},
+    {NewFileDlg::kDepthLabel, K::Static, "Start Depth", 220, 92, 60, 8},
+    {NewFileDlg::kDepthEdit, K::Edit, "", 220, 102, 60, 12},
     {-1, K::Static, "ROP Scale", 8, 122, 60, 8},
-    {D::kRopScaleCombo, K::ComboBox, "", 8, 132, 90, 100, ui::DropList},
+    {NewFileDlg::kRopScaleCombo, K::ComboBox, "", 8, 132, 90, 100, ui::DropList},
     {-1, K::Static, "Gas Scale", 110, 122, 60, 8},
-    {D::kGasScaleCombo, K::ComboBox, "", 110, 132, 90, 100, ui::DropList},
-    {D::kKeepCopyCheck, K::CheckBox, "Check to keep a copy  in Drevano Folder after archiving", 8,
-     152, 240, 10},
-    {D::kDualGasGridCheck, K::CheckBox, "Dual GasGrid", 8, 164, 80, 10},
-    {D::kSandShaleOnlyCheck, K::CheckBox, "Sand  and Shale Only", 100, 164, 100, 10, ui::Hidden},
-    {D::kLatOrStGroup, K::GroupBox, "LAT or ST", 250, 122, 88, 40},
-    {D::kLateralRadio, K::RadioButton, "Lateral", 258, 134, 60, 10},
-    {D::kSidetrackRadio, K::RadioButton, "Sidetrack", 258, 146, 60, 10},
-    {D::kArchiveNotice, K::Static, "", 8, 178, 330, 34},
+    {NewFileDlg::kGasScaleCombo, K::ComboBox, "", 110, 132, 90, 100, ui::DropList},
+    {NewFileDlg::kKeepCopyCheck, K::CheckBox,
+     "Check to keep a copy  in Drevano Folder after archiving", 8, 152, 240, 10},
+    {NewFileDlg::kDualGasGridCheck, K::CheckBox, "Dual GasGrid", 8, 164, 80, 10},
+    {NewFileDlg::kSandShaleOnlyCheck, K::CheckBox, "Sand  and Shale Only", 100, 164, 100, 10,
+     ui::Hidden},
+    {NewFileDlg::kLatOrStGroup, K::GroupBox, "LAT or ST", 250, 122, 88, 40},
+    {NewFileDlg::kLateralRadio, K::RadioButton, "Lateral", 258, 134, 60, 10},
+    {NewFileDlg::kSidetrackRadio, K::RadioButton, "Sidetrack", 258, 146, 60, 10},
+    {NewFileDlg::kArchiveNotice, K::Static, "", 8, 178, 330, 34},
     {ui::IDOK, K::DefPushButton, "Create", 100, 218, 50, 14},
     {ui::IDCANCEL, K::PushButton, "Cancel", 190, 218, 50, 14},
 };
@@ -65,7 +65,8 @@ constexpr int32_t kShallowestStart = 60;
 constexpr int32_t kLeastKickOffBelowStart = 50;
 constexpr std::size_t kLongestTypedName = 50;
 
-void Fill(ui::Dialog& dialog, int id, std::initializer_list<const char*> entries, int selection)
+void FillCombo(ui::Dialog& dialog, int id, std::initializer_list<const char*> entries,
+               int selection)
 {
     for (const char* entry : entries)
         dialog.AddString(id, entry);
@@ -121,15 +122,16 @@ void NewFileDlg::FillRopScales()
 {
     const uint16_t profile = owner_.siteProfile;
     if (!owner_.rateFeetPerHour)
-        Fill(*this, kRopScaleCombo,
-             {"1-5", "1-7.5", "1-15", "1-25", "1-50", "1-10", ".5-2.5", ".25-1.25"}, 0);
+        FillCombo(*this, kRopScaleCombo,
+                  {"1-5", "1-7.5", "1-15", "1-25", "1-50", "1-10", ".5-2.5", ".25-1.25"}, 0);
     else if (OneOf(profile, {11, 20}))
-        Fill(*this, kRopScaleCombo, {"0 to 100", "0 to 150", "0 to 150", "0 to 200", "0 to 80"},
-             3);
+        FillCombo(*this, kRopScaleCombo,
+                  {"0 to 100", "0 to 150", "0 to 150", "0 to 200", "0 to 80"}, 3);
     else
-        Fill(*this, kRopScaleCombo,
-             {"0 to 125", "0 to 300", "0 to 450", "0 to 600", "0 to 50", "0 to 800", "0 to 1600"},
-             3);
+        FillCombo(
+            *this, kRopScaleCombo,
+            {"0 to 125", "0 to 300", "0 to 450", "0 to 600", "0 to 50", "0 to 800", "0 to 1600"},
+            3);
     if (profile == 37)
         SetSelIndex(kRopScaleCombo, 6);
 }
@@ -138,20 +140,20 @@ void NewFileDlg::FillGasScales()
 {
     const uint16_t profile = owner_.siteProfile;
     if (OneOf(profile, {2, 91, 92}))
-        Fill(*this, kGasScaleCombo,
-             {"0-175", "0-350", "0-700", "0-1750", "0-3500", "0-7000", "0-7000", "0-10500",
-              "0-14000"},
-             1);
+        FillCombo(*this, kGasScaleCombo,
+                  {"0-175", "0-350", "0-700", "0-1750", "0-3500", "0-7000", "0-7000", "0-10500",
+                   "0-14000"},
+                  1);
     else if (OneOf(profile, {8, 31}))
-        Fill(*this, kGasScaleCombo,
-             {"0 to 400", "0 to 800", "0 to 1600", "0 to 4000", "0 to 2000", "0 to 5000",
-              "0 to 10000", "0 to 10000"},
-             0);
+        FillCombo(*this, kGasScaleCombo,
+                  {"0 to 400", "0 to 800", "0 to 1600", "0 to 4000", "0 to 2000", "0 to 5000",
+                   "0 to 10000", "0 to 10000"},
+                  0);
     else if (OneOf(profile, {4, 64, 11, 20}))
-        Fill(*this, kGasScaleCombo, {"0 to 400", "0 to 400", "0 to 800"}, 0);
+        FillCombo(*this, kGasScaleCombo, {"0 to 400", "0 to 400", "0 to 800"}, 0);
     else
-        Fill(*this, kGasScaleCombo,
-             {"0-175", "0-250", "0-500", "0-1000", "0-2000", "0-5000", "0-10000"}, 2);
+        FillCombo(*this, kGasScaleCombo,
+                  {"0-175", "0-250", "0-500", "0-1000", "0-2000", "0-5000", "0-10000"}, 2);
 }
 
 std::string NewFileDlg::CheckedName()

@@ -24,7 +24,10 @@ std::uint32_t MouseKeysOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifi
     return keys;
 }
 
-gfx::Point PointOf(const QPointF& p) { return {static_cast<int32_t>(p.x()), static_cast<int32_t>(p.y())}; }
+gfx::Point PointOfEvent(const QPointF& p)
+{
+    return {static_cast<int32_t>(p.x()), static_cast<int32_t>(p.y())};
+}
 
 } // namespace
 
@@ -60,29 +63,29 @@ void LogView::mousePressEvent(QMouseEvent* event)
 {
     const std::uint32_t keys = MouseKeysOf(event->buttons(), event->modifiers());
     if (event->button() == Qt::LeftButton)
-        window_.EvLButtonDown(keys, PointOf(event->position()));
+        window_.EvLButtonDown(keys, PointOfEvent(event->position()));
     else if (event->button() == Qt::RightButton)
-        window_.OnLogRightButton(keys, PointOf(event->position()));
+        window_.OnLogRightButton(keys, PointOfEvent(event->position()));
 }
 
 void LogView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         window_.EvLButtonUp(MouseKeysOf(event->buttons(), event->modifiers()),
-                            PointOf(event->position()));
+                            PointOfEvent(event->position()));
 }
 
 void LogView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         window_.OnLogDoubleClick(MouseKeysOf(event->buttons(), event->modifiers()),
-                                 PointOf(event->position()));
+                                 PointOfEvent(event->position()));
 }
 
 void LogView::mouseMoveEvent(QMouseEvent* event)
 {
     window_.EvMouseMove(MouseKeysOf(event->buttons(), event->modifiers()),
-                        PointOf(event->position()));
+                        PointOfEvent(event->position()));
 }
 
 // The handler takes the key state in the low word and the wheel delta, as an unsigned 16-bit
@@ -92,7 +95,7 @@ void LogView::wheelEvent(QWheelEvent* event)
     const auto delta = static_cast<std::uint16_t>(static_cast<int16_t>(event->angleDelta().y()));
     const std::uint32_t keys = MouseKeysOf(event->buttons(), event->modifiers()) & 0xFFFFu;
     window_.EvMouseWheel(keys | (static_cast<std::uint32_t>(delta) << 16),
-                         PointOf(event->globalPosition()));
+                         PointOfEvent(event->globalPosition()));
 }
 
 // A key press is the key itself and, when it types something, its character: the handlers of

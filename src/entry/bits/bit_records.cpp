@@ -15,8 +15,6 @@ std::string BrandAndType(const BITRECORD& bit)
     return std::string(FixedText(bit.brand)) + " " + std::string(FixedText(bit.type));
 }
 
-std::string Text(std::string_view text) { return std::string(text); }
-
 } // namespace
 
 void SortBits(std::span<BITRECORD> bits)
@@ -45,8 +43,9 @@ std::string BitMemoText(std::span<const BITRECORD> bits, std::size_t index)
     const double oldHours = old.hours;
     return FormatText("NEW BIT # %d %s  %s IN AT %d FT\nOLD BIT # %d DRILLED %d FT IN %.1f HOURS\n"
                       "ON BOTTOM\n%s",
-                      number, brandType.c_str(), Text(FixedText(bit.size)).c_str(), depthIn,
-                      number - 1, oldFootage, oldHours, Text(FixedText(old.condition)).c_str());
+                      number, brandType.c_str(), std::string(FixedText(bit.size)).c_str(), depthIn,
+                      number - 1, oldFootage, oldHours,
+                      std::string(FixedText(old.condition)).c_str());
 }
 
 std::string BitListing(std::span<const BITRECORD> bits)
@@ -62,14 +61,16 @@ std::string BitListing(std::span<const BITRECORD> bits)
         out += FormatText("NO %-3d  %-15s   %-8s  %-8s  DRILLED %-6d FT  FROM %-6d MD TO %-6d MD "
                           "IN %.1f HRS ON BOTTOM,   %s",
                           number, sys::UpperAscii(BrandAndType(bit)).c_str(),
-                          Text(FixedText(bit.size)).c_str(), Text(FixedText(bit.jets)).c_str(),
-                          feet, depthIn, depthOut, hours, Text(FixedText(bit.condition)).c_str());
+                          std::string(FixedText(bit.size)).c_str(),
+                          std::string(FixedText(bit.jets)).c_str(), feet, depthIn, depthOut, hours,
+                          std::string(FixedText(bit.condition)).c_str());
         const std::string_view comments = FixedText(bit.comments);
         std::size_t at = 0;
         while (at < comments.size()) {
             const std::size_t end = std::min(comments.find_first_of("\r\n", at), comments.size());
             if (end > at)
-                out += "\n" + FormatText("      %s", Text(comments.substr(at, end - at)).c_str());
+                out += "\n" +
+                       FormatText("      %s", std::string(comments.substr(at, end - at)).c_str());
             at = end + 1;
         }
         out += "\n";

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
+#include "entry/OneInchRows.h"
 #include "entry/descriptions/DescriptionMarks.h"
 #include "entry/DescEdit.h"
 #include "entry/InPlaceEditorButtons.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::size_t kSavedLineLength = 29;
 constexpr std::size_t kFirstDescriptionRecord = 5;
-constexpr std::size_t kOneInchRowRecords = 5;
 constexpr int32_t kMostOneInchLines = 200;
 constexpr int32_t kMostPlateOneInchLines = 101;
 } // namespace
@@ -108,7 +108,7 @@ void DataEntry::SaveOneInchDescriptions()
                              : std::min(editor.LaidOutLine(), kMostOneInchLines - 1);
     lastLine = std::min(lastLine, editor.LastLoadedLine());
     for (int32_t k = 0; k <= lastLine; ++k) {
-        const std::size_t r = firstRecord + kOneInchRowRecords * static_cast<std::size_t>(k);
+        const std::size_t r = firstRecord + static_cast<std::size_t>(kOneInchRowRecords * k);
         if (r >= inPlaceRecords.size())
             break;
         const std::string_view line = editor.SavedLine(k);

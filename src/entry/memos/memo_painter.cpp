@@ -33,7 +33,7 @@ struct MemoPage {
     double printScale = 1;
 };
 
-enum class Placement { Shown, Hidden, Skipped };
+enum class MemoPlacement { Shown, Hidden, Skipped };
 enum class Flow { Next, Stop };
 
 int32_t RowsPerStep(int scaleMode)
@@ -57,7 +57,7 @@ void NormaliseMemo(const LogWindow& w, DVMEMO& memo)
     std::copy(upper.begin(), upper.end(), memo.text);
 }
 
-Placement PlaceMemo(const LogWindow& w, const MemoPage& page, const DVMEMO& memo)
+MemoPlacement PlaceMemo(const LogWindow& w, const MemoPage& page, const DVMEMO& memo)
 {
     bool shown = memo.visible != 0;
     const int32_t columnX = page.columnX;
@@ -75,7 +75,7 @@ Placement PlaceMemo(const LogWindow& w, const MemoPage& page, const DVMEMO& memo
     }
     if (w.scaleMode == 3 || w.scaleMode == 4) {
         if (!memo.oneInch && !memo.oneInchOnly)
-            return Placement::Skipped;
+            return MemoPlacement::Skipped;
     } else if (memo.oneInchOnly) {
         shown = false;
     }
@@ -83,8 +83,8 @@ Placement PlaceMemo(const LogWindow& w, const MemoPage& page, const DVMEMO& memo
     if (depth < w.startDepth + kMemoHiddenAboveStart || depth > w.currentDepth)
         shown = false;
     if (depth < page.topDepth)
-        return Placement::Skipped;
-    return shown ? Placement::Shown : Placement::Hidden;
+        return MemoPlacement::Skipped;
+    return shown ? MemoPlacement::Shown : MemoPlacement::Hidden;
 }
 
 int32_t MemoX(const LogWindow& w, const MemoPage& page, const DVMEMO& memo)
@@ -125,10 +125,10 @@ Flow DrawMemo(LogWindow& w, gfx::Canvas& dc, const MemoPage& page, std::size_t i
     memo.grabRect = {};
     memo.cornerRect = {};
     memo.textRect = {};
-    const Placement placement = PlaceMemo(w, page, memo);
-    if (placement == Placement::Skipped)
+    const MemoPlacement placement = PlaceMemo(w, page, memo);
+    if (placement == MemoPlacement::Skipped)
         return Flow::Next;
-    bool shown = placement == Placement::Shown;
+    bool shown = placement == MemoPlacement::Shown;
 
     const int32_t h = page.h;
     dc.SetBkMode(memo.transparent ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);

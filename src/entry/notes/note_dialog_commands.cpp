@@ -10,13 +10,12 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/SingleRecordFile.h"
+#include "wellfile/settings/SettingsFileKind.h"
 
 namespace {
 
 // Positions of 10 or less were never set.
 constexpr int32_t kUnsetPlace = 10;
-// Index of the settings flag among the shared well state's per-kind flags.
-constexpr std::size_t kSettingsKind = 1;
 
 // The well's own settings record, read where the settings are written: never the data folder's
 // default that stands in for them at openings outside drilling mode, so that the dialog's place

@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::byte* FieldOf(const RECORD& record, const EditedField& field)
+const std::byte* FieldBytes(const RECORD& record, const EditedField& field)
 {
     return reinterpret_cast<const std::byte*>(&record) + field.offset;
 }
@@ -21,8 +21,8 @@ void ApplyEditedFields(std::span<RECORD> fresh, std::span<const RECORD> original
         if (fresh[i].depth != edited[i].depth || original[i].depth != edited[i].depth)
             continue;
         for (const EditedField& field : fields) {
-            const std::byte* typed = FieldOf(edited[i], field);
-            if (std::memcmp(typed, FieldOf(original[i], field), field.size) == 0)
+            const std::byte* typed = FieldBytes(edited[i], field);
+            if (std::memcmp(typed, FieldBytes(original[i], field), field.size) == 0)
                 continue;
             std::memcpy(reinterpret_cast<std::byte*>(&fresh[i]) + field.offset, typed, field.size);
         }

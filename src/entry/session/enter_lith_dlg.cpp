@@ -8,6 +8,7 @@
 #include "app/dialogs/DialogParent.h"
 #include "app/dialogs/HelpDlg.h"
 #include "app/shell/OneOf.h"
+#include "entry/OneInchRows.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/LithologyTextCheck.h"
 #include "platform/gfx/Bitmap.h"
@@ -33,8 +34,7 @@ constexpr ui::ControlResource kLithControls[] = {
 constexpr ui::DialogResource kLithDialog = {"Enter Lithology", "MS Sans Serif", 10, 134, 78,
                                             kLithControls};
 
-// On the one-inch log a row is five records, and typing starts five rows further down.
-constexpr int kOneInchRowRecords = 5;
+// On the one-inch log typing starts five rows further down.
 constexpr int kOneInchFirstEntryRecord = kFirstEntryRecord + 25;
 constexpr std::size_t kLineLimit = 30;
 constexpr std::size_t kTextLimit = 29;

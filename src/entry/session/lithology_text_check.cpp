@@ -13,13 +13,13 @@ namespace {
 
 constexpr int kWholeShare = 100;
 
-bool IsDigit(char c)
+bool IsShareDigit(char c)
 {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
 // The number written in the first `width` characters (leading digits only; none reads 0).
-int LeadingNumber(std::string_view text, std::size_t width)
+int LeadingShare(std::string_view text, std::size_t width)
 {
     return std::atoi(std::string(text.substr(0, width)).c_str());
 }
@@ -37,8 +37,8 @@ LithologyTextFault CheckLithologyText(std::string& text)
         text.pop_back();
 
     if (text.find_first_of(",. ") == std::string::npos)
-        return Share(LeadingNumber(text, 3)) == kWholeShare ? LithologyTextFault::None
-                                                             : LithologyTextFault::Percent;
+        return Share(LeadingShare(text, 3)) == kWholeShare ? LithologyTextFault::None
+                                                           : LithologyTextFault::Percent;
 
     const std::string_view all(text);
     std::set<LithologyKind> met;
@@ -47,7 +47,7 @@ LithologyTextFault CheckLithologyText(std::string& text)
     while (at < all.size()) {
         const std::string_view item = all.substr(at);
         const char third = item.size() > 2 ? item[2] : '\0';
-        if (IsDigit(third) || third == ',')
+        if (IsShareDigit(third) || third == ',')
             break;
         if (third == ' ')
             return LithologyTextFault::Space;
@@ -56,7 +56,7 @@ LithologyTextFault CheckLithologyText(std::string& text)
         int32_t fractured = 0;
         if (!met.insert(LithoPainter::LithologyKindFromCode(code, fractured)).second)
             return LithologyTextFault::Duplicate;
-        shares += Share(LeadingNumber(item, 2));
+        shares += Share(LeadingShare(item, 2));
         at += codeEnd + 1;
     }
     return shares == kWholeShare ? LithologyTextFault::None : LithologyTextFault::Percent;

@@ -11,6 +11,7 @@
 #include "app/shell/OneOf.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/GasSeries.h"
+#include "paint/GasGridBand.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
@@ -43,7 +44,6 @@ constexpr ui::ControlResource kGasControls[] = {
 constexpr ui::DialogResource kGasDialog = {"", "MS Sans Serif", 10, 151, 131, kGasControls};
 
 constexpr int32_t kEntrySpan = 100;      // ft below the first record that may be typed
-constexpr int kGasGridBand = 2;
 constexpr int kHighestCount = 8;
 constexpr float kHighestEntry = 10000;
 constexpr float kLowestEntry = 0.01f;
@@ -109,7 +109,7 @@ std::size_t FloatFromTotal(int i)
 
 // A value shown from the record above: a value too small to mean anything is cleared in the
 // record; one above what the text can show is capped in the text only.
-float Shown(RECORD& record, std::size_t offset, float limit)
+float ShownGas(RECORD& record, std::size_t offset, float limit)
 {
     const float value = FloatAt(record, offset);
     if (value > 0 && value < kCleanBelow) {
@@ -208,7 +208,7 @@ void LogGasInput::ShowRecord()
     } else if (mode_ == 0) {
         float shown[kGasSeriesCount] = {};
         for (int i = 0; i < 10; ++i) {
-            const float value = Shown(above, FloatFromTotal(i), kGasShownLimit);
+            const float value = ShownGas(above, FloatFromTotal(i), kGasShownLimit);
             if (i < 7)
                 shown[i] = value;
         }
@@ -222,7 +222,7 @@ void LogGasInput::ShowRecord()
         const DataMode& m = ModeOf(mode_);
         const bool mudWeight = mode_ == 2 || mode_ == 6;
         const float limit = mudWeight ? kMudWeightShownLimit : kCustomShownLimit;
-        const float value = Shown(above, m.offset, limit);
+        const float value = ShownGas(above, m.offset, limit);
         values = FormatText(mudWeight ? "%2.1f" : "%3.2f", double(value));
         if (mode_ == 1)
             SetText(kPrompt, FormatText("Enter CO2 for %5d", record.depth));

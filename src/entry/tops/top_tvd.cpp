@@ -12,7 +12,7 @@
 namespace {
 
 // 1000 records from the station reach above the top.
-constexpr int32_t kRecordsRead = 1000;
+constexpr int32_t kTvdRecordsRead = 1000;
 constexpr int32_t kFirstRecordRead = 25;
 
 } // namespace
@@ -33,8 +33,8 @@ void TopsDlg::ComputeTvd()
     const int32_t depth = StoredWholeOr(typed, 0);
     const int32_t step = std::max(w.depthStep, 1);
     const int32_t first = std::max(kFirstRecordRead, (depth - kStationReach - w.startDepth) / step);
-    std::vector<RECORD> records(kRecordsRead + 1);
-    if (w.ReadDepthRecords(records, w.dvwPath, first, kRecordsRead) < 1)
+    std::vector<RECORD> records(kTvdRecordsRead + 1);
+    if (w.ReadDepthRecords(records, w.dvwPath, first, kTvdRecordsRead) < 1)
         records.front().depth = 0;
 
     const auto showTvd = [this](float tvd) {

@@ -53,8 +53,8 @@ constexpr ui::ControlResource kTopsControls[] = {
     {ui::IDOK, ControlKind::DefPushButton, "Close", 96, 170, 50, 14},
 };
 
-constexpr ui::DialogResource kTopsDialog = {"DREVANO EDIT TOPS", "MS Sans Serif", 8, 240, 192,
-                                            kTopsControls};
+constexpr ui::DialogResource kTopsDialogResource = {
+    "DREVANO EDIT TOPS", "MS Sans Serif", 8, 240, 192, kTopsControls};
 
 constexpr int kMenuNameChars = 28;
 constexpr int kTextChars = 29;
@@ -66,7 +66,7 @@ constexpr uint32_t kFirstTopColour = 0x002020FF; // RGB 255, 32, 32
 ui::CustomColours TopsDlg::customColours_{};
 
 TopsDlg::TopsDlg(LogWindow& owner, int, std::vector<TOPSEX>& tops)
-    : ui::Dialog(DialogParent(owner), kTopsDialog), owner_(owner), windowTops_(tops),
+    : ui::Dialog(DialogParent(owner), kTopsDialogResource), owner_(owner), windowTops_(tops),
       currentColour_(kFirstTopColour)
 {
     SetTextLimit(kDepth, 10);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entry/EditNumbers.h"
+#include "platform/gfx/Color.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -14,11 +15,7 @@
 
 namespace {
 
-constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; }
-
 constexpr uint16_t kSiteKeepingBlue = 89;
-
-std::string Text(std::string_view text) { return std::string(text); }
 
 } // namespace
 
@@ -43,12 +40,12 @@ int SortTops(std::span<TOPSEX> tops, int follow)
 uint32_t RuledTopColour(uint32_t chosen, uint16_t siteProfile, uint32_t gammaColour)
 {
     uint32_t colour = chosen;
-    if (colour == Rgb(255, 0, 0))
-        colour = Rgb(255, 32, 32);
+    if (colour == gfx::Rgb(255, 0, 0))
+        colour = gfx::Rgb(255, 32, 32);
     else if (((colour >> 16) & 0xFF) > 200 && siteProfile != kSiteKeepingBlue)
-        colour = Rgb(0, 128, 255);
+        colour = gfx::Rgb(0, 128, 255);
     if (colour == gammaColour)
-        colour = Rgb(0, 128, 0);
+        colour = gfx::Rgb(0, 128, 0);
     return colour;
 }
 
@@ -104,21 +101,22 @@ std::string TopsListing(std::span<const TOPSEX> tops, const WELLHEADER* header)
     std::string out;
     if (header) {
         const WELLHEADER& h = *header;
-        out += FormatText("Well: %s\n", Text(FixedText(h.wellName)).c_str());
-        out += FormatText("%s\n", Text(FixedText(h.location)).c_str());
+        out += FormatText("Well: %s\n", std::string(FixedText(h.wellName)).c_str());
+        out += FormatText("%s\n", std::string(FixedText(h.location)).c_str());
         if (!FixedText(h.location2).empty())
-            out += FormatText("%s\n", Text(FixedText(h.location2)).c_str());
-        out += FormatText("%s Co., %s\n", Text(FixedText(h.county)).c_str(),
-                          Text(FixedText(h.state)).c_str());
-        out += FormatText("API #  %s\n", Text(FixedText(h.apiNumber)).c_str());
+            out += FormatText("%s\n", std::string(FixedText(h.location2)).c_str());
+        out += FormatText("%s Co., %s\n", std::string(FixedText(h.county)).c_str(),
+                          std::string(FixedText(h.state)).c_str());
+        out += FormatText("API #  %s\n", std::string(FixedText(h.apiNumber)).c_str());
         out += FormatText("Elevation:  %s est based on surrounding surveyed locations\n",
-                          Text(FixedText(h.kellyBushing)).c_str());
-        out += FormatText("Drilling Contractor: %s\n", Text(FixedText(h.rig)).c_str());
-        out += FormatText("Spud: %s\n", Text(FixedText(h.spudDate)).c_str());
+                          std::string(FixedText(h.kellyBushing)).c_str());
+        out += FormatText("Drilling Contractor: %s\n", std::string(FixedText(h.rig)).c_str());
+        out += FormatText("Spud: %s\n", std::string(FixedText(h.spudDate)).c_str());
         for (const char* line : {"Surface Casing: %s\n", "Under Surface: %s\n",
                                  "Drilling fluid: %s\n", "Production bore hole: %s\n"})
             out += FormatText(line, "Manual Entry");
-        out += FormatText("Rotary Total Depth (RTD): %s\n", Text(FixedText(h.endDepth)).c_str());
+        out += FormatText("Rotary Total Depth (RTD): %s\n",
+                          std::string(FixedText(h.endDepth)).c_str());
         out += FormatText("Geophysical E-Log(s): %s\n", "Manual Entry");
         out += FormatText("Production Casing: %s\n", "Manual Entry");
         out += FormatText("%s    %s  %s  %s\n", " Formation Member ", " DL/SPL Tops ",
@@ -127,7 +125,7 @@ std::string TopsListing(std::span<const TOPSEX> tops, const WELLHEADER* header)
         for (const TOPSEX& top : tops) {
             const int32_t depth = top.depth;
             out += FormatText("     %-20s  %-6d     %-6d       %6.1f\n",
-                              Text(FixedText(top.text)).c_str(), depth, depth,
+                              std::string(FixedText(top.text)).c_str(), depth, depth,
                               depth - elevation);
         }
         return out;
@@ -137,7 +135,7 @@ std::string TopsListing(std::span<const TOPSEX> tops, const WELLHEADER* header)
         const int32_t number = top.number;
         const int32_t depth = top.depth;
         out += FormatText("     %-3d        %-6d   %s\n", number, depth,
-                          Text(FixedText(top.text)).c_str());
+                          std::string(FixedText(top.text)).c_str());
     }
     return out;
 }

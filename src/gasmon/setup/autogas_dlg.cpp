@@ -12,6 +12,7 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/SurfaceLagLine.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
+#include "gasmon/setup/CycleTimeLimits.h"
 #include "gasmon/setup/GasListings.h"
 #include "gasmon/setup/GasSetupHelp.h"
 #include "paint/LogPainter.h"
@@ -30,8 +31,6 @@ namespace {
 using namespace AutoGasId;
 
 constexpr int kEditLimit = 10;
-constexpr int kLowestCycleTime = 30;
-constexpr int kHighestCycleTime = 600;
 constexpr int kAdvancedWidening = 100;
 
 constexpr const char* kTypeChangeRefused =

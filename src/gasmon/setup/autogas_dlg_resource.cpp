@@ -194,8 +194,8 @@ constexpr ui::ControlResource kGasSetupControls[] = {
     {-1, S, "P19", 680, 283, 12, 8}, {229, E, "", 695, 281, 35, 12},
 };
 
-constexpr ui::DialogResource kResource{"DREVANO GAS MONITOR SETUP", "MS Sans Serif", 8, 661, 348,
-                                       kGasSetupControls};
+constexpr ui::DialogResource kAutoGasResource{
+    "DREVANO GAS MONITOR SETUP", "MS Sans Serif", 8, 661, 348, kGasSetupControls};
 
 } // namespace
 
@@ -205,4 +205,4 @@ const char* const kInstrumentTypeNames[17] = {
     "Series 2000 5100 or greater (TCP)", "DV_CONTROL", "RESERVE", "WITS OR New Bloodhound (9600)",
     "OLDER BLOODHOUND WITS (115200)", "BLUERAY / MGDS", "RESERVE", "WITS SRI", "KRV DIRECT", "TEDS"};
 
-const ui::DialogResource& AutoGasDlgResource() { return kResource; }
+const ui::DialogResource& AutoGasDlgResource() { return kAutoGasResource; }

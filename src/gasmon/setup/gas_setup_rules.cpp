@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "gasmon/setup/AutoGasDlgResource.h"
+#include "gasmon/setup/CycleTimeLimits.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/TypedNumbers.h"
@@ -17,10 +18,7 @@ namespace {
 using namespace AutoGasId;
 
 constexpr uint16_t kDefaultIp[4] = {192, 168, 1, 222};
-constexpr int32_t kLowestCycleTime = 30;
-constexpr int32_t kHighestCycleTime = 600;
 
-std::string Integer(int32_t value) { return FormatText("%d", value); }
 std::string Number(const char* format, float value)
 {
     return FormatText(format, static_cast<double>(value));
@@ -141,7 +139,7 @@ void ApplyDisplayRules(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& r
             c.Check(CustomOnCh3);
         }
         c.SetText(Ch4Label, " TC on Ch4");
-        c.SetText(AutoIsoInterval, Integer(record.autoIsoInterval));
+        c.SetText(AutoIsoInterval, std::to_string(record.autoIsoInterval));
     }
     if (profile != 37) {
         c.Show({AutoIsoInterval, AutoIsoIntervalLabel, VoltageThreshold}, false);
@@ -230,7 +228,7 @@ void FillValues(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
     c.Show(SaveToFile, false);
     for (const int id : RatioEdits)
         c.Enable(id, false);
-    c.SetText(GasComPort, Integer(std::max(record.gasComPort, 1)));
+    c.SetText(GasComPort, std::to_string(std::max(record.gasComPort, 1)));
     const bool noRange = OneOf(type, {1, 5, 7, 9}) || !f.monitorRunning;
     c.Show({MvRangeLabel, MvRange}, !noRange && c[MvRange].shown);
     if (!noRange)
@@ -246,7 +244,7 @@ void FillValues(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
     c.SetText(HwSpan, Number("%.2f", record.hwSpan));
     c.SetText(ChromSpan, Number("%.4f", record.chromSpan));
     c.SetText(HwAttenuator, Number("%.2f", record.hwAttenuator));
-    c.SetText(HwDelay, Integer(record.hwDelay));
+    c.SetText(HwDelay, std::to_string(record.hwDelay));
     c.SetText(ChromAttenuator, Number("%.2f", record.chromAttenuator));
     c.SetText(Ch3Attenuator, Number(profile == 17 ? "%.5f" : "%.2f", record.ch3Attenuator));
     c.SetText(Ch4Attenuator, Number("%.1f", record.ch4Attenuator));
@@ -268,17 +266,17 @@ void FillValues(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
         if ((sri && profile != 23) || record.baselineIntegrator)
             readings = 6;
     }
-    c.SetText(MaxReadings, Integer(readings));
+    c.SetText(MaxReadings, std::to_string(readings));
     if (type == 2)
         c.Enable(MaxReadings, false);
 
     for (int k = 1; k <= 6; ++k)
-        c.SetText(ElutionEdits[k - 1], Integer(record.elutionTime[k - 1]));
-    c.SetText(ElutionNc5, Integer(record.elutionTimeNc5));
+        c.SetText(ElutionEdits[k - 1], std::to_string(record.elutionTime[k - 1]));
+    c.SetText(ElutionNc5, std::to_string(record.elutionTimeNc5));
     record.c1WindowTime = std::max(record.c1WindowTime, 0);
     record.c4ZeroTime = std::max(record.c4ZeroTime, 0);
-    c.SetText(ChromZero, Integer(record.chromZeroTime));
-    c.SetText(C4ZeroTime, Integer(record.c4ZeroTime));
+    c.SetText(ChromZero, std::to_string(record.chromZeroTime));
+    c.SetText(C4ZeroTime, std::to_string(record.c4ZeroTime));
     for (int k = 1; k <= 7; ++k) {
         c.SetText(DriftEdits[k - 1], Number("%2.2f", record.drift[k]));
         c.SetText(RatioEdits[k - 1], Number("%2.2f", record.ratio[k]));
@@ -287,19 +285,19 @@ void FillValues(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
     c.SetText(Ch3Zero, Number("%2.2f", record.ch3Zero));
     c.SetText(Ch4Zero, Number("%2.1f", record.ch4Zero));
     record.surfaceLagTime = std::clamp(record.surfaceLagTime, 0, 600);
-    c.SetText(SurfaceLagTime, Integer(record.surfaceLagTime));
+    c.SetText(SurfaceLagTime, std::to_string(record.surfaceLagTime));
     if (profile == 23)
         c.Check(QcAlarm, record.qcAlarm != 0);
     if (OneOf(type, {8, 15}) || (type == 12 && record.dvControl)) {
         if (profile == 23)
             record.cycleTime = std::clamp(record.cycleTime, kLowestCycleTime, kHighestCycleTime);
-        c.SetText(CycleTime, Integer(record.cycleTime));
+        c.SetText(CycleTime, std::to_string(record.cycleTime));
     }
     if (IsNetworkType(type)) {
         if (record.instrumentIp[0] == 0 && type != 9)
             std::copy(std::begin(kDefaultIp), std::end(kDefaultIp), record.instrumentIp);
         for (int i = 0; i < 4; ++i)
-            c.SetText(IpEdits[i], Integer(record.instrumentIp[i]));
+            c.SetText(IpEdits[i], std::to_string(record.instrumentIp[i]));
     }
     if (f.displaySwitchAllowed) {
         c.Check(DisplayOn, record.displayOn != 0);
@@ -343,11 +341,11 @@ void FillValues(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
         record.witsInterval = 4;
     if (record.witsBaud < 9600)
         record.witsBaud = 9600;
-    c.SetText(WitsMaxChars, Integer(record.witsMaxChars));
-    c.SetText(ChannelTimeOut, Integer(record.channelTimeOut));
-    c.SetText(WitsTimeOut, Integer(record.witsTimeOut));
-    c.SetText(WitsInterval, Integer(record.witsInterval));
-    c.SetText(WitsBaud, Integer(record.witsBaud));
+    c.SetText(WitsMaxChars, std::to_string(record.witsMaxChars));
+    c.SetText(ChannelTimeOut, std::to_string(record.channelTimeOut));
+    c.SetText(WitsTimeOut, std::to_string(record.witsTimeOut));
+    c.SetText(WitsInterval, std::to_string(record.witsInterval));
+    c.SetText(WitsBaud, std::to_string(record.witsBaud));
 
     if (OneOf(type, {11, 14}) || (type == 10 && profile != 21)) {
         c.Show(ClearRatios, false);
@@ -367,7 +365,7 @@ void FillValues(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
             for (const int id : DriftEdits)
                 c.Enable(id, false);
             std::fill(std::begin(record.drift), std::end(record.drift), 0.0f);
-            c.SetText(MaxReadings, Integer(record.maxReadings));
+            c.SetText(MaxReadings, std::to_string(record.maxReadings));
         }
         c.Enable({HwAttenuator, ChromAttenuator, CalibrationPsi}, false);
     }
@@ -379,7 +377,7 @@ void FillValues(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
             c.Show({SetChromSpan, Calibrate}, false);
             if (profile != 23)
                 record.maxReadings = 6;
-            c.SetText(MaxReadings, Integer(record.maxReadings));
+            c.SetText(MaxReadings, std::to_string(record.maxReadings));
         }
         if (type == 14) {
             c.Enable(SriIntegrator, true);
@@ -400,7 +398,7 @@ void FillValues(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
             }
             if (profile != 23)
                 record.maxReadings = 6;
-            c.SetText(MaxReadings, Integer(record.maxReadings));
+            c.SetText(MaxReadings, std::to_string(record.maxReadings));
             c.Show({SetChromSpan, Calibrate}, false);
         }
     }
@@ -425,7 +423,7 @@ void FillValues(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
     c.SetText(WitsComPortLabel, "Wits Com Port");
     c.Show({WitsComPortLabel, WitsComPort}, true);
     c.SetText(WitsComPort,
-              Integer(record.witsComPort > 0 ? record.witsComPort : f.wellWitsComPort));
+              std::to_string(record.witsComPort > 0 ? record.witsComPort : f.wellWitsComPort));
 }
 
 float TypedAttenuator(const CustWitsControls& c, int id)
@@ -512,7 +510,7 @@ GasSetupSave StoreGasSetupControls(CustWitsControls& c, const GasSetupFacts& f, 
         const auto limit = static_cast<int32_t>(static_cast<float>(c1) - lead);
         if (record.chromZeroTime > limit) {
             record.chromZeroTime = limit;
-            c.SetText(ChromZero, Integer(limit));
+            c.SetText(ChromZero, std::to_string(limit));
         }
     }
     record.c4ZeroTime = std::max(TypedInteger(c.Text(C4ZeroTime)), 0);

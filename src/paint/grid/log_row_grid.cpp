@@ -12,13 +12,13 @@ constexpr ProfileSet kNarrowLithologyProfiles{{4}, {11}, {64}};
 constexpr int32_t kNarrowLithologyCells = 10;
 constexpr ProfileSet kFluDividerProfiles{{17}, {20}, {78}, {136}};
 constexpr ProfileSet kFluGridProfiles{{115}, {116}};
-constexpr int kHeavyEvery = 5;
+constexpr int kHeavyLineEvery = 5;
 constexpr int kFlareHeavyEvery = 10;
 
 // Heavy grid every fifth line, grey under the profile that keeps its fifth lines quiet.
 const gfx::Pen& FifthLinePen(const GridInputs& in, int line)
 {
-    if (line % kHeavyEvery != 0)
+    if (line % kHeavyLineEvery != 0)
         return in.pens.grid;
     return kGreyFifthLines.Contains(in.profile) ? in.pens.grey : in.pens.heavyGrid;
 }
@@ -105,10 +105,10 @@ void DrawGasPass(GridPainter& g, const GridInputs& in, int32_t x, int32_t count,
 {
     const LogPainter& l = in.layout;
     for (int32_t k = 0; k <= count; ++k, x += unit) {
-        const gfx::Pen& pen = k == borderLine         ? in.pens.heavyBorder
-                              : greyFifths            ? FifthLinePen(in, k)
-                              : k % kHeavyEvery == 0  ? in.pens.heavyGrid
-                                                      : in.pens.grid;
+        const gfx::Pen& pen = k == borderLine            ? in.pens.heavyBorder
+                              : greyFifths               ? FifthLinePen(in, k)
+                              : k % kHeavyLineEvery == 0 ? in.pens.heavyGrid
+                                                         : in.pens.grid;
         g.Vertical(pen, x);
         if (k == count && l.alternativeGasLayout)
             g.Vertical(pen, x + 1);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr uint16_t kWideLogRangeProfile = 74;
+constexpr uint16_t kWidePrintedRangeProfile = 74;
 
 void VerticalLine(gfx::Canvas& dc, const gfx::Pen& pen, int32_t x, int32_t top, int32_t h)
 {
@@ -31,7 +31,7 @@ int32_t DrawPrintedDecade(gfx::Canvas& dc, const LogPainter& p, const DecadeTick
 int LogPainter::DrawPrintedGasLogGrid(gfx::Canvas& dc, int32_t h, int32_t y, int32_t rows)
 {
     const LogWindow& w = win();
-    const bool wide = w.siteProfile == kWideLogRangeProfile || ppmRangeLog;
+    const bool wide = w.siteProfile == kWidePrintedRangeProfile || ppmRangeLog;
     const int decades = wide ? 5 : 4;
     const DecadeTicks offsets = TicksOf(wide ? 1e5 : 1e4, gasCellCount * printGasUnitWidth);
     const gfx::Pen before = dc.SetPen(printPens[kPrintRatePen]);

@@ -3,9 +3,9 @@
 
 namespace {
 
-constexpr int32_t kSmallUnit = 6;
-constexpr int32_t kUnitAt800 = 7;
-constexpr int32_t kLargeUnit = 10;
+constexpr int32_t kSmallBlockUnit = 6;
+constexpr int32_t kBlockUnitAt800 = 7;
+constexpr int32_t kLargeBlockUnit = 10;
 constexpr int32_t kDefaultVisibleRows = 55;
 constexpr int32_t kHalvedScreen = 3000;
 constexpr int32_t kThirdedScreen = 6000;
@@ -23,11 +23,11 @@ void LogPainter::SetBlockSizes()
     if (w.imageComposition)
         return;
 
-    int32_t unit = kSmallUnit;
+    int32_t unit = kSmallBlockUnit;
     if (w.screenWidth == kScreen800)
-        unit = kUnitAt800;
+        unit = kBlockUnitAt800;
     else if (w.screenWidth > kScreen800)
-        unit = kLargeUnit;
+        unit = kLargeBlockUnit;
     rowHeight = unit;
     charWidth = unit;
     visibleRows = kDefaultVisibleRows;

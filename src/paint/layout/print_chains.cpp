@@ -33,7 +33,7 @@ void PlaceDepthAtPor(PRINTLAYOUT& p, const PrintChainInput& in)
     p.printCutTrackX = p.printFluTrackX + s.fluColumnCount * p.printShowCellWidth;
 }
 
-void EndGas(PRINTLAYOUT& p)
+void EndPrintGas(PRINTLAYOUT& p)
 {
     p.printGasTrackRight = p.printGasTrackX + p.printGasCellCount * p.printGasUnitWidth;
 }
@@ -44,15 +44,18 @@ void EndSecondGas(PRINTLAYOUT& p)
     p.printGasTrackRight = p.printGasTrackAltX + p.printGasExtraCellCount * p.printSecondGasUnitWidth;
 }
 
-int32_t GasTenUnits(const PRINTLAYOUT& p) { return p.printGasTrackX + 10 * p.printGasUnitWidth; }
+int32_t PrintGasTenUnits(const PRINTLAYOUT& p)
+{
+    return p.printGasTrackX + 10 * p.printGasUnitWidth;
+}
 
 int32_t CutEnd(const PRINTLAYOUT& p, const PrintChainInput& in, int32_t extraColumns)
 {
     return p.printCutTrackX + (in.screen.cutColumnCount + extraColumns) * p.printShowCellWidth;
 }
 
-constexpr ProfileSet kSurveyOnDepth{{12}, {82}, {84}};
-constexpr ProfileSet kSurveyOnRate{{23}, {26}, {47}};
+constexpr ProfileSet kPrintSurveyOnDepth{{12}, {82}, {84}};
+constexpr ProfileSet kPrintSurveyOnRate{{23}, {26}, {47}};
 constexpr ProfileSet kWideDepthWithCustomDepth{{23}};
 
 void PlaceDefault(PRINTLAYOUT& p, const PrintChainInput& in)
@@ -64,25 +67,25 @@ void PlaceDefault(PRINTLAYOUT& p, const PrintChainInput& in)
     PlaceThroughCut(p, in, Trunc(in.rateStart), porUnits);
     if (in.alternateFormat) {
         p.printGasTrackX = CutEnd(p, in, 1);
-        EndGas(p);
+        EndPrintGas(p);
         p.printDescriptionX = p.printGasTrackRight;
         p.printCustomAreaX = Trunc(p.printGasTrackRight + in.f * (pd + 1));
         p.printLogWidth = Trunc(in.k + p.printCustomAreaX);
     } else {
         p.printDescriptionX = CutEnd(p, in, 0);
         p.printGasTrackX = Trunc(p.printDescriptionX + in.f * (pd + 1));
-        EndGas(p);
+        EndPrintGas(p);
         p.printCustomAreaX = Trunc(in.f + p.printGasTrackRight);
         p.printLogWidth = Trunc(in.k + p.printCustomAreaX + 0.5 * in.z);
     }
     if (in.altSurveyPosition)
         p.printSurveyTextX = p.printDepthTrackX + 1;
-    else if (kSurveyOnDepth.Contains(in.profile))
+    else if (kPrintSurveyOnDepth.Contains(in.profile))
         p.printSurveyTextX = p.printDepthTrackX + 2;
-    else if (kSurveyOnRate.Contains(in.profile))
+    else if (kPrintSurveyOnRate.Contains(in.profile))
         p.printSurveyTextX = p.printRateTrackX;
     else
-        p.printSurveyTextX = GasTenUnits(p);
+        p.printSurveyTextX = PrintGasTenUnits(p);
 }
 
 // Profiles 2, 91 and 92: the rate track after its lead, wider descriptions on large units.
@@ -93,7 +96,7 @@ void PlaceLeadingRate(PRINTLAYOUT& p, const PrintChainInput& in)
     PlaceThroughCut(p, in, Trunc(in.rateStart), in.screen.depthColumnCount);
     if (in.alternateFormat) {
         p.printGasTrackX = CutEnd(p, in, 0);
-        EndGas(p);
+        EndPrintGas(p);
         p.printDescriptionX = p.printGasTrackRight + p.printGasUnitWidth;
         p.printCustomAreaX = Trunc(p.printDescriptionX + in.f * (pd - 1));
         p.printLogWidth = smallUnit ? Trunc(p.printDescriptionX + in.f * (pd + 1) + in.k)
@@ -102,11 +105,11 @@ void PlaceLeadingRate(PRINTLAYOUT& p, const PrintChainInput& in)
         p.printDescriptionX = CutEnd(p, in, 0);
         p.printGasTrackX = smallUnit ? Trunc(p.printDescriptionX + in.f * pd)
                                      : Trunc(p.printDescriptionX + in.f * (pd - 2));
-        EndGas(p);
+        EndPrintGas(p);
         p.printCustomAreaX = p.printGasTrackRight;
         p.printLogWidth = Trunc(in.f + in.k + 2 * in.z + p.printGasTrackRight);
     }
-    p.printSurveyTextX = in.altSurveyPosition ? Trunc(in.z + 2) : GasTenUnits(p);
+    p.printSurveyTextX = in.altSurveyPosition ? Trunc(in.z + 2) : PrintGasTenUnits(p);
 }
 
 // Profiles 17 and 78: depth and lithology share the x after the rate track; no POR nor CUT.
@@ -125,13 +128,13 @@ void PlaceNoPorNoCut(PRINTLAYOUT& p, const PrintChainInput& in)
     p.printGasTrackX = p.printFluTrackX + s.fluColumnCount * p.printShowCellWidth;
     p.printGasTrackAltX = p.printGasTrackX;
     if (in.alternateFormat)
-        EndGas(p);
+        EndPrintGas(p);
     else
         EndSecondGas(p);
     p.printDescriptionX = Trunc(p.printGasTrackRight + 0.25 * in.f);
     p.printCustomAreaX = Trunc(p.printDescriptionX + in.f * (pd - 1));
     p.printLogWidth = Trunc(p.printDescriptionX + in.f * pd + in.k + in.z);
-    p.printSurveyTextX = GasTenUnits(p);
+    p.printSurveyTextX = PrintGasTenUnits(p);
 }
 
 int32_t ReducedRateStart(const PrintChainInput& in)
@@ -144,7 +147,7 @@ void PlaceProfile21(PRINTLAYOUT& p, const PrintChainInput& in)
     PlaceThroughCut(p, in, ReducedRateStart(in), in.screen.depthColumnCount);
     p.printDescriptionX = CutEnd(p, in, 0);
     p.printGasTrackX = Trunc(0.5 * in.f + p.printDescriptionX + in.f * p.printDescriptionUnits);
-    EndGas(p);
+    EndPrintGas(p);
     p.printCustomAreaX = p.printGasTrackRight;
     p.printLogWidth = Trunc(in.k + p.printGasTrackRight + p.printGasUnitWidth);
     p.printSurveyTextX = p.printLeftMargin + 2;
@@ -157,19 +160,19 @@ void PlacePlateFont(PRINTLAYOUT& p, const PrintChainInput& in)
     PlaceThroughCut(p, in, ReducedRateStart(in), in.screen.depthColumnCount);
     if (in.customTracksOn && in.alternateFormat) {
         p.printGasTrackX = CutEnd(p, in, 0);
-        EndGas(p);
+        EndPrintGas(p);
         p.printDescriptionX = p.printGasTrackRight;
         p.printCustomAreaX = Trunc(p.printGasTrackRight + in.f * (pd - 1));
         p.printLogWidth = Trunc(p.printGasTrackRight + in.f * pd + in.f + in.k);
     } else if (in.customTracksOn) {
         p.printDescriptionX = CutEnd(p, in, 0);
         p.printGasTrackX = Trunc(p.printDescriptionX + in.f * pd + 0.5 * in.f);
-        EndGas(p);
+        EndPrintGas(p);
         p.printCustomAreaX = p.printGasTrackRight;
         p.printLogWidth = Trunc(in.f + in.k + p.printGasTrackRight);
     } else if (in.alternateFormat) {
         p.printGasTrackX = CutEnd(p, in, 1);
-        EndGas(p);
+        EndPrintGas(p);
         p.printDescriptionX = p.printGasTrackRight;
         p.printCustomAreaX = Trunc(p.printGasTrackRight + in.f * pd);
         p.printLogWidth = Trunc(in.k + p.printCustomAreaX);
@@ -177,7 +180,7 @@ void PlacePlateFont(PRINTLAYOUT& p, const PrintChainInput& in)
         p.printDescriptionX = CutEnd(p, in, 0);
         p.printGasTrackX = in.z <= 30 ? Trunc(p.printDescriptionX + in.f * (pd - 1))
                                       : Trunc(p.printDescriptionX + in.f * pd);
-        EndGas(p);
+        EndPrintGas(p);
         p.printCustomAreaX = Trunc(in.f + p.printGasTrackRight);
         p.printLogWidth = Trunc(in.f + p.printGasTrackRight + in.k);
     }
@@ -192,7 +195,7 @@ void PlaceProfile88(PRINTLAYOUT& p, const PrintChainInput& in)
     p.printGasTrackX = p.printCutTrackX + in.screen.fluColumnCount * p.printShowCellWidth;
     p.printGasTrackAltX = p.printGasTrackX;
     if (in.alternateFormat)
-        EndGas(p);
+        EndPrintGas(p);
     else
         EndSecondGas(p);
     p.printDescriptionX = Trunc(p.printGasTrackRight + 0.25 * in.f);
@@ -202,7 +205,7 @@ void PlaceProfile88(PRINTLAYOUT& p, const PrintChainInput& in)
     if (in.altSurveyPosition)
         p.printSurveyTextX = Trunc(10 * in.f + p.printLithologyTrackX);
     else
-        p.printSurveyTextX = in.alternateFormat ? GasTenUnits(p) : p.printGasTrackAltX;
+        p.printSurveyTextX = in.alternateFormat ? PrintGasTenUnits(p) : p.printGasTrackAltX;
     // The mud-weight track of the alternate format fills the band from the CUT column to the
     // gas track, in the screen layout's number of cells.
     const int32_t mudCells = in.screen.mudTrackCellCount;
@@ -219,15 +222,15 @@ void PlaceProfile136(PRINTLAYOUT& p, const PrintChainInput& in)
     p.printGasTrackX = CutEnd(p, in, 0);
     if (in.alternateFormat) {
         p.printGasTrackAltX = 0;
-        EndGas(p);
+        EndPrintGas(p);
     } else {
         EndSecondGas(p);
     }
     p.printDescriptionX = p.printGasTrackRight;
     p.printCustomAreaX = Trunc(p.printGasTrackRight + in.f * (p.printDescriptionUnits + 1));
     p.printLogWidth = Trunc(in.k + in.z + p.printCustomAreaX);
-    p.printSurveyTextX = in.altSurveyPosition ? Trunc(p.printLithologyTrackX + 10 * in.f)
-                                              : GasTenUnits(p);
+    p.printSurveyTextX =
+        in.altSurveyPosition ? Trunc(p.printLithologyTrackX + 10 * in.f) : PrintGasTenUnits(p);
     if (p.printGasCellCount == 0 || p.printGasExtraCellCount == 0 || p.printGasUnitWidth == 0)
         p.printSurveyTextX = Trunc(p.printRateTrackX + in.z);
 }

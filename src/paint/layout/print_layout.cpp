@@ -95,7 +95,7 @@ const PrintGroup kDefaultPrintGroup{
     {{{kNarrow, 8, false}}}, 1, MarginRule::Standard, When::Never, false, When::WithCustomTracks,
     true, false};
 
-const PrintGroup* GroupOf(uint16_t profile)
+const PrintGroup* PrintGroupOf(uint16_t profile)
 {
     if (kNoPrintLayout.Contains(profile))
         return nullptr;
@@ -132,7 +132,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
     printMudTrackX = 0;
     printMudCellWidth = 0;
 
-    const PrintGroup* group = GroupOf(profile);
+    const PrintGroup* group = PrintGroupOf(profile);
     if (group != nullptr) {
         printCustomData.reset();
         const bool hdca = SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount > 0;

@@ -68,7 +68,7 @@ const FontGroup kOtherProfiles{
      FontRule{kPaddedCourier, {-1, 4}, {-1, -1}}},
     true, false};
 
-const FontGroup& GroupOf(uint16_t profile)
+const FontGroup& FontGroupOf(uint16_t profile)
 {
     for (const FontGroup& group : kFontGroups)
         if (group.profiles.Contains(profile))
@@ -110,7 +110,7 @@ void LogPainter::CreateScreenFonts(uint16_t profile)
     labelFont = MakeFont("Arial Bold", -(e + 2));
     labelCellFont = MakeFont("Arial Bold", e + 2);
 
-    const FontGroup& group = GroupOf(profile);
+    const FontGroup& group = FontGroupOf(profile);
     if (group.plateFont)
         plateFontDescriptions = true;
     if (group.rowHeight9Rule && rowHeight == 9) {

@@ -26,22 +26,22 @@ struct ClassFormats {
     FormatChoice alternate;
 };
 
-constexpr FormatChoice kStandard{Chain::Standard, Switch::Keep, Switch::Keep, false, false};
-constexpr FormatChoice kAlternate{Chain::Alternate, Switch::Keep, Switch::Keep, false, false};
+constexpr FormatChoice kStandardChoice{Chain::Standard, Switch::Keep, Switch::Keep, false, false};
+constexpr FormatChoice kAlternateChoice{Chain::Alternate, Switch::Keep, Switch::Keep, false, false};
 
 constexpr std::array<ClassFormats, kLayoutClassCount> kClassFormats = {{
-    {kStandard, kStandard},
-    {kStandard, kAlternate},
-    {kStandard, kAlternate},
+    {kStandardChoice, kStandardChoice},
+    {kStandardChoice, kAlternateChoice},
+    {kStandardChoice, kAlternateChoice},
     {{Chain::SplitGas, Switch::On, Switch::Keep, true, false},
      {Chain::Alternate, Switch::Off, Switch::Keep, false, true}},
-    {kStandard, kAlternate},
+    {kStandardChoice, kAlternateChoice},
     {{Chain::SplitGas, Switch::On, Switch::Off, true, false},
      {Chain::Alternate, Switch::Off, Switch::Keep, false, true}},
     {{Chain::SplitGas, Switch::On, Switch::Off, true, false},
      {Chain::Alternate, Switch::Off, Switch::On, false, true}},
-    {kStandard, kStandard},
-    {kStandard, kStandard},
+    {kStandardChoice, kStandardChoice},
+    {kStandardChoice, kStandardChoice},
 }};
 
 constexpr int32_t kSingleWideGasColumns = 35;

@@ -17,11 +17,11 @@
 namespace {
 
 constexpr int kCurves = LogPainter::kGasCurveCount;
-constexpr int kTotal = 0;
+constexpr int kTotalCurve = 0;
 constexpr uint16_t kWrapColourProfile = 11;
 constexpr int kPrintHeavyBorderPen = 15;
 constexpr int32_t kGasTrackUnits = 20;
-constexpr int32_t kHeavyEvery = 5;
+constexpr int32_t kHeavyGasLineEvery = 5;
 constexpr gfx::Color kWrapGrey = gfx::Rgb(216, 216, 216);
 
 enum class ComponentForm { OfResponse, AsRead };
@@ -35,7 +35,7 @@ struct GasGeometry {
     int32_t secondCount = 0;
     int32_t gasEnd = 0;
     int32_t charWidth = 0;
-    int32_t origin(int curve) const { return curve == kTotal ? gasX : secondX; }
+    int32_t origin(int curve) const { return curve == kTotalCurve ? gasX : secondX; }
 };
 
 GasGeometry GeometryOf(const LogPainter& p)
@@ -99,13 +99,13 @@ void PlaceStep(const LogWindow& w, const GasGeometry& g, const RECORD& record,
 {
     const int32_t type = record.gasScaleCode;
     step.offScale = false;
-    if (const auto offset = TotalGasOffset(type, r.values[kTotal], g.gasUnit, false)) {
+    if (const auto offset = TotalGasOffset(type, r.values[kTotalCurve], g.gasUnit, false)) {
         const int32_t x = PixelFromPosition(g.gasX + *offset);
         step.offScale = x > g.secondX;
         // Full scale stays one pixel inside the track; only what lies past it wraps.
-        step.xs[kTotal] = x < g.secondX ? x : (x == g.secondX ? g.secondX - 1 : g.secondX);
+        step.xs[kTotalCurve] = x < g.secondX ? x : (x == g.secondX ? g.secondX - 1 : g.secondX);
         step.wrappedX = PixelFromPosition(
-            g.gasX + TotalGasOffset(type, r.values[kTotal], g.gasUnit, true).value_or(0));
+            g.gasX + TotalGasOffset(type, r.values[kTotalCurve], g.gasUnit, true).value_or(0));
     }
     const int32_t componentType = record.gasCurveScaleType;
     const bool doubled = OneOf(w.siteProfile, {4, 64, 11});
@@ -116,7 +116,7 @@ void PlaceStep(const LogWindow& w, const GasGeometry& g, const RECORD& record,
         } else {
             double percent = r.values[c] / r.responses[c];
             if (doubled && c == gas_curve::kC1)
-                percent = r.values[kTotal] / r.responses[gas_curve::kC1];
+                percent = r.values[kTotalCurve] / r.responses[gas_curve::kC1];
             else if (doubled && c < gas_curve::kNc5)
                 percent *= 2;
             offset = ComponentOffset(componentType, percent, g.secondUnit);
@@ -156,8 +156,8 @@ void DrawPrintGrid(gfx::Canvas& dc, const LogPainter& p, const GasGeometry& g, i
         }
     };
     const auto unitPen = [&](int32_t j) -> const gfx::Pen& {
-        return p.printPens[j % kHeavyEvery == 0 ? LogPainter::kPrintHeavyGridPen
-                                                : LogPainter::kPrintGridPen];
+        return p.printPens[j % kHeavyGasLineEvery == 0 ? LogPainter::kPrintHeavyGridPen
+                                                       : LogPainter::kPrintGridPen];
     };
     dc.SetPen(p.printPens[LogPainter::kPrintGridPen]);
     for (int32_t y = y0; y < bottom; y += d) {
@@ -173,8 +173,8 @@ void DrawPrintGrid(gfx::Canvas& dc, const LogPainter& p, const GasGeometry& g, i
 
 // One segment of a curve from (from, y) to (to, y + d): a line with point-to-point gas lines,
 // else a step; a pen that is not solid is thickened with parallel copies.
-void DrawSegment(gfx::Canvas& dc, int curve, int32_t from, int32_t to, int32_t y, int32_t d,
-                 bool pointToPoint, int32_t extra, int32_t charWidth)
+void DrawGasSegment(gfx::Canvas& dc, int curve, int32_t from, int32_t to, int32_t y, int32_t d,
+                    bool pointToPoint, int32_t extra, int32_t charWidth)
 {
     if (!pointToPoint) {
         dc.MoveTo(from, y);
@@ -185,13 +185,14 @@ void DrawSegment(gfx::Canvas& dc, int curve, int32_t from, int32_t to, int32_t y
     dc.MoveTo(from, y);
     dc.LineTo(to, y + d);
     for (int32_t k = 1; k <= extra; ++k) {
-        if (curve == kTotal) {
+        if (curve == kTotalCurve) {
             const bool steep = std::abs(to - from) < charWidth;
             const int32_t dx = steep ? k : 0;
             const int32_t dy = steep ? 0 : k;
             dc.MoveTo(from + dx, y + dy);
             dc.LineTo(to + dx, y + d + dy);
-        } else {
+        }
+        else {
             dc.MoveTo(from, y + k);
             dc.LineTo(to + k, y + k);
             dc.LineTo(to + k, y + d);
@@ -302,13 +303,13 @@ void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* firs
                 const COLORITEM& item = p.colourTable[static_cast<std::size_t>(c)];
                 dc.SetPen(p.printing ? p.printPens[static_cast<std::size_t>(c)]
                                      : p.colourPens[static_cast<std::size_t>(c)]);
-                DrawSegment(dc, c, previous[c], held, y, d, pointToPoint,
-                            item.style != 0 ? ExtraLines(p, item.width) : 0, g.charWidth);
+                DrawGasSegment(dc, c, previous[c], held, y, d, pointToPoint,
+                               item.style != 0 ? ExtraLines(p, item.width) : 0, g.charWidth);
                 previous[c] = held;
                 if (reading.tagged[c])
                     p.DrawGasCurveLabel(dc, held, y + d, c);
             }
-            totalPoints.push_back({previous[kTotal], y + d});
+            totalPoints.push_back({previous[kTotalCurve], y + d});
             wrapped.push_back(step.wrappedX);
             offScalePage = offScalePage || step.offScale;
         }
@@ -321,7 +322,7 @@ void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* firs
     }
 
     if (offScalePage) {
-        dc.SetPen(p.printing ? p.printPens[kTotal] : p.colourPens[kTotal]);
+        dc.SetPen(p.printing ? p.printPens[kTotalCurve] : p.colourPens[kTotalCurve]);
         std::vector<gfx::Point> work;
         const int32_t count = static_cast<int32_t>(totalPoints.size());
         for (int32_t i = 0; i < count;)

@@ -9,9 +9,9 @@
 
 namespace {
 
-using ScaleRow = std::array<const char*, 4>;
+using GasScaleRow = std::array<const char*, 4>;
 
-constexpr std::array<ScaleRow, 8> kTotalGas = {{
+constexpr std::array<GasScaleRow, 8> kTotalGas = {{
     {"50", "100", "200", "400"},
     {"100", "200", "300", "400"},
     {"100", "200", "400", "800"},
@@ -21,14 +21,14 @@ constexpr std::array<ScaleRow, 8> kTotalGas = {{
     {"1000", "2000", "3000", "4000"},
     {"2000", "4000", "6000", "8000"},
 }};
-constexpr std::array<ScaleRow, 5> kComponents = {{
+constexpr std::array<GasScaleRow, 5> kComponents = {{
     {"2.5", "5", "7.5", "10"},
     {"5", "10", "15", "20"},
     {"10", "20", "30", "40"},
     {"0.5", "1.0", "1.5", "2.0"},
     {"20", "40", "60", "80"},
 }};
-constexpr std::array<ScaleRow, 6> kRawComponents = {{
+constexpr std::array<GasScaleRow, 6> kRawComponents = {{
     {"50", "100", "150", "200"},
     {"100", "200", "300", "400"},
     {"200", "400", "600", "800"},

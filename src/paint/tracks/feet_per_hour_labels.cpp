@@ -36,7 +36,7 @@ constexpr std::array<ScaleRow, 8> kAscending = {{
 }};
 constexpr std::array<const char*, 3> kLogType1 = {"300", "30", "3"};
 constexpr std::array<const char*, 3> kLogOtherTypes = {"600", "60", "6"};
-constexpr uint16_t kLogLabelProfile = 74;
+constexpr uint16_t kLogRateLabelProfile = 74;
 
 struct Label {
     const char* text;
@@ -71,10 +71,11 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
     const int32_t u = track.unit;
 
     LabelRow row;
-    if (w.siteProfile == kLogLabelProfile && rateLogScale) {
+    if (w.siteProfile == kLogRateLabelProfile && rateLogScale) {
         const int32_t firstX = track.left + (printing ? cw : 0);
         row = PlaceLabels(type == 1 ? kLogType1 : kLogOtherTypes, firstX, 12 * u);
-    } else {
+    }
+    else {
         const auto& table = w.wellSettings.reverseRop ? kAscending : kDescending;
         row = PlaceLabels(table[static_cast<std::size_t>(type - 1)], track.left + 5 * u, 5 * u);
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTotal = 0;
+constexpr int kTotalValue = 0;
 constexpr uint16_t kSeparateButanesProfile = 60;
 constexpr uint16_t kWideLogRangeProfile = 74;
 
@@ -24,37 +24,37 @@ struct GasRange {
 };
 
 constexpr double kNoLimit = INFINITY;
-constexpr std::array<GasRange, 1> kCode1 = {{{kNoLimit, 0, 0, 25}}};
-constexpr std::array<GasRange, 2> kCode2 = {{{100, 0, 0, 25}, {kNoLimit, 4, 100, 50}}};
-constexpr std::array<GasRange, 3> kCode3 = {
+constexpr std::array<GasRange, 1> kCode1Ranges = {{{kNoLimit, 0, 0, 25}}};
+constexpr std::array<GasRange, 2> kCode2Ranges = {{{100, 0, 0, 25}, {kNoLimit, 4, 100, 50}}};
+constexpr std::array<GasRange, 3> kCode3Ranges = {
     {{50, 0, 0, 25}, {100, 2, 50, 50}, {kNoLimit, 3, 100, 100}}};
-constexpr std::array<GasRange, 3> kCode4 = {
+constexpr std::array<GasRange, 3> kCode4Ranges = {
     {{100, 0, 0, 50}, {500, 2, 100, 100}, {kNoLimit, 6, 500, 500}}};
-constexpr std::array<GasRange, 3> kCode5 = {
+constexpr std::array<GasRange, 3> kCode5Ranges = {
     {{500, 0, 0, 100}, {1000, 5, 500, 500}, {kNoLimit, 6, 1000, 1000}}};
-constexpr std::array<GasRange, 3> kCode6 = {
+constexpr std::array<GasRange, 3> kCode6Ranges = {
     {{500, 0, 0, 250}, {1000, 2, 500, 500}, {kNoLimit, 3, 1000, 1000}}};
-constexpr std::array<GasRange, 3> kCode7 = {
+constexpr std::array<GasRange, 3> kCode7Ranges = {
     {{1000, 0, 0, 500}, {2000, 2, 1000, 1000}, {kNoLimit, 3, 2000, 2000}}};
-constexpr std::array<GasRange, 7> kCode8 = {{{50, 0, 0, 50},
-                                             {250, 1, 50, 200},
-                                             {500, 2, 250, 250},
-                                             {1000, 3, 500, 500},
-                                             {2000, 4, 1000, 1000},
-                                             {4000, 5, 2000, 2000},
-                                             {kNoLimit, 6, 4000, 6000}}};
+constexpr std::array<GasRange, 7> kCode8Ranges = {{{50, 0, 0, 50},
+                                                   {250, 1, 50, 200},
+                                                   {500, 2, 250, 250},
+                                                   {1000, 3, 500, 500},
+                                                   {2000, 4, 1000, 1000},
+                                                   {4000, 5, 2000, 2000},
+                                                   {kNoLimit, 6, 4000, 6000}}};
 
 std::span<const GasRange> RangesOf(uint16_t code)
 {
     switch (code) {
-    case 1: return kCode1;
-    case 2: return kCode2;
-    case 3: return kCode3;
-    case 4: return kCode4;
-    case 5: return kCode5;
-    case 6: return kCode6;
-    case 7: return kCode7;
-    default: return kCode8;
+    case 1: return kCode1Ranges;
+    case 2: return kCode2Ranges;
+    case 3: return kCode3Ranges;
+    case 4: return kCode4Ranges;
+    case 5: return kCode5Ranges;
+    case 6: return kCode6Ranges;
+    case 7: return kCode7Ranges;
+    default: return kCode8Ranges;
     }
 }
 
@@ -104,14 +104,14 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
         float sum = 0;
         for (int k = gas_curve::kC1; k <= gas_curve::kNc5; ++k)
             sum += values[k];
-        values[kTotal] = sum;
+        values[kTotalValue] = sum;
     }
 
     if (composition) {
         double components = 0;
         for (int k = gas_curve::kC1; k <= gas_curve::kIc5; ++k)
             components += values[k];
-        xs[kTotal] = PixelFromPosition(compositionOrigin);
+        xs[kTotalValue] = PixelFromPosition(compositionOrigin);
         for (int k = gas_curve::kC1; k < count; ++k) {
             const double share = components > 0 ? values[k] / components : 0;
             xs[k] = PixelFromPosition(share * 20 * c + compositionOrigin);
@@ -142,7 +142,7 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
             const double c1Test = testOf(record.gasTestFactors[0]);
             const bool oneFactor = singleTestFactor && c1Test > 1;
             if (w.wellSettings.totalGasAsPercent != 0)
-                values[kTotal] = static_cast<float>(values[kTotal] / totalTest * 100);
+                values[kTotalValue] = static_cast<float>(values[kTotalValue] / totalTest * 100);
             for (int k = gas_curve::kC1; k <= gas_curve::kIc5; ++k) {
                 const double test = oneFactor ? c1Test : testOf(record.gasTestFactors[k - 1]);
                 values[k] = static_cast<float>(values[k] / test * 100);

@@ -25,7 +25,7 @@ void DrawStep(gfx::Canvas& dc, gfx::Point a, gfx::Point b, int32_t dx, int32_t d
     dc.LineTo(b.x + dx, b.y + dy);
 }
 
-void DrawSegment(gfx::Canvas& dc, gfx::Point a, gfx::Point b, int32_t dx, int32_t dy)
+void DrawRateSegment(gfx::Canvas& dc, gfx::Point a, gfx::Point b, int32_t dx, int32_t dy)
 {
     dc.MoveTo(a.x + dx, a.y + dy);
     dc.LineTo(b.x + dx, b.y + dy);
@@ -68,7 +68,7 @@ void DrawRateSegments(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& 
             if (run.blocked)
                 DrawStep(dc, p[i], p[i + 1], dx, dy);
             else
-                DrawSegment(dc, p[i], p[i + 1], dx, dy);
+                DrawRateSegment(dc, p[i], p[i + 1], dx, dy);
         }
     }
 }

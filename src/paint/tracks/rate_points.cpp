@@ -148,11 +148,11 @@ private:
 
 using Shift = RatePointWriter::Shift;
 
-int32_t OddExtra(int32_t h) { return h % 2 != 0 ? 1 : 0; }
+int32_t OddRateExtra(int32_t h) { return h % 2 != 0 ? 1 : 0; }
 
 // Scale mode 1: both one-foot rates of every record, after the second foot of the record above.
-void AddOneFootPoints(RatePointWriter& out, const LogWindow& w, const RECORD* record,
-                      int32_t count, int32_t y, int32_t h)
+void AddOneFootRatePoints(RatePointWriter& out, const LogWindow& w, const RECORD* record,
+                          int32_t count, int32_t y, int32_t h)
 {
     if (record->depth == w.startDepth)
         out.AddMiddle(y);
@@ -163,13 +163,13 @@ void AddOneFootPoints(RatePointWriter& out, const LogWindow& w, const RECORD* re
         out.Add(record->drillRateEvenFoot, *record, y, Shift::Whole);
         y += h / 2;
         out.Add(record->drillRateOddFoot, *record, y, Shift::Whole);
-        y += h / 2 + OddExtra(h);
+        y += h / 2 + OddRateExtra(h);
     }
 }
 
 // Scale mode 3 with five-foot rates: two five-foot means to each ten-foot row.
-void AddFiveFootPoints(RatePointWriter& out, LogPainter& p, const RECORD* record, int32_t count,
-                       int32_t y, int32_t h)
+void AddFiveFootRatePoints(RatePointWriter& out, LogPainter& p, const RECORD* record, int32_t count,
+                           int32_t y, int32_t h)
 {
     int32_t groupSize = 0;
     if (record->depth == p.win().startDepth) {
@@ -181,14 +181,14 @@ void AddFiveFootPoints(RatePointWriter& out, LogPainter& p, const RECORD* record
     y += h / 2;
     for (int32_t half = 0; out.Count() <= count && !out.Full(); ++half) {
         out.Add(p.AverageRateOverGroup(record, groupSize, 0), *record, y, Shift::None);
-        y += h / 2 + (half % 2 != 0 ? OddExtra(h) : 0);
+        y += h / 2 + (half % 2 != 0 ? OddRateExtra(h) : 0);
         record += groupSize;
     }
 }
 
 // Scale modes 2 to 4: one point per row, after the point of the row above.
-void AddRowPoints(RatePointWriter& out, LogPainter& p, const RECORD* record, int32_t count,
-                  int32_t y, int32_t h)
+void AddRowRatePoints(RatePointWriter& out, LogPainter& p, const RECORD* record, int32_t count,
+                      int32_t y, int32_t h)
 {
     const int mode = p.win().scaleMode;
     int32_t groupSize = 1;
@@ -228,7 +228,7 @@ int32_t LogPainter::ComputeFootRatePointsPrint(const RECORD* first, std::span<gf
     RatePointWriter out(*this, map, points, highlight);
     const bool oneInch = w.scaleMode == 3;
     const int32_t step = oneInch ? h / 10 : h / 5;
-    const int32_t oddExtra = oneInch ? OddExtra(h) : 0;
+    const int32_t oddExtra = oneInch ? OddRateExtra(h) : 0;
     const RECORD* record = first;
     int32_t y = y0;
     if (record->depth == w.startDepth)
@@ -257,11 +257,11 @@ int32_t LogPainter::ComputeRatePoints(const RECORD* first, std::span<gfx::Point>
     RatePointWriter out(*this, map, points, highlight);
     const bool fiveFoot = FiveFootRateRows();
     if (w.scaleMode == 1)
-        AddOneFootPoints(out, w, first, count, y0, h);
+        AddOneFootRatePoints(out, w, first, count, y0, h);
     else if (fiveFoot)
-        AddFiveFootPoints(out, *this, first, count, y0, h);
+        AddFiveFootRatePoints(out, *this, first, count, y0, h);
     else
-        AddRowPoints(out, *this, first, count, y0, h);
+        AddRowRatePoints(out, *this, first, count, y0, h);
     out.Finish();
     // A live row goes on from where the row above it ended.
     const bool liveRow = w.drillingMode && !printing && !offsetWell && !zoomRender;

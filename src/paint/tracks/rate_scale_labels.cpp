@@ -10,19 +10,20 @@
 
 namespace {
 
-using LabelRow = std::span<const char* const>;
+using RateLabelRow = std::span<const char* const>;
 
-constexpr std::array<const char*, 5> kCode1 = {"1", "2", "3", "4", "5"};
-constexpr std::array<const char*, 7> kCode2 = {"1", "2", "3", "4", "5", "6", "7"};
-constexpr std::array<const char*, 7> kCode3 = {"2", "4", "6", "8", "10", "12", "14"};
-constexpr std::array<const char*, 5> kCode4 = {"5", "10", "15", "20", "25"};
-constexpr std::array<const char*, 5> kCode5 = {"10", "20", "30", "40", "50"};
-constexpr std::array<const char*, 5> kCode6 = {"2", "4", "6", "8", "10"};
-constexpr std::array<const char*, 5> kCode7 = {"0.5", "1.0", "1.5", "2.0", "2.5"};
-constexpr std::array<const char*, 5> kCode8 = {"0.25", "0.50", "0.75", "1.00", "1.25"};
+constexpr std::array<const char*, 5> kCode1Labels = {"1", "2", "3", "4", "5"};
+constexpr std::array<const char*, 7> kCode2Labels = {"1", "2", "3", "4", "5", "6", "7"};
+constexpr std::array<const char*, 7> kCode3Labels = {"2", "4", "6", "8", "10", "12", "14"};
+constexpr std::array<const char*, 5> kCode4Labels = {"5", "10", "15", "20", "25"};
+constexpr std::array<const char*, 5> kCode5Labels = {"10", "20", "30", "40", "50"};
+constexpr std::array<const char*, 5> kCode6Labels = {"2", "4", "6", "8", "10"};
+constexpr std::array<const char*, 5> kCode7Labels = {"0.5", "1.0", "1.5", "2.0", "2.5"};
+constexpr std::array<const char*, 5> kCode8Labels = {"0.25", "0.50", "0.75", "1.00", "1.25"};
 constexpr std::array<const char*, 3> kLogCode = {"1", "10", "100"};
-constexpr std::array<LabelRow, 8> kLinearRows = {kCode1, kCode2, kCode3, kCode4,
-                                                 kCode5, kCode6, kCode7, kCode8};
+constexpr std::array<RateLabelRow, 8> kLinearRows = {kCode1Labels, kCode2Labels, kCode3Labels,
+                                                     kCode4Labels, kCode5Labels, kCode6Labels,
+                                                     kCode7Labels, kCode8Labels};
 constexpr int kLogScaleCode = 9;
 constexpr uint16_t kBlackLabelProfile = 17;
 constexpr uint16_t kPlainLabelProfile = 21;
@@ -107,7 +108,7 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
             x += logStep;
         }
     } else if (code >= 1 && code <= 8) {
-        const LabelRow row = kLinearRows[static_cast<std::size_t>(code - 1)];
+        const RateLabelRow row = kLinearRows[static_cast<std::size_t>(code - 1)];
         int32_t x = at.origin + (reversed ? 0 : step);
         const bool thirdsWider = printing && printFullCompositionCells && printRowHeight % 15 == 0;
         for (std::size_t i = 0; i < row.size(); ++i) {

@@ -25,7 +25,7 @@ struct Placement {
 
 // The placement to restore: a maximised window without its frame, a minimised one at a usable
 // size.
-Placement WindowPlacement(const LogWindow& w)
+Placement RestoredPlacement(const LogWindow& w)
 {
     if (w.windowMinimized)
         return {10, 10, w.screenWidth - 200, w.screenHeight - 100};
@@ -46,7 +46,7 @@ int WellStore::SaveStartupIni(std::string_view path)
     if (path.empty() || path.find('~') != std::string_view::npos)
         return 0;
     const LogWindow& w = win();
-    const Placement placement = WindowPlacement(w);
+    const Placement placement = RestoredPlacement(w);
     const std::string text = std::string(path) + "\n"
                              + FormatText("Left=%d\nTop=%d\nWidth=%d\nHeight=%d\nEnd=%d\n",
                                           placement.left, placement.top, placement.width,

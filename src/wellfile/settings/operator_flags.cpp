@@ -17,7 +17,7 @@ std::string Keyword(const sys::RegistryFile& registry, std::string_view name)
     return sys::UpperAscii(registry.GetString(kOperatorKeywordsKey, name).value_or(std::string()));
 }
 
-bool Contains(std::string_view upperText, std::string_view keyword)
+bool ContainsKeyword(std::string_view upperText, std::string_view keyword)
 {
     return !keyword.empty() && upperText.find(keyword) != std::string_view::npos;
 }
@@ -51,13 +51,13 @@ OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_v
     const std::string upperOperator = sys::UpperAscii(operatorText);
     OperatorFlags result;
     for (int flag = 1; flag <= 11; ++flag)
-        result.flags[flag] = Contains(upperOperator, keywords.flagKeywords[flag]);
+        result.flags[flag] = ContainsKeyword(upperOperator, keywords.flagKeywords[flag]);
     result.flags[1] = result.flags[1]
-                      || Contains(sys::UpperAscii(geologistText), keywords.flag1GeologistKeyword)
+                      || ContainsKeyword(sys::UpperAscii(geologistText), keywords.flag1GeologistKeyword)
                       || siteProfile == kFlag1Profile;
-    result.flags[7] = result.flags[7] || Contains(upperOperator, keywords.flag7SecondKeyword);
+    result.flags[7] = result.flags[7] || ContainsKeyword(upperOperator, keywords.flag7SecondKeyword);
     result.flag11Twin = result.flags[11];
     for (std::size_t preset = 0; preset < result.presets.size(); ++preset)
-        result.presets[preset] = Contains(upperOperator, keywords.presetKeywords[preset]);
+        result.presets[preset] = ContainsKeyword(upperOperator, keywords.presetKeywords[preset]);
     return result;
 }

@@ -8,11 +8,9 @@
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/SingleRecordFile.h"
+#include "wellfile/settings/SettingsFileKind.h"
 
 namespace {
-
-// Index of the settings flag among the shared well state's per-kind flags.
-constexpr std::size_t kSettingsKind = 1;
 
 // The settings file of a well's base name: in the data folder when a shared well keeps this
 // computer's settings there, else in the well folder.

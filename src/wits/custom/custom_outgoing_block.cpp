@@ -8,6 +8,7 @@
 #include "gasmon/GasInstruments.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/CUSTWITS.h"
+#include "wits/GasComponentItems.h"
 #include "wits/GasMonitorReadings.h"
 #include "wits/OutgoingItems.h"
 #include "wits/Wits.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr float kPercentOfUnits = 0.01f;
-constexpr int kFirstComponentItem = 1212;
 
 } // namespace
 

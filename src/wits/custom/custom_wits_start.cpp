@@ -66,7 +66,7 @@ CUSTWITS::~CUSTWITS()
 
 void CUSTWITS::LoadGasResponses()
 {
-    testGas = TestGasResponses(owner_);
+    testGas = WitsTestGasResponses(owner_);
 }
 
 int CUSTWITS::Start()

@@ -333,7 +333,7 @@ TEST_F(GasSetupCalibration, InSriModeTheButtonDoesNothing)
     EXPECT_FALSE(window.gasMonitor->learningRequested);
 }
 
-struct RequestCase {
+struct SetupRequestCase {
     int button;
     bool AutoGas::*request;
 };
@@ -342,10 +342,10 @@ TEST_F(GasSetupCalibration, EachRequestButtonSetsItsOneShotFlagOfTheRunningMonit
 {
     window.siteProfile = 2;
     window.gasSystem = 8;
-    const RequestCase cases[] = {{SampleNow, &AutoGas::sampleNowRequested},
-                                 {CloseBlock, &AutoGas::blockCloseRequested},
-                                 {IsoSampleNow, &AutoGas::isotubeRequested}};
-    for (const RequestCase& c : cases) {
+    const SetupRequestCase cases[] = {{SampleNow, &AutoGas::sampleNowRequested},
+                                      {CloseBlock, &AutoGas::blockCloseRequested},
+                                      {IsoSampleNow, &AutoGas::isotubeRequested}};
+    for (const SetupRequestCase& c : cases) {
         RunSetup([&](ui::Dialog& d) {
             d.Press(c.button);
             EXPECT_EQ(window.gasMonitor, nullptr) << c.button;

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "paint/PaintFixture.h"
+#include "support/PlainColours.h"
 
 namespace {
 
-constexpr gfx::Color kGreen = gfx::Rgb(0, 255, 0);
-constexpr gfx::Color kYellow = gfx::Rgb(255, 255, 0);
 constexpr gfx::Color kMagenta = gfx::Rgb(255, 0, 255);
 
 class MarkerTest : public PaintTest {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kH = 10;
+constexpr int32_t kRowHeight = 10;
 constexpr int32_t kY0 = 60;
 constexpr int32_t kCell = 10;
 
@@ -53,11 +53,13 @@ protected:
         window.scaleMode = scaleMode;
         records_ = Records(rows * 5 + 10);
         gfx::Canvas dc(page);
-        EXPECT_EQ(window.DrawDepthMarksRows(dc, &records_[1], rows, kH, window.charWidth, kY0), 1);
+        EXPECT_EQ(
+            window.DrawDepthMarksRows(dc, &records_[1], rows, kRowHeight, window.charWidth, kY0),
+            1);
         std::vector<Row> list;
         const RECORD* r = &records_[1];
         for (int32_t i = 0; i < rows; ++i) {
-            list.push_back({kY0 + i * kH, r->depth - 2});
+            list.push_back({kY0 + i * kRowHeight, r->depth - 2});
             r += RecordsInRow(scaleMode, r[-1]);
         }
         return list;
@@ -104,7 +106,7 @@ TEST_P(DepthMarkCadence, MarksDepthsAndRefreshesLabelsAtItsIntervals)
         const std::string number = std::to_string(row.depth % 100 == 0 ? row.depth : row.depth % 100);
         if (mark) {
             EXPECT_TRUE(ContainsText(page, number, window.labelFont, 200 - window.charWidth / 2,
-                                     row.y - kH - 4, gfx::kBlack, gfx::HAlign::Right))
+                                     row.y - kRowHeight - 4, gfx::kBlack, gfx::HAlign::Right))
                 << row.depth;
         }
     }
@@ -124,12 +126,14 @@ TEST_F(DepthMarks, ScaleChangesRefreshTheLabelsAtTheirRow)
     for (std::size_t i = 20; i < records.size(); ++i)
         records[i].gasScaleCode = 1;
     gfx::Canvas dc(page);
-    window.DrawDepthMarksRows(dc, &records[1], 30, kH, window.charWidth, kY0);
+    window.DrawDepthMarksRows(dc, &records[1], 30, kRowHeight, window.charWidth, kY0);
     // Record 20 is row 19; code 1 writes 50 at ten cells.
-    EXPECT_TRUE(ContainsText(page, "50", window.labelFont, 560 + 10 * kCell, kY0 + 19 * kH - 12));
+    EXPECT_TRUE(
+        ContainsText(page, "50", window.labelFont, 560 + 10 * kCell, kY0 + 19 * kRowHeight - 12));
 
     window.trackSwitches[LogPainter::kSwitchGas] = 0;
     page.Fill(gfx::kWhite);
-    window.DrawDepthMarksRows(dc, &records[1], 30, kH, window.charWidth, kY0);
-    EXPECT_FALSE(ContainsText(page, "50", window.labelFont, 560 + 10 * kCell, kY0 + 19 * kH - 12));
+    window.DrawDepthMarksRows(dc, &records[1], 30, kRowHeight, window.charWidth, kY0);
+    EXPECT_FALSE(
+        ContainsText(page, "50", window.labelFont, 560 + 10 * kCell, kY0 + 19 * kRowHeight - 12));
 }

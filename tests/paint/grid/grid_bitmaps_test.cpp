@@ -3,12 +3,11 @@
 #include <set>
 
 #include "paint/LayoutFixture.h"
-#include "paint/TestColours.h"
+#include "support/PlainColours.h"
 
 namespace {
 
 constexpr gfx::Color kWhite = 0xFFFFFF;
-constexpr gfx::Color kLightGrey = 0xC0C0C0;
 constexpr gfx::Color kGrey = 0x828282;
 constexpr gfx::Color kBlack = 0x000000;
 

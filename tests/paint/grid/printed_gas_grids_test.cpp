@@ -4,11 +4,11 @@
 namespace {
 
 constexpr gfx::Color kEdge = gfx::Rgb(200, 0, 0);
-constexpr gfx::Color kGrid = gfx::Rgb(0, 160, 0);
-constexpr gfx::Color kHeavy = gfx::Rgb(0, 0, 200);
+constexpr gfx::Color kGasGridColour = gfx::Rgb(0, 160, 0);
+constexpr gfx::Color kHeavyGasGridColour = gfx::Rgb(0, 0, 200);
 constexpr int32_t kX = 50;
-constexpr int32_t kTop = 20;
-constexpr int32_t kH = 30;
+constexpr int32_t kGridTop = 20;
+constexpr int32_t kGridHeight = 30;
 
 class PrintedGasGrids : public PaintTest {
 protected:
@@ -20,8 +20,10 @@ protected:
         window.gasCellCount = 20;
         window.printGasUnitWidth = 40;
         window.printPens[LogPainter::kPrintRatePen] = gfx::Pen{gfx::PenStyle::Solid, 1, kEdge};
-        window.printPens[LogPainter::kPrintGridPen] = gfx::Pen{gfx::PenStyle::Solid, 1, kGrid};
-        window.printPens[LogPainter::kPrintHeavyGridPen] = gfx::Pen{gfx::PenStyle::Solid, 1, kHeavy};
+        window.printPens[LogPainter::kPrintGridPen] =
+            gfx::Pen{gfx::PenStyle::Solid, 1, kGasGridColour};
+        window.printPens[LogPainter::kPrintHeavyGridPen] =
+            gfx::Pen{gfx::PenStyle::Solid, 1, kHeavyGasGridColour};
     }
 
     int32_t CountInColumn(int32_t x, int32_t top, int32_t bottom, gfx::Color c) const
@@ -36,11 +38,12 @@ protected:
     void ExpectLineInEveryRow(int32_t x, gfx::Color c) const
     {
         for (int32_t row = 0; row < 3; ++row) {
-            const int32_t top = kTop + row * kH;
-            EXPECT_GE(CountInColumn(x, top, top + kH, c), kH - 1) << x << " row " << row;
+            const int32_t top = kGridTop + row * kGridHeight;
+            EXPECT_GE(CountInColumn(x, top, top + kGridHeight, c), kGridHeight - 1)
+                << x << " row " << row;
         }
-        EXPECT_EQ(CountInColumn(x, 0, kTop, c), 0) << x;
-        EXPECT_EQ(CountInColumn(x, kTop + 3 * kH + 1, 768, c), 0) << x;
+        EXPECT_EQ(CountInColumn(x, 0, kGridTop, c), 0) << x;
+        EXPECT_EQ(CountInColumn(x, kGridTop + 3 * kGridHeight + 1, 768, c), 0) << x;
     }
 };
 
@@ -49,13 +52,13 @@ protected:
 TEST_F(PrintedGasGrids, LogGridDrawsFourDecadesWithHeavyEnds)
 {
     gfx::Canvas dc(page);
-    EXPECT_EQ(window.DrawPrintedGasLogGrid(dc, kH, kTop, 3), 1);
+    EXPECT_EQ(window.DrawPrintedGasLogGrid(dc, kGridHeight, kGridTop, 3), 1);
     ExpectLineInEveryRow(kX, kEdge);
     // Each decade is 200 px; its 2 lies trunc(log10(2) / 4 x 800) = 60 px in.
     for (const int32_t end : {250, 450, 650, 850})
-        ExpectLineInEveryRow(end, kHeavy);
-    ExpectLineInEveryRow(kX + 60, kGrid);
-    ExpectLineInEveryRow(450 + 60, kGrid);
+        ExpectLineInEveryRow(end, kHeavyGasGridColour);
+    ExpectLineInEveryRow(kX + 60, kGasGridColour);
+    ExpectLineInEveryRow(450 + 60, kGasGridColour);
     EXPECT_EQ(window.printGasGridRight, 850);
 }
 
@@ -63,23 +66,23 @@ TEST_F(PrintedGasGrids, WideRangeLogGridDrawsFiveDecades)
 {
     window.ppmRangeLog = true;
     gfx::Canvas dc(page);
-    window.DrawPrintedGasLogGrid(dc, kH, kTop, 3);
+    window.DrawPrintedGasLogGrid(dc, kGridHeight, kGridTop, 3);
     for (const int32_t end : {210, 370, 530, 690, 850})
-        ExpectLineInEveryRow(end, kHeavy);
+        ExpectLineInEveryRow(end, kHeavyGasGridColour);
     EXPECT_EQ(window.printGasGridRight, 850);
 }
 
 TEST_F(PrintedGasGrids, ElogGridEndsEachRowWithItsRightEdgeLine)
 {
     gfx::Canvas dc(page);
-    EXPECT_EQ(window.DrawPrintedElogGrid(dc, kH, kTop, 3), 1);
+    EXPECT_EQ(window.DrawPrintedElogGrid(dc, kGridHeight, kGridTop, 3), 1);
     ExpectLineInEveryRow(kX, kEdge);
     // 0.2 .. 1 is log10(5) / 4 of the width: the heavy line at 1 lies 139 px in.
-    ExpectLineInEveryRow(kX + 139, kHeavy);
+    ExpectLineInEveryRow(kX + 139, kHeavyGasGridColour);
     // The partial decade's 0.3 lies log10(1.5) / 4 of the width in.
-    ExpectLineInEveryRow(kX + 35, kGrid);
+    ExpectLineInEveryRow(kX + 35, kGasGridColour);
     const int32_t right = window.printGasGridRight;
     EXPECT_NEAR(right, kX + 800, 3);
-    ExpectLineInEveryRow(right, kGrid);
+    ExpectLineInEveryRow(right, kGasGridColour);
     EXPECT_EQ(window.printElogGridWidth, right - kX);
 }

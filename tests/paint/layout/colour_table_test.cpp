@@ -4,12 +4,9 @@
 #include "platform/gfx/Pen.h"
 #include "paint/layout/ColourDefaults.h"
 #include "support/PackedValue.h"
+#include "support/PlainColours.h"
 
 namespace {
-
-constexpr uint32_t kGreen = 0x00FF00;
-constexpr uint32_t kBlue = 0xFF0000;
-constexpr uint32_t kLightGrey = 0xC0C0C0;
 
 LFGFILE MarkedLineFill()
 {

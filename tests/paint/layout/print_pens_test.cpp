@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr gfx::Color kRatesColour = gfx::Rgb(0, 160, 0);
+constexpr gfx::Color kRatesPenColour = gfx::Rgb(0, 160, 0);
 constexpr gfx::Color kGammaColour = gfx::Rgb(200, 0, 0);
 constexpr gfx::Color kHeavyGridColour = gfx::Rgb(0, 0, 90);
 
@@ -19,7 +19,7 @@ protected:
         // Items 0 to 4 of width classes 0 to 4, all solid.
         for (int i = 0; i < 5; ++i)
             window.colourTable[i] = COLORITEM{gfx::Rgb(10, 20, 30), i, 0};
-        window.colourTable[colour_item::kRates] = COLORITEM{kRatesColour, 1, 0};
+        window.colourTable[colour_item::kRates] = COLORITEM{kRatesPenColour, 1, 0};
         window.colourTable[colour_item::kGamma] = COLORITEM{kGammaColour, 1, 0};
         window.colourTable[colour_item::kHeavyGrid] = COLORITEM{kHeavyGridColour, 1, 0};
     }
@@ -61,7 +61,7 @@ TEST_F(PrintPensTest, ColourPrintsTakeTheItemsColours)
     window.printInColour = true;
     window.MakePrintPens(0);
     EXPECT_EQ(window.printPens[LogPainter::kPrintRatePen],
-              (gfx::Pen{gfx::PenStyle::Solid, 2, kRatesColour}));
+              (gfx::Pen{gfx::PenStyle::Solid, 2, kRatesPenColour}));
     EXPECT_EQ(window.printPens[8], (gfx::Pen{gfx::PenStyle::Solid, 2, kGammaColour}));
     EXPECT_EQ(window.printPens[LogPainter::kPrintGridPen].color, gfx::Rgb(128, 128, 128));
     EXPECT_EQ(window.printPens[LogPainter::kPrintHeavyGridPen],

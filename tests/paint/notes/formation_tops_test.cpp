@@ -34,7 +34,7 @@ protected:
 
 // ---- Label texts.
 
-struct LabelCase {
+struct TopLabelCase {
     const char* name;
     float kb;
     float tvd;
@@ -45,11 +45,11 @@ struct LabelCase {
     const char* second;
 };
 
-class TopLabelTextTest : public ::testing::TestWithParam<LabelCase> {};
+class TopLabelTextTest : public ::testing::TestWithParam<TopLabelCase> {};
 
 TEST_P(TopLabelTextTest, SaysWhatTheTopAsksFor)
 {
-    const LabelCase& c = GetParam();
+    const TopLabelCase& c = GetParam();
     TOPSEX top;
     top.depth = 5431;
     top.appendSubsea = 1;
@@ -77,20 +77,20 @@ TopLabel Compact(const TOPSEX& t, float kb, int32_t, bool, bool)
 INSTANTIATE_TEST_SUITE_P(
     Labels, TopLabelTextTest,
     ::testing::Values(
-        LabelCase{"verbose", 2500, 5400.5f, true, false, Standard, " TEXT  5431' MD ",
-                  " 5400.50' TVD (-2900.50' SS)"},
-        LabelCase{"verboseTvd", 2500, 5400.5f, true, true, Standard, " TEXT  5431' TVD ",
-                  " 5400.50' TVD (-2900.50' SS)"},
-        LabelCase{"oneLine", 2500, 5400.5f, false, false, Standard, " TEXT  (-2900.50' SS TVD) ",
-                  ""},
-        LabelCase{"tvdNotDrilled", 2500, 6100, true, false, Standard,
-                  "TEXT 5431 MD ( -2931.00 SS )", ""},
-        LabelCase{"noKb", 0, 5400.5f, true, false, Standard, "TEXT  (No Kb)", ""},
-        LabelCase{"measured", 2500, 5400.5f, true, false, Measured,
-                  "TEXT 5431 MD ( -2931.00 SS )", ""},
-        LabelCase{"compact", 2500, 5400.5f, true, false, Compact, "TEXT  (-2933.0) ", ""},
-        LabelCase{"compactNoKb", 0, 0, false, false, Compact, "TEXT  (No Kb) ", ""}),
-    [](const ::testing::TestParamInfo<LabelCase>& info) { return info.param.name; });
+        TopLabelCase{"verbose", 2500, 5400.5f, true, false, Standard, " TEXT  5431' MD ",
+                     " 5400.50' TVD (-2900.50' SS)"},
+        TopLabelCase{"verboseTvd", 2500, 5400.5f, true, true, Standard, " TEXT  5431' TVD ",
+                     " 5400.50' TVD (-2900.50' SS)"},
+        TopLabelCase{"oneLine", 2500, 5400.5f, false, false, Standard, " TEXT  (-2900.50' SS TVD) ",
+                     ""},
+        TopLabelCase{"tvdNotDrilled", 2500, 6100, true, false, Standard,
+                     "TEXT 5431 MD ( -2931.00 SS )", ""},
+        TopLabelCase{"noKb", 0, 5400.5f, true, false, Standard, "TEXT  (No Kb)", ""},
+        TopLabelCase{"measured", 2500, 5400.5f, true, false, Measured,
+                     "TEXT 5431 MD ( -2931.00 SS )", ""},
+        TopLabelCase{"compact", 2500, 5400.5f, true, false, Compact, "TEXT  (-2933.0) ", ""},
+        TopLabelCase{"compactNoKb", 0, 0, false, false, Compact, "TEXT  (No Kb) ", ""}),
+    [](const ::testing::TestParamInfo<TopLabelCase>& info) { return info.param.name; });
 
 // ---- Lines and labels on the five-inch rows.
 

@@ -16,7 +16,7 @@
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/ScrollBar.h"
-#include "paint/TestColours.h"
+#include "support/PlainColours.h"
 
 namespace {
 

@@ -1,13 +1,11 @@
 // The zoom view: its box, the whole-well image and its scale, the cursor lines, and the capture
 // and restore of screen rectangles.
 #include "paint/PaintFixture.h"
-#include "paint/TestColours.h"
+#include "support/PlainColours.h"
 
 #include <QImage>
 
 namespace {
-
-constexpr gfx::Color kGreen = gfx::Rgb(0, 255, 0);
 
 // ---- The box by profile and the screen edge.
 

@@ -54,7 +54,7 @@ TEST(ComponentScales, PlaceAPercentageOnEachType)
 }
 
 constexpr gfx::Color kTotalColour = gfx::Rgb(255, 0, 0);
-constexpr gfx::Color kC1Colour = gfx::Rgb(0, 128, 0);
+constexpr gfx::Color kC1CurveColour = gfx::Rgb(0, 128, 0);
 constexpr gfx::Color kWrapGrey = gfx::Rgb(216, 216, 216);
 
 // A gas track of twenty 10-px units from x 100 and a second track of twenty from x 300, rows
@@ -81,7 +81,7 @@ protected:
         window.logTopY = kTop;
         window.colourPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::Rgb(0, 0, 255)});
         window.colourPens[0] = gfx::Pen{gfx::PenStyle::Solid, 1, kTotalColour};
-        window.colourPens[1] = gfx::Pen{gfx::PenStyle::Solid, 1, kC1Colour};
+        window.colourPens[1] = gfx::Pen{gfx::PenStyle::Solid, 1, kC1CurveColour};
         for (COLORITEM& item : window.colourTable)
             item.style = 0;
         window.wellSettings.gasLineStyle = 0;
@@ -163,7 +163,7 @@ TEST_F(AlternativeGasTest, AC1EqualToItsResponsePlotsAtTwoUnits)
         r.gasTestFactors[0] = 250;
     }
     Draw(records);
-    EXPECT_EQ(page.Pixel(kSecondX + 2 * kUnit, RowTop(0) + kRow / 2), kC1Colour);
+    EXPECT_EQ(page.Pixel(kSecondX + 2 * kUnit, RowTop(0) + kRow / 2), kC1CurveColour);
 }
 
 TEST_F(AlternativeGasTest, PointToPointLinesJoinTheReadings)

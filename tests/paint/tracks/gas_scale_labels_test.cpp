@@ -11,9 +11,9 @@ namespace {
 // Labels of a call at y 300 with rows of 20 px: the unit line's top at trunc(300 - 28) = 272,
 // the percent line three rows lower, the CO2 line two rows lower.
 constexpr int32_t kLabelY = 300;
-constexpr int32_t kTop = 272;
-constexpr int32_t kPercentTop = kTop + 3 * GasTrackTest::kH;
-constexpr int32_t kCo2Top = kTop + 2 * GasTrackTest::kH;
+constexpr int32_t kLabelsTop = 272;
+constexpr int32_t kPercentTop = kLabelsTop + 3 * GasTrackTest::kH;
+constexpr int32_t kCo2Top = kLabelsTop + 2 * GasTrackTest::kH;
 constexpr gfx::Color kCo2Colour = gfx::Rgb(0, 120, 220);
 
 class GasLabels : public GasTrackTest {
@@ -36,7 +36,7 @@ protected:
         window.DrawGasScaleLabels(dc, record, kLabelY, kH, composition);
     }
 
-    bool Shows(const std::string& text, int32_t x, int32_t y = kTop,
+    bool Shows(const std::string& text, int32_t x, int32_t y = kLabelsTop,
                gfx::Color colour = gfx::kBlack) const
     {
         return ShowsText(page, text, window.labelFont, x, y, colour);
@@ -99,7 +99,7 @@ TEST_F(GasLabels, ReversedCo2ScaleStandsLeftOfTheGasLabels)
                           kCo2Colour))
             << co2[i];
     ExpectRow({"25", "50", "75", "100", "150", "200", "250"});
-    EXPECT_TRUE(Shows("% CO2", (kLeft + kRight) / 2, kTop + 70, kCo2Colour));
+    EXPECT_TRUE(Shows("% CO2", (kLeft + kRight) / 2, kLabelsTop + 70, kCo2Colour));
 }
 
 TEST_F(GasLabels, Co2ScaleRunsFromTheSecondColumnAndNotUnderProfile23)
@@ -125,7 +125,7 @@ TEST_F(GasLabels, LogarithmicScaleWritesOneUnitLabelPerDecade)
     const std::vector<std::string> units = {"10", "100", " 1k", "10k"};
     for (std::size_t i = 0; i < xs.size(); ++i)
         EXPECT_TRUE(Shows(units[i], xs[i])) << units[i];
-    EXPECT_FALSE(Inked(0, kTop + kH, 1024, 768));
+    EXPECT_FALSE(Inked(0, kLabelsTop + kH, 1024, 768));
 }
 
 TEST_F(GasLabels, PercentModeWritesPercentAndPpmLinesAndTgAsPercentDropsTheUnits)
@@ -147,7 +147,7 @@ TEST_F(GasLabels, PercentModeWritesPercentAndPpmLinesAndTgAsPercentDropsTheUnits
 
     window.wellSettings.totalGasAsPercent = 1;
     Draw(1);
-    EXPECT_FALSE(Inked(0, kTop - 2, 1024, kTop + kH));
+    EXPECT_FALSE(Inked(0, kLabelsTop - 2, 1024, kLabelsTop + kH));
     EXPECT_TRUE(Shows("0.1%", xs[0], kPercentTop));
 
     window.siteProfile = 110;
@@ -215,13 +215,13 @@ TEST_F(GasLabels, PrintedLogarithmicLabelsAreBoxed)
     // From 8.7 cells; boxes 1.5 cells either side of each label, from the label line down 2.2
     // cells.
     const auto x = static_cast<int32_t>(100 + 8.7 * 20);
-    EXPECT_TRUE(ContainsText(page, "10", window.printLabelFont, x, kTop));
-    EXPECT_EQ(page.Pixel(x - 30, kTop + 20), kHeavy);
-    EXPECT_EQ(page.Pixel(x + 29, kTop + 20), kHeavy);
-    EXPECT_EQ(page.Pixel(x - 31, kTop + 20), gfx::kWhite);
+    EXPECT_TRUE(ContainsText(page, "10", window.printLabelFont, x, kLabelsTop));
+    EXPECT_EQ(page.Pixel(x - 30, kLabelsTop + 20), kHeavy);
+    EXPECT_EQ(page.Pixel(x + 29, kLabelsTop + 20), kHeavy);
+    EXPECT_EQ(page.Pixel(x - 31, kLabelsTop + 20), gfx::kWhite);
 
     window.altLayout = true;
     window.siteProfile = 1;
     Draw(1);
-    EXPECT_EQ(page.Pixel(x - 30, kTop + 20), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(x - 30, kLabelsTop + 20), gfx::kWhite);
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr gfx::Color kGrid = gfx::Rgb(0, 200, 0);
-constexpr gfx::Color kHeavy = gfx::Rgb(0, 0, 200);
+constexpr gfx::Color kRateGridColour = gfx::Rgb(0, 200, 0);
+constexpr gfx::Color kHeavyRateGridColour = gfx::Rgb(0, 0, 200);
 constexpr gfx::Color kBorder = gfx::Rgb(200, 0, 0);
 constexpr gfx::Color kPrintedRate = gfx::Rgb(120, 0, 120);
 
@@ -24,8 +24,10 @@ protected:
         window.printRateUnitWidth = kU;
         window.printDepthTrackX = kL + 25 * kU;
         window.printRowHeight = 30;
-        window.printPens[LogPainter::kPrintGridPen] = gfx::Pen{gfx::PenStyle::Solid, 1, kGrid};
-        window.printPens[LogPainter::kPrintHeavyGridPen] = gfx::Pen{gfx::PenStyle::Solid, 1, kHeavy};
+        window.printPens[LogPainter::kPrintGridPen] =
+            gfx::Pen{gfx::PenStyle::Solid, 1, kRateGridColour};
+        window.printPens[LogPainter::kPrintHeavyGridPen] =
+            gfx::Pen{gfx::PenStyle::Solid, 1, kHeavyRateGridColour};
         window.printPens[15] = gfx::Pen{gfx::PenStyle::Solid, 1, kBorder};
         window.printPens[LogPainter::kPrintRatePen] =
             gfx::Pen{gfx::PenStyle::Solid, 1, kPrintedRate};
@@ -48,7 +50,9 @@ TEST_F(PrintedRateTrack, NarrowCodeRowDraws31LinesEveryFourthHeavy)
     const int32_t g = static_cast<int32_t>(0.85 * kU);
     const int32_t mid = kTop + 15;
     for (int32_t i = 0; i < 31; ++i) {
-        const gfx::Color expected = i == 0 ? kBorder : i % 4 == 0 || i == 30 ? kHeavy : kGrid;
+        const gfx::Color expected = i == 0                  ? kBorder
+                                    : i % 4 == 0 || i == 30 ? kHeavyRateGridColour
+                                                            : kRateGridColour;
         EXPECT_EQ(At(kL + g * i, mid), expected) << i;
     }
     EXPECT_EQ(At(kL + g * 31, mid), gfx::kWhite);
@@ -62,7 +66,7 @@ TEST_F(PrintedRateTrack, PlainCodeRowDraws26LinesEveryFifthHeavy)
     DrawGrid(records, 1, 30);
     const int32_t mid = kTop + 15;
     for (int32_t i = 1; i < 26; ++i)
-        EXPECT_EQ(At(kL + kU * i, mid), i % 5 == 0 ? kHeavy : kGrid) << i;
+        EXPECT_EQ(At(kL + kU * i, mid), i % 5 == 0 ? kHeavyRateGridColour : kRateGridColour) << i;
     EXPECT_EQ(window.rateRightLimit, kL + 25 * kU);
 }
 
@@ -89,10 +93,10 @@ TEST_F(PrintedRateTrack, LogarithmicGridHasThreeDecadesOrTwoFromTheRightUnderPro
         for (const int32_t y : {kTop + 10, kTop + 40}) {
             EXPECT_EQ(At(c.edge, y), kPrintedRate) << c.profile;
             for (const int32_t x : c.heavy)
-                EXPECT_EQ(At(x, y), kHeavy) << c.profile << " " << x;
-            EXPECT_EQ(At(c.two, y), kGrid) << c.profile;
+                EXPECT_EQ(At(x, y), kHeavyRateGridColour) << c.profile << " " << x;
+            EXPECT_EQ(At(c.two, y), kRateGridColour) << c.profile;
         }
-        EXPECT_EQ(At(kL + 7, kTop + 30), kGrid) << c.profile; // the second row's top line
+        EXPECT_EQ(At(kL + 7, kTop + 30), kRateGridColour) << c.profile; // the second row's top line
         EXPECT_EQ(At(kL + 7, kTop + 61), gfx::kWhite) << c.profile;
     }
 }
@@ -114,7 +118,8 @@ TEST_F(PrintedRateTrack, FiveFootOptionHalvesTheGridRowsOfTheOneInchLog)
         // A band's top line crosses the middle of the first cell; the last band is closed.
         const int32_t probeX = kL + kU / 2;
         for (int32_t band = 0; band <= c.bands; ++band)
-            EXPECT_EQ(At(probeX, kTop + 30 * band), kGrid) << c.profile << " band " << band;
+            EXPECT_EQ(At(probeX, kTop + 30 * band), kRateGridColour)
+                << c.profile << " band " << band;
         EXPECT_EQ(At(probeX, kTop + 30 * (c.bands + 1)), gfx::kWhite) << c.profile;
     }
 }
@@ -159,7 +164,7 @@ TEST_F(PrintedRateTrack, PerFootCurveDrawsWithThePrintedPenOverTheGrid)
     for (int32_t x = kL + 140; x < kL + 160; ++x)
         crossed = crossed || At(x, kTop + 4) == kPrintedRate;
     EXPECT_TRUE(crossed);
-    EXPECT_EQ(At(kL + 5, kTop + 40), kGrid);
+    EXPECT_EQ(At(kL + 5, kTop + 40), kRateGridColour);
 }
 
 } // namespace

@@ -9,38 +9,38 @@ namespace {
 
 using PointList = std::vector<gfx::Point>;
 
-struct ScaleCase {
+struct RateScaleCase {
     uint16_t code;
     float rate;
     int32_t x;
 };
 
-class RateScaleTest : public RateCurveTest, public ::testing::WithParamInterface<ScaleCase> {};
+class RateScaleTest : public RateCurveTest, public ::testing::WithParamInterface<RateScaleCase> {};
 
 // Mode 2's second point plots the first record on its own code; the track runs from 10 to 510 in
 // units of 20 px.
 TEST_P(RateScaleTest, PlacesTheRateOnItsCode)
 {
-    const ScaleCase& c = GetParam();
+    const RateScaleCase& c = GetParam();
     window.scaleMode = 2;
     std::vector<RECORD> records = TwoFootRates(1000, {1, c.rate}, c.code);
     EXPECT_EQ(Points(records, 1, 20).at(1).x, c.x);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, RateScaleTest,
-    ::testing::Values(ScaleCase{1, 2, 210},       // 5u a min/ft
-                      ScaleCase{4, 10, 210},      // u
-                      ScaleCase{5, 10, 110},      // u / 2
-                      ScaleCase{6, 4, 210},       // 2.5u
-                      ScaleCase{7, 1, 210},       // 10u
-                      ScaleCase{8, 0.5f, 210},    // 20u
-                      ScaleCase{8, 0.33f, 142},   // 132 px truncated
-                      ScaleCase{9, 2, 210},       // past 8: the 0-to-5 scale
-                      ScaleCase{40, 2, 210},
-                      ScaleCase{0, 2, 210},       // no code: the 0-to-5 scale
-                      ScaleCase{2, 4, 311},       // 4(u - 1) a min/ft, 3 px back on screen
-                      ScaleCase{3, 10, 381}));    // 2(u - 1), 9 px back
+INSTANTIATE_TEST_SUITE_P(Codes, RateScaleTest,
+                         ::testing::Values(RateScaleCase{1, 2, 210},     // 5u a min/ft
+                                           RateScaleCase{4, 10, 210},    // u
+                                           RateScaleCase{5, 10, 110},    // u / 2
+                                           RateScaleCase{6, 4, 210},     // 2.5u
+                                           RateScaleCase{7, 1, 210},     // 10u
+                                           RateScaleCase{8, 0.5f, 210},  // 20u
+                                           RateScaleCase{8, 0.33f, 142}, // 132 px truncated
+                                           RateScaleCase{9, 2, 210},     // past 8: the 0-to-5 scale
+                                           RateScaleCase{40, 2, 210},
+                                           RateScaleCase{0, 2, 210}, // no code: the 0-to-5 scale
+                                           RateScaleCase{
+                                               2, 4, 311}, // 4(u - 1) a min/ft, 3 px back on screen
+                                           RateScaleCase{3, 10, 381})); // 2(u - 1), 9 px back
 
 TEST_F(RateCurveTest, PaperDrawsTheNarrowScalesOnSixSeventhsOfTheUnit)
 {

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr gfx::Color kRatesColour = gfx::Rgb(0, 160, 0);
-constexpr gfx::Color kC1Colour = gfx::Rgb(160, 0, 0);
+constexpr gfx::Color kRatesLabelColour = gfx::Rgb(0, 160, 0);
+constexpr gfx::Color kC1LabelColour = gfx::Rgb(160, 0, 0);
 
 // The rate track from x 50, 25 units of 20 px, on a 1280-px screen; labels above y 300 with rows
 // of 20 px, so their tops lie at 300 - 20 - 20 / 2 = 270.
@@ -29,8 +29,8 @@ protected:
         window.screenWidth = 1280;
         window.altLayout = false;
         window.rateFeetPerHour = false;
-        window.colourTable[colour_item::kRates].colour = kRatesColour;
-        window.colourTable[colour_item::kTotalGas + 1].colour = kC1Colour;
+        window.colourTable[colour_item::kRates].colour = kRatesLabelColour;
+        window.colourTable[colour_item::kTotalGas + 1].colour = kC1LabelColour;
     }
 
     void Draw(uint16_t code)
@@ -44,7 +44,7 @@ protected:
 
     bool Shows(const std::string& text, int32_t x) const
     {
-        return ShowsText(page, text, window.labelFont, x, kTop, kRatesColour);
+        return ShowsText(page, text, window.labelFont, x, kTop, kRatesLabelColour);
     }
 };
 
@@ -142,14 +142,14 @@ TEST_F(RateScaleLabelsTest, RealTimeGammaScaleOfCodeNine)
     const int32_t right = kLeft + 25 * kRateUnit;
     gfx::Canvas dc(page);
     EXPECT_EQ(window.DrawRealTimeGammaScale(dc, 0, kH), 1);
-    EXPECT_TRUE(ShowsText(page, "GAMMA  API", window.labelFont, (kLeft + right) / 2, 410,
-                          kC1Colour));
+    EXPECT_TRUE(
+        ShowsText(page, "GAMMA  API", window.labelFont, (kLeft + right) / 2, 410, kC1LabelColour));
     EXPECT_EQ(page.Pixel((kLeft + right) / 2, 440), gfx::kBlack);
     // The full scale below the line's left end of its cell.
     gfx::Bitmap expected(page.Width(), page.Height(), gfx::kWhite);
     gfx::Canvas ex(expected);
     ex.SetFont(window.labelFont);
-    ex.SetTextColor(kC1Colour);
+    ex.SetTextColor(kC1LabelColour);
     ex.SetBkMode(gfx::BkMode::Transparent);
     ex.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
     ex.TextOut(right - kH, 440, "1500");

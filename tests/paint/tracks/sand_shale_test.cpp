@@ -7,10 +7,9 @@
 #include "paint/tracks/ColourSearch.h"
 #include "paint/tracks/SndShale.h"
 #include "wellfile/records/FixedText.h"
+#include "support/PlainColours.h"
 
 namespace {
-
-constexpr gfx::Color kYellow = gfx::Rgb(255, 255, 0);
 
 struct ShaleTextCase {
     std::string text;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "paint/ValuePlotFixture.h"
-#include "paint/TestColours.h"
+#include "support/PlainColours.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "paint/ValuePlotFixture.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/extRecord.h"
-#include "paint/TestColours.h"
+#include "support/PlainColours.h"
 
 namespace {
 
-constexpr gfx::Color kGreen = gfx::Rgb(0, 160, 0);
+constexpr gfx::Color kCurveGreen = gfx::Rgb(0, 160, 0);
 
 // The rate track is 10 .. 510 (500 px); the gas track 600 .. 1000, 40 cells of 10 px.
 class ValueCurveTest : public ValuePlotTest {
@@ -31,7 +31,7 @@ protected:
         window.wellSettings.co2ScaleCode = 1;
         window.colourPens[colour_item::kCo2] = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kRed};
         window.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kBlue};
-        window.colourTable[colour_item::kRealTimeGamma].colour = kGreen;
+        window.colourTable[colour_item::kRealTimeGamma].colour = kCurveGreen;
         window.rtGammaScaleCode = 1;
     }
 
@@ -109,8 +109,8 @@ TEST_F(ValueCurveTest, RealTimeGammaIsDrawnInWholeApiUnits)
     gfx::Canvas dc(page);
     window.DrawRealTimeGammaCurve(dc, &records[1], 1, kH, kY0, 0);
     // 25 API over 500 px: 12 API lies at 10 + 240.
-    EXPECT_TRUE(ColourNear(250, kY0 + 5, kGreen));
-    EXPECT_TRUE(ColourNear(250, kY0 + 15, kGreen));
+    EXPECT_TRUE(ColourNear(250, kY0 + 5, kCurveGreen));
+    EXPECT_TRUE(ColourNear(250, kY0 + 15, kCurveGreen));
     EXPECT_FALSE(Inked(255, kY0, kRateRight + 2, kY0 + kH));
 }
 

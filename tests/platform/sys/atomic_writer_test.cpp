@@ -11,7 +11,7 @@
 
 namespace {
 
-using Names = std::vector<std::string>;
+using FolderNames = std::vector<std::string>;
 
 class AtomicReplace : public ::testing::Test {
 protected:
@@ -21,7 +21,7 @@ protected:
     void ExpectUntouched() const
     {
         EXPECT_EQ(temp.Read("well/well.cfg"), "old settings");
-        EXPECT_EQ(temp.Entries("well"), Names{"well.cfg"});
+        EXPECT_EQ(temp.Entries("well"), FolderNames{"well.cfg"});
     }
 
     std::string Target() const { return temp / "well/well.cfg"; }
@@ -34,7 +34,7 @@ TEST_F(AtomicReplace, ReplacesTheContentAndLeavesNothingElse)
     const std::string bytes("new\0settings\r\n", 14);
     ASSERT_TRUE(sys::ReplaceFile(Target(), bytes));
     EXPECT_EQ(temp.Read("well/well.cfg"), bytes);
-    EXPECT_EQ(temp.Entries("well"), Names{"well.cfg"});
+    EXPECT_EQ(temp.Entries("well"), FolderNames{"well.cfg"});
 }
 
 TEST_F(AtomicReplace, CreatesAMissingFileAndKeepsThePermissionsOfAReplacedOne)
@@ -102,7 +102,7 @@ TEST_F(AtomicReplace, FailedRenameRemovesTheTemporaryFile)
     EXPECT_FALSE(result);
     EXPECT_NE(result.error.find("cannot replace"), std::string::npos) << result.error;
     EXPECT_EQ(temp.Read("well/well.dvw/inside"), "kept");
-    EXPECT_EQ(temp.Entries("well"), (Names{"well.cfg", "well.dvw"}));
+    EXPECT_EQ(temp.Entries("well"), (FolderNames{"well.cfg", "well.dvw"}));
 }
 
 TEST_F(AtomicReplace, MissingFolderFails)

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Names = std::vector<std::string>;
+using FoundNames = std::vector<std::string>;
 
 struct WildcardCase {
     const char* name;
@@ -32,9 +32,9 @@ TEST(MatchesWildcard, StarAndQuestionMarkWithoutRegardToCase)
 
 TEST(SortNoCase, IgnoresCaseThenOrdersByBytes)
 {
-    Names names{"b", "well2.dvw", "A", "_x", "a", "WELL.DVW", "B"};
+    FoundNames names{"b", "well2.dvw", "A", "_x", "a", "WELL.DVW", "B"};
     sys::SortNoCase(names);
-    EXPECT_EQ(names, (Names{"_x", "A", "a", "B", "b", "WELL.DVW", "well2.dvw"}));
+    EXPECT_EQ(names, (FoundNames{"_x", "A", "a", "B", "b", "WELL.DVW", "well2.dvw"}));
 }
 
 class FileSearch : public ::testing::Test {
@@ -54,7 +54,7 @@ protected:
 
 struct SearchCase {
     const char* pattern;
-    Names found;
+    FoundNames found;
 };
 
 TEST_F(FileSearch, FindsMatchingNamesSortedWithoutRegardToCase)
@@ -78,7 +78,7 @@ TEST_F(FileSearch, FindsMatchingNamesSortedWithoutRegardToCase)
 
 TEST_F(FileSearch, FolderOfThePatternIsFoundInAnyCaseAndWithBackslashes)
 {
-    EXPECT_EQ(sys::ListMatchingNames(temp.path() + "\\WELLS\\sub\\*.TXT"), Names{"inner.txt"});
+    EXPECT_EQ(sys::ListMatchingNames(temp.path() + "\\WELLS\\sub\\*.TXT"), FoundNames{"inner.txt"});
 }
 
 TEST_F(FileSearch, FirstCountAndExists)

@@ -18,7 +18,7 @@ struct TakenItem {
     bool operator==(const TakenItem&) const = default;
 };
 
-class RecordingSink final : public WitsItemSink {
+class CustomRecordingSink final : public WitsItemSink {
 public:
     void TakeWitsItem(const char* code, const char* value, bool marker) override
     {
@@ -31,7 +31,7 @@ public:
 
 std::vector<TakenItem> ParsedItems(std::string text)
 {
-    RecordingSink sink;
+    CustomRecordingSink sink;
     ParseCustomWitsItems(text, sink);
     EXPECT_TRUE(text.empty());
     EXPECT_EQ(sink.finished, 1);
