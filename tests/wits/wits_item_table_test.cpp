@@ -197,11 +197,12 @@ TEST_P(DeadC1, ClearsTheHeavierGasesAndWarnsOnlyAtTenFootLagDepths)
         EXPECT_FLOAT_EQ(Link().gasValues[k], 0) << k;
     const bool warned = lagDepth % 10 == 0;
     EXPECT_EQ(window_->messageWindow != nullptr, warned);
-    if (warned)
+    if (warned) {
         EXPECT_TRUE(window_->messageText.starts_with(
             "THERE IS 0 C1 BEING READ FROM WITS.THIS IS POSSIBLY AN ERROR, AS THERE IS 12 U OF "
             "C2, 4 U OF C3, 0 U OF C4 AND 0 U OF C5 BEING READ"))
             << window_->messageText;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LagDepth, DeadC1, ::testing::Values(5000, 5003));

@@ -230,12 +230,13 @@ void EnterShow::ChooseColour()
     const std::optional<uint32_t> chosen = ui::ChooseColour(0, customColours_);
     if (!chosen)
         return;
+    const uint32_t colour = chosen.value();
     if (column_ == Flu)
-        fluorColour_ = *chosen;
+        fluorColour_ = colour;
     else if (column_ == Cut)
-        cutColour_ = *chosen;
+        cutColour_ = colour;
     else if (column_ == HdCa)
-        hdcaColour_ = *chosen;
+        hdcaColour_ = colour;
     SetFocus(kEdit);
 }
 
