@@ -240,7 +240,7 @@ void LogTime::MoveLagWhileCirculating()
     const bool lagSet = lagTime > 0 || strokes;
     const bool evenSecond = circulatingSeconds % 60 > 0 && circulatingSeconds % 2 == 0;
     if (!lagSet || !evenSecond || !twoSecondMark || d.lagDepth >= w.currentDepth ||
-        w.wellSettings.setupOption4605 != 0)
+        w.wellSettings.secondVeryFastRop != 0)
         return;
     if (strokes)
         strokes->UpdateLagDepth(false);

@@ -23,7 +23,7 @@ bool CompactPanel(const LogWindow& w)
 {
     const uint16_t profile = w.siteProfile;
     return profile == 17 || profile == 88 ||
-           (profile == 136 && w.wellSettings.headerOption5022 == 0);
+           (profile == 136 && w.wellSettings.profile136HeaderVariant == 0);
 }
 
 // The panel reaches the window's right edge; the stroke panel needs three characters more.

@@ -227,9 +227,9 @@ void MemoDlg::TakeKickOffDepth(const std::string& text)
     WELLSETTINGS settings;
     if (!ReadSingleRecord(w.OwnWellSettingsPath(), settings))
         return;
-    settings.dataEntryValue4540 = depth;
+    settings.kopDepth = depth;
     if (w.SaveWellSettings(settings) == 1)
-        w.wellSettings.dataEntryValue4540 = depth;
+        w.wellSettings.kopDepth = depth;
 }
 
 void MemoDlg::CopyToHorizontal(const DVMEMO& memo, int32_t depth)

@@ -150,7 +150,7 @@ void Wits::TakeWellSettings()
     downtimeOnZeroPumpPressure = settings.downtimeOnZeroPumpPressure != 0;
     sendLithology = settings.sendLithologyToEdr != 0;
     pasonMode = settings.witsPollingMode;
-    comPort = settings.linkValue3663;
+    comPort = settings.witsComPort;
 }
 
 void Wits::TakeGasMonitorSettings()

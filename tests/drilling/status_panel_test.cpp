@@ -117,7 +117,7 @@ TEST_P(PanelLayout, SomeProfilesUseTheCompactPanelWithTheDrillingBoxEvenOffBotto
 {
     const LayoutCase& c = GetParam();
     window_->siteProfile = c.profile;
-    window_->wellSettings.headerOption5022 = c.alternativeHeading;
+    window_->wellSettings.profile136HeaderVariant = c.alternativeHeading;
     Clock().offBottom = true;
     PaintPanel();
     EXPECT_EQ(StatusLineShown(kDepthX, kDepthY, "Depth:  5000 "), c.compact);

@@ -188,7 +188,7 @@ TEST_F(MemoDialog, AKickOffNoteUnderProfile141SetsTheKickOffDepthOfTheWellSettin
     window.siteProfile = 141;
     window.operatorPresetA = true;
     WELLSETTINGS settings;
-    settings.dataEntryValue4540 = 77;
+    settings.kopDepth = 77;
     std::memset(reinterpret_cast<char*>(&settings) + 36, 3, 1);
     folder.WriteRecords<WELLSETTINGS>("well.cfg", std::vector<WELLSETTINGS>{settings});
     WriteMemos(2);
@@ -201,7 +201,7 @@ TEST_F(MemoDialog, AKickOffNoteUnderProfile141SetsTheKickOffDepthOfTheWellSettin
     EXPECT_EQ(window.kopDepth, 5230);
     const auto stored = folder.ReadRecords<WELLSETTINGS>("well.cfg");
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(Value(stored[0].dataEntryValue4540), 5230);
+    EXPECT_EQ(Value(stored[0].kopDepth), 5230);
     EXPECT_EQ(reinterpret_cast<const char*>(&stored[0])[36], 3);
     EXPECT_EQ(StoredTexts(), (std::vector<std::string>{"Memo 0", "KOP@ 5,230'MD"}));
 }

@@ -302,7 +302,7 @@ TEST_F(NoteDialogTest, DoneKeepsThePlaceInTheWellsOwnSettingsOnly)
     expected.replace(kPlaceOffset, 8, Int32Bytes(300) + Int32Bytes(250));
     EXPECT_EQ(folder.ReadBytes("well.cfg"), expected);
     EXPECT_EQ(data.ReadBytes("default.cfg"), std::string(kSettingsSize, '\x11'));
-    EXPECT_EQ(Value(window.wellSettings.dataEntryValues4710[0]), 300);
+    EXPECT_EQ(Value(window.wellSettings.noteDialogPosition[0]), 300);
 }
 
 TEST_F(NoteDialogTest, OpensWhereItWasClosed)

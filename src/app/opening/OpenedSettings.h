@@ -11,7 +11,7 @@ struct OpenedSettings {
     int32_t gammaScaleIndex = 0;          // +3382
     int32_t showSurveyData = 0;           // +3947
     uint8_t profile25Variant = 0;         // +3970
-    uint8_t openingOption4770 = 0;        // +4770
+    uint8_t optionTakenAtOpening = 0;     // +4770
     uint8_t headerStampOption = 0;        // +4609, written back in drilling mode only
     int32_t co2ScaleCode = 0;             // +3982, 1..5
     bool co2ScaleInUse = false;           // the window option that shows that value is on

@@ -156,7 +156,7 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     rtGammaScaleCode = w.gammaScaleIndex;
     openedSettings.showSurveyData = w.showSurveyData;
     openedSettings.profile25Variant = w.profile25Variant;
-    openedSettings.openingOption4770 = w.openingOption4770;
+    openedSettings.optionTakenAtOpening = w.optionTakenAtOpening;
     openedSettings.headerStampOption = w.headerStampOption;
     openedSettings.co2ScaleCode = w.co2ScaleCode;
     std::copy(std::begin(w.viewText), std::end(w.viewText), openedSettings.viewText.begin());

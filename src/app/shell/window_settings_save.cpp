@@ -22,7 +22,7 @@ void LogWindow::SaveWindowSettings()
     settings.gammaScaleIndex = openedSettings.gammaScaleIndex;
     settings.showSurveyData = openedSettings.showSurveyData;
     settings.profile25Variant = openedSettings.profile25Variant;
-    settings.openingOption4770 = openedSettings.openingOption4770;
+    settings.optionTakenAtOpening = openedSettings.optionTakenAtOpening;
     settings.headerStampOption = drillingMode ? openedSettings.headerStampOption : 0;
     if (openedSettings.co2ScaleInUse)
         settings.co2ScaleCode = openedSettings.co2ScaleCode;

@@ -50,7 +50,7 @@ void DataEntry::CmAddNote()
 
     WELLSETTINGS settings;
     (void)ReadOwnWellSettings(w, settings);
-    int32_t x = settings.dataEntryValues4710[0];
+    int32_t x = settings.noteDialogPosition[0];
     if (x <= kUnsetPlace)
         x = w.rateTrackX;
     if (x > w.logWidth)
@@ -58,7 +58,7 @@ void DataEntry::CmAddNote()
     auto* dialog = new NoteDlg(w);
     noteDialog = dialog;
     dialog->Create();
-    int32_t y = settings.dataEntryValues4710[1];
+    int32_t y = settings.noteDialogPosition[1];
     if (y <= kUnsetPlace || y > w.visibleBottomY)
         y = w.visibleBottomY - dialog->Window()->frameGeometry().height();
     dialog->Window()->hide();
@@ -75,11 +75,11 @@ void DataEntry::CloseNoteDialog()
         const QPoint place = dialog->Window()->pos();
         WELLSETTINGS settings;
         if (ReadOwnWellSettings(w, settings)) {
-            settings.dataEntryValues4710[0] = place.x();
-            settings.dataEntryValues4710[1] = place.y();
+            settings.noteDialogPosition[0] = place.x();
+            settings.noteDialogPosition[1] = place.y();
             if (w.SaveWellSettings(settings) == 1) {
-                w.wellSettings.dataEntryValues4710[0] = place.x();
-                w.wellSettings.dataEntryValues4710[1] = place.y();
+                w.wellSettings.noteDialogPosition[0] = place.x();
+                w.wellSettings.noteDialogPosition[1] = place.y();
             }
         }
         noteDialog = nullptr;

@@ -119,7 +119,7 @@ GasSetupFacts AutoGasDlg::Facts() const
     facts.witsRunning = owner_.witsLink != nullptr;
     facts.customWitsMode2 = owner_.customWits && owner_.customWits->mode == 2;
     facts.co2OnCh3 = owner_.SwitchOn(LogPainter::kSwitchCo2);
-    facts.wellWitsComPort = wellSettings_.linkValue3663;
+    facts.wellWitsComPort = wellSettings_.witsComPort;
     facts.extendedWitsFields = extendedWitsFields_;
     facts.useWitsDepth = wellSettings_.useWitsDepth != 0;
     facts.wellWitsMode = wellSettings_.witsPollingMode;
@@ -198,7 +198,7 @@ bool AutoGasDlg::Save()
     HandToRunningLinks();
     owner_.wellSettings.sendTotalGasAsPercent = save.sendTgPercent ? 1 : 0;
     wellSettings_.gasSystem = facts.type;
-    wellSettings_.linkValue3663 = record_.witsComPort;
+    wellSettings_.witsComPort = record_.witsComPort;
     wellSettings_.witsPollingMode = save.wellWitsMode;
     wellSettings_.sendTotalGasAsPercent = save.sendTgPercent ? 1 : 0;
     owner_.SaveWellSettings(wellSettings_);

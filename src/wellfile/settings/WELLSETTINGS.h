@@ -62,7 +62,7 @@ struct WELLSETTINGS {
     int32_t newWellValue3651 = 0;
     int32_t onBottomSwitchMode = 0;       // always 2
     int32_t markLagDepth = 0;             // "Mark Lag Depth On Log"
-    int32_t linkValue3663 = 0;
+    int32_t witsComPort = 0;              // the gas monitor settings' WITS port, copied
     int32_t witsLinkOn = 0;               // the WITS link ran when drilling mode last stopped
     uint8_t witsDrillingBlock[256] = {};
     int32_t gasSystem = 0;                // 0..15; -1 none
@@ -108,7 +108,7 @@ struct WELLSETTINGS {
     uint8_t sendPictures = 0;             // "Send  Pictures"
     int32_t windowRect[4] = {};           // left, top, width, height, written at shutdown
     uint8_t reserved4536[4] = {};
-    int32_t dataEntryValue4540 = 0;
+    int32_t kopDepth = 0;
     uint8_t reserved4544[4] = {};
     int32_t customTracksEnabled = 0;      // "Enable Custom Tracks"
     int32_t displayValue4552 = 0;         // 50 at every opening
@@ -123,7 +123,7 @@ struct WELLSETTINGS {
     uint8_t reserved4570[4] = {};
     uint8_t reverseCo2Curve = 0;          // "Reverse Co2 Curve"
     uint8_t reserved4575[30] = {};
-    uint8_t setupOption4605 = 0;
+    uint8_t secondVeryFastRop = 0;        // on: no lag update while circulating
     uint8_t veryFastRop = 0;              // "Very Fast ROP"
     uint8_t combineShalesInLas = 0;       // "Combine Shales In LAS File"
     uint8_t drawPpmScale = 0;             // "Draw PPM Scale"
@@ -147,13 +147,13 @@ struct WELLSETTINGS {
     uint8_t reserved4694[8] = {};
     int32_t fileStartDepth = 0;           // written at shutdown
     float resistivityLagFt = 0;           // "RT Res Lag ( Ft from Bit)"
-    int32_t dataEntryValues4710[2] = {};
+    int32_t noteDialogPosition[2] = {};   // screen x, y; 10 or less: not set
     char defaultLithology[48] = {};       // "Set As default" of the lithology entry
     uint8_t customLas = 0;                // "Custom LAS"
     uint8_t sendLithologyToEdr = 0;       // "Send Lith To EDR"
     uint8_t airDrilling = 0;              // "Air Drilling"
     uint8_t alternateSurveyPosition = 0;  // "Use Alternate Survey Position"
-    uint8_t openingOption4770 = 0;
+    uint8_t optionTakenAtOpening = 0;
     int32_t openingClearedValue4771 = 0;
     uint8_t headerVariant = 0;            // of site profile 17
     uint8_t descriptionColumnSurveys = 0; // "Use Description Column For Surveys on One Inch Log "
@@ -174,7 +174,7 @@ struct WELLSETTINGS {
     uint8_t displayOptions5018[2] = {};
     uint8_t spanishHeader = 0;            // "Use Spanish Header"
     uint8_t sendXrfToEdr = 0;             // "Send XRF To EDR"
-    uint8_t headerOption5022 = 0;
+    uint8_t profile136HeaderVariant = 0;
     int32_t maxWobScale = 0;              // "Max WOB Scale"
     uint8_t reserved5027[242] = {};
 };
@@ -224,7 +224,7 @@ static_assert(offsetof(WELLSETTINGS, backupDrive) == 3645);
 static_assert(offsetof(WELLSETTINGS, newWellValue3651) == 3651);
 static_assert(offsetof(WELLSETTINGS, onBottomSwitchMode) == 3655);
 static_assert(offsetof(WELLSETTINGS, markLagDepth) == 3659);
-static_assert(offsetof(WELLSETTINGS, linkValue3663) == 3663);
+static_assert(offsetof(WELLSETTINGS, witsComPort) == 3663);
 static_assert(offsetof(WELLSETTINGS, witsLinkOn) == 3667);
 static_assert(offsetof(WELLSETTINGS, witsDrillingBlock) == 3671);
 static_assert(offsetof(WELLSETTINGS, gasSystem) == 3927);
@@ -261,7 +261,7 @@ static_assert(offsetof(WELLSETTINGS, sendConfigFile) == 4517);
 static_assert(offsetof(WELLSETTINGS, sendLasFile) == 4518);
 static_assert(offsetof(WELLSETTINGS, sendPictures) == 4519);
 static_assert(offsetof(WELLSETTINGS, windowRect) == 4520);
-static_assert(offsetof(WELLSETTINGS, dataEntryValue4540) == 4540);
+static_assert(offsetof(WELLSETTINGS, kopDepth) == 4540);
 static_assert(offsetof(WELLSETTINGS, customTracksEnabled) == 4548);
 static_assert(offsetof(WELLSETTINGS, displayValue4552) == 4552);
 static_assert(offsetof(WELLSETTINGS, sendHorizontalConfigFile) == 4556);
@@ -272,7 +272,7 @@ static_assert(offsetof(WELLSETTINGS, openingOption4567) == 4567);
 static_assert(offsetof(WELLSETTINGS, sendTotalGasToEdr) == 4568);
 static_assert(offsetof(WELLSETTINGS, customWitsOn) == 4569);
 static_assert(offsetof(WELLSETTINGS, reverseCo2Curve) == 4574);
-static_assert(offsetof(WELLSETTINGS, setupOption4605) == 4605);
+static_assert(offsetof(WELLSETTINGS, secondVeryFastRop) == 4605);
 static_assert(offsetof(WELLSETTINGS, veryFastRop) == 4606);
 static_assert(offsetof(WELLSETTINGS, combineShalesInLas) == 4607);
 static_assert(offsetof(WELLSETTINGS, drawPpmScale) == 4608);
@@ -293,13 +293,13 @@ static_assert(offsetof(WELLSETTINGS, importedFootage) == 4690);
 static_assert(offsetof(WELLSETTINGS, reserved4692) == 4692);
 static_assert(offsetof(WELLSETTINGS, fileStartDepth) == 4702);
 static_assert(offsetof(WELLSETTINGS, resistivityLagFt) == 4706);
-static_assert(offsetof(WELLSETTINGS, dataEntryValues4710) == 4710);
+static_assert(offsetof(WELLSETTINGS, noteDialogPosition) == 4710);
 static_assert(offsetof(WELLSETTINGS, defaultLithology) == 4718);
 static_assert(offsetof(WELLSETTINGS, customLas) == 4766);
 static_assert(offsetof(WELLSETTINGS, sendLithologyToEdr) == 4767);
 static_assert(offsetof(WELLSETTINGS, airDrilling) == 4768);
 static_assert(offsetof(WELLSETTINGS, alternateSurveyPosition) == 4769);
-static_assert(offsetof(WELLSETTINGS, openingOption4770) == 4770);
+static_assert(offsetof(WELLSETTINGS, optionTakenAtOpening) == 4770);
 static_assert(offsetof(WELLSETTINGS, openingClearedValue4771) == 4771);
 static_assert(offsetof(WELLSETTINGS, headerVariant) == 4775);
 static_assert(offsetof(WELLSETTINGS, descriptionColumnSurveys) == 4776);
@@ -319,6 +319,6 @@ static_assert(offsetof(WELLSETTINGS, reserved5017) == 5017);
 static_assert(offsetof(WELLSETTINGS, displayOptions5018) == 5018);
 static_assert(offsetof(WELLSETTINGS, spanishHeader) == 5020);
 static_assert(offsetof(WELLSETTINGS, sendXrfToEdr) == 5021);
-static_assert(offsetof(WELLSETTINGS, headerOption5022) == 5022);
+static_assert(offsetof(WELLSETTINGS, profile136HeaderVariant) == 5022);
 static_assert(offsetof(WELLSETTINGS, maxWobScale) == 5023);
 static_assert(offsetof(WELLSETTINGS, reserved5027) == 5027);

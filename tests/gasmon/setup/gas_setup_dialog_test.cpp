@@ -257,7 +257,7 @@ TEST_F(GasSetupDialog, SaveHandsTheLinkItsGasValuesAndKeepsTheWitsPortInTheWellS
     EXPECT_TRUE(window.gasIsPpm);
     WELLSETTINGS settings;
     (void)window.LoadWellSettings(settings);
-    EXPECT_EQ(Value(settings.linkValue3663), 4);
+    EXPECT_EQ(Value(settings.witsComPort), 4);
     EXPECT_EQ(Value(settings.gasSystem), 6);
     window.witsLink.reset();
 }
