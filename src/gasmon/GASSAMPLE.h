@@ -17,7 +17,7 @@ struct GASSAMPLE {
     float totalGas = 0;                   // the largest HW during the foot, units
     float components[6] = {};             // C1, C2, C3, IC4, NC4, IC5
     float sampleTotalOrNc5 = 0;           // SHW with fewer than seven components, else NC5
-    uint8_t unused80[32] = {};
+    uint8_t componentsBeyondNc5[32] = {}; // floats of components 8 on (WITS analyses)
     float fractions[8] = {};              // [0] 1.0, [1..7] C1..NC5 of the last analysis
     float hwAttenuator = 0;
     float chromAttenuator = 0;

@@ -16,16 +16,18 @@ constexpr float kHighestHeavyFraction = 0.95f;
 constexpr int kFirstUncappedComponent = 5;   // from NC4 on a whole fraction stands
 constexpr int32_t kNoThresholdProfile = 141;
 
-// The gas record's component k from byte 48 + 4k on; beyond NC5 it runs into the spare bytes.
+// The gas record's component k from byte 48 + 4k on; beyond NC5 it runs into the bytes after them.
 void SetGasRecordValue(GASSAMPLE& record, int k, float value)
 {
     if (k <= 7) {
         SetSampleComponent(record, k, value);
         return;
     }
-    const std::size_t offset = 48 + 4 * static_cast<std::size_t>(k) - offsetof(GASSAMPLE, unused80);
-    static_assert(48 + 4 * kExtraGasComponents + 4 <= offsetof(GASSAMPLE, unused80) + sizeof(GASSAMPLE::unused80));
-    std::memcpy(record.unused80 + offset, &value, sizeof value);
+    constexpr std::size_t kBeyondNc5Start = offsetof(GASSAMPLE, componentsBeyondNc5);
+    static_assert(48 + 4 * kExtraGasComponents + 4 <=
+                  kBeyondNc5Start + sizeof(GASSAMPLE::componentsBeyondNc5));
+    const std::size_t offset = 48 + 4 * static_cast<std::size_t>(k) - kBeyondNc5Start;
+    std::memcpy(record.componentsBeyondNc5 + offset, &value, sizeof value);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 // settings record and the close writes back unchanged.
 struct OpenedSettings {
     int32_t ratesInFeetPerHour = 0;       // +12
-    int32_t offsetWellValue82 = 0;        // +82
+    int32_t offsetWellSetting = 0;        // +82
     int32_t gammaScaleIndex = 0;          // +3382
     int32_t showSurveyData = 0;           // +3947
     uint8_t profile25Variant = 0;         // +3970

@@ -150,7 +150,7 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     elogLithologySetup = w.elogLithologyRanges;
 
     openedSettings.ratesInFeetPerHour = w.ratesInFeetPerHour;
-    openedSettings.offsetWellValue82 = w.offsetWellValue82;
+    openedSettings.offsetWellSetting = w.offsetWellSetting;
     openedSettings.gammaScaleIndex = w.gammaScaleIndex;
     // The real-time gamma track opens at the full scale the gamma strip last stored.
     rtGammaScaleCode = w.gammaScaleIndex;

@@ -18,7 +18,7 @@ void LogWindow::SaveWindowSettings()
     settings.sandShaleOnly = 0;
     std::copy(openedSettings.viewText.begin(), openedSettings.viewText.end(), settings.viewText);
     settings.ratesInFeetPerHour = openedSettings.ratesInFeetPerHour;
-    settings.offsetWellValue82 = openedSettings.offsetWellValue82;
+    settings.offsetWellSetting = openedSettings.offsetWellSetting;
     settings.gammaScaleIndex = openedSettings.gammaScaleIndex;
     settings.showSurveyData = openedSettings.showSurveyData;
     settings.profile25Variant = openedSettings.profile25Variant;

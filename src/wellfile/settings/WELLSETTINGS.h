@@ -37,7 +37,7 @@ struct WELLSETTINGS {
     int32_t lagAlarmIntervalFt = 0;       // feet, 0 off
     int32_t strokesFromWits = 0;          // pump strokes come from the WITS feed
     int32_t drawTopsLine = 0;             // "Draw Tops Line"
-    int32_t offsetWellValue82 = 0;
+    int32_t offsetWellSetting = 0;
     int32_t depthSwitchDelay = 0;         // "Delay (anti-bounce)"; never negative
     uint8_t reserved90[30] = {};
     int32_t curveFileValue = 0;
@@ -202,7 +202,7 @@ static_assert(offsetof(WELLSETTINGS, lastBackupDepth) == 66);
 static_assert(offsetof(WELLSETTINGS, lagAlarmIntervalFt) == 70);
 static_assert(offsetof(WELLSETTINGS, strokesFromWits) == 74);
 static_assert(offsetof(WELLSETTINGS, drawTopsLine) == 78);
-static_assert(offsetof(WELLSETTINGS, offsetWellValue82) == 82);
+static_assert(offsetof(WELLSETTINGS, offsetWellSetting) == 82);
 static_assert(offsetof(WELLSETTINGS, depthSwitchDelay) == 86);
 static_assert(offsetof(WELLSETTINGS, curveFileValue) == 120);
 static_assert(offsetof(WELLSETTINGS, curveOption) == 124);
