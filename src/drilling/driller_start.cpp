@@ -116,7 +116,7 @@ void Driller::LoadLastRecords()
     RECORD pair{};
     pair.depth = w.currentDepth;
     pair.carriedCode = last.carriedCode;
-    pair.reserved413 = last.reserved413;
+    pair.totalGasFullScale = last.totalGasFullScale;
     pair.accessoryIndex = -1;
     pair.accessoryOffset = -1;
     std::memcpy(pair.lithology, "100bl", 5);

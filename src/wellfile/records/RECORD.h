@@ -82,7 +82,7 @@ struct RECORD {
     uint32_t hdcaColour = 0;              // 0x00BBGGRR; 0 not set
     int16_t carriedCode = 0;
     uint16_t mudLogImportCode = 0;
-    uint16_t reserved413 = 0;
+    int16_t totalGasFullScale = 0;        // total-gas curves at this record; 0 or less: default
     uint8_t gasMonitorOption = 0;         // record 0: 0 limits the gas monitor to ratio modes 0, 1
 };
 #pragma pack(pop)
@@ -163,5 +163,5 @@ static_assert(offsetof(RECORD, nc5) == 401);
 static_assert(offsetof(RECORD, hdcaColour) == 405);
 static_assert(offsetof(RECORD, carriedCode) == 409);
 static_assert(offsetof(RECORD, mudLogImportCode) == 411);
-static_assert(offsetof(RECORD, reserved413) == 413);
+static_assert(offsetof(RECORD, totalGasFullScale) == 413);
 static_assert(offsetof(RECORD, gasMonitorOption) == 415);
