@@ -4,12 +4,13 @@ JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 # clang compiles the program in four fifths of gcc's time and the suites in under half; the
-# program builds with gcc too (`make CXX=g++ CC=gcc`, in a fresh BUILD folder).
+# program builds with gcc too (`make CXX=g++ CC=gcc`, in a fresh BUILD folder). The choice is
+# made when the build folder is configured, after the install step has put clang there.
 ifeq ($(origin CXX),default)
-CXX := $(if $(shell command -v clang++),clang++,g++)
+CXX = $(if $(shell command -v clang++),clang++,g++)
 endif
 ifeq ($(origin CC),default)
-CC := $(if $(shell command -v clang),clang,gcc)
+CC = $(if $(shell command -v clang),clang,gcc)
 endif
 
 # `make sanitize` and `make fuzz` share one clang build with AddressSanitizer and
@@ -28,7 +29,7 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
-$(BUILD)/CMakeCache.txt:
+$(BUILD)/CMakeCache.txt: | deps
 	CC=$(CC) CXX=$(CXX) cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/CMakeCache.txt
