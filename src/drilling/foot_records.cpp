@@ -144,8 +144,9 @@ void Driller::FillExtendedChannels(extRecord& record)
     SetExtChannel(record, kTorque, wits.torque);
     SetExtChannel(record, kWeightOnBit, wits.weightOnBit);
     SetExtChannel(record, kRotarySpeed, wits.rotarySpeed);
-    SetExtChannel(record, kBitDiameter, LagValue(lagData, lag_field::kBitDiameter));
-    SetExtChannel(record, kMotorRevsPerGallon, LagValue(lagData, lag_field::kMotorRevsPerGallon));
+    SetExtChannel(record, ext_channel::kBitDiameter, LagValue(lagData, lag_field::kBitDiameter));
+    SetExtChannel(record, ext_channel::kMotorRevsPerGallon,
+                  LagValue(lagData, lag_field::kMotorRevsPerGallon));
 
     // Only pumps that are on the hole and turning count.
     constexpr std::size_t kBarrels[lag_field::kPumps] = {lag_field::kPump1BarrelsPerStroke,
@@ -171,7 +172,8 @@ void Driller::FillExtendedChannels(extRecord& record)
     witsRecord.casingPressure = 0;
     SetExtChannel(record, kFlow, wits.flowOut);
     SetExtChannel(record, kPitVolume, wits.pitVolume);
-    SetExtChannel(record, kBarrelsPerStroke, pumps > 0 ? output / static_cast<float>(pumps) : 0);
+    SetExtChannel(record, ext_channel::kBarrelsPerStroke,
+                  pumps > 0 ? output / static_cast<float>(pumps) : 0);
     SetExtChannel(record, kGainLoss, wits.pitVolumeChange);
     SetExtChannel(record, kItem0142, wits.item0142);
     SetExtChannel(record, kItems0835And0836,
