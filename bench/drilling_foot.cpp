@@ -21,7 +21,7 @@
 #include "drilling/LogTime.h"
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/FITRECORD.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

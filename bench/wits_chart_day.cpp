@@ -18,7 +18,7 @@
 #include "charts/WitsChartDlg.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
-#include "wits/WitsDayFile.h"
+#include "wits/dayfile/WitsDayFile.h"
 
 namespace {
 

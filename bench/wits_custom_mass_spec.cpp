@@ -15,7 +15,7 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/FITRECORD.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "BenchFolder.h"
 #include "PlainWrite.h"
 #include "app/LogWindow.h"
-#include "wits/WitsDayFile.h"
+#include "wits/dayfile/WitsDayFile.h"
 
 namespace {
 

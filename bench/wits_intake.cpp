@@ -11,8 +11,8 @@
 #include "DrillingBenchWell.h"
 #include "gasmon/GasInstruments.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/WITSBLOCK.h"
 #include "wits/Wits.h"
+#include "wits/outgoing/WITSBLOCK.h"
 
 namespace {
 

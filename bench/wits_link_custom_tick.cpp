@@ -14,8 +14,8 @@
 #include "WitsReplyText.h"
 #include "app/LogWindow.h"
 #include "app/shell/TimerIds.h"
-#include "wits/CUSTWITS.h"
-#include "wits/CUSTWITSCFG.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/setup/CUSTWITSCFG.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "wellfile/records/FormatText.h"
-#include "wits/WITSBLOCK.h"
-#include "wits/WitsItemSink.h"
+#include "wits/outgoing/WITSBLOCK.h"
+#include "wits/text/WitsItemSink.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TimerHost.h"
-#include "wits/CUSTWITS.h"
-#include "wits/TGAWITS.h"
 #include "wits/Wits.h"
+#include "wits/analyser/TGAWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
     : timers(std::make_unique<ui::TimerHost>([this](int id) { EvTimer(id); })),

@@ -3,7 +3,7 @@
 #include "charts/WitsChartDlg.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/WitsDayFile.h"
+#include "wits/dayfile/WitsDayFile.h"
 
 std::vector<WITSSAMPLE> ChartHost::ReadWitsDayFile(const std::string& path, int32_t& count)
 {

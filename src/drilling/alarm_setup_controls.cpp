@@ -10,7 +10,7 @@
 #include "platform/ui/Sound.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/TypedNumbers.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "drilling/Driller.h"
 #include "drilling/WITSALARM.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/TypedNumbers.h"
 #include "wits/Wits.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 

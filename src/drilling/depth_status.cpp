@@ -11,7 +11,7 @@
 #include "paint/page/GuardScope.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

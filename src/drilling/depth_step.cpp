@@ -8,7 +8,7 @@
 #include "drilling/LogTime.h"
 #include "drilling/STROKES.h"
 #include "drilling/TOOLBAR.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/Wits.h"
 #include "drilling/LoggedDepth.h"
 

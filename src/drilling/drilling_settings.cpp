@@ -2,8 +2,8 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "wits/CUSTWITS.h"
 #include "wits/Wits.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/Wits.h"
 #include "drilling/LoggedDepth.h"
 

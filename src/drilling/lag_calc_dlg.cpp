@@ -13,7 +13,7 @@
 #include "drilling/RigClockLinks.h"
 #include "drilling/STROKES.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/TypedNumbers.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 

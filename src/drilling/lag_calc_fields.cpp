@@ -12,7 +12,7 @@
 #include "drilling/LagCalcDlg.h"
 #include "drilling/LagCalculation.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/TypedNumbers.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/TypedNumbers.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 

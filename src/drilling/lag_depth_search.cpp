@@ -8,7 +8,7 @@
 #include "drilling/RigClockLinks.h"
 #include "drilling/STROKES.h"
 #include "drilling/StatusText.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 #include "platform/ui/Sound.h"
 #include "wellfile/records/FormatText.h"
 #include "drilling/LoggedDepth.h"

@@ -7,7 +7,7 @@
 #include "drilling/WindowBusy.h"
 #include "paint/layout/COLORITEM.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

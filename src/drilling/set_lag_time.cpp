@@ -4,7 +4,7 @@
 #include "drilling/LogTime.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/TypedNumbers.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "gasmon/CustomWitsServices.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 void SetCustomWitsOutValues(LogWindow& w, const std::array<float, 8>& values, float)
 {

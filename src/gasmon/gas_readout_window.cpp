@@ -9,7 +9,7 @@
 #include "app/shell/OneOf.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/SingleRecordFile.h"
-#include "wits/TypedNumbers.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 

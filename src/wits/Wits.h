@@ -10,8 +10,8 @@
 #include "MODBUSM.h"
 #include "gasmon/GASSAMPLE.h"
 #include "wits/WITSSAMPLE.h"
-#include "wits/WitsItemSink.h"
-#include "wits/WitsSendQueue.h"
+#include "wits/link/WitsSendQueue.h"
+#include "wits/text/WitsItemSink.h"
 
 class GasDisplayDlg;
 class LogAlarm;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "wits/StrokeClock.h"
-#include "wits/XrfQueue.h"
+#include "wits/link/StrokeClock.h"
+#include "wits/outgoing/XrfQueue.h"
 
 class LogWindow;
 class TextServer;

@@ -18,7 +18,7 @@
 #include "platform/ui/ScriptedDialogHost.h"
 #include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
-#include "wits/WitsDayFile.h"
+#include "wits/dayfile/WitsDayFile.h"
 
 // A window object alone with its well "test" in the data folder "data/" of a temporary folder,
 // its WITS day files in "data/wits/", the clock stopped on 1 March 2016 at 10:00 and the message

@@ -13,7 +13,7 @@
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/extRecord.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/Wits.h"
 
 // Records what drilling mode asks of the links and the transfer functions; the links it starts

@@ -3,7 +3,7 @@
 #include "DrillingFixture.h"
 #include "platform/ui/TimerHost.h"
 #include "support/PackedValue.h"
-#include "wits/TGAWITS.h"
+#include "wits/analyser/TGAWITS.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
 #include "support/WindowFoldersFixture.h"
-#include "wits/CUSTWITS.h"
 #include "wits/Wits.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <set>
 
-#include "wits/StrokeClock.h"
+#include "wits/link/StrokeClock.h"
 
 // A stroke clock that moves only when the test steps it. Step returns once every one of the
 // expected threads waits again for a later moment (or has ended), so what the threads did up to

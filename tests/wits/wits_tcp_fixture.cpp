@@ -6,7 +6,7 @@
 #include <sstream>
 #include <thread>
 
-#include "wits/TGAWITS.h"
+#include "wits/analyser/TGAWITS.h"
 #include "wits/tcp/TextClient.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wits/Wits.h"
-#include "wits/WorkerThreads.h"
+#include "wits/link/WorkerThreads.h"
 #include "app/shell/TimerIds.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "drilling/STROKES.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/LAGBYPASS.h"
-#include "wits/CUSTWITS.h"
-#include "wits/TGAWITS.h"
 #include "wits/Wits.h"
+#include "wits/analyser/TGAWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

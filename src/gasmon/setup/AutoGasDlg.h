@@ -8,7 +8,7 @@
 #include "gasmon/setup/GasSetupRules.h"
 #include "platform/ui/Dialog.h"
 #include "wellfile/settings/WELLSETTINGS.h"
-#include "wits/CustWitsControls.h"
+#include "wits/setup/CustWitsControls.h"
 
 class LogWindow;
 

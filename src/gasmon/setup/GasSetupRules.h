@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gasmon/GASMONCFG.h"
-#include "wits/CustWitsControls.h"
+#include "wits/setup/CustWitsControls.h"
 
 // Everything besides the record that decides what the gas monitor setup dialog shows.
 struct GasSetupFacts {

@@ -21,10 +21,10 @@
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/CUSTWITS.h"
-#include "wits/TypedNumbers.h"
 #include "wits/Wits.h"
-#include "wits/WitsGasValueCount.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/link/WitsGasValueCount.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "gasmon/setup/CycleTimeLimits.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/TypedNumbers.h"
+#include "wits/text/TypedNumbers.h"
 #include "app/shell/OneOf.h"
 
 namespace {

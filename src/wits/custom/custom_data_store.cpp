@@ -9,7 +9,7 @@
 #include "drilling/Driller.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/custom/MassSpecFields.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "drilling/LogAlarm.h"
 #include "drilling/LogTime.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/CUSTWITS.h"
-#include "wits/WitsAlarmEntry.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/intake/WitsAlarmEntry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

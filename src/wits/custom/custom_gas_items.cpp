@@ -8,8 +8,8 @@
 #include "drilling/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
 #include "wellfile/records/StoredNumber.h"
-#include "wits/CUSTWITS.h"
-#include "wits/ItemValues.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/intake/ItemValues.h"
 
 namespace {
 

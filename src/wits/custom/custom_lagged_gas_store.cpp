@@ -10,11 +10,11 @@
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
 #include "gasmon/GasInstruments.h"
-#include "wits/CUSTWITS.h"
-#include "wits/LaggedGasRow.h"
-#include "wits/LinkFileAppends.h"
-#include "wits/RecordGasFields.h"
 #include "wits/Wits.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/laggedgas/LaggedGasRow.h"
+#include "wits/laggedgas/RecordGasFields.h"
+#include "wits/link/LinkFileAppends.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the custom-data store writes into the record at the lag depth.
 #include <algorithm>
 
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/custom/MassSpecFields.h"
 
 namespace {

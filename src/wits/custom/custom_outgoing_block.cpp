@@ -7,11 +7,11 @@
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasInstruments.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/CUSTWITS.h"
-#include "wits/GasComponentItems.h"
-#include "wits/GasMonitorReadings.h"
-#include "wits/OutgoingItems.h"
 #include "wits/Wits.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/intake/GasComponentItems.h"
+#include "wits/intake/GasMonitorReadings.h"
+#include "wits/outgoing/OutgoingItems.h"
 
 namespace {
 

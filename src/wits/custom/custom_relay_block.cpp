@@ -5,10 +5,10 @@
 #include "app/LogWindow.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/CUSTWITS.h"
-#include "wits/OutgoingItems.h"
-#include "wits/RecordStamp.h"
 #include "wits/Wits.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/outgoing/OutgoingItems.h"
+#include "wits/outgoing/RecordStamp.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "drilling/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
-#include "wits/CUSTWITS.h"
-#include "wits/GasMonitorReadings.h"
-#include "wits/WitsDayFile.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/dayfile/WitsDayFile.h"
+#include "wits/intake/GasMonitorReadings.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "drilling/TOOLBAR.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/settings/WELLSETTINGS.h"
-#include "wits/CUSTWITS.h"
 #include "wits/LinkToolbar.h"
-#include "wits/TGAWITS.h"
 #include "wits/Wits.h"
+#include "wits/analyser/TGAWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

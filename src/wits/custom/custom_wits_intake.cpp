@@ -7,10 +7,10 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/CUSTWITS.h"
-#include "wits/GasMonitorReadings.h"
 #include "wits/Wits.h"
-#include "wits/WitsItemSink.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/intake/GasMonitorReadings.h"
+#include "wits/text/WitsItemSink.h"
 
 namespace {
 

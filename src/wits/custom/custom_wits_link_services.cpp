@@ -1,6 +1,6 @@
 // What the WITS link asks of the running custom link: its relay input and the switches that
 // decide which link feeds and stores the gas.
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 void CUSTWITS::TakeRelayedText(std::string_view text)
 {

@@ -1,7 +1,7 @@
 // What the rig clock reads of the custom WITS link, and the per-step stores it runs.
 #include "app/LogWindow.h"
 #include "drilling/RigClockLinks.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace rig_links {
 

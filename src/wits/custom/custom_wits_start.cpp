@@ -17,12 +17,12 @@
 #include "platform/ui/TimerHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
-#include "wits/CUSTWITS.h"
-#include "wits/CUSTWITSCFG.h"
-#include "wits/TestGasResponses.h"
 #include "wits/Wits.h"
-#include "wits/WitsDisplayDlg.h"
+#include "wits/analyser/TestGasResponses.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/custom/CustomWitsDepths.h"
+#include "wits/readouts/WitsDisplayDlg.h"
+#include "wits/setup/CUSTWITSCFG.h"
 #include "wits/tcp/TextClient.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "platform/ui/TimerHost.h"
-#include "wits/CUSTWITS.h"
-#include "wits/WitsDisplayDlg.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/readouts/WitsDisplayDlg.h"
 
 int CUSTWITS::Stop(bool keep)
 {

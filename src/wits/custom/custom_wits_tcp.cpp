@@ -3,7 +3,7 @@
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/tcp/ServerStart.h"
 #include "wits/tcp/TextClient.h"
 #include "wits/tcp/TextServer.h"

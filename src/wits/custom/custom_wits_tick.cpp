@@ -10,11 +10,11 @@
 #include "drilling/Driller.h"
 #include "drilling/LogAlarm.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/CUSTWITS.h"
-#include "wits/LinkCounters.h"
-#include "wits/NanValues.h"
-#include "wits/WitsDisplayDlg.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/link/LinkCounters.h"
+#include "wits/readouts/WitsDisplayDlg.h"
 #include "wits/tcp/TextServer.h"
+#include "wits/text/NanValues.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/CUSTWITS.h"
-#include "wits/LithologyBlock.h"
-#include "wits/TypedNumbers.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/custom/CustomWitsDepths.h"
+#include "wits/outgoing/LithologyBlock.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A new description memo below what the custom WITS link has sent starts a lithology resend.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/custom/CustomWitsDepths.h"
 
 namespace {

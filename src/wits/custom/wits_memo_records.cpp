@@ -7,9 +7,9 @@
 #include "entry/memos/DVMEMO.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/CUSTWITS.h"
-#include "wits/RecordStamp.h"
-#include "wits/WITSBLOCK.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/outgoing/RecordStamp.h"
+#include "wits/outgoing/WITSBLOCK.h"
 
 namespace {
 

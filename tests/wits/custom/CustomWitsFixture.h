@@ -6,7 +6,7 @@
 
 #include "SocatLine.h"
 #include "WitsTcpFixture.h"
-#include "wits/CUSTWITSCFG.h"
+#include "wits/setup/CUSTWITSCFG.h"
 
 // The window of WitsTcpFixture with no WITS link, the custom link's COM 3 on one end of a socat
 // line whose other end the test plays as the device, and "custwits.cfg" for a serial link in

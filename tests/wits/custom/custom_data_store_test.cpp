@@ -13,7 +13,7 @@
 #include "drilling/RigClockLinks.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

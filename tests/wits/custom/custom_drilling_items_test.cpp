@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WitsIntakeFixture.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 #include "support/PackedValue.h"
 
 namespace {

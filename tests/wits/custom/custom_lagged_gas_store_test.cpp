@@ -10,8 +10,8 @@
 #include "drilling/LagFixture.h"
 #include "drilling/RigClockLinks.h"
 #include "gasmon/GASSAMPLE.h"
-#include "wits/CUSTWITS.h"
-#include "wits/TGAWITS.h"
+#include "wits/analyser/TGAWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

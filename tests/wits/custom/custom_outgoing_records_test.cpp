@@ -7,7 +7,7 @@
 
 #include "WitsFixture.h"
 #include "entry/memos/DVMEMO.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "gasmon/GASMONCFG.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedDialogHost.h"
-#include "wits/CUSTWITS.h"
-#include "wits/CustWitsControls.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/setup/CustWitsControls.h"
 
 namespace {
 

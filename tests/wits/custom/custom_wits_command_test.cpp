@@ -12,8 +12,8 @@
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/TimerHost.h"
 #include "wellfile/settings/WELLSETTINGS.h"
-#include "wits/CUSTWITS.h"
-#include "wits/TGAWITS.h"
+#include "wits/analyser/TGAWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

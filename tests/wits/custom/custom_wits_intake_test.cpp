@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CustomWitsFixture.h"
-#include "wits/CUSTWITS.h"
-#include "wits/WitsItemSink.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/text/WitsItemSink.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "drilling/Driller.h"
 #include "drilling/LogTime.h"
 #include "wellfile/records/FITRECORD.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "CustomWitsFixture.h"
 #include "app/shell/TimerIds.h"
 #include "platform/ui/TimerHost.h"
-#include "wits/CUSTWITS.h"
 #include "wits/Wits.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/tcp/TextClient.h"
 #include "wits/tcp/TextServer.h"
 

@@ -12,7 +12,7 @@
 #include "app/dialogs/RangeDlg.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FixedText.h"
-#include "wits/CUSTWITS.h"
+#include "wits/custom/CUSTWITS.h"
 
 namespace {
 

@@ -1,0 +1,232 @@
+// The total-gas analyser link: its start and stop, the lag-depth query of timer 12 and the
+// analyser's answers over the serial line.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "MBAPI.h"
+#include "app/LogWindow.h"
+#include "app/shell/DriverNotices.h"
+#include "app/shell/TimerIds.h"
+#include "app/shell/WindowMessages.h"
+#include "drilling/Driller.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/TimerHost.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/analyser/TGAWITS.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/setup/CUSTWITSCFG.h"
+#include "wits/tcp/TextClient.h"
+#include "wits/text/NanValues.h"
+#include "wits/text/WitsItemCode.h"
+
+namespace {
+
+constexpr int32_t kTgaPeriodMs = 2000;
+constexpr int32_t kTgaTimeOutMs = 2500;
+constexpr std::array<uint32_t, 6> kTgaBaudRates{4800, 9600, 19200, 38400, 57600, 115200};
+constexpr std::size_t kLongestItemValue = 13;
+
+bool EndsTgaValue(char c)
+{
+    return c == '!' || c == '&' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+TGAWITS::TGAWITS(LogWindow& owner) : owner_(owner) {}
+
+TGAWITS::~TGAWITS()
+{
+    // A window that goes while the link runs still lets go of the port.
+    if (connection)
+        (void)CloseConnection(connection);
+}
+
+void WitsLinks::ToggleTgaWits()
+{
+    LogWindow& w = win();
+    if (w.tgaWits) {
+        w.tgaWits->Close();
+        w.tgaWits.reset();
+        return;
+    }
+    w.tgaWits = std::make_unique<TGAWITS>(w);
+    if (w.tgaWits->Open() == 1)
+        return;
+    ui::MessageBox("TGA on Wits open failed", "");
+    // A link whose notices could not be hooked is dropped; any other stays until toggled away.
+    if (w.tgaWits->hookFailed)
+        w.tgaWits.reset();
+}
+
+void WitsLinks::EvTgaWitsData(std::uintptr_t, std::intptr_t lParam)
+{
+    LogWindow& w = win();
+    if (w.tgaWits)
+        w.tgaWits->Receive(lParam);
+}
+
+int TGAWITS::Open()
+{
+    LogWindow& w = owner_;
+    CUSTWITSCFG settings;
+    (void)w.ReadCustWitsCfg(settings);
+    tcp = settings.tgaOnTcp != 0;
+    tcpServer = settings.isServer != 0;
+    comPort = settings.tgaComPort;
+    timerPeriodMs = kTgaPeriodMs;
+
+    serial = SERIALCONFIG{};
+    const int32_t baudIndex = settings.baudIndex;
+    serial.dwBaudRate = baudIndex >= 0 && baudIndex < static_cast<int32_t>(kTgaBaudRates.size())
+                            ? kTgaBaudRates[static_cast<std::size_t>(baudIndex)]
+                            : kTgaBaudRates[1];
+    serial.bDataBits = 8;
+
+    if (tcp) {
+        tcpPort = static_cast<uint16_t>(settings.witsTcpPort & 0xFFFF);
+        for (std::size_t i = 0; i < tcpAddress.size(); ++i)
+            tcpAddress[i] = static_cast<uint8_t>(settings.witsIp[i]);
+        if (tcpServer) {
+            if (w.StartTgaServer() != 1) {
+                ui::MessageBox("Wits server failed", "");
+                w.useWitsDepth = 1;
+                return 0;
+            }
+            ui::MessageBox("Tgaom Wits On TCP As Server", "");
+        } else {
+            statusText = FormatText("To %d.%d.%d.%d On Port %d", tcpAddress[0], tcpAddress[1],
+                                    tcpAddress[2], tcpAddress[3], static_cast<int>(tcpPort));
+        }
+    } else if (OpenSerial() != 1) {
+        w.useWitsDepth = 1;
+        return 0;
+    }
+    w.timers->SetTimer(kTgaWitsTimer, timerPeriodMs);
+    Tick();
+    return 1;
+}
+
+int TGAWITS::OpenSerial()
+{
+    LogWindow& w = owner_;
+    const std::intptr_t handle = ConnectASCII(comPort, kTgaTimeOutMs, &serial);
+    if (handle == -1 || handle == 0) {
+        ui::MessageBox(FormatText("Connection to Com %d failed\nPort May be in use by another "
+                                  "process",
+                                  comPort),
+                       "Wits Connect failed ");
+        connection = 0;
+        return 0;
+    }
+    connection = handle;
+    const int32_t hooked =
+        HookRspNotification(connection, NoticeToken(*w.messages), WM_TGAWITS_DATA, 0);
+    if (hooked != 0) {
+        ui::MessageBox(FormatText("Error %d TGAWITS hook failed", hooked), "Wits Connect Failed");
+        (void)CloseConnection(connection);
+        connection = 0;
+        hookFailed = true;
+        return 0;
+    }
+    return 1;
+}
+
+int TGAWITS::Close(bool keep)
+{
+    LogWindow& w = owner_;
+    if (connection) {
+        (void)CloseConnection(connection);
+        connection = 0;
+        if (keep)
+            return 1;
+    }
+    w.timers->KillTimer(kTgaWitsTimer);
+    CloseTcpClient();
+    if (w.tgaServer)
+        (void)w.StopTgaServer();
+    clientConnected = false;
+    return 1;
+}
+
+void TGAWITS::Tick()
+{
+    if (tcp && !tcpServer) {
+        TcpClientTick();
+        return;
+    }
+    if (busy)
+        return;
+    if (tcp) {
+        ServeTcpServer();
+        return;
+    }
+    SendSerialQuery();
+}
+
+void TGAWITS::SendSerialQuery()
+{
+    LogWindow& w = owner_;
+    queryText.clear();
+    (void)BuildQuery(queryText);
+    if (w.witsTrafficLog)
+        (void)LogTraffic(queryText, true);
+    (void)WriteTransparentString(connection, static_cast<uint16_t>(queryText.size()),
+                                 reinterpret_cast<const uint8_t*>(queryText.data()));
+    statusText.clear();
+}
+
+int TGAWITS::BuildQuery(std::string& text) const
+{
+    const LogWindow& w = owner_;
+    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
+    text = FormatText("&&\r\n0139%.2f\r\n", static_cast<double>(lagDepth));
+    return 0;
+}
+
+void TGAWITS::Receive(std::intptr_t length)
+{
+    busy = true;
+    std::array<char, kLongestAnswer + 1> answer{};
+    uint16_t count = static_cast<uint16_t>(std::clamp<std::intptr_t>(length, 0, kLongestAnswer));
+    (void)ReadTransparentResponse(connection, &count, reinterpret_cast<uint8_t*>(answer.data()),
+                                  kLongestAnswer);
+    count = std::min<uint16_t>(count, kLongestAnswer);
+    answer[count] = '\0';
+    // Only values that are "NAN" become 0; the rest of the answer stays as the analyser sent it.
+    const std::size_t taken = ZeroNanValues(answer.data(), count);
+    receiveText.assign(answer.data(), taken);
+    (void)LogTraffic(receiveText, false);
+    TakeTotalGas(receiveText);
+    busy = false;
+}
+
+void TGAWITS::TakeTotalGas(std::string& text)
+{
+    LogWindow& w = owner_;
+    const std::string answer = text + "!";
+    text.clear();
+    std::size_t at = 0;
+    while (at + 6 < answer.size()) {
+        while (at < answer.size() && !std::isdigit(static_cast<unsigned char>(answer[at])))
+            ++at;
+        if (at + kCodeLength > answer.size())
+            return;
+        const std::string code = answer.substr(at, kCodeLength);
+        at += kCodeLength;
+        std::size_t end = at;
+        while (end < answer.size() && end - at < kLongestItemValue && !EndsTgaValue(answer[end]))
+            ++end;
+        const std::string value = answer.substr(at, end - at);
+        at = end;
+        if (code != "0140")
+            continue;
+        // A decimal integer conversion: what follows a decimal point is dropped.
+        const float totalGas = static_cast<float>(std::strtoll(value.c_str(), nullptr, 10));
+        if (w.customWits)
+            w.customWits->totalGas = totalGas;
+        w.currentFootGas[0] = totalGas;
+        return;
+    }
+}

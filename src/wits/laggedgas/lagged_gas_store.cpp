@@ -1,0 +1,222 @@
+// The lagged WITS gas: once per two feet of lag depth, the gas of the foot now at the surface is
+// written into the depth record of the lag depth, never over gas already stored there.
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/LogTime.h"
+#include "drilling/LoggedDepth.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/Wits.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/laggedgas/LaggedGasRow.h"
+#include "wits/laggedgas/RecordGasFields.h"
+
+namespace {
+
+constexpr int32_t kLaggedGasRecords = 10;     // read and written back around the lag depth
+constexpr int32_t kLagDepthRecord = 5;        // the lag depth's place among them
+constexpr int32_t kFirstLaggedGasIndex = 25;  // the well's first 50 ft take no lagged gas
+constexpr float kRecordHoldsGas = 1.0f;       // more total gas or C1 than this is gas stored
+// A lag depth this far behind the deepest stored gas, in a well deeper than the second figure
+// below its start, is a lag error.
+constexpr int32_t kLagErrorSlackFt = 20;
+constexpr int32_t kLagErrorWellDepthFt = 100;
+constexpr float kSpanishHeaderTotalGas = 5.0f;
+constexpr float kArmLowestTotalGas = 2.0f;
+constexpr float kArmTotalGas = 10.0f;
+constexpr int kLaggedComponents = 7;          // C1 to NC5
+
+constexpr const char* kLagErrorText =
+    "THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\nLAG BY STROKES HAS BEEN TEMPORARILY "
+    "DISABLED.\nPLEASE RESTART DREVANO, AND TURN LAG BY STROKES ON\nIF USING STROKES.IF YOU GET "
+    "THIS MESSAGE AGAIN, PLEASE CALL DREVANO SUPPORT\n";
+
+// The default lithology of the window: the well settings' text when it is longer than 4
+// characters, else "100BL".
+std::string_view DefaultLithologyText(const LogWindow& w)
+{
+    const std::string_view text = FixedText(w.wellSettings.defaultLithology);
+    return text.size() > 4 ? text : "100BL";
+}
+
+} // namespace
+
+int Wits::StoreLaggedGas()
+{
+    LogWindow& w = owner_;
+    if (!w.driller)
+        return 0;
+    const Driller& d = *w.driller;
+    const int32_t lagDepth = d.lagDepth;
+    const int32_t start = w.startDepth;
+    if (w.maxGasDepth > w.currentDepth)
+        w.ScanGasAndDescribedDepths();
+    w.sameRatioFootCount = 0;
+    if (LagFellBehindStoredGas(lagDepth)) {
+        laggedGasStored = true;
+        return 0;
+    }
+    const LogTime* clock = d.rigClock.get();
+    if (MonitorTakesGas() || laggedGasStored || (clock && clock->lagTime == 0)) {
+        DiscardFootGas(gasValueCount);
+        return 0;
+    }
+    const int32_t deepestGas = w.maxGasDepth;
+    if (lagDepth <= start + kLoggedDepthAboveStart || lagDepth < deepestGas) {
+        w.AppendJournal(FormatText("Wits Save Gas Failed LD=%d MGD=%d   WG[0]=%.1f", lagDepth,
+                                   deepestGas, static_cast<double>(w.currentFootGas[0])),
+                        0);
+        DiscardFootGas(gasValueCount);
+        return 0;
+    }
+    const int32_t index = (lagDepth - start) / kRecordSpacing;
+    if (index < kFirstLaggedGasIndex) {
+        laggedGasStored = true;
+        return 0;
+    }
+
+    const int32_t first = index - kLagDepthRecord;
+    std::vector<RECORD> records(kLaggedGasRecords + 1);
+    const int read = w.ReadDepthRecords(records, w.dvwPath, first, kLaggedGasRecords);
+    // A lag depth beyond the records read has no record to fill: none is made up.
+    if (read <= kLagDepthRecord) {
+        laggedGasStored = true;
+        return 0;
+    }
+    RECORD& record = records[kLagDepthRecord];
+    const float storedTotal = record.totalGas;
+    const float storedC1 = record.c1;
+    if (std::fabs(storedTotal) > kRecordHoldsGas || std::fabs(storedC1) > kRecordHoldsGas) {
+        DiscardFootGas(gasValueCount);
+        laggedComponents.fill(0);
+        return 0;
+    }
+
+    FillLaggedRecord(record);
+    if (w.customWits && w.customWits->mode == kCustomRelayMode &&
+        w.customWits->TakesLaggedGasRecord())
+        BuildGasRecordBlock();
+    CopyLaggedGasIntoEntryWindow(w, record);
+    // Only the records read go back: a short read never writes records the file did not hold.
+    (void)w.WriteDepthRecords(std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
+                              w.dvwPath, first, read);
+    RedrawLaggedGasRow(w, record);
+    if (!w.gasMonitor) {
+        gasRecord.totalGas = w.currentFootGas[0];
+        (void)AppendGasRecord(gasRecord);
+    }
+    DiscardFootGas(gasValueCount - 1);
+    return 1;
+}
+
+bool Wits::LagFellBehindStoredGas(int32_t lagDepth)
+{
+    LogWindow& w = owner_;
+    const int32_t deepestGas = w.maxGasDepth;
+    const int32_t start = w.startDepth;
+    if (!(lagDepth < deepestGas - kLagErrorSlackFt && deepestGas > start + kLagErrorWellDepthFt))
+        return false;
+    Driller& d = *w.driller;
+    if (d.rigClock && d.rigClock->strokes)
+        w.ToggleLagByStrokes();
+    else
+        d.RebuildLagTables(1);
+    if (lagDepth >= start)
+        return true;
+    ui::MessageBox(kLagErrorText, "LAG ERROR");
+    if (w.siteProfile != 23) {
+        const sys::SystemTime now = sys::LocalTime();
+        std::string time;
+        w.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+        w.AppendJournal(FormatText("Reset Lag Buffer  lagdepth=%d maxGasDepth=%d %s  ", lagDepth,
+                                   deepestGas, time.c_str()),
+                        0);
+    }
+    return true;
+}
+
+void Wits::DiscardFootGas(int last)
+{
+    auto& foot = owner_.currentFootGas;
+    const auto end = static_cast<std::size_t>(std::clamp(last + 1, 0, static_cast<int>(foot.size())));
+    std::fill(foot.begin(), foot.begin() + static_cast<std::ptrdiff_t>(end), 0.0f);
+    laggedGasStored = true;
+}
+
+void Wits::FillLaggedRecord(RECORD& record)
+{
+    LogWindow& w = owner_;
+    auto& foot = w.currentFootGas;
+    auto& g = gasValues;
+    const uint16_t profile = w.siteProfile;
+    if (resultFiles && profile == 55)
+        record.lasGasA = g[8];
+    if (resultFiles && profile == 23) {
+        record.lasGasE = g[10];
+        record.lasGasB = g[11];
+        record.lasGasA = g[12];
+        for (std::size_t k = 10; k <= 12; ++k) {
+            g[k] = 0;
+            foot[k] = 0;
+        }
+    }
+    if (!w.gasMonitor)
+        record.totalGas = foot[0];
+    if (w.wellSettings.spanishHeader != 0) {
+        record.totalGas = kSpanishHeaderTotalGas;
+        std::fill(analysisFractions.begin() + 1, analysisFractions.begin() + 8, 0.0f);
+    }
+    SetRecordFloatAt(record, kRecordRecorderGasOffset, w.item0170Peak);
+    w.item0170Peak = 0;
+    w.latestItem0170 = 0;
+    if (w.witsSwitches.armOutput && w.customWits && w.customWits->ArmEnabled() &&
+        record.totalGas < kArmLowestTotalGas)
+        record.totalGas = kArmTotalGas;
+    SetRecordFloatAt(record, kRecordGasRatioOffset, totalToComponentsRatio);
+    record.co2 = w.item1222Peak;
+    record.temperature = foot[9];
+    item0142Value = 0;
+    w.item1222Peak = 0;
+
+    const float total = record.totalGas;
+    const bool ratios = ratioMode == 1;
+    const int n = std::clamp(gasValueCount, 0, kLaggedComponents);
+    for (int k = 1; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const float value = ratios ? total * analysisFractions[i] : g[i];
+        SetRecordGasComponent(record, k, value);
+        laggedComponents[i - 1] = value;
+    }
+    const int32_t depth = record.depth;
+    w.maxGasDepth = std::max(w.maxGasDepth, depth);
+    if (extraGas)
+        FillFurtherGases(record, total, ratios);
+    if (w.features.lithologyDefault)
+        SetFixedText(record.lithology, DefaultLithologyText(w));
+    if (profile == 136 || profile == 17) {
+        record.lasGasD = w.latestItem1133;
+        record.lasGasC = w.latestItem1135;
+    }
+}
+
+// Further gases 8 to 12 go to +328, +336, +340, +318 and +314.
+void Wits::FillFurtherGases(RECORD& record, float totalGas, bool ratios)
+{
+    const auto further = [&](std::size_t k) {
+        return ratios ? totalGas * analysisFractions[k] : gasValues[k];
+    };
+    record.lasGasC = further(8);
+    record.lasGasD = further(9);
+    record.lasGasE = further(10);
+    record.lasGasB = further(11);
+    record.lasGasA = further(12);
+    if (!ratios)
+        gasValues.fill(0);
+}

@@ -1,0 +1,73 @@
+// The file copy threads: a staged file goes to its target on a thread of its own, so a slow or
+// missing network folder never holds up the drilling tick.
+#include <string>
+#include <system_error>
+
+#include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+#include "platform/ui/MessageHost.h"
+#include "wits/Wits.h"
+#include "wits/link/WorkerThreads.h"
+
+namespace {
+
+constexpr int kPackageCopyKind = 0;
+constexpr std::size_t kPackageCopySlot = 0;
+constexpr std::size_t kRemoteCopySlot = 1;
+
+struct FileCopyJob {
+    std::string staging;
+    std::string target;                   // empty: no target, the copy fails
+    std::atomic<bool>* done = nullptr;
+};
+
+// The copy is written aside and renamed over the target, so an interrupted copy never leaves a
+// truncated file for the office; the staging file goes either way.
+void CopyStagedFile(std::stop_token stop, const FileCopyJob& job)
+{
+    if (stop.stop_requested())
+        return;
+    const bool copied =
+        !job.target.empty() && static_cast<bool>(sys::CopyFile(job.staging, job.target, true));
+    (void)sys::DeleteFile(job.staging);
+    if (copied)
+        job.done->store(true);
+}
+
+std::size_t CopyThreadSlot(int kind)
+{
+    return kind == kPackageCopyKind ? kPackageCopySlot : kRemoteCopySlot;
+}
+
+} // namespace
+
+int WitsLinks::StartFileCopyThread(int kind)
+{
+    LogWindow& w = win();
+    const bool package = kind == kPackageCopyKind;
+    FileCopyJob job;
+    if (package) {
+        job = {packageStagingPath, packageTargetPath, &packageCopied};
+    } else {
+        if (!w.witsLink)
+            return -1;
+        job = {w.witsLink->remoteStagingPath, w.witsLink->remoteTargetPath, &remoteCopyDone};
+    }
+    std::jthread& slot = w.fileCopyThreads[CopyThreadSlot(kind)];
+    StopAndJoin(slot);
+    try {
+        slot = std::jthread([job](std::stop_token stop) { CopyStagedFile(stop, job); });
+    } catch (const std::system_error&) {
+        if (package)
+            ui::MessageBox("ERROR: Could not start copy thread\n", "Thread Initilization Failed");
+        else
+            ui::MessageBox("ERROR: Could not start wits thread\n", "Thread Fail");
+        return -1;
+    }
+    return 1;
+}
+
+void WitsLinks::EndFileCopyThread(int kind)
+{
+    StopAndJoin(win().fileCopyThreads[CopyThreadSlot(kind)]);
+}

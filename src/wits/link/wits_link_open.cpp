@@ -1,0 +1,316 @@
+// The WITS link's start: its settings, its connection, its windows and timer 4.
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+
+#include "MBAPI.h"
+#include "app/LogWindow.h"
+#include "app/shell/DriverNotices.h"
+#include "app/shell/OneOf.h"
+#include "app/shell/TimerIds.h"
+#include "app/shell/WindowMessages.h"
+#include "app/view/WindowSurface.h"
+#include "drilling/Driller.h"
+#include "drilling/MessageWindow.h"
+#include "gasmon/AutoGas.h"
+#include "gasmon/GASMONCFG.h"
+#include "gasmon/GasDisplayDlg.h"
+#include "gasmon/GasInstruments.h"
+#include "gasmon/SurfaceLagLine.h"
+#include "gasmon/WitsLinkServices.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/TimerHost.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/settings/WELLSETTINGS.h"
+#include "wits/Wits.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/link/WitsGasValueCount.h"
+#include "wits/readouts/WitsDisplayDlg.h"
+#include "wits/setup/CUSTWITSCFG.h"
+
+namespace {
+
+using namespace gasinstrument;
+
+constexpr int32_t kDefaultPeriodMs = 2000;
+constexpr int32_t kSlowPeriodMs = 3000;
+constexpr uint16_t kAsciiTimeOutMs = 2500;
+constexpr uint16_t kSlowTimeOutMs = 3000;
+constexpr uint16_t kPasonTimeOutMs = 1000;
+constexpr int32_t kHighestWitsComPort = 9;
+constexpr int32_t kFallbackComPort = 2;
+constexpr int32_t kLongestRelayLagSeconds = 10;
+
+constexpr const char* kConnectFailed =
+    "CONNECTION TO COM %d FAILED, THE PORT MAY BE IN USE\nBY ANOTHER PROCESS. OPEN DREVANO GAS "
+    "MONITOR\nSETUP AND VERIFY WHICH WITS COM PORT IS SELECTED,\nTHEN CHECK IN DEVICE MANAGER TO "
+    "VERIFY THE PORT\nEXISTS ON THIS COMPUTER. IF THE PROBLEM PERSISTS,\nREBOOT BOTH THE DREVANO "
+    "COMPUTER, AND THE EDR\nCOMPUTER BEFORE CONTACTING YOUR SUPERVISOR,\nOR DREVANO SUPPORT";
+
+// A stored window place off the screen gives way to a default one.
+std::array<int32_t, 2> OnScreen(const LogWindow& w, std::array<int32_t, 2> place)
+{
+    const int32_t widest =
+        w.monitorCount > 1 && w.screenWidth < 2000 ? 2 * w.screenWidth : w.screenWidth;
+    if (place[0] < 10 || place[0] > widest)
+        place[0] = w.defaultReadoutX;
+    if (place[1] < 10 || place[1] > w.screenHeight)
+        place[1] = w.screenHeight - 200;
+    return place;
+}
+
+} // namespace
+
+int32_t GasValuesOfReadings(int32_t readings)
+{
+    int32_t values = readings > 3 ? readings + 1 : readings;
+    if (values == 6)
+        values = 7;
+    return std::min(values, 7);
+}
+
+int Wits::Open()
+{
+    LogWindow& w = owner_;
+    TakeWellSettings();
+    TakeGasMonitorSettings();
+    TakeInstrumentType();
+
+    const bool customDepth = w.customWits && w.customWits->tracksDepth;
+    w.useWitsDepth = customDepth ? 0 : 1;
+    const bool monitorGasFromWits = w.gasMonitor && OneOf(w.siteProfile, {110, 2});
+    gasMonitorTakesWitsGas = monitorGasFromWits && GasMonitorTakesWitsGas(w);
+    if (monitorGasFromWits)
+        timerPeriodMs = kDefaultPeriodMs;
+    LoadGasResponses();
+
+    CUSTWITSCFG tcpSettings;
+    (void)w.ReadCustWitsCfg(tcpSettings);
+    tcp = tcpSettings.witsOnTcp != 0;
+    tcpServer = tcpSettings.isServer != 0 || w.siteProfile == 23;
+    if (tcp) {
+        tcpPort = static_cast<uint16_t>(tcpSettings.witsTcpPort & 0xFFFF);
+        for (std::size_t i = 0; i < tcpAddress.size(); ++i)
+            tcpAddress[i] = static_cast<uint8_t>(tcpSettings.witsIp[i]);
+        timerPeriodMs = kDefaultPeriodMs;
+        if (!tcpServer) {
+            tcpStatusText = FormatText("To %d.%d.%d.%d on port= %d", tcpAddress[0],
+                                       tcpAddress[1], tcpAddress[2], tcpAddress[3],
+                                       static_cast<int>(tcpPort));
+            if (ConnectTcpClient() != 1) {
+                ui::MessageBox("Winsock connection Failed", "");
+                return 0;
+            }
+        }
+        if (tcpServer) {
+            if (w.StartWitsServer() != 1) {
+                ui::MessageBox("Wits server failed", "");
+                return 0;
+            }
+            ui::MessageBox("Wits server On TCP", "");
+        }
+    } else if (Connect() != 1) {
+        return 0;
+    }
+
+    remoteStagingPath = RemoteStagingPath(w);
+    remoteTargetPath = RemoteTargetPath(w);
+    w.remoteCopyDone = true;
+    laggedGasStored = false;
+    OpenFeedWindow();
+    (void)sys::DeleteFile(remoteStagingPath);
+    w.timers->SetTimer(kWitsTimer, timerPeriodMs);
+    if (w.useWitsGas || w.gasSystem == kWitsSri)
+        OpenGasWindow();
+    if (!w.FileExists(w.WitsDayFilePath()))
+        (void)w.SaveWitsSamples({}, "", true);
+    Tick();
+    return 1;
+}
+
+void Wits::TakeWellSettings()
+{
+    LogWindow& w = owner_;
+    WELLSETTINGS settings;
+    (void)w.LoadWellSettings(settings);
+    w.useWitsGas = false;
+    if (settings.airDrilling != 0) {
+        w.strokesFromWits = 0;
+        settings.strokesFromWits = 0;
+        (void)w.SaveWellSettings(settings);
+    }
+    strokesFromWits = w.strokesFromWits != 0;
+    w.useWitsDepth = 1;
+    RefreshAlarmLink();
+    w.gammaSensorOffsetFt = settings.gammaSensorOffsetFt;
+    w.resistivitySensorOffsetFt = settings.resistivityLagFt;
+    downtimeOnZeroPumpPressure = settings.downtimeOnZeroPumpPressure != 0;
+    sendLithology = settings.sendLithologyToEdr != 0;
+    pasonMode = settings.witsPollingMode;
+    comPort = settings.witsComPort;
+}
+
+void Wits::TakeGasMonitorSettings()
+{
+    LogWindow& w = owner_;
+    const int32_t profile = w.siteProfile;
+    GASMONCFG record;
+    const bool valid = w.ReadGasMonCfg(record) == 1;
+    int32_t readings = 6;
+    if (valid) {
+        ratioMode = record.ratioMode;
+        for (int k = 1; k <= 7; ++k)
+            driftFactors[k] = record.drift[k];
+        // A longer time than the buffer holds is taken as the longest it holds.
+        surfaceLagTime = w.gasMonitor ? 0 : SurfaceLagLine::ClampedSeconds(record.surfaceLagTime);
+        relayPort = surfaceLagTime <= kLongestRelayLagSeconds ? record.relayComPort : 0;
+        gasPpm = record.witsGasPpm != 0;
+        w.gasIsPpm = gasPpm;
+        readings = record.maxReadings;
+        if (readings < 5 && !OneOf(profile, {21, 23}))
+            readings = 5;
+        readings = std::max(readings, 0);
+        feedWindowPlace = {record.witsWindowX, record.witsWindowY};
+        gasWindowPlace = {record.linkGasWindowX, record.linkGasWindowY};
+        if (w.gasSystem == kWitsSri) {
+            resultFiles = record.sriIntegrator != 0;
+            if (profile == 23)
+                ratioMode = 0;
+            resultFolder = sys::FolderOf(IntegratorFileText(record));
+            const char* names[] = {"Drevano_TGA", "Drevano_CH3", "Drevano_CH4", "Drevano_CH5"};
+            for (std::size_t i = 0; i < resultFileNames.size(); ++i)
+                resultFileNames[i] = sys::JoinPath(resultFolder, std::string(names[i]) + ".res");
+            if (profile == 55)
+                hotwireZero = record.hwZero;
+            analyserResultPath = std::string(IntegratorFileText(record));
+            hotWireDelay = record.hwDelay;
+            fractionsOfTotal = !OneOf(profile, {23, 98}) || record.totalChromRatios != 0;
+        }
+    }
+
+    gasFilePath = sys::JoinPath(sys::JoinPath(w.dataFolder, "gas"), w.wellBaseName + ".gas");
+    feedWindowPlace = OnScreen(w, feedWindowPlace);
+    gasWindowPlace = OnScreen(w, gasWindowPlace);
+    gasValueCount = GasValuesOfReadings(readings);
+
+    comPort = valid && record.witsComPort > 0 ? record.witsComPort : 1;
+    if (comPort < 1 || comPort > kHighestWitsComPort) {
+        comPort = kFallbackComPort;
+        record.witsComPort = kFallbackComPort;
+        (void)w.WriteGasMonCfg(record);
+    }
+}
+
+void Wits::TakeInstrumentType()
+{
+    LogWindow& w = owner_;
+    serial = SERIALCONFIG{};
+    serial.dwBaudRate = 9600;
+    serial.bDataBits = 8;
+    timerPeriodMs = kDefaultPeriodMs;
+    switch (w.gasSystem) {
+    case kWitsGas:
+        w.useWitsGas = true;
+        break;
+    case kTierra:
+        w.useWitsGas = true;
+        timerPeriodMs = kSlowPeriodMs;
+        pasonMode = 0;
+        break;
+    case kIball:
+        w.useWitsGas = true;
+        gasPpm = false;
+        w.gasIsPpm = false;
+        pasonMode = 0;
+        serial.dwBaudRate = 115200;
+        break;
+    case kWitsSri:
+        if (w.driller)
+            w.driller->holdCountReload = w.siteProfile == 55 ? 5 : 3;
+        break;
+    default:
+        break;
+    }
+    if (OneOf(w.gasSystem, {kWitsGas, kIball, kTierra})) {
+        w.wellSettings.sendTotalGasAsPercent = 0;
+    } else if (w.gasSystem == kWitsSri) {
+        WELLSETTINGS settings;
+        (void)w.LoadWellSettings(settings);
+        w.wellSettings.sendTotalGasAsPercent = settings.sendTotalGasAsPercent;
+    }
+}
+
+int Wits::Connect()
+{
+    LogWindow& w = owner_;
+    const int32_t type = w.gasSystem;
+    const bool ascii = OneOf(type, {kIball, kTierra}) || pasonMode == 0 ||
+                       (OneOf(type, {kWitsGas, kWitsSri}) && pasonMode != 1);
+    pasonReplies = !ascii;
+    std::intptr_t handle = -1;
+    if (ascii) {
+        replyTimeOutMs = type == kTierra ? kSlowTimeOutMs : kAsciiTimeOutMs;
+        if (type == kTierra)
+            timerPeriodMs = kSlowPeriodMs;
+        handle = ConnectASCII(comPort, replyTimeOutMs, &serial);
+    } else {
+        replyTimeOutMs = kPasonTimeOutMs;
+        handle = ConnectPasonASCII(comPort, replyTimeOutMs, &serial);
+    }
+    if (handle == -1 || handle == 0) {
+        ShowDrillingMessage(w, FormatText(kConnectFailed, comPort));
+        return 0;
+    }
+    connection = handle;
+    const int32_t hooked =
+        HookRspNotification(connection, NoticeToken(*w.messages), WM_WITS_DATA, 0);
+    if (hooked != 0) {
+        ui::MessageBox(FormatText("Error %d Wits hook failed", hooked), "");
+        (void)CloseConnection(connection);
+        connection = 0;
+        return 0;
+    }
+    return 1;
+}
+
+void Wits::OpenFeedWindow()
+{
+    LogWindow& w = owner_;
+    feedWindow = std::make_unique<WitsDisplayDlg>(
+        w, tcp ? WitsDisplayDlg::kWitsOnTcp : WitsDisplayDlg::kWitsOnSerial);
+    feedWindow->Create();
+    feedWindow->MoveTo(feedWindowPlace[0], feedWindowPlace[1]);
+    std::string caption = "DREVANO WITS MONITOR   ";
+    if (tcp)
+        caption += tcpServer ? "ON TCP AS SERVER " : "ON TCP      ";
+    else
+        caption += FormatText("RUNNING ON COM %d   ", comPort);
+    feedWindow->SetCaption(caption);
+    feedWindow->ShowWindow(true);
+    if (w.surface && w.surface->Widget().isVisible())
+        w.surface->Widget().setFocus();
+}
+
+void Wits::OpenGasWindow()
+{
+    LogWindow& w = owner_;
+    if (gasWindow)
+        return;
+    gasWindow = std::make_unique<GasDisplayDlg>(w);
+    gasWindow->Create();
+    gasWindow->SetCaption(w.gasSystem == kWitsSri ? "DREVANO WITS MONITOR ( SRI )  "
+                                                  : "Drevano Wits Gas Monitor");
+    const gfx::Rect size = gasWindow->WindowRect();
+    const int32_t shorter = w.siteProfile == 23 ? 20 : 50;
+    const int32_t x = gasWindowPlace[0];
+    const int32_t y = gasWindowPlace[1];
+    gasWindow->Place({x, y, x + size.Width(), y + size.Height() - shorter});
+    gasWindow->ShowWindow(true);
+    GASMONCFG record;
+    const bool valid = w.ReadGasMonCfg(record) == 1;
+    if (OneOf(w.siteProfile, {110, 2}) && w.gasMonitor && valid && record.autoBypass != 0)
+        (void)w.ToggleLagBypass();
+}

@@ -1,0 +1,209 @@
+// The WITS link over TCP: the client exchange of each poll and the server role's poll, with the
+// window's start and stop of the WITS server.
+#include <algorithm>
+#include <cstring>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "gasmon/AutoGas.h"
+#include "platform/sys/RegistryFile.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/intake/GasMonitorReadings.h"
+#include "wits/link/LinkCounters.h"
+#include "wits/Wits.h"
+#include "wits/tcp/TextClient.h"
+#include "wits/tcp/ServerStart.h"
+#include "wits/tcp/TextServer.h"
+
+namespace {
+
+constexpr std::size_t kLongestClientReply = 5000;
+constexpr std::size_t kLongestRelayText = 2000;
+constexpr int kWitsServerClients = 2;
+
+// The margin over the client's own connect deadline within which the start hears the outcome.
+constexpr auto kStartMargin = std::chrono::milliseconds(500);
+
+} // namespace
+
+void Wits::AddToCounter(int32_t& counter, std::size_t bytes, int slot)
+{
+    if (counter > kLinkCounterWrap)
+        counter = 0;
+    counter += static_cast<int32_t>(std::min<std::size_t>(bytes, kLinkCounterWrap));
+    SetReadout(slot, FormatText("%d", counter));
+}
+
+int Wits::ConnectTcpClient()
+{
+    tcpClient = std::make_unique<TextClient>(tcpAddress, tcpPort);
+    if (!tcpClient->Start() || !tcpClient->Ask({})) {
+        CloseTcpClient();
+        return 0;
+    }
+    const auto outcome = tcpClient->WaitFor(TextClient::kConnectWithin + kStartMargin);
+    if (!outcome || !outcome->connected) {
+        CloseTcpClient();
+        return 0;
+    }
+    tcpClientActive = true;
+    return 1;
+}
+
+void Wits::CloseTcpClient()
+{
+    tcpClient.reset();
+    tcpClientActive = false;
+}
+
+void Wits::TcpClientTick()
+{
+    LogWindow& w = owner_;
+    if (bytesOut > kLinkCounterWrap)
+        bytesOut = 0;
+    ShowFeed();
+    if (!tcpClient)
+        return;
+    // The exchange of the previous poll has ended by now: its deadline is shorter than a poll.
+    if (auto outcome = tcpClient->Take()) {
+        if (outcome->connected) {
+            AddToCounter(bytesOut, outcome->sent, kBytesOutSlot);
+            // A receive that brought nothing is not parsed.
+            if (!outcome->reply.empty())
+                TakeClientReply(outcome->reply);
+        }
+    }
+    tcpClientActive = tcpClient->Connected();
+    if (!tcpClient->Idle())
+        return;
+
+    std::string block;
+    BuildOutgoingBlock(block);
+    pumpStrokeSum = PumpStrokeSum();
+    if (polls > 0)
+        UpdateGoodReplyPercent();
+    CountPoll();
+    TextClient::Request request;
+    request.text = block;
+    request.closeAfter = w.developerSwitch;
+    request.longestReply = kLongestClientReply;
+    (void)tcpClient->Ask(std::move(request));
+    if (w.witsTrafficLog)
+        (void)LogTraffic(block, true);
+}
+
+void Wits::TakeClientReply(const std::string& reply)
+{
+    LogWindow& w = owner_;
+    AddToCounter(bytesIn, reply.size(), kBytesInSlot);
+    // A reply longer than the receive text is cut to it.
+    const std::size_t length = std::min(reply.size(), reply_.size() - 1);
+    std::memcpy(reply_.data(), reply.data(), length);
+    reply_[length] = '\0';
+    if (w.customWits && w.customWits->mode == kCustomRelayMode)
+        w.customWits->TakeRelayedText(
+            std::string_view(reply).substr(0, std::min(reply.size(), kLongestRelayText)));
+    StartTextIntake();
+    const std::string text(reply_.data(), length);
+    ParseWitsText(reply_.data());
+    if (w.witsTrafficLog)
+        (void)LogTraffic(text, false);
+    reply_[0] = '\0';
+}
+
+void Wits::ServeTcpServer()
+{
+    LogWindow& w = owner_;
+    TextServer* server = w.witsServer.get();
+    if (!server)
+        return;
+    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
+    const int32_t totalGas =
+        w.gasMonitor ? Whole(ReadGasMonitorTotalGas(*w.gasMonitor).totalGas) : 1;
+    server->PublishReply(lagDepth, totalGas);
+    pumpStrokeSum = PumpStrokeSum();
+
+    TextServer::Taken taken = server->Take();
+    tcpStatusText = taken.status;
+    for (const std::string& note : taken.notes)
+        (void)LogTraffic(note, false);
+    const std::string reply = server->ReplyText();
+    AddToCounter(bytesOut, reply.size(), kBytesOutSlot);
+    std::size_t received = 0;
+    for (const std::string& text : taken.texts)
+        received += text.size();
+    AddToCounter(bytesIn, received, kBytesInSlot);
+    // The server's traffic is logged whatever the traffic-log switch says.
+    if (taken.texts.empty())
+        (void)LogTraffic("", false);
+    for (const std::string& text : taken.texts)
+        (void)LogTraffic(text, false);
+    (void)LogTraffic(reply, true);
+
+    for (std::string& text : taken.texts)
+        TakeServerText(text);
+    if (!taken.texts.empty())
+        tcpStatusText.clear();
+    if (polls > 0)
+        UpdateGoodReplyPercent();
+    CountPoll();
+    ShowFeed();
+}
+
+void Wits::TakeServerText(std::string& text)
+{
+    LogWindow& w = owner_;
+    StartTextIntake();
+    if (w.customWits && w.customWits->mode == kCustomRelayMode)
+        w.customWits->TakeRelayedText(
+            std::string_view(text).substr(0, std::min(text.size(), kLongestRelayText)));
+    ParseWitsText(text.data());
+}
+
+std::shared_ptr<TextServer> StartedServer(TextServer::Options options)
+{
+    options.bind = ReadServerBind(sys::RegistryFile::User());
+    auto server = std::make_shared<TextServer>(options);
+    const TextServer::Started result = server->Start();
+    if (result == TextServer::Started::kNoThread) {
+        const char* error = "ERROR: Could not start wits server thread\n";
+        ui::MessageBox(error, "Thread Initilization Failed");
+        ui::MessageBox(error, "Invalid Handle");
+    }
+    if (result != TextServer::Started::kListening)
+        return nullptr;
+    return server;
+}
+
+int WitsLinks::StartWitsServer()
+{
+    LogWindow& w = win();
+    if (!w.witsLink)
+        return 0;
+    TextServer::Options options;
+    options.port = w.witsLink->tcpPort;
+    options.clientSlots = kWitsServerClients;
+    options.backlog = kWitsServerClients;
+    options.reply = BuildServerReply;
+    options.statusFormat = "Client %d.%d.%d.%d On port %d";
+    witsServer = StartedServer(options);
+    if (!witsServer)
+        return 0;
+    (void)w.witsLink->LogTraffic("Server Open", false);
+    return 1;
+}
+
+int WitsLinks::StopWitsServer()
+{
+    LogWindow& w = win();
+    if (witsServer) {
+        witsServer->Stop();
+        witsServer.reset();
+    }
+    if (w.witsLink)
+        (void)w.witsLink->LogTraffic("Server Closed", false);
+    return 1;
+}

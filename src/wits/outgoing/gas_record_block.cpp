@@ -1,0 +1,25 @@
+// Record 13, the lagged chromatograph gas of the last foot that reached the surface.
+#include "app/LogWindow.h"
+#include "platform/sys/Clock.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wits/Wits.h"
+#include "wits/outgoing/OutgoingItems.h"
+#include "wits/outgoing/RecordStamp.h"
+
+void Wits::BuildGasRecordBlock()
+{
+    using namespace outgoing_items;
+    LogWindow& w = owner_;
+    const sys::SystemTime now = sys::LocalTime();
+    WITSBLOCK block;
+    block.Item("1301", w.wellIdText);
+    block.Item("1305", RecordDateText(now));
+    block.Item("1306", RecordTimeText(now));
+    block.Item("1308", FormatText("%d", LagDepth(w)));
+    for (std::size_t k = 0; k < laggedComponents.size(); ++k)
+        block.Item(FormatText("%d", 1310 + 3 * static_cast<int>(k)),
+                   FormatText("%d", Whole(laggedComponents[k] * 100.0f)));
+    gasRecordBlock = std::move(block).Close();
+    gasRecordReady = true;
+}

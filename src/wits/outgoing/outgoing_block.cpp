@@ -1,0 +1,99 @@
+// The block each poll of the WITS link sends to the rig's data system: lag depth, total gas and
+// chromatograph gas as the setup asks, an XRF sample in its place while one is queued, and one
+// queued lithology record after it.
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wits/Wits.h"
+#include "wits/outgoing/OutgoingItems.h"
+#include "wits/outgoing/OutgoingTotalGas.h"
+
+namespace {
+
+using namespace outgoing_items;
+
+constexpr int kDepthOfCutProfile = 55;
+constexpr int kCopiedComponentsProfile = 110;
+constexpr int kAnalyserValuesProfile = 23;
+constexpr int kTotalGasInstrument = 2;
+
+// Item 0145: the depth of cut of the odd foot drilled last, at the rate of its record pair.
+float DepthOfCut(LogWindow& w, bool shortBlock)
+{
+    if (!w.driller)
+        return 0;
+    const RECORD& pair = w.driller->evenRecord;
+    const float firstFoot = pair.drillRateEvenFoot;
+    const float secondFoot = pair.drillRateOddFoot;
+    const float rate = shortBlock && w.currentDepth % 2 != 0 ? secondFoot : firstFoot;
+    const extRecord oddFoot = w.driller->extPair[0];
+    return w.ComputeDepthOfCut(oddFoot, rate);
+}
+
+void AddDepthOfCutItems(WITSBLOCK& block, LogWindow& w, const std::array<float, 13>& out,
+                        bool shortBlock)
+{
+    block.Item("0144", FormatText("%.2f", static_cast<double>(out[8])));
+    block.Item("0145", FormatText("%.3f", static_cast<double>(DepthOfCut(w, shortBlock))));
+}
+
+// The last XRF sample sent empties the queue and keeps its depth in the well settings.
+void FinishXrfQueue(LogWindow& w)
+{
+    w.xrfQueue.Clear();
+    const int32_t deepest = w.deepestXrfDepthSent;
+    WELLSETTINGS settings;
+    if (w.LoadWellSettings(settings) != 1 || deepest <= settings.deepestXrfDepthSent)
+        return;
+    settings.deepestXrfDepthSent = deepest;
+    w.wellSettings.deepestXrfDepthSent = deepest;
+    (void)w.SaveWellSettings(settings);
+}
+
+} // namespace
+
+void Wits::BuildOutgoingBlock(std::string& text)
+{
+    LogWindow& w = owner_;
+    WELLSETTINGS& s = w.wellSettings;
+    if (w.gasSystem == kTotalGasInstrument)
+        s.sendTotalGasToEdr = 1;
+    const bool sendXrf = s.sendXrfToEdr != 0;
+    const bool sendChromatograph = s.sendChromatographToEdr != 0;
+    const std::string lagText = FormatText("%.2f", static_cast<double>(LagDepth(w)));
+
+    if (s.sendTotalGasToEdr == 0 && !sendChromatograph && !sendXrf) {
+        WITSBLOCK block;
+        block.Item("0139", lagText);
+        if (w.siteProfile == kDepthOfCutProfile)
+            AddDepthOfCutItems(block, w, witsOut, true);
+        text = std::move(block).Close();
+    } else {
+        WITSBLOCK block;
+        block.Item("0139", lagText);
+        block.Item("0140", TotalGasText(TotalGasSourcesOf(w, true)));
+        if (sendChromatograph || w.operatorPresetA || w.operatorPresetB) {
+            AddComponents(block, 1212, witsOut);
+            if (w.siteProfile == kDepthOfCutProfile)
+                AddDepthOfCutItems(block, w, witsOut, false);
+            if (w.siteProfile == kCopiedComponentsProfile)
+                AddComponents(block, 8012, witsOut);
+            if (w.siteProfile == kAnalyserValuesProfile && !sendXrf) {
+                for (std::size_t k = 10; k <= 12; ++k)
+                    block.Item(FormatText("%04d", 8010 + static_cast<int>(k)),
+                               FormatText("%d", Whole(witsOut[k])));
+            }
+        }
+        text = std::move(block).Close();
+    }
+
+    if (sendXrf && w.xrfQueue.HasUnsent()) {
+        text = BuildXrfBlock(w);
+        ++w.xrfQueue.next;
+        if (static_cast<std::size_t>(w.xrfQueue.next) >= w.xrfQueue.samples.size())
+            FinishXrfQueue(w);
+    }
+    if (!w.inPlaceEditorOpen && sendLithology)
+        sendQueue.AppendNext(text);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/Dialog.h"
+#include "wits/setup/CUSTWITSCFG.h"
+#include "wits/setup/CustWitsControls.h"
+#include "wits/setup/CustWitsRules.h"
+
+class LogWindow;
+
+// The custom WITS connection settings (dialog 67), in the custom link's form or the WITS link's
+// TCP form. It edits the caller's record; the caller writes it when the dialog ends with IDOK.
+// What the controls show comes from the rules of CustWitsRules.h.
+class CustWitsCfgDlg final : public ui::Dialog {
+public:
+    static constexpr int kResourceId = 67;
+
+    CustWitsCfgDlg(QWidget* parent, LogWindow& owner, int resourceId, CustWitsForm form,
+                   CUSTWITSCFG& record);
+    ~CustWitsCfgDlg() override;
+
+protected:
+    void SetupWindow() override;
+    bool CanClose() override;
+
+private:
+    void CbnConnectionMode();
+    void CbnBaudRate();
+    void CmTcpSwitch();
+    void CmServer();
+    void CmSendLithOut();
+    void CmExtendedWitsOut();
+    void CmSendNow();
+    void CmExportMassSpec();
+    void CmSmoothMassSpec();
+
+    CustWitsFacts Facts() const;
+    // What the user changed (boxes, edits, list choices) into the control states, and back.
+    void TakeUserInput();
+    void ShowControls();
+    // The window's switch follows the record whenever the controls were stored.
+    void TakeTgaSwitch();
+
+    LogWindow& owner_;
+    CustWitsForm form_;
+    CUSTWITSCFG& record_;
+    CustWitsControls controls_;
+    int fullWidth_;
+};

@@ -1,0 +1,190 @@
+// The custom WITS connection dialog: its widgets follow the control states of the rules.
+#include "wits/setup/CustWitsCfgDlg.h"
+
+#include <QWidget>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/DVEdit.h"
+#include "platform/ui/MessageHost.h"
+#include "wits/custom/CUSTWITS.h"
+#include "wits/setup/CustWitsCfgResource.h"
+
+namespace {
+
+using namespace CustWitsId;
+
+constexpr int kLongEditLimit = 20;
+constexpr int kShortEditLimit = 10;
+constexpr int kLongEdits[] = {ComPort, TimeOut, SendInterval, HwAttenuator, ChromAttenuator};
+constexpr int kShortEdits[] = {LithIp1, LithIp2, LithIp3, LithIp4, LithPort, LastDepthOut,
+                               TcpPort, Ip1,     Ip2,     Ip3,     Ip4,      TgaComPort};
+
+} // namespace
+
+CustWitsCfgDlg::CustWitsCfgDlg(QWidget* parent, LogWindow& owner, int, CustWitsForm form,
+                               CUSTWITSCFG& record)
+    : ui::Dialog(parent, CustWitsCfgResource()), owner_(owner), form_(form), record_(record),
+      controls_(CustWitsCfgResource().controls), fullWidth_(Window()->width())
+{
+    for (const int id : kLongEdits)
+        new DVEdit(*this, id, kLongEditLimit);
+    for (const int id : kShortEdits)
+        new DVEdit(*this, id, kShortEditLimit);
+    On(ConnectionMode, ui::Notify::SelChange, [this] { CbnConnectionMode(); });
+    On(BaudRate, ui::Notify::SelChange, [this] { CbnBaudRate(); });
+    On(WitsOnTcp, ui::Notify::Clicked, [this] { CmTcpSwitch(); });
+    On(DepthAndSpmOnly, ui::Notify::Clicked, [this] { CmTcpSwitch(); });
+    On(IsServer, ui::Notify::Clicked, [this] { CmServer(); });
+    On(SendLithOut, ui::Notify::Clicked, [this] { CmSendLithOut(); });
+    On(ExtendedWitsOut, ui::Notify::Clicked, [this] { CmExtendedWitsOut(); });
+    On(SendNow, ui::Notify::Clicked, [this] { CmSendNow(); });
+    On(ExportMassSpec, ui::Notify::Clicked, [this] { CmExportMassSpec(); });
+    On(SmoothMassSpec, ui::Notify::Clicked, [this] { CmSmoothMassSpec(); });
+}
+
+CustWitsCfgDlg::~CustWitsCfgDlg() = default;
+
+CustWitsFacts CustWitsCfgDlg::Facts() const
+{
+    CustWitsFacts facts;
+    facts.form = form_;
+    facts.switches = owner_.witsSwitches;
+    facts.massSpectrometer = owner_.features.massSpectrometer;
+    facts.siteProfile = owner_.siteProfile;
+    facts.lithologyResendPending = owner_.lithologyResendPending;
+    facts.fitDataReady = !owner_.fitPath.empty() && owner_.FileExists(owner_.fitPath) &&
+                         !owner_.fitBuffer.empty();
+    if (const CUSTWITS* link = owner_.customWits.get()) {
+        facts.link.running = true;
+        facts.link.extendedWitsOut = link->extendedWitsOut;
+        facts.link.sendLithOut = link->sendLithOut;
+        facts.link.sendQueueActive = link->sendQueue.ready;
+        facts.link.lastDepthSent = link->lastDepthSent;
+    }
+    return facts;
+}
+
+void CustWitsCfgDlg::SetupWindow()
+{
+    controls_ = CustWitsSetupStates(Facts(), record_);
+    owner_.JournalCommand("Open Custom Wits EDIT at  %d  %s  ");
+    ClearList(ConnectionMode);
+    for (const char* name : kConnectionModeNames)
+        AddString(ConnectionMode, name);
+    ClearList(BaudRate);
+    for (const char* name : kBaudRateNames)
+        AddString(BaudRate, name);
+    ShowControls();
+    if (form_ == CustWitsForm::Custom)
+        TakeTgaSwitch();
+}
+
+void CustWitsCfgDlg::TakeUserInput()
+{
+    for (const auto& [id, state] : controls_.States()) {
+        switch (state.kind) {
+        case ui::ControlKind::CheckBox: controls_.Check(id, IsChecked(id)); break;
+        case ui::ControlKind::Edit: controls_.SetText(id, GetText(id)); break;
+        case ui::ControlKind::ComboBox: controls_.Select(id, GetSelIndex(id)); break;
+        default: break;
+        }
+    }
+}
+
+void CustWitsCfgDlg::ShowControls()
+{
+    SetCaption(controls_.caption.empty() ? CustWitsCfgResource().caption : controls_.caption);
+    for (const auto& [id, state] : controls_.States()) {
+        Show(id, state.shown);
+        Enable(id, state.enabled);
+        switch (state.kind) {
+        case ui::ControlKind::CheckBox: Check(id, state.checked); break;
+        case ui::ControlKind::ComboBox: SetSelIndex(id, state.selection); break;
+        default: SetText(id, state.text); break;
+        }
+    }
+    // The TCP form has no use for the serial settings on the right; the window keeps its place.
+    Window()->setFixedSize(fullWidth_ - controls_.narrowerBy, Window()->height());
+}
+
+void CustWitsCfgDlg::TakeTgaSwitch()
+{
+    if (owner_.witsSwitches.tgaOnWits)
+        owner_.tgaOnWits = record_.tgaOnWits != 0;
+}
+
+void CustWitsCfgDlg::CbnConnectionMode()
+{
+    TakeUserInput();
+    ChooseConnectionMode(controls_, record_, controls_[ConnectionMode].selection);
+    ShowControls();
+}
+
+void CustWitsCfgDlg::CbnBaudRate() { ChooseBaudRate(record_, GetSelIndex(BaudRate)); }
+
+void CustWitsCfgDlg::CmTcpSwitch()
+{
+    TakeUserInput();
+    ApplyTcpSection(controls_, Facts(), record_, controls_.IsChecked(WitsOnTcp));
+    TakeTgaSwitch();
+    ShowControls();
+}
+
+void CustWitsCfgDlg::CmServer()
+{
+    TakeUserInput();
+    SwitchServer(controls_, Facts(), record_);
+    ShowControls();
+}
+
+void CustWitsCfgDlg::CmSendLithOut()
+{
+    TakeUserInput();
+    SwitchSendLithOut(controls_);
+    ShowControls();
+}
+
+void CustWitsCfgDlg::CmExtendedWitsOut()
+{
+    TakeUserInput();
+    SwitchExtendedWitsOut(controls_);
+    ShowControls();
+}
+
+void CustWitsCfgDlg::CmSendNow()
+{
+    if (!owner_.customWits)
+        return;
+    owner_.SendOrCancelLithologyOut();
+    EndDialog(ui::IDCANCEL);
+}
+
+void CustWitsCfgDlg::CmExportMassSpec()
+{
+    const CustWitsFacts facts = Facts();
+    if (record_.massSpecChrom && facts.massSpectrometer && facts.fitDataReady)
+        owner_.ExportMassSpecText(owner_.fitBuffer, owner_.currentDepth - owner_.startDepth);
+    EndDialog(ui::IDCANCEL);
+}
+
+void CustWitsCfgDlg::CmSmoothMassSpec()
+{
+    owner_.SmoothMassSpecData(owner_.fitPath);
+    EndDialog(ui::IDCANCEL);
+}
+
+bool CustWitsCfgDlg::CanClose()
+{
+    TakeUserInput();
+    const CustWitsFacts facts = Facts();
+    StoreCustWitsControls(controls_, facts, record_);
+    TakeTgaSwitch();
+    ShowControls();
+    if (record_.massSpecChrom && facts.massSpectrometer && !owner_.FileExists(owner_.fitPath) &&
+        owner_.fitBuffer.empty()) {
+        owner_.LoadFitBuffer();
+        ui::MessageBox(owner_.fitPath, "Create MS file");
+    }
+    owner_.JournalCommand("Close Custom Wits EDIT at  %d  %s  ");
+    return true;
+}

@@ -1,0 +1,196 @@
+// What the intake writes into files: gamma pairs into the depth records, resistivity peaks into
+// the extended records, and the completed samples into the WITS day file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "WitsIntakeFixture.h"
+#include "wits/dayfile/WitsDayFile.h"
+
+namespace {
+
+float FloatAt(const std::string& bytes, std::size_t offset)
+{
+    float value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+class WitsGammaPair : public WitsIntakeFixture {
+protected:
+    std::string RecordBytes(int32_t depth)
+    {
+        const std::string file = sys::ReadWholeFile(DataFile("well.dvw")).value_or("");
+        const std::size_t at = static_cast<std::size_t>((depth - kStart) / 2) * sizeof(RECORD);
+        return at + sizeof(RECORD) <= file.size() ? file.substr(at, sizeof(RECORD)) : "";
+    }
+};
+
+struct GammaPairCase {
+    const char* name;
+    int32_t depth;
+    float odd, even;
+    bool stored;
+    float storedOdd, storedEven;
+};
+
+TEST_F(WitsGammaPair, APairIsStoredOnlyWithinTheDrilledWell)
+{
+    StartDrilling();
+    const GammaPairCase cases[] = {
+        {"inside", 4000, 55, 66.5f, true, 55, 66.5f},
+        {"a value above 3000 is stored as 0", 4100, 3500, 80, true, 0, 80},
+        {"at start + 50", 1050, 10, 20, true, 10, 20},
+        {"below start + 50", 1048, 10, 20, false, 0, 0},
+        {"both values 0", 4200, 0, 0, false, 0, 0},
+        {"both out of range", 4300, 3001, -1, false, 0, 0},
+        {"the current depth's record", 5000, 1, 2, true, 1, 2},
+    };
+    for (const GammaPairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = RecordBytes(c.depth);
+        EXPECT_EQ(window_->StoreWitsGammaPair(c.depth, c.odd, c.even), c.stored ? 1 : 0);
+        const std::string after = RecordBytes(c.depth);
+        if (!c.stored) {
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(FloatAt(after, 348), c.storedOdd);
+        EXPECT_FLOAT_EQ(FloatAt(after, 352), c.storedEven);
+        EXPECT_EQ(after.substr(0, 348), before.substr(0, 348));
+        EXPECT_EQ(after.substr(356), before.substr(356));
+    }
+    const auto size = sys::FileSize(DataFile("well.dvw"));
+    EXPECT_EQ(window_->StoreWitsGammaPair(5002, 1, 2), 0) << "beyond the current record";
+    EXPECT_EQ(sys::FileSize(DataFile("well.dvw")), size);
+}
+
+TEST_F(WitsGammaPair, GammaBehindTheBitIsStoredAtTheEvenFootOfEachPair)
+{
+    StartDrilling();
+    window_->gammaSensorOffsetFt = 20.5f;
+    window_->currentDepth = 4999;
+    Receive({"082345"});
+    EXPECT_FLOAT_EQ(Link().gammaDepth, 4978.5f);
+    EXPECT_FLOAT_EQ(Link().evenFootGamma, 45);
+    window_->currentDepth = 5000;
+    Receive({"082450"});
+    EXPECT_FLOAT_EQ(Link().oddFootGamma, 50) << "4979 is the odd foot";
+    window_->currentDepth = 5001;
+    Receive({"014660"});
+    const std::string record = RecordBytes(4980);
+    EXPECT_FLOAT_EQ(FloatAt(record, 348), 50);
+    EXPECT_FLOAT_EQ(FloatAt(record, 352), 60);
+}
+
+TEST_F(WitsGammaPair, ResistivityPeaksLandInTheTwoExtendedRecordsOfTheirPair)
+{
+    StartDrilling();
+    const std::string before = sys::ReadWholeFile(DataFile("well.dvx")).value_or("");
+    Receive({"08133999", "08165", "08207"});
+    Receive({"08133999", "08163", "08209"});
+    Receive({"08134000", "08166", "08208", "08164"});
+    const std::string after = sys::ReadWholeFile(DataFile("well.dvx")).value_or("");
+    ASSERT_EQ(after.size(), before.size());
+    const std::size_t odd = (4000 - kStart - 2) * sizeof(extRecord);
+    const std::size_t even = odd + sizeof(extRecord);
+    EXPECT_FLOAT_EQ(FloatAt(after, odd + 16), 255) << "the odd-foot peak of A, offset";
+    EXPECT_FLOAT_EQ(FloatAt(after, odd + 20), -141) << "the odd-foot peak of B, offset";
+    EXPECT_FLOAT_EQ(FloatAt(after, even + 16), 6);
+    EXPECT_FLOAT_EQ(FloatAt(after, even + 20), 8);
+    std::string expected = before;
+    for (const std::size_t at : {odd + 16, odd + 20, even + 16, even + 20})
+        std::memcpy(expected.data() + at, after.data() + at, 4);
+    EXPECT_EQ(after, expected) << "no other byte changes";
+    EXPECT_EQ(Link().resistivityPeaks, (std::array<float, 4>{}));
+}
+
+TEST_F(WitsGammaPair, AResistivityDepthOutsideTheDrilledWellIsIgnored)
+{
+    StartDrilling();
+    Receive({"08133999", "08166"});
+    const std::string before = sys::ReadWholeFile(DataFile("well.dvx")).value_or("");
+    for (const char* depth : {"08136000", "08131001", "0813-40"}) {
+        SCOPED_TRACE(depth);
+        Receive({depth, "08166", "08208"});
+        EXPECT_EQ(Link().resistivityDepth, 3999);
+    }
+    EXPECT_EQ(sys::ReadWholeFile(DataFile("well.dvx")).value_or(""), before);
+}
+
+class WitsSampleCompletion : public WitsIntakeFixture {
+protected:
+    std::string DayFile()
+    {
+        return window_->WitsDayFilePath();
+    }
+
+    WITSSAMPLE DaySample(int32_t slot)
+    {
+        const std::string bytes = sys::ReadWholeFile(DayFile()).value_or("");
+        WITSSAMPLE s{};
+        const std::size_t at = static_cast<std::size_t>(slot) * sizeof(WITSSAMPLE);
+        if (at + sizeof s <= bytes.size())
+            std::memcpy(&s, bytes.data() + at, sizeof s);
+        return s;
+    }
+};
+
+TEST_F(WitsSampleCompletion, EachTextCompletesOneSampleStampedToItsSixSecondSlot)
+{
+    StartDrilling();
+    Drilling().rateFeetPerHour = 85;
+    Drilling().lagDepth = 4950;
+    ReceiveDepth("5000.0");
+    const WITSSAMPLE& s = LastSample();
+    EXPECT_EQ(Link().sampleIndex, 1);
+    EXPECT_EQ(s.hour, 12);
+    EXPECT_EQ(s.minute, 30);
+    EXPECT_EQ(s.second, 12);
+    EXPECT_EQ(s.slot, 12 * 600 + 30 * 10 + 2);
+    EXPECT_EQ(s.day, 5);
+    EXPECT_EQ(s.month, 3);
+    EXPECT_EQ(s.yearSince2000, 26);
+    EXPECT_FLOAT_EQ(s.ropFeetPerHour, 85);
+    EXPECT_EQ(s.lagDepth, 4950u);
+}
+
+TEST_F(WitsSampleCompletion, EveryFifthTextWritesTheFiveSamplesAtTheirSlots)
+{
+    StartDrilling();
+    ASSERT_EQ(window_->SaveWitsSamples({}, "", true), 1);
+    const std::string before = sys::ReadWholeFile(DayFile()).value_or("");
+    for (int i = 0; i < 4; ++i) {
+        ReceiveDepth(FormatText("%d.0", 5000 + i));
+        clock_.Advance(6000);
+    }
+    EXPECT_EQ(sys::ReadWholeFile(DayFile()).value_or(""), before) << "four samples wait";
+    ReceiveDepth("5004.0");
+    EXPECT_EQ(Link().sampleIndex, 0);
+    const int32_t first = 12 * 600 + 30 * 10 + 2;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const WITSSAMPLE s = DaySample(first + i);
+        EXPECT_EQ(s.slot, first + i);
+        EXPECT_FLOAT_EQ(s.holeDepth, static_cast<float>(5000 + i));
+        EXPECT_FLOAT_EQ(s.bitDepth, static_cast<float>(5000 + i));
+    }
+    EXPECT_EQ(Link().samples[0].slot, 0) << "the ring starts empty again";
+}
+
+TEST_F(WitsSampleCompletion, ASampleOfTheFirstSixSecondsOfTheDayIsNotWritten)
+{
+    StartDrilling();
+    clock_.Set(sys::SystemTime{2026, 3, 5, 6, 0, 0, 3, 0});
+    ASSERT_EQ(window_->SaveWitsSamples({}, "", true), 1);
+    const std::string before = sys::ReadWholeFile(DayFile()).value_or("");
+    ReceiveDepth("5000.0");
+    EXPECT_EQ(LastSample().slot, 0);
+    EXPECT_FLOAT_EQ(LastSample().holeDepth, 5000);
+    for (int i = 0; i < 4; ++i)
+        ReceiveDepth("5000.0");
+    EXPECT_EQ(Link().sampleIndex, 0);
+    EXPECT_EQ(sys::ReadWholeFile(DayFile()).value_or(""), before);
+}
+
+} // namespace
