@@ -8,7 +8,7 @@
 #include "BenchWindow.h"
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/RECORD.h"
 

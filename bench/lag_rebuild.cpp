@@ -12,7 +12,7 @@
 #include "BenchFolder.h"
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "platform/sys/FileWrite.h"
 
 namespace {

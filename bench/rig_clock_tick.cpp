@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "DrillingBenchWell.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "DrillingBenchWell.h"
 #include "drilling/ExtChannels.h"
-#include "drilling/LogTime.h"
-#include "drilling/STROKES.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/lag/STROKES.h"
 
 namespace {
 

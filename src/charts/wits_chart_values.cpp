@@ -6,7 +6,7 @@
 #include "charts/ChartPens.h"
 #include "charts/WitsChartDlg.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"

@@ -2,9 +2,9 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
-#include "drilling/BackupButton.h"
-#include "drilling/DrillingServices.h"
 #include "drilling/MessageWindow.h"
+#include "drilling/mode/BackupButton.h"
+#include "drilling/mode/DrillingServices.h"
 #include "platform/input/GamePort.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"

@@ -3,7 +3,7 @@
 #include "app/LogWindow.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 
 bool PassKeyToRigClock(LogWindow& owner, uint32_t key)
 {

@@ -4,7 +4,7 @@
 #include "MBAPI.h"
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogAlarm.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/RangeRegister.h"
 #include "platform/sys/Clock.h"

@@ -5,8 +5,8 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogAlarm.h"
-#include "drilling/LogTime.h"
+#include "drilling/alarms/LogAlarm.h"
+#include "drilling/clock/LogTime.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/TotalGasCorrection.h"
 #include "gasmon/WitsLinkServices.h"

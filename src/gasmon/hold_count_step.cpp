@@ -3,7 +3,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 
 void StepHoldCount(LogWindow& w)
 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DrillingFixture.h"
-#include "drilling/LogAlarm.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/RecordingSound.h"

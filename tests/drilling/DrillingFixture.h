@@ -6,8 +6,8 @@
 
 #include "support/WellOpeningFixture.h"
 #include "drilling/Driller.h"
-#include "drilling/DrillingServices.h"
-#include "drilling/LogTime.h"
+#include "drilling/mode/DrillingServices.h"
+#include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileWrite.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "DrillingFixture.h"
-#include "drilling/TOOLBAR.h"
+#include "drilling/status/TOOLBAR.h"
 #include "platform/input/JoystickPort.h"
 #include "platform/input/ScriptedGamePort.h"
 #include "platform/sys/RegistryFile.h"

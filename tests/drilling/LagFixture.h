@@ -5,8 +5,8 @@
 #include "AlarmFixture.h"
 #include "PanelSurface.h"
 #include "drilling/ExtChannels.h"
-#include "drilling/LogTime.h"
-#include "drilling/STROKES.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/lag/STROKES.h"
 #include "platform/ui/InputText.h"
 #include "platform/ui/ScriptedDialogHost.h"
 

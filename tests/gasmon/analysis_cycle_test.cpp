@@ -7,9 +7,9 @@
 
 #include "GasMonitorFixture.h"
 #include "ModbusSlave.h"
-#include "drilling/AlarmDisplay.h"
+#include "drilling/alarms/AlarmDisplay.h"
 #include "drilling/Driller.h"
-#include "drilling/LogAlarm.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/Clock.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "support/PackedValue.h"
 #include "support/WindowFoldersFixture.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drilling/DrillingFixture.h"
-#include "drilling/LogAlarm.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "wits/Wits.h"
 
 // Drilling mode on a well drilled from 1000 to 5000 ft in the data folder, at noon, with a WITS

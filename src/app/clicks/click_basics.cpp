@@ -5,7 +5,7 @@
 #include "app/LogWindow.h"
 #include "app/drags/DragSupport.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "platform/ui/MessageHost.h"
 
 namespace log_clicks {

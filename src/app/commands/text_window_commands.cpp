@@ -5,7 +5,7 @@
 #include "app/view/WindowSurface.h"
 #include "curves/Curves.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "las/TextDlg.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageHost.h"

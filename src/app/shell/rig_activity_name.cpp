@@ -1,7 +1,7 @@
 // The rig activity that the memo journal lines name.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 
 std::string LogWindow::RigActivityName() const
 {

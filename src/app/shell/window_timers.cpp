@@ -6,8 +6,8 @@
 
 #include "app/shell/TimerIds.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
-#include "drilling/STROKES.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/lag/STROKES.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/LAGBYPASS.h"
 #include "wits/Wits.h"

@@ -4,7 +4,7 @@
 
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "entry/DescEdit.h"
 #include "entry/MultiNote.h"
 #include "platform/ui/VirtualKeys.h"

@@ -8,7 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/VirtualKeys.h"
 

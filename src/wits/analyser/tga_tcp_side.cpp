@@ -2,7 +2,7 @@
 // with one client slot.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogAlarm.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/analyser/TGAWITS.h"

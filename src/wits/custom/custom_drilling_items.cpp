@@ -5,8 +5,8 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogAlarm.h"
-#include "drilling/LogTime.h"
+#include "drilling/alarms/LogAlarm.h"
+#include "drilling/clock/LogTime.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/WitsAlarmEntry.h"

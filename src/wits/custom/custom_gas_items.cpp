@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "drilling/LogAlarm.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/custom/CUSTWITS.h"

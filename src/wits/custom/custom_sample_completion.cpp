@@ -3,7 +3,7 @@
 // which otherwise owns that file, does not run.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
 #include "wits/custom/CUSTWITS.h"

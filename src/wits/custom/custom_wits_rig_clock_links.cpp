@@ -1,6 +1,6 @@
 // What the rig clock reads of the custom WITS link, and the per-step stores it runs.
 #include "app/LogWindow.h"
-#include "drilling/RigClockLinks.h"
+#include "drilling/clock/RigClockLinks.h"
 #include "wits/custom/CUSTWITS.h"
 
 namespace rig_links {

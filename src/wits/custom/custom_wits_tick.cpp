@@ -8,7 +8,7 @@
 #include "MBAPI.h"
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogAlarm.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/LinkCounters.h"

@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogAlarm.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"

@@ -2,8 +2,8 @@
 // feed, the stamp of its six-second slot, and every fifth sample to the day file.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
-#include "drilling/STROKES.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/lag/STROKES.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
 #include "wits/Wits.h"

@@ -7,8 +7,8 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
 #include "drilling/LoggedDepth.h"
+#include "drilling/clock/LogTime.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"

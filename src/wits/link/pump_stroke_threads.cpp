@@ -5,7 +5,7 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/link/WorkerThreads.h"

@@ -1,7 +1,7 @@
 // The WITS link's hold on the alarm manager.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/LogAlarm.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "wits/Wits.h"
 
 void Wits::RefreshAlarmLink()

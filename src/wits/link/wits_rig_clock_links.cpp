@@ -1,7 +1,7 @@
 // What the rig clock reads of the WITS link: its received texts, its good replies, its relay,
 // its surface-lag buffer and its lagged-gas store.
 #include "app/LogWindow.h"
-#include "drilling/RigClockLinks.h"
+#include "drilling/clock/RigClockLinks.h"
 #include "wits/Wits.h"
 
 namespace rig_links {

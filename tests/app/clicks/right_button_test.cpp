@@ -4,7 +4,7 @@
 
 #include "app/clicks/ClickFixture.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "entry/labels/LabelGasDlg.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"

@@ -7,7 +7,7 @@
 #include "app/dialogs/AboutDlg.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
-#include "drilling/DrillingServices.h"
+#include "drilling/mode/DrillingServices.h"
 #include "las/TextDlg.h"
 #include "platform/gfx/Windows1252.h"
 #include "platform/ui/ListBox.h"

@@ -10,7 +10,7 @@
 
 #include "CustomWitsFixture.h"
 #include "drilling/Driller.h"
-#include "drilling/RigClockLinks.h"
+#include "drilling/clock/RigClockLinks.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RecordFile.h"
 #include "wits/custom/CUSTWITS.h"

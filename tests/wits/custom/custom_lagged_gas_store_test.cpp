@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drilling/LagFixture.h"
-#include "drilling/RigClockLinks.h"
+#include "drilling/clock/RigClockLinks.h"
 #include "gasmon/GASSAMPLE.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/custom/CUSTWITS.h"

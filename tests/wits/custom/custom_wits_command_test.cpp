@@ -8,7 +8,7 @@
 #include "CustomWitsFixture.h"
 #include "app/commands/CommandIds.h"
 #include "app/shell/TimerIds.h"
-#include "drilling/TOOLBAR.h"
+#include "drilling/status/TOOLBAR.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/TimerHost.h"
 #include "wellfile/settings/WELLSETTINGS.h"

@@ -9,7 +9,7 @@
 
 #include "CustomWitsFixture.h"
 #include "drilling/Driller.h"
-#include "drilling/LogTime.h"
+#include "drilling/clock/LogTime.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wits/custom/CUSTWITS.h"
 

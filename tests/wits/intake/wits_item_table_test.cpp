@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "WitsIntakeFixture.h"
-#include "drilling/LogTime.h"
-#include "drilling/STROKES.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/lag/STROKES.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
 

@@ -5,7 +5,7 @@
 
 #include "SteppedStrokeClock.h"
 #include "WitsIntakeFixture.h"
-#include "drilling/STROKES.h"
+#include "drilling/lag/STROKES.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "WitsSerialFixture.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "drilling/Driller.h"
-#include "drilling/TOOLBAR.h"
+#include "drilling/status/TOOLBAR.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/ui/TimerHost.h"

@@ -1,0 +1,114 @@
+// The alarm setup's live controls: the up-down arrows, the WITS channel editor and the sounds.
+#include "drilling/alarms/AlarmSetupDlg.h"
+
+#include "app/LogWindow.h"
+#include "drilling/alarms/ALARMCFG.h"
+#include "drilling/alarms/WITSALARM.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Sound.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/text/TypedNumbers.h"
+
+namespace {
+
+constexpr int kGpmChannel = 10;
+
+} // namespace
+
+void AlarmSetupDlg::StepArrows(int arrowsId, int step)
+{
+    for (Arrows& arrows : arrows_) {
+        if (arrows.id != arrowsId)
+            continue;
+        // Past an end the field wraps round while the arrows themselves stay at the end.
+        const int next = arrows.position + step;
+        if (next > arrows.top)
+            ShowArrowValue(arrows, 0);
+        else if (next < 0)
+            ShowArrowValue(arrows, arrows.top);
+        else
+            ShowArrowValue(arrows, arrows.position = next);
+    }
+}
+
+void AlarmSetupDlg::ShowArrowValue(const Arrows& arrows, int position)
+{
+    if (arrows.tenths)
+        SetText(arrows.edit, FormatText("%3.1f", position * 0.1));
+    else
+        SetText(arrows.edit, FormatText("%d", position));
+}
+
+WITSALARM& AlarmSetupDlg::Shown()
+{
+    return witsAlarms_[static_cast<std::size_t>(channel_)];
+}
+
+void AlarmSetupDlg::ShowChannel()
+{
+    if (channel_ < 0 || static_cast<std::size_t>(channel_) >= witsAlarms_.size())
+        channel_ = 0;
+    const WITSALARM& entry = Shown();
+    SetText(kChannelMin, FormatText("%.1f ", static_cast<double>(entry.low)));
+    SetText(kChannelMax, FormatText("%.1f ", static_cast<double>(entry.high)));
+    SetText(kChannelTime, FormatText("%.1f ", static_cast<double>(entry.minutes)));
+    const bool gpm = channel_ == kGpmChannel;
+    if (gpm) {
+        SetText(kThresholdLabel, "SPM MIN");
+        SetText(kSpmThreshold, FormatText("%.1f ", static_cast<double>(entry.minimumSpm)));
+    }
+    Show(kThresholdLabel, gpm);
+    Show(kSpmThreshold, gpm);
+}
+
+// The channel's limits reach the alarm manager at once, whether or not the setup is saved.
+void AlarmSetupDlg::TakeChannelLimit(int edit)
+{
+    WITSALARM& entry = Shown();
+    const float typed = TypedFloat(GetText(edit));
+    if (edit == kChannelMin)
+        entry.low = typed;
+    else if (edit == kChannelMax)
+        entry.high = typed;
+    else
+        entry.minutes = typed;
+    entry.enabled = entry.low > 0 || entry.high > 0 ? 1 : 0;
+}
+
+void AlarmSetupDlg::TakeThreshold()
+{
+    Shown().minimumSpm = TypedFloat(GetText(kSpmThreshold));
+}
+
+// The sounds are the data folder's own files, so a bare name plays wherever the program runs.
+void AlarmSetupDlg::FillSounds()
+{
+    ClearList(kSounds);
+    const std::string_view stored = FixedText(settings_.soundFile);
+    int selected = -1;
+    for (const std::string& name : sys::ListMatchingNames(sys::JoinPath(owner_.dataFolder, "*.wav"))) {
+        const int index = AddString(kSounds, name);
+        if (selected < 0 && sys::EqualsNoCase(name, stored))
+            selected = index;
+    }
+    if (GetCount(kSounds) > 0)
+        SetSelIndex(kSounds, selected < 0 ? 0 : selected);
+}
+
+void AlarmSetupDlg::PickSound()
+{
+    const int index = GetSelIndex(kSounds);
+    if (index < 0)
+        return;
+    SetFixedText(settings_.soundFile, GetString(kSounds, index));
+}
+
+void AlarmSetupDlg::TestSound()
+{
+    const int index = GetSelIndex(kSounds);
+    if (index >= 0)
+        ui::PlaySound(GetString(kSounds, index));
+}

@@ -1,0 +1,34 @@
+// The change of day on the rig clock: the date memo on the log, the new day's WITS and gas chart
+// files and the journal line; under one site profile also a noon memo.
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/clock/LogTime.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Paths.h"
+#include "wellfile/records/FormatText.h"
+
+void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
+{
+    LogWindow& w = owner_;
+    const std::string memo = noonOnly ? std::string("12:00:00 ")
+                                      : FormatText("%d/%d/%02d", now.month, now.day, now.year - 2000);
+    w.AddMemo(memo, w.rateTrackX + 2, 0, w.currentDepth, true);
+    if (noonOnly)
+        return;
+
+    std::string tag;
+    w.MakeDateTag(tag, false);
+    const std::string wits =
+        sys::JoinPath(sys::JoinPath(w.dataFolder, "wits"), w.wellBaseName + tag + ".wit");
+    if (!sys::Exists(wits) && w.driller) {
+        const WITSSAMPLE sample = w.driller->witsRecord;
+        w.SaveWitsSamples(std::span<const WITSSAMPLE>(&sample, 1), wits, true);
+    }
+    const std::string chart =
+        sys::JoinPath(sys::JoinPath(w.dataFolder, "chart"), w.wellBaseName + tag + ".cht");
+    if (w.gasMonitor && !sys::Exists(chart))
+        w.WriteChartSamples(nullptr, chart, 0);
+    w.AppendJournal(FormatText("***** DATE CHANGE  at %d ft %s *****", w.currentDepth,
+                               LogWindow::JournalDateText().c_str()),
+                    0);
+}

@@ -1,0 +1,250 @@
+// The rig clock's 200 ms ticks: on bottom it times the foot and shows the rate, off bottom it
+// times the stop and the circulation; both move the time-based lag every two seconds.
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/ExtChannels.h"
+#include "drilling/alarms/LogAlarm.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/clock/RigClockLinks.h"
+#include "drilling/lag/STROKES.h"
+#include "drilling/status/StatusText.h"
+#include "gasmon/AutoGas.h"
+#include "paint/page/GuardScope.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr gfx::Color kDownTimeBoxColour = gfx::Rgb(255, 0, 0);
+
+float Minutes(int32_t seconds)
+{
+    return static_cast<float>(seconds) / 60.0f;
+}
+
+std::string HoursMinutesSeconds(const char* format, int32_t seconds)
+{
+    return FormatText(format, seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+} // namespace
+
+void LogTime::Tick(bool offBottomNow)
+{
+    if (owner_.firstPaintPending)
+        return;
+    if (offBottomNow)
+        SetOffBottom();
+    else
+        OnBottomTick();
+}
+
+void LogTime::NoteDayAndHour(const sys::SystemTime& now)
+{
+    if (now.day != day) {
+        day = now.day;
+        MarkDayChange(now, false);
+    }
+    if (now.hour != hour) {
+        hour = now.hour;
+        // The noon marker comes with the change to 12 o'clock, so once a day.
+        if (owner_.siteProfile == 55 && hour == 12)
+            MarkDayChange(now, true);
+    }
+}
+
+void LogTime::SetTimeAlarmFlag(const sys::SystemTime& now)
+{
+    LogAlarm* alarms = owner_.driller ? owner_.driller->alarms.get() : nullptr;
+    if (!alarms)
+        return;
+    const int32_t alarmHour = alarms->settings.alarmHour;
+    const int32_t alarmMinute = alarms->settings.alarmMinute;
+    if (alarmHour >= 0 && alarmHour == now.hour)
+        alarms->SetCondition(LogAlarm::kTimeOfDay, alarmMinute >= 0 && alarmMinute == now.minute);
+}
+
+bool LogTime::AutoDrillDue()
+{
+    Driller& d = *owner_.driller;
+    const float minutesPerFoot = d.autoDrillMinutesPerFoot;
+    return (d.autoDrill || minutesPerFoot > 0) && Minutes(footSeconds) >= minutesPerFoot;
+}
+
+bool LogTime::AutoOffBottomDue() const
+{
+    const LogWindow& w = owner_;
+    if (!w.gasMonitor || w.useWitsDepth != 0)
+        return false;
+    const float minutes = w.gasMonitor->auxValue;
+    return minutes > 0 && Minutes(footSeconds) == minutes;
+}
+
+void LogTime::OnBottomTick()
+{
+    LogWindow& w = owner_;
+    if (tickGuard || !w.driller)
+        return;
+    const GuardScope guard(tickGuard);
+    boxCentre = w.halfLogWidth;
+    const sys::SystemTime now = sys::LocalTime();
+    tickHour = now.hour;
+    tickMinute = now.minute;
+    NoteDayAndHour(now);
+    SetTimeAlarmFlag(now);
+
+    footSeconds = static_cast<int32_t>(SecondsSince(footStart)) - offBottomSeconds;
+    if (footSeconds < 0) {
+        footStart = sys::MonotonicMilliseconds();
+        footSeconds = 1;
+        offBottomSeconds = 0;
+    }
+    if (AutoDrillDue()) {
+        w.driller->depthPulsePending = true;
+        return;
+    }
+    if (AutoOffBottomDue())
+        SetOffBottom();
+    rateMinutes = footSeconds / 60;
+    rateSeconds = footSeconds % 60;
+    if (updatesSinceStart < kWarmUpOnBottom)
+        ++updatesSinceStart;
+    if (now.second != lastSecond)
+        EverySecondOnBottom(now.second);
+    if (now.second % 2 != 0)
+        twoSecondMark = true;
+}
+
+void LogTime::EverySecondOnBottom(int32_t second)
+{
+    LogWindow& w = owner_;
+    Driller& d = *w.driller;
+    std::string rate = FormatText("RATE: %2d:%02d    LF: %4.2f     ", rateMinutes, rateSeconds,
+                                  static_cast<double>(w.lastFootMinutes));
+    if (d.autoDrill)
+        rate += "  AUTO DRILLING ON:";
+    DrawStatusText(w, w.charWidth * 14 / 10, 3 * w.rowHeight, rate);
+    WatchConnections(second);
+    if (d.alarms) {
+        const float longFoot = d.alarms->settings.longFootMinutes;
+        if (longFoot > 0)
+            d.alarms->SetCondition(LogAlarm::kLongFoot, Minutes(footSeconds) > longFoot);
+        RaiseOnBottomAlarms();
+    }
+    lastSecond = second;
+    MoveLagOnBottom(second);
+}
+
+void LogTime::MoveLagOnBottom(int32_t second)
+{
+    LogWindow& w = owner_;
+    const Driller& d = *w.driller;
+    const bool everyTick = w.wellSettings.veryFastRop != 0;
+    const bool evenSecond = second % 2 == 0 && second > 0 && twoSecondMark;
+    if (w.lagDialogOpen || updatesSinceStart <= kWarmUpBeforeLag || w.paintingGuard ||
+        d.depthPulsePending || !(everyTick || evenSecond))
+        return;
+    if (strokes && lagTime > 0)
+        strokes->UpdateLagDepth(false);
+    else if (lagTime > 0)
+        UpdateLagDepth(false);
+    twoSecondMark = false;
+}
+
+void LogTime::SetOffBottom()
+{
+    LogWindow& w = owner_;
+    if (!w.driller)
+        return;
+    Driller& d = *w.driller;
+    boxCentre = w.halfLogWidth;
+    const sys::SystemTime now = sys::LocalTime();
+    if (day == 0) {
+        day = now.day;
+        hour = now.hour;
+    }
+    NoteDayAndHour(now);
+    SetTimeAlarmFlag(now);
+    if (!offBottom) {
+        offBottomStart = sys::MonotonicMilliseconds();
+        offBottom = true;
+    }
+    // Eleven minutes or more of a plain stop: the hold count starts again from its reload value.
+    if (offBottomSeconds / 60 > 10 && !circulating)
+        d.holdCount = d.holdCountReload;
+    if (updatesSinceStart < kWarmUpOffBottom)
+        ++updatesSinceStart;
+    offBottomSeconds = static_cast<int32_t>(SecondsSince(offBottomStart)) + carriedOffBottomSeconds;
+    if (offBottomSeconds % 60 < 2 && d.alarms && d.alarms->OnOffBottomSounds())
+        d.alarms->Raise(LogAlarm::kOnOffBottom, 0, {});
+    const bool newSecond = now.second != offBottomLastSecond;
+    if (newSecond)
+        EverySecondOffBottom(now.second);
+    if (w.witsLink)
+        RaiseWitsAlarmsOffBottom(newSecond);
+    if (now.second % 2 != 0)
+        twoSecondMark = true;
+    offBottomLastSecond = now.second;
+    if (strokes) {
+        bool pumping = false;
+        for (std::size_t p = 0; p < 3; ++p) {
+            static constexpr std::size_t kRates[] = {lag_field::kPump1StrokesPerMinute,
+                                                     lag_field::kPump2StrokesPerMinute,
+                                                     lag_field::kPump3StrokesPerMinute};
+            pumping = pumping || (LagValue<int32_t>(d.lagData, lag_field::kPumpsOnHole + 4 * p) != 0 &&
+                                  LagValue(d.lagData, kRates[p]) > 0);
+        }
+        circulating = pumping;
+    }
+}
+
+void LogTime::EverySecondOffBottom(int32_t)
+{
+    LogWindow& w = owner_;
+    const Driller& d = *w.driller;
+    const int32_t cw = w.charWidth;
+    const std::string downTime = HoursMinutesSeconds("Down time: %02d: %02d: %02d  ", offBottomSeconds);
+    DrawOnPanel(w, [&](gfx::Canvas& dc) {
+        dc.Save();
+        dc.FillRect(gfx::Rect{boxCentre - 9 * cw, 4 * cw, boxCentre + 9 * cw, 6 * cw},
+                    gfx::Brush::Solid(kDownTimeBoxColour));
+        dc.SetBkMode(gfx::BkMode::Transparent);
+        gfx::Rect text{boxCentre - 8 * cw, 4 * cw, boxCentre + 9 * cw, 6 * cw};
+        dc.DrawText(text, downTime, gfx::kDtLeft | gfx::kDtVCenter | gfx::kDtSingleLine);
+        dc.Restore();
+    });
+    if (circulating) {
+        if (d.lagDepth < w.currentDepth)
+            ++circulatingSeconds;
+        DrawStatusText(w, boxCentre - 8 * cw, 8 * cw,
+                       HoursMinutesSeconds("Circ time : %02d: %02d: %02d ", circulatingSeconds));
+        MoveLagWhileCirculating();
+    }
+    const bool bypassActive = (w.gasMonitor && w.bypassActive) ||
+                              (w.witsLink && rig_links::WitsRelaySwitched(w));
+    if (bypassActive) {
+        DrawStatusText(w, boxCentre - 8 * cw, 8 * cw, "Lag Bypass Is Active");
+    } else if (!circulating) {
+        DrawOnPanel(w, [&](gfx::Canvas& dc) {
+            dc.FillRect(gfx::Rect{boxCentre - 8 * cw, 6 * cw, boxCentre + 20 * cw, 8 * cw},
+                        gfx::Brush::Solid(gfx::kWhite));
+        });
+    }
+    if (d.alarms)
+        RaiseOffBottomAlarms();
+}
+
+void LogTime::MoveLagWhileCirculating()
+{
+    LogWindow& w = owner_;
+    const Driller& d = *w.driller;
+    const bool lagSet = lagTime > 0 || strokes;
+    const bool evenSecond = circulatingSeconds % 60 > 0 && circulatingSeconds % 2 == 0;
+    if (!lagSet || !evenSecond || !twoSecondMark || d.lagDepth >= w.currentDepth ||
+        w.wellSettings.secondVeryFastRop != 0)
+        return;
+    if (strokes)
+        strokes->UpdateLagDepth(false);
+    else
+        UpdateLagDepth(false);
+    twoSecondMark = false;
+}

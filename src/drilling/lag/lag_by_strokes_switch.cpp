@@ -1,0 +1,73 @@
+// Turning the lag by pump strokes on and off, and the click on the stroke panel's notice of a
+// pump that runs but is not counted.
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/ExtChannels.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/lag/STROKES.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/Sound.h"
+#include "wellfile/records/FormatText.h"
+
+int LogTime::SetStrokeCounter(bool on)
+{
+    if (!on) {
+        if (strokes)
+            strokes->Start(false);
+        strokes.reset();
+        return 1;
+    }
+    strokes.reset();
+    strokes = std::make_unique<STROKES>(owner_);
+    return strokes->Start(true);
+}
+
+void DrillingHost::ToggleLagByStrokes()
+{
+    LogWindow& w = win();
+    if (w.EditorHoldsWindow(false) || !w.drillingMode || !w.driller || !w.driller->rigClock) {
+        ui::Beep();
+        return;
+    }
+    Driller& d = *w.driller;
+    LogTime& clock = *d.rigClock;
+    if (clock.strokes) {
+        if (strokesFromWits != 0 && w.witsLink) {
+            for (int pump = 0; pump < STROKES::kPumps; ++pump) {
+                const bool onHole = PumpOnHole(d.lagData, static_cast<std::size_t>(pump));
+                if (onHole && w.PumpStrokeThreadRuns(pump))
+                    (void)w.TogglePumpStrokeThread(pump);
+            }
+        }
+        clock.SetStrokeCounter(false);
+        d.RebuildLagTables(1);
+    } else {
+        clock.SetStrokeCounter(true);
+        if (w.witsLink)
+            strokesFromWits = 1;
+        if (strokesFromWits != 0 && (w.witsLink || w.customWits)) {
+            for (int pump = 0; pump < STROKES::kPumps; ++pump) {
+                const bool onHole = PumpOnHole(d.lagData, static_cast<std::size_t>(pump));
+                if (onHole && !w.PumpStrokeThreadRuns(pump))
+                    (void)w.TogglePumpStrokeThread(pump);
+            }
+        }
+        clock.strokes->ClearPanel();
+    }
+    w.InvalidateWindow(true);
+}
+
+bool DrillingHost::ExplainPumpNotice(int32_t x, int32_t y)
+{
+    const gfx::Rect& zone = pumpNoticeZone;
+    // Like every box of the log, the zone holds its left and top edges, not its right and bottom.
+    if (zone.left == 0 || x < zone.left || x >= zone.right || y < zone.top || y >= zone.bottom)
+        return false;
+    ui::MessageBox(
+        FormatText("PUMP %d IS RUNNING, BUT IS NOT\nCHECKED IN THE LAG CALCULATOR,SO IT\n"
+                   "IS NOT BEING USED IN THE LAG CALCULATION.\nIF THIS IS AN ERROR,"
+                   "PLEASE GO TO\nSETUP..LAG CALCULATOR AND CHECK THE PUMP\n",
+                   noticePump),
+        "Lag Information");
+    return true;
+}

@@ -1,0 +1,51 @@
+// Command 51698: the lag time typed in by the logger.
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/clock/LogTime.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+#include "wits/text/TypedNumbers.h"
+
+namespace {
+
+constexpr float kLongestLagTime = 500;
+constexpr std::size_t kLagTimeCharacters = 10;
+
+} // namespace
+
+void DrillingHost::CmSetLagTime()
+{
+    LogWindow& w = win();
+    if (!w.driller || !w.driller->rigClock)
+        return;
+    if (w.DepthEditsRefused()) {
+        ui::Beep();
+        return;
+    }
+    Driller& d = *w.driller;
+    LogTime& clock = *d.rigClock;
+    w.JournalCommand("Open Enter Set Lag Time Dialog  at %d  %s %s", LogWindow::JournalDateText());
+    if (clock.strokes) {
+        ui::MessageBox("Setup Lag data in Lag Calculator when Using Strokes\nSETUP...LAG CALCULATOR",
+                       "");
+        return;
+    }
+    float typed = 0;
+    for (;;) {
+        char text[kLagTimeCharacters + 1] = {};
+        const std::string offered = FormatText("%2.2f", static_cast<double>(clock.lagTime));
+        offered.copy(text, kLagTimeCharacters);
+        if (!w.InputText("Lag Time", "Enter new lag time (in Minutes)", text, sizeof text))
+            return;
+        typed = TypedFloat(text);
+        if (typed >= 0 && typed <= kLongestLagTime)
+            break;
+        ui::MessageBox("Value Out Of Range (Max=500 Min.)", "ERROR");
+    }
+    const float oldLagTime = clock.lagTime;
+    clock.lagTime = typed;
+    d.DrawLagStatus(d.lagDepth);
+    if (oldLagTime == 0)
+        d.RebuildLagTables(1);
+    w.JournalCommand("Close Set Time Lag Dialog  at %d  %s %s", LogWindow::JournalDateText());
+}

@@ -1,0 +1,153 @@
+// The drilling state at the start of the mode: its defaults, the clock and alarms, the lag data,
+// and the record pair built from the well's last records.
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
+#include "app/LogWindow.h"
+#include "app/view/WindowSurface.h"
+#include "drilling/Driller.h"
+#include "drilling/mode/DrillingSettings.h"
+#include "drilling/ExtChannels.h"
+#include "drilling/alarms/LogAlarm.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/status/TOOLBAR.h"
+#include "wellfile/records/RecordFile.h"
+#include "drilling/LoggedDepth.h"
+
+#include <QWidget>
+
+namespace {
+
+constexpr int32_t kLongestAntiBounce = 99;
+constexpr float kLeastTestResponse = 1;
+constexpr float kLeastTotalGasTestResponse = 50; // detectors of these profiles read in percent
+constexpr gfx::Rect kDrillerToolbarPlace{300, 130, 300 + 120, 130 + 50};
+
+bool TestResponseFloorIs50(uint16_t profile)
+{
+    return profile == 17 || profile == 136 || profile == 88 || profile == 74;
+}
+
+float AtLeast(float value, float floor)
+{
+    return value >= floor ? value : floor;
+}
+
+} // namespace
+
+Driller::Driller() = default;
+
+Driller::Driller(LogWindow& owner) : owner_(&owner)
+{
+    lagDepth = owner.maxGasDepth > owner.startDepth + kLoggedDepthAboveStart ? owner.maxGasDepth
+                                                                             : owner.currentDepth;
+}
+
+Driller::~Driller() = default;
+
+int Driller::Init(const WELLSETTINGS& settings)
+{
+    LogWindow& w = win();
+    rigClock = std::make_unique<LogTime>(w, 0.0f);
+    if (!alarms)
+        alarms = std::make_unique<LogAlarm>(w);
+    alarms->LoadSettings();
+    alarms->LoadWitsAlarms();
+    if (!w.LoadLagTable(lagData))
+        lagData = LAGTABLE{};
+    LoadLastRecords();
+    ReadScaleCodes();
+
+    ringIndex = 0;
+    lagMarkSwitch = settings.markLagDepth;
+    w.useWitsDepth = settings.useWitsDepth;
+    w.useWitsGas = settings.useWitsGas != 0;
+    w.witsLinkOption = settings.sendTotalGasToEdr;
+    w.unmannedMode = settings.unmannedMode != 0;
+    if (w.gasSystem == 10 || w.gasSystem == 11) {
+        w.useWitsDepth = 1;
+        w.useWitsGas = true;
+    }
+
+    onBottomSwitchMode = 2;
+    antiBounceSeconds = settings.veryFastRop != 0
+                            ? 0
+                            : AntiBounceWithin(settings.depthSwitchDelay, kLongestAntiBounce);
+    // Copied out first: std::max takes references, which a packed field cannot give.
+    const int32_t storedLagAlarmInterval = settings.lagAlarmIntervalFt;
+    lagAlarmIntervalFt = std::max(storedLagAlarmInterval, 0);
+    lagAlarmSound = lagAlarmIntervalFt != 0;
+
+    RebuildLagTables(1);
+
+    const bool depthOnlyFromWits = w.witsLink && w.useWitsDepth != 0 &&
+                                   settings.witsDepthFromDongle == 0 && w.siteProfile != 131;
+    toolbar.reset();
+    if (!depthOnlyFromWits) {
+        toolbar = std::make_unique<TOOLBAR>(w);
+        toolbar->Create(gfx::Rect{
+            w.windowLeft + kDrillerToolbarPlace.left, w.windowTop + kDrillerToolbarPlace.top,
+            w.windowLeft + kDrillerToolbarPlace.right, w.windowTop + kDrillerToolbarPlace.bottom});
+    }
+    if (w.surface && w.surface->Widget().isVisible())
+        w.surface->Widget().setFocus();
+    return 1;
+}
+
+void Driller::LoadLastRecords()
+{
+    LogWindow& w = win();
+    const RECORD last = w.ReadLastDepthRecord(w.dvwPath).value_or(RECORD{});
+    extRecord lastExt{};
+    if (const RecordFile ext = RecordFile::Open(w.dvxPath, RecordFile::Mode::Read))
+        lastExt = ReadLastRecord<extRecord>(ext);
+
+    workRecords[0] = last;
+    w.liveFootage = last.carriedCode;
+    rigClock->lagTime = last.carriedDrillValue;
+
+    const float motorRevsPerGallon = ExtChannel(lastExt, ext_channel::kMotorRevsPerGallon);
+    for (extRecord& record : extPair)
+        SetExtChannel(record, ext_channel::kMotorRevsPerGallon, motorRevsPerGallon);
+    SetLagValue(lagData, lag_field::kMotorRevsPerGallon, motorRevsPerGallon);
+
+    RECORD pair{};
+    pair.depth = w.currentDepth;
+    pair.carriedCode = last.carriedCode;
+    pair.totalGasFullScale = last.totalGasFullScale;
+    pair.accessoryIndex = -1;
+    pair.accessoryOffset = -1;
+    std::memcpy(pair.lithology, "100bl", 5);
+    const float totalGasFloor =
+        TestResponseFloorIs50(w.siteProfile) ? kLeastTotalGasTestResponse : kLeastTestResponse;
+    pair.totalGasTestFactor = AtLeast(last.totalGasTestFactor, totalGasFloor);
+    for (std::size_t i = 0; i < std::extent_v<decltype(RECORD::gasTestFactors)>; ++i)
+        pair.gasTestFactors[i] = AtLeast(last.gasTestFactors[i], kLeastTestResponse);
+    pair.nc5TestFactor = AtLeast(last.nc5TestFactor, kLeastTestResponse);
+    // The shale percent is a float in the record: -1 says none was estimated.
+    pair.fileFlagOrSandShale = std::bit_cast<int32_t>(-1.0f);
+    pair.temperatureScaleType = last.temperatureScaleType;
+    pair.gasCurveScaleType = last.temperatureScaleType;
+    pair.rateScaleCode = last.rateScaleCode;
+    pair.gasScaleCode = last.gasScaleCode;
+    companionRecord = pair;
+    evenRecord = pair;
+}
+
+void Driller::ReadScaleCodes()
+{
+    LogWindow& w = win();
+    const RecordFile file = RecordFile::Open(w.dvwPath, RecordFile::Mode::Read);
+    if (!file || file.WholeRecords<RECORD>() == 0)
+        return;
+    const RECORD last = ReadLastRecord<RECORD>(file);
+    const uint16_t lastScale = last.temperatureScaleType;
+    const uint16_t temperatureScale = lastScale == 0 ? 1 : lastScale;
+    for (RECORD* record : {&companionRecord, &evenRecord}) {
+        record->rateScaleCode = last.rateScaleCode;
+        record->gasScaleCode = last.gasScaleCode;
+        record->temperatureScaleType = temperatureScale;
+    }
+}

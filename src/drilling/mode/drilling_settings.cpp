@@ -1,0 +1,67 @@
+#include "drilling/mode/DrillingSettings.h"
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "wits/Wits.h"
+#include "wits/custom/CUSTWITS.h"
+
+namespace {
+
+// Under these profiles the Hotwire display is the well's choice; elsewhere it is always on.
+bool HotwireIsChosen(uint16_t profile)
+{
+    return profile == 1 || profile == 12 || profile == 80;
+}
+
+constexpr int32_t kOnBottomSwitchNotUsed = 2;
+constexpr int32_t kLongestStoredAntiBounce = 100;
+
+} // namespace
+
+int32_t ClampToWell(const LogWindow& w, int32_t depth)
+{
+    return depth > w.currentDepth || depth < w.startDepth ? w.currentDepth : depth;
+}
+
+int32_t AntiBounceWithin(int32_t seconds, int32_t limit)
+{
+    return seconds < 0 || seconds > limit ? 0 : seconds;
+}
+
+void RestoreDrillingSettings(LogWindow& w, const WELLSETTINGS& settings)
+{
+    Driller& drilling = *w.driller;
+    w.hotWireTotal = HotwireIsChosen(w.siteProfile) ? settings.hotwireDisplay != 0 : true;
+    w.importedFootage = settings.importedFootage;
+    w.lastBackupDepth = ClampToWell(w, settings.lastBackupDepth);
+    w.fullBackupReminderDepth = w.currentDepth;
+    w.backupDriveSetting = settings.backupDriveSetting;
+    w.remoteMonitorOn = settings.remoteMonitorOn != 0;
+    drilling.slideDetectionOff = settings.disableAutoSlide != 0;
+    drilling.slideRpmThreshold = settings.slideRpmThreshold;
+    if (settings.gasSystem >= 0)
+        w.gasSystem = settings.gasSystem;
+}
+
+void StoreDrillingSettings(LogWindow& w, WELLSETTINGS& settings)
+{
+    settings.importedFootage = w.importedFootage;
+    if (w.witsLink)
+        settings.useWitsDepth = w.useWitsDepth;
+    settings.useWitsGas = w.useWitsGas ? 1 : 0;
+    settings.sendTotalGasToEdr = w.witsLinkOption;
+    settings.witsLinkOn = w.witsLink ? 1 : 0;
+    settings.customWitsOn = w.customWits ? 1 : 0;
+    settings.remoteMonitorOn = w.remoteMonitorOn ? 1 : 0;
+    settings.hotwireDisplay = HotwireIsChosen(w.siteProfile) ? (w.hotWireTotal ? 1 : 0) : 1;
+    settings.onBottomSwitchMode = kOnBottomSwitchNotUsed;
+    settings.lastBackupDepth = w.lastBackupDepth;
+    settings.backupDriveSetting = w.backupDriveSetting;
+    if (const Driller* drilling = w.driller.get()) {
+        settings.lagAlarmIntervalFt = drilling->lagAlarmIntervalFt;
+        settings.markLagDepth = drilling->lagMarkSwitch;
+        settings.lagDepth = drilling->lagDepth;
+        settings.depthSwitchDelay =
+            AntiBounceWithin(drilling->antiBounceSeconds, kLongestStoredAntiBounce);
+    }
+}

@@ -1,0 +1,62 @@
+// The depth status line of the drilling panel: the log's depth beside the depth the WITS or UDP
+// feed reports, the rate, and the unmanned mode's call for a manual depth correction.
+#include <cmath>
+
+#include "app/LogWindow.h"
+#include "app/shell/Trunc.h"
+#include "drilling/Driller.h"
+#include "drilling/MessageWindow.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/status/StatusText.h"
+#include "paint/page/GuardScope.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wits/custom/CUSTWITS.h"
+
+namespace {
+
+constexpr int32_t kUdpGasInstrument = 9;
+constexpr float kDepthDriftAllowedFt = 10;
+constexpr int32_t kWarmUpBeforeCorrectionCall = 15;
+constexpr int32_t kCorrectionCallSeconds = 30;
+
+} // namespace
+
+void Driller::DrawDepthStatus()
+{
+    if (!owner_ || statusLineGuard)
+        return;
+    const GuardScope guard(statusLineGuard);
+    LogWindow& w = win();
+    const int32_t cw = w.charWidth;
+    const int32_t R = w.rowHeight;
+
+    const bool witsDepth = w.witsLink && w.useWitsDepth != 0;
+    const bool customDepth = w.customWits && w.customWits->tracksDepth;
+    const bool udpDepth = w.gasSystem == kUdpGasInstrument && !w.witsLink;
+    std::string line = FormatText("DEPTH: %5d ", w.currentDepth);
+    if (witsDepth || customDepth || udpDepth) {
+        const bool udpText = w.gasSystem == kUdpGasInstrument && !witsDepth;
+        line += FormatText(udpText ? "  UDP: %5.2f " : "  WITS: %5.2f  ",
+                           static_cast<double>(w.feedDepth));
+    }
+    DrawStatusText(w, Trunc(1.4 * cw), 3 * R, line);
+    DrawStatusText(w, Trunc(1.5 * R), Trunc(7.6 * R),
+                   FormatText("FT / HR: %4d ", StoredWholeOr(rateFeetPerHour, 0)));
+
+    if (!w.unmannedMode || !(w.witsLink || customDepth))
+        return;
+    DrawStatusText(w, 21 * R, 5 * R, "Unmanned Mode");
+    const float drift = std::fabs(static_cast<float>(w.currentDepth) - w.feedDepth);
+    const LogTime* clock = rigClock.get();
+    if (!clock || !(drift > kDepthDriftAllowedFt) ||
+        clock->updatesSinceStart <= kWarmUpBeforeCorrectionCall ||
+        clock->footSeconds % kCorrectionCallSeconds != 1)
+        return;
+    ShowDrillingMessage(
+        w, FormatText(" A MANUAL DEPTH CORRECTION IS REQUIRED AS THE DREVANO  DEPTH IS  %d  FT %s "
+                      "WITS DEPTH  ",
+                      StoredWholeOr(drift, 0),
+                      static_cast<float>(w.currentDepth) >= w.feedDepth ? "GREATER THAN"
+                                                                        : "LESS THAN"));
+}

@@ -1,0 +1,56 @@
+// The drilling status panel's lines and its drilling box, drawn into the panel's paint or live
+// onto the window.
+#include "drilling/status/StatusText.h"
+
+#include "app/LogWindow.h"
+#include "paint/page/GuardScope.h"
+
+namespace {
+
+constexpr gfx::Color kDrillingBoxColour = gfx::Rgb(0, 255, 0);
+
+} // namespace
+
+void DrawOnPanel(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
+{
+    if (w.panelCanvas) {
+        draw(*w.panelCanvas);
+        return;
+    }
+    // Showing a live drawing may make the window paint itself first; that paint's panel then
+    // knows that it runs inside a drawing.
+    const GuardScope live(w.liveStatusDrawing);
+    w.DrawOnClient(draw);
+}
+
+const gfx::Font& StatusFont(const LogWindow& w)
+{
+    return w.largeTitleFont;
+}
+
+void DrawStatusText(LogWindow& w, int32_t x, int32_t y, std::string_view text)
+{
+    DrawOnPanel(w, [&](gfx::Canvas& dc) {
+        dc.Save();
+        dc.SetFont(StatusFont(w));
+        dc.SetTextColor(gfx::kBlack);
+        dc.SetBkColor(gfx::kWhite);
+        dc.SetBkMode(gfx::BkMode::Opaque);
+        dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Left, gfx::VAlign::Bottom});
+        dc.TextOut(x, y, text);
+        dc.Restore();
+    });
+}
+
+void DrawDrillingBox(gfx::Canvas& dc, const LogWindow& w, int32_t centre)
+{
+    const int32_t cw = w.charWidth;
+    gfx::Rect box{centre - 9 * cw, 4 * cw, centre + 9 * cw, 6 * cw};
+    dc.Save();
+    dc.SetFont(StatusFont(w));
+    dc.FillRect(box, gfx::Brush::Solid(kDrillingBoxColour));
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    dc.DrawText(box, "          DRILLING          ",
+                gfx::kDtCenter | gfx::kDtVCenter | gfx::kDtSingleLine);
+    dc.Restore();
+}

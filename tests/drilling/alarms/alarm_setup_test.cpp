@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "AlarmFixture.h"
+#include "drilling/alarms/AlarmSetupDlg.h"
+#include "platform/ui/ScriptedDialogHost.h"
+#include "support/PackedValue.h"
+#include "wellfile/records/FixedText.h"
+
+namespace {
+
+class AlarmSetup : public AlarmFixture {
+protected:
+    void SetUp() override { StartDrilling(); }
+
+    // Runs the command with one scripted step on the open dialog.
+    void RunSetup(ui::ScriptedDialogHost::Step step)
+    {
+        ui::ScriptedDialogHost host;
+        host.Script(std::move(step));
+        window_->CmAlarms();
+        EXPECT_EQ(host.StepsLeft(), 0u);
+    }
+
+    ALARMCFG SavedSettings()
+    {
+        LogAlarm reader(*window_);
+        reader.LoadSettings();
+        return reader.settings;
+    }
+
+    std::string DataJournal() const
+    {
+        return sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    }
+};
+
+TEST_F(AlarmSetup, TheTwelveHourTimeIsStoredOnTheDayClock)
+{
+    struct Case {
+        const char* hour;
+        bool pm;
+        const char* minute;
+        int32_t storedHour, storedMinute;
+    };
+    for (const Case c : {Case{"3", true, "30", 15, 30}, Case{"12", false, "05", 0, 5},
+                         Case{"12", true, "05", 12, 5}, Case{"-1", false, "40", -1, 0}}) {
+        SCOPED_TRACE(std::string(c.hour) + (c.pm ? " PM" : ""));
+        RunSetup([&](ui::Dialog& d) {
+            d.SetText(AlarmSetupDlg::kHour, c.hour);
+            d.Check(AlarmSetupDlg::kPm, c.pm);
+            d.SetText(AlarmSetupDlg::kMinute, c.minute);
+            d.Press(ui::IDOK);
+        });
+        const ALARMCFG saved = SavedSettings();
+        EXPECT_EQ(saved.alarmHour, c.storedHour);
+        EXPECT_EQ(saved.alarmMinute, c.storedMinute);
+    }
+    // And back: 15:30 shows as 3 PM.
+    Alarms().settings.alarmHour = 15;
+    Alarms().SaveSettings();
+    RunSetup([](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kHour), " 3");
+        EXPECT_TRUE(d.IsChecked(AlarmSetupDlg::kPm));
+        d.Press(ui::IDCANCEL);
+    });
+}
+
+TEST_F(AlarmSetup, FeetPerHourDisplayConvertsTheDrillingBreakRate)
+{
+    window_->rateFeetPerHour = true;
+    Alarms().settings.drillingBreakMinutes = 2.0f;
+    Alarms().SaveSettings();
+    RunSetup([](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kBreakRate), "30.0");
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kRateUnit), "FT/HR");
+        d.SetText(AlarmSetupDlg::kBreakRate, "20");
+        d.Press(ui::IDOK);
+    });
+    EXPECT_FLOAT_EQ(SavedSettings().drillingBreakMinutes, 3.0f);
+}
+
+TEST_F(AlarmSetup, UpDownArrowsWrapTheFieldAtTheirEnds)
+{
+    Alarms().settings.drillingBreakMinutes = 10.0f;
+    Alarms().settings.drillingBreakFeet = 0;
+    Alarms().SaveSettings();
+    RunSetup([](ui::Dialog& d) {
+        auto& setup = dynamic_cast<AlarmSetupDlg&>(d);
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kBreakRate), "10.0");
+        setup.StepArrows(AlarmSetupDlg::kBreakArrows, 1);
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kBreakRate), "0.0")
+            << "past 100 the field shows the bottom";
+        setup.StepArrows(AlarmSetupDlg::kBreakArrows, -1);
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kBreakRate), "9.9") << "the arrows stayed at the top";
+        setup.StepArrows(AlarmSetupDlg::kBreakFeetArrows, -1);
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kBreakFeet), "100");
+        setup.StepArrows(AlarmSetupDlg::kLongFootArrows, 1);
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kLongFoot), "0.1");
+        d.Press(ui::IDCANCEL);
+    });
+}
+
+TEST_F(AlarmSetup, TheSoundListHoldsTheDataFolderWavesAndSelectsTheStoredOne)
+{
+    for (const char* name : {"Bell.WAV", "siren.wav", "horn.wav", "notes.txt"})
+        WriteFile(DataFile(name), std::vector<char>{'R'});
+    SetFixedText(Alarms().settings.soundFile, "SIREN.WAV");
+    Alarms().SaveSettings();
+    RunSetup([this](ui::Dialog& d) {
+        ASSERT_EQ(d.GetCount(AlarmSetupDlg::kSounds), 3);
+        EXPECT_EQ(d.GetString(AlarmSetupDlg::kSounds, d.GetSelIndex(AlarmSetupDlg::kSounds)),
+                  "siren.wav");
+        d.SetSelIndex(AlarmSetupDlg::kSounds, 0);
+        d.Press(AlarmSetupDlg::kTest);
+        EXPECT_EQ(sounds_.Played(),
+                  std::vector<std::string>{d.GetString(AlarmSetupDlg::kSounds, 0)});
+        d.Press(ui::IDOK);
+    });
+    EXPECT_EQ(FixedText(SavedSettings().soundFile), "Bell.WAV");
+}
+
+TEST_F(AlarmSetup, PumpRateShowsItsMinimumSpm)
+{
+    Alarms().witsAlarms[10].minimumSpm = 40;
+    Alarms().SaveWitsAlarms();
+    RunSetup([](ui::Dialog& d) {
+        EXPECT_FALSE(d.IsVisible(AlarmSetupDlg::kSpmThreshold));
+        EXPECT_FALSE(d.IsVisible(AlarmSetupDlg::kThresholdLabel));
+        ASSERT_EQ(d.GetCount(AlarmSetupDlg::kChannels), 12);
+        EXPECT_EQ(d.GetString(AlarmSetupDlg::kChannels, 10), "Pump Rate GPM");
+        Choose(d, AlarmSetupDlg::kChannels, 10);
+        EXPECT_EQ(dynamic_cast<AlarmSetupDlg&>(d).ChannelShown(), 10);
+        EXPECT_TRUE(d.IsVisible(AlarmSetupDlg::kSpmThreshold));
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kThresholdLabel), "SPM MIN");
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kSpmThreshold), "40.0 ");
+        d.SetText(AlarmSetupDlg::kSpmThreshold, "55");
+        d.Leave(AlarmSetupDlg::kSpmThreshold);
+        Choose(d, AlarmSetupDlg::kChannels, 9);
+        EXPECT_FALSE(d.IsVisible(AlarmSetupDlg::kSpmThreshold));
+        d.Press(ui::IDCANCEL);
+    });
+    EXPECT_EQ(Value(Alarms().witsAlarms[10].minimumSpm), 55.0f);
+}
+
+TEST_F(AlarmSetup, ChannelEditsActAtOnceButOnlySaveWritesTheFiles)
+{
+    Alarms().settings.alarmDepth = 5100;
+    Alarms().SaveSettings();
+    RunSetup([](ui::Dialog& d) {
+        Choose(d, AlarmSetupDlg::kChannels, 1);
+        d.SetText(AlarmSetupDlg::kChannelMin, "100");
+        d.Leave(AlarmSetupDlg::kChannelMin);
+        d.SetText(AlarmSetupDlg::kDepth, "5600");
+        d.Press(ui::IDCANCEL);
+    });
+    EXPECT_EQ(Alarms().witsAlarms[1].low, 100.0f) << "the torque alarm is active in memory";
+    EXPECT_EQ(Alarms().witsAlarms[1].enabled, 1);
+    EXPECT_FALSE(sys::Exists(DataFile("wits.alm")));
+    EXPECT_EQ(SavedSettings().alarmDepth, 5100);
+    EXPECT_NE(DataJournal().find(" CLOSE ALARM "), std::string::npos);
+
+    RunSetup([](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(AlarmSetupDlg::kChannelMin), "0.0 ") << "the setup reloads the files";
+        d.SetText(AlarmSetupDlg::kDepth, "5600");
+        d.Press(ui::IDOK);
+    });
+    EXPECT_EQ(SavedSettings().alarmDepth, 5600);
+    EXPECT_TRUE(sys::Exists(DataFile("wits.alm")));
+    EXPECT_NE(DataJournal().find(" SAVE/CLOSE ALARM "), std::string::npos);
+}
+
+TEST_F(AlarmSetup, TheCommandRunsOnlyInDrillingModeAndNotOverAnEditor)
+{
+    ui::ScriptedDialogHost host;
+    window_->entryDialogOpen = true;
+    window_->CmAlarms();
+    EXPECT_EQ(boxes_.Beeps(), 1);
+    EXPECT_TRUE(host.Captions().empty());
+    window_->entryDialogOpen = false;
+
+    host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+    window_->CmAlarms();
+    ASSERT_EQ(host.Captions(), std::vector<std::string>{"Alarm Setup"});
+    EXPECT_NE(DataJournal().find(FormatText("EDIT ALARMS AT  %d  ", window_->currentDepth)),
+              std::string::npos);
+
+    window_->CmDrilling();
+    ASSERT_FALSE(window_->drillingMode);
+    window_->CmAlarms();
+    EXPECT_EQ(host.Captions().size(), 1u);
+}
+
+} // namespace

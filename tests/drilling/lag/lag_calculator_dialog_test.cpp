@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "LagFixture.h"
+#include "app/commands/CommandIds.h"
+#include "app/dialogs/RangeDlg.h"
+#include "drilling/lag/LagCalcDlg.h"
+#include "drilling/lag/LagCalculation.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Process.h"
+#include "platform/sys/RegistryFile.h"
+#include "wits/Wits.h"
+
+namespace {
+
+using D = LagCalcDlg;
+using Step = ui::ScriptedDialogHost::Step;
+
+// 2000 ft of 8.835-in casing over 8.5-in open hole, 5-in drill pipe of 4.276-in bore; pump 1 on
+// the hole at 100 SPM, 0.1 bbl a stroke and 95 %.
+LAGTABLE CalculatorExampleWell()
+{
+    LAGTABLE lag;
+    lag.casingId = 8.835f;
+    lag.casingLength = 2000;
+    lag.bitDiameter = 8.5f;
+    lag.drillPipe1Od = 5;
+    lag.drillPipe1Id = 4.276f;
+    lag.pump1BarrelsPerStroke = 0.1f;
+    lag.pump1StrokesPerMinute = 100;
+    lag.pumpEfficiency[0] = 0.95f;
+    lag.pumpOnHole[0] = 1;
+    lag.mudWeight = 10;
+    return lag;
+}
+
+class LagCalculator : public LagFixture {
+protected:
+    // Drilling to depth ft with the lag data in the well's .lag file and a measured lag of
+    // lagTime minutes.
+    void Drill(const LAGTABLE& lag, int32_t depth = 5000, float lagTime = 25)
+    {
+        WriteFile(DataFile("well.lag"), std::vector<LAGTABLE>{lag});
+        StartDrillingWell(1000, depth, lagTime);
+        Clock().updatesSinceStart = 15;
+    }
+
+    // The command with its steps on the calculator (and the dialogs it opens).
+    void RunCalculator(std::initializer_list<Step> steps)
+    {
+        for (const Step& step : steps)
+            prompts_.Script(step);
+        window_->EvCommand(kCmLagCalculator);
+        EXPECT_EQ(prompts_.StepsLeft(), 0u);
+    }
+
+    LAGTABLE SavedLag() const
+    {
+        LAGTABLE lag;
+        const std::string bytes = sys::ReadWholeFile(DataFile("well.lag")).value_or("");
+        EXPECT_EQ(bytes.size(), sizeof lag);
+        std::memcpy(&lag, bytes.data(), std::min(bytes.size(), sizeof lag));
+        return lag;
+    }
+
+    std::vector<std::string> BoxTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : boxes_.Boxes())
+            texts.push_back(box.text);
+        return texts;
+    }
+};
+
+TEST_F(LagCalculator, OpeningCalculatesTheExampleWell)
+{
+    Drill(CalculatorExampleWell());
+    RunCalculator({[this](ui::Dialog& d) {
+        EXPECT_EQ(d.Caption(), "DREVANO LAG CALCULATOR");
+        EXPECT_EQ(d.GetText(D::kOpenHoleLength), "3000.00");
+        EXPECT_EQ(d.GetText(D::kDrillPipe1Length), "5000.00");
+        EXPECT_FALSE(d.IsEnabled(D::kDrillPipe1Length));
+        EXPECT_EQ(d.GetText(D::kHoleVolume), "362.05");
+        EXPECT_EQ(d.GetText(D::kStringVolume), "88.77");
+        EXPECT_EQ(d.GetText(D::kDisplacement), "32.61");
+        EXPECT_EQ(d.GetText(D::kAnnularVolume), "240.68");
+        EXPECT_EQ(d.GetText(D::kLagMinutes), "25.33");
+        EXPECT_EQ(d.GetText(D::kLagStrokes).substr(0, 6), "2533.4");
+        EXPECT_EQ(d.GetText(D::kBarrelsPerMinute), "9.50");
+        EXPECT_EQ(d.GetText(D::kGallonsPerMinute), "399.00");
+        EXPECT_EQ(d.GetText(D::kHydrostatic), "2600.00") << "5000 ft x 10 lb/gal x 0.052";
+        EXPECT_EQ(d.GetText(D::kMeasuredLagMinutes), "25.00");
+        EXPECT_EQ(d.GetText(D::kMeasuredLagStrokes), "2500");
+        EXPECT_EQ(d.GetText(D::kTotalSpm), "100 spm");
+        EXPECT_EQ(d.GetText(D::kLagNow), "PUMPS NOT RUNNING");
+        EXPECT_TRUE(window_->lagDialogOpen) << "the lag stands still while the dialog is open";
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_FALSE(window_->lagDialogOpen);
+    EXPECT_TRUE(boxes_.Boxes().empty()) << ::testing::PrintToString(BoxTexts());
+    const LAGTABLE saved = SavedLag();
+    EXPECT_NEAR(saved.annularVolume, 240.68f, 0.01f);
+    const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    EXPECT_NE(journal.find("EDIT LAG  AT 5000 MGLA="), std::string::npos);
+    EXPECT_NE(journal.find("CLOSE LAG CALC AT  5000  "), std::string::npos);
+}
+
+TEST_F(LagCalculator, TypedValuesAreReadAsTheDrillerMeantThem)
+{
+    Drill(CalculatorExampleWell());
+    RunCalculator({[](ui::Dialog& d) {
+        d.SetText(D::kPump1Efficiency, "95");
+        d.SetText(D::kPump2Efficiency, "0.4");
+        d.SetText(D::kDrillPipe1Id, "5");
+        d.SetText(D::kDrillPipe1Od, "4.276");
+        d.SetText(D::kMudWeight, "-3");
+        d.Press(D::kSave);
+        EXPECT_EQ(d.GetText(D::kPump1Efficiency), "0.950");
+        EXPECT_EQ(d.GetText(D::kPump2Efficiency), "1.000");
+        EXPECT_EQ(d.GetText(D::kDrillPipe1Id), "4.28");
+        EXPECT_EQ(d.GetText(D::kDrillPipe1Od), "5.00");
+        d.Press(ui::IDOK);
+    }});
+    const LAGTABLE saved = SavedLag();
+    EXPECT_FLOAT_EQ(saved.pumpEfficiency[0], 0.95f);
+    EXPECT_FLOAT_EQ(saved.pumpEfficiency[1], 1.0f);
+    EXPECT_FLOAT_EQ(saved.drillPipe1Id, 4.276f);
+    EXPECT_FLOAT_EQ(saved.drillPipe1Od, 5.0f);
+    EXPECT_EQ(saved.mudWeight, 0);
+    EXPECT_FLOAT_EQ(saved.totalStrokesPerMinute, 100);
+}
+
+TEST_F(LagCalculator, OpenHoleWithoutCasingStopsAtItsRule)
+{
+    LAGTABLE lag = CalculatorExampleWell();
+    lag.casingId = 0;
+    lag.casingLength = 0;
+    Drill(lag);
+    RunCalculator({[](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(D::kBitDiameter), "0");
+        EXPECT_FALSE(d.IsEnabled(D::kLagByStrokes));
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                              "Values (s) out of range\nOpen Hole ID Greater Than Casing ID\n"});
+}
+
+TEST_F(LagCalculator, ShortDrillPipeWithoutSizeTakesTheCollarsSizeInAShallowHole)
+{
+    struct Case {
+        int32_t depth;
+        std::vector<std::string> boxes;
+    };
+    for (const Case& c :
+         {Case{2000, {}}, Case{2600, {"Values (s) out of range\nDP ID out of Range \n"}}}) {
+        SCOPED_TRACE(c.depth);
+        LAGTABLE lag = CalculatorExampleWell();
+        lag.casingLength = 1000;
+        lag.drillPipe1Id = 0;
+        lag.drillCollarId[0] = 2.8125f;
+        lag.drillCollarOd[0] = 6.5f;
+        lag.drillCollarLength[0] = static_cast<float>(c.depth - 80);
+        Drill(lag, c.depth);
+        boxes_.Clear();
+        std::string lagMinutes;
+        RunCalculator({[&](ui::Dialog& d) {
+            EXPECT_EQ(d.GetText(D::kDrillPipe1Length), "80.00");
+            lagMinutes = d.GetText(D::kLagMinutes);
+            d.Press(ui::IDOK);
+        }});
+        EXPECT_EQ(BoxTexts(), c.boxes);
+        if (c.boxes.empty()) {
+            EXPECT_GT(std::stof(lagMinutes), 0) << "calculated with the collars' bore";
+        }
+        window_->CmDrilling();
+    }
+}
+
+TEST_F(LagCalculator, AMeasuredLagRaisesTheWashoutUntilItIsReached)
+{
+    Drill(CalculatorExampleWell());
+    RunCalculator({[](ui::Dialog& d) {
+        d.SetText(D::kMeasuredLagMinutes, "30");
+        d.Leave(D::kMeasuredLagMinutes);
+        EXPECT_EQ(d.GetText(D::kLagMinutes), "30.00");
+        d.Press(D::kSave);
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_TRUE(boxes_.Boxes().empty()) << ::testing::PrintToString(BoxTexts());
+    const LAGTABLE saved = SavedLag();
+    LAGTABLE below = saved;
+    below.washout -= 0.001f;
+    EXPECT_GE(CalculateLag(saved, 5000).lagMinutes, 30.0f);
+    EXPECT_LT(CalculateLag(below, 5000).lagMinutes, 30.0f) << "the smallest step that reaches 30";
+    EXPECT_GE(saved.lagMinutes, 30.0f);
+    EXPECT_NEAR(saved.lagStrokes, saved.annularVolume / 0.095f, 0.5f);
+    EXPECT_EQ(saved.pumpOnHole[0], 1);
+    EXPECT_EQ(saved.pumpOnHole[1], 0);
+    EXPECT_EQ(std::memcmp(&saved, &Drilling().lagData, sizeof saved), 0)
+        << "the drilling state takes the saved copy";
+}
+
+TEST_F(LagCalculator, AnUnreachableLagStopsTheWashoutAtAHundredPercentAndSaysSo)
+{
+    Drill(CalculatorExampleWell());
+    RunCalculator({[](ui::Dialog& d) {
+        d.SetText(D::kMeasuredLagMinutes, "500");
+        d.Leave(D::kMeasuredLagMinutes);
+        EXPECT_EQ(d.GetText(D::kWashout), "100.00");
+        d.Press(ui::IDOK);
+    }});
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Washout");
+    EXPECT_EQ(boxes_.Boxes()[0].text.rfind("A lag of 500.00 Min can not be reached", 0), 0u);
+}
+
+TEST_F(LagCalculator, MotorRevsPerGallonGoIntoTheExtendedRecordsOfTheInterval)
+{
+    Drill(CalculatorExampleWell(), 1100);
+    window_->extRecordBuffer.resize(101);
+    ASSERT_EQ(window_->ReadExtRecords(window_->extRecordBuffer, window_->dvxPath, 0, 101), 101);
+    RunCalculator({[](ui::Dialog& d) {
+                       d.SetText(D::kMotorRevsPerGallon, "0.3");
+                       d.Leave(D::kMotorRevsPerGallon);
+                       d.Press(ui::IDOK);
+                   },
+                   [](ui::Dialog& range) {
+                       EXPECT_EQ(range.GetText(RangeDlg::kStartEdit), "1050");
+                       EXPECT_EQ(range.GetText(RangeDlg::kEndEdit), "1100");
+                       range.SetText(RangeDlg::kStartEdit, "1060");
+                       range.SetText(RangeDlg::kEndEdit, "1080");
+                       range.Press(ui::IDOK);
+                   }});
+    EXPECT_EQ(prompts_.Captions()[1], "Enter Interval To Store RevPerGal Values");
+    const std::string dvx = sys::ReadWholeFile(DataFile("well.dvx")).value_or("");
+    const auto revs = [&dvx](std::size_t i) {
+        float value = 0;
+        std::memcpy(&value, dvx.data() + i * sizeof(extRecord) + ext_channel::kMotorRevsPerGallon,
+                    sizeof value);
+        return value;
+    };
+    EXPECT_EQ(revs(59), 0);
+    EXPECT_EQ(revs(60), 0.3f);
+    EXPECT_EQ(revs(79), 0.3f);
+    EXPECT_EQ(revs(80), 0);
+    EXPECT_EQ(SavedLag().motorRevsPerGallon, 0.3f);
+}
+
+TEST_F(LagCalculator, APumpRunningOffTheHoleIsAskedAboutBeforeLagByStrokes)
+{
+    for (const int answer : {ui::IDCANCEL, ui::IDOK}) {
+        SCOPED_TRACE(answer);
+        Drill(CalculatorExampleWell());
+        window_->witsLink = std::make_unique<Wits>(*window_);
+        Drilling().witsRecord.pumpSpm[0] = 100;
+        Drilling().witsRecord.pumpSpm[1] = 45;
+        boxes_.Clear();
+        boxes_.Answer(answer);
+        bool checked = false;
+        RunCalculator({[&](ui::Dialog& d) {
+            ASSERT_TRUE(d.IsEnabled(D::kLagByStrokes));
+            d.Press(D::kLagByStrokes);
+            checked = d.IsChecked(D::kLagByStrokes);
+            d.Press(ui::IDOK);
+        }});
+        ASSERT_FALSE(boxes_.Boxes().empty());
+        EXPECT_EQ(boxes_.Boxes()[0].caption, "Update Pump Info");
+        EXPECT_EQ(boxes_.Boxes()[0].text.rfind("PUMP 2 IS RUNNING BUT IS NOT CHECKED AS ON THE HOLE\n",
+                                               0),
+                  0u);
+        const bool on = answer == ui::IDOK;
+        EXPECT_EQ(checked, on);
+        EXPECT_EQ(Clock().strokes != nullptr, on);
+        EXPECT_EQ(window_->strokesFromWits, on ? 1 : 0);
+        window_->witsLink.reset();
+        window_->CmDrilling();
+    }
+}
+
+TEST_F(LagCalculator, CheckingLagUsingStrokesKeepsARunningGamePortCounter)
+{
+    Drill(CalculatorExampleWell());
+    window_->siteProfile = 15;
+    ASSERT_EQ(Clock().SetStrokeCounter(true), 1);
+    RunCalculator({[](ui::Dialog& d) {
+        EXPECT_FALSE(d.IsChecked(D::kLagByStrokes)) << "it opens unchecked without a WITS link";
+        d.Press(D::kLagByStrokes);
+        EXPECT_TRUE(d.IsChecked(D::kLagByStrokes));
+        d.Press(D::kCounter);
+        EXPECT_EQ(d.GetText(D::kCounter), "Stop Counter");
+        d.Press(ui::IDOK);
+    }});
+    ASSERT_NE(Clock().strokes, nullptr);
+    EXPECT_TRUE(Clock().strokes->bottomsUpCounting);
+}
+
+TEST_F(LagCalculator, TheCommandRefusesWhileTheLagCannotBeCalculated)
+{
+    struct Case {
+        bool airDrilling;
+        int32_t clockUpdates;
+        const char* refusal;
+    };
+    for (const Case& c :
+         {Case{true, 15, "Lag calculator is not available when AIR DRILLING is checked\n"},
+          Case{false, 14, "Lag calculator not available, try again in about 10 seconds"}}) {
+        SCOPED_TRACE(c.refusal);
+        Drill(CalculatorExampleWell());
+        window_->wellSettings.airDrilling = c.airDrilling ? 1 : 0;
+        Clock().updatesSinceStart = c.clockUpdates;
+        boxes_.Clear();
+        RunCalculator({});
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text.rfind(c.refusal, 0), 0u);
+        EXPECT_TRUE(prompts_.Captions().empty()) << "no dialog";
+        window_->wellSettings.airDrilling = 0;
+        window_->CmDrilling();
+    }
+}
+
+TEST_F(LagCalculator, TheHelpDocumentsOpenAfterASave)
+{
+    Drill(CalculatorExampleWell());
+    window_->installationFolder = DataFile("install/");
+    RunCalculator({[](ui::Dialog& d) {
+        d.Press(D::kPumpHelp);
+        EXPECT_FALSE(d.Ended());
+        d.Press(ui::IDOK);
+    }});
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "File Not Found");
+    EXPECT_EQ(boxes_.Boxes()[0].text, DataFile("install/Help/lag-pump-help.pdf"));
+
+    ASSERT_TRUE(sys::RegistryFile::User().SetString(sys::kCommandsKey, sys::kOpenCommandValue,
+                                                    "true"));
+    ASSERT_TRUE(sys::CreateFolders(DataFile("install/Help")));
+    ASSERT_TRUE(sys::ReplaceFile(DataFile("install/Help/lag-WASHOUT-HELP.pdf"), "%PDF"));
+    boxes_.Clear();
+    RunCalculator({[](ui::Dialog& d) {
+        d.SetText(D::kMudWeight, "12.5");
+        d.Press(D::kWashoutHelp);
+        EXPECT_TRUE(d.Ended()) << "the calculator closes for the document";
+    }});
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "SAVE CHANGES");
+    EXPECT_EQ(SavedLag().mudWeight, 12.5f) << "saved before the document opens";
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DrillingFixture.h"
+#include "app/dialogs/DV_MESSAGE_DLG.h"
+#include "drilling/mode/BackupButton.h"
+
+namespace {
+
+class FootTransfers : public DrillingFixture {
+protected:
+    void StartDrilling(int32_t end, const WELLSETTINGS& settings = {})
+    {
+        Open(MakeWell("well", settings, end));
+        window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
+        services_->calls.clear();
+    }
+
+    void DrillTo(int32_t depth)
+    {
+        while (window_->currentDepth < depth)
+            DrillFoot();
+    }
+
+    std::vector<std::string> CallsStartingWith(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        std::copy_if(services_->calls.begin(), services_->calls.end(), std::back_inserter(found),
+                     [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+        return found;
+    }
+};
+
+TEST_F(FootTransfers, EveryHundredFeetABackupThatSucceedsBecomesTheLastBackup)
+{
+    StartDrilling(5090);
+    DrillTo(5102);
+    EXPECT_EQ(CallsStartingWith("backup"), std::vector<std::string>{"backup Auto 5100"});
+    EXPECT_EQ(window_->lastBackupDepth, 5100);
+    EXPECT_EQ(window_->backupButton, nullptr);
+}
+
+TEST_F(FootTransfers, UnmannedEveryTwoHundredFeetBacksUpWithoutTakingTheDepth)
+{
+    WELLSETTINGS settings{};
+    settings.unmannedMode = 1;
+    StartDrilling(5190, settings);
+    const int32_t before = window_->lastBackupDepth;
+    DrillTo(5200);
+    EXPECT_EQ(CallsStartingWith("backup"), std::vector<std::string>{"backup AUTO 5200"});
+    EXPECT_EQ(window_->lastBackupDepth, before);
+}
+
+TEST_F(FootTransfers, PackagesAndMirrorsGoOnlyAtEvenMultiplesOfTheirIntervals)
+{
+    StartDrilling(kEnd);
+    window_->remoteMonitorOn = true;
+    Drilling().updatePackageIntervalFt = 5;
+    window_->liveUpdateOn = true;
+    window_->liveUpdateIntervalFt = 15;
+    DrillTo(5031);
+    EXPECT_EQ(CallsStartingWith("package"),
+              (std::vector<std::string>{"package 5010", "package 5020", "package 5030"}));
+    EXPECT_EQ(CallsStartingWith("mirror"), std::vector<std::string>{"mirror .dvw 5010"})
+        << "5025 is odd: the mirror waits for 5040";
+}
+
+TEST_F(FootTransfers, AZeroLagTimeIsToldEveryTenFeet)
+{
+    StartDrilling(kEnd);
+    window_->warnLagAtNextFoot = false;
+    Drilling().rigClock->lagTime = 0;
+    DrillTo(5009);
+    EXPECT_EQ(window_->messageWindow, nullptr);
+
+    DrillFoot();
+    ASSERT_NE(window_->messageWindow, nullptr);
+    EXPECT_EQ(window_->messageText,
+              "LAGTIME IS ZERO. SO GAS WILL NOT BE LAGGED.\nGO TO LAG CALCULATOR AND ENTER A VALID "
+              "LAGTIME,\nOR FILL OUT LAG INFORMATION AND CLICK CALCULATE");
+
+    window_->messageWindow.reset();
+    window_->lagDialogOpen = true;
+    DrillTo(5020);
+    EXPECT_EQ(window_->messageWindow, nullptr) << "not while the lag calculator is open";
+}
+
+TEST_F(FootTransfers, AFailedBackupShowsTheButtonAndAClickRemovesIt)
+{
+    StartDrilling(5090);
+    services_->backupSucceeds = false;
+    const int32_t lastBackup = window_->lastBackupDepth;
+    DrillTo(5100);
+
+    ASSERT_NE(window_->backupButton, nullptr);
+    EXPECT_TRUE(window_->backupButton->Visible());
+    EXPECT_EQ(window_->backupButton->Caption(), FormatText("Last Full Back Up = %d", lastBackup));
+    ASSERT_NE(window_->messageWindow, nullptr);
+    EXPECT_EQ(window_->messageText.rfind("BACKUP TO ", 0), 0u);
+    EXPECT_EQ(window_->lastBackupDepth, lastBackup);
+
+    window_->EvCommand(BackupButton::kCommandId);
+    EXPECT_EQ(window_->backupButton, nullptr);
+}
+
+} // namespace
