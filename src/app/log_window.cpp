@@ -8,7 +8,7 @@
 #include "app/view/PopupWindow.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
-#include "gasmon/LAGBYPASS.h"
+#include "gasmon/outputs/LAGBYPASS.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TimerHost.h"

@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "charts/CHARTSAMPLE.h"
-#include "gasmon/RecordFileReads.h"
+#include "gasmon/analysis/RecordFileReads.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"

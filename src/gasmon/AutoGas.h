@@ -10,9 +10,9 @@
 
 #include "MODBUSM.h"
 #include "charts/CHARTSAMPLE.h"
-#include "gasmon/CoilWriter.h"
 #include "gasmon/GASSAMPLE.h"
-#include "gasmon/SurfaceLagLine.h"
+#include "gasmon/analysis/SurfaceLagLine.h"
+#include "gasmon/outputs/CoilWriter.h"
 #include "platform/sys/Clock.h"
 
 class GasDisplayDlg;

@@ -5,7 +5,7 @@
 #include "app/commands/CommandIds.h"
 #include "charts/ChartDlg.h"
 #include "gasmon/AutoGas.h"
-#include "gasmon/LAGBYPASS.h"
+#include "gasmon/outputs/LAGBYPASS.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"

@@ -11,7 +11,7 @@
 #include "app/view/WindowSurface.h"
 #include "curves/CUSTOMDATA.h"
 #include "drilling/Driller.h"
-#include "gasmon/LAGBYPASS.h"
+#include "gasmon/outputs/LAGBYPASS.h"
 #include "horizontal/HorzDlg.h"
 #include "las/TextDlg.h"
 #include "platform/sys/Clock.h"

@@ -9,7 +9,7 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
 #include "gasmon/AutoGas.h"
-#include "gasmon/LAGBYPASS.h"
+#include "gasmon/outputs/LAGBYPASS.h"
 #include "wits/Wits.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/custom/CUSTWITS.h"

@@ -10,7 +10,7 @@
 #include "app/dialogs/HelpDlg.h"
 #include "app/shell/ShellOpenFile.h"
 #include "gasmon/AutoGas.h"
-#include "gasmon/SurfaceLagLine.h"
+#include "gasmon/analysis/SurfaceLagLine.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
 #include "gasmon/setup/CycleTimeLimits.h"
 #include "gasmon/setup/GasListings.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gasmon/AutoGas.h"
+#include "gasmon/feeds/ResultNumbers.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/ResultNumbers.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "support/WindowFoldersFixture.h"

@@ -10,7 +10,7 @@
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/LAGBYPASS.h"
+#include "gasmon/outputs/LAGBYPASS.h"
 #include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
 #include "platform/ui/TimerHost.h"

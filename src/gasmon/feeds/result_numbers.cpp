@@ -1,6 +1,6 @@
 // The field and number parsers shared by the export readers of the gas monitor and the result
 // file readers of the WITS link.
-#include "gasmon/ResultNumbers.h"
+#include "gasmon/feeds/ResultNumbers.h"
 
 #include <algorithm>
 #include <cctype>

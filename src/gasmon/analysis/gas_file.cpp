@@ -3,7 +3,7 @@
 #include "gasmon/AutoGas.h"
 
 #include "app/LogWindow.h"
-#include "gasmon/RecordFileReads.h"
+#include "gasmon/analysis/RecordFileReads.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 

@@ -18,7 +18,7 @@
 
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/UdpGasFeed.h"
+#include "gasmon/feeds/UdpGasFeed.h"
 #include "support/WindowFoldersFixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "drilling/PageRowY.h"
 #include "drilling/WindowBusy.h"
 #include "drilling/clock/LogTime.h"
-#include "gasmon/UdpGasFeed.h"
+#include "gasmon/feeds/UdpGasFeed.h"
 #include "paint/GasGridBand.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"

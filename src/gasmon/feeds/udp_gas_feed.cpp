@@ -5,7 +5,7 @@
 #include "app/LogWindow.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
-#include "gasmon/UdpGasFeed.h"
+#include "gasmon/feeds/UdpGasFeed.h"
 #include "platform/ui/MessageHost.h"
 
 namespace {

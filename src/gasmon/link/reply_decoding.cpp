@@ -3,9 +3,9 @@
 
 #include "MBAPI.h"
 #include "app/LogWindow.h"
-#include "gasmon/ChannelMaps.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/RangeRegister.h"
+#include "gasmon/link/ChannelMaps.h"
+#include "gasmon/link/RangeRegister.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

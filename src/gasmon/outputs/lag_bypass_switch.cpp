@@ -3,7 +3,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/TimerIds.h"
-#include "gasmon/LAGBYPASS.h"
+#include "gasmon/outputs/LAGBYPASS.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
 

@@ -1,5 +1,5 @@
 // Coil writes on a driver connection, one at a time, confirmed by the slave's reply.
-#include "gasmon/CoilWriter.h"
+#include "gasmon/outputs/CoilWriter.h"
 
 #include <algorithm>
 #include <thread>

@@ -14,7 +14,7 @@
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/InstrumentAddress.h"
+#include "gasmon/link/InstrumentAddress.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TimerHost.h"
 #include "support/PackedValue.h"

@@ -1,5 +1,5 @@
 // The instruments' register maps.
-#include "gasmon/ChannelMaps.h"
+#include "gasmon/link/ChannelMaps.h"
 
 #include "gasmon/GasInstruments.h"
 

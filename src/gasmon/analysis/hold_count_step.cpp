@@ -1,5 +1,5 @@
 // The hold count's step at each new analysis.
-#include "gasmon/HoldCountStep.h"
+#include "gasmon/analysis/HoldCountStep.h"
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"

@@ -1,6 +1,6 @@
 // The UDP gas feed's thread: the start word, then the instrument's datagrams gathered until a
 // tagged record is complete. It blocks in poll() with a doorbell, so a stop wakes it at once.
-#include "gasmon/UdpGasFeed.h"
+#include "gasmon/feeds/UdpGasFeed.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

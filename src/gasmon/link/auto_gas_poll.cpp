@@ -6,7 +6,7 @@
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/RangeRegister.h"
+#include "gasmon/link/RangeRegister.h"
 #include "platform/sys/Clock.h"
 
 namespace {

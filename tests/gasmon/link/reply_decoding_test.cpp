@@ -9,10 +9,10 @@
 #include "GasMonitorFixture.h"
 #include "ModbusSlave.h"
 #include "gasmon/AutoGas.h"
-#include "gasmon/ChannelMaps.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/SurfaceLagLine.h"
-#include "gasmon/TotalGasCorrection.h"
+#include "gasmon/analysis/SurfaceLagLine.h"
+#include "gasmon/link/ChannelMaps.h"
+#include "gasmon/link/TotalGasCorrection.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The surface-lag delay line of the total gas.
-#include "gasmon/SurfaceLagLine.h"
+#include "gasmon/analysis/SurfaceLagLine.h"
 
 #include <algorithm>
 

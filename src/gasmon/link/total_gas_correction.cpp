@@ -1,5 +1,5 @@
 // The total-gas corrections by table and by the SRI formula.
-#include "gasmon/TotalGasCorrection.h"
+#include "gasmon/link/TotalGasCorrection.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/InstrumentAddress.h"
+#include "gasmon/link/InstrumentAddress.h"
 #include "gasmon/WitsLinkServices.h"
 #include "wellfile/records/FormatText.h"
 #include "platform/ui/MessageHost.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "MODBUSM.h"
-#include "gasmon/CoilWriter.h"
+#include "gasmon/outputs/CoilWriter.h"
 
 class AutoGas;
 class LogWindow;

@@ -1,5 +1,5 @@
 // The lag bypass valve: coil 3 of the module at slave 247, switched by the WITS pump rates.
-#include "gasmon/LAGBYPASS.h"
+#include "gasmon/outputs/LAGBYPASS.h"
 
 #include <chrono>
 #include <cstddef>

@@ -8,8 +8,8 @@
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/TotalGasCorrection.h"
 #include "gasmon/WitsLinkServices.h"
+#include "gasmon/link/TotalGasCorrection.h"
 
 namespace {
 
