@@ -18,8 +18,8 @@
 #include "gasmon/setup/ChartListing.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/ScriptedDialogHost.h"
-#include "platform/ui/ScriptedMessageHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
-#include "platform/ui/ScriptedCommonDialogs.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 
 // A window object alone with its well "test" in the data folder "data/" of a temporary folder,
 // its chart day files in "data/chart/", the clock stopped at a chosen moment and message boxes

@@ -14,10 +14,10 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
-#include "platform/ui/ScriptedCommonDialogs.h"
-#include "platform/ui/ScriptedDialogHost.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wits/dayfile/WitsDayFile.h"
 
 // A window object alone with its well "test" in the data folder "data/" of a temporary folder,

@@ -7,7 +7,7 @@
 #include "WitsChartFixture.h"
 #include "charts/WitsPrintout.h"
 #include "platform/print/Printer.h"
-#include "platform/print/ScriptedPrintDialog.h"
+#include "support/hosts/print/ScriptedPrintDialog.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "drilling/alarms/LogAlarm.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/RecordingSound.h"
+#include "support/hosts/ui/RecordingSound.h"
 
 // Drilling mode switched on over a well in the data folder, with every sound recorded.
 class AlarmFixture : public DrillingFixture {

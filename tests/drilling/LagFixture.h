@@ -8,7 +8,7 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
 #include "platform/ui/InputText.h"
-#include "platform/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 
 // Drilling mode over a well of its own depths, its odd feet drilled in 1 minute and its even
 // feet in 2, with every sound, box and prompt recorded.

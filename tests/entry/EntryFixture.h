@@ -13,9 +13,9 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/InputText.h"
-#include "platform/ui/ScriptedDialogHost.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/records/FixedText.h"
 
 // A plain widget as the window the log shows in.

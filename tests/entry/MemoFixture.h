@@ -8,9 +8,9 @@
 
 #include "app/LogWindow.h"
 #include "entry/memos/DVMEMO.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/PackedValue.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/records/FixedText.h"
 
 

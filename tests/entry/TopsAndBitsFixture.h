@@ -10,11 +10,11 @@
 #include "platform/sys/Folders.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
-#include "platform/ui/ScriptedCommonDialogs.h"
-#include "platform/ui/ScriptedDialogHost.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/PackedValue.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 
 // A window with the well "well" from 4000 ft to 6000 ft in a temporary folder, its records
 // blank; dialogs, message boxes and common dialogs scripted, and documents opened by an opener

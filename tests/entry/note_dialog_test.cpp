@@ -12,9 +12,9 @@
 #include "app/LogWindow.h"
 #include "entry/notes/NoteDlg.h"
 #include "platform/sys/FileOps.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/PackedValue.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "entry/session/EnterShow.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
-#include "platform/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/PackedValue.h"
 
 namespace {

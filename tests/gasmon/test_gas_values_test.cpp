@@ -9,8 +9,8 @@
 #include "app/commands/CommandIds.h"
 #include "drilling/Driller.h"
 #include "gasmon/GasPercDlg.h"
-#include "platform/ui/ScriptedDialogHost.h"
 #include "support/WindowFoldersFixture.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/RECORD.h"
 
 namespace {

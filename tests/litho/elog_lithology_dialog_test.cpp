@@ -11,11 +11,11 @@
 #include "app/LogWindow.h"
 #include "litho/ELOGLITHDLG.h"
 #include "platform/sys/FileOps.h"
-#include "platform/ui/ScriptedDialogHost.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/PackedValue.h"
 #include "support/RefusedWrites.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {

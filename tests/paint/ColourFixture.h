@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/records/FixedText.h"
 
 // A main window whose open well "well" lives in a temporary folder, with a data folder of its

@@ -5,9 +5,9 @@
 #include "app/LogWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
-#include "platform/ui/ScriptedCommonDialogs.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 
 // A main window on a 1024 x 768 screen at scale mode 1, laid out for the standard profile, with a
 // well "well" of default records from 2 ft to the end depth in a temporary folder.

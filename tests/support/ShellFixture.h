@@ -9,8 +9,8 @@
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
-#include "platform/ui/ScriptedCommonDialogs.h"
-#include "platform/ui/ScriptedMessageHost.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
 
 // A machine of its own for each test: the registry file, the running-copies lock, the documents

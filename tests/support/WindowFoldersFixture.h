@@ -7,8 +7,8 @@
 
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 
 // A window object alone, its open well "test" in "well/" and its data folder "data/" (with the
 // "backup" folder the start-up makes) in a temporary folder; message boxes are recorded.

@@ -7,8 +7,8 @@
 
 #include "support/TempWellFolder.h"
 #include "app/LogWindow.h"
-#include "platform/ui/ScriptedCommonDialogs.h"
-#include "platform/ui/ScriptedMessageHost.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/settings/DefaultRecords.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"

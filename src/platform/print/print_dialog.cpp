@@ -5,7 +5,6 @@
 #include <QPrinter>
 
 #include "platform/print/Printer.h"
-#include "platform/print/ScriptedPrintDialog.h"
 
 namespace print {
 namespace {
@@ -35,23 +34,6 @@ bool RunPrintDialog(Printer& printer)
     static QtPrintDialogHost qtHost;
     PrintDialogHost& host = installedPrintDialogHost ? *installedPrintDialogHost : qtHost;
     return host.Run(printer);
-}
-
-ScriptedPrintDialog::ScriptedPrintDialog() : previous_(SetPrintDialogHost(this)) {}
-
-ScriptedPrintDialog::~ScriptedPrintDialog()
-{
-    SetPrintDialogHost(previous_);
-}
-
-bool ScriptedPrintDialog::Run(Printer&)
-{
-    ++shown_;
-    if (answers_.empty())
-        return false;
-    const bool print = answers_.front();
-    answers_.pop_front();
-    return print;
 }
 
 } // namespace print

@@ -4,7 +4,7 @@
 
 #include "app/drags/DragFixture.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 
 namespace clicks_test {
 

@@ -11,7 +11,7 @@
 #include "las/TextDlg.h"
 #include "platform/gfx/Windows1252.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "platform/ui/TimerHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/companions/TOPSEX.h"

@@ -6,9 +6,9 @@
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/InsertDelete.h"
-#include "platform/ui/ScriptedDialogHost.h"
-#include "platform/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/records/RECORD.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "app/dialogs/RangeDlg.h"
 #include "app/dialogs/STATUSDLG.h"
 #include "platform/ui/InputText.h"
-#include "platform/ui/ScriptedDialogHost.h"
-#include "platform/ui/ScriptedMessageHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 
 namespace {
 

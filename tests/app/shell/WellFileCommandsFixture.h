@@ -6,7 +6,7 @@
 #include "support/WellOpeningFixture.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Folders.h"
-#include "platform/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 
 // A machine with wells in "wells/", a desktop folder of its own, scripted dialogs and a fake
 // clock, so the commands' waits take no time.

@@ -2,8 +2,8 @@
 
 #include "AlarmFixture.h"
 #include "drilling/alarms/AlarmSetupDlg.h"
-#include "platform/ui/ScriptedDialogHost.h"
 #include "support/PackedValue.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "gasmon/setup/ChartListing.h"
 #include "gasmon/setup/GasListings.h"
 #include "platform/sys/FileOps.h"
-#include "platform/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
 
 namespace {
 

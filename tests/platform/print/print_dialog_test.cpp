@@ -3,7 +3,7 @@
 
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
-#include "platform/print/ScriptedPrintDialog.h"
+#include "support/hosts/print/ScriptedPrintDialog.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "TestDialog.h"
 #include "platform/ui/InputText.h"
-#include "platform/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 
 namespace {
 

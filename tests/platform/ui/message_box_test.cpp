@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "platform/ui/ScriptedMessageHost.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 
 namespace {
 

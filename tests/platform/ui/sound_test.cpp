@@ -6,7 +6,7 @@
 #include "../sys/SysSandbox.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
-#include "platform/ui/RecordingSound.h"
+#include "support/hosts/ui/RecordingSound.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "entry/memos/DVMEMO.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/InputText.h"
-#include "platform/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "reports/SHOWREPORT.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/companions/TOPSEX.h"

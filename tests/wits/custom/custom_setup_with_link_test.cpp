@@ -5,7 +5,7 @@
 #include "CustomWitsFixture.h"
 #include "gasmon/GASMONCFG.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/setup/CustWitsControls.h"
 

@@ -8,7 +8,7 @@
 
 #include "drilling/Driller.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "app/dialogs/RangeDlg.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FixedText.h"

@@ -12,7 +12,7 @@
 
 #include "WitsFixture.h"
 #include "platform/gfx/QtMapping.h"
-#include "platform/ui/RecordingSound.h"
+#include "support/hosts/ui/RecordingSound.h"
 #include "wits/readouts/FeedWindowRules.h"
 #include "wits/readouts/WitsDisplayDlg.h"
 

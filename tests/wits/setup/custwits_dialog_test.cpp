@@ -7,9 +7,9 @@
 
 #include "gasmon/GASMONCFG.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/ScriptedDialogHost.h"
 #include "support/PackedValue.h"
 #include "support/WindowFoldersFixture.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/setup/CUSTWITSCFG.h"
 #include "wits/setup/CustWitsControls.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/ScriptedDialogHost.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 
 #include <stdexcept>
 

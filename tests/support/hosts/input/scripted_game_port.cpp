@@ -1,4 +1,4 @@
-#include "platform/input/ScriptedGamePort.h"
+#include "support/hosts/input/ScriptedGamePort.h"
 
 namespace input {
 

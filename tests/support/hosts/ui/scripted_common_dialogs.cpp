@@ -1,4 +1,4 @@
-#include "platform/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ScriptedMessageHost.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 
 namespace ui {
 namespace {
