@@ -17,7 +17,7 @@
 #include "gasmon/setup/AutoGasDlgResource.h"
 #include "gasmon/setup/ChartListing.h"
 #include "platform/sys/FileWrite.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 

@@ -11,8 +11,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/TimerHost.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class ChartNoteEdit;
 class LogWindow;

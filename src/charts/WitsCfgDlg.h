@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charts/WitsChartDlg.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class LogWindow;
 

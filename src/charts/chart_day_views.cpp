@@ -7,8 +7,8 @@
 #include "charts/ChartDlg.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 
 namespace {
 

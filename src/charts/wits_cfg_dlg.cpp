@@ -12,8 +12,8 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 

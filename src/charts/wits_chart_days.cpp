@@ -7,10 +7,10 @@
 #include "charts/WitsChartDlg.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 
 void WitsChartDlg::CmCurrentView()
 {

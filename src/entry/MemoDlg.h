@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "entry/memos/DVMEMO.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class LogWindow;
 

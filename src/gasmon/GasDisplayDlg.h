@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/gfx/Geometry.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class LogWindow;
 

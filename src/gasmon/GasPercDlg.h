@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/records/RECORD.h"
 
 class DVEdit;

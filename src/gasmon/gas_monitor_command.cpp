@@ -6,7 +6,7 @@
 #include "charts/ChartDlg.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/outputs/LAGBYPASS.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/menus/MenuBar.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
 #include "app/shell/TimerIds.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/settings/ELOGLITHSETUP.h"
 
 class DVEdit;

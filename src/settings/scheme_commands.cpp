@@ -3,7 +3,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "gasmon/AutoGas.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/menus/MenuBar.h"
 
 void SettingsHost::CmSchemeMudlog() { SelectScheme(0); }
 

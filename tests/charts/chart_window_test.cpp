@@ -18,9 +18,9 @@
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/MenuBar.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/menus/MenuBar.h"
 #include "support/PackedValue.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "WitsChartFixture.h"
 #include "app/commands/CommandIds.h"
 #include "charts/WitsCurveValues.h"
-#include "platform/ui/InputText.h"
-#include "platform/ui/MenuBar.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMetrics.h"
+#include "platform/ui/dialogs/InputText.h"
+#include "platform/ui/menus/MenuBar.h"
 #include "support/PackedValue.h"
 
 namespace {

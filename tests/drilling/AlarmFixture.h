@@ -7,7 +7,7 @@
 #include "DrillingFixture.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "platform/sys/Process.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/RecordingSound.h"
 
 // Drilling mode switched on over a well in the data folder, with every sound recorded.

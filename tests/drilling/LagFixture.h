@@ -7,7 +7,7 @@
 #include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
-#include "platform/ui/InputText.h"
+#include "platform/ui/dialogs/InputText.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 
 // Drilling mode over a well of its own depths, its odd feet drilled in 1 minute and its even

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "paint/PaintFixture.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/records/FormatText.h"
 #include "app/shell/Trunc.h"
 

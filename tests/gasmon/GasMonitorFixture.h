@@ -10,7 +10,7 @@
 
 #include "SocatLine.h"
 #include "gasmon/GASMONCFG.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/menus/MenuBar.h"
 #include "support/WindowFoldersFixture.h"
 
 class GasMonitorFixture : public WindowFoldersFixture {

@@ -11,7 +11,7 @@
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/RegistryFile.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/menus/MenuBar.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/settings/WELLSETTINGS.h"

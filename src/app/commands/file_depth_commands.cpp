@@ -3,8 +3,8 @@
 #include "app/dialogs/InsertDelete.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Folders.h"
-#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 
 bool LogWindow::DepthEditsRefused() const
 {

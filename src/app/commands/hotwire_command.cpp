@@ -2,7 +2,7 @@
 // the components. It is the one display switch the well settings keep.
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/menus/MenuBar.h"
 
 void LogWindow::CmHotwire()
 {

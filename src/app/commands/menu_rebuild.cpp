@@ -9,7 +9,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/commands/MenuResources.h"
 #include "app/shell/OneOf.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/menus/MenuBar.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "paint/layout/ProfileTraits.h"

@@ -9,8 +9,8 @@
 #include "app/commands/CommandIds.h"
 #include "app/shell/OneOf.h"
 #include "app/view/WindowSurface.h"
-#include "platform/ui/MenuBar.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/menus/MenuBar.h"
 
 void LogWindow::CheckMenuItem(int id, bool checked)
 {

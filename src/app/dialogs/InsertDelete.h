@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class DVEdit;
 class LogWindow;

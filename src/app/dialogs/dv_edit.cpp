@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <stdexcept>
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace {
 

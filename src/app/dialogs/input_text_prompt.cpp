@@ -3,7 +3,7 @@
 
 #include "app/dialogs/DialogParent.h"
 #include "app/LogWindow.h"
-#include "platform/ui/InputText.h"
+#include "platform/ui/dialogs/InputText.h"
 
 int LogWindow::InputText(std::string_view caption, std::string_view prompt, char* buffer,
                          std::size_t bufferSize)

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/shell/NEWFILEPARAMS.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 class DVEdit;

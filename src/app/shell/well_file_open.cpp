@@ -10,7 +10,7 @@
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Folders.h"
-#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "app/shell/Contains.h"

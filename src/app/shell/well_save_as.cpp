@@ -8,9 +8,9 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

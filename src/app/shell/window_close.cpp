@@ -18,7 +18,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TimerHost.h"

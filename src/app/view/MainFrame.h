@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/view/WindowSurface.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/menus/MenuBar.h"
 
 class LogView;
 class LogWindow;

@@ -13,7 +13,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/Accelerators.h"
+#include "platform/ui/menus/Accelerators.h"
 
 namespace {
 

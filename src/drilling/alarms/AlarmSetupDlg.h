@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class DVEdit;
 class LogWindow;

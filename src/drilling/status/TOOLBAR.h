@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/gfx/Geometry.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class LogTime;
 class LogWindow;

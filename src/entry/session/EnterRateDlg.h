@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;

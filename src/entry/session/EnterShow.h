@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;

@@ -9,8 +9,8 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace {
 

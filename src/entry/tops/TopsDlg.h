@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/companions/TOPSEX.h"
 
 class LogWindow;

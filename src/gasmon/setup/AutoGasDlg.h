@@ -6,7 +6,7 @@
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GASSAMPLE.h"
 #include "gasmon/setup/GasSetupRules.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/setup/CustWitsControls.h"
 

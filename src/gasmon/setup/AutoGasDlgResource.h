@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/DialogResource.h"
+#include "platform/ui/dialogs/DialogResource.h"
 
 // The controls of the gas monitor setup dialog (resource 40), by id.
 namespace AutoGasId {

@@ -5,7 +5,7 @@
 
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "wits/readouts/WitsReadouts.h"
 
 class LogWindow;

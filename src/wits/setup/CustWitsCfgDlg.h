@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "wits/setup/CUSTWITSCFG.h"
 #include "wits/setup/CustWitsControls.h"
 #include "wits/setup/CustWitsRules.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/DialogResource.h"
+#include "platform/ui/dialogs/DialogResource.h"
 
 // Dialog resource 67 and the entries of its two lists.
 const ui::DialogResource& CustWitsCfgResource();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogResource.h"
+#include "platform/ui/dialogs/DialogResource.h"
 
 // The controls of the custom WITS connection dialog (resource 67), by id.
 namespace CustWitsId {

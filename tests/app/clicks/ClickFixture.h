@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/drags/DragFixture.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 
 namespace clicks_test {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/dialogs/DVEdit.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace {
 

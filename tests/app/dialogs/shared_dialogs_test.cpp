@@ -10,7 +10,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/RangeDlg.h"
 #include "app/dialogs/STATUSDLG.h"
-#include "platform/ui/InputText.h"
+#include "platform/ui/dialogs/InputText.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 

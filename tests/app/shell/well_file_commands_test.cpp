@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "platform/sys/FileSearch.h"
-#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "charts/ChartDlg.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogResource.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogResource.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 

@@ -9,7 +9,7 @@
 #include "app/commands/CommandIds.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/menus/MenuBar.h"
 
 namespace {
 

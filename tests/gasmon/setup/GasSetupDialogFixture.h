@@ -14,7 +14,7 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "support/WindowFoldersFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/settings/WELLSETTINGS.h"

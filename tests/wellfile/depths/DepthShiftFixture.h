@@ -5,8 +5,8 @@
 
 #include "../WellFileFixture.h"
 #include "entry/memos/DVMEMO.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/InputText.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/InputText.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "reports/SHOWREPORT.h"
 #include "wellfile/records/FormatText.h"

@@ -4,7 +4,7 @@
 
 #include "CustomWitsFixture.h"
 #include "gasmon/GASMONCFG.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/setup/CustWitsControls.h"

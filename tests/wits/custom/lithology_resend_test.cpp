@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drilling/Driller.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "app/dialogs/RangeDlg.h"
 #include "support/WindowFoldersFixture.h"

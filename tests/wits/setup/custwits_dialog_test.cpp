@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gasmon/GASMONCFG.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "support/PackedValue.h"
 #include "support/WindowFoldersFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"

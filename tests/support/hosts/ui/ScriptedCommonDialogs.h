@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 
 namespace ui {
 

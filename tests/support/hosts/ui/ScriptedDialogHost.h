@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/DialogHost.h"
+#include "platform/ui/dialogs/DialogHost.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "TestDialog.h"
-#include "platform/ui/InputText.h"
+#include "platform/ui/dialogs/InputText.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
-#include "platform/ui/DialogUnits.h"
+#include "platform/ui/dialogs/DialogUnits.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/ui/DialogWindow.h"
+#include "platform/ui/dialogs/DialogWindow.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/gfx/Windows1252.h"
-#include "platform/ui/UpDownArrows.h"
+#include "platform/ui/dialogs/UpDownArrows.h"
 
 namespace ui {
 

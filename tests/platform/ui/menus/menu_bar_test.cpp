@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
-#include "platform/ui/Accelerators.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/menus/Accelerators.h"
+#include "platform/ui/menus/MenuBar.h"
 
 namespace {
 

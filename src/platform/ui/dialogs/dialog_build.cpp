@@ -1,4 +1,4 @@
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/ui/DialogUnits.h"
-#include "platform/ui/DialogWindow.h"
 #include "platform/ui/DisplayText.h"
-#include "platform/ui/UpDownArrows.h"
+#include "platform/ui/dialogs/DialogUnits.h"
+#include "platform/ui/dialogs/DialogWindow.h"
+#include "platform/ui/dialogs/UpDownArrows.h"
 
 namespace ui {
 namespace {

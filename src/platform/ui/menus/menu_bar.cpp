@@ -1,4 +1,4 @@
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/menus/MenuBar.h"
 
 #include <QAction>
 #include <QMenu>

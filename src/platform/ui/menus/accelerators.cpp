@@ -1,4 +1,4 @@
-#include "platform/ui/Accelerators.h"
+#include "platform/ui/menus/Accelerators.h"
 
 #include <QAction>
 #include <QWidget>

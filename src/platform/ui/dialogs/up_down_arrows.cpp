@@ -1,4 +1,4 @@
-#include "platform/ui/UpDownArrows.h"
+#include "platform/ui/dialogs/UpDownArrows.h"
 
 #include <QToolButton>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/MenuResource.h"
+#include "platform/ui/menus/MenuResource.h"
 
 class QAction;
 class QWidget;

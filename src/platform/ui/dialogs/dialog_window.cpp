@@ -1,8 +1,8 @@
-#include "platform/ui/DialogWindow.h"
+#include "platform/ui/dialogs/DialogWindow.h"
 
 #include <QCloseEvent>
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace ui {
 

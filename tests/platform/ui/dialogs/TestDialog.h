@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // A small dialog of every kind of control, shared by the dialog suites.
 namespace uitest {

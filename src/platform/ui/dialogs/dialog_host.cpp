@@ -1,7 +1,7 @@
-#include "platform/ui/DialogHost.h"
+#include "platform/ui/dialogs/DialogHost.h"
 
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogWindow.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogWindow.h"
 
 namespace ui {
 namespace {

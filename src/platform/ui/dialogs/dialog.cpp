@@ -1,10 +1,10 @@
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 
-#include "platform/ui/DialogHost.h"
-#include "platform/ui/DialogWindow.h"
+#include "platform/ui/dialogs/DialogHost.h"
+#include "platform/ui/dialogs/DialogWindow.h"
 
 namespace ui {
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "TestDialog.h"
-#include "platform/ui/DialogUnits.h"
+#include "platform/ui/dialogs/DialogUnits.h"
 
 namespace {
 

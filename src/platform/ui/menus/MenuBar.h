@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/MenuResource.h"
+#include "platform/ui/menus/MenuResource.h"
 
 class QAction;
 class QMenu;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/DialogResource.h"
 #include "platform/ui/StandardIds.h"
+#include "platform/ui/dialogs/DialogResource.h"
 
 class QEvent;
 class QObject;

@@ -1,6 +1,6 @@
-#include "platform/ui/InputText.h"
+#include "platform/ui/dialogs/InputText.h"
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace ui {
 namespace {
