@@ -1,3 +1,4 @@
+// drilling/alarms: the alarm manager, the alarm files, the alarm window and the alarm setup.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// drilling/clock: the rig clock: its ticks, feet, keys and alarms, the change of day, rig state.
 #pragma once
 
 #include <cstdint>

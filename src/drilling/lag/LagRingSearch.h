@@ -1,3 +1,4 @@
+// drilling/lag: lag rings, lag depth by time and by pump strokes, hole volumes, lag calculator.
 #pragma once
 
 #include <cstddef>

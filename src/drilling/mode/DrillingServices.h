@@ -1,3 +1,4 @@
+// drilling/mode: drilling mode on and off, the start, each foot's step, records and transfers.
 #pragma once
 
 #include <string_view>

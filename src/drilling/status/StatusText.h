@@ -1,3 +1,4 @@
+// drilling/status: status panel and toolbar, stroke panel, depth status, gamma file, game port.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// gasmon/analysis: analysis cycle, elution learning, ratios, lagged foot, gas file, chart samples.
 #pragma once
 
 class LogWindow;

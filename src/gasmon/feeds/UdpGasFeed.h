@@ -1,3 +1,4 @@
+// gasmon/feeds: gas that comes in beside the poll: the UDP gas feed, the chromatograph's exports.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// gasmon/link: the instrument connection and poll, reply decoding, channel maps, scaling, signals.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// gasmon/outputs: the instrument's outputs and their rules, the coil writer, the lag bypass valve.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// wits/analyser: the total-gas analyser link, the analyser result files, gas analysis, gas file.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// wits/custom: the custom WITS link: its start, tick, intake, stores, outgoing blocks and stop.
 #pragma once
 
 #include <array>

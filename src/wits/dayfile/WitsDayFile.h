@@ -1,3 +1,4 @@
+// wits/dayfile: the WITS day file of six-second samples.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// wits/laggedgas: the WITS gas of the foot at the surface, into its depth record, row and entry.
 #pragma once
 
 class LogWindow;

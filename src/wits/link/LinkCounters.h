@@ -1,3 +1,4 @@
+// wits/link: the WITS link's start, poll, TCP side, stop, logs, send queue and worker threads.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// wits/outgoing: what the WITS links send: blocks, items, total gas, lithology, XRF, gas records.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// wits/readouts: the WITS feed window and the readouts the links prepare for it.
 #pragma once
 
 #include <optional>

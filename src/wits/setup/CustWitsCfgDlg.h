@@ -1,3 +1,4 @@
+// wits/setup: the custom WITS connection settings: their file, dialog 67, its controls and rules.
 #pragma once
 
 #include "platform/ui/dialogs/Dialog.h"

@@ -1,3 +1,4 @@
+// wits/text: received WITS text item by item (codes, parser, NaN values), and typed numbers.
 #pragma once
 
 #include <string>

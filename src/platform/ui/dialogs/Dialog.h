@@ -1,3 +1,4 @@
+// platform/ui/dialogs: the dialog base, resources, units, the modal host, prompt, common dialogs.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// platform/ui/menus: the menu bar, menu resources and accelerator tables.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// support/hosts/input: the scripted game port.
 #pragma once
 
 #include "platform/input/GamePort.h"

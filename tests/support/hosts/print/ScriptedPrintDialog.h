@@ -1,3 +1,4 @@
+// support/hosts/print: the scripted stand-in for the user at the print dialog.
 #pragma once
 
 #include <deque>

@@ -1,3 +1,4 @@
+// support/hosts/ui: scripted stand-ins for the user: dialogs, message boxes, common dialogs, sound.
 #pragma once
 
 #include <deque>
