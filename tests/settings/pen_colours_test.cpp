@@ -75,8 +75,9 @@ TEST_P(ChosenEntry, ShowsItsOwnOptions)
         EXPECT_EQ(d.IsVisible(PD::kTransparent), c.transparentShown);
         EXPECT_EQ(d.IsVisible(PD::kLithLabel), c.lithologyShown);
         EXPECT_EQ(d.IsVisible(PD::kLithSymbol), c.lithologyShown);
-        if (c.transparentShown)
+        if (c.transparentShown) {
             EXPECT_TRUE(d.IsChecked(PD::kTransparent));
+        }
         d.Press(ui::IDCANCEL);
     });
 
