@@ -70,6 +70,7 @@ private:
     void ShowNumberAndThreshold();
     // The mud-log boxes are the custom track layout's to set in the custom-track scheme.
     void GreyMudLogBoxes(bool grey);
+    void DropBox(int id);
     void ShowLocalSettingsButton();
     void KeepProfileDescriptionColumn();
 

@@ -234,7 +234,10 @@ void PenColorDlg::EvLithOptionsChanged()
     item.washSymbol = IsChecked(kWashSymbol) ? 1 : 0;
 }
 
-void PenColorDlg::EvTransparentClicked() { Item().textTransparent = IsChecked(kTransparent) ? 1 : 0; }
+void PenColorDlg::EvTransparentClicked()
+{
+    Item().textTransparent = IsChecked(kTransparent) ? 1 : 0;
+}
 
 void PenColorDlg::EvSymbolSelected()
 {

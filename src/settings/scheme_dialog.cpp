@@ -17,74 +17,76 @@ namespace {
 using ui::ControlKind;
 using SD = SchemeDlg;
 
-constexpr int kSchemeColumnA = 8;
-constexpr int kSchemeColumnB = 122;
-constexpr int kSchemeColumnC = 258;
+constexpr int kMudLogColumn = 8;
+constexpr int kElogColumn = 122;
+constexpr int kLiveColumn = 258;
 
 constexpr int SchemeRow(int n) { return 26 + 12 * n; }
 
-constexpr ui::ControlResource SchemeBox(int id, const char* text, int x, int row, uint32_t flags = 0)
+constexpr ui::ControlResource SchemeBox(int id, const char* text, int x, int row,
+                                        uint32_t flags = 0)
 {
     return {id, ControlKind::CheckBox, text, x, SchemeRow(row), 110, 10, flags};
 }
 
 constexpr ui::ControlResource kSchemeControls[] = {
-    {-1, ControlKind::Static, "Scheme Name", kSchemeColumnA, 8, 50, 8},
+    {-1, ControlKind::Static, "Scheme Name", kMudLogColumn, 8, 50, 8},
     {SD::kSchemeName, ControlKind::Edit, "", 60, 6, 90, 12, ui::Disabled},
     {-1, ControlKind::Static, "Scheme Number", 170, 8, 55, 8},
     {SD::kSchemeNumber, ControlKind::Static, "", 228, 8, 20, 8},
     // The mud-log tracks.
-    SchemeBox(SD::kLithology, "Lithology", kSchemeColumnA, 0),
-    SchemeBox(SD::kGas, "Gas", kSchemeColumnA, 1),
-    SchemeBox(SD::kDescriptions, "Descriptions", kSchemeColumnA, 2),
-    SchemeBox(SD::kMemoDescriptions, "Memo Descriptions", kSchemeColumnA, 3),
-    SchemeBox(SD::kShows, "Shows", kSchemeColumnA, 4),
-    SchemeBox(SD::kMemoNotes, "Memo Notes", kSchemeColumnA, 5),
-    SchemeBox(SD::kOutLines, "Out Lines", kSchemeColumnA, 6),
-    SchemeBox(SD::kRop, "ROP", kSchemeColumnA, 7, ui::Hidden),
-    SchemeBox(SD::kSlide, "Slide", kSchemeColumnA, 8),
-    SchemeBox(SD::kLagTime, "Lag Time", kSchemeColumnA, 9),
-    SchemeBox(SD::kWob, "WOB", kSchemeColumnA, 10),
-    SchemeBox(SD::kMudWeight, "Mud Wt", kSchemeColumnA, 11),
-    SchemeBox(SD::kCo2, "CO2", kSchemeColumnA, 12),
-    SchemeBox(SD::kFlare, "Flare", kSchemeColumnA, 13),
-    SchemeBox(SD::kMudGainLoss, "Mud Gain/Loss", kSchemeColumnA, 14),
+    SchemeBox(SD::kLithology, "Lithology", kMudLogColumn, 0),
+    SchemeBox(SD::kGas, "Gas", kMudLogColumn, 1),
+    SchemeBox(SD::kDescriptions, "Descriptions", kMudLogColumn, 2),
+    SchemeBox(SD::kMemoDescriptions, "Memo Descriptions", kMudLogColumn, 3),
+    SchemeBox(SD::kShows, "Shows", kMudLogColumn, 4),
+    SchemeBox(SD::kMemoNotes, "Memo Notes", kMudLogColumn, 5),
+    SchemeBox(SD::kOutLines, "Out Lines", kMudLogColumn, 6),
+    SchemeBox(SD::kRop, "ROP", kMudLogColumn, 7, ui::Hidden),
+    SchemeBox(SD::kSlide, "Slide", kMudLogColumn, 8),
+    SchemeBox(SD::kLagTime, "Lag Time", kMudLogColumn, 9),
+    SchemeBox(SD::kWob, "WOB", kMudLogColumn, 10),
+    SchemeBox(SD::kMudWeight, "Mud Wt", kMudLogColumn, 11),
+    SchemeBox(SD::kCo2, "CO2", kMudLogColumn, 12),
+    SchemeBox(SD::kFlare, "Flare", kMudLogColumn, 13),
+    SchemeBox(SD::kMudGainLoss, "Mud Gain/Loss", kMudLogColumn, 14),
     // The e-log curves; only the first three have switches the editor sets.
-    SchemeBox(SD::kGammaRay, "Gamma Ray", kSchemeColumnB, 0),
-    {SD::kDensityPorosity, ControlKind::CheckBox, "Draw Density Porosity on Rate Track", kSchemeColumnB,
-     SchemeRow(1), 132, 10, ui::Disabled},
-    SchemeBox(SD::kXrfGamma, "XRF Gamma", kSchemeColumnB, 2),
-    SchemeBox(103, "Neutron Porosity", kSchemeColumnB, 3, ui::Disabled),
-    SchemeBox(104, "Crossplot Porosity", kSchemeColumnB, 4, ui::Disabled),
-    SchemeBox(105, "Sonic", kSchemeColumnB, 5, ui::Disabled),
-    SchemeBox(106, "PE", kSchemeColumnB, 6, ui::Disabled),
-    SchemeBox(107, "RES 10", kSchemeColumnB, 7, ui::Disabled),
-    SchemeBox(109, "RES 39", kSchemeColumnB, 8, ui::Disabled),
-    SchemeBox(110, "RES 60 ", kSchemeColumnB, 9, ui::Disabled),
-    SchemeBox(111, "RES 90 ", kSchemeColumnB, 10, ui::Disabled),
-    SchemeBox(124, "RES 120", kSchemeColumnB, 11, ui::Disabled),
-    SchemeBox(125, "Sw", kSchemeColumnB, 12, ui::Disabled),
-    SchemeBox(126, "Bulk Volume Water", kSchemeColumnB, 13, ui::Disabled),
-    SchemeBox(139, "Caliper", kSchemeColumnB, 14, ui::Disabled),
+    SchemeBox(SD::kGammaRay, "Gamma Ray", kElogColumn, 0),
+    {SD::kDensityPorosity, ControlKind::CheckBox, "Draw Density Porosity on Rate Track",
+     kElogColumn, SchemeRow(1), 132, 10, ui::Disabled},
+    SchemeBox(SD::kXrfGamma, "XRF Gamma", kElogColumn, 2),
+    SchemeBox(103, "Neutron Porosity", kElogColumn, 3, ui::Disabled),
+    SchemeBox(104, "Crossplot Porosity", kElogColumn, 4, ui::Disabled),
+    SchemeBox(105, "Sonic", kElogColumn, 5, ui::Disabled),
+    SchemeBox(106, "PE", kElogColumn, 6, ui::Disabled),
+    SchemeBox(107, "RES 10", kElogColumn, 7, ui::Disabled),
+    SchemeBox(109, "RES 39", kElogColumn, 8, ui::Disabled),
+    SchemeBox(110, "RES 60 ", kElogColumn, 9, ui::Disabled),
+    SchemeBox(111, "RES 90 ", kElogColumn, 10, ui::Disabled),
+    SchemeBox(124, "RES 120", kElogColumn, 11, ui::Disabled),
+    SchemeBox(125, "Sw", kElogColumn, 12, ui::Disabled),
+    SchemeBox(126, "Bulk Volume Water", kElogColumn, 13, ui::Disabled),
+    SchemeBox(139, "Caliper", kElogColumn, 14, ui::Disabled),
     // Real-time gamma, the calcimeter and hardness track, and boxes kept hidden.
-    SchemeBox(SD::kRealTimeGamma, "Real Time Gamma", kSchemeColumnC, 0),
-    {SD::kGammaLagLabel, ControlKind::Static, "Gamma Lag", kSchemeColumnC, SchemeRow(1) + 2, 40, 8},
-    {SD::kGammaLag, ControlKind::Edit, "", kSchemeColumnC + 42, SchemeRow(1), 50, 12},
-    SchemeBox(SD::kCalcimeterHardness, "Calcimeter/Hardness", kSchemeColumnC, 2),
-    SchemeBox(SD::kHardnessLabel, "Use Hardness Label", kSchemeColumnC, 3),
-    SchemeBox(SD::kOffsetGamma, "Offset Gamma", kSchemeColumnC, 4, ui::Hidden),
-    SchemeBox(SD::kTotalGasOnly, "Total gas ( HW) only", kSchemeColumnC, 5, ui::Hidden),
-    SchemeBox(129, "Wrap", kSchemeColumnC, 6, ui::Hidden),
-    SchemeBox(SD::kLinearResScale, "Use Linear Res Scale", kSchemeColumnC, 7, ui::Hidden),
-    SchemeBox(SD::kTemperature, "Temperature", kSchemeColumnC, 8, ui::Hidden),
-    SchemeBox(SD::kNormalizeChromat, "Normalize Chromat Readings", kSchemeColumnC, 9, ui::Hidden),
-    {138, ControlKind::Static, "Highlight Sw below (x perc)", kSchemeColumnC, SchemeRow(10) + 2, 100, 8,
-     ui::Hidden},
-    {SD::kThreshold, ControlKind::Edit, "", kSchemeColumnC, SchemeRow(11), 50, 12, ui::Hidden},
-    SchemeBox(SD::kOlderBoxes, "Older check boxes hidden at bottom of dialog", kSchemeColumnC, 13, ui::Hidden),
-    {SD::kCustomTrackNote, ControlKind::Static, "GRAYED ITEMS ARE CONTROLLED IN CUSTOM TRACK DIALOG",
-     kSchemeColumnA, 208, 250, 8, ui::Hidden},
-    {SD::kPrevious, ControlKind::PushButton, "Previous", kSchemeColumnA, 224, 44, 14},
+    SchemeBox(SD::kRealTimeGamma, "Real Time Gamma", kLiveColumn, 0),
+    {SD::kGammaLagLabel, ControlKind::Static, "Gamma Lag", kLiveColumn, SchemeRow(1) + 2, 40, 8},
+    {SD::kGammaLag, ControlKind::Edit, "", kLiveColumn + 42, SchemeRow(1), 50, 12},
+    SchemeBox(SD::kCalcimeterHardness, "Calcimeter/Hardness", kLiveColumn, 2),
+    SchemeBox(SD::kHardnessLabel, "Use Hardness Label", kLiveColumn, 3),
+    SchemeBox(SD::kOffsetGamma, "Offset Gamma", kLiveColumn, 4, ui::Hidden),
+    SchemeBox(SD::kTotalGasOnly, "Total gas ( HW) only", kLiveColumn, 5, ui::Hidden),
+    SchemeBox(129, "Wrap", kLiveColumn, 6, ui::Hidden),
+    SchemeBox(SD::kLinearResScale, "Use Linear Res Scale", kLiveColumn, 7, ui::Hidden),
+    SchemeBox(SD::kTemperature, "Temperature", kLiveColumn, 8, ui::Hidden),
+    SchemeBox(SD::kNormalizeChromat, "Normalize Chromat Readings", kLiveColumn, 9, ui::Hidden),
+    {138, ControlKind::Static, "Highlight Sw below (x perc)", kLiveColumn, SchemeRow(10) + 2,
+     100, 8, ui::Hidden},
+    {SD::kThreshold, ControlKind::Edit, "", kLiveColumn, SchemeRow(11), 50, 12, ui::Hidden},
+    SchemeBox(SD::kOlderBoxes, "Older check boxes hidden at bottom of dialog", kLiveColumn, 13,
+              ui::Hidden),
+    {SD::kCustomTrackNote, ControlKind::Static,
+     "GRAYED ITEMS ARE CONTROLLED IN CUSTOM TRACK DIALOG", kMudLogColumn, 208, 250, 8, ui::Hidden},
+    {SD::kPrevious, ControlKind::PushButton, "Previous", kMudLogColumn, 224, 44, 14},
     {SD::kNext, ControlKind::PushButton, "Next", 56, 224, 44, 14},
     {SD::kSave, ControlKind::PushButton, "Save", 104, 224, 44, 14},
     {ui::IDOK, ControlKind::DefPushButton, "Close", 152, 224, 44, 14},
@@ -143,17 +145,14 @@ void SchemeDlg::SetupWindow()
     index_ = w.currentScheme >= 0 && w.currentScheme < kSchemeCount ? w.currentScheme : 0;
     TransferScheme(1);
 
-    if (!w.features.xrf) {
-        Check(kXrfGamma, false);
-        Show(kXrfGamma, false);
-    }
+    if (!w.features.xrf)
+        DropBox(kXrfGamma);
     Show(kOffsetGamma, false);
     // The rate track is always drawn.
     Check(kRop, true);
     Enable(kRop, false);
     Show(kRop, false);
-    Check(kTotalGasOnly, false);
-    Show(kTotalGasOnly, false);
+    DropBox(kTotalGasOnly);
 
     Enable(kDensityPorosity, false);
     Enable(kSchemeName, false);
@@ -179,51 +178,43 @@ void SchemeDlg::SetupWindow()
     } else {
         Check(kDescriptions, false);
     }
-    if (p == 142) {
-        Check(kDescriptions, false);
-        Enable(kDescriptions, false);
-        Show(kDescriptions, false);
-    }
-    if (w.memos.empty()) {
-        Check(kMemoDescriptions, false);
-        Enable(kMemoDescriptions, false);
-        Show(kMemoDescriptions, false);
-    }
+    if (p == 142)
+        DropBox(kDescriptions);
+    if (w.memos.empty())
+        DropBox(kMemoDescriptions);
     ShowLocalSettingsButton();
-    SetText(kThreshold, SchemeValueText(schemes_[static_cast<std::size_t>(index_)].highlightThreshold));
+    ShowNumberAndThreshold();
     SetText(kGammaLag, SchemeValueText(w.gammaSensorOffsetFt));
-    if (p != 37) {
-        Check(kMudGainLoss, false);
-        Enable(kMudGainLoss, false);
-        Show(kMudGainLoss, false);
-    }
+    if (p != 37)
+        DropBox(kMudGainLoss);
     // The operator's wells never draw the calcimeter and hardness track.
     if (w.operatorFlags[kNoHardnessOperatorFlag]) {
         w.trackSwitches[LogPainter::kSwitchCalcimeterHardness] = 0;
-        for (int id : {kCalcimeterHardness, kHardnessLabel}) {
-            Check(id, false);
-            Enable(id, false);
-            Show(id, false);
-        }
+        DropBox(kCalcimeterHardness);
+        DropBox(kHardnessLabel);
     }
-    Check(kOlderBoxes, false);
-    Show(kOlderBoxes, false);
+    DropBox(kOlderBoxes);
     // Real-time gamma comes from the WITS link: drilling without one has none to lag.
     if (w.drillingMode && !w.witsLink) {
-        Check(kRealTimeGamma, false);
-        Show(kRealTimeGamma, false);
+        DropBox(kRealTimeGamma);
         SetText(kGammaLag, "");
         Show(kGammaLag, false);
         Show(kGammaLagLabel, false);
         w.trackSwitches[LogPainter::kSwitchRealTimeGamma] = 0;
     }
-    for (int id : {kNormalizeChromat, kTemperature, kLinearResScale}) {
-        Check(id, false);
-        Show(id, false);
-    }
+    for (int id : {kNormalizeChromat, kTemperature, kLinearResScale})
+        DropBox(id);
     Check(kHardnessLabel, w.wellSettings.hardnessLabel != 0);
     Check(kCalcimeterHardness, w.SwitchOn(LogPainter::kSwitchCalcimeterHardness));
     w.JournalCommand(" Open Scheme Dlg %d  %s");
+}
+
+// Boxes that do not apply here are unchecked, so they store nothing, and taken off the dialog.
+void SchemeDlg::DropBox(int id)
+{
+    Check(id, false);
+    Enable(id, false);
+    Show(id, false);
 }
 
 void SchemeDlg::ShowLocalSettingsButton()
@@ -322,5 +313,6 @@ void SchemeDlg::StoreScheme()
 void SchemeDlg::ShowNumberAndThreshold()
 {
     SetText(kSchemeNumber, FormatText("%d", index_ + 1));
-    SetText(kThreshold, SchemeValueText(schemes_[static_cast<std::size_t>(index_)].highlightThreshold));
+    const SCHEME& scheme = schemes_[static_cast<std::size_t>(index_)];
+    SetText(kThreshold, SchemeValueText(scheme.highlightThreshold));
 }

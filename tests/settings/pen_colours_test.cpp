@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Radios, ClickedRadio,
                                            RadioCase{PD::kThin, false, 1},
                                            RadioCase{PD::kMedium, false, 2},
                                            RadioCase{PD::kHeavy, false, 3}),
-                         [](const auto& info) { return "Radio" + std::to_string(info.param.radio); });
+                         [](const auto& info) {
+                             return "Radio" + std::to_string(info.param.radio);
+                         });
 
 TEST_F(PenColoursTest, AnOddStyleShowsAsDashedAndStaysUntilARadioIsClicked)
 {
@@ -240,6 +242,8 @@ TEST_P(DialogEnd, KeepsTheEditInMemoryAndWritesItOnlyOnSave)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, DialogEnd, ::testing::Values(ui::IDOK, ui::IDCANCEL),
-                         [](const auto& info) { return info.param == ui::IDOK ? "Save" : "Cancel"; });
+                         [](const auto& info) {
+                             return info.param == ui::IDOK ? "Save" : "Cancel";
+                         });
 
 } // namespace

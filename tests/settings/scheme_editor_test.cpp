@@ -96,7 +96,8 @@ struct UnsavedCase {
     bool changeAndMoveOn;
 };
 
-class UnsavedChanges : public SchemeEditorTest, public ::testing::WithParamInterface<UnsavedCase> {};
+class UnsavedChanges : public SchemeEditorTest,
+                       public ::testing::WithParamInterface<UnsavedCase> {};
 
 TEST_P(UnsavedChanges, CloseWritesTheSchemesUnchangedAndAppliesThemAgain)
 {
@@ -203,7 +204,8 @@ struct GammaLagCase {
     float stored;
 };
 
-class SavedGammaLag : public SchemeEditorTest, public ::testing::WithParamInterface<GammaLagCase> {};
+class SavedGammaLag : public SchemeEditorTest,
+                      public ::testing::WithParamInterface<GammaLagCase> {};
 
 TEST_P(SavedGammaLag, GoesToTheSettingsOnlyWithAWitsLink)
 {
