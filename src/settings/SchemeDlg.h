@@ -56,8 +56,6 @@ public:
 
     SchemeDlg(LogWindow& owner, SchemeSet& schemes);
 
-    int Index() const { return index_; }
-
 protected:
     void SetupWindow() override;
 

@@ -117,7 +117,7 @@ void PenColorDlg::SetupWindow()
 
 int PenColorDlg::Selected() const
 {
-    // Before the list holds anything the first entry is the one shown.
+    // With nothing chosen (a table whose first entry is spare) the first entry is the one shown.
     const int n = GetSelIndex(kLine);
     return n < 0 ? 0 : n;
 }
