@@ -523,6 +523,7 @@ public:
 
     // ---- Shell state read by the well settings and data-folder files
     bool sharedLiveWellView = false;      // an office views the well from a shared folder
+    bool sharedFolderMode = false;        // a rig keeps the well in a synchronised shared folder
     std::array<int32_t, 9> filesInDataFolder{}; // the shared well state's flags, per file kind
     int32_t sharedWellTimeZone = -1;      // hours from the header's state; -1 when unknown
     // The e-log curve store while curves are loaded (shared_ptr: Curves is incomplete here).

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "paint/layout/COLORITEM.h"
+#include "platform/sys/Result.h"
 #include "settings/SCHEME.h"
 
 class LogWindow;
@@ -16,6 +18,9 @@ public:
     const LogWindow& win() const;
 
     int32_t currentScheme = 0;            // the display scheme applied last (0..5)
+    // The schemes among the shared well state's file kinds: the window's local-schemes flag is
+    // filesInDataFolder[kSchemesKind], set while this computer's scheme edits are in force.
+    static constexpr std::size_t kSchemesKind = 3;
 
     // ---- Commands of the message table.
     void CmLinesAndScales();
@@ -39,9 +44,18 @@ public:
     // Copies scheme `index` into the live track switches and makes it current; invalidates the
     // window when repaint is set. 1.
     int ApplyScheme(int index, bool repaint);
+    // The scheme editor's "Use Local Settings" / "Use Field Settings": flips the local-schemes
+    // flag, stores it and shows the log again under the current scheme.
+    void ToggleLocalSchemes();
 
 private:
     std::string SchemeFilePath();
+    sys::Result ReplaceSchemeFile(const SchemeSet& schemes);
+    // Sets the local-schemes flag and stores it in the shared well state.
+    void SetLocalSchemesFlag(int32_t flag);
+    // After the editor closed with its schemes written: the scheme applied, the log laid out,
+    // the curves and custom tracks reloaded, the menu and the depth scroll bar rebuilt.
+    void ShowEditedSchemes(bool calcimeterBefore);
     // Mud-log (0) or custom (1) scheme chosen from the menu: applied, laid out, stored.
     void SelectScheme(int index);
     void ApplyBuiltInSwitches();

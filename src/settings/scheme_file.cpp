@@ -65,7 +65,12 @@ std::unique_ptr<SchemeSet> SettingsHost::DefaultSchemes()
 
 int SettingsHost::WriteSchemes(const SchemeSet& schemes)
 {
+    return ReplaceSchemeFile(schemes) ? 1 : 0;
+}
+
+sys::Result SettingsHost::ReplaceSchemeFile(const SchemeSet& schemes)
+{
     const std::string path = SchemeFilePath();
     (void)sys::ClearReadOnly(path);
-    return sys::ReplaceFile(path, schemes.data(), sizeof(SchemeSet)) ? 1 : 0;
+    return sys::ReplaceFile(path, schemes.data(), sizeof(SchemeSet));
 }

@@ -10,7 +10,3 @@ void SettingsHost::CmHeader()
     // Not yet built: runs the well header dialog.
 }
 
-void SettingsHost::CmEditSchemes()
-{
-    // Not yet built: runs the display scheme editor.
-}

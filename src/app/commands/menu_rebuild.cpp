@@ -243,6 +243,8 @@ void LogWindow::RebuildSchemeItems()
     if (!schemes)
         currentScheme = 0;
     RemoveRange(m, kFirstSchemeId, kLastSchemeId);
+    // The resource greys the editor's item; the window handles its command, so it is offered.
+    m.Enable(kCmEditSchemes, true);
     if (currentScheme > 1)
         currentScheme = 0;
     if (!schemes)

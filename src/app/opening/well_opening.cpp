@@ -137,8 +137,9 @@ int LogWindow::OpenWell(const std::string& requested)
         if (narrowProfile)
             trackSwitches[kSwitchMemoDescriptions] = 0;
     }
-    sharedLiveWellView = sys::UpperAscii(wellFolder).find("DROPBOX") != std::string::npos &&
-                         liveWellSharing && officeInstallation;
+    const bool inSyncedFolder = sys::UpperAscii(wellFolder).find("DROPBOX") != std::string::npos;
+    sharedLiveWellView = inSyncedFolder && liveWellSharing && officeInstallation;
+    sharedFolderMode = inSyncedFolder && siteProfile == 23 && !officeInstallation;
     derivedWell = !wellBaseName.empty() && wellBaseName.front() == '~';
 
     localTime = sys::LocalTime();

@@ -2,6 +2,8 @@
 // lithology fill colours and the Log Colors command.
 #include "paint/ColourFixture.h"
 #include "platform/gfx/Pen.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "paint/layout/ColourDefaults.h"
 #include "support/PackedValue.h"
 #include "support/PlainColours.h"
@@ -206,8 +208,11 @@ TEST_F(LogColoursCommandTest, CommandJournalsWhetherOrNotTheDialogSaved)
     window.wellFileOpen = true;
     window.currentDepth = 5230;
     const std::string colourFile = folder.ReadBytes("well.clr");
+    ui::ScriptedDialogHost dialogs;
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
     // The painting facet's command, whichever handler the window's own table binds.
     static_cast<LogPainter&>(window).EditLogColours();
+    EXPECT_EQ(dialogs.Captions(), std::vector<std::string>{"Pen Colors"});
     EXPECT_NE(data.ReadBytes("dvdata.txt").find("Edit Colors at  5230  "), std::string::npos);
     EXPECT_EQ(folder.ReadBytes("well.clr"), colourFile);
 }
