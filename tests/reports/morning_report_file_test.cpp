@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <optional>
 #include <string>
@@ -83,6 +85,18 @@ TEST_F(MorningReportFileTest, WholeReportsAreReadWithOneSpareAndWrittenBackWhole
         EXPECT_EQ(RptBytes().size(), 4800u) << tail;
     }
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A report file copied from a CD or a locked share arrives read-only; the dialog will save it.
+TEST_F(MorningReportFileTest, AReadOnlyFileBecomesWritableWhenRead)
+{
+    temp.WriteRecords<REPORTEX>("well/test.rpt", std::vector<REPORTEX>{Report(1, 5000)});
+    ASSERT_TRUE(sys::MarkReadOnly(temp.File("well/test.rpt")));
+    int64_t size = 0;
+    ASSERT_TRUE(window.ReadReportFile(size));
+    struct stat status {};
+    ASSERT_EQ(::stat(temp.File("well/test.rpt").c_str(), &status), 0);
+    EXPECT_NE(status.st_mode & S_IWUSR, 0u);
 }
 
 TEST_F(MorningReportFileTest, NoFileIsOneZeroedReportToFill)
