@@ -10,6 +10,7 @@
 
 #include "reports/REPORT.h"
 #include "reports/REPORTEX.h"
+#include "support/PackedValue.h"
 #include "support/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"
 
@@ -133,12 +134,12 @@ TEST_F(MorningReportFileTest, TenOlderReportsAreConvertedOnceAndTheOriginalKept)
         const REPORTEX& r = converted[i];
         const REPORT& o = old[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(r.reportNumber, o.reportNumber);
-        EXPECT_EQ(r.dayNumber, o.reportNumber);
+        EXPECT_EQ(Value(r.reportNumber), Value(o.reportNumber));
+        EXPECT_EQ(Value(r.dayNumber), Value(o.reportNumber));
         EXPECT_EQ(FixedText(r.date), FixedText(o.date));
         EXPECT_EQ(FixedText(r.time), "10:15 AM");
-        EXPECT_EQ(r.depth, static_cast<float>(o.depth));
-        EXPECT_EQ(r.footage, static_cast<float>(o.footage));
+        EXPECT_EQ(Value(r.depth), static_cast<float>(o.depth));
+        EXPECT_EQ(Value(r.footage), static_cast<float>(o.footage));
         EXPECT_EQ(FixedText(r.operations), std::string(39, 'o'));
         // Each comment stops at the end of its older field, though no zero ends it there.
         EXPECT_EQ(FixedText(r.comments[0]), std::string(80, 'a'));
@@ -149,14 +150,15 @@ TEST_F(MorningReportFileTest, TenOlderReportsAreConvertedOnceAndTheOriginalKept)
         EXPECT_EQ(FixedText(r.chlorides), std::string(9, 'c'));
         for (std::size_t row = 0; row < 4; ++row) {
             for (std::size_t column = 0; column < 6; ++column)
-                EXPECT_EQ(r.gasRows[row][column], static_cast<float>(o.gasRows[row][column]));
-            EXPECT_EQ(r.gasRows[row][6], 0.0f); // IC5
-            EXPECT_EQ(r.gasRows[row][7], 0.0f); // NC5
+                EXPECT_EQ(Value(r.gasRows[row][column]),
+                          static_cast<float>(o.gasRows[row][column]));
+            EXPECT_EQ(Value(r.gasRows[row][6]), 0.0f); // IC5
+            EXPECT_EQ(Value(r.gasRows[row][7]), 0.0f); // NC5
         }
-        EXPECT_EQ(r.rotarySpeed, 120);
-        EXPECT_EQ(r.pumpStrokes, 95);
-        EXPECT_EQ(r.pumpPressure, 2200);
-        EXPECT_EQ(r.lag, o.lag);
+        EXPECT_EQ(Value(r.rotarySpeed), 120);
+        EXPECT_EQ(Value(r.pumpStrokes), 95);
+        EXPECT_EQ(Value(r.pumpPressure), 2200);
+        EXPECT_EQ(Value(r.lag), Value(o.lag));
     }
 
     // Read again, the file is of the newer form and stays as it is.
@@ -180,7 +182,7 @@ TEST_F(MorningReportFileTest, AFileOfBothSizesIsReadAsNewerReports)
     const std::optional<std::vector<REPORTEX>> read = window.ReadReportFile(size);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->size(), 80u);
-    EXPECT_EQ(read->at(78).reportNumber, 79);
+    EXPECT_EQ(Value(read->at(78).reportNumber), 79);
     EXPECT_EQ(RptBytes(), before);
     EXPECT_FALSE(temp.Exists("well/test.rpt.old"));
 }

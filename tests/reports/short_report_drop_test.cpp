@@ -9,6 +9,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "reports/QREPORT.h"
 #include "support/LogViewFixture.h"
+#include "support/PackedValue.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -114,17 +115,18 @@ TEST_F(ShortReportDropTest, ADroppedBlockTakesItsSlotAndTheDepthAsTheBlockKindAl
             return FixedText(r.weightOnBit) == c.movedTag;
         });
         ASSERT_NE(moved, saved.end()) << c.name;
-        EXPECT_EQ(moved->depth, c.movedDepth) << c.name;
-        EXPECT_EQ(c.mechanical ? moved->mechanicalSlot : moved->mudSlot, 7) << c.name;
-        EXPECT_EQ(c.mechanical ? moved->mechanicalFineOffset : moved->mudFineOffset, fine)
+        EXPECT_EQ(Value(moved->depth), c.movedDepth) << c.name;
+        EXPECT_EQ(Value(c.mechanical ? moved->mechanicalSlot : moved->mudSlot), 7) << c.name;
+        EXPECT_EQ(Value(c.mechanical ? moved->mechanicalFineOffset : moved->mudFineOffset), fine)
             << c.name;
         // The other block stays where it was.
-        EXPECT_EQ(c.mechanical ? moved->mudSlot : moved->mechanicalSlot, c.mechanical ? 30 : 20)
+        EXPECT_EQ(Value(c.mechanical ? moved->mudSlot : moved->mechanicalSlot),
+                  c.mechanical ? 30 : 20)
             << c.name;
         // The file stays in depth order, numbered from 1.
-        EXPECT_LE(saved[0].depth, saved[1].depth) << c.name;
-        EXPECT_EQ(saved[0].reportNumber, 1) << c.name;
-        EXPECT_EQ(saved[1].reportNumber, 2) << c.name;
+        EXPECT_LE(Value(saved[0].depth), Value(saved[1].depth)) << c.name;
+        EXPECT_EQ(Value(saved[0].reportNumber), 1) << c.name;
+        EXPECT_EQ(Value(saved[1].reportNumber), 2) << c.name;
         EXPECT_EQ(window_->shortReportCount, 2) << c.name;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/PackedValue.h"
 #include "wellfile/records/RECORD.h"
 
 using ::testing::ElementsAre;
@@ -73,7 +74,7 @@ TEST_F(ShortReportListTest, DepthChangesMoveTheReportsByTheirRules)
         LoadThreeReports();
         window.ShiftShortReports(c.feet, c.fromDepth, c.shift);
         EXPECT_EQ(FileShortReportDepths(), c.depths) << c.name;
-        EXPECT_EQ(window.shortReports.at(2).depth, c.depths[2]) << c.name;
+        EXPECT_EQ(Value(window.shortReports.at(2).depth), c.depths[2]) << c.name;
     }
 }
 
@@ -99,7 +100,7 @@ TEST_F(ShortReportListTest, InsertingRecordsMovesTheReportsBelowTheBlock)
     LoadThreeReports();
     ASSERT_EQ(window.InsertDepthRecords(5000, 10), 1);
     EXPECT_THAT(FileShortReportDepths(), ElementsAre(8, 5000, 5060));
-    EXPECT_EQ(window.shortReports.at(2).depth, 5060);
+    EXPECT_EQ(Value(window.shortReports.at(2).depth), 5060);
 }
 
 } // namespace
