@@ -1,20 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "reports/QREPORT.h"
 #include "reports/REPORT.h"
 #include "reports/REPORTEX.h"
 #include "reports/SHOWREPORT.h"
+#include "wellfile/depths/DepthShift.h"
 
 class LogWindow;
 namespace gfx {
 class Canvas;
 }
 
-// The main window's part that opens the morning, show, DST, short and end-of-well reports.
+// The main window's part that keeps the morning and short report files and opens the morning,
+// show, DST, short and end-of-well reports.
 class ReportHost {
 public:
     LogWindow& win();
@@ -39,23 +43,49 @@ public:
     // 1 once the file holds the converted shows; 0 (shown) when it could not be written.
     int ConvertOldShowFile(const std::string& path, std::span<const OLDSHOWREPORT> old);
 
-    // ---- Services the well opening calls.
-    // Replaces the short-report list with the open well's.
+    // ---- The morning report file (".rpt" of the well folder), as the report dialogs keep it.
+    // Every whole report plus one spare zeroed record; byteSize is then the bytes of the file
+    // (converted first when it holds older reports) plus one record, so byteSize / 1600 - 1
+    // reports. No file: one zeroed record and 1600. None when it could not be read (shown).
+    std::optional<std::vector<REPORTEX>> ReadReportFile(int64_t& byteSize);
+    // Replaces the file with the reports; false (shown) when the disk refused, the old file
+    // then stays. While drilling the send folder receives a copy of the file.
+    bool WriteReportFile(std::span<const REPORTEX> reports);
+    // After a save: copies to the live-update folder and the second copy folder, and the
+    // window's morning-report depth index read again.
+    void FinishMorningReportSave();
+
+    // ---- The window's short reports (".qpt" of the well folder), drawn on the log.
+    // shortReportCount reports and one zeroed spare behind them; empty when the well has no
+    // short report file, and the painters then draw none.
+    std::vector<QREPORT> shortReports;
+    int32_t shortReportCount = 0;
+    // The reports of the list, without the spare.
+    std::span<QREPORT> ShortReportsInUse();
+    std::span<const QREPORT> ShortReportsInUse() const;
+    // Replaces the list with the file's whole reports; no file leaves no list.
     void LoadShortReports();
-    // Moves the short reports from fromDepth down by shift feet, then saves and reloads them.
-    int ShiftShortReports(int32_t shift, int32_t fromDepth);
-    // Cuts the short-report file after the last report not deeper than depth and reloads them.
+    // Sorts and renumbers the list and replaces the file with it; a refused write is shown and
+    // the old file stays (false). Nothing without a list.
+    bool SaveShortReports();
+    // Ascending by depth, equal depths in their order; a report of depth 0 or less keeps its
+    // place and nothing crosses it. Then numbered 1, 2, 3 ...
+    static void SortShortReports(std::span<QREPORT> reports);
+    // Cuts the file after its leading reports not deeper than depth (the well plugged back to
+    // it) and keeps those as the list.
     void TruncateShortReports(int32_t depth);
-    int32_t shortReportCount = 0;         // short reports in the open well's list
+    // Moves the reports after the well's depths moved by feet, then saves and reloads them; 1
+    // when any moved. The whole well moves every report at least as deep as the correction; a
+    // block of records inserted or deleted at fromDepth (under 100 ft of it) every report deeper
+    // than fromDepth and at least as deep as the block.
+    int ShiftShortReports(int32_t feet, int32_t fromDepth, DepthShift shift);
     // The index of the first short report of the list at or below the depth; -1 none.
     int32_t ShortReportAtOrBelow(int32_t depth) const;
     // Places the mechanical (or the mud) block of short report `report` of the list at the slot
-    // and fine offset; the report takes the depth, except a mud block of a report that holds
-    // both blocks, which keeps it.
+    // and fine offset. A mechanical block takes the report to the depth; a mud block only a
+    // report that holds the mud block alone.
     void PlaceShortReportBlock(int32_t report, bool mechanical, int32_t depth, int32_t slot,
                                int32_t fineOffset);
-    // Writes the short-report list as the well's short-report file.
-    void SaveShortReports();
 
     // ---- Report dialogs opened on a record by its number (from 1), modally; 1 for Done.
     int OpenShowDialog(int32_t showNumber);

@@ -1,12 +1,5 @@
-// The show, DST, morning and short report dialogs opened on one record, and the short-report
-// lookup.
+// The show, DST, morning and short report dialogs opened on one record.
 #include "reports/ReportHost.h"
-
-int32_t ReportHost::ShortReportAtOrBelow(int32_t) const
-{
-    // Not yet built: finds the first short report of the list at or below the depth.
-    return -1;
-}
 
 int ReportHost::OpenShowDialog(int32_t)
 {

@@ -1,28 +1,104 @@
-// Services the well opening calls before this subsystem builds them.
+// The short report file and the window's list of it: loading, sorting, saving and cutting back.
+#include <new>
+
 #include "app/LogWindow.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/companions/DepthBarrierSort.h"
+#include "wellfile/records/RecordFile.h"
+
+namespace {
+
+std::string ShortReportPath(const LogWindow& w)
+{
+    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
+}
+
+// Every whole report of the file and a zeroed spare behind them; none (shown) when there is no
+// memory for them.
+std::optional<std::vector<QREPORT>> ReadShortReportList(const RecordFile& file)
+{
+    try {
+        std::vector<QREPORT> reports(static_cast<std::size_t>(file.WholeRecords<QREPORT>()) + 1);
+        const int32_t read =
+            file.Read(std::span<QREPORT>(reports.data(), reports.size() - 1), 0);
+        // A read that stopped inside a record leaves part of it in the spare's place.
+        reports.resize(static_cast<std::size_t>(read) + 1);
+        reports.back() = QREPORT{};
+        return reports;
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("QREPORT ALLOCATION FAILED", "Report info");
+        return std::nullopt;
+    }
+}
+
+void ShowShortReportSaveError()
+{
+    ui::MessageBox("File Save Error", " Short Report");
+}
+
+} // namespace
 
 void ReportHost::LoadShortReports()
 {
-    // Not yet built: loads the short reports drawn on the log.
+    shortReports.clear();
+    shortReportCount = 0;
+    const RecordFile file = RecordFile::Open(ShortReportPath(win()), RecordFile::Mode::Read);
+    if (!file)
+        return;
+    std::optional<std::vector<QREPORT>> list = ReadShortReportList(file);
+    if (!list)
+        return;
+    shortReports = std::move(*list);
+    shortReportCount = static_cast<int32_t>(shortReports.size() - 1);
 }
 
-int ReportHost::ShiftShortReports(int32_t, int32_t)
+void ReportHost::SortShortReports(std::span<QREPORT> reports)
 {
-    // Not yet built: moves the short reports below a depth when the well's depths move.
-    return 0;
+    SortByDepthBetweenBarriers(
+        reports, [](QREPORT& report, int32_t number) { report.reportNumber = number; });
 }
 
-void ReportHost::TruncateShortReports(int32_t)
+bool ReportHost::SaveShortReports()
 {
-    // Not yet built: cuts the short reports deeper than the depth and reloads the list.
+    if (shortReports.empty())
+        return false;
+    LogWindow& w = win();
+    const std::span<QREPORT> list = ShortReportsInUse();
+    SortShortReports(list);
+    if (!ReplaceRecordFile(ShortReportPath(w), std::span<const QREPORT>(list))) {
+        ShowShortReportSaveError();
+        return false;
+    }
+    if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
+        (void)w.CopyWellFileToFolder(".qpt", "");
+    return true;
 }
 
-void ReportHost::PlaceShortReportBlock(int32_t, bool, int32_t, int32_t, int32_t)
+void ReportHost::TruncateShortReports(int32_t depth)
 {
-    // Not yet built: moves the report's block to the depth, slot and fine offset in the list.
-}
-
-void ReportHost::SaveShortReports()
-{
-    // Not yet built: writes the short-report list as the well's short-report file.
+    const std::string path = ShortReportPath(win());
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    if (!file)
+        return;
+    shortReports.clear();
+    shortReportCount = 0;
+    std::optional<std::vector<QREPORT>> list = ReadShortReportList(file);
+    if (!list)
+        return;
+    const std::size_t count = list->size() - 1;
+    std::size_t kept = 0;
+    while (kept < count && (*list)[kept].depth <= depth)
+        ++kept;
+    if (kept < count) {
+        if (!ReplaceRecordFile(path, std::span<const QREPORT>(list->data(), kept))) {
+            // The file keeps every report, and so does the list.
+            ShowShortReportSaveError();
+            kept = count;
+        }
+        list->resize(kept + 1);
+        list->back() = QREPORT{};
+    }
+    shortReports = std::move(*list);
+    shortReportCount = static_cast<int32_t>(kept);
 }

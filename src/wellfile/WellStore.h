@@ -30,6 +30,7 @@
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/companions/LAGTABLE.h"
 #include "wellfile/companions/TOPSEX.h"
+#include "wellfile/depths/DepthShift.h"
 #include "wellfile/records/extRecord.h"
 
 class LogWindow;
@@ -284,8 +285,8 @@ public:
     int ReadLastReport(REPORT& record, std::string_view wellName);
     int ReadLastReportEx(REPORTEX& record, std::string_view wellName);
     int ReadLastDst(DSTREPORT& record, std::string_view wellName);
-    // Morning reports with one spare record; size the file's bytes + 1600. An older file is
-    // converted first, and size then is the converted file's bytes.
+    // Morning reports with one spare record; size the file's bytes + 1600 (an older file is
+    // converted first). Empty when the file is missing or could not be read or converted.
     std::vector<REPORTEX> LoadReportsEx(int64_t& size);
     // Older morning reports with one spare record; size the file's bytes.
     std::vector<REPORT> LoadReports(int64_t& size);
@@ -338,11 +339,14 @@ public:
     // Looks for a depth break in the record file and repairs the file at the first one (shown);
     // status takes the progress texts. 1 when the file had no break, else 0.
     int CheckFileDepths(const std::function<void(const std::string&)>& status);
-    // The companions that store depths, from fromDepth down, move by feet.
+    // The companions that store depths, from fromDepth down, move by feet; shift tells what
+    // moved the well's depths.
     int ShiftMemos(int32_t feet, int32_t fromDepth);
     int ShiftTopDepths(int32_t feet, int32_t fromDepth);
     int ShiftShowIntervals(int32_t feet, int32_t belowDepth);
-    void ShiftDepthCompanions(int32_t feet, int32_t fromDepth);
+    void ShiftDepthCompanions(int32_t feet, int32_t fromDepth, DepthShift shift);
+    // A second copy of the well's file goes to the settings' backup drive unless that is "C:\".
+    void CopyToBackupDrive(std::string_view extension);
 
 private:
     std::string ShowsPath() const;
@@ -361,6 +365,4 @@ private:
     std::string LagTablePath() const;
     std::string CompanionPath(std::string_view wellName, std::string_view extension) const;
     void CopyTopsAway();
-    // In drilling mode a second copy goes to the settings' backup drive unless that is "C:\".
-    void CopyToBackupDrive(std::string_view extension);
 };

@@ -38,7 +38,9 @@ public:
     {
         const std::string bytes = ReadBytes(name);
         std::vector<R> records(bytes.size() / sizeof(R));
-        std::memcpy(records.data(), bytes.data(), records.size() * sizeof(R));
+        // An empty vector may hold no storage at all, which memcpy may not be handed.
+        if (!records.empty())
+            std::memcpy(records.data(), bytes.data(), records.size() * sizeof(R));
         return records;
     }
 

@@ -38,6 +38,7 @@ void LogWindow::ReleaseOpenWellObjects()
         quickViewBar.reset();
     }
     tops.clear();
+    shortReports.clear();
     shortReportCount = 0;
     zoomImage.reset();
     if (horizontalView) {

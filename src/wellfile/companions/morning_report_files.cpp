@@ -34,12 +34,15 @@ std::vector<REPORTEX> WellStore::LoadReportsEx(int64_t& size)
                 win().ConvertOldMorningReports(path, *old);
             if (!converted)
                 return {};
-            size = static_cast<int64_t>(old->size()) * kReportExSize;
+            size = static_cast<int64_t>(converted->size()) * kReportExSize;
             return std::move(*converted);
         }
         int64_t newBytes = 0;
         std::optional<std::vector<REPORTEX>> reports =
             LoadCompanionRecords<REPORTEX>(path, 1, newBytes);
+        // Whole reports that cannot be read are no empty list: a save would write over them.
+        if (!reports && bytes >= kReportExSize)
+            return {};
         size = bytes + kReportExSize;
         return reports ? std::move(*reports) : std::vector<REPORTEX>(1);
     } catch (const std::bad_alloc&) {

@@ -63,11 +63,11 @@ int WellStore::ShiftShowIntervals(int32_t feet, int32_t belowDepth)
     return SaveShows(shows, count);
 }
 
-void WellStore::ShiftDepthCompanions(int32_t feet, int32_t fromDepth)
+void WellStore::ShiftDepthCompanions(int32_t feet, int32_t fromDepth, DepthShift shift)
 {
     LogWindow& w = win();
     ShiftMemos(feet, fromDepth);
-    w.ShiftShortReports(feet, fromDepth);
+    w.ShiftShortReports(feet, fromDepth, shift);
     ShiftTopDepths(feet, fromDepth);
     ShiftShowIntervals(feet, fromDepth - 1);
 }

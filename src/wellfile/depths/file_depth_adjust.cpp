@@ -172,7 +172,7 @@ int WellStore::ShiftWholeWell(int32_t correction)
     ShiftExtDepths(correction);
     if (FileExists(fitPath))
         ShiftFitDepths(correction);
-    ShiftDepthCompanions(correction, 1);
+    ShiftDepthCompanions(correction, 1, DepthShift::WholeWell);
     if (curvesLoaded && w.wellSettings.curveOption == 0)
         w.LoadCurveFile(w.curvePath);
     ui::MessageBox("You must close Drevano, and the restart from the desktop Icon\nFor all "

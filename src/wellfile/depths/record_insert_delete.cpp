@@ -196,7 +196,7 @@ int WellStore::ReplaceShiftedRecords(std::span<const RECORD> head, std::span<con
         if (end)
             fitEndDepth = *end;
     }
-    ShiftDepthCompanions(feet, depth);
+    ShiftDepthCompanions(feet, depth, DepthShift::RecordBlock);
     w.renderPending = true;
     w.InvalidateWindow(true);
     return 1;

@@ -1,0 +1,36 @@
+// The morning report file (".rpt", older reports converted on the way) and the short report file
+// (".qpt") with what the log does to its list. The first byte chooses the file; the rest is it.
+#include "FuzzSupport.h"
+
+#include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    LogWindow& w = fuzz::Window();
+    w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
+    const bool morningReports = data[0] % 2 == 0;
+    ++data;
+    --size;
+    if (morningReports) {
+        (void)sys::DeleteFile(fuzz::Folder() + "FUZZ.rpt.old");
+        fuzz::WriteInput("FUZZ.rpt", data, size);
+        int64_t bytes = 0;
+        const std::optional<std::vector<REPORTEX>> reports = w.ReadReportFile(bytes);
+        // The reports go back without their spare, as a save writes them.
+        if (reports)
+            (void)w.WriteReportFile(std::span<const REPORTEX>(*reports).first(reports->size() - 1));
+        return 0;
+    }
+    fuzz::WriteInput("FUZZ.qpt", data, size);
+    w.LoadShortReports();
+    const int32_t depth = w.shortReportCount > 0 ? w.shortReports[0].depth : 0;
+    const int32_t report = w.ShortReportAtOrBelow(depth);
+    w.PlaceShortReportBlock(report, report % 2 == 0, depth + 2, 7, 3);
+    (void)w.ShiftShortReports(20, depth, DepthShift::RecordBlock);
+    (void)w.ShiftShortReports(-10, 1, DepthShift::WholeWell);
+    w.TruncateShortReports(depth);
+    return 0;
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/ui/dialogs/DialogResource.h"
+#include "reports/REPORT.h"
+
+// The older morning report dialog's controls bound to a field of REPORT: which field each shows
+// and how many characters its edit takes. A text edit takes its field's width less the
+// terminating zero; a 16-bit number five digits; the lag edit holds the lag text ("%3d min
+// %5dstk") and the bit number any 32-bit number. The solids text has no control.
+struct OldReportControl {
+    int id;
+    std::size_t offset;                   // of the field in REPORT
+    int limit;                            // characters; 0 for the check box
+    const char* label;                    // the text beside it; "" continues the line above
+    std::uint32_t flags = 0;              // ui::ControlFlag
+};
+
+namespace old_report_controls {
+
+inline constexpr int kNumberDigits = 5;
+
+constexpr std::size_t GasCell(std::size_t row, std::size_t column)
+{
+    return offsetof(REPORT, gasRows) + sizeof(uint16_t) * (row * 6 + column);
+}
+
+constexpr std::size_t CommentLine(std::size_t line)
+{
+    return offsetof(REPORT, comments) + 80 * line;
+}
+
+} // namespace old_report_controls
+
+inline constexpr auto kOldReportControls = [] {
+    using namespace old_report_controls;
+    using ui::AlignCenter;
+    using ui::ReadOnly;
+    return std::array<OldReportControl, 56>{{
+        {106, offsetof(REPORT, reportNumber), kNumberDigits, "Report No.:", ReadOnly | AlignCenter},
+        {105, offsetof(REPORT, date), 29, "Date:"},
+        {107, offsetof(REPORT, time), 19, "Report Time:"},
+        {1408, offsetof(REPORT, depth), kNumberDigits, "DEPTH:"},
+        {109, offsetof(REPORT, operations), 79, "PRESENT OPERATIONS:"},
+        {111, offsetof(REPORT, averageRop), 39, "CUR AVG ROP:"},
+        {110, offsetof(REPORT, footage), kNumberDigits, "FOOTAGE SINCE LAST REPORT:"},
+        {115, offsetof(REPORT, lithology1), 79, "LITHOLOGY:"},
+        {116, offsetof(REPORT, lithology2), 79, ""},
+        {114, offsetof(REPORT, formation), 79, "FORMATION:"},
+        {117, offsetof(REPORT, nextTop), 79, "NEXT TOP:"},
+        {129, GasCell(0, 0), kNumberDigits, "BACKGROUND GAS:"},
+        {130, GasCell(0, 1), kNumberDigits, ""},
+        {131, GasCell(0, 2), kNumberDigits, ""},
+        {132, GasCell(0, 3), kNumberDigits, ""},
+        {133, GasCell(0, 4), kNumberDigits, ""},
+        {155, GasCell(0, 5), kNumberDigits, ""},
+        {134, GasCell(1, 0), kNumberDigits, "MAX FORMATION GAS:"},
+        {135, GasCell(1, 1), kNumberDigits, ""},
+        {136, GasCell(1, 2), kNumberDigits, ""},
+        {137, GasCell(1, 3), kNumberDigits, ""},
+        {138, GasCell(1, 4), kNumberDigits, ""},
+        {156, GasCell(1, 5), kNumberDigits, ""},
+        {139, GasCell(2, 0), kNumberDigits, "MAX CG/DT/SG GAS:"},
+        {140, GasCell(2, 1), kNumberDigits, ""},
+        {141, GasCell(2, 2), kNumberDigits, ""},
+        {142, GasCell(2, 3), kNumberDigits, ""},
+        {143, GasCell(2, 4), kNumberDigits, ""},
+        {157, GasCell(2, 5), kNumberDigits, ""},
+        {144, GasCell(3, 0), kNumberDigits, "MAX TRIP GAS:"},
+        {145, GasCell(3, 1), kNumberDigits, ""},
+        {146, GasCell(3, 2), kNumberDigits, ""},
+        {147, GasCell(3, 3), kNumberDigits, ""},
+        {148, GasCell(3, 4), kNumberDigits, ""},
+        {158, GasCell(3, 5), kNumberDigits, ""},
+        {113, offsetof(REPORT, survey), 79, "SURVEY:"},
+        {120, offsetof(REPORT, mudWeightOut), 5, "WT OUT"},
+        {121, offsetof(REPORT, viscosity), 5, "VIS"},
+        {122, offsetof(REPORT, ph), 5, "PH"},
+        {153, offsetof(REPORT, filtrate), 5, "FIL"},
+        {124, offsetof(REPORT, chlorides), 9, "Chl"},
+        {123, offsetof(REPORT, filterCake), 9, "Cake"},
+        {125, offsetof(REPORT, weightOnBit), 9, "WOB"},
+        {126, offsetof(REPORT, rotarySpeed), kNumberDigits, "RPM"},
+        {128, offsetof(REPORT, pumpStrokes), kNumberDigits, "SPM"},
+        {127, offsetof(REPORT, pumpPressure), kNumberDigits, "PP"},
+        {149, CommentLine(0), 79, "COMMENTS:"},
+        {150, CommentLine(1), 79, ""},
+        {151, CommentLine(2), 79, ""},
+        {152, offsetof(REPORT, formationGasDepth), kNumberDigits, "AT"},
+        {161, offsetof(REPORT, connectionGasDepth), kNumberDigits, "AT"},
+        {162, offsetof(REPORT, tripGasDepth), kNumberDigits, "AT"},
+        {112, offsetof(REPORT, lag), 19, "LAGTIME:"},
+        {165, offsetof(REPORT, twentyFourHourReport), 0, "Is 24 HR Report"},
+        {187, offsetof(REPORT, mudWeightIn), 7, "WT IN"},
+        {211, offsetof(REPORT, bitNumber), 10, "BIT NO", ReadOnly},
+    }};
+}();
+
+// Each control shows one field, and the dialog finds it by its id.
+static_assert([] {
+    for (std::size_t i = 0; i < kOldReportControls.size(); ++i)
+        for (std::size_t j = i + 1; j < kOldReportControls.size(); ++j)
+            if (kOldReportControls[i].id == kOldReportControls[j].id ||
+                kOldReportControls[i].offset == kOldReportControls[j].offset)
+                return false;
+    return true;
+}());
