@@ -32,7 +32,7 @@ public:
 
     // records: the well's depth records from the file start, read for this run (the stations
     // listed when the dialog opens come from them).
-    TvdDlg(LogWindow& owner, std::span<RECORD> records, int mode);
+    TvdDlg(LogWindow& owner, std::span<const RECORD> records, int mode);
 
 protected:
     void SetupWindow() override;
@@ -70,7 +70,7 @@ private:
     float EditValue(int id) const;
 
     LogWindow& owner_;
-    std::span<RECORD> records_;
+    std::span<const RECORD> records_;
     int mode_;
     std::vector<std::string> lines_;      // deepest station first
     int selected_ = 0;                    // the list line SAVE replaces and Delete removes

@@ -74,7 +74,8 @@ void HorizontalHost::RunSurveyDialog(int mode)
         const int32_t count = std::max(0, (w.currentDepth - w.startDepth) / 2 + 1);
         std::vector<RECORD> records(static_cast<std::size_t>(count) + 10);
         const int read = std::max(0, w.ReadDepthRecords(records, w.dvwPath, 0, count));
-        TvdDlg dialog(w, std::span<RECORD>(records).first(static_cast<std::size_t>(read)), mode);
+        TvdDlg dialog(w, std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
+                      mode);
         dialog.Execute();
     }
     // The menu offers the TVD log only to a deviated well.

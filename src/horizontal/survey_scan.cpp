@@ -34,7 +34,8 @@ int HorizontalHost::ScanSurveys()
     surveys.deviatedWell = false;
     int steepStations = 0;
     const double deviatedBelow = static_cast<double>(w.startDepth) + kShallowFeet;
-    for (const RECORD& record : std::span<const RECORD>(records).first(static_cast<std::size_t>(read))) {
+    for (const RECORD& record :
+         std::span<const RECORD>(records).first(static_cast<std::size_t>(read))) {
         if (record.gammaFirst > 0 || record.gammaSecond > 0)
             w.depthFacts.realTimeGamma = true;
         const float tvd = record.surveyTvd;

@@ -64,7 +64,7 @@ std::vector<std::string> LineValues(const std::string& line)
 
 } // namespace
 
-TvdDlg::TvdDlg(LogWindow& owner, std::span<RECORD> records, int mode)
+TvdDlg::TvdDlg(LogWindow& owner, std::span<const RECORD> records, int mode)
     : ui::Dialog(DialogParent(owner), kTvdDialog), owner_(owner), records_(records), mode_(mode)
 {
     for (int id : kLineFields)
@@ -88,11 +88,9 @@ void TvdDlg::SetupWindow()
     // Deepest station first; the deepest gives the TVD the next entry is checked against.
     bool deepest = true;
     for (std::size_t i = records_.size(); i > first;) {
-        RECORD& record = records_[--i];
+        const RECORD& record = records_[--i];
         if (record.surveyTvd == 0)
             continue;
-        if (record.surveyMd == 0)
-            record.surveyMd = static_cast<float>(record.depth);
         const float tvd = record.surveyTvd;
         if (deepest)
             previousTvd_ = tvd;
@@ -101,13 +99,13 @@ void TvdDlg::SetupWindow()
             tvd < static_cast<float>(w.currentDepth) && tvd > lastSavedTvd_)
             lastSavedTvd_ = tvd;
         lastSavedVerticalSection_ = std::max(lastSavedVerticalSection_, record.verticalSection);
-        lines_.push_back(FormatText("MD=%.2f  Incl=%3.2f  AZM=%3.2f  TVD=%6.2f  VSec=%6.2f  DLS=%3.2f",
-                                    static_cast<double>(StationMd(record)),
-                                    static_cast<double>(record.surveyInclination),
-                                    static_cast<double>(record.surveyAzimuth),
-                                    static_cast<double>(tvd),
-                                    static_cast<double>(record.verticalSection),
-                                    static_cast<double>(record.dogLegSeverity)));
+        lines_.push_back(
+            FormatText("MD=%.2f  Incl=%3.2f  AZM=%3.2f  TVD=%6.2f  VSec=%6.2f  DLS=%3.2f",
+                       static_cast<double>(StationMd(record)),
+                       static_cast<double>(record.surveyInclination),
+                       static_cast<double>(record.surveyAzimuth), static_cast<double>(tvd),
+                       static_cast<double>(record.verticalSection),
+                       static_cast<double>(record.dogLegSeverity)));
     }
     ShowLines();
     SetText(kMd, "");

@@ -95,10 +95,11 @@ TEST_P(SurveyDelete, ClearsTheStationAtTheMdOrAsksForTheOneBelow)
     ASSERT_FALSE(messages.Boxes().empty());
     const bool asked = messages.Boxes()[0].caption == "Delete Survey Station";
     EXPECT_EQ(asked, c.asked);
-    if (asked)
+    if (asked) {
         EXPECT_EQ(messages.Boxes()[0].text,
                   "There is no survey station at MD 5097.00.\nThe nearest one is at MD 5100.00, "
                   "TVD 4980.00.\nClick OK to delete it, or cancel to keep it.");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, SurveyDelete,

@@ -17,7 +17,7 @@ public:
     WellBuilder(int32_t startDepth, int32_t currentDepth);
 
     struct SurveyStation {
-        float md = 0;                     // as entered: it goes into the record of its whole, even feet
+        float md = 0;                     // as entered; its record is that of its whole feet
         float tvd = 0;
         float inclination = 0;
         float azimuth = 0;
