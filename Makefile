@@ -17,7 +17,8 @@ endif
 # UndefinedBehaviorSanitizer (and the fuzzers' coverage); FUZZ_SECONDS bounds each fuzz target.
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS := record_file_repair settings_and_header archive_extract report_files
+# Every fuzz/<name>.cpp but the shared support is a target.
+FUZZ_TARGETS := $(sort $(filter-out fuzz_support,$(basename $(notdir $(wildcard fuzz/*.cpp)))))
 # Qt keeps allocations for the life of the process: leak reports would be about Qt, not us.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -6,8 +6,21 @@
 class HorzDlg;
 class LogWindow;
 struct HTEXTEX;
+struct extRecord;
 
-// The main window's part that shows the horizontal view and the TVD log.
+// What the last survey scan found among the open well's stations, besides the flags and the
+// deepest survey depth that other parts of the window keep.
+struct SurveySummary {
+    // Some station lies more than 6 ft above its measured depth (and over 50 ft below the start).
+    bool deviatedWell = false;
+    int32_t firstStationDepth = 0;        // the first station whose TVD lies below the start
+    int32_t firstStationTvd = 0;          // whole feet
+    int32_t firstStationOffset = 0;       // its depth minus its TVD, whole feet
+    float deepestSurveyTvd = 0;           // the largest station TVD above the current depth
+};
+
+// The main window's part that shows the horizontal view and the TVD log, and keeps the survey
+// stations that both are drawn from.
 class HorizontalHost {
 public:
     HorizontalHost();
@@ -21,11 +34,15 @@ public:
     // The scale mode the view opens at (3: 1 pixel a foot, 4: 2, 2: 5; 0 keeps the view's saved
     // scaling); the quick-view bar's scale buttons set it while the view is open.
     int horizontalViewScaleMode = 0;
+    SurveySummary surveys;
 
     // ---- Commands of the message table.
     void CmViewTvdLog();
+    // The survey dialog: 51708 checks entries without storing them, 51918 stores them.
     void CmTvdFileData();
     void CmSurveyInputs();
+    // Runs the survey dialog in mode 0 or 1 on the well's records, then rescans the stations.
+    void RunSurveyDialog(int mode);
     void CmHorizontalOptions();
     void CmViewHorizontal();
     void CmImportHorizontalTarget();
@@ -33,11 +50,25 @@ public:
     // The template of new horizontal memos (colours, transparency, bold, font size, rectangle),
     // or null when the view keeps none.
     const HTEXTEX* DefaultHorizontalMemo() const;
-    // The TVD at a measured depth from the survey stations of the depth records, interpolated
-    // between stations; 0 below the deepest station or when none can be given.
-    float TvdAtDepth(int32_t depth);
 
-    // ---- Services the well opening calls.
-    // Scans the record file for survey stations.
-    void ScanSurveys();
+    // ---- TVDs interpolated between the survey stations of the depth records.
+    // From the record file, at the depth made even; 0 below the deepest survey depth or when the
+    // interpolation passes the current depth; the depth itself where a station is missing.
+    float TvdAtDepth(int32_t depth);
+    // The same over the records of a running LAS export; 0 without an upper station.
+    float TvdAtDepthInExport(int32_t depth);
+    // Whole feet, with the inclination of the station below the depth; 0 without a station pair.
+    int32_t TvdAndInclAtDepth(int32_t depth, float& inclination);
+    // The equivalent circulating density (lb/gal) at the extended record's depth; 1.0 where it
+    // cannot be computed. useExportCopy takes the TVD from the running LAS export's records.
+    float ComputeEcd(const extRecord& record, float mudWeight, bool useExportCopy);
+
+    // ---- The survey summary.
+    // Rescans the record file for survey stations and recomputes the summary; 1.
+    int ScanSurveys();
+    // Forgets the summary of the well that was open: another well is being opened.
+    void ClearSurveySummary();
+    // Clears every station of the record file (the survey fields of records 1 onward), then the
+    // summary, and rebuilds the menu; false, after a message, when the records could not be read.
+    bool DeleteAllSurveyStations();
 };

@@ -15,16 +15,6 @@ void HorizontalHost::CmViewTvdLog()
     // Not yet built: shows or creates the TVD log of the well.
 }
 
-void HorizontalHost::CmTvdFileData()
-{
-    // Not yet built: runs the TVD survey entry.
-}
-
-void HorizontalHost::CmSurveyInputs()
-{
-    // Not yet built: runs the survey, horizontal and TVD inputs.
-}
-
 void HorizontalHost::CmHorizontalOptions()
 {
     // Not yet built: runs the horizontal view options.

@@ -23,3 +23,9 @@ void LasHost::CmChooseCurveFile()
 {
     // Not yet built: lets the user pick the e-log curve file of the well.
 }
+
+bool LasHost::WriteCustomLas(int32_t, int32_t, int, int)
+{
+    // Not yet built: writes the custom LAS 2.0 file of a depth interval into "mudloglas".
+    return false;
+}

@@ -143,7 +143,7 @@ int LogWindow::RebuildMenu(int part)
         m.Remove(kCmGasChart);
     else
         Add(m, "View", kCmGasChart, "Real Time Gas Chart ");
-    if (wellHasSurveys && !derivedWell)
+    if (surveys.deviatedWell && !derivedWell)
         Add(m, "View", kCmViewTvdLog, "View/Create TVD Log ");
     else
         m.Remove(kCmViewTvdLog);

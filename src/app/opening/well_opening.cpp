@@ -95,6 +95,7 @@ int LogWindow::OpenWell(const std::string& requested)
 
     const GuardScope opening(openingWell);
     wellFileOpen = false;
+    ClearSurveySummary();
     // Saves killed mid-way (a crash, a power cut) leave their hidden temporary files beside
     // the well; this well's own are cleared before its files are read.
     if (sys::Exists(path))
@@ -192,6 +193,8 @@ int LogWindow::OpenWell(const std::string& requested)
         AddRecentFile(path);
         SaveRecentList();
     }
+    // The menu offers the TVD log by what the stations say.
+    ScanSurveys();
     RebuildMenu(-1);
     LoadShowDepths();
     LoadDstDepths();
@@ -203,7 +206,6 @@ int LogWindow::OpenWell(const std::string& requested)
         quickViewBar->SavePosition();
         quickViewBar.reset();
     }
-    ScanSurveys();
 
     if (commandLinePath.empty() && !derivedWell) {
         std::string time;

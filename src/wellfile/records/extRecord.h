@@ -13,7 +13,11 @@ struct extRecord {
     float wob = 0;                        // weight on bit, klb
     uint8_t channelsAfterWob[20] = {};
     float bitSize = 0;                    // inches, as the rig reports the bit in the hole
-    uint8_t laterChannels[166] = {};
+    uint8_t channelsAfterBitSize[4] = {};
+    float pumpStrokesPerMinute = 0;       // of all pumps on the hole
+    uint8_t channelsAfterStrokes[118] = {};
+    float pumpOutput = 0;                 // barrels per stroke
+    uint8_t laterChannels[36] = {};
 };
 #pragma pack(pop)
 
@@ -21,3 +25,5 @@ static_assert(sizeof(extRecord) == 222);
 static_assert(offsetof(extRecord, depth) == 0);
 static_assert(offsetof(extRecord, wob) == 28);
 static_assert(offsetof(extRecord, bitSize) == 52);
+static_assert(offsetof(extRecord, pumpStrokesPerMinute) == 60);
+static_assert(offsetof(extRecord, pumpOutput) == 182);

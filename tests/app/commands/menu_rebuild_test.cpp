@@ -139,7 +139,7 @@ TEST_F(MenuRebuildTest, WitsGasSystemHidesTheGasChartAndNamesTheWitsGasMonitor)
 TEST_F(MenuRebuildTest, DerivedWellShowsNoSurveyTvdOrImportItems)
 {
     window->derivedWell = true;
-    window->wellHasSurveys = true;
+    window->surveys.deviatedWell = true;
     window->drillingMode = false;
     window->LoadMenuResource(3);
     window->RefreshMenu();

@@ -1,0 +1,138 @@
+// SAVE of the survey dialog: the hard and soft checks of an entered station, and its store into
+// the record of its MD.
+#include <array>
+#include <cmath>
+
+#include "app/LogWindow.h"
+#include "horizontal/TvdDlg.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+
+namespace {
+
+constexpr float kHighestInclination = 120.0f;
+// Entries this far from the station above (TVD) or the last saved one (vertical section) are
+// probably mistyped: the logger confirms them.
+constexpr float kTvdStep = 100.0f;
+constexpr float kVerticalSectionStep = 500.0f;
+
+} // namespace
+
+void TvdDlg::CmSave()
+{
+    LogWindow& w = owner_;
+    Entry entry;
+    entry.md = EditValue(kMd);
+    const int32_t md = Whole(entry.md);
+    if (md > w.currentDepth || entry.md > static_cast<float>(w.currentDepth)) {
+        ui::MessageBox("Survey Depth Greater Than Measured Depth", "INPUT ERROR");
+        return;
+    }
+    entry.tvd = EditValue(kTvd);
+    if (mode_ == 1 && entry.tvd > 0 && lastSavedTvd_ > 0 && !CheckTvdRange(md, entry.tvd))
+        return;
+    if (mode_ == 1 && (static_cast<float>(md) < entry.tvd || md < w.startDepth)) {
+        ui::MessageBox(md < w.startDepth ? "Invalid Entry, MD  Less Than Start of File"
+                                         : "Invalid Entry, TVD > MD",
+                       "Tvd Error");
+        return;
+    }
+    entry.azimuth = EditValue(kAzimuth);
+    entry.inclination = EditValue(kInclination);
+    if (!(entry.inclination >= 0 && entry.inclination <= kHighestInclination)) {
+        ui::MessageBox("Invalid Entry, INCL OUT OF RANGE", "TVD Data Error");
+        return;
+    }
+    entry.verticalSection = EditValue(kVerticalSection);
+    if (entry.tvd > 0 && entry.verticalSection > 0 && lastSavedVerticalSection_ != 0 &&
+        !CheckVsRange(entry.verticalSection, lastSavedVerticalSection_))
+        return;
+    entry.dogLeg = EditValue(kDogLeg);
+    // Without a TVD there is no station: the entry stays for the logger to complete.
+    if (entry.tvd == 0)
+        return;
+
+    if (mode_ == 1) {
+        // A station that did not reach the file is neither listed nor taken as a reference.
+        if (!StoreSurveyInRecord(md, entry))
+            return;
+        ReplaceSelectedLine(FormatText(
+            "MD=%.2f  Incl=%3.1f  AZM=%3.1f  TVD=%6.2f  VSec=%3.1f  DLS=%3.1f",
+            static_cast<double>(entry.md), static_cast<double>(entry.inclination),
+            static_cast<double>(entry.azimuth), static_cast<double>(entry.tvd),
+            static_cast<double>(entry.verticalSection), static_cast<double>(entry.dogLeg)));
+        selected_ = 0;
+        lastSavedTvd_ = entry.tvd;
+        previousTvd_ = entry.tvd;
+        lastSavedVerticalSection_ = entry.verticalSection;
+        if (md > w.depthFacts.maxSurveyDepth)
+            w.depthFacts.maxSurveyDepth = md;
+    }
+    ClearEntry();
+}
+
+bool TvdDlg::CheckTvdRange(int32_t md, float tvd)
+{
+    const LogWindow& w = owner_;
+    if (tvd > static_cast<float>(w.currentDepth) || tvd > static_cast<float>(md)) {
+        ui::MessageBox(FormatText("New TVD Value, %.2f  (prevTVD= %.2f) is out of range",
+                                  static_cast<double>(tvd), static_cast<double>(previousTvd_)),
+                       "TVD Input Error", ui::MB_OK);
+        return false;
+    }
+    if (previousTvd_ > 0 && std::fabs(tvd - previousTvd_) > kTvdStep) {
+        const int answer = ui::MessageBox(
+            FormatText("New TVD Value ( %.2f) (prevTVD= %.2f) appears to be out ofrange.\n Click "
+                       "OK to save anyway, click cancel to change",
+                       static_cast<double>(tvd), static_cast<double>(previousTvd_)),
+            "TVD INPUT Error", ui::MB_OKCANCEL);
+        return answer != ui::IDCANCEL;
+    }
+    return true;
+}
+
+bool TvdDlg::CheckVsRange(float verticalSection, float lastVerticalSection)
+{
+    if (std::fabs(verticalSection - lastVerticalSection) <= kVerticalSectionStep)
+        return true;
+    const int answer = ui::MessageBox(
+        FormatText("Vert Sect Value ( %.2f ) appears to be out of expected range\n Click OK to "
+                   "save anyway, click cancel to change",
+                   static_cast<double>(verticalSection)),
+        "TVD INPUT ERROR", ui::MB_OKCANCEL);
+    return answer != ui::IDCANCEL;
+}
+
+bool TvdDlg::StoreSurveyInRecord(int32_t md, const Entry& entry)
+{
+    LogWindow& w = owner_;
+    // Record 0 carries the file's own data, never a station.
+    const int64_t index = (static_cast<int64_t>(md) - w.startDepth) / 2;
+    if (index <= 0) {
+        ui::MessageBox("ERROR", "Invalid record number");
+        return false;
+    }
+    std::array<RECORD, 3> records{};
+    if (w.ReadDepthRecords(records, w.dvwPath, static_cast<int32_t>(index), 2) < 1) {
+        ui::MessageBox("ERROR", "FILE ERROR");
+        return false;
+    }
+    // Zero azimuth, inclination and dog-leg entries keep what the record holds.
+    RECORD& record = records[0];
+    record.surveyTvd = entry.tvd;
+    record.surveyMd = entry.md;
+    if (entry.azimuth != 0)
+        record.surveyAzimuth = entry.azimuth;
+    if (entry.inclination != 0)
+        record.surveyInclination = entry.inclination;
+    record.verticalSection = entry.verticalSection;
+    if (entry.dogLeg != 0)
+        record.dogLegSeverity = entry.dogLeg;
+    if (w.WriteDepthRecords(std::span<const RECORD>(records).first(1), w.dvwPath,
+                            static_cast<int32_t>(index), 1) < 1) {
+        ui::MessageBox("ERROR", "FILE ERROR");
+        return false;
+    }
+    return true;
+}

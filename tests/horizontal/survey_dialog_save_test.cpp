@@ -1,0 +1,170 @@
+// SAVE of the survey dialog: where a station is stored, which entries are refused or asked
+// about, and what mode 0 leaves alone.
+#include "horizontal/SurveyDialogFixture.h"
+
+namespace {
+
+TEST_F(SurveyDialogTest, SaveStoresTheStationInTheRecordOfItsMd)
+{
+    Open(WellBuilder(1000, 9000));
+    std::vector<std::string> lines;
+    std::string mdAfterSave = "not read";
+    RunSurveys(kStores, {[&](ui::Dialog& d) {
+        EXPECT_TRUE(Lines(d).empty());
+        Save(d, {"5001.5", "45", "270", "4950", "100", "2.5"});
+        lines = Lines(d);
+        mdAfterSave = d.GetText(TvdDlg::kMd);
+        d.Press(ui::IDOK);
+    }});
+
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_FLOAT_EQ(FileFloat(5000, 276), 4950);
+    EXPECT_FLOAT_EQ(FileFloat(5000, 226), 5001.5f);
+    EXPECT_FLOAT_EQ(FileFloat(5000, 268), 270);
+    EXPECT_FLOAT_EQ(FileFloat(5000, 272), 45);
+    EXPECT_FLOAT_EQ(FileFloat(5000, 389), 100);
+    EXPECT_FLOAT_EQ(FileFloat(5000, 397), 2.5f);
+    EXPECT_EQ(FileFloat(5002, 276), 0);
+    EXPECT_EQ(FileRecord(5000).depth, 5000);
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "MD=5001.50  Incl=45.0  AZM=270.0  TVD=4950.00  VSec=100.0  DLS=2.5"});
+    EXPECT_EQ(mdAfterSave, "");
+    // The command rescans: the new station is in the summary.
+    EXPECT_TRUE(window.wellHasSurveys);
+    EXPECT_EQ(window.depthFacts.maxSurveyDepth, 5001);
+}
+
+TEST_F(SurveyDialogTest, ZeroAzimuthInclinationAndDogLegKeepTheRecordsValues)
+{
+    WellBuilder well(1000, 9000);
+    well.Survey({5000, 4900, 30, 100, 50, 1.5f});
+    Open(well);
+    RunSurveys(kStores, {[&](ui::Dialog& d) {
+        Save(d, {"5000", "0", "0", "4905", "0", "0"});
+        d.Press(ui::IDOK);
+    }});
+
+    const RECORD record = FileRecord(5000);
+    EXPECT_FLOAT_EQ(record.surveyTvd, 4905);
+    EXPECT_FLOAT_EQ(record.surveyInclination, 30);
+    EXPECT_FLOAT_EQ(record.surveyAzimuth, 100);
+    EXPECT_FLOAT_EQ(record.dogLegSeverity, 1.5f);
+    EXPECT_EQ(record.verticalSection, 0);
+}
+
+struct RefusalCase {
+    const char* why;
+    const char* md;
+    const char* inclination;
+    const char* tvd;
+    const char* text;                     // the box shown; empty for none
+    const char* caption;
+    bool stored;
+};
+
+class SaveChecks : public SurveyDialogTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SaveChecks, RefuseWhatCannotBeAStation)
+{
+    const RefusalCase& c = GetParam();
+    Open(WellBuilder(1000, 9000));
+    const std::string before = WellBytes();
+    std::string mdKept;
+    RunSurveys(kStores, {[&](ui::Dialog& d) {
+        Save(d, {c.md, c.inclination, "90", c.tvd});
+        mdKept = d.GetText(TvdDlg::kMd);
+        d.Press(ui::IDOK);
+    }});
+
+    if (*c.text == '\0') {
+        EXPECT_TRUE(messages.Boxes().empty()) << c.why;
+    } else {
+        ASSERT_EQ(messages.Boxes().size(), 1u) << c.why;
+        EXPECT_EQ(messages.Boxes()[0].text, c.text) << c.why;
+        EXPECT_EQ(messages.Boxes()[0].caption, c.caption) << c.why;
+    }
+    EXPECT_EQ(WellBytes() != before, c.stored) << c.why;
+    // What was refused stays in the edits for correction.
+    EXPECT_EQ(mdKept, c.stored ? "" : c.md) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, SaveChecks,
+    ::testing::Values(
+        RefusalCase{"steepest inclination", "5000", "120", "4950", "", "", true},
+        RefusalCase{"too steep", "5000", "120.1", "4950", "Invalid Entry, INCL OUT OF RANGE",
+                    "TVD Data Error", false},
+        RefusalCase{"negative inclination", "5000", "-1", "4950",
+                    "Invalid Entry, INCL OUT OF RANGE", "TVD Data Error", false},
+        RefusalCase{"below the current depth", "9001", "10", "4950",
+                    "Survey Depth Greater Than Measured Depth", "INPUT ERROR", false},
+        RefusalCase{"TVD below MD", "5000", "10", "5001", "Invalid Entry, TVD > MD", "Tvd Error",
+                    false},
+        RefusalCase{"above the file", "999", "10", "900",
+                    "Invalid Entry, MD  Less Than Start of File", "Tvd Error", false},
+        RefusalCase{"no TVD", "5000", "10", "", "", "", false},
+        RefusalCase{"on the file's first record", "1000", "10", "1000", "ERROR",
+                    "Invalid record number", false}));
+
+TEST_F(SurveyDialogTest, ATvdFarFromTheStationAboveIsConfirmedFirst)
+{
+    WellBuilder well(1000, 9000);
+    well.Survey({5000, 4900, 10, 0, 100});
+    Open(well);
+    const std::string before = WellBytes();
+    messages.Answer(ui::IDCANCEL);        // the TVD 150 ft deeper
+    messages.Answer(ui::IDOK);            // the same entry again
+    messages.Answer(ui::IDCANCEL);        // a vertical section 600 ft on
+    std::string afterCancel;
+    RunSurveys(kStores, {[&](ui::Dialog& d) {
+        Save(d, {"5200", "12", "90", "5050", "120"});
+        afterCancel = WellBytes();
+        Save(d, {"5200", "12", "90", "5050", "120"});
+        Save(d, {"5400", "12", "90", "5150", "720"});
+        Save(d, {"5500", "12", "90", "5600"});
+        d.Press(ui::IDOK);
+    }});
+
+    ASSERT_EQ(messages.Boxes().size(), 4u);
+    EXPECT_EQ(messages.Boxes()[0].text,
+              "New TVD Value ( 5050.00) (prevTVD= 4900.00) appears to be out ofrange.\n Click OK "
+              "to save anyway, click cancel to change");
+    EXPECT_EQ(messages.Boxes()[0].caption, "TVD INPUT Error");
+    EXPECT_EQ(messages.Boxes()[0].type & ui::MB_BUTTONMASK, ui::MB_OKCANCEL);
+    EXPECT_EQ(afterCancel, before);
+    EXPECT_EQ(messages.Boxes()[2].text,
+              "Vert Sect Value ( 720.00 ) appears to be out of expected range\n Click OK to save "
+              "anyway, click cancel to change");
+    EXPECT_EQ(messages.Boxes()[2].caption, "TVD INPUT ERROR");
+    // With a station saved, a TVD below its MD is out of range outright.
+    EXPECT_EQ(messages.Boxes()[3].text,
+              "New TVD Value, 5600.00  (prevTVD= 5050.00) is out of range");
+    EXPECT_EQ(messages.Boxes()[3].caption, "TVD Input Error");
+
+    EXPECT_FLOAT_EQ(FileRecord(5200).surveyTvd, 5050);
+    EXPECT_EQ(FileRecord(5400).surveyTvd, 0);
+    EXPECT_EQ(FileRecord(5500).surveyTvd, 0);
+}
+
+TEST_F(SurveyDialogTest, ModeZeroChecksEntriesButStoresNothing)
+{
+    WellBuilder well(1000, 9000);
+    well.Station(5000, 4900);
+    Open(well);
+    const std::string before = WellBytes();
+    RunSurveys(kChecks, {[&](ui::Dialog& d) {
+        Save(d, {"8000", "12", "90", "7000"});
+        EXPECT_EQ(d.GetText(TvdDlg::kMd), "");
+        Save(d, {"8000", "130", "90", "7000"});
+        d.Press(ui::IDOK);
+    }});
+
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, "Invalid Entry, INCL OUT OF RANGE");
+    EXPECT_EQ(WellBytes(), before);
+    // Nothing was stored, so the deepest survey stays where the stations say.
+    EXPECT_EQ(window.depthFacts.maxSurveyDepth, 5000);
+    EXPECT_NE(window.quickViewBar, nullptr);
+}
+
+} // namespace
