@@ -17,7 +17,8 @@ endif
 # UndefinedBehaviorSanitizer (and the fuzzers' coverage); FUZZ_SECONDS bounds each fuzz target.
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS := record_file_repair settings_and_header archive_extract
+FUZZ_TARGETS := record_file_repair settings_and_header archive_extract elog_curve_file \
+	per_foot_files las_field_parsers
 # Qt keeps allocations for the life of the process: leak reports would be about Qt, not us.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "SilentMessages.h"
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/FITRECORD.h"
@@ -53,8 +54,13 @@ std::string MakeFitFile(const std::string& path)
 
 void BM_MassSpecTextTakenAndStored(benchmark::State& state)
 {
+    const SilentMessages silent;
     LogWindow window{ui::MessageQueue::Delivery::Manual};
     window.startDepth = kMassSpecBenchStart;
+    // The link loads the well's mass-spectrometer records first and again every 100 ft.
+    window.currentDepth = kMassSpecBenchStart + kMassSpecBenchFeet;
+    window.fitStartDepth = kMassSpecBenchStart;
+    window.fitEndDepth = window.currentDepth;
     window.fitPath = MakeFitFile(MakeBenchFolder() + "bench.fit");
     window.driller = std::make_unique<Driller>();
     CUSTWITS link(window);
