@@ -1,5 +1,7 @@
 // Which curves of the loaded file carry data, from which depth, and in which units.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "curves/Curves.h"
 #include "platform/ui/MessageHost.h"
@@ -24,45 +26,51 @@ int32_t WholeDepth(const CURVERECORD& record)
 
 int32_t Curves::ScanCurveData()
 {
-    // Record index = depth; the scan never reads past the file's own records.
-    const int32_t end = std::min<int64_t>(lastDepth, static_cast<int64_t>(records.size()));
-    int32_t smallest = 0;
-    bool anyData = false;
+    // Each curve is scanned from the first depth (record index = depth) up to its first value
+    // above 0; the records a curve is scanned through must not go back in depth, and while the
+    // gamma is scanned they must not step more than 2 ft. All curves go in one pass.
+    uint32_t scanning = 0;
     for (int c = 1; c <= kLastFlaggedCurve; ++c) {
-        CURVEPEN& pen = descriptors[static_cast<std::size_t>(c)];
-        pen.hasData = 0;
-        pen.firstDataDepth = lastDepth;
-        for (int32_t j = std::max(firstDepth, 0); j < end; ++j) {
-            const CURVERECORD& record = records[static_cast<std::size_t>(j)];
-            if (j > 0) {
-                const int32_t step = WholeDepth(record) -
-                                     WholeDepth(records[static_cast<std::size_t>(j - 1)]);
-                if (step < 0 || (c == kGammaCurve && step > kLongestGammaStep)) {
-                    const std::optional<std::string> badName = SetFileAside();
-                    ui::MessageBox(badName ? "Gamma Data Corrupted\nGamma File has been set "
-                                             "aside as " + *badName + ".\nGamma Will not be "
-                                             "displayed"
-                                           : std::string("Gamma Data Corrupted\nGamma File "
-                                                         "could not be set aside.\nGamma Will "
-                                                         "not be displayed"),
-                                   "DATA ERROR");
-                    return 0;
-                }
-            }
+        descriptors[static_cast<std::size_t>(c)].hasData = 0;
+        descriptors[static_cast<std::size_t>(c)].firstDataDepth = lastDepth;
+        scanning |= 1u << c;
+    }
+    const int32_t end = static_cast<int32_t>(std::min<int64_t>(lastDepth, records.size()));
+    int32_t smallest = 0;
+    const int32_t first = std::max(firstDepth, 1);
+    int32_t previousDepth =
+        first < end ? WholeDepth(records[static_cast<std::size_t>(first - 1)]) : 0;
+    for (int32_t j = first; j < end && scanning != 0; ++j) {
+        const CURVERECORD& record = records[static_cast<std::size_t>(j)];
+        const int32_t depth = WholeDepth(record);
+        const int64_t step = int64_t{depth} - previousDepth;
+        previousDepth = depth;
+        const bool gammaScanned = (scanning & (1u << kGammaCurve)) != 0;
+        if (step < 0 || (gammaScanned && step > kLongestGammaStep)) {
+            const std::optional<std::string> badName = SetFileAside();
+            ui::MessageBox(badName ? "Gamma Data Corrupted\nGamma File has been set aside as " +
+                                         *badName + ".\nGamma Will not be displayed"
+                                   : std::string("Gamma Data Corrupted\nGamma File could not "
+                                                 "be set aside.\nGamma Will not be displayed"),
+                           "DATA ERROR");
+            return 0;
+        }
+        uint32_t found = 0;
+        for (int c = 1; c <= kLastFlaggedCurve; ++c)
+            found |= static_cast<uint32_t>(record.values[static_cast<std::size_t>(c)] > 0) << c;
+        for (found &= scanning; found != 0; found &= found - 1) {
+            const int c = std::countr_zero(found);
             const float value = record.values[static_cast<std::size_t>(c)];
-            if (!(value > 0) || j == 0)
-                continue;
+            CURVEPEN& pen = descriptors[static_cast<std::size_t>(c)];
             pen.hasData = 1;
-            pen.firstDataDepth = WholeDepth(record);
-            smallest = anyData ? std::min(smallest, pen.firstDataDepth) : pen.firstDataDepth;
-            anyData = true;
-            if (!porosityPercent &&
-                (c == kDensityPorosityCurve || c == kNeutronPorosityCurve) && value > 1)
+            pen.firstDataDepth = depth;
+            smallest = smallest == 0 ? pen.firstDataDepth : std::min(smallest, pen.firstDataDepth);
+            if ((c == kDensityPorosityCurve || c == kNeutronPorosityCurve) && value > 1)
                 porosityPercent = true;
             if (c == kSonicCurve)
-                sonicFraction = value > 0 && value < 1;
-            break;
+                sonicFraction = value < 1;
+            scanning &= ~(1u << c);
         }
     }
-    return anyData ? smallest : 0;
+    return smallest;
 }

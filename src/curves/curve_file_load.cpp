@@ -20,10 +20,10 @@ constexpr std::size_t kCheckedFloats = 16;
 
 bool HoldsNaN(const CURVERECORD& record)
 {
+    bool nan = false;
     for (std::size_t f = 0; f < kCheckedFloats; ++f)
-        if (std::isnan(record.values[f]))
-            return true;
-    return false;
+        nan |= std::isnan(record.values[f]);
+    return nan;
 }
 
 float Depth(const CURVERECORD& record) { return record.values[curve_value::kDepth]; }

@@ -1,4 +1,5 @@
 // The mass-spectrometer data as a tab-separated text file, each foot with its drilling rate.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -88,59 +89,69 @@ constexpr std::array<ChannelColumn, 5> kCustomColumns = {{
 
 constexpr std::size_t kNumberWidth = 8;
 constexpr std::size_t kStampWidth = 20;
+// The most a value takes (a float's whole digits with two decimals), and a line of 62 of them
+// with their separators.
+constexpr std::size_t kLongestValue = 64;
+constexpr std::size_t kLongestLine = 62 * (kLongestValue + 3) + 2;
+// A line of values as most records give it, to size the text once.
+constexpr std::size_t kTypicalLineBytes = 700;
 // Lines end as a text-mode write on the original platform ends them.
 constexpr std::string_view kLineEnd = "\r\n";
 
-// One line of values, each followed by its separator: a tab after every tenth value and the
-// last, a tab and two blanks after the date and the time, else a tab and a blank.
+// One line of values written from `at` on, which has room for kLongestLine bytes; each value is
+// followed by its separator: a tab after every tenth value and the last, a tab and two blanks
+// after the date and the time, else a tab and a blank.
 class ExportLine {
 public:
-    explicit ExportLine(std::string& out) : out_(out) {}
+    explicit ExportLine(char* at) : at_(at) {}
 
     // "%-8.<decimals>f", written without the locale's decimal comma.
     void Number(double value, int decimals)
     {
-        char digits[64];
-        const auto result = std::to_chars(std::begin(digits), std::end(digits), value,
-                                          std::chars_format::fixed, decimals);
-        Padded(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)),
-               kNumberWidth);
+        char* const start = at_;
+        at_ = std::to_chars(at_, at_ + kLongestValue, value, std::chars_format::fixed, decimals)
+                  .ptr;
+        Close(start, kNumberWidth);
     }
 
     // "%02d-%02d-%02d " of the three numbers, left in a field of 20.
     void Stamp(int a, int b, int c)
     {
-        std::string text;
+        char* const start = at_;
         for (const int n : {a, b, c}) {
-            char digits[16];
-            const auto result = std::to_chars(std::begin(digits), std::end(digits), n);
             if (n >= 0 && n < 10)
-                text += '0';
-            text.append(digits, result.ptr);
-            text += '-';
+                *at_++ = '0';
+            at_ = std::to_chars(at_, start + kLongestValue, n).ptr;
+            *at_++ = '-';
         }
-        text.back() = ' ';
-        Padded(text, kStampWidth);
+        at_[-1] = ' ';
+        Close(start, kStampWidth);
     }
 
-    void End() { out_ += kLineEnd; }
+    // Ends the line; where the next one starts.
+    char* End()
+    {
+        at_ = std::copy(kLineEnd.begin(), kLineEnd.end(), at_);
+        return at_;
+    }
 
 private:
-    void Padded(std::string_view text, std::size_t width)
+    // Pads the value begun at start to its width and puts its separator after it.
+    void Close(char* start, std::size_t width)
     {
-        out_ += text;
-        if (text.size() < width)
-            out_.append(width - text.size(), ' ');
+        while (at_ < start + width)
+            *at_++ = ' ';
         ++values_;
-        if (values_ == 56 || values_ == 57)
-            out_ += "\t  ";
-        else if (values_ % 10 == 0 || values_ == 62)
-            out_ += '\t';
-        else
-            out_ += "\t ";
+        *at_++ = '\t';
+        if (values_ == 56 || values_ == 57) {
+            *at_++ = ' ';
+            *at_++ = ' ';
+        } else if (values_ % 10 != 0 && values_ != 62) {
+            *at_++ = ' ';
+        }
     }
 
-    std::string& out_;
+    char* at_;
     int values_ = 0;
 };
 
@@ -182,11 +193,16 @@ int CurveHost::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t c
     }
     // The depth records give each foot its rate: record k holds feet 2k and 2k + 1.
     const int32_t depthRecords = std::max((w.currentDepth - w.startDepth) / w.depthStep, 0);
-    std::vector<RECORD> rates(static_cast<std::size_t>(depthRecords) + 1);
+    // The reader clears what the file does not fill; feet past the records read get no rate.
+    const UnclearedRecords<RECORD> stored(static_cast<std::size_t>(depthRecords) + 1);
+    const std::span<RECORD> rates = stored.All();
     if (w.ReadDepthRecords(rates, w.dvwPath, 0, depthRecords) <= 0)
         return 0;
+    rates.back() = RECORD{};
 
     std::string text = HeaderLine();
+    std::size_t used = text.size();
+    text.resize(used + static_cast<std::size_t>(count) * kTypicalLineBytes);
     float secondsDrilled = 0;
     for (int32_t i = 0; i < count; ++i) {
         FITRECORD fit;
@@ -195,7 +211,9 @@ int CurveHost::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t c
         const float minutesPerFoot = i % 2 == 0 ? rate.drillRateEvenFoot : rate.drillRateOddFoot;
         secondsDrilled += minutesPerFoot * 60;
 
-        ExportLine line(text);
+        if (text.size() - used < kLongestLine)
+            text.resize(std::max(2 * text.size(), used + kLongestLine));
+        ExportLine line(text.data() + used);
         line.Number(fit.depth, 2);
         line.Number(minutesPerFoot, 1);
         line.Number(60 / (minutesPerFoot > 0 ? minutesPerFoot : 1.0f), 1);
@@ -206,11 +224,12 @@ int CurveHost::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t c
         line.Stamp(fit.stampHour, fit.stampMinute, fit.stampSecond);
         for (const ChannelColumn& c : kCustomColumns)
             line.Number(ChannelOf(fit, c.offset), 1);
-        line.End();
+        used = static_cast<std::size_t>(line.End() - text.data());
         if (StoredWholeOr(fit.depth, 0) == w.currentDepth || rate.depth == w.currentDepth)
             break;
     }
 
+    text.resize(used);
     const std::string path = sys::JoinPath(w.dataFolder, w.wellBaseName + "-MS.txt");
     ui::MessageBox("Saving MS Data to " + path, "Saving Mas Spec Data ");
     if (!sys::ReplaceFile(path, text)) {
