@@ -22,10 +22,12 @@ inline constexpr uint16_t kPerFootRecordMarker = 622;
 inline void MarkPerFootRecord(FITRECORD& record) { record.marker = kPerFootRecordMarker; }
 inline void MarkPerFootRecord(XRFRECORD& record) { record.reserveU = kPerFootRecordMarker; }
 
-// The records of a new file, depths from to to - 1, each empty but its depth and the marker;
-// nothing when memory ran out (shown with the text and the caption "File error").
+// Replaces the file with records of depths from to to - 1, each empty but its depth and the
+// marker (the record of the end depth itself is not written: the per-foot writers append it).
+// The write's result; nothing when memory ran out (shown with the text, caption "File error").
 template <class R>
-std::optional<std::vector<R>> NewPerFootRecords(int32_t from, int32_t to, const char* noMemory)
+std::optional<sys::Result> WriteNewPerFootFile(const std::string& path, int32_t from, int32_t to,
+                                               const char* noMemory)
 {
     std::vector<R> records;
     try {
@@ -38,7 +40,7 @@ std::optional<std::vector<R>> NewPerFootRecords(int32_t from, int32_t to, const 
         records[i].depth = static_cast<float>(from + static_cast<int32_t>(i));
         MarkPerFootRecord(records[i]);
     }
-    return records;
+    return ReplaceRecordFile(path, std::span<const R>(records));
 }
 
 // The number of feet from first to last, both included, held in 32 bits.

@@ -1,13 +1,15 @@
 // Reading the e-log curve file into the store and the check that every record up to the
 // well's current depth holds numbers.
+#include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
+#include <string>
 
 #include "app/LogWindow.h"
 #include "curves/Curves.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
-#include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -67,8 +69,8 @@ int Curves::Load(const std::string& path)
                           window_.startDepth + kCurvesBelowStart);
     porosityPercent = false;
 
-    // Record 0 is not checked; the pass ends at the first record above the depth-0 records
-    // after the data, or at the well's current depth.
+    // Record 0 is not checked; the pass runs over the records deeper than 0 ft and above the
+    // well's current depth, and ends at the first other one.
     const auto current = static_cast<float>(window_.currentDepth);
     std::size_t i = 1;
     for (; i < static_cast<std::size_t>(count); ++i) {

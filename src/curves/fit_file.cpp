@@ -37,14 +37,12 @@ int CurveHost::CreateFitFile(int32_t from, int32_t to)
     if (!w.features.massSpectrometer)
         return 0;
     from = std::min(from, w.startDepth);
-    const std::optional<std::vector<FITRECORD>> records =
-        NewPerFootRecords<FITRECORD>(from, to, "extRecord alloc failed");
-    if (!records)
+    const std::optional<sys::Result> written =
+        WriteNewPerFootFile<FITRECORD>(w.fitPath, from, to, "extRecord alloc failed");
+    if (!written)
         return 0;
-    // The record of the end depth itself is not written: the per-foot writers append it.
-    const sys::Result written = ReplaceRecordFile(w.fitPath, std::span<const FITRECORD>(*records));
-    if (!written) {
-        w.ReportWriteFailure(w.fitPath, written);
+    if (!*written) {
+        w.ReportWriteFailure(w.fitPath, *written);
         return 0;
     }
     w.fitStartDepth = from;

@@ -21,7 +21,8 @@ struct ChannelColumn {
 
 // Values 1 to 4 of a line: the depth, the foot's rate in minutes per foot and in feet per hour,
 // and the seconds drilled so far.
-constexpr std::array<const char*, 4> kLeadTitles = {"Depth          ", "MPF         ", "FPH         ", "TOT SEC        "};
+constexpr std::array<const char*, 4> kLeadTitles = {"Depth          ", "MPF         ",
+                                                    "FPH         ", "TOT SEC        "};
 // Values 5 to 55.
 constexpr std::array<ChannelColumn, 51> kChannelColumns = {{
     {"THC         ", offsetof(FITRECORD, thc)},
@@ -77,7 +78,8 @@ constexpr std::array<ChannelColumn, 51> kChannelColumns = {{
     {"B_DB_NC6           ", offsetof(FITRECORD, benzeneToNc6)},
 }};
 // Values 56 and 57: the date and time the foot was stamped.
-constexpr std::array<const char*, 2> kStampTitles = {"DATE                 ", "TIME               "};
+constexpr std::array<const char*, 2> kStampTitles = {"DATE                 ",
+                                                     "TIME               "};
 // Values 58 to 62; the last two have no title.
 constexpr std::array<ChannelColumn, 5> kCustomColumns = {{
     {"CUST       ", offsetof(FITRECORD, custom1)},

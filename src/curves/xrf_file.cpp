@@ -10,11 +10,11 @@ int CurveHost::CreateXrfFile(int32_t from, int32_t to)
     if (!w.features.xrf)
         return 0;
     from = std::min(from, w.startDepth);
-    const std::optional<std::vector<XRFRECORD>> records =
-        NewPerFootRecords<XRFRECORD>(from, to, "XRF Record alloc failed");
-    if (!records)
+    const std::optional<sys::Result> written =
+        WriteNewPerFootFile<XRFRECORD>(w.xrfPath, from, to, "XRF Record alloc failed");
+    if (!written)
         return 0;
-    if (!ReplaceRecordFile(w.xrfPath, std::span<const XRFRECORD>(*records))) {
+    if (!*written) {
         ui::MessageBox("Open Failed XRF", "");
         return 0;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/PerFootRecords.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/XRFRECORD.h"
@@ -28,16 +29,6 @@ protected:
         window.xrfPath = temp.File("well/test.xrf");
         window.dvwPath = temp.File("well/test.dvw");
         window.wellFileOpen = true;
-    }
-
-    // Records of depths first .. last, empty but their depths.
-    template <class R>
-    static std::vector<R> Records(int32_t first, int32_t last)
-    {
-        std::vector<R> records(static_cast<std::size_t>(last - first + 1));
-        for (std::size_t i = 0; i < records.size(); ++i)
-            records[i].depth = static_cast<float>(first + static_cast<int32_t>(i));
-        return records;
     }
 
     template <class R>

@@ -19,7 +19,7 @@ protected:
     // A file of records 5000 to 5099 and the stored FIT depths of such a file.
     void WriteHundredRecords()
     {
-        WriteFile("test.fit", Records<FITRECORD>(kStart, kCurrent - 1));
+        WriteFile("test.fit", Feet<FITRECORD>(kStart, kCurrent - kStart));
         window.fitStartDepth = kStart;
         window.fitEndDepth = kCurrent;
     }
@@ -88,7 +88,7 @@ TEST_F(FitFile, AFileThatCannotBeReadIsJournalled)
 
 TEST_F(FitFile, APartialRecordIsKeptAsATimedCopyAndCutOffTheFile)
 {
-    WriteFile("test.fit", Records<FITRECORD>(kStart, kStart));
+    WriteFile("test.fit", Feet<FITRECORD>(kStart, 1));
     temp.WriteBytes("well/test.fit", temp.ReadBytes("well/test.fit") + "x");
     const std::string damaged = temp.ReadBytes("well/test.fit");
     window.fitStartDepth = kStart;
@@ -115,7 +115,7 @@ TEST_F(FitFile, APartialRecordIsKeptAsATimedCopyAndCutOffTheFile)
 
 TEST_F(FitFile, NothingIsCutWhenTheCopyCannotBeMade)
 {
-    WriteFile("test.fit", Records<FITRECORD>(kStart, kStart + 1));
+    WriteFile("test.fit", Feet<FITRECORD>(kStart, 2));
     temp.WriteBytes("well/test.fit", temp.ReadBytes("well/test.fit") + "xy");
     const std::string damaged = temp.ReadBytes("well/test.fit");
     window.fitStartDepth = kStart;
@@ -140,7 +140,7 @@ TEST_P(FitWriteWindow, StaysWithinTheStoredDepths)
 {
     WriteHundredRecords();
     window.fitEndDepth = GetParam().fitEnd;
-    std::vector<FITRECORD> records = Records<FITRECORD>(7000, 7019);
+    std::vector<FITRECORD> records = Feet<FITRECORD>(7000, 20);
     for (FITRECORD& r : records)
         r.c1 = 42;
 
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Clamps, FitWriteWindow,
 
 TEST_F(FitFile, AMissingFileIsCreatedBeforeTheWrite)
 {
-    std::vector<FITRECORD> records = Records<FITRECORD>(kStart + 10, kStart + 11);
+    std::vector<FITRECORD> records = Feet<FITRECORD>(kStart + 10, 2);
     records[0].c1 = 7;
     EXPECT_EQ(window.WriteFitRecords(records, window.fitPath, 10, 2), 2);
     const std::vector<FITRECORD> file = temp.ReadRecords<FITRECORD>("well/test.fit");
@@ -186,7 +186,7 @@ TEST_F(FitFile, AnExistingFileThatCannotBeOpenedIsReportedAndLeftAlone)
 
 TEST_F(FitFile, TheBufferHoldsTheFileAndRoomBeyondTheCurrentDepth)
 {
-    std::vector<FITRECORD> records = Records<FITRECORD>(kStart, kCurrent - 1);
+    std::vector<FITRECORD> records = Feet<FITRECORD>(kStart, kCurrent - kStart);
     records[60].c1 = 9;
     WriteFile("test.fit", records);
     window.fitStartDepth = kStart;

@@ -21,7 +21,7 @@ protected:
     // Records 5000 to 5099 with C1 and THC, but for a gap of 15 ft from 5060 on.
     MassSpecSmoothing()
     {
-        std::vector<FITRECORD> records = Records<FITRECORD>(kStart, kCurrent - 1);
+        std::vector<FITRECORD> records = Feet<FITRECORD>(kStart, kCurrent - kStart);
         for (std::size_t i = 0; i < records.size(); ++i) {
             const int32_t depth = kStart + static_cast<int32_t>(i);
             if (depth >= kGapTop && depth < kGapTop + kGapFeet)

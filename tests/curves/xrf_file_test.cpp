@@ -17,7 +17,7 @@ protected:
     // A file of records 5000 to 5099, each with its gamma, and its stored XRF depths.
     void WriteHundredRecords()
     {
-        std::vector<XRFRECORD> records = Records<XRFRECORD>(kStart, kCurrent - 1);
+        std::vector<XRFRECORD> records = Feet<XRFRECORD>(kStart, kCurrent - kStart);
         for (std::size_t i = 0; i < records.size(); ++i)
             records[i].gammaRay = static_cast<float>(i);
         WriteFile("test.xrf", records);

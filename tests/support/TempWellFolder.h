@@ -38,7 +38,9 @@ public:
     {
         const std::string bytes = ReadBytes(name);
         std::vector<R> records(bytes.size() / sizeof(R));
-        std::memcpy(records.data(), bytes.data(), records.size() * sizeof(R));
+        // An empty vector's data may be null, which memcpy never takes.
+        if (!records.empty())
+            std::memcpy(records.data(), bytes.data(), records.size() * sizeof(R));
         return records;
     }
 
