@@ -1,6 +1,7 @@
 // The custom WITS link's mass spectrometer: a 700-byte text taken in and stored at the next lag
-// depth (two per-foot records read and written back) beside a plain read and write of the same
-// 1,244 bytes (goal: within 3 times, and under 1 % of the 200-ms tick).
+// depth (two per-foot records read and written back, the well's 4,000 records reloaded every
+// 100 ft) beside a plain read and write of the same 1,244 bytes (goal: within 3 times, and under
+// 1 % of the 200-ms tick).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

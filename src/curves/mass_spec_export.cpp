@@ -188,7 +188,7 @@ std::string HeaderLine()
 int CurveHost::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count)
 {
     LogWindow& w = win();
-    count = std::min<int64_t>(count, records.size() / sizeof(FITRECORD));
+    count = static_cast<int32_t>(std::min<int64_t>(count, records.size() / sizeof(FITRECORD)));
     if (count < 100) {
         ui::MessageBox("No Mas Spec Data", "");
         return 0;
