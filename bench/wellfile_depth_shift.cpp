@@ -12,8 +12,8 @@
 #include "BenchFolder.h"
 #include "DeepBenchWell.h"
 #include "SharedBenchSetup.h"
+#include "SilentMessages.h"
 #include "app/LogWindow.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/extRecord.h"
@@ -21,22 +21,6 @@
 namespace {
 
 constexpr int32_t kMoved = 99;
-
-// Answers every box with its first button while it lives, so the adjustment runs without a
-// screen and the benchmarks after these see the host they had.
-class SilentMessages final : public ui::MessageHost {
-public:
-    SilentMessages() : previous_(ui::SetMessageHost(this)) {}
-    ~SilentMessages() override { ui::SetMessageHost(previous_); }
-    SilentMessages(const SilentMessages&) = delete;
-    SilentMessages& operator=(const SilentMessages&) = delete;
-
-    int Show(std::string_view, std::string_view, unsigned) override { return ui::IDOK; }
-    void Beep() override {}
-
-private:
-    ui::MessageHost* previous_;
-};
 
 template <class R>
 void WritePerFoot(const std::string& path, int32_t first, int32_t last)

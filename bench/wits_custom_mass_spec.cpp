@@ -1,6 +1,7 @@
 // The custom WITS link's mass spectrometer: a 700-byte text taken in and stored at the next lag
-// depth (two per-foot records read and written back) beside a plain read and write of the same
-// 1,244 bytes (goal: within 3 times, and under 1 % of the 200-ms tick).
+// depth (two per-foot records read and written back, the well's 4,000 records reloaded every
+// 100 ft) beside a plain read and write of the same 1,244 bytes (goal: within 3 times, and under
+// 1 % of the 200-ms tick).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "SilentMessages.h"
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/FITRECORD.h"
@@ -53,8 +55,13 @@ std::string MakeFitFile(const std::string& path)
 
 void BM_MassSpecTextTakenAndStored(benchmark::State& state)
 {
+    const SilentMessages silent;
     LogWindow window{ui::MessageQueue::Delivery::Manual};
     window.startDepth = kMassSpecBenchStart;
+    // The link loads the well's mass-spectrometer records first and again every 100 ft.
+    window.currentDepth = kMassSpecBenchStart + kMassSpecBenchFeet;
+    window.fitStartDepth = kMassSpecBenchStart;
+    window.fitEndDepth = window.currentDepth;
     window.fitPath = MakeFitFile(MakeBenchFolder() + "bench.fit");
     window.driller = std::make_unique<Driller>();
     CUSTWITS link(window);

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "wellfile/records/XRFRECORD.h"
 
 class LogWindow;
 struct LAGTABLE;
@@ -20,6 +23,9 @@ public:
 
     // Reloads what the custom tracks draw from (XRF data, the track layout, the lag settings).
     void Refresh();
+    // Reads the XRF records of the well's span into xrfBuffer; the number loaded, 0 when the
+    // well has no XRF data to draw.
+    int32_t LoadXrf();
     // Takes the lag calculator's data (hole, string and pumps) for the tracks drawn from it.
     void TakeLagData(const LAGTABLE& lag);
     // The downhole motor speed, RPM, from its revolutions per gallon and the pumps' output.
@@ -48,4 +54,13 @@ public:
     // of values computed.
     int ComputeCurvePoints(float* values, int32_t track, int32_t slot, const RECORD* first,
                            const extRecord* before, int a, int b, int32_t rows);
+
+    // The XRF records the tracks draw from, record i of depth file start + i, with a record of
+    // depth 0 after the last one loaded.
+    std::vector<XRFRECORD> xrfBuffer;
+    int32_t xrfCount = 0;                 // records loaded
+    int32_t xrfLastDepth = 0;             // depth of the last record loaded
+
+private:
+    LogWindow& owner_;
 };

@@ -7,17 +7,19 @@
 
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"
+#include "wellfile/records/XRFRECORD.h"
 
 class LogWindow;
 
-// The main window's part that loads the open well's imported curves and its custom track
-// layout.
+// The main window's part that loads the open well's imported curves, its custom track layout
+// and its per-foot mass-spectrometer and XRF files.
 class CurveHost {
 public:
     LogWindow& win();
     const LogWindow& win() const;
 
-    // Replaces the curves object with the curves of the file; 1 when they were (re)loaded.
+    // Replaces the curve store with the curves of the file, or frees it when the file is gone;
+    // 1 when the curves were loaded or there was nothing to load, 0 when the file could not be.
     int LoadCurveFile(const std::string& path);
     // Reads the custom track layout into the window's custom-track state (created when missing
     // and create is 1).
@@ -26,18 +28,40 @@ public:
     void ClearCustomTrackState();
     // True while a custom track layout is loaded for the open well.
     bool CustomTrackLayoutLoaded() const;
-    // Loads the well's mass-spectrometer records into fitBuffer.
-    void LoadFitBuffer();
-    std::vector<uint8_t> fitBuffer;       // 622-byte FITRECORDs of the well
-    // Reads up to count mass-spectrometer records (one per foot) from firstIndex of the file;
-    // the number read.
+
+    // ---- The mass-spectrometer (.fit) and XRF (.xrf) files: one 622-byte record per foot, record
+    // i at the file's first depth + i. Readers take a buffer with room for a record of depth 0
+    // after the last one read, and read at most the file's stored depth span.
+    // Replaces the .fit with empty records from min(from, file start depth) to to - 1 and makes
+    // them the stored FIT depths; 1 created, 0 when the switch is off or it failed (reported).
+    int CreateFitFile(int32_t from, int32_t to);
+    // The number of records read; 0 when the file cannot be read (journalled) or holds a partial
+    // record (kept as a time-named copy, then cut to its whole records).
     int ReadFitRecords(std::span<FITRECORD> records, const std::string& path, int32_t firstIndex,
                        int32_t count);
+    // Writes up to count records at firstIndex, within the stored FIT depths; a missing file is
+    // created first. The number written.
+    int WriteFitRecords(std::span<const FITRECORD> records, const std::string& path,
+                        int32_t firstIndex, int32_t count);
+    // Loads the well's mass-spectrometer records into fitBuffer, with 10,000 ft of room beyond
+    // the current depth while drilling; true when loaded.
+    bool LoadFitBuffer();
+    std::vector<uint8_t> fitBuffer;       // 622-byte FITRECORDs of the well
     // Asks a From/To interval and fills short gaps of the mass-spectrometer file's data.
     void SmoothMassSpecData(const std::string& path);
     // Writes count records of the buffer as the tab-separated "<well>-MS.txt" of the data
     // folder; 1 when written.
     int ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count);
+    // As CreateFitFile for the .xrf and the stored XRF depths, under the XRF switch.
+    int CreateXrfFile(int32_t from, int32_t to);
+    // The number of XRF records read; 0 when the switch is off or the file cannot be read.
+    int ReadXrfRecords(std::span<XRFRECORD> records, const std::string& path, int32_t firstIndex,
+                       int32_t count);
+    int WriteXrfRecords(std::span<const XRFRECORD> records, const std::string& path,
+                        int32_t firstIndex, int32_t count);
+    // Cuts or extends the .xrf so that its last record is of the depth.
+    void AlignXrfFile(int32_t newEnd);
+
     // The first survey station among the records of one compressed row, as one line of text for
     // the survey track; 0 when none was found.
     int FormatSurveyStation(const RECORD* group, std::string& text, int32_t currentDepth);

@@ -1,11 +1,54 @@
 #include "curves/CurveHost.h"
 
-#include "app/LogWindow.h"
+#include <memory>
+#include <new>
 
-int CurveHost::LoadCurveFile(const std::string&)
+#include "app/LogWindow.h"
+#include "curves/Curves.h"
+#include "platform/ui/MessageHost.h"
+
+namespace {
+
+// Nothing of the curves is shown any more: the e-log switches go off through the scheme, the
+// menu loses its curve command and the store is freed.
+void DropCurveStore(LogWindow& w)
 {
-    // Not yet built: loads the e-log curve file into a new curves object and sets its pens.
-    return 0;
+    for (CURVEPEN& pen : w.curves->descriptors)
+        pen.hasData = 0;
+    (void)w.ApplyScheme(w.currentScheme, false);
+    w.curves.reset();
+    (void)w.RefreshMenu();
+}
+
+} // namespace
+
+int CurveHost::LoadCurveFile(const std::string& path)
+{
+    LogWindow& w = win();
+    if (!w.FileExists(path)) {
+        if (w.curves)
+            DropCurveStore(w);
+        return 1;
+    }
+    w.curves.reset();
+    try {
+        w.curves = std::make_shared<Curves>(w);
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("Elog Data Not Loaded", "Memory Allocation Error");
+        return 0;
+    }
+    if (!w.curves->Load(path)) {
+        DropCurveStore(w);
+        return 0;
+    }
+    (void)w.curves->SetupPens(w.rowHeight, 0);
+    if (!w.firstPaintPending)
+        (void)w.RefreshMenu();
+    (void)w.LoadCurveOption(WellStore::FileNameOfPath(path, false));
+    (void)w.ApplyScheme(w.currentScheme, false);
+    if (w.altLayout)
+        w.curves->densityPorosityPastEdge = true;
+    return 1;
 }
 
 void CurveHost::LoadCustomTrackLayout(int)

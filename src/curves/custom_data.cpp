@@ -1,6 +1,6 @@
 #include "curves/CUSTOMDATA.h"
 
-CUSTOMDATA::CUSTOMDATA(LogWindow& window, int printing)
+CUSTOMDATA::CUSTOMDATA(LogWindow& window, int printing) : owner_(window)
 {
     // Not yet built: loads the custom track layout and sizes the tracks for the screen or a printer.
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include "app/LogWindow.h"
@@ -26,8 +25,6 @@ constexpr int32_t kMassSpecTrackType = 29;
 constexpr int32_t kSideUnits = 30;
 constexpr int32_t kRecordsRead = 5;
 constexpr int32_t kDepthStripRows = 8;
-// The four stored ratios of a mass-spectrometer record, C1/C2 to C1/C5, from this byte on.
-constexpr std::size_t kFitRatioOffset = 186;
 // The scale spans three decades: 1 to 1000.
 const double kScaleLog = std::log(1000.0);
 
@@ -69,14 +66,10 @@ Ratios RecordRatios(const RECORD& r)
     return ratios;
 }
 
+// The four ratios the mass-spectrometer record stores, C1/C2 to C1/C5.
 Ratios FitRatios(const FITRECORD& record)
 {
-    std::array<float, kRatioCount> stored{};
-    std::memcpy(stored.data(), reinterpret_cast<const uint8_t*>(&record) + kFitRatioOffset,
-                sizeof stored);
-    Ratios ratios{};
-    std::copy(stored.begin(), stored.end(), ratios.begin());
-    return ratios;
+    return {record.pixlerC1ToC2, record.pixlerC1ToC3, record.pixlerC1ToC4, record.pixlerC1ToC5};
 }
 
 // The mass-spectrometer track holds x (scrolled with the custom tracks).

@@ -1,5 +1,6 @@
 // The records of a completed foot: the depth record every two feet, the extended record and the
 // mass-spectrometer record every foot, each written at its own index, and the in-memory copies.
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int32_t kSpareFeet = 10210;
 constexpr int32_t kJournalledSpareFeet = 10200;
-constexpr std::size_t kFitStampOffset = 542;
+constexpr std::size_t kFitStampOffset = offsetof(FITRECORD, stampDay);
 
 enum class Written { Done, NotOpened, Refused };
 

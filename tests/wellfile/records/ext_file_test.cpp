@@ -2,10 +2,10 @@
 #include <cstring>
 
 #include "support/PackedValue.h"
+#include "support/PerFootRecords.h"
 #include "wellfile/RepairFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
-#include "wellfile/PerFootRecords.h"
 
 namespace {
 

@@ -103,7 +103,7 @@ TEST_F(PrependTest, PerFootFilesGetOneFootRecordsInFront)
         EXPECT_EQ(Value(ext[i].depth), static_cast<float>(8 + i));
         EXPECT_EQ(Value(fit[i].depth), static_cast<float>(8 + i));
         EXPECT_EQ(ext[i].channels[0], 0);
-        EXPECT_EQ(fit[i].analysis[0], 0);
+        EXPECT_EQ(Value(fit[i].normC1), 0);
     }
     EXPECT_EQ(ext[92].depth, 100.0f);
     EXPECT_EQ(ext[92].channels[0], 0x5A);

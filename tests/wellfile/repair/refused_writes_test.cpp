@@ -2,11 +2,11 @@
 // well's files stay as they were.
 #include <algorithm>
 
+#include "support/PerFootRecords.h"
 #include "support/RefusedWrites.h"
 #include "wellfile/RepairFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
-#include "wellfile/PerFootRecords.h"
 
 namespace {
 

@@ -1,0 +1,143 @@
+// The e-log curve store loading a 20,000-ft curve file, and the mass-spectrometer text export of
+// 20,000 feet, each beside a plain read of the same files and a plain write of the same number
+// of bytes. Goal: within 2x.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "BenchFolder.h"
+#include "BenchWindow.h"
+#include "PlainWrite.h"
+#include "SharedBenchSetup.h"
+#include "SilentMessages.h"
+#include "app/LogWindow.h"
+#include "curves/Curves.h"
+#include "platform/sys/FileOps.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/records/RecordFile.h"
+
+namespace {
+
+constexpr int32_t kCurveWellFeet = 20000;
+constexpr int32_t kCurveWellTop = 100;
+
+void PlainReadInto(const std::string& path, std::vector<char>& into)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        std::abort();
+    benchmark::DoNotOptimize(::read(fd, into.data(), into.size()));
+    ::close(fd);
+}
+
+// A well of 20,000 ft with its curve file (gamma, porosities, resistivity every foot) and its
+// depth records, and 20,000 mass-spectrometer records in the window's buffer.
+struct CurveBenchWell {
+    CurveBenchWell()
+    {
+        folder = PlaceBenchWell(window);
+        window.BeginWellFileName(folder + "bench.dvw");
+        window.startDepth = kCurveWellTop;
+        window.currentDepth = kCurveWellTop + kCurveWellFeet;
+
+        std::vector<CURVERECORD> curves(static_cast<std::size_t>(window.currentDepth + 1));
+        for (std::size_t d = 0; d < curves.size(); ++d) {
+            auto& v = curves[d].values;
+            v[0] = static_cast<float>(d);
+            v[1] = 40.0f + static_cast<float>(d % 90);
+            v[2] = 0.1f + static_cast<float>(d % 20) * 0.01f;
+            v[3] = 0.2f;
+            v[8] = 5.0f + static_cast<float>(d % 7);
+        }
+        curvePath = folder + "bench.dvc";
+        if (!ReplaceRecordFile(curvePath, std::span<const CURVERECORD>(curves)))
+            std::abort();
+
+        std::vector<RECORD> records(kCurveWellFeet / 2 + 1);
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            records[k].depth = kCurveWellTop + 2 * static_cast<int32_t>(k);
+            records[k].drillRateEvenFoot = 1.5f + static_cast<float>(k % 11) * 0.1f;
+            records[k].drillRateOddFoot = 2.0f;
+        }
+        if (!ReplaceRecordFile(window.dvwPath, std::span<const RECORD>(records)))
+            std::abort();
+
+        std::vector<FITRECORD> fit(kCurveWellFeet);
+        for (std::size_t i = 0; i < fit.size(); ++i) {
+            fit[i].depth = static_cast<float>(kCurveWellTop + static_cast<int32_t>(i));
+            fit[i].thc = 123.4f + static_cast<float>(i % 100);
+            fit[i].c1 = 1000.0f + static_cast<float>(i % 1000) * 0.5f;
+            fit[i].c2 = 80.25f;
+            fit[i].stampYear = 2025;
+        }
+        fitRecords.resize(fit.size() * sizeof(FITRECORD));
+        std::memcpy(fitRecords.data(), fit.data(), fitRecords.size());
+
+        // The export once, for the size of the plain write beside it.
+        const SilentMessages silent;
+        if (!window.ExportMassSpecText(fitRecords, kCurveWellFeet))
+            std::abort();
+        exportBytes = sys::FileSize(folder + "bench-MS.txt").value_or(0);
+    }
+
+    LogWindow window{ui::MessageQueue::Delivery::Manual};
+    std::string folder;
+    std::string curvePath;
+    std::vector<uint8_t> fitRecords;
+    uint64_t exportBytes = 0;
+};
+
+void BM_LoadCurveFile20000Ft(benchmark::State& state)
+{
+    CurveBenchWell& well = SharedBenchSetup<CurveBenchWell>();
+    for (auto _ : state) {
+        if (well.window.LoadCurveFile(well.curvePath) != 1 || !well.window.curves)
+            std::abort();
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t{kCurveWellFeet} * 96);
+}
+BENCHMARK(BM_LoadCurveFile20000Ft)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainReadOfTheCurveFile(benchmark::State& state)
+{
+    CurveBenchWell& well = SharedBenchSetup<CurveBenchWell>();
+    std::vector<char> bytes(sys::FileSize(well.curvePath).value_or(0));
+    for (auto _ : state)
+        PlainReadInto(well.curvePath, bytes);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_PlainReadOfTheCurveFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ExportMassSpecText20000Records(benchmark::State& state)
+{
+    CurveBenchWell& well = SharedBenchSetup<CurveBenchWell>();
+    const SilentMessages silent;
+    for (auto _ : state) {
+        if (!well.window.ExportMassSpecText(well.fitRecords, kCurveWellFeet))
+            std::abort();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(well.exportBytes));
+}
+BENCHMARK(BM_ExportMassSpecText20000Records)->Unit(benchmark::kMillisecond);
+
+// The export's files done plainly: the depth records read and the text's bytes written.
+void BM_PlainReadAndWriteOfTheExportsBytes(benchmark::State& state)
+{
+    CurveBenchWell& well = SharedBenchSetup<CurveBenchWell>();
+    std::vector<char> records(sys::FileSize(well.window.dvwPath).value_or(0));
+    const std::vector<char> text(well.exportBytes, 'x');
+    for (auto _ : state) {
+        PlainReadInto(well.window.dvwPath, records);
+        PlainWrite(well.folder + "plain-MS.txt", text);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(well.exportBytes));
+}
+BENCHMARK(BM_PlainReadAndWriteOfTheExportsBytes)->Unit(benchmark::kMillisecond);
+
+} // namespace

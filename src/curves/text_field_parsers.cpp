@@ -1,0 +1,54 @@
+#include "curves/TextFieldParsers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view kFieldSeparators = " \t,";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// As much of a decimal number as the text begins with ("12abc" is 12); 0 when none.
+double LeadingNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() ? value : 0.0;
+}
+
+} // namespace
+
+double ParseFirstNumber(std::string_view text)
+{
+    double value = 0;
+    bool inDigits = false;
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            value = value * 10 + (c - '0');
+            inDigits = true;
+        } else if (inDigits) {
+            break;
+        }
+    }
+    return value;
+}
+
+double ParseColumnValue(std::string_view line, int n, double maximum, double minimum)
+{
+    std::size_t at = std::min(line.find_first_not_of(" \t"), line.size());
+    for (int field = 1; field < n && at < line.size(); ++field) {
+        at = std::min(line.find_first_of(kFieldSeparators, at), line.size());
+        at = std::min(line.find_first_not_of(kFieldSeparators, at), line.size());
+    }
+    const std::size_t end = std::min(line.find_first_of(kFieldSeparators, at), line.size());
+    const double value = LeadingNumber(line.substr(at, end - at));
+    if (!std::isfinite(value) || value < minimum)
+        return 0;
+    if (maximum > 0 && value > maximum)
+        return 0;
+    return value;
+}
