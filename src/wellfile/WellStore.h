@@ -75,9 +75,17 @@ public:
     int ReadDepthRecords(std::span<RECORD> records, const std::string& path, int32_t firstIndex,
                          int32_t count, bool offsetWellSpan = false);
     // Writes up to count records at firstIndex, never beyond the current depth's record.
-    // A write the disk refused is reported (ReportWriteFailure) and counts what reached the file.
+    // A file that cannot be opened or a write the disk refused is reported (ReportWriteFailure)
+    // and counts what reached the file.
     [[nodiscard]] int WriteDepthRecords(std::span<const RECORD> records, const std::string& path,
                                         int32_t firstIndex, int32_t count);
+    // An editor's save: reads count records from firstIndex as the file holds them now (drilling
+    // may have written them since the editor read them), lets `change` alter what was read and
+    // writes that back. False when the records could not be read again or the disk refused the
+    // write, both reported as a refused save: the editor then keeps what was typed.
+    [[nodiscard]] bool UpdateDepthRecords(const std::string& path, int32_t firstIndex,
+                                          int32_t count,
+                                          const std::function<void(std::span<RECORD>)>& change);
     std::array<RECORD, 2> ReadLeadingRecords(const std::string& path);
     [[nodiscard]] int WriteLeadingRecords(const std::array<RECORD, 2>& records,
                                           const std::string& path);
@@ -345,6 +353,10 @@ public:
     void ShiftDepthCompanions(int32_t feet, int32_t fromDepth);
 
 private:
+    // WriteDepthRecords, telling a refused write (false, reported) from a window that holds
+    // nothing to write; written counts the records that reached the file.
+    bool WriteDepthWindow(std::span<const RECORD> records, const std::string& path,
+                          int32_t firstIndex, int32_t count, int32_t& written);
     std::string ShowsPath() const;
     std::optional<int32_t> AskFileDepthCorrection(int32_t limit);
     int ShiftWholeWell(int32_t correction);
