@@ -479,7 +479,6 @@ public:
     static constexpr int kSwitchGammaRay = 1;
     static constexpr int kSwitchMemoNotes = 20;
     static constexpr int kSwitchTemperature = 28;
-    static constexpr int kOffsetWindowCount = 210;
     static constexpr int kTextWindowRecordCount = 100;
     // Layout options the rows read.
     bool descriptionLineInRows = false;   // the first description line is written in the rows
@@ -784,8 +783,12 @@ private:
     void DrawPageFlareTrack(gfx::Canvas& dc, const PageRows& page);
     int32_t CoarseRatePoints(int32_t lastRow) const;
     void LoadPageBuffers(const ExtBufferSize& size);
-    // Site profile 131 while drilling: rows below TD that carry the last scales; their count.
+    // Site profile 131 while drilling: rows below TD that carry the last scales; their count,
+    // never more than the window holds.
     int32_t AddFutureRows(std::span<RECORD> window) const;
+    // Records of the page's own record window and of its offset window: one for each row the
+    // painters may draw, however tall the window, and the end marker; 210 at least.
+    std::size_t PageWindowCount() const;
     void DrawPagePictures(gfx::Canvas& dc, const PageRows& page);
     void FillRecordTextWindow(int32_t firstIndex);
     void FinishPage(gfx::Canvas& dc);
