@@ -185,7 +185,9 @@ public:
     // Screen fonts.
     gfx::Font largeTitleFont;
     gfx::Font labelFont;
-    gfx::Font labelCellFont;
+    gfx::Font smallLabelFont;             // scale labels with the per-foot compressed rates option
+    gfx::Font altLabelFont;               // the alternate layouts' scale labels
+    gfx::Font largeLabelFont;             // profiles 21 and 78's larger labels on screen
     gfx::Font dataFont;
     std::optional<gfx::Font> depthColumnFont; // set by the layouts that letter the depths apart
 
@@ -593,7 +595,6 @@ public:
 
     // ---- Value plotting: the temperature curve and the drilling rate in feet per hour.
     static constexpr int kPrintTemperaturePen = 12;
-    gfx::Font smallLabelFont;             // scale labels with the per-foot compressed rates option
     int32_t rateCurveEndX = 0;            // x of the rate curve's last point; live curves go on
     // x of a temperature on a temperature scale type, held within the temperature track.
     int32_t TemperatureToX(float temperature, int32_t scaleType) const;
@@ -678,7 +679,6 @@ public:
     std::vector<gfx::Point> offsetRopPoints;
     gfx::Canvas* dragDc = nullptr;        // set by the mouse code while the offset curve is dragged
     int32_t rtGammaScaleCode = 1;         // real-time gamma full scale, 1 to 9 (25 .. 1500 API)
-    gfx::Font altLabelFont;               // the alternate layouts' scale labels
     gfx::Font printAltLabelFont;
 
     // ---- The compressed scales 3 and 4, notes, lag marks, top labels and coarse descriptions.
@@ -700,7 +700,6 @@ public:
     bool printScaleOn = false;            // the print scale switch; labels step by the factor
     float printScaleFactor = 1;
     int32_t printRowHeight = 0;           // set by the printout for its run
-    gfx::Font largeLabelFont;             // profile 78's labels on screen
     gfx::Font printLabelFont;
     gfx::Font printLargeLabelFont;        // profile 78's labels on paper
     gfx::Font printDescriptionFont;
