@@ -336,7 +336,8 @@ public:
     // at the 10-ft depth it was written at. records run from the file start.
     static void ShiftDescriptions(std::span<RECORD> records, int32_t correction);
     // Moves the current depth to newDepth (0: asks): deeper appends blank records, shallower
-    // cuts the file. 0 when refused or cancelled, 1 otherwise.
+    // cuts the file. 0 when the depth is refused, a correction already runs or the user
+    // cancelled; 1 otherwise, also when an editor or a drag holds the well and it only beeps.
     int CorrectFileDepth(int32_t newDepth, bool unattended);
     bool depthCorrectionRunning = false;  // a correction runs; a second one is refused
     // Inserts count blank records at depth (the step after the entered depth), or deletes count
