@@ -421,6 +421,8 @@ public:
     // True while an editor or text window holds the well (with countMemoDialog, the memo dialog
     // too): the commands that change the view or the data beep instead.
     bool EditorHoldsWindow(bool countMemoDialog) const;
+    // The same, or a mouse drag on the log is under way: the commands that a drag refuses too.
+    bool EditorOrDragHoldsWindow(bool countMemoDialog) const;
     // The edit states in which the commands that move the well's depths beep: an editor holds
     // the well or something is being dragged.
     bool DepthEditsRefused() const;
