@@ -365,6 +365,10 @@ public:
     // Sets the top's TVD from the survey stations at or around depth (interpolated between the
     // nearest stations above and below) and answers it; 0 when none can be given.
     float SetTopTvdFromSurveys(TOPSEX& top, int32_t depth);
+    // Opens picture `index` of the page list with the configured opener, as a click on its
+    // marker asks; 1 when the opener started, else the failure is shown.
+    int OpenPictureInPaint(int32_t index);
+    bool ShellOpenPicture(int32_t index);
     // Copies the open well's file of the extension over its copy in the backup folder when that
     // copy is smaller (missing counts as 0) and the file holds at least minimumSize bytes; 1.
     int BackupFileIfGrown(std::string_view extension, int64_t minimumSize);

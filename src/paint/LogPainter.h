@@ -549,9 +549,6 @@ public:
     // when the pictures are not listed or there are none.
     int CopyPicturesToFolder(std::string_view baseName, std::string_view targetFolder,
                              int32_t fromDepth, int32_t toDepth);
-    // Opens picture `index` of the page list with the configured opener; 1 when it started.
-    int OpenPictureInPaint(int32_t index);
-    bool ShellOpenPicture(int32_t index);
 
     // ---- Lithology accessories: up to 100 bitmaps of the data folder's accessory folder, their
     // display names in hits.accessoryNames, then the four lithology pattern slots.
