@@ -125,6 +125,8 @@ public:
     void CreateFolders();
     // Appends an "opened" or "closed" line to the user's login log; 1 when written.
     int WriteUserLoginLine(bool closed);
+    // True when a top-level window with exactly that caption exists (the mail helper's, say).
+    bool IsTopWindowOpen(std::string_view title) const;
     void SaveWindowSettings();
     void CmExit();
     // The drilling-mode steps of the close: pump threads, version stamp, relay, bypass, mode off.
