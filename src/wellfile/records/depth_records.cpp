@@ -79,8 +79,9 @@ bool WellStore::WriteDepthWindow(std::span<const RECORD> records, const std::str
 
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file) {
+        const sys::Result failure = sys::Result::FromErrno("cannot open", path, errno);
         AppendTransferLog(path, "File Open Failed in Save-DVW ", 2);
-        ReportWriteFailure(path, sys::Result::FromErrno("cannot open", path, errno));
+        ReportWriteFailure(path, failure);
         return false;
     }
     {
