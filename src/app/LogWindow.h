@@ -125,6 +125,8 @@ public:
     void CreateFolders();
     // Appends an "opened" or "closed" line to the user's login log; 1 when written.
     int WriteUserLoginLine(bool closed);
+    // True when a top-level window with exactly that caption exists (the mail helper's, say).
+    bool IsTopWindowOpen(std::string_view title) const;
     void SaveWindowSettings();
     void CmExit();
     // The drilling-mode steps of the close: pump threads, version stamp, relay, bypass, mode off.
@@ -365,6 +367,10 @@ public:
     // Sets the top's TVD from the survey stations at or around depth (interpolated between the
     // nearest stations above and below) and answers it; 0 when none can be given.
     float SetTopTvdFromSurveys(TOPSEX& top, int32_t depth);
+    // Opens picture `index` of the page list with the configured opener, as a click on its
+    // marker asks; 1 when the opener started, else the failure is shown.
+    int OpenPictureInPaint(int32_t index);
+    bool ShellOpenPicture(int32_t index);
     // Copies the open well's file of the extension over its copy in the backup folder when that
     // copy is smaller (missing counts as 0) and the file holds at least minimumSize bytes; 1.
     int BackupFileIfGrown(std::string_view extension, int64_t minimumSize);
@@ -421,6 +427,8 @@ public:
     // True while an editor or text window holds the well (with countMemoDialog, the memo dialog
     // too): the commands that change the view or the data beep instead.
     bool EditorHoldsWindow(bool countMemoDialog) const;
+    // The same, or a mouse drag on the log is under way: the commands that a drag refuses too.
+    bool EditorOrDragHoldsWindow(bool countMemoDialog) const;
     // The edit states in which the commands that move the well's depths beep: an editor holds
     // the well or something is being dragged.
     bool DepthEditsRefused() const;

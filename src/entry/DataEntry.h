@@ -68,15 +68,17 @@ public:
     int32_t savedViewTopDepth = 0;        // the window top when the description editor opened
     int32_t noteClickDepth = 0;           // the double click that opens the multi-line notes
     // The command of the description editor: start depth, record window, then the editor or the
-    // large box over the description column.
-    void SaveDescriptions();
-    void SaveOneInchDescriptions();
-    void SaveDescriptionBox();
+    // large box over the description column. The saves answer false when the write was refused:
+    // the editor then stays open with its text.
+    bool SaveDescriptions();
+    bool SaveOneInchDescriptions();
+    bool SaveDescriptionBox();
     void FillDescriptionBox();
     void SaveMultiLineNote();
     void CancelMultiLineNote();
     // Let go of the open editor, its record window and its buttons, unwritten, and give the log
-    // back its view (the one-inch plate save keeps the view where it is).
+    // back its view (the one-inch plate save keeps the view where it is) and the descriptions
+    // track switch it had before the editor opened.
     void CloseDescriptionEditor(bool restoreViewTop);
     void CloseDescriptionBox();
     void CloseMultiLineNoteEditor();
@@ -91,8 +93,9 @@ public:
     // false when none could be read.
     bool ReadInPlaceWindow(int32_t firstIndex, int32_t count);
     // Writes back the fields the editor changed in the window's records from `from` on, count of
-    // them, onto the records as the file holds them now.
-    void WriteBackInPlaceWindow(std::span<const EditedField> fields, int32_t from, int32_t count);
+    // them, onto the records as the file holds them now; false when that was refused (shown).
+    [[nodiscard]] bool WriteBackInPlaceWindow(std::span<const EditedField> fields, int32_t from,
+                                              int32_t count);
     void FreeInPlaceWindow();
     // The open entry dialog's working record window (its first record at the window top); the
     // page shows its unsaved edits. Empty while no entry dialog is open.

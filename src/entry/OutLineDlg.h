@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/ui/dialogs/Dialog.h"
+#include "wellfile/records/RECORD.h"
 
 class LogWindow;
 
@@ -25,14 +27,18 @@ public:
     void CmSave();
     void CmDelete();
     // Writes the bracket and the text (or, while Delete runs, code 0) into the records after the
-    // top depth down to the bottom, in the wide or the narrow column.
-    void WriteOutline(int32_t top, int32_t bottom, bool wide, const std::string& text);
+    // top depth down to the bottom, in the wide or the narrow column; false when the write was
+    // refused (the save error is shown).
+    bool WriteOutline(int32_t top, int32_t bottom, bool wide, const std::string& text);
     void ClearFields();
 
 protected:
     void SetupWindow() override;
 
 private:
+    // The codes of one outline in the column, over the records read for it.
+    void MarkOutline(std::span<RECORD> records, bool wide, const std::string& text) const;
+
     LogWindow& owner_;
     bool erase_ = false;
 };

@@ -49,28 +49,23 @@ bool DataEntry::ReadInPlaceWindow(int32_t firstIndex, int32_t count)
     return true;
 }
 
-void DataEntry::WriteBackInPlaceWindow(std::span<const EditedField> fields, int32_t from,
+bool DataEntry::WriteBackInPlaceWindow(std::span<const EditedField> fields, int32_t from,
                                        int32_t count)
 {
     LogWindow& w = win();
     const auto held = static_cast<int32_t>(std::min(inPlaceRecords.size(), inPlaceRecordsAsRead.size()));
     from = std::clamp(from, 0, held);
     count = std::clamp(count, 0, held - from);
-    if (count == 0)
-        return;
-    // The file is read again: drilling mode may have written these records while the editor was
-    // open, and only what the editor changed replaces what the file now holds.
-    std::vector<RECORD> fresh(static_cast<std::size_t>(count) + 1);
-    const int32_t read = w.ReadDepthRecords(fresh, w.dvwPath, editFirstIndex + from, count);
-    if (read <= 0)
-        return;
-    const auto n = static_cast<std::size_t>(read);
-    const std::span<const RECORD> edited = std::span<const RECORD>(inPlaceRecords).subspan(
-        static_cast<std::size_t>(from), n);
-    const std::span<const RECORD> original = std::span<const RECORD>(inPlaceRecordsAsRead).subspan(
-        static_cast<std::size_t>(from), n);
-    ApplyEditedFields(std::span<RECORD>(fresh).first(n), original, edited, fields);
-    (void)w.WriteDepthRecords(fresh, w.dvwPath, editFirstIndex + from, read);
+    const std::span<const RECORD> edited =
+        std::span<const RECORD>(inPlaceRecords).subspan(static_cast<std::size_t>(from));
+    const std::span<const RECORD> original =
+        std::span<const RECORD>(inPlaceRecordsAsRead).subspan(static_cast<std::size_t>(from));
+    // Only what the editor changed replaces what the file holds when Save is pressed.
+    return w.UpdateDepthRecords(w.dvwPath, editFirstIndex + from, count,
+                                [&](std::span<RECORD> fresh) {
+                                    ApplyEditedFields(fresh, original.first(fresh.size()),
+                                                      edited.first(fresh.size()), fields);
+                                });
 }
 
 void DataEntry::FreeInPlaceWindow()

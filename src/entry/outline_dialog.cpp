@@ -98,7 +98,9 @@ void OutLineDlg::CmSave()
         text.resize(room);
     }
     const bool wide = !owner_.altLayout && !IsChecked(kNarrow);
-    WriteOutline(top, bottom, wide, text);
+    // A refused write keeps the interval and its text in the fields, to be saved again.
+    if (!WriteOutline(top, bottom, wide, text))
+        return;
     ClearFields();
     owner_.InvalidateWindow(true);
 }
@@ -110,15 +112,19 @@ void OutLineDlg::CmDelete()
     erase_ = false;
 }
 
-void OutLineDlg::WriteOutline(int32_t top, int32_t bottom, bool wide, const std::string& text)
+bool OutLineDlg::WriteOutline(int32_t top, int32_t bottom, bool wide, const std::string& text)
 {
     const int32_t index = (top - owner_.startDepth) / owner_.depthStep;
     const int32_t recordCount = (bottom - top) / 2;
-    std::vector<RECORD> records(static_cast<std::size_t>(recordCount) + 1);
-    const int32_t count = owner_.ReadDepthRecords(records, owner_.dvwPath, index + 1, recordCount);
-    if (count <= 0)
-        return;
+    return owner_.UpdateDepthRecords(owner_.dvwPath, index + 1, recordCount,
+                                     [&](std::span<RECORD> records) {
+                                         MarkOutline(records, wide, text);
+                                     });
+}
 
+void OutLineDlg::MarkOutline(std::span<RECORD> records, bool wide, const std::string& text) const
+{
+    const auto count = static_cast<int32_t>(records.size());
     auto length = static_cast<int32_t>(text.size());
     // A short read near the end of the file leaves less room than the interval promised.
     if (count < length)
@@ -142,9 +148,6 @@ void OutLineDlg::WriteOutline(int32_t top, int32_t bottom, bool wide, const std:
         else
             record.outlineColumn1 = codeAt(k);
     }
-    (void)owner_.WriteDepthRecords(std::span<const RECORD>(records).first(
-                                       static_cast<std::size_t>(count)),
-                                   owner_.dvwPath, index + 1, count);
 }
 
 void OutLineDlg::ClearFields()

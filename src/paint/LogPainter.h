@@ -185,7 +185,9 @@ public:
     // Screen fonts.
     gfx::Font largeTitleFont;
     gfx::Font labelFont;
-    gfx::Font labelCellFont;
+    gfx::Font smallLabelFont;             // scale labels with the per-foot compressed rates option
+    gfx::Font altLabelFont;               // the alternate layouts' scale labels
+    gfx::Font largeLabelFont;             // profiles 21 and 78's larger labels on screen
     gfx::Font dataFont;
     std::optional<gfx::Font> depthColumnFont; // set by the layouts that letter the depths apart
 
@@ -479,7 +481,6 @@ public:
     static constexpr int kSwitchGammaRay = 1;
     static constexpr int kSwitchMemoNotes = 20;
     static constexpr int kSwitchTemperature = 28;
-    static constexpr int kOffsetWindowCount = 210;
     static constexpr int kTextWindowRecordCount = 100;
     // Layout options the rows read.
     bool descriptionLineInRows = false;   // the first description line is written in the rows
@@ -548,9 +549,6 @@ public:
     // when the pictures are not listed or there are none.
     int CopyPicturesToFolder(std::string_view baseName, std::string_view targetFolder,
                              int32_t fromDepth, int32_t toDepth);
-    // Opens picture `index` of the page list with the configured opener; 1 when it started.
-    int OpenPictureInPaint(int32_t index);
-    bool ShellOpenPicture(int32_t index);
 
     // ---- Lithology accessories: up to 100 bitmaps of the data folder's accessory folder, their
     // display names in hits.accessoryNames, then the four lithology pattern slots.
@@ -594,7 +592,6 @@ public:
 
     // ---- Value plotting: the temperature curve and the drilling rate in feet per hour.
     static constexpr int kPrintTemperaturePen = 12;
-    gfx::Font smallLabelFont;             // scale labels with the per-foot compressed rates option
     int32_t rateCurveEndX = 0;            // x of the rate curve's last point; live curves go on
     // x of a temperature on a temperature scale type, held within the temperature track.
     int32_t TemperatureToX(float temperature, int32_t scaleType) const;
@@ -679,7 +676,6 @@ public:
     std::vector<gfx::Point> offsetRopPoints;
     gfx::Canvas* dragDc = nullptr;        // set by the mouse code while the offset curve is dragged
     int32_t rtGammaScaleCode = 1;         // real-time gamma full scale, 1 to 9 (25 .. 1500 API)
-    gfx::Font altLabelFont;               // the alternate layouts' scale labels
     gfx::Font printAltLabelFont;
 
     // ---- The compressed scales 3 and 4, notes, lag marks, top labels and coarse descriptions.
@@ -701,7 +697,6 @@ public:
     bool printScaleOn = false;            // the print scale switch; labels step by the factor
     float printScaleFactor = 1;
     int32_t printRowHeight = 0;           // set by the printout for its run
-    gfx::Font largeLabelFont;             // profile 78's labels on screen
     gfx::Font printLabelFont;
     gfx::Font printLargeLabelFont;        // profile 78's labels on paper
     gfx::Font printDescriptionFont;
@@ -784,8 +779,12 @@ private:
     void DrawPageFlareTrack(gfx::Canvas& dc, const PageRows& page);
     int32_t CoarseRatePoints(int32_t lastRow) const;
     void LoadPageBuffers(const ExtBufferSize& size);
-    // Site profile 131 while drilling: rows below TD that carry the last scales; their count.
+    // Site profile 131 while drilling: rows below TD that carry the last scales; their count,
+    // never more than the window holds.
     int32_t AddFutureRows(std::span<RECORD> window) const;
+    // Records of the page's own record window and of its offset window: one for each row the
+    // painters may draw, however tall the window, and the end marker; 210 at least.
+    std::size_t PageWindowCount() const;
     void DrawPagePictures(gfx::Canvas& dc, const PageRows& page);
     void FillRecordTextWindow(int32_t firstIndex);
     void FinishPage(gfx::Canvas& dc);

@@ -76,9 +76,17 @@ public:
     int ReadDepthRecords(std::span<RECORD> records, const std::string& path, int32_t firstIndex,
                          int32_t count, bool offsetWellSpan = false);
     // Writes up to count records at firstIndex, never beyond the current depth's record.
-    // A write the disk refused is reported (ReportWriteFailure) and counts what reached the file.
+    // A file that cannot be opened or a write the disk refused is reported (ReportWriteFailure)
+    // and counts what reached the file.
     [[nodiscard]] int WriteDepthRecords(std::span<const RECORD> records, const std::string& path,
                                         int32_t firstIndex, int32_t count);
+    // An editor's save: reads count records from firstIndex as the file holds them now (drilling
+    // may have written them since the editor read them), lets `change` alter what was read and
+    // writes that back. False when the records could not be read again or the disk refused the
+    // write, both reported as a refused save: the editor then keeps what was typed.
+    [[nodiscard]] bool UpdateDepthRecords(const std::string& path, int32_t firstIndex,
+                                          int32_t count,
+                                          const std::function<void(std::span<RECORD>)>& change);
     std::array<RECORD, 2> ReadLeadingRecords(const std::string& path);
     [[nodiscard]] int WriteLeadingRecords(const std::array<RECORD, 2>& records,
                                           const std::string& path);
@@ -329,7 +337,8 @@ public:
     // at the 10-ft depth it was written at. records run from the file start.
     static void ShiftDescriptions(std::span<RECORD> records, int32_t correction);
     // Moves the current depth to newDepth (0: asks): deeper appends blank records, shallower
-    // cuts the file. 0 when refused or cancelled, 1 otherwise.
+    // cuts the file. 0 when the depth is refused, a correction already runs or the user
+    // cancelled; 1 otherwise, also when an editor or a drag holds the well and it only beeps.
     int CorrectFileDepth(int32_t newDepth, bool unattended);
     bool depthCorrectionRunning = false;  // a correction runs; a second one is refused
     // Inserts count blank records at depth (the step after the entered depth), or deletes count
@@ -349,6 +358,10 @@ public:
     void CopyToBackupDrive(std::string_view extension);
 
 private:
+    // WriteDepthRecords, telling a refused write (false, reported) from a window that holds
+    // nothing to write; written counts the records that reached the file.
+    bool WriteDepthWindow(std::span<const RECORD> records, const std::string& path,
+                          int32_t firstIndex, int32_t count, int32_t& written);
     std::string ShowsPath() const;
     std::optional<int32_t> AskFileDepthCorrection(int32_t limit);
     int ShiftWholeWell(int32_t correction);

@@ -104,6 +104,27 @@ protected:
     }
 
     std::string Journal() const { return data.ReadBytes("dvdata.txt"); }
+
+    // Under RunWithWritesRefused, writes from this byte of a file on are refused: the records
+    // from 1990 ft on, which the tests edit, lie beyond it; the journals stay below it.
+    static constexpr std::int64_t kRefusedFromByte = 200000;
+    // What the logger sees after a save the disk refused: the last box (text and caption), the
+    // journal line, whether the editor is still open and whether the record file kept its bytes.
+    std::string AfterRefusedSave(bool editorOpen, const std::string& fileBefore) const
+    {
+        const std::string box =
+            messages.Boxes().empty() ? "" : messages.Boxes().back().text + "|" +
+                                                messages.Boxes().back().caption;
+        const bool journalled = Journal().find("save error cannot write " + folder.File("well.dvw")) !=
+                                std::string::npos;
+        return box + "|" + (journalled ? "journalled" : "") + "|" + (editorOpen ? "open" : "closed") +
+               "|" + (folder.ReadBytes("well.dvw") == fileBefore ? "unchanged" : "changed");
+    }
+    // AfterRefusedSave as the tests expect it.
+    std::string RefusedSaveSeen() const
+    {
+        return "save error|" + folder.File("well.dvw") + "|journalled|open|unchanged";
+    }
     // A journal line as the session writes it, the clock standing where the fixture holds it.
     std::string JournalTime()
     {

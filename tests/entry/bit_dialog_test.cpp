@@ -1,11 +1,13 @@
 // The bit record dialog, run through the Bit Record command: the bit in the hole, hours and
 // rates from the depth records, chaining of bits, sorting, NEW, DELETE, the memo text and the
 // listing.
+#include <algorithm>
 #include <optional>
 
 #include "entry/TopsAndBitsFixture.h"
 #include "entry/bits/BITDLG.h"
 #include "entry/bits/BitRecords.h"
+#include "entry/memos/MemoSoftBreaks.h"
 #include "support/RefusedWrites.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/extRecord.h"
@@ -254,7 +256,7 @@ TEST(BitMemo, TheFirstBitsDrillAndLaterOnesReportTheOldBit)
                                     "ON BOTTOM\n2-3-WT");
 }
 
-TEST_F(BitDialogTest, TheListingUpperCasesBrandAndTypeButNotTheRecords)
+TEST_F(BitDialogTest, TheListingWritesABitLineWithItsCommentLinesBeneath)
 {
     BITRECORD bit = Bit(1, 4100, 0, "Smith");
     SetFixedText(bit.type, "f2");
@@ -274,10 +276,66 @@ TEST_F(BitDialogTest, TheListingUpperCasesBrandAndTypeButNotTheRecords)
               "MD TO 6000   MD IN 0.0 HRS ON BOTTOM,   \n"
               "      Good run\n"
               "      No losses\n");
+}
+
+// The listing upper-cases brand and type in the dialog's records too: the bits show them so and
+// the next write stores them so.
+TEST_F(BitDialogTest, TheListingUpperCasesBrandAndTypeInTheDialogsRecords)
+{
+    BITRECORD first = Bit(1, 4100, 5000, "Smith");
+    SetFixedText(first.type, "f2");
+    BITRECORD second = Bit(2, 5000, 0, "Reed");
+    SetFixedText(second.type, "hp");
+    WriteBits({first, second});
+    std::string shown;
+    RunBits({[&](ui::Dialog& d) {
+        d.Press(BITDLG::kSaveToText);
+        d.Press(BITDLG::kPrevious);
+        shown = d.GetText(BITDLG::kBrand) + " " + d.GetText(BITDLG::kType);
+        d.Press(BITDLG::kSave);
+        d.Press(ui::IDOK);
+    }});
+
+    const std::string listing = folder.ReadBytes("well-bit.txt");
+    EXPECT_NE(listing.find("NO 1    SMITH F2 "), std::string::npos) << listing;
+    EXPECT_NE(listing.find("NO 2    REED HP "), std::string::npos) << listing;
+    EXPECT_EQ(shown, "SMITH F2");
     const std::vector<BITRECORD> saved = BitFile();
-    ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(FixedText(saved[0].brand), "Smith");
-    EXPECT_EQ(FixedText(saved[0].type), "f2");
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(FixedText(saved[0].brand), "SMITH");
+    EXPECT_EQ(FixedText(saved[1].brand), "REED");
+    EXPECT_EQ(FixedText(saved[1].type), "HP");
+}
+
+// A comment the box wraps keeps the box's lines: SAVE stores them with soft breaks, the listing
+// writes each on a line of its own, and the box shows the text to wrap it anew.
+TEST_F(BitDialogTest, WrappedCommentsKeepTheLinesTheBoxShowed)
+{
+    WriteBits({Bit(1, 4100, 0)});
+    const std::string typed =
+        "Cones worn on the gauge row, two jets plugged with cuttings, bearings still tight";
+    std::string reshown;
+    RunBits({[&](ui::Dialog& d) {
+                 d.SetText(BITDLG::kComments, typed);
+                 d.Press(BITDLG::kSave);
+                 d.Press(BITDLG::kSaveToText);
+                 d.Press(ui::IDOK);
+             },
+             [&](ui::Dialog& d) {
+                 reshown = d.GetText(BITDLG::kComments);
+                 d.Press(ui::IDOK);
+             }});
+    window.CmBitRecord();
+
+    const std::string stored(FixedText(BitFile()[0].comments));
+    EXPECT_NE(stored.find("\r\r\n"), std::string::npos) << stored;
+    EXPECT_EQ(WithoutSoftBreaks(stored), typed);
+    const std::string listing = folder.ReadBytes("well-bit.txt");
+    const std::size_t commentLines = static_cast<std::size_t>(
+        std::count(listing.begin(), listing.end(), '\n')) - 2;
+    EXPECT_GE(commentLines, 2u) << listing;
+    EXPECT_EQ(listing.find(typed), std::string::npos) << "not one long line";
+    EXPECT_EQ(reshown, typed);
 }
 
 TEST_F(BitDialogTest, ARefusedWriteIsShownAndSaveStaysEnabled)

@@ -2,6 +2,7 @@
 // soft line breaks one record each, and a Save without a change that is a Cancel.
 #include "InPlaceEditorFixture.h"
 #include "entry/descriptions/DescriptionBox.h"
+#include "support/RefusedWrites.h"
 
 namespace {
 
@@ -88,5 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SoftBreakCase{"BlankJustPastTheWidth", "aaaa bbbb", 4, {"aaaa", "bbbb"}},
                       SoftBreakCase{"LongWord", "abcdefghij", 4, {"abcd", "efgh", "ij"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DescriptionBoxTest, ARefusedSaveKeepsTheBoxAndItsTextUntilSaveWritesThem)
+{
+    const std::string before = folder.ReadBytes("well.dvw");
+    const std::optional<std::string> outcome = RunWithWritesRefused(folder.Path(), kRefusedFromByte, [&] {
+        window.CmEditDescriptions();
+        window.descriptionBox->Type("shale");
+        window.CmSaveEditor();
+        const bool open = window.descriptionBox && window.inPlaceEditorOpen;
+        const std::string seen =
+            AfterRefusedSave(open, before) + "|" + (open ? window.descriptionBox->Lines()[0] : "");
+        LiftWritesRefusal(folder.Path());
+        window.CmSaveEditor();
+        return seen + "|" + Description(2002) + (window.descriptionBox ? "|open" : "|closed");
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, RefusedSaveSeen() + "|shale|shale|closed");
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "InPlaceEditorFixture.h"
 #include "app/view/KeyboardState.h"
 #include "platform/gfx/Canvas.h"
+#include "support/RefusedWrites.h"
 
 namespace {
 
@@ -32,6 +33,24 @@ TEST_F(DescriptionEditorTest, TypedLinesGoIntoTheRecordsFromTheStartDepthOnOneLi
     EXPECT_TRUE(window.editRecords.empty());
     EXPECT_NE(Journal().find("Save Descriptions at 3000 " + JournalTime()), std::string::npos);
     EXPECT_EQ(window.depthFacts.lastDescribedDepth, 2006) << "the next start follows the lines";
+}
+
+TEST_F(DescriptionEditorTest, ARefusedSaveKeepsTheEditorOverItsLinesUntilSaveWritesThem)
+{
+    const std::string before = folder.ReadBytes("well.dvw");
+    const std::optional<std::string> outcome = RunWithWritesRefused(folder.Path(), kRefusedFromByte, [&] {
+        OpenDescriptions(2000);
+        Type("sand");
+        window.CmSaveEditor();
+        const bool open = window.descriptionEditor && window.inPlaceEditorOpen;
+        const std::string seen = AfterRefusedSave(open, before) + "|" +
+                                 (open ? std::string(window.descriptionEditor->SavedLine(0)) : "");
+        LiftWritesRefusal(folder.Path());
+        window.CmSaveEditor();
+        return seen + "|" + Description(2000) + (window.descriptionEditor ? "|open" : "|closed");
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, RefusedSaveSeen() + "|sand|sand|closed");
 }
 
 TEST_F(DescriptionEditorTest, SpacerLinesBetweenDescriptionsDisappearAndTheFollowingLinesMoveUp)

@@ -5,6 +5,8 @@
 #include "entry/EntryFixture.h"
 #include "entry/labels/LabelGasDlg.h"
 #include "entry/session/GasSeries.h"
+#include "support/RefusedWrites.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -99,6 +101,28 @@ TEST_F(GasLabelTest, SaveKeepsWhatTheFileGotWhileTheDialogWasOpen)
     const RECORD after = FileRecord(2000);
     EXPECT_FLOAT_EQ(after.c1, -95.5f);
     EXPECT_FLOAT_EQ(after.co2, 7);
+}
+
+TEST_F(GasLabelTest, ARefusedSaveKeepsTheDialogOpenUntilSaveWritesTheLabel)
+{
+    const std::string before = folder.ReadBytes("well.dvw");
+    const std::optional<std::string> outcome = RunWithWritesRefused(folder.Path(), kRefusedFromByte, [&] {
+        std::string seen;
+        dialogs.Script([&](ui::Dialog& d) {
+            d.Check(kC1Box);
+            d.Press(ui::IDOK);
+            seen = AfterRefusedSave(!d.Ended(), before) +
+                   (d.IsChecked(kC1Box) ? "|checked" : "|cleared");
+        });
+        dialogs.Script([&](ui::Dialog& d) {
+            LiftWritesRefusal(folder.Path());
+            d.Press(ui::IDOK);
+        });
+        const int written = LabelGasesAtDepth(window, 2000);
+        return seen + "|" + std::to_string(written) + FormatText("|%.3f", double(FileRecord(2000).c1));
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, RefusedSaveSeen() + "|checked|1|-80.125");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "entry/session/EnterLithDlg.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/RefusedWrites.h"
 
 namespace {
 
@@ -102,6 +103,29 @@ TEST_F(LithologyEntryTest, EmptyEnterRepeatsTheRecordAboveAndDoneRaisesTheLogged
     EXPECT_EQ(Lithology(2004), "100sh");
     EXPECT_EQ(window.lithologyLoggedDepth, 2004);
     EXPECT_EQ(window.lithologyEntryCount, 2);
+}
+
+TEST_F(LithologyEntryTest, ARefusedWriteKeepsTheDialogAndTheTypedLithologyUntilDoneSavesIt)
+{
+    const std::string before = folder.ReadBytes("well.dvw");
+    const std::optional<std::string> outcome = RunWithWritesRefused(folder.Path(), kRefusedFromByte, [&] {
+        std::string seen;
+        AnswerPrompt("2000");
+        dialogs.Script([&](ui::Dialog& d) {
+            Enter(d, "100sh");
+            d.Press(ui::IDOK);
+            seen = AfterRefusedSave(!d.Ended(), before) + "|" +
+                   std::string(FixedText(window.editRecords[(2002 - 1990) / 2].lithology));
+        });
+        dialogs.Script([&](ui::Dialog& d) {
+            LiftWritesRefusal(folder.Path());
+            d.Press(ui::IDOK);
+        });
+        window.CmEnterLithology();
+        return seen + "|" + Lithology(2002);
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, RefusedSaveSeen() + "|100sh|100sh");
 }
 
 TEST_F(LithologyEntryTest, OneEnterFillsTheFiveRecordsOfAOneInchRow)

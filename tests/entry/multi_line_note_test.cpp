@@ -1,6 +1,7 @@
 // The multi-line note editor: notes typed in place record after record at one position slot;
 // Enter gives the record the slot, Down leaves it as it was.
 #include "InPlaceEditorFixture.h"
+#include "support/RefusedWrites.h"
 
 namespace {
 
@@ -44,6 +45,25 @@ TEST_F(MultiLineNoteTest, DownLeavesThePositionOfATypedRecordAndEnterSetsIt)
     EXPECT_FALSE(window.inPlaceEditorOpen);
     EXPECT_NE(Journal().find("Save Multi-Line Note   at 3000  " + JournalTime()),
               std::string::npos);
+}
+
+TEST_F(MultiLineNoteTest, ARefusedSaveKeepsTheEditorOverItsNotesUntilSaveWritesThem)
+{
+    const std::string before = folder.ReadBytes("well.dvw");
+    const std::optional<std::string> outcome = RunWithWritesRefused(folder.Path(), kRefusedFromByte, [&] {
+        Open(2000, 3);
+        Type("gas");
+        window.CmSaveEditor();
+        const bool open = window.multiLineNoteEditor && window.inPlaceEditorOpen;
+        const std::string seen = AfterRefusedSave(open, before) + "|" +
+                                 std::string(FixedText(window.inPlaceRecords[(2000 - 1990) / 2].note));
+        LiftWritesRefusal(folder.Path());
+        window.CmSaveEditor();
+        return seen + "|" + std::string(FixedText(Noted(2000).note)) +
+               (window.multiLineNoteEditor ? "|open" : "|closed");
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, RefusedSaveSeen() + "|gas|gas|closed");
 }
 
 TEST_F(MultiLineNoteTest, EnterAtTheHundredthRecordBeepsSoAtMost96RecordsAreEdited)

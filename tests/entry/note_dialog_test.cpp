@@ -13,6 +13,7 @@
 #include "entry/notes/NoteDlg.h"
 #include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
+#include "support/RefusedWrites.h"
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/records/FixedText.h"
@@ -240,6 +241,29 @@ TEST_F(NoteDialogTest, SaveKeepsWhatDrillingWroteToTheRecordMeanwhile)
     Save(dialog, "Gas", "1");
     EXPECT_EQ(NoteOf(RecordAt(1100)), "*Gas");
     EXPECT_EQ(RecordAt(1100).monitorDepth, 4242);
+}
+
+// Save while the disk refuses the write: the save error, the note and its slot kept in the
+// dialog, the file as it was; Save again once the disk takes writes.
+TEST_F(NoteDialogTest, ARefusedSaveKeepsTheNoteInTheDialogUntilSaveWritesIt)
+{
+    const std::string before = folder.ReadBytes("well.dvw");
+    const std::optional<std::string> outcome = RunWithWritesRefused(folder.Path(), 200000, [&] {
+        NoteDlg& dialog = Open();
+        Load(dialog, 1100);
+        Save(dialog, "Gas", "1");
+        const auto& box = messages.Boxes().back();
+        const std::string seen =
+            box.text + "|" + box.caption + "|" + dialog.GetText(NoteDlg::kNoteEdit) + "|" +
+            dialog.GetText(NoteDlg::kPositionEdit) + "|" +
+            (dialog.IsEnabled(NoteDlg::kSaveButton) ? "enabled" : "disabled") + "|" +
+            (folder.ReadBytes("well.dvw") == before ? "unchanged" : "changed");
+        LiftWritesRefusal(folder.Path());
+        dialog.Press(NoteDlg::kSaveButton);
+        return seen + "|" + NoteOf(RecordAt(1100)) + "|" + dialog.GetText(NoteDlg::kNoteEdit);
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, "save error|" + window.dvwPath + "|Gas|1|enabled|unchanged|*Gas|");
 }
 
 // ---- Stored note texts.

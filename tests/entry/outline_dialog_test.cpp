@@ -5,6 +5,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
+#include "support/RefusedWrites.h"
 
 namespace {
 
@@ -55,6 +56,29 @@ TEST_F(OutlineDialogTest, TheTextIsCentredBetweenTheCorners)
               (std::vector<uint16_t>{0, 2, 1, 1, 'C', 'O', 'R', 'E', 1, 1, 3, 0}));
     EXPECT_EQ(Column(2100, 12, false), std::vector<uint16_t>(12, 0));
     EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(OutlineDialogTest, ARefusedSaveKeepsTheFieldsUntilSaveWritesTheOutline)
+{
+    const std::string before = folder.ReadBytes("well.dvw");
+    const std::optional<std::string> outcome = RunWithWritesRefused(folder.Path(), kRefusedFromByte, [&] {
+        std::string seen;
+        dialogs.Script([&](ui::Dialog& d) {
+            d.SetText(OutLineDlg::kTop, "2000");
+            d.SetText(OutLineDlg::kBottom, "2006");
+            d.SetText(OutLineDlg::kText, "A");
+            d.Press(OutLineDlg::kSave);
+            seen = AfterRefusedSave(!d.Ended(), before) + "|" + d.GetText(OutLineDlg::kTop) + " " +
+                   d.GetText(OutLineDlg::kBottom) + " " + d.GetText(OutLineDlg::kText);
+            LiftWritesRefusal(folder.Path());
+            d.Press(OutLineDlg::kSave);
+            d.Press(ui::IDOK);
+        });
+        window.CmOutline();
+        return seen + "|" + std::to_string(FileRecord(2004).outlineColumn1);
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, RefusedSaveSeen() + "|2000 2006 A|65");
 }
 
 TEST_F(OutlineDialogTest, DeleteClearsOnlyTheChosenColumn)

@@ -9,6 +9,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "paint/layout/COLORITEM.h"
+#include "support/RefusedWrites.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -196,6 +198,33 @@ TEST_F(RateEntryTest, AnAcceptedRecordRedrawsItsRateRowAsAFullPaintWould)
     }
     EXPECT_GT(curve, 0);
     EXPECT_EQ(differing, 0);
+}
+
+// Done while the disk refuses the write: the save error, the dialog open over the typed rates
+// (the log shows them from its window), the file as it was; Done again once it takes writes.
+TEST_F(RateEntryTest, ARefusedWriteKeepsTheDialogAndItsRatesUntilDoneSavesThem)
+{
+    const std::string before = folder.ReadBytes("well.dvw");
+    const std::optional<std::string> outcome = RunWithWritesRefused(folder.Path(), kRefusedFromByte, [&] {
+        std::string seen;
+        AnswerPrompt("2000");
+        dialogs.Script([&](ui::Dialog& d) {
+            Enter(d, "7");
+            Enter(d, "9");
+            d.Press(ui::IDOK);
+            const RECORD& shown = window.editRecords[(2002 - 1990) / 2];
+            seen = AfterRefusedSave(!d.Ended(), before) +
+                   FormatText("|%d %.1f", shown.depth, double(shown.drillRateTwoFoot));
+        });
+        dialogs.Script([&](ui::Dialog& d) {
+            LiftWritesRefusal(folder.Path());
+            d.Press(ui::IDOK);
+        });
+        window.CmEnterRates();
+        return seen + FormatText("|%.1f", double(FileRecord(2002).drillRateTwoFoot));
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, RefusedSaveSeen() + "|2002 8.0|8.0");
 }
 
 } // namespace

@@ -12,3 +12,7 @@
 // for every user. The child's answer comes back as text; nothing when it did not run to its end.
 std::optional<std::string> RunWithWritesRefused(const std::string& folder, std::int64_t sizeLimit,
                                                 const std::function<std::string()>& operation);
+
+// Inside such an operation: the folder and the disk take writes again, as when the logger has
+// freed the disk or fixed the rights, so the operation can try its save once more.
+void LiftWritesRefusal(const std::string& folder);

@@ -25,7 +25,11 @@ void WriteAll(int fd, const std::string& text)
                            const std::function<std::string()>& operation)
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{static_cast<rlim_t>(sizeLimit), static_cast<rlim_t>(sizeLimit)};
+    // The hard limit stays as it was, so that LiftWritesRefusal may raise the limit again.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        ::_exit(2);
+    limit.rlim_cur = static_cast<rlim_t>(sizeLimit);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
         ::_exit(2);
     WriteAll(out, operation());
@@ -44,6 +48,16 @@ std::string ReadAll(int fd)
 }
 
 } // namespace
+
+void LiftWritesRefusal(const std::string& folder)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        (void)::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ::chmod(folder.c_str(), 0755);
+}
 
 std::optional<std::string> RunWithWritesRefused(const std::string& folder, std::int64_t sizeLimit,
                                                 const std::function<std::string()>& operation)

@@ -1,6 +1,7 @@
 // Journal lines of the main window's commands: the well's end depth, the time of day and, for
 // some commands, a third text (the date, the rig state).
 #include "app/LogWindow.h"
+#include "entry/EditorRefusals.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 
@@ -24,4 +25,9 @@ bool LogWindow::EditorHoldsWindow(bool countMemoDialog) const
                             inPlaceEditorOpen || descriptionEditorOpen || multiLineNoteEditor ||
                             memoEditBoxOpen;
     return editorOpen || (countMemoDialog && rightMemoEditOpen);
+}
+
+bool LogWindow::EditorOrDragHoldsWindow(bool countMemoDialog) const
+{
+    return EditorHoldsWindow(countMemoDialog) || MouseDragOnLog(*this);
 }

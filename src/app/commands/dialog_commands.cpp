@@ -96,7 +96,7 @@ void LogWindow::CmAlarms()
 {
     if (!drillingMode)
         return;
-    if (EditorHoldsWindow(true)) {
+    if (EditorOrDragHoldsWindow(true)) {
         ui::Beep();
         return;
     }
@@ -106,7 +106,7 @@ void LogWindow::CmAlarms()
 
 void LogWindow::CmOutline()
 {
-    if (EditorHoldsWindow(true)) {
+    if (EditorOrDragHoldsWindow(true)) {
         ui::Beep();
         return;
     }

@@ -8,8 +8,7 @@
 
 bool LogWindow::DepthEditsRefused() const
 {
-    return EditorHoldsWindow(false) || reportDragActive || memoBoxDragActive ||
-           accessoryDragActive || noteDragActive || memoDragActive;
+    return EditorOrDragHoldsWindow(false);
 }
 
 void LogWindow::CmAdjustFileDepth()

@@ -23,7 +23,7 @@ constexpr int32_t kLagListSize = 300;
 
 void LogWindow::CmDataAsText()
 {
-    if (EditorHoldsWindow(false)) {
+    if (EditorOrDragHoldsWindow(false)) {
         ui::Beep();
         return;
     }
@@ -68,7 +68,7 @@ void LogWindow::ShowLagTableList()
 
 void LogWindow::CmElogDataAsText()
 {
-    if (EditorHoldsWindow(false)) {
+    if (EditorOrDragHoldsWindow(false)) {
         ui::Beep();
         return;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "app/shell/BackupFolder.h"
 #include "app/shell/NEWFILEPARAMS.h"
 #include "app/shell/NewWellFiles.h"
 #include "curves/Curves.h"
@@ -33,6 +34,17 @@ PreparedFile Prepared(std::string path, const std::vector<R>& records, const cha
 {
     const auto bytes = std::as_bytes(std::span<const R>(records));
     return {std::move(path), {bytes.begin(), bytes.end()}, failureText, failureCaption};
+}
+
+// The leading reports not deeper than depth.
+template <class R>
+std::vector<R> ReportsDownTo(std::vector<R> reports, int32_t depth)
+{
+    std::size_t kept = 0;
+    while (kept < reports.size() && reports[kept].depth <= depth)
+        ++kept;
+    reports.resize(kept);
+    return reports;
 }
 
 // The memos of the list shallower than the kick-off (the walk ends at the first one that is
@@ -95,6 +107,11 @@ bool LogWindow::KeepMemosAbove(std::span<const DVMEMO> memoList, int32_t depth)
         return false;
     }
     LoadMemos();
+    // The second copy of the memos, base/base.mem in the backup folder; a copy that fails
+    // leaves the one that was there, as the other second copies do.
+    const std::string copyFolder = sys::JoinPath(WellBackupFolder(*this), wellBaseName);
+    if (sys::CreateFolders(copyFolder))
+        (void)sys::CopyFile(path, sys::JoinPath(copyFolder, wellBaseName + ".mem"), true);
     if (liveWellSharing && liveUpdateOn && drillingMode)
         CopyWellFileToFolder(".mem", "");
     return true;
@@ -166,15 +183,23 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
     const std::string reportPath = sys::JoinPath(wellFolder, wellBaseName + ".rpt");
     const std::string showPath = sys::JoinPath(wellFolder, wellBaseName + ".sho");
     if (kickOff < previousDepth && sys::Exists(reportPath)) {
-        int64_t size = 0;
-        std::vector<REPORTEX> reports = LoadReportsEx(size);
-        if (!reports.empty())
-            reports.pop_back(); // the spare record
-        std::size_t kept = 0;
-        while (kept < reports.size() && reports[kept].depth <= currentDepth)
-            ++kept;
-        reports.resize(kept);
-        prepared.push_back(Prepared(reportPath, reports, "Report File Error", "Report"));
+        // The report file keeps the record size the well's profile reads it in.
+        if (extendedMorningReports) {
+            int64_t size = 0;
+            std::vector<REPORTEX> reports = LoadReportsEx(size);
+            if (!reports.empty())
+                reports.pop_back(); // the spare record
+            prepared.push_back(Prepared(reportPath, ReportsDownTo(std::move(reports), currentDepth),
+                                        "Report File Error", "Report"));
+        } else {
+            std::optional<std::vector<REPORT>> reports = ReadAllRecords<REPORT>(reportPath);
+            if (!reports) {
+                ui::MessageBox("NO Report File ", "");
+                return giveUp();
+            }
+            prepared.push_back(Prepared(reportPath, ReportsDownTo(std::move(*reports), currentDepth),
+                                        "Report File Error", "Report"));
+        }
     }
     if (kickOff < previousDepth && sys::Exists(showPath)) {
         int64_t size = 0;

@@ -1,28 +1,27 @@
-// A report file of the well copied to the backup folder once it has grown past its copy there.
+// The backup folder of the well's second copies, and a report file copied there once it has
+// grown past its copy.
+#include "app/shell/BackupFolder.h"
+
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/NoCase.h"
 #include "wellfile/records/FixedText.h"
 
-namespace report_backup {
-
-// The backup setting names the program's own drive when it holds no other place.
-std::string BackupFolder(const LogWindow& w)
+std::string WellBackupFolder(const LogWindow& w)
 {
+    // The backup setting names the program's own drive when it holds no other place.
     const std::string_view setting = FixedText(w.wellSettings.backupDrive);
     if (setting.empty() || sys::EqualsNoCase(setting, "C:\\"))
         return sys::JoinPath(w.dataFolder, "backup");
     return sys::NativePath(setting);
 }
 
-} // namespace report_backup
-
 int LogWindow::BackupFileIfGrown(std::string_view extension, int64_t minimumSize)
 {
     const std::string name = wellBaseName + std::string(extension);
     const std::string source = sys::JoinPath(dataFolder, name);
-    const std::string folder = sys::JoinPath(report_backup::BackupFolder(*this), wellBaseName);
+    const std::string folder = sys::JoinPath(WellBackupFolder(*this), wellBaseName);
     const std::string target = sys::JoinPath(folder, name);
     const auto sourceSize = sys::FileSize(source);
     if (!sourceSize || static_cast<int64_t>(*sourceSize) < minimumSize)

@@ -15,6 +15,9 @@ void SortBits(std::span<BITRECORD> bits);
 // the bit before them did.
 std::string BitMemoText(std::span<const BITRECORD> bits, std::size_t index);
 
-// The bit listing: a heading line, then one line per bit with its comment lines beneath it.
-// Brand and type are shown in upper case; the records are not changed.
+// The listing shows brand and type in upper case, and the dialog's records take them so too.
+void UpperCaseBrandsAndTypes(std::span<BITRECORD> bits);
+
+// The bit listing: a heading line, then one line per bit with its comment lines (hard and soft
+// breaks alike) beneath it.
 std::string BitListing(std::span<const BITRECORD> bits);

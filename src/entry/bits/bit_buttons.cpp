@@ -1,5 +1,6 @@
 // The bit record dialog's buttons: SAVE, NEW, PREV, NEXT, DELETE, Save To Memo and Save To
 // Text File.
+#include <QPlainTextEdit>
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -7,6 +8,7 @@
 #include "entry/EditNumbers.h"
 #include "entry/bits/BITDLG.h"
 #include "entry/bits/BitRecords.h"
+#include "entry/memos/MemoSoftBreaks.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
@@ -36,7 +38,10 @@ void BITDLG::SaveClicked()
     SetFixedText(bit.jets, GetText(kJets));
     SetFixedText(bit.condition, GetText(kCondition));
     SetFixedText(bit.serialNo, GetText(kSerialNo));
-    SetFixedText(bit.comments, GetText(kComments).substr(0, kCommentChars));
+    // The comments keep the lines the box wrapped them into, for the report and the listing.
+    const auto* box = qobject_cast<const QPlainTextEdit*>(Control(kComments));
+    const std::string comments = box ? EditTextWithSoftBreaks(*box) : GetText(kComments);
+    SetFixedText(bit.comments, std::string_view(comments).substr(0, kCommentChars));
     if (!WriteBits()) {
         Enable(kSave, true);
         return;
@@ -155,7 +160,8 @@ void BITDLG::SaveToTextClicked()
 {
     LogWindow& w = owner_;
     const std::string path = sys::JoinPath(w.wellFolder, w.wellBaseName + "-bit.txt");
-    const std::span<const BITRECORD> bits(bits_.data(), static_cast<std::size_t>(count_));
+    const std::span<BITRECORD> bits(bits_.data(), static_cast<std::size_t>(count_));
+    UpperCaseBrandsAndTypes(bits);
     if (!sys::ReplaceFile(path, BitListing(bits))) {
         ui::MessageBox("FILE OPEN FAILED", "ERROR");
         return;

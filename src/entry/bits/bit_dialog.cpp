@@ -8,6 +8,7 @@
 #include "app/dialogs/DialogParent.h"
 #include "entry/EditNumbers.h"
 #include "entry/bits/BitRecords.h"
+#include "entry/memos/MemoSoftBreaks.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -143,7 +144,8 @@ void BITDLG::ShowBit()
     SetText(kType, FixedText(bit.type));
     SetText(kJets, FixedText(bit.jets));
     SetText(kCondition, FixedText(bit.condition));
-    SetText(kComments, FixedText(bit.comments));
+    // The box wraps the comments anew.
+    SetText(kComments, WithoutSoftBreaks(FixedText(bit.comments)));
     Enable(kSave, true);
 }
 

@@ -1,4 +1,4 @@
-// The Bit Record command (52800).
+// The Bit Record command (kCmBitRecord).
 #include "app/LogWindow.h"
 #include "entry/bits/BITDLG.h"
 

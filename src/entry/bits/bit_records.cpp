@@ -48,6 +48,14 @@ std::string BitMemoText(std::span<const BITRECORD> bits, std::size_t index)
                       std::string(FixedText(old.condition)).c_str());
 }
 
+void UpperCaseBrandsAndTypes(std::span<BITRECORD> bits)
+{
+    for (BITRECORD& bit : bits) {
+        SetFixedText(bit.brand, sys::UpperAscii(FixedText(bit.brand)));
+        SetFixedText(bit.type, sys::UpperAscii(FixedText(bit.type)));
+    }
+}
+
 std::string BitListing(std::span<const BITRECORD> bits)
 {
     std::string out = "NO      BRAND/TYPE        DIAM      JETS                           INFO    "
@@ -60,7 +68,7 @@ std::string BitListing(std::span<const BITRECORD> bits)
         const double hours = bit.hours;
         out += FormatText("NO %-3d  %-15s   %-8s  %-8s  DRILLED %-6d FT  FROM %-6d MD TO %-6d MD "
                           "IN %.1f HRS ON BOTTOM,   %s",
-                          number, sys::UpperAscii(BrandAndType(bit)).c_str(),
+                          number, BrandAndType(bit).c_str(),
                           std::string(FixedText(bit.size)).c_str(),
                           std::string(FixedText(bit.jets)).c_str(), feet, depthIn, depthOut, hours,
                           std::string(FixedText(bit.condition)).c_str());

@@ -41,11 +41,11 @@ void DataEntry::FillDescriptionBox()
     descriptionBox->SetText(text);
 }
 
-void DataEntry::SaveDescriptionBox()
+bool DataEntry::SaveDescriptionBox()
 {
     LogWindow& w = win();
     if (!descriptionBox || inPlaceRecords.size() < 2)
-        return;
+        return true;
     const std::vector<std::string> lines = descriptionBox->Lines();
     int32_t& nextDescriptionDepth = w.depthFacts.lastDescribedDepth;
     const auto count = std::min(static_cast<std::size_t>(std::max(editRecordCount, 0)),
@@ -76,6 +76,8 @@ void DataEntry::SaveDescriptionBox()
                 SetFixedText(saved[i].description, std::string(text.substr(1)));
         }
     }
-    WriteBackInPlaceWindow(kDescriptionFields, 1, static_cast<int32_t>(written));
+    if (!WriteBackInPlaceWindow(kDescriptionFields, 1, static_cast<int32_t>(written)))
+        return false;
     w.JournalCommand("Save Descriptions at %d  %s");
+    return true;
 }

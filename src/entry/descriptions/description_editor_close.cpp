@@ -25,15 +25,14 @@ constexpr int32_t kMostPlateOneInchLines = 101;
 void DataEntry::CmSaveEditor()
 {
     LogWindow& w = win();
-    // Only the description editor turned the descriptions track on.
-    if (descriptionBox || descriptionEditor)
-        w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
+    // A save the disk refused returns with the editor open over its text, to be saved again.
     if (descriptionBox) {
         if (!descriptionBox->Modified()) {
             CmCancelEditor();
             return;
         }
-        SaveDescriptionBox();
+        if (!SaveDescriptionBox())
+            return;
         CloseDescriptionBox();
         if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
             (void)w.CopyWellFileToFolder(".dvw", {});
@@ -46,26 +45,30 @@ void DataEntry::CmSaveEditor()
     if (!descriptionEditor)
         return;
     if (descriptionEditor->OneInch()) {
-        SaveOneInchDescriptions();
+        if (!SaveOneInchDescriptions())
+            return;
         largeDescriptionBox = false;
         // The one-inch save copies for the live update whatever the setting says.
         if (w.liveWellSharing && w.drillingMode)
             (void)w.CopyWellFileToFolder(".dvw", {});
         return;
     }
-    if (largeDescriptionBox)
+    if (largeDescriptionBox) {
+        w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
         return;
-    SaveDescriptions();
+    }
+    if (!SaveDescriptions())
+        return;
     if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
         (void)w.CopyWellFileToFolder(".dvw", {});
     largeDescriptionBox = false;
 }
 
-void DataEntry::SaveDescriptions()
+bool DataEntry::SaveDescriptions()
 {
     LogWindow& w = win();
     if (!descriptionEditor || inPlaceRecords.size() <= kFirstDescriptionRecord)
-        return;
+        return true;
     const DescEdit& editor = *descriptionEditor;
     int32_t& nextDescriptionDepth = w.depthFacts.lastDescribedDepth;
     nextDescriptionDepth = std::min(nextDescriptionDepth, inPlaceRecords[kFirstDescriptionRecord].depth);
@@ -90,16 +93,18 @@ void DataEntry::SaveDescriptions()
     for (int32_t i = 0; i < editRecordCount; ++i)
         if (LineBeginsWith(FixedText(window[static_cast<std::size_t>(i)].description), '~'))
             SendDescriptionToHorizontal(window.subspan(static_cast<std::size_t>(i)));
-    WriteBackInPlaceWindow(kDescriptionFields, 0, editRecordCount);
+    if (!WriteBackInPlaceWindow(kDescriptionFields, 0, editRecordCount))
+        return false;
 
     CloseDescriptionEditor(true);
     w.JournalCommand("Save Descriptions at %d %s");
+    return true;
 }
 
-void DataEntry::SaveOneInchDescriptions()
+bool DataEntry::SaveOneInchDescriptions()
 {
     if (!descriptionEditor)
-        return;
+        return true;
     const DescEdit& editor = *descriptionEditor;
     const bool plate = editor.PlateFont();
     const std::size_t firstRecord = plate ? 15 : 10;
@@ -115,7 +120,9 @@ void DataEntry::SaveOneInchDescriptions()
         SetFixedText(inPlaceRecords[r].description2,
                      line.substr(0, std::min(line.size(), kSavedLineLength)));
     }
-    WriteBackInPlaceWindow(kOneInchDescriptionFields, 0, editRecordCount);
+    if (!WriteBackInPlaceWindow(kOneInchDescriptionFields, 0, editRecordCount))
+        return false;
 
     CloseDescriptionEditor(!plate);
+    return true;
 }

@@ -11,9 +11,6 @@
 
 void DataEntry::CmCancelEditor()
 {
-    LogWindow& w = win();
-    if (descriptionBox || descriptionEditor)
-        w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
     if (descriptionBox)
         CloseDescriptionBox();
     else if (multiLineNoteEditor)
@@ -25,6 +22,7 @@ void DataEntry::CmCancelEditor()
 void DataEntry::CloseDescriptionEditor(bool restoreViewTop)
 {
     LogWindow& w = win();
+    w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
     descriptionEditor->Caret().Destroy();
     if (editorButtons)
         editorButtons->Hide();
@@ -42,6 +40,7 @@ void DataEntry::CloseDescriptionEditor(bool restoreViewTop)
 void DataEntry::CloseDescriptionBox()
 {
     LogWindow& w = win();
+    w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
     descriptionBox.reset();
     if (editorButtons)
         editorButtons->Hide();

@@ -9,7 +9,7 @@ class LogWindow;
 
 // The gas label dialog: one check box per gas of one depth record. A gas stored negative is
 // labelled on the log at that depth; Save sets or clears those signs and nothing else.
-class LabelGasDlg final : public ui::Dialog {
+class LabelGasDlg : public ui::Dialog {
 public:
     static constexpr int kFirstGasBox = 101; // boxes 101 to 108: total gas, C1 .. NC5
     static constexpr int kTitle = 109;

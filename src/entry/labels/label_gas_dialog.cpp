@@ -7,6 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
+#include "entry/SavedOnDone.h"
 #include "entry/session/GasSeries.h"
 #include "platform/ui/StandardIds.h"
 #include "wellfile/records/FormatText.h"
@@ -76,16 +77,19 @@ int LabelGasesAtDepth(LogWindow& w, int32_t clickedDepth)
     if (w.ReadDepthRecords(buffer, w.dvwPath, index, 1) < 1)
         return 0;
     RECORD labelled = buffer[0];
-    if (LabelGasDlg(w, labelled).Execute() != ui::IDOK)
+    // Save writes only the label signs into the record as the file holds it then (drilling mode
+    // may have written it while the dialog was open); a refused write keeps the dialog open.
+    bool changed = false;
+    const auto save = [&] {
+        return w.UpdateDepthRecords(w.dvwPath, index, 1, [&](std::span<RECORD> fresh) {
+            if (fresh[0].depth != labelled.depth)
+                return;
+            ApplyGasLabelSigns(fresh[0], labelled);
+            changed = true;
+        });
+    };
+    if (SavedOnDone<LabelGasDlg>(save, w, labelled).Execute() != ui::IDOK)
         return 0;
-    // The file is read again: drilling mode may have written this record while the dialog was
-    // open, and only the label signs are the dialog's to change.
-    std::array<RECORD, 2> fresh{};
-    if (w.ReadDepthRecords(fresh, w.dvwPath, index, 1) < 1 || fresh[0].depth != labelled.depth)
-        return 0;
-    ApplyGasLabelSigns(fresh[0], labelled);
-    const int written = w.WriteDepthRecords(std::span<const RECORD>(fresh).first(1), w.dvwPath,
-                                            index, 1);
     w.InvalidateWindow(true);
-    return written == 1 ? 1 : 0;
+    return changed ? 1 : 0;
 }

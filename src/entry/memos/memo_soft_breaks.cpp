@@ -2,6 +2,7 @@
 #include "entry/memos/MemoSoftBreaks.h"
 
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -57,6 +58,15 @@ std::string TextWithSoftBreaks(std::string_view text, const QFont& font, int wid
         layout.endLayout();
     }
     return broken;
+}
+
+std::string EditTextWithSoftBreaks(const QPlainTextEdit& edit)
+{
+    int width = edit.width() - 2 * edit.frameWidth() -
+                2 * static_cast<int>(edit.document()->documentMargin());
+    if (edit.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        width -= edit.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &edit);
+    return TextWithSoftBreaks(ui::WindowsLines(edit.toPlainText()), edit.font(), width);
 }
 
 std::string WithoutSoftBreaks(std::string_view text)

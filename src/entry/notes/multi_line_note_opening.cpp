@@ -108,7 +108,9 @@ void DataEntry::SaveMultiLineNote()
         return;
     // Save keeps the line being typed where Enter would have put it.
     multiLineNoteEditor->SetTypedPosition();
-    WriteBackInPlaceWindow(kNoteFields, 0, editRecordCount);
+    // A refused write keeps the editor open over the typed notes, to be saved again.
+    if (!WriteBackInPlaceWindow(kNoteFields, 0, editRecordCount))
+        return;
     CloseMultiLineNoteEditor();
     noteClickDepth = 0;
     w.JournalCommand("Save Multi-Line Note   at %d  %s");

@@ -187,17 +187,18 @@ void NoteDlg::SaveNote()
 
     const int32_t lowest = w.developerSwitch ? w.startDepth - 1 : w.startDepth + 10;
     if (currentDepth_ <= EvenBelow(w.currentDepth) && currentDepth_ > lowest) {
-        // The record is read again just before the write, so that what drilling mode wrote to
-        // it since it was shown stays; only the note and its slot change.
+        // Only the note and its slot change in the record as the file holds it now: what
+        // drilling mode wrote to it since it was shown stays. A refused write keeps the note in
+        // the dialog, to be saved again.
         const int32_t index = (currentDepth_ - w.startDepth) / 2;
-        std::array<RECORD, 2> fresh{};
-        if (w.ReadDepthRecords(fresh, w.dvwPath, index, 1) == 1) {
+        const bool saved = w.UpdateDepthRecords(w.dvwPath, index, 1, [&](std::span<RECORD> fresh) {
             SetFixedText(fresh[0].note, note);
             if (newPosition)
                 fresh[0].notePosition = position;
             records_[0] = fresh[0];
-            (void)w.WriteDepthRecords(fresh, w.dvwPath, index, 1);
-        }
+        });
+        if (!saved)
+            return;
     }
     const int32_t rowsDown = (currentDepth_ - w.windowTopDepth) / 2 - 2;
     const int32_t bandBottom = w.logTopY + w.rowHeight * (rowsDown + 3);

@@ -30,9 +30,10 @@ private:
     bool PresetUsable(int32_t depth, int32_t lowest) const;
     void PlaceView(int32_t start);
     bool ReadWindow();
-    // Runs the command's dialog over the window; on Done writes the window back.
+    // Runs the command's dialog over the window; its Done writes the window back.
     void RunDialog();
-    void WriteBack(std::span<const EditedField> fields);
+    // False when the write was refused (the save error is shown).
+    bool WriteBack(std::span<const EditedField> fields);
     void LoadGasEntryCount();
     void SaveGasEntryCount();
     void CloseDown();

@@ -12,7 +12,7 @@ class LogWindow;
 // The flare entry: the flare length of each record typed record after record from the start depth
 // down, each accepted value drawn at once on the log's flare track. It edits the caller's record
 // window in place and never touches the record file.
-class EnterFlareDlg final : public ui::Dialog {
+class EnterFlareDlg : public ui::Dialog {
 public:
     static constexpr int kDepth = 101;
     static constexpr int kValue = 103;

@@ -13,7 +13,7 @@ class LogWindow;
 // record per Enter on the five-inch logs and one 10-ft row of five records per Enter on the
 // one-inch log. Each text is checked before it is stored and its row drawn at once. It edits the
 // caller's record window in place and never touches the record file.
-class EnterLithDlg final : public ui::Dialog {
+class EnterLithDlg : public ui::Dialog {
 public:
     static constexpr int kEdit = 101;
     static constexpr int kHelpButton = 102;

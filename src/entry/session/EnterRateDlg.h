@@ -13,7 +13,7 @@ class LogWindow;
 // record from the start depth down, and the rate curve redrawn as each record is completed.
 // Rates are kept in minutes per foot; while the log shows feet per hour they are typed and shown
 // so. It edits the caller's record window in place and never touches the record file.
-class EnterRateDlg final : public ui::Dialog {
+class EnterRateDlg : public ui::Dialog {
 public:
     static constexpr int kEdit = 101;
     static constexpr int kPrompt = 105;

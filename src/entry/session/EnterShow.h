@@ -15,7 +15,7 @@ class LogWindow;
 // record after record from the start depth down, one column at a time, each column with its own
 // cursor. Every accepted row is redrawn in its column at once. It edits the caller's record
 // window in place and never touches the record file.
-class EnterShow final : public ui::Dialog {
+class EnterShow : public ui::Dialog {
 public:
     static constexpr int kPrompt = 2011;
     static constexpr int kHint = 146;

@@ -17,7 +17,7 @@ class LogWindow;
 // steps. The other modes take one value per record. Completed rows are redrawn at once, and a
 // magenta exclusive-or line marks the row being typed. It edits the caller's record window in
 // place and writes the gas entry count back into the caller's settings record on Done.
-class LogGasInput final : public ui::Dialog {
+class LogGasInput : public ui::Dialog {
 public:
     static constexpr int kUseRatios = 101;
     static constexpr int kCount = 104;

@@ -14,7 +14,7 @@ class LogWindow;
 // temperatures whatever it is. Each mode keeps its own cursor, so switching returns to where that
 // mode left off. Temperatures may be filled over a run of records in equal steps: the keypad
 // plus key lengthens the run, the next Enter names its last value.
-class RichEnter final : public ui::Dialog {
+class RichEnter : public ui::Dialog {
 public:
     static constexpr int kPrompt = 2011;
     static constexpr int kHint = 146;

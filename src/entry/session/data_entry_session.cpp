@@ -12,6 +12,7 @@
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "entry/EditorRefusals.h"
+#include "entry/SavedOnDone.h"
 #include "entry/session/EnterFlareDlg.h"
 #include "entry/session/EnterLithDlg.h"
 #include "entry/session/EnterRateDlg.h"
@@ -238,20 +239,26 @@ struct DialogOutcome {
 void DataEntrySession::RunDialog()
 {
     const std::span<RECORD> window(records_);
+    // Done writes the window back before the dialog closes: a refused write keeps the dialog
+    // open over what was typed.
+    const auto saving = [this](std::span<const EditedField> fields) {
+        return [this, fields] { return WriteBack(fields); };
+    };
     DialogOutcome outcome{ui::IDCANCEL, {}, false};
     switch (command_.kind) {
     case EntryKind::Rates: {
         w_.scaleMode = 1;
         w_.InvalidateWindow(true);
         w_.entryDialogOpen = true;
-        EnterRateDlg dialog(w_, window.subspan(1));
+        SavedOnDone<EnterRateDlg> dialog(saving(kRateFields), w_, window.subspan(1));
         outcome = {dialog.Execute(), kRateFields, false};
         break;
     }
     case EntryKind::Shows: {
         w_.InvalidateWindow(true);
         w_.entryDialogOpen = true;
-        outcome = {EnterShow(w_, window).Execute(), kShowFields, false};
+        SavedOnDone<EnterShow> dialog(saving(kShowFields), w_, window);
+        outcome = {dialog.Execute(), kShowFields, false};
         break;
     }
     case EntryKind::Gas: {
@@ -260,7 +267,8 @@ void DataEntrySession::RunDialog()
         w_.InvalidateWindow(true);
         if (w_.surface)
             w_.surface->Widget().repaint();
-        outcome = {LogGasInput(w_, window, settings_).Execute(), kGasFields, false};
+        SavedOnDone<LogGasInput> dialog(saving(kGasFields), w_, window, settings_);
+        outcome = {dialog.Execute(), kGasFields, false};
         break;
     }
     case EntryKind::Temperatures:
@@ -268,31 +276,32 @@ void DataEntrySession::RunDialog()
         w_.InvalidateWindow(true);
         w_.entryDialogOpen = true;
         const int mode = command_.kind == EntryKind::Temperatures ? 1 : 2;
-        outcome = {RichEnter(w_, window, mode).Execute(), kTemperatureAndShaleFields, false};
+        SavedOnDone<RichEnter> dialog(saving(kTemperatureAndShaleFields), w_, window, mode);
+        outcome = {dialog.Execute(), kTemperatureAndShaleFields, false};
         break;
     }
     case EntryKind::Lithology: {
         w_.InvalidateWindow(true);
         w_.entryDialogOpen = true;
         if (OneOf(w_.siteProfile, {4, 11, 64}) && w_.wellSettings.sandShaleOnly != 0) {
-            outcome = {RichEnter(w_, window, 0).Execute(), kTemperatureAndShaleFields, false};
+            SavedOnDone<RichEnter> dialog(saving(kTemperatureAndShaleFields), w_, window, 0);
+            outcome = {dialog.Execute(), kTemperatureAndShaleFields, false};
             break;
         }
-        EnterLithDlg dialog(w_, window);
+        SavedOnDone<EnterLithDlg> dialog(saving(kLithologyFields), w_, window);
         outcome = {dialog.Execute(), kLithologyFields, true};
         break;
     }
     case EntryKind::Flare: {
         w_.InvalidateWindow(true);
         w_.entryDialogOpen = true;
-        outcome = {EnterFlareDlg(w_, window).Execute(), kFlareFields, false};
+        SavedOnDone<EnterFlareDlg> dialog(saving(kFlareFields), w_, window);
+        outcome = {dialog.Execute(), kFlareFields, false};
         break;
     }
     }
 
-    if (outcome.result == ui::IDOK)
-        WriteBack(outcome.fields);
-    else if (command_.kind == EntryKind::Rates)
+    if (outcome.result != ui::IDOK && command_.kind == EntryKind::Rates)
         w_.rateChangesBelowLag = 0;
     if (outcome.result == ui::IDOK && outcome.lithologyDialog && w_.scaleMode < 3) {
         const std::size_t count = std::min(static_cast<std::size_t>(std::max(w_.lithologyEntryCount, 0)),
@@ -301,18 +310,16 @@ void DataEntrySession::RunDialog()
     }
 }
 
-void DataEntrySession::WriteBack(std::span<const EditedField> fields)
+bool DataEntrySession::WriteBack(std::span<const EditedField> fields)
 {
-    // The file is read again: drilling mode may have written these records while the dialog was
-    // open, and only what the dialog changed replaces what the file now holds.
-    std::vector<RECORD> fresh(static_cast<std::size_t>(recordsRead_) + 1);
-    const int32_t read = w_.ReadDepthRecords(fresh, w_.dvwPath, firstIndex_, recordsRead_);
-    const auto count = static_cast<std::size_t>(std::max(read, 0));
+    // Only what the dialog changed replaces what the file holds when Done is pressed.
     const std::span<const RECORD> edited(records_);
     const std::span<const RECORD> original(original_);
-    ApplyEditedFields(std::span<RECORD>(fresh).first(count), original.first(count),
-                      edited.first(count), fields);
-    (void)w_.WriteDepthRecords(fresh, w_.dvwPath, firstIndex_, read);
+    return w_.UpdateDepthRecords(w_.dvwPath, firstIndex_, recordsRead_,
+                                 [&](std::span<RECORD> fresh) {
+                                     ApplyEditedFields(fresh, original.first(fresh.size()),
+                                                       edited.first(fresh.size()), fields);
+                                 });
 }
 
 void DataEntrySession::LoadGasEntryCount()

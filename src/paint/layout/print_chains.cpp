@@ -137,14 +137,16 @@ void PlaceNoPorNoCut(PRINTLAYOUT& p, const PrintChainInput& in)
     p.printSurveyTextX = PrintGasTenUnits(p);
 }
 
-int32_t ReducedRateStart(const PrintChainInput& in)
+// Profiles 21, 35, 37 and 140: the rate track starts after a lead of narrowed units from the
+// left margin (not from the default groups' rate start, which holds a lead of its own).
+int32_t ReducedRateStart(const PRINTLAYOUT& p, const PrintChainInput& in)
 {
-    return Trunc(0.85 * in.f * in.screen.rateTrackLead + in.rateStart);
+    return Trunc(0.85 * in.f * in.screen.rateTrackLead + p.printLeftMargin);
 }
 
 void PlaceProfile21(PRINTLAYOUT& p, const PrintChainInput& in)
 {
-    PlaceThroughCut(p, in, ReducedRateStart(in), in.screen.depthColumnCount);
+    PlaceThroughCut(p, in, ReducedRateStart(p, in), in.screen.depthColumnCount);
     p.printDescriptionX = CutEnd(p, in, 0);
     p.printGasTrackX = Trunc(0.5 * in.f + p.printDescriptionX + in.f * p.printDescriptionUnits);
     EndPrintGas(p);
@@ -157,7 +159,7 @@ void PlaceProfile21(PRINTLAYOUT& p, const PrintChainInput& in)
 void PlacePlateFont(PRINTLAYOUT& p, const PrintChainInput& in)
 {
     const int32_t pd = p.printDescriptionUnits;
-    PlaceThroughCut(p, in, ReducedRateStart(in), in.screen.depthColumnCount);
+    PlaceThroughCut(p, in, ReducedRateStart(p, in), in.screen.depthColumnCount);
     if (in.customTracksOn && in.alternateFormat) {
         p.printGasTrackX = CutEnd(p, in, 0);
         EndPrintGas(p);

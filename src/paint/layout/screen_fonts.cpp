@@ -108,7 +108,12 @@ void LogPainter::CreateScreenFonts(uint16_t profile)
     const int32_t d = image300Dpi ? 17 : charWidth;
     largeTitleFont = MakeFont("Arial Bold", -(e + 6));
     labelFont = MakeFont("Arial Bold", -(e + 2));
-    labelCellFont = MakeFont("Arial Bold", e + 2);
+    // The small label font is the bold one by cell height, so its letters stand smaller.
+    smallLabelFont = MakeFont("Arial Bold", e + 2);
+    // The larger labels of profiles 21 and 78 take the large bold font.
+    largeLabelFont = largeTitleFont;
+    // The scale labels of the CopperPlate layouts are written in that face, at the labels' size.
+    altLabelFont = MakeFont(kPlate, -(e + 2));
 
     const FontGroup& group = FontGroupOf(profile);
     if (group.plateFont)

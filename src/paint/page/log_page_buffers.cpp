@@ -65,9 +65,10 @@ void LogPainter::ReadOffsetWindow()
     // A record before the offset well's first one has nothing to draw.
     if (index < 0)
         return;
-    offsetWellRecords.assign(kOffsetWindowCount, RECORD{});
+    // The offset curve runs down every visible row, however tall the window.
+    offsetWellRecords.assign(PageWindowCount(), RECORD{});
     offsetRowCount = w.ReadDepthRecords(offsetWellRecords, w.offsetWellPath, index,
-                                        kPageRecordBudget, true);
+                                        std::max(kPageRecordBudget, visibleRows), true);
     if (offsetRowCount < 1)
         offsetWellRecords.clear();
 }
@@ -84,7 +85,8 @@ int32_t LogPainter::AddFutureRows(std::span<RECORD> window) const
                                   [](const RECORD& r) { return r.depth == 0; });
     // The last slot keeps its depth 0: the painters stop at it.
     auto slot = static_cast<std::size_t>(end - window.begin());
-    for (int32_t n = 0; n < extra && slot >= 1 && slot + 1 < window.size(); ++n, ++slot) {
+    int32_t filled = 0;
+    for (; filled < extra && slot >= 1 && slot + 1 < window.size(); ++filled, ++slot) {
         const RECORD& previous = window[slot - 1];
         RECORD& next = window[slot];
         next.depth = previous.depth + 2;
@@ -94,5 +96,12 @@ int32_t LogPainter::AddFutureRows(std::span<RECORD> window) const
         next.temperatureScaleType = previous.temperatureScaleType;
         next.gasCurveScaleType = previous.gasCurveScaleType;
     }
-    return extra / 2;
+    // The depth column reads its future rows from the window: no more than it was given.
+    return std::min(extra / 2, filled);
+}
+
+std::size_t LogPainter::PageWindowCount() const
+{
+    const int32_t rows = std::max(kPageRecordBudget, visibleRows);
+    return static_cast<std::size_t>(rows + kRecordWindowCount - kPageRecordBudget);
 }

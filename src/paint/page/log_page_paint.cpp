@@ -127,7 +127,7 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
     try {
         screenRowRecords.assign(kScreenRowRecordCount, RECORD{});
         if (!editorWindow)
-            ownWindow.assign(kRecordWindowCount, RECORD{});
+            ownWindow.assign(PageWindowCount(), RECORD{});
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Memory Allocation Error", "ERROR");
         return false;

@@ -83,11 +83,16 @@ void LogPainter::DrawFluorescenceTrack(gfx::Canvas& dc, const RECORD* first, int
         return;
     const uint16_t profile = win().siteProfile;
     FluorColumn col = ScreenFluorColumn(*this, customX, customCell);
-
-    dc.Save();
     if (printing) {
         col.left = printFluTrackX + 2;
         col.cell = printShowCellWidth;
+    }
+    // The show columns switched off keep their place with cells of no width: nothing to draw.
+    if (col.cell <= 0)
+        return;
+
+    dc.Save();
+    if (printing) {
         dc.SetPen(printPens[kPrintShowPen]);
         if (numericCutCodes) {
             dc.MoveTo(printCutTrackX, y0);
@@ -125,12 +130,16 @@ void LogPainter::DrawFluorescenceTrackCoarse(gfx::Canvas& dc, const RECORD* firs
     const uint16_t profile = win().siteProfile;
     FluorColumn col = ScreenFluorColumn(*this, customX, customCell);
     col.percentWidth = col.cells * col.cell / 100.0;
-
-    dc.Save();
     if (printing) {
         col.left = printFluTrackX + 2;
         col.cell = printShowCellWidth;
         col.percentWidth = 4.0 * col.cell / 100.0;
+    }
+    if (col.cell <= 0)
+        return;
+
+    dc.Save();
+    if (printing) {
         const int32_t bottom = y0 + rowCount * h;
         dc.SetPen(printPens[kPrintGridPen]);
         const auto gridLines = [&](int32_t lines, int32_t step) {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "app/LogWindow.h"
+#include "paint/layout/ItemPenStyle.h"
 #include "paint/layout/ProfileSet.h"
 #include "paint/tracks/GasCurveIndex.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr uint16_t kZoomAllCurvesProfile = 2;
 constexpr uint16_t kWideGasScaleProfile = 16;
-constexpr int32_t kMostThickLines = 10;
 
 // Values between 0 and 1 are lifted so that a trace of gas still leaves the track's edge.
 float DrawnValue(float stored)
@@ -117,8 +117,7 @@ int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t 
         from = std::min(from, right);
         cur[k] = to;
         const COLORITEM item = colourTable[static_cast<std::size_t>(k)];
-        // The width comes from the colour file: a damaged one must not stall the paint.
-        const int32_t lines = std::clamp(int32_t{item.width}, 1, kMostThickLines);
+        const int32_t lines = PatternedLineCount(item.width);
         dc.SetPen(colourPens[static_cast<std::size_t>(k)]);
         if (item.style == 0 || k == gas_curve::kNc5) {
             dc.MoveTo(from + 1, y);

@@ -91,7 +91,7 @@ void DrawStyledRateCurve(LogPainter& painter, gfx::Canvas& dc, const RateCurveRu
 {
     const COLORITEM& item = painter.colourTable[colour_item::kRates];
     dc.SetPen(gfx::Pen{PenStyleOf(item.style), 1, dc.CurrentPen().color});
-    DrawRateSegments(painter, dc, run, std::max(item.width, 1));
+    DrawRateSegments(painter, dc, run, PatternedLineCount(item.width));
 }
 
 } // namespace

@@ -113,9 +113,11 @@ int WellStore::CorrectFileDepth(int32_t newDepth, bool unattended)
         return 0;
     if (newDepth != 0 && newDepth < w.startDepth + kShallowestCorrectedDepth)
         return 0;
+    // An editor or a drag holds the well: the user hears the refusal and the call answers 1;
+    // only a correction refused for its depth, or one already running, answers 0.
     if (w.DepthEditsRefused()) {
         ui::Beep();
-        return 0;
+        return 1;
     }
     if (!unattended && w.drillingMode && w.driller && w.driller->rigClock &&
         w.driller->rigClock->circulating && w.driller->rigClock->circulatingSeconds > 5) {

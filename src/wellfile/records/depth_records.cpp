@@ -1,6 +1,8 @@
 // Windows of the main record file: read and write clamped to the well's span, the two leading
 // records and the last record.
 #include <algorithm>
+#include <cerrno>
+#include <vector>
 
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
@@ -58,30 +60,60 @@ int WellStore::ReadDepthRecords(std::span<RECORD> records, const std::string& pa
 int WellStore::WriteDepthRecords(std::span<const RECORD> records, const std::string& path,
                                  int32_t firstIndex, int32_t count)
 {
+    int32_t written = 0;
+    (void)WriteDepthWindow(records, path, firstIndex, count, written);
+    return written;
+}
+
+bool WellStore::WriteDepthWindow(std::span<const RECORD> records, const std::string& path,
+                                 int32_t firstIndex, int32_t count, int32_t& written)
+{
+    written = 0;
     const LogWindow& w = win();
     // Index of the current depth's record: nothing beyond it is ever written.
     const int32_t d =
         ((w.currentDepth - w.currentDepth % w.depthStep) - w.startDepth) / w.depthStep;
     count = WritableWindowCount(d, firstIndex, count, records.size());
     if (count <= 0)
-        return 0;
+        return true;
 
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file) {
+        const sys::Result failure = sys::Result::FromErrno("cannot open", path, errno);
         AppendTransferLog(path, "File Open Failed in Save-DVW ", 2);
-        return 0;
+        ReportWriteFailure(path, failure);
+        return false;
     }
-    int32_t written = 0;
     {
         const BusyFlag busy(recordFileBusy);
         written = file.Write(records.first(static_cast<std::size_t>(count)), firstIndex);
     }
-    if (written < count)
+    if (written < count) {
         ReportWriteFailure(path, file.WriteFailure());
+        return false;
+    }
     if (w.drillingMode && w.liveUpdateOn && w.liveUpdateIntervalFt > 0
         && w.currentDepth % w.liveUpdateIntervalFt == 0)
         win().CopyWellFileToFolder(".dvw", "");
-    return written;
+    return true;
+}
+
+bool WellStore::UpdateDepthRecords(const std::string& path, int32_t firstIndex, int32_t count,
+                                   const std::function<void(std::span<RECORD>)>& change)
+{
+    if (count <= 0)
+        return true;
+    std::vector<RECORD> fresh(static_cast<std::size_t>(count) + 1);
+    const int32_t read = ReadDepthRecords(fresh, path, firstIndex, count);
+    if (read <= 0) {
+        ReportWriteFailure(path, sys::Result::Failure("cannot read " + path + " again"));
+        return false;
+    }
+    const auto n = static_cast<std::size_t>(read);
+    change(std::span<RECORD>(fresh).first(n));
+    int32_t written = 0;
+    return WriteDepthWindow(std::span<const RECORD>(fresh).first(n), path, firstIndex, read,
+                            written);
 }
 
 std::array<RECORD, 2> WellStore::ReadLeadingRecords(const std::string& path)

@@ -186,6 +186,48 @@ TEST_F(CommandTest, OutlineRunsAtTheFiveInchScaleAndRestoresTheMode)
     EXPECT_EQ(window->scaleMode, 3);
 }
 
+// A drag on the log under way: these commands beep and open nothing (a dialog opened would find
+// no script step).
+struct DragRefusalCase {
+    const char* name;
+    void (LogWindow::*command)();
+    bool LogWindow::*drag;
+};
+
+class DragRefusal : public CommandTest, public ::testing::WithParamInterface<DragRefusalCase> {};
+
+TEST_P(DragRefusal, TheCommandBeepsAndOpensNothing)
+{
+    const DragRefusalCase& c = GetParam();
+    ui::ScriptedDialogHost dialogs;
+    window->drillingMode = true; // the alarms are set up while drilling only
+    (*window).*c.drag = true;
+    const int scale = window->scaleMode;
+
+    ((*window).*c.command)();
+
+    EXPECT_EQ(boxes_.Beeps(), 1);
+    EXPECT_TRUE(dialogs.Captions().empty());
+    EXPECT_EQ(window->dataTextWindow, nullptr);
+    EXPECT_EQ(window->elogTextWindow, nullptr);
+    EXPECT_EQ(window->scaleMode, scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DragRefusal,
+    ::testing::Values(
+        DragRefusalCase{"OutlineDuringANoteDrag", &LogWindow::CmOutline, &LogWindow::noteDragActive},
+        DragRefusalCase{"OutlineDuringTheRubberBand", &LogWindow::CmOutline,
+                        &LogWindow::rubberBandActive},
+        DragRefusalCase{"AlarmsDuringAMemoDrag", &LogWindow::CmAlarms, &LogWindow::memoDragActive},
+        DragRefusalCase{"DataAsTextDuringAReportDrag", &LogWindow::CmDataAsText,
+                        &LogWindow::reportDragActive},
+        DragRefusalCase{"ElogDataAsTextDuringAMemoBoxDrag", &LogWindow::CmElogDataAsText,
+                        &LogWindow::memoBoxDragActive},
+        DragRefusalCase{"OutlineDuringAnAccessoryDrag", &LogWindow::CmOutline,
+                        &LogWindow::accessoryDragActive}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Records the live-update copies drilling mode's transfer functions are asked for.
 class RecordingServices final : public DrillingServices {
 public:

@@ -7,6 +7,7 @@
 #include "app/shell/NewWellFiles.h"
 #include "entry/memos/DVMEMO.h"
 #include "platform/sys/FileSearch.h"
+#include "reports/REPORT.h"
 #include "reports/REPORTEX.h"
 #include "reports/SHOWREPORT.h"
 #include "support/PackedValue.h"
@@ -264,11 +265,13 @@ TEST_F(NewWell, ThePlugBackDialogProposesTheNameAndTheEvenDepth)
     EXPECT_EQ(label, "Kick Off Point");
 }
 
-// A well of 1000..1200 ft with reports, shows, memos and horizontal memos along it.
+// A well of 1000..1200 ft with reports, shows, memos and horizontal memos along it, open under
+// site profile 10, whose morning reports are the 1600-byte records.
 class PlugBack : public WellFileCommandsFixture {
 protected:
     void SetUp() override
     {
+        SetInstallation("SITE PROFILE", 10);
         well_ = MakeWell("base", 1000, 1200);
         std::vector<REPORTEX> reports(3);
         reports[0].depth = 1100;
@@ -296,6 +299,13 @@ protected:
         WELLHEADER header;
         std::strcpy(header.fileName, "base.dvw");
         temp_.WriteRecords<WELLHEADER>("wells/base.hdr", std::span<const WELLHEADER>(&header, 1));
+        OpenWell();
+        originalReports_ = temp_.ReadBytes("wells/base.rpt");
+    }
+
+    void OpenWell()
+    {
+        window_.reset();
         window_ = WindowWith(well_);
         // As after the first paint, with the extended channels recorded.
         window_->firstPaintPending = false;
@@ -303,7 +313,6 @@ protected:
         window_->CreateExtFile(1000, 1200);
         // As with mass-spectrometer data imported into the well.
         window_->fitFileInUse = true;
-        originalReports_ = temp_.ReadBytes("wells/base.rpt");
     }
 
     std::string well_;
@@ -348,6 +357,44 @@ TEST_F(PlugBack, TheCopyEndsAtTheKickOffAndTheOriginalStays)
 
     EXPECT_EQ(temp_.ReadRecords<RECORD>("wells/base.dvw").back().depth, 1200);
     EXPECT_EQ(temp_.ReadBytes("wells/base.rpt"), originalReports_);
+}
+
+// A profile without the extended reports reads its .rpt as 1264-byte records: the trimmed file
+// keeps that size, so the depths of the reports kept still read back.
+TEST_F(PlugBack, OlderReportsKeepTheirRecordSize)
+{
+    SetInstallation("SITE PROFILE", 1);
+    std::vector<REPORT> reports(3);
+    reports[0].depth = 1100;
+    reports[1].depth = 1130;
+    reports[2].depth = 1190;
+    temp_.WriteRecords<REPORT>("wells/base.rpt", reports);
+    OpenWell();
+    ASSERT_FALSE(window_->extendedMorningReports);
+    dialogs_.Script(Create("side.dvw", "1140"));
+
+    window_->CmPlugBack();
+
+    EXPECT_EQ(temp_.ReadBytes("program/side.rpt").size(), 2 * sizeof(REPORT));
+    const auto kept = temp_.ReadRecords<REPORT>("program/side.rpt");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(Value(kept[0].depth), 1100);
+    EXPECT_EQ(Value(kept[1].depth), 1130);
+    EXPECT_EQ(window_->reportDepths[0], 1100);
+    EXPECT_EQ(window_->reportDepths[1], 1130);
+    EXPECT_EQ(window_->reportDepths[2], 0);
+}
+
+// The memos kept go to the well's second copy in the backup folder too.
+TEST_F(PlugBack, TheTrimmedMemosAreCopiedToTheBackupFolder)
+{
+    dialogs_.Script(Create("side.dvw", "1140"));
+
+    window_->CmPlugBack();
+
+    const std::string memos = temp_.ReadBytes("program/side.mem");
+    ASSERT_EQ(memos.size(), sizeof(DVMEMO));
+    EXPECT_EQ(temp_.ReadBytes("program/backup/side/side.mem"), memos);
 }
 
 TEST_F(PlugBack, AKickOffAtTheEndKeepsEveryReport)

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "support/ShellFixture.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/TimerHost.h"
 
@@ -89,6 +93,33 @@ TEST_F(Startup, ASecondCopyRefusesAnArchiveAndLeavesTheMarkerToTheFirst)
     EXPECT_TRUE(ProcessCommandLine().path.empty());
     EXPECT_FALSE(second->reopenLast);
     EXPECT_TRUE(sys::Exists(DataFile("DV_Exit.txt"))) << "only the first copy consumes the marker";
+}
+
+// A save of the recent list or the start-up file killed mid-way leaves its temporary file in the
+// data folder; the next start clears it, but no file a save may be writing now.
+TEST_F(Startup, TheFirstCopyClearsTheDataFoldersAbandonedTemporaryFiles)
+{
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const char* name : {".recent.lst~Ab12Cd", ".startup.ini~zz9ZZ9", ".default.cfg~Qw3Er4"}) {
+        WriteFile(DataFile(name), "half a save");
+        ASSERT_EQ(::utimensat(AT_FDCWD, DataFile(name).c_str(), old, 0), 0);
+    }
+    WriteFile(DataFile(".recent.lst~Young1"), "a save under way now");
+    WriteFile(DataFile("recent.lst"), "C:\\wells\\kept.dvw\n");
+
+    auto first = SetUpWindow();
+    ASSERT_TRUE(first->firstCopy);
+    for (const char* gone : {".recent.lst~Ab12Cd", ".startup.ini~zz9ZZ9", ".default.cfg~Qw3Er4"})
+        EXPECT_FALSE(sys::Exists(DataFile(gone))) << gone;
+    EXPECT_TRUE(sys::Exists(DataFile(".recent.lst~Young1")));
+    EXPECT_TRUE(sys::Exists(DataFile("recent.lst")));
+
+    // A second copy leaves the data folder to the first, which may be saving there.
+    WriteFile(DataFile(".recent.lst~Ab12Cd"), "the first copy's save");
+    ASSERT_EQ(::utimensat(AT_FDCWD, DataFile(".recent.lst~Ab12Cd").c_str(), old, 0), 0);
+    auto second = SetUpWindow();
+    EXPECT_FALSE(second->firstCopy);
+    EXPECT_TRUE(sys::Exists(DataFile(".recent.lst~Ab12Cd")));
 }
 
 TEST_F(Startup, ALockLeftByAnEndedCopyDoesNotMakeTheNextOneASecondCopy)

@@ -34,6 +34,29 @@ TEST_F(PrintLayoutTest, StandardProfileFollowsTheDefaultChain)
     EXPECT_EQ(window.printSurveyTextX, 840);
 }
 
+// Profiles 21, 35, 37 and 140 start the printed rate track 0.85 narrowed units per lead column
+// from the left margin.
+struct ReducedRateCase {
+    uint16_t profile;
+    int32_t rateX;
+};
+
+class ReducedRateStartTest : public PrintLayoutTest,
+                             public ::testing::WithParamInterface<ReducedRateCase> {};
+
+TEST_P(ReducedRateStartTest, TheRateTrackStartsOneLeadFromTheMargin)
+{
+    Print(GetParam().profile, 10);
+    EXPECT_EQ(window.printRateTrackX, GetParam().rateX);
+    EXPECT_EQ(window.printDepthTrackX,
+              window.printRateTrackX + window.rateColumnCount * window.printRateUnitWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ReducedRateStartTest,
+                         ::testing::Values(ReducedRateCase{21, 70}, ReducedRateCase{35, 76},
+                                           ReducedRateCase{37, 76}, ReducedRateCase{140, 76}),
+                         [](const auto& info) { return std::to_string(info.param.profile); });
+
 TEST_F(PrintLayoutTest, TheFlareAndPressureTrackIsPrintedRightOfTheLog)
 {
     window.flareAirPressureTrack = true;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+
 namespace {
 
 struct FontCase {
@@ -49,7 +52,7 @@ TEST_F(LayoutTest, TitleAndLabelFontsAreSizedFromTheRowHeight)
     EXPECT_EQ(window.largeTitleFont.face, "Arial Bold");
     EXPECT_EQ(window.largeTitleFont.height, -16);
     EXPECT_EQ(window.labelFont.height, -12);
-    EXPECT_EQ(window.labelCellFont.height, 12);
+    EXPECT_EQ(window.smallLabelFont.height, 12);
     EXPECT_EQ(window.labelFont.weight, 400);
 
     window.image300Dpi = true;
@@ -69,6 +72,51 @@ TEST_F(LayoutTest, ARowHeightOf9TakesTheSmallCourierExceptInCopperPlate)
     Layout(28, 9);
     EXPECT_EQ(window.dataFont.face, "CopperPlate Gothic Bold");
     EXPECT_TRUE(window.plateFontDescriptions);
+}
+
+// The inked rows of a label written in the font: its height in pixels on the page.
+int32_t InkHeight(const gfx::Font& font, const char* text)
+{
+    gfx::Bitmap page(200, 200, gfx::kWhite);
+    gfx::Canvas dc(page);
+    dc.SetFont(font);
+    dc.SetTextColor(gfx::kBlack);
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    dc.TextOut(10, 10, text);
+    int32_t top = -1;
+    int32_t bottom = -1;
+    for (int32_t y = 0; y < page.Height(); ++y)
+        for (int32_t x = 0; x < page.Width(); ++x)
+            if (page.Pixel(x, y) != gfx::kWhite) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// The alternate, larger and small label fonts grow with the row height as the label font does.
+TEST_F(LayoutTest, EveryLabelFontIsSizedFromTheRowHeight)
+{
+    struct Heights {
+        int32_t label, alternate, large, small;
+    };
+    const auto measure = [this](int32_t rowHeight) {
+        Layout(35, rowHeight);
+        return Heights{InkHeight(window.labelFont, "80"), InkHeight(window.altLabelFont, "80"),
+                       InkHeight(window.largeLabelFont, "80"),
+                       InkHeight(window.smallLabelFont, "80")};
+    };
+    const Heights tenPixels = measure(10);
+    const Heights twentyPixels = measure(20);
+
+    EXPECT_GE(twentyPixels.alternate * 10, tenPixels.alternate * 15);
+    EXPECT_GE(twentyPixels.large * 10, tenPixels.large * 15);
+    EXPECT_GE(twentyPixels.small * 10, tenPixels.small * 15);
+    for (const Heights& h : {tenPixels, twentyPixels}) {
+        EXPECT_GT(h.large, h.label) << "the larger labels stand taller";
+        EXPECT_LT(h.small, h.label) << "the small labels stand lower";
+        EXPECT_GT(h.alternate, 0);
+    }
 }
 
 } // namespace

@@ -297,6 +297,93 @@ TEST_F(LoopTest, ProfileOneThirtyOneDrawsFutureDepthsWhileDrilling)
     EXPECT_EQ(window.screenRowRecords[31].depth, 0);
 }
 
+// ---- A window as tall as a 2160 x 3840 screen turned upright: 350 and more visible rows.
+
+class TallPageTest : public LoopTest {
+protected:
+    void OpenTallPage(uint16_t profile)
+    {
+        OpenBarePage(profile);
+        page = gfx::Bitmap(1024, kTall, gfx::kWhite);
+        window.visibleRows = (kTall - window.logTopY - 10 * window.rowHeight) / window.rowHeight;
+        ASSERT_GE(window.visibleRows, 350);
+    }
+    void PaintTallAt(int32_t top)
+    {
+        window.windowTopDepth = top;
+        gfx::Canvas dc(page);
+        window.Paint(dc, true, gfx::Rect{0, 0, 1024, kTall});
+    }
+    // A horizontal run of at least `length` pixels of the colour on the row y, from x on.
+    bool RunOnRow(int32_t x, int32_t right, int32_t y, gfx::Color colour, int32_t length) const
+    {
+        int32_t run = 0;
+        for (; x < right; ++x) {
+            run = page.Pixel(x, y) == colour ? run + 1 : 0;
+            if (run >= length)
+                return true;
+        }
+        return false;
+    }
+
+    static constexpr int32_t kTall = 3840;
+};
+
+// The offset well's curve runs down every visible row, past the 200 records a page reads.
+TEST_F(TallPageTest, TheOffsetCurveRunsDownEveryVisibleRow)
+{
+    OpenTallPage(1);
+    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    window.colourPens[colour_item::kRates] = gfx::Pen::Null();
+    const std::string offset = folder.File("offset.dvw");
+    ASSERT_EQ(window.CreateDepthFile(offset, 3000), 1);
+    std::vector<RECORD> records(1501);
+    ASSERT_EQ(window.ReadDepthRecords(records, offset, 0, 1500), 1500);
+    for (RECORD& r : records) {
+        r.drillRateEvenFoot = 2;
+        r.drillRateOddFoot = 2;
+        r.drillRateTwoFoot = 2;
+    }
+    ASSERT_EQ(window.WriteDepthRecords(records, offset, 0, 1500), 1500);
+    window.offsetRopOn = true;
+    window.offsetWellPath = offset;
+    window.offsetWellStartDepth = 2;
+    window.offsetWellEndDepth = 3000;
+
+    PaintTallAt(1000);
+
+    // The curve stands at one x all the way down: find it on an early row.
+    const int32_t earlyY = window.logTopY + 20 * window.rowHeight + window.rowHeight / 2;
+    int32_t curveX = -1;
+    for (int32_t x = window.rateTrackX; x < window.depthTrackX && curveX < 0; ++x)
+        if (page.Pixel(x, earlyY) == gfx::kRed)
+            curveX = x;
+    ASSERT_GE(curveX, 0);
+    for (const int32_t row : {150, 250, 340})
+        EXPECT_EQ(page.Pixel(curveX, window.logTopY + row * window.rowHeight + window.rowHeight / 2),
+                  gfx::kRed)
+            << row;
+}
+
+// Profile 131's depth column goes on below TD to the last visible row.
+TEST_F(TallPageTest, ProfileOneThirtyOnesFutureDepthsRunDownEveryVisibleRow)
+{
+    OpenTallPage(131);
+    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    window.colourPens[colour_item::kRates] = gfx::Pen::Null();
+    window.drillingMode = true;
+
+    PaintTallAt(2940);
+
+    const int32_t x = window.rateTrackX;
+    const int32_t right = window.depthTrackX + window.depthColumnCount * window.charWidth;
+    for (const int32_t depth : {3100, 3400, 3600}) {
+        const int32_t lineY = RowY(depth) + window.rowHeight + 1;
+        ASSERT_LT(lineY, kTall);
+        EXPECT_TRUE(RunOnRow(x, right, lineY, gfx::kBlack, 10)) << depth;
+    }
+}
+
 // ---- The offset well's window.
 
 struct OffsetCase {

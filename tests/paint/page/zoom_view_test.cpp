@@ -90,6 +90,37 @@ TEST_F(ZoomImageTest, AWellShorterThanTheSkippedFeetStillBuilds)
     EXPECT_TRUE(messages.Boxes().empty());
 }
 
+// The show columns switched off keep their x with cells of no width: a fair ('f') fluorescence
+// show draws nothing there, where the hatch divided by the cell width.
+TEST_F(ZoomImageTest, AFairFluorescenceShowDrawsNothingWhileTheShowsAreOff)
+{
+    OpenWell(1002);
+    constexpr gfx::Color kFluor = gfx::Rgb(1, 200, 3);
+    EditRecords(25, 450, [](RECORD& r) {
+        r.fluorQuality = 'f';
+        r.fluorPercent = 50;
+        r.fluorColour = kFluor;
+    });
+    const auto fluorPixels = [this] {
+        int n = 0;
+        for (int32_t y = 0; y < window.zoomImage->Height(); ++y)
+            for (int32_t x = 0; x < window.zoomImage->Width(); ++x)
+                n += window.zoomImage->Pixel(x, y) == kFluor;
+        return n;
+    };
+    Build(502);
+    ASSERT_TRUE(window.zoomImage);
+    EXPECT_GT(fluorPixels(), 0) << "the shows on draw the show";
+
+    window.trackSwitches[LogPainter::kSwitchShows] = 0;
+    window.ApplyLogLayout(1, 0);
+    ASSERT_EQ(window.showCellWidth, 0);
+    ASSERT_GE(window.fluTrackX, 1);
+    Build(502);
+    ASSERT_TRUE(window.zoomImage);
+    EXPECT_EQ(fluorPixels(), 0);
+}
+
 struct SpanCase {
     const char* name;
     int32_t endDepth;

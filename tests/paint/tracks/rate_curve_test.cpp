@@ -102,21 +102,38 @@ TEST_F(RateCurvePixelsTest, TheReversedCurveTakesItsOwnColourTwoPixelsWide)
     EXPECT_TRUE(page.Pixel(309, 210) == kReverseColour || page.Pixel(311, 210) == kReverseColour);
 }
 
-// A dashed RATES pen three wide: each segment three times, side by side on a steep segment.
-TEST_F(RateCurvePixelsTest, AStyledPenDrawsOneCopyPerPixelOfWidth)
+// A dashed RATES pen: each segment once per pixel of the item's width, side by side on a steep
+// segment, and no more than ten times whatever width a damaged colour file gives.
+struct StyledWidthCase {
+    const char* name;
+    int32_t width;
+    int32_t copies;
+};
+
+class StyledRatePen : public RateCurvePixelsTest,
+                      public ::testing::WithParamInterface<StyledWidthCase> {};
+
+TEST_P(StyledRatePen, DrawsOneCopyPerPixelOfWidthUpToTen)
 {
     window.colourTable[colour_item::kRates] =
-        COLORITEM{kRatesColour, 3, static_cast<int32_t>(gfx::PenStyle::Dash)};
+        COLORITEM{kRatesColour, GetParam().width, static_cast<int32_t>(gfx::PenStyle::Dash)};
     std::vector<RECORD> records = TwoFootRates(1000, {2, 2});
     Draw(records, 1, 20);
-    for (int32_t x = 210; x <= 212; ++x) {
+    const int32_t end = 210 + GetParam().copies;
+    for (int32_t x = 210; x < end; ++x) {
         bool inked = false;
         for (int32_t y = 200; y < 220; ++y)
             inked = inked || page.Pixel(x, y) == kRatesColour;
         EXPECT_TRUE(inked) << x;
     }
-    EXPECT_TRUE(Inked(213, 200, 230, 220) == false);
+    EXPECT_FALSE(Inked(end, 200, end + 20, 220));
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, StyledRatePen,
+                         ::testing::Values(StyledWidthCase{"Three", 3, 3},
+                                           StyledWidthCase{"Ten", 10, 10},
+                                           StyledWidthCase{"Damaged", 100000, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RateCurvePixelsTest, TheOffsetCurveIsRedUnlessItIsBeingDragged)
 {

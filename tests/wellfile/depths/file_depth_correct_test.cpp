@@ -96,9 +96,19 @@ TEST_F(CorrectFileDepthTest, RefusalsAnswerZero)
     EXPECT_EQ(window.CorrectFileDepth(5010, true), 0);
     window.depthCorrectionRunning = false;
     EXPECT_EQ(window.CorrectFileDepth(kStart + 40, true), 0);
+    EXPECT_EQ(messages.Beeps(), 0);
+}
+
+// While an editor or a drag holds the well the correction only beeps; it answers 1.
+TEST_F(CorrectFileDepthTest, AnEditStateBeepsAndAnswersOne)
+{
+    MakeWell(5000);
+    const std::string before = folder.ReadBytes("well.dvw");
     window.noteDragActive = true;
-    EXPECT_EQ(window.CorrectFileDepth(5010, true), 0);
+    EXPECT_EQ(window.CorrectFileDepth(5010, true), 1);
     EXPECT_EQ(messages.Beeps(), 1);
+    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+    EXPECT_EQ(window.currentDepth, 5000);
 }
 
 TEST_F(CorrectFileDepthTest, AskedCorrectionsRefuseShallowerDepthsOutsideDrilling)

@@ -1,7 +1,9 @@
 // Reading and writing windows of the main record file.
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
+#include "support/RefusedWrites.h"
 #include "wellfile/WellFileFixture.h"
 
 namespace {
@@ -136,18 +138,71 @@ TEST_F(DepthRecordsTest, WriteStartingPastTheCurrentDepthsRecordWritesNothing)
     EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
 }
 
-TEST_F(DepthRecordsTest, WriteToAFileThatCannotBeOpenedReportsFailureInTheTransferLog)
+TEST_F(DepthRecordsTest, WriteToAFileThatCannotBeOpenedIsShownAndLogged)
 {
     WriteWell(MakeRecords(100, 200));
+    window.wellFileOpen = true; // the journal is kept for an open well
     const std::vector<RECORD> records = MakeRecords(100, 110);
+    const std::string gone = folder.File("gone/well.dvw");
 
-    EXPECT_EQ(window.WriteDepthRecords(records, folder.File("gone/well.dvw"), 0, 5), 0);
+    EXPECT_EQ(window.WriteDepthRecords(records, gone, 0, 5), 0);
 
     const std::string log = folder.ReadBytes("download.txt");
-    EXPECT_EQ(log.rfind(" " + folder.File("gone/well.dvw") + "    File Open Failed in Save-DVW   at ",
-                        0),
-              0u)
-        << log;
+    EXPECT_EQ(log.rfind(" " + gone + "    File Open Failed in Save-DVW   at ", 0), 0u) << log;
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_EQ(messages.Boxes()[0].caption, gone);
+    EXPECT_NE(folder.ReadBytes("dvdata.txt").find("save error cannot open " + gone),
+              std::string::npos);
+}
+
+// An editor's save: the records as the file holds them now, changed and written back; a read or
+// a write that fails is the save error, and the file keeps its bytes.
+TEST_F(DepthRecordsTest, AnUpdateChangesTheRecordsAsTheFileHoldsThemNow)
+{
+    WriteWell(MakeRecords(100, 200));
+    std::vector<RECORD> expected = WellRecords();
+    expected[6].monitorDepth = 4242; // written meanwhile, as by drilling mode
+    folder.WriteRecords<RECORD>("well.dvw", expected);
+
+    EXPECT_TRUE(window.UpdateDepthRecords(window.dvwPath, 5, 3, [](std::span<RECORD> records) {
+        ASSERT_EQ(records.size(), 3u);
+        for (RECORD& record : records)
+            record.totalGas = 12.5f;
+    }));
+
+    for (std::size_t i = 5; i < 8; ++i)
+        expected[i].totalGas = 12.5f;
+    const std::vector<RECORD> after = WellRecords();
+    ASSERT_EQ(after.size(), expected.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_TRUE(SameBytes(after[i], expected[i])) << i;
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(DepthRecordsTest, AnUpdateThatCannotReadOrWriteIsTheSaveError)
+{
+    WriteWell(MakeRecords(100, 200));
+    const std::string before = folder.ReadBytes("well.dvw");
+    const auto change = [](std::span<RECORD> records) { records[0].totalGas = 1; };
+
+    // The file gone while the editor was open: nothing to change, nothing written.
+    ASSERT_EQ(std::rename(window.dvwPath.c_str(), folder.File("away.dvw").c_str()), 0);
+    EXPECT_FALSE(window.UpdateDepthRecords(window.dvwPath, 5, 3, change));
+    ASSERT_EQ(std::rename(folder.File("away.dvw").c_str(), window.dvwPath.c_str()), 0);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text + "|" + messages.Boxes()[0].caption,
+              "save error|" + window.dvwPath);
+
+    // The disk refuses the write: only what lies before the window fits.
+    const std::optional<std::string> refused =
+        RunWithWritesRefused(folder.Path(), 5 * int64_t{sizeof(RECORD)}, [&] {
+            const bool saved = window.UpdateDepthRecords(window.dvwPath, 5, 3, change);
+            return std::string(saved ? "saved" : "refused") + "|" + messages.Boxes().back().text;
+        });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, "refused|save error");
+    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
 }
 
 TEST_F(DepthRecordsTest, UnknownBytesSurviveAReadModifyWrite)

@@ -1,17 +1,17 @@
-// Opening a cuttings picture with the configured opener.
+// Opening a cuttings picture, clicked on its marker, with the configured opener.
 #include "app/LogWindow.h"
 #include "app/shell/ShellOpenFile.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 
-bool LogPainter::ShellOpenPicture(int32_t index)
+bool LogWindow::ShellOpenPicture(int32_t index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= hits.pictures.size())
         return false;
-    return ShellOpenFile(win(), pictureFolder + hits.pictures[static_cast<std::size_t>(index)].fileName);
+    return ShellOpenFile(*this, pictureFolder + hits.pictures[static_cast<std::size_t>(index)].fileName);
 }
 
-int LogPainter::OpenPictureInPaint(int32_t index)
+int LogWindow::OpenPictureInPaint(int32_t index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= hits.pictures.size())
         return 0;

@@ -1,0 +1,76 @@
+// Opening a cuttings picture from its marker: the picture goes to the configured opener, and an
+// opener that cannot be started is reported with the picture's path.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/Process.h"
+#include "platform/sys/RegistryFile.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
+#include "support/TempWellFolder.h"
+
+namespace {
+
+class PictureOpening : public ::testing::Test {
+protected:
+    PictureOpening()
+    {
+        sys::OverrideFolder(sys::Folder::UserConfig, config.Path());
+        EXPECT_TRUE(sys::CreateFolders(folder.File("bitmaps")));
+        folder.WriteBytes("bitmaps/well@1200.jpg", "jpeg");
+        window.pictureFolder = folder.File("bitmaps/");
+        window.hits.pictures = {{1100, "well@1100.jpg", 200}, {1200, "well@1200.jpg", 260}};
+    }
+    ~PictureOpening() override { sys::OverrideFolder(sys::Folder::UserConfig, ""); }
+
+    void UseOpener(const std::string& command)
+    {
+        ASSERT_TRUE(sys::RegistryFile::User().SetString(sys::kCommandsKey, sys::kOpenCommandValue,
+                                                        command));
+    }
+
+    TempWellFolder config;
+    TempWellFolder folder;
+    ui::ScriptedMessageHost messages;
+    LogWindow window;
+};
+
+TEST_F(PictureOpening, ThePictureGoesToTheConfiguredOpener)
+{
+    // An opener that writes the path it was given into a pipe: reading the pipe waits for it.
+    const std::string pipe = folder.File("opened");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    folder.WriteBytes("opener.sh", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + pipe + "\"\n");
+    ASSERT_EQ(::chmod(folder.File("opener.sh").c_str(), 0755), 0);
+    UseOpener(folder.File("opener.sh"));
+
+    EXPECT_EQ(window.OpenPictureInPaint(1), 1);
+
+    std::string opened;
+    const int fd = ::open(pipe.c_str(), O_RDONLY);
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        opened.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    EXPECT_EQ(opened, folder.File("bitmaps/well@1200.jpg"));
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(PictureOpening, AnOpenerThatCannotStartIsReportedWithThePicturesPath)
+{
+    UseOpener(folder.File("no such opener"));
+
+    EXPECT_EQ(window.OpenPictureInPaint(1), 0);
+    EXPECT_EQ(window.OpenPictureInPaint(2), 0) << "no such picture: nothing to open";
+
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, "2 ERROR_FILE_NOT_FOUND");
+    EXPECT_EQ(messages.Boxes()[0].caption, folder.File("bitmaps/well@1200.jpg"));
+}
+
+} // namespace
