@@ -18,8 +18,8 @@ constexpr std::string_view kLayoutExtension = ".grdx";
 // A layout that shows none of these mud-log tracks was written before the switches existed
 // (or by the default layout): it gets the standard set.
 constexpr std::array kRepairedSwitches = {
-    mudlog_switch::kLithology,        mudlog_switch::kGas,   mudlog_switch::kShows,
-    mudlog_switch::kNotes,            mudlog_switch::kOutlines, mudlog_switch::kRop,
+    mudlog_switch::kLithology, mudlog_switch::kGas, mudlog_switch::kShows,
+    mudlog_switch::kNotes,     mudlog_switch::kOutlines, mudlog_switch::kRop,
     mudlog_switch::kMemoDescriptions, mudlog_switch::kUnbound34,
 };
 
@@ -34,40 +34,40 @@ bool RepairMudlogSwitches(CUSTCHARTCFGEX& block)
 }
 
 // The drilling curves of the default track.
-struct DefaultCurve {
+struct DrillingTrackCurve {
     uint16_t id;
     const char* label;
     float max;
     gfx::Color color;
 };
 constexpr std::array kDefaultDrillingCurves = {
-    DefaultCurve{13, "TOTRPM", 500, gfx::Rgb(255, 0, 0)},
-    DefaultCurve{11, "WOB", 100, gfx::Rgb(0, 0, 0)},
-    DefaultCurve{14, "PP", 3000, gfx::Rgb(0, 0, 255)},
-    DefaultCurve{15, "SPM", 200, gfx::Rgb(255, 0, 255)},
+    DrillingTrackCurve{13, "TOTRPM", 500, gfx::Rgb(255, 0, 0)},
+    DrillingTrackCurve{11, "WOB", 100, gfx::Rgb(0, 0, 0)},
+    DrillingTrackCurve{14, "PP", 3000, gfx::Rgb(0, 0, 255)},
+    DrillingTrackCurve{15, "SPM", 200, gfx::Rgb(255, 0, 255)},
 };
-constexpr int32_t kDefaultBlocks = 25;
-constexpr int32_t kDefaultBlockWidth = 5;
-constexpr int32_t kDefaultPenWidth = 2;
+constexpr int32_t kDrillingTrackBlocks = 25;
+constexpr int32_t kDrillingTrackBlockWidth = 5;
+constexpr int32_t kDrillingTrackPenWidth = 2;
 // Where the default track stands when the log layout has not placed the gas track yet.
-constexpr int32_t kDefaultTrackXWithoutLayout = 1000;
+constexpr int32_t kDrillingTrackXWithoutLayout = 1000;
 
 void FillDefaultTrack(CUSTOMTRACKENTRY& entry, int32_t left)
 {
-    entry.blks = kDefaultBlocks;
-    entry.wd = kDefaultBlockWidth;
+    entry.blks = kDrillingTrackBlocks;
+    entry.wd = kDrillingTrackBlockWidth;
     entry.xLeft = left;
-    entry.xRight = left + kDefaultBlocks * kDefaultBlockWidth;
+    entry.xRight = left + kDrillingTrackBlocks * kDrillingTrackBlockWidth;
     SetFixedText(entry.title, " DRILLING ");
     for (std::size_t c = 0; c < kDefaultDrillingCurves.size(); ++c) {
-        const DefaultCurve& curve = kDefaultDrillingCurves[c];
+        const DrillingTrackCurve& curve = kDefaultDrillingCurves[c];
         entry.Id[c] = curve.id;
         SetFixedText(entry.label[c], curve.label);
         entry.Min[c] = 0;
         entry.Max[c] = curve.max;
         entry.sf[c] = static_cast<float>(entry.xRight - entry.xLeft) / curve.max;
         entry.color[c] = curve.color;
-        entry.penWidth[c] = kDefaultPenWidth;
+        entry.penWidth[c] = kDrillingTrackPenWidth;
     }
 }
 
@@ -125,14 +125,14 @@ void CUSTOMDATA::MakeDefaultLayout(CUSTCHARTCFGEX& block)
     screenTrack = TrackArray{};
     const int32_t gasBlockRight = w.gasTrackRight + w.gasCellWidth;
     FillDefaultTrack(block.track[0],
-                     gasBlockRight != 0 ? gasBlockRight : kDefaultTrackXWithoutLayout);
+                     gasBlockRight != 0 ? gasBlockRight : kDrillingTrackXWithoutLayout);
     for (int i = 0; i < CUSTCHARTCFGEX::kTracks; ++i) {
         CUSTOMTRACKENTRY& entry = block.track[i];
         for (int c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
             entry.dir[c] = 1;
             if (i > 0) {
                 entry.color[c] = gfx::Rgb(0, 0, 255);
-                entry.penWidth[c] = kDefaultPenWidth;
+                entry.penWidth[c] = kDrillingTrackPenWidth;
             }
             screenPen[i][c] = gfx::Pen{gfx::PenStyle::Solid, entry.penWidth[c], entry.color[c]};
         }

@@ -17,15 +17,15 @@ using SwitchValues = std::array<int32_t, CUSTCHARTCFGEX::kSwitches>;
 // The mud-log switches the custom scheme takes from the layout file; the rate of penetration
 // always stays on beside the custom tracks.
 constexpr std::array kLayoutSchemeSwitches = {
-    mudlog_switch::kRop,        mudlog_switch::kSlide,            mudlog_switch::kOutlines,
-    mudlog_switch::kShows,      mudlog_switch::kLithology,        mudlog_switch::kMemoDescriptions,
-    mudlog_switch::kDescriptions, mudlog_switch::kNotes,          mudlog_switch::kGas,
+    mudlog_switch::kRop,   mudlog_switch::kSlide,        mudlog_switch::kOutlines,
+    mudlog_switch::kShows, mudlog_switch::kLithology,    mudlog_switch::kMemoDescriptions,
+    mudlog_switch::kNotes, mudlog_switch::kDescriptions, mudlog_switch::kGas,
     mudlog_switch::kWob,
 };
 // Without a layout file the standard tracks are shown in both the mud-log and the custom scheme.
 constexpr std::array kStandardSwitches = {
-    mudlog_switch::kRop,   mudlog_switch::kOutlines,         mudlog_switch::kShows,
-    mudlog_switch::kLithology, mudlog_switch::kMemoDescriptions, mudlog_switch::kNotes,
+    mudlog_switch::kRop,   mudlog_switch::kOutlines,  mudlog_switch::kShows,
+    mudlog_switch::kNotes, mudlog_switch::kLithology, mudlog_switch::kMemoDescriptions,
     mudlog_switch::kGas,   mudlog_switch::kWob,
 };
 constexpr std::size_t kMudlogScheme = 0;

@@ -43,7 +43,8 @@ void CUSTOMDATA::EditTrackAtPoint(const gfx::Point& point)
     const auto under = std::find_if(screenTrack.begin(), screenTrack.end(), [x](const auto& entry) {
         return entry.xLeft < x && x < entry.xRight;
     });
-    const auto track = static_cast<int32_t>(under == screenTrack.end() ? 0 : under - screenTrack.begin());
+    const auto track =
+        static_cast<int32_t>(under == screenTrack.end() ? 0 : under - screenTrack.begin());
 
     // A missing file gives the dialog an empty layout to start from.
     CUSTCHARTCFGEX block;

@@ -35,7 +35,8 @@ void PlaceTrack(CUSTOMTRACKENTRY& entry, int32_t left, int32_t wd)
 {
     entry.wd = wd;
     entry.xLeft = left;
-    entry.xRight = SaturatedPixels(static_cast<double>(left) + static_cast<double>(entry.blks) * wd);
+    entry.xRight =
+        SaturatedPixels(static_cast<double>(left) + static_cast<double>(entry.blks) * wd);
     const auto span = static_cast<float>(static_cast<double>(entry.xRight) - entry.xLeft);
     for (int c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
         const float min = entry.Min[c];

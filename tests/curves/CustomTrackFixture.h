@@ -13,7 +13,7 @@
 // A track of blocks x width pixels with the curves' ids from the first slot on; its scales
 // run 0 to 100.
 inline CUSTOMTRACKENTRY CustomTrack(int32_t blocks, int32_t width,
-                              std::initializer_list<uint16_t> ids = {})
+                                    std::initializer_list<uint16_t> ids = {})
 {
     CUSTOMTRACKENTRY entry{};
     entry.blks = blocks;

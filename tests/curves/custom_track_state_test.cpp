@@ -88,7 +88,8 @@ TEST_F(CustomTrackState, WithoutALayoutFileTheStandardTracksShowInBothSchemes)
 
 TEST_F(CustomTrackState, TheLoaderCountsEveryTrackInUseWhileTheLayoutStopsAtAGap)
 {
-    CUSTCHARTCFGEX block = CustomLayout({CustomTrack(20, 5), CustomTrack(0, 5), CustomTrack(10, 3)});
+    const CUSTCHARTCFGEX block =
+        CustomLayout({CustomTrack(20, 5), CustomTrack(0, 5), CustomTrack(10, 3)});
     WriteLayout(block);
 
     window.LoadCustomTrackLayout(0);
@@ -236,7 +237,8 @@ TEST_F(CustomTrackState, ClearingDropsTheCountsOnlyWhileAStateExists)
 
 TEST_F(CustomTrackState, TheLayoutPlacesTheTotalGasAndColourBandTracks)
 {
-    WriteLayout(CustomLayout({CustomTrack(10, 5, {14}), CustomTrack(20, 5, {47, 1}), CustomTrack(10, 5, {50})}));
+    WriteLayout(CustomLayout(
+        {CustomTrack(10, 5, {14}), CustomTrack(20, 5, {47, 1}), CustomTrack(10, 5, {50})}));
 
     const CUSTOMDATA& state = ScreenState();
 

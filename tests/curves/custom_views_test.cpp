@@ -131,7 +131,8 @@ TEST_F(CustomViews, WithoutARememberedViewTheFirstIsSelectedAndNoneGivesNone)
 TEST_F(CustomViews, SelectingAViewReplacesTheLayoutAndLaysItOutAgain)
 {
     WriteLayout(CustomLayout({CustomTrack(20, 5, {101})}));
-    const CUSTCHARTCFGEX view = CustomLayout({CustomTrack(10, 4, {201}), CustomTrack(12, 5, {202})});
+    const CUSTCHARTCFGEX view =
+        CustomLayout({CustomTrack(10, 4, {201}), CustomTrack(12, 5, {202})});
     WriteView("Two.grdx", view);
     window.LoadCustomTrackLayout(0);
     window.screenCustomData->Refresh();
