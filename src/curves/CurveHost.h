@@ -21,13 +21,20 @@ public:
     // Replaces the curve store with the curves of the file, or frees it when the file is gone;
     // 1 when the curves were loaded or there was nothing to load, 0 when the file could not be.
     int LoadCurveFile(const std::string& path);
-    // Reads the custom track layout into the window's custom-track state (created when missing
-    // and create is 1).
-    void LoadCustomTrackLayout(int create);
+    // ---- The custom tracks of the open well (their state is LogPainter::screenCustomData).
+    // Loads the layout file into the window: track count, total width, the flags below and the
+    // mud-log switches of the custom scheme (without a file, the standard switches). Makes the
+    // screen state when missing and, with release 1, lets it go at the end. 1.
+    int LoadCustomTrackLayout(int release);
     // Clears the custom tracks' display state before their object is freed or they are hidden.
     void ClearCustomTrackState();
-    // True while a custom track layout is loaded for the open well.
+    // True while the screen's custom-track state exists.
     bool CustomTrackLayoutLoaded() const;
+    bool customStackedTrack = false;      // a track stacks its curves
+    bool customGasCurve = false;          // a curve shows total gas or a chromatograph gas
+    int32_t customTotalGasX = 0;          // left x of the custom track that shows total gas
+    int32_t colourBandLeftX = 0;          // the colour-band curves' track
+    int32_t colourBandRightX = 0;
 
     // ---- The mass-spectrometer (.fit) and XRF (.xrf) files: one 622-byte record per foot, record
     // i at the file's first depth + i. Readers take a buffer with room for a record of depth 0

@@ -1,33 +1,60 @@
+// The custom-track state itself: made for the screen or a printer, refreshed from the well's
+// files.
 #include "curves/CUSTOMDATA.h"
 
-CUSTOMDATA::CUSTOMDATA(LogWindow& window, int printing) : owner_(window)
+#include <algorithm>
+
+#include "app/LogWindow.h"
+
+namespace {
+
+// Printed heading texts never get smaller than this, whatever the printer.
+constexpr int32_t kSmallestPrintFont = 20;
+constexpr int32_t kScreenFontHeight = 13;
+
+gfx::Font ArialOf(int32_t height) { return gfx::Font{"Arial", height, 0, 0, 400}; }
+
+// The number of tracks drawn while drilling, so that the live rows keep up.
+constexpr int32_t kTracksDrawnWhileDrilling = 10;
+constexpr uint16_t kLiveWellProfile = 23;
+
+} // namespace
+
+CUSTOMDATA::CUSTOMDATA(LogWindow& window, int printingState)
+    : printing(printingState != 0 ? 1 : 0), screenFont(ArialOf(kScreenFontHeight)),
+      printFont(ArialOf(std::max(window.printWidthUnit, kSmallestPrintFont))),
+      bandColor{gfx::Rgb(255, 255, 255), gfx::Rgb(50, 255, 255), gfx::Rgb(0, 210, 210),
+                gfx::Rgb(0, 255, 0), gfx::Rgb(0, 0, 0)},
+      owner_(window)
 {
-    // Not yet built: loads the custom track layout and sizes the tracks for the screen or a printer.
+    for (PenTable* table : {&drawPen, &screenPen, &printPen, &horzPen})
+        for (auto& trackPens : *table)
+            trackPens.fill(gfx::Pen::Null());
 }
 
 void CUSTOMDATA::Refresh()
 {
-    // Not yet built: reloads the XRF data, the track layout and the lag settings of the open well.
+    LogWindow& w = owner_;
+    xrfBuffer = std::vector<XRFRECORD>();
+    xrfCount = 0;
+    xrfLastDepth = 0;
+    if (w.features.xrf && w.FileExists(w.xrfPath))
+        (void)LoadXrf();
+    else
+        w.customStackedTrack = false;
+    LayOutTracks();
+    LAGTABLE lag{};
+    if (w.LoadLagTable(lag))
+        lagTable = lag;
 }
 
-void CUSTOMDATA::TakeLagData(const LAGTABLE&)
-{
-    // Not yet built: keeps a copy of the lag data for the custom tracks.
-}
+void CUSTOMDATA::TakeLagData(const LAGTABLE& lag) { lagTable = lag; }
 
-void CUSTOMDATA::EditTrackAtPoint(const gfx::Point&)
+int32_t CUSTOMDATA::DrawnTrackCount() const
 {
-    // Not yet built: edits the layout of the custom track under the point.
-}
-
-void CUSTOMDATA::MoveTrack(int32_t, int)
-{
-    // Not yet built: moves the custom track one place, writes the layout and repaints.
-}
-
-int CUSTOMDATA::ComputeCurvePoints(float*, int32_t, int32_t, const RECORD*, const extRecord*, int,
-                                   int, int32_t)
-{
-    // Not yet built: computes the values of one custom-track curve.
-    return 0;
+    const LogWindow& w = owner_;
+    int32_t count = trackCount;
+    if (w.drillingMode && w.siteProfile != kLiveWellProfile)
+        count = std::min(count, kTracksDrawnWhileDrilling);
+    return std::max(count, 1);
 }

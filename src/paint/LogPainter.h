@@ -452,6 +452,7 @@ public:
     // (1).
     void MakePrintPens(int release);
     int32_t printWidthUnit = 0;           // printer dots per inch / 10, from the printer probe
+    int32_t printDotsPerInch = 0;         // the printer's resolution, from the printer probe
     // Each colour item's line width on paper, written by MakePrintPens.
     std::array<int32_t, kColourItemCount> printItemWidths{};
     static constexpr int kPrintRatePen = 9;

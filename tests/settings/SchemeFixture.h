@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "support/WellOpeningFixture.h"
+#include "curves/CUSTCHARTCFGEX.h"
 #include "settings/SCHEME.h"
 #include "wellfile/records/FixedText.h"
 
@@ -47,6 +48,19 @@ protected:
         temp_.WriteBytes("wells/w.sch", bytes);
     }
     void StoreSchemes(const SchemeSet& schemes) const { StoreSchemeBytes(Bytes(schemes)); }
+
+    // The custom track layout file a painted well has, keeping beside the custom tracks the
+    // mud-log tracks the custom scheme shows, so that loading it changes no scheme. (The layout
+    // always keeps the rate of penetration: switch 22 of that scheme must be on.)
+    void StoreLayoutShowing(const SCHEME& custom) const
+    {
+        CUSTCHARTCFGEX layout{};
+        for (int s = 0; s < CUSTCHARTCFGEX::kSwitches; ++s)
+            layout.mudlogTrack[s] = custom.switches[s];
+        layout.mudlogTrack[mudlog_switch::kUnbound34] = 1; // no repair of the switches
+        temp_.WriteRecords<CUSTCHARTCFGEX>("wells/w.grdx",
+                                           std::span<const CUSTCHARTCFGEX>(&layout, 1));
+    }
 
     WELLSETTINGS StoredSettings() const
     {

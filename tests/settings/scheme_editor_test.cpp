@@ -60,7 +60,9 @@ TEST_F(SchemeEditorTest, SaveStoresTheBoxesAndCloseWritesAndAppliesThem)
     schemes[0].editorSaveMark = 77;
     schemes[0].highlightThreshold = 3.5f;
     schemes[1].switches[27] = 1;
+    schemes[1].switches[22] = 1;
     StoreSchemes(schemes);
+    StoreLayoutShowing(schemes[1]);
 
     Edit([](ui::Dialog& d) {
         EXPECT_EQ(d.Caption(), "Edit Log Schemes");
@@ -104,6 +106,7 @@ TEST_P(UnsavedChanges, CloseWritesTheSchemesUnchangedAndAppliesThemAgain)
     OpenAt();
     const SchemeSet schemes = BuiltInSchemes(window->siteProfile);
     StoreSchemes(schemes);
+    StoreLayoutShowing(schemes[1]);
     window->trackSwitches[27] = 1;
 
     Edit([](ui::Dialog& d) {
@@ -157,6 +160,7 @@ TEST_P(BothDescriptions, LeaveOnlyOneOfTheTwoInTheSchemeAndTheLiveTable)
 {
     OpenAt(GetParam().profile);
     StoreSchemes(QuietSchemes());
+    StoreLayoutShowing(QuietSchemes()[1]);
 
     Edit([](ui::Dialog& d) {
         EXPECT_EQ(d.IsVisible(SD::kDescriptions), GetParam().descriptionsShown);
@@ -312,7 +316,8 @@ TEST_P(CalcimeterChange, ClearsHiddenCustomTracksAndLaysTheLogOut)
     EXPECT_EQ(Value(StoredScheme(0).switches[38]), GetParam().switchChanged ? 1 : 0);
     EXPECT_EQ(window->hdcaColumnCount, GetParam().switchChanged ? 3 : 0);
     EXPECT_EQ(window->grids.logRow.Width(), window->logWidth);
-    EXPECT_EQ(window->descriptionsInCustomTrack, !GetParam().customStateCleared);
+    // The close loads the custom track layout again, which finds no track over the descriptions.
+    EXPECT_FALSE(window->descriptionsInCustomTrack);
     EXPECT_EQ(window->customTracksCoverShortReports, !GetParam().customStateCleared);
 }
 

@@ -62,7 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SchemeFileTest, AWellWithoutSchemesGetsTheBuiltInOnesOnOpening)
 {
     Open();
-    EXPECT_EQ(SchemeBytes(), Bytes(BuiltInSchemes(window->siteProfile)));
+    // Without a custom track layout yet, its loader keeps the standard tracks shown in the
+    // mud-log and the custom scheme.
+    SchemeSet expected = BuiltInSchemes(window->siteProfile);
+    for (const std::size_t scheme : {0u, 1u})
+        for (const int s : {16, 17, 19, 20, 21, 22, 27, 33})
+            expected[scheme].switches[s] = 1;
+    EXPECT_EQ(SchemeBytes(), Bytes(expected));
 }
 
 TEST_F(SchemeFileTest, UsableFileComesBackWithTheStandardNamesInMemoryOnly)

@@ -78,7 +78,7 @@ bool OnMassSpecTrack(const LogWindow& w, int32_t x)
     const CUSTOMDATA* custom = w.screenCustomData.get();
     if (!custom)
         return false;
-    const int32_t shifted = x + w.hits.customTrackScroll;
+    const int32_t shifted = x + w.horizontalOffset;
     return std::any_of(custom->tracks.begin(), custom->tracks.end(), [&](const auto& track) {
         return track.left < shifted && shifted < track.right && track.type == kMassSpecTrackType;
     });

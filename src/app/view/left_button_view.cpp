@@ -15,10 +15,10 @@ bool MoveCustomTrackAtHeader(LogWindow& w, const Press& press)
     const HitRegistry& hits = w.hits;
     const int32_t count = std::min(hits.customTrackCount, HitRegistry::kCustomTrackHeaders);
     for (int32_t i = 0; i < count; ++i) {
-        // The headers are kept in log coordinates; the custom tracks may be scrolled sideways.
+        // The headers are kept in log coordinates; the log may be scrolled sideways.
         gfx::Rect header = hits.customTrackHeaders[static_cast<std::size_t>(i)];
-        header.left -= hits.customTrackScroll;
-        header.right -= hits.customTrackScroll;
+        header.left -= w.horizontalOffset;
+        header.right -= w.horizontalOffset;
         if (!RectContains(header, press.point))
             continue;
         const int direction = press.point.x < (header.left + header.right) / 2 ? 1 : 2;

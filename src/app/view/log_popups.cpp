@@ -218,7 +218,7 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
     if (custom) {
         for (int32_t i = 0; i < CUSTOMDATA::kTrackEntries; ++i) {
             const CUSTOMDATA::TrackEntry& entry = custom->tracks[static_cast<std::size_t>(i)];
-            const int32_t shifted = x + hits.customTrackScroll;
+            const int32_t shifted = x + horizontalOffset;
             if (entry.left < shifted && shifted < entry.right) {
                 track = i;
                 break;

@@ -33,11 +33,10 @@ struct HitRegistry {
     int32_t mechanicalReportCount = 0;
     // The first e-log curve on screen: points 2r and 2r + 1 belong to screen row r.
     std::vector<gfx::Point> elogCurvePoints;
-    // Header rectangle of each custom track in log coordinates, and the sideways scroll of the
-    // custom tracks that the tests subtract from them.
+    // Heading rectangle of each custom track in log coordinates (the window's sideways scroll
+    // is subtracted before a point is tested), and the number of custom tracks.
     std::array<gfx::Rect, kCustomTrackHeaders> customTrackHeaders{};
     int32_t customTrackCount = 0;
-    int32_t customTrackScroll = 0;
     // The cuttings pictures of the well: where the picture painter last drew each.
     struct Picture {
         int32_t depth = 0;

@@ -92,8 +92,7 @@ struct WELLSETTINGS {
     int32_t linearGasScales = 0;          // "Linear Gas Scales"
     int32_t co2ScaleCode = 0;             // 1..5
     char viewText[100] = {};              // written at shutdown, taken over at opening
-    int32_t customTrackValue = 0;
-    uint8_t reserved4090[36] = {};
+    char selectedCustomView[40] = {};     // file name of the custom track view last saved or chosen
     int32_t horizontalValue = 0;
     uint8_t reserved4130[36] = {};
     int32_t lasValue = 0;
@@ -250,7 +249,7 @@ static_assert(offsetof(WELLSETTINGS, useWitsGas) == 3977);
 static_assert(offsetof(WELLSETTINGS, linearGasScales) == 3978);
 static_assert(offsetof(WELLSETTINGS, co2ScaleCode) == 3982);
 static_assert(offsetof(WELLSETTINGS, viewText) == 3986);
-static_assert(offsetof(WELLSETTINGS, customTrackValue) == 4086);
+static_assert(offsetof(WELLSETTINGS, selectedCustomView) == 4086);
 static_assert(offsetof(WELLSETTINGS, horizontalValue) == 4126);
 static_assert(offsetof(WELLSETTINGS, lasValue) == 4166);
 static_assert(offsetof(WELLSETTINGS, copyToFolder) == 4246);

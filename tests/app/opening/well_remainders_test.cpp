@@ -39,8 +39,9 @@ TEST_F(WellRemainders, ADrillingWellKeepsItsCustomTrackBuffer)
 
     window->OpenWell(well);
 
-    EXPECT_NE(window->screenCustomData, nullptr);
     EXPECT_EQ(window->extRecordBuffer.size(), 3u);
+    // Loading the custom track layout lets the state go; the next paint makes it again.
+    EXPECT_EQ(window->screenCustomData, nullptr);
     window->drillingMode = false;
 }
 
