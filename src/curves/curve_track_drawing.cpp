@@ -1,7 +1,5 @@
-// Services of the curve store and the custom tracks that the log paint calls before they are
-// built.
+// The e-log curve tracks of the page and the curve drag preview.
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
 #include "curves/Curves.h"
 
 void Curves::DrawTracks(gfx::Canvas&, int32_t, int32_t, int32_t, int32_t, int32_t, int, int)
@@ -14,10 +12,3 @@ int Curves::DrawDragPreview(gfx::Canvas&, int32_t, int32_t, int)
     // Not yet built: draws the first curve shifted by the drag in exclusive-or.
     return 0;
 }
-
-void CUSTOMDATA::Draw(gfx::Canvas&, const RECORD*, const extRecord*, int32_t, int32_t, int32_t,
-                      int32_t, int)
-{
-    // Not yet built: draws the custom tracks over the page or its new rows.
-}
-
