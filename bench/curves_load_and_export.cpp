@@ -16,7 +16,7 @@
 #include "SharedBenchSetup.h"
 #include "SilentMessages.h"
 #include "app/LogWindow.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "platform/sys/FileOps.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"

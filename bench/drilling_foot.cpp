@@ -15,7 +15,7 @@
 #include "BenchSurface.h"
 #include "DeepBenchWell.h"
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/mode/DrillingServices.h"

@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

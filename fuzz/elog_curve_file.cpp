@@ -2,7 +2,7 @@
 #include "FuzzSupport.h"
 
 #include "app/LogWindow.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

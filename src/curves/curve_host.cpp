@@ -4,7 +4,7 @@
 #include <new>
 
 #include "app/LogWindow.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "platform/ui/MessageHost.h"
 
 namespace {

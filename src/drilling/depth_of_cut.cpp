@@ -1,5 +1,5 @@
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/ExtChannels.h"
 #include "wellfile/records/StoredNumber.h"
 

@@ -3,7 +3,7 @@
 #include "litho/ElogLithology.h"
 
 #include "app/LogWindow.h"
-#include "curves/CURVERECORD.h"
+#include "curves/elog/CURVERECORD.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "litho/HeadingImageBlock.h"
 #include "paint/layout/ProfileSet.h"
 #include "platform/gfx/Canvas.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"
 #include "litho/LithologyRowPainter.h"
 

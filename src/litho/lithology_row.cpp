@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "curves/CURVERECORD.h"
+#include "curves/elog/CURVERECORD.h"
 #include "litho/LithologyRowPainter.h"
 #include "wellfile/records/FixedText.h"
 #include "litho/LithologyText.h"

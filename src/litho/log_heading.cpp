@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "litho/HeadingImageBlock.h"
 #include "paint/layout/ProfileSet.h"
 #include "platform/gfx/Canvas.h"

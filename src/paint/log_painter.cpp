@@ -2,7 +2,7 @@
 #include "platform/image/PictureCache.h"
 
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 
 LogPainter::LogPainter() = default;
 // Defined where the printer's custom-track state is a complete type.

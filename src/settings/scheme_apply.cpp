@@ -1,7 +1,7 @@
 // Applying a display scheme to the live track switches the layout and the painters read.
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "gasmon/AutoGas.h"
 #include "paint/layout/ProfileTraits.h"
 

@@ -4,7 +4,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/shell/OneOf.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "paint/layout/ProfileTraits.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "curves/CUSTCHARTCFGEX.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "support/WellOpeningFixture.h"
-#include "curves/CUSTCHARTCFGEX.h"
+#include "curves/custom/CUSTCHARTCFGEX.h"
 #include "settings/SCHEME.h"
 #include "wellfile/records/FixedText.h"
 

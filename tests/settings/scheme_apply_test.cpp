@@ -3,7 +3,7 @@
 
 #include "SchemeFixture.h"
 #include "app/view/WindowSurface.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 
 namespace {
 

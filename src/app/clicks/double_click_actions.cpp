@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 
 namespace log_clicks {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "app/drags/DragSupport.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"

@@ -8,7 +8,7 @@
 #include "app/LogWindow.h"
 #include "app/drags/DragSupport.h"
 #include "app/view/MemoHitTests.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "entry/labels/LabelGasDlg.h"
 #include "platform/ui/ScrollBar.h"
 #include "wellfile/records/FormatText.h"

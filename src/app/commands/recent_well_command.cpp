@@ -2,8 +2,8 @@
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
-#include "curves/CUSTOMDATA.h"
-#include "curves/Curves.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/FileSearch.h"
 

@@ -3,7 +3,7 @@
 #include "app/view/KeyboardState.h"
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "las/TextDlg.h"

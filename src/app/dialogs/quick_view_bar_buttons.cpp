@@ -5,7 +5,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/WindowSurface.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/ui/MessageHost.h"

@@ -7,7 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/drags/DragSupport.h"
 #include "app/view/LogBands.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/records/FormatText.h"

@@ -7,7 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/WindowSurface.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "paint/page/GuardScope.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"

@@ -9,7 +9,7 @@
 #include "app/dialogs/STATUSDLG.h"
 #include "app/shell/NEWFILEPARAMS.h"
 #include "app/shell/NewWellFiles.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"

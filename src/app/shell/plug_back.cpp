@@ -9,7 +9,7 @@
 #include "app/shell/BackupFolder.h"
 #include "app/shell/NEWFILEPARAMS.h"
 #include "app/shell/NewWellFiles.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"

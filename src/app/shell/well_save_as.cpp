@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/WellFileJournal.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"

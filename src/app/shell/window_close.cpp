@@ -9,7 +9,7 @@
 
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/WindowSurface.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "gasmon/outputs/LAGBYPASS.h"
 #include "horizontal/HorzDlg.h"

@@ -7,7 +7,7 @@
 #include "app/view/LeftButtonSteps.h"
 #include "app/view/MemoHitTests.h"
 #include "app/drags/MouseCapture.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "paint/layout/ColourDefaults.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"

@@ -3,7 +3,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/LeftButtonSteps.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Canvas.h"
 
 namespace left_button {

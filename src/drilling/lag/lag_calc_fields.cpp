@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
 #include "drilling/lag/LagCalcDlg.h"

@@ -1,7 +1,7 @@
 // The row of a completed even foot, drawn at once over the log; the next paint draws the same
 // row from the record file.
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/PageRowY.h"
 #include "drilling/WindowBusy.h"

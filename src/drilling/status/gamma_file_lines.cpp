@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/Trunc.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

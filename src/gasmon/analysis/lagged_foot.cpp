@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
 #include "drilling/MessageWindow.h"

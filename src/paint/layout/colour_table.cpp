@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "paint/layout/ColourDefaults.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "wellfile/records/FixedText.h"

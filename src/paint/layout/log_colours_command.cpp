@@ -2,7 +2,7 @@
 // writes and rebuilds.
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "platform/ui/StandardIds.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

@@ -1,5 +1,5 @@
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "paint/LogPainter.h"
 #include "paint/layout/PrintChains.h"
 #include "paint/layout/ProfileSet.h"

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/MessageHost.h"
 

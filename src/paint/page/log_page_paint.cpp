@@ -6,7 +6,7 @@
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "paint/page/GuardScope.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "paint/layout/ProfileTraits.h"

@@ -4,8 +4,8 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "curves/CUSTOMDATA.h"
-#include "curves/Curves.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "curves/elog/Curves.h"
 #include "las/TextDlg.h"
 #include "paint/tracks/SndShale.h"
 #include "paint/layout/ProfileTraits.h"

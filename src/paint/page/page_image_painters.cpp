@@ -3,8 +3,8 @@
 #include <span>
 
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
-#include "curves/Curves.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "curves/elog/Curves.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
 

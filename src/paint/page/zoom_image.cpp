@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "paint/LogPainter.h"
 #include "platform/ui/MessageHost.h"
 

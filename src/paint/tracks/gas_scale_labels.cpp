@@ -5,7 +5,7 @@
 #include <span>
 
 #include "app/LogWindow.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "paint/layout/PrintChains.h"
 #include "paint/layout/ProfileSet.h"
 

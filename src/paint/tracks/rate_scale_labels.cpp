@@ -4,7 +4,7 @@
 #include <span>
 
 #include "app/LogWindow.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "paint/layout/PrintChains.h"
 #include "paint/tracks/RateTrackSpan.h"
 

@@ -1,7 +1,7 @@
 // Where a foot of lagged WITS gas shows besides the record file: the open entry dialog's record
 // of that depth and the row of the log drawn at once.
 #include "app/LogWindow.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/LoggedDepth.h"
 #include "drilling/PageRowY.h"
 #include "drilling/WindowBusy.h"

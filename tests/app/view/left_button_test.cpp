@@ -6,7 +6,7 @@
 #include "support/PackedValue.h"
 #include "support/LogViewFixture.h"
 #include "app/view/KeyboardState.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

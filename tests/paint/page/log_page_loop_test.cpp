@@ -9,7 +9,7 @@
 #include "paint/PaintFixture.h"
 #include "app/view/WindowSurface.h"
 #include "app/dialogs/QBTNDLG.h"
-#include "curves/CUSTOMDATA.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Folders.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "wellfile/DataFolderFixture.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "platform/ui/StandardIds.h"
 #include "support/PackedValue.h"
 

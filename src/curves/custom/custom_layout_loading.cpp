@@ -1,0 +1,154 @@
+// The custom track layout taken into the main window: the track count and width the log layout
+// makes room for, the mud-log tracks the custom scheme keeps beside them, and the flags the
+// painters read.
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
+#include <span>
+
+#include "app/LogWindow.h"
+#include "curves/custom/CUSTOMDATA.h"
+
+namespace {
+
+using SwitchValues = std::array<int32_t, CUSTCHARTCFGEX::kSwitches>;
+
+// The mud-log switches the custom scheme takes from the layout file; the rate of penetration
+// always stays on beside the custom tracks.
+constexpr std::array kLayoutSchemeSwitches = {
+    mudlog_switch::kRop,   mudlog_switch::kSlide,        mudlog_switch::kOutlines,
+    mudlog_switch::kShows, mudlog_switch::kLithology,    mudlog_switch::kMemoDescriptions,
+    mudlog_switch::kNotes, mudlog_switch::kDescriptions, mudlog_switch::kGas,
+    mudlog_switch::kWob,
+};
+// Without a layout file the standard tracks are shown in both the mud-log and the custom scheme.
+constexpr std::array kStandardSwitches = {
+    mudlog_switch::kRop,   mudlog_switch::kOutlines,  mudlog_switch::kShows,
+    mudlog_switch::kNotes, mudlog_switch::kLithology, mudlog_switch::kMemoDescriptions,
+    mudlog_switch::kGas,   mudlog_switch::kWob,
+};
+constexpr std::size_t kMudlogScheme = 0;
+constexpr std::size_t kCustomScheme = 1;
+
+// The room the log layout keeps for the custom tracks when the layout gives none.
+constexpr int32_t kFallbackTrackWidth = 120;
+// Track types whose text or pictures can stand in for the descriptions column.
+constexpr int32_t kPicturesTrack = 8;
+constexpr int32_t kTextTrack = 13;
+// Curve ids of total gas and the chromatograph gases C1 to NC5.
+constexpr uint16_t kFirstGasCurve = 1;
+constexpr uint16_t kLastGasCurve = 8;
+// A mud weight below this was never entered; the curves start from a common one.
+constexpr float kLeastMudWeight = 5;
+constexpr float kStartingMudWeight = 9;
+
+// Puts the switches into the named schemes and the live table, writes the schemes and applies
+// the current one again.
+void StoreSchemeSwitches(LogWindow& w, SchemeSet* schemes, std::span<const std::size_t> which,
+                         std::span<const int> switches, const SwitchValues& values)
+{
+    for (const int s : switches) {
+        w.trackSwitches[static_cast<std::size_t>(s)] = values[static_cast<std::size_t>(s)];
+        if (schemes)
+            for (const std::size_t index : which)
+                (*schemes)[index].switches[s] = values[static_cast<std::size_t>(s)];
+    }
+    if (schemes)
+        (void)w.WriteSchemes(*schemes);
+    (void)w.ApplyScheme(w.currentScheme, true);
+}
+
+bool ShowsGas(const CUSTOMTRACKENTRY& entry)
+{
+    for (int c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
+        const uint16_t id = entry.Id[c];
+        if (id >= kFirstGasCurve && id <= kLastGasCurve)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int CurveHost::LoadCustomTrackLayout(int release)
+{
+    LogWindow& w = win();
+    if (!w.dvxPath.empty() && !w.FileExists(w.dvxPath))
+        (void)w.CreateExtFile(w.startDepth, w.currentDepth);
+    const std::unique_ptr<SchemeSet> schemes = w.ReadSchemes();
+
+    w.customTracksWidth = 0;
+    w.hits.customTrackCount = 0;
+    w.descriptionsInCustomTrack = false;
+    if (!w.screenCustomData)
+        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 0);
+    customGasCurve = false;
+    w.hits.customTrackHeaders.fill(gfx::Rect{});
+
+    CUSTCHARTCFGEX block;
+    if (w.screenCustomData->ReadLayout(block)) {
+        customStackedTrack = false;
+        SwitchValues values{};
+        for (std::size_t s = 0; s < values.size(); ++s)
+            values[s] = block.mudlogTrack[s];
+        values[mudlog_switch::kRop] = 1;
+        const std::size_t custom[] = {kCustomScheme};
+        StoreSchemeSwitches(w, schemes.get(), custom, kLayoutSchemeSwitches, values);
+
+        // Every entry in use counts, even past an empty one; the layout stops at the gap.
+        int64_t width = 0;
+        for (const CUSTOMTRACKENTRY& entry : block.track) {
+            if (ShowsGas(entry))
+                customGasCurve = true;
+            if (entry.blks <= 0 || entry.wd <= 0)
+                continue;
+            customStackedTrack = customStackedTrack || entry.stacked != 0;
+            ++w.hits.customTrackCount;
+            width += int64_t{entry.blks} * entry.wd;
+            const bool replacesDescriptions =
+                entry.trackType == kTextTrack || entry.trackType == kPicturesTrack;
+            if (entry.hideDesc != 0 && replacesDescriptions)
+                w.descriptionsInCustomTrack = true;
+        }
+        w.customTracksWidth =
+            static_cast<int32_t>(std::min<int64_t>(width, std::numeric_limits<int32_t>::max()));
+    } else {
+        w.hits.customTrackCount = 1;
+        w.customTracksWidth = kFallbackTrackWidth;
+        SwitchValues values{};
+        for (const int s : kStandardSwitches)
+            values[static_cast<std::size_t>(s)] = 1;
+        const std::size_t both[] = {kMudlogScheme, kCustomScheme};
+        StoreSchemeSwitches(w, schemes.get(), both, kStandardSwitches, values);
+    }
+    if (w.customTracksWidth == 0) {
+        w.hits.customTrackCount = 1;
+        w.customTracksWidth = kFallbackTrackWidth;
+    }
+
+    CUSTOMDATA& state = *w.screenCustomData;
+    state.mudWtIn = 0;
+    state.mudWtOut =
+        w.currentMudWeightOut < kLeastMudWeight ? kStartingMudWeight : w.currentMudWeightOut;
+    if (release != 0)
+        w.screenCustomData.reset();
+    return 1;
+}
+
+void CurveHost::ClearCustomTrackState()
+{
+    LogWindow& w = win();
+    if (w.screenCustomData) {
+        w.customTracksOn = false;
+        w.hits.customTrackCount = 0;
+        w.customTracksWidth = 0;
+        w.printCustomTrackWidth = 0;
+        customGasCurve = false;
+    }
+    w.descriptionsInCustomTrack = false;
+    customTracksCoverShortReports = false;
+    customTracksCoverPictures = false;
+}
+
+bool CurveHost::CustomTrackLayoutLoaded() const { return win().screenCustomData != nullptr; }

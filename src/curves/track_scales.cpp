@@ -1,7 +1,0 @@
-// The scales of the e-log curve tracks.
-#include "curves/Curves.h"
-
-void Curves::SetupTrackScale(int, int32_t, int)
-{
-    // Not yet built: recomputes the track's scale from the store's scale index.
-}
