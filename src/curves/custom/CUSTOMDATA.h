@@ -1,3 +1,4 @@
+// curves/custom: the custom tracks, their layout file, state, views, curve values and drawing.
 #pragma once
 
 #include <array>

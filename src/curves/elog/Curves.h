@@ -1,3 +1,4 @@
+// curves/elog: the e-log curve store of the well's .dvc file and the curve tracks drawn from it.
 #pragma once
 
 #include <array>

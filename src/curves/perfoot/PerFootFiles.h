@@ -1,3 +1,4 @@
+// curves/perfoot: the per-foot mass-spectrometer (.fit) and XRF (.xrf) files and their export.
 #pragma once
 
 #include <algorithm>
