@@ -18,6 +18,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wits/text/TypedNumbers.h"
 
 namespace short_report_dialog {
@@ -351,7 +352,7 @@ void QREPORTDLG::ShowFromMorningReport()
         REPORTEX morning;
         found = w.ReadLastReportEx(morning, w.wellBaseName) == 1;
         if (found) {
-            SetText(kDepthEdit, number(static_cast<int32_t>(morning.depth)));
+            SetText(kDepthEdit, number(StoredWholeOr(morning.depth, 0)));
             SetEdit(*this, kWobEdit, morning.weightOnBit);
             SetText(kRpmEdit, number(morning.rotarySpeed));
             SetText(kPpEdit, number(morning.pumpPressure));

@@ -15,6 +15,8 @@ using short_report_placement::BlockGeometry;
 
 constexpr int32_t kGrabRows = 2;
 constexpr double kMudCutBelowBottomRows = 1.5;
+// Blocks are placed within this many pixels of the page's origin, far beyond any page.
+constexpr int64_t kFarthestBlockY = 1'000'000'000;
 
 // What holds for every block of one drawing.
 struct ReportPage {
@@ -76,9 +78,22 @@ void DrawLines(gfx::Canvas& dc, const ReportPage& page, Pass& pass, const Block&
     }
 }
 
+// The top of the block's first row; none for a depth that puts it beyond any page.
+std::optional<int32_t> BlockTopY(const ReportPage& page, int32_t originY, int32_t depth)
+{
+    const int64_t y = originY + int64_t{page.h} * (int64_t{depth} - page.topDepth) /
+                                    page.feetPerRow;
+    if (y < -kFarthestBlockY || y > kFarthestBlockY)
+        return std::nullopt;
+    return static_cast<int32_t>(y);
+}
+
 void DrawBlock(LogWindow& w, gfx::Canvas& dc, const ReportPage& page, Pass& pass,
                const Block& block)
 {
+    // A block that starts below the page foot belongs to a later page, whole.
+    if (page.printing && block.y >= page.bottomY)
+        return;
     const int32_t h = page.h;
     const auto n = static_cast<int32_t>(block.lines.size());
     const int32_t width = WidestLine(dc, block.lines);
@@ -121,12 +136,15 @@ void MechanicalPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
             short_report_placement::PlaceMechanicalBlock(w, report, page.xOverride);
         if (!place)
             continue;
+        const std::optional<int32_t> y = BlockTopY(page, page.originY, depth);
+        if (!y)
+            continue;
         dc.SetTextColor(place->textColour);
         Block block;
         block.report = static_cast<int32_t>(i);
         block.lines = MechanicalBlockLines(report);
         block.x = place->x;
-        block.y = page.originY + page.h * (depth - page.topDepth) / page.feetPerRow;
+        block.y = *y;
         block.framed = report.mechanicalFramed != 0;
         if (const uint32_t background = report.mechanicalBackground; background != 0)
             block.background = background;
@@ -155,7 +173,8 @@ void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
             continue;
         const std::optional<BlockGeometry> place =
             short_report_placement::PlaceMudBlock(w, report, page.xOverride);
-        if (!place)
+        const std::optional<int32_t> y = BlockTopY(page, originY, depth);
+        if (!place || !y)
             continue;
         dc.SetTextColor(place->textColour);
         if (report.mudBackground == 0)
@@ -164,7 +183,7 @@ void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
         block.report = static_cast<int32_t>(i);
         block.lines = MudBlockLines(report);
         block.x = place->x;
-        block.y = originY + h * (depth - page.topDepth) / page.feetPerRow;
+        block.y = *y;
         block.framed = report.mudFramed != 0;
         block.background = report.mudBackground;
         DrawBlock(w, dc, page, pass, block);

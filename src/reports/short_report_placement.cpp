@@ -2,9 +2,10 @@
 #include "reports/ShortReportPlacement.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "wellfile/records/StoredNumber.h"
 
 namespace short_report_placement {
 namespace {
@@ -28,7 +29,8 @@ double OffsetFactor(const LogWindow& w)
 
 int32_t SlotX(const LogWindow& w, int32_t slot, int32_t offset)
 {
-    const int32_t x = Trunc(w.MemoSlotX(slot) + offset * OffsetFactor(w));
+    // An offset from a damaged file that puts the block past any whole number reads 0.
+    const int32_t x = Whole(w.MemoSlotX(slot) + offset * OffsetFactor(w));
     return w.printing && slot == 0 ? w.printLeftMargin + kPrintedSlotZeroInset : x;
 }
 
@@ -51,7 +53,7 @@ int32_t FeetPerRow(int scaleMode)
 int32_t RaiseToEvenFoot(QREPORT& report)
 {
     const int32_t depth = report.depth;
-    if (depth % 2 != 0)
+    if (depth % 2 != 0 && depth < std::numeric_limits<int32_t>::max())
         report.depth = depth + 1;
     return report.depth;
 }
