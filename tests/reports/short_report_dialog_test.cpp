@@ -3,6 +3,8 @@
 // mud weights, the horizontal view's memos), paging, NEW, DELETE and the colour buttons.
 #include "ReportFilesFixture.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <optional>
 #include <string>

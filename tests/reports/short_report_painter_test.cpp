@@ -200,8 +200,9 @@ TEST_F(ShortReportPaintTest, OnTheCoarseLogsOnlyBlocksWithTheirCoarseFlagShow)
         EXPECT_EQ(ColourOnPage(kMechRed), c.mechanical) << name;
         EXPECT_EQ(ColourOnPage(kMudBlue), c.mud) << name;
         const int32_t feetPerRow = c.scaleMode == 3 ? 10 : c.scaleMode == 4 ? 5 : 2;
-        if (c.mechanical)
+        if (c.mechanical) {
             EXPECT_EQ(MechBox(0).top, RowY(1050, feetPerRow)) << name;
+        }
     }
 }
 
