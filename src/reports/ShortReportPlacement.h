@@ -17,14 +17,14 @@ class LogWindow;
 namespace short_report_placement {
 
 inline constexpr int32_t kMudRowsBelowMechanical = 6;
+// Reports stand from this many feet below the file start down to the current depth.
+inline constexpr int32_t kShallowestBelowStart = 50;
 
 struct BlockGeometry {
     int32_t x = 0;
     gfx::Color textColour = 0;
 };
 
-// Feet of well per row of the log at the scale mode.
-int32_t FeetPerRow(int scaleMode);
 // The report's depth, an odd one raised to the next even foot in the list.
 int32_t RaiseToEvenFoot(QREPORT& report);
 // From 50 ft below the file start down to the current depth.

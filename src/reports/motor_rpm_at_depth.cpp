@@ -4,6 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/ExtChannels.h"
+#include "reports/ShortReportPlacement.h"
 #include "wits/WITSSAMPLE.h"
 
 namespace motor_rpm_at_depth {
@@ -13,7 +14,6 @@ constexpr float kGallonsPerBarrel = 42;
 // Records read from the foot on; the first one gives the speed.
 constexpr int32_t kRecordsRead = 5;
 constexpr int32_t kLoggedAboveCurrentDepth = 20;
-constexpr int32_t kShallowestBelowStart = 50;
 
 float FromExtendedRecord(LogWindow& w, int32_t depth)
 {
@@ -64,7 +64,7 @@ float ReportHost::MotorRpmAtDepth(const LAGTABLE* lag, const WITSSAMPLE* wits, i
 {
     using namespace motor_rpm_at_depth;
     LogWindow& w = win();
-    const int32_t shallowest = w.startDepth + kShallowestBelowStart;
+    const int32_t shallowest = w.startDepth + short_report_placement::kShallowestBelowStart;
     if (depth > shallowest && depth < w.currentDepth - kLoggedAboveCurrentDepth)
         return FromExtendedRecord(w, depth);
     if (!lag || !wits)

@@ -124,7 +124,6 @@ constexpr int kColourTextLimit = 50;
 // The copy holds this many spare records, room for the one NEW between two saves.
 constexpr std::size_t kSpareRecords = 10;
 constexpr int32_t kDeepestShownAboveCurrent = 20;
-constexpr int32_t kShallowestBelowStart = 50;
 constexpr int32_t kDepthBelowTopWithoutReport = 20;
 constexpr uint16_t kNoTextColourProfile = 68;
 // A file this long gets a fresh backup copy whenever the dialog opens.
@@ -146,6 +145,24 @@ template <std::size_t N>
 void SetEdit(ui::Dialog& d, int id, const char (&field)[N])
 {
     d.SetText(id, FixedText(field));
+}
+
+// The values both forms of the morning report hold for a short report.
+template <class MorningReport>
+void ShowMorningValues(ui::Dialog& d, const MorningReport& morning, int32_t depth)
+{
+    d.SetText(D::kDepthEdit, std::to_string(depth));
+    SetEdit(d, D::kWobEdit, morning.weightOnBit);
+    d.SetText(D::kRpmEdit, std::to_string(morning.rotarySpeed));
+    d.SetText(D::kPpEdit, std::to_string(morning.pumpPressure));
+    d.SetText(D::kSpmEdit, std::to_string(morning.pumpStrokes));
+    SetEdit(d, D::kWtOutEdit, morning.mudWeightOut);
+    SetEdit(d, D::kVisEdit, morning.viscosity);
+    SetEdit(d, D::kPhEdit, morning.ph);
+    SetEdit(d, D::kFilEdit, morning.filtrate);
+    SetEdit(d, D::kChlEdit, morning.chlorides);
+    SetEdit(d, D::kSolEdit, morning.solids);
+    SetEdit(d, D::kFilCkEdit, morning.filterCake);
 }
 
 } // namespace
@@ -299,8 +316,9 @@ void QREPORTDLG::ShowReport()
     QREPORT& report = Current();
     if (report.depth > w.currentDepth)
         report.depth = w.currentDepth - kDeepestShownAboveCurrent;
-    if (report.depth < w.startDepth + kShallowestBelowStart)
-        report.depth = w.startDepth + kShallowestBelowStart;
+    const int32_t shallowest = w.startDepth + short_report_placement::kShallowestBelowStart;
+    if (report.depth < shallowest)
+        report.depth = shallowest;
 
     SetText(kDepthEdit, std::to_string(report.depth));
     SetText(kNumberEdit, std::to_string(current_ + 1));
@@ -346,57 +364,34 @@ void QREPORTDLG::ShowFromMorningReport()
     using namespace short_report_dialog;
     LogWindow& w = owner_;
     const QREPORT& report = Current();
-    const auto number = [](int value) { return std::to_string(value); };
     bool found = false;
     if (w.extendedMorningReports) {
         REPORTEX morning;
         found = w.ReadLastReportEx(morning, w.wellBaseName) == 1;
         if (found) {
-            SetText(kDepthEdit, number(StoredWholeOr(morning.depth, 0)));
-            SetEdit(*this, kWobEdit, morning.weightOnBit);
-            SetText(kRpmEdit, number(morning.rotarySpeed));
-            SetText(kPpEdit, number(morning.pumpPressure));
-            SetText(kSpmEdit, number(morning.pumpStrokes));
-            SetEdit(*this, kWtOutEdit, morning.mudWeightOut);
+            ShowMorningValues(*this, morning, StoredWholeOr(morning.depth, 0));
             SetEdit(*this, kWtInEdit, morning.mudWeightIn);
-            SetEdit(*this, kVisEdit, morning.viscosity);
-            SetEdit(*this, kPhEdit, morning.ph);
-            SetEdit(*this, kFilEdit, morning.filtrate);
-            SetEdit(*this, kChlEdit, morning.chlorides);
-            SetEdit(*this, kSolEdit, morning.solids);
-            SetEdit(*this, kFilCkEdit, morning.filterCake);
-            SetText(kYpEdit, number(morning.yieldPoint));
-            SetText(kPvEdit, number(morning.plasticViscosity));
+            SetText(kYpEdit, std::to_string(morning.yieldPoint));
+            SetText(kPvEdit, std::to_string(morning.plasticViscosity));
         }
     } else {
         REPORT morning;
         found = w.ReadLastReport(morning, w.wellBaseName) == 1;
         if (found) {
-            SetText(kDepthEdit, number(morning.depth));
-            SetEdit(*this, kWobEdit, morning.weightOnBit);
-            SetText(kRpmEdit, number(morning.rotarySpeed));
-            SetText(kPpEdit, number(morning.pumpPressure));
-            SetText(kSpmEdit, number(morning.pumpStrokes));
-            SetEdit(*this, kWtOutEdit, morning.mudWeightOut);
-            SetEdit(*this, kVisEdit, morning.viscosity);
-            SetEdit(*this, kPhEdit, morning.ph);
-            SetEdit(*this, kFilEdit, morning.filtrate);
-            SetEdit(*this, kChlEdit, morning.chlorides);
-            SetEdit(*this, kSolEdit, morning.solids);
-            SetEdit(*this, kFilCkEdit, morning.filterCake);
+            ShowMorningValues(*this, morning, morning.depth);
             for (int id : {kWtInEdit, kYpEdit, kPvEdit})
                 SetText(id, "");
         }
     }
     if (!found) {
-        SetText(kDepthEdit, number(w.windowTopDepth + kDepthBelowTopWithoutReport));
+        SetText(kDepthEdit, std::to_string(w.windowTopDepth + kDepthBelowTopWithoutReport));
         SetText(kNumberEdit, "1");
         ui::MessageBox("No morning report file found", "");
         if (w.extendedMorningReports)
             SetPagingEnabled(false);
         return;
     }
-    SetText(kNumberEdit, number(current_ + 1));
+    SetText(kNumberEdit, std::to_string(current_ + 1));
     shownMechanicalSlot_ = 0;
     shownMudSlot_ = 0;
     SetText(kMechanicalSlotEdit, "0");

@@ -36,7 +36,8 @@ std::string ShortReportPath(const LogWindow& w)
 bool EvenDepthOnLoggedWell(const LogWindow& w, int32_t typed)
 {
     const int64_t even = static_cast<int64_t>(typed) + (typed % 2 != 0 ? 1 : 0);
-    return even >= static_cast<int64_t>(w.startDepth) + 50 && even <= w.currentDepth;
+    return even >= int64_t{w.startDepth} + short_report_placement::kShallowestBelowStart &&
+           even <= w.currentDepth;
 }
 
 // The same report, whatever number the sort gave it.

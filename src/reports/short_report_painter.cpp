@@ -6,6 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/Trunc.h"
+#include "paint/layout/FeetPerRow.h"
 #include "reports/ShortReportPlacement.h"
 
 namespace short_report_painter {
@@ -210,7 +211,7 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
     page.h = h;
     page.originY = y;
     page.xOverride = x;
-    page.feetPerRow = short_report_placement::FeetPerRow(w.scaleMode);
+    page.feetPerRow = FeetPerRow(w.scaleMode);
     page.printing = w.printing;
     page.screen = !w.printing && !w.imageComposition;
     page.coarse = w.scaleMode == 3 || w.scaleMode == 4;

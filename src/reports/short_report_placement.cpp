@@ -10,7 +10,6 @@
 namespace short_report_placement {
 namespace {
 
-constexpr int32_t kShallowestBelowStart = 50;
 constexpr int32_t kSmallestX = 2;
 constexpr int32_t kPrintedSlotZeroInset = 2;
 constexpr uint16_t kBlackTextProfile = 68;
@@ -40,15 +39,6 @@ int32_t Overridden(int32_t x, int32_t xOverride)
 }
 
 } // namespace
-
-int32_t FeetPerRow(int scaleMode)
-{
-    if (scaleMode == 3)
-        return 10;
-    if (scaleMode == 4)
-        return 5;
-    return 2;
-}
 
 int32_t RaiseToEvenFoot(QREPORT& report)
 {
