@@ -72,7 +72,8 @@ void ReportHost::DrawCarriedOverShortReport(gfx::Canvas& dc, int32_t report, int
     dc.SetFont(placement::BlockFont(w));
     int32_t mechanicalDrawn = 0;
     if (mechanical) {
-        if (const std::optional<BlockGeometry> place = placement::PlaceMechanicalBlock(w, carried, x)) {
+        const std::optional<BlockGeometry> place = placement::PlaceMechanicalBlock(w, carried, x);
+        if (place) {
             Rest rest;
             rest.lines = MechanicalBlockLines(carried);
             rest.firstLine = mechanicalLine;
@@ -88,7 +89,8 @@ void ReportHost::DrawCarriedOverShortReport(gfx::Canvas& dc, int32_t report, int
         cutMechanicalLine = -1;
     }
     if (mud) {
-        if (const std::optional<BlockGeometry> place = placement::PlaceMudBlock(w, carried, x)) {
+        const std::optional<BlockGeometry> place = placement::PlaceMudBlock(w, carried, x);
+        if (place) {
             Rest rest;
             rest.lines = MudBlockLines(carried);
             rest.firstLine = cutMudLine;

@@ -147,6 +147,33 @@ void SetEdit(ui::Dialog& d, int id, const char (&field)[N])
     d.SetText(id, FixedText(field));
 }
 
+// Each text edit of the dialog with the report field it shows and stores.
+template <class Report, class Visit>
+void ForEachTextField(Report& report, Visit visit)
+{
+    visit(D::kWobEdit, report.weightOnBit);
+    visit(D::kRpmEdit, report.rotarySpeed);
+    visit(D::kMotorRpmEdit, report.motorRpm);
+    visit(D::kPpEdit, report.pumpPressure);
+    visit(D::kSpmEdit, report.pumpStrokes);
+    visit(D::kMechanicalLine1Edit, report.mechanicalLines[0]);
+    visit(D::kMechanicalLine2Edit, report.mechanicalLines[1]);
+    visit(D::kWtInEdit, report.mudWeightIn);
+    visit(D::kWtOutEdit, report.mudWeightOut);
+    visit(D::kVisEdit, report.viscosity);
+    visit(D::kPhEdit, report.ph);
+    visit(D::kChlEdit, report.chlorides);
+    visit(D::kFilEdit, report.filtrate);
+    visit(D::kFilCkEdit, report.filterCake);
+    visit(D::kSolEdit, report.solids);
+    visit(D::kPvEdit, report.plasticViscosity);
+    visit(D::kYpEdit, report.yieldPoint);
+    visit(D::kMudLine1Edit, report.mudLines[0]);
+    visit(D::kMudLine2Edit, report.mudLines[1]);
+    visit(D::kMudLine3Edit, report.moreMudLines[0]);
+    visit(D::kMudLine4Edit, report.moreMudLines[1]);
+}
+
 // The values both forms of the morning report hold for a short report.
 template <class MorningReport>
 void ShowMorningValues(ui::Dialog& d, const MorningReport& morning, int32_t depth)
@@ -173,11 +200,10 @@ QREPORTDLG::QREPORTDLG(LogWindow& owner, int32_t reportIndex)
       requestedIndex_(reportIndex)
 {
     using namespace short_report_dialog;
-    for (int id : {kDepthEdit, kWobEdit, kRpmEdit, kMotorRpmEdit, kPpEdit, kSpmEdit,
-                   kMechanicalLine1Edit, kMechanicalLine2Edit, kMechanicalSlotEdit, kWtInEdit,
-                   kWtOutEdit, kVisEdit, kPhEdit, kChlEdit, kFilEdit, kFilCkEdit, kSolEdit, kPvEdit,
-                   kYpEdit, kMudLine1Edit, kMudLine2Edit, kMudLine3Edit, kMudLine4Edit, kMudSlotEdit,
-                   kNumberEdit})
+    // The edits of the report's texts, then those of its numbers.
+    QREPORT fields;
+    ForEachTextField(fields, [this](int id, auto&) { new DVEdit(*this, id, kEditLimit); });
+    for (int id : {kDepthEdit, kMechanicalSlotEdit, kMudSlotEdit, kNumberEdit})
         new DVEdit(*this, id, kEditLimit);
     for (int id : kColourTexts)
         new DVEdit(*this, id, kColourTextLimit);
@@ -301,7 +327,8 @@ void QREPORTDLG::Journal(const char* format)
     const sys::SystemTime now = sys::LocalTime();
     std::string time;
     owner_.FormatTimeOfDay(time, now.hour, now.minute, now.second);
-    const int32_t depth = Current().depth;
+    // A dialog that could not read its copy has no report to name.
+    const int32_t depth = reports_.empty() ? 0 : Current().depth;
     owner_.AppendJournal(FormatText(format, owner_.currentDepth, depth, time.c_str()), 0);
 }
 
@@ -322,27 +349,8 @@ void QREPORTDLG::ShowReport()
 
     SetText(kDepthEdit, std::to_string(report.depth));
     SetText(kNumberEdit, std::to_string(current_ + 1));
-    SetEdit(*this, kWobEdit, report.weightOnBit);
-    SetEdit(*this, kRpmEdit, report.rotarySpeed);
-    SetEdit(*this, kMotorRpmEdit, report.motorRpm);
-    SetEdit(*this, kPpEdit, report.pumpPressure);
-    SetEdit(*this, kSpmEdit, report.pumpStrokes);
-    SetEdit(*this, kMechanicalLine1Edit, report.mechanicalLines[0]);
-    SetEdit(*this, kMechanicalLine2Edit, report.mechanicalLines[1]);
-    SetEdit(*this, kWtInEdit, report.mudWeightIn);
-    SetEdit(*this, kWtOutEdit, report.mudWeightOut);
-    SetEdit(*this, kVisEdit, report.viscosity);
-    SetEdit(*this, kPhEdit, report.ph);
-    SetEdit(*this, kChlEdit, report.chlorides);
-    SetEdit(*this, kFilEdit, report.filtrate);
-    SetEdit(*this, kFilCkEdit, report.filterCake);
-    SetEdit(*this, kSolEdit, report.solids);
-    SetEdit(*this, kPvEdit, report.plasticViscosity);
-    SetEdit(*this, kYpEdit, report.yieldPoint);
-    SetEdit(*this, kMudLine1Edit, report.mudLines[0]);
-    SetEdit(*this, kMudLine2Edit, report.mudLines[1]);
-    SetEdit(*this, kMudLine3Edit, report.moreMudLines[0]);
-    SetEdit(*this, kMudLine4Edit, report.moreMudLines[1]);
+    ForEachTextField(report,
+                     [this](int id, const auto& field) { SetText(id, FixedText(field)); });
     shownMechanicalSlot_ = report.mechanicalSlot;
     shownMudSlot_ = report.mudSlot;
     SetText(kMechanicalSlotEdit, std::to_string(shownMechanicalSlot_));
@@ -437,27 +445,7 @@ void QREPORTDLG::StoreControls(QREPORT& report)
     else
         report.blockType = kShortReportBothBlocks;
     report.depth = TypedInteger(GetText(kDepthEdit));
-    SetFixedText(report.weightOnBit, GetText(kWobEdit));
-    SetFixedText(report.rotarySpeed, GetText(kRpmEdit));
-    SetFixedText(report.motorRpm, GetText(kMotorRpmEdit));
-    SetFixedText(report.pumpPressure, GetText(kPpEdit));
-    SetFixedText(report.pumpStrokes, GetText(kSpmEdit));
-    SetFixedText(report.mechanicalLines[0], GetText(kMechanicalLine1Edit));
-    SetFixedText(report.mechanicalLines[1], GetText(kMechanicalLine2Edit));
-    SetFixedText(report.mudWeightIn, GetText(kWtInEdit));
-    SetFixedText(report.mudWeightOut, GetText(kWtOutEdit));
-    SetFixedText(report.viscosity, GetText(kVisEdit));
-    SetFixedText(report.ph, GetText(kPhEdit));
-    SetFixedText(report.chlorides, GetText(kChlEdit));
-    SetFixedText(report.filtrate, GetText(kFilEdit));
-    SetFixedText(report.filterCake, GetText(kFilCkEdit));
-    SetFixedText(report.solids, GetText(kSolEdit));
-    SetFixedText(report.plasticViscosity, GetText(kPvEdit));
-    SetFixedText(report.yieldPoint, GetText(kYpEdit));
-    SetFixedText(report.mudLines[0], GetText(kMudLine1Edit));
-    SetFixedText(report.mudLines[1], GetText(kMudLine2Edit));
-    SetFixedText(report.moreMudLines[0], GetText(kMudLine3Edit));
-    SetFixedText(report.moreMudLines[1], GetText(kMudLine4Edit));
+    ForEachTextField(report, [this](int id, auto& field) { SetFixedText(field, GetText(id)); });
     // A block moved to another slot leaves the place it was dragged to in the old one.
     report.mechanicalSlot = TypedInteger(GetText(kMechanicalSlotEdit));
     if (report.mechanicalSlot != shownMechanicalSlot_)

@@ -95,7 +95,8 @@ protected:
 
     RECORD DepthRecord(int32_t depth) const
     {
-        return temp.ReadRecords<RECORD>("well/test.dvw").at(static_cast<std::size_t>(depth / 2 - 1));
+        const std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+        return records.at(static_cast<std::size_t>(depth / 2 - 1));
     }
 
     std::vector<std::string> BoxTexts() const
@@ -407,8 +408,8 @@ TEST_F(ShortReportHorizontalTest, WhileTheHorizontalViewShowsNothingOpensOrIsCop
     window.horizontalView = std::make_unique<ShownHorizontalView>();
     window.CmShortReport();
     EXPECT_EQ(dialogs.Captions().size(), 0u);
-    EXPECT_THAT(BoxTexts(),
-                ::testing::ElementsAre("You must close the horizontal window to view short reports|"));
+    EXPECT_THAT(BoxTexts(), ::testing::ElementsAre(
+                                "You must close the horizontal window to view short reports|"));
 
     WriteHorizontalMemos();
     WriteShortReports({Saved(3000, "a")});
