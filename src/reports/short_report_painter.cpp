@@ -186,7 +186,7 @@ void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
         block.x = place->x;
         block.y = *y;
         block.framed = report.mudFramed != 0;
-        block.background = report.mudBackground;
+        block.background = gfx::Color{report.mudBackground};
         DrawBlock(w, dc, page, pass, block);
     }
 }
