@@ -1,9 +1,39 @@
 // The morning report file (".rpt", older reports converted on the way) and the short report file
-// (".qpt") with what the log does to its list. The first byte chooses the file; the rest is it.
+// (".qpt") with what the log does to its list, drawn on the screen and on paper. The first byte
+// chooses the file; the rest is it.
 #include "FuzzSupport.h"
 
 #include "app/LogWindow.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
+
+namespace {
+
+// The reports' blocks on a small page, with a page foot that cuts them and the next page's
+// continuation.
+void DrawShortReports(LogWindow& w)
+{
+    constexpr int32_t kRow = 12;
+    constexpr int32_t kFoot = 150;
+    gfx::Bitmap page(240, 200, gfx::kWhite);
+    gfx::Canvas dc(page);
+    w.startDepth = 0;
+    w.currentDepth = 1 << 20;
+    w.visibleBottomY = kFoot;
+    for (const bool printing : {false, true}) {
+        w.printing = printing;
+        w.printWidthUnit = printing ? 30 : 0;
+        w.printLogWidth = printing ? 240 : 0;
+        w.DrawShortReports(dc, 0, kFoot, kRow, 0, 0);
+        for (const int32_t report : {w.cutMechanicalReport, w.cutMudReport})
+            w.DrawCarriedOverShortReport(dc, report, kRow, 0, 0);
+        w.DrawShortReports(dc, 0, kFoot, kRow, 0, 40);
+    }
+    w.printing = false;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
@@ -26,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     fuzz::WriteInput("FUZZ.qpt", data, size);
     w.LoadShortReports();
+    DrawShortReports(w);
     const int32_t depth = w.shortReportCount > 0 ? w.shortReports[0].depth : 0;
     const int32_t report = w.ShortReportAtOrBelow(depth);
     w.PlaceShortReportBlock(report, report % 2 == 0, depth + 2, 7, 3);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/ColourText.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/view/KeyboardState.h"
 #include "entry/memos/MemoSoftBreaks.h"
@@ -80,13 +81,6 @@ ui::CustomColours textCustomColours{};
 ui::CustomColours backCustomColours{};
 
 const char* Truth(uint8_t flag) { return flag ? "true" : "false"; }
-
-std::string ColourText(uint32_t colour)
-{
-    return FormatText("RD=%d  GN=%d BL=%d", static_cast<int>(colour & 0xFF),
-                      static_cast<int>((colour >> 8) & 0xFF),
-                      static_cast<int>((colour >> 16) & 0xFF));
-}
 
 std::string DialogMemoPath(const LogWindow& w)
 {

@@ -13,6 +13,8 @@
 #include "wellfile/depths/DepthShift.h"
 
 class LogWindow;
+struct LAGTABLE;
+struct WITSSAMPLE;
 namespace gfx {
 class Canvas;
 }
@@ -92,10 +94,30 @@ public:
     int OpenDstDialog(int32_t dstNumber);
     // The extended dialog (editable) or the older one, as the well's reports are kept.
     int OpenMorningReportDialog(int32_t reportNumber, bool extended);
-    // The short report dialog on report `report` of the list (from 0).
+    // The short report dialog, modally, on report `report` of the list; 0 or less opens it on
+    // the first report at or below the top of the log.
     int OpenShortReportDialog(int32_t report);
-    // The short reports placed between the two depths, with their hit boxes; x 0 keeps their
-    // own places.
-    void DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t lastDepth, int32_t h,
+    // The motor's revolutions per minute at a depth: from the extended record of that foot when
+    // it lies on the logged well (more than 50 ft below the file start and 20 ft above the
+    // current depth), else from the lag data and the live pump strokes; 0 when neither says.
+    float MotorRpmAtDepth(const LAGTABLE* lag, const WITSSAMPLE* wits, int32_t depth);
+
+    // ---- The short reports on the log.
+    // Draws the blocks of every report below the top depth, each row h high, the top depth's
+    // row at y; x other than 0 places every block there, unframed (a custom track). On the
+    // screen it refills the hit lists; on paper bottomY is the page foot, and the first block
+    // of each kind cut there is kept in the carried-over state for the next page.
+    void DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bottomY, int32_t h,
                           int32_t y, int32_t x);
+    // The rest of report `report`'s blocks cut at the foot of the page before, from the top y
+    // of this page; clears the carried-over state it has drawn, so a second call for the same
+    // report draws nothing more.
+    void DrawCarriedOverShortReport(gfx::Canvas& dc, int32_t report, int32_t h, int32_t topY,
+                                    int32_t x);
+    // The blocks cut at the foot of the last printed page: the report (an index into the list)
+    // and its first line not printed; -1 none.
+    int32_t cutMechanicalReport = -1;
+    int32_t cutMechanicalLine = -1;
+    int32_t cutMudReport = -1;
+    int32_t cutMudLine = -1;
 };

@@ -1,5 +1,6 @@
 // The show, DST, morning and short report dialogs opened on one record.
-#include "reports/ReportHost.h"
+#include "app/LogWindow.h"
+#include "reports/QREPORTDLG.h"
 
 int ReportHost::OpenShowDialog(int32_t)
 {
@@ -19,8 +20,10 @@ int ReportHost::OpenMorningReportDialog(int32_t, bool)
     return 0;
 }
 
-int ReportHost::OpenShortReportDialog(int32_t)
+int ReportHost::OpenShortReportDialog(int32_t report)
 {
-    // Not yet built: runs the short report dialog on the report.
-    return 0;
+    LogWindow& w = win();
+    w.busyEditing = true;
+    QREPORTDLG dialog(w, report);
+    return dialog.Execute();
 }

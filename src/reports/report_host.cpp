@@ -1,4 +1,6 @@
-#include "reports/ReportHost.h"
+#include "app/LogWindow.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/ui/MessageHost.h"
 
 void ReportHost::OpenMorningReport()
 {
@@ -17,7 +19,12 @@ void ReportHost::CmShowReport()
 
 void ReportHost::CmShortReport()
 {
-    // Not yet built: opens the short report dialog.
+    const LogWindow& w = win();
+    if (w.horizontalView && w.horizontalView->IsVisible()) {
+        ui::MessageBox("You must close the horizontal window to view short reports", "");
+        return;
+    }
+    (void)OpenShortReportDialog(0);
 }
 
 void ReportHost::SaveReportsAsText()

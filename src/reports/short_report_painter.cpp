@@ -1,7 +1,229 @@
-// The short-report painter that the log paint calls before it is built.
-#include "app/LogWindow.h"
+// The short reports on the log: each report's mechanical and mud block at its depth and slot,
+// framed and filled as it asks, their boxes kept for the mouse on the screen, and on paper the
+// first block of each kind that runs past the page foot remembered for the next page.
+#include <algorithm>
+#include <optional>
 
-void ReportHost::DrawShortReports(gfx::Canvas&, int32_t, int32_t, int32_t, int32_t, int32_t)
+#include "app/LogWindow.h"
+#include "app/shell/Trunc.h"
+#include "paint/layout/FeetPerRow.h"
+#include "reports/ShortReportPlacement.h"
+
+namespace short_report_painter {
+namespace {
+
+using short_report_placement::BlockGeometry;
+
+constexpr int32_t kGrabRows = 2;
+constexpr double kMudCutBelowBottomRows = 1.5;
+// Blocks are placed within this many pixels of the page's origin, far beyond any page.
+constexpr int64_t kFarthestBlockY = 1'000'000'000;
+
+// What holds for every block of one drawing.
+struct ReportPage {
+    int32_t topDepth = 0;
+    int32_t bottomY = 0;
+    int32_t h = 0;
+    int32_t originY = 0;
+    int32_t xOverride = 0;
+    int32_t feetPerRow = 2;
+    bool printing = false;
+    bool screen = false;                  // neither printing nor composing an image
+    bool coarse = false;                  // scale modes 3 and 4
+};
+
+// One pass over the list: its hit list, its carried-over pair and whether one of its blocks
+// was cut at the page foot.
+struct Pass {
+    std::array<gfx::Rect, HitRegistry::kReportBoxes>& boxes;
+    std::array<gfx::Rect, HitRegistry::kReportBoxes>& handles;
+    int32_t& hitCount;
+    int32_t& cutReport;
+    int32_t& cutLine;
+    std::size_t shortestDrawn;            // lines shorter than this take their row undrawn
+    double screenCutBelowBottomRows;
+    bool cut = false;
+};
+
+struct Block {
+    int32_t report = 0;                   // its index in the list
+    std::vector<std::string> lines;
+    int32_t x = 0;
+    int32_t y = 0;
+    bool framed = false;
+    std::optional<gfx::Color> background; // the brush; none keeps the canvas's own
+};
+
+// The lines from y down, one row each, under the screen's and the page's rules.
+void DrawLines(gfx::Canvas& dc, const ReportPage& page, Pass& pass, const Block& block)
 {
-    // Not yet built: draws the short reports of the page and records their block boxes.
+    int32_t y = block.y;
+    for (std::size_t line = 0; line < block.lines.size(); ++line) {
+        const std::string& text = block.lines[line];
+        if (text.size() < pass.shortestDrawn)
+            continue;
+        if (page.printing && y + page.h > page.bottomY) {
+            if (pass.cutReport < 0) {
+                pass.cutReport = block.report;
+                pass.cutLine = static_cast<int32_t>(line);
+            }
+            pass.cut = true;
+            return;
+        }
+        dc.TextOut(block.x + 2, y + page.h / 2, text);
+        y += page.h;
+        if (page.printing && pass.cut)
+            return;
+        if (page.screen && y >= page.bottomY)
+            return;
+    }
+}
+
+// The top of the block's first row; none for a depth that puts it beyond any page.
+std::optional<int32_t> BlockTopY(const ReportPage& page, int32_t originY, int32_t depth)
+{
+    const int64_t y = originY + int64_t{page.h} * (int64_t{depth} - page.topDepth) /
+                                    page.feetPerRow;
+    if (y < -kFarthestBlockY || y > kFarthestBlockY)
+        return std::nullopt;
+    return static_cast<int32_t>(y);
+}
+
+void DrawBlock(LogWindow& w, gfx::Canvas& dc, const ReportPage& page, Pass& pass,
+               const Block& block)
+{
+    // A block that starts below the page foot belongs to a later page, whole.
+    if (page.printing && block.y >= page.bottomY)
+        return;
+    const int32_t h = page.h;
+    const auto n = static_cast<int32_t>(block.lines.size());
+    const int32_t width = WidestLine(dc, block.lines);
+    gfx::Rect box{block.x, block.y, block.x + width + h,
+                  block.y + h * (n + 1) - (page.printing ? h / 2 : 0)};
+    if (page.screen) {
+        if (n > 0 && pass.hitCount < HitRegistry::kReportBoxes) {
+            const auto at = static_cast<std::size_t>(pass.hitCount++);
+            pass.boxes[at] = box;
+            pass.handles[at] = {box.left, box.top, box.right, box.top + kGrabRows * w.rowHeight};
+        }
+        box.bottom = std::min(box.bottom,
+                              Trunc(page.bottomY + pass.screenCutBelowBottomRows * h));
+    }
+    const gfx::Brush brushBefore =
+        block.background ? dc.SetBrush(gfx::Brush::Solid(*block.background)) : dc.CurrentBrush();
+    const bool onPage = page.printing || box.top < page.bottomY;
+    if (block.framed && n > 0 && page.xOverride == 0 && onPage)
+        dc.Rectangle(box);
+    dc.SetBrush(brushBefore);
+    DrawLines(dc, page, pass, block);
+}
+
+void MechanicalPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
+{
+    HitRegistry& hits = w.hits;
+    Pass pass{hits.mechanicalReportBoxes, hits.mechanicalReportHandles,
+              hits.mechanicalReportCount, w.cutMechanicalReport, w.cutMechanicalLine, 2, 0};
+    const std::span<QREPORT> reports = w.ShortReportsInUse();
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        QREPORT& report = reports[i];
+        dc.SetTextColor(gfx::kBlack);
+        const int32_t depth = short_report_placement::RaiseToEvenFoot(report);
+        if (!short_report_placement::OnLoggedWell(w, depth))
+            break;
+        if (depth <= page.topDepth + 2 || !HasMechanicalBlock(report.blockType) ||
+            (page.coarse && report.mechanicalOnCoarseLogs != 1))
+            continue;
+        const std::optional<BlockGeometry> place =
+            short_report_placement::PlaceMechanicalBlock(w, report, page.xOverride);
+        if (!place)
+            continue;
+        const std::optional<int32_t> y = BlockTopY(page, page.originY, depth);
+        if (!y)
+            continue;
+        dc.SetTextColor(place->textColour);
+        Block block;
+        block.report = static_cast<int32_t>(i);
+        block.lines = MechanicalBlockLines(report);
+        block.x = place->x;
+        block.y = *y;
+        block.framed = report.mechanicalFramed != 0;
+        if (const uint32_t background = report.mechanicalBackground; background != 0)
+            block.background = background;
+        DrawBlock(w, dc, page, pass, block);
+    }
+}
+
+void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
+{
+    HitRegistry& hits = w.hits;
+    Pass pass{hits.mudReportBoxes, hits.mudReportHandles, hits.mudReportCount, w.cutMudReport,
+              w.cutMudLine, 1, kMudCutBelowBottomRows};
+    const int32_t h = page.h;
+    const std::span<QREPORT> reports = w.ShortReportsInUse();
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        QREPORT& report = reports[i];
+        const int32_t type = report.blockType;
+        int32_t originY = page.originY;
+        if (short_report_placement::MudBelowMechanical(report, page.xOverride))
+            originY += short_report_placement::kMudRowsBelowMechanical * h;
+        else if (report.mudFramed)
+            originY += h / 2;
+        const int32_t depth = report.depth;
+        if (depth <= page.topDepth + 2 || !HasMudBlock(type) ||
+            (page.coarse && report.mudOnCoarseLogs != 1))
+            continue;
+        const std::optional<BlockGeometry> place =
+            short_report_placement::PlaceMudBlock(w, report, page.xOverride);
+        const std::optional<int32_t> y = BlockTopY(page, originY, depth);
+        if (!place || !y)
+            continue;
+        dc.SetTextColor(place->textColour);
+        if (report.mudBackground == 0)
+            report.mudBackground = gfx::kWhite;
+        Block block;
+        block.report = static_cast<int32_t>(i);
+        block.lines = MudBlockLines(report);
+        block.x = place->x;
+        block.y = *y;
+        block.framed = report.mudFramed != 0;
+        block.background = gfx::Color{report.mudBackground};
+        DrawBlock(w, dc, page, pass, block);
+    }
+}
+
+} // namespace
+} // namespace short_report_painter
+
+void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bottomY, int32_t h,
+                                  int32_t y, int32_t x)
+{
+    using namespace short_report_painter;
+    LogWindow& w = win();
+    w.hits.mechanicalReportCount = 0;
+    w.hits.mudReportCount = 0;
+    cutMechanicalReport = -1;
+    cutMechanicalLine = -1;
+    cutMudReport = -1;
+    cutMudLine = -1;
+
+    ReportPage page;
+    page.topDepth = topDepth;
+    page.h = h;
+    page.originY = y;
+    page.xOverride = x;
+    page.feetPerRow = FeetPerRow(w.scaleMode);
+    page.printing = w.printing;
+    page.screen = !w.printing && !w.imageComposition;
+    page.coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    page.bottomY = w.printing ? bottomY : w.visibleBottomY;
+
+    const gfx::TextAlign alignBefore = dc.SetTextAlign({});
+    const gfx::BkMode modeBefore = dc.SetBkMode(gfx::BkMode::Transparent);
+    const gfx::Font fontBefore = dc.SetFont(short_report_placement::BlockFont(w));
+    MechanicalPass(w, dc, page);
+    MudPass(w, dc, page);
+    dc.SetTextColor(gfx::kBlack);
+    dc.SetFont(fontBefore);
+    dc.SetBkMode(modeBefore);
+    dc.SetTextAlign(alignBefore);
 }

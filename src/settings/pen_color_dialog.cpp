@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/ColourText.h"
 #include "app/dialogs/DialogParent.h"
 #include "wellfile/records/FixedText.h"
-#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -127,9 +127,7 @@ COLORITEM& PenColorDlg::Item() { return table_[static_cast<std::size_t>(Selected
 void PenColorDlg::ShowColourText()
 {
     const uint32_t colour = Item().colour;
-    SetText(kColourText, FormatText("RD=%d  GN=%d BL=%d", static_cast<int>(colour & 0xFF),
-                                    static_cast<int>((colour >> 8) & 0xFF),
-                                    static_cast<int>((colour >> 16) & 0xFF)));
+    SetText(kColourText, ColourText(colour));
 }
 
 void PenColorDlg::ShowStyleAndWidth()

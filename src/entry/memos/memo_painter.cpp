@@ -6,6 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "entry/memos/MemoLines.h"
+#include "paint/layout/FeetPerRow.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
 #include "app/shell/Trunc.h"
@@ -35,15 +36,6 @@ struct MemoPage {
 
 enum class MemoPlacement { Shown, Hidden, Skipped };
 enum class Flow { Next, Stop };
-
-int32_t RowsPerStep(int scaleMode)
-{
-    if (scaleMode == 3)
-        return 10;
-    if (scaleMode == 4)
-        return 5;
-    return 2;
-}
 
 // The changes the painting makes to the list itself, made once before the memo is laid out:
 // depths even (away from zero), and description texts in capitals where the layout asks so.
@@ -211,7 +203,7 @@ void DataEntry::DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t pageBottomY
     page.columnX = columnX;
     page.printing = w.printing;
     page.screen = !w.printing && !w.imageComposition;
-    page.rowsPerStep = RowsPerStep(w.scaleMode);
+    page.rowsPerStep = FeetPerRow(w.scaleMode);
     page.topClip = w.printing ? 0 : w.logTopY - h;
     page.rightLimit = w.printing ? w.printLogWidth : w.logWidth;
     page.slotOffsetScale = w.customTracksOn ? 0.88 : 1.0;

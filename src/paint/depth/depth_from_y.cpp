@@ -1,22 +1,11 @@
 #include "app/LogWindow.h"
 #include "paint/LogPainter.h"
+#include "paint/layout/FeetPerRow.h"
 
 namespace {
 
 // The depth below or at d that is a multiple of 2.
 int32_t EvenAtOrBelow(int32_t d) { return d - (d & 1); }
-
-int32_t FeetPerRow(int scaleMode)
-{
-    switch (scaleMode) {
-    case 3:
-        return 10;
-    case 4:
-        return 5;
-    default:
-        return 2;
-    }
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
+#include "paint/layout/FeetPerRow.h"
 #include "paint/page/PictureNames.h"
 #include "platform/image/PictureCache.h"
 #include "platform/sys/AsciiCase.h"
@@ -147,7 +148,7 @@ void LogPainter::DrawPictureMarkers(gfx::Canvas& dc)
     const int32_t h = rowHeight;
     const int32_t u = charWidth;
     const int32_t x = depthTrackX;
-    const int32_t feetPerRow = w.scaleMode == 3 ? 10 : w.scaleMode == 4 ? 5 : 2;
+    const int32_t feetPerRow = FeetPerRow(w.scaleMode);
     const gfx::BkMode modeBefore = dc.SetBkMode(gfx::BkMode::Transparent);
     const gfx::TextAlign alignBefore = dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
     const gfx::Color textBefore = dc.SetTextColor(gfx::kBlack);

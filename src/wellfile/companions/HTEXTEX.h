@@ -19,6 +19,9 @@ struct HTEXTEX {
     uint8_t reserved536[4] = {};
     int32_t itemNumber = 0;               // 1-based, set by the sort
     uint8_t drawOnOneInch = 0;
+    // The next two bytes carry two meanings: in the memos the view's own editor makes they are
+    // the one-inch-only and all-capitals switches; in a memo copied from a short report they
+    // mark the block it came from, +545 the mud block and +546 the mechanical one.
     uint8_t oneInchOnly = 0;
     uint8_t allCaps = 0;
     uint32_t textColour = 0;              // 0x00BBGGRR
@@ -35,6 +38,8 @@ static_assert(offsetof(HTEXTEX, fontSize) == 24);
 static_assert(offsetof(HTEXTEX, text) == 36);
 static_assert(offsetof(HTEXTEX, itemNumber) == 540);
 static_assert(offsetof(HTEXTEX, drawOnOneInch) == 544);
+static_assert(offsetof(HTEXTEX, oneInchOnly) == 545);
+static_assert(offsetof(HTEXTEX, allCaps) == 546);
 static_assert(offsetof(HTEXTEX, textColour) == 547);
 static_assert(offsetof(HTEXTEX, backgroundColour) == 551);
 static_assert(offsetof(HTEXTEX, isDescription) == 555);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/gfx/Color.h"
+#include "platform/gfx/Font.h"
+#include "reports/QREPORT.h"
+#include "reports/ShortReportLines.h"
+
+class LogWindow;
+
+// Where and in what colour a short report's blocks go, shared by the log's drawing and the
+// continuation of a block on the next printed page. The placement makes the list's changes
+// that drawing has always made: even depths, black mechanical text under site profile 68, the
+// old default offset of slot 0 dropped.
+namespace short_report_placement {
+
+inline constexpr int32_t kMudRowsBelowMechanical = 6;
+// Reports stand from this many feet below the file start down to the current depth.
+inline constexpr int32_t kShallowestBelowStart = 50;
+
+struct BlockGeometry {
+    int32_t x = 0;
+    gfx::Color textColour = 0;
+};
+
+// The report's depth, an odd one raised to the next even foot in the list.
+int32_t RaiseToEvenFoot(QREPORT& report);
+// From 50 ft below the file start down to the current depth.
+bool OnLoggedWell(const LogWindow& w, int32_t depth);
+// The log's bold note font of the screen or of the printer.
+gfx::Font BlockFont(const LogWindow& w);
+// The mechanical block's place and colour; none when it lies right of the printed log.
+std::optional<BlockGeometry> PlaceMechanicalBlock(LogWindow& w, QREPORT& report,
+                                                  int32_t xOverride);
+// The mud block's place and colour; none when it lies right of the log.
+std::optional<BlockGeometry> PlaceMudBlock(const LogWindow& w, const QREPORT& report,
+                                           int32_t xOverride);
+// A report with both blocks in one slot, or any report with a mechanical block in a custom
+// track, starts its mud block six rows below the mechanical one.
+bool MudBelowMechanical(const QREPORT& report, int32_t xOverride);
+
+} // namespace short_report_placement
