@@ -40,9 +40,10 @@ public:
     // too); without, moves the well's files into the data folder's "DELETED" folder. 1.
     int DeleteWellFileSet(std::string_view basePath, bool remove);
     // Deletes the well files of a folder: never the data folder or the open well's folder, and
-    // nothing when the path names no folder. A path with a name part ("…/backup/W1") cleans only
-    // that name's files beside it, never those of a well whose name merely begins with it. With
-    // alsoBackup the name's copies in that folder's "backup" folder go too. 0 when refused.
+    // nothing when the path names no folder. A path without a closing separator also names the
+    // files of its last part in the folder above ("old/W1": "old/W1.dvw", "old/W1@5312-145.dvw"),
+    // never those of a well whose name merely begins with it; with alsoBackup that name's copies
+    // in the "backup" folder beside it go too. 0 when refused.
     int ClearWellFilesInFolder(std::string_view folder, bool alsoBackup);
     // Deletes the folder's WITS day files of other wells, unless it holds just one; 0 when no
     // well is open or the folder is the installation folder.
