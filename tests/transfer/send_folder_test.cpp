@@ -27,8 +27,9 @@ TEST_P(WellFileCopy, IsMadeUnlessALargerCopyIsThere)
     const std::string old(c.copyBytes, 'o');
     if (c.copyBytes > 0) {
         temp.WriteBytes("data/sendfile/test.dvw", old);
-        if (c.readOnlyCopy)
+        if (c.readOnlyCopy) {
             ASSERT_TRUE(sys::MarkReadOnly(temp.File("data/sendfile/test.dvw")));
+        }
     }
     EXPECT_EQ(window.CopyWellFileToFolder(".dvw", "sendfile"), 1);
     EXPECT_EQ(temp.ReadBytes("data/sendfile/test.dvw"), c.replaced ? well : old);
