@@ -146,6 +146,7 @@ public:
     std::string shareChartFolder;
     uint16_t installationNumber = 0;
     std::string companyCode;
+    std::string installationCompanyName;  // the logging company of this installation
     int32_t monitorCount = 1;
     // Records of the open well.
     std::vector<RECORD> recordWindow;     // 500 depth records, allocated at set-up

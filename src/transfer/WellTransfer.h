@@ -1,17 +1,74 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+#include "platform/sys/FileOps.h"
+#include "wits/WITSSAMPLE.h"
 
 class LogWindow;
 
 // The main window's part that copies the well's files away: to the live-update folder, to
-// backups and into send packages.
+// backups and into send packages, and that keeps the data folder tidy.
+//
+// Every routine works on absolute paths beneath the data, well and send folders and leaves the
+// current folder alone: the file copy threads run meanwhile. A relative folder given to a routine
+// is taken inside the data folder.
 class WellTransfer {
 public:
     LogWindow& win();
     const LogWindow& win() const;
+
+    // ---- Deleting and listing files by name.
+    // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in
+    // any case) only with force, else 0. With an empty path: deletes every file that matches
+    // the pattern (a folder and a wildcard name); 1 when any matched. The names "*", ".*" and
+    // ".mem" are refused with 0, so no slip empties a folder or its memos.
+    int DeleteFiles(std::string_view path, std::string_view pattern, bool force);
+    // At most max names of the files matching the pattern, in search order, with their write
+    // times (seconds since 1970); the number stored minus one, 0 when none matched.
+    int ListMatchingFiles(std::vector<std::string>& names, int max, std::string_view pattern,
+                          std::vector<int64_t>& times) const;
+    // basePath is a folder and a base name. With remove deletes the well's file set (its memos
+    // too); without, moves the well's files into the data folder's "DELETED" folder. 1.
+    int DeleteWellFileSet(std::string_view basePath, bool remove);
+    // Deletes the well files of a folder: never the data folder or the open well's folder, and
+    // nothing when the path names no folder. A path without a closing separator also names the
+    // files of its last part in the folder above ("old/W1": "old/W1.dvw", "old/W1@5312-145.dvw"),
+    // never those of a well whose name merely begins with it; with alsoBackup that name's copies
+    // in the "backup" folder beside it go too. 0 when refused.
+    int ClearWellFilesInFolder(std::string_view folder, bool alsoBackup);
+    // Deletes the folder's WITS day files of other wells, unless it holds just one; 0 when no
+    // well is open or the folder is the installation folder.
+    int DeleteOtherWellsWitsFiles(std::string_view folder);
+    // Deletes the files of the data folder's "backup" folder that belong neither to the open well
+    // nor to the gas monitor; 0 when that folder holds no file.
+    int PruneBackupFolder();
+    // Copies the shared well's layout files (index 0: the first eight of the table, else that
+    // one) from the well folder into the data folder where no copy is kept there yet; the ".lfg"
+    // copy is always renewed. 0 when the well lives in the data folder.
+    int CopyLayoutFilesToDataDir(int index);
+    // Copies the well's downtime notes ("-DT@" text files of the data folder) into the folder. 1.
+    int CopyDowntimeNotes(std::string_view targetFolder);
+    // Empties the send folder of the files of the last packages and, with alsoRemote, the
+    // "remote" folder, the share send folder and the backup folder's record files. 0 when the
+    // data folder has no send folder.
+    int ClearTransferFolders(bool alsoRemote);
+    // Writes one line per well header of the well folder into "Hdr_Export.txt" there; the
+    // number of headers, 0 when there is none or the file could not be written (shown).
+    int ExportHeadersToText();
+    // The transfer state that decides what the send folder keeps: reports and LAS files that a
+    // package still carries, and the well package of a backup being built.
+    bool sendReportFiles = false;
+    bool sendLasFiles = false;
+    bool buildingBackupPackage = false;
 
     // ---- Dated day files and logs.
     // Writes today's tag "@M-DD-YY" (yesterday's with yesterday set) into text, refreshing the
@@ -20,66 +77,110 @@ public:
     // Reads the tag of a dated name (text "@" month "-" day "-" year "." extension); 0 for a
     // name without a tag, else 1.
     static int ParseDateTag(std::string_view name, int& month, int& day, int& year);
-    // 1 when the gas chart's watched day file at path was written since the last call (the
-    // first call only remembers its time); 0 for any other path.
-    int HasWatchedFileChanged(const std::string& path);
-    // When the WITS chart's watched day file was written since the last look, reads it and
-    // shows its values in the open WITS chart; remembers the time.
-    void ReloadChartFileIfChanged();
-    // The transfer setup's two copy-files switches and their folder: with both on, every write
-    // of a WITS day file leaves a read-only copy of it in that folder.
-    std::array<bool, 2> copyFilesSwitches{};
-    std::string copyFilesFolder;
+    // Moves the file at path to today's dated chart or WITS day file. Onto an existing dated
+    // file the WITS samples are merged and the chart file is kept beside it under a numbered
+    // name; the source goes only once its data is safe, and a failure is journalled. 1.
+    int MoveToDatedChartFile(std::string_view path);
+    int MoveToDatedWitsFile(std::string_view path);
+    // Merges each whole WITS day (".zl8") of the receive folder into today's day file of its
+    // name and moves it into "archives"; 0 at the first file that is not a whole day, which
+    // stays with the files after it for the next look.
+    int MergeReceivedWitsFiles();
+    // Copies the ".wit" files of the data folder (of the well folder for a shared-folder well)
+    // into the WITS day-file folder; 0 when there is none.
+    int CopyWitsFilesToWitsFolder();
 
-    // Copies data folder + base name + extension to folder (the live-update folder of the well
-    // settings when folder is empty); 1 when done.
+    // ---- Files watched for writes by other programs and computers.
+    // 1 when the open well's curve file, record file, the gas chart's day file at path was
+    // written since the last look (the first look only remembers); 0 for any other path.
+    int HasCurveFileChanged(const std::string& path);
+    int HasWellFileChanged(const std::string& path);
+    int HasWatchedFileChanged(const std::string& path);
+    // When the WITS chart's day file was written since the last look, shows the latest samples
+    // in the open WITS chart; remembers the file's version.
+    void ReloadChartFileIfChanged();
+    // The 100 six-second samples that end now, in the well's local time (zeroed room for 110),
+    // bytes the bytes read; empty when the file cannot be opened.
+    std::vector<WITSSAMPLE> ReadRecentWitsSamples(const std::string& path, int64_t& bytes);
+    std::optional<sys::FileStamp> curveFileStamp;    // made at the first look
+    std::optional<sys::FileStamp> wellFileStamp;
+    std::optional<sys::FileStamp> watchedChartStamp;
+    std::optional<sys::FileStamp> witsChartStamp;
+    bool watchedChartFirstLook = true;     // the next look only remembers
+    bool witsChartFirstLook = true;
+
+    // ---- The send folder.
+    // Copies data folder + base name + extension into folder (the share send folder when
+    // empty) unless the copy there is larger; a read-only copy is replaced. 1.
     int CopyWellFileToFolder(std::string_view extension, std::string_view folder);
+    // Deletes the pictures, archives, texts and day files (with withPdfFiles the PDF files) of
+    // the send folder; 0 when there is no send folder.
+    int ClearSendFolder(bool withPdfFiles);
+    // Copy today's incoming WITS log, WITS day file or gas chart day file into the send folder. 1.
+    int CopyWitsLogToSendFolder();
+    int CopyWitsDayFileToSendFolder();
+    int CopyChartDayFileToSendFolder();
+    // The horizontal view's state file of the open well, read whole into buffer; 0 (buffer
+    // zeroed) when it is missing or not exactly kHorizontalStateBytes long.
+    static constexpr std::size_t kHorizontalStateBytes = 157018;
+    int LoadHorizontalStateFile(std::span<uint8_t, kHorizontalStateBytes> buffer);
+
+    // ---- Backup copies.
+    // The depth in a backup copy's name ("W@5312-145.dvw": 5312); the file start depth for a
+    // name without "@".
+    int BackupCopyDepth(std::string_view name) const;
+    // Shallowest first; copies of one depth keep their order.
+    void SortBackupCopiesByDepth(std::span<std::string> names, int count) const;
     // In drilling mode copies the well's record files into the backup folder under names that
     // carry the depth and the time, and journals the reason. 1 when the backup was made.
     int AutoBackupWellFiles(std::string_view reason, bool toBackupDrive);
     // The Backup command's body (silent: no boxes); nonzero when the backup was made, which
     // sets the window's last-full-backup depth to the current depth.
     int BackupWell(bool silent);
+    void PruneBackupCopies(bool onBackupDrive);
+    // Write test of a backup target; 1 when the test copy succeeded.
+    int CopyDriveTestFile(std::string_view folder);
+
+    // ---- The mail hand-off: an outside mail program reads the files the program leaves it.
+    // Replace "mailmsg.txt" and "mailcmd.txt" of the data folder whole (with the well's base name
+    // after the text when asked); 0, journalled, when the file could not be written.
+    int WriteMailMessage(std::string_view text, bool withWell);
+    int WriteMailCommand(std::string_view command, bool withWell);
+    // Starts the configured mail program with "/a"; 1 when it started. Without a configured
+    // program nothing starts and the hand-off files wait for a script that watches for them.
+    int StartMailProgram();
+    // True while the mail program this window started is still running.
+    bool MailProgramRunning() const;
+    // Hands "DREVANO CLOSE" to the mail program while it runs and drops the waiting message.
+    void CloseMailHelper();
+    bool mailHelperRunning = false;       // the mail program was started or found running
+    pid_t mailProgramId = 0;
+
+    // ---- The remote monitor and its settings.
+    // The folder a newly opened well is copied to when the remote-monitor settings' copy option
+    // is on; empty when it is off or names no folder.
+    std::string TransferCopyFolder() const;
+    bool remoteMonitorOn = false;         // timer 1 drives the remote monitor
+    bool remoteWellView = false;          // a well of another site is viewed: memos are not saved
+    std::string receiveFolder;            // where the remote monitor finds received packages
+    // The transfer setup's two copy-files switches and their folder: with both on, every write
+    // of a WITS day file leaves a read-only copy of it in that folder.
+    std::array<bool, 2> copyFilesSwitches{};
+    std::string copyFilesFolder;
+
+    // ---- Packages, archives and received files.
     // Zips the open well's files, its dated WITS and chart files and its send package into the
     // archives folder; reports its own errors. 1 when archived.
     int ArchiveWell();
-    // Deletes the data folder's transfer files and the well files of the "remote" and the
-    // second copy folders (which 1: all of them).
-    void ClearTransferFolders(int which);
-    // With remove, deletes the files of the well at basePath; without, moves them into the
-    // "DELETED" folder.
-    void DeleteWellFileSet(std::string_view basePath, bool remove);
     // Builds an update package of the last feet for the remote office (automatic 1 while
     // drilling); 1 when the package was copied.
     int BuildUpdatePackage(int automatic);
-
-    // ---- Start, housekeeping and close of the program.
-    bool remoteMonitorOn = false;         // timer 1 drives the remote monitor
-    bool remoteWellView = false;          // a well of another site is viewed: memos are not saved
-    bool mailHelperRunning = false;       // the mail helper program was started and not told to close
-    // Tells the running mail helper to close.
-    void CloseMailHelper();
-    std::string receiveFolder;            // where the remote monitor finds received packages
-
     // Appends each file matching the pattern to its base record file and deletes it; 0 when none.
     int ApplyPartialUpdates(std::string_view pattern);
     // 1 when received packages were found in the folder and applied.
     int CheckReceivedPackages(std::string_view folder);
     // 0 when no picture of the well arrived.
     int RenameReceivedPicture();
-    // The folder a newly opened well is copied to when the transfer copy option is on; empty
-    // when it is off or names no folder.
-    std::string TransferCopyFolder() const;
-    // Write test of a backup target; 1 when the test copy succeeded.
-    int CopyDriveTestFile(std::string_view folder);
-    int MoveToDatedChartFile(std::string_view path);
-    int MoveToDatedWitsFile(std::string_view path);
-    void PruneBackupFolder();
-    void PruneBackupCopies(bool onBackupDrive);
-    // Deletes the well files of a folder (never the data folder or the open well's folder).
-    void ClearWellFilesInFolder(std::string_view folder, bool alsoBackup);
-    // 0 when the send folder is missing.
-    int ClearSendFolder(bool withPdfFiles);
     // The housekeeping step of timer 5 outside drilling mode.
     void TransferTimerTick();
 
@@ -93,6 +194,4 @@ public:
     // ---- Services the well opening calls.
     // Starts the remote monitor of an office installation.
     void StartRemoteMonitor();
-    // Copies the well's layout files (colours, schemes, custom tracks) to the data folder.
-    void CopyLayoutFilesToDataDir(int index);
 };

@@ -191,7 +191,9 @@ public:
     int LoadRecentList();
     int AddRecentFile(std::string_view path);
     // Reads "dvdlcfg.cfg" of the data folder; 1 when it is exactly 782 bytes.
-    int LoadTransferSettings(REMOTEMONCFG& record);
+    int LoadTransferSettings(REMOTEMONCFG& record) const;
+    // Replaces "dvdlcfg.cfg" whole; 0 when it could not be written (reported).
+    int SaveTransferSettings(const REMOTEMONCFG& record);
     // 1 once written to the user's documents folder; 0 when it could not be written (reported).
     int SaveUserProfile(const USERPROFILE& record);
     int LoadSharedWellState(SHAREDWELLSTATE& record);

@@ -117,7 +117,8 @@ public:
     std::shared_ptr<TextServer> tgaServer;
     std::shared_ptr<TextServer> custWitsServer;
 
-    // 0 when none was found.
+    // Deletes the links' traffic and error logs of the data folder that are older than yesterday;
+    // 0 when the data folder holds no text file.
     int DeleteOldWitsTextFiles();
 
     // ---- The custom WITS connection settings ("custwits.cfg" in the data folder), read by every

@@ -12,6 +12,9 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/TOOLBAR.h"
 #include "gasmon/GasDisplayDlg.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/custom/CUSTWITS.h"
@@ -136,8 +139,22 @@ void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t lParam)
 
 int WitsLinks::DeleteOldWitsTextFiles()
 {
-    // Not yet built: deletes the WITS text files older than yesterday from the data folder.
-    return 0;
+    LogWindow& w = win();
+    std::string today, yesterday;
+    w.MakeDateTag(today, false);
+    w.MakeDateTag(yesterday, true);
+    const std::vector<sys::FoundFile> texts = sys::FindFiles(sys::JoinPath(w.dataFolder, "*.txt"));
+    if (texts.empty())
+        return 0;
+    // The traffic and error logs of the links ("CUSTWITSDATA" too) are kept for two days.
+    for (const sys::FoundFile& text : texts) {
+        const bool linkLog = sys::ContainsNoCase(text.name, "WITSDATA") ||
+                             sys::ContainsNoCase(text.name, "ERROR");
+        if (!text.isFolder && linkLog && !sys::ContainsNoCase(text.name, today) &&
+            !sys::ContainsNoCase(text.name, yesterday))
+            (void)w.DeleteFiles(sys::JoinPath(w.dataFolder, text.name), {}, false);
+    }
+    return 1;
 }
 
 void WitsLinks::RestartWitsLink()

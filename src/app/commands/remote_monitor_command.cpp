@@ -22,7 +22,7 @@ void LogWindow::CmRemoteMonitor()
         CheckMenuItem(kCmRemoteMonitor, true);
         remoteMonitorOn = true;
         if (timers)
-            timers->SetTimer(kRemoteMonitorTimer, settings.intervalSeconds * 1000);
+            timers->SetTimer(kRemoteMonitorTimer, settings.updateInterval * 1000);
         const int32_t x = screenWidth > 1280 ? screenWidth / 4 : screenWidth / 2;
         const int32_t y = logTopY - 4 * rowHeight;
         DrawOnClient([x, y](gfx::Canvas& dc) {

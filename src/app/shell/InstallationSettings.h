@@ -17,6 +17,7 @@ struct InstallationSettings {
     bool office = false;                  // an office installation, else a well-site one
     uint16_t installationNumber = 0;      // names this installation's live-well share folders
     std::string companyCode;              // prefix of a new live-well send folder
+    std::string companyName;              // the logging company, named in headers and exports
     bool developerSwitch = false;         // raises limits and skips refusals meant for the field
     bool remoteMonitor = false;           // an office starts the remote monitor at every opening
 };

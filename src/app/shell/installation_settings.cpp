@@ -34,5 +34,6 @@ InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry)
     ReadUint16(registry, "SITE PROFILE", settings.siteProfile);
     ReadUint16(registry, "INSTALLATION NUMBER", settings.installationNumber);
     settings.companyCode = registry.GetString(kSiteKey, "COMPANY CODE").value_or("");
+    settings.companyName = registry.GetString(kSiteKey, "COMPANY NAME").value_or("");
     return settings;
 }

@@ -60,6 +60,7 @@ void LogWindow::SetupState()
     officeInstallation = installation.office;
     installationNumber = installation.installationNumber;
     companyCode = installation.companyCode;
+    installationCompanyName = installation.companyName;
     developerSwitch = installation.developerSwitch;
     remoteMonitorSwitch = installation.remoteMonitor;
 

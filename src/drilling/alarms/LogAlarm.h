@@ -86,4 +86,6 @@ private:
     std::unique_ptr<AlarmDisplay> display_;
 
     void ShowText(std::string_view text);
+    // With e-mail alarms set up, leaves the text for the mail program and starts it.
+    void HandTextToMail(std::string_view text);
 };

@@ -75,7 +75,18 @@ void LogAlarm::Raise(int type, int level, std::string_view text)
         ui::PlaySound(FixedText(settings.soundFile));
     if (text.empty())
         return;
+    if (settings.emailAlarms != 0)
+        HandTextToMail(text);
     ShowText(text);
+}
+
+void LogAlarm::HandTextToMail(std::string_view text)
+{
+    // A message that was not written (journalled by its writer) is not handed off.
+    if (owner_.WriteMailMessage(text, false) != 1)
+        return;
+    if (!owner_.MailProgramRunning())
+        (void)owner_.StartMailProgram();
 }
 
 void LogAlarm::ShowText(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/image/Picture.h"
+#include "platform/sys/FileOps.h"
 
 #include <cstdint>
 #include <string>
@@ -27,19 +28,13 @@ public:
     std::size_t Count() const { return entries_.size(); }
 
 private:
-    struct FileStamp {
-        int64_t modifiedNs = 0;
-        int64_t bytes = -1;
-        friend bool operator==(const FileStamp&, const FileStamp&) = default;
-    };
     struct Entry {
         std::string path;
         gfx::Size size;
-        FileStamp stamp;
+        sys::FileStamp stamp;
         uint64_t lastUse = 0;
         LoadedPicture picture;
     };
-    static FileStamp StampOf(std::string_view path);
     Entry& Slot();
 
     std::size_t capacity_;

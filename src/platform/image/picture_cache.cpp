@@ -1,9 +1,6 @@
 #include "platform/image/PictureCache.h"
 
-#include "platform/sys/CaseLookup.h"
-
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace image {
 
@@ -12,18 +9,10 @@ PictureCache::PictureCache(std::size_t capacity)
 {
 }
 
-PictureCache::FileStamp PictureCache::StampOf(std::string_view path)
-{
-    struct stat info{};
-    if (::stat(sys::ActualPath(path).c_str(), &info) != 0)
-        return {};
-    return {static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-            static_cast<int64_t>(info.st_size)};
-}
-
 PictureCache::Lookup PictureCache::Get(std::string_view path, gfx::Size size)
 {
-    const FileStamp stamp = StampOf(path);
+    // A missing file has a stamp of its own, so a file that appears later is read.
+    const sys::FileStamp stamp = sys::StampOf(path).value_or(sys::FileStamp{});
     ++clock_;
     for (Entry& entry : entries_) {
         if (entry.path != path || entry.size != size)

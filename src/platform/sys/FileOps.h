@@ -24,6 +24,16 @@ std::optional<std::uint64_t> FileSize(std::string_view path);
 // Seconds since 1970, UTC; ToLocalTime (Clock.h) gives the fields.
 std::optional<std::int64_t> ModificationTime(std::string_view path);
 
+// What tells one version of a file from the next: its modification time to the nanosecond and
+// its size. Whole seconds miss a rewrite within the same second.
+struct FileStamp {
+    std::int64_t modifiedNs = 0;
+    std::int64_t bytes = -1;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// Nothing for a path that names nothing.
+std::optional<FileStamp> StampOf(std::string_view path);
+
 // Copies bytes and modification time through an AtomicWriter, so a failed copy leaves the
 // destination as it was. Without overwrite an existing destination (in any case) is an error.
 Result CopyFile(std::string_view from, std::string_view to, bool overwrite);

@@ -81,6 +81,15 @@ std::optional<std::int64_t> ModificationTime(std::string_view path)
     return static_cast<std::int64_t>(st->st_mtim.tv_sec);
 }
 
+std::optional<FileStamp> StampOf(std::string_view path)
+{
+    const auto st = Status(path);
+    if (!st)
+        return std::nullopt;
+    return FileStamp{static_cast<std::int64_t>(st->st_mtim.tv_sec) * 1'000'000'000 + st->st_mtim.tv_nsec,
+                     static_cast<std::int64_t>(st->st_size)};
+}
+
 bool IsFolder(std::string_view path)
 {
     const auto st = Status(path);

@@ -24,6 +24,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
+bool ContainsNoCase(std::string_view text, std::string_view part)
+{
+    const auto same = [](char a, char b) { return Fold(a) == Fold(b); };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end() ||
+           part.empty();
+}
+
 bool LessNoCase(std::string_view a, std::string_view b)
 {
     const std::size_t n = std::min(a.size(), b.size());

@@ -89,6 +89,12 @@ Result StartProgram(const std::vector<std::string>& args, pid_t* pid)
     return Result::Success();
 }
 
+bool ProgramRunning(pid_t pid)
+{
+    // The background reaper collects the program when it ends, so signal 0 stops finding it.
+    return pid > 0 && ::kill(pid, 0) == 0;
+}
+
 Result RunProgram(const std::vector<std::string>& args, int& exitCode)
 {
     pid_t child = 0;
@@ -100,10 +106,14 @@ Result RunProgram(const std::vector<std::string>& args, int& exitCode)
     return Result::Success();
 }
 
+std::vector<std::string> ConfiguredCommand(std::string_view command)
+{
+    return SplitCommand(RegistryFile::User().GetString(kCommandsKey, command).value_or(std::string()));
+}
+
 std::vector<std::string> OpenerCommand(std::string_view document, std::string_view command)
 {
-    const auto configured = RegistryFile::User().GetString(kCommandsKey, command);
-    std::vector<std::string> args = SplitCommand(configured.value_or(std::string()));
+    std::vector<std::string> args = ConfiguredCommand(command);
     if (args.empty())
         args.push_back("xdg-open");
     args.push_back(ActualPath(document));

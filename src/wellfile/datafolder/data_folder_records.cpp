@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::string_view kTransferSettingsFile = "dvdlcfg.cfg";
+
 std::string DataFolderFile(const LogWindow& w, std::string_view name)
 {
     return sys::JoinPath(w.dataFolder, name);
@@ -53,7 +55,12 @@ int WellStore::LoadEmailCopySettings(EMAILCOPYCFG& record)
     return ReadSingleRecord(path, record, RecordSize::UpTo) ? 1 : 0;
 }
 
-int WellStore::LoadTransferSettings(REMOTEMONCFG& record)
+int WellStore::LoadTransferSettings(REMOTEMONCFG& record) const
 {
-    return ReadSingleRecord(DataFolderFile(win(), "dvdlcfg.cfg"), record) ? 1 : 0;
+    return ReadSingleRecord(DataFolderFile(win(), kTransferSettingsFile), record) ? 1 : 0;
+}
+
+int WellStore::SaveTransferSettings(const REMOTEMONCFG& record)
+{
+    return SaveRecordFile(DataFolderFile(win(), kTransferSettingsFile), record) ? 1 : 0;
 }

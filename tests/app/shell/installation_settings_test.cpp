@@ -30,11 +30,13 @@ TEST(InstallationSettingsTest, RegistryValuesAreTakenAndNumbersOutOfRangeKeepThe
     ASSERT_TRUE(registry.SetInt(kSiteKey, "OFFICE INSTALLATION", 1));
     ASSERT_TRUE(registry.SetInt(kSiteKey, "INSTALLATION NUMBER", 7));
     ASSERT_TRUE(registry.SetString(kSiteKey, "COMPANY CODE", "DV"));
+    ASSERT_TRUE(registry.SetString(kSiteKey, "COMPANY NAME", "Basin Logging, Inc."));
     InstallationSettings settings = ReadInstallationSettings(registry);
     EXPECT_EQ(settings.siteProfile, 136);
     EXPECT_TRUE(settings.office);
     EXPECT_EQ(settings.installationNumber, 7);
     EXPECT_EQ(settings.companyCode, "DV");
+    EXPECT_EQ(settings.companyName, "Basin Logging, Inc.");
 
     ASSERT_TRUE(registry.SetInt(kSiteKey, "SITE PROFILE", 70000));
     ASSERT_TRUE(registry.SetInt(kSiteKey, "INSTALLATION NUMBER", -1));

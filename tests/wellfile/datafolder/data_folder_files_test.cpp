@@ -202,7 +202,7 @@ TEST_F(DataFolderFilesTest, EmailCopyAndRemoteMonitorSettings)
     std::memcpy(bytes.data() + 518, &interval, 4);
     data.WriteBytes("dvdlcfg.cfg", bytes);
     EXPECT_EQ(window.LoadTransferSettings(remote), 1);
-    EXPECT_EQ(Value(remote.intervalSeconds), 45);
+    EXPECT_EQ(Value(remote.updateInterval), 45);
 }
 
 } // namespace

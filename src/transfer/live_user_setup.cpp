@@ -1,7 +1,6 @@
-// Services of the well transfer that the main window's commands call before it is built.
+// The live user setup dialog, before its subsystem builds it.
 #include "platform/ui/StandardIds.h"
 #include "transfer/LIVEUSERDLG.h"
-#include "transfer/WellTransfer.h"
 
 LIVEUSERDLG::LIVEUSERDLG(LogWindow&, int)
 {
@@ -12,9 +11,4 @@ int LIVEUSERDLG::Execute()
 {
     // Not yet built: runs the live user setup.
     return ui::IDCANCEL;
-}
-
-void WellTransfer::CloseMailHelper()
-{
-    // Not yet built: asks the mail helper program to close.
 }

@@ -1,0 +1,72 @@
+// The readers of files that come from elsewhere to the transfer side: the remote-monitor settings
+// ("dvdlcfg.cfg"), a WITS day received from a rig (".zl8", merged into today's day file), the
+// well headers of the header export, and a day file read for its latest samples. The first byte
+// chooses the file; the rest is its content. A received day shorter than a whole day is repeated
+// to a day's length when the second byte is odd, so the merge itself is reached.
+#include "FuzzSupport.h"
+
+#include <string>
+
+#include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+#include "wits/dayfile/WitsDayFile.h"
+
+namespace {
+
+std::string WholeDayFrom(const uint8_t* data, std::size_t size)
+{
+    std::string day(static_cast<std::size_t>(wits_day::kFileBytes), '\0');
+    for (std::size_t i = 0; i < day.size(); ++i)
+        day[i] = static_cast<char>(data[i % size]);
+    return day;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    LogWindow& w = fuzz::Window();
+    w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
+    w.witsFolder = fuzz::Folder() + "wits/";
+    w.receiveFolder = fuzz::Folder() + "receive/";
+    (void)sys::CreateFolders(w.witsFolder);
+    (void)sys::CreateFolders(w.receiveFolder);
+    (void)sys::CreateFolders(fuzz::Folder() + "archives");
+    const int op = data[0] % 4;
+    const bool wholeDay = data[1] % 2 == 1;
+    data += 2;
+    size -= 2;
+
+    switch (op) {
+    case 0: {
+        fuzz::WriteInput("dvdlcfg.cfg", data, size);
+        REMOTEMONCFG settings;
+        (void)w.LoadTransferSettings(settings);
+        (void)w.TransferCopyFolder();
+        break;
+    }
+    case 1: {
+        const std::string day = wholeDay && size > 0 ? WholeDayFrom(data, size) : std::string();
+        if (day.empty())
+            fuzz::WriteInput("receive/F.zl8", data, size);
+        else
+            fuzz::WriteInput("receive/F.zl8", reinterpret_cast<const uint8_t*>(day.data()), day.size());
+        (void)w.MergeReceivedWitsFiles();
+        (void)sys::DeleteFile(fuzz::Folder() + "receive/F.zl8");
+        break;
+    }
+    case 2:
+        fuzz::WriteInput("FUZZ.hdr", data, size);
+        (void)w.ExportHeadersToText();
+        break;
+    default: {
+        const std::string path = fuzz::WriteInput("recent.wit", data, size);
+        int64_t bytes = 0;
+        (void)w.ReadRecentWitsSamples(path, bytes);
+        break;
+    }
+    }
+    return 0;
+}

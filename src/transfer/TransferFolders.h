@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Folders as the transfer routines compare and compose them.
+namespace transfer {
+
+// True when both paths name one folder, whatever their separators, closing separator and
+// letter case.
+bool SameFolder(std::string_view a, std::string_view b);
+
+// The folder as an absolute path ending in "/": a relative folder ("sendfile") is taken inside
+// the data folder, where the program has always looked for it; an empty one is the data folder.
+std::string FolderInDataFolder(std::string_view dataFolder, std::string_view folder);
+
+// The data folder's "sendfile/", where changed files and packages are gathered.
+std::string SendFolder(std::string_view dataFolder);
+
+} // namespace transfer

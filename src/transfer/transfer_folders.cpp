@@ -1,0 +1,41 @@
+#include "transfer/TransferFolders.h"
+
+#include "platform/sys/CaseLookup.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+
+namespace transfer {
+
+namespace {
+
+std::string ComparableFolder(std::string_view path)
+{
+    std::string native = sys::NativePath(path);
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    return sys::ActualPath(native);
+}
+
+} // namespace
+
+bool SameFolder(std::string_view a, std::string_view b)
+{
+    return sys::EqualsNoCase(ComparableFolder(a), ComparableFolder(b));
+}
+
+std::string FolderInDataFolder(std::string_view dataFolder, std::string_view folder)
+{
+    const std::string native = sys::NativePath(folder);
+    std::string absolute = !native.empty() && native.front() == '/' ? native
+                                                                    : sys::JoinPath(dataFolder, native);
+    if (absolute.empty() || absolute.back() != '/')
+        absolute += '/';
+    return absolute;
+}
+
+std::string SendFolder(std::string_view dataFolder)
+{
+    return sys::JoinPath(dataFolder, "sendfile/");
+}
+
+} // namespace transfer
