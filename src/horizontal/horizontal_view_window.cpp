@@ -36,3 +36,20 @@ float HorzDlg::HorizontalScale() const
     // Not yet built: the view's horizontal scale.
     return 0;
 }
+
+int32_t HorzDlg::StartDepth() const
+{
+    // Not yet built: the depth at the top of the horizontal view.
+    return 0;
+}
+
+bool HorzDlg::FullHeaderChoice() const
+{
+    // Not yet built: the view's own choice of the full printed header.
+    return false;
+}
+
+void HorzDlg::MoveDownWhilePrinting(int32_t)
+{
+    // Not yet built: hides the view window, moves it and shows it again.
+}

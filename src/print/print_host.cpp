@@ -1,16 +1,6 @@
 #include "print/PrintHost.h"
 
-void PrintHost::PrintLog()
-{
-    // Not yet built: prints the log on the chosen printer or into a PDF file.
-}
+#include "platform/print/Printer.h"
 
-void PrintHost::PageSetup()
-{
-    // Not yet built: runs the page set-up of the printer.
-}
-
-void PrintHost::CmSaveAsImage()
-{
-    // Not yet built: writes a depth interval of the log into an image file.
-}
+PrintHost::PrintHost() = default;
+PrintHost::~PrintHost() = default;

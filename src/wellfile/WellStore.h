@@ -180,6 +180,9 @@ public:
     float kbElevation = 0;
     std::array<bool, 12> operatorFlags{}; // flags 1..11; [0] unused
     bool operatorFlag11Twin = false;      // set and cleared with flag 11
+    // The operator's PDF and LAS files are named from the end depth on, its LAS mnemonics
+    // prefixed.
+    bool prefixedNamesPreset = false;
     bool headerChanged = false;           // the printed header and caption need a refresh
 
     // ---- Data-folder and user files.

@@ -38,6 +38,7 @@ constexpr std::array kFaces = {
     FaceEntry{"MS Serif", kSerif, false},
     FaceEntry{"CopperPlate Gothic Bold", kSerif, true},
     FaceEntry{"Courier New", kMono, false},
+    FaceEntry{"Courier New Bold", kMono, true},
     FaceEntry{"Courier", kMono, false},
     FaceEntry{"Fixedsys", kMono, false},
     FaceEntry{"Terminal", kMono, false},

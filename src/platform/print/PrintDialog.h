@@ -19,4 +19,17 @@ PrintDialogHost* SetPrintDialogHost(PrintDialogHost* host);
 
 bool RunPrintDialog(Printer& printer);
 
+// The system's page set-up dialog on a printer: paper and orientation, kept in the printer for
+// its next print. Through the installed host as the print dialog is.
+class PageSetupDialogHost {
+public:
+    virtual ~PageSetupDialogHost() = default;
+    // True when the user confirmed the set-up; Cancel answers false and changes nothing.
+    virtual bool Run(Printer& printer) = 0;
+};
+
+PageSetupDialogHost* SetPageSetupDialogHost(PageSetupDialogHost* host);
+
+bool RunPageSetupDialog(Printer& printer);
+
 } // namespace print

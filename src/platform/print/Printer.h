@@ -3,6 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "platform/gfx/Geometry.h"
 
 class QPrinter;
 
@@ -11,17 +14,25 @@ namespace print {
 class Printout;
 
 // Where printers send their pages instead of the system's printer: a PDF file at a fixed
-// resolution, with no margins, so that device pixel (0, 0) is the page's corner.
+// resolution and paper, with no margins, so that device pixel (0, 0) is the page's corner. The
+// device name stands for the system's name of the printer the test pretends to print on.
 struct PdfTarget {
     std::string path;
     int dotsPerInch = 300;
+    gfx::Size paperPoints{612, 792};      // Letter; PDF pages measure whole points
+    std::string deviceName = "PDF";
+    bool colour = true;
 };
 
 // Until cleared (nullopt), every printer made from here on prints to the PDF target. Tests use
 // it to read a printout back; the program never sets it.
 void RedirectPrintersToPdf(std::optional<PdfTarget> target);
 
-// The system's default printer (or the redirected PDF target), kept by the window that prints.
+// A printer whose device name holds "PDF" or "pdf" writes PDF files (the spelling as written).
+bool IsPdfDeviceName(std::string_view deviceName);
+
+// The system's default printer (or the redirected PDF target), kept by the window that prints:
+// the device, paper and resolution chosen in its dialogs stay chosen for its next print.
 class Printer {
 public:
     Printer();
@@ -30,18 +41,34 @@ public:
     Printer& operator=(const Printer&) = delete;
 
     // Runs the page loop of the printout without a print dialog: BeginPrinting, then each page
-    // while HasPage answers true, then EndPrinting. False when the printer could not be opened
-    // (no printer installed, a PDF that cannot be written); no page is drawn then.
+    // while HasPage answers true, then EndPrinting. Between pages the abort dialog may end the
+    // job: the printout is asked for the next page once more with JobCancelled() set, then the
+    // job is dropped (a PDF being written is removed). A PDF printer writes the file that the
+    // printout named in BeginPrinting, when it named one. False when the printer could not be
+    // opened (no printer installed, a PDF that cannot be written); no page is drawn then.
     bool Print(Printout& printout);
 
+    // True when there is a device to print on: an installed printer or the redirected PDF.
+    bool HasDevice() const;
+    // The system's name of the chosen device; empty without one.
+    std::string DeviceName() const;
     // Device pixels per inch of the page.
     int DotsPerInch() const;
+    // The whole sheet in device pixels.
+    gfx::Size PaperPixels() const;
+    // The device's set-up asks for colour.
+    bool PrintsInColour() const;
 
-    // The Qt printer behind it, for the print dialog to set up.
+    // The Qt printer behind it, for the print and page set-up dialogs to set up.
     QPrinter& QtPrinter() { return *printer_; }
 
 private:
+    // A PDF writer with this printer's paper, resolution and colour, for a PDF printer's run
+    // into the printout's own file.
+    std::unique_ptr<QPrinter> PdfWriterLikeThis(const std::string& path) const;
+
     std::unique_ptr<QPrinter> printer_;
+    std::optional<std::string> redirectedName_; // the PDF target's device name
 };
 
 } // namespace print

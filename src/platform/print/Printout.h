@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/gfx/Geometry.h"
+
 namespace gfx {
 class Canvas;
 }
@@ -19,14 +21,29 @@ public:
 
     // The job's name in the print queue (and the PDF's title).
     const std::string& Title() const { return title_; }
+    // The whole sheet in device pixels; the printer sets it before BeginPrinting.
+    gfx::Size PageSize() const { return pageSize_; }
+    // The file a PDF printer writes this job to; empty leaves it to the printer.
+    const std::string& PdfFile() const { return pdfFile_; }
 
     virtual void BeginPrinting() {}
     virtual bool HasPage(int page) const = 0;
     virtual void PrintPage(int page, gfx::Canvas& dc) = 0;
     virtual void EndPrinting() {}
 
+protected:
+    // Named in BeginPrinting; a printer that does not write PDF files ignores it.
+    void SetPdfFile(std::string path) { pdfFile_ = std::move(path); }
+    // The user cancelled the job in the abort dialog: the page asked for now is not wanted.
+    bool JobCancelled() const { return cancelled_; }
+
 private:
+    friend class Printer;
+
     std::string title_;
+    std::string pdfFile_;
+    gfx::Size pageSize_;
+    bool cancelled_ = false;
 };
 
 } // namespace print

@@ -1,6 +1,7 @@
-// The print dialog: Qt's on screen, or the host a test installed.
+// The print and page set-up dialogs: Qt's on screen, or the hosts a test installed.
 #include "platform/print/PrintDialog.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -18,7 +19,17 @@ public:
     }
 };
 
+class QtPageSetupDialogHost final : public PageSetupDialogHost {
+public:
+    bool Run(Printer& printer) override
+    {
+        QPageSetupDialog dialog(&printer.QtPrinter());
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
 PrintDialogHost* installedPrintDialogHost = nullptr;
+PageSetupDialogHost* installedPageSetupDialogHost = nullptr;
 
 } // namespace
 
@@ -33,6 +44,21 @@ bool RunPrintDialog(Printer& printer)
 {
     static QtPrintDialogHost qtHost;
     PrintDialogHost& host = installedPrintDialogHost ? *installedPrintDialogHost : qtHost;
+    return host.Run(printer);
+}
+
+PageSetupDialogHost* SetPageSetupDialogHost(PageSetupDialogHost* host)
+{
+    PageSetupDialogHost* previous = installedPageSetupDialogHost;
+    installedPageSetupDialogHost = host;
+    return previous;
+}
+
+bool RunPageSetupDialog(Printer& printer)
+{
+    static QtPageSetupDialogHost qtHost;
+    PageSetupDialogHost& host =
+        installedPageSetupDialogHost ? *installedPageSetupDialogHost : qtHost;
     return host.Run(printer);
 }
 

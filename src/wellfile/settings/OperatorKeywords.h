@@ -13,6 +13,7 @@
 //   FLAG 7 SECOND=...     (flag 7's second name)
 //   PRESET A=..., PRESET B=..., PRESET C=...  (the painters' operator presets: the shared
 //                         line-and-fill file, the operator colour file, the operator colours)
+//   PREFIXED NAMES=...    (file names that lead with the end depth, prefixed LAS mnemonics)
 // Flag 6 is flag 5's name followed by " MD", so that operator sets both. A missing value takes
 // the built-in default; an empty keyword never matches.
 inline constexpr std::string_view kOperatorKeywordsKey = "SOFTWARE\\DREVANO\\OPERATOR KEYWORDS";
@@ -22,6 +23,7 @@ struct OperatorKeywords {
     std::string flag1GeologistKeyword;
     std::string flag7SecondKeyword;
     std::array<std::string, 3> presetKeywords; // presets A, B, C
+    std::string prefixedNamesKeyword;
 
     // From the user's registry file.
     static OperatorKeywords Read();
@@ -33,6 +35,7 @@ struct OperatorFlags {
     std::array<bool, 12> flags{};
     bool flag11Twin = false;
     std::array<bool, 3> presets{};
+    bool prefixedNames = false;
 };
 
 OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_view operatorText,

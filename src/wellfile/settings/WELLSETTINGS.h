@@ -52,7 +52,7 @@ struct WELLSETTINGS {
     uint8_t reserved3354[16] = {};
     int32_t backupDriveSetting = 0;
     int32_t alternateFormat = 0;          // "Alternate Format"
-    int32_t printOption3378 = 0;
+    int32_t rememberedPrintStartDepth = 0; // feet; the next print proposes to start here
     int32_t gammaScaleIndex = 0;          // also read by the double-click actions
     int32_t gasMonitorOn = 0;
     int32_t rateScaleIndex = 0;           // 0..2
@@ -213,7 +213,7 @@ static_assert(offsetof(WELLSETTINGS, fiveFootRatesOnOneInch) == 3346);
 static_assert(offsetof(WELLSETTINGS, rateHighlightBelow) == 3350);
 static_assert(offsetof(WELLSETTINGS, backupDriveSetting) == 3370);
 static_assert(offsetof(WELLSETTINGS, alternateFormat) == 3374);
-static_assert(offsetof(WELLSETTINGS, printOption3378) == 3378);
+static_assert(offsetof(WELLSETTINGS, rememberedPrintStartDepth) == 3378);
 static_assert(offsetof(WELLSETTINGS, gammaScaleIndex) == 3382);
 static_assert(offsetof(WELLSETTINGS, gasMonitorOn) == 3386);
 static_assert(offsetof(WELLSETTINGS, rateScaleIndex) == 3390);

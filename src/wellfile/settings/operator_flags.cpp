@@ -42,6 +42,7 @@ OperatorKeywords OperatorKeywords::Read()
         const std::string name = FormatText("PRESET %c", static_cast<char>('A' + preset));
         keywords.presetKeywords[preset] = Keyword(registry, name);
     }
+    keywords.prefixedNamesKeyword = Keyword(registry, "PREFIXED NAMES");
     return keywords;
 }
 
@@ -59,5 +60,6 @@ OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_v
     result.flag11Twin = result.flags[11];
     for (std::size_t preset = 0; preset < result.presets.size(); ++preset)
         result.presets[preset] = ContainsKeyword(upperOperator, keywords.presetKeywords[preset]);
+    result.prefixedNames = ContainsKeyword(upperOperator, keywords.prefixedNamesKeyword);
     return result;
 }

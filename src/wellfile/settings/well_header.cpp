@@ -97,6 +97,7 @@ OperatorKeywords WellStore::SetOperatorFlags(std::string_view geologistText)
     w.operatorPresetA = matched.presets[0];
     w.operatorPresetB = matched.presets[1];
     w.operatorPresetC = matched.presets[2];
+    prefixedNamesPreset = matched.prefixedNames;
     return keywords;
 }
 

@@ -25,6 +25,7 @@ const FaceCase kFaces[] = {
     {"MS Sans Serif", "Liberation Sans", false},
     {"Times New Roman", "Liberation Serif", false},
     {"Courier New", "Liberation Mono", false},
+    {"Courier New Bold", "Liberation Mono", true},
     {"Fixedsys", "Liberation Mono", false},
     {" Courier New ", "Liberation Mono", false},
     {"DejaVu Sans Mono", "DejaVu Sans Mono", false},

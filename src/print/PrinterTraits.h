@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gfx/Geometry.h"
+
+// The numbers the printed log is built from, as the printer's device gives them.
+
+// The print width unit: a tenth of the printer's dots per inch.
+inline int32_t PrintWidthUnitOf(int dotsPerInch)
+{
+    return dotsPerInch / 10;
+}
+
+// The print row unit: the same, one less when the resolution is no multiple of 10, so that a
+// page of rows never runs past the inch it was counted in.
+inline int32_t PrintRowUnitOf(int dotsPerInch)
+{
+    return dotsPerInch / 10 - (dotsPerInch % 10 != 0 ? 1 : 0);
+}
+
+// A continuous-form printer's page measures exactly 3072 or 6144 device pixels one way.
+inline bool IsContinuousPage(gfx::Size page)
+{
+    const auto continuous = [](int32_t pixels) { return pixels == 3072 || pixels == 6144; };
+    return continuous(page.cx) || continuous(page.cy);
+}
+
+inline bool IsDoubleContinuousPage(gfx::Size page)
+{
+    return page.cx == 6144 || page.cy == 6144;
+}

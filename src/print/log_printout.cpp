@@ -1,0 +1,231 @@
+// The log printout's run: the road it takes, the page dispatch and the undoing of the run.
+#include "print/LogPrintout.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "app/view/WindowSurface.h"
+#include "curves/Curves.h"
+#include "horizontal/HorzDlg.h"
+#include "print/PRINTOPTIONS.h"
+#include "print/PdfNames.h"
+#include "print/PrinterTraits.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+// The print setup moves the horizontal view this far down out of the log's way.
+constexpr int32_t kHorizontalViewShift = 400;
+
+} // namespace
+
+LogPrintout::LogPrintout(std::string title, LogWindow& owner)
+    : print::Printout(std::move(title)), owner_(owner)
+{
+}
+
+void LogPrintout::JournalRun(const char* format)
+{
+    LogWindow& w = owner_;
+    if (!w.drillingMode)
+        return;
+    std::string time;
+    w.FormatTimeOfDay(time, -1, 0, 0);
+    // Formats without the date take the first three texts only.
+    w.AppendJournal(FormatText(format, w.printPdfName.c_str(), w.currentDepth, time.c_str(),
+                               LogWindow::JournalDateText().c_str()),
+                    0);
+}
+
+void LogPrintout::BeginPrinting()
+{
+    LogWindow& w = owner_;
+    JournalRun("Begin Printing %s at %d  %s %s ");
+    w.printPage = PrintPageState{};
+    pagesLeft = 0;
+    w.largePrintPage = false;
+
+    const gfx::Size page = PageSize();
+    const float rowInches = static_cast<float>(std::max(w.printRowHeight, 1)) * 10.0f;
+    w.printPage.pageHeight = page.cy;
+    pageLength = page.cy > 0 ? static_cast<float>(page.cy) / rowInches : 11.0f;
+    options->pageLength = pageLength;
+
+    if (IsContinuousPage(page)) {
+        w.largePrintPage = true;
+        options->fullHeader = 1;
+        if (IsDoubleContinuousPage(page))
+            for (int32_t& lift : w.printPage.lift)
+                lift *= 2;
+    }
+    if (w.halfScalePrint)
+        for (int32_t& lift : w.printPage.lift)
+            lift /= 2;
+
+    if (w.printDstPages) {
+        int64_t bytes = 0;
+        dstReports = w.LoadDstRecords(bytes);
+        if (dstReports.empty()) {
+            w.printDstPages = false;
+        } else {
+            // The loader keeps a spare report after the file's own.
+            const int64_t inFile = bytes / static_cast<int64_t>(sizeof(DSTREPORT));
+            dstReportCount = static_cast<int32_t>(
+                std::clamp<int64_t>(inFile, 0, static_cast<int64_t>(dstReports.size()) - 1));
+            dstReportsLeft = dstReportCount;
+        }
+    }
+
+    options->pageWidth = static_cast<float>(page.cx) / rowInches;
+    options->printRowUnit = w.printRowHeight;
+    options->printWidthUnit = w.printWidthUnit;
+    const int32_t pdfDepth = std::min(options->endDepth, w.currentDepth);
+
+    if (w.printHorizontalView && w.horizontalView) {
+        road_ = Road::HorizontalView;
+        pagesLeft = 2;
+        if (w.pdfPrinter) {
+            w.printPdfName = LogPdfName(w.dataFolder, w.wellBaseName, pdfDepth,
+                                        w.horizontalViewScaleMode, w.prefixedNamesPreset, true);
+            SetPdfFile(w.printPdfName);
+        }
+        return;
+    }
+    if (w.printTopsList) {
+        road_ = Road::TopsList;
+        pagesLeft = 1;
+        if (w.pdfPrinter) {
+            w.printPdfName = TopsPdfName(w.dataFolder, w.wellBaseName);
+            SetPdfFile(w.printPdfName);
+        }
+        return;
+    }
+    if (w.headerOnlyPrint) {
+        road_ = Road::HeaderOnly;
+        pagesLeft = 1;
+        (void)w.SetPrintLayout(w.printRowHeight, static_cast<float>(w.printWidthUnit), 0);
+        w.MakePrintFonts();
+        // The header page draws no log rows; its page routine still gets a record and the one
+        // before it to look at.
+        records.assign(2, RECORD{});
+        nextRecord = 1;
+        return;
+    }
+    road_ = Road::StripLog;
+    PrepareStripLog(page.cx, page.cy);
+    if (pagesLeft > 0 && w.pdfPrinter) {
+        w.printPdfName = LogPdfName(w.dataFolder, w.wellBaseName, pdfDepth, w.scaleMode,
+                                    w.prefixedNamesPreset, false);
+        SetPdfFile(w.printPdfName);
+    }
+}
+
+bool LogPrintout::HasPage(int) const
+{
+    return pagesLeft != 0;
+}
+
+void LogPrintout::PrintPage(int page, gfx::Canvas& dc)
+{
+    LogWindow& w = owner_;
+    if (JobCancelled()) {
+        pagesLeft = 0;
+        if (road_ == Road::HorizontalView)
+            w.horizontalView->MoveDownWhilePrinting(-kHorizontalViewShift);
+        if (w.surface)
+            w.surface->Widget().setFocus();
+        return;
+    }
+    switch (road_) {
+    case Road::HorizontalView:
+        if (page == 0)
+            return;
+        pagesLeft = w.horizontalView->PrintViewBand(dc, *options,
+                                                    static_cast<double>(w.printWidthUnit), page);
+        if (pagesLeft == 0) {
+            w.horizontalView->MoveDownWhilePrinting(-kHorizontalViewShift);
+            JournalRun("End Printing Horz %s at %d  %s ");
+        }
+        return;
+    case Road::TopsList:
+        pagesLeft = 1;
+        (void)w.PrintTopsList(dc);
+        pagesLeft = 0;
+        w.printTopsList = false;
+        return;
+    case Road::HeaderOnly:
+        options->fullHeader = 1;
+        (void)w.PrintLogPage(dc, records.data() + nextRecord, rowsPerPage, endDepth, *options);
+        options->fullHeader = 0;
+        options->shortHeader = 0;
+        pagesLeft = 0;
+        w.InvalidateWindow(true);
+        return;
+    case Road::StripLog:
+        PrintStripLogPage(page, dc);
+        PrintDstPages(dc);
+        return;
+    }
+}
+
+void LogPrintout::PrintStripLogPage(int page, gfx::Canvas& dc)
+{
+    LogWindow& w = owner_;
+    if (page == 0)
+        return;
+    if (startDepth < endDepth) {
+        const RECORD* first = records.data() + nextRecord;
+        const int32_t consumed =
+            w.scaleMode > 2 ? w.PrintLogPageCoarse(dc, first, rowsPerPage, endDepth, *options)
+                            : w.PrintLogPage(dc, first, rowsPerPage, endDepth, *options);
+        // The next page starts inside the window, at its last record (depth 0) at the furthest.
+        nextRecord = std::min(nextRecord + static_cast<std::size_t>(std::max(consumed, 0)),
+                              records.size() - 1);
+    }
+    // A page is spent even when the range held nothing to print, so that the run ends.
+    --pagesLeft;
+    // Only the first page carries the header.
+    options->fullHeader = 0;
+    options->shortHeader = 0;
+}
+
+void LogPrintout::PrintDstPages(gfx::Canvas& dc)
+{
+    LogWindow& w = owner_;
+    if (!w.printDstPages || dstReportsLeft <= 0 || pagesLeft > dstReportsLeft)
+        return;
+    pagesLeft = dstReportsLeft;
+    const int printed = w.PrintDstReports(dc, dstReports.data(), nextDstReport, dstReportCount);
+    nextDstReport += printed;
+    dstReportsLeft -= printed;
+    pagesLeft -= printed;
+    // A fresh page that holds no report after a page that held none means none ever fits.
+    const bool emptyAgain = printed == 0 && dstPageEmpty_;
+    dstPageEmpty_ = printed == 0;
+    if (nextDstReport >= dstReportCount || emptyAgain)
+        pagesLeft = 0;
+}
+
+void LogPrintout::EndPrinting()
+{
+    LogWindow& w = owner_;
+    w.printDstPages = false;
+    w.printEndLimit = w.currentDepth;
+    // The pens were made for the printer whenever the store existed.
+    if (w.curves)
+        (void)w.curves->SetupPens(w.rowHeight, 0);
+    if (road_ != Road::StripLog)
+        return;
+    w.ReleasePrintFonts();
+    dstReports = {};
+    records = {};
+    w.printCustomData.reset();
+    w.halfScalePrint = false;
+    w.printPage.compression = 1.0f;
+    // The printed pages marked the memos they carried over; the file has none of the marks.
+    if (!w.memos.empty())
+        w.LoadMemos();
+    JournalRun("End Printing %s at %d  %s ");
+}
