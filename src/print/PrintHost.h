@@ -76,9 +76,9 @@ public:
     // Reads the shared printer's device for the print units, colour, model, PDF and
     // continuous-page flags; makes the printer when missing. 0.
     int ProbePrinter();
-    // Prints the strip log (or the horizontal view) as the options chose: the range, the options
-    // applied to the window for the run, the printout, the remembered start depth and the
-    // restore of the view.
+    // Prints the strip log (or the horizontal view) as the print setup left the options, on the
+    // probed shared printer: the range, the options applied to the window for the run, the
+    // printout, the remembered start depth and the restore of the view.
     void PrintWithOptions(PRINTOPTIONS& options);
     // The print fonts of the site profile for the print units in force.
     void MakePrintFonts();

@@ -81,7 +81,8 @@ void LogPrintout::BeginPrinting()
     options->pageWidth = static_cast<float>(page.cx) / rowInches;
     options->printRowUnit = w.printRowHeight;
     options->printWidthUnit = w.printWidthUnit;
-    const int32_t pdfDepth = std::min(options->endDepth, w.currentDepth);
+    // The PDF is named after the depth the run prints to, no deeper than the well.
+    const int32_t pdfDepth = std::min(endDepth, w.currentDepth);
 
     if (w.printHorizontalView && w.horizontalView) {
         road_ = Road::HorizontalView;
@@ -218,9 +219,8 @@ void LogPrintout::EndPrinting()
         (void)w.curves->SetupPens(w.rowHeight, 0);
     if (road_ != Road::StripLog)
         return;
+    // The record window and the DST reports go with the printout, which lives for the run only.
     w.ReleasePrintFonts();
-    dstReports = {};
-    records = {};
     w.printCustomData.reset();
     w.halfScalePrint = false;
     w.printPage.compression = 1.0f;

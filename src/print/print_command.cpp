@@ -139,6 +139,11 @@ void PrintHost::PageSetup()
 {
     if (!printer)
         printer = std::make_unique<print::Printer>();
+    // Without a device the system's page set-up has nothing to set up.
+    if (!printer->HasDevice()) {
+        ReportPrinterError(*this);
+        return;
+    }
     // The device and paper chosen stay in the shared printer for the runs that follow.
     (void)print::RunPageSetupDialog(*printer);
 }

@@ -1,0 +1,279 @@
+// The log printout's run: page geometry, page counts read back from the PDF, the printed range,
+// the record window and its fill, the PDF names, and the window's state after the run.
+#include "PrintFixture.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "curves/Curves.h"
+#include "entry/memos/DVMEMO.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/sys/AsciiCase.h"
+#include "platform/sys/RegistryFile.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/settings/OperatorKeywords.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace {
+
+class LogPrintoutRun : public PrintFixture {
+protected:
+    LogPrintoutRun() { OpenLog(); }
+    LogWindow& w() { return *window_; }
+};
+
+TEST_F(LogPrintoutRun, ALetterPageAt300DpiIsElevenInchesOfRowsAtEveryScale)
+{
+    struct Case {
+        const char* name;
+        int scaleMode;
+        bool halfScale;
+        bool dataAsText;
+        int32_t feetOnPage;
+        int32_t rows;
+    };
+    const Case cases[] = {
+        {"five inch", 1, false, false, 220, 110},
+        {"one inch", 3, false, false, 1100, 110},
+        {"two inch", 4, false, false, 550, 110},
+        // Half scale halves the print units: twice the rows of half the height.
+        {"half scale", 3, true, false, 440, 220},
+        // The data as text lists 12 ft an inch, one record a row.
+        {"data as text", 3, false, true, 132, 66},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w().halfScalePrint = c.halfScale;
+        w().printDataAsText = c.dataAsText;
+        PRINTOPTIONS options = Options(1200, 1400, c.scaleMode, false);
+        const auto printout = PrintLogRange(options, 1200, 1400);
+        EXPECT_FLOAT_EQ(printout->pageLength, 11.0f);
+        EXPECT_FLOAT_EQ(options.pageLength, 11.0f);
+        EXPECT_FLOAT_EQ(options.pageWidth, 8.5f);
+        EXPECT_EQ(std::lround(printout->feetPerInch * printout->pageLength), c.feetOnPage);
+        EXPECT_EQ(printout->rowsPerPage, c.rows);
+        EXPECT_FALSE(w().halfScalePrint) << "the run ends half scale";
+        w().printDataAsText = false;
+    }
+}
+
+TEST_F(LogPrintoutRun, PageCountsFollowTheLengthOfLogHeaderAndPage)
+{
+    struct Case {
+        const char* name;
+        int dotsPerInch;
+        gfx::Size paperPoints;
+        int32_t end;
+        bool fullHeader;
+        float inches;
+        int pages;
+    };
+    const Case cases[] = {
+        {"100 ft and the full header", 300, kLetter, 1300, true, 13.5f, 2},
+        {"220 ft fill the page exactly", 300, kLetter, 1420, false, 11.0f, 2},
+        {"100 ft on their own", 300, kLetter, 1300, false, 5.0f, 1},
+        // 768 points at 288 dpi: a 3072-pixel continuous-form page prints the full header.
+        {"a continuous page", 288, {612, 768}, 1300, false, 13.5f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Redirect({"", c.dotsPerInch, c.paperPoints, "Office Laser"});
+        w().printer.reset();
+        PRINTOPTIONS options = Options(1200, c.end, 1, c.fullHeader);
+        const auto printout = PrintLogRange(options, 1200, c.end);
+        EXPECT_FLOAT_EQ(printout->totalLength, c.inches);
+        EXPECT_EQ(PdfPageCount(TargetPdf()), c.pages);
+        EXPECT_TRUE(PdfPassesQpdf(TargetPdf()));
+    }
+}
+
+TEST_F(LogPrintoutRun, ARunStartsNoShallowerThanTheWellsSecondRecord)
+{
+    PRINTOPTIONS options = Options(1000, 1200, 1, false);
+    const auto printout = PrintLogRange(options, 1000, 1200);
+    EXPECT_EQ(printout->startDepth, 1002);
+    EXPECT_EQ(printout->records[0].depth, 1002);
+}
+
+TEST_F(LogPrintoutRun, CoarseScalesPrintFromAndToTenFootMarks)
+{
+    for (const int mode : {3, 4}) {
+        SCOPED_TRACE(mode);
+        PRINTOPTIONS options = Options(1003, 1995, mode, false);
+        const auto printout = PrintLogRange(options, 1003, 1995);
+        EXPECT_EQ(printout->startDepth, 1010);
+        EXPECT_EQ(printout->endDepth, 2000);
+        EXPECT_EQ(printout->feet, 990);
+        // The coarse pages begin a row of records ahead, with the records before it at hand.
+        ASSERT_FALSE(printout->records.empty());
+        EXPECT_EQ(printout->records[0].depth, mode == 3 ? 1000 : 1004);
+        EXPECT_EQ(printout->nextRecord, mode == 3 ? 6u : 3u);
+    }
+}
+
+TEST_F(LogPrintoutRun, TheRecordWindowHoldsTheRunAHundredSpareRecordsAndTheEndMark)
+{
+    PRINTOPTIONS options = Options(1100, 1300, 1, false);
+    const auto printout = PrintLogRange(options, 1100, 1300);
+    // 200 ft: 100 records, 10 more for the pages to read ahead, and 100 spare.
+    ASSERT_EQ(printout->records.size(), 210u);
+    EXPECT_EQ(printout->records[0].depth, 1100);
+    EXPECT_EQ(printout->records[109].depth, 1318);
+    for (std::size_t i = 110; i < printout->records.size(); ++i)
+        ASSERT_EQ(printout->records[i].depth, 0) << i;
+    EXPECT_EQ(printout->nextRecord, 1u);
+}
+
+TEST_F(LogPrintoutRun, ARunPastTheCurrentDepthFillsBlankRowsToItsEnd)
+{
+    // The last record of the well has scale codes and a rate of its own.
+    std::vector<RECORD> well = Records();
+    RECORD& last = well.back();
+    last.rateScaleCode = 3;
+    last.gasScaleCode = 5;
+    last.rateScaleSelector = 2;
+    last.drillRateTwoFoot = 4.0f;
+    last.accessoryIndex = 7;
+    temp_.WriteRecords<RECORD>("wells/well.dvw", well);
+
+    PRINTOPTIONS options = Options(2900, 3100, 1, false);
+    int32_t limitDuringRun = 0;
+    struct LimitWatch final : print::AbortDialogHost {
+        LogWindow& window;
+        int32_t& seen;
+        LimitWatch(LogWindow& w, int32_t& s) : window(w), seen(s) {}
+        void JobStarted(std::string_view) override { seen = window.printEndLimit; }
+        bool UserCancelled(int) override { return false; }
+        void JobEnded() override {}
+    } watch(w(), limitDuringRun);
+    print::AbortDialogHost* const before = print::SetAbortDialogHost(&watch);
+    const auto printout = PrintLogRange(options, 2900, 3100);
+    print::SetAbortDialogHost(before);
+
+    EXPECT_EQ(limitDuringRun, 3100) << "the pages may print down to the end of the run";
+    EXPECT_EQ(w().printEndLimit, 3000) << "and the current depth is the limit again after it";
+    const std::vector<RECORD>& records = printout->records;
+    // Record 0 is 2900 ft; the well ends at 3000 ft, record 50.
+    ASSERT_EQ(records[50].depth, 3000);
+    EXPECT_FLOAT_EQ(records[50].drillRateTwoFoot, 4.0f) << "the last real record keeps its rate";
+    EXPECT_EQ(records[50].accessoryIndex, 7);
+    for (std::size_t i = 51; i <= 100; ++i) {
+        SCOPED_TRACE(i);
+        const RECORD& r = records[i];
+        ASSERT_EQ(r.depth, 2900 + 2 * static_cast<int32_t>(i));
+        EXPECT_FLOAT_EQ(r.drillRateEvenFoot, 0.1f);
+        EXPECT_FLOAT_EQ(r.drillRateOddFoot, 0.1f);
+        EXPECT_FLOAT_EQ(r.drillRateTwoFoot, 0.1f);
+        EXPECT_EQ(r.accessoryIndex, -1);
+        EXPECT_EQ(r.rateScaleCode, 3);
+        EXPECT_EQ(r.gasScaleCode, 5);
+        EXPECT_EQ(r.rateScaleSelector, 2);
+    }
+    EXPECT_EQ(records[101].depth, 0) << "the fill stops at the end of the run";
+}
+
+TEST_F(LogPrintoutRun, TheDialogsRangeIsPrintedToAnEvenEndAtLeast150FtBelowTheStart)
+{
+    struct Case {
+        const char* name;
+        int32_t start;
+        int32_t end;
+        bool fullHeader;
+        const char* file;
+        int pages;
+    };
+    const Case cases[] = {
+        {"an odd end prints to the record above it", 1000, 1201, false, "well@1200-5inch.pdf", 1},
+        {"an end above the start prints 150 ft", 1000, 900, false, "well@1150-5inch.pdf", 1},
+        // 40 ft below 2960 and the header are 10.5 in: one page; 150 ft would need two.
+        {"the 150 ft stop at the well's end", 2960, 2960, true, "well@3000-5inch.pdf", 1},
+        // From the current depth with an end above it: nothing to print, and still an end.
+        {"a range of nothing", 3000, 100, false, "well@3000-5inch.pdf", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w().ProbePrinter();
+        PRINTOPTIONS options = Options(c.start, c.end, 1, c.fullHeader);
+        w().PrintWithOptions(options);
+        EXPECT_EQ(PdfPageCount(SendFile(c.file)), c.pages);
+        (void)sys::DeleteFile(SendFile(c.file));
+    }
+}
+
+// Header and registry: the operator named for the prefixed-names preset.
+void NameOperatorForPrefixedNames(TempWellFolder& temp)
+{
+    ASSERT_TRUE(sys::RegistryFile::User().SetString(std::string(kOperatorKeywordsKey),
+                                                     "PREFIXED NAMES", "Acme"));
+    WELLHEADER header;
+    SetFixedText(header.company, "ACME Oil & Gas");
+    temp.WriteRecords<WELLHEADER>("wells/short.hdr", std::span<const WELLHEADER>(&header, 1));
+}
+
+class PdfNames : public PrintFixture {};
+
+TEST_F(PdfNames, APdfRunWritesItsOwnNameInTheSendFolder)
+{
+    struct Case {
+        const char* name;
+        bool prefixed;
+        bool horizontalView;
+        int scaleMode;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"two inch", false, false, 4, "short@1234-2inch.pdf"},
+        {"prefixed", true, false, 4, "1234_short_2inMD.pdf"},
+        {"five inch", false, false, 2, "short@1234-5inch.pdf"},
+        {"one inch prefixed", true, false, 3, "1234_short_1inMD.pdf"},
+        {"horizontal view at 5 inch", false, true, 2, "short@1234-5inch-horz.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.prefixed)
+            NameOperatorForPrefixedNames(temp_);
+        window_ = OpenWindow();
+        window_->OpenWell(MakeWell("short", 1000, 1234));
+        window_->printEndLimit = window_->currentDepth;
+        LogWindow& w = *window_;
+        ASSERT_EQ(w.prefixedNamesPreset, c.prefixed);
+        if (c.horizontalView) {
+            w.horizontalView = std::make_unique<HorzDlg>();
+            w.horizontalViewScaleMode = c.scaleMode;
+            w.printHorizontalView = true;
+        }
+        w.ProbePrinter();
+        PRINTOPTIONS options = Options(1100, 1300, c.scaleMode, false);
+        w.PrintWithOptions(options);
+
+        EXPECT_EQ(w.printPdfName, SendFile(c.file));
+        EXPECT_GE(PdfPageCount(SendFile(c.file)), 1);
+        EXPECT_TRUE(PdfPassesQpdf(SendFile(c.file)));
+        EXPECT_FALSE(sys::Exists(DataFile("Drevano.pdf")));
+        EXPECT_FALSE(sys::Exists(TargetPdf())) << "the device's own file is not written";
+        EXPECT_FALSE(w.pdfRenamePending);
+        EXPECT_EQ(w.printer == nullptr, c.horizontalView) << "a horizontal-view run drops it";
+        (void)sys::DeleteFile(SendFile(c.file));
+        (void)sys::RegistryFile::User().SetString(std::string(kOperatorKeywordsKey),
+                                                  "PREFIXED NAMES", "");
+    }
+}
+
+TEST_F(PdfNames, DrillingModeJournalsTheRunWithItsPdf)
+{
+    LogWindow& w = OpenLog();
+    w.drillingMode = true;
+    w.ProbePrinter();
+    PRINTOPTIONS options = Options(2000, 2200, 1, false);
+    w.PrintWithOptions(options);
+    w.drillingMode = false;
+    const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    // The begin line names the last run's PDF (none before the first), the end line this one's.
+    EXPECT_NE(journal.find("BEGIN PRINTING  AT 3000"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("END PRINTING " + sys::UpperAscii(SendFile("well@2200-5inch.pdf")) +
+                           " AT 3000"),
+              std::string::npos)
+        << journal;
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// The printer probe and the shared printer: the numbers the printed log is built from, read
+// from a PDF device that stands in for each printer, and the printer kept or made afresh.
+#include "PrintFixture.h"
+
+#include "platform/print/PrintDialog.h"
+#include "support/hosts/print/ScriptedPageSetup.h"
+
+#include <QPageSize>
+#include <QPrinter>
+
+namespace {
+
+class PrinterProbe : public PrintFixture {};
+
+TEST_F(PrinterProbe, UnitsAndFlagsComeFromTheDevice)
+{
+    struct Case {
+        const char* device;
+        int dotsPerInch;
+        gfx::Size paperPoints;
+        int32_t widthUnit;
+        int32_t rowUnit;
+        bool pdf;
+        bool model;
+        bool continuous;
+    };
+    // 768 points at 288 dpi are 3072 device pixels: a continuous-form page.
+    const Case cases[] = {
+        {"PDF", 600, kLetter, 60, 60, true, false, false},
+        {"Office Laser", 300, kLetter, 30, 30, false, false, false},
+        {"Label printer", 203, kLetter, 20, 19, false, false, false},
+        {"cups pdf", 300, kLetter, 30, 30, true, false, false},
+        {"Pdf Writer", 300, kLetter, 30, 30, false, false, false},
+        {"LEX E260", 300, kLetter, 30, 30, false, true, false},
+        {"Lex Optra", 300, kLetter, 30, 30, false, true, false},
+        {"lexmark", 300, kLetter, 30, 30, false, false, false},
+        {"V305 Series", 300, kLetter, 30, 30, false, true, false},
+        {"Fanfold", 288, {768, 792}, 28, 27, false, false, true},
+        {"Fanfold tall", 288, {612, 768}, 28, 27, false, false, true},
+    };
+    LogWindow& w = OpenLog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        Redirect({"", c.dotsPerInch, c.paperPoints, c.device});
+        w.printer.reset();
+        EXPECT_EQ(w.ProbePrinter(), 0);
+        ASSERT_TRUE(w.printer);
+        EXPECT_EQ(w.printWidthUnit, c.widthUnit);
+        EXPECT_EQ(w.printRowHeight, c.rowUnit);
+        EXPECT_EQ(w.pdfPrinter, c.pdf);
+        EXPECT_EQ(w.printerModelFlag, c.model);
+        EXPECT_EQ(w.largePrintPage, c.continuous);
+    }
+}
+
+TEST_F(PrinterProbe, AMonochromeDeviceTurnsColourPrintingOff)
+{
+    LogWindow& w = OpenLog();
+    w.printInColour = true;
+    w.ProbePrinter();
+    EXPECT_TRUE(w.colourPrinter);
+    EXPECT_TRUE(w.printInColour);
+
+    Redirect({"", 300, kLetter, "Mono Laser", false});
+    w.printer.reset();
+    w.ProbePrinter();
+    EXPECT_FALSE(w.colourPrinter);
+    EXPECT_FALSE(w.printInColour);
+}
+
+TEST_F(PrinterProbe, PageSetupChoosesThePaperOfTheRunsThatFollow)
+{
+    LogWindow& w = OpenLog();
+    print::ScriptedPageSetup pageSetup;
+    pageSetup.AnswerOk([](print::Printer& printer) {
+        printer.QtPrinter().setPageSize(QPageSize(QPageSize::Legal));
+    });
+    pageSetup.AnswerCancel();
+    w.PageSetup();
+    ASSERT_TRUE(w.printer);
+    EXPECT_EQ(pageSetup.Shown(), 1);
+    print::Printer* const chosen = w.printer.get();
+
+    w.PageSetup();
+    EXPECT_EQ(w.printer.get(), chosen) << "Cancel keeps the printer and its paper";
+    EXPECT_EQ(w.printer->PaperPixels(), (gfx::Size{2550, 4200}));
+
+    // A log run keeps the shared printer and the Legal sheet.
+    w.ProbePrinter();
+    PRINTOPTIONS options = Options(1000, 1200, 1, false);
+    w.PrintWithOptions(options);
+    EXPECT_EQ(w.printer.get(), chosen);
+    EXPECT_EQ(w.printer->PaperPixels(), (gfx::Size{2550, 4200}));
+    EXPECT_EQ(PdfPageCount(SendFile("well@1200-5inch.pdf")), 1);
+}
+
+TEST_F(PrinterProbe, CancellingThePrintSetupLeavesPrinterScaleAndStylesAsTheyWere)
+{
+    LogWindow& w = OpenLog();
+    print::ScriptedPageSetup pageSetup;
+    w.PageSetup();
+    print::Printer* const shared = w.printer.get();
+    w.scaleMode = 4;
+    w.wellSettings.rateLineStyle = 0;
+    w.wellSettings.gasLineStyle = 1;
+
+    // The print setup dialog answers Cancel.
+    w.PrintLog();
+    EXPECT_EQ(w.printer.get(), shared);
+    EXPECT_EQ(w.scaleMode, 4);
+    EXPECT_EQ(w.wellSettings.rateLineStyle, 0);
+    EXPECT_EQ(w.wellSettings.gasLineStyle, 1);
+    EXPECT_TRUE(abortDialog_.Jobs().empty()) << "nothing was printed";
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(PrinterProbe, AHeaderOnlyRunDropsThePrinterAndTheNextPrintStartsOnTheDefaultDevice)
+{
+    LogWindow& w = OpenLog();
+    print::ScriptedPageSetup pageSetup;
+    pageSetup.AnswerOk([](print::Printer& printer) {
+        printer.QtPrinter().setPageSize(QPageSize(QPageSize::Legal));
+    });
+    w.PageSetup();
+
+    w.headerOnlyPrint = true;
+    w.PrintLog();
+    w.headerOnlyPrint = false;
+    EXPECT_FALSE(w.printer);
+    EXPECT_FALSE(w.printing);
+    ASSERT_EQ(abortDialog_.Jobs(), std::vector<std::string>{"DREVANO"});
+    EXPECT_EQ(PdfPageCount(TargetPdf()), 1) << "the header page alone";
+    EXPECT_TRUE(PdfPassesQpdf(TargetPdf()));
+
+    w.ProbePrinter();
+    ASSERT_TRUE(w.printer);
+    EXPECT_EQ(w.printer->PaperPixels(), (gfx::Size{2550, 3300}));
+}
+
+TEST_F(PrinterProbe, ATopsListRunWritesTheWellsTopsPdfInTheSendFolder)
+{
+    LogWindow& w = OpenLog();
+    w.printTopsList = true;
+    w.PrintLog();
+    w.printTopsList = false;
+    EXPECT_EQ(abortDialog_.Jobs(), std::vector<std::string>{"well-tops.pdf"});
+    EXPECT_EQ(PdfPageCount(SendFile("well-tops.pdf")), 1);
+    EXPECT_FALSE(sys::Exists(TargetPdf()));
+    EXPECT_FALSE(sys::Exists(DataFile("well-tops.pdf")));
+    EXPECT_FALSE(w.printer);
+}
+
+TEST_F(PrinterProbe, NoPrinterOrARefusedDeviceIsReportedAndThePrinterDropped)
+{
+    LogWindow& w = OpenLog();
+    // A device that cannot be opened: its PDF file lies in a folder that does not exist.
+    Redirect({temp_.File("no such folder/out.pdf"), 300, kLetter, "Office Laser"});
+    w.ProbePrinter();
+    PRINTOPTIONS options = Options(1000, 1200, 1, false);
+    w.PrintWithOptions(options);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, " Error Communicating With Printer");
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Printer Error");
+    EXPECT_FALSE(w.printer);
+    EXPECT_FALSE(w.printing);
+
+    print::RedirectPrintersToPdf(std::nullopt);
+    if (print::Printer().HasDevice())
+        GTEST_SKIP() << "this machine has a printer installed";
+    for (const auto command : {&LogWindow::PrintLog, &LogWindow::PageSetup}) {
+        boxes_.Clear();
+        (w.*command)();
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text, " Error Communicating With Printer");
+        EXPECT_FALSE(w.printer);
+    }
+}
+
+} // namespace
