@@ -15,6 +15,7 @@ constexpr std::string_view kCourierBold = "Courier New Bold";
 constexpr std::string_view kArial = "Arial";
 constexpr std::string_view kArialBold = "Arial Bold";
 constexpr std::string_view kPlate = "Copperplate Gothic Bold";
+constexpr std::string_view kPlateTitle = "CopperPlate Gothic Bold";
 constexpr int32_t kNormalWeight = 400;
 
 // A text font as multiples of the print units: the character height of the row unit, the
@@ -111,7 +112,7 @@ void PrintHost::MakePrintFonts()
         label = MakeFont(kArial, -(r + 3), 0);
 
     const bool titleInArial = OneOf(profile, {12, 82, 84});
-    printTitleFont = MakeFont(titleInArial ? kArialBold : kPlate, r - (w.customTracksOn ? 6 : 2), 0);
+    printTitleFont = MakeFont(titleInArial ? kArialBold : kPlateTitle, r - (w.customTracksOn ? 6 : 2), 0);
     printHeaderFont = secondHeaderStyle && plateProfile ? font(kPlateHeader) : label;
     w.printDescriptionFont = text;
     w.printDepthFont = text;

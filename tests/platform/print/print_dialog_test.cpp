@@ -3,6 +3,7 @@
 
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
+#include "support/hosts/print/ScriptedPageSetup.h"
 #include "support/hosts/print/ScriptedPrintDialog.h"
 
 namespace {
@@ -34,6 +35,20 @@ TEST(PrintDialog, TheInstalledHostAnswersAndAScriptedOneGivesItBack)
     EXPECT_TRUE(print::RunPrintDialog(printer));
     EXPECT_EQ(outer.runs, 1);
     print::SetPrintDialogHost(before);
+}
+
+TEST(PageSetupDialog, TheScriptedHostAppliesAnOkChoiceAndCancelChangesNothing)
+{
+    print::Printer printer;
+    print::ScriptedPageSetup scripted;
+    int applied = 0;
+    scripted.AnswerOk([&](print::Printer&) { ++applied; });
+    scripted.AnswerCancel();
+    EXPECT_TRUE(print::RunPageSetupDialog(printer));
+    EXPECT_FALSE(print::RunPageSetupDialog(printer));
+    EXPECT_FALSE(print::RunPageSetupDialog(printer)) << "nothing left to answer is Cancel";
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(scripted.Shown(), 3);
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+#include "support/ChildRun.h"
+
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void WriteAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0)
+            return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::string ReadAll(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    return text;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The bytes of address space the process holds now.
+long long AddressSpaceInUse()
+{
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    statm >> pages;
+    return pages * ::sysconf(_SC_PAGESIZE);
+}
+
+} // namespace
+
+std::optional<std::string> RunInChild(const std::function<bool()>& limit,
+                                      const std::function<std::string()>& operation)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (!limit())
+            ::_exit(2);
+        WriteAll(pipeEnds[1], operation());
+        ::close(pipeEnds[1]);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string answer = child > 0 ? ReadAll(pipeEnds[0]) : std::string();
+    ::close(pipeEnds[0]);
+    int status = 0;
+    const bool ended = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                       WEXITSTATUS(status) == 0;
+    if (!ended)
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<std::string> RunWithMemoryLimited(long long headroomBytes,
+                                                const std::function<std::string()>& operation)
+{
+    const auto limit = [headroomBytes] {
+        const auto bytes = static_cast<rlim_t>(AddressSpaceInUse() + headroomBytes);
+        const rlimit addressSpace{bytes, bytes};
+        return ::setrlimit(RLIMIT_AS, &addressSpace) == 0;
+    };
+    return RunInChild(limit, operation);
+}
+
+bool MemoryLimitsCanBeTried()
+{
+    return !kAddressSanitizer;
+}
