@@ -104,7 +104,7 @@ std::unique_ptr<QPrinter> Printer::PdfWriterLikeThis(const std::string& path) co
 bool Printer::Print(Printout& printout)
 {
     printer_->setDocName(QString::fromStdString(printout.Title()));
-    printout.pageSize_ = PaperPixels();
+    printout.SetPageSize(PaperPixels());
     printout.pdfFile_.clear();
     printout.cancelled_ = false;
     printout.BeginPrinting();
