@@ -61,14 +61,9 @@ constexpr FontForm kInlineText{kPlate, 1, 0.8};
 constexpr ProfileSet kFixedNarrowProfiles{{2}, {91}, {92}};
 constexpr FontForm kFixedNarrowText{kCourierBold, 1.4, 1};
 
-gfx::Font MakeFont(std::string_view face, int32_t height, int32_t width)
+gfx::Font PrintFont(std::string_view face, int32_t height, int32_t width)
 {
-    gfx::Font font;
-    font.face = std::string(face);
-    font.height = height;
-    font.width = width;
-    font.weight = kNormalWeight;
-    return font;
+    return gfx::Font{std::string(face), height, width, 0, kNormalWeight};
 }
 
 } // namespace
@@ -86,7 +81,7 @@ void PrintHost::MakePrintFonts()
     const double modelWidth = smallPrintText ? 0.8 : r < 31 ? 0.9 : 0.85;
     const auto font = [&](const FontForm& form) {
         const double width = form.width == kModelWidth ? modelWidth : form.width;
-        return MakeFont(form.face, -Trunc(form.height * r), Trunc(width * u));
+        return PrintFont(form.face, -Trunc(form.height * r), Trunc(width * u));
     };
 
     const bool plateProfile = kPlateProfiles.Contains(profile);
@@ -107,12 +102,12 @@ void PrintHost::MakePrintFonts()
     // Profile 60 letters its labels in the standard label font too.
     gfx::Font label = font({kArialBold, 1.5, 0.6});
     if (profile == 17 || (model && !inlineDescriptions))
-        label = MakeFont(kArialBold, -(r + 3), 0);
+        label = PrintFont(kArialBold, -(r + 3), 0);
     if (profile == 81)
-        label = MakeFont(kArial, -(r + 3), 0);
+        label = PrintFont(kArial, -(r + 3), 0);
 
     const bool titleInArial = OneOf(profile, {12, 82, 84});
-    printTitleFont = MakeFont(titleInArial ? kArialBold : kPlateTitle, r - (w.customTracksOn ? 6 : 2), 0);
+    printTitleFont = PrintFont(titleInArial ? kArialBold : kPlateTitle, r - (w.customTracksOn ? 6 : 2), 0);
     printHeaderFont = secondHeaderStyle && plateProfile ? font(kPlateHeader) : label;
     w.printDescriptionFont = text;
     w.printDepthFont = text;
