@@ -44,7 +44,8 @@ public:
     int32_t printRowIndex = 0;
 
     // ---- The shared printer and what its probe found. The probe also sets the painters' print
-    // units (printWidthUnit, printRowHeight) and their PDF and continuous-page flags.
+    // units (printDotsPerInch, printWidthUnit, printRowHeight) and their PDF and continuous-page
+    // flags.
     // Made on first use; kept between normal runs so that the device chosen in its dialogs stays
     // chosen, dropped after a header-only, tops-list or horizontal-view run.
     std::unique_ptr<print::Printer> printer;

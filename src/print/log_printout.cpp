@@ -7,7 +7,8 @@
 
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
-#include "curves/Curves.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"
 #include "print/PRINTOPTIONS.h"
 #include "print/PdfNames.h"

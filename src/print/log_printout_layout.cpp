@@ -6,7 +6,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
 #include "app/shell/Trunc.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "platform/ui/MessageHost.h"
 #include "print/LogPrintout.h"
 #include "print/PRINTOPTIONS.h"

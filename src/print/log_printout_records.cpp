@@ -11,11 +11,11 @@
 namespace {
 
 // Records past the last one asked for, which the page routines may read.
-constexpr int32_t kSpareRecords = 100;
+constexpr int32_t kPrintSpareRecords = 100;
 // The rate the rows past the current depth show.
-constexpr float kFillRate = 0.1f;
+constexpr float kPrintFillRate = 0.1f;
 
-bool Coarse(int scaleMode)
+bool CoarsePrintScale(int scaleMode)
 {
     return scaleMode == 3 || scaleMode == 4;
 }
@@ -25,7 +25,7 @@ bool Coarse(int scaleMode)
 bool LogPrintout::ReadRecordWindow()
 {
     LogWindow& w = owner_;
-    const int32_t count = std::max(feet / 2 + 10 + (Coarse(w.scaleMode) ? 5 : 0), 0);
+    const int32_t count = std::max(feet / 2 + 10 + (CoarsePrintScale(w.scaleMode) ? 5 : 0), 0);
     int32_t firstIndex = (startDepth - w.startDepth) / w.depthStep;
     // The coarse pages look back at the records of the row before their first.
     if (w.scaleMode == 3)
@@ -35,7 +35,7 @@ bool LogPrintout::ReadRecordWindow()
     firstIndex = std::max(firstIndex, 0);
 
     try {
-        records.assign(static_cast<std::size_t>(count) + kSpareRecords, RECORD{});
+        records.assign(static_cast<std::size_t>(count) + kPrintSpareRecords, RECORD{});
     } catch (const std::bad_alloc&) {
         records = {};
     } catch (const std::length_error&) {
@@ -75,9 +75,9 @@ void LogPrintout::FillPastCurrentDepth(std::size_t read)
         row.rateScaleSelector = before.rateScaleSelector;
         row.temperatureScaleType = before.temperatureScaleType;
         row.gasCurveScaleType = before.gasCurveScaleType;
-        row.drillRateEvenFoot = kFillRate;
-        row.drillRateOddFoot = kFillRate;
-        row.drillRateTwoFoot = kFillRate;
+        row.drillRateEvenFoot = kPrintFillRate;
+        row.drillRateOddFoot = kPrintFillRate;
+        row.drillRateTwoFoot = kPrintFillRate;
         row.accessoryIndex = -1;
         row.accessoryOffset = 0;
     }

@@ -16,7 +16,7 @@ constexpr std::string_view kArial = "Arial";
 constexpr std::string_view kArialBold = "Arial Bold";
 constexpr std::string_view kPlate = "Copperplate Gothic Bold";
 constexpr std::string_view kPlateTitle = "CopperPlate Gothic Bold";
-constexpr int32_t kNormalWeight = 400;
+constexpr int32_t kPrintFontWeight = 400;
 
 // A text font as multiples of the print units: the character height of the row unit, the
 // character width of the width unit. Width 0 keeps the face's natural width; kModelWidth is the
@@ -63,7 +63,7 @@ constexpr FontForm kFixedNarrowText{kCourierBold, 1.4, 1};
 
 gfx::Font PrintFont(std::string_view face, int32_t height, int32_t width)
 {
-    return gfx::Font{std::string(face), height, width, 0, kNormalWeight};
+    return gfx::Font{std::string(face), height, width, 0, kPrintFontWeight};
 }
 
 } // namespace

@@ -28,6 +28,7 @@ int PrintHost::ProbePrinter()
     if (!printer)
         printer = std::make_unique<print::Printer>();
     const int dotsPerInch = printer->DotsPerInch();
+    w.printDotsPerInch = dotsPerInch;
     w.printWidthUnit = PrintWidthUnitOf(dotsPerInch);
     w.printRowHeight = PrintRowUnitOf(dotsPerInch);
     colourPrinter = printer->PrintsInColour();

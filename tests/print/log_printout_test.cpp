@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "entry/memos/DVMEMO.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/AsciiCase.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "app/view/WindowSurface.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "entry/memos/DVMEMO.h"
 #include "paint/layout/COLORITEM.h"
 #include "support/ChildRun.h"

@@ -45,6 +45,7 @@ TEST_F(PrinterProbe, UnitsAndFlagsComeFromTheDevice)
         w.printer.reset();
         EXPECT_EQ(w.ProbePrinter(), 0);
         ASSERT_TRUE(w.printer);
+        EXPECT_EQ(w.printDotsPerInch, c.dotsPerInch);
         EXPECT_EQ(w.printWidthUnit, c.widthUnit);
         EXPECT_EQ(w.printRowHeight, c.rowUnit);
         EXPECT_EQ(w.pdfPrinter, c.pdf);
