@@ -95,6 +95,47 @@ TEST_F(LogPrintoutRun, ARunStartsNoShallowerThanTheWellsSecondRecord)
     EXPECT_EQ(printout->records[0].depth, 1002);
 }
 
+TEST_F(LogPrintoutRun, ALogWiderThanThePageIsCompressedOrRefused)
+{
+    // At 288 dpi a point is 4 device pixels, so any width of whole points can be asked for.
+    w().printWidthUnit = 28;
+    const int32_t laidOut = w().SetPrintLayout(27, 28, 0);
+    const int32_t narrower = (laidOut - 100) / 4;
+    Redirect({"", 288, {narrower, 792}, "Office Laser"});
+    w().printer.reset();
+    PRINTOPTIONS options = Options(1200, 1400, 1, false);
+    auto printout = PrintLogRange(options, 1200, 1400);
+    EXPECT_FLOAT_EQ(w().printPage.compression, 1.0f) << "the run ends uncompressed";
+    const float compression = static_cast<float>(narrower * 4) / static_cast<float>(laidOut);
+    const int32_t unit = static_cast<int32_t>(28 * compression);
+    EXPECT_EQ(w().printWidthUnit, unit - unit % 2) << "compressed to an even unit";
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_EQ(printout->pagesLeft, 0) << "every page printed";
+    EXPECT_FALSE(printout->records.empty());
+
+    // A page an inch wide cannot take the log even at three quarters of the unit.
+    Redirect({"", 300, {72, 792}, "Office Laser"});
+    w().printer.reset();
+    printout = PrintLogRange(options, 1200, 1400);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Print out is too wide to fit on this paperTry removing one "
+                                      "or more grids, or use a wider paper");
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Print Compression Warning");
+    EXPECT_TRUE(printout->records.empty()) << "a refused run reads no records";
+    EXPECT_EQ(w().printWidthUnit, 22);
+}
+
+TEST_F(LogPrintoutRun, TheNarrowFormatPrintsThreeQuartersOfTheWidthUnitMadeEven)
+{
+    // A sheet 17 in wide holds the log uncompressed.
+    Redirect({"", 300, {1224, 792}, "Office Laser"});
+    w().narrowFormat = true;
+    PRINTOPTIONS options = Options(1200, 1400, 1, false);
+    (void)PrintLogRange(options, 1200, 1400);
+    EXPECT_EQ(w().printWidthUnit, 22);
+    EXPECT_EQ(w().printDescriptionFont.width, 0) << "the narrow text font keeps its own width";
+}
+
 TEST_F(LogPrintoutRun, CoarseScalesPrintFromAndToTenFootMarks)
 {
     for (const int mode : {3, 4}) {
