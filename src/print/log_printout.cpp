@@ -214,6 +214,9 @@ void LogPrintout::EndPrinting()
 {
     LogWindow& w = owner_;
     w.printDstPages = false;
+    // The print setup chooses the horizontal view for one run; a later tops list or header page
+    // prints what it was asked for.
+    w.printHorizontalView = false;
     w.printEndLimit = w.currentDepth;
     // The pens were made for the printer whenever the store existed.
     if (w.curves)

@@ -300,6 +300,25 @@ TEST_F(PdfNames, APdfRunWritesItsOwnNameInTheSendFolder)
     }
 }
 
+TEST_F(PdfNames, AHorizontalViewRunChoosesTheViewForItselfOnly)
+{
+    LogWindow& w = OpenLog();
+    w.horizontalView = std::make_unique<HorzDlg>();
+    w.horizontalViewScaleMode = 3;
+    w.printHorizontalView = true;
+    w.ProbePrinter();
+    PRINTOPTIONS options = Options(2000, 2400, 1, false);
+    w.PrintWithOptions(options);
+    EXPECT_TRUE(sys::Exists(SendFile("well@2400-1inch-horz.pdf")));
+    EXPECT_FALSE(w.printHorizontalView);
+
+    // The view is still open: the tops list prints the tops.
+    w.printTopsList = true;
+    w.PrintLog();
+    w.printTopsList = false;
+    EXPECT_TRUE(sys::Exists(SendFile("well-tops.pdf")));
+}
+
 TEST_F(PdfNames, DrillingModeJournalsTheRunWithItsPdf)
 {
     LogWindow& w = OpenLog();
