@@ -47,7 +47,7 @@ void PrintHost::PrintLog()
     PRINTOPTIONS options{};
 
     if (w.headerOnlyPrint || printTopsList) {
-        // A PDF printer names the tops list's file after its job.
+        // The tops list's job bears the name of its PDF.
         const std::string title = printTopsList ? w.wellBaseName + "-tops.pdf" : kLogJobTitle;
         w.MakePrintPens(0);
         options.fullHeader = 1;
@@ -55,7 +55,6 @@ void PrintHost::PrintLog()
         printout.options = &options;
         const bool printed = PrintWithFlagUp(w, printout);
         w.MakePrintPens(1);
-        options.fullHeader = 0;
         printer.reset();
         if (!printed)
             ReportPrinterError(*this);
