@@ -696,7 +696,7 @@ public:
     bool topsShown = true;                // formation tops on screen
     bool printTopsShown = true;           // formation tops on paper
     bool printScaleOn = false;            // the print scale switch; labels step by the factor
-    float printScaleFactor = 1;
+    float printScaleFactor = 1;           // the printout's width scale, below 1 when narrowed
     int32_t printRowHeight = 0;           // set by the printout for its run
     gfx::Font printLabelFont;
     gfx::Font printLargeLabelFont;        // profile 78's labels on paper

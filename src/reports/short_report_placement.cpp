@@ -22,7 +22,7 @@ double OffsetFactor(const LogWindow& w)
 {
     double factor = w.customTracksOn ? kCustomTracksOffsetScale : 1.0;
     if (w.printing)
-        factor *= (w.printWidthUnit / 10) * static_cast<double>(w.printWidthScale);
+        factor *= (w.printWidthUnit / 10) * static_cast<double>(w.printScaleFactor);
     return factor;
 }
 
