@@ -10,11 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    // The window answers the readers' message boxes.
+    Curves owner(fuzz::Window());
     const std::string path = fuzz::WriteInput("import.las", data, size);
     LASHEADER header;
     float bitSize = 0;
     (void)ReadLasHeader(header, path, bitSize);
-    Curves owner(fuzz::Window());
     (void)ReadLasCurveSection(owner, path);
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
