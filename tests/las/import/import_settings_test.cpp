@@ -36,7 +36,7 @@ protected:
     static IMPORTCFG Filled()
     {
         IMPORTCFG cfg;
-        std::memset(&cfg, 0xEE, sizeof cfg);
+        std::memset(static_cast<void*>(&cfg), 0xEE, sizeof cfg);
         return cfg;
     }
 
