@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "las/reading/LasReading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)

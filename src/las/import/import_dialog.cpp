@@ -10,7 +10,7 @@
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportDestinations.h"
 #include "las/reading/LasReading.h"
-#include "platform/sys/AsciiCase.h"
+#include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"

@@ -6,7 +6,7 @@
 #include "las/import/ImportDestinations.h"
 #include "las/import/ImportDlg.h"
 #include "las/reading/LASHEADER.h"
-#include "platform/sys/AsciiCase.h"
+#include "platform/sys/NoCase.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"

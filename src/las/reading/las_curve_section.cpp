@@ -1,7 +1,7 @@
 // The curve section of a LAS file, read for the import dialog's list of curves.
 #include <new>
 
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/NoCase.h"

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "las/reading/LasReading.h"
-#include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"

@@ -6,7 +6,7 @@
 
 #include "curves/TextFieldParsers.h"
 #include "las/reading/LasReading.h"
-#include "platform/sys/AsciiCase.h"
+#include "platform/sys/NoCase.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "LasFixture.h"
-#include "curves/Curves.h"
+#include "curves/elog/Curves.h"
 #include "curves/TextFieldParsers.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
