@@ -1,8 +1,271 @@
-#include "curves/custom/CUSTOMDATA.h"
+// The values of one custom-track curve, one per foot: the catalogue's rule of the curve's id
+// applied to the depth, extended, e-log curve, mass-spectrometer and XRF records of a band.
+#include <algorithm>
+#include <cctype>
+#include <string>
 
-int CUSTOMDATA::ComputeCurvePoints(float*, int32_t, int32_t, const RECORD*, const extRecord*, int,
-                                   int, int32_t)
+#include "app/LogWindow.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "curves/custom/CurveEvaluation.h"
+#include "curves/elog/Curves.h"
+#include "drilling/ExtChannels.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/PackedField.h"
+#include "wellfile/records/StoredNumber.h"
+
+using custom_curve::Limit;
+using custom_curve::Rule;
+using custom_curve::Source;
+
+namespace {
+
+// The rules that differ by installation.
+constexpr uint16_t kHaworthProfile = 21;
+constexpr uint16_t kVariableChannelProfile = 110;
+// Mass-spectrometer readings beyond this are noise of the instrument.
+constexpr float kLargestFitReading = 1000000;
+constexpr float kLargestWob = 500;            // klb
+constexpr float kHighestPumpPressure = 20000; // psi; above it the sensor is off scale
+// The per-foot data of the .dvx starts this far below the file's start.
+constexpr int32_t kDvxSettlingFeet = 50;
+constexpr int32_t kCurveSettlingFeet = 50;
+
+bool LabelHolds(std::string_view label, std::string_view lowerText)
 {
-    // Not yet built: computes the values of one custom-track curve.
-    return 0;
+    std::string lower(label);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return lower.find(lowerText) != std::string::npos;
+}
+
+} // namespace
+
+int CUSTOMDATA::ComputeCurvePoints(float* values, int32_t track, int32_t slot,
+                                   const RECORD* records, const extRecord* extRecords,
+                                   const FITRECORD* fitRecords, const XRFRECORD* xrfRecords,
+                                   int32_t n)
+{
+    LogWindow& w = owner_;
+    // The 1-inch and 2-inch printouts draw no curve over less than two feet.
+    if (n < 2 && printing && w.scaleMode > 2)
+        return 0;
+    // A row without its depth record (the pop-up beyond the page) has nothing to show.
+    if (!values || !records || n < 1 || track < 0 || track >= CUSTCHARTCFGEX::kTracks || slot < 0 ||
+        slot >= CUSTOMTRACKENTRY::kCurves)
+        return 0;
+    const CurveInputs inputs{records, extRecords, fitRecords, xrfRecords, n};
+    CurveEvaluation(*this, w, drawTrack[static_cast<std::size_t>(track)], slot, inputs, values)
+        .Run();
+    return 1;
+}
+
+CurveEvaluation::CurveEvaluation(CUSTOMDATA& state, LogWindow& window,
+                                 const CUSTOMTRACKENTRY& entry, int curve,
+                                 const CurveInputs& inputs, float* values)
+    : state_(state), w_(window), entry_(entry), id_(entry.Id[curve]), min_(entry.Min[curve]),
+      in_(inputs), values_(values)
+{
+    const std::string_view label = CurveLabel(entry, curve);
+    labelPercent_ = LabelHolds(label, "%");
+    labelPpm_ = LabelHolds(label, "ppm");
+    labelU_ = LabelHolds(label, "u");
+}
+
+void CurveEvaluation::Run()
+{
+    const Rule& rule = RuleOfId(id_);
+    if (rule.Has(custom_curve::kMassSpecOff) && w_.features.massSpectrometer)
+        return;
+    switch (rule.source) {
+    case Source::None: return;
+    case Source::Record:
+    case Source::RecordPair:
+    case Source::RecordWord:
+    case Source::RecordRatio:
+    case Source::Gas: RecordPoints(rule); return;
+    case Source::Ext: ExtPoints(rule); return;
+    case Source::Curve: CurvePoints(rule); return;
+    case Source::Fit: FitPoints(rule); return;
+    case Source::Xrf: XrfPoints(rule); return;
+    case Source::Derived: DerivedPoints(rule); return;
+    }
+}
+
+const Rule& CurveEvaluation::RuleOfId(uint16_t id) const
+{
+    const custom_curve::Entry& entry = custom_curve::EntryOf(id);
+    if (w_.siteProfile == kHaworthProfile && entry.profile21.Writes())
+        return entry.profile21;
+    if (HasMassSpecData() && entry.massSpecData.Writes())
+        return entry.massSpecData;
+    if (w_.siteProfile == kVariableChannelProfile && entry.profile110.Writes())
+        return entry.profile110;
+    return entry.rule;
+}
+
+bool CurveEvaluation::HasMassSpecData() const
+{
+    return w_.features.massSpectrometer && state_.fitLastDepth > 0 && in_.fit;
+}
+
+float CurveEvaluation::Reduced(const Rule& rule, float value) const
+{
+    return rule.Has(custom_curve::kReduced) ? value - min_ : value;
+}
+
+float CurveEvaluation::Finished(const Rule& rule, float value) const
+{
+    using namespace custom_curve;
+    if (rule.Has(kClipped) && !(value >= 0 && value <= kLargestFitReading))
+        value = 0;
+    if (rule.Has(kWhole))
+        value = static_cast<float>(StoredWholeOr(value, 0));
+    value = Reduced(rule, value);
+    if (rule.Has(kPercentThousandths) && labelPercent_)
+        value *= 0.001f;
+    else if ((rule.Has(kUScaled) || rule.Has(kPercentThousandths)) && labelU_)
+        value *= 0.01f;
+    if (rule.Has(kPpmScaled) && labelPpm_)
+        value *= 10000;
+    if (rule.Has(kWobLimit) && !(value >= 0 && value <= kLargestWob))
+        value = 0;
+    return value;
+}
+
+void CurveEvaluation::RecordPoints(const Rule& rule)
+{
+    EachPair([&](const RECORD& r, int32_t) -> std::optional<Pair> {
+        switch (rule.source) {
+        case Source::Record: return Both(Finished(rule, PackedField<float>(r, rule.a)));
+        case Source::RecordPair:
+            return Pair{Finished(rule, PackedField<float>(r, rule.a)),
+                        Finished(rule, PackedField<float>(r, rule.b))};
+        case Source::RecordWord: return Both(Finished(rule, PackedField<uint16_t>(r, rule.a)));
+        case Source::RecordRatio: {
+            const float divisor = PackedField<float>(r, rule.b);
+            if (!(divisor > 0))
+                return std::nullopt;
+            return Both(Finished(rule, PackedField<float>(r, rule.a) / divisor));
+        }
+        case Source::Gas: return GasValue(rule, r);
+        default: return std::nullopt;
+        }
+    });
+}
+
+std::optional<CurveEvaluation::Pair> CurveEvaluation::GasValue(const Rule& rule,
+                                                               const RECORD& r) const
+{
+    float value = std::fabs(PackedField<float>(r, rule.a));
+    float response = PackedField<float>(r, rule.b);
+    if (!(response > 0))
+        response = 1;
+    // A label in percent or parts per million shows the reading against the 1 % test gas.
+    if (labelPercent_ || labelPpm_)
+        value /= response;
+    if (labelPpm_)
+        value *= 10000;
+    return Both(Reduced(rule, value));
+}
+
+bool CurveEvaluation::ExtPointPasses(Limit limit, const extRecord& record) const
+{
+    const double depth = record.depth;
+    switch (limit) {
+    case Limit::AfterStart: return depth > w_.startDepth;
+    case Limit::DvxStart: return depth > static_cast<double>(w_.extStartDepth) + kDvxSettlingFeet;
+    default: return true;
+    }
+}
+
+std::optional<float> CurveEvaluation::ExtValue(const Rule& rule, const extRecord& record) const
+{
+    const float reading = ExtChannel(record, rule.a);
+    if (rule.Has(custom_curve::kPressureLimit) && !(reading < kHighestPumpPressure))
+        return std::nullopt;
+    return Finished(rule, reading);
+}
+
+void CurveEvaluation::ExtPoints(const Rule& rule)
+{
+    EachExtPoint(rule, [&](const extRecord& x, int32_t) { return ExtValue(rule, x); });
+}
+
+void CurveEvaluation::CurvePoints(const Rule& rule)
+{
+    const Curves* store = w_.curves.get();
+    if (!in_.ext || !store || !store->HasData())
+        return;
+    const auto recordAt = [&](int64_t number) -> const CURVERECORD* {
+        if (number < 0 || number >= static_cast<int64_t>(store->records.size()))
+            return nullptr;
+        return &store->records[static_cast<std::size_t>(number)];
+    };
+    const int64_t firstDepth = in_.records[0].depth;
+    const int64_t shifted = firstDepth + w_.curveOption - 1;
+    const int64_t unshifted = firstDepth - 1;
+    const double curveEnd = static_cast<double>(store->LastDepth()) - 1;
+    double lowest = w_.startDepth;
+    if (rule.limit == Limit::CurveStart50)
+        lowest += kCurveSettlingFeet;
+    for (int32_t i = 0; i < in_.n; ++i) {
+        if (static_cast<double>(in_.ext[i].depth) > curveEnd)
+            return;
+        const CURVERECORD* tested = recordAt(shifted + i);
+        const CURVERECORD* shown =
+            rule.Has(custom_curve::kCurveUnshifted) ? recordAt(unshifted + i) : tested;
+        if (!tested || !shown)
+            continue;
+        const double depth = tested->values[curve_value::kDepth];
+        if (rule.limit != Limit::CurveEnd && !(depth <= curveEnd && depth > lowest))
+            continue;
+        values_[i] = Finished(rule, shown->values[rule.a]);
+    }
+}
+
+bool CurveEvaluation::InFitWindow(Limit window, float depth) const
+{
+    double low = w_.startDepth;
+    double high = w_.fitEndDepth;
+    if (window == Limit::FitW1)
+        low = w_.fitStartDepth;
+    else if (window == Limit::FitW2)
+        high = w_.currentDepth;
+    return depth >= low && depth <= high;
+}
+
+void CurveEvaluation::FitPoints(const Rule& rule)
+{
+    if (!in_.fit)
+        return;
+    const Rule& usual = custom_curve::EntryOf(id_).rule;
+    for (int32_t i = 0; i < in_.n; ++i) {
+        const FITRECORD& record = in_.fit[i];
+        if (!InFitWindow(rule.limit, record.depth)) {
+            if (!rule.Has(custom_curve::kUsualOutsideWindow))
+                return;
+            if (in_.ext && ExtPointPasses(usual.limit, in_.ext[i]))
+                if (const std::optional<float> v = ExtValue(usual, in_.ext[i]))
+                    values_[i] = *v;
+            continue;
+        }
+        values_[i] = Finished(rule, PackedField<float>(record, rule.a));
+    }
+}
+
+void CurveEvaluation::XrfPoints(const Rule& rule)
+{
+    if (!w_.features.xrf || !in_.xrf)
+        return;
+    const auto lastDepth = static_cast<float>(state_.xrfLastDepth);
+    for (int32_t i = 0; i < in_.n; ++i) {
+        const XRFRECORD& record = in_.xrf[i];
+        const float depth = record.depth;
+        if (depth == 0 || depth == lastDepth)
+            return;
+        float value = PackedField<float>(record, rule.a);
+        if (rule.derived == custom_curve::Derived::OxidePercent && entry_.fillAll)
+            value = 100 * value / OxideTotal(record);
+        values_[i] = Finished(rule, value);
+    }
 }
