@@ -39,6 +39,25 @@ private:
     };
     static Pair Both(float value) { return {value, value}; }
 
+    // What a read value becomes under a rule's flags, worked out once for the curve.
+    struct Finish {
+        float minus = 0; // the scale minimum, for a reduced value
+        float scale = 1; // the unit the label asks for
+        bool clipped = false;
+        bool whole = false;
+        bool wobLimit = false;
+
+        float operator()(float value) const;
+    };
+    Finish FinishOf(const custom_curve::Rule& rule) const;
+
+    struct DepthWindow {
+        double low = 0;
+        double high = 0;
+        bool Holds(float depth) const { return depth >= low && depth <= high; }
+    };
+    DepthWindow FitWindow(custom_curve::Limit window) const;
+
     const custom_curve::Rule& RuleOfId(uint16_t id) const;
     bool HasMassSpecData() const;
 
@@ -59,12 +78,9 @@ private:
     template <class PointValue>
     void EachExtPoint(const custom_curve::Rule& rule, PointValue value);
     bool ExtPointPasses(custom_curve::Limit limit, const extRecord& record) const;
-    bool InFitWindow(custom_curve::Limit window, float depth) const;
-    // The value of one extended-record point under the usual rule of the id.
-    std::optional<float> ExtValue(const custom_curve::Rule& rule, const extRecord& record) const;
-
-    // What a read value becomes under the rule's flags.
-    float Finished(const custom_curve::Rule& rule, float value) const;
+    // The value of one extended-record point under the rule.
+    static std::optional<float> ExtValue(const custom_curve::Rule& rule, const Finish& finish,
+                                         const extRecord& record);
     float Reduced(const custom_curve::Rule& rule, float value) const;
 
     // ---- Derived values (custom_curve_derived.cpp).

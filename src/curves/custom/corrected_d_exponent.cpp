@@ -28,7 +28,8 @@ double CurveHost::CorrectedDExponent(double rop, double rpmTimes60, double wobTi
     // no answer or the weight term leaves nothing to divide by.
     if (!(drilled > 0) || !(load > 0) || wobTimes12000 == bitTimes1e6 || !(mudWeightPpg > 0))
         return 0;
-    const double d = std::log10(drilled) / std::log10(load);
+    // A ratio of logarithms is the same in any base.
+    const double d = std::log(drilled) / std::log(load);
     const double dc = d * kNormalGradientPpg / mudWeightPpg;
     return std::isfinite(dc) ? dc : 0;
 }

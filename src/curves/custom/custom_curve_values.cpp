@@ -2,7 +2,7 @@
 // applied to the depth, extended, e-log curve, mass-spectrometer and XRF records of a band.
 #include <algorithm>
 #include <cctype>
-#include <string>
+#include <string_view>
 
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
@@ -30,12 +30,14 @@ constexpr float kHighestPumpPressure = 20000; // psi; above it the sensor is off
 constexpr int32_t kDvxSettlingFeet = 50;
 constexpr int32_t kCurveSettlingFeet = 50;
 
+// Whether the label holds the text, whatever the case of its letters.
 bool LabelHolds(std::string_view label, std::string_view lowerText)
 {
-    std::string lower(label);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return lower.find(lowerText) != std::string::npos;
+    const auto equal = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    };
+    return std::search(label.begin(), label.end(), lowerText.begin(), lowerText.end(), equal) !=
+           label.end();
 }
 
 } // namespace
@@ -113,39 +115,50 @@ float CurveEvaluation::Reduced(const Rule& rule, float value) const
     return rule.Has(custom_curve::kReduced) ? value - min_ : value;
 }
 
-float CurveEvaluation::Finished(const Rule& rule, float value) const
+CurveEvaluation::Finish CurveEvaluation::FinishOf(const Rule& rule) const
 {
     using namespace custom_curve;
-    if (rule.Has(kClipped) && !(value >= 0 && value <= kLargestFitReading))
-        value = 0;
-    if (rule.Has(kWhole))
-        value = static_cast<float>(StoredWholeOr(value, 0));
-    value = Reduced(rule, value);
+    Finish finish;
+    finish.minus = rule.Has(kReduced) ? min_ : 0.0f;
     if (rule.Has(kPercentThousandths) && labelPercent_)
-        value *= 0.001f;
+        finish.scale = 0.001f;
     else if ((rule.Has(kUScaled) || rule.Has(kPercentThousandths)) && labelU_)
-        value *= 0.01f;
+        finish.scale = 0.01f;
     if (rule.Has(kPpmScaled) && labelPpm_)
-        value *= 10000;
-    if (rule.Has(kWobLimit) && !(value >= 0 && value <= kLargestWob))
+        finish.scale *= 10000;
+    finish.clipped = rule.Has(kClipped);
+    finish.whole = rule.Has(kWhole);
+    finish.wobLimit = rule.Has(kWobLimit);
+    return finish;
+}
+
+float CurveEvaluation::Finish::operator()(float value) const
+{
+    if (clipped && !(value >= 0 && value <= kLargestFitReading))
+        value = 0;
+    if (whole)
+        value = static_cast<float>(StoredWholeOr(value, 0));
+    value = (value - minus) * scale;
+    if (wobLimit && !(value >= 0 && value <= kLargestWob))
         value = 0;
     return value;
 }
 
 void CurveEvaluation::RecordPoints(const Rule& rule)
 {
+    const Finish finish = FinishOf(rule);
     EachPair([&](const RECORD& r, int32_t) -> std::optional<Pair> {
         switch (rule.source) {
-        case Source::Record: return Both(Finished(rule, PackedField<float>(r, rule.a)));
+        case Source::Record: return Both(finish(PackedField<float>(r, rule.a)));
         case Source::RecordPair:
-            return Pair{Finished(rule, PackedField<float>(r, rule.a)),
-                        Finished(rule, PackedField<float>(r, rule.b))};
-        case Source::RecordWord: return Both(Finished(rule, PackedField<uint16_t>(r, rule.a)));
+            return Pair{finish(PackedField<float>(r, rule.a)),
+                        finish(PackedField<float>(r, rule.b))};
+        case Source::RecordWord: return Both(finish(PackedField<uint16_t>(r, rule.a)));
         case Source::RecordRatio: {
             const float divisor = PackedField<float>(r, rule.b);
             if (!(divisor > 0))
                 return std::nullopt;
-            return Both(Finished(rule, PackedField<float>(r, rule.a) / divisor));
+            return Both(finish(PackedField<float>(r, rule.a) / divisor));
         }
         case Source::Gas: return GasValue(rule, r);
         default: return std::nullopt;
@@ -178,17 +191,19 @@ bool CurveEvaluation::ExtPointPasses(Limit limit, const extRecord& record) const
     }
 }
 
-std::optional<float> CurveEvaluation::ExtValue(const Rule& rule, const extRecord& record) const
+std::optional<float> CurveEvaluation::ExtValue(const Rule& rule, const Finish& finish,
+                                               const extRecord& record)
 {
     const float reading = ExtChannel(record, rule.a);
     if (rule.Has(custom_curve::kPressureLimit) && !(reading < kHighestPumpPressure))
         return std::nullopt;
-    return Finished(rule, reading);
+    return finish(reading);
 }
 
 void CurveEvaluation::ExtPoints(const Rule& rule)
 {
-    EachExtPoint(rule, [&](const extRecord& x, int32_t) { return ExtValue(rule, x); });
+    const Finish finish = FinishOf(rule);
+    EachExtPoint(rule, [&](const extRecord& x, int32_t) { return ExtValue(rule, finish, x); });
 }
 
 void CurveEvaluation::CurvePoints(const Rule& rule)
@@ -208,6 +223,7 @@ void CurveEvaluation::CurvePoints(const Rule& rule)
     double lowest = w_.startDepth;
     if (rule.limit == Limit::CurveStart50)
         lowest += kCurveSettlingFeet;
+    const Finish finish = FinishOf(rule);
     for (int32_t i = 0; i < in_.n; ++i) {
         if (static_cast<double>(in_.ext[i].depth) > curveEnd)
             return;
@@ -219,37 +235,39 @@ void CurveEvaluation::CurvePoints(const Rule& rule)
         const double depth = tested->values[curve_value::kDepth];
         if (rule.limit != Limit::CurveEnd && !(depth <= curveEnd && depth > lowest))
             continue;
-        values_[i] = Finished(rule, shown->values[rule.a]);
+        values_[i] = finish(shown->values[rule.a]);
     }
 }
 
-bool CurveEvaluation::InFitWindow(Limit window, float depth) const
+CurveEvaluation::DepthWindow CurveEvaluation::FitWindow(Limit window) const
 {
-    double low = w_.startDepth;
-    double high = w_.fitEndDepth;
+    DepthWindow depths{static_cast<double>(w_.startDepth), static_cast<double>(w_.fitEndDepth)};
     if (window == Limit::FitW1)
-        low = w_.fitStartDepth;
+        depths.low = w_.fitStartDepth;
     else if (window == Limit::FitW2)
-        high = w_.currentDepth;
-    return depth >= low && depth <= high;
+        depths.high = w_.currentDepth;
+    return depths;
 }
 
 void CurveEvaluation::FitPoints(const Rule& rule)
 {
     if (!in_.fit)
         return;
+    const DepthWindow window = FitWindow(rule.limit);
+    const Finish finish = FinishOf(rule);
     const Rule& usual = custom_curve::EntryOf(id_).rule;
+    const Finish usualFinish = FinishOf(usual);
     for (int32_t i = 0; i < in_.n; ++i) {
         const FITRECORD& record = in_.fit[i];
-        if (!InFitWindow(rule.limit, record.depth)) {
+        if (!window.Holds(record.depth)) {
             if (!rule.Has(custom_curve::kUsualOutsideWindow))
                 return;
             if (in_.ext && ExtPointPasses(usual.limit, in_.ext[i]))
-                if (const std::optional<float> v = ExtValue(usual, in_.ext[i]))
+                if (const std::optional<float> v = ExtValue(usual, usualFinish, in_.ext[i]))
                     values_[i] = *v;
             continue;
         }
-        values_[i] = Finished(rule, PackedField<float>(record, rule.a));
+        values_[i] = finish(PackedField<float>(record, rule.a));
     }
 }
 
@@ -258,6 +276,7 @@ void CurveEvaluation::XrfPoints(const Rule& rule)
     if (!w_.features.xrf || !in_.xrf)
         return;
     const auto lastDepth = static_cast<float>(state_.xrfLastDepth);
+    const Finish finish = FinishOf(rule);
     for (int32_t i = 0; i < in_.n; ++i) {
         const XRFRECORD& record = in_.xrf[i];
         const float depth = record.depth;
@@ -266,6 +285,6 @@ void CurveEvaluation::XrfPoints(const Rule& rule)
         float value = PackedField<float>(record, rule.a);
         if (rule.derived == custom_curve::Derived::OxidePercent && entry_.fillAll)
             value = 100 * value / OxideTotal(record);
-        values_[i] = Finished(rule, value);
+        values_[i] = finish(value);
     }
 }
