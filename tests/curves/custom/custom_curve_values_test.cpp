@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -247,8 +248,8 @@ const ValueCase kValueCases[] = {
          b.window.features.massSpectrometer = true;
      },
      {kKept, kKept, kKept, kKept, kKept, kKept, kKept, kKept, kKept}},
-    {"mud weight out: -1 is 0, 3 repeats the held one, 10 is held", 79,
-     RecordMudWeights({-1, 3, 10, 3}, {0, 0, 0, 0}), {0, 0, 9, 9, 10, 10, 10, 10, kKept}},
+    {"mud weight out: -1 is 0, 3 and 30 repeat the held one, 10 is held", 79,
+     RecordMudWeights({-1, 3, 10, 30}, {0, 0, 0, 0}), {0, 0, 9, 9, 10, 10, 10, 10, kKept}},
     {"mud weight out stops past the current depth", 79,
      [](CurveBand& b) {
          RecordMudWeights({-1, 3, 10, 3}, {0, 0, 0, 0})(b);
@@ -509,6 +510,8 @@ const ValueCase kValueCases[] = {
      {500, 500, 500, 500, 500, 500, 500, 500, kKept}},
 };
 
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.what; }
+
 class CurveValueTable : public CurveBand, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(CurveValueTable, GivesTheCataloguesValues)
@@ -624,6 +627,10 @@ TEST_F(CurvePoints, TheHeldMudWeightCarriesToTheNextCurve)
     const std::vector<float> dc = Values(2);
     EXPECT_NEAR(dc[0], window.CorrectedDExponent(120, 6000, 240000, 12, 8500000), 1e-5);
     EXPECT_EQ(state.mudWtOut, 12.0f);
+
+    // A held weight too light for the exponent gives way to the window's default of 9.
+    state.mudWtOut = 4;
+    EXPECT_NEAR(Values(2)[0], 1.096670 * 8.661 / 9, 1e-5);
 }
 
 TEST_F(CurvePoints, EcdTakesThePairsFirstFootAndTheAcceptedMudWeight)
