@@ -14,8 +14,6 @@ namespace custom_curve {
 inline constexpr int kIds = 281;
 // Ids from here on are listed only with the mass-spectrometer or the XRF switch on.
 inline constexpr uint16_t kFirstMassSpecListed = 124;
-// Ids from here to kFirstXrf - 1 read the mass-spectrometer records alone.
-inline constexpr uint16_t kFirstFitOnly = 128;
 // Ids from here on read the XRF records, listed only with the XRF switch on.
 inline constexpr uint16_t kFirstXrf = 216;
 

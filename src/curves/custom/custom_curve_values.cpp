@@ -22,11 +22,12 @@ namespace {
 // The rules that differ by installation.
 constexpr uint16_t kHaworthProfile = 21;
 constexpr uint16_t kVariableChannelProfile = 110;
-// Mass-spectrometer readings beyond this are noise of the instrument.
+// A mass-spectrometer reading outside 0 .. this counts as none on the clipped channels.
 constexpr float kLargestFitReading = 1000000;
 constexpr float kLargestWob = 500;            // klb
 constexpr float kHighestPumpPressure = 20000; // psi; above it the sensor is off scale
-// The per-foot data of the .dvx starts this far below the file's start.
+// The .dvx custom channels are drawn from this far below the .dvx's first foot, the gamma and the
+// resistivity curves from this far below the well's.
 constexpr int32_t kDvxSettlingFeet = 50;
 constexpr int32_t kCurveSettlingFeet = 50;
 
