@@ -73,8 +73,8 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
 
     const OperatorKeywords keywords = SetOperatorFlags(FixedText(record.geologist));
 
-    const int32_t depth = WholeNumberValue(FixedText(record.startDepth));
-    headerDepth = depth >= w.startDepth + 50 && depth <= w.currentDepth ? depth : 0;
+    headerDepth = HeaderStartDepth(FixedText(record.startDepth), w.startDepth, w.currentDepth);
+    w.SelectOperatorFromHeader(record);
 
     // That operator keeps its own line and fill settings for every well.
     if (operatorFlags[6]) {
