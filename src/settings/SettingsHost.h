@@ -72,9 +72,9 @@ public:
     // The logo index, its slot and the presets the company of a header just read selects.
     void SelectOperatorFromHeader(const WELLHEADER& header);
     bool OperatorPresetOn(OperatorPreset preset) const;
-    // A header dialog has written the header: the window's KB elevation, offset e-log KB and its
-    // copies of the company and well name follow it, the presets are applied and the heading
-    // shows it.
+    // A header dialog has written the header (which set the caption's well name): the window's
+    // KB elevation, offset e-log KB and its copy of the company follow it, the presets are
+    // applied and the heading shows it.
     void ApplySavedHeader(const WELLHEADER& header);
     // The header page alone, as the header dialogs' print buttons print it.
     void PrintHeaderPage(bool narrow);

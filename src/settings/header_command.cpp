@@ -11,10 +11,18 @@
 
 namespace {
 
-// An editor or a drag holds the window: the header waits for it.
-bool HeaderRefused(const LogWindow& w)
+// The header as a dialog opens on it: stamped first while drilling asks for it, read afresh.
+// False, after a beep, while an editor or a drag holds the window.
+bool OpenHeader(LogWindow& w, WELLHEADER& header)
 {
-    return w.EditorOrDragHoldsWindow(true) || w.dragGasMode;
+    if (w.EditorOrDragHoldsWindow(true) || w.dragGasMode) {
+        ui::Beep();
+        return false;
+    }
+    w.StampHeaderDepthAndDate();
+    (void)w.LoadWellHeader(header);
+    w.JournalCommand("View Header at  %d  %s  ");
+    return true;
 }
 
 } // namespace
@@ -26,14 +34,9 @@ void SettingsHost::CmHeader()
         CmHeaderAlternate();
         return;
     }
-    if (HeaderRefused(w)) {
-        ui::Beep();
-        return;
-    }
-    StampHeaderDepthAndDate();
     WELLHEADER header{};
-    (void)w.LoadWellHeader(header);
-    w.JournalCommand("View Header at  %d  %s  ");
+    if (!OpenHeader(w, header))
+        return;
     HeaderDlg dialog(w, header, w.siteProfile);
     (void)dialog.Execute();
     w.JournalCommand("Close Header at  %d  %s  ");
@@ -42,14 +45,9 @@ void SettingsHost::CmHeader()
 void SettingsHost::CmHeaderAlternate()
 {
     LogWindow& w = win();
-    if (HeaderRefused(w)) {
-        ui::Beep();
-        return;
-    }
-    StampHeaderDepthAndDate();
     WELLHEADER header{};
-    (void)w.LoadWellHeader(header);
-    w.JournalCommand("View Header at  %d  %s  ");
+    if (!OpenHeader(w, header))
+        return;
     HeaderTexts transfer;
     HeaderDlgSpanish dialog(w, header, transfer);
     // The dialog has written the header before it lets OK close it.
@@ -66,7 +64,6 @@ void SettingsHost::ApplySavedHeader(const WELLHEADER& header)
     w.kbElevation = ParseHeaderNumber(HeaderFieldText(header, header_control::kKellyBushing));
     w.offsetElogKb = ParseHeaderNumber(HeaderFieldText(header, header_control::kOffsetElogKb));
     w.operatorText = FixedText(header.company);
-    w.captionText = FixedText(header.wellName);
     ApplyOperatorPresets(header);
     w.DrawOnClient([&w](gfx::Canvas& dc) { w.PaintLogHeading(dc); });
 }

@@ -163,6 +163,7 @@ TEST_F(HeaderDialog, SaveAppliesTheHeaderToTheWindow)
     EXPECT_EQ(StoredText(80), "State 4-9");
     EXPECT_EQ(window->operatorText, "LineBreak Oil");
     EXPECT_EQ(window->captionText, "State 4-9");
+    EXPECT_EQ(window->windowTitle, "Drevano    State 4-9");
     EXPECT_FLOAT_EQ(window->offsetElogKb, 1210.5f);
     EXPECT_EQ(window->headerDepth, 8600);
 }
@@ -207,8 +208,9 @@ TEST_F(HeaderDialog, TheSiteProfileSelectsLabelsAndEdits)
         Open(c.profile);
         RunHeader([&c](ui::Dialog& d) {
             EXPECT_EQ(d.IsVisible(c.control), c.visible);
-            if (c.text)
+            if (c.text) {
                 EXPECT_EQ(d.GetText(c.control), c.text);
+            }
             EXPECT_TRUE(d.IsChecked(kNarrowFormat)) << "the narrow format is always asked for";
             EXPECT_FALSE(d.IsEnabled(kUniqueId));
         });

@@ -104,6 +104,21 @@ TEST_F(OperatorPresets, ACompanyWithBothKeywordsGetsTheLaterRowsLogoWhenSavedAnd
     EXPECT_EQ(reopened.operatorLogos[5].imageFile, "acme-west.bmp") << "a slot is only filled";
 }
 
+TEST_F(OperatorPresets, AWellWithoutAHeaderKeepsNoOperatorOfTheWellBefore)
+{
+    TwoOperators();
+    WELLHEADER header = SampleHeader();
+    SetFixedText(header.company, "Acme West");
+    StoreHeader(header);
+    LogWindow& w = Open();
+    ASSERT_EQ(w.operatorLogoIndex, 5);
+    ASSERT_TRUE(sys::DeleteFile(temp_.File(kHeaderFile)));
+    WELLHEADER none;
+    EXPECT_EQ(w.LoadWellHeader(none), 0);
+    EXPECT_EQ(w.operatorLogoIndex, 0);
+    EXPECT_FALSE(w.OperatorPresetOn(OperatorPreset::StampHeader));
+}
+
 TEST_F(OperatorPresets, TheStampPresetFixesTheStampBoxWhileDrilling)
 {
     TwoOperators();
