@@ -17,22 +17,26 @@ namespace {
 // What a matched header line is most kept as.
 constexpr std::size_t kMatchedLineLength = 255;
 
-// The keywords in the order they are tried on each line.
+// The keywords in the order they are tried on each line. Their own namespace keeps the
+// enumerators from meeting the header dialog's control names in a unity batch.
+namespace las_keyword {
 enum Keyword : std::size_t {
     kStart, kStop, kStep, kNull,
     kCompany, kWell, kField, kLocation, kCounty, kState, kService, kDate, kApi, kUwi,
     kKellyBushing, kBitSize,
     kKeywordCount,
 };
-constexpr std::array<std::string_view, kKeywordCount> kKeywords = {
+}  // namespace las_keyword
+using las_keyword::Keyword;
+constexpr std::array<std::string_view, las_keyword::kKeywordCount> kKeywords = {
     "STRT", "STOP", "STEP", "NULL", "COMP", "WELL", "FLD", "LOC", "CNTY", "STAT", "SRV", "DAT",
     "API", "UWI", "EKB", "BS"};
 
-using FoundLines = std::array<std::optional<std::string>, kKeywordCount>;
+using FoundLines = std::array<std::optional<std::string>, las_keyword::kKeywordCount>;
 
 // The whole lines kept as the header's text lines, in the header's order.
-constexpr Keyword kFirstTextKeyword = kCompany;
-static_assert(kUwi - kFirstTextKeyword + 1 == LASHEADER::kTextLineCount);
+constexpr Keyword kFirstTextKeyword = las_keyword::kCompany;
+static_assert(las_keyword::kUwi - kFirstTextKeyword + 1 == LASHEADER::kTextLineCount);
 
 // Depths in metres would be taken as feet: such a file is refused.
 constexpr std::array<std::string_view, 5> kMetreUnits = {"M", "METER", "METERS", "METRE",
@@ -69,7 +73,7 @@ FoundLines ScanKeywords(const std::vector<std::string_view>& lines, std::size_t 
     FoundLines found;
     std::string matched;
     for (std::size_t i = first; i < lines.size(); ++i) {
-        for (std::size_t k = 0; k < kKeywordCount; ++k) {
+        for (std::size_t k = 0; k < las_keyword::kKeywordCount; ++k) {
             if (found[k])
                 continue;
             const int match = MatchLasKeyword(lines[i], kKeywords[k], matched);
@@ -84,19 +88,19 @@ FoundLines ScanKeywords(const std::vector<std::string_view>& lines, std::size_t 
 
 void StoreHeader(const FoundLines& found, LASHEADER& header, float& bitSize)
 {
-    if (found[kStart])
-        header.startDepth = HeaderWholeFeet(*found[kStart]);
-    if (found[kStop])
-        header.stopDepth = HeaderWholeFeet(*found[kStop]);
-    if (found[kStep])
-        header.depthStep = HeaderFloat(*found[kStep]);
-    if (found[kNull])
-        header.nullValue = HeaderFloat(*found[kNull]);
-    if (found[kKellyBushing])
-        header.kbElevation = HeaderFloat(*found[kKellyBushing]);
-    if (found[kBitSize])
-        bitSize = HeaderFloat(*found[kBitSize]);
-    for (std::size_t k = kFirstTextKeyword; k <= kUwi; ++k) {
+    if (found[las_keyword::kStart])
+        header.startDepth = HeaderWholeFeet(*found[las_keyword::kStart]);
+    if (found[las_keyword::kStop])
+        header.stopDepth = HeaderWholeFeet(*found[las_keyword::kStop]);
+    if (found[las_keyword::kStep])
+        header.depthStep = HeaderFloat(*found[las_keyword::kStep]);
+    if (found[las_keyword::kNull])
+        header.nullValue = HeaderFloat(*found[las_keyword::kNull]);
+    if (found[las_keyword::kKellyBushing])
+        header.kbElevation = HeaderFloat(*found[las_keyword::kKellyBushing]);
+    if (found[las_keyword::kBitSize])
+        bitSize = HeaderFloat(*found[las_keyword::kBitSize]);
+    for (std::size_t k = kFirstTextKeyword; k <= las_keyword::kUwi; ++k) {
         if (!found[k])
             continue;
         const std::string_view line = *found[k];
@@ -173,8 +177,8 @@ int ReadLasHeader(LASHEADER& header, const std::string& path, float& bitSize)
         ++at;
 
     const FoundLines found = ScanKeywords(lines, at);
-    if (found[kStart]) {
-        const std::string_view unit = LineUnit(*found[kStart]);
+    if (found[las_keyword::kStart]) {
+        const std::string_view unit = LineUnit(*found[las_keyword::kStart]);
         if (InMetres(unit)) {
             ui::MessageBox("The depths of this LAS file are in " + std::string(unit) +
                                "\nOnly a file with depths in feet can be imported",
