@@ -1,6 +1,6 @@
 // The show, DST, morning and short report dialogs opened on one record.
 #include "app/LogWindow.h"
-#include "reports/QREPORTDLG.h"
+#include "reports/shortreports/QREPORTDLG.h"
 
 int ReportHost::OpenShowDialog(int32_t)
 {
