@@ -9,10 +9,13 @@
 
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "reports/morning/ReportDlgEx.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
+#include "wellfile/settings/WELLHEADER.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace morning_report_dialog_test {
@@ -70,6 +73,11 @@ TEST_F(MorningReportDialogTest, DrillingWithoutReportsMakesTheFirstAndSavesIt)
     WELLSETTINGS settings;
     settings.morningReportOptions[0] = 1;
     temp.WriteRecords<WELLSETTINGS>("well/test.cfg", std::vector<WELLSETTINGS>{settings});
+    // Logging started today: the first report is the first day.
+    const sys::SystemTime now = sys::LocalTime();
+    WELLHEADER header;
+    SetFixedText(header.startDate, FormatText("%d/%d/%d", now.month, now.day, now.year));
+    temp.WriteRecords<WELLHEADER>("well/test.hdr", std::vector<WELLHEADER>{header});
     Run([](D& d) {
         ASSERT_EQ(d.Count(), 1);
         EXPECT_EQ(d.GetText(D::kNumberEdit), "1");
