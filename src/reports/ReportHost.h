@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "wellfile/depths/DepthShift.h"
 
 class LogWindow;
+class ReportDlgEx;
 struct LAGTABLE;
 struct WITSSAMPLE;
 namespace gfx {
@@ -27,6 +29,7 @@ public:
     const LogWindow& win() const;
 
     // ---- Commands of the message table.
+    // The newest morning report: edited in drilling or office-edit mode, else previewed.
     void OpenMorningReport();
     void OpenDstReport();
     void CmShowReport();
@@ -94,6 +97,15 @@ public:
     int OpenDstDialog(int32_t dstNumber);
     // The extended dialog (editable) or the older one, as the well's reports are kept.
     int OpenMorningReportDialog(int32_t reportNumber, bool extended);
+    // Office-edit mode lets an office edit the reports as a rig does; nothing sets it yet.
+    bool officeEditMode = false;
+    // Reports are edited in drilling mode and in office-edit mode, else only previewed.
+    bool MorningReportEditable() const;
+    // The last preview of the morning report, kept open until the next opening.
+    struct PreviewCloser {
+        void operator()(ReportDlgEx* dialog) const;
+    };
+    std::unique_ptr<ReportDlgEx, PreviewCloser> morningReportPreview;
     // The short report dialog, modally, on report `report` of the list; 0 or less opens it on
     // the first report at or below the top of the log.
     int OpenShortReportDialog(int32_t report);

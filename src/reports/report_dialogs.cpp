@@ -1,6 +1,8 @@
 // The show, DST, morning and short report dialogs opened on one record.
 #include "app/LogWindow.h"
-#include "reports/QREPORTDLG.h"
+#include "reports/morning/OlderMorningReport.h"
+#include "reports/morning/ReportDlgEx.h"
+#include "reports/shortreports/QREPORTDLG.h"
 
 int ReportHost::OpenShowDialog(int32_t)
 {
@@ -14,10 +16,42 @@ int ReportHost::OpenDstDialog(int32_t)
     return 0;
 }
 
-int ReportHost::OpenMorningReportDialog(int32_t, bool)
+bool ReportHost::MorningReportEditable() const
 {
-    // Not yet built: runs the morning report dialog on the report.
-    return 0;
+    return win().drillingMode || officeEditMode;
+}
+
+void ReportHost::PreviewCloser::operator()(ReportDlgEx* dialog) const
+{
+    delete dialog;
+}
+
+int ReportHost::OpenMorningReportDialog(int32_t reportNumber, bool extended)
+{
+    LogWindow& w = win();
+    if (!extended) {
+        const bool wasBusy = w.busyEditing;
+        w.busyEditing = true;
+        const int result = RunOlderMorningReport(w, reportNumber);
+        w.busyEditing = wasBusy;
+        return result;
+    }
+    morningReportPreview.reset();
+    if (!MorningReportEditable()) {
+        morningReportPreview.reset(new ReportDlgEx(w, false, reportNumber));
+        morningReportPreview->Create();
+        if (morningReportPreview->Ended()) {
+            morningReportPreview.reset();
+            return ui::IDCANCEL;
+        }
+        return morningReportPreview->PaintPreview();
+    }
+    const bool wasBusy = w.busyEditing;
+    w.busyEditing = true;
+    ReportDlgEx dialog(w, true, reportNumber);
+    const int result = dialog.Execute();
+    w.busyEditing = wasBusy;
+    return result;
 }
 
 int ReportHost::OpenShortReportDialog(int32_t report)

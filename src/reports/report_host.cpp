@@ -1,10 +1,22 @@
 #include "app/LogWindow.h"
 #include "horizontal/HorzDlg.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "drilling/WindowBusy.h"
 
 void ReportHost::OpenMorningReport()
 {
-    // Not yet built: opens the newest morning report.
+    LogWindow& w = win();
+    if (w.busyEditing || WindowBusy(w)) {
+        ui::Beep();
+        return;
+    }
+    const std::string path = sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt");
+    if (!w.drillingMode && !w.FileExists(path)) {
+        ui::MessageBox("No report file available", path);
+        return;
+    }
+    (void)OpenMorningReportDialog(-1, w.extendedMorningReports);
 }
 
 void ReportHost::OpenDstReport()

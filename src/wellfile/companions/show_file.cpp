@@ -7,7 +7,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "reports/ShowFileForm.h"
+#include "reports/files/ShowFileForm.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/records/FixedText.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ShowFileForm.h"
+#include "reports/files/ShowFileForm.h"
 
 bool LooksLikeOldShows(std::span<const OLDSHOWREPORT> old)
 {

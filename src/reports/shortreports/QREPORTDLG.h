@@ -1,3 +1,4 @@
+// reports/shortreports: the short report dialog, the window's list and its blocks on the log.
 #pragma once
 
 #include <array>

@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
-#include "reports/OriginalCopy.h"
+#include "reports/files/OriginalCopy.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RecordFile.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/view/KeyboardState.h"
 #include "horizontal/HorzDlg.h"
-#include "reports/QREPORTDLG.h"
+#include "reports/shortreports/QREPORTDLG.h"
 #include "support/PackedValue.h"
 #include "support/RefusedWrites.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"

@@ -6,7 +6,7 @@
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
 #include "reports/QREPORT.h"
-#include "reports/ShortReportLines.h"
+#include "reports/shortreports/ShortReportLines.h"
 
 class LogWindow;
 

@@ -1,5 +1,5 @@
 // The lines of the mechanical and the mud block of a short report, as the log draws them.
-#include "reports/ShortReportLines.h"
+#include "reports/shortreports/ShortReportLines.h"
 
 #include <algorithm>
 

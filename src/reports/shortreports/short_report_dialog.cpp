@@ -1,7 +1,7 @@
 // The short report dialog: its resource, its copy of the well's short report file, showing a
 // report (or the latest morning report for a well's first one), storing the controls, the
 // journal lines and the close.
-#include "reports/QREPORTDLG.h"
+#include "reports/shortreports/QREPORTDLG.h"
 
 #include <algorithm>
 #include <new>
@@ -14,7 +14,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "reports/ShortReportPlacement.h"
+#include "reports/shortreports/ShortReportPlacement.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"

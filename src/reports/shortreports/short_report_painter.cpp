@@ -7,7 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/Trunc.h"
 #include "paint/layout/FeetPerRow.h"
-#include "reports/ShortReportPlacement.h"
+#include "reports/shortreports/ShortReportPlacement.h"
 
 namespace short_report_painter {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/ExtChannels.h"
-#include "reports/ShortReportPlacement.h"
+#include "reports/shortreports/ShortReportPlacement.h"
 #include "wits/WITSSAMPLE.h"
 
 namespace motor_rpm_at_depth {

@@ -2,7 +2,7 @@
 // button on a drawn block opens the short report dialog on that report.
 #include <vector>
 
-#include "reports/QREPORTDLG.h"
+#include "reports/shortreports/QREPORTDLG.h"
 #include "support/LogViewFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"

@@ -1,4 +1,4 @@
-#include "reports/OriginalCopy.h"
+#include "reports/files/OriginalCopy.h"
 
 #include "platform/sys/FileOps.h"
 

@@ -1,7 +1,7 @@
 // SAVE of the short report dialog: the depth check, the whole file written from the dialog's
 // copy, the report's mud weights into its depth record, the window's list reloaded, the blocks
 // newly marked for the horizontal view copied to its memos, and the backup and live copies.
-#include "reports/QREPORTDLG.h"
+#include "reports/shortreports/QREPORTDLG.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "reports/ShortReportPlacement.h"
+#include "reports/shortreports/ShortReportPlacement.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"

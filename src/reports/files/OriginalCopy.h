@@ -1,3 +1,4 @@
+// reports/files: the report record files read, converted, written whole and kept as originals.
 #pragma once
 
 #include <string>

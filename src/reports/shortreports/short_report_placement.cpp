@@ -1,5 +1,5 @@
 // The places and colours of the short report blocks on the screen log and on paper.
-#include "reports/ShortReportPlacement.h"
+#include "reports/shortreports/ShortReportPlacement.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,7 +8,7 @@
 
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
-#include "reports/QREPORTDLG.h"
+#include "reports/shortreports/QREPORTDLG.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 
 namespace motor_rpm_test {

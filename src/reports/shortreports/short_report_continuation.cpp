@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "reports/ShortReportPlacement.h"
+#include "reports/shortreports/ShortReportPlacement.h"
 
 namespace short_report_continuation {
 namespace {

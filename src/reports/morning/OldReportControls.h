@@ -1,3 +1,4 @@
+// reports/morning: the morning report dialogs, their interval summary and the printed page.
 #pragma once
 
 #include <array>

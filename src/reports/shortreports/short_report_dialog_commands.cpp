@@ -1,6 +1,6 @@
 // The short report dialog's paging, NEW, DELETE, the colour buttons and the motor speed of a new
 // report's depth.
-#include "reports/QREPORTDLG.h"
+#include "reports/shortreports/QREPORTDLG.h"
 
 #include <QLineEdit>
 
@@ -9,7 +9,7 @@
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
-#include "reports/ShortReportPlacement.h"
+#include "reports/shortreports/ShortReportPlacement.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"

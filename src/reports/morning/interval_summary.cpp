@@ -1,0 +1,268 @@
+// The interval summary of a new morning report: which records are gas markers (connections,
+// trips, trap and calibration gases), and the maxima, background, hours and lines the rest give.
+#include "reports/morning/IntervalSummary.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "reports/REPORTEX.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
+#include "wellfile/records/StoredNumber.h"
+
+namespace interval_summary {
+namespace {
+
+constexpr std::size_t kMemoTextLooked = 10;
+constexpr int32_t kRecordsPerRead = 500;
+constexpr int32_t kConnectionReach = 4;
+constexpr int32_t kTripReach = 6;
+constexpr int kTotal = 0;
+// The site whose reports carry the day's average background gas in their first comment line.
+constexpr uint16_t kAverageGasProfile = 110;
+enum Row { kBackground = 0, kFormation = 1, kConnection = 2, kTrip = 3 };
+
+std::string Upper(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+bool Holds(std::string_view text, std::string_view word)
+{
+    return text.find(word) != std::string_view::npos;
+}
+
+std::string MemoHead(const DVMEMO& memo)
+{
+    const std::string_view text = FixedText(memo.text);
+    return Upper(text.substr(0, std::min(kMemoTextLooked, text.size())));
+}
+
+// The memos from the first one at least two feet above the depth on.
+std::span<const DVMEMO> MemosFrom(std::span<const DVMEMO> memos, int32_t depth)
+{
+    const auto first = std::find_if(memos.begin(), memos.end(),
+                                    [&](const DVMEMO& m) { return m.depth >= depth - 2; });
+    return memos.subspan(static_cast<std::size_t>(first - memos.begin()));
+}
+
+// The first memo near the depth (up to firstReach below it) or one following it within two feet.
+template <class Test>
+bool NearMemoHolds(std::span<const DVMEMO> memos, int32_t depth, int32_t firstReach, Test test)
+{
+    const std::span<const DVMEMO> near = MemosFrom(memos, depth);
+    if (near.empty())
+        return false;
+    if (near[0].depth <= depth + firstReach && test(MemoHead(near[0])))
+        return true;
+    for (const DVMEMO& memo : near.subspan(1)) {
+        if (memo.depth > depth + 2)
+            break;
+        if (test(MemoHead(memo)))
+            return true;
+    }
+    return false;
+}
+
+template <class Test>
+bool NotesHold(std::string_view note, std::string_view previousNote, Test test)
+{
+    return test(Upper(note)) || (!previousNote.empty() && test(Upper(previousNote)));
+}
+
+bool ConnectionWord(std::string_view t)
+{
+    return Holds(t, "CG") || Holds(t, "SVY") || Holds(t, "DTG") || Holds(t, "SG");
+}
+
+bool TrapWord(std::string_view t)
+{
+    return Holds(t, "TT") || Holds(t, "TRAP") || Holds(t, "CAL");
+}
+
+std::array<float, 8> GasValues(const RECORD& r)
+{
+    return {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5, r.nc5};
+}
+
+// The memos take part while they are loaded and shown on the log.
+std::span<const DVMEMO> MemosShown(LogWindow& w)
+{
+    const bool shown = w.SwitchOn(LogPainter::kSwitchMemoDescriptions) ||
+                       w.SwitchOn(LogPainter::kSwitchMemoNotes);
+    if (!shown || w.memos.empty())
+        return {};
+    return w.MemosInUse();
+}
+
+// The window the background gas is averaged over, narrower while drilling slowly.
+int32_t BackgroundWindow(const LogWindow& w)
+{
+    if (!w.drillingMode || !w.driller)
+        return 100;
+    const float rate = w.driller->rateFeetPerHour;
+    if (rate > 0 && rate <= 20)
+        return 20;
+    if (rate > 0 && rate <= 50)
+        return 50;
+    return 100;
+}
+
+} // namespace
+
+int ClassifyGasMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
+                      std::string_view previousNote)
+{
+    for (const DVMEMO& memo : MemosFrom(memos, depth)) {
+        if (memo.depth > depth + 4)
+            break;
+        const std::string head = MemoHead(memo);
+        if (ConnectionWord(head))
+            return 1;
+        if (TrapWord(head))
+            return 2;
+    }
+    const std::string upperNote = Upper(note);
+    const std::string upperPrevious = Upper(previousNote);
+    if (ConnectionWord(upperNote) || (!previousNote.empty() && ConnectionWord(upperPrevious)))
+        return 1;
+    if (TrapWord(upperNote) || (!previousNote.empty() && TrapWord(upperPrevious)))
+        return 2;
+    return 0;
+}
+
+bool HasTripMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
+                   std::string_view previousNote)
+{
+    const auto trip = [](std::string_view t) { return t.starts_with("TG") || Holds(t, "TRIP"); };
+    return NearMemoHolds(memos, depth, kTripReach, trip) || NotesHold(note, previousNote, trip);
+}
+
+bool HasCltMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
+                  std::string_view previousNote)
+{
+    const auto clt = [](std::string_view t) { return Holds(t, "CLT"); };
+    return NearMemoHolds(memos, depth, 4, clt) || NotesHold(note, previousNote, clt);
+}
+
+void SummarizeInterval(LogWindow& w, REPORTEX& report, int32_t start)
+{
+    const RecordFile file = RecordFile::Open(w.dvwPath, RecordFile::Mode::Read);
+    if (!file)
+        return;
+    const std::span<const DVMEMO> memos = MemosShown(w);
+    const int32_t endDepth = w.currentDepth - (w.currentDepth % 2 + 2) % 2;
+    const int32_t window = BackgroundWindow(w);
+    const int32_t lagDepth = w.drillingMode && w.driller ? w.driller->lagDepth : 0;
+    const int32_t fileStartPlus50 = w.startDepth + 50;
+
+    float minutes = 0;
+    int32_t lastConnection = 0;
+    int32_t lastTrip = 0;
+    int32_t backgroundCount = 0;
+    int32_t gasSum = 0;
+    int32_t divisor = 1;
+    std::string previousNote;
+    std::vector<RECORD> chunk(kRecordsPerRead);
+    int64_t index = (start - w.startDepth) / kRecordSpacing;
+    bool done = false;
+    while (!done && index >= 0) {
+        const int32_t read = file.Read(std::span<RECORD>(chunk), index);
+        if (read <= 0)
+            break;
+        index += read;
+        for (int32_t i = 0; i < read && !done; ++i) {
+            const RECORD& r = chunk[static_cast<std::size_t>(i)];
+            const int32_t depth = r.depth;
+            done = depth >= endDepth;
+            minutes += std::isfinite(r.drillRateTwoFoot) ? r.drillRateTwoFoot : 0;
+            std::array<float, 8> gas = GasValues(r);
+            for (float& v : gas)
+                v = std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
+            const float tg = gas[kTotal];
+            const std::string_view note = FixedText(r.note);
+
+            bool marker = false;
+            const int v = ClassifyGasMarker(memos, depth, note, previousNote);
+            if (v > 0 || r.rigEvent != 0) {
+                marker = true;
+                if ((v == 1 || r.rigEvent == 1) && tg > report.gasRows[kConnection][kTotal]) {
+                    std::copy(gas.begin(), gas.end(), report.gasRows[kConnection]);
+                    report.connectionGasDepth = depth;
+                    lastConnection = depth;
+                }
+            }
+            if (HasTripMarker(memos, depth, note, previousNote)) {
+                marker = true;
+                if (tg > report.gasRows[kTrip][kTotal]) {
+                    for (std::size_t k = 0; k < gas.size(); ++k)
+                        report.gasRows[kTrip][k] = static_cast<float>(Whole(gas[k]));
+                    lastTrip = depth;
+                }
+            }
+            if (HasCltMarker(memos, depth, note, previousNote))
+                marker = true;
+            if ((lastConnection > 0 && std::abs(depth - lastConnection) <= kConnectionReach) ||
+                (lastTrip > 0 && std::abs(depth - lastTrip) <= kTripReach))
+                marker = true;
+            if (!marker && tg > report.gasRows[kFormation][kTotal]) {
+                std::copy(gas.begin(), gas.end(), report.gasRows[kFormation]);
+                report.formationGasDepth = depth;
+            }
+            if (!marker) {
+                gasSum = Whole(static_cast<double>(gasSum) + tg);
+                ++divisor;
+            }
+            if (lagDepth != 0) {
+                if (lagDepth - window < depth && depth < lagDepth && !marker) {
+                    if (tg > 0)
+                        ++backgroundCount;
+                    for (std::size_t k = 0; k < gas.size(); ++k)
+                        report.gasRows[kBackground][k] += gas[k];
+                }
+                const std::string_view lithology = FixedText(r.lithology);
+                if (lagDepth > fileStartPlus50 && lagDepth >= depth &&
+                    Upper(lithology) != "100BL") {
+                    const std::string line = FormatText(
+                        "%s at %d ", w.DescribeLithology(lithology, false).c_str(), lagDepth);
+                    SetFixedText(report.lithology1, std::string_view(line).substr(0, 79));
+                }
+            }
+            if (r.surveyTvd > 0) {
+                const std::string survey =
+                    FormatText("MD %d' TVD %.1f' AZM %.1f INCL %.1f", depth,
+                               static_cast<double>(r.surveyTvd),
+                               static_cast<double>(r.surveyAzimuth),
+                               static_cast<double>(r.surveyInclination));
+                SetFixedText(report.survey, survey);
+            }
+            previousNote = std::string(note);
+        }
+    }
+    if (w.wellSettings.combineIc4Nc4 != 0) {
+        for (auto& row : report.gasRows) {
+            row[4] += row[5];
+            row[5] = 0;
+        }
+    }
+    if (backgroundCount > 0)
+        for (float& value : report.gasRows[kBackground])
+            value /= static_cast<float>(backgroundCount);
+    report.averageTotalGas = gasSum / divisor;
+    if (w.siteProfile == kAverageGasProfile)
+        SetFixedText(report.comments[0], FormatText("24 HR Avg BG Gas=%d", report.averageTotalGas));
+    report.hoursOnBottom = minutes / 30;
+}
+
+} // namespace interval_summary

@@ -1,0 +1,207 @@
+// A new morning report: the next number, the counts of days, the values carried from the report
+// before, the interval summary; and the bit line with the bit's hours on bottom.
+#include "reports/morning/ReportDlgEx.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/lag/STROKES.h"
+#include "platform/sys/Clock.h"
+#include "reports/morning/IntervalSummary.h"
+#include "reports/morning/MorningReportTexts.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+
+namespace {
+
+std::string UpperText(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+// The slowly changing values a new report takes over from the one before it.
+void CarryForward(REPORTEX& to, const REPORTEX& from)
+{
+    CopyFixedText(to.nextTop, from.nextTop, 39);
+    CopyFixedText(to.formation, from.formation, 39);
+    CopyFixedText(to.survey, from.survey, 79);
+    CopyFixedText(to.unitPhone, from.unitPhone);
+    CopyFixedText(to.mudWeightOut, from.mudWeightOut);
+    CopyFixedText(to.mudWeightIn, from.mudWeightIn);
+    CopyFixedText(to.viscosity, from.viscosity);
+    CopyFixedText(to.ph, from.ph);
+    CopyFixedText(to.filtrate, from.filtrate);
+    CopyFixedText(to.filterCake, from.filterCake);
+    CopyFixedText(to.solids, from.solids);
+    CopyFixedText(to.chlorides, from.chlorides);
+    to.mudCheckDepth = from.mudCheckDepth;
+    to.yieldPoint = from.yieldPoint;
+    to.plasticViscosity = from.plasticViscosity;
+    CopyFixedText(to.gels, from.gels);
+    CopyFixedText(to.hthpFiltrate, from.hthpFiltrate);
+    to.pm = from.pm;
+    to.mf = from.mf;
+    CopyFixedText(to.calcium, from.calcium);
+    to.sandPercent = from.sandPercent;
+    to.oilPercent = from.oilPercent;
+    to.waterPercent = from.waterPercent;
+    CopyFixedText(to.oilWaterRatio, from.oilWaterRatio);
+    to.electricalStability = from.electricalStability;
+    to.calciumChloride = from.calciumChloride;
+    to.salt = from.salt;
+    to.lostCirculationMaterial = from.lostCirculationMaterial;
+    to.excessLime = from.excessLime;
+    to.totalMudCost = from.totalMudCost;
+    CopyFixedText(to.weightOnBit, from.weightOnBit);
+    to.rotarySpeed = from.rotarySpeed;
+    to.pumpPressure = from.pumpPressure;
+    to.pumpStrokes = from.pumpStrokes;
+}
+
+} // namespace
+
+void ReportDlgEx::NewReport()
+{
+    LogWindow& w = owner_;
+    w.localTime = sys::LocalTime();
+    if (count_ == 0) {
+        current_ = 0;
+        REPORTEX& r = reports_[0];
+        r = REPORTEX{};
+        r.dayNumber = DaysSinceSpud();
+        r.daysLogging = 1;
+        r.reportNumber = 1;
+        r.depth = static_cast<float>(w.currentDepth);
+        r.footage = static_cast<float>(std::max(w.currentDepth - FileStartPlus50(), 0));
+    } else {
+        const REPORTEX previous = reports_[static_cast<std::size_t>(count_ - 1)];
+        if (reports_.size() < static_cast<std::size_t>(count_) + 2)
+            reports_.resize(static_cast<std::size_t>(count_) + 2);
+        current_ = count_;
+        ++count_;
+        REPORTEX& r = Current();
+        r = REPORTEX{};
+        r.reportNumber = previous.reportNumber + 1;
+        r.dayNumber = DaysSinceSpud();
+        r.downDays = previous.downDays;
+        const int32_t sinceStart = DaysSinceLoggingStart();
+        r.daysLogging = r.downDays < sinceStart ? sinceStart - r.downDays : sinceStart;
+        r.estimatedTotalDepth = previous.estimatedTotalDepth;
+        r.depth = static_cast<float>(w.currentDepth);
+        r.footage = std::max(r.depth - previous.depth, 0.0f);
+        CarryForward(r, previous);
+        SetFixedText(r.operations, "drilling");
+    }
+    REPORTEX& r = Current();
+    SetFixedText(r.time, morning_report::ReportTimeText(w.localTime));
+    SetFixedText(r.date, morning_report::ReportDateText(w.localTime));
+    if (w.drillingMode && w.driller && w.driller->rigClock) {
+        const LogTime& clock = *w.driller->rigClock;
+        r.lag = clock.strokes ? clock.strokes->lagStrokes : clock.lagTime;
+    }
+    const int32_t start = current_ > 0
+                              ? Whole(reports_[static_cast<std::size_t>(current_ - 1)].depth)
+                              : FileStartPlus50();
+    if (start < w.currentDepth - 10 && start >= FileStartPlus50())
+        interval_summary::SummarizeInterval(w, r, start);
+    if (editable_)
+        ShowReport();
+    newMade_ = true;
+    Enable(kNewButton, false);
+}
+
+void ReportDlgEx::FindBitInUse(REPORTEX& r) const
+{
+    if (bitCount_ <= 0 || r.bitNumber > bits_[static_cast<std::size_t>(bitCount_ - 1)].number)
+        return;
+    for (int i = 0; i < bitCount_; ++i) {
+        const BITRECORD& bit = bits_[static_cast<std::size_t>(i)];
+        if (bit.depthIn <= r.depth && bit.depthOut >= r.depth) {
+            r.bitNumber = bit.number;
+            return;
+        }
+    }
+}
+
+BITRECORD* ReportDlgEx::BitOfReport(const REPORTEX& report)
+{
+    for (int i = 0; i < bitCount_; ++i)
+        if (bits_[static_cast<std::size_t>(i)].number >= report.bitNumber)
+            return &bits_[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
+float ReportDlgEx::BitHoursOnBottom(const BITRECORD& bit, float reportDepth) const
+{
+    LogWindow& w = owner_;
+    const int32_t fileStart50 = FileStartPlus50();
+    if (bit.depthIn < fileStart50 || (bit.depthOut > 0 && bit.depthOut < fileStart50))
+        return 0;
+    int32_t end = Whole(reportDepth);
+    if (end == 0)
+        end = w.currentDepth;
+    const int32_t n = (end - bit.depthIn) / 2;
+    if (n <= 0)
+        return 0;
+    std::vector<RECORD> records(static_cast<std::size_t>(n) + 10);
+    const int read =
+        w.ReadDepthRecords(records, w.dvwPath, (bit.depthIn - w.startDepth) / kRecordSpacing, n);
+    float minutes = 0;
+    for (int i = 0; i < read; ++i) {
+        const RECORD& r = records[static_cast<std::size_t>(i)];
+        if (r.depth == 0 || r.depth > w.currentDepth)
+            break;
+        const float pair = r.drillRateEvenFoot + r.drillRateOddFoot;
+        minutes += std::isfinite(pair) ? pair : 0;
+    }
+    return minutes / 60;
+}
+
+void ReportDlgEx::ShowBitLine()
+{
+    const REPORTEX& r = Current();
+    BITRECORD* bit = BitOfReport(r);
+    if (!bit)
+        return;
+    bit->feetDrilled = Whole(r.depth) - bit->depthIn;
+    bit->hours = BitHoursOnBottom(*bit, r.depth);
+    SetText(kBitLineEdit,
+            FormatText("%s %s  IN AT %d FT. DRILLED %d FT IN %.1f HRS ON BOTTOM",
+                       UpperText(FixedText(bit->brand)).c_str(),
+                       UpperText(FixedText(bit->type)).c_str(), bit->depthIn, bit->feetDrilled,
+                       static_cast<double>(bit->hours)));
+}
+
+void ReportDlgEx::ShowStoredBitLine()
+{
+    const REPORTEX& r = Current();
+    if (bitCount_ > 0 && r.bitNumber >= 1 &&
+        r.bitNumber <= bits_[static_cast<std::size_t>(bitCount_ - 1)].number)
+        ShowBitLine();
+}
+
+std::optional<daily_report_page::BitRun> ReportDlgEx::PageBitRun()
+{
+    if (bitCount_ <= 0)
+        return std::nullopt;
+    REPORTEX& r = Current();
+    FindBitInUse(r);
+    BITRECORD* bit = BitOfReport(r);
+    if (!bit)
+        return std::nullopt;
+    daily_report_page::BitRun run;
+    run.number = bit->number;
+    run.brand = std::string(FixedText(bit->brand));
+    run.type = std::string(FixedText(bit->type));
+    run.depthIn = bit->depthIn;
+    run.footage = Whole(r.depth) - bit->depthIn;
+    run.hours = BitHoursOnBottom(*bit, r.depth);
+    return run;
+}

@@ -1,0 +1,149 @@
+// The morning report's page on paper and on the preview: the printer check, Print with its job
+// name, Printer Setup and the one-page printout.
+#include "reports/morning/ReportDlgEx.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cctype>
+
+#include "app/LogWindow.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/print/PrintDialog.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Printout.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+
+namespace morning_report_print {
+namespace {
+
+// The printers that need the plainer face for the report pages.
+bool IsModelPrinterName(std::string name)
+{
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name.find("V305") != std::string::npos || name.find("LEXMARK") != std::string::npos;
+}
+
+// One page: the dialog's shown report.
+class RptPrintoutEx final : public print::Printout {
+public:
+    RptPrintoutEx(std::string title, ReportDlgEx& dialog, std::string pdfFile)
+        : print::Printout(std::move(title)), dialog_(dialog), pdfFile_(std::move(pdfFile))
+    {
+    }
+    void BeginPrinting() override
+    {
+        pagesLeft_ = 1;
+        if (!pdfFile_.empty())
+            SetPdfFile(pdfFile_);
+    }
+    bool HasPage(int) const override { return pagesLeft_ != 0 && !JobCancelled(); }
+    void PrintPage(int page, gfx::Canvas& dc) override
+    {
+        if (page == 0)
+            return;
+        (void)dialog_.PaintReportPage(dc, true);
+        --pagesLeft_;
+    }
+
+private:
+    ReportDlgEx& dialog_;
+    std::string pdfFile_;
+    int pagesLeft_ = 1;
+};
+
+} // namespace
+} // namespace morning_report_print
+
+int ReportDlgEx::PaintReportPage(gfx::Canvas& dc, bool printing)
+{
+    using namespace morning_report_print;
+    LogWindow& w = owner_;
+    if (!w.printer || !w.printer->HasDevice()) {
+        ui::MessageBox("No Printer Available", "Print Error");
+        return 0;
+    }
+    w.printerModelFlag = IsModelPrinterName(w.printer->DeviceName());
+    if (editable_)
+        printSurveys_ = IsChecked(kPrintSurveysCheck);
+
+    daily_report_page::Page page;
+    page.report = &Current();
+    page.header = &header_;
+    page.bit = PageBitRun();
+    page.printSurveys = printSurveys_ && w.wellHasSurveys && w.surveys.firstStationTvd >= 1;
+    page.surveys = surveyRecords_;
+    page.previousReportDepth =
+        current_ > 0 ? Whole(reports_[static_cast<std::size_t>(current_ - 1)].depth)
+                     : FileStartPlus50();
+    page.printing = printing;
+    page.modelPrinter = w.printerModelFlag;
+    page.siteProfile = w.siteProfile;
+    page.wideScreen = w.screenWidth >= 1025;
+    page.client = {dc.Width(), dc.Height()};
+    page.u = printing ? daily_report_page::PrintUnit(w.printer->DotsPerInch())
+                      : daily_report_page::PreviewUnit(w.rowHeight, w.screenHeight);
+    pageUnit_ = page.u;
+    daily_report_page::PaintPage(dc, page);
+    return 1;
+}
+
+int ReportDlgEx::PaintPreview()
+{
+    if (!editable_)
+        Window()->update();
+    return 1;
+}
+
+bool ReportDlgEx::WindowEvent(QEvent& event)
+{
+    if (editable_ || event.type() != QEvent::Paint)
+        return false;
+    gfx::Canvas dc(*Window());
+    (void)PaintReportPage(dc, false);
+    return true;
+}
+
+void ReportDlgEx::PrintReport()
+{
+    using namespace morning_report_print;
+    LogWindow& w = owner_;
+    w.pdfMovePending = false;
+    (void)w.ProbePrinter();
+    if (editable_)
+        TakeControls();
+    const REPORTEX& r = Current();
+    std::string title = "Drevano Report";
+    std::string pdfFile;
+    if (w.pdfPrinter) {
+        w.pdfMovePending = true;
+        const int32_t depth = Whole(r.depth);
+        w.printoutName =
+            w.prefixedNamesPreset
+                ? FormatText("%d%s-RPT_No%d", depth, w.wellBaseName.c_str(), current_ + 1)
+                : FormatText("%s-RPT_No%d@%d", w.wellBaseName.c_str(), current_ + 1, depth);
+        title = w.printoutName;
+        pdfFile = w.dataFolder + w.printoutName + ".pdf";
+    }
+    if (!w.printer || !w.printer->HasDevice()) {
+        ui::MessageBox("No Printer Available", "Print Error");
+        return;
+    }
+    RptPrintoutEx printout(title, *this, pdfFile);
+    (void)w.printer->Print(printout);
+}
+
+void ReportDlgEx::PrinterSetup()
+{
+    using namespace morning_report_print;
+    LogWindow& w = owner_;
+    if (!w.printer || !w.printer->HasDevice()) {
+        ui::MessageBox("No Printer Available", "Print Error");
+        return;
+    }
+    w.printerModelFlag = IsModelPrinterName(w.printer->DeviceName());
+    (void)print::RunPrintDialog(*w.printer);
+}
