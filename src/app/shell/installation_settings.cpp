@@ -35,5 +35,7 @@ InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry)
     ReadUint16(registry, "INSTALLATION NUMBER", settings.installationNumber);
     settings.companyCode = registry.GetString(kSiteKey, "COMPANY CODE").value_or("");
     settings.companyName = registry.GetString(kSiteKey, "COMPANY NAME").value_or("");
+    if (auto contact = registry.GetString(kSiteKey, "SUPPORT CONTACT"); contact && !contact->empty())
+        settings.supportContact = *contact;
     return settings;
 }
