@@ -74,7 +74,7 @@ void HorzDlg::Finished()
         (void)w.horizontalView.release();
         DeleteLater();
     }
-    w.memoEditBoxOpen = false;
+    w.busyEditing = false;
     if (w.quickViewBar)
         w.quickViewBar->UpdateCaptions(0);
 }

@@ -113,5 +113,5 @@ void HorizontalHost::OpenHorizontalView()
     }
     ui::MessageBox(NoHorizontalDataText(), "INFO");
     horizontalView.reset();
-    w.memoEditBoxOpen = false;
+    w.busyEditing = false;
 }
