@@ -50,8 +50,8 @@ void FillSetupDefaults(HORZSTATE& record, uint16_t siteProfile, int32_t gammaSca
 // fallback.
 int32_t GammaScaleDefault(const LogWindow& w, int32_t fallback);
 
-// A chosen file's path as the view uses it: empty for "NOT SELECTED" or none; a path under the
-// program's or a synchronised folder becomes the same file name in the well folder.
-std::string ChosenFile(std::string_view stored, const std::string& wellFolder);
+// A chosen file's path as the view uses it: empty for "NOT SELECTED" or none; a path in the
+// live-update share folder or a synchronised folder becomes the same file name in the well folder.
+std::string ChosenFile(std::string_view stored, const LogWindow& w);
 
 } // namespace horizontal_state

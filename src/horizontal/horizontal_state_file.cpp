@@ -151,15 +151,18 @@ int PackStamps(std::span<HORZSTAMP, HORZSTATE::kStamps> into, std::span<const HO
     return static_cast<int>(kept.size());
 }
 
-std::string ChosenFile(std::string_view stored, const std::string& wellFolder)
+std::string ChosenFile(std::string_view stored, const LogWindow& w)
 {
     if (stored.empty() || sys::EqualsNoCase(stored, "NOT SELECTED"))
         return {};
     const std::string path = sys::NativePath(stored);
-    // The program's own and the synchronised folders differ from one computer to the next: the
-    // file travels with the well.
-    if (sys::ContainsNoCase(stored, "drevano") || sys::ContainsNoCase(stored, "dropbox"))
-        return sys::JoinPath(wellFolder, sys::NameOf(path));
+    // Curve files that came with the well through the live-update share or a synchronised folder
+    // lie beside the well on this computer, whatever folder the sending computer named.
+    const std::string share = w.shareSendFolder.empty() ? "" : sys::NativePath(w.shareSendFolder);
+    const bool viaShare = !share.empty() && path.size() > share.size() &&
+                          sys::EqualsNoCase(std::string_view(path).substr(0, share.size()), share);
+    if (viaShare || sys::ContainsNoCase(path, "dropbox"))
+        return sys::JoinPath(w.wellFolder, sys::NameOf(path));
     return path;
 }
 

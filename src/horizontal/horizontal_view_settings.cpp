@@ -54,10 +54,9 @@ int HorzDlg::LoadSettings()
     }
     settings = *record;
 
-    anchorGammaPath = horizontal_state::ChosenFile(FixedText(settings.anchorGammaFile), w.wellFolder);
-    targetGammaPath = horizontal_state::ChosenFile(FixedText(settings.targetGammaFile), w.wellFolder);
-    targetFilePath =
-        horizontal_state::ChosenFile(FixedText(settings.targetHorizontalFile), w.wellFolder);
+    anchorGammaPath = horizontal_state::ChosenFile(FixedText(settings.anchorGammaFile), w);
+    targetGammaPath = horizontal_state::ChosenFile(FixedText(settings.targetGammaFile), w);
+    targetFilePath = horizontal_state::ChosenFile(FixedText(settings.targetHorizontalFile), w);
     const std::string wellTargets = sys::JoinPath(w.wellFolder, w.wellBaseName + ".trg");
     if (targetFilePath.empty() && sys::Exists(wellTargets)) {
         targetFilePath = wellTargets;

@@ -192,6 +192,38 @@ TEST_F(HorizontalView, TheWellsTargetFileIsTakenWhenNoneIsChosen)
     EXPECT_EQ(view->anchorGammaPath, "") << "\"NOT SELECTED\" chooses nothing";
 }
 
+TEST_F(HorizontalView, ChosenFilesThatCameThroughAShareAreLookedForBesideTheWell)
+{
+    window->shareSendFolder = temp_.File("share/remote1/");
+    struct Case {
+        std::string stored, used;
+    };
+    const Case cases[] = {
+        {"NOT SELECTED", ""},
+        {"", ""},
+        {temp_.File("share/remote1/offset.dvc"), WellPath("offset.dvc")},
+        {temp_.File("home/Dropbox/rig 4/offset.dvc"), WellPath("offset.dvc")},
+        {temp_.File("drevano/offsets/offset.dvc"), temp_.File("drevano/offsets/offset.dvc")},
+        {temp_.File("share/remote12/offset.dvc"), temp_.File("share/remote12/offset.dvc")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        HORZSTATE file{};
+        SetFixedText(file.anchorGammaFile, c.stored);
+        SetFixedText(file.targetGammaFile, c.stored);
+        SetFixedText(file.targetHorizontalFile, c.stored);
+        WriteStateFile(file);
+
+        const HorzDlg* view = OpenView();
+
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->anchorGammaPath, c.used);
+        EXPECT_EQ(view->targetGammaPath, c.used);
+        EXPECT_EQ(view->targetFilePath, c.used);
+        window->CmViewHorizontal();
+    }
+}
+
 TEST_F(HorizontalView, AStampCountOfNoneOrBeyondTheTableLoadsTheFirstTenEntries)
 {
     for (uint16_t count : {uint16_t{0}, uint16_t{776}, uint16_t{12}}) {
