@@ -101,8 +101,7 @@ void HorizontalHost::OpenHorizontalView()
         w.JournalCommand("View Horz at  %d  %s  %s", w.RigActivityName());
     horizontalView = std::make_unique<HorzDlg>(w, HorzDlg::kResourceId, horizontalViewScaleMode);
     HorzDlg& view = *horizontalView;
-    view.Create();
-    view.Window()->hide();
+    view.Create(false);
     PlaceView(w, view);
     if (view.Recompute(true)) {
         w.statusWindow.reset();

@@ -421,6 +421,37 @@ INSTANTIATE_TEST_SUITE_P(Ways, HorizontalViewClose,
                                            CloseWay::WellClosed, CloseWay::RecentWell),
                          [](const auto& info) { return CloseWayName(info.param); });
 
+TEST_F(HorizontalView, ARigsSharedWellKeepsItsClosingStateInTheDataFolder)
+{
+    window->sharedFolderMode = true;
+    window->filesInDataFolder[2] = 1;
+    HORZSTATE file{};
+    file.gasScale = 3;
+    file.stamps[1] = Stamp(5, 6150);
+    file.stampCount = 2;
+    temp_.WriteRecords<HORZSTATE>("program/well.hor", std::span<const HORZSTATE>(&file, 1));
+    HorzDlg* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Value(view->settings.gasScale), 3) << "read from the data folder";
+
+    view->settings.drawFrom = 5900;
+    view->settings.sections[0].startMd = 6000;
+    view->settings.sectionCount = 1;
+    window->CmViewHorizontal();
+
+    EXPECT_FALSE(temp_.Exists("wells/well.hor"));
+    HORZSTATE stored{};
+    const std::string bytes = temp_.ReadBytes("program/well.hor");
+    ASSERT_EQ(bytes.size(), sizeof stored);
+    std::memcpy(&stored, bytes.data(), sizeof stored);
+    EXPECT_EQ(Value(stored.drawFrom), 5900);
+    EXPECT_EQ(Value(stored.sections[0].startMd), 6000.0f);
+    EXPECT_EQ(Value(stored.sectionCount), 1);
+    EXPECT_EQ(Value(stored.stampCount), 1);
+    EXPECT_EQ(Value(stored.stamps[0].pattern), 5);
+    EXPECT_EQ(Value(stored.gasScale), 3);
+}
+
 TEST_F(HorizontalView, ASecondReleaseWritesAndFreesNothing)
 {
     HorzDlg* view = OpenView();
