@@ -44,7 +44,11 @@ public:
     // Runs the survey dialog in mode 0 or 1 on the well's records, then rescans the stations.
     void RunSurveyDialog(int mode);
     void CmHorizontalOptions();
+    // Opens the horizontal view, or closes the open one with its state stored; refused while an
+    // editor holds the well.
     void CmViewHorizontal();
+    // Builds and shows the view; without horizontal data it is told and nothing stays open.
+    void OpenHorizontalView();
     void CmImportHorizontalTarget();
 
     // The template of new horizontal memos (colours, transparency, bold, font size, rectangle),

@@ -1,33 +1,117 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "horizontal/HORZSTATE.h"
+#include "horizontal/HorizontalStateFile.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Font.h"
+#include "platform/gfx/Geometry.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "wellfile/companions/HTEXTEX.h"
+#include "wellfile/records/RECORD.h"
 
 namespace gfx {
 class Canvas;
 }
+namespace ui {
+class ScrollBar;
+}
+class HorzSetupDlg;
+class LogWindow;
 struct PRINTOPTIONS;
 
-// The horizontal view window. Its window operations are virtual: the main window reaches the view
-// only through its slot, where the quick-view bar's tests put a view of their own.
-class HorzDlg {
+// The horizontal view (dialog 48): a modeless window showing a lateral well as a cross-section,
+// measured depth to the right and TVD down. The main window keeps the only pointer to it. The
+// view keeps working copies of the settings of the well's ".hor" file from its opening to its
+// close, when it stores its pattern stamps, sections, offset and draw-from depth back.
+// The window operations are virtual: the main window reaches the view only through its slot.
+class HorzDlg : public ui::Dialog {
 public:
-    virtual ~HorzDlg() = default;
+    static constexpr int kResourceId = 48;
+    // The bottom row's buttons; CLOSE is made and stays hidden.
+    static constexpr int kSetup = 1012;
+    static constexpr int kViewHeader = 101;
+    static constexpr int kZoomIn = 1013;
+    static constexpr int kZoomOut = 1014;
+    static constexpr int kClose = 102;
+    static constexpr int kMemoSlots = 1000;
+    static constexpr int32_t kTextUnit = 10;
+    static constexpr int32_t kBottomBand = 2 * kTextUnit; // the buttons and the scroll bar
+    static constexpr int32_t kNarrowMargin = 50;
+    static constexpr int32_t kHeaderWidth = 500;          // the left margin while the header shows
+    static constexpr int32_t kScrollRange = 1560;
+    static constexpr int32_t kViewGammaScale = 4; // the "Gamma Scale" of a default file
 
-    // Stores notes, sections and view settings into the well's ".hor" file and releases the view;
-    // the owner then destroys the window.
-    void SaveStateAndRelease();
+    // scaleArgument is the main window's horizontal-view scale mode: 3 opens at 1 pixel a foot,
+    // 4 at 2, any other above 1 at 5; 0 or 1 keeps the scaling saved in the ".hor".
+    HorzDlg(LogWindow& owner, int resourceId, int scaleArgument);
+    ~HorzDlg() override;
+
+    using ui::Dialog::IsVisible;
+    using ui::Dialog::SetFocus;
+
+    // ---- Window operations the rest of the program calls through the main window's slot.
     virtual bool IsVisible() const;
     // Gives the keyboard focus back to the view.
     virtual void SetFocus();
-    // Flips the view's survey-label switch and rebuilds the view; 0 when there is no horizontal
-    // data to show.
+    // Flips the survey-label switch and rebuilds the view; what the rebuild answers (0 when
+    // there is no horizontal data to show).
     virtual int ToggleSurveyLabels();
     // The survey-label switch: station labels are drawn along the well path.
     virtual bool SurveyLabelsShown() const;
     // The view's "Draw Lith In Order Entered" switch: lithology piles keep the entered order.
     bool DrawLithInOrderEntered() const;
-    // The view's horizontal scale; lithology piles are drawn twice as wide at exactly 2.
+    // The view's horizontal scale in pixels per foot of MD (1, 2 or 5); lithology piles are drawn
+    // twice as wide at exactly 2.
     float HorizontalScale() const;
+
+    // ---- The state file (base name + ".hor").
+    // Zeroes record and reads the file into it, moving the legacy sections into the table. 1 when
+    // a file of the right size was read; 0 when it is missing, cannot be read, or is of another
+    // size (moved aside to "<well>.ho_" in the well folder, or a numbered ".ho_N").
+    int ReadState(HORZSTATE& record);
+    // Replaces the file whole with record and makes the live-update copies; 1 when written, 0
+    // when the write failed (reported).
+    int WriteState(const HORZSTATE& record);
+    // Reads the file afresh, replaces its section table by the view's valid sections, in order,
+    // and writes it; the section count stays as the file has it. What WriteState answers, 0 when
+    // the file could not be read.
+    int StoreSections();
+
+    // ---- Opening, settings and closing.
+    // Takes the settings of the ".hor" into the working copies, writing a default file first
+    // when there is none (or it was of the wrong size); 1.
+    int LoadSettings();
+    // Stores the pattern stamps, sections, horizontal offset and draw-from depth into the
+    // ".hor", then lets go of the images, memos and data windows. Once released, a second call
+    // does nothing at all.
+    void SaveStateAndRelease();
+    bool Released() const { return released_; }
+
+    // ---- Building and showing the view image.
+    // Rebuilds the whole view; firstBuild on opening. 1 when built, 0 when the well has no
+    // horizontal data to show.
+    int Recompute(bool firstBuild);
+    // Copies the working image onto the window from view-image x = horizontal offset to window
+    // x; 1, or 0 after a failed copy.
+    int BlitView(int32_t windowX);
+
+    // ---- Handlers of the window.
+    void EvSize();
+    void EvPaint();
+    void EvMove();
+    void EvHScroll(uint32_t scrollCode, int position);
+    void CmSetup();
+    void CmViewHeader();
+    void CmZoomIn();
+    void CmZoomOut();
+    // Reads the memo file (base name + ".hxt") into memos; the count read.
+    int ReadMemos();
 
     // ---- Printing the view.
     // The depth the view starts at, and its own choice of the full printed header.
@@ -39,4 +123,115 @@ public:
     // Hides the view window, moves it down by dy screen pixels (up when negative) and shows it
     // again: the print setup moves it out of the log's way, the printout back after the last band.
     void MoveDownWhilePrinting(int32_t dy);
+
+    // The buttons' gas, rate and gamma full scales, the rate and CO2 factors of the tracks.
+    static constexpr std::array<int32_t, 11> kGasScales = {100,  250,  500,  1000,  1500, 2000,
+                                                           2500, 5000, 10000, 10000, 10000};
+    static constexpr std::array<int32_t, 9> kVerticalGasScales = {175,  350,   700,   1750, 3500,
+                                                                  7000, 10500, 14000, 14000};
+    static constexpr std::array<int32_t, 7> kRateScales = {150, 300, 450, 600, 50, 800, 1600};
+    static constexpr std::array<int32_t, 9> kGammaScales = {25,  50,  100, 150, 200,
+                                                            300, 500, 800, 1500};
+    static constexpr std::array<float, 6> kRateFactors = {2.5f, 5, 10, 15, 20, 50};
+    static constexpr std::array<float, 5> kCo2Factors = {3.5f, 7, 17.5f, 35, 70};
+
+    LogWindow& owner;
+    const int scaleArgument;
+    // Open child dialogs: each pointer is set exactly while its dialog runs.
+    HorzSetupDlg* setupDialog = nullptr;
+    ui::Dialog* memoDialog = nullptr;
+
+    // The working copy of the ".hor" settings, with the sections, the draw-from depth and the
+    // pattern stamps (packed, stampCount in use) as the view keeps them; the bounds of the
+    // opening applied.
+    HORZSTATE settings{};
+    // The three chosen files, empty when none is chosen.
+    std::string anchorGammaPath;
+    std::string targetGammaPath;
+    std::string targetFilePath;
+    // The two offset KBs less the well's own KB; both 0 without KBs.
+    int32_t anchorOffset = 0;
+    int32_t targetOffset = 0;
+    std::array<int32_t, 11> gasScales = kGasScales;
+    int32_t co2ScaleIndex = 1;            // 1 to 5, the main window's
+
+    // View geometry.
+    int32_t scale = 5;                    // pixels per foot of measured depth: 1, 2 or 5
+    int32_t horizontalOffset = 0;         // view-image x shown at the left margin
+    int32_t leftMargin = kNarrowMargin;
+    int32_t headerWidth = kHeaderWidth;
+    int32_t firstMd = 0;
+    int32_t lastMd = 0;
+    int32_t tvdTop = 0;
+    int32_t tvdBottom = 0;
+    int32_t imageWidth = 0;
+    int32_t imageHeight = 0;
+    int32_t steepStations = 0;            // stations steeper than 85 degrees on the view
+    gfx::Rect client;                     // the client rectangle at the last size
+    gfx::Rect windowPlace;                // the window rectangle at the last move
+    bool multipleSections = false;        // the sections may each take a scale of their own
+
+    // The image pair: the working image the window shows and the clean copy without memos; both
+    // null until the first render. The window surface is what the window shows.
+    gfx::Bitmap workingImage;
+    gfx::Bitmap cleanImage;
+    gfx::Bitmap windowSurface;
+    std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
+    std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
+
+    // Fonts of the layers: two normal and a bold one, and the template the layer painters take.
+    gfx::Font normalFont;
+    gfx::Font secondFont;
+    gfx::Font boldFont;
+    gfx::Font fontTemplate;
+    static constexpr std::array<int32_t, 4> kMemoFontHeights = {-10, -12, -14, -16};
+
+    // Memos of the ".hxt".
+    std::string memoPath;
+    std::vector<HTEXTEX> memos;
+    int32_t memoCount = 0;
+    int32_t editedMemo = -1;
+
+    // The target gamma's dip, accumulated over the sections a curve series crosses.
+    float gammaDipShift = 0;
+    int32_t lastCrossedSection = 0;
+    void ClearDipAccumulators();
+
+    // Switches of the window.
+    bool headerShown = false;
+    bool surveyLabelsOn = false;
+    bool suppressBlit = true;             // until the first render has drawn the image
+    bool leftStripPending = false;        // the next blit copies the left margin strip too
+
+protected:
+    void SetupWindow() override;
+    // The close box: refused while a child dialog is open, else the state is stored.
+    bool CanClose() override;
+    // After the close box: the main window lets go of the view.
+    void Finished() override;
+    // Escape does not close the view.
+    void Escape() override {}
+    bool WindowEvent(QEvent& event) override;
+
+public:
+    // While the memo dialog is open it holds the view: it is beeped at and focused; true then.
+    bool MemoDialogHoldsView();
+
+private:
+    // The same for the setup dialog or the memo dialog.
+    bool ChildDialogHoldsView();
+    // Reads the state file as ReadState does, telling why a file was not read.
+    horizontal_state::ReadOutcome ReadViewState(HORZSTATE& record);
+    // The state file to change and write back: as read, or the view's defaults where there was
+    // none; false when a file stands that must not be written over.
+    bool ReadStateForUpdate(HORZSTATE& record);
+    // Writes the stamps, sections, offset and draw-from depth into the state file.
+    void StoreCloseState();
+    void ReleaseDrawingState();
+    void PlaceBottomRow();
+    // Takes the bounds of the opening into the working copies of the settings.
+    void BoundWorkingSettings();
+
+    std::unique_ptr<ui::ScrollBar> scrollBar_;
+    bool released_ = false;
 };

@@ -5,11 +5,6 @@
 HorizontalHost::HorizontalHost() = default;
 HorizontalHost::~HorizontalHost() = default;
 
-void HorzDlg::SaveStateAndRelease()
-{
-    // Not yet built: saves the horizontal view's state into the well's ".hor" file.
-}
-
 void HorizontalHost::CmViewTvdLog()
 {
     // Not yet built: shows or creates the TVD log of the well.
@@ -18,11 +13,6 @@ void HorizontalHost::CmViewTvdLog()
 void HorizontalHost::CmHorizontalOptions()
 {
     // Not yet built: runs the horizontal view options.
-}
-
-void HorizontalHost::CmViewHorizontal()
-{
-    // Not yet built: opens or closes the horizontal view window.
 }
 
 void HorizontalHost::CmImportHorizontalTarget()

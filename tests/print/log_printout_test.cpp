@@ -279,7 +279,7 @@ TEST_F(PdfNames, APdfRunWritesItsOwnNameInTheSendFolder)
         LogWindow& w = *window_;
         ASSERT_EQ(w.prefixedNamesPreset, c.prefixed);
         if (c.horizontalView) {
-            w.horizontalView = std::make_unique<HorzDlg>();
+            w.horizontalView = std::make_unique<HorzDlg>(w, HorzDlg::kResourceId, 0);
             w.horizontalViewScaleMode = c.scaleMode;
             w.printHorizontalView = true;
         }
@@ -303,7 +303,7 @@ TEST_F(PdfNames, APdfRunWritesItsOwnNameInTheSendFolder)
 TEST_F(PdfNames, AHorizontalViewRunChoosesTheViewForItselfOnly)
 {
     LogWindow& w = OpenLog();
-    w.horizontalView = std::make_unique<HorzDlg>();
+    w.horizontalView = std::make_unique<HorzDlg>(w, HorzDlg::kResourceId, 0);
     w.horizontalViewScaleMode = 3;
     w.printHorizontalView = true;
     w.ProbePrinter();

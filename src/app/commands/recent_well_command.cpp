@@ -41,7 +41,9 @@ void LogWindow::ReleaseOpenWellObjects()
     shortReports.clear();
     shortReportCount = 0;
     zoomImage.reset();
+    // The horizontal view keeps its stamps and sections in the well's files before it goes.
     if (horizontalView) {
+        horizontalView->SaveStateAndRelease();
         horizontalView.reset();
         CheckMenuItem(kCmViewHorizontal, false);
     }

@@ -21,6 +21,8 @@ struct InstallationSettings {
     std::string bannerText;               // the title line of the header dialogs
     bool developerSwitch = false;         // raises limits and skips refusals meant for the field
     bool remoteMonitor = false;           // an office starts the remote monitor at every opening
+    // Whom a user without horizontal data is sent to.
+    std::string supportContact = "your Drevano support desk";
 };
 
 InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry);

@@ -36,5 +36,7 @@ InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry)
     settings.companyCode = registry.GetString(kSiteKey, "COMPANY CODE").value_or("");
     settings.companyName = registry.GetString(kSiteKey, "COMPANY NAME").value_or("");
     settings.bannerText = registry.GetString(kSiteKey, "BANNER TEXT").value_or("");
+    if (auto contact = registry.GetString(kSiteKey, "SUPPORT CONTACT"); contact && !contact->empty())
+        settings.supportContact = *contact;
     return settings;
 }

@@ -7,7 +7,6 @@
 #include "app/dialogs/QBTNDLG.h"
 #include "charts/ChartDlg.h"
 #include "charts/WitsChartDlg.h"
-#include "horizontal/HorzDlg.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
@@ -38,9 +37,6 @@ void LogWindow::CloseOpenWellWindows()
         CmGasAsPercent();
     ClearCustomTrackState();
     customTracksOn = false;
-    // The horizontal view keeps its notes and sections in the well's files before it goes.
-    if (horizontalView)
-        horizontalView->SaveStateAndRelease();
     ReleaseOpenWellObjects();
     CloseChartWindows();
 }

@@ -93,8 +93,7 @@ struct WELLSETTINGS {
     int32_t co2ScaleCode = 0;             // 1..5
     char viewText[100] = {};              // written at shutdown, taken over at opening
     char selectedCustomView[40] = {};     // file name of the custom track view last saved or chosen
-    int32_t horizontalValue = 0;
-    uint8_t reserved4130[36] = {};
+    char horizontalViewName[40] = {};     // the horizontal view's current saved view, "<name>.hor"
     int32_t lasValue = 0;
     uint8_t reserved4170[76] = {};
     char copyToFolder[260] = {};          // of the transfer functions
@@ -252,7 +251,7 @@ static_assert(offsetof(WELLSETTINGS, linearGasScales) == 3978);
 static_assert(offsetof(WELLSETTINGS, co2ScaleCode) == 3982);
 static_assert(offsetof(WELLSETTINGS, viewText) == 3986);
 static_assert(offsetof(WELLSETTINGS, selectedCustomView) == 4086);
-static_assert(offsetof(WELLSETTINGS, horizontalValue) == 4126);
+static_assert(offsetof(WELLSETTINGS, horizontalViewName) == 4126);
 static_assert(offsetof(WELLSETTINGS, lasValue) == 4166);
 static_assert(offsetof(WELLSETTINGS, copyToFolder) == 4246);
 static_assert(offsetof(WELLSETTINGS, quickViewBarPosition) == 4506);

@@ -9,6 +9,7 @@
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"
 #include "support/PackedValue.h"
+#include "support/WellBuilder.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ public:
 // A horizontal view that shows and keeps its survey-label switch, in place of the real window.
 class ShownHorizontalView final : public HorzDlg {
 public:
+    explicit ShownHorizontalView(LogWindow& w) : HorzDlg(w, kResourceId, 0) {}
     bool IsVisible() const override { return true; }
     void SetFocus() override {}
     int ToggleSurveyLabels() override
@@ -45,8 +47,23 @@ protected:
     // A window on a well from start to end ft, 1600 x 900 at the screen's corner, scale 5 inch.
     LogWindow& Window(int32_t start = 1000, int32_t end = 3000)
     {
+        return WindowOn(MakeWell("well", start, end));
+    }
+
+    // The same on a well whose steep stations make a horizontal section.
+    LogWindow& HorizontalWellWindow()
+    {
+        WellBuilder well(1000, 9000);
+        for (int32_t md = 6000; md <= 8000; md += 500)
+            well.Station(static_cast<float>(md), 6000, 45);
+        well.Write(temp_, "wells/well");
+        return WindowOn(WellPath("well.dvw"));
+    }
+
+    LogWindow& WindowOn(const std::string& path)
+    {
         window_ = OpenWindow();
-        window_->OpenWell(MakeWell("well", start, end));
+        window_->OpenWell(path);
         window_->surface = &surface_;
         window_->firstPaintPending = false;
         window_->clientSize = {1600, 860};
@@ -68,7 +85,7 @@ protected:
     // Opens the horizontal view at view scale mode `mode` beside the log.
     ShownHorizontalView& HorizontalView(int mode)
     {
-        auto view = std::make_unique<ShownHorizontalView>();
+        auto view = std::make_unique<ShownHorizontalView>(*window_);
         ShownHorizontalView& shown = *view;
         window_->horizontalView = std::move(view);
         window_->horizontalViewScaleMode = mode;
@@ -119,6 +136,7 @@ struct ViewScaleCase {
     int button;
     int viewModeBefore;
     int viewModeAfter;
+    float viewScale;                      // pixels per foot of the reopened view
 };
 
 class HorizontalViewScaleButtons : public QuickViewBarTest,
@@ -127,13 +145,17 @@ class HorizontalViewScaleButtons : public QuickViewBarTest,
 TEST_P(HorizontalViewScaleButtons, RescaleTheOpenViewAndLeaveTheLogAlone)
 {
     const ViewScaleCase c = GetParam();
-    LogWindow& w = Window();
-    HorizontalView(c.viewModeBefore);
+    LogWindow& w = HorizontalWellWindow();
+    w.horizontalViewScaleMode = c.viewModeBefore;
+    w.CmViewHorizontal();
+    ASSERT_TRUE(w.horizontalView);
     QBTNDLG& bar = Bar();
 
     bar.Press(c.button);
 
     EXPECT_EQ(w.horizontalViewScaleMode, c.viewModeAfter);
+    ASSERT_TRUE(w.horizontalView) << "closed and opened again";
+    EXPECT_EQ(w.horizontalView->HorizontalScale(), c.viewScale);
     EXPECT_EQ(w.scaleMode, 1);
     for (int id : {QBTNDLG::kFiveInch, QBTNDLG::kTwoInch, QBTNDLG::kOneInch})
         EXPECT_EQ(bar.IsEnabled(id), id != c.button) << id;
@@ -145,9 +167,9 @@ TEST_P(HorizontalViewScaleButtons, RescaleTheOpenViewAndLeaveTheLogAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Scales, HorizontalViewScaleButtons,
-    ::testing::Values(ViewScaleCase{"FiveInch", QBTNDLG::kFiveInch, 3, 2},
-                      ViewScaleCase{"TwoInch", QBTNDLG::kTwoInch, 2, 4},
-                      ViewScaleCase{"OneInch", QBTNDLG::kOneInch, 2, 3}),
+    ::testing::Values(ViewScaleCase{"FiveInch", QBTNDLG::kFiveInch, 3, 2, 5},
+                      ViewScaleCase{"TwoInch", QBTNDLG::kTwoInch, 2, 4, 2},
+                      ViewScaleCase{"OneInch", QBTNDLG::kOneInch, 2, 3, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuickViewBarTest, UpdateCaptionsFollowsTheVisibleHorizontalView)

@@ -400,12 +400,13 @@ TEST_F(ShortReportHorizontalTest, ANewReportIsShownAndCopiedWhereTheSortPutsIt)
 // The horizontal view shown on screen.
 class ShownHorizontalView final : public HorzDlg {
 public:
+    explicit ShownHorizontalView(LogWindow& w) : HorzDlg(w, kResourceId, 0) {}
     bool IsVisible() const override { return true; }
 };
 
 TEST_F(ShortReportHorizontalTest, WhileTheHorizontalViewShowsNothingOpensOrIsCopied)
 {
-    window.horizontalView = std::make_unique<ShownHorizontalView>();
+    window.horizontalView = std::make_unique<ShownHorizontalView>(window);
     window.CmShortReport();
     EXPECT_EQ(dialogs.Captions().size(), 0u);
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre(

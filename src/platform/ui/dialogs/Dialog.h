@@ -43,8 +43,9 @@ public:
     // Modal: SetupWindow, then the installed DialogHost runs the dialog until a button ends it.
     // Answers the result it ended with (IDOK, IDCANCEL or what EndDialog was given).
     int Execute();
-    // Modeless: SetupWindow, then shown; the caller keeps the object.
-    void Create();
+    // Modeless: SetupWindow, then shown (unless shown is false: the caller places the window
+    // and shows it later); the caller keeps the object.
+    void Create(bool shown = true);
     // Deletes the dialog once the event being handled is over, as a window that closed itself
     // cannot go in the middle of its own handler.
     void DeleteLater();

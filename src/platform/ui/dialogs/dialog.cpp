@@ -33,13 +33,14 @@ int Dialog::Execute()
     return CurrentDialogHost().RunModal(*this);
 }
 
-void Dialog::Create()
+void Dialog::Create(bool shown)
 {
     ended_ = false;
     modal_ = false;
     result_ = IDCANCEL;
     SetupWindow();
-    window_->show();
+    if (shown)
+        window_->show();
 }
 
 void Dialog::Press(int id)

@@ -1,0 +1,76 @@
+// Saved views of the horizontal view: whole copies of the well's state file kept under names of
+// the user's choice in the data folder's "views/". The well settings name the current one.
+#include "app/LogWindow.h"
+#include "horizontal/HorizontalStateFile.h"
+#include "horizontal/HorzSetupDlg.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "wellfile/records/FixedText.h"
+
+namespace {
+
+std::string SavedViewsFolder(const LogWindow& w)
+{
+    return sys::JoinPath(w.dataFolder, "views") + "/";
+}
+
+// A settings file that cannot be read is left alone rather than replaced by an empty record.
+void RememberCurrentView(LogWindow& w, const std::string& name)
+{
+    WELLSETTINGS settings;
+    if (!w.LoadWellSettings(settings))
+        return;
+    SetFixedText(settings.horizontalViewName, name);
+    (void)w.SaveWellSettings(settings);
+}
+
+} // namespace
+
+bool HorzSetupDlg::CmSaveViewAs()
+{
+    LogWindow& w = owner;
+    const std::string folder = SavedViewsFolder(w);
+    (void)sys::CreateFolders(folder);
+    const std::optional<std::string> chosen =
+        ui::GetSaveFileName({"Drevano Files (*.HOR)|*hor|", "HOR", folder}, "*.hor");
+    if (!chosen)
+        return false;
+    const std::string source = horizontal_state::StatePath(w);
+    if (!sys::CopyFile(source, *chosen, true))
+        ui::MessageBox(source, "Save As failed");
+    RememberCurrentView(w, LogWindow::FileNameOfPath(*chosen, true) + ".hor");
+    return true;
+}
+
+void HorzSetupDlg::FillViewList()
+{
+    LogWindow& w = owner;
+    const std::string pattern = SavedViewsFolder(w) + "*.hor";
+    std::vector<std::string> names;
+    (void)w.ListMatchingNames(names, w.CountMatchingFiles(pattern), pattern);
+    LogWindow::SortNames(names, static_cast<int>(names.size()));
+    viewList.clear();
+    WELLSETTINGS settings;
+    (void)w.LoadWellSettings(settings);
+    if (const std::string_view current = FixedText(settings.horizontalViewName); !current.empty())
+        viewList.emplace_back(current);
+    viewList.insert(viewList.end(), names.begin(), names.end());
+}
+
+int HorzSetupDlg::LoadSavedView(const std::string& name)
+{
+    LogWindow& w = owner;
+    // The name may come from the well settings: it never leads out of the views folder.
+    const std::string fileName = sys::NameOf(sys::NativePath(name));
+    RememberCurrentView(w, fileName);
+    const std::string target = horizontal_state::StatePath(w);
+    (void)sys::ClearReadOnly(target);
+    const sys::Result copied = sys::CopyFile(SavedViewsFolder(w) + fileName, target, true);
+    if (!copied) {
+        w.ReportWriteFailure(target, copied);
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/LogWindow.h"
+#include "horizontal/HORZSTATE.h"
+#include "horizontal/HorzDlg.h"
+#include "support/WellBuilder.h"
+#include "support/WellOpeningFixture.h"
+
+// A machine with a real window and menu on well "well" in "wells/", whose steep stations make
+// the horizontal section the view needs; a 1920 x 1080 screen with rows 10 pixels high.
+class HorizontalViewTest : public WellOpeningFixture {
+protected:
+    HorizontalViewTest() : window(OpenWindow())
+    {
+        Open(HorizontalWell(), "well");
+    }
+
+    static WellBuilder HorizontalWell()
+    {
+        WellBuilder well(1000, 9000);
+        for (int32_t md = 6000; md <= 8000; md += 500)
+            well.Station(static_cast<float>(md), 6000, 45);
+        return well;
+    }
+
+    // Makes the built well the window's open well, as the Open command does.
+    void Open(const WellBuilder& well, const std::string& name)
+    {
+        well.Write(temp_, "wells/" + name);
+        window->OpenWell(WellPath(name + ".dvw"));
+        window->screenWidth = 1920;
+        window->screenHeight = 1080;
+        window->rowHeight = 10;
+        window->windowTop = 30;
+    }
+
+    // The view as the menu command opens it; null when it did not open.
+    HorzDlg* OpenView(int scaleMode = 0)
+    {
+        window->horizontalViewScaleMode = scaleMode;
+        window->CmViewHorizontal();
+        return window->horizontalView.get();
+    }
+
+    std::string StatePath(const std::string& name = "well") const
+    {
+        return WellPath(name + ".hor");
+    }
+    HORZSTATE ReadStateFile(const std::string& name = "well") const
+    {
+        HORZSTATE record{};
+        const std::string bytes = temp_.ReadBytes("wells/" + name + ".hor");
+        EXPECT_EQ(bytes.size(), sizeof(HORZSTATE)) << name << ".hor";
+        if (bytes.size() == sizeof(HORZSTATE))
+            std::memcpy(&record, bytes.data(), sizeof record);
+        return record;
+    }
+    void WriteStateFile(const HORZSTATE& record, const std::string& name = "well") const
+    {
+        temp_.WriteRecords<HORZSTATE>("wells/" + name + ".hor",
+                                      std::span<const HORZSTATE>(&record, 1));
+    }
+
+    // Deletes the windows that closed themselves, as the event loop would.
+    static void RunDeferredDeletes()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<LogWindow> window;
+};

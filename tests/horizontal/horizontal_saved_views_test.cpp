@@ -1,0 +1,104 @@
+// Saved views of the horizontal view: whole copies of the well's state file in the data folder's
+// "views/", the current one named in the well settings, listed and chosen again.
+#include "horizontal/HorizontalViewFixture.h"
+#include "horizontal/HorzSetupDlg.h"
+#include "platform/sys/FileOps.h"
+#include "support/PackedValue.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/settings/WELLSETTINGS.h"
+
+namespace {
+
+class HorizontalSavedViews : public HorizontalViewTest {
+protected:
+    HorizontalSavedViews()
+    {
+        WriteSettings("well", WELLSETTINGS{});
+        HORZSTATE state{};
+        state.gasScale = 5;
+        WriteStateFile(state);
+        (void)sys::CreateFolders(DataFile("views"));
+    }
+
+    // The current view's name as the well's ".cfg" holds it at +4126.
+    std::string CurrentViewName() const
+    {
+        const std::string bytes = temp_.ReadBytes("wells/well.cfg");
+        EXPECT_EQ(bytes.size(), sizeof(WELLSETTINGS));
+        if (bytes.size() != sizeof(WELLSETTINGS))
+            return {};
+        return bytes.substr(4126, 40).c_str();
+    }
+
+    HorzSetupDlg dialog{*window, nullptr, HorzSetupDlg::kResourceId};
+};
+
+TEST_F(HorizontalSavedViews, SaveViewAsCopiesTheStateFileIntoViewsAndNamesItTheCurrentView)
+{
+    fileDialogs_.AnswerFile(DataFile("views/Lateral.HOR"));
+
+    ASSERT_TRUE(dialog.CmSaveViewAs());
+
+    ASSERT_EQ(fileDialogs_.SaveRequests().size(), 1u);
+    const ui::OpenFileRequest& asked = fileDialogs_.SaveRequests()[0];
+    EXPECT_EQ(asked.filter, "Drevano Files (*.HOR)|*hor|");
+    EXPECT_EQ(asked.defaultExtension, "HOR");
+    EXPECT_EQ(asked.folder, DataFile("views/"));
+    EXPECT_EQ(fileDialogs_.SaveProposals()[0], "*.hor");
+    EXPECT_EQ(temp_.ReadBytes("program/views/Lateral.HOR"), temp_.ReadBytes("wells/well.hor"));
+    EXPECT_EQ(CurrentViewName(), "Lateral.hor");
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(HorizontalSavedViews, AFailedCopyShowsTheSourceAndStillNamesTheViewAndCancelDoesNothing)
+{
+    fileDialogs_.AnswerFile(DataFile("no such folder/Lost.hor"));
+    ASSERT_TRUE(dialog.CmSaveViewAs());
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, StatePath());
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Save As failed");
+    EXPECT_EQ(CurrentViewName(), "Lost.hor");
+
+    fileDialogs_.AnswerFile(std::nullopt);
+    EXPECT_FALSE(dialog.CmSaveViewAs());
+    EXPECT_EQ(CurrentViewName(), "Lost.hor");
+    EXPECT_EQ(boxes_.Boxes().size(), 1u);
+}
+
+TEST_F(HorizontalSavedViews, TheListShowsTheCurrentViewFirstThenEverySavedViewSortedWithoutCase)
+{
+    for (const char* name : {"zulu.hor", "Bravo.hor", "alpha.HOR", "notes.txt"})
+        temp_.WriteBytes(std::string("program/views/") + name, name);
+    fileDialogs_.AnswerFile(DataFile("views/Charlie.hor"));
+    ASSERT_TRUE(dialog.CmSaveViewAs());
+
+    dialog.FillViewList();
+
+    EXPECT_EQ(dialog.viewList, (std::vector<std::string>{"Charlie.hor", "alpha.HOR", "Bravo.hor",
+                                                         "Charlie.hor", "zulu.hor"}));
+}
+
+TEST_F(HorizontalSavedViews, ChoosingASavedViewCopiesItOverTheWellsStateFile)
+{
+    HORZSTATE saved{};
+    saved.gasScale = 8;
+    saved.drawFrom = 6100;
+    temp_.WriteRecords<HORZSTATE>("program/views/Steep.hor", std::span<const HORZSTATE>(&saved, 1));
+
+    ASSERT_EQ(dialog.LoadSavedView("Steep.hor"), 1);
+
+    EXPECT_EQ(temp_.ReadBytes("wells/well.hor"), temp_.ReadBytes("program/views/Steep.hor"));
+    EXPECT_EQ(CurrentViewName(), "Steep.hor");
+    HORZSTATE read;
+    ASSERT_EQ(dialog.ReadState(read), 1);
+    EXPECT_EQ(Value(read.gasScale), 8);
+
+    // A name from the settings never reaches out of the views folder, and a missing view is told.
+    const std::string before = temp_.ReadBytes("wells/well.hor");
+    temp_.WriteBytes("program/outside.hor", "outside");
+    EXPECT_EQ(dialog.LoadSavedView("../outside.hor"), 0);
+    EXPECT_EQ(temp_.ReadBytes("wells/well.hor"), before);
+    EXPECT_EQ(boxes_.Boxes().size(), 1u);
+}
+
+} // namespace
