@@ -9,6 +9,16 @@
 #include "paint/PaintFixture.h"
 #include "paint/layout/COLORITEM.h"
 
+// The colours the fixture gives the curves.
+namespace elog_track_colours {
+inline constexpr gfx::Color kGamma = gfx::Rgb(0, 150, 0);
+inline constexpr gfx::Color kDensity = gfx::Rgb(200, 0, 0);
+inline constexpr gfx::Color kNeutron = gfx::Rgb(0, 0, 200);
+inline constexpr gfx::Color kRes10 = gfx::Rgb(150, 0, 150);
+inline constexpr gfx::Color kXrfGamma = gfx::Rgb(0, 150, 150);
+inline constexpr gfx::Color kOffScaleFill = gfx::Rgb(255, 160, 64);
+} // namespace elog_track_colours
+
 // A window on a well of 2 to 3000 ft whose curve file the test writes and the window loads,
 // laid out on a plain screen: the rate track from x 100 to 350 (25 blocks of 10 px), the gas
 // track from 500 to 900 (40 blocks of 10 px), rows of 10 px from y 100, the log area ending at
@@ -21,15 +31,10 @@ protected:
     static constexpr int32_t kLogBottom = 700;
     static constexpr int32_t kLastRecord = 2000;
 
-    static constexpr gfx::Color kGamma = gfx::Rgb(0, 150, 0);
-    static constexpr gfx::Color kDensity = gfx::Rgb(200, 0, 0);
-    static constexpr gfx::Color kNeutron = gfx::Rgb(0, 0, 200);
-    static constexpr gfx::Color kRes10 = gfx::Rgb(150, 0, 150);
-    static constexpr gfx::Color kXrfGamma = gfx::Rgb(0, 150, 150);
-    static constexpr gfx::Color kOffScaleFill = gfx::Rgb(255, 160, 64);
 
     void SetUp() override
     {
+        using namespace elog_track_colours;
         OpenWell(3000);
         window.features.xrf = true;
         for (COLORITEM& item : window.colourTable)
@@ -64,7 +69,7 @@ protected:
 
     // Writes the curve file, loads it and lays the synthetic tracks out with the curves named
     // switched on (and every other e-log switch off).
-    void Load(const std::vector<CURVERECORD>& records, std::initializer_list<int> switches)
+    void Load(const std::vector<CURVERECORD>& records, const std::vector<int>& switches)
     {
         folder.WriteRecords<CURVERECORD>("well.dvc", records);
         ASSERT_EQ(window.LoadCurveFile(folder.File("well.dvc")), 1);

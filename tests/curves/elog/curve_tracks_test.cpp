@@ -14,6 +14,8 @@
 namespace curve_tracks_test {
 namespace {
 
+using namespace elog_track_colours;
+
 constexpr int kGammaSwitch = 1;
 constexpr int kDensitySwitch = 2;
 constexpr int kRes10Switch = 8;
