@@ -8,6 +8,7 @@
 #include "curves/elog/Curves.h"
 #include "paint/PaintFixture.h"
 #include "paint/layout/COLORITEM.h"
+#include "paint/tracks/ColourSearch.h"
 
 // The colours the fixture gives the curves.
 namespace elog_track_colours {
@@ -126,12 +127,9 @@ protected:
         return xs;
     }
 
+    // True when some pixel of [left, right) x [top, bottom) of the page has the colour.
     bool Shows(gfx::Color colour, int32_t left, int32_t top, int32_t right, int32_t bottom) const
     {
-        for (int32_t y = top; y < bottom; ++y)
-            for (int32_t x = left; x < right; ++x)
-                if (page.Pixel(x, y) == colour)
-                    return true;
-        return false;
+        return HasColour(page, colour, left, top, right, bottom);
     }
 };

@@ -50,6 +50,20 @@ protected:
              switches);
     }
 
+    // The printed tracks: 25 rate blocks and 40 gas blocks of the given widths from their left
+    // edges, the log ending at logRight.
+    void LayPaperTracks(int32_t rateLeft, int32_t rateBlock, int32_t gasLeft, int32_t gasBlock,
+                        int32_t logRight)
+    {
+        window.printRateTrackX = rateLeft;
+        window.printDepthTrackX = rateLeft + 25 * rateBlock;
+        window.printRateUnitWidth = rateBlock;
+        window.printGasTrackX = gasLeft;
+        window.printGasTrackRight = gasLeft + 40 * gasBlock;
+        window.printGasUnitWidth = gasBlock;
+        window.printLogWidth = logRight;
+    }
+
     bool Writes(const Expected& e) const
     {
         return ContainsText(page, e.text, window.labelFont, e.x, e.y, e.colour);
@@ -142,13 +156,8 @@ TEST_F(CurveHeadings, TheAlternativeLayoutHeadsTheRatesAndTheGasAndPutsTheCurves
 TEST_F(CurveHeadings, ABlackAndWhitePrintWritesTheLabelsInBlackBelowTheRowsDrawn)
 {
     LoadAll({1});
-    window.printRateTrackX = 100;
-    window.printDepthTrackX = 350;
-    window.printRateUnitWidth = 10;
-    window.printGasTrackX = 500;
-    window.printGasTrackRight = 900;
-    window.printGasUnitWidth = 10;
-    window.printLogWidth = 1000;
+    // The paper's tracks as the screen's.
+    LayPaperTracks(100, 10, 500, 10, 1000);
     window.printLabelFont = window.labelFont;
     window.printing = true;
     for (const bool colour : {false, true}) {
@@ -193,13 +202,7 @@ TEST_P(TrackScale, TakesTheEdgesOfTheScreenOrThePaperAndTheRangeOfItsLayout)
     const ScaleCase& c = GetParam();
     LoadAll({});
     // The paper's tracks: rate 40 to 540 (25 blocks of 20 px), gas 700 to 1500 (40 of 20).
-    window.printRateTrackX = 40;
-    window.printDepthTrackX = 540;
-    window.printRateUnitWidth = 20;
-    window.printGasTrackX = 700;
-    window.printGasTrackRight = 1500;
-    window.printGasUnitWidth = 20;
-    window.printLogWidth = 1700;
+    LayPaperTracks(40, 20, 700, 20, 1700);
     window.gasCellCount = 30;
     window.gasExtraCellCount = 10;
     window.altLayout = c.altLayout;
@@ -215,8 +218,9 @@ TEST_P(TrackScale, TakesTheEdgesOfTheScreenOrThePaperAndTheRangeOfItsLayout)
     EXPECT_EQ(s.originX, c.origin) << c.name;
     EXPECT_EQ(s.rightX, c.right) << c.name;
     EXPECT_EQ(s.leftX, c.left) << c.name;
-    if (c.kind != 8)
+    if (c.kind != 8) {
         EXPECT_FLOAT_EQ(s.factor, c.factor) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -172,8 +172,9 @@ TEST_P(CompressedGamma, EachPointIsTheMeanOfItsGroupDividedByTheGroupSize)
     for (const gfx::Point& p : window.hits.elogCurvePoints)
         xs.push_back(p.x);
     // A walk that ended inside its first group made that point alone.
-    if (c.lastRecord < kTop + 5)
+    if (c.lastRecord < kTop + 5) {
         EXPECT_EQ(xs.size(), 1u);
+    }
     xs.resize(std::min(xs.size(), expected.size()));
     EXPECT_EQ(xs, expected) << c.name;
 }
