@@ -7,6 +7,7 @@
 
 #include "curves/elog/CurveStrokes.h"
 #include "paint/layout/ItemPenStyle.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 
 namespace {
@@ -17,14 +18,42 @@ void StrokeLine(gfx::Canvas& dc, gfx::Point a, gfx::Point b)
     dc.LineTo(b.x, b.y);
 }
 
+// The band darkens what lies beneath it: the destination anded with the colour. On an image
+// the band is drawn into a bitmap of its own and anded on with one blit, as Qt fills a polygon in
+// the mask mix some fifty times slower; paper has no such mix and takes the polygon as it is.
 void ShadeWrapBand(gfx::Canvas& dc, std::span<const gfx::Point> band, gfx::Color colour)
 {
-    dc.Save();
-    dc.SetRop2(gfx::Rop2::Mask);
-    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, colour});
-    dc.SetBrush(gfx::Brush::Solid(colour));
-    dc.Polygon(band);
-    dc.Restore();
+    const gfx::Pen pen{gfx::PenStyle::Solid, 1, colour};
+    const gfx::Brush brush = gfx::Brush::Solid(colour);
+    if (!dc.SupportsRasterOps()) {
+        dc.Save();
+        dc.SetRop2(gfx::Rop2::Mask);
+        dc.SetPen(pen);
+        dc.SetBrush(brush);
+        dc.Polygon(band);
+        dc.Restore();
+        return;
+    }
+    const auto [left, right] = std::minmax_element(band.begin(), band.end(),
+                                                   [](gfx::Point a, gfx::Point b) { return a.x < b.x; });
+    const auto [top, bottom] = std::minmax_element(band.begin(), band.end(),
+                                                   [](gfx::Point a, gfx::Point b) { return a.y < b.y; });
+    const gfx::Point corner{left->x, top->y};
+    // The outline's pixels reach the points on the right and bottom edges too.
+    const int32_t width = right->x - corner.x + 2;
+    const int32_t height = bottom->y - corner.y + 2;
+    gfx::Bitmap shape(width, height, gfx::kWhite);
+    {
+        std::vector<gfx::Point> local;
+        local.reserve(band.size());
+        for (const gfx::Point& p : band)
+            local.push_back({p.x - corner.x, p.y - corner.y});
+        gfx::Canvas shapeDc(shape);
+        shapeDc.SetPen(pen);
+        shapeDc.SetBrush(brush);
+        shapeDc.Polygon(local);
+    }
+    dc.BitBlt(corner.x, corner.y, width, height, shape, 0, 0, gfx::BlitOp::SrcAnd);
 }
 
 bool PastEdge(const TrackWrap& wrap, int32_t x)
