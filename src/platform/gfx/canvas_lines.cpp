@@ -4,18 +4,12 @@
 #include "platform/gfx/LinePixels.h"
 #include "platform/gfx/QtMapping.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace gfx {
 namespace {
-
-QPen PixelPen(Color c)
-{
-    QPen pen(ToQColor(c));
-    pen.setWidth(1);
-    return pen;
-}
 
 struct DashedPixels {
     std::vector<QPoint> inked;
@@ -38,6 +32,41 @@ DashedPixels SplitByDashes(const std::vector<QPoint>& pixels, const QList<qreal>
         left = int(dashes[entry]);
     }
     return split;
+}
+
+// Gathers pixels that follow one another along a row or a column into one rectangle each: a
+// one-pixel line is mostly such runs, and Qt fills a run far faster than it sets its points.
+std::vector<QRect> PixelRuns(const std::vector<QPoint>& pixels)
+{
+    std::vector<QRect> runs;
+    size_t first = 0;
+    while (first < pixels.size()) {
+        const QPoint start = pixels[first];
+        size_t last = first;
+        if (first + 1 < pixels.size()) {
+            const QPoint step = pixels[first + 1] - start;
+            if (step.manhattanLength() == 1) {
+                last = first + 1;
+                while (last + 1 < pixels.size() && pixels[last + 1] - pixels[last] == step)
+                    ++last;
+            }
+        }
+        const QPoint end = pixels[last];
+        runs.emplace_back(QPoint(std::min(start.x(), end.x()), std::min(start.y(), end.y())),
+                          QPoint(std::max(start.x(), end.x()), std::max(start.y(), end.y())));
+        first = last + 1;
+    }
+    return runs;
+}
+
+void FillPixels(QPainter& painter, const std::vector<QPoint>& pixels, Color colour)
+{
+    if (pixels.empty())
+        return;
+    const std::vector<QRect> runs = PixelRuns(pixels);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(colour));
+    painter.drawRects(runs.data(), int(runs.size()));
 }
 
 } // namespace
@@ -73,12 +102,9 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
     // the dash pattern runs on across the joints.
     const DashedPixels line = SplitByDashes(detail::LinePixels(points), detail::DashPattern(p_->state.pen));
     p_->UseMode(detail::ModeFor(p_->state.rop));
-    if (p_->state.bkMode == BkMode::Opaque && !line.gaps.empty()) {
-        p_->painter->setPen(PixelPen(p_->state.bkColor));
-        p_->painter->drawPoints(line.gaps.data(), int(line.gaps.size()));
-    }
-    p_->painter->setPen(PixelPen(p_->state.pen.color));
-    p_->painter->drawPoints(line.inked.data(), int(line.inked.size()));
+    if (p_->state.bkMode == BkMode::Opaque)
+        FillPixels(*p_->painter, line.gaps, p_->state.bkColor);
+    FillPixels(*p_->painter, line.inked, p_->state.pen.color);
 }
 
 } // namespace gfx
