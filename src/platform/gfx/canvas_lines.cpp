@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace gfx {
@@ -17,10 +18,10 @@ struct DashedPixels {
 };
 
 // Deals the pixels of a line out to dashes and gaps, counting pixels as the pattern runs on.
-DashedPixels SplitByDashes(const std::vector<QPoint>& pixels, const QList<qreal>& dashes)
+DashedPixels SplitByDashes(std::vector<QPoint> pixels, const QList<qreal>& dashes)
 {
     if (dashes.isEmpty())
-        return DashedPixels{pixels, {}};
+        return DashedPixels{std::move(pixels), {}};
     DashedPixels split;
     qsizetype entry = 0;
     int left = int(dashes.front());
@@ -39,6 +40,7 @@ DashedPixels SplitByDashes(const std::vector<QPoint>& pixels, const QList<qreal>
 std::vector<QRect> PixelRuns(const std::vector<QPoint>& pixels)
 {
     std::vector<QRect> runs;
+    runs.reserve(pixels.size());
     size_t first = 0;
     while (first < pixels.size()) {
         const QPoint start = pixels[first];
