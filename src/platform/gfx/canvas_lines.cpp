@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -61,10 +62,59 @@ std::vector<QRect> PixelRuns(const std::vector<QPoint>& pixels)
     return runs;
 }
 
-void FillPixels(QPainter& painter, const std::vector<QPoint>& pixels, Color colour)
+// A pixel of an RGB32 image after the raster operation, as Qt's raster engine mixes it.
+uint32_t MixedPixel(Rop2 rop, uint32_t source, uint32_t destination)
+{
+    constexpr uint32_t kOpaque = 0xff000000u;
+    switch (rop) {
+    case Rop2::Copy:
+        return source;
+    case Rop2::Xor:
+        return (source ^ destination) | kOpaque;
+    case Rop2::NotXor:
+        return ~(source ^ destination) | kOpaque;
+    case Rop2::Not:
+        return ~destination | kOpaque;
+    case Rop2::Mask:
+        return source & destination;
+    case Rop2::Merge:
+        return source | destination;
+    }
+    return source;
+}
+
+// The image a painter draws on untransformed and unclipped, whose pixels a line may mix in place;
+// null for any other device.
+QImage* PlainImageOf(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image || painter.hasClipping() ||
+        !painter.worldTransform().isIdentity())
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    return image->format() == QImage::Format_RGB32 ? image : nullptr;
+}
+
+void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, Color colour)
 {
     if (pixels.empty())
         return;
+    // Setting a few thousand pixels through Qt costs more than the rest of a page; on a plain
+    // image they are mixed in place, as Qt would mix them.
+    if (QImage* image = PlainImageOf(painter)) {
+        const uint32_t source = ToQColor(colour).rgb();
+        const int width = image->width();
+        const int height = image->height();
+        const qsizetype stride = image->bytesPerLine() / qsizetype(sizeof(uint32_t));
+        auto* bits = reinterpret_cast<uint32_t*>(image->bits());
+        for (const QPoint& p : pixels) {
+            if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height)
+                continue;
+            uint32_t& pixel = bits[p.y() * stride + p.x()];
+            pixel = MixedPixel(rop, source, pixel);
+        }
+        return;
+    }
     const std::vector<QRect> runs = PixelRuns(pixels);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ToQColor(colour));
@@ -105,8 +155,8 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
     const DashedPixels line = SplitByDashes(detail::LinePixels(points), detail::DashPattern(p_->state.pen));
     p_->UseMode(detail::ModeFor(p_->state.rop));
     if (p_->state.bkMode == BkMode::Opaque)
-        FillPixels(*p_->painter, line.gaps, p_->state.bkColor);
-    FillPixels(*p_->painter, line.inked, p_->state.pen.color);
+        FillPixels(*p_->painter, p_->state.rop, line.gaps, p_->state.bkColor);
+    FillPixels(*p_->painter, p_->state.rop, line.inked, p_->state.pen.color);
 }
 
 } // namespace gfx
