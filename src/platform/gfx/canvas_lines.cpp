@@ -83,8 +83,8 @@ uint32_t MixedPixel(Rop2 rop, uint32_t source, uint32_t destination)
     return source;
 }
 
-// The image a painter draws on untransformed and unclipped, whose pixels a line may mix in place;
-// null for any other device.
+// The image a painter draws on unscaled, untransformed and unclipped, whose pixels a line may
+// mix in place; null for any other device.
 QImage* PlainImageOf(QPainter& painter)
 {
     QPaintDevice* device = painter.device();
@@ -92,7 +92,8 @@ QImage* PlainImageOf(QPainter& painter)
         !painter.worldTransform().isIdentity())
         return nullptr;
     auto* image = static_cast<QImage*>(device);
-    return image->format() == QImage::Format_RGB32 ? image : nullptr;
+    const bool plain = image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0;
+    return plain ? image : nullptr;
 }
 
 void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, Color colour)
