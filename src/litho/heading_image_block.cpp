@@ -1,6 +1,5 @@
 // What a composed log image adds to the heading: the well header in three columns, the track
 // titles under it and the gamma scale.
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -116,11 +115,10 @@ void DrawHeadingGammaScale(LogWindow& w, gfx::Canvas& dc, int32_t titleBaseline)
     const int32_t U = w.charWidth;
     const int32_t R = w.rowHeight;
     const int32_t T = titleBaseline;
-    const auto code = static_cast<std::size_t>(std::clamp(w.rtGammaScaleCode, 1, 9));
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
     dc.SetTextColor(w.colourTable[colour_item::kGamma].colour);
     dc.TextOut(w.rateTrackX + U, T - 3 * R, " 0 ");
-    dc.TextOut(w.depthTrackX - U, T - 3 * R, FormatText("%d", kGammaFullScales[code - 1]));
+    dc.TextOut(w.depthTrackX - U, T - 3 * R, FormatText("%d", GammaFullScale(w.rtGammaScaleCode)));
     dc.TextOut(RateTitleCentre(w), T - 3 * R, "GAMMA API");
     const gfx::Pen before = dc.SetPen(w.colourPens[colour_item::kGamma]);
     const int32_t lineY = Trunc(T - 2.5 * R);

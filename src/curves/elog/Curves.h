@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "curves/elog/CURVERECORD.h"
+#include "curves/elog/CurveSamples.h"
+#include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"
 
 namespace gfx {
@@ -77,24 +79,71 @@ public:
 
     // True when curve records are loaded.
     bool HasData() const;
-    // Draws the e-log curve tracks of count points from the top depth and keeps the first
-    // curve's screen points for the drag hit test.
-    void DrawTracks(gfx::Canvas& dc, int32_t count, int32_t topDepth, int32_t unused, int32_t h,
-                    int32_t y0, int a, int b);
+    // Draws the e-log curves over `feet` feet from the top depth at y0 (row height h: one row is
+    // two feet), shifted by the window's curve shift, and their headings: below the drawn rows
+    // when printing with the heading flag, below the log area on screen. The force flag (zoom
+    // image) draws curves whose data begins below the view and does not stop at the bottom of
+    // the log area. A screen drawing keeps the gamma's points for the drag hit test. 1 when the
+    // curves were drawn (or a printed page got its headings), 0 when the store holds nothing
+    // from the shifted top down.
+    int DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t unused, int32_t h,
+                   int32_t y0, int headingFlag, int forceFlag);
+    // The heading blocks of the shown curves: name, scale end values and a sample of the line,
+    // from one row below the log area on screen, from y + h on paper.
+    void DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h);
     // The 96-byte curve record of the depth, followed by the later ones (and at least 100 zero
     // records after the file's last); null when the file holds no record of that depth.
     const void* RecordsFromDepth(int32_t depth) const;
     // Depths of the first and the last loaded curve record.
     int32_t FirstDepth() const;
     int32_t LastDepth() const;
-    // Draws curve `curve` of the tracks over rows `feet` deep from the top depth, shifted by the
-    // window's curve shift, in exclusive-or; 0 when the shifted range runs past the curve data.
+    // Draws curve `curve` over `feet` feet from the top depth, shifted by the window's curve
+    // shift, on the gamma scale with the canvas's pen and mix mode (the drag surface's
+    // exclusive-or: a second drawing takes it away); 0 when the shifted top lies below the
+    // curve data, 1 otherwise.
     int DrawDragPreview(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int curve);
     // Whether curve `curve` (1..17) has data: the has-data flag of its pen descriptor.
     bool CurvePenOn(int curve) const;
-    // Recomputes the scale of track kind `trackKind` (1: the gamma track) for the row height,
-    // after its scale index changed.
+    // Fills the scale of track kind `trackKind` from the screen's track layout, or the printed
+    // log's when printing: 1 gamma, 2 density porosity, 3 neutron porosity, 5 sonic, 6 offset
+    // gamma, 7 PE, 8 resistivity, 32 the low rate scale; other kinds change nothing. Under the
+    // alternative layout SetupAltTrackScale fills it.
     void SetupTrackScale(int trackKind, int32_t rowHeight, int printing);
+    void SetupAltTrackScale(int trackKind, int32_t rowHeight, int printing);
+
+    // ---- Walks: the points of one curve down the log, one a foot on the five-inch logs and one
+    // a group of 5 (one-inch) or 2 and 3 (two-inch) records on the compressed logs.
+    struct Walk {
+        CurveSamples samples;
+        int64_t baseIndex = 0;            // record index of the point at y0
+        int32_t firstPoint = 0;           // -1: the walk starts one record above y0
+        int32_t lastPoint = 0;            // the last point it may make, counted from y0's
+        int32_t y0 = 0;
+        int32_t h = 0;                    // row height: two points a row
+        float endDepth = 0;               // records deeper than this are not read
+        std::optional<int32_t> bottomY;   // a point below it ends the walk (the screen's log)
+    };
+    // How a five-inch point's x follows from its value.
+    enum class FineRule {
+        Gamma,                            // shallower than file start + 50 ft at the origin
+        PrintedGamma,                     // as Gamma, also on a TVD well
+        Porosity,                         // held at the right edge; at the left unless let past
+        Sonic,                            // held at both edges
+        PhotoElectric,                    // held at the right edge
+        Resistivity,                      // logarithmic, held at the right edge
+        Plain,                            // as the value says
+    };
+    std::vector<gfx::Point> WalkFine(const Walk& walk, const CURVESCALE& scale,
+                                     FineRule rule) const;
+    // Coarse points: the mean of each group (its sum divided by the group size, also when the
+    // walk ends inside the group), not held at the edges.
+    // Gamma, sonic and PE: records shallower than file start + 50 ft add nothing.
+    std::vector<gfx::Point> AverageLinear(const Walk& walk, const CURVESCALE& scale) const;
+    std::vector<gfx::Point> AverageXrfGamma(const Walk& walk, const CURVESCALE& scale) const;
+    // Porosities: every value counts; a printed walk leaves out its last point.
+    std::vector<gfx::Point> AverageLinearAll(const Walk& walk, const CURVESCALE& scale) const;
+    // Resistivities: only values above 0 count; a group without one keeps the previous x.
+    std::vector<gfx::Point> AverageLog(const Walk& walk, const CURVESCALE& scale) const;
 
     // The scales of the curve tracks; the neutron scale serves the crossplot porosity too.
     CURVESCALE neutronScale;
@@ -124,6 +173,11 @@ public:
     std::string lasCurveSection;
 
 private:
+    // The gamma (and the XRF gamma) on paper: the gamma pen whole, from one record above the
+    // page's top, not stopped by the screen's log area.
+    void PrintGamma(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t h, int32_t y0);
+    void PrintXrfGamma(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t h, int32_t y0);
+
     // Renames the corrupt file Load read to "<name>.bad" beside it and clears the window's
     // curve-file path; the new file's name, or nothing when the file could not be renamed (it
     // then stays as it is, not loaded).

@@ -52,11 +52,6 @@ int Curves::SetupPens(int32_t rowHeight, int printing)
 
     for (const int kind : kScaleKinds)
         SetupTrackScale(kind, rowHeight, printing);
-    // Values in percent need a hundredth of the pixels per unit that fractions take.
-    if (porosityPercent) {
-        neutronScale.factor *= 0.01f;
-        densityScale.factor *= 0.01f;
-    }
     return 1;
 }
 

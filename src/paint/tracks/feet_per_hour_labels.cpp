@@ -115,8 +115,6 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
 void LogPainter::DrawPrintedGammaHeading(gfx::Canvas& dc, const RateTrackSpan& track, int32_t y,
                                          std::string_view title)
 {
-    const auto index = static_cast<std::size_t>(
-        std::clamp<int32_t>(win().curves->gammaScaleIndex, 0, kGammaFullScales.size() - 1));
     const int32_t u = track.unit;
     dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
     dc.TextOut(track.left, y, "0");
@@ -125,5 +123,5 @@ void LogPainter::DrawPrintedGammaHeading(gfx::Canvas& dc, const RateTrackSpan& t
     dc.SetPen(gfx::Pen::Null());
     dc.Rectangle({track.right - u, y, track.right + u, y + dc.TextExtent("0").cy});
     dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
-    dc.TextOut(track.right, y, std::to_string(kGammaFullScales[index]));
+    dc.TextOut(track.right, y, std::to_string(GammaFullScale(win().curves->gammaScaleIndex)));
 }

@@ -10,9 +10,8 @@ void LogPainter::DrawRealTimeGammaCurve(gfx::Canvas& dc, const RECORD* first, in
                                         int32_t h, int32_t y0, int form)
 {
     const RateTrackSpan track = RateTrackOf(*this);
-    const auto code = static_cast<std::size_t>(std::clamp(rtGammaScaleCode, 1, 9));
     const double pixelsPerApi =
-        static_cast<double>(track.right - track.left) / kGammaFullScales[code - 1];
+        static_cast<double>(track.right - track.left) / GammaFullScale(rtGammaScaleCode);
     const auto toX = [&](double api) {
         return std::clamp(PixelFromPosition(track.left + api * pixelsPerApi), track.left,
                           track.right);

@@ -4,18 +4,14 @@
 #include "platform/gfx/LinePixels.h"
 #include "platform/gfx/QtMapping.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace gfx {
 namespace {
-
-QPen PixelPen(Color c)
-{
-    QPen pen(ToQColor(c));
-    pen.setWidth(1);
-    return pen;
-}
 
 struct DashedPixels {
     std::vector<QPoint> inked;
@@ -23,10 +19,10 @@ struct DashedPixels {
 };
 
 // Deals the pixels of a line out to dashes and gaps, counting pixels as the pattern runs on.
-DashedPixels SplitByDashes(const std::vector<QPoint>& pixels, const QList<qreal>& dashes)
+DashedPixels SplitByDashes(std::vector<QPoint> pixels, const QList<qreal>& dashes)
 {
     if (dashes.isEmpty())
-        return DashedPixels{pixels, {}};
+        return DashedPixels{std::move(pixels), {}};
     DashedPixels split;
     qsizetype entry = 0;
     int left = int(dashes.front());
@@ -38,6 +34,92 @@ DashedPixels SplitByDashes(const std::vector<QPoint>& pixels, const QList<qreal>
         left = int(dashes[entry]);
     }
     return split;
+}
+
+// Gathers pixels that follow one another along a row or a column into one rectangle each: a
+// one-pixel line is mostly such runs, and Qt fills a run far faster than it sets its points.
+std::vector<QRect> PixelRuns(const std::vector<QPoint>& pixels)
+{
+    std::vector<QRect> runs;
+    runs.reserve(pixels.size());
+    size_t first = 0;
+    while (first < pixels.size()) {
+        const QPoint start = pixels[first];
+        size_t last = first;
+        if (first + 1 < pixels.size()) {
+            const QPoint step = pixels[first + 1] - start;
+            if (step.manhattanLength() == 1) {
+                last = first + 1;
+                while (last + 1 < pixels.size() && pixels[last + 1] - pixels[last] == step)
+                    ++last;
+            }
+        }
+        const QPoint end = pixels[last];
+        runs.emplace_back(QPoint(std::min(start.x(), end.x()), std::min(start.y(), end.y())),
+                          QPoint(std::max(start.x(), end.x()), std::max(start.y(), end.y())));
+        first = last + 1;
+    }
+    return runs;
+}
+
+// A pixel of an RGB32 image after the raster operation, as Qt's raster engine mixes it.
+uint32_t MixedPixel(Rop2 rop, uint32_t source, uint32_t destination)
+{
+    constexpr uint32_t kOpaque = 0xff000000u;
+    switch (rop) {
+    case Rop2::Copy:
+        return source;
+    case Rop2::Xor:
+        return (source ^ destination) | kOpaque;
+    case Rop2::NotXor:
+        return ~(source ^ destination) | kOpaque;
+    case Rop2::Not:
+        return ~destination | kOpaque;
+    case Rop2::Mask:
+        return source & destination;
+    case Rop2::Merge:
+        return source | destination;
+    }
+    return source;
+}
+
+// The image a painter draws on unscaled, untransformed and unclipped, whose pixels a line may
+// mix in place; null for any other device.
+QImage* PlainImageOf(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image || painter.hasClipping() ||
+        !painter.worldTransform().isIdentity())
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const bool plain = image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0;
+    return plain ? image : nullptr;
+}
+
+void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, Color colour)
+{
+    if (pixels.empty())
+        return;
+    // Setting a few thousand pixels through Qt costs more than the rest of a page; on a plain
+    // image they are mixed in place, as Qt would mix them.
+    if (QImage* image = PlainImageOf(painter)) {
+        const uint32_t source = ToQColor(colour).rgb();
+        const int width = image->width();
+        const int height = image->height();
+        const qsizetype stride = image->bytesPerLine() / qsizetype(sizeof(uint32_t));
+        auto* bits = reinterpret_cast<uint32_t*>(image->bits());
+        for (const QPoint& p : pixels) {
+            if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height)
+                continue;
+            uint32_t& pixel = bits[p.y() * stride + p.x()];
+            pixel = MixedPixel(rop, source, pixel);
+        }
+        return;
+    }
+    const std::vector<QRect> runs = PixelRuns(pixels);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(colour));
+    painter.drawRects(runs.data(), int(runs.size()));
 }
 
 } // namespace
@@ -73,12 +155,9 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
     // the dash pattern runs on across the joints.
     const DashedPixels line = SplitByDashes(detail::LinePixels(points), detail::DashPattern(p_->state.pen));
     p_->UseMode(detail::ModeFor(p_->state.rop));
-    if (p_->state.bkMode == BkMode::Opaque && !line.gaps.empty()) {
-        p_->painter->setPen(PixelPen(p_->state.bkColor));
-        p_->painter->drawPoints(line.gaps.data(), int(line.gaps.size()));
-    }
-    p_->painter->setPen(PixelPen(p_->state.pen.color));
-    p_->painter->drawPoints(line.inked.data(), int(line.inked.size()));
+    if (p_->state.bkMode == BkMode::Opaque)
+        FillPixels(*p_->painter, p_->state.rop, line.gaps, p_->state.bkColor);
+    FillPixels(*p_->painter, p_->state.rop, line.inked, p_->state.pen.color);
 }
 
 } // namespace gfx

@@ -1,5 +1,6 @@
 #include "platform/gfx/LinePixels.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -38,6 +39,11 @@ void AppendSegment(Point a, Point b, std::vector<QPoint>& out)
 std::vector<QPoint> LinePixels(std::span<const Point> points)
 {
     std::vector<QPoint> pixels;
+    // A segment sets one pixel a step along its longer side.
+    size_t count = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        count += size_t(std::max(std::abs(points[i].x - points[i - 1].x), std::abs(points[i].y - points[i - 1].y)));
+    pixels.reserve(count);
     for (size_t i = 1; i < points.size(); ++i)
         AppendSegment(points[i - 1], points[i], pixels);
     return pixels;

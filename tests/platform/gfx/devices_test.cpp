@@ -164,5 +164,24 @@ TEST(CanvasDevices, BorrowedPainterGetsItsSettingsBack)
     EXPECT_EQ(painter.clipBoundingRect(), QRectF(0, 0, 5, 5));
 }
 
+TEST(CanvasDevices, OnePixelLinesFollowABorrowedPaintersTransform)
+{
+    QImage image(12, 12, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(5, 3);
+    {
+        Canvas canvas(painter);
+        canvas.SetRop2(Rop2::Xor);
+        canvas.SetPen(Pen{PenStyle::Solid, 1, kWhite});
+        canvas.MoveTo(0, 0);
+        canvas.LineTo(4, 0);
+    }
+    painter.end();
+    const Bitmap shot(image);
+    EXPECT_EQ(test::InkBox(shot), (Rect{5, 3, 9, 4}));
+    EXPECT_EQ(shot.Pixel(5, 3), kBlack);
+}
+
 } // namespace
 } // namespace gfx
