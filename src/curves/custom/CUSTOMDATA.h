@@ -109,6 +109,9 @@ public:
     void FillStackedBand(gfx::Canvas& dc, std::span<const gfx::Point> newEdge,
                          std::span<const gfx::Point> previousEdge, int32_t count, int32_t xLeft,
                          gfx::Color colour);
+    // Pixels a foot's point moves down at point r: one foot's height, with the extra pixels
+    // that keep ten feet on a 36-pixel row of the compressed scales (labels: the label walk's).
+    int32_t FootAdvance(int32_t r, int32_t rowHeight, bool labelWalk) const;
     // The track headings over the log (screen) and the printed heading block.
     void DrawHeadings(gfx::Canvas& dc);
     void DrawPrintHeadings(gfx::Canvas& dc, int32_t y);
@@ -207,9 +210,6 @@ private:
     // A working list of the curves that could not be had: reported once per state object.
     void ReportWorkingListFailure();
     bool workingListReported_ = false;
-    // Pixels a foot's point moves down at point r: one foot's height, with the extra pixels
-    // that keep ten feet on a 36-pixel row of the compressed scales (labels: the label walk's).
-    int32_t FootAdvance(int32_t r, int32_t rowHeight, bool labelWalk) const;
     // Horizontal row lines from xLeft over width, one per row from y, heavy and medium at
     // positive multiples of the intervals (0: never); stops after a record of depth 0, the
     // current depth or bottomDepth, and below the band end (printing: at a record of depth 0).
