@@ -82,9 +82,13 @@ public:
     // texts and length the window's switches and settings choose.
     std::vector<std::string> CustomCurveListTexts() const;
 
-    // The first survey station among the records of one compressed row, as one line of text for
-    // the survey track; 0 when none was found.
-    int FormatSurveyStation(const RECORD* group, std::string& text, int32_t currentDepth);
+    // The first survey station among the records of one compressed row (5; at mode 4, 2 or 3 by
+    // the record before the row), written into text when the row lies below the survey start;
+    // 1 when it lies more than 10 ft above limitDepth, else 0 (text left alone without one).
+    int FormatSurveyStation(const RECORD* group, std::string& text, int32_t limitDepth);
+    // A station's one-line text: depth and TVD, with inclination, azimuth and vertical section
+    // when it has an inclination.
+    static std::string SurveyStationLine(const RECORD& record);
     // Raised by the custom tracks when they draw over the short reports or the picture column.
     bool customTracksCoverShortReports = false;
     bool customTracksCoverPictures = false;

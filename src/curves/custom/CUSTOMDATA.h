@@ -10,6 +10,7 @@
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
+#include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"
 #include "wellfile/companions/LAGTABLE.h"
 #include "wellfile/records/XRFRECORD.h"
@@ -20,7 +21,6 @@ struct RECORD;
 struct extRecord;
 namespace gfx {
 class Canvas;
-struct Point;
 }
 
 // The drawing state of the custom tracks of a main window, on screen or for a printer: the
@@ -60,9 +60,61 @@ public:
     // the pumps' strokes per minute and barrels per stroke (0: the mean output of the pumps on
     // the hole in the lag table, each at its efficiency).
     float MotorRpm(float revsPerGallon, int32_t strokesPerMinute, float barrelsPerStroke);
-    // Draws every custom track over the page (mode 0) or over newly arrived rows (mode 2).
-    void Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* top, int32_t y0,
-              int32_t count, int32_t h, int32_t lastDepth, int mode);
+    // ---- Drawing. records: the depth record that starts the band, in a window that holds two
+    // records before it and the band's records after it; extRecords: the extended record of
+    // the band's first foot; rows: the band's feet (twice its record rows); rowHeight: one
+    // record row's pixels; bottomDepth: the last depth drawn.
+    // Draws every custom track over the page (mode 0) or over the newly arrived row (mode 2): the
+    // grids and columns, then the curves, fills and scale labels, then the headings. 1 when the
+    // curves were drawn; 0 for a minimised window or a well of 50 ft or less.
+    int Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords, int32_t y,
+             int32_t rows, int32_t rowHeight, int32_t bottomDepth, int mode);
+    // The grids and special columns of every drawn track, then the survey and mud-weight pass. 1.
+    int DrawTracks(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                   int32_t rowHeight, int32_t bottomDepth);
+    // The painters of one track (index into drawTrack); each returns 1.
+    int DrawLinearGrid(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                       int32_t rowHeight, int32_t bottomDepth, int track);
+    int DrawLogGrid(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                    int32_t rowHeight, int32_t bottomDepth, int track);
+    int DrawRatioGrid(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                      int32_t rowHeight, int32_t bottomDepth, int track);
+    int DrawResistivityGrid(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                            int32_t rowHeight, int32_t bottomDepth, int track);
+    int DrawLithologyTrack(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                           int32_t rowHeight, int32_t bottomDepth, int track);
+    int DrawTextColumn(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                       int32_t rowHeight, int32_t bottomDepth, int track);
+    int DrawPictureTrack(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                         int32_t rowHeight, int32_t bottomDepth, int track);
+    int DrawSurveyColumn(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                         int32_t rowHeight, int32_t bottomDepth, int track);
+    int DrawShowColumn(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                       int32_t rowHeight, int32_t bottomDepth, int track);
+    // The curves of every drawn track over their grids, their fills and the scale labels.
+    void DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords,
+                    int32_t y, int32_t rows, int32_t rowHeight, int32_t bottomDepth);
+    // One line of scale labels of every labelled curve from y down; the y below the last. 1.
+    int DrawScaleLabels(gfx::Canvas& dc, const RECORD* record, int32_t y, int32_t bandEnd,
+                        int32_t rowHeight);
+    // Shading between two edges of count points wherever the left one lies left of the right:
+    // masked (ratio crossovers) or merged over the inverse of what lies beneath (porosity).
+    void FillBetween(gfx::Canvas& dc, std::span<const gfx::Point> leftEdge,
+                     std::span<const gfx::Point> rightEdge, int32_t count, int32_t y,
+                     int32_t xLeft, gfx::Color colour);
+    void FillBetweenPorosity(gfx::Canvas& dc, std::span<const gfx::Point> leftEdge,
+                             std::span<const gfx::Point> rightEdge, int32_t count, int32_t y,
+                             int32_t xLeft, gfx::Color colour);
+    // The band of one stacked curve between its cumulative edge and the one before it.
+    void FillStackedBand(gfx::Canvas& dc, std::span<const gfx::Point> newEdge,
+                         std::span<const gfx::Point> previousEdge, int32_t count, int32_t xLeft,
+                         gfx::Color colour);
+    // Pixels a foot's point moves down at point r: one foot's height, with the extra pixels
+    // that keep ten feet on a 36-pixel row of the compressed scales (labels: the label walk's).
+    int32_t FootAdvance(int32_t r, int32_t rowHeight, bool labelWalk) const;
+    // The track headings over the log (screen) and the printed heading block.
+    void DrawHeadings(gfx::Canvas& dc);
+    void DrawPrintHeadings(gfx::Canvas& dc, int32_t y);
 
     // One custom track as the screen shows it, taken from the screen copy by every layout.
     struct TrackEntry {
@@ -104,6 +156,15 @@ public:
     std::array<std::span<int32_t>, 4> pixlerClasses{};
 
     uint8_t printing = 0;                 // 0 the screen's state, 1 a printer's
+    int drawMode = 0;                     // of the last Draw: 0 the page, 2 a new row
+    // The grid pens, made afresh by every Draw for its target.
+    gfx::Pen thinPen = gfx::Pen::Null();
+    gfx::Pen mediumPen = gfx::Pen::Null();
+    gfx::Pen heavyPen = gfx::Pen::Null();
+    // Set while the horizontal view draws through the fills: polygons keep right of its margin
+    // and a stacked band leaves out its last point.
+    bool horizontalView = false;
+    bool stackedLegend = false;           // the headings show a stacked track's legend
     // The last accepted mud weights out and in, carried from pair to pair and from curve to
     // curve by the curve values; the painter sets them at the start of every band.
     float mudWtOut = 0;
@@ -131,6 +192,30 @@ public:
 private:
     // The screen copy as the value pop-up and the gas-ratio plot read it.
     void FillTrackEntries();
+    // The y where the painters' band ends: the log bottom on the screen page, one row in a
+    // new-row draw (never past the log bottom), else the band's feet down from y.
+    int32_t BandEnd(int32_t y, int32_t rows, int32_t rowHeight) const;
+    // True for the page drawn on the screen itself (not a printout, image or new row).
+    bool ScreenPage() const;
+    // The two edges of a track from y to the band end.
+    void DrawBorders(gfx::Canvas& dc, const CUSTOMTRACKENTRY& track, int32_t y,
+                     int32_t bandEnd) const;
+    // After the tracks: the survey lines and mud-weight bars of the tracks that ask for them.
+    void DrawSurveyAndMudWeightPass(gfx::Canvas& dc, const RECORD* records, int32_t y,
+                                    int32_t rows, int32_t rowHeight, int32_t bottomDepth);
+    // The vertical lines of a log scale's decades over width from x: nine lines a decade with
+    // its closing line in closingPen; the x after the last decade.
+    int32_t DrawDecades(gfx::Canvas& dc, int32_t x, int32_t decades, double span, int32_t width,
+                        int32_t y, int32_t bandEnd, const gfx::Pen& closingPen) const;
+    // A working list of the curves that could not be had: reported once per state object.
+    void ReportWorkingListFailure();
+    bool workingListReported_ = false;
+    // Horizontal row lines from xLeft over width, one per row from y, heavy and medium at
+    // positive multiples of the intervals (0: never); stops after a record of depth 0, the
+    // current depth or bottomDepth, and below the band end (printing: at a record of depth 0).
+    void DrawRowLines(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
+                      int32_t rowHeight, int32_t bottomDepth, int32_t xLeft, int32_t width,
+                      int32_t bandEnd, int32_t heavyInterval, int32_t mediumInterval);
 
     LogWindow& owner_;
 };

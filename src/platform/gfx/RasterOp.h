@@ -10,6 +10,7 @@ enum class Rop2 {
     Not,    // not destination; the pen colour is ignored
     Mask,   // pen and destination: darkens what lies below
     Merge,  // pen or destination
+    MergePenNot, // pen or not destination: shading that stays visible over dark lines
 };
 
 // Bit-block transfer operations. Src* combine a bitmap with the destination, Pat* the current

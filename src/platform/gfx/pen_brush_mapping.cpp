@@ -135,6 +135,8 @@ QPainter::CompositionMode ModeFor(Rop2 rop)
         return QPainter::RasterOp_SourceAndDestination;
     case Rop2::Merge:
         return QPainter::RasterOp_SourceOrDestination;
+    case Rop2::MergePenNot:
+        return QPainter::RasterOp_SourceOrNotDestination;
     }
     return QPainter::CompositionMode_SourceOver;
 }

@@ -23,6 +23,7 @@ const Rop2Case kRop2[] = {
     {Rop2::Not, ~test::kMixDestination & 0xFFFFFF},
     {Rop2::Mask, test::kMixSource & test::kMixDestination},
     {Rop2::Merge, test::kMixSource | test::kMixDestination},
+    {Rop2::MergePenNot, (test::kMixSource | ~test::kMixDestination) & 0xFFFFFF},
 };
 
 TEST(CanvasRasterOps, LinesAndFillsMixWithTheDestination)

@@ -1,0 +1,85 @@
+#pragma once
+
+// The row geometry the custom-track painters share: how far one foot reaches down a row, where a
+// band ends, how many records make a row and which pen weights a row line.
+#include <cstdint>
+#include <new>
+#include <vector>
+
+#include "app/shell/Trunc.h"
+#include "paint/page/CoarseRows.h"
+#include "platform/gfx/Pen.h"
+#include "wellfile/records/RECORD.h"
+
+namespace custom_rows {
+
+// The share of a record row that one foot takes: a row is 2 ft at the five-inch scales, 10 ft at
+// mode 3 and (on average) 5 ft at mode 4.
+inline double FootShare(int scaleMode)
+{
+    if (scaleMode == 3)
+        return 0.1;
+    if (scaleMode == 4)
+        return 0.2;
+    return 0.5;
+}
+
+// The y below the last foot of a band of `feet` feet from y.
+inline int32_t BandEndY(int32_t y, int32_t feet, int32_t rowHeight, int scaleMode)
+{
+    return y + Trunc(feet * static_cast<double>(rowHeight) * FootShare(scaleMode));
+}
+
+inline bool CoarseScale(int scaleMode) { return scaleMode == 3 || scaleMode == 4; }
+
+// The records one row spans, from the cursor the row painters keep (at the compressed scales the
+// record before the row, whose depth decides how long a mode-4 row is).
+inline int32_t RowRecords(int scaleMode, const RECORD& cursor)
+{
+    return RecordsInRow(scaleMode, cursor);
+}
+
+// Heavy and medium row-line intervals in feet.
+struct RowWeights {
+    int32_t heavy = 50;
+    int32_t medium = 10;
+};
+
+inline RowWeights RowWeightsOf(int scaleMode)
+{
+    if (scaleMode == 3)
+        return {100, 100};
+    if (scaleMode == 4)
+        return {100, 50};
+    return {50, 10};
+}
+
+inline bool PositiveMultiple(int32_t depth, int32_t interval)
+{
+    return depth > 0 && interval > 0 && depth % interval == 0;
+}
+
+// The pen of a row line at the deciding record's depth.
+inline const gfx::Pen& RowPen(int32_t depth, RowWeights weights, const gfx::Pen& thin,
+                              const gfx::Pen& medium, const gfx::Pen& heavy)
+{
+    if (PositiveMultiple(depth, weights.heavy))
+        return heavy;
+    if (PositiveMultiple(depth, weights.medium))
+        return medium;
+    return thin;
+}
+
+// Sizes a working list from the actual point count; false when the memory cannot be had.
+template <class T>
+bool TryWorkingList(std::vector<T>& list, std::size_t size)
+{
+    try {
+        list.assign(size, T{});
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+} // namespace custom_rows

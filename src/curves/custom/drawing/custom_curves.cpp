@@ -1,0 +1,369 @@
+// The curves of the custom tracks: one point per foot on a linear or logarithmic scale, drawn as
+// a line, a filled area, bars or bands, with the crossover and ratio shading of their tracks.
+#include <algorithm>
+#include <cmath>
+
+#include "app/LogWindow.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "curves/custom/drawing/CustomRows.h"
+#include "curves/custom/drawing/CustomTrackKinds.h"
+#include "wellfile/records/FITRECORD.h"
+
+namespace {
+
+constexpr uint16_t kHaworthBarProfile = 21;
+constexpr int32_t kThirtySixPixelRow = 36;
+constexpr int32_t kHalfScaleRowBelow = 30;
+constexpr float kLogFirstValueFloor = 0.0001f;
+constexpr double kLogTopFallback = 10000;
+constexpr double kLogBottomFallback = 0.1;
+constexpr double kResistivityScaleBottom = 0.2;
+constexpr double kRatioPivot = 10;
+constexpr int32_t kRatioBandBlocks = 6;
+constexpr gfx::Color kCrossoverRed = gfx::Rgb(255, 0, 0);
+constexpr gfx::Color kRatioGreen = gfx::Rgb(176, 255, 176);
+constexpr gfx::Color kRatioCyan = gfx::Rgb(168, 255, 255);
+constexpr gfx::Color kRatioTagColour = gfx::Rgb(255, 0, 0);
+constexpr int32_t kRatioTagDepth = 10; // the tags stand at depths ending in 10 of each 100 ft
+
+bool HaworthBar(uint16_t id)
+{
+    return (id >= 85 && id <= 88) || id == 91;
+}
+
+// Cut toward zero and kept inside the track: a point off the scale lies one pixel inside the
+// nearer edge.
+int32_t TrackX(double x, const CUSTOMTRACKENTRY& t)
+{
+    if (!(x >= t.xLeft))
+        return t.xLeft + 1;
+    if (x > t.xRight)
+        return t.xRight - 1;
+    return Trunc(x);
+}
+
+// An edge of count + 1 points shared by the curves of one track, with how far it was filled.
+struct CurveEdge {
+    std::vector<gfx::Point> points;
+    int32_t filled = 0;
+
+    void Put(int32_t r, gfx::Point p)
+    {
+        points[static_cast<std::size_t>(r)] = p;
+        filled = std::max(filled, r + 1);
+    }
+    void Clear()
+    {
+        std::fill(points.begin(), points.end(), gfx::Point{});
+        filled = 0;
+    }
+};
+
+} // namespace
+
+int32_t CUSTOMDATA::FootAdvance(int32_t r, int32_t rowHeight, bool labelWalk) const
+{
+    const LogWindow& w = owner_;
+    int32_t step = Trunc(rowHeight * custom_rows::FootShare(w.scaleMode));
+    if (rowHeight == kThirtySixPixelRow && w.scaleMode == 3) {
+        const bool labelExtra = r == 25 || r == 45 || r == 65 || r == 85 || r == 105;
+        if (r % 2 == 0 || (labelWalk ? labelExtra : r % 10 == 1))
+            ++step;
+    } else if (labelWalk && rowHeight == kThirtySixPixelRow && w.scaleMode == 4) {
+        if (r % 4 == 0)
+            ++step;
+    }
+    if (!labelWalk && printing && w.halfScalePrint && rowHeight < kHalfScaleRowBelow && r % 2 == 0)
+        ++step;
+    return step;
+}
+
+void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords,
+                            int32_t y, int32_t rows, int32_t rowHeight, int32_t bottomDepth)
+{
+    LogWindow& w = owner_;
+    if (records == nullptr || extRecords == nullptr || rows < 1)
+        return;
+    // The evaluation reads one extended record per point: never past the well's.
+    const extRecord* extBegin = w.extRecordBuffer.data();
+    const extRecord* extEnd = extBegin + w.extRecordBuffer.size();
+    const bool extInBuffer = extRecords >= extBegin && extRecords < extEnd;
+    if (extInBuffer)
+        rows = std::min<int32_t>(rows, static_cast<int32_t>(extEnd - extRecords));
+    const extRecord* extBefore = !extInBuffer || extRecords > extBegin ? extRecords - 1 : nullptr;
+
+    // Mass-spectrometer and XRF cursors at the band's first foot.
+    const FITRECORD* fit = nullptr;
+    const auto fitCount = static_cast<int32_t>(w.fitBuffer.size() / sizeof(FITRECORD));
+    if (fitCount > 0) {
+        const int32_t index = drawMode == 2 ? records[0].depth - w.fitStartDepth + 1
+                                            : extRecords[0].depth - w.fitStartDepth + 1;
+        if (index >= 1 && index + rows < fitCount)
+            fit = reinterpret_cast<const FITRECORD*>(w.fitBuffer.data()) + index;
+        fitLastDepth = std::min(w.fitEndDepth, w.currentDepth);
+    }
+    const XRFRECORD* xrf = nullptr;
+    if (xrfLastDepth > 0 && xrfBuffer.size() > 2) {
+        xrfLastDepth = std::min(xrfLastDepth, w.currentDepth);
+        std::size_t k = 1;
+        while (k + 1 < xrfBuffer.size() && xrfBuffer[k].depth < static_cast<float>(xrfLastDepth) &&
+               xrfBuffer[k].depth < static_cast<float>(extRecords[0].depth) &&
+               xrfBuffer[k].depth < static_cast<float>(w.currentDepth))
+            ++k;
+        if (k + static_cast<std::size_t>(rows) < xrfBuffer.size())
+            xrf = &xrfBuffer[k];
+    }
+    mudWtOut = w.DefaultMudWeight();
+    mudWtIn = 0;
+
+    dc.Save();
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    dc.SetFont(printing ? printFont : screenFont);
+    const int32_t bandEnd =
+        printing ? custom_rows::BandEndY(y, rows, rowHeight, w.scaleMode) : w.logRect.bottom;
+    const bool screen = !printing && !w.imageComposition;
+
+    // Every curve's values, once, before anything is drawn.
+    const auto points = static_cast<std::size_t>(rows) + 10;
+    const auto tracks = static_cast<std::size_t>(std::clamp(drawCount, 0, CUSTCHARTCFGEX::kTracks));
+    const std::size_t perCurve = points + 2;
+    std::vector<float> values;
+    std::array<std::vector<int32_t>, 4> classes;
+    std::vector<gfx::Point> line;
+    std::array<CurveEdge, 6> edges; // crossover left, right; wetness, balance; stacked new, previous
+    bool lists = custom_rows::TryWorkingList(values, tracks * CUSTOMTRACKENTRY::kCurves * perCurve) &&
+                 custom_rows::TryWorkingList(line, points + 2);
+    for (auto& list : classes)
+        lists = lists && custom_rows::TryWorkingList(list, points);
+    for (CurveEdge& edge : edges)
+        lists = lists && custom_rows::TryWorkingList(edge.points, points);
+    if (!lists) {
+        dc.Restore();
+        ReportWorkingListFailure();
+        return;
+    }
+    for (std::size_t k = 0; k < classes.size(); ++k)
+        pixlerClasses[k] = std::span<int32_t>(classes[k]);
+    const auto valuesOf = [&](std::size_t i, int c) {
+        return values.data() + (i * CUSTOMTRACKENTRY::kCurves + static_cast<std::size_t>(c)) * perCurve;
+    };
+    for (std::size_t i = 0; i < tracks; ++i) {
+        const CUSTOMTRACKENTRY& t = drawTrack[i];
+        if (t.blks <= 0 || t.wd <= 0)
+            break;
+        for (int c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
+            if (t.Max[c] == 0 || t.Id[c] == 0)
+                continue;
+            float* list = valuesOf(i, c);
+            ComputeCurvePoints(list + 1, static_cast<int32_t>(i), c, records + 1, extRecords, fit,
+                               xrf, rows);
+            ComputeCurvePoints(list, static_cast<int32_t>(i), c, records, extBefore,
+                               fit ? fit - 1 : nullptr, xrf ? xrf - 1 : nullptr, 1);
+        }
+    }
+
+    const gfx::Rop2 before = dc.SetRop2(gfx::Rop2::Mask);
+    const int32_t footHeight = Trunc(rowHeight * custom_rows::FootShare(w.scaleMode));
+    CurveEdge& crossLeft = edges[0];
+    CurveEdge& crossRight = edges[1];
+    CurveEdge& wetness = edges[2];
+    CurveEdge& balance = edges[3];
+    for (std::size_t i = 0; i < tracks; ++i) {
+        CUSTOMTRACKENTRY& t = drawTrack[i];
+        if (t.blks <= 0 || t.wd <= 0)
+            break;
+        if (t.trackType == custom_kind::kReserve)
+            continue;
+        const int32_t width = t.blks * t.wd;
+        const bool resistivity = t.trackType == custom_kind::kResistivity;
+        int32_t tenX = t.xLeft;
+        int32_t halfBand = 0;
+        bool ratioBand = false;
+        CurveEdge* stackNew = &edges[4];
+        CurveEdge* stackPrev = &edges[5];
+        for (int32_t r = 0; r <= rows; ++r)
+            stackPrev->Put(r, {t.xLeft, y});
+        for (CurveEdge* edge : {&crossLeft, &crossRight, &wetness, &balance})
+            edge->Clear();
+
+        for (int c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
+            const uint16_t id = t.Id[c];
+            if (t.Max[c] == 0 || id == 0)
+                continue;
+            const float* list = valuesOf(i, c);
+            const gfx::Pen& pen = drawPen[i][static_cast<std::size_t>(c)];
+            dc.SetPen(pen);
+            const double top = t.Max[c] > 0 ? t.Max[c] : kLogTopFallback;
+            const double bottom = t.Min[c] > 0 ? t.Min[c] : kLogBottomFallback;
+            const double span = std::log(top) - std::log(bottom);
+            const bool pixler = custom_id::Pixler(id);
+            const RECORD* record = records;
+            int32_t footY = y;
+            int32_t stopped = rows + 1;
+            for (int32_t r = 0; r <= rows; ++r) {
+                if (record->totalGasFullScale > 0 && id == custom_id::kTotalGas) {
+                    t.Max[c] = record->totalGasFullScale;
+                    t.Min[c] = 0;
+                    t.sf[c] = static_cast<float>(t.xRight - t.xLeft) / (t.Max[c] - t.Min[c]);
+                }
+                double v = list[r];
+                if (r == 0 && t.isLog && !(v > 0))
+                    v = kLogFirstValueFloor;
+                double x = 0;
+                if (!t.isLog) {
+                    const double offset = std::trunc(v * t.sf[c]);
+                    x = t.dir[c] ? t.xLeft + offset : t.xRight - offset;
+                } else {
+                    if (r >= 1 && !(v > bottom))
+                        v = bottom;
+                    const double fraction = r >= 1 && resistivity
+                                                ? (std::log(v) - std::log(kResistivityScaleBottom)) / span
+                                                : std::log(v / bottom) / span;
+                    x = t.xLeft + std::trunc(fraction * width);
+                    if (r == 0 && custom_id::Wetness(id)) {
+                        tenX = TrackX(t.xLeft + std::log(kRatioPivot / bottom) / span * width, t);
+                        halfBand = kRatioBandBlocks * t.wd;
+                    }
+                }
+                const int32_t px = TrackX(x, t);
+                // Point 0 is the foot above the band, at its top; the feet follow one foot
+                // height apart from two foot heights down.
+                footY += FootAdvance(r, rowHeight, false);
+                const int32_t pointY = r == 0 ? y : footY;
+                const gfx::Point point{px, pointY};
+                line[static_cast<std::size_t>(r)] = point;
+                if (id == custom_id::kNeutronPorosity)
+                    crossRight.Put(r, {px + 2, pointY});
+                if (id == custom_id::kDensityPorosity)
+                    crossLeft.Put(r, point);
+                if (custom_id::Wetness(id))
+                    wetness.Put(r, point);
+                if (custom_id::Balance(id))
+                    balance.Put(r, point);
+                if (id == custom_id::kWetnessRatio || id == custom_id::kBalanceRatio)
+                    ratioBand = true;
+                if (t.stacked) {
+                    if (r >= 1)
+                        t.fillAll = 1;
+                    const gfx::Point& previous = stackPrev->points[static_cast<std::size_t>(r)];
+                    stackNew->Put(r, {previous.x + (px - t.xLeft), pointY});
+                }
+                if (r >= 1) {
+                    if (w.siteProfile == kHaworthBarProfile && HaworthBar(id)) {
+                        dc.SetBrush(gfx::Brush::Solid(t.color[c]));
+                        dc.Rectangle({t.xLeft, pointY, px, pointY + footHeight});
+                    }
+                    if (pixler) {
+                        const int32_t zone =
+                            classes[static_cast<std::size_t>(id - custom_id::kFirstPixler)]
+                                   [static_cast<std::size_t>(r - 1)];
+                        if (zone > 0 && zone < static_cast<int32_t>(bandColor.size())) {
+                            const gfx::Color colour = bandColor[static_cast<std::size_t>(zone)];
+                            dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, colour});
+                            dc.SetBrush(gfx::Brush::Solid(colour));
+                            dc.Rectangle({t.xLeft, pointY, t.xRight - 1, pointY + footHeight});
+                            dc.SetPen(pen);
+                        }
+                    }
+                    const bool tagRow = record->depth % 100 == kRatioTagDepth && r % 2 == 0;
+                    if (tagRow && px > t.xLeft &&
+                        (id == custom_id::kWetnessRatio || id == custom_id::kBalanceRatio)) {
+                        dc.Save();
+                        dc.SetRop2(gfx::Rop2::Copy);
+                        dc.SetTextColor(kRatioTagColour);
+                        dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
+                        if (id == custom_id::kWetnessRatio)
+                            dc.TextOut(px + 1, pointY - 3, "WRAT");
+                        else
+                            dc.TextOut(px - 3 * rowHeight, pointY - 3, "BRAT");
+                        dc.Restore();
+                    }
+                }
+                const bool pastBand = screen && pointY > bandEnd;
+                if (pastBand || record->depth == 0 || record->depth > bottomDepth + 2) {
+                    stopped = r;
+                    break;
+                }
+                if (r % 2 == 0)
+                    ++record;
+            }
+
+            const int32_t joined = std::max(stopped - 1, 0);
+            if (t.stacked) {
+                FillStackedBand(dc, stackNew->points, stackPrev->points,
+                                std::min(stopped, rows) + 1, t.xLeft, t.color[c]);
+                std::swap(stackNew, stackPrev);
+            } else if (t.fillBehind[c] && !pixler) {
+                if (joined >= 1) {
+                    const int32_t edgeX = t.dir[c] ? t.xLeft : t.xRight;
+                    auto n = static_cast<std::size_t>(joined);
+                    line[n++] = {edgeX, line[static_cast<std::size_t>(joined - 1)].y};
+                    line[n++] = {edgeX, line[0].y};
+                    dc.Save();
+                    dc.SetRop2(gfx::Rop2::Copy);
+                    dc.SetBrush(gfx::Brush::Solid(t.color[c]));
+                    dc.Polygon(std::span<const gfx::Point>(line.data(), n));
+                    dc.Restore();
+                }
+            } else if (!pixler && joined >= 2) {
+                dc.Polyline(std::span<const gfx::Point>(line.data(), static_cast<std::size_t>(joined)));
+            }
+        }
+
+        if (printing) {
+            dc.SetPen(heavyPen);
+            for (int32_t k = 0; k < 3; ++k) {
+                dc.MoveTo(t.xLeft + k, y - 2);
+                dc.LineTo(t.xLeft + k, bandEnd);
+            }
+        }
+        if (ratioBand) {
+            // Shaded only where both ratios keep near the pivot value.
+            const int32_t n = std::min(wetness.filled, balance.filled);
+            for (int32_t r = 1; r < n; ++r) {
+                gfx::Point& b = balance.points[static_cast<std::size_t>(r)];
+                const gfx::Point& wet = wetness.points[static_cast<std::size_t>(r)];
+                if (std::abs(wet.x - tenX) > halfBand || std::abs(b.x - tenX) > halfBand)
+                    b.x = wet.x;
+            }
+        }
+        if (t.trackType == custom_kind::kPorosity)
+            FillBetweenPorosity(dc, crossLeft.points, crossRight.points,
+                                std::min(crossLeft.filled, crossRight.filled), y, t.xLeft,
+                                kCrossoverRed);
+        if (custom_kind::RatioTrack(t.trackType)) {
+            const int32_t n = std::min(wetness.filled, balance.filled);
+            FillBetween(dc, balance.points, wetness.points, n, y, t.xLeft, kRatioGreen);
+            FillBetween(dc, wetness.points, balance.points, n, y, t.xLeft, kRatioCyan);
+        }
+    }
+    for (auto& list : pixlerClasses)
+        list = {};
+
+    // The scale labels, repeated down the band.
+    if (rows > 1) {
+        const bool coarse = custom_rows::CoarseScale(w.scaleMode);
+        int32_t interval = coarse ? 500 : 200;
+        if (printing || w.imageComposition) {
+            const int32_t span = bottomDepth - extRecords[0].depth;
+            interval = span < 500 ? std::max(10, (span + 9) / 10 * 10) : 1000;
+            if (printing && w.pdfPrinter && !coarse)
+                interval = 500;
+        }
+        const RECORD* record = records;
+        int32_t labelY = y;
+        for (int32_t r = 0; r <= rows; ++r) {
+            labelY += FootAdvance(r, rowHeight, true);
+            const int32_t footDepth = r >= 1 ? extRecords[r - 1].depth : 0;
+            if (footDepth > 0 && footDepth % interval == 0 && labelY < bandEnd &&
+                labelY > y + 100 && labelY > y + 5 * rowHeight)
+                DrawScaleLabels(dc, record, labelY, bandEnd, rowHeight);
+            if (record->depth >= bottomDepth || record->depth == 0)
+                break;
+            if (r % 2 == 0)
+                ++record;
+        }
+    }
+    dc.SetRop2(before);
+    dc.Restore();
+}

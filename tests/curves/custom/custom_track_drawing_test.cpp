@@ -1,0 +1,239 @@
+// The custom tracks drawn into a real image: curve placement on linear and logarithmic scales,
+// the foot stepping, the grids, the lithology column override, a new row's draw, the short-well
+// and minimised cases, and the survey station text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CustomTrackFixture.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/records/extRecord.h"
+
+namespace {
+
+constexpr gfx::Color kCurveRed = gfx::Rgb(255, 0, 0);
+
+// A window on 5000 to 5100 ft with a 100-px track at x 600 whose first curve is the total gas
+// on 0 to 100, drawn in red on a white image at scale mode 1 (records 2 ft, rows 10 px).
+class CustomDrawing : public CustomTrackFixture {
+protected:
+    CustomDrawing() : image(1000, 800, gfx::kWhite)
+    {
+        window.scaleMode = 1;
+        window.logRect = {0, kLogTop, 1000, 800};
+        window.visibleRows = 60;
+        // Two records before the band and the band's records, then the end of the file.
+        for (int32_t depth = kStart; depth <= kCurrent; depth += 2) {
+            RECORD r{};
+            r.depth = depth;
+            r.totalGas = 150;
+            records.push_back(r);
+        }
+        records.resize(records.size() + 10);
+        for (int32_t depth = kStart; depth <= kCurrent; ++depth) {
+            extRecord e{};
+            e.depth = depth;
+            window.extRecordBuffer.push_back(e);
+        }
+    }
+
+    CUSTOMDATA& Layout(CUSTOMTRACKENTRY track)
+    {
+        track.color[0] = kCurveRed;
+        track.penWidth[0] = 1;
+        WriteLayout(CustomLayout({track}));
+        return ScreenState();
+    }
+
+    // Draws the band from the record of `depth` (the one before the band's first row).
+    int DrawBand(CUSTOMDATA& state, int32_t depth, int32_t feet, int mode = 0)
+    {
+        gfx::Canvas dc(image);
+        const auto at = static_cast<std::size_t>((depth - kStart) / 2);
+        return state.Draw(dc, &records[at], &window.extRecordBuffer[static_cast<std::size_t>(depth - kStart + 1)],
+                          kLogTop, feet, window.rowHeight, kCurrent, mode);
+    }
+
+    // x of the curve's pixels in row y of the track: red, or red darkened by a grid line
+    // beneath it (the curves mask what they cross).
+    std::vector<int32_t> RedAt(int32_t y) const
+    {
+        std::vector<int32_t> xs;
+        for (int32_t x = kCustomX - 2; x < kCustomX + 104; ++x) {
+            const gfx::Color c = image.Pixel(x, y);
+            if (gfx::RedOf(c) > 0 && gfx::GreenOf(c) == 0 && gfx::BlueOf(c) == 0)
+                xs.push_back(x);
+        }
+        return xs;
+    }
+
+    std::vector<RECORD> records;
+    gfx::Bitmap image;
+};
+
+TEST_F(CustomDrawing, LinearCurvesKeepInsideTheTrackAndFollowTheirDirection)
+{
+    struct Case {
+        float value;
+        int32_t dir;
+        int32_t expectedX;
+    };
+    const Case cases[] = {
+        {150, 1, kCustomX + 99},   // beyond Max: one pixel inside the right edge
+        {52, 1, kCustomX + 52},
+        {3, 0, kCustomX + 97},     // reversed: measured from the right edge
+        {100, 0, kCustomX},        // 100 at the left edge
+    };
+    for (const Case& c : cases) {
+        for (RECORD& r : records)
+            if (r.depth != 0)
+                r.totalGas = c.value;
+        CUSTOMTRACKENTRY track = CustomTrack(10, 10, {1});
+        track.dir[0] = c.dir;
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        CUSTOMDATA& state = Layout(track);
+        ASSERT_EQ(DrawBand(state, kStart + 10, 40), 1);
+        EXPECT_EQ(RedAt(kLogTop + 55), std::vector<int32_t>{c.expectedX}) << c.value << " " << c.dir;
+    }
+}
+
+TEST_F(CustomDrawing, TotalGasFollowsTheRecordsFullScale)
+{
+    for (RECORD& r : records) {
+        r.totalGas = 260;
+        r.totalGasFullScale = 500;
+    }
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
+    ASSERT_EQ(DrawBand(state, kStart + 10, 40), 1);
+    // 260 of 500 lies 52 % across the track.
+    EXPECT_EQ(RedAt(kLogTop + 55), std::vector<int32_t>{kCustomX + 52});
+    EXPECT_EQ(state.drawTrack[0].Max[0], 500);
+}
+
+TEST_F(CustomDrawing, AThirtySixPixelCoarseRowTakesTenFeet)
+{
+    window.scaleMode = 3;
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
+    state.drawMode = 0;
+    for (int32_t r = 0; r < 40; r += 7) {
+        int32_t a = 0;
+        int32_t b = 0;
+        window.rowHeight = 36;
+        // The y a point reaches is the sum of the advances before it.
+        for (int32_t k = 0; k <= r; ++k)
+            a += state.FootAdvance(k, 36, false);
+        for (int32_t k = 0; k <= r + 10; ++k)
+            b += state.FootAdvance(k, 36, false);
+        EXPECT_EQ(b - a, 36) << r;
+    }
+}
+
+TEST_F(CustomDrawing, ABandThatRanThroughJoinsAllButItsLastPoint)
+{
+    for (std::size_t k = 0; k < records.size(); ++k)
+        records[k].totalGas = 10 + static_cast<float>(k % 2) * 40;
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
+    window.imageComposition = true; // no screen band end: the band runs through its points
+    ASSERT_EQ(DrawBand(state, kStart + 10, 8), 1);
+    // Points 0 .. 7 are joined, from the band top to 7 + 1 foot heights (5 px) below it; a line
+    // reaches its end pixel.
+    int32_t lowest = 0;
+    for (int32_t y = kLogTop; y < kLogTop + 80; ++y)
+        if (!RedAt(y).empty())
+            lowest = y;
+    EXPECT_EQ(lowest, kLogTop + 40);
+}
+
+TEST_F(CustomDrawing, LogGridsCountTheDecadeBoundariesBetweenTheEnds)
+{
+    struct Case {
+        float max;
+        float min;
+        bool drawn;
+    };
+    for (const Case c : {Case{5, 0.05f, true}, Case{5, 2, false}}) {
+        CUSTOMTRACKENTRY track = CustomTrack(10, 10);
+        track.isLog = 1;
+        track.Max[0] = c.max;
+        track.Min[0] = c.min;
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        CUSTOMDATA& state = Layout(track);
+        DrawBand(state, kStart + 10, 40);
+        // The heavy left edge stands only with a grid.
+        EXPECT_EQ(image.Pixel(kCustomX - 1, kLogTop + 5) != gfx::kWhite, c.drawn) << c.min;
+    }
+}
+
+TEST_F(CustomDrawing, AShortWellGetsGridsButNoCurves)
+{
+    window.currentDepth = kStart + 40;
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
+    EXPECT_EQ(DrawBand(state, kStart + 10, 40), 0);
+    EXPECT_TRUE(RedAt(kLogTop + 15).empty());
+    EXPECT_NE(image.Pixel(kCustomX, kLogTop + 15), gfx::kWhite); // the grid's left edge
+}
+
+TEST_F(CustomDrawing, AMinimisedWindowDrawsNothing)
+{
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
+    window.windowMinimized = true;
+    EXPECT_EQ(DrawBand(state, kStart + 10, 40), 0);
+    for (int32_t y = 0; y < image.Height(); ++y)
+        for (int32_t x = 0; x < image.Width(); ++x)
+            ASSERT_EQ(image.Pixel(x, y), gfx::kWhite);
+}
+
+TEST_F(CustomDrawing, ANewRowChangesOnlyItsOwnRow)
+{
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
+    DrawBand(state, kStart + 10, 40);
+    const gfx::Bitmap before = image.Clone();
+    // As the live row draws it: the record before the new row, the row's y, two feet.
+    const int32_t rowY = kLogTop + 100;
+    gfx::Canvas dc(image);
+    const auto at = static_cast<std::size_t>((kStart + 58 - kStart) / 2);
+    state.Draw(dc, &records[at], &window.extRecordBuffer[58], rowY, 2, window.rowHeight,
+               kStart + 60, 2);
+    for (int32_t y = 0; y < image.Height(); ++y)
+        for (int32_t x = 0; x < image.Width(); ++x)
+            if (image.Pixel(x, y) != before.Pixel(x, y))
+                ASSERT_TRUE(y >= rowY && y <= rowY + window.rowHeight) << x << "," << y;
+}
+
+TEST_F(CustomDrawing, TheLithologyOverrideIsClearedAfterTheTrack)
+{
+    CUSTOMTRACKENTRY track = CustomTrack(10, 10);
+    track.trackType = 12; // INTERPRETED LITH
+    CUSTOMDATA& state = Layout(track);
+    DrawBand(state, kStart + 10, 40);
+    EXPECT_EQ(window.customLithologyTrackX, 0);
+    EXPECT_EQ(window.customLithologyCellWidth, 0);
+    EXPECT_EQ(window.customLithologyFirstItemOnly, 0);
+    EXPECT_FALSE(window.elogLithologyOn);
+}
+
+TEST_F(CustomDrawing, SurveyStationsAreFoundInTheRow)
+{
+    window.scaleMode = 3;
+    std::vector<RECORD> row(8);
+    for (std::size_t k = 0; k < row.size(); ++k)
+        row[k].depth = 4975 + 2 * static_cast<int32_t>(k);
+    std::string text = "kept";
+    EXPECT_EQ(window.FormatSurveyStation(&row[1], text, 5000), 0);
+    EXPECT_EQ(text, "kept");
+    row[5].surveyTvd = 4900.5f; // depth 4985
+    EXPECT_EQ(window.FormatSurveyStation(&row[1], text, 4995), 0); // not 10 ft above the limit
+    EXPECT_EQ(text, " 4985'4900.5'");
+    EXPECT_EQ(window.FormatSurveyStation(&row[1], text, 5000), 1);
+    row[5].surveyInclination = 2.5f;
+    row[5].surveyAzimuth = 180;
+    row[5].verticalSection = 12.25f;
+    EXPECT_EQ(window.FormatSurveyStation(&row[1], text, 5000), 1);
+    EXPECT_EQ(text, " 4985' 4900.5' 2.50\xB0 180.00\xB0 12.2'");
+}
+
+} // namespace
