@@ -123,4 +123,56 @@ TEST_F(StandardLas, GoldenFilesOfThreeWellsReadBackByAnIndependentReader)
     }
 }
 
+TEST_F(StandardLas, TheIntervalGivesTwoRowsPerRecordEndingAtTo)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        std::vector<std::string> firstAndLast;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"1060", "1060", {"1060", "1060"}, 1},
+        {"1060", "1065", {"1060", "1065"}, 6},
+        {"1060", "1066", {"1060", "1066"}, 7},
+        {"1061", "1066", {"1060", "1066"}, 7},
+    };
+    FillWell();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + ".." + c.to);
+        (void)ExportMenu(c.from, c.to);
+        const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
+        ASSERT_EQ(parts.rows.size(), c.rows);
+        EXPECT_EQ(parts.rows.front()[0], c.firstAndLast[0]);
+        EXPECT_EQ(parts.rows.back()[0], c.firstAndLast[1]);
+    }
+}
+
+TEST_F(StandardLas, AnIntervalUpsideDownIsRefusedBeforeAnythingIsWritten)
+{
+    FillWell();
+    (void)ExportMenu("1070", "1060");
+    EXPECT_FALSE(temp.Exists("data/mudloglas/w1.las"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Create Las File");
+    EXPECT_FALSE(window.busyEditing);
+}
+
+TEST_F(StandardLas, WithoutAHeaderOnlyTheFixedWellValuesAreFilled)
+{
+    FillWell();
+    (void)sys::DeleteFile(temp.File("well/w1.hdr"));
+    window.CreateLasFile(true);
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes()[0].text, "NO HEADER FILE");
+    const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
+    for (const char* empty : {"COMP", "WELL", "FLD", "LOC", "LOC2", "EKB", "CNTY", "STAT", "DATE",
+                              "API"})
+        EXPECT_EQ(parts.Value(empty), "") << empty;
+    EXPECT_EQ(parts.Value("CTRY"), "USA");
+    // The send file's copies.
+    EXPECT_EQ(temp.ReadBytes("data/sendfile/w1.las"), temp.ReadBytes("data/mudloglas/w1.las"));
+    EXPECT_EQ(temp.ReadBytes("data/w1.las"), temp.ReadBytes("data/mudloglas/w1.las"));
+}
+
 } // namespace
