@@ -19,6 +19,12 @@ packages=(
   unzip imagemagick xdotool
 )
 
+# The LAS export tests read their files back with las-js, pinned by the lock file beside it.
+lasjs_dir="$(dirname "$0")/../tests/las/lasjs"
+if [ ! -d "$lasjs_dir/node_modules/las-js" ] && command -v npm >/dev/null; then
+  (cd "$lasjs_dir" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

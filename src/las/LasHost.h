@@ -10,6 +10,10 @@
 class LogWindow;
 class TextDlg;
 struct IMPORTCFG;
+struct WELLHEADER;
+namespace sys {
+class AtomicWriter;
+}
 
 // What the import dialog tells the import that follows it, beside the header and the column
 // map. The dialog's set-up clears them all.
@@ -52,6 +56,14 @@ public:
 
     // ---- Commands of the message table.
     void CmCreateLasFile();
+    // Writes the LAS file of an interval into "mudloglas": asked for in the range dialog, or
+    // with sendFile from 50 ft below the file start to the current depth, copied to the send
+    // and data folders. The custom LAS file under the "Custom LAS" setting.
+    void CreateLasFile(bool sendFile);
+    // Writes the standard LAS 2.0 file of fromDepth..toDepth into the file; false when the
+    // file refused a write.
+    bool WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32_t toDepth, bool ppm,
+                          const WELLHEADER& header);
     void CmImportElogData();
     void ChooseOffsetWell();
     void CmChooseCurveFile();

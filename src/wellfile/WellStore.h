@@ -183,6 +183,7 @@ public:
     // The operator's PDF and LAS files are named from the end depth on, its LAS mnemonics
     // prefixed.
     bool prefixedNamesPreset = false;
+    bool gammaNamePreset = false;         // the operator's LAS files call the gamma "Gamma.GAPI"
     bool headerChanged = false;           // the printed header and caption need a refresh
 
     // ---- Data-folder and user files.

@@ -85,7 +85,8 @@ void RangeDlg::SetupWindow()
             Show(kPpmCheck, true);
         }
     }
-    if (owner_.gasSystem == kWitsGasSystem || owner_.wellSettings.chromatographPercent == 1)
+    if (owner_.gasSystem == kWitsGasSystem || owner_.wellSettings.chromatographPercent == 1 ||
+        owner_.prefixedNamesPreset)
         Check(kPpmCheck);
 }
 

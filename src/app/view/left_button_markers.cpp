@@ -105,13 +105,13 @@ void ToggleConnection(LogWindow& w, const Press& press)
     const int32_t largest = LogWindow::MaxGasRecordIndex(records, gasDepth, 3);
     if (marker.rigEvent != 0) {
         if (w.connectionGasInRecord)
-            records[largest].lasGasC = 0;
+            records[largest].customData1 = 0;
         marker.rigEvent = 0;
     } else {
         marker.rigEvent = press.depth % 2 != 0 ? 1 : 2;
         const float gas = records[largest].totalGas;
         if (w.connectionGasInRecord)
-            records[largest].lasGasC = gas;
+            records[largest].customData1 = gas;
         if (w.wellSettings.memoOnConnectionClick != 0)
             w.AddMemo(ConnectionGasMemoText(w.siteProfile, static_cast<int32_t>(gas)),
                       press.bands.gasRight - 10 * press.bands.GasUnit(), press.point.y,

@@ -40,8 +40,8 @@ inline constexpr EditedField kGasFields[] = {
     DREVANO_EDITED_FIELD(c3),       DREVANO_EDITED_FIELD(ic4),     DREVANO_EDITED_FIELD(nc4),
     DREVANO_EDITED_FIELD(ic5),      DREVANO_EDITED_FIELD(nc5),     DREVANO_EDITED_FIELD(co2),
     DREVANO_EDITED_FIELD(mudWeightOut), DREVANO_EDITED_FIELD(mudWeightIn),
-    DREVANO_EDITED_FIELD(lasGasA),  DREVANO_EDITED_FIELD(lasGasB), DREVANO_EDITED_FIELD(lasGasC),
-    DREVANO_EDITED_FIELD(lasGasD),  DREVANO_EDITED_FIELD(lasGasE),
+    DREVANO_EDITED_FIELD(customData5),  DREVANO_EDITED_FIELD(customData4), DREVANO_EDITED_FIELD(customData1),
+    DREVANO_EDITED_FIELD(customData2),  DREVANO_EDITED_FIELD(customData3),
 };
 
 // Temperatures, and the shale entry's percentage and the sand/shale text it composes.

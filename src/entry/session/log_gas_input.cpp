@@ -66,12 +66,12 @@ struct DataMode {
 constexpr DataMode kDataModes[] = {
     {LogGasInput::kCo2, 1, offsetof(RECORD, co2), "CO2", "CO2"},
     {LogGasInput::kMudWeightOut, 2, offsetof(RECORD, mudWeightOut), "Mud Wt Out", "Mud WT Out"},
-    {LogGasInput::kCustom1, 3, offsetof(RECORD, lasGasC), "Custom", "Cust Data"},
-    {LogGasInput::kCustom2, 4, offsetof(RECORD, lasGasD), "Custom2", "Cust Data2"},
-    {LogGasInput::kCustom3, 5, offsetof(RECORD, lasGasE), "Custom3", "Cust Data3"},
+    {LogGasInput::kCustom1, 3, offsetof(RECORD, customData1), "Custom", "Cust Data"},
+    {LogGasInput::kCustom2, 4, offsetof(RECORD, customData2), "Custom2", "Cust Data2"},
+    {LogGasInput::kCustom3, 5, offsetof(RECORD, customData3), "Custom3", "Cust Data3"},
     {LogGasInput::kMudWeightIn, 6, offsetof(RECORD, mudWeightIn), "Mud Wt In", "Mud WT In"},
-    {LogGasInput::kCustom4, 7, offsetof(RECORD, lasGasB), " Custom Data ", " Cust Data4  "},
-    {LogGasInput::kCustom5, 8, offsetof(RECORD, lasGasA), "Custom5  ", " Cust Data5  "},
+    {LogGasInput::kCustom4, 7, offsetof(RECORD, customData4), " Custom Data ", " Cust Data4  "},
+    {LogGasInput::kCustom5, 8, offsetof(RECORD, customData5), "Custom5  ", " Cust Data5  "},
 };
 
 const DataMode& ModeOf(int mode)

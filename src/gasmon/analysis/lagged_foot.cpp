@@ -189,10 +189,10 @@ void AutoGas::StoreFootInRecord(RECORD& record)
         record.co2 = largestCo2;
     const int32_t profile = SiteProfile();
     if (customOnCh3) {
-        record.lasGasC = channels[2];
+        record.customData1 = channels[2];
     } else if (profile == 17 || profile == 136) {
-        record.lasGasC = sample.witsExtras[0];
-        record.lasGasD = sample.witsExtras[1];
+        record.customData1 = sample.witsExtras[0];
+        record.customData2 = sample.witsExtras[1];
         record.co2 = owner.witsCo2;
     }
     if (varianTwoColumns) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // One entry of the log's colour table: the colour, line width and pen style of a curve, text or
 // fill, with the text and custom-lithology options. The colour file (base name + ".clr") is the
@@ -75,4 +76,10 @@ inline constexpr int kBorder = 61;
 inline constexpr int kHeavyBorder = 62;
 inline constexpr int kWellTrack = 63;
 inline constexpr int kFillCount = 9;
+
+// What a custom lithology (0 .. 5) is called where the line-and-fill file gives it no code.
+inline std::string DefaultCustomLithologyLabel(int custom)
+{
+    return "CL " + std::to_string(custom + 1);
+}
 } // namespace colour_item

@@ -58,7 +58,7 @@ void ApplyLineFillItems(ColourTable& table, const LFGFILE& record, bool sharedLi
         item.washSymbol = record.washSymbol[fill];
         std::string_view label = FixedText(record.labels[custom]);
         // The shared file's operators call their first custom lithology ash.
-        std::string fallback = "CL " + std::to_string(custom + 1);
+        std::string fallback = colour_item::DefaultCustomLithologyLabel(custom);
         if (sharedLineFill && custom == 0)
             fallback = "DV_ASH";
         SetFixedText(item.lithologyLabel, label.empty() ? std::string_view(fallback) : label);

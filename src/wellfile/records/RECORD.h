@@ -55,14 +55,14 @@ struct RECORD {
     float surveyTvd = 0;
     int32_t monitorDepth = 0;             // record 0: the end depth when the well was last closed
     char description2[30] = {};           // record 0: version text of the last closing program
-    float lasGasA = 0;
-    float lasGasB = 0;
+    float customData5 = 0;
+    float customData4 = 0;
     uint16_t airPressure = 0;
     uint32_t cutColour = 0;               // 0x00BBGGRR; 0 not set
-    float lasGasC = 0;
+    float customData1 = 0;
     float nc5TestFactor = 0;
-    float lasGasD = 0;
-    float lasGasE = 0;
+    float customData2 = 0;
+    float customData3 = 0;
     float mudWeightIn = 0;
     float gammaFirst = 0;
     float gammaSecond = 0;
@@ -136,14 +136,14 @@ static_assert(offsetof(RECORD, surveyInclination) == 272);
 static_assert(offsetof(RECORD, surveyTvd) == 276);
 static_assert(offsetof(RECORD, monitorDepth) == 280);
 static_assert(offsetof(RECORD, description2) == 284);
-static_assert(offsetof(RECORD, lasGasA) == 314);
-static_assert(offsetof(RECORD, lasGasB) == 318);
+static_assert(offsetof(RECORD, customData5) == 314);
+static_assert(offsetof(RECORD, customData4) == 318);
 static_assert(offsetof(RECORD, airPressure) == 322);
 static_assert(offsetof(RECORD, cutColour) == 324);
-static_assert(offsetof(RECORD, lasGasC) == 328);
+static_assert(offsetof(RECORD, customData1) == 328);
 static_assert(offsetof(RECORD, nc5TestFactor) == 332);
-static_assert(offsetof(RECORD, lasGasD) == 336);
-static_assert(offsetof(RECORD, lasGasE) == 340);
+static_assert(offsetof(RECORD, customData2) == 336);
+static_assert(offsetof(RECORD, customData3) == 340);
 static_assert(offsetof(RECORD, mudWeightIn) == 344);
 static_assert(offsetof(RECORD, gammaFirst) == 348);
 static_assert(offsetof(RECORD, gammaSecond) == 352);

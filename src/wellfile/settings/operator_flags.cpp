@@ -43,6 +43,7 @@ OperatorKeywords OperatorKeywords::Read()
         keywords.presetKeywords[preset] = Keyword(registry, name);
     }
     keywords.prefixedNamesKeyword = Keyword(registry, "PREFIXED NAMES");
+    keywords.gammaNameKeyword = Keyword(registry, "GAMMA NAME");
     return keywords;
 }
 
@@ -64,5 +65,6 @@ OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_v
         result.presets[preset] =
             ContainsOperatorKeyword(upperOperator, keywords.presetKeywords[preset]);
     result.prefixedNames = ContainsOperatorKeyword(upperOperator, keywords.prefixedNamesKeyword);
+    result.gammaName = ContainsOperatorKeyword(upperOperator, keywords.gammaNameKeyword);
     return result;
 }

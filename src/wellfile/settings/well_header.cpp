@@ -112,6 +112,7 @@ OperatorKeywords WellStore::SetOperatorFlags(std::string_view geologistText)
     w.operatorPresetB = matched.presets[1];
     w.operatorPresetC = matched.presets[2];
     prefixedNamesPreset = matched.prefixedNames;
+    gammaNamePreset = matched.gammaName;
     return keywords;
 }
 

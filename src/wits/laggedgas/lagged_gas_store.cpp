@@ -157,11 +157,11 @@ void Wits::FillLaggedRecord(RECORD& record)
     auto& g = gasValues;
     const uint16_t profile = w.siteProfile;
     if (resultFiles && profile == 55)
-        record.lasGasA = g[8];
+        record.customData5 = g[8];
     if (resultFiles && profile == 23) {
-        record.lasGasE = g[10];
-        record.lasGasB = g[11];
-        record.lasGasA = g[12];
+        record.customData3 = g[10];
+        record.customData4 = g[11];
+        record.customData5 = g[12];
         for (std::size_t k = 10; k <= 12; ++k) {
             g[k] = 0;
             foot[k] = 0;
@@ -201,8 +201,8 @@ void Wits::FillLaggedRecord(RECORD& record)
     if (w.features.lithologyDefault)
         SetFixedText(record.lithology, DefaultLithologyText(w));
     if (profile == 136 || profile == 17) {
-        record.lasGasD = w.latestItem1133;
-        record.lasGasC = w.latestItem1135;
+        record.customData2 = w.latestItem1133;
+        record.customData1 = w.latestItem1135;
     }
 }
 
@@ -212,11 +212,11 @@ void Wits::FillFurtherGases(RECORD& record, float totalGas, bool ratios)
     const auto further = [&](std::size_t k) {
         return ratios ? totalGas * analysisFractions[k] : gasValues[k];
     };
-    record.lasGasC = further(8);
-    record.lasGasD = further(9);
-    record.lasGasE = further(10);
-    record.lasGasB = further(11);
-    record.lasGasA = further(12);
+    record.customData1 = further(8);
+    record.customData2 = further(9);
+    record.customData3 = further(10);
+    record.customData4 = further(11);
+    record.customData5 = further(12);
     if (!ratios)
         gasValues.fill(0);
 }

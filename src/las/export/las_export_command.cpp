@@ -1,0 +1,128 @@
+// The LAS export command: the interval asked for (or the send file's), the file named, written
+// and finished with its message and viewer, or copied for the send package.
+#include <algorithm>
+#include <string>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/RangeDlg.h"
+#include "app/shell/ShellOpenFile.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/WaitCursor.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/settings/HeaderText.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace {
+
+// No export starts within the first 50 ft of the well.
+constexpr int32_t kLasStartBelowFileStart = 50;
+// The installation whose send files carry their gas in PPM.
+constexpr uint16_t kPpmSendFileProfile = 88;
+
+constexpr const char* kLasCreateFailed =
+    "FILE NOT FOUND OR ACCESS DENIED\nIF REBOOTING YOUR COMPUTER DOES NOT RESOLOVE\nTHIS ISSUE, "
+    "PLEASE CONTACT YOUR SUPERVISOR\n";
+
+// "<name>.las", or under the operator's names "<To>_<name>_DV.las" so that exports to other
+// depths are kept.
+std::string LasFileName(const LogWindow& w, int32_t toDepth)
+{
+    if (w.prefixedNamesPreset)
+        return FormatText("%d_%s_DV.las", toDepth, w.wellBaseName.c_str());
+    return w.wellBaseName + ".las";
+}
+
+// Clears the busy flag however the export ends.
+class BusyExport {
+public:
+    explicit BusyExport(LogWindow& w) : w_(w) { w_.busyEditing = true; }
+    ~BusyExport() { w_.busyEditing = false; }
+    BusyExport(const BusyExport&) = delete;
+    BusyExport& operator=(const BusyExport&) = delete;
+
+private:
+    LogWindow& w_;
+};
+
+} // namespace
+
+void LasHost::CmCreateLasFile()
+{
+    CreateLasFile(false);
+}
+
+void LasHost::CreateLasFile(bool sendFile)
+{
+    LogWindow& w = win();
+    const int32_t shallowest = w.startDepth + kLasStartBelowFileStart;
+    std::string fromText = FormatText("%d", shallowest);
+    std::string toText = FormatText("%d", w.currentDepth);
+    int32_t las3Flag = -1;
+    int32_t tabFlag = 1;
+    int32_t ppmFlag = w.wellSettings.lasGasPpmInSendFile != 0 || w.prefixedNamesPreset ||
+                              (sendFile && w.siteProfile == kPpmSendFileProfile)
+                          ? 1
+                          : 0;
+    if (!sendFile) {
+        RangeDlg dialog(w, fromText, toText, "From", "", "To", "Create LOG ASCII STANDARD file",
+                        shallowest, w.currentDepth, &las3Flag, &tabFlag, &ppmFlag);
+        if (dialog.Execute() != ui::IDOK)
+            return;
+    }
+    w.wellSettings.lasGasPpmInSendFile = ppmFlag != 0 ? 1 : 0;
+
+    const int32_t fromDepth = std::max(WholeNumberValue(fromText), shallowest);
+    const int32_t toDepth = WholeNumberValue(toText);
+    // A well less than 50 ft deep, or an interval typed upside down, has no rows to give.
+    if (toDepth < fromDepth) {
+        ui::MessageBox(FormatText("No LAS file was written: the end depth %d ft is above the "
+                                  "start depth %d ft.",
+                                  toDepth, fromDepth),
+                       "Create Las File", ui::MB_OK);
+        return;
+    }
+
+    if (w.wellSettings.customLas) {
+        (void)WriteCustomLas(fromDepth, toDepth, sendFile ? 1 : 0, 0);
+        w.JournalCommand("Create Custom Las at  %d  %s");
+        return;
+    }
+
+    w.JournalCommand("Open Create Las at  %d  %s");
+    const BusyExport busy(w);
+    const std::string folder = w.dataFolder + "mudloglas/";
+    (void)sys::CreateFolders(folder);
+    const std::string path = folder + LasFileName(w, toDepth);
+    WELLHEADER header;
+    if (!w.LoadWellHeader(header))
+        ui::MessageBox("NO HEADER FILE", "ERROR", ui::MB_OK);
+
+    sys::Result saved;
+    {
+        const ui::WaitCursor wait;
+        // The file is written aside and replaces the old one only once whole.
+        sys::AtomicWriter file(path);
+        const bool written = WriteStandardLas(file, fromDepth, toDepth, ppmFlag != 0, header);
+        saved = written ? file.Commit() : sys::Result::Failure("the LAS file was not written");
+    }
+    if (!saved) {
+        ui::MessageBox(kLasCreateFailed, "ERROR", ui::MB_OK);
+        return;
+    }
+
+    if (sendFile) {
+        // The send package carries what it finds: a copy that failed is left out.
+        (void)sys::CopyFile(path, w.dataFolder + "sendfile/" + LasFileName(w, toDepth), true);
+        (void)sys::CopyFile(path, w.dataFolder + w.wellBaseName + ".las", true);
+    } else {
+        ui::MessageBox(FormatText("Created %s  from  %d to  %d \n %s", path.c_str(), fromDepth,
+                                  toDepth, " File may be viewed from any text editor"),
+                       "Create Las File", ui::MB_OK);
+        // The viewer takes the path as one argument: no quotes are needed around it.
+        (void)ShellOpenFile(w, path);
+    }
+    w.JournalCommand("Close Create LAS at  %d  %s");
+}

@@ -1,0 +1,193 @@
+// The standard LAS 2.0 file of an interval: its names gathered from the custom track layout,
+// the colour table and the header, its records read, its sections and rows written.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "app/shell/RemoveLineBreaks.h"
+#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "las/export/LasExportRows.h"
+#include "las/export/StandardLas.h"
+#include "paint/layout/COLORITEM.h"
+#include "platform/sys/AsciiCase.h"
+#include "platform/sys/FileWrite.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace {
+
+// Custom track curve ids of custom data 1 to 5.
+constexpr uint16_t kCustomDataCurveIds[5] = {21, 22, 51, 52, 53};
+// Only the first ten curves of a track can name a custom data column.
+constexpr int kNamingCurveSlots = 10;
+// The written text goes to the file in pieces of about this size.
+constexpr std::size_t kLasWriteChunk = 1 << 20;
+// Zeroed records after the last one read: the TVD slope search stops on them.
+constexpr std::size_t kSpareLasRecords = 10;
+
+std::array<std::string, 5> CustomDataNames(const CUSTCHARTCFGEX& layout)
+{
+    std::array<std::string, 5> names;
+    for (const CUSTOMTRACKENTRY& track : layout.track) {
+        if (track.wd == 0 || track.blks == 0)
+            continue;
+        for (int slot = 0; slot < kNamingCurveSlots; ++slot) {
+            const uint16_t id = track.Id[slot];
+            for (std::size_t k = 0; k < names.size(); ++k)
+                if (id == kCustomDataCurveIds[k])
+                    names[k] = std::string(FixedText(track.label[slot]));
+        }
+    }
+    return names;
+}
+
+std::array<std::string, 6> CustomLithologyCodes(const ColourTable& colours)
+{
+    std::array<std::string, 6> codes;
+    for (int custom = 0; custom < colour_item::kCustomLithologyCount; ++custom) {
+        std::string code(FixedText(colours[colour_item::kCustomLithology1 + custom].lithologyLabel));
+        // The table's stand-in for a lithology without a code names no curve.
+        if (code != colour_item::DefaultCustomLithologyLabel(custom))
+            codes[static_cast<std::size_t>(custom)] = std::move(code);
+    }
+    return codes;
+}
+
+std::string WithoutLineBreaks(std::string_view text)
+{
+    std::string joined(text);
+    RemoveLineBreaks(joined);
+    return joined;
+}
+
+// The K.B. as typed, upper-cased; a foot mark at its end goes.
+std::string KbElevationText(std::string_view typed)
+{
+    std::string text = sys::UpperAscii(typed);
+    if (text.find('\'') != std::string::npos && !text.empty())
+        text.pop_back();
+    return text;
+}
+
+// Hands the text to the file a piece at a time, each line ending as a text-mode file ends it.
+class LasFileSink {
+public:
+    explicit LasFileSink(sys::AtomicWriter& file) : file_(file) { buffer_.reserve(kLasWriteChunk); }
+
+    void Put(std::string_view text)
+    {
+        las_export::AppendWithCrLf(buffer_, text);
+        if (buffer_.size() >= kLasWriteChunk)
+            Flush();
+    }
+
+    bool Flush()
+    {
+        ok_ = file_.Write(buffer_) && ok_;
+        buffer_.clear();
+        return ok_;
+    }
+
+private:
+    sys::AtomicWriter& file_;
+    std::string buffer_;
+    bool ok_ = true;
+};
+
+} // namespace
+
+bool LasHost::WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32_t toDepth,
+                               bool ppm, const WELLHEADER& header)
+{
+    LogWindow& w = win();
+    // The export lends the window a custom-track state when it has none, for the layout's
+    // names and the motor speed, and takes it back at the end.
+    const bool lentState = !w.screenCustomData;
+    if (lentState)
+        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 1);
+    CUSTOMDATA& customState = *w.screenCustomData;
+    CUSTCHARTCFGEX layout{};
+    (void)customState.ReadLayout(layout);
+
+    las_export::LasCurveChoices choices;
+    choices.prefixedNames = w.prefixedNamesPreset;
+    choices.gammaName = w.gammaNamePreset;
+    choices.ppm = ppm;
+    choices.percentUnit = w.wellSettings.chromatographPercent == 1;
+    choices.hardnessLabel = w.wellSettings.hardnessLabel != 0;
+    choices.siteProfile = w.siteProfile;
+    choices.customLithologyCodes = CustomLithologyCodes(w.colourTable);
+    choices.customDataNames = CustomDataNames(layout);
+
+    // Rows belong to their own feet: an odd From starts with the foot above it, the first of
+    // its record.
+    const int32_t firstIndex = std::max(0, (fromDepth - w.startDepth) / 2);
+    const int32_t firstDepth = w.startDepth + 2 * firstIndex;
+    const int32_t count = (toDepth - firstDepth) / 2 + 1;
+    // One record more than the interval: the values of its last record.
+    std::vector<RECORD> records(static_cast<std::size_t>(count) + 1 + kSpareLasRecords);
+    const int32_t read = std::max(0, w.ReadDepthRecords(records, w.dvwPath, firstIndex, count + 1));
+    lasExportRecords = records;
+    const int32_t feet = toDepth - firstDepth + 1;
+    std::vector<extRecord> ext(static_cast<std::size_t>(feet));
+    const int32_t extRead =
+        std::max(0, w.ReadExtRecords(ext, w.dvxPath, firstDepth - w.startDepth, feet));
+
+    las_export::LasExportRecords input;
+    input.records = records;
+    input.printed = std::min(read, count);
+    input.read = read;
+    input.ext = ext;
+    input.extRead = extRead;
+    input.to = toDepth;
+    input.ppm = ppm;
+
+    las_export::LasWellValues well;
+    well.firstRowDepth = fromDepth;
+    well.lastRowDepth = toDepth;
+    if (input.printed > 0) {
+        well.firstRowDepth = records[0].depth;
+        const int32_t lastRecord = records[static_cast<std::size_t>(input.printed) - 1].depth;
+        well.lastRowDepth = lastRecord >= toDepth ? lastRecord : lastRecord + 1;
+    }
+    well.company = WithoutLineBreaks(FixedText(header.company));
+    well.wellName = WithoutLineBreaks(FixedText(header.wellName));
+    well.field = WithoutLineBreaks(FixedText(header.field));
+    well.location = WithoutLineBreaks(FixedText(header.location));
+    well.location2 = WithoutLineBreaks(FixedText(header.location2));
+    well.kbElevation = KbElevationText(FixedText(header.kellyBushing));
+    well.county = FixedText(header.county);
+    well.state = FixedText(header.state);
+    well.serviceCompany = w.installationCompanyName;
+    well.date = FixedText(header.startDate);
+    well.apiNumber = WithoutLineBreaks(FixedText(header.apiNumber));
+
+    LasFileSink sink(file);
+    sink.Put(las_export::LasWellSections(well));
+    sink.Put("~Curve\n");
+    for (const std::string& line : las_export::LasCurveLines(choices))
+        sink.Put(line);
+    sink.Put(las_export::LasHeadingLine(choices));
+
+    las_export::LasRowWriter rows(w, customState, input);
+    std::string text;
+    for (int32_t k = 0; k < input.printed; ++k) {
+        const bool more = rows.AppendRecordRows(k, text);
+        if (text.size() >= kLasWriteChunk / 2 || !more || k + 1 == input.printed) {
+            sink.Put(text);
+            text.clear();
+        }
+        if (!more)
+            break;
+    }
+    const bool written = sink.Flush();
+
+    lasExportRecords.clear();
+    lasExportRecords.shrink_to_fit();
+    if (lentState)
+        w.screenCustomData.reset();
+    return written;
+}
