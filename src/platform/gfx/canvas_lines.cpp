@@ -79,6 +79,8 @@ uint32_t MixedPixel(Rop2 rop, uint32_t source, uint32_t destination)
         return source & destination;
     case Rop2::Merge:
         return source | destination;
+    case Rop2::MergePenNot:
+        return (source | ~destination) | kOpaque;
     }
     return source;
 }

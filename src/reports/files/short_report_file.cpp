@@ -4,15 +4,16 @@
 #include "app/LogWindow.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/files/ShortReportPath.h"
 #include "wellfile/companions/DepthBarrierSort.h"
 #include "wellfile/records/RecordFile.h"
-
-namespace {
 
 std::string ShortReportPath(const LogWindow& w)
 {
     return sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
 }
+
+namespace {
 
 // Every whole report of the file and a zeroed spare behind them; none (shown) when there is no
 // memory for them.

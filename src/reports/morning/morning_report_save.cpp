@@ -18,7 +18,7 @@ namespace morning_report_save {
 namespace {
 
 // Mud weights are read from the typed text's leading digits and points.
-float LeadingNumber(std::string_view text)
+float LeadingMudWeight(std::string_view text)
 {
     std::size_t length = 0;
     while (length < text.size() &&
@@ -65,8 +65,8 @@ void ReportDlgEx::StoreMudWeights(const REPORTEX& report)
     std::array<RECORD, 2> record{};
     if (w.ReadDepthRecords(record, w.dvwPath, index, 1) != 1)
         return;
-    record[0].mudWeightOut = LeadingNumber(out);
-    record[0].mudWeightIn = LeadingNumber(in);
+    record[0].mudWeightOut = LeadingMudWeight(out);
+    record[0].mudWeightIn = LeadingMudWeight(in);
     if (record[0].mudWeightOut > 0 || record[0].mudWeightIn > 0)
         (void)w.WriteDepthRecords(std::span<const RECORD>(record.data(), 1), w.dvwPath, index, 1);
 }

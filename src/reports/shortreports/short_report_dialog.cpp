@@ -14,6 +14,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/files/ShortReportPath.h"
 #include "reports/shortreports/ShortReportPlacement.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -135,11 +136,6 @@ constexpr int kColourTexts[] = {D::kMechanicalTextColourShown, D::kMudTextColour
 constexpr int kQuietControls[] = {D::kMechanicalTextColourShown, D::kMudTextColourShown,
                                   D::kMechanicalBackgroundShown, D::kMudBackgroundShown,
                                   D::kMudLine3Label, D::kMudLine4Label};
-
-std::string ShortReportPath(const LogWindow& w)
-{
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
-}
 
 template <std::size_t N>
 void SetEdit(ui::Dialog& d, int id, const char (&field)[N])

@@ -13,6 +13,7 @@
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/files/ShortReportPath.h"
 #include "reports/shortreports/ShortReportPlacement.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -26,11 +27,6 @@ constexpr int32_t kFirstRecordWithMudWeight = 26;
 constexpr float kHeaviestMudWeight = 20;
 constexpr int64_t kSmallestBackedUpFile = sizeof(QREPORT);
 constexpr std::size_t kMemoTextRoom = 500;
-
-std::string ShortReportPath(const LogWindow& w)
-{
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
-}
 
 // The typed depth taken up to the next even foot, as SAVE checks it.
 bool EvenDepthOnLoggedWell(const LogWindow& w, int32_t typed)
