@@ -104,6 +104,10 @@ void DrillingHost::CmDrilling()
         SwitchDrillingOff(settings);
     else
         SwitchDrillingOn(settings, gamePortUsed);
+    // The e-log curves are read again at each change of mode, so they follow the well that
+    // drilling appends to (the start may have moved it to the data folder).
+    if (!w.curvePath.empty() && sys::Exists(w.curvePath))
+        (void)w.LoadCurveFile(w.curvePath);
 
     if (!w.firstPaintPending)
         w.InvalidateWindow(true);
