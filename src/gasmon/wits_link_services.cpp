@@ -19,9 +19,10 @@ float WitsPumpStrokesPerMinute(const LogWindow& w)
     return w.witsLink ? w.witsLink->pumpStrokeSum : 0;
 }
 
-void SetWitsOutCo2(LogWindow&, float)
+void SetWitsOutCo2(LogWindow& w, float co2)
 {
-    // Not yet built: sets the CO2 value the WITS link sends.
+    if (w.witsLink)
+        w.witsLink->witsOutCo2 = co2;
 }
 
 void SetWitsGasPpm(LogWindow& w, bool ppm)

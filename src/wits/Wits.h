@@ -246,6 +246,9 @@ public:
     // [0] total gas, [1] to [7] C1, C2, C3, IC4, NC4, IC5, NC5 (the gas monitor's analysis),
     // [8] item 0144, [10] to [12] the analyser result files.
     std::array<float, 13> witsOut{};
+    // The gas monitor's CO2 (the reading, then the largest of each analysis). No outgoing block
+    // carries it yet: it is kept for the link.
+    float witsOutCo2 = 0;
     float witsTotalGas = 0;               // total gas received from the rig's system
     bool sendLithology = false;           // "Send Lith To EDR"
     WitsSendQueue sendQueue;              // lithology records waiting to go out
