@@ -159,10 +159,11 @@ public:
     static constexpr int32_t kDaySamples = 14400;
     // Writes each sample at its slot; path empty: today's day file of the open well. create
     // replaces the file with a pre-stamped day first. 1 when written; 0 when the file cannot be
-    // made or opened, or is not a whole day (it is then deleted).
+    // made or opened, is not a whole day (it is then deleted) or a sample was not written.
     int SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path, bool create);
-    // The open well's day file of today: WITS folder + base name + date tag + ".wit".
+    // The open well's day file of today: data folder + "wits/" + base name + date tag + ".wit".
     std::string WitsDayFilePath();
+    bool witsDayWriteFailed = false;      // a failed write of the day file has been journalled
 
     // ---- The samples of the last XRF import, sent over WITS one per poll.
     XrfQueue xrfQueue;

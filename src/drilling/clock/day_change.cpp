@@ -26,8 +26,7 @@ void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
 
     std::string tag;
     w.MakeDateTag(tag, false);
-    const std::string wits =
-        sys::JoinPath(sys::JoinPath(w.dataFolder, "wits"), w.wellBaseName + tag + ".wit");
+    const std::string wits = w.WitsDayFilePath();
     if (!sys::Exists(wits) && w.driller) {
         const WITSSAMPLE sample = w.driller->witsRecord;
         w.SaveWitsSamples(std::span<const WITSSAMPLE>(&sample, 1), wits, true);
