@@ -143,10 +143,12 @@ void Wits::ServeTcpServer()
         (void)LogTraffic(text, false);
     (void)LogTraffic(reply, true);
 
-    for (std::string& text : taken.texts)
-        TakeServerText(text);
-    if (!taken.texts.empty())
+    // The texts carry the rig's state: the latest one of the poll is the one that counts, and a
+    // poll takes at most one, so the reception percentage compares replies with polls.
+    if (!taken.texts.empty()) {
+        TakeServerText(taken.texts.back());
         tcpStatusText.clear();
+    }
     if (polls > 0)
         UpdateGoodReplyPercent();
     CountPoll();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -69,6 +70,42 @@ TEST_F(WitsTcpServer, EveryMessageIsAnsweredAndParsedByTheNextPoll)
     EXPECT_NE(TrafficLog("witsData--OUT").find(kServerReply), std::string::npos);
 }
 
+TEST_F(WitsTcpServer, ARigSendingFasterThanThePollsIsTakenAtItsLatestTextOncePerPoll)
+{
+    SwitchOnAsServer();
+    const wits_tcp::Socket client = ConnectToLoopback(Port());
+    // Two texts before each poll, a minute of polls: the weight on bit tells the poll (tens)
+    // and which of its two texts (units) a sample came from.
+    constexpr int kPolls = 30;
+    for (int poll = 1; poll <= kPolls; ++poll) {
+        for (int text = 1; text <= 2; ++text) {
+            WriteText(client, "&&\r\n01105000.0\r\n0116" + std::to_string(poll * 10 + text) +
+                                  "\r\n!!\r\n");
+            ASSERT_EQ(ReadUntil(client, "!!\r\n"), kServerReply);
+        }
+        clock.Advance(2000);
+        Tick();
+    }
+
+    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
+    ASSERT_EQ(day.size(), 14400 * sizeof(WITSSAMPLE));
+    int filled = 0;
+    for (std::size_t slot = 0; slot < 14400; ++slot) {
+        WITSSAMPLE s;
+        std::memcpy(&s, day.data() + slot * sizeof s, sizeof s);
+        if (!(s.holeDepth > 0))
+            continue;
+        ++filled;
+        SCOPED_TRACE(slot);
+        const float percent = s.goodReplyPercent;
+        EXPECT_GE(percent, 0);
+        EXPECT_LE(percent, 100);
+        const uint16_t wob = s.weightOnBit;
+        EXPECT_EQ(wob % 10, 2) << "the latest text before the poll";
+    }
+    EXPECT_GE(filled, kPolls * 2 / 6 - 2) << "a sample every six seconds of the minute";
+}
+
 TEST_F(WitsTcpServer, AThirdClientIsClosedAndLoggedAndAFreedSlotIsTakenAgain)
 {
     SwitchOnAsServer();
@@ -86,7 +123,7 @@ TEST_F(WitsTcpServer, AThirdClientIsClosedAndLoggedAndAFreedSlotIsTakenAgain)
     WaitForClients(2);
 }
 
-TEST_F(WitsTcpServer, TwoBlocksInOneSegmentAreBothParsedAndASplitBlockOnce)
+TEST_F(WitsTcpServer, OfTwoBlocksInOneSegmentTheLatestIsParsedAndASplitBlockOnce)
 {
     SwitchOnAsServer();
     const wits_tcp::Socket client = ConnectToLoopback(Port());
