@@ -56,10 +56,12 @@ public:
     // windows go. 1 always.
     int Close(bool keep = false);
     // ---- The TCP client role. Connect: starts the client's thread and connects it, 1 when the
-    // peer took the connection. The tick takes the reply of the previous exchange and hands over
-    // this poll's block; with the developer switch each exchange has a connection of its own.
+    // peer took the connection. The tick hands over this poll's block; the reply is taken in as
+    // the poll's own as soon as it comes (the client's notice), or by the next tick at the
+    // latest. With the developer switch each exchange has a connection of its own.
     int ConnectTcpClient();
     void TcpClientTick();
+    void TakeClientOutcome();
     void CloseTcpClient();
     // Takes up the drilling state's alarm manager again after the alarm setup has changed it.
     void RefreshAlarmLink();
@@ -337,7 +339,7 @@ private:
     // The server role's poll: publishes the reply values and takes in what the clients sent.
     void ServeTcpServer();
     void TakeServerText(std::string& text);
-    // The client's reply of the previous poll, taken in.
+    // The client's reply to its poll, taken in.
     void TakeClientReply(const std::string& reply);
     void AddToCounter(int32_t& counter, std::size_t bytes, int slot);
     // Later subsystems: the remote copy, the analyser result files.

@@ -97,6 +97,7 @@ public:
     void CmCustomWits();
     void CmCustomWitsSetup();
     void EvWitsData(std::uintptr_t wParam, std::intptr_t lParam);
+    void EvWitsTcpReply(std::uintptr_t wParam, std::intptr_t lParam);
     void EvCustomWitsData(std::uintptr_t wParam, std::intptr_t lParam);
     void EvTgaWitsData(std::uintptr_t wParam, std::intptr_t lParam);
 

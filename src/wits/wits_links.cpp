@@ -134,6 +134,13 @@ void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t lParam)
         w.witsLink->ReceiveSerialReply(lParam);
 }
 
+void WitsLinks::EvWitsTcpReply(std::uintptr_t, std::intptr_t)
+{
+    LogWindow& w = win();
+    if (w.witsLink)
+        w.witsLink->TakeClientOutcome();
+}
+
 int WitsLinks::DeleteOldWitsTextFiles()
 {
     // Not yet built: deletes the WITS text files older than yesterday from the data folder.
