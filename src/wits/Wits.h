@@ -251,7 +251,6 @@ public:
     // The gas monitor's CO2 (the reading, then the largest of each analysis). No outgoing block
     // carries it yet: it is kept for the link.
     float witsOutCo2 = 0;
-    float witsTotalGas = 0;               // total gas received from the rig's system
     bool sendLithology = false;           // "Send Lith To EDR"
     WitsSendQueue sendQueue;              // lithology records waiting to go out
     // C1 to NC5 of the last lagged-gas store, and the record-13 block built from them.

@@ -110,6 +110,22 @@ TEST_F(WitsTcpClient, EveryAnsweredPollFillsItsOwnSlotFromTheFirstOn)
     }
 }
 
+TEST_F(WitsTcpClient, TheTotalGasTheRigFeedsGoesBackInItem0140)
+{
+    ListeningPeer peer;
+    SwitchOnAgainst(peer);
+    window.wellSettings.sendTotalGasToEdr = 1;
+    const wits_tcp::Socket rig = peer.Accept();
+    ASSERT_TRUE(rig.Open());
+    Exchange(rig, "&&\r\n0140345.6\r\n!!\r\n");
+    Tick();
+    const std::string block = Exchange(rig, "&&\r\n014012.25\r\n!!\r\n");
+    EXPECT_NE(block.find("\r\n0140345.60\r\n"), std::string::npos) << block;
+    Tick();
+    const std::string next = Exchange(rig, kRigReply);
+    EXPECT_NE(next.find("\r\n014012.25\r\n"), std::string::npos) << next;
+}
+
 TEST_F(WitsTcpClient, TheDeveloperSwitchGivesEveryPollAConnectionOfItsOwn)
 {
     window.developerSwitch = true;
