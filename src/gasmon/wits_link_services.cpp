@@ -2,6 +2,7 @@
 #include "gasmon/WitsLinkServices.h"
 
 #include "app/LogWindow.h"
+#include "gasmon/GasInstruments.h"
 #include "wits/Wits.h"
 
 bool WitsDecidesOnBottom(const LogWindow& w)
@@ -32,8 +33,8 @@ void SetWitsGasPpm(LogWindow& w, bool ppm)
         w.witsLink->gasPpm = ppm;
 }
 
-bool GasMonitorTakesWitsGas(const LogWindow&)
+bool GasMonitorTakesWitsGas(const LogWindow& w)
 {
-    // Not yet built: the gas monitor's switch that takes its gas from the WITS gas items.
-    return false;
+    // Under the WITS instrument the monitor's analysis takes its components from the feed.
+    return w.gasSystem == gasinstrument::kWitsGas && w.useWitsGas;
 }

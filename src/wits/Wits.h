@@ -149,7 +149,6 @@ public:
     bool gasMonitorTakesWitsGas = false;  // the gas items go to the gas monitor
     // g[0] total gas, [1] to [7] C1 to NC5, [8] to [12] further gases, as the intake took them.
     std::array<float, 13> gasValues{};
-    bool extraGas = false;                // further gases 8 to 12 are stored
     // [0] total gas, [1] to [7] C1 to NC5: a 1 % test gas's reading.
     std::array<float, 8> testGas{};
     std::string gasFilePath;
@@ -253,8 +252,7 @@ public:
     float witsOutCo2 = 0;
     bool sendLithology = false;           // "Send Lith To EDR"
     WitsSendQueue sendQueue;              // lithology records waiting to go out
-    // C1 to NC5 of the last lagged-gas store, and the record-13 block built from them.
-    std::array<float, 7> laggedComponents{};
+    // The record-13 block built from the window's last lagged gas.
     std::string gasRecordBlock;
     bool gasRecordReady = false;
 
@@ -309,7 +307,8 @@ private:
     void TakeComponent(int component, float value, bool toCurrentFoot);
     void TakeFurtherGas(int index, float value);
     void HoldHeavyComponents();
-    float DelayedTotalGas(float value);
+    // The analyser's total-gas file also stops filling once the pumps run fast or replay starts.
+    float DelayedTotalGas(float value, bool fromResultFile = false);
     void CheckGasAlarm();
     bool MonitorTakesGas() const;
     bool WitsGasMode() const;

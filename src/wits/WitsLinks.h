@@ -44,6 +44,9 @@ public:
     // The current foot's gas from the WITS feed: [0] peak total gas, [1] to [7] C1 to NC5, [8] to
     // [12] further gases; the lagged-gas store takes and clears them.
     std::array<float, 13> currentFootGas{};
+    // The gas of the last foot a lagged-gas store wrote, of either WITS link: [0] total gas, [1]
+    // to [7] C1 to NC5, [8] the custom link's eighth value. Record 13 sends C1 to NC5.
+    std::array<float, 9> lastLaggedGas{};
     // The rest of the current foot's WITS values: the peaks of items 0142 or 1222 (stored as the
     // record's CO2), 0133 and 0170.
     float item1222Peak = 0;
@@ -173,5 +176,8 @@ public:
     // ---- The analyser's channel files 3 to 5: the current foot's peaks, and the switch that
     // reads them and shows them on the gas readout.
     std::array<float, 3> channelPeaks{};
-    bool extraChannels = false;
+    bool extraChannels = false;           // 1 when a well is opened under site profile 23
+    // Further gases 8 to 12 count in the analyses and the lagged gas of both WITS links; the
+    // WITS link's open sets it (site profile 110 with the Varian instrument).
+    bool extraGas = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -19,6 +20,16 @@ inline void SetRecordGasComponent(RECORD& record, int k, float value)
     case 6: record.ic5 = value; break;
     default: record.nc5 = value; break;
     }
+}
+
+// Further gases 8 to 12, at +328, +336, +340, +318 and +314.
+inline void SetRecordFurtherGases(RECORD& record, const std::array<float, 5>& gases)
+{
+    record.lasGasC = gases[0];
+    record.lasGasD = gases[1];
+    record.lasGasE = gases[2];
+    record.lasGasB = gases[3];
+    record.lasGasA = gases[4];
 }
 
 // The total gas over the components of the analyser, at +230.

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "WitsTcpFixture.h"
+#include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/RegistryFile.h"
 #include "wits/tcp/TextServer.h"
@@ -104,6 +105,41 @@ TEST_F(WitsTcpServer, ARigSendingFasterThanThePollsIsTakenAtItsLatestTextOncePer
         EXPECT_EQ(wob % 10, 2) << "the latest text before the poll";
     }
     EXPECT_GE(filled, kPolls * 2 / 6 - 2) << "a sample every six seconds of the minute";
+}
+
+struct GasRoutingCase {
+    uint16_t profile;
+    int32_t type;
+    bool gasMonitor;
+    bool extraGas;
+    bool monitorTakesWitsGas;
+};
+
+TEST_F(WitsTcpServer, TheOpenSetsTheFurtherGasesAndTheGasMonitorsShareOfTheFeed)
+{
+    const GasRoutingCase cases[] = {
+        {110, gasinstrument::kVarian, false, true, false},
+        {2, gasinstrument::kVarian, false, false, false},
+        {110, gasinstrument::kWitsGas, false, false, false},
+        {110, gasinstrument::kWitsGas, true, false, true},
+        {2, gasinstrument::kWitsGas, true, false, true},
+        {23, gasinstrument::kWitsGas, true, false, false},
+        {110, gasinstrument::kAnalog, true, false, false},
+    };
+    for (const GasRoutingCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "profile " << c.profile << " type " << c.type);
+        window.siteProfile = c.profile;
+        window.extraGas = !c.extraGas;
+        if (c.gasMonitor)
+            window.gasMonitor = std::make_unique<AutoGas>(window, c.type);
+        WriteTcpSettings(true, 0);
+        SwitchOn(c.type);
+        ASSERT_NE(window.witsLink, nullptr);
+        EXPECT_EQ(window.extraGas, c.extraGas);
+        EXPECT_EQ(link().gasMonitorTakesWitsGas, c.monitorTakesWitsGas);
+        window.CmWitsMonitor();
+        window.gasMonitor.reset();
+    }
 }
 
 TEST_F(WitsTcpServer, AThirdClientIsClosedAndLoggedAndAFreedSlotIsTakenAgain)
