@@ -260,6 +260,9 @@ public:
     void BuildOutgoingBlock(std::string& text);
     // The block of the next queued XRF sample, kept in the XRF queue's block text.
     static const std::string& BuildXrfBlock(LogWindow& w);
+    // The same, for sending: the queue moves on, and after its last sample it empties and the
+    // well settings keep the deepest XRF depth sent. Both WITS senders send through it.
+    static std::string SendNextXrfBlock(LogWindow& w);
     // Builds record 13 from the lagged components and raises its ready flag.
     void BuildGasRecordBlock();
 
