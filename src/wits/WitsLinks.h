@@ -77,15 +77,17 @@ public:
     // remote staging file; the staging file is deleted either way and the kind's done flag
     // raised when the copy succeeded. 1 when started, -1 when it could not start.
     int StartFileCopyThread(int kind);
-    // Asks a running copy of the kind to stop and waits for it; the slot is empty afterwards.
+    // Asks a running copy of the kind to stop and waits for it at most 2 s: a copy still busy
+    // then (a hung network folder) finishes alone. The slot is empty afterwards.
     void EndFileCopyThread(int kind);
     // Set by the package builder before it starts its copy.
     std::string packageStagingPath;
     std::string packageTargetPath;
-    std::atomic<bool> packageCopied{false};
+    // The copies' success flags are shared with their threads, which may end after the window.
+    std::shared_ptr<std::atomic<bool>> packageCopied = std::make_shared<std::atomic<bool>>(false);
     // Raised by the remote copy when its copy of the WITS link's staged samples succeeded; set
     // by the link's open, cleared just before each copy starts.
-    std::atomic<bool> remoteCopyDone{false};
+    std::shared_ptr<std::atomic<bool>> remoteCopyDone = std::make_shared<std::atomic<bool>>(false);
     // What the pump-stroke threads wait on; each thread keeps its own share while it runs.
     std::shared_ptr<StrokeClock> strokeClock = MakeSteadyStrokeClock();
     bool witsBitDepthSeen = false;        // the current text carried a bit depth

@@ -120,7 +120,7 @@ int Wits::Open()
 
     remoteStagingPath = RemoteStagingPath(w);
     remoteTargetPath = RemoteTargetPath(w);
-    w.remoteCopyDone = true;
+    *w.remoteCopyDone = true;
     laggedGasStored = false;
     OpenFeedWindow();
     (void)sys::DeleteFile(remoteStagingPath);
