@@ -2,10 +2,8 @@
 // a socat line stands in for the gas instrument (an analog input module on COM 1).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 #include "DrillingFixture.h"
 #include "MBAPI.h"
@@ -15,6 +13,7 @@
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GASMONCFG.h"
 #include "platform/ui/TimerHost.h"
+#include "support/DeliverNotice.h"
 #include "support/PackedValue.h"
 #include "support/hosts/ui/RecordingSound.h"
 
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int kAnalogModuleSlave = 247;
 constexpr int kRangeIndex = 1;
-constexpr auto kNoticeBound = std::chrono::seconds(10);
 
 class DrillingGasMonitor : public DrillingFixture {
 protected:
@@ -73,12 +71,7 @@ protected:
             monitor->SendQueuedWrite();
             if (!monitor->pollInProgress)
                 return;
-            const auto deadline = std::chrono::steady_clock::now() + kNoticeBound;
-            while (window_->messages->Waiting() == 0) {
-                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no notice came";
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            window_->messages->Drain();
+            ASSERT_TRUE(DeliverNextNotice(*window_)) << "no notice came";
         }
     }
 

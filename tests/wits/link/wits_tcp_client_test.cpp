@@ -26,7 +26,7 @@ protected:
         ASSERT_NE(window.witsLink, nullptr);
         ASSERT_NE(link().tcpClient, nullptr);
         // The connect's own notice: the open took its outcome already.
-        ASSERT_TRUE(DeliverClientNotice());
+        ASSERT_TRUE(DeliverNotice());
     }
 
     // The rig's side of one exchange: the block in, the reply out after `after`; then the
@@ -38,20 +38,8 @@ protected:
         std::this_thread::sleep_for(after);
         WriteText(rig, reply);
         EXPECT_TRUE(WaitForExchange(*link().tcpClient));
-        EXPECT_TRUE(DeliverClientNotice());
+        EXPECT_TRUE(DeliverNotice());
         return block;
-    }
-
-    bool DeliverClientNotice()
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (window.messages->Waiting() == 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        window.messages->Drain();
-        return true;
     }
 };
 
