@@ -5,6 +5,7 @@
 #include "app/view/KeyboardState.h"
 #include "drilling/alarms/AlarmDisplay.h"
 #include "platform/gfx/Canvas.h"
+#include "support/PackedValue.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -205,8 +206,8 @@ TEST_F(RigClock, TheDateMemoGoesToTheMemoColumnWhenTheLogHasOne)
         ASSERT_GE(window_->memoCount, 1);
         const DVMEMO& memo = window_->memos[static_cast<std::size_t>(window_->memoCount - 1)];
         EXPECT_EQ(FixedText(memo.text), "3/6/24");
-        EXPECT_EQ(memo.slot, slot);
-        EXPECT_EQ(memo.slotOffset, fine);
+        EXPECT_EQ(Value(memo.slot), slot);
+        EXPECT_EQ(Value(memo.slotOffset), fine);
         window_->CmDrilling();
     }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DrillingFixture.h"
+#include "support/PackedValue.h"
 #include "wellfile/records/FITRECORD.h"
 
 namespace {
@@ -69,7 +70,7 @@ protected:
         const auto dvw = ReadRecords<RECORD>("well.dvw");
         ASSERT_FALSE(dvw.empty());
         const int32_t lastEven = deepest - deepest % 2;
-        EXPECT_EQ(dvw.back().depth, lastEven);
+        EXPECT_EQ(Value(dvw.back().depth), lastEven);
         EXPECT_EQ(dvw.size(), static_cast<std::size_t>((lastEven - kStart) / 2 + 1));
         const auto dvx = ReadRecords<extRecord>("well.dvx");
         const auto fit = ReadRecords<FITRECORD>("well.fit");
@@ -77,8 +78,8 @@ protected:
         ASSERT_EQ(fit.size(), dvx.size());
         for (std::size_t i = 0; i < dvx.size(); ++i) {
             const auto depth = static_cast<float>(kStart + static_cast<int32_t>(i));
-            ASSERT_EQ(dvx[i].depth, depth);
-            ASSERT_EQ(fit[i].depth, depth);
+            ASSERT_EQ(Value(dvx[i].depth), depth);
+            ASSERT_EQ(Value(fit[i].depth), depth);
         }
     }
 

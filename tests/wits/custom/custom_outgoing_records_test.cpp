@@ -7,6 +7,7 @@
 
 #include "WitsFixture.h"
 #include "entry/memos/DVMEMO.h"
+#include "support/PackedValue.h"
 #include "wits/custom/CUSTWITS.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(CustomOutgoing, TheLastXrfSampleSentKeepsTheDeepestDepthInTheWellSettings
     const std::string bytes = temp.ReadBytes("well/test.cfg");
     ASSERT_EQ(bytes.size(), sizeof saved);
     std::memcpy(&saved, bytes.data(), sizeof saved);
-    EXPECT_EQ(saved.deepestXrfDepthSent, 6020);
+    EXPECT_EQ(Value(saved.deepestXrfDepthSent), 6020);
     const int32_t held = window.wellSettings.deepestXrfDepthSent;
     EXPECT_EQ(held, 6020);
 }
