@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -166,6 +167,7 @@ public:
     std::unique_ptr<ui::ScrollBar> horizontalScrollBar; // while the log is wider than the window
     // Worker threads: each watches its stop token; the close asks them to stop and joins them.
     std::array<std::jthread, 2> fileCopyThreads;
+    std::array<std::shared_future<void>, 2> fileCopyEnds;   // ready once each copy has ended
     std::array<std::jthread, 3> pumpStrokeThreads;
     // Flags.
     bool firstCopy = false;               // the first running copy: drilling mode is allowed

@@ -10,7 +10,7 @@ bool WitsDecidesOnBottom(const LogWindow& w);
 bool WitsPumpRatesReceived(const LogWindow& w);
 // The strokes per minute of the pumps on the hole in the link's current sample.
 float WitsPumpStrokesPerMinute(const LogWindow& w);
-// The CO2 value the link sends out.
+// The gas monitor's CO2 value, kept by the running link beside its outgoing gas values.
 void SetWitsOutCo2(LogWindow& w, float co2);
 // The program-wide gas-is-ppm switch that the link's intake reads.
 void SetWitsGasPpm(LogWindow& w, bool ppm);

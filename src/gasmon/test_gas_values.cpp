@@ -88,9 +88,12 @@ int SaveTestGasResponses(LogWindow& w, const TestGasInterval& interval,
     }
     const int32_t step = std::max(w.depthStep, 1);
     const int32_t first = std::max((interval.from - w.startDepth) / step, kFirstWritableIndex);
-    const int32_t count = (interval.to - interval.from) / step + 1;
+    // The records from the first writable one down to To: a From raised to the first writable
+    // record shortens the run, never carries it past To.
+    const int32_t count = std::max((interval.to - w.startDepth) / step - first + 1, 0);
     std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
-    const int read = std::max(w.ReadDepthRecords(records, w.dvwPath, first, count), 0);
+    const int read =
+        count > 0 ? std::max(w.ReadDepthRecords(records, w.dvwPath, first, count), 0) : 0;
     for (int r = 0; r < read; ++r)
         SetResponses(records[r], v);
     int written = 0;

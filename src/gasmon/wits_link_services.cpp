@@ -2,6 +2,7 @@
 #include "gasmon/WitsLinkServices.h"
 
 #include "app/LogWindow.h"
+#include "gasmon/GasInstruments.h"
 #include "wits/Wits.h"
 
 bool WitsDecidesOnBottom(const LogWindow& w)
@@ -19,9 +20,10 @@ float WitsPumpStrokesPerMinute(const LogWindow& w)
     return w.witsLink ? w.witsLink->pumpStrokeSum : 0;
 }
 
-void SetWitsOutCo2(LogWindow&, float)
+void SetWitsOutCo2(LogWindow& w, float co2)
 {
-    // Not yet built: sets the CO2 value the WITS link sends.
+    if (w.witsLink)
+        w.witsLink->witsOutCo2 = co2;
 }
 
 void SetWitsGasPpm(LogWindow& w, bool ppm)
@@ -31,8 +33,8 @@ void SetWitsGasPpm(LogWindow& w, bool ppm)
         w.witsLink->gasPpm = ppm;
 }
 
-bool GasMonitorTakesWitsGas(const LogWindow&)
+bool GasMonitorTakesWitsGas(const LogWindow& w)
 {
-    // Not yet built: the gas monitor's switch that takes its gas from the WITS gas items.
-    return false;
+    // Under the WITS instrument the monitor's analysis takes its components from the feed.
+    return w.gasSystem == gasinstrument::kWitsGas && w.useWitsGas;
 }

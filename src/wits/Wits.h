@@ -56,10 +56,12 @@ public:
     // windows go. 1 always.
     int Close(bool keep = false);
     // ---- The TCP client role. Connect: starts the client's thread and connects it, 1 when the
-    // peer took the connection. The tick takes the reply of the previous exchange and hands over
-    // this poll's block; with the developer switch each exchange has a connection of its own.
+    // peer took the connection. The tick hands over this poll's block; the reply is taken in as
+    // the poll's own as soon as it comes (the client's notice), or by the next tick at the
+    // latest. With the developer switch each exchange has a connection of its own.
     int ConnectTcpClient();
     void TcpClientTick();
+    void TakeClientOutcome();
     void CloseTcpClient();
     // Takes up the drilling state's alarm manager again after the alarm setup has changed it.
     void RefreshAlarmLink();
@@ -147,7 +149,6 @@ public:
     bool gasMonitorTakesWitsGas = false;  // the gas items go to the gas monitor
     // g[0] total gas, [1] to [7] C1 to NC5, [8] to [12] further gases, as the intake took them.
     std::array<float, 13> gasValues{};
-    bool extraGas = false;                // further gases 8 to 12 are stored
     // [0] total gas, [1] to [7] C1 to NC5: a 1 % test gas's reading.
     std::array<float, 8> testGas{};
     std::string gasFilePath;
@@ -246,11 +247,12 @@ public:
     // [0] total gas, [1] to [7] C1, C2, C3, IC4, NC4, IC5, NC5 (the gas monitor's analysis),
     // [8] item 0144, [10] to [12] the analyser result files.
     std::array<float, 13> witsOut{};
-    float witsTotalGas = 0;               // total gas received from the rig's system
+    // The gas monitor's CO2 (the reading, then the largest of each analysis). No outgoing block
+    // carries it yet: it is kept for the link.
+    float witsOutCo2 = 0;
     bool sendLithology = false;           // "Send Lith To EDR"
     WitsSendQueue sendQueue;              // lithology records waiting to go out
-    // C1 to NC5 of the last lagged-gas store, and the record-13 block built from them.
-    std::array<float, 7> laggedComponents{};
+    // The record-13 block built from the window's last lagged gas.
     std::string gasRecordBlock;
     bool gasRecordReady = false;
 
@@ -258,6 +260,9 @@ public:
     void BuildOutgoingBlock(std::string& text);
     // The block of the next queued XRF sample, kept in the XRF queue's block text.
     static const std::string& BuildXrfBlock(LogWindow& w);
+    // The same, for sending: the queue moves on, and after its last sample it empties and the
+    // well settings keep the deepest XRF depth sent. Both WITS senders send through it.
+    static std::string SendNextXrfBlock(LogWindow& w);
     // Builds record 13 from the lagged components and raises its ready flag.
     void BuildGasRecordBlock();
 
@@ -305,7 +310,8 @@ private:
     void TakeComponent(int component, float value, bool toCurrentFoot);
     void TakeFurtherGas(int index, float value);
     void HoldHeavyComponents();
-    float DelayedTotalGas(float value);
+    // The analyser's total-gas file also stops filling once the pumps run fast or replay starts.
+    float DelayedTotalGas(float value, bool fromResultFile = false);
     void CheckGasAlarm();
     bool MonitorTakesGas() const;
     bool WitsGasMode() const;
@@ -334,7 +340,7 @@ private:
     // The server role's poll: publishes the reply values and takes in what the clients sent.
     void ServeTcpServer();
     void TakeServerText(std::string& text);
-    // The client's reply of the previous poll, taken in.
+    // The client's reply to its poll, taken in.
     void TakeClientReply(const std::string& reply);
     void AddToCounter(int32_t& counter, std::size_t bytes, int slot);
     // Later subsystems: the remote copy, the analyser result files.

@@ -44,6 +44,9 @@ public:
     // The current foot's gas from the WITS feed: [0] peak total gas, [1] to [7] C1 to NC5, [8] to
     // [12] further gases; the lagged-gas store takes and clears them.
     std::array<float, 13> currentFootGas{};
+    // The gas of the last foot a lagged-gas store wrote, of either WITS link: [0] total gas, [1]
+    // to [7] C1 to NC5, [8] the custom link's eighth value. Record 13 sends C1 to NC5.
+    std::array<float, 9> lastLaggedGas{};
     // The rest of the current foot's WITS values: the peaks of items 0142 or 1222 (stored as the
     // record's CO2), 0133 and 0170.
     float item1222Peak = 0;
@@ -74,15 +77,17 @@ public:
     // remote staging file; the staging file is deleted either way and the kind's done flag
     // raised when the copy succeeded. 1 when started, -1 when it could not start.
     int StartFileCopyThread(int kind);
-    // Asks a running copy of the kind to stop and waits for it; the slot is empty afterwards.
+    // Asks a running copy of the kind to stop and waits for it at most 2 s: a copy still busy
+    // then (a hung network folder) finishes alone. The slot is empty afterwards.
     void EndFileCopyThread(int kind);
     // Set by the package builder before it starts its copy.
     std::string packageStagingPath;
     std::string packageTargetPath;
-    std::atomic<bool> packageCopied{false};
+    // The copies' success flags are shared with their threads, which may end after the window.
+    std::shared_ptr<std::atomic<bool>> packageCopied = std::make_shared<std::atomic<bool>>(false);
     // Raised by the remote copy when its copy of the WITS link's staged samples succeeded; set
     // by the link's open, cleared just before each copy starts.
-    std::atomic<bool> remoteCopyDone{false};
+    std::shared_ptr<std::atomic<bool>> remoteCopyDone = std::make_shared<std::atomic<bool>>(false);
     // What the pump-stroke threads wait on; each thread keeps its own share while it runs.
     std::shared_ptr<StrokeClock> strokeClock = MakeSteadyStrokeClock();
     bool witsBitDepthSeen = false;        // the current text carried a bit depth
@@ -97,6 +102,7 @@ public:
     void CmCustomWits();
     void CmCustomWitsSetup();
     void EvWitsData(std::uintptr_t wParam, std::intptr_t lParam);
+    void EvWitsTcpReply(std::uintptr_t wParam, std::intptr_t lParam);
     void EvCustomWitsData(std::uintptr_t wParam, std::intptr_t lParam);
     void EvTgaWitsData(std::uintptr_t wParam, std::intptr_t lParam);
 
@@ -160,10 +166,11 @@ public:
     static constexpr int32_t kDaySamples = 14400;
     // Writes each sample at its slot; path empty: today's day file of the open well. create
     // replaces the file with a pre-stamped day first. 1 when written; 0 when the file cannot be
-    // made or opened, or is not a whole day (it is then deleted).
+    // made or opened, is not a whole day (it is then deleted) or a sample was not written.
     int SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path, bool create);
-    // The open well's day file of today: WITS folder + base name + date tag + ".wit".
+    // The open well's day file of today: data folder + "wits/" + base name + date tag + ".wit".
     std::string WitsDayFilePath();
+    bool witsDayWriteFailed = false;      // a failed write of the day file has been journalled
 
     // ---- The samples of the last XRF import, sent over WITS one per poll.
     XrfQueue xrfQueue;
@@ -172,5 +179,8 @@ public:
     // ---- The analyser's channel files 3 to 5: the current foot's peaks, and the switch that
     // reads them and shows them on the gas readout.
     std::array<float, 3> channelPeaks{};
-    bool extraChannels = false;
+    bool extraChannels = false;           // 1 when a well is opened under site profile 23
+    // Further gases 8 to 12 count in the analyses and the lagged gas of both WITS links; the
+    // WITS link's open sets it (site profile 110 with the Varian instrument).
+    bool extraGas = false;
 };

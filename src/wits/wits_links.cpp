@@ -137,6 +137,13 @@ void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t lParam)
         w.witsLink->ReceiveSerialReply(lParam);
 }
 
+void WitsLinks::EvWitsTcpReply(std::uintptr_t, std::intptr_t)
+{
+    LogWindow& w = win();
+    if (w.witsLink)
+        w.witsLink->TakeClientOutcome();
+}
+
 int WitsLinks::DeleteOldWitsTextFiles()
 {
     LogWindow& w = win();

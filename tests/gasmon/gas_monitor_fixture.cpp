@@ -3,20 +3,13 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "MBAPI.h"
 #include "app/commands/CommandIds.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/FileOps.h"
-
-namespace {
-
-constexpr auto kNoticeBound = std::chrono::seconds(10);
-
-} // namespace
+#include "support/DeliverNotice.h"
 
 GasMonitorFixture::GasMonitorFixture()
 {
@@ -72,14 +65,7 @@ void GasMonitorFixture::Tick()
 
 bool GasMonitorFixture::DeliverNotice()
 {
-    const auto deadline = std::chrono::steady_clock::now() + kNoticeBound;
-    while (window.messages->Waiting() == 0) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    window.messages->Drain();
-    return true;
+    return DeliverNextNotice(window);
 }
 
 void GasMonitorFixture::Exchange()

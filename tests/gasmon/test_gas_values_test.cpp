@@ -124,6 +124,36 @@ TEST_F(TestGasValues, AnEmptyFromStartsAtTheFiftyFootRecordAndAToNearTheEndTakes
     EXPECT_EQ(interval.to, kCurrentDepth);
 }
 
+TEST_F(TestGasValues, AFromShallowerThanTheFiftyFootRecordWritesFromThereExactlyDownToTo)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        int32_t firstWritten;
+    };
+    for (const Case c : {Case{"10", "200", 50}, Case{"40", "60", 50}, Case{"20", "40", 0}}) {
+        SCOPED_TRACE(c.from);
+        const std::string before = temp.ReadBytes("well/test.dvw");
+        (void)SaveThroughCommand({.from = c.from, .to = c.to});
+        const std::string after = temp.ReadBytes("well/test.dvw");
+        ASSERT_EQ(after.size(), before.size());
+        const int32_t to = std::atoi(c.to);
+        const std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+        for (int32_t depth = 0; depth <= kCurrentDepth; depth += 2) {
+            const std::size_t at = static_cast<std::size_t>(depth / 2) * sizeof(RECORD);
+            const bool inside = c.firstWritten > 0 && depth >= c.firstWritten && depth <= to;
+            if (inside) {
+                EXPECT_EQ(records[static_cast<std::size_t>(depth / 2)].totalGasTestFactor, 80)
+                    << depth;
+            } else {
+                EXPECT_EQ(after.compare(at, sizeof(RECORD), before, at, sizeof(RECORD)), 0)
+                    << "the record at " << depth << " stays as it was";
+            }
+        }
+        temp.WriteBytes("well/test.dvw", before);
+    }
+}
+
 TEST_F(TestGasValues, InDrillingModeAShallowIntervalSetsOnlyNc5OfTheRecordsBeingBuilt)
 {
     window.drillingMode = true;

@@ -181,10 +181,19 @@ TEST_P(ConcurrentCallers, FetchAndCloseWhileExchangesRun) {
   };
   ASSERT_TRUE(ended(ExchangesEnded()) || idle());
   const MODBUSMSG read{CountingSlave::kSlave, 3, 1, kRegisters};
-  const uint64_t before = ExchangesEnded();
   ASSERT_EQ(PollMODBUS(handle_, &read), MB_OK);
-  ASSERT_TRUE(ended(before));
-  ASSERT_EQ(MODBUSResponse(handle_, &out, values, kRegisters), MB_OK);
+  // A late notice of the exchange before may come first: only this exchange's result ends the
+  // wait.
+  int32_t status = MB_BUSY;
+  const auto answered = [&] {
+    status = MODBUSResponse(handle_, &out, values, kRegisters);
+    return status != MB_BUSY;
+  };
+  {
+    std::unique_lock lock(endedMutex);
+    (void)endedSignal.wait_for(lock, std::chrono::seconds(10), answered);
+  }
+  ASSERT_EQ(status, MB_OK);
   EXPECT_TRUE(CountingSlave::IsOneReply(values, kRegisters));
 }
 

@@ -215,6 +215,7 @@ constexpr MessageEntry kMessages[] = {
     {WM_CUSTOMWITS_DATA, &DeviceMessage<&LogWindow::EvCustomWitsData>},
     {WM_MODBUS_CONNECT_STATE, &DeviceMessage<&LogWindow::EvModbusConnectState>},
     {WM_TGAWITS_DATA, &DeviceMessage<&LogWindow::EvTgaWitsData>},
+    {WM_WITS_TCP_REPLY, &DeviceMessage<&LogWindow::EvWitsTcpReply>},
 };
 
 const CommandEntry* FindCommand(int id)

@@ -28,6 +28,8 @@ const gfx::Font kDefaultMemoFont{"Verdana", -12, 0, 0, 400};
 
 constexpr uint16_t kSampleWellProfile = 10;
 constexpr int32_t kNarrowScreen = 1024;
+// The analyser's channel files 3 to 5 are read and shown under this profile only.
+constexpr uint16_t kExtraChannelsProfile = 23;
 
 std::string DateText(const sys::SystemTime& t)
 {
@@ -125,6 +127,7 @@ int LogWindow::OpenWell(const std::string& requested)
 
     localTime = sys::LocalTime();
     features = FeatureSwitchesAtOpening(siteProfile, developerSwitch, previousProfile);
+    extraChannels = siteProfile == kExtraChannelsProfile;
     liveWellSharing = features.liveWellSharing;
     profileChanged = features.profileChanged;
     derivedWellAsOffice = false;

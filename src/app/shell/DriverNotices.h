@@ -15,6 +15,10 @@ void UnregisterNoticeQueue(const ui::MessageQueue& queue);
 // The token to hook connections with; 0 for a queue that is not registered.
 std::uint32_t NoticeToken(const ui::MessageQueue& queue);
 
+// Posts msg to the queue of token from any thread, as the driver posts its notices: once the
+// queue is unregistered the message is dropped.
+void PostWindowNotice(std::uint32_t token, std::uint32_t msg);
+
 // A completion notice of a connection that has closed since (its slot may already serve
 // another) is dropped on delivery. The notice of a lost Modbus TCP connection names a slot that
 // is free by the time it is posted, so it is passed on without that test.

@@ -31,6 +31,8 @@ inline constexpr std::uint32_t WM_WITS_DATA = ui::WM_USER + 3;
 inline constexpr std::uint32_t WM_CUSTOMWITS_DATA = ui::WM_USER + 4;
 inline constexpr std::uint32_t WM_MODBUS_CONNECT_STATE = ui::WM_USER + 5;
 inline constexpr std::uint32_t WM_TGAWITS_DATA = ui::WM_USER + 6;
+// The WITS link's TCP client has the outcome of its poll's exchange.
+inline constexpr std::uint32_t WM_WITS_TCP_REPLY = ui::WM_USER + 7;
 
 // The system command of the window's close box.
 inline constexpr std::uintptr_t SC_CLOSE = 0xF060;

@@ -53,6 +53,11 @@ std::uint32_t NoticeToken(const ui::MessageQueue& queue)
     return 0;
 }
 
+void PostWindowNotice(std::uint32_t token, std::uint32_t msg)
+{
+    PostNotice(token, msg, 0, 0, 0);
+}
+
 bool IsStaleDriverNotice(const ui::PostedMessage& message)
 {
     if (message.ticket == 0 || message.msg == WM_MODBUS_CONNECT_STATE)

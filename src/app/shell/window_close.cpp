@@ -99,7 +99,8 @@ bool LogWindow::CanClose()
     ClearCustomTrackState();
     screenCustomData.reset();
     extRecordBuffer.clear();
-    StopAndJoin(fileCopyThreads);
+    EndFileCopyThread(0);
+    EndFileCopyThread(1);
     if (!drillingMode)
         timers->KillTimer(kHousekeepingTimer);
     if (drillingMode)

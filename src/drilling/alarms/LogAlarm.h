@@ -12,6 +12,10 @@
 class AlarmDisplay;
 class LogWindow;
 
+// True when value lies beyond a limit that is set: below low or above high, a limit of 0 or
+// less being no limit.
+bool OutsideSetLimits(float value, float low, float high);
+
 // The drilling alarms: the settings of the installation, the WITS channel limits, the conditions
 // the detectors raise and the alarm window. Made when drilling mode starts, gone when it ends.
 class LogAlarm {
@@ -66,6 +70,10 @@ public:
     float ClockMilliseconds() const;
     bool Condition(int type) const;
     void SetCondition(int type, bool holds);
+    // The flow and pit-volume flags follow the feed's value while their band has a limit set;
+    // they are raised only beyond the limits that are set.
+    void TakeFlowOut(float flow);
+    void TakePitVolume(float volume);
     bool OnOffBottomSounds() const { return witsAlarms[kOffBottomChannel].enabled != 0; }
 
     AlarmDisplay* Display() const { return display_.get(); }

@@ -21,13 +21,31 @@ constexpr const char* kChannelNames[] = {
 
 bool OutOfRange(const WITSALARM& entry)
 {
-    const float value = entry.value;
-    const float low = entry.low;
-    const float high = entry.high;
-    return (low > 0 && value < low) || (high > 0 && value > high);
+    return OutsideSetLimits(entry.value, entry.low, entry.high);
 }
 
 } // namespace
+
+bool OutsideSetLimits(float value, float low, float high)
+{
+    return (low > 0 && value < low) || (high > 0 && value > high);
+}
+
+void LogAlarm::TakeFlowOut(float flow)
+{
+    const auto low = static_cast<float>(settings.flowLow);
+    const auto high = static_cast<float>(settings.flowHigh);
+    if (low != 0 || high != 0)
+        SetCondition(kFlow, OutsideSetLimits(flow, low, high));
+}
+
+void LogAlarm::TakePitVolume(float volume)
+{
+    const auto low = static_cast<float>(settings.pitVolumeLow);
+    const auto high = static_cast<float>(settings.pitVolumeHigh);
+    if (low != 0 || (high != 0 && settings.pitVolumeMinutes > 0))
+        SetCondition(kPitVolume, OutsideSetLimits(volume, low, high));
+}
 
 LogAlarm::LogAlarm(LogWindow& owner) : owner_(owner), clockStartMs_(sys::MonotonicMilliseconds() - 1)
 {

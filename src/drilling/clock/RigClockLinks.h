@@ -30,7 +30,7 @@ int StoreCustomData(LogWindow& w);
 // Whether the WITS intake has taken a block since drilling mode started.
 bool WitsDataReceived(const LogWindow& w);
 
-// The gas monitor's poll counter.
+// The gas monitor's count of good replies.
 int32_t GasMonitorPollCount(const LogWindow& w);
 
 } // namespace rig_links

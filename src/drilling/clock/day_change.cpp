@@ -7,19 +7,26 @@
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FormatText.h"
 
+namespace {
+
+constexpr int32_t kMemoColumnX = 5;
+
+} // namespace
+
 void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
 {
     LogWindow& w = owner_;
     const std::string memo = noonOnly ? std::string("12:00:00 ")
                                       : FormatText("%d/%d/%02d", now.month, now.day, now.year - 2000);
-    w.AddMemo(memo, w.rateTrackX + 2, 0, w.currentDepth, true);
+    // A log with a memo column left of the rate track takes the memo there.
+    const int32_t x = w.rateTrackLead > 1 ? kMemoColumnX : w.rateTrackX + 2;
+    w.AddMemo(memo, x, 0, w.currentDepth, true);
     if (noonOnly)
         return;
 
     std::string tag;
     w.MakeDateTag(tag, false);
-    const std::string wits =
-        sys::JoinPath(sys::JoinPath(w.dataFolder, "wits"), w.wellBaseName + tag + ".wit");
+    const std::string wits = w.WitsDayFilePath();
     if (!sys::Exists(wits) && w.driller) {
         const WITSSAMPLE sample = w.driller->witsRecord;
         w.SaveWitsSamples(std::span<const WITSSAMPLE>(&sample, 1), wits, true);

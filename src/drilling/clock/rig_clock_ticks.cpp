@@ -122,7 +122,8 @@ void LogTime::EverySecondOnBottom(int32_t second)
                                   static_cast<double>(w.lastFootMinutes));
     if (d.autoDrill)
         rate += "  AUTO DRILLING ON:";
-    DrawStatusText(w, w.charWidth * 14 / 10, 3 * w.rowHeight, rate);
+    // Hung from the depth line's foot, so the running rate takes the row below it.
+    DrawStatusText(w, w.charWidth * 14 / 10, 3 * w.rowHeight, rate, gfx::VAlign::Top);
     WatchConnections(second);
     if (d.alarms) {
         const float longFoot = d.alarms->settings.longFootMinutes;

@@ -1,5 +1,7 @@
 // The lag depth by time: the search of the rings, the hand-off of the new lag depth to the gas
 // stores, the fresh start of the rings at the bit, the lag alarm and sound, and the lag line.
+#include <algorithm>
+
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/lag/LagRingSearch.h"
@@ -8,6 +10,7 @@
 #include "drilling/clock/RigClockLinks.h"
 #include "drilling/lag/STROKES.h"
 #include "drilling/status/StatusText.h"
+#include "platform/gfx/Canvas.h"
 #include "wits/custom/CUSTWITS.h"
 #include "platform/ui/Sound.h"
 #include "wellfile/records/FormatText.h"
@@ -124,7 +127,13 @@ int Driller::DrawLagStatus(int32_t depth)
         return 1;
     }
     LogWindow& w = win();
-    lagTextX = 20 * w.charWidth;
+    // Beside the depth line, past its widest form: neither line's background covers the other.
+    DrawOnPanel(w, [&](gfx::Canvas& dc) {
+        dc.Save();
+        dc.SetFont(StatusFont(w));
+        lagTextX = std::max(20 * w.charWidth, DepthLineRight(w, dc) + w.charWidth);
+        dc.Restore();
+    });
     DrawStatusText(w, lagTextX, 3 * w.rowHeight,
                    FormatText("LAGDEPTH: %5d    LAGTIME: %2.2f  ", depth,
                               static_cast<double>(rigClock->lagTime)));

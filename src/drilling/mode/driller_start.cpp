@@ -1,7 +1,6 @@
 // The drilling state at the start of the mode: its defaults, the clock and alarms, the lag data,
 // and the record pair built from the well's last records.
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -24,6 +23,7 @@ constexpr int32_t kLongestAntiBounce = 99;
 constexpr float kLeastTestResponse = 1;
 constexpr float kLeastTotalGasTestResponse = 50; // detectors of these profiles read in percent
 constexpr gfx::Rect kDrillerToolbarPlace{300, 130, 300 + 120, 130 + 50};
+constexpr uint16_t kHighestRateScaleSelector = 9;
 
 bool TestResponseFloorIs50(uint16_t profile)
 {
@@ -113,21 +113,24 @@ void Driller::LoadLastRecords()
         SetExtChannel(record, ext_channel::kMotorRevsPerGallon, motorRevsPerGallon);
     SetLagValue(lagData, lag_field::kMotorRevsPerGallon, motorRevsPerGallon);
 
+    // The drilled records carry the values the opening's repair gives a record, so a drilled well
+    // opens again without a rewrite: blank lithology in capitals, no accessory at offset 0, a
+    // valid rate-scale selector and a clear work value at +264.
     RECORD pair{};
     pair.depth = w.currentDepth;
     pair.carriedCode = last.carriedCode;
     pair.totalGasFullScale = last.totalGasFullScale;
     pair.accessoryIndex = -1;
-    pair.accessoryOffset = -1;
-    std::memcpy(pair.lithology, "100bl", 5);
+    pair.accessoryOffset = 0;
+    std::memcpy(pair.lithology, "100BL", 5);
     const float totalGasFloor =
         TestResponseFloorIs50(w.siteProfile) ? kLeastTotalGasTestResponse : kLeastTestResponse;
     pair.totalGasTestFactor = AtLeast(last.totalGasTestFactor, totalGasFloor);
     for (std::size_t i = 0; i < std::extent_v<decltype(RECORD::gasTestFactors)>; ++i)
         pair.gasTestFactors[i] = AtLeast(last.gasTestFactors[i], kLeastTestResponse);
     pair.nc5TestFactor = AtLeast(last.nc5TestFactor, kLeastTestResponse);
-    // The shale percent is a float in the record: -1 says none was estimated.
-    pair.fileFlagOrSandShale = std::bit_cast<int32_t>(-1.0f);
+    const uint16_t selector = last.rateScaleSelector;
+    pair.rateScaleSelector = selector >= 1 && selector <= kHighestRateScaleSelector ? selector : 1;
     pair.temperatureScaleType = last.temperatureScaleType;
     pair.gasCurveScaleType = last.temperatureScaleType;
     pair.rateScaleCode = last.rateScaleCode;

@@ -104,6 +104,10 @@ void DrillingHost::CmDrilling()
         SwitchDrillingOff(settings);
     else
         SwitchDrillingOn(settings, gamePortUsed);
+    // The e-log curves are read again at each change of mode, so they follow the well that
+    // drilling appends to (the start may have moved it to the data folder).
+    if (!w.curvePath.empty() && sys::Exists(w.curvePath))
+        (void)w.LoadCurveFile(w.curvePath);
 
     if (!w.firstPaintPending)
         w.InvalidateWindow(true);
@@ -192,8 +196,16 @@ void DrillingHost::StartDeviceLinks(WELLSETTINGS& settings)
     }
     chromatographWatch = w.gasMonitor && w.gasMonitor->ratioMode == 1 &&
                          OneOf(w.gasSystem, {8, 15}) && w.siteProfile != 136;
-    if (gasMonitorOn && !OneOf(w.gasSystem, {6, 10, 11}))
+    // The mode writes its copy of the settings last: after each command it keeps what the
+    // command saved, so a link that runs stays saved on and one that failed is saved off.
+    if (gasMonitorOn && !OneOf(w.gasSystem, {6, 10, 11})) {
+        // The command toggles the switch it reads from the file: saved off, it starts the
+        // monitor instead of stopping it.
+        settings.gasMonitorOn = 0;
+        (void)w.SaveWellSettings(settings);
         services->StartGasMonitor(w);
+        settings.gasMonitorOn = w.gasMonitor ? 1 : 0;
+    }
 
     if (settings.witsLinkOn != 0) {
         settings.witsLinkOn = 0;
@@ -203,9 +215,12 @@ void DrillingHost::StartDeviceLinks(WELLSETTINGS& settings)
         if (w.witsLink && w.witsLink->relayPort >= 1)
             (void)SetBypassRelay(w.witsLink->relayPort, 1);
         w.relayInUse = false;
+        settings.witsLinkOn = w.witsLink ? 1 : 0;
     }
-    if (settings.customWitsOn != 0)
+    if (settings.customWitsOn != 0) {
         services->StartCustomWits(w);
+        settings.customWitsOn = w.customWits ? 1 : 0;
+    }
 }
 
 void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)

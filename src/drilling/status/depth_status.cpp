@@ -9,6 +9,7 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/StatusText.h"
 #include "paint/page/GuardScope.h"
+#include "platform/gfx/Canvas.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/custom/CUSTWITS.h"
@@ -20,7 +21,34 @@ constexpr float kDepthDriftAllowedFt = 10;
 constexpr int32_t kWarmUpBeforeCorrectionCall = 15;
 constexpr int32_t kCorrectionCallSeconds = 30;
 
+// The feed's depth follows the log's while a link supplies depth, or the UDP feed runs alone.
+bool FeedDepthShown(const LogWindow& w)
+{
+    const bool witsDepth = w.witsLink && w.useWitsDepth != 0;
+    const bool customDepth = w.customWits && w.customWits->tracksDepth;
+    const bool udpDepth = w.gasSystem == kUdpGasInstrument && !w.witsLink;
+    return witsDepth || customDepth || udpDepth;
+}
+
+std::string DepthLine(const LogWindow& w, int32_t depth, float feedDepth)
+{
+    std::string line = FormatText("DEPTH: %5d ", depth);
+    if (FeedDepthShown(w)) {
+        const bool udpText = w.gasSystem == kUdpGasInstrument && !(w.witsLink && w.useWitsDepth);
+        line += FormatText(udpText ? "  UDP: %5.2f " : "  WITS: %5.2f  ",
+                           static_cast<double>(feedDepth));
+    }
+    return line;
+}
+
 } // namespace
+
+int32_t DepthLineRight(const LogWindow& w, const gfx::Canvas& dc)
+{
+    constexpr int32_t kWidestDepth = 88888;
+    constexpr float kWidestFeedDepth = 88888.88f;
+    return Trunc(1.4 * w.charWidth) + dc.TextExtent(DepthLine(w, kWidestDepth, kWidestFeedDepth)).cx;
+}
 
 void Driller::DrawDepthStatus()
 {
@@ -31,16 +59,8 @@ void Driller::DrawDepthStatus()
     const int32_t cw = w.charWidth;
     const int32_t R = w.rowHeight;
 
-    const bool witsDepth = w.witsLink && w.useWitsDepth != 0;
     const bool customDepth = w.customWits && w.customWits->tracksDepth;
-    const bool udpDepth = w.gasSystem == kUdpGasInstrument && !w.witsLink;
-    std::string line = FormatText("DEPTH: %5d ", w.currentDepth);
-    if (witsDepth || customDepth || udpDepth) {
-        const bool udpText = w.gasSystem == kUdpGasInstrument && !witsDepth;
-        line += FormatText(udpText ? "  UDP: %5.2f " : "  WITS: %5.2f  ",
-                           static_cast<double>(w.feedDepth));
-    }
-    DrawStatusText(w, Trunc(1.4 * cw), 3 * R, line);
+    DrawStatusText(w, Trunc(1.4 * cw), 3 * R, DepthLine(w, w.currentDepth, w.feedDepth));
     DrawStatusText(w, Trunc(1.5 * R), Trunc(7.6 * R),
                    FormatText("FT / HR: %4d ", StoredWholeOr(rateFeetPerHour, 0)));
 

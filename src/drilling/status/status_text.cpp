@@ -28,7 +28,7 @@ const gfx::Font& StatusFont(const LogWindow& w)
     return w.largeTitleFont;
 }
 
-void DrawStatusText(LogWindow& w, int32_t x, int32_t y, std::string_view text)
+void DrawStatusText(LogWindow& w, int32_t x, int32_t y, std::string_view text, gfx::VAlign align)
 {
     DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();
@@ -36,7 +36,7 @@ void DrawStatusText(LogWindow& w, int32_t x, int32_t y, std::string_view text)
         dc.SetTextColor(gfx::kBlack);
         dc.SetBkColor(gfx::kWhite);
         dc.SetBkMode(gfx::BkMode::Opaque);
-        dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Left, gfx::VAlign::Bottom});
+        dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Left, align});
         dc.TextOut(x, y, text);
         dc.Restore();
     });

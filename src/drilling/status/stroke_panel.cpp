@@ -23,6 +23,14 @@ constexpr std::array<const char*, STROKES::kPumps> kPumpLines = {
     "PUMP 3 TOTAL: %8ld     SPM: %3d      BBLS=%4.2f      "};
 
 
+// The lines stand on the heading's background colour while the heading text is drawn opaque
+// on it, else on white.
+gfx::Color PanelBackground(const LogWindow& w)
+{
+    const bool headerBackground = w.colourTable[colour_item::kHeaderText].textTransparent == 0;
+    return headerBackground ? w.colourTable[colour_item::kHeaderBackground].colour : gfx::kWhite;
+}
+
 // Draws on the main window in the panel's font and " LAG TEXT " colour, text on its bottom edge.
 void DrawPanelText(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
 {
@@ -31,7 +39,7 @@ void DrawPanelText(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
         dc.SetFont(gfx::Font{.face = "Arial Bold", .height = w.rowHeight + 6, .weight = 400});
         dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Left, gfx::VAlign::Bottom});
         dc.SetTextColor(w.colourTable[colour_item::kLagText].colour);
-        dc.SetBkColor(gfx::kWhite);
+        dc.SetBkColor(PanelBackground(w));
         dc.SetBkMode(gfx::BkMode::Opaque);
         draw(dc);
         dc.Restore();

@@ -18,6 +18,12 @@ constexpr float kPulseLevelFraction = 0.8f;
 constexpr int32_t kInjectionLevel = 10;
 constexpr float kCalibratedReading = 100;
 constexpr float kWornFilamentSpan = 1170;
+// A hundred times the span of a worn filament: no working filament needs more, and the search
+// stops there instead of stepping on where a float no longer changes by 2.
+constexpr float kLargestSpan = 100 * kWornFilamentSpan;
+constexpr const char* kCalibrationFailed =
+    "Hot wire calibration failed: the test gas cannot read 100 at any span.\nThe span is "
+    "unchanged. Check the filament, the test gas and the attenuator.";
 
 void MarkFootPending(LogWindow& w)
 {
@@ -123,9 +129,11 @@ void AutoGas::CalibrateHotWireSpan(float raw)
             ui::MessageBox("Filiment needs to be replaced as soon as possible", "");
         }
     };
+    calibrationRequested = false;
+    const auto fail = [] { ui::MessageBox(kCalibrationFailed, "HW CALIBRATION"); };
     // A reading that cannot reach 100 at any span would never end the search.
-    if (!(raw * attenuator > 0)) {
-        calibrationRequested = false;
+    if (!(raw * attenuator > 0) || !(span > 0 && span <= kLargestSpan)) {
+        fail();
         return;
     }
     while (reading() > kCalibratedReading)
@@ -133,6 +141,10 @@ void AutoGas::CalibrateHotWireSpan(float raw)
     while (reading() < kCalibratedReading) {
         span += 2;
         warnWhenWorn();
+        if (span > kLargestSpan) {
+            fail();
+            return;
+        }
     }
     sample.hwSpan = span;
     factors[0] = attenuator * span;
@@ -141,5 +153,4 @@ void AutoGas::CalibrateHotWireSpan(float raw)
         record.hwSpan = span;
         owner.WriteGasMonCfg(record);
     }
-    calibrationRequested = false;
 }

@@ -235,6 +235,9 @@ void AutoGasDlg::HandToRunningLinks()
     const int32_t type = owner_.gasSystem;
     if (owner_.witsLink || owner_.customWits)
         owner_.gasIsPpm = record_.witsGasPpm != 0;
+    // The custom link reads its gas items through its own copy of the switch.
+    if (CUSTWITS* custom = owner_.customWits.get())
+        custom->gasIsPpm = record_.witsGasPpm != 0;
     Wits* link = owner_.witsLink.get();
     if (!link)
         return;

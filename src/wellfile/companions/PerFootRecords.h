@@ -5,6 +5,15 @@
 
 // Per-foot files hold one record per foot with the depth as a float in the first field.
 
+// How many records a per-foot file keeps when it is brought in step with a main file of span
+// depths, holding `held` records: one per foot through the main file's last depth, and one more
+// when the file has it: the odd foot drilled after the last depth record, which comes only
+// every two feet.
+inline std::int64_t PerFootRecordsKept(std::int64_t span, std::int64_t held)
+{
+    return held > span ? span + 1 : span;
+}
+
 // Gives the first record the depth first and every later record the previous depth + 1;
 // answers whether any depth changed.
 template <class R>

@@ -66,16 +66,18 @@ int WellStore::LoadAndRepairExtFile()
     LogWindow& w = win();
     if (!FileExists(dvxPath))
         CreateExtFile(w.startDepth, w.currentDepth);
-    const int32_t n = w.currentDepth - w.startDepth + 1;
-    if (n <= 0)
+    const int32_t span = w.currentDepth - w.startDepth + 1;
+    if (span <= 0)
         return 0;
 
     std::vector<extRecord> records;
     int64_t fileBytes = 0;
+    int64_t n = span;
     {
         const RecordFile file = RecordFile::Open(dvxPath, RecordFile::Mode::Read);
         if (!file)
             return 0;
+        n = PerFootRecordsKept(span, file.WholeRecords<extRecord>());
         try {
             records.resize(static_cast<std::size_t>(n) + 1);
         } catch (const std::bad_alloc&) {

@@ -65,13 +65,15 @@ std::optional<int32_t> ShiftPerFootDepths(WellStore& store, const std::string& p
 int WellStore::SyncFitFile()
 {
     const LogWindow& w = win();
-    const int32_t n = w.currentDepth - w.startDepth + 1;
+    const int64_t span = std::max(w.currentDepth - w.startDepth + 1, 0);
     std::optional<std::vector<FITRECORD>> records =
         ReadPerFootFile<FITRECORD>(fitPath, "FIT Memory Allocation Error In File Sync");
     if (!records)
         return 0;
-    // The file stops one foot short of the main file: the record of the main end depth goes.
-    records->resize(std::min(records->size(), static_cast<std::size_t>(std::max(n - 1, 0))));
+    // Drilling writes a record for every foot it completes: those of the main file's depths
+    // and an odd foot beyond its last depth record stay.
+    const auto held = static_cast<int64_t>(records->size());
+    records->resize(static_cast<std::size_t>(std::min(held, PerFootRecordsKept(span, held))));
     const bool changed = RenumberPerFoot(std::span<FITRECORD>(*records), w.startDepth);
     const sys::Result written = RewriteIfChanged(fitPath, *records, changed);
     if (!written) {
@@ -79,7 +81,7 @@ int WellStore::SyncFitFile()
         return 0;
     }
     fitStartDepth = w.startDepth;
-    fitEndDepth = w.currentDepth;
+    fitEndDepth = std::max(w.currentDepth, w.startDepth + static_cast<int32_t>(records->size()) - 1);
     return 1;
 }
 

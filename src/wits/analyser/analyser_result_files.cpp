@@ -102,7 +102,7 @@ void Wits::ReadTotalGasResult()
         return;
     const float value =
         std::max(GetNthNumber(lines[0], kValueField, kLargestResultValue, 0) - hotwireZero, kLowestTotalGas);
-    float total = surfaceLagTime > 0 ? DelayedTotalGas(value) : value;
+    float total = surfaceLagTime > 0 ? DelayedTotalGas(value, true) : value;
     total = std::max(total, 0.0f);
     gasValues[0] = total;
     w.currentFootGas[0] = std::max(w.currentFootGas[0], total);
@@ -350,6 +350,8 @@ void Wits::ShowGasReadout()
                                Whole(surfaceLagReadings[static_cast<std::size_t>(surfaceLagReplayed - 1)]),
                                "Surface lag active");
     }
+    if (ratioMode != 1)
+        line2 = "RATIOS OFF";
     std::optional<std::string> line3;
     if (w.extraChannels)
         line3 = FormatText("CH3 %.1f CH4 %.1f CH5 %.1f ", double{gasValues[10]},
@@ -359,6 +361,9 @@ void Wits::ShowGasReadout()
         gasLines[1] = *line2;
     if (!gasWindow)
         return;
+    // Without ratios no two feet share a ratio: the same-ratio watch starts again.
+    if (ratioMode != 1)
+        w.sameRatioFootCount = 0;
     gasWindow->SetTexts(line1, line2 ? std::optional<std::string_view>(*line2) : std::nullopt,
                         line3 ? std::optional<std::string_view>(*line3) : std::nullopt, std::nullopt);
 }

@@ -50,7 +50,7 @@ void Wits::CompleteWitsAnalysis()
     float total = 0;
     for (int k = 1; k <= components; ++k)
         total += gasValues[static_cast<std::size_t>(k)];
-    if (extraGas) {
+    if (w.extraGas) {
         for (std::size_t k = 8; k <= 12; ++k)
             total += gasValues[k];
         components = kExtraGasComponents;
@@ -89,7 +89,7 @@ void Wits::CompleteWitsAnalysis()
                 clearFrom(6);
         }
     }
-    if (extraGas)
+    if (w.extraGas)
         for (std::size_t k = 8; k <= 12; ++k)
             analysisFractions[k] = gasValues[k] / analysisTotal;
     if (!resultFiles && w.customWits)

@@ -113,13 +113,8 @@ bool CUSTWITS::TakeDrillingItem(int32_t code, const char* text)
     case 126: {
         s.pitVolume = record.pitVolume = f;
         SetReadout(kCustomTankLine, FormatText("%d", static_cast<int>(f)));
-        if (alarms) {
-            const ALARMCFG& a = alarms->settings;
-            if (a.pitVolumeLow != 0 || (a.pitVolumeHigh != 0 && a.pitVolumeMinutes > 0))
-                alarms->SetCondition(LogAlarm::kPitVolume,
-                                     f < static_cast<float>(a.pitVolumeLow) ||
-                                         f > static_cast<float>(a.pitVolumeHigh));
-        }
+        if (alarms)
+            alarms->TakePitVolume(f);
         return true;
     }
     case 127:
@@ -129,9 +124,8 @@ bool CUSTWITS::TakeDrillingItem(int32_t code, const char* text)
     case 128:
         s.flowOut = record.flowOut = Bits16(text);
         SetReadout(kCustomFlowOutLine, FormatText("%d", static_cast<int>(s.flowOut)));
-        if (alarms && (alarms->settings.flowLow != 0 || alarms->settings.flowHigh != 0))
-            alarms->SetCondition(LogAlarm::kFlow, s.flowOut < alarms->settings.flowLow ||
-                                                      s.flowOut > alarms->settings.flowHigh);
+        if (alarms)
+            alarms->TakeFlowOut(s.flowOut);
         return true;
     case 130:
         s.flowIn = f;

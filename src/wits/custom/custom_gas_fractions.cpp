@@ -11,6 +11,8 @@ constexpr int kCustomComponents = 7;
 // A lone light component would be a whole share; it is held just below.
 constexpr float kLoneComponentShare = 0.95f;
 constexpr int kFirstHeavyComponent = 5;
+constexpr std::size_t kFirstFurtherGas = 8;
+constexpr std::size_t kLastFurtherGas = 12;
 
 } // namespace
 
@@ -31,6 +33,10 @@ void CUSTWITS::UpdateGasFractions()
         std::fill(f.begin() + 1, f.begin() + 1 + kCustomComponents, 0.0f);
         return;
     }
+    w.sameRatioFootCount = 0;
+    if (w.extraGas)
+        for (std::size_t i = kFirstFurtherGas; i <= kLastFurtherGas; ++i)
+            sum += g[i];
     sum = std::max(sum, 1.0f);
     if (g[1] > 1) {
         ++analysisCount;
@@ -52,6 +58,10 @@ void CUSTWITS::UpdateGasFractions()
             std::fill(f.begin() + 4, f.begin() + 8, 0.0f);
         else if (!(f[4] > 0) && !(f[5] > 0))
             f[6] = f[7] = 0;
+        // A further gas with no reading keeps a whole fraction.
+        if (w.extraGas)
+            for (std::size_t i = kFirstFurtherGas; i <= kLastFurtherGas; ++i)
+                f[i] = g[i] / sum == 0 ? 1.0f : g[i] / sum;
     }
     f[0] = 1;
 }

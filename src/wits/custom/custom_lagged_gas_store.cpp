@@ -26,6 +26,7 @@ constexpr std::size_t kComponent8Offset = 60;
 constexpr std::size_t kItem0160Offset = 328;
 constexpr int kItem0160Profile = 23;
 constexpr std::size_t kItem0160Index = 13;
+constexpr uint16_t kHeavyGasSumProfile = 21;
 
 } // namespace
 
@@ -53,8 +54,11 @@ int CUSTWITS::StoreLaggedGas()
     const float storedTotal = record.totalGas;
     if (std::fabs(storedTotal) > kCustomRecordHoldsGas) {
         gasRecord.totalGas = w.currentFootGas[0];
-        if (ratioMode == 1)
+        w.lastLaggedGas[0] = w.currentFootGas[0];
+        if (ratioMode == 1) {
             std::fill(w.currentFootGas.begin(), w.currentFootGas.begin() + 8, 0.0f);
+            w.lastLaggedGas.fill(0);
+        }
         laggedGasStored = true;
         return 0;
     }
@@ -94,16 +98,29 @@ void CUSTWITS::FillLaggedRecord(RECORD& record)
     w.item1222Peak = 0;
     w.item0133Peak = 0;
     const float total = record.totalGas;
-    const bool copyToWits = w.witsLink && w.wellSettings.sendChromatographToEdr != 0;
+    const bool ratios = ratioMode == 1;
     for (int i = 1; i <= 8; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const float value = ratioMode == 1 ? total * componentFractions[k] : gasValues[k];
+        const float value = ratios ? total * componentFractions[k] : gasValues[k];
         if (i == 8)
             SetRecordFloatAt(record, kComponent8Offset, value);
         else
             SetRecordGasComponent(record, i, value);
-        if (copyToWits && i <= 7)
-            w.witsLink->laggedComponents[k - 1] = value;
+        w.lastLaggedGas[k] = value;
+    }
+    // The WITS link sending the chromatograph gas takes the foot's total gas with it.
+    if (w.witsLink && w.wellSettings.sendChromatographToEdr != 0)
+        w.lastLaggedGas[0] = total;
+    if (!w.extraGas)
+        return;
+    std::array<float, 5> further{};
+    for (std::size_t k = 8; k <= 12; ++k)
+        further[k - 8] = ratios ? total * componentFractions[k] : gasValues[k];
+    SetRecordFurtherGases(record, further);
+    // Under this profile NC5 is shown as the sum of the heavy gases.
+    if (w.siteProfile == kHeavyGasSumProfile) {
+        const float ic5 = record.ic5;
+        record.nc5 = ic5 + further[0] + further[1] + further[2] + further[3] + further[4];
     }
 }
 

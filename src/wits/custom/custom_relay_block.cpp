@@ -110,12 +110,8 @@ int CUSTWITS::BuildRelayBlock(std::string& text)
     }
     if (sendTotalGas || (sendChromat && !firstText))
         text += "!!\r\n";
-    if (sendXrfOut && w.xrfQueue.HasUnsent()) {
-        text = Wits::BuildXrfBlock(w);
-        ++w.xrfQueue.next;
-        if (static_cast<std::size_t>(w.xrfQueue.next) >= w.xrfQueue.samples.size())
-            w.xrfQueue.Clear();
-    }
+    if (sendXrfOut && w.xrfQueue.HasUnsent())
+        text = Wits::SendNextXrfBlock(w);
     if (w.witsLink && w.witsLink->gasRecordReady) {
         text += w.witsLink->gasRecordBlock;
         w.witsLink->gasRecordReady = false;

@@ -74,9 +74,11 @@ void LeaveReadOnlyCopy(const std::string& path, const std::string& folder)
 }
 
 // Writes each sample at its slot, a run of samples at consecutive slots in one write. Slot 0
-// marks an empty sample; a slot past the day would grow the file beyond a day.
-void WriteAtSlots(const RecordFile& dayFile, std::span<const WITSSAMPLE> batch)
+// marks an empty sample; a slot past the day would grow the file beyond a day. False when a
+// write did not go through whole.
+bool WriteAtSlots(const RecordFile& dayFile, std::span<const WITSSAMPLE> batch)
 {
+    bool written = true;
     auto writable = [](const WITSSAMPLE& s) {
         const int32_t slot = s.slot;
         return slot != 0 && slot < wits_day::kSamples;
@@ -92,9 +94,12 @@ void WriteAtSlots(const RecordFile& dayFile, std::span<const WITSSAMPLE> batch)
                batch[end].slot == batch[end - 1].slot + 1)
             ++end;
         const int32_t slot = batch[first].slot;
-        (void)dayFile.Write(batch.subspan(first, end - first), slot);
+        const std::span<const WITSSAMPLE> run = batch.subspan(first, end - first);
+        if (dayFile.Write(run, slot) != static_cast<int32_t>(run.size()))
+            written = false;
         first = end;
     }
+    return written;
 }
 
 } // namespace
@@ -104,7 +109,9 @@ std::string WitsLinks::WitsDayFilePath()
     LogWindow& w = win();
     std::string tag;
     w.MakeDateTag(tag, false);
-    return w.witsFolder + w.wellBaseName + tag + ".wit";
+    // From the data folder itself: a well opened before the working folders are set up (the
+    // start-up's own opening) writes its samples to the same folder as any other.
+    return sys::JoinPath(w.dataFolder, "wits/" + w.wellBaseName + tag + ".wit");
 }
 
 int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path,
@@ -116,6 +123,9 @@ int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_
     const std::string file = path.empty() ? today : std::string(path);
     if (create) {
         const std::vector<WITSSAMPLE> day = wits_day::PreStampedDay(w.localTime);
+        // Today's file makes its WITS folder when the start-up has not made it yet.
+        if (path.empty())
+            (void)sys::CreateFolders(sys::FolderOf(file));
         if (!sys::ReplaceFile(file, day.data(), day.size() * sizeof(WITSSAMPLE))) {
             ui::MessageBox("Wits File Create Failed", "ERROR");
             return 0;
@@ -133,7 +143,14 @@ int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_
         }
         std::vector<WITSSAMPLE> batch(samples.begin(), samples.end());
         wits_day::FillSampleGaps(batch);
-        WriteAtSlots(dayFile, batch);
+        if (!WriteAtSlots(dayFile, batch)) {
+            // Every batch of a full disk would fail alike: the journal says it once a run, and
+            // the link goes on with the next batch.
+            if (!witsDayWriteFailed)
+                w.AppendJournal("Wits File Write Failed (In Save Wits Data)", 0);
+            witsDayWriteFailed = true;
+            return 0;
+        }
     }
     if (w.copyFilesSwitches[0] && w.copyFilesSwitches[1] && !w.copyFilesFolder.empty())
         LeaveReadOnlyCopy(file, w.copyFilesFolder);

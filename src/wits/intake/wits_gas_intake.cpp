@@ -26,6 +26,8 @@ constexpr int kIc5Slot = 6;
 constexpr int kNc5Slot = 7;
 constexpr int kGasAlarmTexts = 5;
 constexpr int kGasAlarmTextsFromFiles = 2;
+// Pumps this fast have the lines flowing again: the held gas is not added to.
+constexpr float kPumpsRunningFullySpm = 10;
 
 } // namespace
 
@@ -236,16 +238,18 @@ void Wits::CheckGasAlarm()
 }
 
 // Gas that waited in the surface lines while the pumps stood is logged when they run again.
-float Wits::DelayedTotalGas(float value)
+float Wits::DelayedTotalGas(float value, bool fromResultFile)
 {
     const int32_t half = std::min(surfaceLagTime / 2, kSurfaceLagEntries);
     if (!firstText && pumpStrokeSum < 2)
         surfaceLagFilling = true;
     if (surfaceLagFilling && surfaceLagHeld < half)
         surfaceLagReadings[static_cast<std::size_t>(surfaceLagHeld++)] = value;
-    if (surfaceLagHeld >= half)
+    if (surfaceLagHeld >= half || (fromResultFile && pumpStrokeSum > kPumpsRunningFullySpm))
         surfaceLagFilling = false;
     if (pumpStrokeSum > 1 && surfaceLagReplayed < surfaceLagHeld) {
+        if (fromResultFile)
+            surfaceLagFilling = false;
         const float held = surfaceLagReadings[static_cast<std::size_t>(surfaceLagReplayed++)];
         if (surfaceLagReplayed >= surfaceLagHeld)
             ClearSurfaceLag();

@@ -291,9 +291,8 @@ bool Wits::TakeRangedItem(int32_t code, double value)
         s.flowOut = record.flowOut = U16(InRange(value, 0, 60000));
         SetReadout(kFlowOutSlot, FormatText("%d", static_cast<int>(s.flowOut)));
         EvaluateWitsAlarm(kFlowOutAlarm, s.flowOut);
-        if (alarms && (alarms->settings.flowLow != 0 || alarms->settings.flowHigh != 0))
-            alarms->SetCondition(LogAlarm::kFlow, s.flowOut < alarms->settings.flowLow ||
-                                                      s.flowOut > alarms->settings.flowHigh);
+        if (alarms)
+            alarms->TakeFlowOut(s.flowOut);
         return true;
     }
     case 130: {
@@ -362,9 +361,7 @@ void EvaluateWitsAlarmEntry(LogAlarm* alarms, int entry, float value, std::strin
     if (alarm.enabled == 0)
         return;
     alarm.value = value;
-    const float low = alarm.low;
-    const float high = alarm.high;
-    if ((low > 0 && value < low) || (high > 0 && value > high)) {
+    if (OutsideSetLimits(value, alarm.low, alarm.high)) {
         const float now = alarms->ClockMilliseconds();
         const float since = alarm.outSince;
         if (since != 0)

@@ -69,7 +69,7 @@ void Wits::WriteCompletedSamples()
     sampleIndex = 0;
     if (w.wellSettings.witsUpdate != 0) {
         if (feedWindow)
-            feedWindow->ShowUpdateStatus(w.remoteCopyDone.load());
+            feedWindow->ShowUpdateStatus(w.remoteCopyDone->load());
         const WITSSAMPLE& last = batch.back();
         if (last.holeDepth > 0 || last.bitDepth > 0) {
             (void)StageRemoteSamples(batch);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -19,6 +20,16 @@ inline void SetRecordGasComponent(RECORD& record, int k, float value)
     case 6: record.ic5 = value; break;
     default: record.nc5 = value; break;
     }
+}
+
+// Further gases 8 to 12, at +328, +336, +340, +318 and +314.
+inline void SetRecordFurtherGases(RECORD& record, const std::array<float, 5>& gases)
+{
+    record.customData1 = gases[0];
+    record.customData2 = gases[1];
+    record.customData3 = gases[2];
+    record.customData4 = gases[3];
+    record.customData5 = gases[4];
 }
 
 // The total gas over the components of the analyser, at +230.

@@ -95,7 +95,7 @@ int Wits::StoreLaggedGas()
     const float storedC1 = record.c1;
     if (std::fabs(storedTotal) > kRecordHoldsGas || std::fabs(storedC1) > kRecordHoldsGas) {
         DiscardFootGas(gasValueCount);
-        laggedComponents.fill(0);
+        w.lastLaggedGas.fill(0);
         return 0;
     }
 
@@ -192,11 +192,11 @@ void Wits::FillLaggedRecord(RECORD& record)
         const auto i = static_cast<std::size_t>(k);
         const float value = ratios ? total * analysisFractions[i] : g[i];
         SetRecordGasComponent(record, k, value);
-        laggedComponents[i - 1] = value;
+        w.lastLaggedGas[i] = value;
     }
     const int32_t depth = record.depth;
     w.maxGasDepth = std::max(w.maxGasDepth, depth);
-    if (extraGas)
+    if (w.extraGas)
         FillFurtherGases(record, total, ratios);
     if (w.features.lithologyDefault)
         SetFixedText(record.lithology, DefaultLithologyText(w));
@@ -206,17 +206,12 @@ void Wits::FillLaggedRecord(RECORD& record)
     }
 }
 
-// Further gases 8 to 12 go to +328, +336, +340, +318 and +314.
 void Wits::FillFurtherGases(RECORD& record, float totalGas, bool ratios)
 {
-    const auto further = [&](std::size_t k) {
-        return ratios ? totalGas * analysisFractions[k] : gasValues[k];
-    };
-    record.customData1 = further(8);
-    record.customData2 = further(9);
-    record.customData3 = further(10);
-    record.customData4 = further(11);
-    record.customData5 = further(12);
+    std::array<float, 5> further{};
+    for (std::size_t k = 8; k <= 12; ++k)
+        further[k - 8] = ratios ? totalGas * analysisFractions[k] : gasValues[k];
+    SetRecordFurtherGases(record, further);
     if (!ratios)
         gasValues.fill(0);
 }

@@ -1,5 +1,8 @@
 // The file copy threads: a staged file goes to its target on a thread of its own, so a slow or
 // missing network folder never holds up the drilling tick.
+#include <chrono>
+#include <future>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -7,7 +10,6 @@
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 #include "wits/Wits.h"
-#include "wits/link/WorkerThreads.h"
 
 namespace {
 
@@ -15,10 +17,13 @@ constexpr int kPackageCopyKind = 0;
 constexpr std::size_t kPackageCopySlot = 0;
 constexpr std::size_t kRemoteCopySlot = 1;
 
+// A copy that outlasts this wait is left to finish alone rather than hold up the window.
+constexpr auto kLongestCopyWait = std::chrono::seconds(2);
+
 struct FileCopyJob {
     std::string staging;
     std::string target;                   // empty: no target, the copy fails
-    std::atomic<bool>* done = nullptr;
+    std::shared_ptr<std::atomic<bool>> done;
 };
 
 // The copy is written aside and renamed over the target, so an interrupted copy never leaves a
@@ -47,16 +52,21 @@ int WitsLinks::StartFileCopyThread(int kind)
     const bool package = kind == kPackageCopyKind;
     FileCopyJob job;
     if (package) {
-        job = {packageStagingPath, packageTargetPath, &packageCopied};
+        job = {packageStagingPath, packageTargetPath, packageCopied};
     } else {
         if (!w.witsLink)
             return -1;
-        job = {w.witsLink->remoteStagingPath, w.witsLink->remoteTargetPath, &remoteCopyDone};
+        job = {w.witsLink->remoteStagingPath, w.witsLink->remoteTargetPath, remoteCopyDone};
     }
-    std::jthread& slot = w.fileCopyThreads[CopyThreadSlot(kind)];
-    StopAndJoin(slot);
+    EndFileCopyThread(kind);
+    const std::size_t at = CopyThreadSlot(kind);
+    auto ended = std::make_shared<std::promise<void>>();
     try {
-        slot = std::jthread([job](std::stop_token stop) { CopyStagedFile(stop, job); });
+        w.fileCopyEnds[at] = ended->get_future().share();
+        w.fileCopyThreads[at] = std::jthread([job, ended](std::stop_token stop) {
+            CopyStagedFile(stop, job);
+            ended->set_value();
+        });
     } catch (const std::system_error&) {
         if (package)
             ui::MessageBox("ERROR: Could not start copy thread\n", "Thread Initilization Failed");
@@ -69,5 +79,17 @@ int WitsLinks::StartFileCopyThread(int kind)
 
 void WitsLinks::EndFileCopyThread(int kind)
 {
-    StopAndJoin(win().fileCopyThreads[CopyThreadSlot(kind)]);
+    LogWindow& w = win();
+    const std::size_t at = CopyThreadSlot(kind);
+    std::jthread& thread = w.fileCopyThreads[at];
+    if (!thread.joinable())
+        return;
+    thread.request_stop();
+    const std::shared_future<void>& ended = w.fileCopyEnds[at];
+    // The thread holds only its own copy of the job and the shared flag: it may run on alone.
+    if (ended.valid() && ended.wait_for(kLongestCopyWait) != std::future_status::ready)
+        thread.detach();
+    else
+        thread.join();
+    w.fileCopyEnds[at] = {};
 }

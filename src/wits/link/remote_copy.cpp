@@ -26,6 +26,6 @@ void Wits::EndRemoteCopy()
 
 void Wits::StartRemoteCopy()
 {
-    owner_.remoteCopyDone = false;
+    *owner_.remoteCopyDone = false;
     (void)owner_.StartFileCopyThread(kRemoteCopyKind);
 }

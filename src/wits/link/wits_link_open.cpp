@@ -43,6 +43,7 @@ constexpr uint16_t kPasonTimeOutMs = 1000;
 constexpr int32_t kHighestWitsComPort = 9;
 constexpr int32_t kFallbackComPort = 2;
 constexpr int32_t kLongestRelayLagSeconds = 10;
+constexpr uint16_t kVarianEdrProfile = 110;
 
 constexpr const char* kConnectFailed =
     "CONNECTION TO COM %d FAILED, THE PORT MAY BE IN USE\nBY ANOTHER PROCESS. OPEN DREVANO GAS "
@@ -81,6 +82,7 @@ int Wits::Open()
 
     const bool customDepth = w.customWits && w.customWits->tracksDepth;
     w.useWitsDepth = customDepth ? 0 : 1;
+    w.extraGas = w.siteProfile == kVarianEdrProfile && w.gasSystem == kVarian;
     const bool monitorGasFromWits = w.gasMonitor && OneOf(w.siteProfile, {110, 2});
     gasMonitorTakesWitsGas = monitorGasFromWits && GasMonitorTakesWitsGas(w);
     if (monitorGasFromWits)
@@ -118,7 +120,7 @@ int Wits::Open()
 
     remoteStagingPath = RemoteStagingPath(w);
     remoteTargetPath = RemoteTargetPath(w);
-    w.remoteCopyDone = true;
+    *w.remoteCopyDone = true;
     laggedGasStored = false;
     OpenFeedWindow();
     (void)sys::DeleteFile(remoteStagingPath);

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
+#include "app/shell/DriverNotices.h"
+#include "app/shell/WindowMessages.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/RegistryFile.h"
@@ -39,7 +41,10 @@ void Wits::AddToCounter(int32_t& counter, std::size_t bytes, int slot)
 
 int Wits::ConnectTcpClient()
 {
-    tcpClient = std::make_unique<TextClient>(tcpAddress, tcpPort);
+    // The window hears of each outcome at once: the reply is taken in as its poll's own.
+    const std::uint32_t token = NoticeToken(*owner_.messages);
+    tcpClient = std::make_unique<TextClient>(
+        tcpAddress, tcpPort, [token] { PostWindowNotice(token, WM_WITS_TCP_REPLY); });
     if (!tcpClient->Start() || !tcpClient->Ask({})) {
         CloseTcpClient();
         return 0;
@@ -59,15 +64,10 @@ void Wits::CloseTcpClient()
     tcpClientActive = false;
 }
 
-void Wits::TcpClientTick()
+void Wits::TakeClientOutcome()
 {
-    LogWindow& w = owner_;
-    if (bytesOut > kLinkCounterWrap)
-        bytesOut = 0;
-    ShowFeed();
     if (!tcpClient)
         return;
-    // The exchange of the previous poll has ended by now: its deadline is shorter than a poll.
     if (auto outcome = tcpClient->Take()) {
         if (outcome->connected) {
             AddToCounter(bytesOut, outcome->sent, kBytesOutSlot);
@@ -77,6 +77,18 @@ void Wits::TcpClientTick()
         }
     }
     tcpClientActive = tcpClient->Connected();
+}
+
+void Wits::TcpClientTick()
+{
+    LogWindow& w = owner_;
+    if (bytesOut > kLinkCounterWrap)
+        bytesOut = 0;
+    ShowFeed();
+    if (!tcpClient)
+        return;
+    // An outcome whose notice has not been delivered yet is taken before the next exchange.
+    TakeClientOutcome();
     if (!tcpClient->Idle())
         return;
 
@@ -143,10 +155,12 @@ void Wits::ServeTcpServer()
         (void)LogTraffic(text, false);
     (void)LogTraffic(reply, true);
 
-    for (std::string& text : taken.texts)
-        TakeServerText(text);
-    if (!taken.texts.empty())
+    // The texts carry the rig's state: the latest one of the poll is the one that counts, and a
+    // poll takes at most one, so the reception percentage compares replies with polls.
+    if (!taken.texts.empty()) {
+        TakeServerText(taken.texts.back());
         tcpStatusText.clear();
+    }
     if (polls > 0)
         UpdateGoodReplyPercent();
     CountPoll();

@@ -17,9 +17,9 @@ void Wits::BuildGasRecordBlock()
     block.Item("1305", RecordDateText(now));
     block.Item("1306", RecordTimeText(now));
     block.Item("1308", FormatText("%d", LagDepth(w)));
-    for (std::size_t k = 0; k < laggedComponents.size(); ++k)
-        block.Item(FormatText("%d", 1310 + 3 * static_cast<int>(k)),
-                   FormatText("%d", Whole(laggedComponents[k] * 100.0f)));
+    for (int k = 1; k <= 7; ++k)
+        block.Item(FormatText("%d", 1307 + 3 * k),
+                   FormatText("%d", Whole(w.lastLaggedGas[static_cast<std::size_t>(k)] * 100.0f)));
     gasRecordBlock = std::move(block).Close();
     gasRecordReady = true;
 }

@@ -38,19 +38,6 @@ void AddDepthOfCutItems(WITSBLOCK& block, LogWindow& w, const std::array<float, 
     block.Item("0145", FormatText("%.3f", static_cast<double>(DepthOfCut(w, shortBlock))));
 }
 
-// The last XRF sample sent empties the queue and keeps its depth in the well settings.
-void FinishXrfQueue(LogWindow& w)
-{
-    w.xrfQueue.Clear();
-    const int32_t deepest = w.deepestXrfDepthSent;
-    WELLSETTINGS settings;
-    if (w.LoadWellSettings(settings) != 1 || deepest <= settings.lastImportStartDepth)
-        return;
-    settings.lastImportStartDepth = deepest;
-    w.wellSettings.lastImportStartDepth = deepest;
-    (void)w.SaveWellSettings(settings);
-}
-
 } // namespace
 
 void Wits::BuildOutgoingBlock(std::string& text)
@@ -88,12 +75,8 @@ void Wits::BuildOutgoingBlock(std::string& text)
         text = std::move(block).Close();
     }
 
-    if (sendXrf && w.xrfQueue.HasUnsent()) {
-        text = BuildXrfBlock(w);
-        ++w.xrfQueue.next;
-        if (static_cast<std::size_t>(w.xrfQueue.next) >= w.xrfQueue.samples.size())
-            FinishXrfQueue(w);
-    }
+    if (sendXrf && w.xrfQueue.HasUnsent())
+        text = SendNextXrfBlock(w);
     if (!w.inPlaceEditorOpen && sendLithology)
         sendQueue.AppendNext(text);
 }

@@ -45,8 +45,9 @@ TotalGasSources TotalGasSourcesOf(const LogWindow& w, bool holdDuringAnalysis)
     }
     s.holdDuringAnalysis = holdDuringAnalysis && w.siteProfile == kHoldingProfile;
     s.witsFedInstrument = OneOf(w.gasSystem, {10, 6, 14});
+    // The total gas the feed gave last: its WITS item or the analyser's total-gas file.
     if (w.witsLink)
-        s.witsTotalGas = w.witsLink->witsTotalGas;
+        s.witsTotalGas = w.witsLink->gasValues[0];
     s.asPercent = w.wellSettings.sendTotalGasAsPercent != 0;
     return s;
 }

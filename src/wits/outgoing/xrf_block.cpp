@@ -1,6 +1,7 @@
 // The block of one queued XRF sample: lag depth, total gas, chromatograph gas, the sample's depth
 // and the elements that the import found.
 #include "app/LogWindow.h"
+#include "wellfile/settings/WELLSETTINGS.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
 #include "wits/outgoing/OutgoingItems.h"
@@ -54,4 +55,22 @@ const std::string& Wits::BuildXrfBlock(LogWindow& w)
     }
     queue.blockText = std::move(block).Close();
     return queue.blockText;
+}
+
+std::string Wits::SendNextXrfBlock(LogWindow& w)
+{
+    std::string text = BuildXrfBlock(w);
+    XrfQueue& queue = w.xrfQueue;
+    ++queue.next;
+    if (static_cast<std::size_t>(queue.next) < queue.samples.size())
+        return text;
+    queue.Clear();
+    const int32_t deepest = w.deepestXrfDepthSent;
+    WELLSETTINGS settings;
+    if (w.LoadWellSettings(settings) != 1 || deepest <= settings.lastImportStartDepth)
+        return text;
+    settings.lastImportStartDepth = deepest;
+    w.wellSettings.lastImportStartDepth = deepest;
+    (void)w.SaveWellSettings(settings);
+    return text;
 }

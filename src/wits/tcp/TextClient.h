@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,9 +14,12 @@
 
 // The TCP client of a WITS link: its I/O thread connects, sends the poll's text and takes the
 // reply, each step before a deadline that ends well inside the poll period; the poll hands over
-// a request and later takes the outcome, and never waits on the network itself.
+// a request and later takes the outcome, and never waits on the network itself. A client made
+// with a notice calls it on its thread as each outcome comes, so the outcome is taken at once.
 class TextClient {
 public:
+    using Notice = std::function<void()>;
+
     struct Request {
         std::string text;                 // empty: connect, then only receive
         bool closeAfter = false;          // a new connection for the next request
@@ -30,7 +34,7 @@ public:
     static constexpr std::chrono::milliseconds kConnectWithin{1000};
     static constexpr std::chrono::milliseconds kExchangeWithin{1500};
 
-    TextClient(wits_tcp::Octets address, uint16_t port);
+    TextClient(wits_tcp::Octets address, uint16_t port, Notice notice = {});
     ~TextClient();
     TextClient(const TextClient&) = delete;
     TextClient& operator=(const TextClient&) = delete;
@@ -57,6 +61,7 @@ private:
 
     wits_tcp::Octets address_;
     uint16_t port_;
+    Notice notice_;
     wits_tcp::Socket socket_;
     wits_tcp::Doorbell doorbell_;
     std::thread thread_;

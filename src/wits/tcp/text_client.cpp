@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "wits/tcp/TextStream.h"
 
-TextClient::TextClient(wits_tcp::Octets address, uint16_t port) : address_(address), port_(port)
+TextClient::TextClient(wits_tcp::Octets address, uint16_t port, Notice notice)
+    : address_(address), port_(port), notice_(std::move(notice))
 {
 }
 
@@ -98,10 +100,14 @@ void TextClient::Run()
         if (stop_ || !request)
             continue;
         Outcome outcome = Exchange(*request);
-        const std::lock_guard lock(mutex_);
-        outcome_ = std::move(outcome);
-        underWay_ = false;
-        done_.notify_all();
+        {
+            const std::lock_guard lock(mutex_);
+            outcome_ = std::move(outcome);
+            underWay_ = false;
+            done_.notify_all();
+        }
+        if (notice_)
+            notice_();
     }
 }
 

@@ -121,6 +121,20 @@ TEST_F(WellOpeningTest, SiteProfileComesFromTheInstallation)
     EXPECT_EQ(Value(stored[0].siteProfile), 23);
 }
 
+TEST_F(WellOpeningTest, TheAnalysersChannelFilesAreReadOnlyInWellsOpenedUnderProfile23)
+{
+    for (const int64_t profile : {23, 110, 23}) {
+        SCOPED_TRACE(profile);
+        SetInstallation("SITE PROFILE", profile);
+        const std::string path = MakeWell("site", 1000, 3000);
+        WriteSettings("site", WELLSETTINGS{});
+        auto window = OpenWindow();
+        window->extraChannels = profile != 23;
+        window->OpenWell(path);
+        EXPECT_EQ(window->extraChannels, profile == 23);
+    }
+}
+
 TEST_F(WellOpeningTest, OfficeInstallationGetsTheOfficeMenuAndNoDrilling)
 {
     SetInstallation("OFFICE INSTALLATION", 1);

@@ -5,6 +5,7 @@
 #include "app/view/KeyboardState.h"
 #include "drilling/alarms/AlarmDisplay.h"
 #include "platform/gfx/Canvas.h"
+#include "support/PackedValue.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -189,6 +190,26 @@ TEST_F(RigClock, MidnightJournalsTheNewDayOnce)
     EXPECT_EQ(JournalLines("***** DATE CHANGE"), 0);
     RunSeconds(70);
     EXPECT_EQ(JournalLines("***** DATE CHANGE  AT 5000 FT 03-06-24  *****"), 1);
+}
+
+TEST_F(RigClock, TheDateMemoGoesToTheMemoColumnWhenTheLogHasOne)
+{
+    for (const int32_t lead : {1, 2}) {
+        SCOPED_TRACE(lead);
+        StartAt(At(2024, 3, 5, 23, 59, 50));
+        window_->rateTrackLead = lead;
+        const int32_t x = lead > 1 ? 5 : window_->rateTrackX + 2;
+        int32_t fine = 0;
+        const int32_t slot = window_->PositionSlotFromX(x, fine);
+        RunSeconds(12);
+
+        ASSERT_GE(window_->memoCount, 1);
+        const DVMEMO& memo = window_->memos[static_cast<std::size_t>(window_->memoCount - 1)];
+        EXPECT_EQ(FixedText(memo.text), "3/6/24");
+        EXPECT_EQ(Value(memo.slot), slot);
+        EXPECT_EQ(Value(memo.slotOffset), fine);
+        window_->CmDrilling();
+    }
 }
 
 } // namespace

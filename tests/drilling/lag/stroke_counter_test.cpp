@@ -112,6 +112,26 @@ TEST_F(StrokeCounter, ARunningPumpNotOnTheHoleGetsTheRedNoticeAndItsClickZone)
     EXPECT_EQ(boxes_.Boxes()[0].text.rfind("PUMP 2 IS RUNNING, BUT IS NOT\n", 0), 0u);
 }
 
+TEST_F(StrokeCounter, ThePanelStandsOnTheHeaderBackgroundWhileTheHeaderTextIsOpaque)
+{
+    constexpr gfx::Color kBackground = gfx::Rgb(0, 200, 200);
+    window_->colourTable[colour_item::kHeaderBackground].colour = kBackground;
+    for (const uint8_t transparent : {0, 1}) {
+        SCOPED_TRACE(transparent);
+        window_->colourTable[colour_item::kHeaderText].textTransparent = transparent;
+        Counter().DrawPanel();
+
+        // The first pump line, its text on its bottom edge: each drawing covers the last.
+        const gfx::Bitmap& shown = ClientScreen::Of(surface_.Widget()).Image();
+        const int32_t bottom = window_->rowHeight * 13 / 2;
+        int background = 0;
+        for (int32_t y = bottom - window_->rowHeight; y < bottom; ++y)
+            for (int32_t x = Counter().panelX; x < Counter().panelX + 200; ++x)
+                background += shown.Pixel(x, y) == kBackground;
+        EXPECT_EQ(background > 0, transparent == 0);
+    }
+}
+
 struct FilledSlot {
     std::size_t slot;
     int32_t depth;

@@ -58,10 +58,12 @@ TEST_F(DepthStep, EachFootIsWrittenAtTheIndexOfItsDepth)
         EXPECT_FLOAT_EQ(r.drillRateEvenFoot, e.odd) << "+4 is the shallower, odd foot";
         EXPECT_FLOAT_EQ(r.drillRateOddFoot, e.even);
         EXPECT_FLOAT_EQ(r.drillRateTwoFoot, e.mean);
-        EXPECT_STREQ(r.lithology, "100bl");
+        // As the opening's repair would leave them.
+        EXPECT_STREQ(r.lithology, "100BL");
         EXPECT_EQ(Value(r.accessoryIndex), -1);
-        EXPECT_EQ(Value(r.accessoryOffset), -1);
-        EXPECT_FLOAT_EQ(std::bit_cast<float>(r.fileFlagOrSandShale), -1.0f);
+        EXPECT_EQ(Value(r.accessoryOffset), 0);
+        EXPECT_EQ(Value(r.fileFlagOrSandShale), 0);
+        EXPECT_EQ(Value(r.rateScaleSelector), 1);
         EXPECT_FLOAT_EQ(r.totalGasTestFactor, 3);
         EXPECT_FLOAT_EQ(r.gasTestFactors[0], 1) << "test responses are at least 1";
         EXPECT_FLOAT_EQ(r.nc5TestFactor, 1);

@@ -230,4 +230,46 @@ TEST_F(StatusPanel, AfterEachFootTheDepthLineIsRedrawnOnTheWindow)
     window_->surface = nullptr;
 }
 
+TEST_F(StatusPanel, EveryLineReadsWholeOnTheWindowAtTheRealLayout)
+{
+    // The layout of a 1600 x 1000 window: units and rows of 10 px, the status font 16 px.
+    window_->charWidth = 10;
+    window_->rowHeight = 10;
+    window_->largeTitleFont = {"Arial Bold", -16, 0, 0, 400};
+    const gfx::Font& font = window_->largeTitleFont;
+    for (const bool witsDepth : {false, true}) {
+        SCOPED_TRACE(witsDepth);
+        if (witsDepth)
+            window_->witsLink = std::make_unique<Wits>(*window_);
+        window_->useWitsDepth = witsDepth ? 1 : 0;
+        window_->feedDepth = 5012.5f;
+        PanelSurface surface;
+        window_->surface = &surface;
+        Clock().lagTime = 20;
+        Drilling().lagDepth = 4990;
+
+        // The lag line, then a second of the clock with its running rate, then a foot's
+        // depth line: each drawn live over the others.
+        (void)Drilling().DrawLagStatus(Drilling().lagDepth);
+        clock_.Advance(1000);
+        window_->DrillingTick();
+        Drilling().DrawDepthStatus();
+
+        const gfx::Bitmap& shown = ClientScreen::Of(surface.Widget()).Image();
+        ASSERT_FALSE(shown.IsNull());
+        EXPECT_TRUE(Shown(shown, font, kLeftBottom, 14, 30,
+                          witsDepth ? "DEPTH:  5000   WITS: 5012.50" : "DEPTH:  5000"));
+        EXPECT_TRUE(Shown(shown, font, kLeftBottom, Drilling().lagTextX, 30,
+                          "LAGDEPTH:  4990    LAGTIME: 20.00"));
+        EXPECT_GE(Drilling().lagTextX, 200);
+        const std::string rate = FormatText("RATE: %2d:%02d    LF: %4.2f", Clock().rateMinutes,
+                                            Clock().rateSeconds,
+                                            static_cast<double>(window_->lastFootMinutes));
+        EXPECT_TRUE(Shown(shown, font, gfx::TextAlign{gfx::HAlign::Left, gfx::VAlign::Top}, 14,
+                          30, rate))
+            << rate;
+        window_->surface = nullptr;
+    }
+}
+
 } // namespace

@@ -99,6 +99,32 @@ TEST_F(MonitorCycle, AWornFilamentIsReportedOncePerCalibration)
     EXPECT_EQ(boxes.Boxes()[0].text, "Filiment needs to be replaced as soon as possible");
 }
 
+TEST_F(MonitorCycle, ACalibrationNoSpanCanMeetFailsAndKeepsTheSpan)
+{
+    // 0.05 counts needs a span of 40 million: a float stepping by 2 never gets there.
+    for (const float raw : {0.05f, 0.0f, -10.0f}) {
+        SCOPED_TRACE(raw);
+        boxes.Clear();
+        AutoGas monitor(window, 0);
+        monitor.sample.hwSpan = 200;
+        monitor.sample.hwAttenuator = 1;
+        monitor.factors[0] = 200;
+        monitor.calibrationRequested = true;
+        GASMONCFG before;
+        const int readBefore = window.ReadGasMonCfg(before);
+        monitor.CalibrateHotWireSpan(raw);
+        EXPECT_FALSE(monitor.calibrationRequested);
+        EXPECT_FLOAT_EQ(monitor.sample.hwSpan, 200);
+        EXPECT_FLOAT_EQ(monitor.factors[0], 200);
+        GASMONCFG after;
+        ASSERT_EQ(window.ReadGasMonCfg(after), readBefore);
+        EXPECT_EQ(after.hwSpan, before.hwSpan) << "the settings keep their span";
+        ASSERT_FALSE(boxes.Boxes().empty());
+        EXPECT_EQ(boxes.Boxes().back().caption, "HW CALIBRATION");
+        EXPECT_EQ(boxes.Boxes().back().text.rfind("Hot wire calibration failed", 0), 0u);
+    }
+}
+
 TEST_F(MonitorCycle, TheReadoutShowsTotalGasComponentsStepAndSeconds)
 {
     window.trackSwitches[LogPainter::kSwitchCo2] = 0;

@@ -8,6 +8,8 @@
 
 #include "GasMonitorFixture.h"
 #include "ModbusSlave.h"
+#include "paint/LogPainter.h"
+#include "wits/Wits.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/analysis/SurfaceLagLine.h"
@@ -158,6 +160,26 @@ TEST_F(ReplySignals, ASurfaceLagBeyondTheLineIsTakenAsSixHundredSeconds)
     window.CmGasMonitor();
     ASSERT_NE(window.gasMonitor, nullptr);
     EXPECT_EQ(window.gasMonitor->surfaceLag.LengthSeconds(), 600);
+}
+
+TEST_F(ReplySignals, TheInstrumentsCo2IsKeptByTheRunningWitsLink)
+{
+    window.trackSwitches[LogPainter::kSwitchCo2] = 1;
+    window.witsLink = std::make_unique<Wits>(window);
+    ModbusSlave slave(line->endA(), 247);
+    slave.SetInputRegister(1, 3);    // the module's range code
+    slave.SetInputRegister(4, 4000); // channel 3, the CO2
+    SwitchOn(gasinstrument::kAnalog);
+    ASSERT_NE(window.gasMonitor, nullptr);
+    Settle();
+    Exchange(); // the range
+    Exchange(); // the data
+
+    EXPECT_GT(window.gasMonitor->co2, 0);
+    EXPECT_FLOAT_EQ(window.witsLink->witsOutCo2, window.gasMonitor->co2);
+    window.gasMonitor->Close();
+    window.gasMonitor.reset();
+    window.witsLink.reset();
 }
 
 TEST_F(ReplySignals, AnInjectionStatusRisingPastTenStartsOneAnalysis)

@@ -9,6 +9,7 @@
 #include "GasSetupDialogFixture.h"
 #include "gasmon/setup/GasSetupRules.h"
 #include "wits/Wits.h"
+#include "wits/custom/CUSTWITS.h"
 #include "support/PackedValue.h"
 
 namespace {
@@ -260,6 +261,23 @@ TEST_F(GasSetupDialog, SaveHandsTheLinkItsGasValuesAndKeepsTheWitsPortInTheWellS
     EXPECT_EQ(Value(settings.witsComPort), 4);
     EXPECT_EQ(Value(settings.gasSystem), 6);
     window.witsLink.reset();
+}
+
+TEST_F(GasSetupDialog, SaveHandsWitsGasIsPpmToARunningCustomLink)
+{
+    window.gasSystem = 0;
+    window.customWits = std::make_unique<CUSTWITS>(window);
+    window.customWits->mode = 2;
+    for (const bool ppm : {true, false}) {
+        RunSetup([ppm](ui::Dialog& d) {
+            ASSERT_TRUE(d.IsVisible(WitsGasPpm));
+            if (d.IsChecked(WitsGasPpm) != ppm)
+                d.Press(WitsGasPpm);
+            SaveAndClose(d);
+        });
+        EXPECT_EQ(window.customWits->gasIsPpm, ppm) << "the link's gas items follow at once";
+    }
+    window.customWits.reset();
 }
 
 TEST_F(GasSetupDialog, CalculatedRatiosWithARunningMonitorSavesStopsItAndCloses)

@@ -86,6 +86,22 @@ TEST_F(ExtFileTest, ACleanExtendedFileIsNotRewritten)
     EXPECT_EQ(Inode("well.dvx"), inode);
 }
 
+TEST_F(ExtFileTest, TheOddFootDrilledAfterTheLastDepthRecordStays)
+{
+    // 1401 was completed by drilling before the even foot that would have written 1402.
+    MakeWell(Feet<extRecord>(1000, 402));
+    const ino_t inode = Inode("well.dvx");
+    ASSERT_EQ(window.LoadAndRepairExtFile(), 1);
+    EXPECT_EQ(Inode("well.dvx"), inode) << "nothing to repair";
+    EXPECT_EQ(window.extEndDepth, 1401);
+
+    MakeWell(Feet<extRecord>(1000, 405));
+    ASSERT_EQ(window.LoadAndRepairExtFile(), 1);
+    const std::vector<extRecord> after = folder.ReadRecords<extRecord>("well.dvx");
+    ASSERT_EQ(after.size(), 402u) << "feet beyond it go";
+    EXPECT_EQ(Value(after.back().depth), 1401.0f);
+}
+
 TEST_F(ExtFileTest, ExtendingToTheLastDepthAppendsNothing)
 {
     MakeWell(Feet<extRecord>(1000, 400));
@@ -143,10 +159,11 @@ TEST_F(ExtFileTest, SyncCutsTheMassSpectrometerFileAtTheMainEnd)
     folder.WriteRecords<FITRECORD>("well.fit", Feet<FITRECORD>(990, 200));
     ASSERT_EQ(window.SyncFitFile(), 1);
     const std::vector<FITRECORD> after = folder.ReadRecords<FITRECORD>("well.fit");
-    ASSERT_EQ(after.size(), 100u);
+    // Every foot through the main end stays, and the odd foot drilled after it.
+    ASSERT_EQ(after.size(), 102u);
     EXPECT_EQ(after.front().depth, 1000.0f);
-    EXPECT_EQ(Value(after.back().depth), 1099.0f);
-    EXPECT_EQ(window.fitEndDepth, 1100);
+    EXPECT_EQ(Value(after.back().depth), 1101.0f);
+    EXPECT_EQ(window.fitEndDepth, 1101);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "WitsFixture.h"
 #include "gasmon/AutoGas.h"
+#include "gasmon/GasDisplayDlg.h"
 #include "platform/sys/Paths.h"
 
 namespace {
@@ -167,4 +168,51 @@ TEST_F(AnalyserResultFiles, TheCh6FormMovesTheHeavyGasesAndShowsRatiosOff)
     EXPECT_FLOAT_EQ(l.gasValues[8], 300);
     EXPECT_FLOAT_EQ(l.witsOut[8], 300);
     EXPECT_EQ(l.gasLines[1], "RATIOS OFF");
+}
+
+TEST_F(AnalyserResultFiles, OutsideRatioModeTheReadoutSaysRatiosOffAndTheSameRatioWatchRestarts)
+{
+    window.siteProfile = 23;
+    link().gasWindow = std::make_unique<GasDisplayDlg>(window);
+    link().gasWindow->Create();
+    for (const int32_t ratioMode : {1, 0}) {
+        SCOPED_TRACE(ratioMode);
+        link().ratioMode = ratioMode;
+        window.sameRatioFootCount = 4;
+        link().ShowGasReadout();
+        const std::string line2 = link().gasWindow->GetText(GasDisplayDlg::kLine2);
+        EXPECT_EQ(line2 == "RATIOS OFF", ratioMode != 1) << line2;
+        EXPECT_EQ(link().gasLines[1], line2);
+        EXPECT_EQ(window.sameRatioFootCount, ratioMode == 1 ? 4 : 0);
+    }
+    link().gasWindow.reset();
+}
+
+TEST_F(AnalyserResultFiles, TheTotalGasFileStopsHoldingWhenReplayStartsOrThePumpsRunFast)
+{
+    Wits& l = link();
+    l.surfaceLagTime = 600;
+    l.firstText = false;
+    const auto read = [&](int value) {
+        WriteTotalGas(std::to_string(value));
+        l.ReadTotalGasResult();
+    };
+    for (const float pumpsAfter : {5.0f, 11.0f}) {
+        SCOPED_TRACE(pumpsAfter);
+        l.ClearSurfaceLag();
+        // The pumps stand: the readings are held back.
+        l.pumpStrokeSum = 0;
+        read(100);
+        read(101);
+        read(102);
+        ASSERT_EQ(l.surfaceLagHeld, 3);
+        // They run again: this reading is the last one held, and the first held comes out.
+        l.pumpStrokeSum = pumpsAfter;
+        read(103);
+        EXPECT_FLOAT_EQ(l.gasValues[0], 100);
+        EXPECT_FALSE(l.surfaceLagFilling);
+        read(104);
+        EXPECT_EQ(l.surfaceLagHeld, 4) << "nothing more is held while the held gas comes out";
+        EXPECT_FLOAT_EQ(l.gasValues[0], 101);
+    }
 }

@@ -77,6 +77,34 @@ TEST_F(CustomDrillingItems, DrillingValuesReachTheSampleAndTheDrillingRecord)
     EXPECT_TRUE(Custom().newData);
 }
 
+TEST_F(CustomDrillingItems, TheFlowAndPitFlagsRiseOnlyBeyondTheLimitsThatAreSet)
+{
+    Start(false);
+    LogAlarm& alarms = *Drilling().alarms;
+    Custom().alarms = &alarms;
+    alarms.settings.pitVolumeMinutes = 1;
+    struct Case {
+        int32_t low;
+        int32_t high;
+        int value;
+        bool raised;
+    };
+    // A limit of 0 is no limit.
+    for (const Case c : {Case{200, 0, 450, false}, Case{200, 0, 150, true},
+                         Case{0, 500, 450, false}, Case{0, 500, 650, true},
+                         Case{200, 500, 650, true}}) {
+        SCOPED_TRACE(testing::Message() << c.low << ".." << c.high << " value " << c.value);
+        alarms.settings.flowLow = alarms.settings.pitVolumeLow = c.low;
+        alarms.settings.flowHigh = alarms.settings.pitVolumeHigh = c.high;
+        alarms.SetCondition(LogAlarm::kFlow, false);
+        alarms.SetCondition(LogAlarm::kPitVolume, false);
+        const std::string value = std::to_string(c.value);
+        Feed({"0128" + value + "\r\n0126" + value});
+        EXPECT_EQ(alarms.Condition(LogAlarm::kFlow), c.raised);
+        EXPECT_EQ(alarms.Condition(LogAlarm::kPitVolume), c.raised);
+    }
+}
+
 struct CustomUnmannedCase {
     std::vector<const char*> depths;      // one text each, bit on bottom
     bool footPending;

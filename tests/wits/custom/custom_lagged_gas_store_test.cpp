@@ -73,6 +73,50 @@ TEST_F(CustomLaggedGas, ALoneC1IsStoredAsItsShareOfTotalGas)
     EXPECT_FALSE(rig_links::CustomLaggedGasStored(*window_));
 }
 
+TEST_F(CustomLaggedGas, FurtherGasesGoToTheirFieldsAndEveryComponentToTheLastLaggedGas)
+{
+    struct Case {
+        uint16_t profile;
+        int32_t ratioMode;
+    };
+    for (const Case c : {Case{110, 0}, Case{21, 0}, Case{110, 1}}) {
+        SCOPED_TRACE(testing::Message() << "profile " << c.profile << " ratios " << c.ratioMode);
+        Start();
+        window_->siteProfile = c.profile;
+        window_->extraGas = true;
+        CUSTWITS& link = Link();
+        link.ratioMode = c.ratioMode;
+        link.gasValues = {};
+        link.componentFractions = {};
+        link.gasValues[0] = 200;
+        link.gasValues[6] = 4;
+        const float further[] = {1, 2, 3, 4, 5};
+        for (std::size_t k = 8; k <= 12; ++k) {
+            link.gasValues[k] = further[k - 8];
+            link.componentFractions[k] = further[k - 8] / 100;
+        }
+        link.gasValues[1] = 50;
+        link.componentFractions[1] = 0.5f;
+        ASSERT_EQ(rig_links::StoreCustomLaggedGas(*window_), 1);
+
+        const RECORD r = RecordAt(1200);
+        const float scale = c.ratioMode == 1 ? 2.0f : 1.0f; // 200 x a fraction of a hundredth
+        const float expected[] = {r.customData1, r.customData2, r.customData3, r.customData4, r.customData5};
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_FLOAT_EQ(expected[i], further[i] * scale) << "further gas " << i + 8;
+        const float ic5 = r.ic5;
+        const float nc5 = r.nc5;
+        if (c.profile == 21)
+            EXPECT_FLOAT_EQ(nc5, ic5 + 15) << "NC5 holds IC5 and the further gases";
+        else
+            EXPECT_FLOAT_EQ(nc5, 0);
+        const float c1 = r.c1;
+        EXPECT_FLOAT_EQ(window_->lastLaggedGas[1], c1);
+        EXPECT_FLOAT_EQ(window_->lastLaggedGas[6], ic5);
+        window_->CmDrilling();
+    }
+}
+
 TEST_F(CustomLaggedGas, GasAlreadyStoredAtTheLagDepthIsKept)
 {
     Start();

@@ -7,6 +7,7 @@
 
 #include "WitsFixture.h"
 #include "entry/memos/DVMEMO.h"
+#include "support/PackedValue.h"
 #include "wits/custom/CUSTWITS.h"
 
 namespace {
@@ -154,6 +155,32 @@ TEST_F(CustomOutgoing, XrfSamplesGoOutOnePerTick)
     EXPECT_FALSE(q.filled);
     EXPECT_TRUE(q.samples.empty());
     EXPECT_EQ(Block().find("6352"), std::string::npos);
+}
+
+TEST_F(CustomOutgoing, TheLastXrfSampleSentKeepsTheDeepestDepthInTheWellSettings)
+{
+    WELLSETTINGS stored{};
+    stored.deepestXrfDepthSent = 6005;
+    temp.WriteBytes("well/test.cfg", BytesOf(stored));
+    Relay("&&\r\n01105000.00\r\n");
+    custom.sendXrfOut = true;
+    XrfQueue& q = window.xrfQueue;
+    for (const int32_t depth : {6000, 6020}) {
+        XRFSAMPLE s;
+        s.depth = depth;
+        q.samples.push_back(s);
+    }
+    q.filled = true;
+    (void)Block();
+    (void)Block();
+
+    WELLSETTINGS saved{};
+    const std::string bytes = temp.ReadBytes("well/test.cfg");
+    ASSERT_EQ(bytes.size(), sizeof saved);
+    std::memcpy(&saved, bytes.data(), sizeof saved);
+    EXPECT_EQ(Value(saved.deepestXrfDepthSent), 6020);
+    const int32_t held = window.wellSettings.deepestXrfDepthSent;
+    EXPECT_EQ(held, 6020);
 }
 
 TEST_F(CustomOutgoing, AMemoGoesOutAsOneRecordPerLineTwoFeetApart)

@@ -116,6 +116,33 @@ TEST_F(CustomWitsIntake, ALoneC1IsHeldJustBelowAWholeShare)
     EXPECT_EQ(link.analysisCount, 1);
 }
 
+TEST_F(CustomWitsIntake, FurtherGasesShareTheAnalysisWhenTheirSwitchIsOn)
+{
+    link.ratioMode = 1;
+    link.gasValues[1] = 60;
+    link.gasValues[2] = 20;
+    link.gasValues[10] = 15;
+    link.gasValues[11] = 5;
+    for (const bool further : {false, true}) {
+        SCOPED_TRACE(further);
+        window.extraGas = further;
+        window.sameRatioFootCount = 6;
+        link.UpdateGasFractions();
+        EXPECT_EQ(window.sameRatioFootCount, 0) << "a new analysis restarts the count";
+        const float sum = further ? 100.0f : 80.0f;
+        EXPECT_FLOAT_EQ(link.componentFractions[1], 60 / sum);
+        EXPECT_FLOAT_EQ(link.componentFractions[2], 20 / sum);
+        if (!further) {
+            EXPECT_EQ(link.componentFractions[10], 0);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(link.componentFractions[10], 0.15f);
+        EXPECT_FLOAT_EQ(link.componentFractions[11], 0.05f);
+        for (const std::size_t absent : {8u, 9u, 12u})
+            EXPECT_EQ(link.componentFractions[absent], 1) << "no reading keeps a whole share";
+    }
+}
+
 TEST_F(CustomWitsIntake, GasItemsAreTakenOncePerTextAndInPpm)
 {
     link.mode = CUSTWITS::kModeGas;

@@ -9,6 +9,7 @@
 
 #include "WitsFixture.h"
 #include "platform/sys/Process.h"
+#include "support/RefusedWrites.h"
 #include "wits/dayfile/WitsDayFile.h"
 
 namespace {
@@ -174,6 +175,30 @@ TEST_F(WitsDayFile, AMissingFileIsJournalledAndNotMade)
     EXPECT_FALSE(temp.Exists("data/wits/test@3-05-24.wit"));
     EXPECT_NE(temp.ReadBytes("data/dvdata.txt").find("Wits File Open Failed (In Save Wits Data)"),
               std::string::npos);
+}
+
+TEST_F(WitsDayFile, AFailedSlotWriteAnswersZeroAndIsJournalledOnceARun)
+{
+    window.wellFileOpen = true;
+    ASSERT_EQ(Save({}, true), 1);
+    const std::string before = temp.ReadBytes("data/wits/test@3-05-24.wit");
+    // The slot of 13:45 lies 1.7 MB into the file: past the child's 100 kB limit its write
+    // fails as a full disk's would.
+    const std::optional<std::string> answers =
+        RunWithWritesRefused(temp.File("data/wits"), 100000, [&] {
+            const int first = Save({Sample(13, 45, 27, 5000)}, false);
+            const int second = Save({Sample(13, 45, 33, 5001)}, false);
+            return std::to_string(first) + " " + std::to_string(second);
+        });
+    ASSERT_TRUE(answers.has_value());
+    EXPECT_EQ(*answers, "0 0");
+    EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit"), before);
+    const std::string journal = temp.ReadBytes("data/dvdata.txt");
+    const std::string line = "Wits File Write Failed (In Save Wits Data)";
+    const std::size_t at = journal.find(line);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(journal.find(line, at + 1), std::string::npos) << "once a run";
+    EXPECT_EQ(Save({Sample(13, 45, 39, 5002)}, false), 1) << "the writes go on";
 }
 
 TEST_F(WitsDayFile, AFileThatCannotBeCreatedIsReported)

@@ -120,6 +120,34 @@ TEST_F(WitsItemTable, PumpRatesSetTheStrokePeriodsWhileStrokesComeFromWits)
     EXPECT_TRUE(Link().spmReceived);
 }
 
+struct BandCase {
+    int32_t low;
+    int32_t high;
+    int flow;
+    bool raised;
+};
+
+// A limit of 0 is no limit: the flag rises only beyond the limits that are set.
+constexpr BandCase kFlowBands[] = {
+    {200, 0, 450, false}, {200, 0, 150, true},  {0, 500, 450, false},
+    {0, 500, 650, true},  {200, 500, 350, false}, {200, 500, 150, true},
+    {200, 500, 650, true}, {0, 0, 650, false},
+};
+
+TEST_F(WitsItemTable, TheFlowFlagRisesOnlyBeyondTheFlowLimitsThatAreSet)
+{
+    StartDrilling();
+    LogAlarm& alarms = *Drilling().alarms;
+    for (const BandCase& c : kFlowBands) {
+        SCOPED_TRACE(testing::Message() << c.low << ".." << c.high << " flow " << c.flow);
+        alarms.settings.flowLow = c.low;
+        alarms.settings.flowHigh = c.high;
+        alarms.SetCondition(LogAlarm::kFlow, false);
+        Receive({"0128" + std::to_string(c.flow)});
+        EXPECT_EQ(alarms.Condition(LogAlarm::kFlow), c.raised);
+    }
+}
+
 TEST_F(WitsItemTable, AWitsAlarmEntryCountsTheMinutesOutOfRange)
 {
     StartDrilling();

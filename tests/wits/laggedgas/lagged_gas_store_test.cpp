@@ -96,7 +96,7 @@ TEST_F(LaggedWitsGas, TheFootsGasFillsTheRecordOfTheLagDepth)
     EXPECT_EQ(window_->currentFootGas[0], 0);
     EXPECT_EQ(window_->item0170Peak, 0);
     EXPECT_EQ(window_->maxGasDepth, 3000);
-    EXPECT_FLOAT_EQ(Link().laggedComponents[6], 17) << "record 13 takes the components";
+    EXPECT_FLOAT_EQ(window_->lastLaggedGas[7], 17) << "record 13 takes the components";
 }
 
 TEST_F(LaggedWitsGas, RatioModeAndTheSpanishHeaderSetTheStoredGas)

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 
 #include "WitsFixture.h"
@@ -34,7 +40,7 @@ protected:
 
     std::atomic<bool>& Done(int kind)
     {
-        return kind == kPackage ? window.packageCopied : window.remoteCopyDone;
+        return kind == kPackage ? *window.packageCopied : *window.remoteCopyDone;
     }
 
     // Waits for the copy to end by itself.
@@ -90,6 +96,36 @@ TEST_F(FileCopyThreads, TheLinksCloseEndsItsCopyAndNeverLeavesAPartOfTheTarget)
         EXPECT_EQ(*size, 1040u) << "a copy that ran is whole";
     }
     EXPECT_FALSE(sys::FileSize(staging_).has_value()) << "the close deletes the staging file";
+}
+
+TEST_F(FileCopyThreads, ACopyThatHangsHoldsTheCloseBackOnlyBrieflyAndFinishesAlone)
+{
+    Stage(kRemote, "remote", true);
+    // The staging file is a pipe that this test holds open: the copy waits on it as on a hung
+    // network folder, until the test writes and lets go.
+    ASSERT_TRUE(sys::DeleteFile(staging_));
+    ASSERT_EQ(::mkfifo(staging_.c_str(), 0600), 0);
+    const int pipe = ::open(staging_.c_str(), O_RDWR);
+    ASSERT_GE(pipe, 0);
+    *window.remoteCopyDone = false;
+    ASSERT_EQ(window.StartFileCopyThread(kRemote), 1);
+    // The copy is under way, waiting on the pipe, before the link closes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    const auto start = std::chrono::steady_clock::now();
+    link().Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(window.fileCopyThreads[1].joinable());
+    EXPECT_FALSE(sys::FileSize(target_).has_value()) << "nothing half-written";
+
+    const std::string samples(3000, 's');
+    ASSERT_EQ(::write(pipe, samples.data(), samples.size()), static_cast<ssize_t>(samples.size()));
+    ::close(pipe);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!window.remoteCopyDone->load() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(window.remoteCopyDone->load());
+    EXPECT_EQ(sys::ReadWholeFile(target_).value_or(""), samples) << "the copy that ran is whole";
 }
 
 TEST_F(FileCopyThreads, ARemoteCopyWithoutTheLinkStartsNothing)

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <map>
 #include <string>
+#include <thread>
 
 #include "WitsTcpFixture.h"
 #include "gasmon/GasInstruments.h"
+#include "wits/dayfile/WitsDayFile.h"
 #include "wits/tcp/TextClient.h"
 
 namespace {
@@ -21,14 +25,20 @@ protected:
         SwitchOn(gasinstrument::kWitsGas);
         ASSERT_NE(window.witsLink, nullptr);
         ASSERT_NE(link().tcpClient, nullptr);
+        // The connect's own notice: the open took its outcome already.
+        ASSERT_TRUE(DeliverNotice());
     }
 
-    // The rig's side of one exchange: the block in, the reply out.
-    std::string Exchange(const wits_tcp::Socket& rig, const std::string& reply)
+    // The rig's side of one exchange: the block in, the reply out after `after`; then the
+    // client's notice is delivered, as the event loop would.
+    std::string Exchange(const wits_tcp::Socket& rig, const std::string& reply,
+                         std::chrono::milliseconds after = {})
     {
         const std::string block = ReadUntil(rig, "!!\r\n");
+        std::this_thread::sleep_for(after);
         WriteText(rig, reply);
         EXPECT_TRUE(WaitForExchange(*link().tcpClient));
+        EXPECT_TRUE(DeliverNotice());
         return block;
     }
 };
@@ -42,18 +52,66 @@ TEST_F(WitsTcpClient, EachPollSendsOneBlockAndParsesOneReplyOnOneConnection)
 
     const std::string block = Exchange(rig, kRigReply);
     EXPECT_TRUE(block.starts_with("&&\r\n")) << block;
-    EXPECT_EQ(window.witsHoleDepth, 0) << "the reply is taken by the next poll";
-    Tick();
-    EXPECT_EQ(window.witsHoleDepth, 5000);
+    EXPECT_EQ(window.witsHoleDepth, 5000) << "the reply is taken as its poll's own";
     EXPECT_EQ(link().bytesOut, static_cast<int32_t>(block.size()));
     EXPECT_EQ(link().bytesIn, static_cast<int32_t>(kRigReply.size()));
     EXPECT_EQ(link().ReadoutText(Wits::kBytesInSlot), std::to_string(kRigReply.size()));
 
     // The second poll's block comes on the same connection.
-    EXPECT_EQ(Exchange(rig, "&&\r\n01105002.0\r\n!!\r\n"), block);
     Tick();
+    EXPECT_EQ(Exchange(rig, "&&\r\n01105002.0\r\n!!\r\n"), block);
     EXPECT_EQ(window.witsHoleDepth, 5002);
     EXPECT_FALSE(peer.Accept(50).Open());
+}
+
+TEST_F(WitsTcpClient, EveryAnsweredPollFillsItsOwnSlotFromTheFirstOn)
+{
+    ListeningPeer peer;
+    SwitchOnAgainst(peer);
+    const wits_tcp::Socket rig = peer.Accept();
+    ASSERT_TRUE(rig.Open());
+    // The rig answers each block 10 ms later; the weight on bit names the poll it answers. The
+    // open's own tick is the first poll.
+    constexpr int kPolls = 15;
+    std::map<int32_t, int> lastPollOfSlot;
+    for (int poll = 1; poll <= kPolls; ++poll) {
+        if (poll > 1) {
+            clock.Advance(2000);
+            Tick();
+        }
+        Exchange(rig, "&&\r\n01105000.0\r\n0116" + std::to_string(poll) + "\r\n!!\r\n",
+                 std::chrono::milliseconds(10));
+        const sys::SystemTime now = sys::LocalTime();
+        lastPollOfSlot[wits_day::SlotOf(now.hour, now.minute, now.second)] = poll;
+    }
+
+    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
+    ASSERT_EQ(day.size(), 14400 * sizeof(WITSSAMPLE));
+    for (const auto& [slot, poll] : lastPollOfSlot) {
+        SCOPED_TRACE(slot);
+        WITSSAMPLE s;
+        std::memcpy(&s, day.data() + static_cast<std::size_t>(slot) * sizeof s, sizeof s);
+        EXPECT_EQ(s.holeDepth, 5000.0f) << "every answered poll's slot is filled";
+        const uint16_t wob = s.weightOnBit;
+        EXPECT_EQ(wob, poll) << "with the reply of its own poll";
+        EXPECT_LE(s.goodReplyPercent, 100.0f);
+    }
+}
+
+TEST_F(WitsTcpClient, TheTotalGasTheRigFeedsGoesBackInItem0140)
+{
+    ListeningPeer peer;
+    SwitchOnAgainst(peer);
+    window.wellSettings.sendTotalGasToEdr = 1;
+    const wits_tcp::Socket rig = peer.Accept();
+    ASSERT_TRUE(rig.Open());
+    Exchange(rig, "&&\r\n0140345.6\r\n!!\r\n");
+    Tick();
+    const std::string block = Exchange(rig, "&&\r\n014012.25\r\n!!\r\n");
+    EXPECT_NE(block.find("\r\n0140345.60\r\n"), std::string::npos) << block;
+    Tick();
+    const std::string next = Exchange(rig, kRigReply);
+    EXPECT_NE(next.find("\r\n014012.25\r\n"), std::string::npos) << next;
 }
 
 TEST_F(WitsTcpClient, TheDeveloperSwitchGivesEveryPollAConnectionOfItsOwn)
@@ -103,7 +161,6 @@ TEST_F(WitsTcpClient, AFiveThousandByteReplyIsCutToTheReceiveText)
     longReply.resize(5000 - 4);
     longReply += "!!\r\n";
     Exchange(rig, longReply);
-    Tick();
     EXPECT_EQ(link().bytesIn, 5000);
     EXPECT_EQ(window.witsHoleDepth, 5000);
 }
@@ -125,6 +182,7 @@ TEST_F(WitsTcpClient, TheBytesOutCounterAbove50000StartsAgainBeforeTheNextAdditi
     const std::string block = Exchange(rig, kRigReply);
     link().bytesOut = 50001;
     Tick();
+    Exchange(rig, kRigReply);
     EXPECT_EQ(link().bytesOut, static_cast<int32_t>(block.size()));
 }
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 
 #include "WitsTcpFixture.h"
+#include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/RegistryFile.h"
 #include "wits/tcp/TextServer.h"
@@ -69,6 +71,77 @@ TEST_F(WitsTcpServer, EveryMessageIsAnsweredAndParsedByTheNextPoll)
     EXPECT_NE(TrafficLog("witsData--OUT").find(kServerReply), std::string::npos);
 }
 
+TEST_F(WitsTcpServer, ARigSendingFasterThanThePollsIsTakenAtItsLatestTextOncePerPoll)
+{
+    SwitchOnAsServer();
+    const wits_tcp::Socket client = ConnectToLoopback(Port());
+    // Two texts before each poll, a minute of polls: the weight on bit tells the poll (tens)
+    // and which of its two texts (units) a sample came from.
+    constexpr int kPolls = 30;
+    for (int poll = 1; poll <= kPolls; ++poll) {
+        for (int text = 1; text <= 2; ++text) {
+            WriteText(client, "&&\r\n01105000.0\r\n0116" + std::to_string(poll * 10 + text) +
+                                  "\r\n!!\r\n");
+            ASSERT_EQ(ReadUntil(client, "!!\r\n"), kServerReply);
+        }
+        clock.Advance(2000);
+        Tick();
+    }
+
+    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
+    ASSERT_EQ(day.size(), 14400 * sizeof(WITSSAMPLE));
+    int filled = 0;
+    for (std::size_t slot = 0; slot < 14400; ++slot) {
+        WITSSAMPLE s;
+        std::memcpy(&s, day.data() + slot * sizeof s, sizeof s);
+        if (!(s.holeDepth > 0))
+            continue;
+        ++filled;
+        SCOPED_TRACE(slot);
+        const float percent = s.goodReplyPercent;
+        EXPECT_GE(percent, 0);
+        EXPECT_LE(percent, 100);
+        const uint16_t wob = s.weightOnBit;
+        EXPECT_EQ(wob % 10, 2) << "the latest text before the poll";
+    }
+    EXPECT_GE(filled, kPolls * 2 / 6 - 2) << "a sample every six seconds of the minute";
+}
+
+struct GasRoutingCase {
+    uint16_t profile;
+    int32_t type;
+    bool gasMonitor;
+    bool extraGas;
+    bool monitorTakesWitsGas;
+};
+
+TEST_F(WitsTcpServer, TheOpenSetsTheFurtherGasesAndTheGasMonitorsShareOfTheFeed)
+{
+    const GasRoutingCase cases[] = {
+        {110, gasinstrument::kVarian, false, true, false},
+        {2, gasinstrument::kVarian, false, false, false},
+        {110, gasinstrument::kWitsGas, false, false, false},
+        {110, gasinstrument::kWitsGas, true, false, true},
+        {2, gasinstrument::kWitsGas, true, false, true},
+        {23, gasinstrument::kWitsGas, true, false, false},
+        {110, gasinstrument::kAnalog, true, false, false},
+    };
+    for (const GasRoutingCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "profile " << c.profile << " type " << c.type);
+        window.siteProfile = c.profile;
+        window.extraGas = !c.extraGas;
+        if (c.gasMonitor)
+            window.gasMonitor = std::make_unique<AutoGas>(window, c.type);
+        WriteTcpSettings(true, 0);
+        SwitchOn(c.type);
+        ASSERT_NE(window.witsLink, nullptr);
+        EXPECT_EQ(window.extraGas, c.extraGas);
+        EXPECT_EQ(link().gasMonitorTakesWitsGas, c.monitorTakesWitsGas);
+        window.CmWitsMonitor();
+        window.gasMonitor.reset();
+    }
+}
+
 TEST_F(WitsTcpServer, AThirdClientIsClosedAndLoggedAndAFreedSlotIsTakenAgain)
 {
     SwitchOnAsServer();
@@ -86,7 +159,7 @@ TEST_F(WitsTcpServer, AThirdClientIsClosedAndLoggedAndAFreedSlotIsTakenAgain)
     WaitForClients(2);
 }
 
-TEST_F(WitsTcpServer, TwoBlocksInOneSegmentAreBothParsedAndASplitBlockOnce)
+TEST_F(WitsTcpServer, OfTwoBlocksInOneSegmentTheLatestIsParsedAndASplitBlockOnce)
 {
     SwitchOnAsServer();
     const wits_tcp::Socket client = ConnectToLoopback(Port());

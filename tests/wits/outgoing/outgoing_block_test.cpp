@@ -44,7 +44,7 @@ TEST_P(TotalGasFromTheRig, WitsFedInstrumentsSendTheRigsTotalGasOthersSendOne)
     window.wellSettings.sendTotalGasToEdr = 1;
     window.wellSettings.sendTotalGasAsPercent = GetParam().asPercent ? 1 : 0;
     window.gasSystem = GetParam().gasSystem;
-    link().witsTotalGas = 123.456f;
+    link().gasValues[0] = 123.456f;
     EXPECT_EQ(OutgoingBlock(),
               std::string("&&\r\n01395000.00\r\n0140") + GetParam().item0140 + "\r\n!!\r\n");
 }
@@ -60,7 +60,7 @@ TEST_F(PollBlock, TheCustomLinkInModeTwoSendsItsTotalGasFirst)
 {
     window.wellSettings.sendTotalGasToEdr = 1;
     window.gasSystem = 10;
-    link().witsTotalGas = 123.456f;
+    link().gasValues[0] = 123.456f;
     window.customWits = std::make_unique<CUSTWITS>(window);
     window.customWits->totalGas = 40;
     EXPECT_NE(OutgoingBlock().find("\r\n0140123.46\r\n"), std::string::npos);

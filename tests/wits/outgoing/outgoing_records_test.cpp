@@ -195,7 +195,7 @@ TEST_F(XrfSamples, WithTheSwitchOffTheQueueWaits)
 TEST_F(WitsFixture, RecordThirteenCarriesTheLaggedComponentsTimesAHundred)
 {
     window.wellIdText = "WELL-7";
-    link().laggedComponents = {12.5f, 0.29f, 3, 0, 0, 0, 1.017f};
+    window.lastLaggedGas = {0, 12.5f, 0.29f, 3, 0, 0, 0, 1.017f, 0};
     link().BuildGasRecordBlock();
     EXPECT_TRUE(link().gasRecordReady);
     EXPECT_EQ(link().gasRecordBlock,
