@@ -29,6 +29,11 @@ public:
     void CmSchemeMudlog();
     void CmSchemeCustom();
 
+    // ---- Well header.
+    // While drilling with the header-stamp option, writes the current depth and date into the
+    // well header's last-logged fields; the printed headers call it first.
+    void StampHeaderDepthAndDate();
+
     // ---- Pen colours dialog.
     // Runs "Pen Colors" (PenColorDlg) on the table, which it edits in place; IDOK on "Save".
     int ExecutePenColorDlg(ColourTable& table);

@@ -183,6 +183,9 @@ public:
     // The operator's PDF and LAS files are named from the end depth on, its LAS mnemonics
     // prefixed.
     bool prefixedNamesPreset = false;
+    // The operator's own fill colours of the printed header.
+    bool headerColourPreset = false;
+    bool magentaFillPreset = false;
     bool headerChanged = false;           // the printed header and caption need a refresh
 
     // ---- Data-folder and user files.

@@ -14,6 +14,7 @@
 //   PRESET A=..., PRESET B=..., PRESET C=...  (the painters' operator presets: the shared
 //                         line-and-fill file, the operator colour file, the operator colours)
 //   PREFIXED NAMES=...    (file names that lead with the end depth, prefixed LAS mnemonics)
+//   HEADER COLOURS=..., MAGENTA FILL=...  (the printed header's fill colours)
 // Flag 6 is flag 5's name followed by " MD", so that operator sets both. A missing value takes
 // the built-in default; an empty keyword never matches.
 inline constexpr std::string_view kOperatorKeywordsKey = "SOFTWARE\\DREVANO\\OPERATOR KEYWORDS";
@@ -24,6 +25,8 @@ struct OperatorKeywords {
     std::string flag7SecondKeyword;
     std::array<std::string, 3> presetKeywords; // presets A, B, C
     std::string prefixedNamesKeyword;
+    std::string headerColoursKeyword;
+    std::string magentaFillKeyword;
 
     // From the user's registry file.
     static OperatorKeywords Read();
@@ -36,6 +39,8 @@ struct OperatorFlags {
     bool flag11Twin = false;
     std::array<bool, 3> presets{};
     bool prefixedNames = false;
+    bool headerColours = false;
+    bool magentaFill = false;
 };
 
 OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_view operatorText,

@@ -43,6 +43,8 @@ OperatorKeywords OperatorKeywords::Read()
         keywords.presetKeywords[preset] = Keyword(registry, name);
     }
     keywords.prefixedNamesKeyword = Keyword(registry, "PREFIXED NAMES");
+    keywords.headerColoursKeyword = Keyword(registry, "HEADER COLOURS");
+    keywords.magentaFillKeyword = Keyword(registry, "MAGENTA FILL");
     return keywords;
 }
 
@@ -61,5 +63,7 @@ OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_v
     for (std::size_t preset = 0; preset < result.presets.size(); ++preset)
         result.presets[preset] = ContainsKeyword(upperOperator, keywords.presetKeywords[preset]);
     result.prefixedNames = ContainsKeyword(upperOperator, keywords.prefixedNamesKeyword);
+    result.headerColours = ContainsKeyword(upperOperator, keywords.headerColoursKeyword);
+    result.magentaFill = ContainsKeyword(upperOperator, keywords.magentaFillKeyword);
     return result;
 }

@@ -98,6 +98,8 @@ OperatorKeywords WellStore::SetOperatorFlags(std::string_view geologistText)
     w.operatorPresetB = matched.presets[1];
     w.operatorPresetC = matched.presets[2];
     prefixedNamesPreset = matched.prefixedNames;
+    headerColourPreset = matched.headerColours;
+    magentaFillPreset = matched.magentaFill;
     return keywords;
 }
 
