@@ -106,6 +106,10 @@ private:
     {
         ValueAt(text, At(columns), y, At(endColumns));
     }
+    void ValueToItsEnd(std::string_view text, int32_t columns, int32_t y)
+    {
+        ValueAt(text, At(columns), y, 0);
+    }
     // The right-hand part of a row: label (in the side caption font when asked) and value.
     void RightPart(const char* label, std::string_view value, int32_t y, bool sideCaption)
     {
@@ -196,14 +200,14 @@ private:
         if (profile == kCasingRecordProfile) {
             y += S;
             Label("Csg Record:", 0, y);
-            Value(FixedText(h.loggers), 12, y, 0);
+            ValueToItsEnd(FixedText(h.loggers), 12, y);
             Label("", 0, y + S);
             ValueAt(FixedText(h.loggers2), At(12), y + S, 80 * units_.column);
             y += 2 * S;
         }
         if (profile == kJobNumberProfile || profile == kFileNumberProfile) {
             Label(profile == kJobNumberProfile ? "Job No:" : "FileNo:", 28, y);
-            Value(FixedText(h.fileNumber), 36, y, 0);
+            ValueToItsEnd(FixedText(h.fileNumber), 36, y);
         }
         RightPart(labels_.rig, FixedText(h.rig), y, true);
         return y + S;
@@ -217,7 +221,7 @@ private:
         const int32_t L = units_.left;
         if (profile == kJobNumberProfile) {
             Label("Phone Numbers:", 0, y);
-            Value(FixedText(h.phoneNumbers), 20, y, 0);
+            ValueToItsEnd(FixedText(h.phoneNumbers), 20, y);
         } else if (profile == kJobTypeProfile) {
             Label("Job Type:", 0, y);
             ValueAt(FixedText(h.phoneNumbers), 14 * units_.column, y, At(72));
