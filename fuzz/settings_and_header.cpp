@@ -1,11 +1,12 @@
 // The loaders of a well's settings record (".cfg") and header (".hdr") with the opening's rules
-// applied to them. The first byte chooses the file; the rest fills the record, zeros after it.
+// applied to them, and the header dialogs' reading of the header's texts. The first byte chooses the file; the rest fills the record, zeros after it.
 #include "FuzzSupport.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "app/LogWindow.h"
+#include "settings/HeaderFields.h"
 
 namespace {
 
@@ -41,5 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     WELLHEADER header;
     (void)w.LoadWellHeader(header);
     w.LoadHeaderSummary();
+    // What the header dialogs make of the texts: shown, read back as numbers, applied.
+    (void)ShownHeaderTexts(header, true);
+    ApplyKellyBushingRule(header);
+    w.ApplyOperatorPresets(header);
     return 0;
 }

@@ -147,6 +147,7 @@ public:
     uint16_t installationNumber = 0;
     std::string companyCode;
     std::string installationCompanyName;  // the logging company of this installation
+    std::string bannerText;               // this installation's title line of the header dialogs
     int32_t monitorCount = 1;
     // Records of the open well.
     std::vector<RECORD> recordWindow;     // 500 depth records, allocated at set-up

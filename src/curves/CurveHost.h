@@ -69,6 +69,19 @@ public:
     // Cuts or extends the .xrf so that its last record is of the depth.
     void AlignXrfFile(int32_t newEnd);
 
+    // ---- Drilling quantities of the custom curves, shared with the exports.
+    // The corrected drilling exponent of a foot from its rate of penetration (ft/h), 60 x the
+    // rotary speed, 12,000 x the weight on bit (klb), the mud weight (lb/gal; below 6 the default
+    // one) and 1,000,000 x the bit diameter (in). 0 when the speed is 0, a logarithm's argument is
+    // not positive or the weight term equals the bit term.
+    double CorrectedDExponent(double rop, double rpmTimes60, double wobTimes12000,
+                              double mudWeightPpg, double bitTimes1e6) const;
+    // The mud weight the curves start from: the last one entered, 9 lb/gal before any.
+    float DefaultMudWeight() const;
+    // The setup dialog's "Data" list of the custom curve catalogue, position = curve id, in the
+    // texts and length the window's switches and settings choose.
+    std::vector<std::string> CustomCurveListTexts() const;
+
     // The first survey station among the records of one compressed row, as one line of text for
     // the survey track; 0 when none was found.
     int FormatSurveyStation(const RECORD* group, std::string& text, int32_t currentDepth);

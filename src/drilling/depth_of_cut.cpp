@@ -21,7 +21,7 @@ float DrillingHost::ComputeDepthOfCut(const extRecord& record, float minutesPerF
     if (speed < kSlowRotaryRpm)
         speed += w.screenCustomData->MotorRpm(ExtChannel(record, kMotorRevsPerGallon),
                                               StoredWholeOr(ExtChannel(record, kPumpSpm), 0),
-                                              ExtChannel(record, kBarrelsPerStroke), 0);
+                                              ExtChannel(record, kBarrelsPerStroke));
     if (!(speed > 0))
         return 0;
     const float minutes = minutesPerFoot > 0 ? minutesPerFoot : kQuickestMinutesPerFoot;

@@ -9,6 +9,17 @@
 
 class LogWindow;
 class TextDlg;
+struct IMPORTCFG;
+
+// What the import dialog tells the import that follows it, beside the header and the column
+// map. The dialog's set-up clears them all.
+struct LasImportOptions {
+    bool replaceCurveFile = false;        // build a new curve file ("Replace Current Gamma File")
+    bool storeConfiguration = false;      // keep the column map in the import settings file
+    bool importXrf = false;               // an XRF destination was paired, or "Auto Import"
+    bool useStoredConfiguration = false;  // "Auto Import": the map comes from the settings file
+    int32_t tvdDepthColumn = 0;           // "Import As TVD": the TVD curve's column is the depth
+};
 
 // The main window's part that writes LAS files, imports curves and shows the data as text.
 class LasHost {
@@ -28,6 +39,16 @@ public:
     // The depth records of the interval a LAS export is writing, held for the length of the
     // export (its ECD column interpolates TVDs in them); empty otherwise.
     std::vector<RECORD> lasExportRecords;
+    LasImportOptions importOptions;
+
+    // ---- The import settings file: the data folder's "default.ifg" when it exists, else the
+    // well's base name with ".ifg" there.
+    std::string ImportCfgPath() const;
+    // 1 when read (a shorter file fills the buffer's start); 0 when the file is missing or
+    // longer than the record. The buffer is zeroed first either way.
+    int ReadImportCfg(IMPORTCFG& buffer) const;
+    // 1 when written; 0 with no well open, or when the write failed (reported).
+    int WriteImportCfg(const IMPORTCFG& buffer);
 
     // ---- Commands of the message table.
     void CmCreateLasFile();

@@ -173,6 +173,9 @@ public:
     // The log-image and print set-up switches.
     bool image300Dpi = false;             // "Scale to 300 dpi for printing"
     bool narrowFormat = false;            // "Formato estrecho"
+    // How a layout asks the header to be shown; no layout asks yet.
+    bool narrowHeader = false;            // the narrow header
+    bool dashedHeaderDates = false;       // header dates with '-' for '/'
     float narrowFormatFactor = 0.75f;
     bool pdfPrinter = false;              // the printer's name holds "PDF" or "pdf"
     bool largePrintPage = false;

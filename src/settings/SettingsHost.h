@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "paint/layout/COLORITEM.h"
 #include "platform/sys/Result.h"
+#include "settings/OperatorPresets.h"
 #include "settings/SCHEME.h"
 
 class LogWindow;
+struct WELLHEADER;
 
 // The main window's part that keeps the display schemes and runs the setup and header dialogs.
 class SettingsHost {
@@ -28,11 +32,6 @@ public:
     void CmEditSchemes();
     void CmSchemeMudlog();
     void CmSchemeCustom();
-
-    // ---- Well header.
-    // While drilling with the header-stamp option, writes the current depth and date into the
-    // well header's last-logged fields; the printed headers call it first.
-    void StampHeaderDepthAndDate();
 
     // ---- Pen colours dialog.
     // Runs "Pen Colors" (PenColorDlg) on the table, which it edits in place; IDOK on "Save".
@@ -53,7 +52,44 @@ public:
     // flag, stores it and shows the log again under the current scheme.
     void ToggleLocalSchemes();
 
+    // ---- Well header dialogs, header stamp and operator presets.
+    // The Header command under the site profile with the Spanish header.
+    void CmHeaderAlternate();
+    // While drilling with the header-stamp option on: END DEPTH becomes the current depth and
+    // END DATE today's date, and the header is written. A header that cannot be read is left
+    // alone.
+    void StampHeaderDepthAndDate();
+    // The number a header text starts with, read from its digits, points and thousands commas up
+    // to the first other character (a sign included); 0 for none.
+    static float ParseHeaderNumber(std::string_view text);
+    // After a header save: the header start depth, then the presets and logo the company
+    // selects; a header-format preset that changes while drilling goes into the record file.
+    // Invalidates the window.
+    void ApplyOperatorPresets(const WELLHEADER& header);
+    // Fills `logo` from logo row `index` and answers 1, for indexes 1 to 20; 0, with `logo`
+    // untouched, for any other.
+    int GetOperatorLogo(OperatorLogo& logo, int32_t index);
+    // The logo index, its slot and the presets the company of a header just read selects.
+    void SelectOperatorFromHeader(const WELLHEADER& header);
+    bool OperatorPresetOn(OperatorPreset preset) const;
+    // A header dialog has written the header (which set the caption's well name): the window's
+    // KB elevation, offset e-log KB and its copy of the company follow it, the presets are
+    // applied and the heading shows it.
+    void ApplySavedHeader(const WELLHEADER& header);
+    // The header page alone, as the header dialogs' print buttons print it.
+    void PrintHeaderPage(bool narrow);
+
+    int32_t operatorLogoIndex = 0;        // 0 none, else 1..20
+    std::array<OperatorLogo, kOperatorLogoCount + 1> operatorLogos{}; // one slot per index
+    OperatorPresetBytes operatorPresets{}; // by OperatorPreset
+    // The units the logo table's width and height factors count in.
+    int32_t logoWidthUnit = 1;
+    int32_t logoHeightUnit = 1;
+
 private:
+    // The header-format preset into record 0 of the record file; says that it waits for a
+    // restart.
+    void StoreHeaderFormat(bool on);
     std::string SchemeFilePath();
     sys::Result ReplaceSchemeFile(const SchemeSet& schemes);
     // Sets the local-schemes flag and stores it in the shared well state.

@@ -5,8 +5,3 @@ void SettingsHost::CmLinesAndScales()
     // Not yet built: runs the lines and scales setup and relays out the log.
 }
 
-void SettingsHost::CmHeader()
-{
-    // Not yet built: runs the well header dialog.
-}
-

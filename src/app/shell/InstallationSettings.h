@@ -18,6 +18,7 @@ struct InstallationSettings {
     uint16_t installationNumber = 0;      // names this installation's live-well share folders
     std::string companyCode;              // prefix of a new live-well send folder
     std::string companyName;              // the logging company, named in headers and exports
+    std::string bannerText;               // the title line of the header dialogs
     bool developerSwitch = false;         // raises limits and skips refusals meant for the field
     bool remoteMonitor = false;           // an office starts the remote monitor at every opening
 };

@@ -35,5 +35,6 @@ InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry)
     ReadUint16(registry, "INSTALLATION NUMBER", settings.installationNumber);
     settings.companyCode = registry.GetString(kSiteKey, "COMPANY CODE").value_or("");
     settings.companyName = registry.GetString(kSiteKey, "COMPANY NAME").value_or("");
+    settings.bannerText = registry.GetString(kSiteKey, "BANNER TEXT").value_or("");
     return settings;
 }

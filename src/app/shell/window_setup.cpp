@@ -61,6 +61,7 @@ void LogWindow::SetupState()
     installationNumber = installation.installationNumber;
     companyCode = installation.companyCode;
     installationCompanyName = installation.companyName;
+    bannerText = installation.bannerText;
     developerSwitch = installation.developerSwitch;
     remoteMonitorSwitch = installation.remoteMonitor;
 

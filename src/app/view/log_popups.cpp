@@ -1,6 +1,7 @@
 // The popup of the log: the rates, lithology, gas and show of the row under the pointer, and the
 // values of a custom track.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -243,6 +244,8 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
     bool ratioA = false;
     bool ratioB = false;
     if (custom) {
+        // The curves are evaluated on the working copy, which stands for the screen's layout.
+        custom->drawTrack = custom->screenTrack;
         const CUSTOMDATA::TrackEntry& entry = custom->tracks[static_cast<std::size_t>(track)];
         for (int32_t slot = 0; slot < 6; ++slot) {
             const int32_t curve = entry.curveIds[static_cast<std::size_t>(slot)];
@@ -250,8 +253,11 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
                 continue;
             ratioA = ratioA || curve == kRatioCurveA;
             ratioB = ratioB || curve == kRatioCurveB;
-            float value = 0;
-            custom->ComputeCurvePoints(&value, track, slot, rowRecord, ext, 0, 0, 1);
+            // A curve of the depth records writes both feet of the row's record.
+            std::array<float, 2> values{};
+            custom->ComputeCurvePoints(values.data(), track, slot, rowRecord, ext, nullptr,
+                                       nullptr, 1);
+            const float value = values[0];
             const auto& label = entry.labels[static_cast<std::size_t>(slot)];
             const std::string name(label.data(), strnlen(label.data(), label.size()));
             addLine(FormatText("%s =%.2f  ", name.c_str(), static_cast<double>(value)));

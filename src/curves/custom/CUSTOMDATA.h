@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "wellfile/records/XRFRECORD.h"
 
 class LogWindow;
+struct FITRECORD;
 struct RECORD;
 struct extRecord;
 namespace gfx {
@@ -54,9 +56,10 @@ public:
     int32_t LoadXrf();
     // Takes the lag calculator's table (hole, string and pumps) for the tracks drawn from it.
     void TakeLagData(const LAGTABLE& lag);
-    // The downhole motor speed, RPM, from its revolutions per gallon and the pumps' output.
-    float MotorRpm(float revsPerGallon, int32_t strokesPerMinute, float barrelsPerStroke,
-                   int unused);
+    // The downhole motor's revolutions per minute from its revolutions per gallon (0: 0.33),
+    // the pumps' strokes per minute and barrels per stroke (0: the mean output of the pumps on
+    // the hole in the lag table, each at its efficiency).
+    float MotorRpm(float revsPerGallon, int32_t strokesPerMinute, float barrelsPerStroke);
     // Draws every custom track over the page (mode 0) or over newly arrived rows (mode 2).
     void Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* top, int32_t y0,
               int32_t count, int32_t h, int32_t lastDepth, int mode);
@@ -78,19 +81,32 @@ public:
     // Moves track `track` one place left (direction 1) or right (2) among the drawn tracks,
     // the first and the last going round; writes the layout, lays it out again, repaints.
     void MoveTrack(int32_t track, int direction);
-    // The values of one curve slot of a track for `rows` rows from the first record; the number
-    // of values computed.
-    int ComputeCurvePoints(float* values, int32_t track, int32_t slot, const RECORD* first,
-                           const extRecord* before, int a, int b, int32_t rows);
+    // The values of curve `slot` of track `track` for n feet, one per foot, as the custom curve
+    // catalogue gives them for the curve's id. records: the depth record of feet 0 and 1, the
+    // next ones following (with the record after the last pair, depth 0 at the file's end);
+    // extRecords, fitRecords, xrfRecords: the per-foot records of foot 0 on (null when there are
+    // none). values needs room for n + 1: a depth-record source writes whole pairs. A point a
+    // source skips keeps what the list held. 0 when nothing was evaluated (a 1-inch or 2-inch
+    // printout of fewer than two feet, or no depth record), else 1.
+    int ComputeCurvePoints(float* values, int32_t track, int32_t slot, const RECORD* records,
+                           const extRecord* extRecords, const FITRECORD* fitRecords,
+                           const XRFRECORD* xrfRecords, int32_t n);
 
     // The XRF records the tracks draw from, record i of depth file start + i, with a record of
     // depth 0 after the last one loaded.
     std::vector<XRFRECORD> xrfBuffer;
     int32_t xrfCount = 0;                 // records loaded
     int32_t xrfLastDepth = 0;             // depth of the last record loaded
+    int32_t fitLastDepth = 0;             // depth of the last mass-spectrometer record drawn
+
+    // The Pixler class of each point of the colour-band curves (selectors 1 to 4), which the
+    // curve values fill for the painter that made the lists; an empty list takes nothing.
+    std::array<std::span<int32_t>, 4> pixlerClasses{};
 
     uint8_t printing = 0;                 // 0 the screen's state, 1 a printer's
-    float mudWtOut = 0;                   // mud weights held from row to row by the curves
+    // The last accepted mud weights out and in, carried from pair to pair and from curve to
+    // curve by the curve values; the painter sets them at the start of every band.
+    float mudWtOut = 0;
     float mudWtIn = 0;
     gfx::Font screenFont;
     gfx::Font printFont;

@@ -39,10 +39,6 @@ constexpr int32_t kTextTrack = 13;
 // Curve ids of total gas and the chromatograph gases C1 to NC5.
 constexpr uint16_t kFirstGasCurve = 1;
 constexpr uint16_t kLastGasCurve = 8;
-// A mud weight below this was never entered; the curves start from a common one.
-constexpr float kLeastMudWeight = 5;
-constexpr float kStartingMudWeight = 9;
-
 // Puts the switches into the named schemes and the live table, writes the schemes and applies
 // the current one again.
 void StoreSchemeSwitches(LogWindow& w, SchemeSet* schemes, std::span<const std::size_t> which,
@@ -129,8 +125,7 @@ int CurveHost::LoadCustomTrackLayout(int release)
 
     CUSTOMDATA& state = *w.screenCustomData;
     state.mudWtIn = 0;
-    state.mudWtOut =
-        w.currentMudWeightOut < kLeastMudWeight ? kStartingMudWeight : w.currentMudWeightOut;
+    state.mudWtOut = DefaultMudWeight();
     if (release != 0)
         w.screenCustomData.reset();
     return 1;

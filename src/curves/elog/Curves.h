@@ -119,6 +119,9 @@ public:
     int32_t firstDepth = 0;               // file start depth + 50, or record 0's when deeper
     std::array<gfx::Pen, kCurveCount> pens{};
     std::array<CURVEPEN, kCurveCount> descriptors{};
+    // The curve section of the LAS file read last for an import (ReadLasCurveSection); its
+    // import dialog lists the curves from it. The next read replaces it.
+    std::string lasCurveSection;
 
 private:
     // Renames the corrupt file Load read to "<name>.bad" beside it and clears the window's

@@ -13,6 +13,9 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 // True when text holds part, letters compared without regard to case (an empty part always).
 bool ContainsNoCase(std::string_view text, std::string_view part);
 
+// True when text begins with prefix, letters compared without regard to case.
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+
 // Orders a before b ignoring case; names equal but for case fall back to byte order, so a sort
 // is the same on every run.
 bool LessNoCase(std::string_view a, std::string_view b);

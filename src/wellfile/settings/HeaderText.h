@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // Numbers typed into header texts ("3,500 ft", "25'").
@@ -9,3 +10,7 @@ double DigitsAndPointsValue(std::string_view text);
 
 // The leading whole number of the text, as the C library reads it (blanks and a sign first).
 int WholeNumberValue(std::string_view text);
+
+// The depth the header's START DEPTH marks on the log: its leading whole number, 0 when that is
+// shallower than 50 ft below the file start or deeper than the current depth.
+int32_t HeaderStartDepth(std::string_view startDepthText, int32_t fileStart, int32_t currentDepth);

@@ -43,5 +43,8 @@ struct OperatorFlags {
     bool magentaFill = false;
 };
 
+// True when the upper-case text holds the keyword; an empty keyword is in no text.
+bool ContainsOperatorKeyword(std::string_view upperText, std::string_view keyword);
+
 OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_view operatorText,
                                  std::string_view geologistText, uint16_t siteProfile);

@@ -133,7 +133,9 @@ struct WELLSETTINGS {
     uint8_t liveUpdate = 0;               // copy changed well files to the live-update folder
     uint8_t liveUpdateKinds[10] = {};
     uint8_t reserved4629[37] = {};
-    int32_t deepestXrfDepthSent = 0;      // the deepest XRF sample sent over WITS
+    // The From depth of the last mud-log import made with a stored configuration; the WITS
+    // sender raises it to the deepest XRF sample it has sent.
+    int32_t lastImportStartDepth = 0;
     uint8_t sendColourFile = 0;           // "Send Color File"
     uint8_t memoOnConnectionClick = 0;    // "Create Memo On Conn Click"
     float gammaSensorOffsetFt = 0;        // feet from the bit to the gamma sensor
@@ -281,7 +283,7 @@ static_assert(offsetof(WELLSETTINGS, reserved4614) == 4614);
 static_assert(offsetof(WELLSETTINGS, liveUpdate) == 4618);
 static_assert(offsetof(WELLSETTINGS, liveUpdateKinds) == 4619);
 static_assert(offsetof(WELLSETTINGS, reserved4629) == 4629);
-static_assert(offsetof(WELLSETTINGS, deepestXrfDepthSent) == 4666);
+static_assert(offsetof(WELLSETTINGS, lastImportStartDepth) == 4666);
 static_assert(offsetof(WELLSETTINGS, sendColourFile) == 4670);
 static_assert(offsetof(WELLSETTINGS, memoOnConnectionClick) == 4671);
 static_assert(offsetof(WELLSETTINGS, gammaSensorOffsetFt) == 4672);

@@ -21,3 +21,9 @@ int WholeNumberValue(std::string_view text)
     const long value = std::strtol(std::string(text).c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
+
+int32_t HeaderStartDepth(std::string_view startDepthText, int32_t fileStart, int32_t currentDepth)
+{
+    const int32_t depth = WholeNumberValue(startDepthText);
+    return depth >= fileStart + 50 && depth <= currentDepth ? depth : 0;
+}

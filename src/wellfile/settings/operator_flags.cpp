@@ -17,12 +17,12 @@ std::string Keyword(const sys::RegistryFile& registry, std::string_view name)
     return sys::UpperAscii(registry.GetString(kOperatorKeywordsKey, name).value_or(std::string()));
 }
 
-bool ContainsKeyword(std::string_view upperText, std::string_view keyword)
+} // namespace
+
+bool ContainsOperatorKeyword(std::string_view upperText, std::string_view keyword)
 {
     return !keyword.empty() && upperText.find(keyword) != std::string_view::npos;
 }
-
-} // namespace
 
 OperatorKeywords OperatorKeywords::Read()
 {
@@ -52,18 +52,21 @@ OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_v
                                  std::string_view geologistText, uint16_t siteProfile)
 {
     const std::string upperOperator = sys::UpperAscii(operatorText);
+    const std::string upperGeologist = sys::UpperAscii(geologistText);
     OperatorFlags result;
     for (int flag = 1; flag <= 11; ++flag)
-        result.flags[flag] = ContainsKeyword(upperOperator, keywords.flagKeywords[flag]);
-    result.flags[1] = result.flags[1]
-                      || ContainsKeyword(sys::UpperAscii(geologistText), keywords.flag1GeologistKeyword)
-                      || siteProfile == kFlag1Profile;
-    result.flags[7] = result.flags[7] || ContainsKeyword(upperOperator, keywords.flag7SecondKeyword);
+        result.flags[flag] = ContainsOperatorKeyword(upperOperator, keywords.flagKeywords[flag]);
+    result.flags[1] = result.flags[1] ||
+                      ContainsOperatorKeyword(upperGeologist, keywords.flag1GeologistKeyword) ||
+                      siteProfile == kFlag1Profile;
+    result.flags[7] =
+        result.flags[7] || ContainsOperatorKeyword(upperOperator, keywords.flag7SecondKeyword);
     result.flag11Twin = result.flags[11];
     for (std::size_t preset = 0; preset < result.presets.size(); ++preset)
-        result.presets[preset] = ContainsKeyword(upperOperator, keywords.presetKeywords[preset]);
-    result.prefixedNames = ContainsKeyword(upperOperator, keywords.prefixedNamesKeyword);
-    result.headerColours = ContainsKeyword(upperOperator, keywords.headerColoursKeyword);
-    result.magentaFill = ContainsKeyword(upperOperator, keywords.magentaFillKeyword);
+        result.presets[preset] =
+            ContainsOperatorKeyword(upperOperator, keywords.presetKeywords[preset]);
+    result.prefixedNames = ContainsOperatorKeyword(upperOperator, keywords.prefixedNamesKeyword);
+    result.headerColours = ContainsOperatorKeyword(upperOperator, keywords.headerColoursKeyword);
+    result.magentaFill = ContainsOperatorKeyword(upperOperator, keywords.magentaFillKeyword);
     return result;
 }

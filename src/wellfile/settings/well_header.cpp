@@ -33,6 +33,17 @@ void CopySlot(char (&to)[N], const char (&from)[M])
     std::memcpy(to, from, std::min(N, M));
 }
 
+// The window's caption names the well its header names; a header without a well name leaves
+// the caption as it is.
+void ShowWellNameCaption(LogWindow& w, std::string_view wellName)
+{
+    if (!wellName.empty())
+        w.captionText = std::string(wellName);
+    w.windowTitle = "Drevano    " + w.captionText;
+    if (w.surface)
+        w.surface->SetCaption(w.windowTitle);
+}
+
 // After any header write: the printed header and caption are refreshed, and while drilling the
 // live wells get the new file.
 void HeaderWritten(LogWindow& w)
@@ -58,8 +69,11 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
 
     (void)sys::ClearReadOnly(file);
     const RecordFile opened = RecordFile::Open(file, RecordFile::Mode::Read);
-    if (!opened)
+    if (!opened) {
+        // No header names no operator: the presets and logo of a well opened before go.
+        w.SelectOperatorFromHeader(record);
         return 0;
+    }
     if (opened.SizeInBytes() == static_cast<int64_t>(sizeof(OLDWELLHEADER))) {
         OLDWELLHEADER old;
         if (ReadOldHeader(old, file)) {
@@ -73,8 +87,8 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
 
     const OperatorKeywords keywords = SetOperatorFlags(FixedText(record.geologist));
 
-    const int32_t depth = WholeNumberValue(FixedText(record.startDepth));
-    headerDepth = depth >= w.startDepth + 50 && depth <= w.currentDepth ? depth : 0;
+    headerDepth = HeaderStartDepth(FixedText(record.startDepth), w.startDepth, w.currentDepth);
+    w.SelectOperatorFromHeader(record);
 
     // That operator keeps its own line and fill settings for every well.
     if (operatorFlags[6]) {
@@ -108,6 +122,8 @@ int WellStore::SaveWellHeader(const WELLHEADER& record, std::string_view name)
     const std::string base = name.empty() ? wellBaseName : std::string(name);
     if (!SaveRecordFile(wellFolder + base + ".hdr", record))
         return 0;
+    if (base == wellBaseName)
+        ShowWellNameCaption(win(), FixedText(record.wellName));
     HeaderWritten(win());
     return 1;
 }
@@ -154,11 +170,7 @@ int WellStore::SaveCompanyInfo(const COMPANYINFO& record)
     LogWindow& w = win();
     if (!SaveRecordFile(wellFolder + wellBaseName + ".hdr", record))
         return 0;
-    if (!FixedText(record.wellName).empty())
-        w.captionText = std::string(FixedText(record.wellName));
-    w.windowTitle = "Drevano    " + w.captionText;
-    if (w.surface)
-        w.surface->SetCaption(w.windowTitle);
+    ShowWellNameCaption(w, FixedText(record.wellName));
     HeaderWritten(w);
     return 1;
 }

@@ -44,10 +44,10 @@ void FinishXrfQueue(LogWindow& w)
     w.xrfQueue.Clear();
     const int32_t deepest = w.deepestXrfDepthSent;
     WELLSETTINGS settings;
-    if (w.LoadWellSettings(settings) != 1 || deepest <= settings.deepestXrfDepthSent)
+    if (w.LoadWellSettings(settings) != 1 || deepest <= settings.lastImportStartDepth)
         return;
-    settings.deepestXrfDepthSent = deepest;
-    w.wellSettings.deepestXrfDepthSent = deepest;
+    settings.lastImportStartDepth = deepest;
+    w.wellSettings.lastImportStartDepth = deepest;
     (void)w.SaveWellSettings(settings);
 }
 

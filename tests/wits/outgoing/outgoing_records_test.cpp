@@ -123,7 +123,7 @@ protected:
     {
         window.wellSettings.sendXrfToEdr = 1;
         WELLSETTINGS stored{};
-        stored.deepestXrfDepthSent = 6010;
+        stored.lastImportStartDepth = 6010;
         temp.WriteBytes("well/test.cfg", BytesOf(stored));
         XrfQueue& q = window.xrfQueue;
         for (const int32_t depth : {6000, 6020, 6010}) {
@@ -175,7 +175,7 @@ TEST_F(XrfSamples, ADeeperLastSampleIsKeptInTheWellSettings)
     OutgoingBlock();
     OutgoingBlock();
     EXPECT_EQ(StoredDeepestXrfDepth(), 6020);
-    EXPECT_EQ(Value(window.wellSettings.deepestXrfDepthSent), 6020);
+    EXPECT_EQ(Value(window.wellSettings.lastImportStartDepth), 6020);
 }
 
 TEST_F(XrfSamples, TheChromatographSwitchAddsTheComponentsToTheSample)

@@ -91,11 +91,15 @@ public:
 
     // List and combo boxes.
     int AddString(int id, std::string_view text); // answers the index of the new entry
+    void DeleteString(int id, int index);         // an index out of range does nothing
     void ClearList(int id);
     int GetCount(int id) const;
     std::string GetString(int id, int index) const;
     void SetSelIndex(int id, int index); // -1 selects nothing; raises no SelChange
     int GetSelIndex(int id) const;       // -1 when nothing is selected
+    // Opens (true) or closes the list of the drop-down combo box `id`; a dialog that is not on
+    // screen has no list to open.
+    void ShowDropDown(int id, bool shown);
 
     // Up-down controls: a range and a position the dialog keeps, and the step (+1 or -1) that
     // the latest Changed notification reports.

@@ -30,6 +30,24 @@ int Dialog::AddString(int id, std::string_view text)
     return -1;
 }
 
+void Dialog::DeleteString(int id, int index)
+{
+    // The entry chosen goes with its line: nothing is chosen then, until the user chooses.
+    const bool chosen = index == GetSelIndex(id);
+    QWidget* widget = Control(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const QSignalBlocker quiet(list);
+        delete list->takeItem(index);
+        if (chosen)
+            list->setCurrentRow(-1);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const QSignalBlocker quiet(combo);
+        combo->removeItem(index);
+        if (chosen)
+            combo->setCurrentIndex(-1);
+    }
+}
+
 void Dialog::ClearList(int id)
 {
     QWidget* widget = Control(id);
@@ -89,6 +107,17 @@ int Dialog::GetSelIndex(int id) const
     if (auto* combo = qobject_cast<const QComboBox*>(widget))
         return combo->currentIndex();
     return -1;
+}
+
+void Dialog::ShowDropDown(int id, bool shown)
+{
+    auto* combo = qobject_cast<QComboBox*>(Control(id));
+    if (!combo)
+        return;
+    if (!shown)
+        combo->hidePopup();
+    else if (combo->isVisible())
+        combo->showPopup();
 }
 
 } // namespace ui

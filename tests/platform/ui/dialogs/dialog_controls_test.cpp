@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -179,9 +180,32 @@ TEST(DialogControls, ListAndComboBoxes)
         EXPECT_EQ(dialog.GetString(id, 5), "");
         dialog.SetSelIndex(id, -1);
         EXPECT_EQ(dialog.GetSelIndex(id), -1);
+        dialog.AddString(id, "Yards");
+        dialog.DeleteString(id, 7);
+        dialog.SetSelIndex(id, 1);
+        dialog.DeleteString(id, 1);
+        EXPECT_EQ(dialog.GetCount(id), 2);
+        EXPECT_EQ(dialog.GetString(id, 1), "Yards");
+        EXPECT_EQ(dialog.GetSelIndex(id), -1) << id;
         dialog.ClearList(id);
         EXPECT_EQ(dialog.GetCount(id), 0);
     }
+}
+
+TEST(DialogControls, DropDownListsOpenOnlyOnScreen)
+{
+    TestDialog dialog;
+    dialog.AddString(kUnits, "Feet");
+    auto* combo = qobject_cast<QComboBox*>(dialog.Control(kUnits));
+    dialog.ShowDropDown(kUnits, true);
+    EXPECT_FALSE(combo->view()->isVisible());
+
+    dialog.Window()->show();
+    QApplication::processEvents();
+    dialog.ShowDropDown(kUnits, true);
+    EXPECT_TRUE(combo->view()->isVisible());
+    dialog.ShowDropDown(kUnits, false);
+    EXPECT_FALSE(combo->view()->isVisible());
 }
 
 TEST(DialogNotify, HandlersRunForTheirControlAndNotice)

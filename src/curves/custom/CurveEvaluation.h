@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "curves/custom/CustomCurveCatalogue.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/records/extRecord.h"
+
+class CUSTOMDATA;
+class LogWindow;
+struct CUSTOMTRACKENTRY;
+struct FITRECORD;
+struct XRFRECORD;
+
+// The records one curve's values are taken from: the depth record of feet 0 and 1 and the
+// per-foot records of foot 0, each followed by the later ones.
+struct CurveInputs {
+    const RECORD* records = nullptr;
+    const extRecord* ext = nullptr;
+    const FITRECORD* fit = nullptr;
+    const XRFRECORD* xrf = nullptr;
+    int32_t n = 0;
+};
+
+// One evaluation of one curve of a custom track: the catalogue's rule of its id applied to the
+// records, point by point, into the value list.
+class CurveEvaluation {
+public:
+    CurveEvaluation(CUSTOMDATA& state, LogWindow& window, const CUSTOMTRACKENTRY& entry, int curve,
+                    const CurveInputs& inputs, float* values);
+
+    void Run();
+
+private:
+    struct Pair {
+        float first = 0;
+        float second = 0;
+    };
+    static Pair Both(float value) { return {value, value}; }
+
+    // What a read value becomes under a rule's flags, worked out once for the curve.
+    struct Finish {
+        float minus = 0; // the scale minimum, for a reduced value
+        float scale = 1; // the unit the label asks for
+        bool clipped = false;
+        bool whole = false;
+        bool wobLimit = false;
+
+        float operator()(float value) const;
+    };
+    Finish FinishOf(const custom_curve::Rule& rule) const;
+
+    struct DepthWindow {
+        double low = 0;
+        double high = 0;
+        bool Holds(float depth) const { return depth >= low && depth <= high; }
+    };
+    DepthWindow FitWindow(custom_curve::Limit window) const;
+
+    const custom_curve::Rule& RuleOfId(uint16_t id) const;
+    bool HasMassSpecData() const;
+
+    // ---- Sources.
+    void RecordPoints(const custom_curve::Rule& rule);
+    void ExtPoints(const custom_curve::Rule& rule);
+    void CurvePoints(const custom_curve::Rule& rule);
+    void FitPoints(const custom_curve::Rule& rule);
+    void XrfPoints(const custom_curve::Rule& rule);
+    void DerivedPoints(const custom_curve::Rule& rule);
+
+    // Each pair's value on both of its points, whole pairs, so an odd n writes point n; nothing
+    // leaves the pair as it was. With endOfLog the points stop after a pair whose next record
+    // lies past the current depth or at depth 0.
+    template <class PairValue>
+    void EachPair(PairValue value, bool endOfLog = false);
+    // One point per extended record that passes the rule's limit; nothing leaves the point.
+    template <class PointValue>
+    void EachExtPoint(const custom_curve::Rule& rule, PointValue value);
+    bool ExtPointPasses(custom_curve::Limit limit, const extRecord& record) const;
+    // The value of one extended-record point under the rule.
+    static std::optional<float> ExtValue(const custom_curve::Rule& rule, const Finish& finish,
+                                         const extRecord& record);
+    float Reduced(const custom_curve::Rule& rule, float value) const;
+
+    // ---- Derived values (custom_curve_derived.cpp).
+    void PixlerPoints(const custom_curve::Rule& rule);
+    void MudWeightPoints(const custom_curve::Rule& rule, bool out);
+    void DifferentialPressurePoints();
+    void EcdPoints();
+    void RatePoints(const custom_curve::Rule& rule);
+    void DExponentPoints(const custom_curve::Rule& rule);
+    std::optional<Pair> GasValue(const custom_curve::Rule& rule, const RECORD& r) const;
+    std::optional<float> RecordDerived(const custom_curve::Rule& rule, const RECORD& r) const;
+    std::optional<float> ExtDerived(const custom_curve::Rule& rule, const extRecord& x) const;
+    float MotorRpmOf(const extRecord& x) const;
+    bool PastEndOfLog(const RECORD& next) const;
+    // The twelve oxides of an XRF record, a sum of 0 or less counting as 1.
+    static float OxideTotal(const XRFRECORD& record);
+
+    CUSTOMDATA& state_;
+    LogWindow& w_;
+    const CUSTOMTRACKENTRY& entry_;
+    uint16_t id_ = 0;
+    float min_ = 0;
+    bool labelPercent_ = false; // the curve's label holds %
+    bool labelPpm_ = false;     // ... PPM in any case
+    bool labelU_ = false;       // ... a U in any case
+    CurveInputs in_;
+    float* values_;
+};
+
+template <class PairValue>
+void CurveEvaluation::EachPair(PairValue value, bool endOfLog)
+{
+    const int32_t pairs = in_.n / 2 + in_.n % 2;
+    for (int32_t k = 0; k < pairs; ++k) {
+        if (const std::optional<Pair> v = value(in_.records[k], k)) {
+            values_[2 * k] = v->first;
+            values_[2 * k + 1] = v->second;
+        }
+        if (endOfLog && k + 1 < pairs && PastEndOfLog(in_.records[k + 1]))
+            return;
+    }
+}
+
+template <class PointValue>
+void CurveEvaluation::EachExtPoint(const custom_curve::Rule& rule, PointValue value)
+{
+    if (!in_.ext)
+        return;
+    for (int32_t i = 0; i < in_.n; ++i) {
+        const extRecord& x = in_.ext[i];
+        if (!ExtPointPasses(rule.limit, x))
+            continue;
+        if (const std::optional<float> v = value(x, i))
+            values_[i] = *v;
+    }
+}

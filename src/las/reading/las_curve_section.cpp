@@ -1,0 +1,54 @@
+// The curve section of a LAS file, read for the import dialog's list of curves.
+#include <new>
+
+#include "curves/elog/Curves.h"
+#include "las/reading/LasReading.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/NoCase.h"
+#include "platform/ui/MessageHost.h"
+
+namespace {
+
+bool IsCurveSectionLine(std::string_view line)
+{
+    return IsLasSection(line, "~C") || sys::EqualsNoCase(line, "~LOG_Definition");
+}
+
+} // namespace
+
+std::optional<std::string_view> ReadLasCurveSection(Curves& owner, const std::string& path)
+{
+    std::optional<std::string> text;
+    try {
+        text = sys::ReadWholeFile(path);
+        if (!text)
+            return std::nullopt;
+        owner.lasCurveSection = std::string();
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    const std::vector<std::string_view> lines = LasLines(*text);
+    std::size_t at = 0;
+    while (at < lines.size() && !IsCurveSectionLine(lines[at]))
+        ++at;
+    if (at == lines.size()) {
+        ui::MessageBox("The LAS file has no curve section (~Curve)", "FILE ERROR");
+        return std::nullopt;
+    }
+    ++at;
+    if (at == lines.size() || IsLasSection(lines[at], "~")) {
+        ui::MessageBox("No Data", "FILE ERROR");
+        return std::nullopt;
+    }
+    // The section runs to the next section line, with the line breaks of its lines.
+    const auto begin = static_cast<std::size_t>(lines[at].data() - text->data());
+    std::size_t end = text->size();
+    for (; at < lines.size(); ++at) {
+        if (IsLasSection(lines[at], "~")) {
+            end = static_cast<std::size_t>(lines[at].data() - text->data());
+            break;
+        }
+    }
+    owner.lasCurveSection = text->substr(begin, end - begin);
+    return std::string_view(owner.lasCurveSection);
+}

@@ -1,0 +1,69 @@
+// What the two well header dialogs share: the field edits, the ID and banner, the stamp box.
+#include "settings/HeaderDialogBase.h"
+
+#include "app/LogWindow.h"
+#include "app/dialogs/DVEdit.h"
+#include "app/dialogs/DialogParent.h"
+
+namespace {
+
+using namespace header_control;
+
+// The unique ID shows at most this much.
+constexpr int kUniqueIdChars = 15;
+
+} // namespace
+
+HeaderDialogBase::HeaderDialogBase(LogWindow& owner, const ui::DialogResource& resource)
+    : ui::Dialog(DialogParent(owner), resource), owner_(owner)
+{
+    for (std::size_t i = 0; i < kHeaderFields.size(); ++i) {
+        const HeaderField& field = kHeaderFields[i];
+        edits_[i] = new DVEdit(*this, field.control, static_cast<int>(field.width));
+    }
+    SetTextLimit(kUniqueId, kUniqueIdChars);
+    On(kStampOption, ui::Notify::Clicked, [this] { CmStampOption(); });
+}
+
+void HeaderDialogBase::ShowTexts(const HeaderTexts& texts)
+{
+    for (std::size_t i = 0; i < kHeaderFields.size(); ++i)
+        edits_[i]->SetText(texts[i]);
+    SetText(kUniqueId, owner_.wellIdText);
+    Enable(kUniqueId, false);
+    SetText(kTitleLine, owner_.bannerText);
+}
+
+std::string HeaderDialogBase::TypedText(const HeaderField& field) const
+{
+    return edits_[HeaderFieldIndex(field.control)]->GetText();
+}
+
+bool HeaderDialogBase::DashedDates() const
+{
+    return owner_.dashedHeaderDates;
+}
+
+void HeaderDialogBase::SetUpStampOption(bool forcedOn)
+{
+    uint8_t& option = owner_.openedSettings.headerStampOption;
+    if (!owner_.drillingMode) {
+        Show(kStampOption, false);
+        Show(kStampLabel, false);
+        Check(kStampOption, false);
+        option = 0;
+        return;
+    }
+    if (forcedOn) {
+        Check(kStampOption, true);
+        Enable(kStampOption, false);
+        option = 1;
+        return;
+    }
+    Check(kStampOption, option != 0);
+}
+
+void HeaderDialogBase::CmStampOption()
+{
+    owner_.openedSettings.headerStampOption = IsChecked(kStampOption) ? 1 : 0;
+}

@@ -1,0 +1,121 @@
+// The import settings file: its name, its exact size, the office's "default.ifg" in place of
+// every well's own, and a failed write.
+#include <cstring>
+#include <string>
+
+#include "LasFixture.h"
+#include "las/import/IMPORTCFG.h"
+#include "support/RefusedWrites.h"
+
+namespace {
+
+class ImportSettingsTest : public LasFileTest {
+protected:
+    ImportSettingsTest()
+    {
+        window.dataFolder = folder.Path();
+        window.wellBaseName = "A12";
+    }
+
+    static IMPORTCFG Sample()
+    {
+        IMPORTCFG cfg;
+        cfg.map.columns[1] = 3;
+        cfg.map.columns[158] = 7;
+        std::strcpy(cfg.lasPath, "/wells/a12.las");
+        cfg.reserved[611] = 0x5A;
+        return cfg;
+    }
+
+    static bool Same(const IMPORTCFG& a, const IMPORTCFG& b)
+    {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+
+    // Every byte set, so that a buffer left as it was shows.
+    static IMPORTCFG Filled()
+    {
+        IMPORTCFG cfg;
+        std::memset(static_cast<void*>(&cfg), 0xEE, sizeof cfg);
+        return cfg;
+    }
+
+    LogWindow window;
+};
+
+TEST_F(ImportSettingsTest, AWrittenFileReadsBackWhole)
+{
+    ASSERT_EQ(window.WriteImportCfg(Sample()), 1);
+    EXPECT_EQ(folder.ReadBytes("A12.ifg").size(), 1776u);
+    IMPORTCFG read = Filled();
+    ASSERT_EQ(window.ReadImportCfg(read), 1);
+    EXPECT_TRUE(Same(read, Sample()));
+}
+
+TEST_F(ImportSettingsTest, AFileLongerThanTheRecordIsNotRead)
+{
+    folder.WriteBytes("A12.ifg", std::string(1777, '\x01'));
+    IMPORTCFG read = Filled();
+    EXPECT_EQ(window.ReadImportCfg(read), 0);
+    EXPECT_TRUE(Same(read, IMPORTCFG{}));
+
+    // Writing replaces it whole, so the settings can be read again.
+    ASSERT_EQ(window.WriteImportCfg(Sample()), 1);
+    EXPECT_EQ(folder.ReadBytes("A12.ifg").size(), 1776u);
+    EXPECT_EQ(window.ReadImportCfg(read), 1);
+}
+
+TEST_F(ImportSettingsTest, AShorterFileFillsTheStartAndAMissingOneNothing)
+{
+    const std::int32_t firstColumns[2] = {0, 4};
+    folder.WriteBytes("A12.ifg", std::string(reinterpret_cast<const char*>(firstColumns),
+                                             sizeof firstColumns));
+    IMPORTCFG read = Filled();
+    ASSERT_EQ(window.ReadImportCfg(read), 1);
+    IMPORTCFG expected;
+    expected.map.columns[1] = 4;
+    EXPECT_TRUE(Same(read, expected));
+
+    window.wellBaseName = "B7";
+    read = Filled();
+    EXPECT_EQ(window.ReadImportCfg(read), 0);
+    EXPECT_TRUE(Same(read, IMPORTCFG{}));
+}
+
+TEST_F(ImportSettingsTest, TheOfficeDefaultServesEveryWell)
+{
+    folder.WriteBytes("A12.ifg", std::string(1776, '\0'));
+    folder.WriteBytes("default.ifg", std::string(1776, '\0'));
+    ASSERT_EQ(window.WriteImportCfg(Sample()), 1);
+    EXPECT_EQ(folder.ReadBytes("A12.ifg"), std::string(1776, '\0'));
+
+    window.wellBaseName = "B7";
+    IMPORTCFG read;
+    ASSERT_EQ(window.ReadImportCfg(read), 1);
+    EXPECT_TRUE(Same(read, Sample()));
+    EXPECT_FALSE(folder.Exists("B7.ifg"));
+    EXPECT_EQ(window.ImportCfgPath(), folder.File("default.ifg"));
+}
+
+TEST_F(ImportSettingsTest, NothingIsWrittenWithoutAWell)
+{
+    window.wellBaseName.clear();
+    EXPECT_EQ(window.WriteImportCfg(Sample()), 0);
+    EXPECT_FALSE(folder.Exists(".ifg"));
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(ImportSettingsTest, ARefusedWriteIsToldAndKeepsTheOldFile)
+{
+    folder.WriteBytes("A12.ifg", std::string(1776, '\0'));
+    const auto answer = RunWithWritesRefused(folder.Path(), 100, [&] {
+        const int written = window.WriteImportCfg(Sample());
+        return std::to_string(written) + " " + std::to_string(messages.Boxes().size()) + " " +
+               (messages.Boxes().empty() ? "" : messages.Boxes()[0].text);
+    });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, "0 1 save error");
+    EXPECT_EQ(folder.ReadBytes("A12.ifg"), std::string(1776, '\0'));
+}
+
+} // namespace
