@@ -2,7 +2,6 @@
 // label, the letterhead, well block and legend boxes, the legend and track-heading blocks, and
 // the height the page routines start the log below.
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "curves/custom/VerticalText.h"
 #include "paint/layout/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 #include "print/PRINTOPTIONS.h"
@@ -88,12 +88,9 @@ int32_t HeaderRowCount(uint16_t profile)
 
 std::string ScaleLabelText(int scaleMode)
 {
-    std::string text = scaleMode == 4   ? "2 Inches  Per 100 FT"
-                       : scaleMode == 3 ? "1 Inch  Per 100 FT"
-                                        : "5 Inches Per 100 FT";
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+    return sys::UpperAscii(scaleMode == 4   ? "2 Inches  Per 100 FT"
+                           : scaleMode == 3 ? "1 Inch  Per 100 FT"
+                                            : "5 Inches Per 100 FT");
 }
 
 } // namespace
@@ -209,7 +206,7 @@ void PrintHost::PrepareHeaderUnits(PrintedHeader& header)
     HeaderUnits& u = header.units;
     u.fontBase = Trunc(0.9 * w.printWidthUnit) + (U > 36 ? 2 : 0) - (U == 36 ? 1 : 0);
     // At 360 dpi these layouts' headers reach further right than their logs.
-    if (U == 36 && (profile == 17 || profile == 136))
+    if (U == 36 && (profile == 17 || profile == 136 || w.wideHeader))
         w.printLogWidth += 4 * U;
     header.doubleSize = profile == kDoubleSizeProfile && w.openedSettings.profile25Variant != 0 &&
                         !w.headerOnlyPrint;

@@ -35,18 +35,19 @@ struct WellBlockLabels {
     const char* engineer;
     int32_t rightLabelColumn;
     int32_t countyValueEnd;
-    int32_t toColumn;
+    int32_t intervalToColumn;
+    int32_t datesToColumn;
     int32_t spudDateColumn;
 };
 
 constexpr WellBlockLabels kEnglishLabels{
     "COMPANY:", "WELL:", "FIELD:", "COUNTY:", "STATE:", "LOCATION:", "Spud Date:", "Date Logged:",
     "Interval Logged:", "To:", "Loggers:", "Unit No.:", "Rig:", "Geologist:", "Filename:",
-    "Engineer:", 76, 58, 29, 48};
+    "Engineer:", 76, 58, 25, 29, 48};
 constexpr WellBlockLabels kSpanishLabels{
     "COMPANIA :", "POZO:", "PAIS:", "ESTADO:", nullptr, "LOCACION:", "Fecha de Inico:",
     "Fecha de Registrado:", "Intervalo Registrado:", "Hasta:", "LOGGERS:", "UNIDAD N0:",
-    "TALADRO:", "GEOLOGO:", "Nombre de Archivo:", "INGENIERO:", 75, 72, 28, 44};
+    "TALADRO:", "GEOLOGO:", "Nombre de Archivo:", "INGENIERO:", 75, 72, 28, 28, 44};
 
 constexpr std::array<const char*, 4> kDisclaimerLines = {
     "In giving interpretation of logs our employees will give the customer the benefit of their "
@@ -160,7 +161,7 @@ private:
 
         Label(l.interval, 0, y);
         Value(FixedText(h.startDepth), 20, y, 27);
-        Label(l.to, l.toColumn, y);
+        Label(l.to, l.intervalToColumn, y);
         Value(FixedText(h.endDepth), 34, y, 42);
         Label("G.L.:", 44, y);
         Value(FixedText(h.groundLevel), 49, y, 55);
@@ -176,7 +177,7 @@ private:
 
         Label(l.dateLogged, 0, y);
         Value(FixedText(h.startDate), 20, y, 27);
-        Label(l.to, l.toColumn, y);
+        Label(l.to, l.datesToColumn, y);
         Value(FixedText(h.endDate), 34, y, 42);
         Label(l.spudDate, l.spudDateColumn, y);
         Value(FixedText(h.spudDate), 62, y, 72);

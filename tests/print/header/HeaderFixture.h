@@ -124,12 +124,8 @@ protected:
         return height;
     }
 
-    std::string PageText() const { std::system(("cp " + TargetPdf() + " /tmp/ph_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf").c_str()); return PdfPageText(TargetPdf(), 1); }
-    QImage PageImage(int dotsPerInch = 300) const
-    {
-        std::system(("cp " + TargetPdf() + " /tmp/ph_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf").c_str());
-        return PdfPageImage(TargetPdf(), 1, dotsPerInch);
-    }
+    std::string PageText() const { return PdfPageText(TargetPdf(), 1); }
+    QImage PageImage(int dotsPerInch = 300) const { return PdfPageImage(TargetPdf(), 1, dotsPerInch); }
 
     // The line of the page's text that holds the text; empty when none does.
     static std::string LineWith(const std::string& text, const std::string& part)

@@ -3,6 +3,7 @@
 // single site profiles.
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <vector>
 
 #include "HeaderFixture.h"
@@ -11,6 +12,27 @@ namespace {
 
 constexpr QRgb kInk = qRgb(0, 0, 0);
 constexpr QRgb kScaleLabelRed = qRgb(255, 0, 0);
+
+// A word of the page and its left and top edges in pixels at 300 dpi, as pdftotext places it.
+struct PlacedWord {
+    std::string text;
+    double x;
+    double y;
+};
+
+std::vector<PlacedWord> PlacedWords(const std::string& pdf)
+{
+    const PdfToolRun run = RunPdfTool("pdftotext", {"-bbox", pdf, "-"});
+    std::vector<PlacedWord> words;
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        constexpr double kPixelsPerPoint = 300.0 / 72.0;
+        words.push_back({(*it)[3].str(), std::stod((*it)[1].str()) * kPixelsPerPoint,
+                         std::stod((*it)[2].str()) * kPixelsPerPoint});
+    }
+    return words;
+}
 
 class PrintedHeaderPdf : public HeaderFixture {
 protected:
@@ -59,6 +81,33 @@ TEST_F(PrintedHeaderPdf, SpanishLabelsPutTheStateBesideTheWellAndDropTheEnglishS
     EXPECT_EQ(text.find("Api No.:"), std::string::npos);
     EXPECT_NE(text.find("Creado por Drevano"), std::string::npos);
     EXPECT_NE(text.find("Hasta:"), std::string::npos);
+}
+
+// The interval's "To:" stands closer to its first depth than the dates' "To:" in English; the
+// Spanish "Hasta:" stands at one column in both rows.
+TEST_F(PrintedHeaderPdf, TheToLabelsOfTheIntervalAndDatesRowsStandInTheirColumns)
+{
+    struct Case {
+        bool spanish;
+        const char* label;
+        int32_t intervalColumn;
+        int32_t datesColumn;
+    };
+    for (const Case& c : {Case{false, "To:", 25, 29}, Case{true, "Hasta:", 28, 28}}) {
+        SCOPED_TRACE(c.label);
+        w().wellSettings.spanishHeader = c.spanish ? 1 : 0;
+        (void)PrintedText();
+        std::vector<PlacedWord> labels;
+        for (const PlacedWord& word : PlacedWords(TargetPdf()))
+            if (word.text == c.label)
+                labels.push_back(word);
+        ASSERT_EQ(labels.size(), 2u);
+        std::sort(labels.begin(), labels.end(),
+                  [](const PlacedWord& a, const PlacedWord& b) { return a.y < b.y; });
+        const int32_t labelX = w().printLeftMargin + 2 * 30;
+        EXPECT_NEAR(labels[0].x, labelX + c.intervalColumn * 30, 4);
+        EXPECT_NEAR(labels[1].x, labelX + c.datesColumn * 30, 4);
+    }
 }
 
 TEST_F(PrintedHeaderPdf, ProfileZeroPrintsTheFrameAndScaleLabelWithoutAWellBlock)
