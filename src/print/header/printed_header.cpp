@@ -101,8 +101,8 @@ int32_t PrintHost::DrawPrintedHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int
     const uint16_t profile = w.siteProfile;
     if (profile == kHeaderlessProfile)
         return 0;
-    if (w.drillingMode && w.openedSettings.headerStampOption != 0)
-        w.StampHeaderDepthAndDate();
+    // The stamp itself asks for drilling and the stamp option.
+    w.StampHeaderDepthAndDate();
     TakeHeaderVariant();
     const bool h2s = CustomTracksCarryH2s();
     if (kCompactHeaderProfiles.Contains(profile))
