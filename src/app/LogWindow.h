@@ -530,6 +530,8 @@ public:
     uint16_t siteProfile = 0;             // the installation's; set-up reads it (ReadSiteProfile)
     int32_t screenWidth = 0;              // read at set-up; the layout divides very wide screens
     int32_t screenHeight = 0;
+    // The opened well is shown in the reduced layout of small screens and narrow site profiles.
+    bool reducedLayout = false;
     bool zoomViewShown = false;           // the zoom view is on screen
     bool imageComposition = false;        // a log image is being composed; block sizes stay
 

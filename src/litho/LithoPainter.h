@@ -88,8 +88,12 @@ public:
     // accessories. The dc holds the objects it had before the heading; 1.
     int PaintLithologyLegend(gfx::Canvas& dc);
     // The small black symbol of legend code `code` at (x, y) with size unit s; codes without a
-    // symbol draw nothing. 1.
+    // symbol draw nothing. While printing it draws the printed header's keys instead. 1.
     int DrawLegendSymbol(gfx::Canvas& dc, uint32_t code, int32_t x, int32_t y, int32_t s);
+    // The printed header's key of type 1 to 37 with symbol unit w, one print row unit high; the
+    // coloured shales and custom lithologies (27 to 35) follow the pattern flags of colour items
+    // 44 to 52. Types without a key draw nothing. 1.
+    int DrawLegendSymbolPrinted(gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y, int32_t w);
     gfx::Rect headingRect;                // the heading box as last painted
 
     // ---- E-log lithology.

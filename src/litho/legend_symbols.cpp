@@ -149,6 +149,8 @@ int LithoPainter::DrawLegendSymbol(gfx::Canvas& dc, uint32_t code, int32_t x, in
                                    int32_t s)
 {
     const LogWindow& w = win();
+    if (w.printing)
+        return DrawLegendSymbolPrinted(dc, code, x, y, s);
     const gfx::Pen entryPen = dc.SetPen({gfx::PenStyle::Solid, 1, gfx::kBlack});
     LegendSymbol d{dc, y, s, w.rowHeight, w.charWidth, y + s / 8 + 1};
     const auto twice = [&](auto figure) { d.Twice(x, figure); };

@@ -176,6 +176,7 @@ public:
     // How a layout asks the header to be shown; no layout asks yet.
     bool narrowHeader = false;            // the narrow header
     bool dashedHeaderDates = false;       // header dates with '-' for '/'
+    bool wideHeader = false;              // the printed header reaches past the log at 360 dpi
     float narrowFormatFactor = 0.75f;
     bool pdfPrinter = false;              // the printer's name holds "PDF" or "pdf"
     bool largePrintPage = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/Font.h"
@@ -11,6 +12,7 @@
 class LogWindow;
 struct DSTREPORT;
 struct PRINTOPTIONS;
+struct PrintedHeader;
 struct RECORD;
 namespace gfx {
 class Canvas;
@@ -99,6 +101,57 @@ public:
     // Every DST report of the well followed by a zeroed spare, its file's length in byteLength;
     // empty when the file is missing (byteLength untouched) or empty (byteLength 0).
     std::vector<DSTREPORT> LoadDstRecords(int64_t& byteLength);
-    // The printed header (continuous: the continuous-page flag on five-inch pages); its height.
+    // The printed header, or the short heading strip when the options ask for it, on the first
+    // page; the height it takes, 0 when nothing was drawn. The third argument is not read.
     int32_t DrawPrintedHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int continuous);
+    // Site profiles 3 and 7 print the compact header from the company record; its height.
+    int32_t DrawCompactHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int unused);
+    bool printCoarseDescriptions = false; // "Print descriptions on 1 in. log"
+
+    // ---- Pieces the printed headers are made of.
+    // The text at (x, y) in the font (which stays selected) with the canvas's alignment and
+    // colours; underlined with the current pen from x to endX (to the text's end when endX is
+    // below 1) at the text's height below y. 1.
+    int DrawHeaderText(gfx::Canvas& dc, std::string_view text, const gfx::Font& font, int32_t x,
+                       int32_t y, bool underline, int32_t endX);
+    // A black line 3 pixels wide from (x1, y) to (x2, y).
+    void DrawHeaderUnderline(gfx::Canvas& dc, int32_t x1, int32_t x2, int32_t y);
+    // The gas-ratio zones' key above y: boxes u units wide and h high from x.
+    void DrawPixlerLegend(gfx::Canvas& dc, int32_t x, int32_t y, int32_t u, int32_t h);
+    // The gas curves' key from (x, y) in unit u, entries step x 0.75 apart.
+    void DrawGasCurveLegend(gfx::Canvas& dc, int32_t x, int32_t y, int32_t u, int32_t step);
+    // The loaded accessory pictures with their names, below the "Accessories" title at (x, y).
+    void DrawAccessoryPictureLegend(gfx::Canvas& dc, int32_t x, int32_t y);
+    // The short header's framed strip of titles and track names from topY, drawn with the
+    // header's objects, which it lets go. 1.
+    int DrawTrackHeadings(gfx::Canvas& dc, int32_t topY, std::unique_ptr<PrintedHeader> header);
+
+    // ---- Blocks of the full printed header, in the order it draws them.
+    // Site profiles 17 and 136 take their header-variant byte from the stored settings.
+    void TakeHeaderVariant();
+    // On a reduced layout, whether the custom tracks hold only custom values, one of them
+    // labelled "H2S".
+    bool CustomTracksCarryH2s();
+    // The window's units adjusted for the header (the header puts them back) and the header's
+    // units, pens, fonts and fill colours.
+    void PrepareHeaderUnits(PrintedHeader& header);
+    // The outer frame within the page's width in pixels; sets the header's right edge.
+    void DrawOuterFrame(gfx::Canvas& dc, PrintedHeader& header, int32_t pageWidth);
+    // The scale mode written down the frame's right side, when the print setup asks for it.
+    void DrawScaleLabel(gfx::Canvas& dc, const PrintedHeader& header);
+    // Each draws from row y and answers the row y after it.
+    int32_t DrawLetterhead(gfx::Canvas& dc, PrintedHeader& header, int32_t y);
+    int32_t DrawWellBlock(gfx::Canvas& dc, PrintedHeader& header, int32_t y);
+    int32_t DrawLegendBoxes(gfx::Canvas& dc, const PrintedHeader& header, int32_t y);
+    // The abbreviations, symbols, accessories, mud data and modifiers; the top of the
+    // track-heading band.
+    int32_t DrawHeaderLegendBlock(gfx::Canvas& dc, PrintedHeader& header, int32_t y);
+    // The band of track names, curve captions and column letters from its top y.
+    void DrawHeaderTrackArea(gfx::Canvas& dc, PrintedHeader& header, int32_t top);
+
+private:
+    // The installation's logo beside the letterhead, height pixels high from top; false (shown)
+    // when it could not be drawn.
+    bool DrawLetterheadLogo(gfx::Canvas& dc, const PrintedHeader& header, const std::string& logo,
+                            int32_t top, int32_t height);
 };

@@ -184,6 +184,9 @@ public:
     // prefixed.
     bool prefixedNamesPreset = false;
     bool gammaNamePreset = false;         // the operator's LAS files call the gamma "Gamma.GAPI"
+    // The operator's own fill colours of the printed header.
+    bool headerColourPreset = false;
+    bool magentaFillPreset = false;
     bool headerChanged = false;           // the printed header and caption need a refresh
 
     // ---- Data-folder and user files.

@@ -138,6 +138,7 @@ public:
     int32_t ratioMode = 0;
     bool gasPpm = false;                  // "Wits Gas Is PPM"
     int32_t gasValueCount = 5;
+    int32_t chromatographComponents = 5;  // the printed gas legend keys this many gases
     int32_t surfaceLagTime = 0;
     std::array<float, 8> driftFactors{};  // [1..7] C1 to NC5
     std::array<int32_t, 2> feedWindowPlace{};  // x, y of the WITS feed window

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-// The independent PDF readers the printout tests check their files with: poppler's pdfinfo and
-// qpdf. Each runs from an argument vector, without a shell.
+class QImage;
+
+// The independent PDF readers the printout tests check their files with: poppler's pdfinfo,
+// pdftotext and pdftoppm, and qpdf. Each runs from an argument vector, without a shell.
 
 // The exit code of the tool (-1 when it could not run) and what it printed.
 struct PdfToolRun {
@@ -17,3 +19,9 @@ PdfToolRun RunPdfTool(const std::string& program, const std::vector<std::string>
 int PdfPageCount(const std::string& pdf);
 // True when qpdf finds nothing wrong in the file's structure.
 bool PdfPassesQpdf(const std::string& pdf);
+// The text of a page (from 1) as pdftotext lays it out, each line of print on a line of its
+// own; empty when the tool failed.
+std::string PdfPageText(const std::string& pdf, int page);
+// A page (from 1) turned into pixels by pdftoppm at the resolution, without smoothing, so that a
+// device pixel of a printout at that resolution is the pixel of the image; null when it failed.
+QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch);

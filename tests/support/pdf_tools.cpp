@@ -1,5 +1,6 @@
 #include "support/PdfTools.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QStringList>
 
@@ -31,4 +32,24 @@ int PdfPageCount(const std::string& pdf)
 bool PdfPassesQpdf(const std::string& pdf)
 {
     return RunPdfTool("qpdf", {"--check", pdf}).exitCode == 0;
+}
+
+std::string PdfPageText(const std::string& pdf, int page)
+{
+    const std::string number = std::to_string(page);
+    const PdfToolRun run =
+        RunPdfTool("pdftotext", {"-layout", "-f", number, "-l", number, pdf, "-"});
+    return run.exitCode == 0 ? run.output : std::string();
+}
+
+QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch)
+{
+    const std::string number = std::to_string(page);
+    const std::string stem = pdf + "-page" + number;
+    const PdfToolRun run =
+        RunPdfTool("pdftoppm", {"-r", std::to_string(dotsPerInch), "-aa", "no", "-aaVector", "no",
+                                "-f", number, "-l", number, "-png", "-singlefile", pdf, stem});
+    if (run.exitCode != 0)
+        return {};
+    return QImage(QString::fromStdString(stem + ".png"));
 }

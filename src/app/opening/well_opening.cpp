@@ -133,7 +133,8 @@ int LogWindow::OpenWell(const std::string& requested)
     derivedWellAsOffice = false;
 
     const bool narrowProfile = ProfileHas(siteProfile, ProfileTrait::Narrow);
-    if (narrowProfile || screenWidth < kNarrowScreen) {
+    reducedLayout = narrowProfile || screenWidth < kNarrowScreen;
+    if (reducedLayout) {
         features.surveysAndHorizontal = false;
         features.extendedRecordFile = false;
         features.horizontalView = false;

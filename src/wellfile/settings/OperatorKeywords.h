@@ -15,6 +15,7 @@
 //                         line-and-fill file, the operator colour file, the operator colours)
 //   PREFIXED NAMES=...    (file names that lead with the end depth, prefixed LAS mnemonics)
 //   GAMMA NAME=...        (the LAS files name their gamma curve "Gamma")
+//   HEADER COLOURS=..., MAGENTA FILL=...  (the printed header's fill colours)
 // Flag 6 is flag 5's name followed by " MD", so that operator sets both. A missing value takes
 // the built-in default; an empty keyword never matches.
 inline constexpr std::string_view kOperatorKeywordsKey = "SOFTWARE\\DREVANO\\OPERATOR KEYWORDS";
@@ -26,6 +27,8 @@ struct OperatorKeywords {
     std::array<std::string, 3> presetKeywords; // presets A, B, C
     std::string prefixedNamesKeyword;
     std::string gammaNameKeyword;
+    std::string headerColoursKeyword;
+    std::string magentaFillKeyword;
 
     // From the user's registry file.
     static OperatorKeywords Read();
@@ -39,6 +42,8 @@ struct OperatorFlags {
     std::array<bool, 3> presets{};
     bool prefixedNames = false;
     bool gammaName = false;
+    bool headerColours = false;
+    bool magentaFill = false;
 };
 
 // True when the upper-case text holds the keyword; an empty keyword is in no text.

@@ -158,7 +158,7 @@ struct WELLSETTINGS {
     uint8_t headerVariant = 0;            // of site profile 17
     uint8_t descriptionColumnSurveys = 0; // "Use Description Column For Surveys on One Inch Log "
     uint8_t downtimeOnZeroPumpPressure = 0; // "Enable Down Time On 0 PP"
-    uint8_t printOption4778 = 0;
+    uint8_t headerTypeLabel = 0;          // "Print Type label In Header"
     uint8_t reserved4779[2] = {};
     ELOGLITHSETUP elogLithologyRanges;    // the e-log lithology windows
     uint8_t reserved5001 = 0;
@@ -304,7 +304,7 @@ static_assert(offsetof(WELLSETTINGS, openingClearedValue4771) == 4771);
 static_assert(offsetof(WELLSETTINGS, headerVariant) == 4775);
 static_assert(offsetof(WELLSETTINGS, descriptionColumnSurveys) == 4776);
 static_assert(offsetof(WELLSETTINGS, downtimeOnZeroPumpPressure) == 4777);
-static_assert(offsetof(WELLSETTINGS, printOption4778) == 4778);
+static_assert(offsetof(WELLSETTINGS, headerTypeLabel) == 4778);
 static_assert(offsetof(WELLSETTINGS, elogLithologyRanges) == 4781);
 static_assert(offsetof(WELLSETTINGS, reserved5001) == 5001);
 static_assert(offsetof(WELLSETTINGS, sendChromatographToEdr) == 5002);

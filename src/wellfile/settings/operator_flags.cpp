@@ -44,6 +44,8 @@ OperatorKeywords OperatorKeywords::Read()
     }
     keywords.prefixedNamesKeyword = Keyword(registry, "PREFIXED NAMES");
     keywords.gammaNameKeyword = Keyword(registry, "GAMMA NAME");
+    keywords.headerColoursKeyword = Keyword(registry, "HEADER COLOURS");
+    keywords.magentaFillKeyword = Keyword(registry, "MAGENTA FILL");
     return keywords;
 }
 
@@ -66,5 +68,7 @@ OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_v
             ContainsOperatorKeyword(upperOperator, keywords.presetKeywords[preset]);
     result.prefixedNames = ContainsOperatorKeyword(upperOperator, keywords.prefixedNamesKeyword);
     result.gammaName = ContainsOperatorKeyword(upperOperator, keywords.gammaNameKeyword);
+    result.headerColours = ContainsOperatorKeyword(upperOperator, keywords.headerColoursKeyword);
+    result.magentaFill = ContainsOperatorKeyword(upperOperator, keywords.magentaFillKeyword);
     return result;
 }

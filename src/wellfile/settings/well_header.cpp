@@ -113,6 +113,8 @@ OperatorKeywords WellStore::SetOperatorFlags(std::string_view geologistText)
     w.operatorPresetC = matched.presets[2];
     prefixedNamesPreset = matched.prefixedNames;
     gammaNamePreset = matched.gammaName;
+    headerColourPreset = matched.headerColours;
+    magentaFillPreset = matched.magentaFill;
     return keywords;
 }
 

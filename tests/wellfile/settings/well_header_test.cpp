@@ -231,6 +231,32 @@ TEST_F(WellHeaderTest, Flag6OperatorGetsItsOwnLineAndFillSettings)
     EXPECT_EQ(folder.ReadBytes("well.lfg"), "operator fills");
 }
 
+TEST_F(WellHeaderTest, TheHeaderReadSetsThePrintedHeadersColourPresetsFromTheOperator)
+{
+    const std::string key(kOperatorKeywordsKey);
+    ASSERT_TRUE(Registry().SetString(key, "HEADER COLOURS", "Borealis"));
+    ASSERT_TRUE(Registry().SetString(key, "MAGENTA FILL", "Magenta Rock"));
+    struct Case {
+        const char* company;
+        bool headerColours;
+        bool magentaFill;
+    };
+    for (const Case& c : {Case{"BOREALIS ENERGY", true, false},
+                          Case{"Borealis and Magenta Rock", true, true},
+                          Case{"magenta rock", false, true}, Case{"Nobody", false, false}}) {
+        SCOPED_TRACE(c.company);
+        WELLHEADER header;
+        SetFixedText(header.company, c.company);
+        WriteHeader(header);
+        // The read matches the operator text the header summary keeps.
+        window.LoadHeaderSummary();
+        WELLHEADER read;
+        ASSERT_EQ(window.LoadWellHeader(read), 1);
+        EXPECT_EQ(window.headerColourPreset, c.headerColours);
+        EXPECT_EQ(window.magentaFillPreset, c.magentaFill);
+    }
+}
+
 TEST_F(WellHeaderTest, HeaderWritesReportFailure)
 {
     window.wellFileOpen = true;
