@@ -9,7 +9,7 @@
 #include "app/shell/OneOf.h"
 #include "app/shell/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "curves/custom/VerticalText.h"
+#include "paint/depth/VerticalText.h"
 #include "paint/layout/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/AsciiCase.h"

@@ -160,7 +160,7 @@ TEST_F(CustomOutgoing, XrfSamplesGoOutOnePerTick)
 TEST_F(CustomOutgoing, TheLastXrfSampleSentKeepsTheDeepestDepthInTheWellSettings)
 {
     WELLSETTINGS stored{};
-    stored.deepestXrfDepthSent = 6005;
+    stored.lastImportStartDepth = 6005;
     temp.WriteBytes("well/test.cfg", BytesOf(stored));
     Relay("&&\r\n01105000.00\r\n");
     custom.sendXrfOut = true;
@@ -178,8 +178,8 @@ TEST_F(CustomOutgoing, TheLastXrfSampleSentKeepsTheDeepestDepthInTheWellSettings
     const std::string bytes = temp.ReadBytes("well/test.cfg");
     ASSERT_EQ(bytes.size(), sizeof saved);
     std::memcpy(&saved, bytes.data(), sizeof saved);
-    EXPECT_EQ(Value(saved.deepestXrfDepthSent), 6020);
-    const int32_t held = window.wellSettings.deepestXrfDepthSent;
+    EXPECT_EQ(Value(saved.lastImportStartDepth), 6020);
+    const int32_t held = window.wellSettings.lastImportStartDepth;
     EXPECT_EQ(held, 6020);
 }
 
