@@ -309,7 +309,9 @@ void reportDlg::ShowReport()
                 const std::size_t column = cell % kGasColumns;
                 if (percent && column > 0)
                     text = FormatText("%3.2f ", value / static_cast<double>(gasFactors_[column]));
-                gasShown_[cell] = text;
+                SetText(c.id, text);
+                gasShown_[cell] = GetText(c.id);
+                break;
             }
             SetText(c.id, text);
             break;
