@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/QREPORT.h"
@@ -97,6 +98,14 @@ public:
     int OpenDstDialog(int32_t dstNumber);
     // The extended dialog (editable) or the older one, as the well's reports are kept.
     int OpenMorningReportDialog(int32_t reportNumber, bool extended);
+    // Whole-report switches of the older morning report: a well of more than 20 reports sends
+    // the office single report parts, and closes at once, while both are off. A is to be set by
+    // the track-layout selection for some site profiles, B at every opening of a well and by the
+    // lines-and-scales setup; no profile or setting that sets them is known yet, so both are off.
+    bool wholeReportSwitchA = false;
+    bool wholeReportSwitchB = false;
+    // Writes the older morning report as the text file path + ".txt", anew; 1 when written.
+    int WriteMorningReportText(std::string_view path, const REPORT& report);
     // Office-edit mode lets an office edit the reports as a rig does; nothing sets it yet.
     bool officeEditMode = false;
     // Reports are edited in drilling mode and in office-edit mode, else only previewed.

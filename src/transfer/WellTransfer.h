@@ -86,6 +86,9 @@ public:
     // name and moves it into "archives"; 0 at the first file that is not a whole day, which
     // stays with the files after it for the next look.
     int MergeReceivedWitsFiles();
+    // Merges the older morning report parts received for the well (base + ".0??", ".1??",
+    // ".2??") into its report file; 1.
+    int MergeReceivedReportParts(std::string_view wellBaseName);
     // Copies the ".wit" files of the data folder (of the well folder for a shared-folder well)
     // into the WITS day-file folder; 0 when there is none.
     int CopyWitsFilesToWitsFolder();

@@ -14,6 +14,7 @@ enum class ProfileTrait {
     Narrow,               // the window starts narrow, as on a small screen
     HalfUnitGrid,         // rate and FLU grid lines every half unit, the 0.9-unit gas grid
     RawGasComponents,     // the alternative gas layout draws the raw component scales
+    PercentReportGases,   // the older morning report shows the chromatographs in percent
 };
 
 bool ProfileHas(int profile, ProfileTrait trait);

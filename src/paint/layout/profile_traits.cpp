@@ -17,6 +17,8 @@ constexpr std::array kTraitMembers = {
     TraitMembers{ProfileTrait::HotwireChoice, {{12}, {80}}},
     TraitMembers{ProfileTrait::PercentGasFormat, {{17}, {88}}},
     TraitMembers{ProfileTrait::DescriptionsAlwaysOn, {{62}}},
+    TraitMembers{ProfileTrait::PercentReportGases,
+                 {{4}, {11}, {17}, {20}, {64}, {78}, {88}, {136}}},
     TraitMembers{ProfileTrait::HdCaTrack, {{115}}},
     TraitMembers{ProfileTrait::KdConnectionLabel, {{120}}},
     TraitMembers{ProfileTrait::SpanishHeader, {{153}}},

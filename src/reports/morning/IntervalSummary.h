@@ -11,6 +11,9 @@ struct REPORTEX;
 // What a new morning report learns from the depth records drilled since the report before it.
 namespace interval_summary {
 
+// The memos the marker tests look at: those of the list while memos are shown on the log.
+std::span<const DVMEMO> MemosTakingPart(LogWindow& w);
+
 // The gas markers of a record at depth, from the memos near it and its note (and the note of the
 // record before): connection-like gas (1), a trap or calibration gas (2), none (0).
 int ClassifyGasMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,

@@ -12,6 +12,8 @@ namespace morning_report {
 // The lag as the dialog's lag box shows it: minutes and strokes at SPM, from a lag in minutes (500
 // or less) or in pump strokes (above 500); without SPM minutes or strokes alone.
 std::string DialogLagText(float lag, int32_t spm);
+// The older report's lag box: the same in whole numbers, the strokes set close to the minutes.
+std::string OlderLagText(float lag, int32_t spm);
 // The same on the printed page, the minutes with one decimal.
 std::string PageLagText(float lag, int32_t spm);
 

@@ -96,16 +96,6 @@ std::array<float, 8> GasValues(const RECORD& r)
     return {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5, r.nc5};
 }
 
-// The memos take part while they are loaded and shown on the log.
-std::span<const DVMEMO> MemosShown(LogWindow& w)
-{
-    const bool shown = w.SwitchOn(LogPainter::kSwitchMemoDescriptions) ||
-                       w.SwitchOn(LogPainter::kSwitchMemoNotes);
-    if (!shown || w.memos.empty())
-        return {};
-    return w.MemosInUse();
-}
-
 // The window the background gas is averaged over, narrower while drilling slowly.
 int32_t BackgroundWindow(const LogWindow& w)
 {
@@ -120,6 +110,15 @@ int32_t BackgroundWindow(const LogWindow& w)
 }
 
 } // namespace
+
+std::span<const DVMEMO> MemosTakingPart(LogWindow& w)
+{
+    const bool shown = w.SwitchOn(LogPainter::kSwitchMemoDescriptions) ||
+                       w.SwitchOn(LogPainter::kSwitchMemoNotes);
+    if (!shown || w.memos.empty())
+        return {};
+    return w.MemosInUse();
+}
 
 int ClassifyGasMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
                       std::string_view previousNote)
@@ -161,7 +160,7 @@ void SummarizeInterval(LogWindow& w, REPORTEX& report, int32_t start)
     const RecordFile file = RecordFile::Open(w.dvwPath, RecordFile::Mode::Read);
     if (!file)
         return;
-    const std::span<const DVMEMO> memos = MemosShown(w);
+    const std::span<const DVMEMO> memos = MemosTakingPart(w);
     const int32_t endDepth = w.currentDepth - (w.currentDepth % 2 + 2) % 2;
     const int32_t window = BackgroundWindow(w);
     const int32_t lagDepth = w.drillingMode && w.driller ? w.driller->lagDepth : 0;

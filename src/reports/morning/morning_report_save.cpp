@@ -9,6 +9,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/QREPORT.h"
+#include "reports/morning/ReportSaving.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -17,19 +18,6 @@
 namespace morning_report_save {
 namespace {
 
-// Mud weights are read from the typed text's leading digits and points.
-float LeadingMudWeight(std::string_view text)
-{
-    std::size_t length = 0;
-    while (length < text.size() &&
-           (std::isdigit(static_cast<unsigned char>(text[length])) || text[length] == '.'))
-        ++length;
-    if (length < 1 || length > 19)
-        return 0;
-    return std::strtof(std::string(text.substr(0, length)).c_str(), nullptr);
-}
-
-constexpr int32_t kFirstMudWeightRecord = 25;
 // The live-well installation sends its short reports on.
 constexpr uint16_t kLiveWellProfile = 23;
 
@@ -55,20 +43,8 @@ void ReportDlgEx::SaveReport()
 
 void ReportDlgEx::StoreMudWeights(const REPORTEX& report)
 {
-    using namespace morning_report_save;
-    LogWindow& w = owner_;
-    const std::string_view in = FixedText(report.mudWeightIn);
-    const std::string_view out = FixedText(report.mudWeightOut);
-    const int32_t index = (Whole(report.depth) - w.startDepth) / kRecordSpacing;
-    if ((in.empty() && !(w.drillingMode && !out.empty())) || index <= kFirstMudWeightRecord)
-        return;
-    std::array<RECORD, 2> record{};
-    if (w.ReadDepthRecords(record, w.dvwPath, index, 1) != 1)
-        return;
-    record[0].mudWeightOut = LeadingMudWeight(out);
-    record[0].mudWeightIn = LeadingMudWeight(in);
-    if (record[0].mudWeightOut > 0 || record[0].mudWeightIn > 0)
-        (void)w.WriteDepthRecords(std::span<const RECORD>(record.data(), 1), w.dvwPath, index, 1);
+    report_saving::StoreMudWeights(owner_, Whole(report.depth), FixedText(report.mudWeightIn),
+                                   FixedText(report.mudWeightOut));
 }
 
 void ReportDlgEx::DeleteReport()
@@ -108,32 +84,26 @@ void ReportDlgEx::SaveShortReport()
     LogWindow& w = owner_;
     TakeControls();
     const REPORTEX& r = Current();
-    const std::string path = sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
-    // A new report starts as a copy of the file's last one, keeping its number and places.
-    std::vector<QREPORT> all = ReadAllRecords<QREPORT>(path).value_or(std::vector<QREPORT>{});
-    QREPORT q = all.empty() ? QREPORT{} : all.back();
-    q.depth = Whole(r.depth);
-    q.blockType = 0;
-    CopyFixedText(q.weightOnBit, r.weightOnBit);
-    SetFixedText(q.rotarySpeed, FormatText("%d", r.rotarySpeed));
-    SetFixedText(q.pumpPressure, FormatText("%d", r.pumpPressure));
-    SetFixedText(q.pumpStrokes, FormatText("%d", r.pumpStrokes));
-    CopyFixedText(q.mudWeightOut, r.mudWeightOut);
-    CopyFixedText(q.mudWeightIn, r.mudWeightIn);
-    CopyFixedText(q.viscosity, r.viscosity);
-    CopyFixedText(q.ph, r.ph);
-    CopyFixedText(q.filtrate, r.filtrate);
-    CopyFixedText(q.chlorides, r.chlorides);
-    CopyFixedText(q.solids, r.solids);
-    CopyFixedText(q.filterCake, r.filterCake);
-    SetFixedText(q.yieldPoint, FormatText("%d", r.yieldPoint));
-    SetFixedText(q.plasticViscosity, FormatText("%d", r.plasticViscosity));
-    all.push_back(q);
-    if (!ReplaceRecordFile(path, std::span<const QREPORT>(all))) {
-        ui::MessageBox("File Error", "Report");
+    const bool appended = report_saving::AppendShortReport(w, [&](QREPORT& q) {
+        q.depth = Whole(r.depth);
+        q.blockType = 0;
+        CopyFixedText(q.weightOnBit, r.weightOnBit);
+        SetFixedText(q.rotarySpeed, FormatText("%d", r.rotarySpeed));
+        SetFixedText(q.pumpPressure, FormatText("%d", r.pumpPressure));
+        SetFixedText(q.pumpStrokes, FormatText("%d", r.pumpStrokes));
+        CopyFixedText(q.mudWeightOut, r.mudWeightOut);
+        CopyFixedText(q.mudWeightIn, r.mudWeightIn);
+        CopyFixedText(q.viscosity, r.viscosity);
+        CopyFixedText(q.ph, r.ph);
+        CopyFixedText(q.filtrate, r.filtrate);
+        CopyFixedText(q.chlorides, r.chlorides);
+        CopyFixedText(q.solids, r.solids);
+        CopyFixedText(q.filterCake, r.filterCake);
+        SetFixedText(q.yieldPoint, FormatText("%d", r.yieldPoint));
+        SetFixedText(q.plasticViscosity, FormatText("%d", r.plasticViscosity));
+    });
+    if (!appended)
         return;
-    }
-    w.LoadShortReports();
     if (w.siteProfile == kLiveWellProfile && w.drillingMode && w.liveUpdateOn)
         (void)w.CopyWellFileToFolder(".qpt", "");
     w.CopyToBackupDrive(".qpt");

@@ -34,6 +34,19 @@ std::string DialogLagText(float lag, int32_t spm)
     return FormatText("%5d stk ", whole);
 }
 
+std::string OlderLagText(float lag, int32_t spm)
+{
+    const int32_t whole = Whole(lag);
+    if (lag <= kLagStrokesAbove) {
+        if (spm != 0)
+            return FormatText("%3d min %5dstk", whole, Whole(static_cast<double>(spm) * lag));
+        return FormatText("%3d min ", whole);
+    }
+    if (spm != 0)
+        return FormatText("%3d min %5dstk", Whole(lag / static_cast<double>(spm)), whole);
+    return FormatText("%5d stk ", whole);
+}
+
 std::string PageLagText(float lag, int32_t spm)
 {
     const double value = std::isfinite(lag) ? lag : 0.0;

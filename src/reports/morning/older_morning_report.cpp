@@ -1,9 +1,419 @@
+// The older morning report dialog: opening on the well's reports, showing a report in the
+// controls and reading it back, the lag and gas cells, the depth check, paging and the close.
 #include "reports/morning/OlderMorningReport.h"
 
-#include "platform/ui/StandardIds.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
-int RunOlderMorningReport(LogWindow&, int32_t)
+#include "app/LogWindow.h"
+#include "app/dialogs/DialogParent.h"
+#include "app/view/KeyboardState.h"
+#include "drilling/Driller.h"
+#include "drilling/clock/LogTime.h"
+#include "paint/layout/ProfileTraits.h"
+#include "platform/print/Printer.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/MessageHost.h"
+#include "reports/morning/MorningReportTexts.h"
+#include "reports/morning/OldReportControls.h"
+#include "reports/morning/OlderReportResource.h"
+#include "reports/morning/reportDlg.h"
+#include "wellfile/datafolder/COMPANYINFO.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/records/StoredNumber.h"
+#include "wellfile/settings/WELLHEADER.h"
+#include "wits/text/TypedNumbers.h"
+
+namespace older_morning_report {
+namespace {
+
+using D = reportDlg;
+// The sites whose header texts come from the company information, not the well header.
+constexpr uint16_t kCompanyInfoProfiles[] = {3, 7};
+constexpr int32_t kOlderSameDepth = 2;
+constexpr int32_t kOlderPageStep = 5;
+constexpr int kGasColumns = 6;
+
+bool IsGasCell(const OldReportControl& c)
 {
-    // Not yet built: runs the older morning report dialog on the report.
-    return ui::IDCANCEL;
+    return c.offset >= old_report_controls::GasCell(0, 0) &&
+           c.offset <= old_report_controls::GasCell(3, 5);
+}
+
+std::size_t GasCellIndex(const OldReportControl& c)
+{
+    return (c.offset - old_report_controls::GasCell(0, 0)) / sizeof(uint16_t);
+}
+
+// How a control's field is shown and read: texts, 16-bit numbers, the 32-bit bit number, the
+// check box and the lag box.
+enum class FieldKind { Text, Number16, Number32, Flag, Lag };
+
+FieldKind KindOf(const OldReportControl& c)
+{
+    if (c.id == D::kLagEdit)
+        return FieldKind::Lag;
+    if (c.limit == 0)
+        return FieldKind::Flag;
+    if (c.id == D::kBitNumberEdit)
+        return FieldKind::Number32;
+    return c.number ? FieldKind::Number16 : FieldKind::Text;
+}
+
+uint16_t ReadU16(const REPORT& r, std::size_t offset)
+{
+    uint16_t v;
+    std::memcpy(&v, reinterpret_cast<const char*>(&r) + offset, sizeof v);
+    return v;
+}
+
+void WriteU16(REPORT& r, std::size_t offset, uint16_t v)
+{
+    std::memcpy(reinterpret_cast<char*>(&r) + offset, &v, sizeof v);
+}
+
+uint16_t TypedU16(std::string_view text)
+{
+    return static_cast<uint16_t>(std::clamp<int32_t>(TypedInteger(text), 0, 65535));
+}
+
+// The text of a field up to its zero, never beyond its width.
+std::string FieldText(const REPORT& r, std::size_t offset, std::size_t width)
+{
+    const char* at = reinterpret_cast<const char*>(&r) + offset;
+    return std::string(at, strnlen(at, width));
+}
+
+void SetFieldText(REPORT& r, std::size_t offset, std::size_t width, std::string_view text)
+{
+    char* at = reinterpret_cast<char*>(&r) + offset;
+    const std::size_t length = std::min(text.size(), width - 1);
+    std::memcpy(at, text.data(), length);
+    std::memset(at + length, 0, width - length);
+}
+
+} // namespace
+} // namespace older_morning_report
+
+int RunOlderMorningReport(LogWindow& owner, int32_t reportNumber)
+{
+    reportDlg dialog(owner, reportNumber);
+    return dialog.Execute();
+}
+
+reportDlg::reportDlg(LogWindow& owner, int32_t wanted)
+    : ui::Dialog(DialogParent(owner), older_report_resource::Resource()), owner_(owner),
+      wanted_(wanted)
+{
+    if (!owner.printer)
+        owner.printer = std::make_unique<print::Printer>();
+    for (const OldReportControl& c : kOldReportControls)
+        if (c.limit > 0)
+            SetTextLimit(c.id, c.id == kLagEdit ? 19 : c.limit);
+    On(kSaveButton, ui::Notify::Clicked, [this] { SaveReport(); });
+    On(kNewButton, ui::Notify::Clicked, [this] { NewReport(); });
+    On(kPreviousButton, ui::Notify::Clicked, [this] { PreviousReport(); });
+    On(kNextButton, ui::Notify::Clicked, [this] { NextReport(); });
+    On(kDeleteButton, ui::Notify::Clicked, [this] { DeleteReport(); });
+    On(kSaveShortReportButton, ui::Notify::Clicked, [this] { SaveShortReport(); });
+    On(kPrintButton, ui::Notify::Clicked, [this] { PrintReport(); });
+    On(kPrinterSetupButton, ui::Notify::Clicked, [this] { PrinterSetup(); });
+    On(kSaveAsTextButton, ui::Notify::Clicked, [this] { SaveAsText(); });
+    On(kDepthEdit, ui::Notify::KillFocus, [this] { CheckDepth(); });
+}
+
+REPORT& reportDlg::Current()
+{
+    return reports_[static_cast<std::size_t>(
+        std::clamp<int32_t>(current_, 0, static_cast<int32_t>(reports_.size()) - 1))];
+}
+
+int32_t reportDlg::FileStartPlus50() const
+{
+    return owner_.startDepth + 50;
+}
+
+int32_t reportDlg::LastBitNumber() const
+{
+    return bitCount_ > 0 ? bits_[static_cast<std::size_t>(bitCount_ - 1)].number : 0;
+}
+
+bool reportDlg::PercentMode() const
+{
+    return owner_.wellSettings.chromatographPercent != 0 ||
+           ProfileHas(owner_.siteProfile, ProfileTrait::PercentReportGases);
+}
+
+void reportDlg::SetupWindow()
+{
+    using namespace older_morning_report;
+    LogWindow& w = owner_;
+    bits_ = w.LoadBitRecords(bitCount_);
+    bitCount_ = std::min<int>(bitCount_, static_cast<int>(bits_.size()));
+    if (bitCount_ > 0)
+        bits_[static_cast<std::size_t>(bitCount_ - 1)].depthOut = w.currentDepth;
+    for (int id : {kBitNumberEdit, kBitText, kBitNumberLabel})
+        Show(id, bitCount_ > 0);
+
+    if (const std::optional<RECORD> last = w.ReadLastDepthRecord(w.dvwPath)) {
+        const float factors[7] = {1,
+                                  last->gasTestFactors[0],
+                                  last->gasTestFactors[1],
+                                  last->gasTestFactors[2],
+                                  last->gasTestFactors[3],
+                                  last->gasTestFactors[4],
+                                  last->gasTestFactors[5]};
+        for (std::size_t k = 0; k < gasFactors_.size(); ++k)
+            gasFactors_[k] = std::isfinite(factors[k]) && factors[k] > 1 ? factors[k] : 1;
+    }
+
+    const bool companyInfo = std::find(std::begin(kCompanyInfoProfiles),
+                                       std::end(kCompanyInfoProfiles),
+                                       w.siteProfile) != std::end(kCompanyInfoProfiles);
+    bool headerRead = false;
+    if (companyInfo) {
+        COMPANYINFO info;
+        headerRead = w.LoadCompanyInfo(info) == 1;
+        company_ = FixedText(info.company);
+        well_ = FixedText(info.wellName);
+        county_ = FixedText(info.county);
+        state_ = FixedText(info.state);
+    } else {
+        WELLHEADER header;
+        headerRead = w.LoadWellHeader(header) == 1;
+        company_ = FixedText(header.company);
+        well_ = FixedText(header.wellName);
+        county_ = FixedText(header.county);
+        state_ = FixedText(header.state);
+    }
+    if (!headerRead) {
+        ui::MessageBox("No Header File", "");
+        if (companyInfo) {
+            // Without the company's texts the report cannot be headed: nothing else to offer.
+            EndDialog(ui::IDCANCEL);
+            return;
+        }
+        company_ = "A company";
+        well_ = "A well";
+    }
+    SetText(kCompanyText, company_);
+    SetText(kWellText, well_);
+
+    Show(kSaveShortReportButton, false);
+    if (w.drillingMode) {
+        for (int id : {kSaveButton, kSaveShortReportButton, kDeleteButton, kNewButton})
+            Show(id, true);
+        if (w.driller && w.driller->rigClock && w.driller->rigClock->strokes)
+            SetText(kLagLabel, "LAG STROKES");
+    }
+
+    (void)w.MergeReceivedReportParts(w.wellBaseName);
+    ReadReportFile();
+    const int64_t n = byteLength_ / static_cast<int64_t>(sizeof(REPORT));
+    count_ = static_cast<int32_t>(std::max<int64_t>(n - 1, 0));
+    current_ = n >= 2 ? static_cast<int32_t>(n - 2) : 0;
+    if ((!listRead_ || n < 2) && !w.drillingMode) {
+        ui::MessageBox("No reports available", "");
+        EndDialog(ui::IDCANCEL);
+        return;
+    }
+    if (!listRead_) {
+        // A file that could not be read is never replaced by an empty one.
+        EndDialog(ui::IDCANCEL);
+        return;
+    }
+    if (wanted_ > 0 && wanted_ < count_) {
+        current_ = wanted_ - 1;
+        // Reports made at the same depth: the marker stands for the last of them.
+        while (current_ + 1 < count_ &&
+               std::abs(reports_[static_cast<std::size_t>(current_ + 1)].depth -
+                        Current().depth) < kOlderSameDepth)
+            ++current_;
+    }
+    if (count_ == 0) {
+        NewReport();
+        count_ = 1;
+    }
+    ShowReport();
+    Check(kTwentyFourHourCheck, false);
+    Show(kTwentyFourHourCheck, false);
+    ShowGasTitles();
+    Journal(" Open Morning Report %d  %s", true);
+}
+
+void reportDlg::ShowGasTitles()
+{
+    const LogWindow& w = owner_;
+    const bool combined = w.wellSettings.combineIc4Nc4 != 0;
+    const char* total = w.hotWireTotal ? "      TG" : "      TOT";
+    const char* butanes = combined ? "               C4              C5"
+                                   : "              IC4             NC4";
+    const char* gap = w.hotWireTotal ? "              " : "             ";
+    SetText(kGasTitles, std::string(total) + gap + "C1             C2               C3" +
+                            butanes + "                Depth");
+}
+
+void reportDlg::Journal(const char* format, bool seconds)
+{
+    LogWindow& w = owner_;
+    const sys::SystemTime now = sys::LocalTime();
+    std::string time;
+    w.FormatTimeOfDay(time, now.hour, now.minute, seconds ? std::max<int>(now.second, 1) : 0);
+    w.AppendJournal(FormatText(format, w.currentDepth, time.c_str()), 0);
+}
+
+void reportDlg::FixBitNumber(REPORT& report) const
+{
+    for (int i = 0; i < bitCount_; ++i) {
+        const BITRECORD& bit = bits_[static_cast<std::size_t>(i)];
+        if (bit.depthIn <= report.depth && bit.depthOut >= report.depth) {
+            report.bitNumber = bit.number;
+            return;
+        }
+    }
+}
+
+void reportDlg::ShowLagText(const REPORT& report)
+{
+    lagShown_ = morning_report::OlderLagText(report.lag, report.pumpStrokes);
+    SetText(kLagEdit, lagShown_);
+}
+
+void reportDlg::ShowReport()
+{
+    using namespace older_morning_report;
+    REPORT& r = Current();
+    FixBitNumber(r);
+    const bool percent = PercentMode();
+    for (const OldReportControl& c : kOldReportControls) {
+        switch (KindOf(c)) {
+        case FieldKind::Lag:
+            break;
+        case FieldKind::Flag:
+            Check(c.id, r.twentyFourHourReport == 1);
+            break;
+        case FieldKind::Number32:
+            if (bitCount_ > 0)
+                SetText(c.id, FormatText("%d", r.bitNumber));
+            break;
+        case FieldKind::Number16: {
+            int value = ReadU16(r, c.offset);
+            if (c.id == kDepthEdit)
+                value = std::max(value, FileStartPlus50());
+            std::string text = FormatText("%d", value);
+            if (IsGasCell(c)) {
+                const std::size_t cell = GasCellIndex(c);
+                const std::size_t column = cell % kGasColumns;
+                if (percent && column > 0)
+                    text = FormatText("%3.2f ", value / static_cast<double>(gasFactors_[column]));
+                SetText(c.id, text);
+                gasShown_[cell] = GetText(c.id);
+                break;
+            }
+            SetText(c.id, text);
+            break;
+        }
+        case FieldKind::Text:
+            SetText(c.id, FieldText(r, c.offset, static_cast<std::size_t>(c.limit)));
+            break;
+        }
+    }
+    ShowLagText(r);
+    if (bitCount_ > 0)
+        SetText(kBitText, BitText(r));
+}
+
+void reportDlg::ReadControls()
+{
+    using namespace older_morning_report;
+    REPORT& r = Current();
+    FixBitNumber(r);
+    const bool percent = PercentMode();
+    for (const OldReportControl& c : kOldReportControls) {
+        const std::string text = GetText(c.id);
+        switch (KindOf(c)) {
+        case FieldKind::Lag:
+            // The box shows the lag in whole minutes and strokes; only a typed lag replaces it.
+            if (text != lagShown_)
+                r.lag = TypedFloat(text);
+            break;
+        case FieldKind::Flag:
+            r.twentyFourHourReport = IsChecked(c.id) ? 1 : 0;
+            break;
+        case FieldKind::Number32:
+            if (bitCount_ > 0)
+                r.bitNumber = TypedInteger(text);
+            break;
+        case FieldKind::Number16: {
+            uint16_t value = TypedU16(text);
+            if (c.id == kDepthEdit)
+                value = static_cast<uint16_t>(std::max<int32_t>(value, FileStartPlus50()));
+            if (IsGasCell(c)) {
+                const std::size_t cell = GasCellIndex(c);
+                const std::size_t column = cell % kGasColumns;
+                if (percent && column > 0) {
+                    if (text == gasShown_[cell])
+                        break;
+                    const double stored = TypedFloat(text) * static_cast<double>(gasFactors_[column]);
+                    value = static_cast<uint16_t>(std::clamp<long>(std::lround(stored), 0, 65535));
+                }
+            }
+            WriteU16(r, c.offset, value);
+            break;
+        }
+        case FieldKind::Text:
+            SetFieldText(r, c.offset, static_cast<std::size_t>(c.limit) + 1, text);
+            break;
+        }
+    }
+    ShowLagText(r);
+}
+
+void reportDlg::CheckDepth()
+{
+    const std::string typed = GetText(kDepthEdit);
+    if (TypedTruncatedNumber(typed) >= FileStartPlus50())
+        return;
+    ui::MessageBox(typed + " is above the start of the file\nand can not be used",
+                   "Depth Out Of Range");
+    SetText(kDepthEdit, FormatText("%d", static_cast<int>(Current().depth)));
+}
+
+void reportDlg::PreviousReport()
+{
+    using namespace older_morning_report;
+    if (current_ == 0) {
+        ui::Beep();
+        return;
+    }
+    current_ -= ControlKeyDown() && current_ > kOlderPageStep ? kOlderPageStep : 1;
+    ShowReport();
+}
+
+void reportDlg::NextReport()
+{
+    using namespace older_morning_report;
+    if (current_ >= count_ - 1) {
+        ui::Beep();
+        return;
+    }
+    current_ += ControlKeyDown() && current_ < count_ - kOlderPageStep ? kOlderPageStep : 1;
+    ShowReport();
+}
+
+bool reportDlg::CanClose()
+{
+    LogWindow& w = owner_;
+    w.LoadReportDepths();
+    w.busyEditing = false;
+    return true;
+}
+
+void reportDlg::Finished()
+{
+    owner_.busyEditing = false;
+    Journal(" Close Morning Report %d  %s", true);
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+class LogWindow;
+struct DVMEMO;
+struct REPORT;
+struct RECORD;
+
+// What a new older-form morning report learns from the depth records drilled since the report
+// before it, and the 24-hour statistics written from it.
+namespace older_interval_summary {
+
+// The summary's results beside the report's own fields.
+struct Results {
+    float hoursOnBottom = 0;
+    float averageRop = 0;                 // feet per hour
+    float averageGas = 0;
+};
+
+// The gas markers of a record at depth, from the memos near it, its note and the note of the
+// record before: connection-like gas (1), a trap or calibration gas (2), none (0).
+int ClassifyGasMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
+                      std::string_view previousNote);
+bool HasTripMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
+                   std::string_view previousNote);
+bool HasCltMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
+                  std::string_view previousNote);
+// C1 to IC5 of the record, or its total gas when they add to nothing.
+int32_t ChromatographSum(const RECORD& record);
+
+// Fills the report's gas rows and their depths, lithology line 1 and survey from the records
+// between from and the current depth. Nothing changes when the record file cannot be read.
+Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from);
+
+// The 24-hour statistics text of the last summary and its report.
+std::string DayStatisticsText(const Results& summary, const REPORT& report);
+
+} // namespace older_interval_summary

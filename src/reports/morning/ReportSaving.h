@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+class LogWindow;
+struct QREPORT;
+
+// What both morning report dialogs do to the well's other files when a report is saved.
+namespace report_saving {
+
+// The mud weights typed on a report go into the depth record of the report depth: a weight whose
+// text starts with a number (digits and points) replaces the record's, any other leaves it. WT IN
+// always counts, WT OUT while drilling; the first records of the well are never written.
+void StoreMudWeights(LogWindow& w, int32_t reportDepth, std::string_view weightIn,
+                     std::string_view weightOut);
+
+// Appends one short report to the well's ".qpt" and reloads the list: a copy of the file's last
+// report (so it keeps its places and lines), changed by fill. False (shown) when the file could
+// not be written; the old file then stays.
+bool AppendShortReport(LogWindow& w, const std::function<void(QREPORT&)>& fill);
+
+} // namespace report_saving

@@ -1,0 +1,146 @@
+// A new older-form morning report: the next number, the values carried from the report before,
+// the time, rate and lag, the interval summary; and the bit in use with its hours on bottom.
+#include <algorithm>
+#include <cmath>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/lag/STROKES.h"
+#include "platform/sys/AsciiCase.h"
+#include "platform/sys/Clock.h"
+#include "reports/morning/MorningReportTexts.h"
+#include "reports/morning/reportDlg.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/records/StoredNumber.h"
+
+namespace older_report_new {
+namespace {
+
+uint16_t Feet(int32_t value)
+{
+    return static_cast<uint16_t>(std::clamp(value, 0, 65535));
+}
+
+// The slowly changing values a new report takes over from the one before it.
+void CarryOlderFields(REPORT& to, const REPORT& from)
+{
+    CopyFixedText(to.nextTop, from.nextTop);
+    CopyFixedText(to.formation, from.formation);
+    CopyFixedText(to.survey, from.survey, 79);
+    CopyFixedText(to.mudWeightOut, from.mudWeightOut);
+    CopyFixedText(to.mudWeightIn, from.mudWeightIn);
+    CopyFixedText(to.viscosity, from.viscosity);
+    CopyFixedText(to.ph, from.ph);
+    CopyFixedText(to.filtrate, from.filtrate);
+    CopyFixedText(to.filterCake, from.filterCake);
+    CopyFixedText(to.chlorides, from.chlorides);
+    CopyFixedText(to.weightOnBit, from.weightOnBit);
+    to.rotarySpeed = from.rotarySpeed;
+    to.pumpPressure = from.pumpPressure;
+    to.pumpStrokes = from.pumpStrokes;
+}
+
+} // namespace
+} // namespace older_report_new
+
+void reportDlg::NewReport()
+{
+    using namespace older_report_new;
+    LogWindow& w = owner_;
+    if (!w.drillingMode || newMade_)
+        return;
+    newReport_ = true;
+    if (count_ == 0) {
+        current_ = 0;
+        REPORT& r = reports_[0];
+        r = REPORT{};
+        r.reportNumber = 1;
+        r.reportSequence = 1;
+        r.depth = Feet(w.currentDepth);
+        r.footage = Feet(w.currentDepth - FileStartPlus50());
+    } else {
+        const REPORT previous = reports_[static_cast<std::size_t>(count_ - 1)];
+        if (reports_.size() < static_cast<std::size_t>(count_) + 2)
+            reports_.resize(static_cast<std::size_t>(count_) + 2);
+        current_ = count_;
+        ++count_;
+        REPORT& r = Current();
+        r = REPORT{};
+        r.reportNumber = static_cast<uint16_t>(previous.reportNumber + 1);
+        r.reportSequence = static_cast<uint16_t>(previous.reportSequence + 1);
+        r.depth = Feet(w.currentDepth);
+        r.footage = previous.depth >= r.depth ? 0 : Feet(r.depth - previous.depth);
+        if (w.driller && w.driller->rigClock) {
+            const LogTime& clock = *w.driller->rigClock;
+            r.lag = clock.strokes ? clock.strokes->lagStrokes : clock.lagTime;
+        }
+        CarryOlderFields(r, previous);
+        SetFixedText(r.operations, "drilling");
+    }
+    REPORT& r = Current();
+    const sys::SystemTime now = sys::LocalTime();
+    SetFixedText(r.time, morning_report::ReportTimeText(now));
+    SetFixedText(r.date, morning_report::ReportDateText(now));
+    const float tenFootRate = w.driller ? w.driller->rateFeetPerHour : 0;
+    SetFixedText(r.averageRop, FormatText("%3.1f min/ft, %d ft/hr",
+                                          static_cast<double>(w.lastFootMinutes),
+                                          Whole(tenFootRate)));
+    const int32_t from =
+        current_ > 0 ? reports_[static_cast<std::size_t>(current_ - 1)].depth : FileStartPlus50();
+    if (from < w.currentDepth - 10 && from >= FileStartPlus50())
+        summary_ = older_interval_summary::SummarizeInterval(w, r, from);
+    ShowReport();
+    newMade_ = true;
+    Enable(kNewButton, false);
+    Check(kTwentyFourHourCheck, false);
+}
+
+BITRECORD* reportDlg::BitOfReport(const REPORT& report)
+{
+    for (int i = 0; i < bitCount_; ++i)
+        if (bits_[static_cast<std::size_t>(i)].number >= report.bitNumber)
+            return &bits_[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
+std::string reportDlg::BitText(REPORT& report)
+{
+    if (report.bitNumber < 1 || report.bitNumber > LastBitNumber())
+        return " ";
+    BITRECORD* bit = BitOfReport(report);
+    if (!bit)
+        return " ";
+    bit->feetDrilled = report.depth - bit->depthIn;
+    bit->hours = BitHoursOnBottom(*bit, report.depth);
+    return FormatText("%s %s IN AT %d FT. DRILLED %d FT IN %.1f HRS ON BOTTOM",
+                      sys::UpperAscii(FixedText(bit->brand)).c_str(),
+                      sys::UpperAscii(FixedText(bit->type)).c_str(), bit->depthIn,
+                      bit->feetDrilled, static_cast<double>(bit->hours));
+}
+
+float reportDlg::BitHoursOnBottom(const BITRECORD& bit, int32_t reportDepth) const
+{
+    LogWindow& w = owner_;
+    const int32_t fileStart50 = FileStartPlus50();
+    if (bit.depthIn < fileStart50 || (bit.depthOut > 0 && bit.depthOut < fileStart50))
+        return 0;
+    const int32_t to = reportDepth != 0 ? reportDepth : w.currentDepth;
+    const int32_t n = (to - bit.depthIn) / kRecordSpacing;
+    if (n <= 0)
+        return 0;
+    std::vector<RECORD> records(static_cast<std::size_t>(n) + 10);
+    const int read =
+        w.ReadDepthRecords(records, w.dvwPath, (bit.depthIn - w.startDepth) / kRecordSpacing, n);
+    double minutes = 0;
+    for (int i = 0; i < read; ++i) {
+        const RECORD& r = records[static_cast<std::size_t>(i)];
+        if (r.depth == 0 || r.depth > w.currentDepth)
+            break;
+        const double pair = static_cast<double>(r.drillRateEvenFoot) + r.drillRateOddFoot;
+        minutes += std::isfinite(pair) ? pair : 0;
+    }
+    return static_cast<float>(minutes / 60);
+}

@@ -1,0 +1,91 @@
+// The older morning report on paper: Print with its job name, and the one-page printout.
+#include "app/LogWindow.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Printout.h"
+#include "platform/ui/MessageHost.h"
+#include "reports/morning/OlderReportPage.h"
+#include "reports/morning/reportDlg.h"
+#include "wellfile/records/FormatText.h"
+
+namespace older_report_print {
+namespace {
+
+// One page: the dialog's report on show.
+class RptPrintout final : public print::Printout {
+public:
+    RptPrintout(std::string title, reportDlg& dialog, std::string pdfFile)
+        : print::Printout(std::move(title)), dialog_(dialog), pdfFile_(std::move(pdfFile))
+    {
+    }
+    void BeginPrinting() override
+    {
+        pagesLeft_ = 1;
+        if (!pdfFile_.empty())
+            SetPdfFile(pdfFile_);
+    }
+    bool HasPage(int) const override { return pagesLeft_ != 0 && !JobCancelled(); }
+    void PrintPage(int page, gfx::Canvas& dc) override
+    {
+        if (page == 0)
+            return;
+        dialog_.PaintReportPage(dc);
+        --pagesLeft_;
+    }
+
+private:
+    reportDlg& dialog_;
+    std::string pdfFile_;
+    int pagesLeft_ = 1;
+};
+
+} // namespace
+} // namespace older_report_print
+
+void reportDlg::PrintReport()
+{
+    LogWindow& w = owner_;
+    if (!w.printer || !w.printer->HasDevice()) {
+        ui::MessageBox("No Printer Available", "Print Error");
+        return;
+    }
+    w.pdfMovePending = false;
+    (void)w.ProbePrinter();
+    ReadControls();
+    const REPORT& r = Current();
+    std::string title = "Drevano Report";
+    std::string pdfFile;
+    if (w.pdfPrinter) {
+        w.pdfMovePending = true;
+        w.printoutName =
+            w.prefixedNamesPreset
+                ? FormatText("%d%s-RPT_No%d", r.depth, w.wellBaseName.c_str(), current_ + 1)
+                : FormatText("%s-RPT_No%d@%d", w.wellBaseName.c_str(), current_ + 1, r.depth);
+        title = w.printoutName;
+        pdfFile = w.dataFolder + w.printoutName + ".pdf";
+    }
+    older_report_print::RptPrintout printout(title, *this, pdfFile);
+    (void)w.printer->Print(printout);
+}
+
+void reportDlg::PaintReportPage(gfx::Canvas& dc)
+{
+    const LogWindow& w = owner_;
+    older_report_page::Page page;
+    page.report = &Current();
+    page.company = company_;
+    page.well = well_;
+    page.county = county_;
+    page.state = state_;
+    page.lagText = GetText(kLagEdit);
+    if (bitCount_ > 0) {
+        const std::string line = BitText(Current());
+        const BITRECORD* bit = BitOfReport(Current());
+        page.bitLine = line == " " || !bit ? std::string() : FormatText("BIT # %d ", bit->number) + line;
+    }
+    page.hotwire = w.hotWireTotal;
+    page.combinedButanes = w.wellSettings.combineIc4Nc4 != 0;
+    page.percent = PercentMode();
+    page.gasFactors = gasFactors_;
+    page.u = w.printer ? w.printer->DotsPerInch() / 10 : 30;
+    older_report_page::PaintPage(dc, page);
+}

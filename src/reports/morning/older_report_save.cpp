@@ -1,0 +1,215 @@
+// The older morning report's file, Save, the report part for the office, the 24-hour statistics,
+// Delete, Save Short Report, Save As Text and Printer Setup.
+#include <algorithm>
+#include <string>
+
+#include "app/LogWindow.h"
+#include "platform/print/PrintDialog.h"
+#include "platform/print/Printer.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "reports/QREPORT.h"
+#include "reports/morning/ReportSaving.h"
+#include "reports/morning/reportDlg.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
+
+namespace older_report_save {
+namespace {
+
+// Above this many reports a rig sends the office the report it saved, not the whole file.
+constexpr int32_t kWholeFileReports = 20;
+// The site that keeps the 24-hour statistics of each new report.
+constexpr uint16_t kDayStatisticsProfile = 55;
+constexpr uint16_t kOlderLiveWellProfile = 23;
+
+std::string ReportPath(const LogWindow& w)
+{
+    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt");
+}
+
+// Lines end as a text-mode write on the original platform ends them.
+std::string WithTextModeLineEnds(std::string_view text)
+{
+    std::string bytes;
+    for (char c : text) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+} // namespace
+} // namespace older_report_save
+
+bool reportDlg::SendsParts(bool wholeFileSwitch) const
+{
+    return count_ > older_report_save::kWholeFileReports && !wholeFileSwitch;
+}
+
+void reportDlg::ReadReportFile()
+{
+    LogWindow& w = owner_;
+    const std::string path = older_report_save::ReportPath(w);
+    listRead_ = true;
+    if (!sys::FileSize(path)) {
+        byteLength_ = sizeof(REPORT);
+        reports_.assign(1, REPORT{});
+        return;
+    }
+    int64_t size = 0;
+    reports_ = w.LoadReports(size);
+    if (reports_.empty()) {
+        listRead_ = false;
+        byteLength_ = 0;
+        reports_.assign(1, REPORT{});
+        return;
+    }
+    byteLength_ = size + static_cast<int64_t>(sizeof(REPORT));
+}
+
+bool reportDlg::WriteReportFile()
+{
+    using namespace older_report_save;
+    LogWindow& w = owner_;
+    const std::string path = ReportPath(w);
+    (void)sys::ClearReadOnly(path);
+    if (!ReplaceRecordFile(path, std::span<const REPORT>(reports_.data(),
+                                                         static_cast<std::size_t>(count_)))) {
+        ui::MessageBox("File Error", "Report");
+        return false;
+    }
+    byteLength_ = static_cast<int64_t>(count_) * static_cast<int64_t>(sizeof(REPORT));
+    if (w.drillingMode && !(SendsParts(w.wholeReportSwitchA) && !w.wholeReportSwitchB))
+        (void)sys::CopyFile(path, sys::JoinPath(w.dataFolder, "sendfile/" + w.wellBaseName + ".rpt"),
+                            true);
+    return true;
+}
+
+void reportDlg::WriteReportPart()
+{
+    LogWindow& w = owner_;
+    const std::string folder = sys::JoinPath(w.wellFolder, "sendfile/");
+    (void)sys::CreateFolders(folder);
+    // Only this well's earlier part and copy leave the folder; other wells' parts wait there.
+    for (const char* tail : {".rpt", ".0??", ".1??", ".2??"})
+        (void)w.DeleteFiles("", folder + w.wellBaseName + tail, false);
+    const REPORT& r = Current();
+    const std::string part = folder + w.wellBaseName + FormatText(".%03d", r.reportNumber);
+    if (!ReplaceRecordFile(part, std::span<const REPORT>(&r, 1)))
+        ui::MessageBox("File Error", "Report");
+}
+
+void reportDlg::SaveReport()
+{
+    using namespace older_report_save;
+    LogWindow& w = owner_;
+    ReadControls();
+    (void)WriteReportFile();
+    if (newReport_ && w.siteProfile == kDayStatisticsProfile &&
+        ui::MessageBox("Write text file, Ok or cancel", "Write Text File, ", ui::MB_OKCANCEL) ==
+            ui::IDOK) {
+        const std::string text = older_interval_summary::DayStatisticsText(summary_, Current());
+        const std::string path = sys::JoinPath(w.dataFolder, w.wellBaseName + "-rpt.txt");
+        if (!sys::ReplaceFile(path, WithTextModeLineEnds(text)))
+            ui::MessageBox("write open fail", "");
+    }
+    w.FinishMorningReportSave();
+    const REPORT& r = Current();
+    report_saving::StoreMudWeights(w, r.depth, FixedText(r.mudWeightIn),
+                                   FixedText(r.mudWeightOut));
+    if (SendsParts(w.wholeReportSwitchB))
+        WriteReportPart();
+    Journal("Save Morning Report at %d  %s", false);
+    newReport_ = false;
+}
+
+void reportDlg::DeleteReport()
+{
+    LogWindow& w = owner_;
+    if (count_ <= 1) {
+        // The only report goes with its file at once: the user is told so before it happens.
+        if (ui::MessageBox("The only report will be deleted with its file at once.\nClick OK to "
+                           "delete it now,\nor Click CANCEL to return unchanged",
+                           "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
+            return;
+        (void)w.DeleteFiles(older_report_save::ReportPath(w), {}, false);
+        reports_.clear();
+        count_ = 0;
+        w.reportDepths.fill(0);
+        w.InvalidateWindow(true);
+        EndDialog(ui::IDCANCEL);
+        return;
+    }
+    if (ui::MessageBox("Report will be permanently deleted when you press Save.\nClick OK to "
+                       "continue and then press save to delete,\nor Click CANCEL to return "
+                       "unchanged",
+                       "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
+        return;
+    if (current_ == count_ - 1) {
+        --count_;
+        --current_;
+    } else {
+        for (int32_t i = current_; i + 1 < count_; ++i) {
+            REPORT& moved = reports_[static_cast<std::size_t>(i)];
+            moved = reports_[static_cast<std::size_t>(i + 1)];
+            moved.reportNumber = static_cast<uint16_t>(moved.reportNumber - 1);
+        }
+        --count_;
+    }
+    reports_[static_cast<std::size_t>(count_)] = REPORT{};
+    ShowReport();
+}
+
+void reportDlg::SaveShortReport()
+{
+    using namespace older_report_save;
+    LogWindow& w = owner_;
+    ReadControls();
+    const REPORT& r = Current();
+    const bool appended = report_saving::AppendShortReport(w, [&](QREPORT& q) {
+        q.depth = r.depth;
+        q.blockType = 0;
+        CopyFixedText(q.weightOnBit, r.weightOnBit);
+        SetFixedText(q.rotarySpeed, FormatText("%d", r.rotarySpeed));
+        SetFixedText(q.pumpPressure, FormatText("%d", r.pumpPressure));
+        SetFixedText(q.pumpStrokes, FormatText("%d", r.pumpStrokes));
+        CopyFixedText(q.mudWeightOut, r.mudWeightOut);
+        CopyFixedText(q.mudWeightIn, r.mudWeightIn);
+        CopyFixedText(q.viscosity, r.viscosity);
+        CopyFixedText(q.ph, r.ph);
+        CopyFixedText(q.filtrate, r.filtrate);
+        CopyFixedText(q.chlorides, r.chlorides);
+        CopyFixedText(q.solids, r.solids);
+        CopyFixedText(q.filterCake, r.filterCake);
+    });
+    if (!appended)
+        return;
+    const std::string path = sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
+    if (w.drillingMode && !w.wholeReportSwitchB)
+        (void)sys::CopyFile(path, sys::JoinPath(w.dataFolder, "sendfile/" + w.wellBaseName + ".qpt"),
+                            true);
+    if (w.siteProfile == kOlderLiveWellProfile && w.drillingMode && w.liveUpdateOn)
+        (void)w.CopyWellFileToFolder(".qpt", "");
+    w.CopyToBackupDrive(".qpt");
+}
+
+void reportDlg::SaveAsText()
+{
+    LogWindow& w = owner_;
+    (void)w.WriteMorningReportText(sys::JoinPath(w.wellFolder, w.wellBaseName), Current());
+}
+
+void reportDlg::PrinterSetup()
+{
+    LogWindow& w = owner_;
+    if (!w.printer || !w.printer->HasDevice()) {
+        ui::MessageBox("No Printer Available", "Print Error");
+        return;
+    }
+    (void)print::RunPrintDialog(*w.printer);
+}

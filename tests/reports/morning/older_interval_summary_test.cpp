@@ -1,0 +1,160 @@
+// The older morning report's interval summary over a real depth file: the marker windows of the
+// memos and notes, the gas average, the butane columns, and the 24-hour statistics file.
+#include "ReportFilesFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "drilling/Driller.h"
+#include "entry/memos/DVMEMO.h"
+#include "reports/REPORT.h"
+#include "reports/morning/OlderIntervalSummary.h"
+#include "wellfile/records/RECORD.h"
+
+namespace older_interval_summary_test {
+namespace {
+
+using namespace older_interval_summary;
+
+constexpr int32_t kStart = 5900;
+constexpr int32_t kEnd = 6100;
+
+class OlderSummaryTest : public ReportFilesTest {
+protected:
+    OlderSummaryTest()
+    {
+        window.startDepth = kStart;
+        window.currentDepth = kEnd;
+        window.drillingMode = true;
+        window.driller = std::make_unique<Driller>();
+        window.driller->lagDepth = kEnd;
+        for (int32_t depth = kStart; depth <= kEnd; depth += 2) {
+            RECORD r;
+            r.depth = depth;
+            r.drillRateEvenFoot = 1;
+            r.drillRateOddFoot = 2;
+            r.totalGas = 10;
+            r.c1 = 5;
+            r.ic4 = 2;
+            r.nc4 = 1;
+            records.push_back(r);
+        }
+    }
+    RECORD& At(int32_t depth) { return records[static_cast<std::size_t>((depth - kStart) / 2)]; }
+    Results Summarize(REPORT& report)
+    {
+        temp.WriteRecords<RECORD>("well/test.dvw", records);
+        return SummarizeInterval(window, report, kStart + 50);
+    }
+    void AddMemo(int32_t depth, const char* text)
+    {
+        DVMEMO memo;
+        memo.depth = depth;
+        SetFixedText(memo.text, text);
+        window.memos.push_back(memo);
+        window.memoCount = static_cast<int32_t>(window.memos.size());
+        window.trackSwitches[LogPainter::kSwitchMemoNotes] = 1;
+    }
+    std::vector<RECORD> records;
+};
+
+struct MemoCase {
+    int32_t memoDepth;
+    const char* text;
+    int expected;
+};
+
+TEST(OlderMarkers, AConnectionMemoCountsUpToFourFeetBelowTheRecord)
+{
+    const MemoCase cases[] = {{6003, "CG", 1}, {6005, "CG", 0}, {5999, "cg 40u", 0},
+                              {6000, "survey svy", 1}, {6004, "CAL", 1}};
+    for (const MemoCase& c : cases) {
+        DVMEMO memo;
+        memo.depth = c.memoDepth;
+        SetFixedText(memo.text, c.text);
+        EXPECT_EQ(ClassifyGasMarker(std::span<const DVMEMO>(&memo, 1), 6000, "", ""), c.expected)
+            << c.text << " at " << c.memoDepth;
+    }
+    // Notes: the record's own or the one before; a trap gas is told apart.
+    EXPECT_EQ(ClassifyGasMarker({}, 6000, "", "cg"), 1);
+    EXPECT_EQ(ClassifyGasMarker({}, 6000, "trap", ""), 2);
+}
+
+TEST(OlderMarkers, ATripNoteIsTheWordAloneWhileATripMemoNeedsOnlyTheWord)
+{
+    EXPECT_TRUE(HasTripMarker({}, 6000, "trip", ""));
+    EXPECT_TRUE(HasTripMarker({}, 6000, "TRIP", ""));
+    EXPECT_FALSE(HasTripMarker({}, 6000, "trip gas", ""));
+    EXPECT_TRUE(HasTripMarker({}, 6000, "", "tg 300"));
+    DVMEMO memo;
+    memo.depth = 6008;
+    SetFixedText(memo.text, "trip gas");
+    EXPECT_TRUE(HasTripMarker(std::span<const DVMEMO>(&memo, 1), 6000, "", ""));
+    memo.depth = 6012;
+    EXPECT_FALSE(HasTripMarker(std::span<const DVMEMO>(&memo, 1), 6000, "", ""));
+}
+
+TEST_F(OlderSummaryTest, MarkersStayOutOfTheFormationTheBackgroundAndTheAverage)
+{
+    At(6000).totalGas = 500;
+    AddMemo(6003, "CG");
+    At(6050).totalGas = 300;
+    SetFixedText(At(6050).note, "trip");
+    // Within 4 ft of the connection maximum: a marker too.
+    At(6004).totalGas = 200;
+    REPORT report;
+    report.footage = 150;
+    const Results r = Summarize(report);
+    EXPECT_EQ(report.gasRows[2][0], 500);
+    EXPECT_EQ(report.connectionGasDepth, 6000);
+    EXPECT_EQ(report.gasRows[3][0], 300);
+    EXPECT_EQ(report.tripGasDepth, 6050);
+    EXPECT_EQ(report.gasRows[1][0], 10);
+    EXPECT_EQ(report.gasRows[0][0], 10);
+    // 76 records from 5950 to 6100; markers 6000 to 6004 (the connection and within 4 ft of it)
+    // and 6050 to 6054 (the trip, the record after its note, within 4 ft): 70 of 10 units.
+    EXPECT_FLOAT_EQ(r.averageGas, 700.0f / 71);
+    EXPECT_FLOAT_EQ(r.hoursOnBottom, 76 * 3.0f / 60);
+    EXPECT_FLOAT_EQ(r.averageRop, 150 / r.hoursOnBottom);
+}
+
+TEST_F(OlderSummaryTest, CombinedButanesInTheMaximaButNotTheBackground)
+{
+    window.wellSettings.combineIc4Nc4 = 1;
+    At(6000).totalGas = 50;
+    At(6000).ic4 = 7;
+    At(6000).nc4 = 4;
+    REPORT report;
+    (void)Summarize(report);
+    EXPECT_EQ(report.gasRows[1][4], 11);
+    EXPECT_EQ(report.gasRows[1][5], 0);
+    EXPECT_EQ(report.gasRows[0][4], 2);
+    EXPECT_EQ(report.gasRows[0][5], 1);
+}
+
+TEST(OlderDayStatistics, TheTextMatchesItsGoldenFormAndClampsTheTimeOffBottom)
+{
+    REPORT report;
+    report.gasRows[1][0] = 840;
+    report.footage = 312;
+    const Results day{6.5f, 48, 57.8f};
+    EXPECT_EQ(DayStatisticsText(day, report),
+              "LAST 24 HOUR CALCULATED STATISTICS\n\n"
+              "Total Off Bottom Time: 17:30:00\n"
+              "Total On Bottom Time:  06:30:00\n"
+              "Percentage Off Bottom Time: 72.9%\n"
+              "Percentage Drilling Time: 27.1%\n"
+              "Average Gas Units: 57\n"
+              "Average (On Bottom) ROP Min/Ft: 1.2\n"
+              "Average (On Bottom) ROP Ft/Hr: 48.0\n"
+              "Max Gas Units: 840\n"
+              "Total Feet Drilled: 312\n");
+    const std::string none = DayStatisticsText(Results{0, 0, 0}, report);
+    EXPECT_NE(none.find("Average (On Bottom) ROP Min/Ft: 0.0\n"), std::string::npos) << none;
+    const std::string over = DayStatisticsText(Results{30, 10, 0}, report);
+    EXPECT_NE(over.find("Total Off Bottom Time: 00:00:00\n"), std::string::npos) << over;
+}
+
+} // namespace
+} // namespace older_interval_summary_test

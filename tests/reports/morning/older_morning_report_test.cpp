@@ -1,0 +1,315 @@
+// The older morning report dialog run by script through the Morning Report command and its
+// markers over a real well: opening, the percent cells, the lag box, Delete, Save with the mud
+// weights and the report part, and the older-form choice of the command.
+#include "ReportFilesFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "drilling/Driller.h"
+#include "platform/sys/FileOps.h"
+#include "reports/morning/reportDlg.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "wellfile/companions/BITRECORD.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace older_morning_report_test {
+namespace {
+
+using D = reportDlg;
+constexpr int32_t kCurrentDepth = 5000;
+
+class OlderMorningReportTest : public ReportFilesTest {
+protected:
+    OlderMorningReportTest()
+    {
+        window.startDepth = 2;
+        window.currentDepth = kCurrentDepth;
+        window.wellFileOpen = true;
+        window.extendedMorningReports = false;
+        EXPECT_EQ(window.CreateDepthFile(window.dvwPath, kCurrentDepth), 1);
+        WELLHEADER header;
+        SetFixedText(header.company, "Operator");
+        temp.WriteRecords<WELLHEADER>("well/test.hdr", std::vector<WELLHEADER>{header});
+    }
+    void Drilling()
+    {
+        window.drillingMode = true;
+        window.driller = std::make_unique<Driller>();
+    }
+    // Runs the command (number < 0) or a marker's opening, then closes what stays open.
+    void Run(const std::function<void(D&)>& steps, int32_t number = -1)
+    {
+        dialogs.Script([&](ui::Dialog& d) {
+            steps(dynamic_cast<D&>(d));
+            if (!d.Ended())
+                d.Press(D::kCloseButton);
+        });
+        if (number < 0)
+            window.OpenMorningReport();
+        else
+            window.OpenMorningReportDialog(number, false);
+    }
+    static REPORT Report(int number, uint16_t depth)
+    {
+        REPORT r;
+        r.reportNumber = static_cast<uint16_t>(number);
+        r.reportSequence = static_cast<uint16_t>(number);
+        r.depth = depth;
+        SetFixedText(r.weightOnBit, FormatText("W%d", number));
+        return r;
+    }
+    void WriteReports(const std::vector<uint16_t>& depths)
+    {
+        std::vector<REPORT> reports;
+        for (uint16_t depth : depths)
+            reports.push_back(Report(static_cast<int>(reports.size()) + 1, depth));
+        temp.WriteRecords<REPORT>("well/test.rpt", reports);
+    }
+    std::vector<REPORT> FileReports() const { return temp.ReadRecords<REPORT>("well/test.rpt"); }
+    ui::ScriptedDialogHost dialogs;
+};
+
+TEST_F(OlderMorningReportTest, DrillingWithoutAFileOpensOnTheFirstNewReport)
+{
+    Drilling();
+    Run([](D& d) {
+        EXPECT_EQ(d.Count(), 1);
+        EXPECT_EQ(d.GetText(D::kNumberEdit), "1");
+        EXPECT_EQ(d.GetText(D::kDepthEdit), "5000");
+        EXPECT_EQ(d.GetText(D::kFootageEdit), "4948");
+        EXPECT_EQ(d.GetText(D::kOperationsEdit), "");
+        EXPECT_FALSE(d.IsEnabled(D::kNewButton));
+        d.Press(D::kSaveButton);
+    });
+    ASSERT_EQ(dialogs.Captions(), std::vector<std::string>{"DREVANO MORNING REPORT"});
+    const std::vector<REPORT> saved = FileReports();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(*sys::FileSize(temp.File("well/test.rpt")), 1264u);
+    EXPECT_EQ(saved[0].depth, kCurrentDepth);
+    EXPECT_TRUE(sys::FileSize(temp.File("data/sendfile/test.rpt")));
+    EXPECT_EQ(window.reportDepths[0], kCurrentDepth);
+}
+
+TEST_F(OlderMorningReportTest, APartialFileOutsideDrillingHasNoReports)
+{
+    temp.WriteBytes("well/test.rpt", std::string(1000, '\0'));
+    window.OpenMorningReport();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "No reports available");
+    EXPECT_EQ(*sys::FileSize(temp.File("well/test.rpt")), 1000u) << "nothing written";
+}
+
+TEST_F(OlderMorningReportTest, TheCommandOpensTheNewestAndAMarkerTheLastAtItsDepth)
+{
+    WriteReports({4000, 4500, 5000, 5001, 5000, 6000});
+    int32_t shown = -1;
+    Run([&](D& d) { shown = d.CurrentIndex(); });
+    EXPECT_EQ(shown, 5) << "the command shows the newest";
+    Run([&](D& d) { shown = d.CurrentIndex(); }, 3);
+    EXPECT_EQ(shown, 4) << "reports 3, 4 and 5 lie within 2 ft of each other";
+    Run([&](D& d) { shown = d.CurrentIndex(); }, 7);
+    EXPECT_EQ(shown, 5) << "a number beyond the reports is ignored";
+}
+
+TEST_F(OlderMorningReportTest, PercentCellsAndATypedDepthAboveTheStart)
+{
+    Drilling();
+    window.siteProfile = 4;
+    std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+    records.back().gasTestFactors[0] = 100;
+    temp.WriteRecords<RECORD>("well/test.dvw", records);
+    REPORT r = Report(1, 4000);
+    r.gasRows[1][0] = 700;
+    r.gasRows[1][1] = 250;
+    r.gasRows[1][2] = 25;                 // C2's factor stays 1
+    temp.WriteRecords<REPORT>("well/test.rpt", std::vector<REPORT>{r});
+    Run([](D& d) {
+        EXPECT_EQ(d.GetText(134), "700");
+        EXPECT_EQ(d.GetText(135), "2.50 ");
+        EXPECT_EQ(d.GetText(136), "25.00");
+        d.SetText(136, "3.5");
+        d.SetText(D::kDepthEdit, "20");
+        d.Press(D::kSaveButton);
+    });
+    const REPORT saved = FileReports().at(0);
+    EXPECT_EQ(saved.gasRows[1][0], 700);
+    EXPECT_EQ(saved.gasRows[1][1], 250);
+    EXPECT_EQ(saved.gasRows[1][2], 4) << "3.5 of a factor 1, whole";
+    EXPECT_EQ(saved.depth, 52) << "file start + 50";
+}
+
+TEST_F(OlderMorningReportTest, ShowingAndSavingKeepTheStoredLag)
+{
+    Drilling();
+    REPORT strokes = Report(1, 4000);
+    strokes.lag = 1200;
+    strokes.pumpStrokes = 100;
+    REPORT minutes = Report(2, 4500);
+    minutes.lag = 45.6f;
+    temp.WriteRecords<REPORT>("well/test.rpt", std::vector<REPORT>{strokes, minutes});
+    Run([](D& d) {
+        EXPECT_EQ(d.GetText(D::kLagEdit), " 45 min ");
+        d.Press(D::kPreviousButton);
+        EXPECT_EQ(d.GetText(D::kLagEdit), " 12 min  1200stk");
+        d.Press(D::kSaveButton);
+        d.Press(D::kNextButton);
+        d.Press(D::kSaveButton);
+    });
+    const std::vector<REPORT> saved = FileReports();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_FLOAT_EQ(saved[0].lag, 1200);
+    EXPECT_FLOAT_EQ(saved[1].lag, 45.6f);
+    // A typed lag is the user's: it replaces the stored one.
+    Run([](D& d) {
+        d.SetText(D::kLagEdit, "30");
+        d.Press(D::kSaveButton);
+    });
+    EXPECT_FLOAT_EQ(FileReports().at(1).lag, 30);
+}
+
+TEST_F(OlderMorningReportTest, DeleteRenumbersAndTheLastShowsTheOneBefore)
+{
+    Drilling();
+    WriteReports({4000, 4100, 4200, 4300});
+    Run([](D& d) {
+        d.Press(D::kPreviousButton);
+        d.Press(D::kPreviousButton);
+        ASSERT_EQ(d.CurrentIndex(), 1);
+        d.Press(D::kDeleteButton);
+        EXPECT_EQ(d.Count(), 3);
+        EXPECT_EQ(d.GetText(D::kNumberEdit), "2");
+        EXPECT_EQ(d.GetText(D::kDepthEdit), "4200");
+        d.Press(D::kNextButton);
+        d.Press(D::kDeleteButton);
+        EXPECT_EQ(d.Count(), 2);
+        EXPECT_EQ(d.CurrentIndex(), 1);
+        EXPECT_EQ(d.GetText(D::kDepthEdit), "4200");
+        d.Press(D::kSaveButton);
+    });
+    const std::vector<REPORT> saved = FileReports();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].depth, 4000);
+    EXPECT_EQ(saved[1].depth, 4200);
+    EXPECT_EQ(saved[1].reportNumber, 2);
+}
+
+TEST_F(OlderMorningReportTest, DeletingTheOnlyReportSaysTheFileGoesAtOnce)
+{
+    Drilling();
+    WriteReports({4000});
+    boxes.Answer(ui::IDOK);
+    Run([](D& d) { d.Press(D::kDeleteButton); });
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_NE(boxes.Boxes()[0].text.find("deleted with its file at once"), std::string::npos);
+    EXPECT_FALSE(sys::FileSize(temp.File("well/test.rpt")));
+}
+
+TEST_F(OlderMorningReportTest, ABitNumberNamingNoBitShowsABlankBitText)
+{
+    Drilling();
+    std::vector<BITRECORD> bits(2);
+    bits[0].number = 1;
+    bits[0].depthIn = 100;
+    bits[0].depthOut = 3000;
+    SetFixedText(bits[0].brand, "hughes");
+    bits[1].number = 2;
+    bits[1].depthIn = 3000;
+    temp.WriteRecords<BITRECORD>("well/test.bit", bits);
+    std::vector<REPORT> reports = {Report(1, 10), Report(2, 4000)};
+    reports[0].bitNumber = 0;
+    temp.WriteRecords<REPORT>("well/test.rpt", reports);
+    Run([](D& d) {
+        EXPECT_EQ(d.GetText(D::kBitNumberEdit), "2") << "the bit drilling at 4000 ft";
+        EXPECT_NE(d.GetText(D::kBitText), " ");
+        d.Press(D::kPreviousButton);
+        EXPECT_EQ(d.GetText(D::kBitText), " ") << "no bit ran at the report's depth";
+    });
+}
+
+TEST_F(OlderMorningReportTest, SaveStoresTheMudWeightsThatStartWithANumber)
+{
+    Drilling();
+    std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+    const std::size_t at = (4000 - 2) / 2;
+    records[at].mudWeightOut = 10.1f;
+    temp.WriteRecords<RECORD>("well/test.dvw", records);
+    WriteReports({4000});
+    Run([](D& d) {
+        d.SetText(D::kWtInEdit, "9.6ppg");
+        d.SetText(D::kWtOutEdit, "heavy");
+        d.Press(D::kSaveButton);
+    });
+    const RECORD record = temp.ReadRecords<RECORD>("well/test.dvw").at(at);
+    EXPECT_FLOAT_EQ(record.mudWeightIn, 9.6f);
+    EXPECT_FLOAT_EQ(record.mudWeightOut, 10.1f) << "a text starting with a letter leaves it";
+}
+
+TEST_F(OlderMorningReportTest, MoreThanTwentyReportsSendTheSavedOneAsAPart)
+{
+    Drilling();
+    std::vector<uint16_t> depths;
+    for (uint16_t d = 0; d < 21; ++d)
+        depths.push_back(static_cast<uint16_t>(1000 + 100 * d));
+    WriteReports(depths);
+    (void)sys::CreateFolders(temp.File("well/sendfile"));
+    temp.WriteBytes("well/sendfile/test.003", "stale part");
+    temp.WriteBytes("well/sendfile/other.004", "another well's part");
+    Run([](D& d) {
+        for (int i = 0; i < 14; ++i)
+            d.Press(D::kPreviousButton);
+        ASSERT_EQ(d.GetText(D::kNumberEdit), "7");
+        d.Press(D::kSaveButton);
+    });
+    const std::vector<REPORT> part = temp.ReadRecords<REPORT>("well/sendfile/test.007");
+    ASSERT_EQ(part.size(), 1u);
+    EXPECT_EQ(part[0].reportNumber, 7);
+    EXPECT_FALSE(sys::FileSize(temp.File("well/sendfile/test.003")));
+    EXPECT_TRUE(sys::FileSize(temp.File("well/sendfile/other.004")));
+    EXPECT_FALSE(sys::FileSize(temp.File("data/sendfile/test.rpt")))
+        << "with both switches off the whole file stays";
+}
+
+TEST_F(OlderMorningReportTest, ANewReportSavedAtTheStatisticsSiteWritesTheDayText)
+{
+    Drilling();
+    window.siteProfile = 55;
+    std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+    for (RECORD& r : records)
+        r.drillRateEvenFoot = r.drillRateOddFoot = 0;
+    temp.WriteRecords<RECORD>("well/test.dvw", records);
+    WriteReports({4000});
+    Run([](D& d) {
+        d.Press(D::kNewButton);
+        ASSERT_EQ(d.Count(), 2);
+        d.Press(D::kSaveButton);
+    });
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes()[0].text, "Write text file, Ok or cancel");
+    // No on-bottom time in the interval: a whole day off bottom and no rate.
+    EXPECT_EQ(temp.ReadBytes("data/test-rpt.txt"),
+              "LAST 24 HOUR CALCULATED STATISTICS\r\n\r\n"
+              "Total Off Bottom Time: 24:00:00\r\n"
+              "Total On Bottom Time:  00:00:00\r\n"
+              "Percentage Off Bottom Time: 100.0%\r\n"
+              "Percentage Drilling Time: 0.0%\r\n"
+              "Average Gas Units: 0\r\n"
+              "Average (On Bottom) ROP Min/Ft: 0.0\r\n"
+              "Average (On Bottom) ROP Ft/Hr: 0.0\r\n"
+              "Max Gas Units: 0\r\n"
+              "Total Feet Drilled: 1000\r\n");
+    // Cancel writes nothing.
+    (void)sys::DeleteFile(temp.File("data/test-rpt.txt"));
+    boxes.Answer(ui::IDCANCEL);
+    Run([](D& d) {
+        d.Press(D::kNewButton);
+        d.Press(D::kSaveButton);
+    });
+    EXPECT_FALSE(sys::FileSize(temp.File("data/test-rpt.txt")));
+}
+
+} // namespace
+} // namespace older_morning_report_test
