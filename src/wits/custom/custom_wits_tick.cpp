@@ -10,6 +10,7 @@
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/LinkCounters.h"
 #include "wits/readouts/WitsDisplayDlg.h"
@@ -90,7 +91,7 @@ void CUSTWITS::ServeTcpServer()
     TextServer* server = w.custWitsServer.get();
     if (!server)
         return;
-    server->PublishReply(w.driller ? w.driller->lagDepth : 0, static_cast<int32_t>(gasValues[0]));
+    server->PublishReply(w.driller ? w.driller->lagDepth : 0, Whole(gasValues[0]));
 
     TextServer::Taken taken = server->Take();
     statusText = taken.status;
