@@ -17,9 +17,8 @@ endif
 # UndefinedBehaviorSanitizer (and the fuzzers' coverage); FUZZ_SECONDS bounds each fuzz target.
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS := record_file_repair settings_and_header archive_extract wits_texts \
-	custom_wits_texts text_server_framing udp_gas_datagrams gas_replies chromatograph_exports \
-	analyser_result_files driver_replies
+# Every fuzz/<name>.cpp but the shared support is a target.
+FUZZ_TARGETS := $(sort $(filter-out fuzz_support,$(basename $(notdir $(wildcard fuzz/*.cpp)))))
 # Qt keeps allocations for the life of the process: leak reports would be about Qt, not us.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -59,8 +58,8 @@ sanitize: deps $(SANITIZE_BUILD)/CMakeCache.txt
 
 # Each target runs FUZZ_SECONDS from its seeds and the corpus it grew before; a crash, an input
 # that runs longer than 5 s or a process above 2 GB stops `make` with the input kept as
-# $(SANITIZE_BUILD)/fuzz/crash-<target>-* (then crash-, timeout- or oom-). Leak checks stay off, as above; the
-# fuzzer's own would run every input a second time for them.
+# $(SANITIZE_BUILD)/fuzz/crash-<target>-* (then crash-, timeout- or oom-). Leak checks stay
+# off, as above; the fuzzer's own would run every input a second time for them.
 fuzz: deps $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_all
 	@for t in $(FUZZ_TARGETS); do \
