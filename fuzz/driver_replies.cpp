@@ -115,6 +115,8 @@ bool TakeRequest(int fd, std::string& request)
     char bytes[1024];
     do {
         const ssize_t got = read(fd, bytes, sizeof bytes);
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got <= 0)
             break;
         request.append(bytes, static_cast<std::size_t>(got));
@@ -126,6 +128,8 @@ void WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t put = write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
         if (put <= 0)
             return;
         bytes.remove_prefix(static_cast<std::size_t>(put));
@@ -252,7 +256,10 @@ void TcpExchange(uint8_t function, const MODBUSMSG& message, bool echoTransactio
     const intptr_t handle = ConnectTCP2(htonl(INADDR_LOOPBACK), port, &params);
     if (handle <= 0 || EnableModbusCallback(handle, OnCompletion) != 1)
         std::abort();
-    const int server = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    int server = -1;
+    do
+        server = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    while (server < 0 && errno == EINTR);
     if (server < 0)
         std::abort();
     const int on = 1;

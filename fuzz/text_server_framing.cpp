@@ -5,12 +5,14 @@
 // no whole text. The input is the segments, each after one byte of its length.
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -39,6 +41,22 @@ TextServer& Server()
     return *server;
 }
 
+// A connect that the fuzzer's own timer interrupts goes on by itself: it has ended when the
+// socket can be written to, with its outcome in the socket's error.
+bool ConnectedAfterInterrupt(int client)
+{
+    pollfd pfd{client, POLLOUT, 0};
+    while (poll(&pfd, 1, -1) < 0)
+        if (errno != EINTR)
+            return false;
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (getsockopt(client, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+        return false;
+    errno = error;
+    return error == 0;
+}
+
 int Connect(uint16_t port)
 {
     const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -46,8 +64,11 @@ int Connect(uint16_t port)
     to.sin_family = AF_INET;
     to.sin_port = htons(port);
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(client, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
+    if (connect(client, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0 &&
+        !(errno == EINTR && ConnectedAfterInterrupt(client))) {
+        std::perror("connect to the text server");
         std::abort();
+    }
     const int on = 1;
     setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     return client;
