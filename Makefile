@@ -56,15 +56,17 @@ sanitize: deps $(SANITIZE_BUILD)/CMakeCache.txt
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) \
 		ctest --output-on-failure -j $(JOBS)
 
-# Each target runs FUZZ_SECONDS from its seeds and the corpus it grew before; a crash stops
-# `make` with the input kept as $(SANITIZE_BUILD)/fuzz/crash-<target>-*.
+# Each target runs FUZZ_SECONDS from its seeds and the corpus it grew before; a crash, an input
+# that runs longer than 5 s or a process above 2 GB stops `make` with the input kept as
+# $(SANITIZE_BUILD)/fuzz/crash-<target>-* (then crash-, timeout- or oom-). Leak checks stay
+# off, as above; the fuzzer's own would run every input a second time for them.
 fuzz: deps $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_all
 	@for t in $(FUZZ_TARGETS); do \
 		corpus=$(SANITIZE_BUILD)/fuzz/corpus/$$t; mkdir -p $$corpus; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 		$(SANITIZER_ENV) $(SANITIZE_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
-			-rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 \
+			-rss_limit_mb=2048 -timeout=5 -detect_leaks=0 -max_len=16384 -print_final_stats=1 \
 			-artifact_prefix=$(SANITIZE_BUILD)/fuzz/crash-$$t- $$corpus fuzz/seeds/$$t || exit 1; \
 	done
 

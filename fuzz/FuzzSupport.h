@@ -14,6 +14,9 @@ namespace fuzz {
 // The folder of this process, ending in "/"; made on first use.
 const std::string& Folder();
 
+// The folder, the off-screen application and the message host, made once per process.
+void Prepare();
+
 // Writes the input as the file `name` of the folder and answers its path.
 std::string WriteInput(std::string_view name, const uint8_t* data, std::size_t size);
 

@@ -1,8 +1,9 @@
 #include "FuzzSupport.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <unistd.h>
 
@@ -24,14 +25,16 @@ public:
     void Beep() override {}
 };
 
-QGuiApplication& Application()
+// Widgets: the links and the gas monitor open their readout windows off-screen. Never
+// destroyed: its end would destroy the windows still open after the storage they use is gone.
+QApplication& Application()
 {
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 } // namespace
@@ -47,6 +50,13 @@ const std::string& Folder()
         ::setenv("HOME", pattern.c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", pattern.c_str(), 1);
         ::setenv("XDG_DATA_HOME", pattern.c_str(), 1);
+        // A process that ends normally takes its folder with it; one that stops at a finding
+        // leaves it to be looked at.
+        static const std::string* removed = new std::string(pattern);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*removed, ignored);
+        });
         return pattern + "/";
     }();
     return folder;
@@ -60,13 +70,22 @@ std::string WriteInput(std::string_view name, const uint8_t* data, std::size_t s
     return path;
 }
 
-LogWindow& Window()
+void Prepare()
 {
     static SilentMessages messages;
-    static LogWindow* window = [] {
+    static const bool prepared = [] {
         (void)Folder();
         (void)Application();
         ui::SetMessageHost(&messages);
+        return true;
+    }();
+    (void)prepared;
+}
+
+LogWindow& Window()
+{
+    static LogWindow* window = [] {
+        Prepare();
         // Never destroyed: the application it needs ends with the process.
         auto* w = new LogWindow;
         w->dataFolder = Folder();

@@ -45,6 +45,9 @@ public:
     // Decodes the reply of the exchange that has ended: 1 decoded, 0 ignored or failed, -1 the
     // instrument is given up.
     int ProcessResponse();
+    // The same for the reply words and the status that the fetch has put into reply and the
+    // sample's driver status.
+    int TakeFetchedReply();
     // The readout's name of a driver status.
     static std::string_view StatusName(int32_t status);
     // Finds the hot-wire span that makes the raw reading of a test gas show 100 and stores it.

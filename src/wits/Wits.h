@@ -52,6 +52,13 @@ public:
     void Tick();
     // Takes in the serial reply whose notice has arrived.
     void ReceiveSerialReply(std::intptr_t lParam);
+    // The intake of what the serial line brought: counted, relayed, its NaN values zeroed and
+    // parsed; at most the reply limit is taken.
+    void TakeSerialReply(std::string_view received);
+    // The TCP client's reply of the previous poll, cut to the receive text, and a text a client
+    // of the server role sent; each is parsed.
+    void TakeClientReply(const std::string& reply);
+    void TakeServerText(std::string& text);
     // With keep set only the serial connection is closed; otherwise everything stops and the
     // windows go. 1 always.
     int Close(bool keep = false);
@@ -340,9 +347,6 @@ private:
 
     // The server role's poll: publishes the reply values and takes in what the clients sent.
     void ServeTcpServer();
-    void TakeServerText(std::string& text);
-    // The client's reply to its poll, taken in.
-    void TakeClientReply(const std::string& reply);
     void AddToCounter(int32_t& counter, std::size_t bytes, int slot);
     // Later subsystems: the remote copy, the analyser result files.
     void EndRemoteCopy();

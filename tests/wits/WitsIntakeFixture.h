@@ -6,6 +6,7 @@
 
 #include "drilling/DrillingFixture.h"
 #include "drilling/alarms/LogAlarm.h"
+#include "gasmon/GasInstruments.h"
 #include "wits/Wits.h"
 
 // Drilling mode on a well drilled from 1000 to 5000 ft in the data folder, at noon, with a WITS
@@ -21,6 +22,15 @@ protected:
         window_->witsLink = std::make_unique<Wits>(*window_);
         window_->witsLink->RefreshAlarmLink();
         window_->useWitsDepth = 1;
+    }
+
+    // Drilling mode with the gas of the WITS feed, seven gas values.
+    void StartWitsGas()
+    {
+        StartDrilling();
+        window_->gasSystem = gasinstrument::kWitsGas;
+        window_->useWitsGas = true;
+        Link().gasValueCount = 7;
     }
 
     Wits& Link() { return *window_->witsLink; }

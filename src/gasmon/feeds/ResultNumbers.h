@@ -15,7 +15,8 @@ inline constexpr float kLargestResultValue = 1000000;
 float GetNthNumber(std::string_view text, int n, float max, float min);
 // The same, but a leading comma starts an empty first field and max holds only above 0.
 float GetNthValue(std::string_view text, int n, float max, float min);
-// The first run of decimal digits times 0.0001; 0 when the text holds none.
+// The first run of decimal digits times 0.0001; 0 when the text holds none or it gives more than
+// the largest value.
 float GetDigitsValue(std::string_view text);
 
 // A result file's text in upper case, and its lines after the line that holds "RUN" (split at

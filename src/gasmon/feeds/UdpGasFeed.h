@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <thread>
 
 // A datagram of the UDP gas instrument: the tag "DREVANO" in any letter case, then instrument
@@ -41,6 +42,10 @@ public:
 
     // The per-foot save clears both.
     void ResetCounters();
+    // Gathers one datagram of the instrument. Once a record's size is gathered, the last tagged
+    // record in it is kept and the gathering starts afresh; untagged bytes wait for more. True
+    // when the gathering was examined.
+    bool TakeDatagram(std::span<const uint8_t> datagram);
 
     UDPGASRECORD KeptRecord() const;
     int32_t ReceiveCount() const { return receiveCount_.load(); }
@@ -54,7 +59,8 @@ private:
     // Waits for a datagram or the doorbell; false when the feed is to stop.
     bool WaitForDatagram(const std::stop_token& stop);
     bool Pause(const std::stop_token& stop, int milliseconds);
-    void ReceiveOne();
+    // True when the datagram received completed a record's size.
+    bool ReceiveOne();
     void KeepLastTaggedRecord();
 
     std::array<uint8_t, 4> octets_{};

@@ -17,6 +17,7 @@
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -214,7 +215,7 @@ void AutoGas::LogChromLine(std::string_view text, bool sri)
 void AutoGas::LogBaselineLine(std::string_view text)
 {
     std::string line(text);
-    line += FormatText("SHW=%d at %d %d ", static_cast<int>(sampleHotWire), MonitorLagDepth(*this),
+    line += FormatText("SHW=%d at %d %d ", Whole(sampleHotWire), MonitorLagDepth(*this),
                        owner.currentDepth);
     line += "\n\r";
     (void)sys::AppendToFile(owner.dataFolder + owner.wellBaseName + "-BL.txt", line);

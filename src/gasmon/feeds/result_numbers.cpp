@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "wellfile/records/StoredNumber.h"
+
 namespace {
 
 bool IsFieldSeparator(char c)
@@ -32,10 +34,11 @@ std::string_view NthField(std::string_view text, int n, bool (*skipLeading)(char
     }
 }
 
+// A field that holds no number a float can keep ("nan", "inf", 1e999, a run of 50 digits) reads 0.
 float FieldNumber(std::string_view field)
 {
     const std::string terminated(field);
-    return static_cast<float>(std::strtod(terminated.c_str(), nullptr));
+    return static_cast<float>(FloatValueOr(std::strtod(terminated.c_str(), nullptr), 0));
 }
 
 bool IsBlankOrTab(char c)
@@ -67,7 +70,9 @@ float GetDigitsValue(std::string_view text)
                                   [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
     if (first == end)
         return 0.0f;
-    return FieldNumber(std::string_view(&*first, static_cast<std::size_t>(end - first))) * 0.0001f;
+    const float value =
+        FieldNumber(std::string_view(&*first, static_cast<std::size_t>(end - first))) * 0.0001f;
+    return value > kLargestResultValue ? 0.0f : value;
 }
 
 std::string UpperCased(std::string_view text)

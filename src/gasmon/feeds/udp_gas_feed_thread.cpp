@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -118,10 +119,8 @@ void UdpGasFeed::Run(std::stop_token stop)
         ++receiveCount_;
         if (!WaitForDatagram(stop))
             return;
-        ReceiveOne();
-        if (gatheredBytes_ < sizeof(UDPGASRECORD))
+        if (!ReceiveOne())
             continue;
-        KeepLastTaggedRecord();
         if (!Pause(stop, kPauseAfterGatherMs))
             return;
     }
@@ -149,7 +148,7 @@ bool UdpGasFeed::Pause(const std::stop_token& stop, int milliseconds)
     return ready == 0 && !stop.stop_requested();
 }
 
-void UdpGasFeed::ReceiveOne()
+bool UdpGasFeed::ReceiveOne()
 {
     std::array<uint8_t, kGatherBytes> datagram;
     sockaddr_in from{};
@@ -158,14 +157,22 @@ void UdpGasFeed::ReceiveOne()
                                       reinterpret_cast<sockaddr*>(&from), &fromSize);
     if (received <= 0) {
         status_ = received == 0 ? 0 : errno;
-        return;
+        return false;
     }
     // Only the configured instrument feeds the record; anything else on the port is dropped.
     const sockaddr_in instrument = InstrumentEndpoint(octets_);
     if (from.sin_addr.s_addr != instrument.sin_addr.s_addr || from.sin_port != instrument.sin_port)
-        return;
-    const auto count = static_cast<std::size_t>(received);
-    lastReceived_ = static_cast<int32_t>(received);
+        return false;
+    return TakeDatagram(std::span<const uint8_t>(datagram.data(), static_cast<std::size_t>(received)));
+}
+
+bool UdpGasFeed::TakeDatagram(std::span<const uint8_t> datagram)
+{
+    if (datagram.empty())
+        return false;
+    // A datagram longer than the gather area is cut to it, as the receive buffer cuts it.
+    const std::size_t count = std::min(datagram.size(), gathered_.size());
+    lastReceived_ = static_cast<int32_t>(count);
     // Untagged bytes never run past the gather area: the oldest ones make room.
     if (gatheredBytes_ + count > gathered_.size()) {
         const std::size_t drop = gatheredBytes_ + count - gathered_.size();
@@ -174,6 +181,10 @@ void UdpGasFeed::ReceiveOne()
     }
     std::memcpy(gathered_.data() + gatheredBytes_, datagram.data(), count);
     gatheredBytes_ += count;
+    if (gatheredBytes_ < sizeof(UDPGASRECORD))
+        return false;
+    KeepLastTaggedRecord();
+    return true;
 }
 
 void UdpGasFeed::KeepLastTaggedRecord()

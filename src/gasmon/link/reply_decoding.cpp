@@ -38,6 +38,16 @@ std::string_view AutoGas::StatusName(int32_t status)
 
 int AutoGas::ProcessResponse()
 {
+    reply.fill(0);
+    // The fetch hands back the header of the exchange; the poll's own header stays as it is.
+    MODBUSMSG answered = request;
+    if (connection)
+        sample.driverStatus = MODBUSResponse(connection, &answered, reply.data(), replyRegisters);
+    return TakeFetchedReply();
+}
+
+int AutoGas::TakeFetchedReply()
+{
     if (!readout)
         OpenDisplay();
     const bool quickAlarms = SiteProfile() == 19;
@@ -48,11 +58,6 @@ int AutoGas::ProcessResponse()
     if (!sriIntegrator && !baselineExport && !varianTwoColumns)
         detailLineA.clear();
     detailLineB.clear();
-    reply.fill(0);
-    // The fetch hands back the header of the exchange; the poll's own header stays as it is.
-    MODBUSMSG answered = request;
-    if (connection)
-        sample.driverStatus = MODBUSResponse(connection, &answered, reply.data(), replyRegisters);
     const int32_t status = sample.driverStatus;
     if (status == kInProgress)
         return 0;

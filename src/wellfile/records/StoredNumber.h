@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 // A floating-point value read from a file becomes a whole number (truncated toward zero) only
@@ -22,4 +23,12 @@ inline int32_t StoredWholeOr(double value, int32_t fallback)
 inline int32_t Whole(double value)
 {
     return StoredWholeOr(value, 0);
+}
+
+// A number read from outside (a feed, a result file) that a 32-bit float field can hold: NaN, the
+// infinities and values beyond the float's range are no reading, and give the fallback.
+inline double FloatValueOr(double value, double fallback)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    return std::isfinite(value) && std::fabs(value) <= largest ? value : fallback;
 }

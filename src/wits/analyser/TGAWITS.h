@@ -33,6 +33,9 @@ public:
     void Tick();
     // Takes in the serial answer whose notice has arrived.
     void Receive(std::intptr_t length);
+    // The intake of what the serial line brought (at most kLongestAnswer bytes): logged, its NaN
+    // values zeroed, its total gas taken.
+    void TakeAnswer(std::string_view received);
     // "&&", then "0139" and the lag depth with "%.2f", each with its line end; no "!!". 0.
     int BuildQuery(std::string& text) const;
     // The first item 0140 of text as the current foot's total gas (and the custom link's); the

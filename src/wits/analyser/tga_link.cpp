@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 #include "MBAPI.h"
 #include "app/LogWindow.h"
@@ -187,13 +188,20 @@ int TGAWITS::BuildQuery(std::string& text) const
 
 void TGAWITS::Receive(std::intptr_t length)
 {
-    busy = true;
-    std::array<char, kLongestAnswer + 1> answer{};
+    std::array<char, kLongestAnswer> answer{};
     uint16_t count = static_cast<uint16_t>(std::clamp<std::intptr_t>(length, 0, kLongestAnswer));
     (void)ReadTransparentResponse(connection, &count, reinterpret_cast<uint8_t*>(answer.data()),
                                   kLongestAnswer);
     count = std::min<uint16_t>(count, kLongestAnswer);
-    answer[count] = '\0';
+    TakeAnswer(std::string_view(answer.data(), count));
+}
+
+void TGAWITS::TakeAnswer(std::string_view received)
+{
+    busy = true;
+    std::array<char, kLongestAnswer + 1> answer{};
+    const std::size_t count = std::min(received.size(), kLongestAnswer);
+    std::memcpy(answer.data(), received.data(), count);
     // Only values that are "NAN" become 0; the rest of the answer stays as the analyser sent it.
     const std::size_t taken = ZeroNanValues(answer.data(), count);
     receiveText.assign(answer.data(), taken);

@@ -55,6 +55,11 @@ public:
     void Tick();
     // Takes in the serial reply of count bytes whose notice has arrived; 0 when it was refused.
     int ReceiveSerialReply(std::intptr_t count);
+    // The intake of what the serial line brought (at most kReceiveSize bytes): counted, its NaN
+    // values zeroed and parsed.
+    void TakeSerialReply(std::string_view received);
+    // The TCP client's reply of the previous tick, cut to the receive text and parsed.
+    void TakeClientReply(const std::string& reply);
     // The test-gas responses of the well's last record; [1] to [7] outside 1 to 500 become 100.
     void LoadGasResponses();
     // Appends the text to "custWitsData-OUT-"/"custWitsData-IN-" of the day, with its time,
@@ -236,7 +241,6 @@ private:
     void CountPoll();
     void AddBytes(int32_t& counter, std::size_t bytes, int slot, bool show);
     void ShowFeed();
-    void TakeClientReply(const std::string& reply);
 
     LogWindow& owner_;
 };

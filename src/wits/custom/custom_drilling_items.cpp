@@ -9,6 +9,7 @@
 #include "drilling/clock/LogTime.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"
+#include "wits/intake/ItemValues.h"
 #include "wits/intake/WitsAlarmEntry.h"
 
 namespace {
@@ -47,7 +48,7 @@ const WITSSAMPLE& CUSTWITS::PreviousSample() const
 bool CUSTWITS::TakeDrillingItem(int32_t code, const char* text)
 {
     LogWindow& w = owner_;
-    const double value = std::strtod(text, nullptr);
+    const double value = ItemNumber(text);
     const auto f = static_cast<float>(value);
     WITSSAMPLE& s = CurrentSample();
     WITSSAMPLE scratch{};
@@ -112,7 +113,7 @@ bool CUSTWITS::TakeDrillingItem(int32_t code, const char* text)
     }
     case 126: {
         s.pitVolume = record.pitVolume = f;
-        SetReadout(kCustomTankLine, FormatText("%d", static_cast<int>(f)));
+        SetReadout(kCustomTankLine, FormatText("%d", Whole(f)));
         if (alarms)
             alarms->TakePitVolume(f);
         return true;

@@ -29,7 +29,7 @@ float CUSTWITS::Ppm(float value, int component) const
 void CUSTWITS::TakeGasItem(int32_t code, const char* text, bool marker)
 {
     LogWindow& w = owner_;
-    const float value = static_cast<float>(std::strtod(text, nullptr));
+    const float value = static_cast<float>(ItemNumber(text));
     switch (code) {
     case 101:
         item0101Value = static_cast<int32_t>(std::atol(text));

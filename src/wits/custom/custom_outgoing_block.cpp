@@ -7,6 +7,7 @@
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasInstruments.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/GasComponentItems.h"
@@ -51,7 +52,7 @@ int CUSTWITS::BuildOutgoingBlock(std::string& text)
             text += "&&\r\n";
         for (int i = 1; i <= 7; ++i)
             text += FormatText("%d%d\r\n", kFirstComponentItem + i - 1,
-                               static_cast<int>(outgoingGas[static_cast<std::size_t>(i)]));
+                               Whole(outgoingGas[static_cast<std::size_t>(i)]));
         outgoingGas.fill(0);
     }
     if (sendTotalGas || (sendChromat && !firstText))

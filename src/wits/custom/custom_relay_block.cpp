@@ -5,6 +5,7 @@
 #include "app/LogWindow.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/outgoing/OutgoingItems.h"
@@ -97,7 +98,7 @@ int CUSTWITS::BuildRelayBlock(std::string& text)
     if (!firstText && sendChromat && outgoingGas[1] > 0) {
         for (int i = 1; i <= 7; ++i) {
             const float scaled = outgoingGas[static_cast<std::size_t>(i)] * kRelayComponentScale;
-            AddRelayLine(text, FormatText("%d", 1211 + i), FormatText("%d", static_cast<int>(scaled)));
+            AddRelayLine(text, FormatText("%d", 1211 + i), FormatText("%d", Whole(scaled)));
         }
         if (w.siteProfile == kRatioProfile && !w.xrfQueue.filled) {
             AddProfileRatios(w, text, outgoingGas);

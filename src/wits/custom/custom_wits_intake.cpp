@@ -10,6 +10,7 @@
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/GasMonitorReadings.h"
+#include "wits/intake/ItemValues.h"
 #include "wits/text/WitsItemSink.h"
 
 namespace {
@@ -26,11 +27,6 @@ public:
 private:
     CUSTWITS& link_;
 };
-
-int Whole(float value)
-{
-    return static_cast<int>(value);
-}
 
 } // namespace
 
@@ -52,7 +48,7 @@ void CUSTWITS::TakeWitsItem(const char* code, const char* value, bool marker)
         if (!TakeDrillingItem(item, value) && TakesGasItems())
             TakeGasItem(item, value, marker);
     } else if (massSpectrometer) {
-        TakeMassSpecItem(item, std::strtod(value, nullptr));
+        TakeMassSpecItem(item, ItemNumber(value));
     } else if (TakesGasItems()) {
         TakeGasItem(item, value, marker);
     }

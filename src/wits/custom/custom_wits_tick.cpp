@@ -10,6 +10,7 @@
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/LinkCounters.h"
 #include "wits/readouts/WitsDisplayDlg.h"
@@ -90,7 +91,7 @@ void CUSTWITS::ServeTcpServer()
     TextServer* server = w.custWitsServer.get();
     if (!server)
         return;
-    server->PublishReply(w.driller ? w.driller->lagDepth : 0, static_cast<int32_t>(gasValues[0]));
+    server->PublishReply(w.driller ? w.driller->lagDepth : 0, Whole(gasValues[0]));
 
     TextServer::Taken taken = server->Take();
     statusText = taken.status;
@@ -150,21 +151,30 @@ void CUSTWITS::SendSerialBlock()
 int CUSTWITS::ReceiveSerialReply(std::intptr_t count)
 {
     LogWindow& w = owner_;
-    busy = true;
     if (++replyCounter > kLinkCounterWrap)
         replyCounter = 0;
+    // The count is the exchange's: the poll written and the reply read.
     if (massSpectrometer && count > kLongestMassSpecReply) {
         w.AppendJournal(FormatText("Mas Spec Incount To High at %d", w.currentDepth), 0);
-        busy = false;
         return 0;
     }
-
-    std::array<char, kReceiveSize + 1> reply{};
+    std::array<char, kReceiveSize> received{};
     uint16_t length =
         static_cast<uint16_t>(std::clamp<std::intptr_t>(count, 0, kReceiveSize));
-    (void)ReadTransparentResponse(connection, &length, reinterpret_cast<uint8_t*>(reply.data()),
+    (void)ReadTransparentResponse(connection, &length, reinterpret_cast<uint8_t*>(received.data()),
                                   kReceiveSize);
     length = std::min<uint16_t>(length, kReceiveSize);
+    TakeSerialReply(std::string_view(received.data(), length));
+    return 1;
+}
+
+void CUSTWITS::TakeSerialReply(std::string_view received)
+{
+    LogWindow& w = owner_;
+    busy = true;
+    std::array<char, kReceiveSize + 1> reply{};
+    const std::size_t length = std::min(received.size(), kReceiveSize);
+    std::memcpy(reply.data(), received.data(), length);
     AddBytes(bytesIn, length, kBytesInSlot, !sendLithOut);
     // Only values that are "NAN" become 0; item codes and texts stay as the device sent them.
     const std::size_t taken = ZeroNanValues(reply.data(), length);
@@ -181,5 +191,4 @@ int CUSTWITS::ReceiveSerialReply(std::intptr_t count)
         ShowFeed();
     firstText = false;
     busy = false;
-    return 1;
 }

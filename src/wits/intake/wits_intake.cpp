@@ -91,17 +91,17 @@ void Wits::TakeWitsItem(const char* code, const char* value, bool marker)
     if (TakeDrillingItem(item, value, marker))
         return;
     if (MonitorTakesGas()) {
-        TakeMonitorGasItem(item, F32(std::strtod(value, nullptr)));
+        TakeMonitorGasItem(item, F32(ItemNumber(value)));
         return;
     }
     if (WitsGasMode())
-        TakeWitsGasItem(item, item == 101 ? std::atol(value) : std::strtod(value, nullptr), marker);
+        TakeWitsGasItem(item, item == 101 ? std::atol(value) : ItemNumber(value), marker);
 }
 
 bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
 {
     LogWindow& w = owner_;
-    const double value = std::strtod(text, nullptr);
+    const double value = ItemNumber(text);
     switch (code) {
     case 110:
     case 810:

@@ -120,22 +120,29 @@ void Wits::ShowFeed()
 
 void Wits::ReceiveSerialReply(std::intptr_t lParam)
 {
+    std::array<char, kReplyLimit> received{};
+    uint16_t length = static_cast<uint16_t>(std::clamp<std::intptr_t>(lParam, 0, kReplyLimit));
+    (void)ReadTransparentResponse(connection, &length, reinterpret_cast<uint8_t*>(received.data()),
+                                  kReplyLimit);
+    // The driver never hands more than its buffer.
+    length = std::min(length, kReplyLimit);
+    TakeSerialReply(std::string_view(received.data(), length));
+}
+
+void Wits::TakeSerialReply(std::string_view received)
+{
     LogWindow& w = owner_;
     busy = true;
     if (++receivedTexts > kMostReceivedTexts)
         receivedTexts = 0;
 
     reply_.fill('\0');
-    uint16_t length = static_cast<uint16_t>(std::clamp<std::intptr_t>(lParam, 0, kReplyLimit));
-    (void)ReadTransparentResponse(connection, &length, reinterpret_cast<uint8_t*>(reply_.data()),
-                                  kReplyLimit);
-    // The driver never hands more than its buffer; the terminator stays inside ours.
-    length = std::min(length, kReplyLimit);
-    reply_[length] = '\0';
+    const std::size_t length = std::min<std::size_t>(received.size(), kReplyLimit);
+    std::memcpy(reply_.data(), received.data(), length);
 
     if (bytesIn > kMostBytesIn)
         bytesIn = 0;
-    bytesIn += length;
+    bytesIn += static_cast<int32_t>(length);
     SetReadout(kBytesInSlot, FormatText("%ld", static_cast<long>(bytesIn)));
     pumpStrokeSum = PumpStrokeSum();
     if (w.customWits && w.customWits->mode == kCustomRelayMode)

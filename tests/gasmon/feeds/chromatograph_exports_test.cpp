@@ -117,3 +117,26 @@ TEST(ResultNumbers, FieldsAreSplitAtBlanksTabsAndCommas)
     EXPECT_FLOAT_EQ(GetDigitsValue(" ab1234%"), 0.1234f);
     EXPECT_FLOAT_EQ(GetDigitsValue("none"), 0.0f);
 }
+
+TEST(ResultNumbers, FieldsThatNoValueFieldCanHoldReadZero)
+{
+    for (const char* field : {"nan", "-nan", "inf", "-inf", "infinity", "1e999", "0x1p200"}) {
+        const std::string line = std::string("C1 x ") + field;
+        EXPECT_EQ(GetNthNumber(line, 3, kLargestResultValue, 0), 0) << field;
+        EXPECT_EQ(GetNthValue(line, 3, 0, 0), 0) << field;
+    }
+    EXPECT_EQ(GetDigitsValue(std::string(120, '9') + "%"), 0) << "beyond a float";
+    EXPECT_EQ(GetDigitsValue(std::string(30, '9') + "%"), 0) << "beyond the largest result";
+    EXPECT_FLOAT_EQ(GetDigitsValue("CHM 10000000000%"), kLargestResultValue);
+}
+
+TEST_F(ChromatographExportTest, ExportFieldsThatNoValueFieldCanHoldGiveNoGas)
+{
+    monitor.baselineExport = true;
+    WriteExport("nan inf -inf 1e999 0x1p200 5 6\r\n");
+    monitor.ReadResultFile();
+    for (std::size_t k = 1; k <= 5; ++k)
+        EXPECT_EQ(monitor.components[k], 0) << k;
+    EXPECT_FLOAT_EQ(monitor.components[6], 0.05f);
+    EXPECT_FLOAT_EQ(monitor.components[7], 0.06f);
+}

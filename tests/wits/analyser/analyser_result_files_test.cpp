@@ -52,7 +52,8 @@ TEST_F(AnalyserResultFiles, TotalGasTakesField4LessTheZeroAndAtLeast2)
         float zero;
         float expected;
     };
-    for (const Case& c : {Case{"1.5", 0, 2}, Case{"50", 10, 40}}) {
+    for (const Case& c : {Case{"1.5", 0, 2}, Case{"50", 10, 40}, Case{"inf", 0, 2},
+                          Case{"nan", 0, 2}, Case{"1e999", 10, 2}}) {
         link().hotwireZero = c.zero;
         WriteTotalGas(c.value);
         link().ReadTotalGasResult();
@@ -91,6 +92,17 @@ TEST_F(AnalyserResultFiles, AReportGivesComponentsAndTheirFractions)
     EXPECT_FLOAT_EQ(window.currentFootGas[2], 300);
     EXPECT_FALSE(Exists(l.analyserResultPath));
     EXPECT_NE(AnalyserLog().find("TGA =0  @ 5000 500000     30000"), std::string::npos) << AnalyserLog();
+}
+
+TEST_F(AnalyserResultFiles, ReportValuesThatNoFieldCanHoldGiveNoGas)
+{
+    Write(link().analyserResultPath, "RUN\r\nC1 x 500\r\nC2 x nan\r\nC3 x inf\r\nIC4 x 1e39\r\n");
+    link().ReadAnalyserResults();
+    EXPECT_FLOAT_EQ(link().gasValues[1], 500);
+    for (std::size_t k = 2; k <= 4; ++k) {
+        EXPECT_EQ(link().gasValues[k], 0) << k;
+        EXPECT_EQ(window.currentFootGas[k], 0) << k;
+    }
 }
 
 TEST_F(AnalyserResultFiles, ThePpmSwitchTakesField5InHundredths)

@@ -105,6 +105,22 @@ TEST_F(CustomDrillingItems, TheFlowAndPitFlagsRiseOnlyBeyondTheLimitsThatAreSet)
     }
 }
 
+TEST_F(CustomDrillingItems, ValuesNoFieldCanHoldReadZeroAndWideOnesShowZero)
+{
+    Start(false);
+    Feed({"0126inf\r\n0130nan\r\n01311e999\r\n0127-inf"});
+    const WITSSAMPLE& s = Completed();
+    EXPECT_EQ(Value(s.pitVolume), 0);
+    EXPECT_EQ(Value(s.flowIn), 0);
+    EXPECT_EQ(Value(s.item0131), 0);
+    EXPECT_EQ(Value(s.pitVolumeChange), 0);
+    // A volume that a float holds but no whole number does is stored as received; its readout
+    // line has no whole number to show.
+    Feed({"01263e38"});
+    EXPECT_EQ(Value(Completed().pitVolume), 3e38f);
+    EXPECT_EQ(Custom().ReadoutText(11), "0");
+}
+
 struct CustomUnmannedCase {
     std::vector<const char*> depths;      // one text each, bit on bottom
     bool footPending;

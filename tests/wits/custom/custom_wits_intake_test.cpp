@@ -155,6 +155,24 @@ TEST_F(CustomWitsIntake, GasItemsAreTakenOncePerTextAndInPpm)
     EXPECT_EQ(window.currentFootGas[0], 0);
 }
 
+TEST_F(CustomWitsIntake, ValuesNoFieldCanHoldReadZero)
+{
+    for (const std::string value : {"inf", "-inf", "nan", "nan(1)", "1e999", "0x1p200"}) {
+        link.mode = CUSTWITS::kModeGas;
+        link.massSpectrometer = false;
+        Receive({"0140" + value, "1212" + value, "1213" + value});
+        EXPECT_EQ(link.gasValues[0], 0) << value;
+        EXPECT_EQ(link.gasValues[1], 0) << value;
+        EXPECT_EQ(link.gasValues[2], 0) << value;
+        EXPECT_EQ(window.currentFootGas[2], 0) << value;
+        link.massSpectrometer = true;
+        link.massSpecValues.fill(-1);
+        Receive({"5007" + value, "5010" + value});
+        EXPECT_EQ(link.massSpecValues[14], 0) << value;
+        EXPECT_EQ(link.massSpecValues[26], 0) << value;
+    }
+}
+
 TEST_F(CustomWitsIntake, MarkedChromatographItemsNeedTheStartWord)
 {
     link.mode = CUSTWITS::kModeStartWord;

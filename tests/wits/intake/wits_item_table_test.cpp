@@ -8,7 +8,6 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
 #include "gasmon/GasDisplayDlg.h"
-#include "gasmon/GasInstruments.h"
 
 namespace {
 
@@ -166,16 +165,7 @@ TEST_F(WitsItemTable, AWitsAlarmEntryCountsTheMinutesOutOfRange)
     EXPECT_EQ(torque.outSince, 0);
 }
 
-class WitsGasItems : public WitsIntakeFixture {
-protected:
-    void StartWitsGas()
-    {
-        StartDrilling();
-        window_->gasSystem = gasinstrument::kWitsGas;
-        window_->useWitsGas = true;
-        Link().gasValueCount = 7;
-    }
-};
+class WitsGasItems : public WitsIntakeFixture {};
 
 TEST_F(WitsGasItems, OnlyTheFirstTotalGasOfATextCounts)
 {
