@@ -135,6 +135,7 @@ public:
 
         int32_t r = Trunc(y1 + 1.3 * S_);
         const int32_t r1 = r;
+        int32_t r8 = r;
         int32_t r14 = r;
         for (int i = 0; i < kRowCount; ++i) {
             DrawRow(i, r);
@@ -145,10 +146,12 @@ public:
             if (i == 6 && w_.siteProfile == kGasAtConnectionProfile)
                 w_.DrawHeaderText(dc_, "GVC...Gas Value At Connection", header_.fonts.unit, X0_,
                                   Trunc(r + 0.7 * S_), false, 0);
+            if (i == kCustomFirstRow - 1)
+                r8 = r;
             r14 = r;
             r = Trunc(r + 0.7 * S_);
         }
-        return DrawMudDataAndModifiers(r14);
+        return DrawMudDataAndModifiers(r8, r14);
     }
 
 private:
@@ -235,8 +238,9 @@ private:
         w_.DrawHeaderText(dc_, shown, unit, L_ + 60 * D_, r, false, 0);
     }
 
-    // The mud-data abbreviations and the modifier key above row 14; the band's top.
-    int32_t DrawMudDataAndModifiers(int32_t r14)
+    // The mud-data abbreviations and the modifier key above row 14; the band's top. r8 is the
+    // first row without abbreviations.
+    int32_t DrawMudDataAndModifiers(int32_t r8, int32_t r14)
     {
         const uint16_t profile = w_.siteProfile;
         const gfx::Font& unit = header_.fonts.unit;
@@ -245,8 +249,9 @@ private:
         const int32_t b = Trunc(a - 0.6 * S_);
         int32_t m = b - 2 * S_;
         if (profile == kNoStainProfile) {
-            w_.DrawHeaderText(dc_, "NSOFC...No Stn Odr Flu or Cut", unit, X0_ - 5 * D_,
-                              Trunc(b + 0.6 * S_), false, 0);
+            // Left of the label column it would start off the page and run into the mud rows:
+            // it takes the first free abbreviation row instead.
+            w_.DrawHeaderText(dc_, "NSOFC...No Stn Odr Flu or Cut", unit, X0_, r8, false, 0);
             m = Trunc(b + 0.2 * S_) - 2 * S_;
         }
         dc_.SetPen(header_.pens.fine);
