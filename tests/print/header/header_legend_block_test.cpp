@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kLegendInk = qRgb(0, 0, 0);
+constexpr QRgb kLegendPaper = qRgb(255, 255, 255);
 
-QRgb ToQRgb(gfx::Color c)
+QRgb LegendRgb(gfx::Color c)
 {
     return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                 static_cast<int>((c >> 16) & 0xFF));
@@ -86,15 +86,15 @@ TEST_F(LegendBlockTest, BoxesFollowTheirFillRulesWithAndWithoutColourPrinting)
         {false,
          {{"anhydrite", 1, 35, true, false, purple},
           {"salt", 1, 54, true, false, pink},
-          {"sandstone", 2, 35, true, false, kWhite},
+          {"sandstone", 2, 35, true, false, kLegendPaper},
           {"carbonaceous shale", 3, 35, true, false, grey},
-          {"shale", 3, 54, true, false, kWhite},
-          {"coal", 7, 35, true, false, kBlack},
-          {"custom lithology 1", 8, 54, false, true, kWhite},
-          {"custom lithology 2", 9, 54, true, false, kWhite},
-          {"custom lithology 4", 11, 54, false, true, kWhite},
-          {"limestone", 13, 35, true, false, kWhite},
-          {"red shale", 14, 35, false, false, kWhite}}},
+          {"shale", 3, 54, true, false, kLegendPaper},
+          {"coal", 7, 35, true, false, kLegendInk},
+          {"custom lithology 1", 8, 54, false, true, kLegendPaper},
+          {"custom lithology 2", 9, 54, true, false, kLegendPaper},
+          {"custom lithology 4", 11, 54, false, true, kLegendPaper},
+          {"limestone", 13, 35, true, false, kLegendPaper},
+          {"red shale", 14, 35, false, false, kLegendPaper}}},
         {true,
          {{"anhydrite", 1, 35, true, false, purple},
           {"sandstone", 2, 35, true, false, yellow},
@@ -111,10 +111,10 @@ TEST_F(LegendBlockTest, BoxesFollowTheirFillRulesWithAndWithoutColourPrinting)
             SCOPED_TRACE(p.entry);
             const int32_t left = BoxLeft(p.column);
             const int32_t r = Row(p.row);
-            EXPECT_EQ(ColourNear(page, left + 5 * D, r + U, kBlack), p.outlined);
+            EXPECT_EQ(ColourNear(page, left + 5 * D, r + U, kLegendInk), p.outlined);
             if (p.bare)
-                EXPECT_FALSE(AnyIn(page, left - 3, r - 3, left + 5 * D + 3, r + U + 3, kBlack));
-            if (p.fill != kWhite)
+                EXPECT_FALSE(AnyIn(page, left - 3, r - 3, left + 5 * D + 3, r + U + 3, kLegendInk));
+            if (p.fill != kLegendPaper)
                 EXPECT_TRUE(AnyIn(page, left + 5, r + 5, left + 5 * D - 5, r + U - 5, p.fill));
         }
     }
@@ -122,7 +122,7 @@ TEST_F(LegendBlockTest, BoxesFollowTheirFillRulesWithAndWithoutColourPrinting)
     const QImage page = (w().printInColour = false, PrintLegend(), PageImage());
     EXPECT_FALSE(AnyIn(page, BoxLeft(35), Row(2), BoxLeft(35) + 5 * D, Row(2) + U, yellow));
     EXPECT_FALSE(AnyIn(page, BoxLeft(35), Row(14), BoxLeft(35) + 5 * D, Row(14) + U,
-                       ToQRgb(w().colourTable[colour_item::kRedShale].colour)));
+                       LegendRgb(w().colourTable[colour_item::kRedShale].colour)));
 }
 
 TEST_F(LegendBlockTest, CustomLithologiesTakeTheirNamesAndSymbolsFromTheirColourItems)
@@ -155,7 +155,7 @@ TEST_F(LegendBlockTest, CustomLithologiesTakeTheirNamesAndSymbolsFromTheirColour
     const QImage page = PageImage();
     const auto inkInside = [&](int row) {
         const int32_t left = BoxLeft(54);
-        return AnyIn(page, left + 6, Row(row) + 6, left + 5 * D - 6, Row(row) + U - 6, kBlack);
+        return AnyIn(page, left + 6, Row(row) + 6, left + 5 * D - 6, Row(row) + U - 6, kLegendInk);
     };
     EXPECT_FALSE(inkInside(9)) << "the NS lithology draws no symbol";
     EXPECT_TRUE(inkInside(12)) << "a lithology without an accessory draws its pattern";
@@ -168,8 +168,8 @@ TEST_F(LegendBlockTest, CustomLithologiesTakeTheirNamesAndSymbolsFromTheirColour
     int differing = 0;
     for (int32_t y = r + 4; y < r + U - 4; ++y)
         for (int32_t x = x0 + 2; x < x0 + 36; ++x) {
-            const bool first = (page.pixel(x, y) & 0xFFFFFF) == (kBlack & 0xFFFFFF);
-            const bool second = (page.pixel(x + shift, y) & 0xFFFFFF) == (kBlack & 0xFFFFFF);
+            const bool first = (page.pixel(x, y) & 0xFFFFFF) == (kLegendInk & 0xFFFFFF);
+            const bool second = (page.pixel(x + shift, y) & 0xFFFFFF) == (kLegendInk & 0xFFFFFF);
             inked += first ? 1 : 0;
             differing += first != second ? 1 : 0;
         }
