@@ -112,10 +112,13 @@ TEST_F(LegendBlockTest, BoxesFollowTheirFillRulesWithAndWithoutColourPrinting)
             const int32_t left = BoxLeft(p.column);
             const int32_t r = Row(p.row);
             EXPECT_EQ(ColourNear(page, left + 5 * D, r + U, kLegendInk), p.outlined);
-            if (p.bare)
-                EXPECT_FALSE(AnyIn(page, left - 3, r - 3, left + 5 * D + 3, r + U + 3, kLegendInk));
-            if (p.fill != kLegendPaper)
+            if (p.bare) {
+                EXPECT_FALSE(
+                    AnyIn(page, left - 3, r - 3, left + 5 * D + 3, r + U + 3, kLegendInk));
+            }
+            if (p.fill != kLegendPaper) {
                 EXPECT_TRUE(AnyIn(page, left + 5, r + 5, left + 5 * D - 5, r + U - 5, p.fill));
+            }
         }
     }
     // Without colour printing the coloured shale and sandstone keep no colour.
@@ -147,8 +150,9 @@ TEST_F(LegendBlockTest, CustomLithologiesTakeTheirNamesAndSymbolsFromTheirColour
         if (word.text == "NS")
             ++named;
         EXPECT_NE(word.text, "ns");
-        if (word.text == "NO")
+        if (word.text == "NO") {
             EXPECT_NEAR(word.x, L() + 55 * D, 4);
+        }
     }
     EXPECT_EQ(named, 1);
 

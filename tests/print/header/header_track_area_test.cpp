@@ -93,8 +93,9 @@ TEST_F(ShowHeadingsTest, WithTheShowColumnsOffNoHeadingLetterKeyOrSeparatorIsDra
         const int32_t bottom = kBandTop + 12 * U;
         for (const int32_t x : {xf, xc, xh}) {
             const double share = InkedShare(page, x, kBandTop + 5, bottom - 5);
-            if (shows)
+            if (shows) {
                 EXPECT_GT(share, 0.9) << x;
+            }
             else
                 EXPECT_LT(share, 0.3) << x;
         }
@@ -171,8 +172,9 @@ TEST_F(TrackAreaTest, CurveCaptionsAndTheRateUnitFollowTheirSettings)
         const std::string line = LineWith(text, "MIN/") + LineWith(text, "FT/HR");
         EXPECT_NE(line.find(c.unit), std::string::npos) << text;
         for (const char* other : {"AVG MIN/10 FT", "AVG MIN/5 FT", "AVG MIN/2 FT", "FT/HR"})
-            if (std::string(other) != c.unit)
+            if (std::string(other) != c.unit) {
                 EXPECT_EQ(text.find(other), std::string::npos) << other;
+            }
     }
 }
 
@@ -226,8 +228,9 @@ TEST_F(TrackAreaTest, Profile12CaptionsTheSurveyColumnUnlessTheSettingsByteSuppr
         const PlacedWord* tvd = Find(words, "TVD");
         EXPECT_EQ(tvd != nullptr, c.shown);
         EXPECT_EQ(Find(words, "INCL") != nullptr, c.shown);
-        if (tvd != nullptr)
+        if (tvd != nullptr) {
             EXPECT_NEAR(tvd->x, w().printDescriptionX + w().printWidthUnit, 4);
+        }
     }
 }
 
