@@ -248,6 +248,7 @@ TEST_F(TrackAreaTest, EachLayoutHeadsItsTracksWithItsOwnWords)
         {2, {"Drilling Rate", "MIN/FT", "Vis", "Por", "Cut", "Flu", "Tr /", "pfg", "GAS CURVES"},
          {"klb"}},
         {0, {"Abbreviations", "Modifiers"}, {"Drilling Rate", "MIN/FT", "Por", "GAS CURVES"}},
+        {20, {"Drilling Rate", "Depth", "Oil", "Tr /", "PFG", "MIN/FT"}, {"klb"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
