@@ -59,7 +59,7 @@ private:
     void DrawCaptionsFirst(int32_t y0);
     void DrawSurveyCaption(int32_t gKeyRow);
 
-    // Shared pieces.
+    // Drawing the layouts share.
     void DrawCaption(const CurveCaption& caption);
     // The WOB, real-time gamma, XRF gamma and rate scale captions, at the lines c gives.
     struct CaptionRows {

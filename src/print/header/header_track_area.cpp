@@ -1,5 +1,5 @@
 // The printed header's track-heading band: the frame and separators, the layout each site
-// profile heads its tracks with, the shared caption, letter and key pieces, the common headings
+// profile heads its tracks with, the shared caption, letter and key drawing, the common headings
 // and site profile 12's survey caption.
 #include <algorithm>
 
