@@ -3,16 +3,42 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
+#include <regex>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "PrintFixture.h"
+#include "support/PdfTools.h"
+#include "app/shell/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printout.h"
 #include "platform/sys/RegistryFile.h"
 #include "print/header/PrintedHeader.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
+
+// A word of the page and its left and top edges in pixels at 300 dpi, as pdftotext places it.
+struct PlacedWord {
+    std::string text;
+    double x;
+    double y;
+};
+
+inline std::vector<PlacedWord> PlacedWords(const std::string& pdf)
+{
+    const PdfToolRun run = RunPdfTool("pdftotext", {"-bbox", pdf, "-"});
+    std::vector<PlacedWord> words;
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        constexpr double kPixelsPerPoint = 300.0 / 72.0;
+        words.push_back({(*it)[3].str(), std::stod((*it)[1].str()) * kPixelsPerPoint,
+                         std::stod((*it)[2].str()) * kPixelsPerPoint});
+    }
+    return words;
+}
 
 // A printout of one page that draws what a test asks on the printer's canvas.
 class OnePagePrintout final : public print::Printout {
@@ -122,6 +148,19 @@ protected:
             height = w().DrawPrintedHeader(dc, options, 0);
         });
         return height;
+    }
+
+    // One block of the full header printed alone on a fresh page, with the units, pens, fonts
+    // and frame edge the header prepares for it.
+    void PrintHeaderBlock(const std::function<void(gfx::Canvas&, PrintedHeader&)>& draw)
+    {
+        PrintPage([&](gfx::Canvas& dc, gfx::Size) {
+            auto header = std::make_unique<PrintedHeader>();
+            header->spanish = w().wellSettings.spanishHeader != 0;
+            w().PrepareHeaderUnits(*header);
+            header->rightX = w().printLogWidth + Trunc(0.7 * w().printWidthUnit);
+            draw(dc, *header);
+        });
     }
 
     std::string PageText() const { return PdfPageText(TargetPdf(), 1); }

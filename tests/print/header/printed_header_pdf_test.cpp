@@ -3,7 +3,6 @@
 // single site profiles.
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <vector>
 
 #include "HeaderFixture.h"
@@ -12,27 +11,6 @@ namespace {
 
 constexpr QRgb kInk = qRgb(0, 0, 0);
 constexpr QRgb kScaleLabelRed = qRgb(255, 0, 0);
-
-// A word of the page and its left and top edges in pixels at 300 dpi, as pdftotext places it.
-struct PlacedWord {
-    std::string text;
-    double x;
-    double y;
-};
-
-std::vector<PlacedWord> PlacedWords(const std::string& pdf)
-{
-    const PdfToolRun run = RunPdfTool("pdftotext", {"-bbox", pdf, "-"});
-    std::vector<PlacedWord> words;
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), word);
-         it != std::sregex_iterator(); ++it) {
-        constexpr double kPixelsPerPoint = 300.0 / 72.0;
-        words.push_back({(*it)[3].str(), std::stod((*it)[1].str()) * kPixelsPerPoint,
-                         std::stod((*it)[2].str()) * kPixelsPerPoint});
-    }
-    return words;
-}
 
 class PrintedHeaderPdf : public HeaderFixture {
 protected:
