@@ -4,8 +4,11 @@
 #include <functional>
 #include <string_view>
 
+#include "reports/QREPORT.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+
 class LogWindow;
-struct QREPORT;
 
 // What both morning report dialogs do to the well's other files when a report is saved.
 namespace report_saving {
@@ -20,5 +23,23 @@ void StoreMudWeights(LogWindow& w, int32_t reportDepth, std::string_view weightI
 // report (so it keeps its places and lines), changed by fill. False (shown) when the file could
 // not be written; the old file then stays.
 bool AppendShortReport(LogWindow& w, const std::function<void(QREPORT&)>& fill);
+
+// The drilling and mud values a report of either dialog hands to its short report.
+template <typename Report>
+void CopyDrillingAndMudValues(QREPORT& q, const Report& r)
+{
+    CopyFixedText(q.weightOnBit, r.weightOnBit);
+    SetFixedText(q.rotarySpeed, FormatText("%d", r.rotarySpeed));
+    SetFixedText(q.pumpPressure, FormatText("%d", r.pumpPressure));
+    SetFixedText(q.pumpStrokes, FormatText("%d", r.pumpStrokes));
+    CopyFixedText(q.mudWeightOut, r.mudWeightOut);
+    CopyFixedText(q.mudWeightIn, r.mudWeightIn);
+    CopyFixedText(q.viscosity, r.viscosity);
+    CopyFixedText(q.ph, r.ph);
+    CopyFixedText(q.filtrate, r.filtrate);
+    CopyFixedText(q.chlorides, r.chlorides);
+    CopyFixedText(q.solids, r.solids);
+    CopyFixedText(q.filterCake, r.filterCake);
+}
 
 } // namespace report_saving

@@ -11,9 +11,8 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
-#include "platform/print/Printout.h"
 #include "platform/ui/MessageHost.h"
-#include "wellfile/records/FormatText.h"
+#include "reports/morning/ReportPrintout.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace morning_report_print {
@@ -28,31 +27,17 @@ bool IsModelPrinterName(std::string name)
 }
 
 // One page: the dialog's shown report.
-class RptPrintoutEx final : public print::Printout {
+class RptPrintoutEx final : public report_printout::OnePagePrintout {
 public:
-    RptPrintoutEx(std::string title, ReportDlgEx& dialog, std::string pdfFile)
-        : print::Printout(std::move(title)), dialog_(dialog), pdfFile_(std::move(pdfFile))
+    RptPrintoutEx(const report_printout::Job& job, ReportDlgEx& dialog)
+        : OnePagePrintout(job), dialog_(dialog)
     {
-    }
-    void BeginPrinting() override
-    {
-        pagesLeft_ = 1;
-        if (!pdfFile_.empty())
-            SetPdfFile(pdfFile_);
-    }
-    bool HasPage(int) const override { return pagesLeft_ != 0 && !JobCancelled(); }
-    void PrintPage(int page, gfx::Canvas& dc) override
-    {
-        if (page == 0)
-            return;
-        (void)dialog_.PaintReportPage(dc, true);
-        --pagesLeft_;
     }
 
 private:
+    void PaintOnePage(gfx::Canvas& dc) override { (void)dialog_.PaintReportPage(dc, true); }
+
     ReportDlgEx& dialog_;
-    std::string pdfFile_;
-    int pagesLeft_ = 1;
 };
 
 } // namespace
@@ -115,24 +100,13 @@ void ReportDlgEx::PrintReport()
     (void)w.ProbePrinter();
     if (editable_)
         TakeControls();
-    const REPORTEX& r = Current();
-    std::string title = "Drevano Report";
-    std::string pdfFile;
-    if (w.pdfPrinter) {
-        w.pdfMovePending = true;
-        const int32_t depth = Whole(r.depth);
-        w.printoutName =
-            w.prefixedNamesPreset
-                ? FormatText("%d%s-RPT_No%d", depth, w.wellBaseName.c_str(), current_ + 1)
-                : FormatText("%s-RPT_No%d@%d", w.wellBaseName.c_str(), current_ + 1, depth);
-        title = w.printoutName;
-        pdfFile = w.dataFolder + w.printoutName + ".pdf";
-    }
+    const report_printout::Job job =
+        report_printout::PrepareJob(w, Whole(Current().depth), current_ + 1);
     if (!w.printer || !w.printer->HasDevice()) {
         ui::MessageBox("No Printer Available", "Print Error");
         return;
     }
-    RptPrintoutEx printout(title, *this, pdfFile);
+    RptPrintoutEx printout(job, *this);
     (void)w.printer->Print(printout);
 }
 

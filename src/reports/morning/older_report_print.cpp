@@ -1,9 +1,9 @@
 // The older morning report on paper: Print with its job name, and the one-page printout.
 #include "app/LogWindow.h"
 #include "platform/print/Printer.h"
-#include "platform/print/Printout.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/morning/OlderReportPage.h"
+#include "reports/morning/ReportPrintout.h"
 #include "reports/morning/reportDlg.h"
 #include "wellfile/records/FormatText.h"
 
@@ -11,31 +11,17 @@ namespace older_report_print {
 namespace {
 
 // One page: the dialog's report on show.
-class RptPrintout final : public print::Printout {
+class RptPrintout final : public report_printout::OnePagePrintout {
 public:
-    RptPrintout(std::string title, reportDlg& dialog, std::string pdfFile)
-        : print::Printout(std::move(title)), dialog_(dialog), pdfFile_(std::move(pdfFile))
+    RptPrintout(const report_printout::Job& job, reportDlg& dialog)
+        : OnePagePrintout(job), dialog_(dialog)
     {
-    }
-    void BeginPrinting() override
-    {
-        pagesLeft_ = 1;
-        if (!pdfFile_.empty())
-            SetPdfFile(pdfFile_);
-    }
-    bool HasPage(int) const override { return pagesLeft_ != 0 && !JobCancelled(); }
-    void PrintPage(int page, gfx::Canvas& dc) override
-    {
-        if (page == 0)
-            return;
-        dialog_.PaintReportPage(dc);
-        --pagesLeft_;
     }
 
 private:
+    void PaintOnePage(gfx::Canvas& dc) override { dialog_.PaintReportPage(dc); }
+
     reportDlg& dialog_;
-    std::string pdfFile_;
-    int pagesLeft_ = 1;
 };
 
 } // namespace
@@ -51,19 +37,8 @@ void reportDlg::PrintReport()
     w.pdfMovePending = false;
     (void)w.ProbePrinter();
     ReadControls();
-    const REPORT& r = Current();
-    std::string title = "Drevano Report";
-    std::string pdfFile;
-    if (w.pdfPrinter) {
-        w.pdfMovePending = true;
-        w.printoutName =
-            w.prefixedNamesPreset
-                ? FormatText("%d%s-RPT_No%d", r.depth, w.wellBaseName.c_str(), current_ + 1)
-                : FormatText("%s-RPT_No%d@%d", w.wellBaseName.c_str(), current_ + 1, r.depth);
-        title = w.printoutName;
-        pdfFile = w.dataFolder + w.printoutName + ".pdf";
-    }
-    older_report_print::RptPrintout printout(title, *this, pdfFile);
+    const report_printout::Job job = report_printout::PrepareJob(w, Current().depth, current_ + 1);
+    older_report_print::RptPrintout printout(job, *this);
     (void)w.printer->Print(printout);
 }
 

@@ -174,18 +174,7 @@ void reportDlg::SaveShortReport()
     const bool appended = report_saving::AppendShortReport(w, [&](QREPORT& q) {
         q.depth = r.depth;
         q.blockType = 0;
-        CopyFixedText(q.weightOnBit, r.weightOnBit);
-        SetFixedText(q.rotarySpeed, FormatText("%d", r.rotarySpeed));
-        SetFixedText(q.pumpPressure, FormatText("%d", r.pumpPressure));
-        SetFixedText(q.pumpStrokes, FormatText("%d", r.pumpStrokes));
-        CopyFixedText(q.mudWeightOut, r.mudWeightOut);
-        CopyFixedText(q.mudWeightIn, r.mudWeightIn);
-        CopyFixedText(q.viscosity, r.viscosity);
-        CopyFixedText(q.ph, r.ph);
-        CopyFixedText(q.filtrate, r.filtrate);
-        CopyFixedText(q.chlorides, r.chlorides);
-        CopyFixedText(q.solids, r.solids);
-        CopyFixedText(q.filterCake, r.filterCake);
+        report_saving::CopyDrillingAndMudValues(q, r);
     });
     if (!appended)
         return;
