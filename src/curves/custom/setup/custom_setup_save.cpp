@@ -36,14 +36,18 @@ void CustCfgDlg::Save()
 {
     LogWindow& w = owner_;
     track_ = std::clamp(GetSelIndex(kChartNumber), 0, CUSTCHARTCFGEX::kTracks - 1);
-    curveId_ = static_cast<uint16_t>(std::max(GetSelIndex(kData), 0));
+    const int dataSelected = GetSelIndex(kData);
+    curveId_ = static_cast<uint16_t>(std::max(dataSelected, 0));
     CUSTOMTRACKENTRY& t = Track();
     if (XrfMineralCurve(t.Id[curve_]))
         t.stacked = 1;
     block_.track[0].reserved700 = 0;
 
     curve_ = CheckedCurve();
-    t.Id[curve_] = curveId_;
+    // A curve this installation does not list (a layout made elsewhere) is selected nowhere in
+    // "Data": it keeps its id rather than losing it.
+    if (dataSelected >= 0)
+        t.Id[curve_] = curveId_;
     t.Min[curve_] = TypedFloat(GetText(kMinimum));
     t.Max[curve_] = TypedFloat(GetText(kMaximum));
     t.blks = TypedInteger(GetText(kBlocks));

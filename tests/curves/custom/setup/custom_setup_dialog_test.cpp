@@ -285,6 +285,21 @@ TEST_F(CustomSetupDialog, SaveStoresTheControlsOfTheChosenCurve)
     EXPECT_EQ(Value(saved.color[1]), 0x00332211u);
 }
 
+TEST_F(CustomSetupDialog, ACurveThisInstallationDoesNotListKeepsItsIdOnSave)
+{
+    CUSTCHARTCFGEX block = CustomLayout({CustomTrack(25, 5, {235})}); // an XRF curve
+    WriteLayout(block);
+
+    Run(block, 0, [](CustCfgDlg& d) {
+        EXPECT_EQ(d.GetSelIndex(CC::kData), -1);
+        d.Leave(CC::kCurveLabel);
+        d.Press(CC::kSave);
+        d.Press(ui::IDCANCEL);
+    });
+
+    EXPECT_EQ(Value(FileLayout().track[0].Id[0]), 235);
+}
+
 TEST_F(CustomSetupDialog, SaveClosesAGapBetweenTracks)
 {
     CUSTCHARTCFGEX block = NumberedTracks(3);
@@ -651,6 +666,12 @@ TEST_F(CustomSetupGasScale, TheScaleGoesIntoTheIntervalBelowTheFirst50FeetWithAM
     // At the From depth, which the memo list keeps 12 ft below the file start.
     EXPECT_EQ(Value(window.memos[0].depth), 5012);
     EXPECT_TRUE(boxes.Boxes().empty());
+
+    // Beside the track on the left of the current one (its right edge + 10), or at the first
+    // track's left edge.
+    RunGasScale(block, 0, "1000", Interval("5020", "5030"));
+    ASSERT_EQ(window.memoCount, 2);
+    EXPECT_EQ(Value(window.memos[0].customXOffset) - Value(window.memos[1].customXOffset), 110);
 }
 
 TEST_F(CustomSetupGasScale, ZeroRestoresTheDefaultAndSaysSo)
