@@ -15,6 +15,7 @@
 #include "curves/custom/setup/PredefinedTracks.h"
 #include "curves/custom/setup/TrackSetupEdits.h"
 #include "curves/elog/Curves.h"
+#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // The setup dialog's changes to the layout: "SAVE", "DELETE", the pen colour, the logarithmic
 // scale, the scale and grid edits, the two description boxes, the e-log lithology settings and
 // the named views.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/LogWindow.h"
