@@ -150,6 +150,12 @@ constexpr PresetCurve kThcC10[] = {{91, "THC", kRed},     {92, "C1", kBlue},    
                                    {97, "C6", kGreen},    {98, "C7", kBlue},    {99, "C8", kBlack},
                                    {100, "C9", kMagenta}, {101, "C10", kGreen}};
 
+// A free track: nothing drawn yet, a 20 x 5 grid of twelve black curves scaled 0 to 100, and
+// no longer stacked, or a mineral track chosen before would keep filling its bands.
+constexpr Preset kFreeTrack{.title = "", .blocks = 20, .width = 5, .isLog = false, .min = 0,
+                            .max = 100, .curves = {}, .locks = 0, .clearsOl = false,
+                            .chosenBlack = true};
+
 // By type; types without a row (0, 4, 18 to 21) load nothing here.
 const std::array<std::optional<Preset>, kTypes> kPresets = [] {
     std::array<std::optional<Preset>, kTypes> p{};
@@ -219,29 +225,6 @@ constexpr std::array<const char*, kTypes> kListEntries = {
     "MS-15 H2O SOL RATIO'S", "MS-16 INORGANICS", "MS-17 THC, C1-C10",
 };
 
-// A free track: nothing drawn yet, a 20 x 5 grid of twelve curves scaled 0 to 100. It is no
-// longer stacked either, or a mineral track chosen before would keep filling its bands.
-void ClearToFreeTrack(CUSTOMTRACKENTRY& entry)
-{
-    entry.isLog = 0;
-    entry.blks = 20;
-    entry.wd = 5;
-    entry.mudWeight = 0;
-    entry.labelVertical = 0;
-    entry.stacked = 0;
-    SetFixedText(entry.title, "");
-    for (int c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
-        entry.dir[c] = 1;
-        entry.color[c] = kBlack;
-        entry.penWidth[c] = 2;
-        entry.Min[c] = 0;
-        entry.Max[c] = 100;
-        entry.Id[c] = 0;
-        SetFixedText(entry.label[c], "");
-        entry.fillBehind[c] = 0;
-    }
-}
-
 void Load(CUSTOMTRACKENTRY& entry, const Preset& preset)
 {
     for (int c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
@@ -292,7 +275,7 @@ Outcome Apply(CUSTOMTRACKENTRY& entry, int type)
     entry.trackType = type;
     Outcome outcome;
     if (type == kNone) {
-        ClearToFreeTrack(entry);
+        Load(entry, kFreeTrack);
         outcome.loaded = true;
         return outcome;
     }
