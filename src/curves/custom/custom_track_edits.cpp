@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "curves/custom/CustCfgDlg.h"
+#include "curves/custom/setup/CustCfgDlg.h"
 #include "platform/ui/StandardIds.h"
 
 void CUSTOMDATA::MoveTrack(int32_t track, int direction)

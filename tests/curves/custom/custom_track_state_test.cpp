@@ -9,6 +9,8 @@
 #include "app/view/KeyboardState.h"
 #include "settings/SCHEME.h"
 #include "support/PackedValue.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/companions/LAGTABLE.h"
 
 namespace {
@@ -425,6 +427,11 @@ TEST_F(CustomTrackState, ACancelledSetupLeavesTheLayoutAsItWas)
     WriteNumberedTracks(2);
     CUSTOMDATA& state = ScreenState();
     const std::string before = temp.ReadBytes(kLayoutFile);
+    ui::ScriptedDialogHost dialogs;
+    dialogs.Script([](ui::Dialog& d) {
+        d.SetText(105, "30");
+        d.Press(ui::IDCANCEL);
+    });
 
     state.EditTrackAtPoint({kCustomX + 30, kLogTop + 50});
 
