@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint16_t kAccessoryProfile = 153;
-constexpr uint16_t kOwnCurvesExempt = 131;
 
 constexpr const char* kObsoleteAccessories[] = {
     "na_atrapamiento.bmp", "na_derrumbes.bmp",  "na_fricciones.bmp",
@@ -166,9 +165,7 @@ void LogWindow::TakeCurveFile(WELLSETTINGS& record)
         if (schemes)
             WriteSchemes(*schemes);
     }
-    ownCurves = !curvePath.empty() &&
-                sys::EqualsNoCase(BaseNameOfPath(curvePath), wellBaseName) &&
-                siteProfile != kOwnCurvesExempt;
+    ownCurves = IsOwnCurveFile(curvePath);
     if (ownCurves)
         curveOption = 0;
 }
