@@ -85,8 +85,9 @@ protected:
         return window.AppendLasToCurveFile(lasPath, CurvePath(), header, map);
     }
 
-    // Records of depths 0 to count - 1, every channel of record d holding d / 10 + the channel.
-    void WriteExistingCurves(int32_t count) const
+    // Records of depths 0 to count - 1, every channel of record d holding d / 10 + the channel,
+    // but the crossplot porosity, which lies midway between the two others as the import makes it.
+    std::vector<CURVERECORD> WriteExistingCurves(int32_t count) const
     {
         std::vector<CURVERECORD> records(static_cast<std::size_t>(count));
         for (int32_t d = 0; d < count; ++d) {
@@ -94,8 +95,10 @@ protected:
             v[0] = static_cast<float>(d);
             for (std::size_t c = 1; c < v.size(); ++c)
                 v[c] = static_cast<float>(d) / 10 + static_cast<float>(c);
+            v[4] = v[2] + (v[3] - v[2]) * 0.5f;
         }
         folder.WriteRecords<CURVERECORD>("W.dvc", records);
+        return records;
     }
 
     static int32_t ShiftAt(const std::string& settingsBytes, int entry)
