@@ -57,10 +57,12 @@ void LasHost::CmChooseCurveFile()
         ChooseDataFile(w, "Drevano Curve Files (*.dvc)|*.dvc|");
     if (!chosen)
         return;
-    w.curveOption = 0;
     w.curvePath = *chosen;
-    (void)w.SetCurveFileName(WellStore::FileNameOfPath(w.curvePath, false));
     (void)w.LoadCurveFile(w.curvePath);
+    // The chosen file starts unshifted. It is stored once loaded: the settings keep a curve
+    // file's name only while a curve store exists, and a well without curves had none before.
+    w.curveOption = 0;
+    (void)w.SetCurveFileName(WellStore::FileNameOfPath(w.curvePath, false));
     w.InvalidateWindow(true);
     w.ownCurves = w.IsOwnCurveFile(w.curvePath);
     WELLSETTINGS settings;
