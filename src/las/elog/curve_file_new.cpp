@@ -1,5 +1,6 @@
 // A new curve file from a LAS file: filler records from depth 0, one record a foot from the
 // LAS start, filler records to 20 ft below its deepest depth.
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -69,8 +70,9 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
                 ui::MessageBox("Reverse Depth Sequence Conversion Failed", "IMPORT ERROR");
                 return 0;
             }
-            deepest = header.startDepth;
-            start = header.stopDepth;
+            // A negative step with the start above the stop still starts at the smaller depth.
+            deepest = std::max(header.startDepth, header.stopDepth);
+            start = std::min(header.startDepth, header.stopDepth);
             step = std::fabs(step);
         }
         capacity = static_cast<std::size_t>(deepest + kRecordsPastDeepest);

@@ -1,5 +1,6 @@
 // An update of the existing curve file from a LAS file: the mapped channels of the records the
 // LAS interval covers change; the records above it and beyond it keep their values.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -37,8 +38,8 @@ int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string&
     int32_t limit = header.stopDepth / 2 * 2 - kUpdateStopsAboveEnd;
     float step = header.depthStep;
     if (deepestFirst) {
-        limit = header.startDepth;
-        start = header.stopDepth;
+        limit = std::max(header.startDepth, header.stopDepth);
+        start = std::min(header.startDepth, header.stopDepth);
         step = std::fabs(step);
     }
     start = std::max(start, 1);

@@ -48,6 +48,13 @@ TEST_F(ElogImportTest, HalfFootLinesMakeOneRecordAFootFromDepthZero)
     const std::string first = folder.ReadBytes("W.dvc");
     ASSERT_EQ(ImportNew(MakeLas(1100, 1000, -0.5, {"GR"}, GammaOfDepth), GammaInColumn2()), 1);
     EXPECT_EQ(folder.ReadBytes("W.dvc"), first);
+
+    // So do they under a header that names its start and stop the other way round.
+    std::string swapped = MakeLas(1100, 1000, -0.5, {"GR"}, GammaOfDepth);
+    swapped.replace(swapped.find("STRT.F 1100.0"), 13, "STRT.F 1000.0");
+    swapped.replace(swapped.find("STOP.F 1000.0"), 13, "STOP.F 1100.0");
+    ASSERT_EQ(ImportNew(swapped, GammaInColumn2()), 1);
+    EXPECT_EQ(folder.ReadBytes("W.dvc"), first);
 }
 
 TEST_F(ElogImportTest, TwoFootLinesFillRecordPairs)
