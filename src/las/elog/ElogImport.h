@@ -22,9 +22,9 @@ inline constexpr int32_t kDeepestCurveFileFeet = 60000;
 // below 0, a stop not above 0 or beyond the deepest curve file, no step); none when it will do.
 std::optional<std::string> LasIntervalRefusal(const LASHEADER& header);
 
-// Fills the channels of the record that the column map pairs with columns of the data line,
-// each within its accepted range (else 0). The crossplot porosity is computed afterwards.
-void FillCurveChannels(CURVERECORD& record, std::string_view line,
+// Fills the channels of the record that the column map pairs with fields of a data line, each
+// within its accepted range (else 0). The crossplot porosity is computed afterwards.
+void FillCurveChannels(CURVERECORD& record, std::span<const std::string_view> fields,
                        std::span<const int32_t> columnMap, CurveFileWrite kind);
 // Porosities given in percent (more than 10 values above 1.0) become fractions; each of the
 // two only when the column map pairs it.
@@ -46,6 +46,8 @@ public:
     bool AtLine() const { return at_ < lines_.size(); }
     bool HasNextLine() const { return at_ + 1 < lines_.size(); }
     std::string_view Line() const { return lines_[at_]; }
+    // The current line's fields, split once into the cursor's own buffer.
+    std::span<const std::string_view> Fields();
     // The current line's depth in the depth column; 0 when it holds none from 0 to the deepest.
     float Depth() const;
     // The depth in the given column, within 0 to the deepest.
@@ -57,6 +59,7 @@ private:
     int depthColumn_;
     int32_t deepest_;
     std::size_t at_ = 0;
+    std::vector<std::string_view> fields_;
 };
 
 // The data lines shallowest-first. For a file listed deepest-first they are its reversed lines,

@@ -122,7 +122,7 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
                 if (PassesOverLine(record.values[0], previousDepth(i), deepest))
                     break;
             }
-            FillCurveChannels(record, cursor.Line(), columnMap, CurveFileWrite::NewFile);
+            FillCurveChannels(record, cursor.Fields(), columnMap, CurveFileWrite::NewFile);
             filled = i + 1;
             if (!cursor.HasNextLine() || filled >= capacity)
                 break;

@@ -118,7 +118,7 @@ int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string&
             if (PassesOverLine(depth, previous, limit))
                 break;
             record.values[0] = static_cast<float>(WholeFeet(depth));
-            FillCurveChannels(record, cursor.Line(), columnMap, CurveFileWrite::Update);
+            FillCurveChannels(record, cursor.Fields(), columnMap, CurveFileWrite::Update);
             filled = i + 1;
             if (!cursor.HasNextLine() || filled >= capacity)
                 break;

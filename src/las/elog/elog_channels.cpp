@@ -71,7 +71,7 @@ std::optional<std::string> LasIntervalRefusal(const LASHEADER& header)
     return std::nullopt;
 }
 
-void FillCurveChannels(CURVERECORD& record, std::string_view line,
+void FillCurveChannels(CURVERECORD& record, std::span<const std::string_view> fields,
                        std::span<const int32_t> columnMap, CurveFileWrite kind)
 {
     for (const ElogChannel& channel : kElogChannels) {
@@ -80,8 +80,10 @@ void FillCurveChannels(CURVERECORD& record, std::string_view line,
             continue;
         const float highest =
             kind == CurveFileWrite::NewFile ? channel.highestNew : channel.highestUpdate;
+        const auto index = static_cast<std::size_t>(column) - 1;
+        const std::string_view field = index < fields.size() ? fields[index] : std::string_view();
         record.values[static_cast<std::size_t>(channel.value)] =
-            static_cast<float>(ParseColumnValue(line, column, highest, channel.lowest));
+            static_cast<float>(ColumnFieldValue(field, highest, channel.lowest));
     }
 }
 
@@ -134,9 +136,11 @@ std::optional<std::vector<std::string_view>> ShallowestFirstLines(std::string_vi
             return std::nullopt;
         return LasLines(reversed);
     }
-    const std::vector<std::string_view> lines = LasLines(text);
-    if (std::none_of(lines.begin(), lines.end(),
-                     [](std::string_view line) { return IsLasSection(line, "~A"); }))
-        return std::nullopt;
-    return LasDataLines(text);
+    return LasDataSection(text);
+}
+
+std::span<const std::string_view> DataLineCursor::Fields()
+{
+    SplitColumnFields(Line(), fields_);
+    return fields_;
 }
