@@ -69,6 +69,22 @@ std::optional<std::vector<std::string_view>> ShallowestFirstLines(std::string_vi
                                                                   bool deepestFirst,
                                                                   std::string& reversed);
 
+// How the records take the data lines: each the first line that reaches a new whole foot, to
+// the deepest depth (a new file) or to above the limit (an update, which stores whole feet).
+// A line stepping exactly 2 ft fills a second record, a copy of the first.
+struct DataRecordWalk {
+    CurveFileWrite kind;
+    int32_t deepest;
+    float step;
+};
+
 // Curve records filled from index 0, with room for the file and the spare records readers meet
 // after it.
 using CurveRecords = std::vector<CURVERECORD>;
+
+// Fills records from `first` on with the lines from the cursor's current one, within capacity,
+// and answers the index after the last record filled. A new file's first record keeps the depth
+// it was given and takes the current line.
+std::size_t FillDataRecords(CurveRecords& records, std::size_t first, std::size_t capacity,
+                            DataLineCursor& cursor, std::span<const int32_t> columnMap,
+                            const DataRecordWalk& walk);

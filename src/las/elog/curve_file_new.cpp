@@ -20,8 +20,12 @@ namespace {
 
 // A new file runs this many records past its deepest depth.
 constexpr int32_t kRecordsPastDeepest = 21;
-// A file stepping exactly this far fills two records with each data line.
-constexpr float kTwoFootStep = 2.0f;
+
+// The depth of a record that takes no line: a foot below the record above, 0 for the first.
+float FillerDepth(const CurveRecords& records, std::size_t i)
+{
+    return i == 0 ? 0.0f : records[i - 1].values[0] + 1;
+}
 
 // Skips the lines of a TVD curve that has not begun, a record a line (more lines a record
 // when the file steps finer than a foot). Answers the record the first TVD line goes into.
@@ -30,7 +34,7 @@ std::size_t SkipLinesBeforeTvd(CurveRecords& records, std::size_t i, std::size_t
 {
     const std::size_t linesPerRecord = 1 + (step < 1 ? 1 : 0) + (step < 0.5f ? 1 : 0);
     while (cursor.AtLine() && cursor.Depth() <= 0 && i + 1 < capacity) {
-        records[i].values[0] = (i == 0 ? -1.0f : records[i - 1].values[0]) + 1;
+        records[i].values[0] = FillerDepth(records, i);
         ++i;
         cursor.Advance(linesPerRecord);
     }
@@ -90,13 +94,10 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
         return 0;
     }
     DataLineCursor cursor(std::move(*lines), tvdColumn > 0 ? tvdColumn : 1, deepest);
-    auto previousDepth = [&records](std::size_t k) {
-        return k == 0 ? -1.0f : records[k - 1].values[0];
-    };
     std::size_t i = static_cast<std::size_t>(start);
     if (tvdColumn > 0)
         i = SkipLinesBeforeTvd(records, i, capacity, cursor, step);
-    records[i].values[0] = previousDepth(i) + 1;
+    records[i].values[0] = FillerDepth(records, i);
     if (cursor.AtLine() && WholeFeet(cursor.Depth()) != start &&
         ui::MessageBox("Start depth does not match start of data, click ok to continue, cancel to "
                        "return",
@@ -107,36 +108,11 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
     if (!cursor.AtLine()) {
         ui::MessageBox("File Read  Error", "File Error ");
     } else {
-        // The first record keeps its own depth and takes the current line; each later one the
-        // first line that reaches a new whole foot.
-        for (bool first = true;; first = false) {
-            CURVERECORD& record = records[i];
-            if (!first) {
-                cursor.Advance();
-                record.values[0] = cursor.Depth();
-                while (cursor.HasNextLine() &&
-                       PassesOverLine(record.values[0], previousDepth(i), deepest)) {
-                    cursor.Advance();
-                    record.values[0] = cursor.Depth();
-                }
-                if (PassesOverLine(record.values[0], previousDepth(i), deepest))
-                    break;
-            }
-            FillCurveChannels(record, cursor.Fields(), columnMap, CurveFileWrite::NewFile);
-            filled = i + 1;
-            if (!cursor.HasNextLine() || filled >= capacity)
-                break;
-            ++i;
-            if (step == kTwoFootStep) {
-                records[i] = records[i - 1];
-                filled = ++i;
-            }
-            if (i >= capacity || deepest < records[i - 1].values[0])
-                break;
-        }
+        filled = FillDataRecords(records, i, capacity, cursor, columnMap,
+                                 {CurveFileWrite::NewFile, deepest, step});
     }
-    for (std::size_t k = std::max<std::size_t>(filled, 1); k < capacity; ++k)
-        records[k].values[0] = records[k - 1].values[0] + 1;
+    for (std::size_t k = filled; k < capacity; ++k)
+        records[k].values[0] = FillerDepth(records, k);
 
     const std::span<CURVERECORD> file(records.data(), capacity);
     ScalePercentPorosities(file, columnMap);

@@ -21,7 +21,6 @@ namespace {
 constexpr int32_t kUpdateRecordsPastLimit = 21;
 // The update stops this far above the LAS stop made even, where the last data may be partial.
 constexpr int32_t kUpdateStopsAboveEnd = 2;
-constexpr float kUpdateTwoFootStep = 2.0f;
 
 } // namespace
 
@@ -95,41 +94,17 @@ int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string&
         return 0;
     }
     DataLineCursor cursor(std::move(*lines), 1, limit);
-    std::size_t i = first;
-    std::size_t filled = i;
+    std::size_t filled = first;
     if (!cursor.AtLine()) {
         ui::MessageBox("File Error", "Import");
     } else {
         if (cursor.Depth() == 0 && cursor.HasNextLine())
             cursor.Advance();
         // Lines above the records being updated are not imported.
-        while (cursor.HasNextLine() && WholeFeet(cursor.Depth()) < records[i].values[0])
+        while (cursor.HasNextLine() && WholeFeet(cursor.Depth()) < records[first].values[0])
             cursor.Advance();
-        for (bool firstRecord = true;; firstRecord = false) {
-            if (!firstRecord)
-                cursor.Advance();
-            CURVERECORD& record = records[i];
-            const float previous = records[i - 1].values[0];
-            float depth = cursor.Depth();
-            while (cursor.HasNextLine() && PassesOverLine(depth, previous, limit)) {
-                cursor.Advance();
-                depth = cursor.Depth();
-            }
-            if (PassesOverLine(depth, previous, limit))
-                break;
-            record.values[0] = static_cast<float>(WholeFeet(depth));
-            FillCurveChannels(record, cursor.Fields(), columnMap, CurveFileWrite::Update);
-            filled = i + 1;
-            if (!cursor.HasNextLine() || filled >= capacity)
-                break;
-            ++i;
-            if (step == kUpdateTwoFootStep) {
-                records[i] = records[i - 1];
-                filled = ++i;
-            }
-            if (i >= capacity || static_cast<float>(limit) <= records[i - 1].values[0])
-                break;
-        }
+        filled = FillDataRecords(records, first, capacity, cursor, columnMap,
+                                 {CurveFileWrite::Update, limit, step});
     }
     for (std::size_t k = filled; k < capacity; ++k)
         records[k].values[0] = records[k - 1].values[0] + 1;

@@ -1,6 +1,8 @@
 // The e-log import command on an opened well: the curves shown after an import into the well's
 // own file or another one, after a cancel and after a refused header, and its refusals.
 #include "ElogCommandFixture.h"
+#include "drilling/Driller.h"
+#include "drilling/clock/LogTime.h"
 #include "platform/ui/StandardIds.h"
 
 namespace {
@@ -80,6 +82,45 @@ TEST_F(ElogCommandTest, AHeaderWithoutAStepIsRefusedBeforeTheDialog)
     EXPECT_TRUE(dialogs.Captions().empty());
     EXPECT_EQ(window->curvePath, DataFile("other.dvc"));
     EXPECT_EQ(GammaShownAt(1050), 7.0f);
+}
+
+TEST_F(ElogCommandTest, CurvesDeeperThanTheLogAreWarnedOfAndTheImportGoesOn)
+{
+    // The loaded curves reach 1199 ft; the log was since corrected up to 1100 ft.
+    WriteCurveFile(DataFile("w.dvc"), 7);
+    Open();
+    window->currentDepth = 1100;
+    ChooseLas();
+    ImportGammaInto();
+    window->CmImportElogData();
+
+    ASSERT_FALSE(boxes_.Boxes().empty());
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Possible File Depth Error");
+    EXPECT_EQ(GammaShownAt(1050), 150.0f);
+}
+
+TEST_F(ElogCommandTest, WhileDrillingTheImportIsJournalledWithTheDateAndRigState)
+{
+    Open();
+    window->firstPaintPending = false;
+    window->drillingMode = true;
+    window->driller = std::make_unique<Driller>();
+    window->driller->rigClock = std::make_unique<LogTime>(*window, 0.0f);
+    const std::string date = LogWindow::JournalDateText();
+    const std::string rigState = window->driller->RigStateText();
+    ChooseLas();
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+    window->CmImportElogData();
+    window->drillingMode = false;
+
+    // The drilling journal is kept in capitals.
+    std::string expected = date + "  " + rigState;
+    for (char& c : expected)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    EXPECT_NE(journal.find("OPEN ELOG IMPORT AT 1200  "), std::string::npos) << journal;
+    EXPECT_NE(journal.find(" " + expected), std::string::npos) << journal;
+    EXPECT_NE(journal.find("CLOSE ELOG IMPORT  AT 1200  "), std::string::npos) << journal;
 }
 
 // What holds the window, and whether each command then beeps; none of them runs.
