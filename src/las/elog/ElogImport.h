@@ -18,9 +18,10 @@ enum class CurveFileWrite { NewFile, Update };
 // No curve file is built deeper than this; a header beyond it is damaged.
 inline constexpr int32_t kDeepestCurveFileFeet = 60000;
 
-// The message that refuses a header whose interval no curve file can be built from (a start
-// below 0, a stop not above 0 or beyond the deepest curve file, no step); none when it will do.
-std::optional<std::string> LasIntervalRefusal(const LASHEADER& header);
+// Refuses, with a message, a header whose interval no curve file can be built from: a start
+// below 0, a stop not above 0, either beyond the deepest curve file, or no step. True when
+// refused.
+bool RefuseLasInterval(const LASHEADER& header);
 
 // Fills the channels of the record that the column map pairs with fields of a data line, each
 // within its accepted range (else 0). The crossplot porosity is computed afterwards.

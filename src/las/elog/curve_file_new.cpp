@@ -47,10 +47,8 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
                                   const LASHEADER& header, std::span<const int32_t> columnMap)
 {
     LogWindow& w = win();
-    if (const std::optional<std::string> refusal = LasIntervalRefusal(header)) {
-        ui::MessageBox(*refusal, "Import Error");
+    if (RefuseLasInterval(header))
         return 0;
-    }
     const bool replacing = w.importOptions.replaceCurveFile;
     const int32_t tvdColumn = w.importOptions.tvdDepthColumn;
     w.ownCurves = w.IsOwnCurveFile(curvePath);

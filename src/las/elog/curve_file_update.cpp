@@ -28,10 +28,8 @@ int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string&
                                   const LASHEADER& header, std::span<const int32_t> columnMap)
 {
     LogWindow& w = win();
-    if (const std::optional<std::string> refusal = LasIntervalRefusal(header)) {
-        ui::MessageBox(*refusal, "Import Error");
+    if (RefuseLasInterval(header))
         return 0;
-    }
     const bool deepestFirst = ListedDeepestFirst(header);
     int32_t start = header.startDepth;
     int32_t limit = header.stopDepth / 2 * 2 - kUpdateStopsAboveEnd;

@@ -7,6 +7,7 @@
 #include "las/elog/ElogImport.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"
+#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -57,18 +58,21 @@ void ScaleIfPercent(std::span<CURVERECORD> records, std::size_t value)
 
 } // namespace
 
-std::optional<std::string> LasIntervalRefusal(const LASHEADER& header)
+bool RefuseLasInterval(const LASHEADER& header)
 {
     constexpr const char* kRemake = "\nHave a new LAS file made to correct the error";
+    std::string refusal;
     if (header.startDepth < 0 || header.startDepth > kDeepestCurveFileFeet)
-        return FormatText("Start Value ( %d ) is out of range", header.startDepth) + kRemake;
-    if (header.stopDepth <= 0 || header.stopDepth > kDeepestCurveFileFeet)
-        return FormatText("Stop Value ( %d ) is out of range", header.stopDepth) + kRemake;
-    if (header.depthStep == 0)
-        return FormatText("Step Value (%.1f ) is out of range",
-                          static_cast<double>(header.depthStep)) +
-               kRemake;
-    return std::nullopt;
+        refusal = FormatText("Start Value ( %d ) is out of range", header.startDepth);
+    else if (header.stopDepth <= 0 || header.stopDepth > kDeepestCurveFileFeet)
+        refusal = FormatText("Stop Value ( %d ) is out of range", header.stopDepth);
+    else if (header.depthStep == 0)
+        refusal = FormatText("Step Value (%.1f ) is out of range",
+                             static_cast<double>(header.depthStep));
+    else
+        return false;
+    ui::MessageBox(refusal + kRemake, "Import Error");
+    return true;
 }
 
 void FillCurveChannels(CURVERECORD& record, std::span<const std::string_view> fields,

@@ -93,8 +93,7 @@ void LasHost::ImportElogLas()
         abandon();
         return;
     }
-    if (const std::optional<std::string> refusal = LasIntervalRefusal(header)) {
-        ui::MessageBox(*refusal, "Import Error");
+    if (RefuseLasInterval(header)) {
         abandon();
         return;
     }
