@@ -66,7 +66,7 @@ int LogWindow::InitLog()
 {
     WELLHEADER header;
     if (LoadWellHeader(header))
-        offsetElogKb = static_cast<float>(DigitsAndPointsValue(FixedText(header.offsetElogKb)));
+        offsetElogKb = static_cast<float>(ElevationTextValue(FixedText(header.offsetElogKb)));
 
     if (sharedLiveWellView) {
         SHAREDWELLSTATE state;

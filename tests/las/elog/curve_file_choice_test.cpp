@@ -43,6 +43,18 @@ INSTANTIATE_TEST_SUITE_P(CurveFileChoice, KbElevation,
                                            KbCase{"NoHeaderFile", 0, nullptr, 0.0f}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(ElogCommandTest, AnOpenedWellBelowSeaLevelKeepsTheSignsOfItsElevations)
+{
+    WELLHEADER header{};
+    SetFixedText(header.kellyBushing, "-25 ft");
+    SetFixedText(header.offsetElogKb, "-31.5");
+    temp_.WriteRecords<WELLHEADER>("program/w.hdr", std::span<const WELLHEADER>(&header, 1));
+    Open();
+    EXPECT_FLOAT_EQ(window->kbElevation, -25.0f);
+    EXPECT_FLOAT_EQ(window->offsetElogKb, -31.5f);
+    EXPECT_FLOAT_EQ(window->ReadKbElevation(DataFile("w.dvw")), -25.0f);
+}
+
 // Which curve file is chosen, under which profile, and whether it then counts as the well's
 // own, which clears all six stored curve shifts.
 struct CurveChoiceCase {
