@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "wellfile/records/FITRECORD.h"
@@ -21,6 +22,9 @@ public:
     // Replaces the curve store with the curves of the file, or frees it when the file is gone;
     // 1 when the curves were loaded or there was nothing to load, 0 when the file could not be.
     int LoadCurveFile(const std::string& path);
+    // Whether the curve file at path is the well's own: its base name is the well's, in any
+    // letter case, and the installation lets a well own its curves.
+    bool IsOwnCurveFile(std::string_view path) const;
     // ---- The custom tracks of the open well (their state is LogPainter::screenCustomData).
     // Loads the layout file into the window: track count, total width, the flags below and the
     // mud-log switches of the custom scheme (without a file, the standard switches). Makes the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 // The two readers of a LAS file's text fields that the importers share. Both read numbers the
 // same way whatever the locale ("1.5", never "1,5").
@@ -13,3 +14,9 @@ double ParseFirstNumber(std::string_view text);
 // in a row count as one; leading blanks and tabs are skipped), read as a number. 0 when it is
 // not a number or below the minimum, or when the maximum is above 0 and the value exceeds it.
 double ParseColumnValue(std::string_view line, int n, double maximum, double minimum);
+
+// The fields of a data line as ParseColumnValue counts them, into fields (cleared first):
+// fields[n - 1] is field n. A reader of many columns of one line splits it once.
+void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fields);
+// A field on its own, read and bounded as ParseColumnValue reads a field; an empty one is 0.
+double ColumnFieldValue(std::string_view field, double maximum, double minimum);

@@ -5,6 +5,8 @@
 
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
+#include "paint/layout/ProfileTraits.h"
+#include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 
 namespace {
@@ -21,6 +23,13 @@ void DropCurveStore(LogWindow& w)
 }
 
 } // namespace
+
+bool CurveHost::IsOwnCurveFile(std::string_view path) const
+{
+    const LogWindow& w = win();
+    return !path.empty() && sys::EqualsNoCase(WellStore::BaseNameOfPath(path), w.wellBaseName) &&
+           !ProfileHas(w.siteProfile, ProfileTrait::NoOwnCurveFile);
+}
 
 int CurveHost::LoadCurveFile(const std::string& path)
 {

@@ -20,6 +20,22 @@ double LeadingNumber(std::string_view text)
     return result.ec == std::errc() ? value : 0.0;
 }
 
+// Leading blanks and tabs come before the first field; a leading comma ends an empty one.
+std::size_t FirstFieldStart(std::string_view line)
+{
+    return std::min(line.find_first_not_of(" \t"), line.size());
+}
+
+std::size_t FieldEnd(std::string_view line, std::size_t at)
+{
+    return std::min(line.find_first_of(kFieldSeparators, at), line.size());
+}
+
+std::size_t NextFieldStart(std::string_view line, std::size_t end)
+{
+    return std::min(line.find_first_not_of(kFieldSeparators, end), line.size());
+}
+
 } // namespace
 
 double ParseFirstNumber(std::string_view text)
@@ -39,13 +55,25 @@ double ParseFirstNumber(std::string_view text)
 
 double ParseColumnValue(std::string_view line, int n, double maximum, double minimum)
 {
-    std::size_t at = std::min(line.find_first_not_of(" \t"), line.size());
-    for (int field = 1; field < n && at < line.size(); ++field) {
-        at = std::min(line.find_first_of(kFieldSeparators, at), line.size());
-        at = std::min(line.find_first_not_of(kFieldSeparators, at), line.size());
+    std::size_t at = FirstFieldStart(line);
+    for (int field = 1; field < n && at < line.size(); ++field)
+        at = NextFieldStart(line, FieldEnd(line, at));
+    return ColumnFieldValue(line.substr(at, FieldEnd(line, at) - at), maximum, minimum);
+}
+
+void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fields)
+{
+    fields.clear();
+    for (std::size_t at = FirstFieldStart(line); at < line.size();) {
+        const std::size_t end = FieldEnd(line, at);
+        fields.push_back(line.substr(at, end - at));
+        at = NextFieldStart(line, end);
     }
-    const std::size_t end = std::min(line.find_first_of(kFieldSeparators, at), line.size());
-    const double value = LeadingNumber(line.substr(at, end - at));
+}
+
+double ColumnFieldValue(std::string_view field, double maximum, double minimum)
+{
+    const double value = LeadingNumber(field);
     if (!std::isfinite(value) || value < minimum)
         return 0;
     if (maximum > 0 && value > maximum)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 class LogWindow;
 class TextDlg;
 struct IMPORTCFG;
+struct LASHEADER;
 struct WELLHEADER;
 namespace sys {
 class AtomicWriter;
@@ -64,8 +66,25 @@ public:
     // file refused a write.
     bool WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32_t toDepth, bool ppm,
                           const WELLHEADER& header);
+    // Journals and runs the e-log import; beeps while an editor, a data window or an export
+    // holds the well.
     void CmImportElogData();
+    // Imports gamma or e-log curves from a LAS file into the well's curve file, then reloads it.
+    void ImportElogLas();
+    // Builds a new curve file at curvePath from the LAS file's data, with the import dialog's
+    // column map (slot k: the LAS column of e-log destination k). It replaces an existing file
+    // only once written; the replace option then resets the stored curve shifts. 1 when written;
+    // 0 after a message, or without one when the LAS file cannot be read.
+    int ImportLasToCurveFile(const std::string& lasPath, const std::string& curvePath,
+                             const LASHEADER& header, std::span<const int32_t> columnMap);
+    // Writes the LAS file's data into the existing curve file: the mapped channels of the
+    // records from the LAS start down to its stop made even less 2 ft; records beyond are kept.
+    // 1 when written; 0 after a message, the file then as it was.
+    int AppendLasToCurveFile(const std::string& lasPath, const std::string& curvePath,
+                             const LASHEADER& header, std::span<const int32_t> columnMap);
+    // Lets the user pick the offset well, whose drilling rates the log draws beside its own.
     void ChooseOffsetWell();
+    // Lets the user pick the curve file the e-log tracks show.
     void CmChooseCurveFile();
     // Imports mud-log data from a LAS file; 1 when imported.
     int ImportMudlogLas();

@@ -162,6 +162,9 @@ public:
     // path: none for the open well; else its file name (cut at the name's first ".") in the well
     // folder, or with keepFolder in its own folder. 1 when a header file was opened.
     int LoadWellHeader(WELLHEADER& record, std::string_view path = {}, bool keepFolder = false);
+    // The header file beside a well file of any extension: its name cut at the first "." and
+    // ".hdr".
+    static std::string HeaderPathBeside(std::string_view wellPath);
     // 1 once written; 0 when the file could not be written (reported).
     int SaveWellHeader(const WELLHEADER& record, std::string_view name = {});
     int LoadCompanyInfo(COMPANYINFO& record, std::string_view path = {});

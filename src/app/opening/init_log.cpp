@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint16_t kAccessoryProfile = 153;
-constexpr uint16_t kOwnCurvesExempt = 131;
 
 constexpr const char* kObsoleteAccessories[] = {
     "na_atrapamiento.bmp", "na_derrumbes.bmp",  "na_fricciones.bmp",
@@ -67,7 +66,7 @@ int LogWindow::InitLog()
 {
     WELLHEADER header;
     if (LoadWellHeader(header))
-        offsetElogKb = static_cast<float>(DigitsAndPointsValue(FixedText(header.offsetElogKb)));
+        offsetElogKb = static_cast<float>(ElevationTextValue(FixedText(header.offsetElogKb)));
 
     if (sharedLiveWellView) {
         SHAREDWELLSTATE state;
@@ -166,9 +165,7 @@ void LogWindow::TakeCurveFile(WELLSETTINGS& record)
         if (schemes)
             WriteSchemes(*schemes);
     }
-    ownCurves = !curvePath.empty() &&
-                sys::EqualsNoCase(BaseNameOfPath(curvePath), wellBaseName) &&
-                siteProfile != kOwnCurvesExempt;
+    ownCurves = IsOwnCurveFile(curvePath);
     if (ownCurves)
         curveOption = 0;
 }

@@ -49,6 +49,8 @@ bool IsLasSection(std::string_view line, std::string_view mark);
 // The data lines: those after the first "~A" line, the comments right after it left out, up to
 // the end or a further "~A" line. Empty when the text has no data section.
 std::vector<std::string_view> LasDataLines(std::string_view text);
+// The same, and none when the text has no data section at all.
+std::optional<std::vector<std::string_view>> LasDataSection(std::string_view text);
 
 // The data lines last first, each followed by "\n\r", in out; 1, or 0 when the text has no data
 // line. The text is left as it is.

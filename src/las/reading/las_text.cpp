@@ -50,12 +50,17 @@ bool IsLasSection(std::string_view line, std::string_view mark)
 
 std::vector<std::string_view> LasDataLines(std::string_view text)
 {
+    return LasDataSection(text).value_or(std::vector<std::string_view>());
+}
+
+std::optional<std::vector<std::string_view>> LasDataSection(std::string_view text)
+{
     const std::vector<std::string_view> lines = LasLines(text);
     auto at = lines.begin();
     while (at != lines.end() && !IsLasSection(*at, kDataSection))
         ++at;
     if (at == lines.end())
-        return {};
+        return std::nullopt;
     ++at;
     while (at != lines.end() && IsLasComment(*at))
         ++at;

@@ -15,6 +15,8 @@ enum class ProfileTrait {
     HalfUnitGrid,         // rate and FLU grid lines every half unit, the 0.9-unit gas grid
     RawGasComponents,     // the alternative gas layout draws the raw component scales
     PercentReportGases,   // the older morning report shows the chromatographs in percent
+    CompanyInfoHeader,    // the well's header file holds the company-info record
+    NoOwnCurveFile,       // no curve file counts as the well's own, whatever its name
 };
 
 bool ProfileHas(int profile, ProfileTrait trait);

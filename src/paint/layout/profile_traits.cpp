@@ -25,6 +25,8 @@ constexpr std::array kTraitMembers = {
     TraitMembers{ProfileTrait::Narrow, {{4}, {8}, {31}}},
     TraitMembers{ProfileTrait::HalfUnitGrid, {{16}}},
     TraitMembers{ProfileTrait::RawGasComponents, {{136}}},
+    TraitMembers{ProfileTrait::CompanyInfoHeader, {{3}, {7}}},
+    TraitMembers{ProfileTrait::NoOwnCurveFile, {{131}}},
 };
 
 } // namespace

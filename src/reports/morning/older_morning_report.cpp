@@ -32,7 +32,6 @@ namespace {
 
 using D = reportDlg;
 // The sites whose header texts come from the company information, not the well header.
-constexpr uint16_t kCompanyInfoProfiles[] = {3, 7};
 constexpr int32_t kOlderSameDepth = 2;
 constexpr int32_t kOlderPageStep = 5;
 constexpr int kGasColumns = 6;
@@ -170,9 +169,7 @@ void reportDlg::SetupWindow()
             gasFactors_[k] = std::isfinite(factors[k]) && factors[k] > 1 ? factors[k] : 1;
     }
 
-    const bool companyInfo = std::find(std::begin(kCompanyInfoProfiles),
-                                       std::end(kCompanyInfoProfiles),
-                                       w.siteProfile) != std::end(kCompanyInfoProfiles);
+    const bool companyInfo = ProfileHas(w.siteProfile, ProfileTrait::CompanyInfoHeader);
     bool headerRead = false;
     if (companyInfo) {
         COMPANYINFO info;

@@ -61,7 +61,7 @@ bool WellStore::ValidateWellFile(const std::string& path)
     BeginWellFileName(path);
     WELLHEADER header;
     if (LoadWellHeader(header))
-        offsetElogKb = static_cast<float>(DigitsAndPointsValue(FixedText(header.offsetElogKb)));
+        offsetElogKb = static_cast<float>(ElevationTextValue(FixedText(header.offsetElogKb)));
 
     int32_t start = 0;
     int32_t end = 0;

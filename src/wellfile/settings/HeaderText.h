@@ -8,6 +8,11 @@
 // The number formed by the digits and points of the text, ignoring everything else; 0 for none.
 double DigitsAndPointsValue(std::string_view text);
 
+// An elevation typed into a header text ("1,234.5 ft", "-25"): its digits and points, negative
+// when a "-" stands just before the first of them; 0 for none. Well sites lie below sea level
+// too, so the sign is kept where the unit and the separators are dropped.
+double ElevationTextValue(std::string_view text);
+
 // The leading whole number of the text, as the C library reads it (blanks and a sign first).
 int WholeNumberValue(std::string_view text);
 

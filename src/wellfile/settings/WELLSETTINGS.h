@@ -17,6 +17,11 @@ struct OFFSETWELLSLOT {
     char path[260] = {};                  // the offset well's main record file
 };
 
+struct CURVEFILEENTRY {
+    int32_t depthShift = 0;
+    uint8_t reserved4[265] = {};
+};
+
 struct WELLSETTINGS {
     int32_t scaleMode = 0;                // 1..4
     int32_t rateLineStyle = 0;            // 1 point to point, else blocked
@@ -44,7 +49,12 @@ struct WELLSETTINGS {
     int32_t curveOption = 0;              // belongs to the curve file named at +129
     uint8_t reserved128 = 0;
     char curveFileName[260] = {};         // the e-log curve file (".dvc")
-    uint8_t reserved389[1345] = {};       // cleared with +120..+388 for a new well
+    uint8_t reserved389[4] = {};          // cleared with +120..+388 for a new well
+    // Five further curve entries of 269 bytes from +393, each led by its depth shift; the last
+    // ends where the offset wells begin.
+    CURVEFILEENTRY furtherCurveFiles[4] = {};
+    int32_t sixthCurveFileShift = 0;
+    uint8_t reserved1473[261] = {};
     OFFSETWELLSLOT offsetWells[6] = {};
     int32_t schemeIndex = 0;
     int32_t fiveFootRatesOnOneInch = 0;   // "5 Ft Rates On 1 Inch"
@@ -180,6 +190,9 @@ struct WELLSETTINGS {
 };
 #pragma pack(pop)
 
+// Sets the depth shift of all six curve entries to 0.
+void ResetCurveFileShifts(WELLSETTINGS& settings);
+
 // A freshly built record: the defaults of every field that has one, the line styles those of
 // the current display. The variants of particular site profiles are the caller's.
 WELLSETTINGS DefaultWellSettings(int32_t rateLineStyle, int32_t gasLineStyle);
@@ -208,6 +221,9 @@ static_assert(offsetof(WELLSETTINGS, curveFileValue) == 120);
 static_assert(offsetof(WELLSETTINGS, curveOption) == 124);
 static_assert(offsetof(WELLSETTINGS, curveFileName) == 129);
 static_assert(offsetof(WELLSETTINGS, reserved389) == 389);
+static_assert(sizeof(CURVEFILEENTRY) == 269);
+static_assert(offsetof(WELLSETTINGS, furtherCurveFiles) == 124 + 269);
+static_assert(offsetof(WELLSETTINGS, sixthCurveFileShift) == 124 + 5 * 269);
 static_assert(offsetof(WELLSETTINGS, offsetWells) == 1734);
 static_assert(offsetof(WELLSETTINGS, schemeIndex) == 3342);
 static_assert(offsetof(WELLSETTINGS, fiveFootRatesOnOneInch) == 3346);

@@ -34,3 +34,11 @@ WELLSETTINGS DefaultWellSettings(int32_t rateLineStyle, int32_t gasLineStyle)
     settings.maxWobScale = 100;
     return settings;
 }
+
+void ResetCurveFileShifts(WELLSETTINGS& settings)
+{
+    settings.curveOption = 0;
+    for (CURVEFILEENTRY& entry : settings.furtherCurveFiles)
+        entry.depthShift = 0;
+    settings.sixthCurveFileShift = 0;
+}

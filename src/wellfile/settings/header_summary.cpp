@@ -1,5 +1,6 @@
 // The header summary the window keeps: caption and operator texts, header depth, KB elevation.
 #include "app/LogWindow.h"
+#include "paint/layout/ProfileTraits.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -9,16 +10,11 @@ namespace {
 
 constexpr std::string_view kNoHeader = "No Header File";
 
-bool KeepsCompanyInfo(uint16_t siteProfile)
-{
-    return siteProfile == 3 || siteProfile == 7;
-}
-
-// A number typed into a text slot; 0 when the slot is empty.
+// An elevation typed into a text slot, read as every KB elevation of the program is.
 template <std::size_t N>
 double SlotValue(const char (&slot)[N])
 {
-    return FixedText(slot).empty() ? 0.0 : DigitsAndPointsValue(FixedText(slot));
+    return ElevationTextValue(FixedText(slot));
 }
 
 } // namespace
@@ -27,7 +23,7 @@ void WellStore::LoadHeaderSummary()
 {
     LogWindow& w = win();
     kbElevation = 0;
-    if (KeepsCompanyInfo(w.siteProfile)) {
+    if (ProfileHas(w.siteProfile, ProfileTrait::CompanyInfoHeader)) {
         COMPANYINFO info;
         if (!LoadCompanyInfo(info)) {
             w.captionText = kNoHeader;

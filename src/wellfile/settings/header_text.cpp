@@ -15,6 +15,15 @@ double DigitsAndPointsValue(std::string_view text)
     return std::strtod(kept.c_str(), nullptr);
 }
 
+double ElevationTextValue(std::string_view text)
+{
+    const std::size_t first = text.find_first_of("0123456789.");
+    if (first == std::string_view::npos)
+        return 0;
+    const double value = DigitsAndPointsValue(text.substr(first));
+    return first > 0 && text[first - 1] == '-' ? -value : value;
+}
+
 // A number beyond an int (29 nines typed into a slot) stops at the int's limit.
 int WholeNumberValue(std::string_view text)
 {

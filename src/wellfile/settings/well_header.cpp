@@ -55,6 +55,11 @@ void HeaderWritten(LogWindow& w)
 
 } // namespace
 
+std::string WellStore::HeaderPathBeside(std::string_view wellPath)
+{
+    return CutAtFirstDot(wellPath) + ".hdr";
+}
+
 int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool keepFolder)
 {
     record = WELLHEADER{};
@@ -63,7 +68,7 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
     if (path.empty())
         file = wellFolder + wellBaseName + ".hdr";
     else if (keepFolder)
-        file = CutAtFirstDot(path) + ".hdr";
+        file = HeaderPathBeside(path);
     else
         file = wellFolder + CutAtFirstDot(sys::NameOf(path)) + ".hdr";
 

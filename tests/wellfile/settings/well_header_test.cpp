@@ -74,6 +74,9 @@ TEST_F(WellHeaderTest, KbBelowGroundLevelBecomesTheirSumAndIsSaved)
         {"3500", "3500", 3500, "3500"},
         {"3,500 ft", "25.5'", 3525.5f, "3525"},
         {"", "25", 25, "25"},
+        // Below sea level both keep their signs: a K.B. above its ground level is no height.
+        {"-40", "-25", -25, "-25"},
+        {"", "-25", -25, "-25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.groundLevel) + " / " + c.kellyBushing);

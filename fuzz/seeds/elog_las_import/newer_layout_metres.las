@@ -1,0 +1,12 @@
+~Version
+ VERS. 3.0
+ WRAP. NO
+~Well
+ STRT.M 300
+ STOP.M 310
+~LOG_Definition
+ DEPT.M : DEPTH
+ GR.GAPI : GAMMA
+~LOG_Data
+300 45
+310 50

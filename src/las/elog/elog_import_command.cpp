@@ -1,0 +1,133 @@
+// The e-log import command: the LAS file chosen, its header and curves read, the import dialog,
+// then a new or updated curve file and the curves reloaded.
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "app/LogWindow.h"
+#include "curves/elog/Curves.h"
+#include "drilling/Driller.h"
+#include "las/elog/ElogImport.h"
+#include "las/import/ImportDlg.h"
+#include "las/reading/LASHEADER.h"
+#include "las/reading/LasReading.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/StandardIds.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+
+namespace {
+
+// Curves reaching this far below the log's depth are probably from the wrong LAS file.
+constexpr int32_t kCurvesBelowLogFeet = 50;
+
+constexpr const char* kDeeperCurvesWarning =
+    "The current gamma depth is greater than the log depth.\nIf this is an MWD gamma, this is an "
+    "error.\nWhen importing, check\n       Replace Current Gamma File\nin the import dialog. If "
+    "the gamma is still deeper\nthan the log depth after importing, you are\nlikely importing "
+    "from the wrong LAS file\n";
+
+bool JournalsElogImport(const LogWindow& w)
+{
+    return !w.firstPaintPending && w.drillingMode && w.driller && w.driller->rigClock;
+}
+
+// The date and the rig state after the time of an import's journal line.
+std::string DateAndRigState(const LogWindow& w, std::string_view between)
+{
+    return LogWindow::JournalDateText() + std::string(between) + w.driller->RigStateText();
+}
+
+} // namespace
+
+void LasHost::CmImportElogData()
+{
+    LogWindow& w = win();
+    if (w.EditorHoldsWindow(false) || w.busyEditing) {
+        ui::Beep();
+        return;
+    }
+    if (JournalsElogImport(w))
+        w.JournalCommand("Open Elog Import at %d  %s %s", DateAndRigState(w, "  "));
+    ImportElogLas();
+    if (JournalsElogImport(w))
+        w.JournalCommand("Close Elog Import  at %d  %s %s", DateAndRigState(w, " "));
+}
+
+void LasHost::ImportElogLas()
+{
+    LogWindow& w = win();
+    if (w.inPlaceEditorOpen || w.descriptionEditorOpen || w.multiLineNoteEditor) {
+        ui::Beep();
+        return;
+    }
+    const std::string remembered = w.curvePath;
+    const std::optional<std::string> lasPath =
+        ui::GetOpenFileName({"LAS Files (*.las)|*.las|", "LAS", ""});
+    (void)sys::ChangeCurrentFolder(w.dataFolder);
+    if (!lasPath)
+        return;
+    w.curvePath = sys::JoinPath(w.dataFolder, w.wellBaseName + ".dvc");
+
+    std::array<int32_t, ImportDlg::kElogSlotCount> columnMap{};
+    LASHEADER header;
+    const bool storeMade = !w.curves;
+    if (storeMade)
+        w.curves = std::make_shared<Curves>(w);
+    // An import that ends before its dialog leaves the curves as they were.
+    auto abandon = [&w, &remembered, storeMade] {
+        w.curvePath = remembered;
+        if (storeMade)
+            w.curves.reset();
+        else
+            w.curves->lasCurveSection = std::string();
+    };
+
+    float bitSize = 0;
+    const int headerRead = ReadLasHeader(header, *lasPath, bitSize);
+    if (w.curves->LastDepth() > int64_t{w.currentDepth} + kCurvesBelowLogFeet)
+        ui::MessageBox(kDeeperCurvesWarning, "Possible File Depth Error");
+    if (headerRead != 1) {
+        abandon();
+        return;
+    }
+    if (RefuseLasInterval(header)) {
+        abandon();
+        return;
+    }
+    const std::optional<std::string_view> curveSection = ReadLasCurveSection(*w.curves, *lasPath);
+    if (!curveSection) {
+        ui::MessageBox("Memory allocation failed B", "ERROR");
+        abandon();
+        return;
+    }
+    header.kbElevation = std::max(header.kbElevation, w.kbElevation);
+
+    w.busyEditing = true;
+    ImportDlg dialog(w, *lasPath, w.curvePath, header, *curveSection, columnMap,
+                     ImportDlg::Mode::Elog);
+    if (dialog.Execute() == ui::IDOK) {
+        w.InvalidateWindow(true);
+        w.lasImportRunning = true;
+        if (w.importOptions.replaceCurveFile || !w.FileExists(w.curvePath))
+            (void)ImportLasToCurveFile(*lasPath, w.curvePath, header, columnMap);
+        else
+            (void)AppendLasToCurveFile(*lasPath, w.curvePath, header, columnMap);
+        // A file imported for another well is kept, but this well goes on showing its own.
+        if (!remembered.empty() &&
+            !sys::EqualsNoCase(WellStore::BaseNameOfPath(w.curvePath), w.wellBaseName))
+            w.curvePath = remembered;
+        (void)w.LoadCurveFile(w.curvePath);
+        w.lasImportRunning = false;
+    } else {
+        w.curves.reset();
+        w.curvePath = remembered;
+        (void)w.LoadCurveFile(w.curvePath);
+    }
+    w.busyEditing = false;
+    if (w.curves)
+        w.curves->lasCurveSection = std::string();
+    w.InvalidateWindow(true);
+}

@@ -1,0 +1,147 @@
+// The offset well and curve file choices, and the KB elevation read from a well's header.
+#include "ElogCommandFixture.h"
+#include "wellfile/datafolder/COMPANYINFO.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace {
+
+// The KB text of a well's header file, kept in the company-info record under profiles 3 and 7.
+struct KbCase {
+    const char* name;
+    uint16_t profile;
+    const char* text;
+    float elevation;
+};
+
+class KbElevation : public LasFileTest, public ::testing::WithParamInterface<KbCase> {};
+
+TEST_P(KbElevation, KeepsTheSignAndDropsUnitAndSeparators)
+{
+    const KbCase& c = GetParam();
+    if (!c.text) {
+    } else if (c.profile == 3 || c.profile == 7) {
+        COMPANYINFO info{};
+        SetFixedText(info.kellyBushing, c.text);
+        folder.WriteRecords<COMPANYINFO>("off.hdr", std::span<const COMPANYINFO>(&info, 1));
+    } else {
+        WELLHEADER header{};
+        SetFixedText(header.kellyBushing, c.text);
+        folder.WriteRecords<WELLHEADER>("off.hdr", std::span<const WELLHEADER>(&header, 1));
+    }
+    LogWindow window;
+    window.siteProfile = c.profile;
+    EXPECT_FLOAT_EQ(window.ReadKbElevation(folder.File("off.dvw")), c.elevation);
+}
+
+INSTANTIATE_TEST_SUITE_P(CurveFileChoice, KbElevation,
+                         ::testing::Values(KbCase{"Separators", 0, "1,234.5 ft", 1234.5f},
+                                           KbCase{"Empty", 0, "", 0.0f},
+                                           KbCase{"BelowSeaLevel", 0, "-25", -25.0f},
+                                           KbCase{"CompanyRecord", 3, "1,234.5 ft", 1234.5f},
+                                           KbCase{"CompanyBelowSea", 7, "KB -25'", -25.0f},
+                                           KbCase{"NoHeaderFile", 0, nullptr, 0.0f}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ElogCommandTest, AnOpenedWellBelowSeaLevelKeepsTheSignsOfItsElevations)
+{
+    WELLHEADER header{};
+    SetFixedText(header.kellyBushing, "-25 ft");
+    SetFixedText(header.offsetElogKb, "-31.5");
+    temp_.WriteRecords<WELLHEADER>("program/w.hdr", std::span<const WELLHEADER>(&header, 1));
+    Open();
+    EXPECT_FLOAT_EQ(window->kbElevation, -25.0f);
+    EXPECT_FLOAT_EQ(window->offsetElogKb, -31.5f);
+    EXPECT_FLOAT_EQ(window->ReadKbElevation(DataFile("w.dvw")), -25.0f);
+}
+
+// Which curve file is chosen, under which profile, and whether it then counts as the well's
+// own, which clears all six stored curve shifts.
+struct CurveChoiceCase {
+    const char* name;
+    const char* file;
+    uint16_t profile;
+    bool own;
+};
+
+class CurveFileChoice : public ElogCommandTest,
+                        public ::testing::WithParamInterface<CurveChoiceCase> {};
+
+TEST_P(CurveFileChoice, LoadsTheFileAndClearsTheShiftsOnlyOfTheWellsOwn)
+{
+    const CurveChoiceCase& c = GetParam();
+    WriteCurveFile(DataFile(c.file), 7);
+    Open();
+    window->siteProfile = c.profile;
+    WELLSETTINGS settings;
+    ASSERT_EQ(window->LoadWellSettings(settings), 1);
+    for (CURVEFILEENTRY& entry : settings.furtherCurveFiles)
+        entry.depthShift = 6;
+    settings.sixthCurveFileShift = 8;
+    ASSERT_EQ(window->SaveWellSettings(settings), 1);
+    window->curveOption = 3;
+
+    fileDialogs_.AnswerFile(DataFile(c.file));
+    window->CmChooseCurveFile();
+
+    ASSERT_EQ(fileDialogs_.FileRequests().size(), 1u);
+    EXPECT_EQ(fileDialogs_.FileRequests()[0].filter, "Drevano Curve Files (*.dvc)|*.dvc|");
+    EXPECT_EQ(window->curvePath, DataFile(c.file));
+    EXPECT_EQ(window->curveOption, 0);
+    ASSERT_TRUE(window->curves);
+    EXPECT_EQ(GammaShownAt(600), 7.0f);
+    EXPECT_EQ(window->ownCurves, c.own);
+    ASSERT_EQ(window->LoadWellSettings(settings), 1);
+    EXPECT_EQ(FixedText(settings.curveFileName), c.file);
+    EXPECT_EQ(settings.curveOption, 0);
+    EXPECT_EQ(settings.furtherCurveFiles[3].depthShift, c.own ? 0 : 6);
+    EXPECT_EQ(settings.sixthCurveFileShift, c.own ? 0 : 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(CurveFiles, CurveFileChoice,
+                         ::testing::Values(CurveChoiceCase{"WellsOwn", "w.dvc", 0, true},
+                                           CurveChoiceCase{"AnotherWells", "x.dvc", 0, false},
+                                           CurveChoiceCase{"OwnUnderProfile131", "w.dvc", 131,
+                                                           false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ElogCommandTest, ChoosingAnOffsetWellStoresItAndLoadsItsRecords)
+{
+    Open();
+    const std::string offset = MakeWell("off", 500, 900);
+    WELLHEADER header{};
+    SetFixedText(header.kellyBushing, "1,234.5 ft");
+    temp_.WriteRecords<WELLHEADER>("wells/off.hdr", std::span<const WELLHEADER>(&header, 1));
+    window->offsetWellShift = 9;
+    fileDialogs_.AnswerFile(offset);
+    window->ChooseOffsetWell();
+
+    ASSERT_EQ(fileDialogs_.FileRequests().size(), 1u);
+    EXPECT_EQ(fileDialogs_.FileRequests()[0].filter, "Drevano Files (*.DVW)|*.dvw|");
+    EXPECT_EQ(window->offsetWellPath, offset);
+    EXPECT_EQ(window->offsetWellShift, 0);
+    EXPECT_EQ(window->offsetWellStartDepth, 500);
+    EXPECT_EQ(window->offsetWellEndDepth, 900);
+    EXPECT_FLOAT_EQ(window->offsetWellKb, 1234.5f);
+    EXPECT_EQ(window->offsetWellRecordCount, 201);
+    ASSERT_GT(window->offsetWellAllRecords.size(), 200u);
+    EXPECT_EQ(window->offsetWellAllRecords[200].depth, 900);
+    WELLSETTINGS settings;
+    ASSERT_EQ(window->LoadWellSettings(settings), 1);
+    EXPECT_EQ(FixedText(settings.offsetWells[0].path), offset);
+    EXPECT_EQ(settings.offsetWells[0].active, 1);
+    EXPECT_EQ(settings.offsetWells[0].depthShift, 0);
+    // The opened well's own header summary is left as it was.
+    EXPECT_FLOAT_EQ(window->kbElevation, 0.0f);
+}
+
+TEST_F(ElogCommandTest, ACancelledOffsetWellChoiceChangesNothing)
+{
+    Open();
+    window->offsetWellShift = 9;
+    window->ChooseOffsetWell();
+    EXPECT_EQ(window->offsetWellShift, 9);
+    EXPECT_TRUE(window->offsetWellPath.empty());
+}
+
+} // namespace
