@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/view/ClientScreen.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/LagFixture.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/CustomTrackLayouts.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -213,6 +216,54 @@ TEST_F(LaggedWitsGas, TheFilledRowIsDrawnAtOnce)
         window_->CmDrilling();
         window_->surface = nullptr;
     }
+}
+
+TEST_F(LaggedWitsGas, TheCustomTracksOfTheFilledRowDrawFromItAndTheRowAbove)
+{
+    StartWits();
+    // The record below the lag depth holds a gas that would run the curve into the track's
+    // right edge; the row above holds 20.
+    HoldGasAt(3000 - 2, 20, 0);
+    std::vector<RECORD> records = ReadRecords<RECORD>("well.dvw");
+    records[static_cast<std::size_t>((3000 + 2 - window_->startDepth) / 2)].totalGas = 95;
+    WriteFile(DataFile("well.dvw"), records);
+    PanelSurface surface;
+    window_->surface = &surface;
+    window_->clientSize = {1024, 768};
+    window_->logRect = {0, 100, 1024, 768};
+    window_->logTopY = 100;
+    window_->scaleMode = 1;
+    window_->windowTopDepth = 3000 - 40;
+    window_->customAreaX = 600;
+    CUSTOMTRACKENTRY gas = CustomTrack(10, 10, {1}); // TOTAL GAS on 0 to 100 over x 600 to 700
+    gas.color[0] = gfx::Rgb(255, 0, 0);
+    gas.penWidth[0] = 1;
+    ShowCustomTracks(*window_, CustomLayout({gas}));
+    gfx::Bitmap page(1024, 768, gfx::kWhite); // the page paint loads the extended records
+    gfx::Canvas dc(page);
+    window_->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
+
+    window_->currentFootGas[0] = 50;
+    Drilling().lagDepth = 3000;
+    ASSERT_EQ(Link().StoreLaggedGas(), 1);
+
+    const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
+    ASSERT_FALSE(live.IsNull());
+    const int32_t rowY = 100 + (3000 - 2 - window_->windowTopDepth) / 2 * window_->rowHeight;
+    std::vector<int32_t> red;
+    for (int32_t y = rowY; y <= rowY + window_->rowHeight; ++y)
+        for (int32_t x = 598; x < 704; ++x) {
+            const gfx::Color c = live.Pixel(x, y);
+            if (gfx::RedOf(c) > 0 && gfx::GreenOf(c) == 0 && gfx::BlueOf(c) == 0)
+                red.push_back(x);
+        }
+    ASSERT_FALSE(red.empty()) << "the row's total gas curve";
+    // From the row above's 20 at the row's top toward the stored 50 at its foot.
+    EXPECT_EQ(*std::min_element(red.begin(), red.end()), 620);
+    EXPECT_GE(*std::max_element(red.begin(), red.end()), 640);
+    EXPECT_LE(*std::max_element(red.begin(), red.end()), 650);
+    window_->CmDrilling();
+    window_->surface = nullptr;
 }
 
 TEST_F(LaggedWitsGas, EachStoredFootAppendsOneGasFileRecord)
