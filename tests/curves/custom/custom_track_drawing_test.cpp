@@ -236,4 +236,61 @@ TEST_F(CustomDrawing, SurveyStationsAreFoundInTheRow)
     EXPECT_EQ(text, " 4985' 4900.5' 2.50\xB0 180.00\xB0 12.2'");
 }
 
+TEST_F(CustomDrawing, TheTracksDrawnStopAtTenWhileDrillingAndAtATrackWithoutWidth)
+{
+    struct Case {
+        const char* name;
+        int tracks;
+        int zeroWidthTrack; // -1: none
+        bool drilling;
+        uint16_t profile;
+        int drawn;
+    };
+    const Case cases[] = {
+        {"twelve", 12, -1, false, 1, 12},
+        {"twelve while drilling", 12, -1, true, 1, 10},
+        {"twelve while drilling on the live-well profile", 12, -1, true, 23, 12},
+        {"a third entry of width 0", 4, 2, false, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUSTCHARTCFGEX block{};
+        for (int i = 0; i < c.tracks; ++i)
+            block.track[static_cast<std::size_t>(i)] = CustomTrack(3, i == c.zeroWidthTrack ? 0 : 10);
+        block.mudlogTrack[mudlog_switch::kRop] = 1;
+        WriteLayout(block);
+        window.drillingMode = c.drilling;
+        window.siteProfile = c.profile;
+        CUSTOMDATA& state = ScreenState();
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        DrawBand(state, kStart + 10, 40);
+        // Each 30-px track laid out side by side from x 600 shows its first block line.
+        for (int i = 0; i < c.tracks; ++i) {
+            const int32_t x = kCustomX + 30 * i + 10;
+            EXPECT_EQ(image.Pixel(x, kLogTop + 5) != gfx::kWhite, i < c.drawn) << "track " << i;
+        }
+    }
+}
+
+TEST_F(CustomDrawing, CoarseRowsTakeTwoOrThreeRecordsAndTheRecordBeforeWeightsTheirLine)
+{
+    window.scaleMode = 4;
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10));
+    DrawBand(state, kStart + 10, 40);
+    // A row after a record at a multiple of 10 ft holds two records, else three; from the
+    // record of 5008 the rows' deciding records run 5008, 5014, 5020, 5024 ... 5050 (the
+    // ninth line, medium) ... 5100 (the nineteenth, heavy), where the well ends.
+    const int32_t x = kCustomX + 5;
+    for (int32_t k = 0; k <= 18; ++k) {
+        const gfx::Color c = image.Pixel(x, kLogTop + 10 * k);
+        const char* expected = k == 8 ? "medium" : k == 18 ? "heavy" : "thin";
+        const char* seen = c == gfx::Rgb(0, 0, 255)     ? "medium"
+                           : c == gfx::Rgb(130, 130, 130) ? "heavy"
+                           : c == gfx::Rgb(192, 192, 192) ? "thin"
+                                                          : "other";
+        EXPECT_STREQ(seen, expected) << "line " << k;
+    }
+    EXPECT_EQ(image.Pixel(x, kLogTop + 10 * 19 + 5), gfx::kWhite) << "no row past the well's end";
+}
+
 } // namespace
