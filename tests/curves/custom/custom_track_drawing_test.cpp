@@ -3,6 +3,7 @@
 // and minimised cases, and the survey station text.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,16 @@ protected:
                 xs.push_back(x);
         }
         return xs;
+    }
+
+    // Pixels in the box [x0, x1) x [y0, y1) that are not white.
+    int Ink(int32_t x0, int32_t x1, int32_t y0, int32_t y1) const
+    {
+        int n = 0;
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = x0; x < x1; ++x)
+                n += image.Pixel(x, y) != gfx::kWhite ? 1 : 0;
+        return n;
     }
 
     std::vector<RECORD> records;
@@ -291,6 +302,74 @@ TEST_F(CustomDrawing, CoarseRowsTakeTwoOrThreeRecordsAndTheRecordBeforeWeightsTh
         EXPECT_STREQ(seen, expected) << "line " << k;
     }
     EXPECT_EQ(image.Pixel(x, kLogTop + 10 * 19 + 5), gfx::kWhite) << "no row past the well's end";
+}
+
+TEST_F(CustomDrawing, DepthLabelsStandEveryFiftyFeetAndEveryHundredOnTheCoarseScales)
+{
+    CUSTOMTRACKENTRY track = CustomTrack(4, 10, {70}); // DEPTH
+    track.trackType = 13;                              // TEXT
+    // Between the borders, around the track's centre at x 620.
+    const auto label = [&](int32_t top, int32_t bottom) { return Ink(612, 628, top, bottom); };
+
+    // Fine scale, rows of 2 ft from the record of 5012 at the band top: 5050 is row 19, 5100
+    // row 44; a label runs down from two rows above its row.
+    window.scaleMode = 1;
+    DrawBand(Layout(track), kStart + 10, 40);
+    EXPECT_GT(label(kLogTop + 170, kLogTop + 220), 0) << "5050";
+    EXPECT_EQ(label(kLogTop + 230, kLogTop + 415), 0) << "nothing between";
+    EXPECT_GT(label(kLogTop + 420, kLogTop + 470), 0) << "5100";
+
+    // Coarse scale, rows of 10 ft from the record of 5010: 5050 is row 4, 5100 row 9.
+    window.scaleMode = 3;
+    image = gfx::Bitmap(1000, 800, gfx::kWhite);
+    DrawBand(Layout(track), kStart + 12, 40);
+    EXPECT_EQ(label(kLogTop, kLogTop + 58), 0) << "no label at 5050";
+    EXPECT_GT(label(kLogTop + 60, kLogTop + 110), 0) << "5100";
+}
+
+TEST_F(CustomDrawing, AnInterpretedLithologyTrackLeavesTheLogsOwnColumnAsItWas)
+{
+    for (RECORD& r : records)
+        if (r.depth != 0)
+            std::memcpy(r.lithology, "60ss,40sh", 9);
+    window.lithologyTrackX = 300;
+    window.lithCellWidth = 10;
+    window.lithCells = 10;
+    window.charWidth = 10;
+    const RECORD& row = records[20]; // 5040
+    // The log's own column at one row after the row above it, drawn into a fresh image as a
+    // page draws them.
+    const auto ownColumn = [&] {
+        window.rowsDrawn = 0;
+        gfx::Bitmap own(1000, 800, gfx::kWhite);
+        gfx::Canvas dc(own);
+        window.PaintLithologyRow(dc, records[19], window.rowHeight, 590, false, false);
+        ++window.rowsDrawn;
+        window.PaintLithologyRow(dc, row, window.rowHeight, 600, false, false);
+        return own;
+    };
+    const gfx::Bitmap before = ownColumn();
+    int ownInk = 0;
+    for (int32_t x = 300; x < 400; ++x)
+        ownInk += before.Pixel(x, 605) != gfx::kWhite ? 1 : 0;
+    ASSERT_GT(ownInk, 0) << "the log's own column draws the row";
+    CUSTOMTRACKENTRY track = CustomTrack(10, 10);
+    track.trackType = 12; // INTERPRETED LITH
+    CUSTOMDATA& state = Layout(track);
+    for (const int32_t bottom : {kCurrent, kStart + 16}) { // the whole band; a band that stops early
+        SCOPED_TRACE(bottom);
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        gfx::Canvas dc(image);
+        state.Draw(dc, &records[5], &window.extRecordBuffer[11], kLogTop, 40, window.rowHeight,
+                   bottom, 0);
+        // The track's first row holds the lithology inside the track, none left of it.
+        EXPECT_GT(Ink(kCustomX + 2, kCustomX + 100, kLogTop + 1, kLogTop + 9), 0);
+        EXPECT_EQ(Ink(0, kCustomX - 2, kLogTop + 1, kLogTop + 9), 0);
+        const gfx::Bitmap after = ownColumn();
+        for (int32_t y = 600; y < 610; ++y)
+            for (int32_t x = 0; x < 1000; ++x)
+                ASSERT_EQ(after.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
+    }
 }
 
 } // namespace
