@@ -372,4 +372,71 @@ TEST_F(CustomDrawing, AnInterpretedLithologyTrackLeavesTheLogsOwnColumnAsItWas)
     }
 }
 
+TEST_F(CustomDrawing, ScaleLabelsWriteTheScaleEndsOrNothing)
+{
+    struct Case {
+        const char* name;
+        uint16_t id;
+        int32_t blocks;
+        float min;
+        int16_t fullScale; // the record's total-gas scale
+        const char* label;
+        const char* left;  // nullptr: no labels at all
+        const char* right;
+    };
+    const Case cases[] = {
+        {"total gas on its record's scale", 1, 10, 0, 500, "TG", "<0", "500>"},
+        {"a fraction on a 60-px track", 2, 6, 0.5f, 0, "C1", "<0.50", "100>"},
+        {"a fraction on a 50-px track", 2, 5, 0.5f, 0, "C1", "<0", "100>"},
+        {"no label in any case", 2, 10, 0, 0, "No Label", nullptr, nullptr},
+    };
+    constexpr int32_t kLabelY = 400;
+    const int32_t h = window.rowHeight;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUSTOMTRACKENTRY track = CustomTrack(c.blocks, 10, {c.id});
+        track.Min[0] = c.min;
+        std::memcpy(track.label[0], c.label, std::strlen(c.label));
+        CUSTOMDATA& state = Layout(track);
+        state.drawTrack = state.screenTrack;
+        state.drawCount = 1;
+        RECORD record = records[20];
+        record.totalGasFullScale = c.fullScale;
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        {
+            gfx::Canvas dc(image);
+            state.DrawScaleLabels(dc, &record, kLabelY, 800, h);
+        }
+        const int32_t right = kCustomX + 10 * c.blocks;
+        if (c.left == nullptr) {
+            EXPECT_EQ(Ink(0, 1000, 0, 800), 0);
+            continue;
+        }
+        // The ends as the canvas writes those texts alone, in the curve's colour and the
+        // state's font, left- and right-aligned a row above the label line.
+        gfx::Bitmap expected(1000, 800, gfx::kWhite);
+        {
+            gfx::Canvas dc(expected);
+            dc.SetFont(state.screenFont);
+            dc.SetBkMode(gfx::BkMode::Opaque);
+            dc.SetTextColor(kCurveRed);
+            dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
+            dc.TextOut(kCustomX, kLabelY - h, c.left);
+            dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
+            dc.TextOut(right, kLabelY - h, c.right);
+        }
+        int differing = 0;
+        int ink = 0;
+        for (int32_t y = kLabelY - h; y < kLabelY + h; ++y)
+            for (const int32_t x : {kCustomX, kCustomX + 1, kCustomX + 5, kCustomX + 10,
+                                    kCustomX + 15, kCustomX + 20, right - 1, right - 5,
+                                    right - 10, right - 15, right - 20}) {
+                differing += image.Pixel(x, y) != expected.Pixel(x, y) ? 1 : 0;
+                ink += image.Pixel(x, y) != gfx::kWhite ? 1 : 0;
+            }
+        EXPECT_GT(ink, 0);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 } // namespace
