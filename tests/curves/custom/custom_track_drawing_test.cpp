@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CustomTrackFixture.h"
@@ -437,6 +438,83 @@ TEST_F(CustomDrawing, ScaleLabelsWriteTheScaleEndsOrNothing)
         EXPECT_GT(ink, 0);
         EXPECT_EQ(differing, 0);
     }
+}
+
+// A WET-BAL RATIO track of the wetness and balance ratios drawn in black, each on 1 to 100.
+CUSTOMTRACKENTRY RatioTrack(int32_t blocks, int32_t width, bool logarithmic)
+{
+    CUSTOMTRACKENTRY track = CustomTrack(blocks, width, {25, 26});
+    track.trackType = 3;
+    track.isLog = logarithmic ? 1 : 0;
+    track.Min[0] = track.Min[1] = 1;
+    return track;
+}
+
+void SetGases(RECORD& r, float c1, float c2, float c3)
+{
+    r.totalGas = c1 + c2 + c3;
+    r.c1 = c1;
+    r.c2 = c2;
+    r.c3 = c3;
+}
+
+TEST_F(CustomDrawing, RatioTagsStandAtDepthsEndingInTenOnEvenPointsOnly)
+{
+    for (RECORD& r : records)
+        SetGases(r, 80, 10, 10); // wetness 20, balance 9
+    WriteLayout(CustomLayout({RatioTrack(10, 10, false)}));
+    CUSTOMDATA& state = ScreenState();
+    // From the record of 5008: points 1 and 2 belong to 5010, and only point 2 is even; the
+    // next depth ending in 10 of a hundred, 5110, lies past the band.
+    DrawBand(state, kStart + 8, 40);
+    const auto tagRows = [&](int32_t x0, int32_t x1) {
+        std::vector<int32_t> rows;
+        for (int32_t y = kLogTop - 20; y < 800; ++y)
+            for (int32_t x = x0; x < x1; ++x)
+                if (image.Pixel(x, y) == gfx::Rgb(255, 0, 0)) {
+                    rows.push_back(y);
+                    break;
+                }
+        return rows;
+    };
+    // Point 2 lies 15 px down; its tags stand 3 px above it, WRAT right of the wetness
+    // (x 620) and BRAT three rows left of the balance (x 609).
+    for (const auto& [name, rows] : {std::pair{"WRAT", tagRows(621, 700)},
+                                     std::pair{"BRAT", tagRows(570, 609)}}) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(rows.empty());
+        // The glyphs start within the font's leading below the text top (point 1 would put it
+        // 5 px higher).
+        EXPECT_GE(rows.front(), kLogTop + 12);
+        EXPECT_LT(rows.front(), kLogTop + 12 + 4);
+        EXPECT_LT(rows.back(), kLogTop + 12 + 20);
+    }
+}
+
+TEST_F(CustomDrawing, ARatioTrackIsShadedOnlyWhereBothRatiosKeepNearTen)
+{
+    // Records alternate between ratios both near 10 (wetness 20, balance 9) and a wetness of
+    // 50, more than 6 blocks of 5 px right of the x of 10 (balance 3).
+    for (RECORD& r : records) {
+        if (r.depth / 2 % 2 == 0)
+            SetGases(r, 80, 10, 10);
+        else
+            SetGases(r, 50, 25, 25);
+    }
+    WriteLayout(CustomLayout({RatioTrack(20, 5, true)}));
+    CUSTOMDATA& state = ScreenState();
+    DrawBand(state, kStart + 8, 40);
+    const gfx::Color green = gfx::Rgb(176, 255, 176);
+    const auto greenOnRow = [&](int32_t y) {
+        int n = 0;
+        for (int32_t x = kCustomX; x < kCustomX + 100; ++x)
+            n += image.Pixel(x, y) == green ? 1 : 0;
+        return n;
+    };
+    // The record of 5020 holds points 11 and 12 (60 and 65 px down), 5022 points 13 and 14.
+    EXPECT_GT(greenOnRow(kLogTop + 62), 0) << "5020: balance left of wetness, both near 10";
+    EXPECT_EQ(greenOnRow(kLogTop + 72), 0) << "5022: the wetness out of the band";
+    EXPECT_EQ(image.Pixel(kCustomX + 55, kLogTop + 62), green);
 }
 
 } // namespace
