@@ -517,4 +517,30 @@ TEST_F(CustomDrawing, ARatioTrackIsShadedOnlyWhereBothRatiosKeepNearTen)
     EXPECT_EQ(image.Pixel(kCustomX + 55, kLogTop + 62), green);
 }
 
+TEST_F(CustomDrawing, APorosityCrossoverMergesRedOverTheInverseOfWhatLiesBeneath)
+{
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10));
+    // Blue beneath: red merged with its inverse (yellow) turns yellow, where a copy would leave
+    // red and a mask black.
+    image = gfx::Bitmap(1000, 800, gfx::Rgb(0, 0, 255));
+    // DPOR left of NPOR for points 0 .. 2 (y 200 .. 220), right of it for 3 .. 5.
+    std::vector<gfx::Point> dpor;
+    std::vector<gfx::Point> npor;
+    for (int32_t k = 0; k < 6; ++k) {
+        const int32_t y = kLogTop + 10 * k;
+        dpor.push_back({k < 3 ? kCustomX + 20 : kCustomX + 60, y});
+        npor.push_back({k < 3 ? kCustomX + 50 : kCustomX + 40, y});
+    }
+    {
+        gfx::Canvas dc(image);
+        state.FillBetweenPorosity(dc, dpor, npor, 6, kLogTop, kCustomX, gfx::Rgb(255, 0, 0));
+    }
+    const gfx::Color yellow = gfx::Rgb(255, 255, 0);
+    for (int32_t x = kCustomX + 22; x < kCustomX + 46; ++x)
+        EXPECT_EQ(image.Pixel(x, kLogTop + 10), yellow) << x;
+    EXPECT_EQ(image.Pixel(kCustomX + 10, kLogTop + 10), gfx::Rgb(0, 0, 255)) << "left of DPOR";
+    for (int32_t x = kCustomX + 30; x < kCustomX + 70; ++x)
+        EXPECT_EQ(image.Pixel(x, kLogTop + 45), gfx::Rgb(0, 0, 255)) << x;
+}
+
 } // namespace
