@@ -187,6 +187,8 @@ TEST_F(CustomDrawing, AShortWellGetsGridsButNoCurves)
     EXPECT_EQ(DrawBand(state, kStart + 10, 40), 0);
     EXPECT_TRUE(RedAt(kLogTop + 15).empty());
     EXPECT_NE(image.Pixel(kCustomX, kLogTop + 15), gfx::kWhite); // the grid's left edge
+    // The heavy left edge of the grid reaches one pixel above the band.
+    EXPECT_EQ(Ink(0, 1000, 0, kLogTop - 1), 0) << "no headings above the log";
 }
 
 TEST_F(CustomDrawing, AMinimisedWindowDrawsNothing)
@@ -541,6 +543,37 @@ TEST_F(CustomDrawing, APorosityCrossoverMergesRedOverTheInverseOfWhatLiesBeneath
     EXPECT_EQ(image.Pixel(kCustomX + 10, kLogTop + 10), gfx::Rgb(0, 0, 255)) << "left of DPOR";
     for (int32_t x = kCustomX + 30; x < kCustomX + 70; ++x)
         EXPECT_EQ(image.Pixel(x, kLogTop + 45), gfx::Rgb(0, 0, 255)) << x;
+}
+
+TEST_F(CustomDrawing, ASurveyTrackWritesTheStationOfItsRowThroughTheSurveyTable)
+{
+    window.scaleMode = 3;
+    CUSTOMTRACKENTRY track = CustomTrack(10, 10);
+    track.stacked = 1; // no grid beneath the text
+    track.drawSurveys = 1;
+    WriteLayout(CustomLayout({track}));
+    CUSTOMDATA& state = ScreenState();
+    // Rows of 10 ft from the record of 5010: the third row (5030 .. 5038) holds a station, whose
+    // line stands on the row's foot, 30 px down.
+    const auto drawn = [&](float tvd) {
+        records[17].surveyTvd = tvd; // 5034
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        DrawBand(state, kStart + 12, 40);
+        return Ink(kCustomX, kCustomX + 300, kLogTop + 21, kLogTop + 31);
+    };
+    EXPECT_EQ(drawn(0), 0) << "no station, no line";
+    ASSERT_GT(drawn(5020.5f), 0);
+    gfx::Bitmap expected(1000, 800, gfx::kWhite);
+    {
+        gfx::Canvas dc(expected);
+        dc.SetFont(window.dataFont);
+        dc.SetBkMode(gfx::BkMode::Opaque);
+        dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
+        dc.TextOut(kCustomX, kLogTop + 30, " 5034'5020.5'");
+    }
+    for (int32_t y = kLogTop + 21; y < kLogTop + 31; ++y)
+        for (int32_t x = kCustomX; x < kCustomX + 300; ++x)
+            ASSERT_EQ(image.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
 }
 
 } // namespace
