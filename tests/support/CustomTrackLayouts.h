@@ -1,12 +1,16 @@
 #pragma once
 
 // Custom track layouts built in a few words, for tests that draw or store custom tracks.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "platform/gfx/Bitmap.h"
 
 // A track of blocks x width pixels with the curves' ids from the first slot on; its scales
 // run 0 to 100.
@@ -48,3 +52,23 @@ inline CUSTOMDATA& ShowCustomTracks(LogWindow& window, const CUSTCHARTCFGEX& blo
     window.screenCustomData->Refresh();
     return *window.screenCustomData;
 }
+
+// Where a red curve's pixels lie across the box [x0, x1) x [y0, y1]: red, or red darkened by a
+// grid line it crosses.
+struct RedCurveSpan {
+    int32_t least = INT32_MAX;
+    int32_t most = INT32_MIN;
+
+    RedCurveSpan(const gfx::Bitmap& image, int32_t x0, int32_t x1, int32_t y0, int32_t y1)
+    {
+        for (int32_t y = y0; y <= y1; ++y)
+            for (int32_t x = x0; x < x1; ++x) {
+                const gfx::Color c = image.Pixel(x, y);
+                if (gfx::RedOf(c) > 0 && gfx::GreenOf(c) == 0 && gfx::BlueOf(c) == 0) {
+                    least = std::min(least, x);
+                    most = std::max(most, x);
+                }
+            }
+    }
+    bool Empty() const { return most < least; }
+};

@@ -228,18 +228,12 @@ TEST_F(LaggedFoot, TheCustomTracksOfTheStoredRowDrawFromItAndTheRowAbove)
     const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
     ASSERT_FALSE(live.IsNull());
     const int32_t rowY = 100 + (kLagDepth - 2 - window.windowTopDepth) / 2 * 10;
-    std::vector<int32_t> red;
-    for (int32_t y = rowY; y <= rowY + 10; ++y)
-        for (int32_t x = 598; x < 704; ++x) {
-            const gfx::Color c = live.Pixel(x, y);
-            if (gfx::RedOf(c) > 0 && gfx::GreenOf(c) == 0 && gfx::BlueOf(c) == 0)
-                red.push_back(x);
-        }
-    ASSERT_FALSE(red.empty()) << "the row's total gas curve";
+    const RedCurveSpan red(live, 598, 704, rowY, rowY + 10);
+    ASSERT_FALSE(red.Empty()) << "the row's total gas curve";
     // From the row above's 20 at the row's top toward the stored 50 at its foot (a line leaves
     // out its end pixel); the record below would have taken it to the right edge.
-    EXPECT_EQ(*std::min_element(red.begin(), red.end()), 620);
-    EXPECT_EQ(*std::max_element(red.begin(), red.end()), 649);
+    EXPECT_EQ(red.least, 620);
+    EXPECT_EQ(red.most, 649);
     window.surface = nullptr;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -250,18 +249,12 @@ TEST_F(LaggedWitsGas, TheCustomTracksOfTheFilledRowDrawFromItAndTheRowAbove)
     const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
     ASSERT_FALSE(live.IsNull());
     const int32_t rowY = 100 + (3000 - 2 - window_->windowTopDepth) / 2 * window_->rowHeight;
-    std::vector<int32_t> red;
-    for (int32_t y = rowY; y <= rowY + window_->rowHeight; ++y)
-        for (int32_t x = 598; x < 704; ++x) {
-            const gfx::Color c = live.Pixel(x, y);
-            if (gfx::RedOf(c) > 0 && gfx::GreenOf(c) == 0 && gfx::BlueOf(c) == 0)
-                red.push_back(x);
-        }
-    ASSERT_FALSE(red.empty()) << "the row's total gas curve";
-    // From the row above's 20 at the row's top toward the stored 50 at its foot.
-    EXPECT_EQ(*std::min_element(red.begin(), red.end()), 620);
-    EXPECT_GE(*std::max_element(red.begin(), red.end()), 640);
-    EXPECT_LE(*std::max_element(red.begin(), red.end()), 650);
+    const RedCurveSpan red(live, 598, 704, rowY, rowY + window_->rowHeight);
+    ASSERT_FALSE(red.Empty()) << "the row's total gas curve";
+    // From the row above's 20 at the row's top toward the stored 50 at its foot; the record
+    // below would have taken it to the right edge.
+    EXPECT_EQ(red.least, 620);
+    EXPECT_EQ(red.most, 649);
     window_->CmDrilling();
     window_->surface = nullptr;
 }
