@@ -214,8 +214,9 @@ TEST_F(CustomDrawing, ANewRowChangesOnlyItsOwnRow)
                kStart + 60, 2);
     for (int32_t y = 0; y < image.Height(); ++y)
         for (int32_t x = 0; x < image.Width(); ++x)
-            if (image.Pixel(x, y) != before.Pixel(x, y))
+            if (image.Pixel(x, y) != before.Pixel(x, y)) {
                 ASSERT_TRUE(y >= rowY && y <= rowY + window.rowHeight) << x << "," << y;
+            }
 }
 
 TEST_F(CustomDrawing, TheLithologyOverrideIsClearedAfterTheTrack)
