@@ -309,7 +309,7 @@ private:
     void WatchSameRatios();
     bool LagDepthLooksWrong(int32_t lagDepth);
     void StoreFootInRecord(RECORD& record);
-    void RedrawLaggedRow(const RECORD& record);
+    void RedrawLaggedRow(const RECORD& before, const RECORD& record);
     void ClearSavedFoot(bool appended);
     // The elution learning's steps.
     void StartLearningRun();

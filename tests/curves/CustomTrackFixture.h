@@ -1,45 +1,14 @@
 #pragma once
 
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "support/CustomTrackLayouts.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/settings/WELLSETTINGS.h"
-
-// A track of blocks x width pixels with the curves' ids from the first slot on; its scales
-// run 0 to 100.
-inline CUSTOMTRACKENTRY CustomTrack(int32_t blocks, int32_t width,
-                                    std::initializer_list<uint16_t> ids = {})
-{
-    CUSTOMTRACKENTRY entry{};
-    entry.blks = blocks;
-    entry.wd = width;
-    int c = 0;
-    for (const uint16_t id : ids)
-        entry.Id[c++] = id;
-    for (int k = 0; k < CUSTOMTRACKENTRY::kCurves; ++k) {
-        entry.Max[k] = 100;
-        entry.dir[k] = 1;
-        entry.penWidth[k] = 2;
-    }
-    return entry;
-}
-
-// A layout of the tracks, left to right, with the rate-of-penetration switch on (so that
-// no read repairs it).
-inline CUSTCHARTCFGEX CustomLayout(std::initializer_list<CUSTOMTRACKENTRY> tracks)
-{
-    CUSTCHARTCFGEX block{};
-    int i = 0;
-    for (const CUSTOMTRACKENTRY& entry : tracks)
-        block.track[i++] = entry;
-    block.mudlogTrack[mudlog_switch::kRop] = 1;
-    return block;
-}
 
 // A window alone on the well "test" of 5000 to 5100 ft with its settings and extended record
 // files, laid out with the custom tracks from x 600 and the log's first row at y 200.

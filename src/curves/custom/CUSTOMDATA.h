@@ -69,6 +69,12 @@ public:
     // curves were drawn; 0 for a minimised window or a well of 50 ft or less.
     int Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords, int32_t y,
              int32_t rows, int32_t rowHeight, int32_t bottomDepth, int mode);
+    // Draws the custom tracks over one newly arrived row (mode 2, two feet) from a record window
+    // of its own around the row before and the row, so that no painter reads a record the
+    // caller does not hold. extRecords: the extended record of the band's first foot.
+    int DrawNewRow(gfx::Canvas& dc, const RECORD& before, const RECORD& row,
+                   const extRecord* extRecords, int32_t y, int32_t rowHeight,
+                   int32_t bottomDepth);
     // The grids and special columns of every drawn track, then the survey and mud-weight pass. 1.
     int DrawTracks(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
                    int32_t rowHeight, int32_t bottomDepth);

@@ -42,7 +42,8 @@ bool Driller::DrawLiveRow(int32_t depth)
         w.PaintDepthColumn(dc, &workRecords[1], 1, h, w.charWidth, y);
         if (customTracksDrawn) {
             extCursor = &w.extRecordBuffer[static_cast<std::size_t>(recordIndex - 2)];
-            w.screenCustomData->Draw(dc, &workRecords[0], extCursor, y, 2, h, depth, 2);
+            w.screenCustomData->DrawNewRow(dc, workRecords[0], workRecords[1], extCursor, y, h,
+                                           depth);
         }
         if (companionRecord.slideFlag == 1) {
             dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 6,

@@ -114,7 +114,7 @@ void AutoGas::SaveLaggedFoot()
     }
     (void)owner.WriteDepthRecords(records, owner.dvwPath, index - kLagRecord, read);
     owner.maxGasDepth = std::max(owner.maxGasDepth, static_cast<int32_t>(record.depth));
-    RedrawLaggedRow(record);
+    RedrawLaggedRow(records[kLagRecord - 1], record);
     if (owner.liveUpdateOn)
         (void)owner.CopyWellFileToFolder(".dvw", "");
     ClearSavedFoot(true);
@@ -206,7 +206,7 @@ void AutoGas::StoreFootInRecord(RECORD& record)
         record.c1 = total - 1;
 }
 
-void AutoGas::RedrawLaggedRow(const RECORD& record)
+void AutoGas::RedrawLaggedRow(const RECORD& before, const RECORD& record)
 {
     LogWindow& w = owner;
     if (w.scaleMode >= 3 || w.IsMinimized() || WindowBusy(w))
@@ -230,8 +230,8 @@ void AutoGas::RedrawLaggedRow(const RECORD& record)
         if (w.SwitchOn(LogPainter::kSwitchCo2))
             w.DrawCo2Curve(dc, &record, 1, h, y, 1);
         if (customTracks)
-            w.screenCustomData->Draw(dc, &record, &w.extRecordBuffer[footIndex - 2], y, 2, h,
-                                     depth, 2);
+            w.screenCustomData->DrawNewRow(dc, before, record, &w.extRecordBuffer[footIndex - 2],
+                                           y, h, depth);
     });
 }
 

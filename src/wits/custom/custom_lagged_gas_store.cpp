@@ -76,7 +76,7 @@ int CUSTWITS::StoreLaggedGas()
     const bool witsDrawsGas = w.gasSystem == gasinstrument::kWitsGas && w.witsLink;
     if (!w.gasMonitor && !witsDrawsGas &&
         !OneOf(w.gasSystem, {gasinstrument::kTierra, gasinstrument::kIball, gasinstrument::kWitsSri}))
-        RedrawLaggedGasRow(w, record);
+        RedrawLaggedGasRow(w, at > 0 ? records[static_cast<std::size_t>(at - 1)] : RECORD{}, record);
     if (!w.gasMonitor) {
         gasRecord.totalGas = w.currentFootGas[0];
         (void)AppendGasRecord(gasRecord);

@@ -7,5 +7,6 @@ struct RECORD;
 // The open entry dialog's record of the stored foot takes its gas values (not while the gas
 // entry is open).
 void CopyLaggedGasIntoEntryWindow(LogWindow& w, const RECORD& stored);
-// Draws the gas row of the stored foot at once when it lies on the page and nothing else draws.
-void RedrawLaggedGasRow(LogWindow& w, const RECORD& record);
+// Draws the gas row of the stored foot at once when it lies on the page and nothing else draws;
+// before: the record of the row above it (blank at the file's start).
+void RedrawLaggedGasRow(LogWindow& w, const RECORD& before, const RECORD& record);

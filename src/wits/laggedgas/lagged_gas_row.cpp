@@ -8,10 +8,6 @@
 #include "paint/GasGridBand.h"
 #include "wits/laggedgas/LaggedGasRow.h"
 
-namespace {
-
-} // namespace
-
 // The entry dialog's own gas edits win: while the gas entry is open its window is left alone.
 // Only the gas values go over; the record's other fields may hold the user's unsaved edits.
 void CopyLaggedGasIntoEntryWindow(LogWindow& w, const RECORD& stored)
@@ -40,7 +36,7 @@ void CopyLaggedGasIntoEntryWindow(LogWindow& w, const RECORD& stored)
     }
 }
 
-void RedrawLaggedGasRow(LogWindow& w, const RECORD& record)
+void RedrawLaggedGasRow(LogWindow& w, const RECORD& before, const RECORD& record)
 {
     if ((w.scaleMode != 1 && w.scaleMode != 2) || w.IsMinimized() || WindowBusy(w))
         return;
@@ -65,7 +61,7 @@ void RedrawLaggedGasRow(LogWindow& w, const RECORD& record)
             w.DrawGasCurvesRow(dc, record, y, 0, 1, 0);
         }
         if (customTracks)
-            w.screenCustomData->Draw(dc, &record, &w.extRecordBuffer[footIndex - 2], y, 1, h,
-                                     depth, 2);
+            w.screenCustomData->DrawNewRow(dc, before, record, &w.extRecordBuffer[footIndex - 2],
+                                           y, h, depth);
     });
 }

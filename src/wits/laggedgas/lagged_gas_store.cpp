@@ -107,7 +107,7 @@ int Wits::StoreLaggedGas()
     // Only the records read go back: a short read never writes records the file did not hold.
     (void)w.WriteDepthRecords(std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
                               w.dvwPath, first, read);
-    RedrawLaggedGasRow(w, record);
+    RedrawLaggedGasRow(w, records[kLagDepthRecord - 1], record);
     if (!w.gasMonitor) {
         gasRecord.totalGas = w.currentFootGas[0];
         (void)AppendGasRecord(gasRecord);

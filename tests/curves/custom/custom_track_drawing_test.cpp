@@ -3,7 +3,9 @@
 // and minimised cases, and the survey station text.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CustomTrackFixture.h"
@@ -69,6 +71,16 @@ protected:
                 xs.push_back(x);
         }
         return xs;
+    }
+
+    // Pixels in the box [x0, x1) x [y0, y1) that are not white.
+    int Ink(int32_t x0, int32_t x1, int32_t y0, int32_t y1) const
+    {
+        int n = 0;
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = x0; x < x1; ++x)
+                n += image.Pixel(x, y) != gfx::kWhite ? 1 : 0;
+        return n;
     }
 
     std::vector<RECORD> records;
@@ -175,6 +187,8 @@ TEST_F(CustomDrawing, AShortWellGetsGridsButNoCurves)
     EXPECT_EQ(DrawBand(state, kStart + 10, 40), 0);
     EXPECT_TRUE(RedAt(kLogTop + 15).empty());
     EXPECT_NE(image.Pixel(kCustomX, kLogTop + 15), gfx::kWhite); // the grid's left edge
+    // The heavy left edge of the grid reaches one pixel above the band.
+    EXPECT_EQ(Ink(0, 1000, 0, kLogTop - 1), 0) << "no headings above the log";
 }
 
 TEST_F(CustomDrawing, AMinimisedWindowDrawsNothing)
@@ -200,8 +214,9 @@ TEST_F(CustomDrawing, ANewRowChangesOnlyItsOwnRow)
                kStart + 60, 2);
     for (int32_t y = 0; y < image.Height(); ++y)
         for (int32_t x = 0; x < image.Width(); ++x)
-            if (image.Pixel(x, y) != before.Pixel(x, y))
+            if (image.Pixel(x, y) != before.Pixel(x, y)) {
                 ASSERT_TRUE(y >= rowY && y <= rowY + window.rowHeight) << x << "," << y;
+            }
 }
 
 TEST_F(CustomDrawing, TheLithologyOverrideIsClearedAfterTheTrack)
@@ -234,6 +249,332 @@ TEST_F(CustomDrawing, SurveyStationsAreFoundInTheRow)
     row[5].verticalSection = 12.25f;
     EXPECT_EQ(window.FormatSurveyStation(&row[1], text, 5000), 1);
     EXPECT_EQ(text, " 4985' 4900.5' 2.50\xB0 180.00\xB0 12.2'");
+}
+
+TEST_F(CustomDrawing, TheTracksDrawnStopAtTenWhileDrillingAndAtATrackWithoutWidth)
+{
+    struct Case {
+        const char* name;
+        int tracks;
+        int zeroWidthTrack; // -1: none
+        bool drilling;
+        uint16_t profile;
+        int drawn;
+    };
+    const Case cases[] = {
+        {"twelve", 12, -1, false, 1, 12},
+        {"twelve while drilling", 12, -1, true, 1, 10},
+        {"twelve while drilling on the live-well profile", 12, -1, true, 23, 12},
+        {"a third entry of width 0", 4, 2, false, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUSTCHARTCFGEX block{};
+        for (int i = 0; i < c.tracks; ++i)
+            block.track[static_cast<std::size_t>(i)] = CustomTrack(3, i == c.zeroWidthTrack ? 0 : 10);
+        block.mudlogTrack[mudlog_switch::kRop] = 1;
+        WriteLayout(block);
+        window.drillingMode = c.drilling;
+        window.siteProfile = c.profile;
+        CUSTOMDATA& state = ScreenState();
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        DrawBand(state, kStart + 10, 40);
+        // Each 30-px track laid out side by side from x 600 shows its first block line.
+        for (int i = 0; i < c.tracks; ++i) {
+            const int32_t x = kCustomX + 30 * i + 10;
+            EXPECT_EQ(image.Pixel(x, kLogTop + 5) != gfx::kWhite, i < c.drawn) << "track " << i;
+        }
+    }
+}
+
+TEST_F(CustomDrawing, CoarseRowsTakeTwoOrThreeRecordsAndTheRecordBeforeWeightsTheirLine)
+{
+    window.scaleMode = 4;
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10));
+    DrawBand(state, kStart + 10, 40);
+    // A row after a record at a multiple of 10 ft holds two records, else three; from the
+    // record of 5008 the rows' deciding records run 5008, 5014, 5020, 5024 ... 5050 (the
+    // ninth line, medium) ... 5100 (the nineteenth, heavy), where the well ends.
+    const int32_t x = kCustomX + 5;
+    for (int32_t k = 0; k <= 18; ++k) {
+        const gfx::Color c = image.Pixel(x, kLogTop + 10 * k);
+        const char* expected = k == 8 ? "medium" : k == 18 ? "heavy" : "thin";
+        const char* seen = c == gfx::Rgb(0, 0, 255)     ? "medium"
+                           : c == gfx::Rgb(130, 130, 130) ? "heavy"
+                           : c == gfx::Rgb(192, 192, 192) ? "thin"
+                                                          : "other";
+        EXPECT_STREQ(seen, expected) << "line " << k;
+    }
+    EXPECT_EQ(image.Pixel(x, kLogTop + 10 * 19 + 5), gfx::kWhite) << "no row past the well's end";
+}
+
+TEST_F(CustomDrawing, DepthLabelsStandEveryFiftyFeetAndEveryHundredOnTheCoarseScales)
+{
+    CUSTOMTRACKENTRY track = CustomTrack(4, 10, {70}); // DEPTH
+    track.trackType = 13;                              // TEXT
+    // Between the borders, around the track's centre at x 620.
+    const auto label = [&](int32_t top, int32_t bottom) { return Ink(612, 628, top, bottom); };
+
+    // Fine scale, rows of 2 ft from the record of 5012 at the band top: 5050 is row 19, 5100
+    // row 44; a label runs down from two rows above its row.
+    window.scaleMode = 1;
+    DrawBand(Layout(track), kStart + 10, 40);
+    EXPECT_GT(label(kLogTop + 170, kLogTop + 220), 0) << "5050";
+    EXPECT_EQ(label(kLogTop + 230, kLogTop + 415), 0) << "nothing between";
+    EXPECT_GT(label(kLogTop + 420, kLogTop + 470), 0) << "5100";
+
+    // Coarse scale, rows of 10 ft from the record of 5010: 5050 is row 4, 5100 row 9.
+    window.scaleMode = 3;
+    image = gfx::Bitmap(1000, 800, gfx::kWhite);
+    DrawBand(Layout(track), kStart + 12, 40);
+    EXPECT_EQ(label(kLogTop, kLogTop + 58), 0) << "no label at 5050";
+    EXPECT_GT(label(kLogTop + 60, kLogTop + 110), 0) << "5100";
+}
+
+TEST_F(CustomDrawing, AnInterpretedLithologyTrackLeavesTheLogsOwnColumnAsItWas)
+{
+    for (RECORD& r : records)
+        if (r.depth != 0)
+            std::memcpy(r.lithology, "60ss,40sh", 9);
+    window.lithologyTrackX = 300;
+    window.lithCellWidth = 10;
+    window.lithCells = 10;
+    window.charWidth = 10;
+    const RECORD& row = records[20]; // 5040
+    // The log's own column at one row after the row above it, drawn into a fresh image as a
+    // page draws them.
+    const auto ownColumn = [&] {
+        window.rowsDrawn = 0;
+        gfx::Bitmap own(1000, 800, gfx::kWhite);
+        gfx::Canvas dc(own);
+        window.PaintLithologyRow(dc, records[19], window.rowHeight, 590, false, false);
+        ++window.rowsDrawn;
+        window.PaintLithologyRow(dc, row, window.rowHeight, 600, false, false);
+        return own;
+    };
+    const gfx::Bitmap before = ownColumn();
+    int ownInk = 0;
+    for (int32_t x = 300; x < 400; ++x)
+        ownInk += before.Pixel(x, 605) != gfx::kWhite ? 1 : 0;
+    ASSERT_GT(ownInk, 0) << "the log's own column draws the row";
+    CUSTOMTRACKENTRY track = CustomTrack(10, 10);
+    track.trackType = 12; // INTERPRETED LITH
+    CUSTOMDATA& state = Layout(track);
+    for (const int32_t bottom : {kCurrent, kStart + 16}) { // the whole band; a band that stops early
+        SCOPED_TRACE(bottom);
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        gfx::Canvas dc(image);
+        state.Draw(dc, &records[5], &window.extRecordBuffer[11], kLogTop, 40, window.rowHeight,
+                   bottom, 0);
+        // The track's first row holds the lithology inside the track, none left of it.
+        EXPECT_GT(Ink(kCustomX + 2, kCustomX + 100, kLogTop + 1, kLogTop + 9), 0);
+        EXPECT_EQ(Ink(0, kCustomX - 2, kLogTop + 1, kLogTop + 9), 0);
+        const gfx::Bitmap after = ownColumn();
+        for (int32_t y = 600; y < 610; ++y)
+            for (int32_t x = 0; x < 1000; ++x)
+                ASSERT_EQ(after.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(CustomDrawing, ScaleLabelsWriteTheScaleEndsOrNothing)
+{
+    struct Case {
+        const char* name;
+        uint16_t id;
+        int32_t blocks;
+        float min;
+        int16_t fullScale; // the record's total-gas scale
+        const char* label;
+        const char* left;  // nullptr: no labels at all
+        const char* right;
+    };
+    const Case cases[] = {
+        {"total gas on its record's scale", 1, 10, 0, 500, "TG", "<0", "500>"},
+        {"a fraction on a 60-px track", 2, 6, 0.5f, 0, "C1", "<0.50", "100>"},
+        {"a fraction on a 50-px track", 2, 5, 0.5f, 0, "C1", "<0", "100>"},
+        {"no label in any case", 2, 10, 0, 0, "No Label", nullptr, nullptr},
+    };
+    constexpr int32_t kLabelY = 400;
+    const int32_t h = window.rowHeight;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUSTOMTRACKENTRY track = CustomTrack(c.blocks, 10, {c.id});
+        track.Min[0] = c.min;
+        std::memcpy(track.label[0], c.label, std::strlen(c.label));
+        CUSTOMDATA& state = Layout(track);
+        state.drawTrack = state.screenTrack;
+        state.drawCount = 1;
+        RECORD record = records[20];
+        record.totalGasFullScale = c.fullScale;
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        {
+            gfx::Canvas dc(image);
+            state.DrawScaleLabels(dc, &record, kLabelY, 800, h);
+        }
+        const int32_t right = kCustomX + 10 * c.blocks;
+        if (c.left == nullptr) {
+            EXPECT_EQ(Ink(0, 1000, 0, 800), 0);
+            continue;
+        }
+        // The ends as the canvas writes those texts alone, in the curve's colour and the
+        // state's font, left- and right-aligned a row above the label line.
+        gfx::Bitmap expected(1000, 800, gfx::kWhite);
+        {
+            gfx::Canvas dc(expected);
+            dc.SetFont(state.screenFont);
+            dc.SetBkMode(gfx::BkMode::Opaque);
+            dc.SetTextColor(kCurveRed);
+            dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
+            dc.TextOut(kCustomX, kLabelY - h, c.left);
+            dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
+            dc.TextOut(right, kLabelY - h, c.right);
+        }
+        int differing = 0;
+        int ink = 0;
+        for (int32_t y = kLabelY - h; y < kLabelY + h; ++y)
+            for (const int32_t x : {kCustomX, kCustomX + 1, kCustomX + 5, kCustomX + 10,
+                                    kCustomX + 15, kCustomX + 20, right - 1, right - 5,
+                                    right - 10, right - 15, right - 20}) {
+                differing += image.Pixel(x, y) != expected.Pixel(x, y) ? 1 : 0;
+                ink += image.Pixel(x, y) != gfx::kWhite ? 1 : 0;
+            }
+        EXPECT_GT(ink, 0);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// A WET-BAL RATIO track of the wetness and balance ratios drawn in black, each on 1 to 100.
+CUSTOMTRACKENTRY RatioTrack(int32_t blocks, int32_t width, bool logarithmic)
+{
+    CUSTOMTRACKENTRY track = CustomTrack(blocks, width, {25, 26});
+    track.trackType = 3;
+    track.isLog = logarithmic ? 1 : 0;
+    track.Min[0] = track.Min[1] = 1;
+    return track;
+}
+
+void SetGases(RECORD& r, float c1, float c2, float c3)
+{
+    r.totalGas = c1 + c2 + c3;
+    r.c1 = c1;
+    r.c2 = c2;
+    r.c3 = c3;
+}
+
+TEST_F(CustomDrawing, RatioTagsStandAtDepthsEndingInTenOnEvenPointsOnly)
+{
+    for (RECORD& r : records)
+        SetGases(r, 80, 10, 10); // wetness 20, balance 9
+    WriteLayout(CustomLayout({RatioTrack(10, 10, false)}));
+    CUSTOMDATA& state = ScreenState();
+    // From the record of 5008: points 1 and 2 belong to 5010, and only point 2 is even; the
+    // next depth ending in 10 of a hundred, 5110, lies past the band.
+    DrawBand(state, kStart + 8, 40);
+    const auto tagRows = [&](int32_t x0, int32_t x1) {
+        std::vector<int32_t> rows;
+        for (int32_t y = kLogTop - 20; y < 800; ++y)
+            for (int32_t x = x0; x < x1; ++x)
+                if (image.Pixel(x, y) == gfx::Rgb(255, 0, 0)) {
+                    rows.push_back(y);
+                    break;
+                }
+        return rows;
+    };
+    // Point 2 lies 15 px down; its tags stand 3 px above it, WRAT right of the wetness
+    // (x 620) and BRAT three rows left of the balance (x 609).
+    for (const auto& [name, rows] : {std::pair{"WRAT", tagRows(621, 700)},
+                                     std::pair{"BRAT", tagRows(570, 609)}}) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(rows.empty());
+        // The glyphs start within the font's leading below the text top (point 1 would put it
+        // 5 px higher).
+        EXPECT_GE(rows.front(), kLogTop + 12);
+        EXPECT_LT(rows.front(), kLogTop + 12 + 4);
+        EXPECT_LT(rows.back(), kLogTop + 12 + 20);
+    }
+}
+
+TEST_F(CustomDrawing, ARatioTrackIsShadedOnlyWhereBothRatiosKeepNearTen)
+{
+    // Records alternate between ratios both near 10 (wetness 20, balance 9) and a wetness of
+    // 50, more than 6 blocks of 5 px right of the x of 10 (balance 3).
+    for (RECORD& r : records) {
+        if (r.depth / 2 % 2 == 0)
+            SetGases(r, 80, 10, 10);
+        else
+            SetGases(r, 50, 25, 25);
+    }
+    WriteLayout(CustomLayout({RatioTrack(20, 5, true)}));
+    CUSTOMDATA& state = ScreenState();
+    DrawBand(state, kStart + 8, 40);
+    const gfx::Color green = gfx::Rgb(176, 255, 176);
+    const auto greenOnRow = [&](int32_t y) {
+        int n = 0;
+        for (int32_t x = kCustomX; x < kCustomX + 100; ++x)
+            n += image.Pixel(x, y) == green ? 1 : 0;
+        return n;
+    };
+    // The record of 5020 holds points 11 and 12 (60 and 65 px down), 5022 points 13 and 14.
+    EXPECT_GT(greenOnRow(kLogTop + 62), 0) << "5020: balance left of wetness, both near 10";
+    EXPECT_EQ(greenOnRow(kLogTop + 72), 0) << "5022: the wetness out of the band";
+    EXPECT_EQ(image.Pixel(kCustomX + 55, kLogTop + 62), green);
+}
+
+TEST_F(CustomDrawing, APorosityCrossoverMergesRedOverTheInverseOfWhatLiesBeneath)
+{
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10));
+    // Blue beneath: red merged with its inverse (yellow) turns yellow, where a copy would leave
+    // red and a mask black.
+    image = gfx::Bitmap(1000, 800, gfx::Rgb(0, 0, 255));
+    // DPOR left of NPOR for points 0 .. 2 (y 200 .. 220), right of it for 3 .. 5.
+    std::vector<gfx::Point> dpor;
+    std::vector<gfx::Point> npor;
+    for (int32_t k = 0; k < 6; ++k) {
+        const int32_t y = kLogTop + 10 * k;
+        dpor.push_back({k < 3 ? kCustomX + 20 : kCustomX + 60, y});
+        npor.push_back({k < 3 ? kCustomX + 50 : kCustomX + 40, y});
+    }
+    {
+        gfx::Canvas dc(image);
+        state.FillBetweenPorosity(dc, dpor, npor, 6, kLogTop, kCustomX, gfx::Rgb(255, 0, 0));
+    }
+    const gfx::Color yellow = gfx::Rgb(255, 255, 0);
+    for (int32_t x = kCustomX + 22; x < kCustomX + 46; ++x)
+        EXPECT_EQ(image.Pixel(x, kLogTop + 10), yellow) << x;
+    EXPECT_EQ(image.Pixel(kCustomX + 10, kLogTop + 10), gfx::Rgb(0, 0, 255)) << "left of DPOR";
+    for (int32_t x = kCustomX + 30; x < kCustomX + 70; ++x)
+        EXPECT_EQ(image.Pixel(x, kLogTop + 45), gfx::Rgb(0, 0, 255)) << x;
+}
+
+TEST_F(CustomDrawing, ASurveyTrackWritesTheStationOfItsRowThroughTheSurveyTable)
+{
+    window.scaleMode = 3;
+    CUSTOMTRACKENTRY track = CustomTrack(10, 10);
+    track.stacked = 1; // no grid beneath the text
+    track.drawSurveys = 1;
+    WriteLayout(CustomLayout({track}));
+    CUSTOMDATA& state = ScreenState();
+    // Rows of 10 ft from the record of 5010: the third row (5030 .. 5038) holds a station, whose
+    // line stands on the row's foot, 30 px down.
+    const auto drawn = [&](float tvd) {
+        records[17].surveyTvd = tvd; // 5034
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        DrawBand(state, kStart + 12, 40);
+        return Ink(kCustomX, kCustomX + 300, kLogTop + 21, kLogTop + 31);
+    };
+    EXPECT_EQ(drawn(0), 0) << "no station, no line";
+    ASSERT_GT(drawn(5020.5f), 0);
+    gfx::Bitmap expected(1000, 800, gfx::kWhite);
+    {
+        gfx::Canvas dc(expected);
+        dc.SetFont(window.dataFont);
+        dc.SetBkMode(gfx::BkMode::Opaque);
+        dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
+        dc.TextOut(kCustomX, kLogTop + 30, " 5034'5020.5'");
+    }
+    for (int32_t y = kLogTop + 21; y < kLogTop + 31; ++y)
+        for (int32_t x = kCustomX; x < kCustomX + 300; ++x)
+            ASSERT_EQ(image.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
 }
 
 } // namespace

@@ -6,12 +6,17 @@
 #include <cstring>
 #include <vector>
 
+#include "app/view/ClientScreen.h"
 #include "drilling/Driller.h"
+#include "drilling/PanelSurface.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
+#include "platform/gfx/Bitmap.h"
+#include "support/CustomTrackLayouts.h"
 #include "support/PackedValue.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/extRecord.h"
 
 namespace {
 
@@ -189,6 +194,47 @@ TEST_F(LaggedFoot, AtTheLimitTheWatchStaysQuiet)
     monitor.SaveLaggedFoot();
     EXPECT_EQ(window.messageWindow, nullptr);
     EXPECT_EQ(window.sameRatioFootCount, 100);
+}
+
+TEST_F(LaggedFoot, TheCustomTracksOfTheStoredRowDrawFromItAndTheRowAbove)
+{
+    // Neighbours in the file that must not reach the row: the record below holds a gas that
+    // would run the curve into the track's right edge.
+    std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+    records[(kLagDepth - 2 - kStart) / 2].totalGas = 20;
+    records[(kLagDepth + 2 - kStart) / 2].totalGas = 95;
+    temp.WriteRecords<RECORD>("well/test.dvw", records);
+    for (int32_t depth = kStart; depth <= kCurrent; ++depth) {
+        extRecord e{};
+        e.depth = static_cast<float>(depth);
+        window.extRecordBuffer.push_back(e);
+    }
+    PanelSurface surface;
+    window.surface = &surface;
+    window.clientSize = {1024, 768};
+    window.logRect = {0, 100, 1024, 768};
+    window.logTopY = 100;
+    window.rowHeight = 10;
+    window.scaleMode = 1;
+    window.windowTopDepth = kLagDepth - 40;
+    window.customAreaX = 600;
+    CUSTOMTRACKENTRY gas = CustomTrack(10, 10, {1}); // TOTAL GAS on 0 to 100 over x 600 to 700
+    gas.color[0] = gfx::Rgb(255, 0, 0);
+    gas.penWidth[0] = 1;
+    ShowCustomTracks(window, CustomLayout({gas}));
+
+    monitor.SaveLaggedFoot();
+
+    const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
+    ASSERT_FALSE(live.IsNull());
+    const int32_t rowY = 100 + (kLagDepth - 2 - window.windowTopDepth) / 2 * 10;
+    const RedCurveSpan red(live, 598, 704, rowY, rowY + 10);
+    ASSERT_FALSE(red.Empty()) << "the row's total gas curve";
+    // From the row above's 20 at the row's top toward the stored 50 at its foot (a line leaves
+    // out its end pixel); the record below would have taken it to the right edge.
+    EXPECT_EQ(red.least, 620);
+    EXPECT_EQ(red.most, 649);
+    window.surface = nullptr;
 }
 
 } // namespace

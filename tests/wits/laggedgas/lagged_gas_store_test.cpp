@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/view/ClientScreen.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/LagFixture.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/CustomTrackLayouts.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -213,6 +215,48 @@ TEST_F(LaggedWitsGas, TheFilledRowIsDrawnAtOnce)
         window_->CmDrilling();
         window_->surface = nullptr;
     }
+}
+
+TEST_F(LaggedWitsGas, TheCustomTracksOfTheFilledRowDrawFromItAndTheRowAbove)
+{
+    StartWits();
+    // The record below the lag depth holds a gas that would run the curve into the track's
+    // right edge; the row above holds 20.
+    HoldGasAt(3000 - 2, 20, 0);
+    std::vector<RECORD> records = ReadRecords<RECORD>("well.dvw");
+    records[static_cast<std::size_t>((3000 + 2 - window_->startDepth) / 2)].totalGas = 95;
+    WriteFile(DataFile("well.dvw"), records);
+    PanelSurface surface;
+    window_->surface = &surface;
+    window_->clientSize = {1024, 768};
+    window_->logRect = {0, 100, 1024, 768};
+    window_->logTopY = 100;
+    window_->scaleMode = 1;
+    window_->windowTopDepth = 3000 - 40;
+    window_->customAreaX = 600;
+    CUSTOMTRACKENTRY gas = CustomTrack(10, 10, {1}); // TOTAL GAS on 0 to 100 over x 600 to 700
+    gas.color[0] = gfx::Rgb(255, 0, 0);
+    gas.penWidth[0] = 1;
+    ShowCustomTracks(*window_, CustomLayout({gas}));
+    gfx::Bitmap page(1024, 768, gfx::kWhite); // the page paint loads the extended records
+    gfx::Canvas dc(page);
+    window_->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
+
+    window_->currentFootGas[0] = 50;
+    Drilling().lagDepth = 3000;
+    ASSERT_EQ(Link().StoreLaggedGas(), 1);
+
+    const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
+    ASSERT_FALSE(live.IsNull());
+    const int32_t rowY = 100 + (3000 - 2 - window_->windowTopDepth) / 2 * window_->rowHeight;
+    const RedCurveSpan red(live, 598, 704, rowY, rowY + window_->rowHeight);
+    ASSERT_FALSE(red.Empty()) << "the row's total gas curve";
+    // From the row above's 20 at the row's top toward the stored 50 at its foot; the record
+    // below would have taken it to the right edge.
+    EXPECT_EQ(red.least, 620);
+    EXPECT_EQ(red.most, 649);
+    window_->CmDrilling();
+    window_->surface = nullptr;
 }
 
 TEST_F(LaggedWitsGas, EachStoredFootAppendsOneGasFileRecord)

@@ -155,10 +155,12 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
             if (t.Max[c] == 0 || t.Id[c] == 0)
                 continue;
             float* list = valuesOf(i, c);
-            ComputeCurvePoints(list + 1, static_cast<int32_t>(i), c, records + 1, extRecords, fit,
-                               xrf, rows);
+            // The first value first: a depth-record source writes whole pairs, so its second
+            // value lands on point 1, which the band's own values then replace.
             ComputeCurvePoints(list, static_cast<int32_t>(i), c, records, extBefore,
                                fit ? fit - 1 : nullptr, xrf ? xrf - 1 : nullptr, 1);
+            ComputeCurvePoints(list + 1, static_cast<int32_t>(i), c, records + 1, extRecords, fit,
+                               xrf, rows);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/LogWindow.h"
+#include "app/shell/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/drawing/CustomTrackKinds.h"
 #include "wellfile/records/FormatText.h"

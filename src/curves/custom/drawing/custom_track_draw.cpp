@@ -1,8 +1,12 @@
 // The custom tracks drawn over one band of the log: the grid pens of the target, the working
 // copies of the layout, the grids and columns, then the curves and the headings.
+#include <array>
+
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
+#include "app/shell/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "wellfile/records/RECORD.h"
 
 namespace {
 
@@ -14,6 +18,8 @@ constexpr gfx::Color kCustomGridGrey130 = gfx::Rgb(130, 130, 130);
 constexpr uint16_t kCustomGridGreyProfile = 23;
 // Curves need more than this many feet of well below the file start.
 constexpr int32_t kLeastCurveFeet = 50;
+// A new row is one record row of the fine scales: two feet.
+constexpr int32_t kNewRowFeet = 2;
 
 gfx::Pen CustomGridPen(gfx::Color colour, int32_t width)
 {
@@ -80,4 +86,14 @@ int CUSTOMDATA::Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* ex
     if (w.quickViewBar)
         w.quickViewBar->UpdateCaptions(0);
     return 1;
+}
+
+int CUSTOMDATA::DrawNewRow(gfx::Canvas& dc, const RECORD& before, const RECORD& row,
+                           const extRecord* extRecords, int32_t y, int32_t rowHeight,
+                           int32_t bottomDepth)
+{
+    // The rows above were drawn when they arrived: copies of the row before stand for them, so
+    // the mud-weight pass sees no change there; a blank record ends the window after the row.
+    const std::array<RECORD, 5> window{before, before, before, row, RECORD{}};
+    return Draw(dc, &window[2], extRecords, y, kNewRowFeet, rowHeight, bottomDepth, 2);
 }
