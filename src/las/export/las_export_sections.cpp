@@ -1,7 +1,11 @@
 // The version and well sections of the standard LAS file, the data rows' number formats, and
 // the text-mode line ends of everything written.
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "las/export/StandardLas.h"
@@ -25,10 +29,17 @@ constexpr const char* kRowFormat =
     " %-6d %-5.2f  %-5.2f %-5.2f  "
     " %-6.1f  %-6.1f %-6.1f  %-6.1f %-6.1f  \n";
 
+// The longest number a cell may hold; every column's width is less.
+constexpr std::size_t kMostCellBytes = 64;
+// Room for a row of 81 cells of the longest numbers and the text between them.
+constexpr std::size_t kMostRowBytes = 8192;
+static_assert(kLasColumns * kMostCellBytes + std::char_traits<char>::length(kRowFormat) <
+              kMostRowBytes);
+
 struct RowCellFormat {
     std::string before;                   // the literal text before the cell
-    std::string conversion;               // "%-7.2f"
-    std::string nullConversion;           // "%-7s": the NULL text in the same width
+    std::size_t width = 0;                // "%-7.2f": left-justified in 7 characters
+    int precision = 0;                    // "%-7.2f": 2 decimals
     bool whole = false;                   // a "d" conversion
 };
 
@@ -51,12 +62,13 @@ RowFormat CutRowFormat()
         std::size_t end = percent + 1;
         while (text[end] != 'd' && text[end] != 'f')
             ++end;
-        cell.conversion = text.substr(percent, end - percent + 1);
         cell.whole = text[end] == 'd';
-        const std::size_t point = cell.conversion.find('.');
-        const std::string width =
-            cell.conversion.substr(1, (point == std::string::npos ? end - percent : point) - 1);
-        cell.nullConversion = "%" + width + "s";
+        // Every conversion is "%-W.Pf" or "%-Wd".
+        const std::string conversion = text.substr(percent + 2, end - percent - 2);
+        const std::size_t point = conversion.find('.');
+        cell.width = std::stoul(conversion.substr(0, point));
+        if (point != std::string::npos)
+            cell.precision = std::stoi(conversion.substr(point + 1));
         format.cells.push_back(std::move(cell));
         at = end + 1;
     }
@@ -75,27 +87,31 @@ const RowFormat& DataRowFormat()
 void AppendLasRow(std::string& out, const LasRow& row)
 {
     const RowFormat& format = DataRowFormat();
-    char buffer[64];
+    // The row is made in place and appended once: a string append per cell would cost more
+    // than the numbers themselves.
+    std::array<char, kMostRowBytes> line;
+    char* at = line.data();
     for (std::size_t c = 0; c < format.cells.size(); ++c) {
         const RowCellFormat& cell = format.cells[c];
         const LasCell& value = row[c];
-        out += cell.before;
-        int n = 0;
-        if (value.null)
-            n = std::snprintf(buffer, sizeof buffer, cell.nullConversion.c_str(),
-                              kLasNullText.data());
-        else if (cell.whole)
-            n = std::snprintf(buffer, sizeof buffer, cell.conversion.c_str(),
-                              static_cast<int>(value.value));
-        else
-            n = std::snprintf(buffer, sizeof buffer, cell.conversion.c_str(), value.value);
-        // A number too wide for the buffer is no number of a well: it is written as NULL.
-        if (n < 0 || n >= static_cast<int>(sizeof buffer))
-            out += kLasNullText;
-        else
-            out.append(buffer, static_cast<std::size_t>(n));
+        at = std::copy(cell.before.begin(), cell.before.end(), at);
+        char* const cellStart = at;
+        std::to_chars_result made{at, std::errc::value_too_large};
+        // to_chars writes what printf's conversion would.
+        if (!value.null && cell.whole)
+            made = std::to_chars(at, at + kMostCellBytes, static_cast<int>(value.value));
+        else if (!value.null)
+            made = std::to_chars(at, at + kMostCellBytes, value.value, std::chars_format::fixed,
+                                 cell.precision);
+        // A cell without a value, or a number too wide for any column of a well, is NULL.
+        at = made.ec == std::errc{} ? made.ptr
+                                    : std::copy(kLasNullText.begin(), kLasNullText.end(), at);
+        const auto written = static_cast<std::size_t>(at - cellStart);
+        if (written < cell.width)
+            at = std::fill_n(at, cell.width - written, ' ');
     }
-    out += format.after;
+    at = std::copy(format.after.begin(), format.after.end(), at);
+    out.append(line.data(), static_cast<std::size_t>(at - line.data()));
 }
 
 std::string LasWellSections(const LasWellValues& v)
