@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "las/export/FixedDecimals.h"
 #include "las/export/StandardLas.h"
 #include "wellfile/records/FormatText.h"
 
@@ -96,16 +97,16 @@ void AppendLasRow(std::string& out, const LasRow& row)
         const LasCell& value = row[c];
         at = std::copy(cell.before.begin(), cell.before.end(), at);
         char* const cellStart = at;
-        std::to_chars_result made{at, std::errc::value_too_large};
-        // to_chars writes what printf's conversion would.
-        if (!value.null && cell.whole)
-            made = std::to_chars(at, at + kMostCellBytes, static_cast<int>(value.value));
-        else if (!value.null)
-            made = std::to_chars(at, at + kMostCellBytes, value.value, std::chars_format::fixed,
-                                 cell.precision);
+        char* made = nullptr;
+        if (!value.null && cell.whole) {
+            const std::to_chars_result whole =
+                std::to_chars(at, at + kMostCellBytes, static_cast<int>(value.value));
+            made = whole.ec == std::errc{} ? whole.ptr : nullptr;
+        } else if (!value.null) {
+            made = WriteFixedDecimals(at, at + kMostCellBytes, value.value, cell.precision);
+        }
         // A cell without a value, or a number too wide for any column of a well, is NULL.
-        at = made.ec == std::errc{} ? made.ptr
-                                    : std::copy(kLasNullText.begin(), kLasNullText.end(), at);
+        at = made ? made : std::copy(kLasNullText.begin(), kLasNullText.end(), at);
         const auto written = static_cast<std::size_t>(at - cellStart);
         if (written < cell.width)
             at = std::fill_n(at, cell.width - written, ' ');
