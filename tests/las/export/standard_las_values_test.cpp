@@ -1,6 +1,6 @@
 // What the standard LAS file's cells and names hold: gas units near the well's top, the total
-// gas with and without the hotwire, the K.B. text, custom data names, the rows of the well's
-// last record, and the TVD past the last survey.
+// gas with and without the hotwire, the K.B. text, custom data names, the per-foot values of
+// each row, the rows of the well's last record, and the TVD past the last survey.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +157,20 @@ TEST_F(StandardLasValues, CustomDataColumnsTakeTheirTrackLabels)
     ASSERT_NE(heading, parts.lines.end());
     EXPECT_TRUE(heading->ends_with("   ECD   h2s ppm   CUST   CUST    CUST    CUST    "))
         << *heading;
+}
+
+TEST_F(StandardLasValues, EveryRowTakesTheExtendedRecordOfItsOwnFoot)
+{
+    FillWell();
+    for (int32_t depth = kStart; depth < kCurrent; ++depth)
+        SetExtChannel(Foot(depth), ext_channel::kCasingPressure, static_cast<float>(depth));
+    WriteWell();
+    // An odd From starts with the foot above it, the first of its record.
+    (void)ExportMenu("1061", "1066");
+    const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
+    ASSERT_EQ(parts.rows.size(), 7u);
+    for (const auto& row : parts.rows)
+        EXPECT_EQ(row.at(72), row.at(0)) << "casing pressure of row " << row.at(0);
 }
 
 TEST_F(StandardLasValues, TheWellsLastRecordHasNoValuesButKeepsItsCarriedColumns)
