@@ -4,9 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BenchWindow.h"
@@ -29,15 +27,6 @@ constexpr int32_t kLasWellTop = 100;
 constexpr int32_t kLasWellFeet = 20000;
 constexpr int32_t kLasFrom = kLasWellTop + 50;
 constexpr int32_t kLasTo = kLasWellTop + kLasWellFeet;
-
-void ReadWholeFileInto(const std::string& path, std::vector<char>& into)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        std::abort();
-    benchmark::DoNotOptimize(::read(fd, into.data(), into.size()));
-    ::close(fd);
-}
 
 // A drilled well of 20,000 ft: gases, rates, lithology, shows, mud and surveys every 100 ft in
 // its depth records, drilling values every foot in its extended records.
@@ -139,8 +128,8 @@ void BM_PlainReadAndWriteOfTheLasExportsBytes(benchmark::State& state)
     std::vector<char> ext(sys::FileSize(well.window.dvxPath).value_or(0));
     const std::vector<char> text(well.lasBytes, 'x');
     for (auto _ : state) {
-        ReadWholeFileInto(well.window.dvwPath, records);
-        ReadWholeFileInto(well.window.dvxPath, ext);
+        PlainReadInto(well.window.dvwPath, records);
+        PlainReadInto(well.window.dvxPath, ext);
         PlainWrite(well.folder + "plain.las", text);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(well.lasBytes));
