@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -32,17 +33,58 @@ constexpr const char* kRowFormat =
 
 // The longest number a cell may hold; every column's width is less.
 constexpr std::size_t kMostCellBytes = 64;
+// Cells and the text before them are first laid down as blocks of this size, in one store each.
+constexpr std::size_t kCellBlock = 16;
 // Room for a row of 81 cells of the longest numbers and the text between them.
-constexpr std::size_t kMostRowBytes = 8192;
-static_assert(kLasColumns * kMostCellBytes + std::char_traits<char>::length(kRowFormat) <
+constexpr std::size_t kMostRowBytes = 16384;
+static_assert(kLasColumns * (kMostCellBytes + 2 * kCellBlock) +
+                  std::char_traits<char>::length(kRowFormat) <
               kMostRowBytes);
 
+// The longest text between two conversions of the format.
+constexpr std::size_t LongestLiteralText(std::string_view format)
+{
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            longest = std::max(longest, ++run);
+            continue;
+        }
+        run = 0;
+        while (i < format.size() && format[i] != 'd' && format[i] != 'f')
+            ++i;
+    }
+    return longest;
+}
+static_assert(LongestLiteralText(kRowFormat) <= kCellBlock);
+
+// The widest field of the format's conversions ("%-8.2f": 8).
+constexpr std::size_t WidestField(std::string_view format)
+{
+    std::size_t widest = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%')
+            continue;
+        std::size_t width = 0;
+        for (i += 2; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i)
+            width = 10 * width + static_cast<std::size_t>(format[i] - '0');
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+static_assert(WidestField(kRowFormat) <= kCellBlock);
+
 struct RowCellFormat {
-    std::string before;                   // the literal text before the cell
+    // The literal text before the cell, blank-padded to a block.
+    std::array<char, kCellBlock> before{};
+    std::size_t beforeSize = 0;
     std::size_t width = 0;                // "%-7.2f": left-justified in 7 characters
     int precision = 0;                    // "%-7.2f": 2 decimals
     bool whole = false;                   // a "d" conversion
 };
+
+constexpr char kBlankBlock[kCellBlock + 1] = "                ";
 
 struct RowFormat {
     std::vector<RowCellFormat> cells;
@@ -59,7 +101,8 @@ RowFormat CutRowFormat()
         if (percent == std::string::npos)
             break;
         RowCellFormat cell;
-        cell.before = text.substr(at, percent - at);
+        cell.before.fill(' ');
+        cell.beforeSize = text.copy(cell.before.data(), percent - at, at);
         std::size_t end = percent + 1;
         while (text[end] != 'd' && text[end] != 'f')
             ++end;
@@ -95,8 +138,11 @@ void AppendLasRow(std::string& out, const LasRow& row)
     for (std::size_t c = 0; c < format.cells.size(); ++c) {
         const RowCellFormat& cell = format.cells[c];
         const LasCell& value = row[c];
-        at = std::copy(cell.before.begin(), cell.before.end(), at);
+        std::memcpy(at, cell.before.data(), kCellBlock);
+        at += cell.beforeSize;
         char* const cellStart = at;
+        // Blanks first: the number overwrites them and what stays pads it to the width.
+        std::memcpy(at, kBlankBlock, kCellBlock);
         char* made = nullptr;
         if (!value.null && cell.whole) {
             const std::to_chars_result whole =
@@ -107,9 +153,7 @@ void AppendLasRow(std::string& out, const LasRow& row)
         }
         // A cell without a value, or a number too wide for any column of a well, is NULL.
         at = made ? made : std::copy(kLasNullText.begin(), kLasNullText.end(), at);
-        const auto written = static_cast<std::size_t>(at - cellStart);
-        if (written < cell.width)
-            at = std::fill_n(at, cell.width - written, ' ');
+        at = std::max(at, cellStart + cell.width);
     }
     at = std::copy(format.after.begin(), format.after.end(), at);
     out.append(line.data(), static_cast<std::size_t>(at - line.data()));
