@@ -5,9 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BenchFolder.h"
@@ -26,15 +24,6 @@ namespace {
 
 constexpr int32_t kCurveWellFeet = 20000;
 constexpr int32_t kCurveWellTop = 100;
-
-void PlainReadInto(const std::string& path, std::vector<char>& into)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        std::abort();
-    benchmark::DoNotOptimize(::read(fd, into.data(), into.size()));
-    ::close(fd);
-}
 
 // A well of 20,000 ft with its curve file (gamma, porosities, resistivity every foot) and its
 // depth records, and 20,000 mass-spectrometer records in the window's buffer.

@@ -1,9 +1,15 @@
 // The version and well sections of the standard LAS file, the data rows' number formats, and
 // the text-mode line ends of everything written.
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "las/export/FixedDecimals.h"
 #include "las/export/StandardLas.h"
 #include "wellfile/records/FormatText.h"
 
@@ -25,12 +31,60 @@ constexpr const char* kRowFormat =
     " %-6d %-5.2f  %-5.2f %-5.2f  "
     " %-6.1f  %-6.1f %-6.1f  %-6.1f %-6.1f  \n";
 
+// The longest number a cell may hold; every column's width is less.
+constexpr std::size_t kMostCellBytes = 64;
+// Cells and the text before them are first laid down as blocks of this size, in one store each.
+constexpr std::size_t kCellBlock = 16;
+// Room for a row of 81 cells of the longest numbers and the text between them.
+constexpr std::size_t kMostRowBytes = 16384;
+static_assert(kLasColumns * (kMostCellBytes + 2 * kCellBlock) +
+                  std::char_traits<char>::length(kRowFormat) <
+              kMostRowBytes);
+
+// The longest text between two conversions of the format.
+constexpr std::size_t LongestLiteralText(std::string_view format)
+{
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            longest = std::max(longest, ++run);
+            continue;
+        }
+        run = 0;
+        while (i < format.size() && format[i] != 'd' && format[i] != 'f')
+            ++i;
+    }
+    return longest;
+}
+static_assert(LongestLiteralText(kRowFormat) <= kCellBlock);
+
+// The widest field of the format's conversions ("%-8.2f": 8).
+constexpr std::size_t WidestField(std::string_view format)
+{
+    std::size_t widest = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%')
+            continue;
+        std::size_t width = 0;
+        for (i += 2; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i)
+            width = 10 * width + static_cast<std::size_t>(format[i] - '0');
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+static_assert(WidestField(kRowFormat) <= kCellBlock);
+
 struct RowCellFormat {
-    std::string before;                   // the literal text before the cell
-    std::string conversion;               // "%-7.2f"
-    std::string nullConversion;           // "%-7s": the NULL text in the same width
+    // The literal text before the cell, blank-padded to a block.
+    std::array<char, kCellBlock> before{};
+    std::size_t beforeSize = 0;
+    std::size_t width = 0;                // "%-7.2f": left-justified in 7 characters
+    int precision = 0;                    // "%-7.2f": 2 decimals
     bool whole = false;                   // a "d" conversion
 };
+
+constexpr char kBlankBlock[kCellBlock + 1] = "                ";
 
 struct RowFormat {
     std::vector<RowCellFormat> cells;
@@ -47,16 +101,18 @@ RowFormat CutRowFormat()
         if (percent == std::string::npos)
             break;
         RowCellFormat cell;
-        cell.before = text.substr(at, percent - at);
+        cell.before.fill(' ');
+        cell.beforeSize = text.copy(cell.before.data(), percent - at, at);
         std::size_t end = percent + 1;
         while (text[end] != 'd' && text[end] != 'f')
             ++end;
-        cell.conversion = text.substr(percent, end - percent + 1);
         cell.whole = text[end] == 'd';
-        const std::size_t point = cell.conversion.find('.');
-        const std::string width =
-            cell.conversion.substr(1, (point == std::string::npos ? end - percent : point) - 1);
-        cell.nullConversion = "%" + width + "s";
+        // Every conversion is "%-W.Pf" or "%-Wd".
+        const std::string conversion = text.substr(percent + 2, end - percent - 2);
+        const std::size_t point = conversion.find('.');
+        cell.width = std::stoul(conversion.substr(0, point));
+        if (point != std::string::npos)
+            cell.precision = std::stoi(conversion.substr(point + 1));
         format.cells.push_back(std::move(cell));
         at = end + 1;
     }
@@ -75,27 +131,32 @@ const RowFormat& DataRowFormat()
 void AppendLasRow(std::string& out, const LasRow& row)
 {
     const RowFormat& format = DataRowFormat();
-    char buffer[64];
+    // The row is made in place and appended once: a string append per cell would cost more
+    // than the numbers themselves.
+    std::array<char, kMostRowBytes> line;
+    char* at = line.data();
     for (std::size_t c = 0; c < format.cells.size(); ++c) {
         const RowCellFormat& cell = format.cells[c];
         const LasCell& value = row[c];
-        out += cell.before;
-        int n = 0;
-        if (value.null)
-            n = std::snprintf(buffer, sizeof buffer, cell.nullConversion.c_str(),
-                              kLasNullText.data());
-        else if (cell.whole)
-            n = std::snprintf(buffer, sizeof buffer, cell.conversion.c_str(),
-                              static_cast<int>(value.value));
-        else
-            n = std::snprintf(buffer, sizeof buffer, cell.conversion.c_str(), value.value);
-        // A number too wide for the buffer is no number of a well: it is written as NULL.
-        if (n < 0 || n >= static_cast<int>(sizeof buffer))
-            out += kLasNullText;
-        else
-            out.append(buffer, static_cast<std::size_t>(n));
+        std::memcpy(at, cell.before.data(), kCellBlock);
+        at += cell.beforeSize;
+        char* const cellStart = at;
+        // Blanks first: the number overwrites them and what stays pads it to the width.
+        std::memcpy(at, kBlankBlock, kCellBlock);
+        char* made = nullptr;
+        if (!value.null && cell.whole) {
+            const std::to_chars_result whole =
+                std::to_chars(at, at + kMostCellBytes, static_cast<int>(value.value));
+            made = whole.ec == std::errc{} ? whole.ptr : nullptr;
+        } else if (!value.null) {
+            made = WriteFixedDecimals(at, at + kMostCellBytes, value.value, cell.precision);
+        }
+        // A cell without a value, or a number too wide for any column of a well, is NULL.
+        at = made ? made : std::copy(kLasNullText.begin(), kLasNullText.end(), at);
+        at = std::max(at, cellStart + cell.width);
     }
-    out += format.after;
+    at = std::copy(format.after.begin(), format.after.end(), at);
+    out.append(line.data(), static_cast<std::size_t>(at - line.data()));
 }
 
 std::string LasWellSections(const LasWellValues& v)

@@ -2,6 +2,7 @@
 // the colour table and the header, its records read, its sections and rows written.
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,11 @@ std::string KbElevationText(std::string_view typed)
 // Hands the text to the file a piece at a time, each line ending as a text-mode file ends it.
 class LasFileSink {
 public:
-    explicit LasFileSink(sys::AtomicWriter& file) : file_(file) { buffer_.reserve(kLasWriteChunk); }
+    // Room for a full piece and the rows that pass it before it goes.
+    explicit LasFileSink(sys::AtomicWriter& file) : file_(file)
+    {
+        buffer_.reserve(2 * kLasWriteChunk);
+    }
 
     void Put(std::string_view text)
     {
@@ -127,10 +132,12 @@ bool LasHost::WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32
     const int32_t firstIndex = std::max(0, (fromDepth - w.startDepth) / 2);
     const int32_t firstDepth = w.startDepth + 2 * firstIndex;
     const int32_t count = (toDepth - firstDepth) / 2 + 1;
-    // One record more than the interval: the values of its last record.
-    std::vector<RECORD> records(static_cast<std::size_t>(count) + 1 + kSpareLasRecords);
-    const int32_t read = std::max(0, w.ReadDepthRecords(records, w.dvwPath, firstIndex, count + 1));
-    lasExportRecords = records;
+    // One record more than the interval: the values of its last record. The rows are written
+    // from the window's own copy, which the ECD column searches meanwhile.
+    lasExportRecords.assign(static_cast<std::size_t>(count) + 1 + kSpareLasRecords, RECORD{});
+    const std::span<const RECORD> records = lasExportRecords;
+    const int32_t read =
+        std::max(0, w.ReadDepthRecords(lasExportRecords, w.dvwPath, firstIndex, count + 1));
     const int32_t feet = toDepth - firstDepth + 1;
     std::vector<extRecord> ext(static_cast<std::size_t>(feet));
     const int32_t extRead =
@@ -174,6 +181,7 @@ bool LasHost::WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32
 
     las_export::LasRowWriter rows(w, customState, input);
     std::string text;
+    text.reserve(kLasWriteChunk);
     for (int32_t k = 0; k < input.printed; ++k) {
         const bool more = rows.AppendRecordRows(k, text);
         if (text.size() >= kLasWriteChunk / 2 || !more || k + 1 == input.printed) {

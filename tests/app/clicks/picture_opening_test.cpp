@@ -2,15 +2,15 @@
 // opener that cannot be started is reported with the picture's path.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
+#include "support/RecordingOpener.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "support/TempWellFolder.h"
 
@@ -42,22 +42,12 @@ protected:
 
 TEST_F(PictureOpening, ThePictureGoesToTheConfiguredOpener)
 {
-    // An opener that writes the path it was given into a pipe: reading the pipe waits for it.
-    const std::string pipe = folder.File("opened");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    folder.WriteBytes("opener.sh", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + pipe + "\"\n");
-    ASSERT_EQ(::chmod(folder.File("opener.sh").c_str(), 0755), 0);
-    UseOpener(folder.File("opener.sh"));
+    const RecordingOpener opener(folder);
+    ASSERT_TRUE(opener.Configure());
 
     EXPECT_EQ(window.OpenPictureInPaint(1), 1);
 
-    std::string opened;
-    const int fd = ::open(pipe.c_str(), O_RDONLY);
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-        opened.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
-    EXPECT_EQ(opened, folder.File("bitmaps/well@1200.jpg"));
+    EXPECT_EQ(opener.Arguments(), std::vector<std::string>{folder.File("bitmaps/well@1200.jpg")});
     EXPECT_TRUE(messages.Boxes().empty());
 }
 

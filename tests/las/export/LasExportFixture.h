@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "platform/sys/Folders.h"
+#include "drilling/ExtChannels.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/Process.h"
+#include "platform/sys/RegistryFile.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -19,7 +22,8 @@
 #include "wellfile/settings/WELLHEADER.h"
 
 // A window alone on the well "w1" of 1000 to 1080 ft in "well/", its data folder "data/" with
-// "mudloglas/" and "sendfile/", and a header; dialogs and message boxes are scripted.
+// "mudloglas/" and "sendfile/", and a header; dialogs and message boxes are scripted, and
+// documents open with an opener that does nothing.
 class LasExportFixture : public ::testing::Test {
 protected:
     static constexpr int32_t kStart = 1000;
@@ -28,6 +32,9 @@ protected:
     LasExportFixture() : window(ui::MessageQueue::Delivery::Manual)
     {
         sys::OverrideFolder(sys::Folder::UserConfig, config.Path());
+        // The viewer of the menu export does nothing unless a test asks for it.
+        (void)sys::RegistryFile::User().SetString(sys::kCommandsKey, sys::kOpenCommandValue,
+                                                  "true");
         (void)sys::CreateFolders(temp.File("well"));
         (void)sys::CreateFolders(temp.File("data/mudloglas"));
         (void)sys::CreateFolders(temp.File("data/sendfile"));
@@ -76,6 +83,62 @@ protected:
         temp.WriteRecords<extRecord>("well/w1.dvx", ext);
         if (withHeader)
             temp.WriteRecords<WELLHEADER>("well/w1.hdr", std::span<const WELLHEADER>(&header, 1));
+    }
+
+    // Gas, rates, lithology, shows, mud and drilling values on every record; surveys at 1060
+    // and 1070; events at 1056 (connection) and 1070 (trip).
+    void FillWell()
+    {
+        for (RECORD& r : records) {
+            const float d = static_cast<float>(r.depth - kStart);
+            r.drillRateEvenFoot = 2 + d / 40;
+            r.drillRateOddFoot = 3 + d / 40;
+            r.drillRateTwoFoot = 2.5f + d / 40;
+            r.totalGas = 40 + d;
+            r.c1 = 1000 + 10 * d;
+            r.c2 = 200 + d;
+            r.c3 = 100;
+            r.ic4 = 20;
+            r.nc4 = -30;
+            r.ic5 = 5;
+            r.nc5 = 2;
+            for (float& t : r.gasTestFactors)
+                t = 50;
+            r.nc5TestFactor = 0;
+            r.co2 = 0.5f;
+            r.mudWeightOut = r.depth < 1066 ? 9.5f : 30;
+            r.mudWeightIn = 9.6f;
+            r.temperature = 120;
+            SetFixedText(r.lithology, "60SH 40SS");
+            r.porosityCode = 'f';
+            r.cutCode = 'g';
+            r.fluorQuality = 'p';
+            r.fluorPercent = 20;
+            r.flareLength = 3;
+            r.hdcaPercent = 12;
+            r.carriedDrillValue = 22.5f;
+            r.slideFlag = r.depth % 4 == 0 ? 1 : 0;
+            r.customData1 = 1.5f;
+            r.customData5 = 5.5f;
+        }
+        At(1056).rigEvent = 2;
+        At(1070).rigEvent = 4;
+        At(1060).surveyTvd = 1059.5f;
+        At(1060).surveyInclination = 3;
+        At(1060).surveyAzimuth = 120;
+        At(1060).verticalSection = 4;
+        At(1070).surveyTvd = 1068.5f;
+        At(1070).surveyInclination = 4;
+        for (extRecord& x : ext) {
+            x.wob = 20;
+            x.bitSize = 8.5f;
+            x.pumpStrokesPerMinute = 80;
+            x.pumpOutput = 0.1f;
+            SetExtChannel(x, ext_channel::kRotarySpeed, 60);
+            SetExtChannel(x, ext_channel::kFlow, 55.7f);
+            SetExtChannel(x, ext_channel::kCasingPressure, 150.9f);
+        }
+        WriteWell();
     }
 
     // Runs the menu command with the interval typed into the range dialog.

@@ -1,20 +1,17 @@
-// The standard LAS export: golden files of three small wells, every file read back by an
-// independent reader, the rows an interval gives, the NULL cells, the gas units and the
-// command's files, messages and viewer.
+// The standard LAS export command: golden files of three small wells, every file read back by
+// an independent reader, the rows an interval gives, the refused interval, the missing header,
+// the PPM box and its setting, the send file's copies, the closing box and the viewer.
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <sys/types.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "LasExportFixture.h"
 #include "LasReadBack.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
-#include "drilling/ExtChannels.h"
+#include "app/dialogs/RangeDlg.h"
 #include "platform/sys/FileWrite.h"
-#include "platform/sys/RegistryFile.h"
+#include "support/RecordingOpener.h"
 
 namespace {
 
@@ -31,64 +28,7 @@ void KeepGolden(const std::string& name, const std::string& bytes)
         (void)sys::ReplaceFile(std::string(LAS_EXPORT_GOLDEN_DIR) + name, bytes);
 }
 
-class StandardLas : public LasExportFixture {
-protected:
-    // Gas, rates, lithology, shows, mud and drilling values on every record; surveys at 1060
-    // and 1070; events at 1056 (connection) and 1070 (trip).
-    void FillWell()
-    {
-        for (RECORD& r : records) {
-            const float d = static_cast<float>(r.depth - kStart);
-            r.drillRateEvenFoot = 2 + d / 40;
-            r.drillRateOddFoot = 3 + d / 40;
-            r.drillRateTwoFoot = 2.5f + d / 40;
-            r.totalGas = 40 + d;
-            r.c1 = 1000 + 10 * d;
-            r.c2 = 200 + d;
-            r.c3 = 100;
-            r.ic4 = 20;
-            r.nc4 = -30;
-            r.ic5 = 5;
-            r.nc5 = 2;
-            for (float& t : r.gasTestFactors)
-                t = 50;
-            r.nc5TestFactor = 0;
-            r.co2 = 0.5f;
-            r.mudWeightOut = r.depth < 1066 ? 9.5f : 30;
-            r.mudWeightIn = 9.6f;
-            r.temperature = 120;
-            SetFixedText(r.lithology, "60SH 40SS");
-            r.porosityCode = 'f';
-            r.cutCode = 'g';
-            r.fluorQuality = 'p';
-            r.fluorPercent = 20;
-            r.flareLength = 3;
-            r.hdcaPercent = 12;
-            r.carriedDrillValue = 22.5f;
-            r.slideFlag = r.depth % 4 == 0 ? 1 : 0;
-            r.customData1 = 1.5f;
-            r.customData5 = 5.5f;
-        }
-        At(1056).rigEvent = 2;
-        At(1070).rigEvent = 4;
-        At(1060).surveyTvd = 1059.5f;
-        At(1060).surveyInclination = 3;
-        At(1060).surveyAzimuth = 120;
-        At(1060).verticalSection = 4;
-        At(1070).surveyTvd = 1068.5f;
-        At(1070).surveyInclination = 4;
-        for (extRecord& x : ext) {
-            x.wob = 20;
-            x.bitSize = 8.5f;
-            x.pumpStrokesPerMinute = 80;
-            x.pumpOutput = 0.1f;
-            SetExtChannel(x, ext_channel::kRotarySpeed, 60);
-            SetExtChannel(x, ext_channel::kFlow, 55.7f);
-            SetExtChannel(x, ext_channel::kCasingPressure, 150.9f);
-        }
-        WriteWell();
-    }
-};
+using StandardLas = LasExportFixture;
 
 TEST_F(StandardLas, GoldenFilesOfThreeWellsReadBackByAnIndependentReader)
 {
@@ -176,3 +116,60 @@ TEST_F(StandardLas, WithoutAHeaderOnlyTheFixedWellValuesAreFilled)
 }
 
 } // namespace
+
+TEST_F(StandardLas, ThePpmBoxStartsCheckedForTheOperatorsNamesOrPercentGasAndIsKept)
+{
+    struct Case {
+        bool prefixed;
+        bool percent;
+        bool checked;
+    };
+    const Case cases[] = {
+        {false, false, false},
+        {true, false, true},
+        {false, true, true},
+    };
+    FillWell();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prefixed ? "prefixed " : "") + (c.percent ? "percent" : ""));
+        window.prefixedNamesPreset = c.prefixed;
+        window.wellSettings.chromatographPercent = c.percent ? 1 : 0;
+        window.wellSettings.lasGasPpmInSendFile = 0;
+        bool checked = !c.checked;
+        dialogs.Script([&](ui::Dialog& d) {
+            checked = d.IsChecked(RangeDlg::kPpmCheck);
+            d.Press(ui::IDOK);
+        });
+        window.CreateLasFile(false);
+        EXPECT_EQ(checked, c.checked);
+        EXPECT_EQ(window.wellSettings.lasGasPpmInSendFile, c.checked ? 1 : 0);
+    }
+
+    // The box as the user left it is what the next send file uses.
+    window.prefixedNamesPreset = false;
+    window.wellSettings.chromatographPercent = 0;
+    (void)ExportMenu("1050", "1080", true);
+    window.CreateLasFile(true);
+    EXPECT_NE(temp.ReadBytes("data/sendfile/w1.las").find("C1.PPM"), std::string::npos);
+}
+
+TEST_F(StandardLas, TheViewerGetsThePathAsOneArgumentAndTheUserTheClosingBox)
+{
+    // A data folder with a blank in its name, and an opener that tells what it was given.
+    window.dataFolder = temp.File("mud logs/");
+    ASSERT_TRUE(sys::CreateFolders(temp.File("mud logs/mudloglas")));
+    const RecordingOpener opener(temp);
+    ASSERT_TRUE(opener.Configure());
+    FillWell();
+
+    (void)ExportMenu("1060", "1071");
+
+    const std::string path = temp.File("mud logs/mudloglas/w1.las");
+    EXPECT_EQ(opener.Arguments(), std::vector<std::string>{path});
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Create Las File");
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              "Created " + path + "  from  1060 to  1071 \n  File may be viewed from any text editor");
+    EXPECT_EQ(CheckLasFile(path).rows.size(), 12u);
+    EXPECT_FALSE(window.busyEditing);
+}

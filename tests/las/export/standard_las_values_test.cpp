@@ -1,0 +1,221 @@
+// What the standard LAS file's cells and names hold: gas units near the well's top, the total
+// gas with and without the hotwire, the K.B. text, custom data names, the per-foot values of
+// each row, the rows of the well's last record, and the TVD past the last survey.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LasExportFixture.h"
+#include "LasReadBack.h"
+#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "platform/sys/FileWrite.h"
+
+namespace {
+
+using StandardLasValues = LasExportFixture;
+
+// The row of that depth, its cells numbered from 1 as the curve section numbers them.
+struct LasRowCells {
+    std::vector<std::string> cells;
+    const std::string& operator[](int column) const
+    {
+        return cells.at(static_cast<std::size_t>(column - 1));
+    }
+};
+
+LasRowCells RowAt(const LasFileParts& parts, int32_t depth)
+{
+    for (const auto& row : parts.rows)
+        if (!row.empty() && row[0] == std::to_string(depth))
+            return {row};
+    ADD_FAILURE() << "no row at " << depth;
+    return {std::vector<std::string>(81, "?")};
+}
+
+constexpr int kTvd = 2;
+constexpr int kC1 = 40;
+constexpr int kC2 = 41;
+constexpr int kIc4 = 43;
+constexpr int kNc4 = 44;
+constexpr int kTotalGas = 47;
+
+TEST_F(StandardLasValues, PpmValuesOfTheWellsFirst50FtStayPercent)
+{
+    FillWell();
+    // The command starts no shallower than 50 ft below the file start; the writer itself
+    // takes any interval.
+    const std::string path = temp.File("data/mudloglas/top.las");
+    {
+        sys::AtomicWriter file(path);
+        ASSERT_TRUE(window.WriteStandardLas(file, 1040, 1055, true, header));
+        ASSERT_TRUE(file.Commit());
+    }
+    const LasFileParts parts = CheckLasFile(path);
+    // Row 1048 takes its gas from the record at 1050, the start + 50: C1 1500 and C2 250 over
+    // their test gas of 50. Row 1050 takes the record at 1052, in parts per million.
+    EXPECT_EQ(RowAt(parts, 1048)[kC1], "30.00");
+    EXPECT_EQ(RowAt(parts, 1049)[kC2], "5.00");
+    EXPECT_EQ(RowAt(parts, 1050)[kC1], "304000.00");
+    EXPECT_EQ(RowAt(parts, 1050)[kC2], "50400.00");
+    EXPECT_NE(parts.lines.end(),
+              std::find(parts.lines.begin(), parts.lines.end(), "C1.PPM           :PPM C1"));
+}
+
+TEST_F(StandardLasValues, TotalGasIsTheSumOfTheConvertedGasesOrTheHotwiresWholeReading)
+{
+    struct Case {
+        bool hotwire;
+        bool percent;
+        bool combine;
+        const char* total;
+        const char* ic4;
+        const char* nc4;
+    };
+    // The record at 1062: C1 1620, C2 262, C3 100, IC4 20, NC4 -30, IC5 5, NC5 2, test gases
+    // 50, total gas -102.7. NC5 is no part of the sum; IC4 and NC4 combine after it.
+    const Case cases[] = {
+        {false, false, false, "2037", "20.00", "30.00"},
+        {false, true, false, "40", "0.40", "0.60"},
+        {false, false, true, "2037", "50.00", "0.00"},
+        {true, false, false, "102", "20.00", "30.00"},
+        {true, true, false, "102", "0.40", "0.60"},
+    };
+    FillWell();
+    At(1062).totalGas = -102.7f;
+    WriteWell();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hotwire ? "hotwire " : "") + (c.percent ? "percent " : "") +
+                     (c.combine ? "combined" : ""));
+        window.hotWireTotal = c.hotwire;
+        window.wellSettings.chromatographPercent = c.percent ? 1 : 0;
+        window.wellSettings.combineIc4Nc4 = c.combine ? 1 : 0;
+        (void)ExportMenu("1060", "1061");
+        const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
+        for (const int32_t depth : {1060, 1061}) {
+            EXPECT_EQ(RowAt(parts, depth)[kTotalGas], c.total);
+            EXPECT_EQ(RowAt(parts, depth)[kIc4], c.ic4);
+            EXPECT_EQ(RowAt(parts, depth)[kNc4], c.nc4);
+        }
+    }
+}
+
+TEST_F(StandardLasValues, TheKellyBushingLosesItsFootMarkOrIsWrittenWholeUpperCased)
+{
+    struct Case {
+        const char* typed;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"2510'", "EKB.FT    2510                                              :ELEVATION KELLY "
+                  "BUSHING "},
+        {"2510 ft gl", "EKB.FT    2510 FT GL                                        :ELEVATION "
+                       "KELLY BUSHING "},
+    };
+    FillWell();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetFixedText(header.kellyBushing, c.typed);
+        WriteWell();
+        window.CreateLasFile(true);
+        const LasFileParts parts = SplitLasFile(temp.ReadBytes("data/mudloglas/w1.las"));
+        EXPECT_NE(parts.lines.end(), std::find(parts.lines.begin(), parts.lines.end(), c.line));
+    }
+}
+
+TEST_F(StandardLasValues, CustomDataColumnsTakeTheirTrackLabels)
+{
+    // One track names custom data 1 "h2s ppm" and shows custom data 5 without a label; a
+    // track without blocks names nothing.
+    CUSTCHARTCFGEX layout{};
+    layout.track[0].wd = 10;
+    layout.track[0].blks = 5;
+    layout.track[0].Id[0] = 21;
+    SetFixedText(layout.track[0].label[0], "h2s ppm");
+    layout.track[0].Id[1] = 53;
+    layout.track[1].wd = 10;
+    layout.track[1].Id[0] = 22;
+    SetFixedText(layout.track[1].label[0], "Unseen");
+    temp.WriteRecords<CUSTCHARTCFGEX>("well/w1.grdx", std::span<const CUSTCHARTCFGEX>(&layout, 1));
+    FillWell();
+
+    window.CreateLasFile(true);
+
+    const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
+    const std::vector<std::string> custom(parts.mnemonics.end() - 5, parts.mnemonics.end());
+    EXPECT_EQ(custom, (std::vector<std::string>{"H2S PPM", "CUST", "CUST_2", "CUST_3", "CUST_4"}));
+    const auto has = [&](const std::string& line) {
+        return std::find(parts.lines.begin(), parts.lines.end(), line) != parts.lines.end();
+    };
+    EXPECT_TRUE(has("H2S PPM.PPM          :Custom Data"));
+    EXPECT_TRUE(has("CUST.UNITS          :Custom Data"));
+    EXPECT_TRUE(has("CUST_2.UNITS        :Custom Data"));
+    const auto heading = std::find_if(parts.lines.begin(), parts.lines.end(),
+                                      [](const std::string& l) { return l.rfind("~A", 0) == 0; });
+    ASSERT_NE(heading, parts.lines.end());
+    EXPECT_TRUE(heading->ends_with("   ECD   h2s ppm   CUST   CUST    CUST    CUST    "))
+        << *heading;
+}
+
+TEST_F(StandardLasValues, EveryRowTakesTheExtendedRecordOfItsOwnFoot)
+{
+    FillWell();
+    for (int32_t depth = kStart; depth < kCurrent; ++depth)
+        SetExtChannel(Foot(depth), ext_channel::kCasingPressure, static_cast<float>(depth));
+    WriteWell();
+    // An odd From starts with the foot above it, the first of its record.
+    (void)ExportMenu("1061", "1066");
+    const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
+    ASSERT_EQ(parts.rows.size(), 7u);
+    for (const auto& row : parts.rows)
+        EXPECT_EQ(row.at(72), row.at(0)) << "casing pressure of row " << row.at(0);
+}
+
+TEST_F(StandardLasValues, TheWellsLastRecordHasNoValuesButKeepsItsCarriedColumns)
+{
+    FillWell();
+    (void)ExportMenu("1060", "1080");
+    const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
+    ASSERT_EQ(parts.rows.back()[0], "1080");
+
+    // The record at 1080 is the well's last and the extended file ends at 1079: row 1080 has
+    // no values record and no extended record. Its own record gives the depth, the rates and
+    // the event; the mud weights, the weight on bit and the hole size carry on.
+    const std::set<int> ownOrCarried = {1, 6, 7, 8, 9, 39, 54, 55, 69, 70, 72};
+    const LasRowCells last = RowAt(parts, 1080);
+    const LasRowCells before = RowAt(parts, 1079);
+    for (int column = 1; column <= 81; ++column) {
+        if (ownOrCarried.count(column) == 0)
+            EXPECT_EQ(last[column], "-999.25") << "column " << column;
+        else
+            EXPECT_NE(last[column], "-999.25") << "column " << column;
+    }
+    for (const int carried : {54, 55, 69, 70})
+        EXPECT_EQ(last[carried], before[carried]) << "column " << carried;
+    EXPECT_EQ(last[54], "9.5");           // 30 lb/gal from 1066 down is no mud weight
+    EXPECT_EQ(last[69], "20");
+    // The row above it still has the values of the record at 1080.
+    EXPECT_EQ(RowAt(parts, 1078)[kC1], "1800.00");
+}
+
+TEST_F(StandardLasValues, InterpolatedTvdStopsAtTheLastSurvey)
+{
+    FillWell();
+    window.wellSettings.interpolateTvdInLas = 1;
+    (void)ExportMenu("1050", "1080");
+    const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
+
+    // Above the first survey the TVD is the depth; the survey at 1060 (TVD 1059.5, written on
+    // row 1058, so no deeper than 1058) leads at 0.9 ft a foot to the one at 1070.
+    EXPECT_EQ(RowAt(parts, 1050)[kTvd], "1050.00");
+    EXPECT_EQ(RowAt(parts, 1058)[kTvd], "1058.00");
+    EXPECT_EQ(RowAt(parts, 1059)[kTvd], "1058.90");
+    EXPECT_EQ(RowAt(parts, 1068)[kTvd], "1068.50");
+    // No survey follows the one at 1070 before the well's end: no TVD is guessed past it.
+    for (int32_t depth = 1069; depth <= 1080; ++depth)
+        EXPECT_EQ(RowAt(parts, depth)[kTvd], "-999.25") << depth;
+}
+
+} // namespace
