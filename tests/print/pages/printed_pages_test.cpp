@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "header/HeaderFixture.h"
-#include "platform/sys/AsciiCase.h"
+#include "entry/memos/DVMEMO.h"
+#include "entry/memos/StoredFont.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
@@ -259,6 +260,46 @@ TEST_F(PrintedPages, OnContinuousPaperTheSecondHeaderStyleHasAPageOfItsOwn)
     EXPECT_FALSE(w().printPage.trackTitlesDue) << "the second page carried the track titles";
     // The titles take 9 rows of the page; the continuous page adds its first extra row.
     EXPECT_EQ(second, kRowsPerPage - 9 + 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintedPages, AMemoCutAtThePageFootGoesOnAtTheTopOfTheNextPage)
+{
+    w().trackSwitches[LogPainter::kSwitchMemoNotes] = 1;
+    w().trackSwitches[LogPainter::kSwitchMemoDescriptions] = 1;
+    DVMEMO memo{};
+    memo.depth = 1116;
+    SetFixedText(memo.text, "MEMOA\r\nMEMOB\r\nMEMOC\r\nMEMOD\r\nMEMOE\r\nMEMOF");
+    memo.visible = 1;
+    memo.slot = 2;
+    memo.textColor = gfx::kBlack;
+    memo.font = ToStoredFont(gfx::Font{"Arial", -12, 0, 0, 400});
+    w().memos.assign(11, DVMEMO{});
+    w().memos[0] = memo;
+    w().memoCount = 1;
+
+    int32_t consumed = 0;
+    int32_t cutAfterFirst = -1;
+    PrintPages({[&](gfx::Canvas& dc) {
+                    PRINTOPTIONS o = PageOptions();
+                    consumed = w().PrintLogPage(dc, &At(1102), 10, 3000, o);
+                    cutAfterFirst = w().cutMemo;
+                },
+                [&](gfx::Canvas& dc) {
+                    PRINTOPTIONS o = PageOptions();
+                    (void)w().PrintLogPage(dc, &At(1102) + consumed, 10, 3000, o);
+                }});
+    EXPECT_EQ(cutAfterFirst, 0) << "the page foot cut the memo";
+    EXPECT_EQ(w().cutMemo, -1) << "the next page drew its rest";
+    const std::string first = PdfPageText(TargetPdf(), 1);
+    const std::string second = PdfPageText(TargetPdf(), 2);
+    EXPECT_NE(first.find("MEMOA"), std::string::npos);
+    EXPECT_EQ(first.find("MEMOF"), std::string::npos);
+    EXPECT_NE(second.find("MEMOF"), std::string::npos);
+    EXPECT_EQ(second.find("MEMOA"), std::string::npos);
 }
 
 } // namespace
