@@ -4,6 +4,7 @@
 // and the second header style's page of its own.
 #include <QColor>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -300,6 +301,60 @@ TEST_F(PrintedPages, AMemoCutAtThePageFootGoesOnAtTheTopOfTheNextPage)
     EXPECT_EQ(first.find("MEMOF"), std::string::npos);
     EXPECT_NE(second.find("MEMOF"), std::string::npos);
     EXPECT_EQ(second.find("MEMOA"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintedPages, EveryRowWithACuttingsPictureShowsItWhenPicturesArePrinted)
+{
+    const std::string folder = DataFile("bitmaps/well/");
+    ASSERT_TRUE(sys::CreateFolders(folder));
+    struct Picture {
+        const char* name;
+        QRgb colour;
+    };
+    const Picture pictures[] = {{"well@1060.jpg", qRgb(255, 0, 0)},
+                                {"well@1081.jpg", qRgb(0, 255, 0)},
+                                {"well@1100.jpg", qRgb(0, 0, 255)}};
+    for (const Picture& p : pictures) {
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(p.colour);
+        ASSERT_TRUE(picture.save(QString::fromStdString(folder + p.name), "JPG"));
+    }
+    w().picturesListed = false;
+    ASSERT_EQ(w().ListPictures(), 1);
+    ASSERT_EQ(w().wellPictures.size(), 3u);
+
+    PrintPages({[&](gfx::Canvas& dc) {
+                    PRINTOPTIONS o = PageOptions();
+                    (void)w().PrintLogPage(dc, &At(1050), 40, 3000, o);
+                },
+                [&](gfx::Canvas& dc) {
+                    PRINTOPTIONS o = PageOptions();
+                    o.lithologyPictures = 1;
+                    (void)w().PrintLogPage(dc, &At(1050), 40, 3000, o);
+                }});
+    const auto shows = [](const QImage& page, QRgb colour) {
+        const QColor want(colour);
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); x += 2) {
+                const QColor c(page.pixel(x, y));
+                if (std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
+                    std::abs(c.blue() - want.blue()) < 40)
+                    return true;
+            }
+        return false;
+    };
+    const QImage without = PdfPageImage(TargetPdf(), 1, 100);
+    const QImage with = PdfPageImage(TargetPdf(), 2, 100);
+    ASSERT_FALSE(with.isNull());
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.name);
+        EXPECT_FALSE(shows(without, p.colour));
+        EXPECT_TRUE(shows(with, p.colour));
+    }
 }
 
 } // namespace
