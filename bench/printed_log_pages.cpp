@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchWindow.h"
+#include "PrintBenchWell.h"
 #include "DeepBenchWell.h"
 #include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
@@ -36,19 +36,8 @@ constexpr gfx::Size kPagesLetterAt300Dpi{2550, 3300};
 struct PrintedPagesWell {
     PrintedPagesWell()
     {
-        PlaceBenchWell(window);
-        window.screenWidth = 1920;
-        window.screenHeight = 1080;
-        window.siteProfile = 1;
-        window.scaleMode = 1;
-        window.BeginWellFileName(window.wellFolder + "bench.dvw");
-        window.CreateDepthFile(window.dvwPath, kPagesWellEnd);
+        OpenPrintBenchWell(window, kPagesWellTop, kPagesWellEnd);
         FillRecords();
-        window.startDepth = kPagesWellTop;
-        window.currentDepth = kPagesWellEnd;
-        window.wellFileOpen = true;
-        window.ApplyLogLayout(1, 0);
-        window.InitColourTable(0);
     }
 
     void FillRecords() const

@@ -1,11 +1,27 @@
-// What the printed pages draw over their rows from the per-foot records and the notes: the
-// custom tracks, the weight on bit, the short reports and the memos, with the blocks the page
+// What the printed pages draw over their rows besides their own: the CO2, HD/CA and mud weight
+// tracks, the custom tracks, the weight on bit, the short reports and the memos, with the blocks the page
 // before cut at its foot.
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "paint/layout/ProfileTraits.h"
 #include "print/PrintedPage.h"
 
 namespace printed_page {
+
+void DrawCo2HdCaAndMudWeight(LogWindow& w, gfx::Canvas& dc, const RECORD* first, int32_t rows,
+                             int32_t mudWeightRows, int32_t topY)
+{
+    const int32_t r = w.printRowHeight;
+    const int profile = w.siteProfile;
+    if (w.SwitchOn(LogPainter::kSwitchCo2))
+        w.DrawCo2Curve(dc, first, rows, r, topY, 1);
+    if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness) ||
+        ProfileHas(profile, ProfileTrait::HdCaTrack) || w.hdcaOption || profile == 115)
+        w.DrawHdCaTrack(dc, first, r, rows, topY);
+    // Profile 88's alternate format prints its mud weight track over the CUT column.
+    if (profile == 88 && w.printMudTrackX > 0)
+        (void)w.DrawMudWeightTrack(dc, first, mudWeightRows, r, topY, 1);
+}
 
 const extRecord* ExtRecordAt(const LogWindow& w, int32_t depth)
 {

@@ -77,13 +77,7 @@ void RunFiveInchPainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
     }
     if (w.flareAirPressureTrack)
         w.DrawFlareAndAirPressureTrackFiveInch(dc, first, n + 1, r, top);
-    if (w.SwitchOn(LogPainter::kSwitchCo2))
-        w.DrawCo2Curve(dc, first, n + 1, r, top, 1);
-    if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness) ||
-        ProfileHas(profile, ProfileTrait::HdCaTrack) || w.hdcaOption || profile == 115)
-        w.DrawHdCaTrack(dc, first, r, n + 1, top);
-    if (profile == 88 && w.printMudTrackX > 0)
-        (void)w.DrawMudWeightTrack(dc, first, n, r, top, 1);
+    printed_page::DrawCo2HdCaAndMudWeight(w, dc, first, n + 1, n, top);
     if (w.SandShaleTrackOn() && ProfileHas(profile, ProfileTrait::SandShaleLayout)) {
         SndShale sandShale(w, first, dc);
         (void)sandShale.Paint(dc, first, top, n + 1);

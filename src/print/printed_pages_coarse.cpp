@@ -192,13 +192,7 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
         w.DrawDescriptionColumnCoarse(dc, CoarseWindow(first, n), rows, top + r, n,
                                       page.pageBottom);
     }
-    if (w.SwitchOn(LogPainter::kSwitchCo2))
-        w.DrawCo2Curve(dc, first, n + 1, r, top, 1);
-    if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness) ||
-        ProfileHas(profile, ProfileTrait::HdCaTrack) || w.hdcaOption || profile == 115)
-        w.DrawHdCaTrack(dc, first, r, n + 1, top);
-    if (profile == 88 && w.printMudTrackX > 0)
-        (void)w.DrawMudWeightTrack(dc, first, n + 1, r, top, 1);
+    printed_page::DrawCo2HdCaAndMudWeight(w, dc, first, n + 1, n + 1, top);
     if (w.SwitchOn(LogPainter::kSwitchFlare)) {
         const int32_t width = 10 * w.printGasUnitWidth;
         w.DrawFlareTrack(dc, first, (n + 1) * 5, r, top, w.printGasTrackRight - width, width,
