@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchWindow.h"
+#include "PrintBenchWell.h"
 #include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
 #include "print/LogPrintout.h"
@@ -28,18 +28,7 @@ constexpr gfx::Size kLetterAt300Dpi{2550, 3300};
 struct PrintRunWell {
     PrintRunWell()
     {
-        PlaceBenchWell(window);
-        window.screenWidth = 1920;
-        window.screenHeight = 1080;
-        window.siteProfile = 1;
-        window.scaleMode = 1;
-        window.BeginWellFileName(window.wellFolder + "bench.dvw");
-        window.CreateDepthFile(window.dvwPath, kPrintWellEnd);
-        window.startDepth = kPrintWellTop;
-        window.currentDepth = kPrintWellEnd;
-        window.wellFileOpen = true;
-        window.ApplyLogLayout(1, 0);
-        window.InitColourTable(0);
+        OpenPrintBenchWell(window, kPrintWellTop, kPrintWellEnd);
         window.printWidthUnit = 30;
         window.printRowHeight = 30;
         window.MakePrintPens(0);

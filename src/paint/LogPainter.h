@@ -446,6 +446,10 @@ public:
     int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb
     int32_t thickScaleWidth = 0;          // the thick-scale option: 0 off, else its line width
     bool hdcaOption = false;              // the setup's HD/CA option: its track drawn whatever its switch
+    // The well draws the sand and shale track in place of the lithology column.
+    bool SandShaleTrackOn() const;
+    // The printed slide bars and their S and R beside the depth column; no layout asks yet.
+    bool slideMarksAtDepthColumn = false;
     int32_t surveyStartDepth = 0;         // the well's survey start depth; 0 while unset
     bool gasSideCurveTracks = false;      // the scheme's curve switch 8 or 13: e-log tracks by the gas
     // What the printout sets for its run and the printed depth column reads.
@@ -817,7 +821,6 @@ private:
     void DrawLagMark(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, int32_t y0);
     void DrawAccessoryDropTarget(gfx::Canvas& dc);
     void RecordReleaseNotes();
-    bool SandShaleTrackOn() const;
     // The well's alternate gas grid (made with a dual gas grid), which keeps the standard
     // component curves and labels under the raw-component profile.
     bool GasGridVariant() const;

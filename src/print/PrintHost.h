@@ -94,6 +94,17 @@ public:
                          PRINTOPTIONS& options);
     int32_t PrintLogPageCoarse(gfx::Canvas& dc, const RECORD* first, int32_t rows,
                                int32_t endDepth, PRINTOPTIONS& options);
+    // The description line of one five-inch row at y, h the row height; the page's row index r
+    // lets the first row skip a repeat of the last page's description on continuous paper.
+    void PrintDescriptionText(gfx::Canvas& dc, const RECORD& record, int32_t h, int32_t y,
+                              int32_t r);
+    // The data as text in place of the log's page; the records the page consumed.
+    int32_t PrintDataAsTextPage(gfx::Canvas& dc, const RECORD* first, int32_t rows,
+                                int32_t endDepth, PRINTOPTIONS& options);
+    // The second header style's page and the block of track titles above the first log rows;
+    // the page's height in pixels.
+    int32_t DrawSecondStyleHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int unused);
+    void DrawSecondStyleTrackTitles(gfx::Canvas& dc, PRINTOPTIONS& options, int32_t topY);
     // The formation tops list page; 1 after printing, 0 when the tops file cannot be opened.
     int PrintTopsList(gfx::Canvas& dc);
     // The DST reports from the first index on that fit the page; the number printed.
@@ -107,6 +118,7 @@ public:
     // Site profiles 3 and 7 print the compact header from the company record; its height.
     int32_t DrawCompactHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int unused);
     bool printCoarseDescriptions = false; // "Print descriptions on 1 in. log"
+    bool printFiveFootRates = false;      // "Ten Foot  ( 1 in. /100 ft  5 Ft Rates)"
 
     // ---- Pieces the printed headers are made of.
     // The text at (x, y) in the font (which stays selected) with the canvas's alignment and

@@ -19,6 +19,10 @@ struct PrintPageState {
     std::array<int32_t, 5> extraRows = {1, 1, 2, 1, 1};
     std::array<int32_t, 5> stepBack = {0, 1, 2, 3, 4}; // records
     bool trackTitlesDue = true;
+    // The flare track starts its first page at the track's edge; later pages go on from the
+    // row above.
+    bool flareFirstPage = true;
+    int32_t lastPageBottomY = 0;          // y below the last printed row of the last page
     std::string previousPageDescription;  // the description of the last row of the last page
     std::string carriedDescription;       // a description the last page's foot cut
 

@@ -1,11 +1,19 @@
-// The pages printed instead of or after the log: the formation tops list and the DST reports,
-// with the DST reports' loader.
+// The pages printed instead of or after the log: the formation tops list, the data as text and
+// the DST reports, with the DST reports' loader.
 #include "print/PrintHost.h"
 #include "reports/DSTREPORT.h"
 
 int PrintHost::PrintTopsList(gfx::Canvas&)
 {
     // Not yet built: prints the formation tops list of the well; answers 0 (nothing printed).
+    return 0;
+}
+
+int32_t PrintHost::PrintDataAsTextPage(gfx::Canvas&, const RECORD*, int32_t, int32_t,
+                                       PRINTOPTIONS&)
+{
+    // Not yet built: prints the page's records as text in place of the log; answers 0 (no
+    // records consumed).
     return 0;
 }
 

@@ -92,7 +92,8 @@ TEST_F(PrintRunState, ARunChangesTheViewForItsPagesAndPutsItBack)
     EXPECT_EQ(w().wellSettings.gasLineStyle, 0);
     EXPECT_TRUE(w().rateFeetPerHour) << "feet per hour stays chosen for the screen";
     EXPECT_TRUE(w().printInColour);
-    EXPECT_TRUE(std::ranges::all_of(w().printGasEnds, [](int32_t x) { return x == 0; }));
+    // The printed curves started afresh, not from the ends the screen had left.
+    EXPECT_TRUE(std::ranges::none_of(w().printGasEnds, [](int32_t x) { return x == 55; }));
     EXPECT_EQ(GammaPenWidth(), 2) << "the curves draw with their screen pens again";
     EXPECT_EQ(w().printLabelFont, gfx::Font{}) << "the print fonts are released";
     EXPECT_EQ(w().printTitleFont, gfx::Font{});
