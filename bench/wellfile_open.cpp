@@ -4,7 +4,7 @@
 // write of the same bytes.
 #include <benchmark/benchmark.h>
 
-
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
