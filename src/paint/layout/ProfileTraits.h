@@ -15,6 +15,7 @@ enum class ProfileTrait {
     HalfUnitGrid,         // rate and FLU grid lines every half unit, the 0.9-unit gas grid
     RawGasComponents,     // the alternative gas layout draws the raw component scales
     PercentReportGases,   // the older morning report shows the chromatographs in percent
+    ShowGasPercentRopFph, // new shows write the chromatographs in percent and ROP in ft/hr
 };
 
 bool ProfileHas(int profile, ProfileTrait trait);
