@@ -167,9 +167,10 @@ void showDlg::LoadArray()
 {
     int64_t size = 0;
     shows_ = owner_.LoadShows(size);
-    const int64_t whole = shows_.empty() ? 0 : size / static_cast<int64_t>(sizeof(SHOWREPORT)) - 1;
-    count_ = static_cast<int32_t>(std::clamp<int64_t>(whole, 0,
-                                                      static_cast<int64_t>(shows_.size()) - 1));
+    // A file that cannot be opened holds no shows; the array always ends in a zeroed spare.
+    const int64_t whole = size / static_cast<int64_t>(sizeof(SHOWREPORT)) - 1;
+    const auto room = static_cast<int64_t>(shows_.size()) - 1;
+    count_ = static_cast<int32_t>(std::max<int64_t>(std::min(whole, room), 0));
     shows_.resize(static_cast<std::size_t>(count_) + 1);
     shows_.back() = SHOWREPORT{};
 }
