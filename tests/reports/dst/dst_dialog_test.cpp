@@ -8,7 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
+#include "reports/PdfTools.h"
+#include "support/PdfTools.h"
 #include "reports/dst/DstPage.h"
 #include "reports/dst/dstDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -203,6 +206,28 @@ TEST_F(DstDialogTest, DeletingTheOnlyTestRemovesTheFileAndClosesTheDialog)
     EXPECT_NE(boxes.Boxes().at(0).text.find("deleted with its file at once"), std::string::npos);
     EXPECT_FALSE(sys::FileSize(temp.File("well/test.dst")));
     EXPECT_EQ(window.dstDepths[0], 0);
+}
+
+TEST_F(DstDialogTest, TheSecondTestPrintsOnePageNamedForItsFromDepth)
+{
+    if (!pdf_tools::Installed())
+        GTEST_SKIP() << "poppler-utils and qpdf are not installed";
+    window.BeginWellFileName(temp.File("well/W.dvw"));
+    std::vector<DSTREPORT> dsts = {Dst(1, "7000"), Dst(2, "7450"), Dst(3, "8000")};
+    SetFixedText(dsts[1].comments23[1], "LASTCOMMENT");
+    SetFixedText(dsts[1].finalShutInTime, "120");
+    temp.WriteRecords<DSTREPORT>("well/W.dst", dsts);
+    print::RedirectPrintersToPdf(print::PdfTarget{temp.File("redirected.pdf"), 300});
+    Run([](D& d) { d.Press(D::kPrintButton); }, 2);
+    print::RedirectPrintersToPdf(std::nullopt);
+    EXPECT_EQ(window.printoutName, "W-DST_No2@7450");
+    EXPECT_TRUE(window.pdfMovePending);
+    const std::string pdf = window.dataFolder + window.printoutName + ".pdf";
+    ASSERT_TRUE(PdfPassesQpdf(pdf));
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    const std::string text = PdfPageText(pdf, 1);
+    for (const char* words : {"DST REPORT", "From:", "7450", "FINAL SHUT IN:", "120", "LASTCOMMENT"})
+        EXPECT_NE(text.find(words), std::string::npos) << words;
 }
 
 TEST(DstPagePen, ThreePixelsAtTheCommonUnitsTwoBelowSixtySixFromSixty)
