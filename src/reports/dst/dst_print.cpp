@@ -8,8 +8,8 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
-#include "platform/print/Printout.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportPrintout.h"
 #include "reports/dst/dstDlg.h"
 #include "reports/morning/DailyReportPage.h"
 #include "wellfile/records/FixedText.h"
@@ -18,34 +18,6 @@
 
 namespace dst_page {
 namespace {
-
-// One page: the dialog's test on show.
-class DstPrintout final : public print::Printout {
-public:
-    DstPrintout(std::string title, dstDlg& dialog, std::string pdfFile)
-        : print::Printout(std::move(title)), dialog_(dialog), pdfFile_(std::move(pdfFile))
-    {
-    }
-    void BeginPrinting() override
-    {
-        pagesLeft_ = 1;
-        if (!pdfFile_.empty())
-            SetPdfFile(pdfFile_);
-    }
-    bool HasPage(int) const override { return pagesLeft_ != 0 && !JobCancelled(); }
-    void PrintPage(int page, gfx::Canvas& dc) override
-    {
-        if (page == 0)
-            return;
-        dialog_.PaintPage(dc);
-        --pagesLeft_;
-    }
-
-private:
-    dstDlg& dialog_;
-    std::string pdfFile_;
-    int pagesLeft_ = 1;
-};
 
 gfx::Font DstPageFont(int32_t height, int32_t width)
 {
@@ -58,7 +30,6 @@ gfx::Font DstPageFont(int32_t height, int32_t width)
 }
 
 constexpr int32_t kDstUnderlinePen = 3;
-
 } // namespace
 
 int32_t PagePenWidth(int32_t u)
@@ -84,7 +55,6 @@ std::string FileNameSafe(std::string_view text)
     }
     return safe;
 }
-
 } // namespace dst_page
 
 void dstDlg::PrintDst()
@@ -104,7 +74,7 @@ void dstDlg::PrintDst()
     }
     if (!w.printer || !w.printer->HasDevice())
         return;
-    dst_page::DstPrintout printout(title, *this, pdfFile);
+    ReportPrintout printout(title, [this](gfx::Canvas& dc) { PaintPage(dc); }, pdfFile);
     (void)w.printer->Print(printout);
 }
 

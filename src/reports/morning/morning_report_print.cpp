@@ -11,8 +11,8 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
-#include "platform/print/Printout.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportPrintout.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -26,35 +26,6 @@ bool IsModelPrinterName(std::string name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name.find("V305") != std::string::npos || name.find("LEXMARK") != std::string::npos;
 }
-
-// One page: the dialog's shown report.
-class RptPrintoutEx final : public print::Printout {
-public:
-    RptPrintoutEx(std::string title, ReportDlgEx& dialog, std::string pdfFile)
-        : print::Printout(std::move(title)), dialog_(dialog), pdfFile_(std::move(pdfFile))
-    {
-    }
-    void BeginPrinting() override
-    {
-        pagesLeft_ = 1;
-        if (!pdfFile_.empty())
-            SetPdfFile(pdfFile_);
-    }
-    bool HasPage(int) const override { return pagesLeft_ != 0 && !JobCancelled(); }
-    void PrintPage(int page, gfx::Canvas& dc) override
-    {
-        if (page == 0)
-            return;
-        (void)dialog_.PaintReportPage(dc, true);
-        --pagesLeft_;
-    }
-
-private:
-    ReportDlgEx& dialog_;
-    std::string pdfFile_;
-    int pagesLeft_ = 1;
-};
-
 } // namespace
 } // namespace morning_report_print
 
@@ -132,7 +103,8 @@ void ReportDlgEx::PrintReport()
         ui::MessageBox("No Printer Available", "Print Error");
         return;
     }
-    RptPrintoutEx printout(title, *this, pdfFile);
+    ReportPrintout printout(
+        title, [this](gfx::Canvas& dc) { (void)PaintReportPage(dc, true); }, pdfFile);
     (void)w.printer->Print(printout);
 }
 

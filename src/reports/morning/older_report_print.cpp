@@ -1,45 +1,11 @@
-// The older morning report on paper: Print with its job name, and the one-page printout.
+// The older morning report on paper: Print with its job name and the page it prints.
 #include "app/LogWindow.h"
 #include "platform/print/Printer.h"
-#include "platform/print/Printout.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportPrintout.h"
 #include "reports/morning/OlderReportPage.h"
 #include "reports/morning/reportDlg.h"
 #include "wellfile/records/FormatText.h"
-
-namespace older_report_print {
-namespace {
-
-// One page: the dialog's report on show.
-class RptPrintout final : public print::Printout {
-public:
-    RptPrintout(std::string title, reportDlg& dialog, std::string pdfFile)
-        : print::Printout(std::move(title)), dialog_(dialog), pdfFile_(std::move(pdfFile))
-    {
-    }
-    void BeginPrinting() override
-    {
-        pagesLeft_ = 1;
-        if (!pdfFile_.empty())
-            SetPdfFile(pdfFile_);
-    }
-    bool HasPage(int) const override { return pagesLeft_ != 0 && !JobCancelled(); }
-    void PrintPage(int page, gfx::Canvas& dc) override
-    {
-        if (page == 0)
-            return;
-        dialog_.PaintReportPage(dc);
-        --pagesLeft_;
-    }
-
-private:
-    reportDlg& dialog_;
-    std::string pdfFile_;
-    int pagesLeft_ = 1;
-};
-
-} // namespace
-} // namespace older_report_print
 
 void reportDlg::PrintReport()
 {
@@ -63,7 +29,7 @@ void reportDlg::PrintReport()
         title = w.printoutName;
         pdfFile = w.dataFolder + w.printoutName + ".pdf";
     }
-    older_report_print::RptPrintout printout(title, *this, pdfFile);
+    ReportPrintout printout(title, [this](gfx::Canvas& dc) { PaintReportPage(dc); }, pdfFile);
     (void)w.printer->Print(printout);
 }
 

@@ -7,8 +7,8 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
-#include "platform/print/Printout.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportPrintout.h"
 #include "reports/morning/DailyReportPage.h"
 #include "reports/show/showDlg.h"
 #include "wellfile/records/FixedText.h"
@@ -17,34 +17,6 @@
 
 namespace show_print {
 namespace {
-
-// One page: the dialog's show on show.
-class ShowPrintout final : public print::Printout {
-public:
-    ShowPrintout(std::string title, showDlg& dialog, std::string pdfFile)
-        : print::Printout(std::move(title)), dialog_(dialog), pdfFile_(std::move(pdfFile))
-    {
-    }
-    void BeginPrinting() override
-    {
-        pagesLeft_ = 1;
-        if (!pdfFile_.empty())
-            SetPdfFile(pdfFile_);
-    }
-    bool HasPage(int) const override { return pagesLeft_ != 0 && !JobCancelled(); }
-    void PrintPage(int page, gfx::Canvas& dc) override
-    {
-        if (page == 0)
-            return;
-        dialog_.PaintShowPage(dc);
-        --pagesLeft_;
-    }
-
-private:
-    showDlg& dialog_;
-    std::string pdfFile_;
-    int pagesLeft_ = 1;
-};
 
 gfx::Font ShowPageFont(const char* face, int32_t height, int32_t width)
 {
@@ -62,7 +34,6 @@ constexpr const char* kHotWireGasHeader =
 constexpr const char* kTotalGasHeader =
     "                                             TOT              C1               C2       "
     "         C3              IC4               NC4              IC5            NC5";
-
 } // namespace
 } // namespace show_print
 
@@ -90,7 +61,7 @@ void showDlg::PrintShow()
     if (!w.printer || !w.printer->HasDevice())
         return;
     printUnit_ = std::max(w.printer->DotsPerInch() / 10, 1);
-    ShowPrintout printout(title, *this, pdfFile);
+    ReportPrintout printout(title, [this](gfx::Canvas& dc) { PaintShowPage(dc); }, pdfFile);
     (void)w.printer->Print(printout);
 }
 
