@@ -64,7 +64,6 @@ public:
 
 protected:
     void SetupWindow() override;
-    bool CanClose() override;
     void Finished() override;
 
 private:

@@ -133,11 +133,6 @@ void dstDlg::NewDst()
     TransferDst(true);
 }
 
-bool dstDlg::CanClose()
-{
-    return true;
-}
-
 void dstDlg::Finished()
 {
     CopyToSendFolder();

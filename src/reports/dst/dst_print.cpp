@@ -16,6 +16,8 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLHEADER.h"
 
+using DstPrintout = ReportPrintout;
+
 namespace dst_page {
 namespace {
 
@@ -74,7 +76,7 @@ void dstDlg::PrintDst()
     }
     if (!w.printer || !w.printer->HasDevice())
         return;
-    ReportPrintout printout(title, [this](gfx::Canvas& dc) { PaintPage(dc); }, pdfFile);
+    DstPrintout printout(title, [this](gfx::Canvas& dc) { PaintPage(dc); }, pdfFile);
     (void)w.printer->Print(printout);
 }
 

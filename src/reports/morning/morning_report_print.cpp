@@ -16,6 +16,8 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
+using RptPrintoutEx = ReportPrintout;
+
 namespace morning_report_print {
 namespace {
 
@@ -103,7 +105,7 @@ void ReportDlgEx::PrintReport()
         ui::MessageBox("No Printer Available", "Print Error");
         return;
     }
-    ReportPrintout printout(
+    RptPrintoutEx printout(
         title, [this](gfx::Canvas& dc) { (void)PaintReportPage(dc, true); }, pdfFile);
     (void)w.printer->Print(printout);
 }

@@ -7,6 +7,8 @@
 #include "reports/morning/reportDlg.h"
 #include "wellfile/records/FormatText.h"
 
+using RptPrintout = ReportPrintout;
+
 void reportDlg::PrintReport()
 {
     LogWindow& w = owner_;
@@ -29,7 +31,7 @@ void reportDlg::PrintReport()
         title = w.printoutName;
         pdfFile = w.dataFolder + w.printoutName + ".pdf";
     }
-    ReportPrintout printout(title, [this](gfx::Canvas& dc) { PaintReportPage(dc); }, pdfFile);
+    RptPrintout printout(title, [this](gfx::Canvas& dc) { PaintReportPage(dc); }, pdfFile);
     (void)w.printer->Print(printout);
 }
 
@@ -46,7 +48,8 @@ void reportDlg::PaintReportPage(gfx::Canvas& dc)
     if (bitCount_ > 0) {
         const std::string line = BitText(Current());
         const BITRECORD* bit = BitOfReport(Current());
-        page.bitLine = line == " " || !bit ? std::string() : FormatText("BIT # %d ", bit->number) + line;
+        page.bitLine =
+            line == " " || !bit ? std::string() : FormatText("BIT # %d ", bit->number) + line;
     }
     page.hotwire = w.hotWireTotal;
     page.combinedButanes = w.wellSettings.combineIc4Nc4 != 0;

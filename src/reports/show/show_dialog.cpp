@@ -37,7 +37,8 @@ struct ShowTextField {
     std::size_t width;
 };
 
-#define SHOW_FIELD(id, member) ShowTextField{id, offsetof(SHOWREPORT, member), sizeof(SHOWREPORT::member)}
+#define SHOW_FIELD(id, member) \
+    ShowTextField{id, offsetof(SHOWREPORT, member), sizeof(SHOWREPORT::member)}
 const ShowTextField kShowTextFields[] = {
     SHOW_FIELD(S::kCompanyEdit, company),
     SHOW_FIELD(S::kWellEdit, well),
@@ -87,7 +88,8 @@ std::string ShowFieldText(const SHOWREPORT& show, std::size_t offset, std::size_
     return TextAt(reinterpret_cast<const char*>(&show) + offset, width);
 }
 
-void SetShowFieldText(SHOWREPORT& show, std::size_t offset, std::size_t width, std::string_view text)
+void SetShowFieldText(SHOWREPORT& show, std::size_t offset, std::size_t width,
+                      std::string_view text)
 {
     SetTextAt(reinterpret_cast<char*>(&show) + offset, width, text);
 }
@@ -206,11 +208,13 @@ void showDlg::SetupWindow()
     if (wanted_ > 0 && wanted_ <= count_)
         current_ = wanted_ - 1;
     ShowCurrent();
-    SetText(kGasHeader,
-            w.hotWireTotal
-                ? "    HW           C1            C2            C3           IC4        NC4         "
-                  "IC5        NC5 "
-                : "    TOT        C1             C2            C3           IC4          NC4          C5");
+    SetText(
+        kGasHeader,
+        w.hotWireTotal
+            ? "    HW           C1            C2            C3           IC4        NC4         "
+              "IC5        NC5 "
+            : "    TOT        C1             C2            C3           IC4          NC4          "
+              "C5");
     for (int id : {kPictureFileLabel, kPictureFileEdit, kBrowseButton})
         Show(id, false);
     Journal(" Open Show Dialog %d  %s");

@@ -92,7 +92,8 @@ void showDlg::NewShow()
             newCancelled_ = true;
         return;
     }
-    const int32_t previousNumber = count_ > 0 ? shows_[static_cast<std::size_t>(count_ - 1)].showNumber : 0;
+    const int32_t previousNumber =
+        count_ > 0 ? shows_[static_cast<std::size_t>(count_ - 1)].showNumber : 0;
     ++count_;
     current_ = count_ - 1;
     shows_.resize(static_cast<std::size_t>(count_) + 1);
@@ -129,9 +130,11 @@ void showDlg::FillFromDepthRecords(SHOWREPORT& record, int32_t top, int32_t bott
         ui::MessageBox("Show File Open failed", "Error");
         return;
     }
-    const int64_t first = std::max<int64_t>(0, (int64_t{top} - kSideFeet - w.startDepth) / kRecordSpacing);
-    const int64_t last = std::min<int64_t>(file.WholeRecords<RECORD>() - 1,
-                                           (int64_t{bottom} + kSideFeet - w.startDepth) / kRecordSpacing);
+    const int64_t first =
+        std::max<int64_t>(0, (int64_t{top} - kSideFeet - w.startDepth) / kRecordSpacing);
+    const int64_t last =
+        std::min<int64_t>(file.WholeRecords<RECORD>() - 1,
+                          (int64_t{bottom} + kSideFeet - w.startDepth) / kRecordSpacing);
     const int32_t stopDepth = w.currentDepth - (w.currentDepth % kRecordSpacing);
     ShowReadings above;
     ShowReadings after;

@@ -15,6 +15,8 @@
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"
 
+using ShowPrintout = ReportPrintout;
+
 namespace show_print {
 namespace {
 
@@ -61,7 +63,7 @@ void showDlg::PrintShow()
     if (!w.printer || !w.printer->HasDevice())
         return;
     printUnit_ = std::max(w.printer->DotsPerInch() / 10, 1);
-    ReportPrintout printout(title, [this](gfx::Canvas& dc) { PaintShowPage(dc); }, pdfFile);
+    ShowPrintout printout(title, [this](gfx::Canvas& dc) { PaintShowPage(dc); }, pdfFile);
     (void)w.printer->Print(printout);
 }
 

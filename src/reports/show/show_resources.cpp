@@ -38,7 +38,8 @@ std::vector<ControlResource> MakeShowControls()
     y += kRow;
     c.push_back({-1, ControlKind::Static, "DESCRIPTION:", 6, y + 2, 50, 9});
     for (int line = 0; line < 4; ++line)
-        c.push_back({S::kDescriptionEdit1 + line, ControlKind::Edit, "", 58, y + line * 12, 200, 11});
+        c.push_back(
+            {S::kDescriptionEdit1 + line, ControlKind::Edit, "", 58, y + line * 12, 200, 11});
     Labelled(c, "ROP ABOVE:", S::kRopAboveEdit, 270, y, 50, 110);
     Labelled(c, "ROP DURING:", S::kRopDuringEdit, 270, y + 12, 50, 110);
     Labelled(c, "ROP AFTER:", S::kRopAfterEdit, 270, y + 24, 50, 110);

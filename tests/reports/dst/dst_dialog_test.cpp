@@ -226,7 +226,8 @@ TEST_F(DstDialogTest, TheSecondTestPrintsOnePageNamedForItsFromDepth)
     ASSERT_TRUE(PdfPassesQpdf(pdf));
     EXPECT_EQ(PdfPageCount(pdf), 1);
     const std::string text = PdfPageText(pdf, 1);
-    for (const char* words : {"DST REPORT", "From:", "7450", "FINAL SHUT IN:", "120", "LASTCOMMENT"})
+    for (const char* words :
+         {"DST REPORT", "From:", "7450", "FINAL SHUT IN:", "120", "LASTCOMMENT"})
         EXPECT_NE(text.find(words), std::string::npos) << words;
 }
 
@@ -235,7 +236,8 @@ TEST(DstPagePen, ThreePixelsAtTheCommonUnitsTwoBelowSixtySixFromSixty)
     struct Case {
         int32_t u, width;
     };
-    for (const Case c : {Case{30, 3}, Case{36, 3}, Case{40, 2}, Case{12, 2}, Case{60, 6}, Case{120, 6}})
+    for (const Case c :
+         {Case{30, 3}, Case{36, 3}, Case{40, 2}, Case{12, 2}, Case{60, 6}, Case{120, 6}})
         EXPECT_EQ(dst_page::PagePenWidth(c.u), c.width) << c.u;
 }
 

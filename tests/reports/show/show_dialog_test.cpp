@@ -73,7 +73,10 @@ protected:
     {
         temp.WriteRecords<SHOWREPORT>("well/test.sho", shows);
     }
-    std::vector<SHOWREPORT> FileShows() const { return temp.ReadRecords<SHOWREPORT>("well/test.sho"); }
+    std::vector<SHOWREPORT> FileShows() const
+    {
+        return temp.ReadRecords<SHOWREPORT>("well/test.sho");
+    }
     // Rates and gases of the records from 1990 to 2022 ft: each a value of its own.
     void WriteIntervalRecords()
     {
@@ -109,7 +112,8 @@ TEST_F(ShowDialogTest, AWellWithoutShowsAsksTheIntervalAndCancelClosesTheDialog)
 {
     dialogs.Script(Interval(2000, 2010, ui::IDCANCEL));
     window.CmShowReport();
-    EXPECT_EQ(dialogs.Captions(), (std::vector<std::string>{"Show Interval", "DREVANO SHOW REPORT"}));
+    EXPECT_EQ(dialogs.Captions(),
+              (std::vector<std::string>{"Show Interval", "DREVANO SHOW REPORT"}));
     EXPECT_EQ(dialogs.StepsLeft(), 0u);
     EXPECT_FALSE(sys::FileSize(temp.File("well/test.sho")));
     EXPECT_FALSE(window.busyEditing);
@@ -295,7 +299,8 @@ TEST_F(ShowDialogTest, ARefusedSaveKeepsWhatWasTyped)
                 shown = d.GetText(S::kFormationEdit);
             });
             window.CmShowReport();
-            return boxes.Boxes().empty() ? std::string("no box") : boxes.Boxes().back().caption + "|" + shown;
+            return boxes.Boxes().empty() ? std::string("no box")
+                                         : boxes.Boxes().back().caption + "|" + shown;
         });
     ASSERT_TRUE(outcome);
     EXPECT_EQ(*outcome, "Save Show failed|typed");

@@ -32,7 +32,8 @@ const QColor kPictureColours[5] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt:
 
 bool Near(QRgb pixel, const QColor& colour)
 {
-    return std::abs(qRed(pixel) - colour.red()) < 40 && std::abs(qGreen(pixel) - colour.green()) < 40 &&
+    return std::abs(qRed(pixel) - colour.red()) < 40 &&
+           std::abs(qGreen(pixel) - colour.green()) < 40 &&
            std::abs(qBlue(pixel) - colour.blue()) < 40;
 }
 
@@ -63,12 +64,13 @@ protected:
         for (int k = 0; k < 5; ++k) {
             QImage picture(8, 8, QImage::Format_RGB32);
             picture.fill(kPictureColours[k]);
-            EXPECT_TRUE(picture.save(QString::fromStdString(
-                                         temp.File(FormatText("data/bitmaps/W/W@%d.jpg", 7452 + 2 * k))),
+            EXPECT_TRUE(picture.save(QString::fromStdString(temp.File(
+                                         FormatText("data/bitmaps/W/W@%d.jpg", 7452 + 2 * k))),
                                      "JPG", 100));
         }
         EXPECT_EQ(window.ListPictures(), 1);
-        print::RedirectPrintersToPdf(print::PdfTarget{temp.File("redirected.pdf"), kShowDotsPerInch});
+        print::RedirectPrintersToPdf(
+            print::PdfTarget{temp.File("redirected.pdf"), kShowDotsPerInch});
     }
     ~ShowPageTest() override { print::RedirectPrintersToPdf(std::nullopt); }
 
@@ -103,7 +105,8 @@ TEST_F(ShowPageTest, TheThirdShowPrintsOneNamedPageWithFourPicturesShallowestFir
         EXPECT_NE(text.find(word), std::string::npos) << word;
     const std::size_t interval = text.find("7460");
     ASSERT_NE(interval, std::string::npos) << "the interval's bottom";
-    EXPECT_EQ(text.find("7460", interval + 1), std::string::npos) << "a fifth picture is never drawn";
+    EXPECT_EQ(text.find("7460", interval + 1), std::string::npos)
+        << "a fifth picture is never drawn";
 
     const QImage page = PdfPageImage(pdf, 1, kShowDotsPerInch);
     ASSERT_FALSE(page.isNull());
