@@ -1,12 +1,13 @@
-// The morning report file (".rpt", older reports converted on the way) and the short report file
-// (".qpt") with what the log does to its list, drawn on the screen and on paper. The first byte
-// chooses the file; the rest is it.
+// The morning report file (".rpt", older reports converted on the way), the short report file
+// (".qpt") with what the log does to its list, drawn on the screen and on paper, and the DST file
+// (".dst", an older one converted) read by index. The first byte chooses the file; the rest is it.
 #include "FuzzSupport.h"
 
 #include "app/LogWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
+#include "reports/files/DstFile.h"
 
 namespace {
 
@@ -41,10 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         return 0;
     LogWindow& w = fuzz::Window();
     w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
-    const bool morningReports = data[0] % 2 == 0;
+    const int kind = data[0] % 3;
     ++data;
     --size;
-    if (morningReports) {
+    if (kind == 2) {
+        (void)sys::DeleteFile(fuzz::Folder() + "FUZZ.dst.old");
+        fuzz::WriteInput("FUZZ.dst", data, size);
+        DSTREPORT dst;
+        for (const int32_t index : {-1, 0, 1 << 30})
+            (void)dst_file::ReadDstAt(fuzz::Folder() + "FUZZ.dst", index, dst);
+        w.LoadDstDepths();
+        return 0;
+    }
+    if (kind == 0) {
         (void)sys::DeleteFile(fuzz::Folder() + "FUZZ.rpt.old");
         fuzz::WriteInput("FUZZ.rpt", data, size);
         int64_t bytes = 0;

@@ -1,20 +1,8 @@
-// The show, DST, morning and short report dialogs opened on one record.
+// The morning and short report dialogs opened on one record.
 #include "app/LogWindow.h"
 #include "reports/morning/OlderMorningReport.h"
 #include "reports/morning/ReportDlgEx.h"
 #include "reports/shortreports/QREPORTDLG.h"
-
-int ReportHost::OpenShowDialog(int32_t)
-{
-    // Not yet built: runs the show report dialog on the show.
-    return 0;
-}
-
-int ReportHost::OpenDstDialog(int32_t)
-{
-    // Not yet built: runs the DST report dialog on the test.
-    return 0;
-}
 
 bool ReportHost::MorningReportEditable() const
 {

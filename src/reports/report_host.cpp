@@ -19,16 +19,6 @@ void ReportHost::OpenMorningReport()
     (void)OpenMorningReportDialog(-1, w.extendedMorningReports);
 }
 
-void ReportHost::OpenDstReport()
-{
-    // Not yet built: opens the newest DST report.
-}
-
-void ReportHost::CmShowReport()
-{
-    // Not yet built: opens the show report dialog.
-}
-
 void ReportHost::CmShortReport()
 {
     const LogWindow& w = win();

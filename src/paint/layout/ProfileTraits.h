@@ -17,6 +17,7 @@ enum class ProfileTrait {
     PercentReportGases,   // the older morning report shows the chromatographs in percent
     CompanyInfoHeader,    // the well's header file holds the company-info record
     NoOwnCurveFile,       // no curve file counts as the well's own, whatever its name
+    ShowGasPercentRopFph, // new shows write the chromatographs in percent and ROP in ft/hr
 };
 
 bool ProfileHas(int profile, ProfileTrait trait);

@@ -19,6 +19,7 @@ constexpr std::array kTraitMembers = {
     TraitMembers{ProfileTrait::DescriptionsAlwaysOn, {{62}}},
     TraitMembers{ProfileTrait::PercentReportGases,
                  {{4}, {11}, {17}, {20}, {64}, {78}, {88}, {136}}},
+    TraitMembers{ProfileTrait::ShowGasPercentRopFph, {{11}, {17}, {78}, {136}}},
     TraitMembers{ProfileTrait::HdCaTrack, {{115}}},
     TraitMembers{ProfileTrait::KdConnectionLabel, {{120}}},
     TraitMembers{ProfileTrait::SpanishHeader, {{153}}},

@@ -12,8 +12,11 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
-#include "reports/morning/ReportPrintout.h"
+#include "reports/ReportPrintout.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+
+using RptPrintoutEx = ReportPrintout;
 
 namespace morning_report_print {
 namespace {
@@ -25,21 +28,6 @@ bool IsModelPrinterName(std::string name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name.find("V305") != std::string::npos || name.find("LEXMARK") != std::string::npos;
 }
-
-// One page: the dialog's shown report.
-class RptPrintoutEx final : public report_printout::OnePagePrintout {
-public:
-    RptPrintoutEx(const report_printout::Job& job, ReportDlgEx& dialog)
-        : OnePagePrintout(job), dialog_(dialog)
-    {
-    }
-
-private:
-    void PaintOnePage(gfx::Canvas& dc) override { (void)dialog_.PaintReportPage(dc, true); }
-
-    ReportDlgEx& dialog_;
-};
-
 } // namespace
 } // namespace morning_report_print
 
@@ -100,13 +88,25 @@ void ReportDlgEx::PrintReport()
     (void)w.ProbePrinter();
     if (editable_)
         TakeControls();
-    const report_printout::Job job =
-        report_printout::PrepareJob(w, Whole(Current().depth), current_ + 1);
+    const REPORTEX& r = Current();
+    std::string title = "Drevano Report";
+    std::string pdfFile;
+    if (w.pdfPrinter) {
+        w.pdfMovePending = true;
+        const int32_t depth = Whole(r.depth);
+        w.printoutName =
+            w.prefixedNamesPreset
+                ? FormatText("%d%s-RPT_No%d", depth, w.wellBaseName.c_str(), current_ + 1)
+                : FormatText("%s-RPT_No%d@%d", w.wellBaseName.c_str(), current_ + 1, depth);
+        title = w.printoutName;
+        pdfFile = w.dataFolder + w.printoutName + ".pdf";
+    }
     if (!w.printer || !w.printer->HasDevice()) {
         ui::MessageBox("No Printer Available", "Print Error");
         return;
     }
-    RptPrintoutEx printout(job, *this);
+    RptPrintoutEx printout(
+        title, [this](gfx::Canvas& dc) { (void)PaintReportPage(dc, true); }, pdfFile);
     (void)w.printer->Print(printout);
 }
 

@@ -1,31 +1,13 @@
-// The older morning report on paper: Print with its job name, and the one-page printout.
+// The older morning report on paper: Print with its job name and the page it prints.
 #include "app/LogWindow.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportPrintout.h"
 #include "reports/morning/OlderReportPage.h"
-#include "reports/morning/ReportPrintout.h"
 #include "reports/morning/reportDlg.h"
 #include "wellfile/records/FormatText.h"
 
-namespace older_report_print {
-namespace {
-
-// One page: the dialog's report on show.
-class RptPrintout final : public report_printout::OnePagePrintout {
-public:
-    RptPrintout(const report_printout::Job& job, reportDlg& dialog)
-        : OnePagePrintout(job), dialog_(dialog)
-    {
-    }
-
-private:
-    void PaintOnePage(gfx::Canvas& dc) override { dialog_.PaintReportPage(dc); }
-
-    reportDlg& dialog_;
-};
-
-} // namespace
-} // namespace older_report_print
+using RptPrintout = ReportPrintout;
 
 void reportDlg::PrintReport()
 {
@@ -37,8 +19,19 @@ void reportDlg::PrintReport()
     w.pdfMovePending = false;
     (void)w.ProbePrinter();
     ReadControls();
-    const report_printout::Job job = report_printout::PrepareJob(w, Current().depth, current_ + 1);
-    older_report_print::RptPrintout printout(job, *this);
+    const REPORT& r = Current();
+    std::string title = "Drevano Report";
+    std::string pdfFile;
+    if (w.pdfPrinter) {
+        w.pdfMovePending = true;
+        w.printoutName =
+            w.prefixedNamesPreset
+                ? FormatText("%d%s-RPT_No%d", r.depth, w.wellBaseName.c_str(), current_ + 1)
+                : FormatText("%s-RPT_No%d@%d", w.wellBaseName.c_str(), current_ + 1, r.depth);
+        title = w.printoutName;
+        pdfFile = w.dataFolder + w.printoutName + ".pdf";
+    }
+    RptPrintout printout(title, [this](gfx::Canvas& dc) { PaintReportPage(dc); }, pdfFile);
     (void)w.printer->Print(printout);
 }
 
@@ -55,7 +48,8 @@ void reportDlg::PaintReportPage(gfx::Canvas& dc)
     if (bitCount_ > 0) {
         const std::string line = BitText(Current());
         const BITRECORD* bit = BitOfReport(Current());
-        page.bitLine = line == " " || !bit ? std::string() : FormatText("BIT # %d ", bit->number) + line;
+        page.bitLine =
+            line == " " || !bit ? std::string() : FormatText("BIT # %d ", bit->number) + line;
     }
     page.hotwire = w.hotWireTotal;
     page.combinedButanes = w.wellSettings.combineIc4Nc4 != 0;

@@ -8,6 +8,7 @@
 #include "app/view/KeyboardState.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Canvas.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -182,6 +183,14 @@ protected:
                     return gfx::Point{x, y};
         return std::nullopt;
     }
+    // The show dialog of the well without shows: its interval dialog cancelled closes both.
+    void CancelTheShowDialog()
+    {
+        dialogs_.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+    }
+    const std::vector<std::string> kShowDialogOpened = {"Show Interval", "DREVANO SHOW REPORT"};
+    // A dialog opened with no step queued fails the test.
+    ui::ScriptedDialogHost dialogs_;
 };
 
 TEST_F(MarkerTest, PureRedOpensTheShowWithTheWindowTopAtThePointer)
@@ -192,9 +201,11 @@ TEST_F(MarkerTest, PureRedOpensTheShowWithTheWindowTopAtThePointer)
     const int32_t p = window_->DepthFromY(pixel->y);
     ASSERT_LE(std::abs(p - 2020), 6);
 
+    CancelTheShowDialog();
     Click(pixel->x, pixel->y);
 
     EXPECT_EQ(window_->windowTopDepth, p);
+    EXPECT_EQ(dialogs_.Captions(), kShowDialogOpened);
 }
 
 TEST_F(MarkerTest, OnTheOneInchLogTheTopGoesTenFeetAboveThePointer)
@@ -208,9 +219,11 @@ TEST_F(MarkerTest, OnTheOneInchLogTheTopGoesTenFeetAboveThePointer)
     const int32_t p = window_->DepthFromY(pixel->y);
     ASSERT_LE(std::abs(p - (top + 100)), 10);
 
+    CancelTheShowDialog();
     Click(pixel->x, pixel->y);
 
     EXPECT_EQ(window_->windowTopDepth, p - 10);
+    EXPECT_EQ(dialogs_.Captions(), kShowDialogOpened);
 }
 
 TEST_F(MarkerTest, APixelOneBitOffRedFindsNoShow)
