@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "SurveyFixture.h"
+#include "curves/elog/CURVERECORD.h"
 #include "entry/memos/DVMEMO.h"
 #include "horizontal/tvd/TvdLogBuild.h"
 #include "platform/ui/StandardIds.h"
@@ -253,6 +254,35 @@ TEST_F(TvdLogTest, CompanionsFollowTheTvdWell)
     EXPECT_FALSE(folder.Exists("~eep1.xrf"));
     for (const char* ext : {".hdr", ".cfg", ".clr", ".sch"})
         EXPECT_EQ(folder.ReadBytes(std::string("~eep1") + ext), std::string("layout ") + ext);
+}
+
+TEST_F(TvdLogTest, CurveStoreIsCarriedWithEachFootAtItsOwnIndex)
+{
+    WellBuilder well = Deep1();
+    well.Station(1300, 1250, 30);
+    OpenAs(well, "Deep1");
+    std::vector<CURVERECORD> curves(1401);
+    for (std::size_t d = 0; d < curves.size(); ++d) {
+        curves[d].values[curve_value::kDepth] = static_cast<float>(d);
+        curves[d].values[curve_value::kGamma] = static_cast<float>(d);
+    }
+    folder.WriteRecords<CURVERECORD>("Deep1.dvc", curves);
+    // As an opening loads the well's own curve file.
+    window.curvePath = folder.File("Deep1.dvc");
+    ASSERT_EQ(window.LoadCurveFile(window.curvePath), 1);
+    ASSERT_TRUE(window.curves);
+    Build();
+
+    const std::vector<CURVERECORD> tvd = folder.ReadRecords<CURVERECORD>("~eep1.dvc");
+    ASSERT_GT(tvd.size(), 1161u);
+    for (std::size_t n = 0; n < tvd.size(); ++n)
+        ASSERT_EQ(tvd[n].values[curve_value::kDepth], static_cast<float>(n)) << n;
+    // 1200 ft of MD become 1160 of TVD: a foot is dropped after every 30th (1200 / 39).
+    EXPECT_EQ(tvd[30].values[curve_value::kGamma], 30.0F);
+    EXPECT_EQ(tvd[31].values[curve_value::kGamma], 32.0F);
+    EXPECT_EQ(tvd[61].values[curve_value::kGamma], 63.0F);
+    // The appended interval goes on below the first one's last foot.
+    EXPECT_EQ(tvd.back().values[curve_value::kDepth], 1249.0F);
 }
 
 DVMEMO Memo(int32_t depth, const char* text, bool description)

@@ -2,10 +2,19 @@
 
 #include "platform/sys/CaseLookup.h"
 
+namespace {
+
+constexpr std::size_t kStreamBufferBytes = 64 * 1024;
+
+} // namespace
+
 RecordStream::RecordStream(const std::string& path, Mode mode)
 {
     const char* how = mode == Mode::Read ? "rb" : mode == Mode::Create ? "wb" : "ab";
     file_ = std::fopen(sys::ActualPath(path).c_str(), how);
+    // Large blocks: a deep well streams tens of megabytes a record at a time.
+    if (file_)
+        std::setvbuf(file_, nullptr, _IOFBF, kStreamBufferBytes);
 }
 
 RecordStream::~RecordStream()

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "horizontal/tvd/TvdLogBuild.h"
-#include "platform/sys/FileWrite.h"
+#include "horizontal/tvd/RecordStream.h"
 #include "wellfile/records/RecordFile.h"
 
 namespace tvd_build {
@@ -20,7 +20,13 @@ std::string BookmarkPath(const std::string& tvdDvwPath)
 
 bool WriteBookmark(const std::string& tvdDvwPath, const TVDINTERVAL& bookmark)
 {
-    return static_cast<bool>(sys::ReplaceFile(BookmarkPath(tvdDvwPath), &bookmark, sizeof bookmark));
+    // Rewritten after every interval of a build that starts again from nothing if it is cut
+    // short, so it is written in place, not flushed to disk as a well's own files are.
+    RecordStream file(BookmarkPath(tvdDvwPath), RecordStream::Mode::Create);
+    if (!file)
+        return false;
+    file.Put(bookmark);
+    return file.Close();
 }
 
 TVDINTERVAL ConvertOldBookmark(const OLDTVDINTERVAL& old)
