@@ -28,7 +28,7 @@ template <class R>
 void SetFootDepth(R& record, int32_t depth)
 {
     const auto value = static_cast<float>(depth);
-    std::memcpy(&record, &value, sizeof value);
+    std::memcpy(static_cast<void*>(&record), &value, sizeof value);
 }
 
 // What a per-foot file says when its source or target will not open.
