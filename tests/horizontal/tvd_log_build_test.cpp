@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 
 #include "SurveyFixture.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/XRFRECORD.h"
 #include "entry/memos/DVMEMO.h"
 #include "horizontal/tvd/TvdLogBuild.h"
 #include "platform/ui/StandardIds.h"
@@ -283,6 +285,34 @@ TEST_F(TvdLogTest, CurveStoreIsCarriedWithEachFootAtItsOwnIndex)
     EXPECT_EQ(tvd[61].values[curve_value::kGamma], 63.0F);
     // The appended interval goes on below the first one's last foot.
     EXPECT_EQ(tvd.back().values[curve_value::kDepth], 1249.0F);
+}
+
+TEST_F(TvdLogTest, XrfDataFollowsTheTvdWellFootByFoot)
+{
+    WellBuilder well = Deep1();
+    well.Station(1300, 1250, 30);
+    OpenAs(well, "Deep1");
+    std::vector<XRFRECORD> xrf(401);
+    for (std::size_t i = 0; i < xrf.size(); ++i) {
+        xrf[i].depth = static_cast<float>(1000 + i);
+        xrf[i].quartz = static_cast<float>(1000 + i);
+    }
+    folder.WriteRecords<XRFRECORD>("Deep1.xrf", xrf);
+    // The custom tracks hold XRF data.
+    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+    window.screenCustomData->xrfCount = 401;
+    Build();
+
+    const std::vector<XRFRECORD> tvd = folder.ReadRecords<XRFRECORD>("~eep1.xrf");
+    ASSERT_GT(tvd.size(), 100u);
+    EXPECT_EQ(tvd.front().depth, 1100.0F);
+    EXPECT_EQ(tvd.front().quartz, 1100.0F);
+    for (std::size_t i = 1; i < tvd.size(); ++i)
+        ASSERT_EQ(tvd[i].depth, tvd[i - 1].depth + 1) << i;
+    // Down to the second station's TVD, from the source's feet in order.
+    EXPECT_EQ(tvd.back().depth, 1251.0F);
+    for (std::size_t i = 1; i < tvd.size(); ++i)
+        ASSERT_GT(tvd[i].quartz, tvd[i - 1].quartz) << i;
 }
 
 DVMEMO Memo(int32_t depth, const char* text, bool description)

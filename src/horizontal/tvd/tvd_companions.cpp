@@ -135,8 +135,9 @@ int AppendFromStart(const std::string& source, const std::string& target,
     R record{};
     if (in.Seek(bookmark.mdStart - startDepth, sizeof(R)))
         in.Next(record);
-    // The interval goes on below the last foot written, never over it.
-    const int32_t first = std::max(lastDepth, tvdStart);
+    // The interval goes on at the foot below the last one written: no foot is repeated or
+    // left out at the seam.
+    const int32_t first = lastDepth > 0 ? lastDepth : tvdStart;
     for (int32_t n = 0; FootDepth(record) != 0; ++n) {
         const int32_t depth = first + n + 1;
         SetFootDepth(record, depth);
