@@ -3,21 +3,18 @@
 // the ECD itself, and the scan of the whole well that every opening runs (goal: under 100 ms).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "BenchFolder.h"
 #include "DeepBenchWell.h"
+#include "DeviatedBenchWell.h"
 #include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {
 
-constexpr int32_t kSurveyStationSpacing = 94; // ft, as surveys are taken every stand
 constexpr int32_t kSurveyPageSteps = 500;
 
 // The deep well with a station every stand, building angle below 10,000 ft.
@@ -31,22 +28,7 @@ struct DeviatedDeepWell {
         window.startDepth = kDeepWellTop;
         window.currentDepth = kDeepWellEnd;
         window.wellFileOpen = true;
-        std::string bytes = ReadBytes(window.dvwPath);
-        std::vector<RECORD> records(bytes.size() / sizeof(RECORD));
-        std::memcpy(records.data(), bytes.data(), records.size() * sizeof(RECORD));
-        double tvd = kDeepWellTop;
-        int32_t last = kDeepWellTop;
-        for (int32_t md = 200; md < kDeepWellEnd; md += kSurveyStationSpacing) {
-            const double inclination = md < 10000 ? 1.0 : std::min(89.0, (md - 10000) / 100.0);
-            tvd += (md - last) * std::cos(inclination * 3.14159265358979 / 180);
-            last = md;
-            RECORD& station = records[static_cast<std::size_t>((md - kDeepWellTop) / 2)];
-            station.surveyMd = static_cast<float>(md);
-            station.surveyTvd = static_cast<float>(tvd);
-            station.surveyInclination = static_cast<float>(inclination);
-        }
-        WriteBytes(window.dvwPath, std::string(reinterpret_cast<const char*>(records.data()),
-                                               records.size() * sizeof(RECORD)));
+        WriteDeviatedStations(window, kDeepWellEnd, 89.0);
         window.ScanSurveys();
     }
 

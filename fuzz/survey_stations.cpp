@@ -1,16 +1,20 @@
 // The survey stations of a main record file, fed any bytes as "FUZZ.dvw": the scan of the
 // opening, the three TVD routines and the ECD, as the memos, the custom tracks and the exports
-// call them, the raw records also standing as a LAS export's copy.
+// call them, the raw records also standing as a LAS export's copy; the same bytes as the
+// bookmark of a TVD well.
 #include <cstring>
 
 #include "FuzzSupport.h"
 
 #include "app/LogWindow.h"
+#include "horizontal/tvd/TvdLogBuild.h"
 #include "wellfile/records/extRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     LogWindow& w = fuzz::Window();
+    TVDINTERVAL bookmark;
+    (void)tvd_build::ReadBookmark(fuzz::WriteInput("~UZZ.tvd", data, size), bookmark);
     const std::string path = fuzz::WriteInput("FUZZ.dvw", data, size);
     w.ClearSurveySummary();
     if (!w.ValidateWellFile(path))

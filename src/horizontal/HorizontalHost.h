@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class HorzDlg;
 class LogWindow;
@@ -37,7 +38,11 @@ public:
     SurveySummary surveys;
 
     // ---- Commands of the message table.
+    // Builds the TVD well of the open well (after asking) and opens it in a second copy of the
+    // program; outside drilling an existing TVD well opens without a rebuild.
     void CmViewTvdLog();
+    // The program that opens the TVD well as a separate document; empty: this program's own file.
+    std::string tvdViewerProgram;
     // The survey dialog: 51708 checks entries without storing them, 51918 stores them.
     void CmTvdFileData();
     void CmSurveyInputs();

@@ -5,11 +5,6 @@
 HorizontalHost::HorizontalHost() = default;
 HorizontalHost::~HorizontalHost() = default;
 
-void HorizontalHost::CmViewTvdLog()
-{
-    // Not yet built: shows or creates the TVD log of the well.
-}
-
 void HorizontalHost::CmHorizontalOptions()
 {
     // Not yet built: runs the horizontal view options.

@@ -109,6 +109,9 @@ public:
     void SetWellFolderAndName(const std::string& path);
     static std::string FileNameOfPath(std::string_view path, bool withoutExtension);
     static std::string BaseNameOfPath(std::string_view path);
+    // The TVD well built from a well shares its name with "~" in place of the first character:
+    // folder + that name, no extension; empty without a base name.
+    static std::string TvdBaseOf(const std::string& folder, const std::string& baseName);
     // True when a file matches the path or wildcard pattern (names match without regard to case).
     bool FileExists(const std::string& pattern) const;
     FileSearch FindFirstFile(const std::string& pattern, FindData& data,

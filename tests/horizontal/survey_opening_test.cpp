@@ -99,3 +99,14 @@ TEST_F(SurveyOpeningTest, DeletingAllStationsClearsTheFileTheSummaryAndTheMenuIt
 }
 
 } // namespace
+
+TEST_F(SurveyOpeningTest, AnExistingTvdWellIsViewedOutsideDrillingOnly)
+{
+    Write(Deviated(), "~eviated");
+    ASSERT_EQ(window->OpenWell(Write(Deviated(), "deviated")), 1);
+    EXPECT_EQ(menu_->Text(kCmViewTvdLog), "View TVD Log");
+
+    window->drillingMode = true;
+    window->RebuildMenu(-1);
+    EXPECT_EQ(menu_->Text(kCmViewTvdLog), "View/Create TVD Log ");
+}

@@ -143,10 +143,13 @@ int LogWindow::RebuildMenu(int part)
         m.Remove(kCmGasChart);
     else
         Add(m, "View", kCmGasChart, "Real Time Gas Chart ");
-    if (surveys.deviatedWell && !derivedWell)
-        Add(m, "View", kCmViewTvdLog, "View/Create TVD Log ");
-    else
-        m.Remove(kCmViewTvdLog);
+    // Outside drilling an existing TVD well is only viewed; the command then does not rebuild.
+    m.Remove(kCmViewTvdLog);
+    if (surveys.deviatedWell && !derivedWell) {
+        const bool tvdWellExists =
+            !drillingMode && FileExists(TvdBaseOf(wellFolder, wellBaseName) + ".dvw");
+        Add(m, "View", kCmViewTvdLog, tvdWellExists ? "View TVD Log" : "View/Create TVD Log ");
+    }
     Add(m, "View", kCmWitsChart, "Wits Chart..");
     Add(m, "View", kCmBitRecord, "View Bit Record");
     Add(m, "View", kCmEndOfWellReport, "End Of Well Report");

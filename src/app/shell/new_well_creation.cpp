@@ -41,12 +41,6 @@ NewWellTraits TraitsOf(const LogWindow& w)
             hdca == DepthFileFacts::kNoColour ? 0u : hdca, now.month, now.day, now.year};
 }
 
-// The TVD well built from a well shares its name with "~" in place of the first character.
-std::string TvdBaseOf(const std::string& folder, const std::string& baseName)
-{
-    return baseName.empty() ? std::string() : folder + "~" + baseName.substr(1);
-}
-
 // Scheme switches that the profiles without archives keep on or off in every new well; the
 // offsets count bytes of the scheme file.
 void AdjustSchemesForProfile(LogWindow& w)

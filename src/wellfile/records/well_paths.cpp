@@ -66,6 +66,11 @@ std::string WellStore::BaseNameOfPath(std::string_view path)
     return FileNameOfPath(path, true);
 }
 
+std::string WellStore::TvdBaseOf(const std::string& folder, const std::string& baseName)
+{
+    return baseName.empty() ? std::string() : folder + "~" + baseName.substr(1);
+}
+
 void WellStore::ParseVersionText(std::string_view text, int& major, int& minor, int& patch)
 {
     text = text.substr(0, 127);
