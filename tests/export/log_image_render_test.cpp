@@ -263,14 +263,20 @@ TEST_F(DeepWellImageTest, CommandRunsTheDialogsAndATooTallIntervalIsShortenedAnd
     messages.Answer(ui::IDCANCEL); // no copy
     const ScreenState before = StateOf(window);
     window.CmSaveAsImage();
-    for (const auto& box : messages.Boxes())
-        ADD_FAILURE() << box.caption << ": " << box.text;
     // 65,535 pixels at 30 a row hold 2184 rows, 2139 of them log: 4278 ft.
     EXPECT_EQ(messages.Boxes().at(0).caption, "SAVE IMAGE AS");
     const int32_t from = 10000 - 2 * (65535 / 30 - 45);
-    const QImage image = Load(ImagePath(from, 10000, 1, kLogImageGif));
-    ASSERT_FALSE(image.isNull());
-    EXPECT_LE(image.height(), 65535);
+    EXPECT_EQ(messages.Boxes().at(0).text,
+              "A gif image holds 4278 ft of the log at this scale: the image covers 5722 to "
+              "10000.");
+    // Taller than Qt or ImageMagick's default policy read back: the GIF screen header says.
+    std::ifstream gif(ImagePath(from, 10000, 1, kLogImageGif), std::ios::binary);
+    unsigned char header[10] = {};
+    gif.read(reinterpret_cast<char*>(header), sizeof header);
+    ASSERT_TRUE(gif);
+    const int height = header[8] | header[9] << 8;
+    EXPECT_LE(height, 65535);
+    EXPECT_GT(height, 65535 - 30);
     EXPECT_EQ(StateOf(window), before);
 }
 
