@@ -15,23 +15,9 @@
 #include "export/LogImageNames.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/image/ImageLibrary.h"
-#include "platform/ui/MessageHost.h"
+#include "SilentMessages.h"
 
 namespace {
-
-// Declines the copy after each save, so the benchmark opens no Save dialog.
-class DeclineImageCopy final : public ui::MessageHost {
-public:
-    DeclineImageCopy() : previous_(ui::SetMessageHost(this)) {}
-    ~DeclineImageCopy() override { ui::SetMessageHost(previous_); }
-    DeclineImageCopy(const DeclineImageCopy&) = delete;
-    DeclineImageCopy& operator=(const DeclineImageCopy&) = delete;
-    int Show(std::string_view, std::string_view, unsigned) override { return ui::IDCANCEL; }
-    void Beep() override {}
-
-private:
-    ui::MessageHost* previous_;
-};
 
 struct LogImageBenchWell {
     LogImageBenchWell()
@@ -71,7 +57,8 @@ void BM_LogImageSave(benchmark::State& state)
 {
     const LogImageBenchCase c = kLogImageBenchCases[state.range(0)];
     LogWindow& w = SharedBenchSetup<LogImageBenchWell>().window;
-    const DeclineImageCopy decline;
+    // Declines the copy after each save, so the benchmark opens no Save dialog.
+    const SilentMessages decline(ui::IDCANCEL);
     w.scaleMode = c.mode;
     for (auto _ : state) {
         w.image300Dpi = c.dpi300;
