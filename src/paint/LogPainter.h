@@ -57,6 +57,22 @@ public:
     // The same at scale modes 3 and 4, with 18 rows more than the window shows; 1 when the image
     // was drawn, 0 when it declined (drilling, LAS import, no well, no memory).
     int ComposePageImageCoarse();
+    // The log image: a depth interval drawn whole into one tall image. The caller has set the
+    // geometry (logTopY the first row, below the 25 heading rows), the image-export flag and the
+    // window top depth to From; records[0] is the record before the first row (five
+    // inch) or the first of the records that the first coarse row aggregates over.
+    struct LogImageRows {
+        std::span<RECORD> records;        // the records read, then at least one of depth 0
+        int32_t rows = 0;                 // n
+        int32_t from = 0;
+        int32_t to = 0;
+    };
+    // Each answers the depth of the last row drawn.
+    int32_t ComposeLogImage(gfx::Canvas& dc, const LogImageRows& run);
+    int32_t ComposeLogImageCoarse(gfx::Canvas& dc, const LogImageRows& run);
+    // The log heading; a log image's heading lays itself out from the top y above its 25 rows,
+    // which are then the rows above logTopY.
+    void PaintHeadingAboveRows(gfx::Canvas& dc);
     // The window's paint: draws the whole log page into dc.
     void Paint(gfx::Canvas& dc, bool erase, const gfx::Rect& rect);
 
@@ -811,6 +827,8 @@ private:
     void PaintCoarseMudWeight(gfx::Canvas& dc, const CoarsePage& page, std::size_t row, int32_t y);
     void RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page);
     void RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page);
+    void RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& page, int32_t from);
+    void DrawLogImagePictures(gfx::Canvas& dc, const PageRows& page);
     void DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RECORD& first, int32_t h,
                             int32_t y0, double q);
     void DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, double q);

@@ -72,6 +72,22 @@ public:
     void PageSetup();
     void CmSaveAsImage();
 
+    // ---- The log image (Save As Image).
+    // Applies the interval limits and draws the interval into one image file under the wait
+    // cursor; a JPEG or GIF too tall for its format is shortened, keeping its deepest part.
+    void SaveLogImage(int32_t from, int32_t to, int type, int colourMode, int compression);
+    // Draw, save and report the image at the five-inch scales (modes 3 and 4 go to the coarse
+    // renderer, answering 1); the depth of the last row drawn, 0 when no buffer or image could be
+    // had. heading 0 leaves the 25-row heading out.
+    int32_t RenderLogImage(int32_t from, int32_t to, int type, int colourMode, int compression,
+                           int heading);
+    int32_t RenderLogImageCoarse(int32_t from, int32_t to, int type, int colourMode,
+                                 int compression, int heading);
+    // Offers a Save dialog for a saved image file of that type (0 BMP .. 4 GIF) and copies it
+    // there.
+    void CopyImageFileAs(const std::string& path, int type);
+    std::string logImagePath;             // the last log image written
+
     // ---- The print run.
     // Reads the shared printer's device for the print units, colour, model, PDF and
     // continuous-page flags; makes the printer when missing. 0.

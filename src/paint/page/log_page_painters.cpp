@@ -172,7 +172,9 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
              if (!p.SwitchOn(kSwitchRop) || !w.curves || !w.curves->HasData() ||
                  w.lasImportRunning)
                  return;
-             w.curves->DrawTracks(dc, 2 * r.rows, r.top, -1, p.rowHeight, r.y0, 0, 0);
+             // The log image's curves run on below the window's log area.
+             w.curves->DrawTracks(dc, 2 * r.rows, r.top, -1, p.rowHeight, r.y0, 0,
+                                  w.imageComposition ? 1 : 0);
              if (r.rules.screen && w.elogTextWindow)
                  w.elogTextWindow->FillRows(w.curves->RecordsFromDepth(r.top), r.page.rowBudget,
                                             1);
@@ -190,7 +192,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
              if (p.picturesListed && p.picturesShown && !p.win().customTracksCoverPictures)
                  p.DrawPagePictures(dc, r.page);
          }, true, false},
-        {[](LogPainter& p, gfx::Canvas& dc, const Run&) { p.win().PaintLogHeading(dc); }, true, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run&) { p.PaintHeadingAboveRows(dc); }, true, true},
         {[](LogPainter& p, gfx::Canvas&, const Run&) {
              // The page image follows at idle time, for sideways scrolling.
              if (p.win().horizontalScrollBar && !p.InPlaceEditorOpen())

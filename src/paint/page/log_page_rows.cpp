@@ -98,7 +98,9 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
 
     // The stop record is the last drawn one when its depth ended the loop, else the next.
     const RECORD& stop = window[r + 1];
-    if (w.driller && (w.firstPaintPending || form == RowForm::Image))
+    // A log image draws an interval anywhere in the well: its rows never become the driller's.
+    const bool pageImage = form == RowForm::Image && !w.imageComposition;
+    if (w.driller && (w.firstPaintPending || pageImage))
         w.driller->currentRecord = stop;
     nextRowY = endedOnDepth ? y + h : y;
     moreBelow = stop.depth < w.currentDepth - 1;
@@ -188,7 +190,9 @@ void LogPainter::PaintSlideMarks(gfx::Canvas& dc, const RECORD& record, const RE
         dc.SetPen(before);
         if (previous.slideFlag != 1)
             dc.TextOut(labelX, Round(y - 1.5 * h), "S");
-    } else if (record.slideFlag != 1 && previous.slideFlag == 1) {
+    } else if (record.slideFlag != 1 && previous.slideFlag == 1 &&
+               (rowIndex >= 1 || !win().imageComposition)) {
+        // A log image's first row has no row above it to have slid in.
         dc.TextOut(labelX, Round(y - 0.5 * h), "R");
     }
 }
