@@ -1,7 +1,8 @@
 // The printed log pages on the PDF printer at 300 dpi, read back with pdftotext and pdftoppm:
 // the rows the header leaves, the short header's place, slide marks, the previous page's
-// description, the start depth the next print remembers, the coarse rows of the two-inch scale
-// and the second header style's page of its own.
+// description, the start depth the next print remembers, the coarse rows of the two-inch scale,
+// the second header style's page of its own, and the memo and short-report blocks cut at a page
+// foot.
 #include <QColor>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "header/HeaderFixture.h"
 #include "entry/memos/DVMEMO.h"
 #include "entry/memos/StoredFont.h"
+#include "reports/QREPORT.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
@@ -301,6 +303,71 @@ TEST_F(PrintedPages, AMemoCutAtThePageFootGoesOnAtTheTopOfTheNextPage)
     EXPECT_EQ(first.find("MEMOF"), std::string::npos);
     EXPECT_NE(second.find("MEMOF"), std::string::npos);
     EXPECT_EQ(second.find("MEMOA"), std::string::npos);
+}
+
+TEST_F(PrintedPages, AShortReportBlockCutAtThePageFootGoesOnAtTheTopOfTheNextPage)
+{
+    struct Case {
+        const char* name;
+        int32_t blockType;
+        const char* firstLine; // printed above the foot
+        const char* carried;   // the first line carried to the next page
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"mechanical", kShortReportMechanicalOnly, "WOB", "SPM", "MECHB"},
+        {"mud", kShortReportMudOnly, "VIS", "MUDB", "MUDD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Six lines from 1116 ft, three rows above the foot of a page of 10 rows from 1102.
+        QREPORT report{};
+        report.depth = 1116;
+        report.blockType = c.blockType;
+        SetFixedText(report.weightOnBit, "25");
+        SetFixedText(report.rotarySpeed, "120");
+        SetFixedText(report.pumpPressure, "2400");
+        SetFixedText(report.pumpStrokes, "95");
+        SetFixedText(report.mechanicalLines[0], "MECHA");
+        SetFixedText(report.mechanicalLines[1], "MECHB");
+        SetFixedText(report.viscosity, "45");
+        SetFixedText(report.ph, "9");
+        SetFixedText(report.mudLines[0], "MUDA");
+        SetFixedText(report.mudLines[1], "MUDB");
+        SetFixedText(report.moreMudLines[0], "MUDC");
+        SetFixedText(report.moreMudLines[1], "MUDD");
+        report.mechanicalSlot = report.mudSlot = 2;
+        temp_.WriteRecords<QREPORT>("wells/well.qpt", std::span<const QREPORT>(&report, 1));
+        w().LoadShortReports();
+        ASSERT_EQ(w().shortReportCount, 1);
+
+        int32_t consumed = 0;
+        bool cutAfterFirst = false;
+        PrintPages({[&](gfx::Canvas& dc) {
+                        PRINTOPTIONS o = PageOptions();
+                        consumed = w().PrintLogPage(dc, &At(1102), 10, 3000, o);
+                        cutAfterFirst = w().cutMechanicalReport == 0 || w().cutMudReport == 0;
+                    },
+                    [&](gfx::Canvas& dc) {
+                        PRINTOPTIONS o = PageOptions();
+                        (void)w().PrintLogPage(dc, &At(1102) + consumed, 10, 3000, o);
+                    }});
+        EXPECT_TRUE(cutAfterFirst) << "the page foot cut the block";
+        const std::string first = PdfPageText(TargetPdf(), 1);
+        const std::string second = PdfPageText(TargetPdf(), 2);
+        EXPECT_NE(first.find(c.firstLine), std::string::npos);
+        EXPECT_EQ(first.find(c.lastLine), std::string::npos);
+        EXPECT_NE(second.find(c.lastLine), std::string::npos);
+        EXPECT_EQ(second.find(c.firstLine), std::string::npos);
+        // The rest starts in the first row of the next page, whose log starts at its top.
+        int carried = 0;
+        for (const PlacedWord& word : PlacedWords(TargetPdf()))
+            if (word.text == c.carried) {
+                EXPECT_LT(word.y, R());
+                ++carried;
+            }
+        EXPECT_EQ(carried, 1);
+    }
 }
 
 } // namespace
