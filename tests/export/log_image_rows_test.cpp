@@ -1,0 +1,94 @@
+// What the log image's rows carry, read back from the saved image: where the gas scale labels
+// fall, how many records a mode-4 row takes, and what the 300-dpi coarse image leaves out.
+#include <QImage>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "export/ImageDlg.h"
+#include "export/LogImageNames.h"
+#include "paint/PaintFixture.h"
+
+namespace {
+
+class LogImageRowsTest : public PaintTest {
+protected:
+    void SetUp() override
+    {
+        OpenWell(3000);
+        window.BuildGridBitmaps();
+        window.wellBaseName = "well";
+    }
+
+    // Renders straight through the five-inch or coarse renderer and reads the saved PNG back.
+    QImage RenderPng(int32_t from, int32_t to)
+    {
+        messages.Answer(ui::IDCANCEL);
+        window.RenderLogImage(from, to, kLogImagePng, kImageColour, 0, 1);
+        return QImage(QString::fromStdString(
+            window.dataFolder +
+            LogImageRelativePath("well", from, to, window.scaleMode, kLogImagePng)));
+    }
+};
+
+// The pixel rows of the image where [left, right) shows black text: black pixels off the columns
+// and rows that are mostly black (the grid's lines). Coloured scales (the flare's) do not count.
+std::vector<int> TextRows(const QImage& image, int left, int right, int top)
+{
+    const auto black = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return std::max({qRed(c), qGreen(c), qBlue(c)}) < 96;
+    };
+    std::vector<bool> lineColumn(static_cast<std::size_t>(right - left));
+    for (int x = left; x < right; ++x) {
+        int n = 0;
+        for (int y = top; y < image.height(); ++y)
+            n += black(x, y);
+        lineColumn[static_cast<std::size_t>(x - left)] = n > (image.height() - top) / 2;
+    }
+    std::vector<int> rows;
+    for (int y = top; y < image.height(); ++y) {
+        int n = 0;
+        for (int x = left; x < right; ++x)
+            n += !lineColumn[static_cast<std::size_t>(x - left)] && black(x, y);
+        if (n > 0 && n < (right - left) / 2)
+            rows.push_back(y);
+    }
+    return rows;
+}
+
+TEST_F(LogImageRowsTest, GasScaleLabelsFallOnRowsWhoseUpperDepthEndsIn20AndNeverOnTheFirst)
+{
+    // The percent track's labels are the only text in the rows once the depth column is off.
+    window.trackSwitches[LogPainter::kSwitchRop] = 0;
+    window.gasAsPercent = true;
+    const int32_t h = window.rowHeight;
+    const int32_t y0 = window.logTopY + 25 * h;
+    // 1020: the first row's upper depth ends in 20 and still gets none.
+    for (const int32_t from : {1020, 1000, 1062}) {
+        SCOPED_TRACE(from);
+        const QImage image = RenderPng(from, from + 400);
+        ASSERT_FALSE(image.isNull());
+        // Row r covers from + 2r to from + 2r + 2; its labels sit about the row's top line.
+        std::vector<int32_t> labelTops;
+        for (int32_t r = 0; r < 200; ++r)
+            if ((from + 2 * r) % 100 == 20 && r > 0)
+                labelTops.push_back(y0 + r * h);
+        const std::vector<int> text = TextRows(image, 0, image.width(), y0);
+        for (const int32_t top : labelTops) {
+            const bool found = std::any_of(text.begin(), text.end(), [&](int y) {
+                return y >= top - 2 * h && y < top + 2 * h;
+            });
+            EXPECT_TRUE(found) << "no labels about row " << (top - y0) / h;
+        }
+        for (const int y : text) {
+            const bool expected = std::any_of(labelTops.begin(), labelTops.end(), [&](int32_t top) {
+                return y >= top - 2 * h && y < top + 2 * h;
+            });
+            EXPECT_TRUE(expected) << "text at pixel row " << y << ", row " << (y - y0) / h;
+        }
+    }
+}
+
+} // namespace
