@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,52 @@ TEST_F(LogImageRowsTest, GasScaleLabelsFallOnRowsWhoseUpperDepthEndsIn20AndNever
             });
             EXPECT_TRUE(expected) << "text at pixel row " << y << ", row " << (y - y0) / h;
         }
+    }
+}
+
+TEST_F(LogImageRowsTest, ModeFourRowsTakeThreeRecordsAfterAnOffTenDepthElseTwo)
+{
+    // One record's lithology is marked; the rows it changes say which row holds it.
+    struct Case {
+        int32_t offTen;  // a record whose depth is written one foot deeper (0: none)
+        int32_t marked;  // the marked record's depth
+        int32_t row;     // the image row that holds it
+    };
+    // From 1010 the rows run 1010-1014, 1016-1020, 1022-1024, 1026-1030, 1032-1034, ...: 3 records
+    // after 1008 and 1014, 2 after 1020. With 1020 written as 1021 every row after it takes 3.
+    const Case cases[] = {
+        {0, 1014, 0},    {0, 1016, 1},    {0, 1020, 1},    {0, 1022, 2},    {0, 1024, 2},
+        {0, 1026, 3},    {0, 1030, 3},    {0, 1032, 4},    {1020, 1022, 2}, {1020, 1026, 2},
+        {1020, 1028, 3}, {1020, 1032, 3}, {1020, 1034, 4}, {1020, 1050, 6}, {1020, 1052, 7},
+    };
+    window.scaleMode = 4;
+    window.trackSwitches[LogPainter::kSwitchLithology] = 1;
+    const int32_t h = window.rowHeight;
+    const int32_t y0 = window.logTopY + 25 * h;
+    const auto renderWith = [&](int32_t offTen, int32_t marked) {
+        EditRecords(0, 1500, [&](RECORD& r) {
+            const int32_t depth = r.depth - r.depth % 2; // an earlier case's odd depth undone
+            std::strcpy(r.lithology, depth == marked ? "100ss" : "");
+            r.depth = depth == offTen ? depth + 1 : depth;
+        });
+        return RenderPng(1010, 1110);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "off-ten " << c.offTen << ", marked " << c.marked);
+        const QImage plain = renderWith(c.offTen, 0);
+        const QImage marked = renderWith(c.offTen, c.marked);
+        ASSERT_FALSE(plain.isNull());
+        int top = marked.height();
+        int bottom = -1;
+        for (int y = y0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x)
+                if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+        ASSERT_GE(bottom, top) << "the mark is drawn nowhere";
+        EXPECT_EQ((top - y0) / h, c.row);
+        EXPECT_EQ((bottom - y0) / h, c.row);
     }
 }
 
