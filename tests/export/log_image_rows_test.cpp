@@ -10,6 +10,8 @@
 #include "export/ImageDlg.h"
 #include "export/LogImageNames.h"
 #include "paint/PaintFixture.h"
+#include "support/CustomTrackLayouts.h"
+#include "wellfile/records/extRecord.h"
 
 namespace {
 
@@ -136,6 +138,42 @@ TEST_F(LogImageRowsTest, ModeFourRowsTakeThreeRecordsAfterAnOffTenDepthElseTwo)
         EXPECT_EQ((top - y0) / h, c.row);
         EXPECT_EQ((bottom - y0) / h, c.row);
     }
+}
+
+TEST_F(LogImageRowsTest, CoarseImageAt300DpiHasNoCustomTracks)
+{
+    // A red total-gas track, written to the well's layout file, over gas that reads 50 on every
+    // record, and an extended record a foot from the file start down.
+    window.scaleMode = 3;
+    EditRecords(0, 1500, [](RECORD& r) { r.totalGas = 50; });
+    for (int32_t depth = window.startDepth; depth <= 3000; ++depth) {
+        extRecord e{};
+        e.depth = static_cast<float>(depth);
+        window.extRecordBuffer.push_back(e);
+    }
+    CUSTOMTRACKENTRY gas = CustomTrack(10, 10, {1});
+    gas.color[0] = gfx::Rgb(255, 0, 0);
+    ShowCustomTracks(window, CustomLayout({gas}));
+
+    const auto pixelsTheTracksChange = [&](bool dpi300) {
+        // The 300-dpi switch holds for one image only.
+        window.image300Dpi = dpi300;
+        window.customTracksOn = false;
+        const QImage without = RenderPng(1010, 1510);
+        window.image300Dpi = dpi300;
+        window.customTracksOn = true;
+        const QImage with = RenderPng(1010, 1510);
+        EXPECT_FALSE(with.isNull());
+        EXPECT_EQ(with.size(), without.size());
+        int n = 0;
+        if (with.size() == without.size())
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    n += with.pixel(x, y) != without.pixel(x, y);
+        return n;
+    };
+    EXPECT_GT(pixelsTheTracksChange(false), 0) << "the screen-row image draws the custom tracks";
+    EXPECT_EQ(pixelsTheTracksChange(true), 0);
 }
 
 } // namespace
