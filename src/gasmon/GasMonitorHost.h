@@ -19,7 +19,7 @@ public:
     void CmGasMonitorSetup();
     void EvGasMonitorData(std::uintptr_t wParam, std::intptr_t lParam);
     // The state of a Modbus TCP connection: no action.
-    void EvModbusConnectState(std::uintptr_t wParam, std::intptr_t lParam) {}
+    void EvModbusConnectState(std::uintptr_t /*wParam*/, std::intptr_t /*lParam*/) {}
 
     // ---- The gas monitor settings file ("gasmon.cfg" in the well folder). Callers read the
     // record, change the fields they own and write it back whole.
