@@ -30,7 +30,7 @@ constexpr std::string_view kLetterheadKey = "SOFTWARE\\DREVANO\\LETTERHEAD";
 constexpr std::string_view kVariantLetterheadKey = "SOFTWARE\\DREVANO\\LETTERHEAD 2";
 constexpr int kMostLetterheadLines = 6;
 constexpr ProfileSet kProfilesWithoutLetterhead{{39}, {52}, {154}};
-constexpr uint16_t kPlaceholderProfile = 4;
+constexpr uint16_t kGenericLetterheadProfile = 4;
 // A logo is at most this many column units wide.
 constexpr int32_t kWidestLogoColumns = 30;
 
@@ -78,7 +78,7 @@ int32_t PrintHost::DrawLetterhead(gfx::Canvas& dc, PrintedHeader& header, int32_
     const int32_t S = header.units.lineStep;
     const int32_t lineStep = Trunc(1.2 * S);
     const HeaderFonts& fonts = header.fonts;
-    if (profile == kPlaceholderProfile) {
+    if (profile == kGenericLetterheadProfile) {
         DrawHeaderText(dc, "NO NAME", fonts.title, centreX, y, false, 0);
         y += 2 * S;
         DrawHeaderText(dc, "Company Name", fonts.letterhead, centreX, y, false, 0);

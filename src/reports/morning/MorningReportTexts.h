@@ -17,6 +17,10 @@ std::string OlderLagText(float lag, int32_t spm);
 // The same on the printed page, the minutes with one decimal.
 std::string PageLagText(float lag, int32_t spm);
 
+// The name a printed report's PDF and job take: "<well>-RPT_No<n>@<depth>", or
+// "<depth><well>-RPT_No<n>" when the operator's files lead with the depth.
+std::string PrintoutName(const std::string& well, int reportNumber, int32_t depth, bool depthFirst);
+
 // A date of the report and header texts: month, day and full year; 0 where a part is missing.
 struct ReportDate {
     int32_t month = 0;

@@ -13,7 +13,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/ReportPrintout.h"
-#include "wellfile/records/FormatText.h"
+#include "reports/morning/MorningReportTexts.h"
 #include "wellfile/records/StoredNumber.h"
 
 using RptPrintoutEx = ReportPrintout;
@@ -93,11 +93,8 @@ void ReportDlgEx::PrintReport()
     std::string pdfFile;
     if (w.pdfPrinter) {
         w.pdfMovePending = true;
-        const int32_t depth = Whole(r.depth);
-        w.printoutName =
-            w.prefixedNamesPreset
-                ? FormatText("%d%s-RPT_No%d", depth, w.wellBaseName.c_str(), current_ + 1)
-                : FormatText("%s-RPT_No%d@%d", w.wellBaseName.c_str(), current_ + 1, depth);
+        w.printoutName = morning_report::PrintoutName(w.wellBaseName, current_ + 1, Whole(r.depth),
+                                                      w.prefixedNamesPreset);
         title = w.printoutName;
         pdfFile = w.dataFolder + w.printoutName + ".pdf";
     }

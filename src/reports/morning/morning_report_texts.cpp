@@ -114,4 +114,10 @@ std::string ReportDateText(const sys::SystemTime& now)
                       static_cast<int>(now.year));
 }
 
+std::string PrintoutName(const std::string& well, int reportNumber, int32_t depth, bool depthFirst)
+{
+    return depthFirst ? FormatText("%d%s-RPT_No%d", depth, well.c_str(), reportNumber)
+                      : FormatText("%s-RPT_No%d@%d", well.c_str(), reportNumber, depth);
+}
+
 } // namespace morning_report

@@ -3,6 +3,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/ReportPrintout.h"
+#include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/OlderReportPage.h"
 #include "reports/morning/reportDlg.h"
 #include "wellfile/records/FormatText.h"
@@ -24,10 +25,8 @@ void reportDlg::PrintReport()
     std::string pdfFile;
     if (w.pdfPrinter) {
         w.pdfMovePending = true;
-        w.printoutName =
-            w.prefixedNamesPreset
-                ? FormatText("%d%s-RPT_No%d", r.depth, w.wellBaseName.c_str(), current_ + 1)
-                : FormatText("%s-RPT_No%d@%d", w.wellBaseName.c_str(), current_ + 1, r.depth);
+        w.printoutName = morning_report::PrintoutName(w.wellBaseName, current_ + 1, r.depth,
+                                                      w.prefixedNamesPreset);
         title = w.printoutName;
         pdfFile = w.dataFolder + w.printoutName + ".pdf";
     }
