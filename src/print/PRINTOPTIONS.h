@@ -27,7 +27,12 @@ struct PRINTOPTIONS {
     // The print units the printout laid the run out with, device pixels.
     int32_t printRowUnit = 0;
     int32_t printWidthUnit = 0;
-    uint8_t reserved61[189] = {};
+    // Choices of the print setup that last for its run only: Print hands them to the window,
+    // the printout's end takes them back, and Cancel leaves the window as it was.
+    uint8_t dataAsText = 0;               // "Data As Text"
+    uint8_t dstPages = 0;                 // " Print DST's at end of log"
+    uint8_t oneFootRates = 0;             // "Ten Foot (1 in. /100 ft 1 Ft Rates)"
+    uint8_t reserved64[186] = {};
 };
 
 #pragma pack(pop)
@@ -38,3 +43,4 @@ static_assert(offsetof(PRINTOPTIONS, halfScale) == 40);
 static_assert(offsetof(PRINTOPTIONS, pageLength) == 44);
 static_assert(offsetof(PRINTOPTIONS, lithologyPictures) == 52);
 static_assert(offsetof(PRINTOPTIONS, printRowUnit) == 53);
+static_assert(offsetof(PRINTOPTIONS, dataAsText) == 61);

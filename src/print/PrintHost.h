@@ -134,7 +134,6 @@ public:
     // Site profiles 3 and 7 print the compact header from the company record; its height.
     int32_t DrawCompactHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int unused);
     bool printCoarseDescriptions = false; // "Print descriptions on 1 in. log"
-    bool printFiveFootRates = false;      // "Ten Foot  ( 1 in. /100 ft  5 Ft Rates)"
 
     // ---- Pieces the printed headers are made of.
     // The text at (x, y) in the font (which stays selected) with the canvas's alignment and

@@ -13,14 +13,9 @@
 #include "print/PRINTOPTIONS.h"
 #include "print/PdfNames.h"
 #include "print/PrinterTraits.h"
+#include "print/printSetupDlg.h"
+#include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-
-namespace {
-
-// The print setup moves the horizontal view this far down out of the log's way.
-constexpr int32_t kHorizontalViewShift = 400;
-
-} // namespace
 
 LogPrintout::LogPrintout(std::string title, LogWindow& owner)
     : print::Printout(std::move(title)), owner_(owner)
@@ -71,11 +66,18 @@ void LogPrintout::BeginPrinting()
         if (dstReports.empty()) {
             w.printDstPages = false;
         } else {
-            // The loader keeps a spare report after the file's own.
+            // The loader keeps a spare report after the file's own; a report without its
+            // "from" depth ends the list, so the pages count only those before it.
             const int64_t inFile = bytes / static_cast<int64_t>(sizeof(DSTREPORT));
             dstReportCount = static_cast<int32_t>(
                 std::clamp<int64_t>(inFile, 0, static_cast<int64_t>(dstReports.size()) - 1));
+            const auto listEnd = std::find_if(
+                dstReports.begin(), dstReports.begin() + dstReportCount,
+                [](const DSTREPORT& dst) { return FixedText(dst.fromDepth).empty(); });
+            dstReportCount = static_cast<int32_t>(listEnd - dstReports.begin());
             dstReportsLeft = dstReportCount;
+            if (dstReportCount == 0)
+                w.printDstPages = false;
         }
     }
 
@@ -135,7 +137,7 @@ void LogPrintout::PrintPage(int page, gfx::Canvas& dc)
     if (JobCancelled()) {
         pagesLeft = 0;
         if (road_ == Road::HorizontalView)
-            w.horizontalView->MoveDownWhilePrinting(-kHorizontalViewShift);
+            w.horizontalView->MoveDownWhilePrinting(-printSetupDlg::kHorizontalViewShift);
         if (w.surface)
             w.surface->Widget().setFocus();
         return;
@@ -147,7 +149,7 @@ void LogPrintout::PrintPage(int page, gfx::Canvas& dc)
         pagesLeft = w.horizontalView->PrintViewBand(dc, *options,
                                                     static_cast<double>(w.printWidthUnit), page);
         if (pagesLeft == 0) {
-            w.horizontalView->MoveDownWhilePrinting(-kHorizontalViewShift);
+            w.horizontalView->MoveDownWhilePrinting(-printSetupDlg::kHorizontalViewShift);
             JournalRun("End Printing Horz %s at %d  %s ");
         }
         return;
@@ -213,7 +215,10 @@ void LogPrintout::PrintDstPages(gfx::Canvas& dc)
 void LogPrintout::EndPrinting()
 {
     LogWindow& w = owner_;
+    // The print setup's choices of pages and rates were for this run only.
     w.printDstPages = false;
+    w.printDataAsText = false;
+    w.printOneFootRatesOnOneInch = false;
     // The print setup chooses the horizontal view for one run; a later tops list or header page
     // prints what it was asked for.
     w.printHorizontalView = false;

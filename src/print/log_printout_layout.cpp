@@ -10,17 +10,12 @@
 #include "platform/ui/MessageHost.h"
 #include "print/LogPrintout.h"
 #include "print/PRINTOPTIONS.h"
+#include "print/PrintDepths.h"
 
 namespace {
 
 // A laid-out log narrower than this did not lay out at all.
 constexpr int32_t kNarrowestLog = 10;
-
-int32_t RoundUpToTen(int32_t depth)
-{
-    const int32_t below = depth % 10;
-    return below == 0 ? depth : depth - below + (below > 0 ? 10 : 0);
-}
 
 int32_t MadeEven(int32_t n)
 {
@@ -88,7 +83,7 @@ void LogPrintout::PrepareStripLog(int32_t pageWidth, int32_t pageHeight)
         startDepth = std::max(startDepth, w.startDepth + 10);
         while (startDepth % 10 != 0 && startDepth < w.currentDepth)
             ++startDepth;
-        endDepth = RoundUpToTen(endDepth);
+        endDepth = PrintDepthUpToTen(endDepth);
     }
     feet = endDepth - startDepth;
 

@@ -171,7 +171,7 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
     w.printPage.dstStartY = drawn.y + 2 * r;
     if (w.SwitchOn(LogPainter::kSwitchRop)) {
         int32_t points = n + 1;
-        if (mode3 && w.printFiveFootRates)
+        if (mode3 && w.wellSettings.fiveFootRatesOnOneInch != 0)
             points *= profile == 136 && w.rateFeetPerHour ? 5 : 2;
         (void)w.DrawRateCurve(dc, first, points, r, top, 0);
     }

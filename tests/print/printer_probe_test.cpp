@@ -4,6 +4,7 @@
 
 #include "platform/print/PrintDialog.h"
 #include "support/hosts/print/ScriptedPageSetup.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 
 #include <QPageSize>
 #include <QPrinter>
@@ -105,8 +106,10 @@ TEST_F(PrinterProbe, CancellingThePrintSetupLeavesPrinterScaleAndStylesAsTheyWer
     w.wellSettings.rateLineStyle = 0;
     w.wellSettings.gasLineStyle = 1;
 
-    // The print setup dialog answers Cancel.
+    ui::ScriptedDialogHost dialogs;
+    dialogs.Script([](ui::Dialog& setup) { setup.Press(ui::IDCANCEL); });
     w.PrintLog();
+    EXPECT_EQ(dialogs.Captions(), std::vector<std::string>{"DREVANO PRINT SETUP"});
     EXPECT_EQ(w.printer.get(), shared);
     EXPECT_EQ(w.scaleMode, 4);
     EXPECT_EQ(w.wellSettings.rateLineStyle, 0);

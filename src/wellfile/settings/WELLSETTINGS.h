@@ -85,7 +85,7 @@ struct WELLSETTINGS {
     uint8_t sandShaleOnly = 0;            // "Sand and Shale Only"
     uint8_t lasGasPpmInSendFile = 0;      // "LAS Gas Is PPM In Send File"
     uint8_t shaleOnLeft = 0;              // "Shale On Left"
-    uint8_t printOption3955 = 0;
+    uint8_t printAll = 0;                 // "Print All": print the whole well from its top
     uint8_t monitorWitsErrors = 0;        // "Monitor Wits Errors", site profile 15 only
     int32_t logarithmicRateScale = 0;     // "Logarithmic Rate Scale"
     uint8_t customTracksStartUnchecked = 0; // site profile 37: setup starts with them off
@@ -252,7 +252,7 @@ static_assert(offsetof(WELLSETTINGS, sendTotalGasAsPercent) == 3951);
 static_assert(offsetof(WELLSETTINGS, sandShaleOnly) == 3952);
 static_assert(offsetof(WELLSETTINGS, lasGasPpmInSendFile) == 3953);
 static_assert(offsetof(WELLSETTINGS, shaleOnLeft) == 3954);
-static_assert(offsetof(WELLSETTINGS, printOption3955) == 3955);
+static_assert(offsetof(WELLSETTINGS, printAll) == 3955);
 static_assert(offsetof(WELLSETTINGS, monitorWitsErrors) == 3956);
 static_assert(offsetof(WELLSETTINGS, logarithmicRateScale) == 3957);
 static_assert(offsetof(WELLSETTINGS, customTracksStartUnchecked) == 3961);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "PagesPrintout.h"
 #include "header/HeaderFixture.h"
 #include "entry/memos/DVMEMO.h"
 #include "entry/memos/StoredFont.h"
@@ -16,25 +17,6 @@
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
-
-// A printout of several pages, each drawing what a test asks on the printer's canvas.
-class PagesPrintout final : public print::Printout {
-public:
-    using Drawing = std::function<void(gfx::Canvas& dc)>;
-    explicit PagesPrintout(std::vector<Drawing> pages)
-        : print::Printout("DREVANO"), pages_(std::move(pages))
-    {
-    }
-    bool HasPage(int page) const override { return page <= static_cast<int>(pages_.size()); }
-    void PrintPage(int page, gfx::Canvas& dc) override
-    {
-        if (page >= 1)
-            pages_[static_cast<std::size_t>(page - 1)](dc);
-    }
-
-private:
-    std::vector<Drawing> pages_;
-};
 
 class PrintedPages : public HeaderFixture {
 protected:
