@@ -1,6 +1,7 @@
 // The morning report file (".rpt", older reports converted on the way), the short report file
 // (".qpt") with what the log does to its list, drawn on the screen and on paper, and the DST file
-// (".dst", an older one converted) read by index. The first byte chooses the file; the rest is it.
+// (".dst", an older one converted) read by index and whole, its reports printed on a page. The
+// first byte chooses the file; the rest is it.
 #include "FuzzSupport.h"
 
 #include "app/LogWindow.h"
@@ -8,6 +9,8 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
 #include "reports/files/DstFile.h"
+
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,29 @@ void DrawShortReports(LogWindow& w)
     w.printing = false;
 }
 
+// The well's DST reports, loaded whole, on a page tall enough for a few blocks.
+void PrintDstPage(LogWindow& w)
+{
+    int64_t bytes = 0;
+    const std::vector<DSTREPORT> reports = w.LoadDstRecords(bytes);
+    if (reports.empty())
+        return;
+    gfx::Bitmap page(240, 400, gfx::kWhite);
+    gfx::Canvas dc(page);
+    const int32_t rowBefore = w.printRowHeight;
+    w.printRowHeight = 3;
+    w.printPage.pageHeight = 400;
+    w.printPage.dstStartY = 0;
+    const auto count = static_cast<int32_t>(reports.size() - 1);
+    for (int32_t first = 0; first < count;) {
+        const int printed = w.PrintDstReports(dc, reports.data(), first, count);
+        if (printed == 0)
+            break;
+        first += printed;
+    }
+    w.printRowHeight = rowBefore;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
@@ -52,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         for (const int32_t index : {-1, 0, 1 << 30})
             (void)dst_file::ReadDstAt(fuzz::Folder() + "FUZZ.dst", index, dst);
         w.LoadDstDepths();
+        PrintDstPage(w);
         return 0;
     }
     if (kind == 0) {

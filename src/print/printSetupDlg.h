@@ -56,6 +56,7 @@ public:
 protected:
     void SetupWindow() override;
     bool CanClose() override;
+    void Finished() override;
 
 private:
     // Set-up steps, in the order they run.
@@ -87,6 +88,7 @@ private:
     PRINTOPTIONS& options_;
     WELLSETTINGS settings_{};
     bool settingsRead_ = false;   // only settings read whole are written back
+    HorzDlg* movedView_ = nullptr; // the horizontal view set-up moved out of the log's way
     DVEdit* startEdit_;
     DVEdit* endEdit_;
 };

@@ -3,6 +3,7 @@
 // and Cancel leave for the run.
 #include "PrintFixture.h"
 
+#include "horizontal/HorzDlg.h"
 #include "platform/print/PrintDialog.h"
 #include "print/printSetupDlg.h"
 #include "reports/DSTREPORT.h"
@@ -277,5 +278,28 @@ TEST_F(PrintSetup, SetupPrinterProbesTheChosenPrinterAgain)
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "No printer in print CMSetup");
 }
+
+TEST_F(PrintSetup, AnOpenHorizontalViewLocksTheLogsChoicesAndIsPrintedItself)
+{
+    w().horizontalView = std::make_unique<HorzDlg>(w(), HorzDlg::kResourceId, 0);
+    w().horizontalView->Create();
+    ASSERT_TRUE(w().horizontalView->IsVisible());
+    PRINTOPTIONS options{};
+    ASSERT_TRUE(RunSetup(options, [](ui::Dialog& d) {
+        for (const int id : {D::kOneFoot, D::kTwoFoot, D::kTenFoot, D::kFiveFoot,
+                             D::kTenFootFiveFootRates, D::kTenFootOneFootRates, D::kShortHeader,
+                             D::kRatePointToPoint, D::kGasBlocked, D::kTopsLine, D::kFeetPerHour,
+                             D::kColour, D::kFullHeader, D::kHalfScale, D::kDataAsText,
+                             D::kPictures})
+            EXPECT_FALSE(d.IsEnabled(id)) << id;
+        EXPECT_FALSE(d.IsChecked(D::kDataAsText));
+        EXPECT_TRUE(d.IsChecked(D::kColour)) << "the colour printer prints the view in colour";
+        d.Press(ui::IDOK);
+    }));
+    EXPECT_TRUE(w().printHorizontalView);
+    EXPECT_FALSE(w().printDataAsText);
+    w().horizontalView.reset();
+}
+
 
 } // namespace
