@@ -140,8 +140,10 @@ void printSetupDlg::SetupWindow()
         Check(kPictures, false);
         Enable(kPictures, false);
     }
-    // The length shown counts the header the box says will be printed.
-    Check(kFullHeader);
+    // The length shown counts the header the box says will be printed; the horizontal view
+    // keeps its own choice.
+    if (!view)
+        Check(kFullHeader);
     Recompute();
 }
 

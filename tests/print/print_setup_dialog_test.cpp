@@ -285,7 +285,7 @@ TEST_F(PrintSetup, AnOpenHorizontalViewLocksTheLogsChoicesAndIsPrintedItself)
     w().horizontalView->Create();
     ASSERT_TRUE(w().horizontalView->IsVisible());
     PRINTOPTIONS options{};
-    ASSERT_TRUE(RunSetup(options, [](ui::Dialog& d) {
+    ASSERT_TRUE(RunSetup(options, [this](ui::Dialog& d) {
         for (const int id : {D::kOneFoot, D::kTwoFoot, D::kTenFoot, D::kFiveFoot,
                              D::kTenFootFiveFootRates, D::kTenFootOneFootRates, D::kShortHeader,
                              D::kRatePointToPoint, D::kGasBlocked, D::kTopsLine, D::kFeetPerHour,
@@ -293,6 +293,7 @@ TEST_F(PrintSetup, AnOpenHorizontalViewLocksTheLogsChoicesAndIsPrintedItself)
                              D::kPictures})
             EXPECT_FALSE(d.IsEnabled(id)) << id;
         EXPECT_FALSE(d.IsChecked(D::kDataAsText));
+        EXPECT_EQ(d.IsChecked(D::kFullHeader), w().horizontalView->FullHeaderChoice());
         EXPECT_TRUE(d.IsChecked(D::kColour)) << "the colour printer prints the view in colour";
         d.Press(ui::IDOK);
     }));
