@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,5 +19,8 @@ double ParseColumnValue(std::string_view line, int n, double maximum, double min
 // The fields of a data line as ParseColumnValue counts them, into fields (cleared first):
 // fields[n - 1] is field n. A reader of many columns of one line splits it once.
 void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fields);
+// A field's number as ParseColumnValue reads it, unbounded; nothing when the field does not
+// begin with a finite number, so that a reader can tell a 0 from a missing value.
+std::optional<double> ColumnFieldNumber(std::string_view field);
 // A field on its own, read and bounded as ParseColumnValue reads a field; an empty one is 0.
 double ColumnFieldValue(std::string_view field, double maximum, double minimum);

@@ -10,15 +10,6 @@ constexpr std::string_view kFieldSeparators = " \t,";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// As much of a decimal number as the text begins with ("12abc" is 12); 0 when none.
-double LeadingNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : 0.0;
-}
 
 // Leading blanks and tabs come before the first field; a leading comma ends an empty one.
 std::size_t FirstFieldStart(std::string_view line)
@@ -71,10 +62,22 @@ void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fie
     }
 }
 
+std::optional<double> ColumnFieldNumber(std::string_view field)
+{
+    // As much of a decimal number as the field begins with ("12abc" is 12).
+    if (!field.empty() && field.front() == '+')
+        field.remove_prefix(1);
+    double value = 0;
+    const auto result = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 double ColumnFieldValue(std::string_view field, double maximum, double minimum)
 {
-    const double value = LeadingNumber(field);
-    if (!std::isfinite(value) || value < minimum)
+    const double value = ColumnFieldNumber(field).value_or(0.0);
+    if (value < minimum)
         return 0;
     if (maximum > 0 && value > maximum)
         return 0;

@@ -30,6 +30,11 @@ inline constexpr std::size_t kGainLoss = 186;
 inline constexpr std::size_t kItem0142 = 190;
 inline constexpr std::size_t kItems0835And0836 = 194;
 inline constexpr std::size_t kSpecificEnergy = 198;
+// Custom data channels 1 to 32 of the mud-log import, kept here by a well without the
+// mass-spectrometer file: channel k at kCustomData[k - 1].
+inline constexpr std::array<std::size_t, 32> kCustomData = {
+    80,  84,  88,  92,  96,  100, 104, 108, 112, 116, 120, 124, 128, 132, 136, 140,
+    144, 148, 152, 156, 160, 164, 8,   12,  36,  40,  44,  48,  202, 206, 210, 214};
 } // namespace ext_channel
 
 // Byte offsets of the lag data record's fields, for the code that walks them by offset (the

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "wellfile/records/RECORD.h"
@@ -11,6 +12,7 @@
 class LogWindow;
 class TextDlg;
 struct IMPORTCFG;
+struct IMPORTMAP;
 struct LASHEADER;
 struct WELLHEADER;
 namespace sys {
@@ -56,6 +58,10 @@ public:
     // 1 when written; 0 with no well open, or when the write failed (reported).
     int WriteImportCfg(const IMPORTCFG& buffer);
 
+    // The journal line of a LAS import in drilling mode: format takes the end depth, the time of
+    // day and the date, `between`, then the rig state.
+    void JournalLasImport(const char* format, std::string_view between);
+
     // ---- Commands of the message table.
     void CmCreateLasFile();
     // Writes the LAS file of an interval into "mudloglas": asked for in the range dialog, or
@@ -86,8 +92,20 @@ public:
     void ChooseOffsetWell();
     // Lets the user pick the curve file the e-log tracks show.
     void CmChooseCurveFile();
-    // Imports mud-log data from a LAS file; 1 when imported.
+    // The mud-log import command: a LAS file chosen, its columns paired in the import dialog (or
+    // the stored map replayed), then the depth, extended and mass-spectrometer records or the
+    // XRF file written. 1 when an import ran.
     int ImportMudlogLas();
+    // Writes the mapped columns of the LAS file into the depth records (pass 1) and the extended
+    // and mass-spectrometer records (pass 2) over the interval STRT..STOP the dialog confirmed;
+    // with the XRF import option it runs ImportLasToXrfFile alone. 1 when the import ran; 0 when
+    // it was refused (shown) or the LAS file could not be read.
+    int ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER& header,
+                                const IMPORTMAP& map);
+    // Writes the SRA and XRF columns (slots 158 and above) into the XRF file and queues the rows
+    // for the WITS senders. 1 when the XRF records were written.
+    int ImportLasToXrfFile(const std::string& lasPath, const LASHEADER& header,
+                           const IMPORTMAP& map);
     // Imports drilling rates from the text file at path; 1 when imported.
     int ImportRopFromText(const std::string& path);
     // Writes the custom LAS file of the depths fromDepth..toDepth into the "mudloglas" folder

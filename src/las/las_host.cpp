@@ -1,5 +1,18 @@
 #include "las/LasHost.h"
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
 #include "las/TextDlg.h"
 
 LasHost::LasHost() = default;
 LasHost::~LasHost() = default;
+
+void LasHost::JournalLasImport(const char* format, std::string_view between)
+{
+    LogWindow& w = win();
+    // Only a drilling well's journal keeps the imports, after the first paint.
+    if (w.firstPaintPending || !w.drillingMode || !w.driller || !w.driller->rigClock)
+        return;
+    w.JournalCommand(format,
+                     LogWindow::JournalDateText() + std::string(between) + w.driller->RigStateText());
+}

@@ -19,9 +19,9 @@ enum class CurveFileWrite { NewFile, Update };
 inline constexpr int32_t kDeepestCurveFileFeet = 60000;
 
 // Refuses, with a message, a header whose interval no curve file can be built from: a start
-// below 0, a stop not above 0, either beyond the deepest curve file, or no step. True when
-// refused.
-bool RefuseLasInterval(const LASHEADER& header);
+// below 0, a stop not above 0, either beyond the deepest curve file, or no step (unless the
+// importer reads irregular rows, as the mud-log import does). True when refused.
+bool RefuseLasInterval(const LASHEADER& header, bool irregularRowsRead = false);
 
 // Fills the channels of the record that the column map pairs with fields of a data line, each
 // within its accepted range (else 0). The crossplot porosity is computed afterwards.

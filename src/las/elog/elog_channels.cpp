@@ -58,7 +58,7 @@ void ScaleIfPercent(std::span<CURVERECORD> records, std::size_t value)
 
 } // namespace
 
-bool RefuseLasInterval(const LASHEADER& header)
+bool RefuseLasInterval(const LASHEADER& header, bool irregularRowsRead)
 {
     constexpr const char* kRemake = "\nHave a new LAS file made to correct the error";
     std::string refusal;
@@ -66,7 +66,7 @@ bool RefuseLasInterval(const LASHEADER& header)
         refusal = FormatText("Start Value ( %d ) is out of range", header.startDepth);
     else if (header.stopDepth <= 0 || header.stopDepth > kDeepestCurveFileFeet)
         refusal = FormatText("Stop Value ( %d ) is out of range", header.stopDepth);
-    else if (header.depthStep == 0)
+    else if (header.depthStep == 0 && !irregularRowsRead)
         refusal = FormatText("Step Value (%.1f ) is out of range",
                              static_cast<double>(header.depthStep));
     else

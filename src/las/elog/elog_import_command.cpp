@@ -6,7 +6,6 @@
 
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
-#include "drilling/Driller.h"
 #include "las/elog/ElogImport.h"
 #include "las/import/ImportDlg.h"
 #include "las/reading/LASHEADER.h"
@@ -29,17 +28,6 @@ constexpr const char* kDeeperCurvesWarning =
     "the gamma is still deeper\nthan the log depth after importing, you are\nlikely importing "
     "from the wrong LAS file\n";
 
-bool JournalsElogImport(const LogWindow& w)
-{
-    return !w.firstPaintPending && w.drillingMode && w.driller && w.driller->rigClock;
-}
-
-// The date and the rig state after the time of an import's journal line.
-std::string DateAndRigState(const LogWindow& w, std::string_view between)
-{
-    return LogWindow::JournalDateText() + std::string(between) + w.driller->RigStateText();
-}
-
 } // namespace
 
 void LasHost::CmImportElogData()
@@ -49,11 +37,9 @@ void LasHost::CmImportElogData()
         ui::Beep();
         return;
     }
-    if (JournalsElogImport(w))
-        w.JournalCommand("Open Elog Import at %d  %s %s", DateAndRigState(w, "  "));
+    w.JournalLasImport("Open Elog Import at %d  %s %s", "  ");
     ImportElogLas();
-    if (JournalsElogImport(w))
-        w.JournalCommand("Close Elog Import  at %d  %s %s", DateAndRigState(w, " "));
+    w.JournalLasImport("Close Elog Import  at %d  %s %s", " ");
 }
 
 void LasHost::ImportElogLas()

@@ -72,7 +72,7 @@ struct RECORD {
     uint16_t rigEvent = 0;                // 1..5
     uint8_t workingFlag = 0;
     uint8_t reserved367[6] = {};
-    float mudLogImportValue = 0;
+    float reserveChannel = 0;             // the mud-log import's "RESERVE" channel
     float textExportChannels[2] = {};
     float carriedDrillValue = 0;          // carried from record to record while drilling
     float verticalSection = 0;
@@ -153,7 +153,7 @@ static_assert(offsetof(RECORD, fluorColour) == 360);
 static_assert(offsetof(RECORD, rigEvent) == 364);
 static_assert(offsetof(RECORD, workingFlag) == 366);
 static_assert(offsetof(RECORD, reserved367) == 367);
-static_assert(offsetof(RECORD, mudLogImportValue) == 373);
+static_assert(offsetof(RECORD, reserveChannel) == 373);
 static_assert(offsetof(RECORD, textExportChannels) == 377);
 static_assert(offsetof(RECORD, carriedDrillValue) == 385);
 static_assert(offsetof(RECORD, verticalSection) == 389);

@@ -26,6 +26,9 @@ struct XrfQueue {
     // One present flag per element item, 9090 to 9107.
     static constexpr int kFirstElementItem = 9090;
     static constexpr std::size_t kElementItems = 18;
+    // The sample cell (1-based: values[cell - 1]) each element item sends, in item order.
+    static constexpr std::array<int, kElementItems> kElementCells = {
+        1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 18, 19, 20, 21, 22, 23, 24, 12};
 
     std::vector<XRFSAMPLE> samples;       // at most kMaxSamples
     int32_t next = 0;                     // index of the next sample to send

@@ -11,20 +11,8 @@ namespace {
 
 using namespace outgoing_items;
 
-// The element items in the order they are sent, with the place of their value in the sample.
-struct ElementItem {
-    int code;
-    int valueIndex;                       // values[i] lies at byte 4 + 4i
-    const char* format;
-};
-
-constexpr ElementItem kElementItems[] = {
-    {9090, 0, "%.2f"},  {9091, 1, "%.2f"},  {9092, 2, "%.2f"},  {9093, 3, "%.2f"},
-    {9094, 4, "%.2f"},  {9095, 5, "%.2f"},  {9096, 7, "%.2f"},  {9097, 8, "%.2f"},
-    {9098, 9, "%.2f"},  {9099, 10, "%.2f"}, {9100, 17, "%.2f"}, {9101, 18, "%.1f"},
-    {9102, 19, "%.2f"}, {9103, 20, "%.2f"}, {9104, 21, "%.2f"}, {9105, 22, "%.2f"},
-    {9106, 23, "%.2f"}, {9107, 11, "%.2f"},
-};
+// Every element item is sent with two decimals but item 9101, with one.
+constexpr int kOneDecimalItem = 9101;
 
 } // namespace
 
@@ -45,13 +33,14 @@ const std::string& Wits::BuildXrfBlock(LogWindow& w)
     if (depth > 0)
         w.deepestXrfDepthSent = depth;
     block.Item("6352", FormatText("%d", depth));
-    for (const ElementItem& element : kElementItems) {
-        const auto flag = static_cast<std::size_t>(element.code - XrfQueue::kFirstElementItem);
+    for (std::size_t flag = 0; flag < XrfQueue::kElementItems; ++flag) {
         if (!queue.present[flag])
             continue;
-        const float value = sample.values[element.valueIndex];
-        block.Item(FormatText("%d", element.code),
-                   FormatText(element.format, static_cast<double>(value)));
+        const int code = XrfQueue::kFirstElementItem + static_cast<int>(flag);
+        const auto cell = static_cast<std::size_t>(XrfQueue::kElementCells[flag]);
+        const float value = sample.values[cell - 1];
+        block.Item(FormatText("%d", code),
+                   FormatText(code == kOneDecimalItem ? "%.1f" : "%.2f", static_cast<double>(value)));
     }
     queue.blockText = std::move(block).Close();
     return queue.blockText;

@@ -1,0 +1,128 @@
+// las/import: how the mud-log and XRF imports read LAS rows into the well's records.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "las/import/IMPORTCFG.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/records/extRecord.h"
+
+struct LASHEADER;
+
+// The cells of one data row, each read as a number with the bounds of its destination. A cell
+// that holds the LAS null, no number or a value out of bounds is not stored: it is counted, so
+// that the import can say how many it left out.
+class LasRowCells {
+public:
+    explicit LasRowCells(const LASHEADER& header);
+
+    void TakeRow(std::string_view line);
+    // The value of 1-based column `column` within minimum..maximum; nothing (counted) otherwise.
+    std::optional<float> Cell(int32_t column, double minimum, double maximum);
+    int32_t unusable = 0;                 // cells left out so far
+
+private:
+    float nullValue_;
+    std::vector<std::string_view> fields_;
+};
+
+// The depth of a data row in whole feet: its first column, 0 when that is no number from 0 to
+// `deepest`.
+int32_t LasRowDepth(std::string_view line, int32_t deepest);
+
+// No upper bound: any value a 32-bit float holds.
+inline constexpr double kNoMaximum = 3.4e38;
+
+// A channel of the depth record that a column feeds (byte offset of its float).
+struct DepthChannel {
+    int32_t slot;
+    std::size_t offset;
+    double maximum;
+    double minimum = 0;
+    // Chromatograph gases: the offset of the gas's own 1% test factor, for the ppm conversion.
+    std::optional<std::size_t> testFactor = std::nullopt;
+};
+
+// The destinations of pass 1 stored from every row; the survey channels stored with an accepted
+// TVD; the rate and the TVD themselves.
+std::span<const DepthChannel> DepthRowChannels();
+std::span<const DepthChannel> SurveyChannels();
+inline constexpr int32_t kRopSlot = 1;
+inline constexpr double kMaxRopMinutes = 5000;
+inline constexpr int32_t kTvdSlot = 11;
+inline constexpr double kMaxSurveyFeet = 30000;
+
+// A channel of the per-foot files that a column feeds: the extended record or, on a well with
+// the mass-spectrometer file, its record.
+struct FootChannel {
+    enum class File : uint8_t { Extended, MassSpec };
+    int32_t slot;
+    File file;
+    std::size_t offset;
+    double maximum;
+};
+
+// The destinations of pass 2, as the well's mass-spectrometer option places them.
+std::vector<FootChannel> FootChannels(bool massSpectrometer);
+
+// A destination together with the LAS column that feeds it.
+template <class Channel>
+struct Mapped {
+    Channel channel;
+    int32_t column;
+};
+
+// The channels the map feeds, in table order.
+template <class Channel>
+std::vector<Mapped<Channel>> MappedChannels(std::span<const Channel> channels, const IMPORTMAP& map)
+{
+    std::vector<Mapped<Channel>> mapped;
+    for (const Channel& channel : channels) {
+        const int32_t column = map.columns[static_cast<std::size_t>(channel.slot)];
+        if (column > 0)
+            mapped.push_back({channel, column});
+    }
+    return mapped;
+}
+
+inline int32_t MappedColumn(const IMPORTMAP& map, int32_t slot)
+{
+    return map.columns[static_cast<std::size_t>(slot)];
+}
+
+// What both passes read: the interval the import covers and the data rows of the LAS text.
+struct MudlogRows {
+    std::span<const std::string_view> lines;
+    int32_t start;
+    int32_t end;
+    float step;
+};
+
+// A survey station pass 1 accepted: the record's depth and its TVD.
+struct AcceptedSurvey {
+    int32_t depth;
+    float tvd;
+};
+
+// Pass 1: the depth records of the window (from the record of the interval's start) take the
+// rows' rates, gases, custom channels and survey stations. The stations accepted, shallowest
+// first. False when no row lies at or below the start (shown).
+bool ImportDepthPass(const MudlogRows& rows, const LASHEADER& header, const IMPORTMAP& map,
+                     std::span<RECORD> records, LasRowCells& cells,
+                     std::vector<AcceptedSurvey>& surveys);
+
+// Pass 2: the extended records (and the mass-spectrometer records, when given) of the window
+// from the interval's start foot take the rows' drilling and custom channels by foot. False
+// when no row lies at or below the start (shown).
+bool ImportFootPass(const MudlogRows& rows, const IMPORTMAP& map, bool massSpectrometer,
+                    std::span<extRecord> extended, std::span<FITRECORD> massSpec,
+                    LasRowCells& cells);
+
+// The message that tells how many cells were left out; none when all were stored.
+void ReportUnusableCells(int32_t count);

@@ -1,0 +1,207 @@
+// Pass 1 of the mud-log import: the rows' rates, gases, custom channels and survey stations into
+// the depth records, one record per row or group of rows as the file's step pairs them.
+#include <cstring>
+
+#include "curves/TextFieldParsers.h"
+#include "las/import/MudlogImport.h"
+#include "las/reading/LASHEADER.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/StoredNumber.h"
+
+// Named, not anonymous: the program compiles in batches of files.
+namespace mudlog_depth {
+
+// A survey station is taken only this far below the last one the import took.
+constexpr int32_t kSurveySpacingFeet = 26;
+// Gas given in percent is stored in units of 0.01 %; ppm becomes units through the 1% test.
+constexpr float kPercentToUnits = 100.0f;
+constexpr float kPpmPerPercent = 0.0001f;
+constexpr float kMinutesPerHour = 60.0f;
+
+void SetRecordFloat(RECORD& record, std::size_t offset, float value)
+{
+    std::memcpy(reinterpret_cast<uint8_t*>(&record) + offset, &value, sizeof value);
+}
+
+float RecordFloat(const RECORD& record, std::size_t offset)
+{
+    float value = 0;
+    std::memcpy(&value, reinterpret_cast<const uint8_t*>(&record) + offset, sizeof value);
+    return value;
+}
+
+// Lines a record takes: one per two feet, so the finer the step the more lines; irregular rows
+// give one record each, or two with the rate (the second line holds the first foot's rate).
+std::size_t LinesPerRecord(float step, bool rateMapped)
+{
+    if (step >= 2)
+        return 1;
+    if (step >= 1)
+        return 2;
+    if (step >= 0.5f)
+        return 4;
+    return rateMapped ? 2 : 1;
+}
+
+// The line after a record's first that gives its first one-foot rate.
+std::size_t FirstFootRateLine(float step) { return step < 1 ? 2 : 1; }
+
+class DepthPass {
+public:
+    DepthPass(const MudlogRows& rows, const LASHEADER& header, const IMPORTMAP& map,
+              std::span<RECORD> records, LasRowCells& cells)
+        : rows_(rows), header_(header), records_(records), cells_(cells),
+          rowChannels_(MappedChannels(DepthRowChannels(), map)),
+          surveyChannels_(MappedChannels(SurveyChannels(), map)),
+          ropColumn_(MappedColumn(map, kRopSlot)), tvdColumn_(MappedColumn(map, kTvdSlot))
+    {
+    }
+
+    bool Run(std::vector<AcceptedSurvey>& surveys);
+
+private:
+    void StoreRow(RECORD& record, std::size_t line);
+    float GasValue(const RECORD& record, const DepthChannel& channel, float value) const;
+    void StoreSurvey(std::size_t j, std::size_t line, std::vector<AcceptedSurvey>& surveys);
+    void StoreRates(RECORD& record, std::size_t line);
+    std::optional<float> RateMinutes(std::size_t line);
+
+    const MudlogRows& rows_;
+    const LASHEADER& header_;
+    std::span<RECORD> records_;
+    LasRowCells& cells_;
+    std::vector<Mapped<DepthChannel>> rowChannels_;
+    std::vector<Mapped<DepthChannel>> surveyChannels_;
+    int32_t ropColumn_;
+    int32_t tvdColumn_;
+    int32_t lastSurveyDepth_ = 0;
+};
+
+bool DepthPass::Run(std::vector<AcceptedSurvey>& surveys)
+{
+    const std::span<const std::string_view> lines = rows_.lines;
+    std::size_t i = 0;
+    while (i < lines.size() && LasRowDepth(lines[i], rows_.end) < rows_.start)
+        ++i;
+    if (i == lines.size() || records_.empty()) {
+        ui::MessageBox("File Read  Error", "File Error ");
+        return false;
+    }
+    const std::size_t linesOn = LinesPerRecord(rows_.step, ropColumn_ > 0);
+    std::size_t j = 0;
+    for (;;) {
+        const int32_t rowDepth = LasRowDepth(lines[i], rows_.end);
+        // A row below the interval, or one whose depth is no number, ends the pass.
+        if (rowDepth == 0)
+            return true;
+        while (j + 1 < records_.size() && records_[j].depth < rowDepth &&
+               records_[j].depth < rows_.end)
+            ++j;
+        StoreRow(records_[j], i);
+        if (tvdColumn_ > 0)
+            StoreSurvey(j, i, surveys);
+        if (ropColumn_ > 0)
+            StoreRates(records_[j], i);
+
+        i += linesOn;
+        if (i >= lines.size())
+            return true;
+        if (rows_.step <= 0) {
+            // Irregular rows: the next record is the one the next row's depth falls in.
+            int32_t next = Whole(ParseFirstNumber(lines[i]));
+            next += next % 2;
+            while (j + 1 < records_.size() && next > records_[j].depth &&
+                   records_[j].depth < rows_.end)
+                ++j;
+        } else {
+            ++j;
+        }
+        if (j >= records_.size() || records_[j - 1].depth >= rows_.end)
+            return true;
+    }
+}
+
+void DepthPass::StoreRow(RECORD& record, std::size_t line)
+{
+    cells_.TakeRow(rows_.lines[line]);
+    for (const auto& [channel, column] : rowChannels_) {
+        const std::optional<float> value = cells_.Cell(column, channel.minimum, channel.maximum);
+        if (!value)
+            continue;
+        SetRecordFloat(record, channel.offset,
+                       channel.testFactor ? GasValue(record, channel, *value) : *value);
+    }
+}
+
+float DepthPass::GasValue(const RECORD& record, const DepthChannel& channel, float value) const
+{
+    if (header_.percentFlag != 0)
+        value *= kPercentToUnits;
+    if (header_.ppmFlag != 0) {
+        // A detector never tested answers as one unit per percent, as the exports take it.
+        float factor = RecordFloat(record, *channel.testFactor);
+        if (!(factor > 0))
+            factor = 1;
+        value *= kPpmPerPercent * factor;
+    }
+    return value;
+}
+
+void DepthPass::StoreSurvey(std::size_t j, std::size_t line, std::vector<AcceptedSurvey>& surveys)
+{
+    RECORD& record = records_[j];
+    const std::optional<float> tvd = cells_.Cell(tvdColumn_, 0, kMaxSurveyFeet);
+    if (!tvd || !(*tvd > 0))
+        return;
+    // A station the neighbouring records already hold, or one too close to the last, is the
+    // same survey read again on a finer row.
+    if (j > 0 && records_[j - 1].surveyTvd == *tvd)
+        return;
+    if (j + 1 < records_.size() && records_[j + 1].surveyTvd == *tvd)
+        return;
+    if (record.depth < lastSurveyDepth_ + kSurveySpacingFeet)
+        return;
+    record.surveyTvd = *tvd;
+    // The station's measured depth is the row's; a TVD below it is a misreading of the MD.
+    const auto md = static_cast<float>(ParseColumnValue(rows_.lines[line], 1, rows_.end, 0));
+    record.surveyMd = *tvd > md ? *tvd + 1 : md;
+    for (const auto& [channel, column] : surveyChannels_)
+        if (const std::optional<float> value =
+                cells_.Cell(column, channel.minimum, channel.maximum))
+            SetRecordFloat(record, channel.offset, *value);
+    lastSurveyDepth_ = record.depth;
+    surveys.push_back({record.depth, *tvd});
+}
+
+std::optional<float> DepthPass::RateMinutes(std::size_t line)
+{
+    if (line >= rows_.lines.size())
+        return std::nullopt;
+    cells_.TakeRow(rows_.lines[line]);
+    const std::optional<float> rate = cells_.Cell(ropColumn_, 0, kMaxRopMinutes);
+    // No rate is a missing rate: the record keeps the one it has.
+    if (!rate || !(*rate > 0))
+        return std::nullopt;
+    return header_.ropFeetPerHourFlag != 0 ? kMinutesPerHour / *rate : *rate;
+}
+
+void DepthPass::StoreRates(RECORD& record, std::size_t line)
+{
+    const std::optional<float> odd = RateMinutes(line);
+    const std::optional<float> even = RateMinutes(line + FirstFootRateLine(rows_.step));
+    if (odd)
+        record.drillRateOddFoot = *odd;
+    if (even)
+        record.drillRateEvenFoot = *even;
+    if (odd || even)
+        record.drillRateTwoFoot = (record.drillRateEvenFoot + record.drillRateOddFoot) * 0.5f;
+}
+
+} // namespace mudlog_depth
+
+bool ImportDepthPass(const MudlogRows& rows, const LASHEADER& header, const IMPORTMAP& map,
+                     std::span<RECORD> records, LasRowCells& cells,
+                     std::vector<AcceptedSurvey>& surveys)
+{
+    return mudlog_depth::DepthPass(rows, header, map, records, cells).Run(surveys);
+}

@@ -1,0 +1,59 @@
+// Pass 2 of the mud-log import: the rows' drilling, custom and mass-spectrometer channels into the
+// per-foot records, one foot per row (every other row at steps under a foot).
+#include <cstring>
+
+#include "las/import/MudlogImport.h"
+#include "platform/ui/MessageHost.h"
+
+namespace mudlog_foot {
+
+void SetFootFloat(void* record, std::size_t offset, float value)
+{
+    std::memcpy(static_cast<uint8_t*>(record) + offset, &value, sizeof value);
+}
+
+} // namespace mudlog_foot
+
+bool ImportFootPass(const MudlogRows& rows, const IMPORTMAP& map, bool massSpectrometer,
+                    std::span<extRecord> extended, std::span<FITRECORD> massSpec,
+                    LasRowCells& cells)
+{
+    const std::span<const std::string_view> lines = rows.lines;
+    std::size_t i = 0;
+    while (i < lines.size() && LasRowDepth(lines[i], rows.end) < rows.start)
+        ++i;
+    if (i == lines.size() || extended.empty()) {
+        ui::MessageBox("File Read  Error", "File Error ");
+        return false;
+    }
+    const std::vector<FootChannel> table = FootChannels(massSpectrometer);
+    const auto channels = MappedChannels(std::span<const FootChannel>(table), map);
+    // Rows finer than a foot: every other one falls on a foot of its own.
+    const std::size_t linesOn = rows.step < 1 ? 2 : 1;
+    std::size_t c = 0;
+    for (;;) {
+        const int32_t rowDepth = LasRowDepth(lines[i], rows.end);
+        if (rowDepth == 0)
+            return true;
+        while (c + 1 < extended.size() && static_cast<float>(rowDepth) > extended[c].depth &&
+               static_cast<float>(rows.end) > extended[c].depth)
+            ++c;
+        cells.TakeRow(lines[i]);
+        for (const auto& [channel, column] : channels) {
+            const std::optional<float> value = cells.Cell(column, 0, channel.maximum);
+            if (!value)
+                continue;
+            if (channel.file == FootChannel::File::Extended)
+                mudlog_foot::SetFootFloat(&extended[c], channel.offset, *value);
+            else if (c < massSpec.size())
+                mudlog_foot::SetFootFloat(&massSpec[c], channel.offset, *value);
+        }
+        i += linesOn;
+        if (i >= lines.size())
+            return true;
+        ++c;
+        const float filled = extended[c - 1].depth;
+        if (c >= extended.size() || !(filled > 0) || !(filled < static_cast<float>(rows.end)))
+            return true;
+    }
+}

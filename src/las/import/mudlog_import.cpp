@@ -1,0 +1,183 @@
+// The mud-log import's file work: the interval, the record windows, both passes over the LAS
+// rows, the write-back and what the window rereads afterwards.
+#include <algorithm>
+#include <new>
+#include <optional>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/QBTNDLG.h"
+#include "las/import/MudlogImport.h"
+#include "las/reading/LASHEADER.h"
+#include "las/reading/LasReading.h"
+#include "platform/sys/FileOps.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/WaitCursor.h"
+#include "wellfile/records/FormatText.h"
+
+namespace mudlog_import {
+
+// An import never starts in the first 50 ft of the well, nor covers more than 30000 ft.
+constexpr int32_t kShallowestImportFeet = 50;
+constexpr int32_t kMaxImportFeet = 30000;
+// Finer steps than this cannot be paired into two-foot records.
+constexpr float kFinestStep = 0.5f;
+
+// The interval the import covers, or nothing when it is refused (shown).
+std::optional<MudlogRows> ImportInterval(const LogWindow& w, const LASHEADER& header)
+{
+    if (header.depthStep > 0 && header.depthStep < kFinestStep) {
+        ui::MessageBox("Step value out of range", "Import Error");
+        return std::nullopt;
+    }
+    MudlogRows rows{{}, header.startDepth, std::min(header.stopDepth, w.currentDepth),
+                    header.depthStep};
+    rows.end -= rows.end % 2;
+    rows.start = std::max(rows.start, w.startDepth + kShallowestImportFeet);
+    if (rows.end < rows.start) {
+        ui::MessageBox(FormatText("Value out of range start %d  > end %d ", rows.start, rows.end),
+                       "Import Range Error");
+        return std::nullopt;
+    }
+    if (int64_t{rows.end} > int64_t{rows.start} + kMaxImportFeet) {
+        rows.end = std::min(rows.start + kMaxImportFeet, w.currentDepth);
+        ui::MessageBox(FormatText("Maximum interval for import is %d feet\n Importing from %d to %d",
+                                  kMaxImportFeet, rows.start, rows.end),
+                       "Import Range Info");
+    }
+    return rows;
+}
+
+// The record windows of the interval, read from the well's files.
+struct RecordWindows {
+    int32_t firstRecord = 0;
+    int32_t firstFoot = 0;
+    std::vector<RECORD> depth;
+    std::vector<extRecord> extended;
+    std::vector<FITRECORD> massSpec;
+    int depthRead = 0;
+    int extendedRead = 0;
+    int massSpecRead = 0;
+};
+
+void ReadWindows(LogWindow& w, const MudlogRows& rows, RecordWindows& windows)
+{
+    windows.firstRecord = (rows.start - w.startDepth) / kRecordSpacing;
+    const int32_t firstRecordDepth = w.startDepth + windows.firstRecord * kRecordSpacing;
+    const int32_t records = (rows.end - firstRecordDepth) / kRecordSpacing + 1;
+    // The readers put a record of depth 0 after the last one read.
+    windows.depth.resize(static_cast<std::size_t>(records) + 1);
+    windows.depthRead = std::max(
+        0, w.ReadDepthRecords(windows.depth, w.dvwPath, windows.firstRecord, records));
+
+    if (!w.FileExists(w.dvxPath))
+        (void)w.CreateExtFile(w.startDepth, w.currentDepth);
+    (void)w.ReadExtDepthRange(w.extStartDepth, w.extEndDepth);
+    windows.firstFoot = std::max(0, rows.start - w.extStartDepth);
+    const int32_t feet = rows.end - rows.start + 1;
+    windows.extended.resize(static_cast<std::size_t>(feet) + 1);
+    windows.extendedRead = std::max(
+        0, w.ReadExtRecords(windows.extended, w.dvxPath, windows.firstFoot, feet));
+
+    if (!w.features.massSpectrometer)
+        return;
+    if (w.FileExists(w.fitPath))
+        (void)w.ResizeFitFile(w.currentDepth);
+    else
+        (void)w.CreateFitFile(w.startDepth, w.currentDepth);
+    windows.massSpec.resize(static_cast<std::size_t>(feet) + 1);
+    windows.massSpecRead = std::max(
+        0, w.ReadFitRecords(windows.massSpec, w.fitPath, windows.firstFoot, feet));
+}
+
+// Writes back what was read; false when a file took less (reported by its writer).
+bool WriteWindows(LogWindow& w, const RecordWindows& windows)
+{
+    bool whole = w.WriteDepthRecords(windows.depth, w.dvwPath, windows.firstRecord,
+                                     windows.depthRead) == windows.depthRead;
+    whole = w.WriteExtRecords(windows.extended, w.dvxPath, windows.firstFoot,
+                              windows.extendedRead) == windows.extendedRead &&
+            whole;
+    if (w.features.massSpectrometer && windows.massSpecRead > 0)
+        whole = w.WriteFitRecords(windows.massSpec, w.fitPath, windows.firstFoot,
+                                  windows.massSpecRead) == windows.massSpecRead &&
+                whole;
+    return whole;
+}
+
+// The survey summary the accepted stations change at once; the scan afterwards redoes it whole.
+void NoteSurveys(LogWindow& w, std::span<const AcceptedSurvey> surveys)
+{
+    for (const AcceptedSurvey& survey : surveys) {
+        w.wellHasSurveys = true;
+        if (survey.tvd > w.surveys.deepestSurveyTvd) {
+            w.surveys.deepestSurveyTvd = survey.tvd;
+            w.depthFacts.maxSurveyDepth = std::max(w.depthFacts.maxSurveyDepth, survey.depth);
+        }
+        if (w.surveys.firstStationDepth == 0 || survey.depth < w.surveys.firstStationDepth)
+            w.surveys.firstStationDepth = survey.depth;
+    }
+}
+
+} // namespace mudlog_import
+
+int LasHost::ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER& header,
+                                     const IMPORTMAP& map)
+{
+    using namespace mudlog_import;
+    LogWindow& w = win();
+    if (importOptions.importXrf) {
+        (void)ImportLasToXrfFile(lasPath, header, map);
+        return 1;
+    }
+    std::optional<MudlogRows> rows = ImportInterval(w, header);
+    if (!rows)
+        return 0;
+
+    std::optional<std::string> text;
+    RecordWindows windows;
+    try {
+        text = sys::ReadWholeFile(lasPath);
+        if (!text)
+            return 0;
+        if (LasLines(*text).empty()) {
+            ui::MessageBox("Memory Error", "Import");
+            return 0;
+        }
+        const std::optional<std::vector<std::string_view>> lines = LasDataSection(*text);
+        if (!lines) {
+            ui::MessageBox("ERROR IN LAS HEADER, NO ~a ASCII DATA SECTION", "LAS FILE ERROR");
+            return 0;
+        }
+        const ui::WaitCursor wait;
+        ReadWindows(w, *rows, windows);
+        rows->lines = *lines;
+
+        LasRowCells cells(header);
+        std::vector<AcceptedSurvey> surveys;
+        (void)ImportDepthPass(*rows, header, map,
+                              std::span<RECORD>(windows.depth).first(
+                                  static_cast<std::size_t>(windows.depthRead)),
+                              cells, surveys);
+        (void)ImportFootPass(*rows, map, w.features.massSpectrometer,
+                             std::span<extRecord>(windows.extended)
+                                 .first(static_cast<std::size_t>(windows.extendedRead)),
+                             std::span<FITRECORD>(windows.massSpec)
+                                 .first(static_cast<std::size_t>(windows.massSpecRead)),
+                             cells);
+        (void)WriteWindows(w, windows);
+        NoteSurveys(w, surveys);
+        ReportUnusableCells(cells.unusable);
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("Memory Error", "Import");
+        return 0;
+    }
+
+    if (MappedColumn(map, kTvdSlot) > 0) {
+        (void)w.ScanSurveys();
+        if (w.quickViewBar)
+            w.quickViewBar->UpdateCaptions(0);
+    }
+    w.reloadWellData = true;
+    (void)w.RebuildMenu(-1);
+    return 1;
+}

@@ -1,0 +1,99 @@
+// The mud-log import command through its file dialog and the real import dialog: the pairs the
+// user makes, the stored configuration and its Auto Import replay, the header refusals.
+#include "MudlogImportFixture.h"
+#include "las/import/ImportDlg.h"
+#include "support/ComboChoice.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+
+namespace {
+
+using D = ImportDlg;
+
+class MudlogCommandTest : public MudlogImportTest {
+protected:
+    // The user picks the LAS file of the text in the file dialog.
+    void ChooseLas(std::string_view text)
+    {
+        lasPath = WriteLas(text);
+        fileDialogs.AnswerFile(lasPath);
+    }
+
+    ui::ScriptedDialogHost dialogs;
+    ui::ScriptedCommonDialogs fileDialogs;
+};
+
+const std::string kGasAndQuartz = MudlogLas(1000, 1004, 2, {"TOTGAS", "QUARTZ"},
+                                            {{1000, {11, 21}}, {1002, {12, 22}}});
+
+TEST_F(MudlogCommandTest, ThePairsTheUserMakesAreImportedAndStored)
+{
+    ChooseLas(kGasAndQuartz);
+    dialogs.Script([](ui::Dialog& d) {
+        ChooseComboEntry(d, D::kSourceList, 1);
+        ChooseComboEntry(d, D::kDestinationList, 1); // "TOTGAS"
+        d.Press(D::kAdd);
+        d.Check(D::kStoreConfiguration, true);
+        d.Press(ui::IDOK);
+    });
+    EXPECT_EQ(window.ImportMudlogLas(), 1);
+    EXPECT_EQ(RecordAt(1000).totalGas, 11);
+    EXPECT_EQ(RecordAt(1002).totalGas, 12);
+    EXPECT_FALSE(window.busyEditing);
+    EXPECT_FALSE(window.lasImportRunning);
+    EXPECT_TRUE(window.reloadWellData);
+    EXPECT_TRUE(window.renderPending);
+
+    IMPORTCFG stored;
+    ASSERT_EQ(window.ReadImportCfg(stored), 1);
+    EXPECT_EQ(stored.map.columns[2], 2);
+    EXPECT_EQ(std::string(stored.lasPath), lasPath);
+}
+
+TEST_F(MudlogCommandTest, AutoImportOfAMapWithXrfSlotsImportsTheXrfDataAlone)
+{
+    window.features.xrf = true;
+    IMPORTCFG stored;
+    stored.map = MapOf({2, 167});         // TOTGAS and QUARTZ
+    folder.WriteRecords<IMPORTCFG>("M.ifg", std::span<const IMPORTCFG>(&stored, 1));
+    ChooseLas(kGasAndQuartz);
+    dialogs.Script([](ui::Dialog& d) { d.Press(D::kAutoImport); });
+    window.reloadWellData = false;
+
+    EXPECT_EQ(window.ImportMudlogLas(), 1);
+    EXPECT_EQ(XrfAt(1000).quartz, 21);
+    EXPECT_EQ(XrfAt(1002).quartz, 22);
+    EXPECT_EQ(RecordAt(1000).totalGas, 0);
+    EXPECT_FALSE(window.importOptions.importXrf);
+    EXPECT_FALSE(window.reloadWellData);
+}
+
+TEST_F(MudlogCommandTest, AHeaderThatCannotBeUsedEndsTheCommandBeforeTheDialog)
+{
+    const struct {
+        std::string text;
+        std::string lastBox;
+    } cases[] = {
+        {"~Version\r\n VERS. 2.0 :\r\n~A\r\n1000 1\r\n", "Invalid Header Data / Import Error"},
+        {MudlogLas(1000, 0, 2, {"TOTGAS"}, {{1000, {1}}}),
+         "Stop Value ( 0 ) is out of range\nHave a new LAS file made to correct the error / "
+         "Import Error"},
+    };
+    for (const auto& c : cases) {
+        messages.Clear();
+        ChooseLas(c.text);
+        EXPECT_EQ(window.ImportMudlogLas(), 0);
+        EXPECT_EQ(BoxTexts().back(), c.lastBox);
+        EXPECT_TRUE(dialogs.Captions().empty());
+        EXPECT_FALSE(window.busyEditing);
+    }
+}
+
+TEST_F(MudlogCommandTest, AnOpenDescriptionEditorRefusesTheCommandWithABeep)
+{
+    window.descriptionEditorOpen = true;
+    EXPECT_EQ(window.ImportMudlogLas(), 0);
+    EXPECT_EQ(messages.Beeps(), 1);
+}
+
+} // namespace
