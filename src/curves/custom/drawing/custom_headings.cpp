@@ -51,13 +51,15 @@ int32_t VerticalTitleHeight(std::size_t length, int32_t unit)
 
 int32_t TrackCentre(const CUSTOMTRACKENTRY& t) { return t.xLeft + t.blks * t.wd / 2; }
 
-// The e-log option's suffix joined to the title in place, cut where the field ends.
+// The e-log option's suffix joined to the title in place, cut where the field ends; a title
+// that fills its field stays as it is.
 void AppendElogLithSuffix(CUSTOMTRACKENTRY& t)
 {
     const std::size_t used = TrackTitle(t).size();
-    const std::size_t room = CUSTOMTRACKENTRY::kTitleBytes - 1 - std::min(
-                                 used, CUSTOMTRACKENTRY::kTitleBytes - 1);
-    const std::size_t added = std::min(room, std::strlen(kElogLithSuffix));
+    if (used + 1 >= CUSTOMTRACKENTRY::kTitleBytes)
+        return;
+    const std::size_t added =
+        std::min(CUSTOMTRACKENTRY::kTitleBytes - 1 - used, std::strlen(kElogLithSuffix));
     std::memcpy(t.title + used, kElogLithSuffix, added);
     t.title[used + added] = '\0';
 }
