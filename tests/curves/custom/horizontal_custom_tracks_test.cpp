@@ -14,6 +14,7 @@
 
 #include "CustomTrackFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "entry/memos/DVMEMO.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -292,6 +293,76 @@ TEST_F(HorizontalBands, AStackedTrackShowsItsLegendInEveryImage)
         EXPECT_TRUE(state.stackedLegend);
         EXPECT_EQ(image.Pixel(boxX, boxY), kBandRed) << image_;
     }
+}
+
+TEST_F(HorizontalBands, TheMudWeightGraphRisesFromTheBaseLineWhereAWeightIsKept)
+{
+    records[static_cast<std::size_t>((5100 - kStart) / 2)].mudWeightOut = 10;
+    CUSTOMTRACKENTRY t = Band(10, 10, {});
+    t.mudWeight = 1;
+    CUSTOMDATA& state = Layout({t});
+    Draw(state, 2, 999);
+    // Row 50 (5100 ft) at 4 px a row; 10 lb/gal at 5 px each (0.05 of the 100-px band).
+    const int32_t x = kX0 + 4 * 50;
+    const auto black = [](gfx::Color c) { return c == gfx::kBlack; };
+    EXPECT_EQ(Count(x, x + 1, kBaseY - 49, kBaseY - 1, black), 48);
+    EXPECT_EQ(Count(x - 3, x - 1, kBaseY - 49, kBaseY - 1, black), 0);
+    EXPECT_GT(Count(x - 20, x + 20, kBaseY - 70, kBaseY - 50, black), 0) << "the weight written";
+    EXPECT_EQ(Count(x + 5, 2200, kBaseY - 49, kBaseY - 1, black), 0) << "no other weight";
+}
+
+TEST_F(HorizontalBands, AShadingFillsOnlyWhereItsFirstEdgeLiesAboveTheSecond)
+{
+    CUSTOMDATA& state = Layout({Band(1, 40, {1})});
+    // The first edge above the second for points 0 .. 2, below it for 3 .. 5.
+    std::vector<gfx::Point> upper;
+    std::vector<gfx::Point> lower;
+    for (int32_t k = 0; k < 6; ++k) {
+        const int32_t x = kX0 - 20 + 20 * k;
+        upper.push_back({x, k < 3 ? 600 : 650});
+        lower.push_back({x, k < 3 ? 640 : 620});
+    }
+    {
+        gfx::Canvas dc(image);
+        state.FillBetweenHorizontal(dc, upper, lower, 6, kX0, kBandRed);
+    }
+    EXPECT_EQ(image.Pixel(kX0 + 10, 620), kBandRed);
+    EXPECT_EQ(image.Pixel(kX0 - 5, 620), gfx::kWhite) << "kept right of the view's left x";
+    EXPECT_EQ(image.Pixel(kX0 + 10, 645), gfx::kWhite);
+    EXPECT_EQ(image.Pixel(kX0 + 60, 635), gfx::kWhite);
+}
+
+TEST_F(HorizontalBands, MemosMarkedForTheViewStandInTheirBoxesAtTheirDepths)
+{
+    const gfx::Color yellow = gfx::Rgb(255, 255, 0);
+    const auto memo = [](int32_t depth, const char* text, bool shown) {
+        DVMEMO m{};
+        m.depth = depth;
+        std::memcpy(m.text, text, std::strlen(text));
+        m.onHorizontal = shown ? 1 : 0;
+        m.backColor = gfx::Rgb(255, 255, 0);
+        m.textColor = gfx::Rgb(0, 0, 255);
+        return m;
+    };
+    window.memos = {memo(5200, "FIRST\r\nSECOND\r\nTHIRD", true), memo(5300, "HIDDEN", false),
+                    memo(5400, "ONE\r\nTWO", true)};
+    window.memoCount = 3;
+    CUSTOMTRACKENTRY t = Band(1, 100, {78});
+    t.trackType = 13; // TEXT
+    CUSTOMDATA& state = Layout({t});
+    Draw(state, 2, 999);
+    const int32_t top = kBaseY - 100;
+    const auto xOf = [](int32_t depth) { return kX0 + 2 * (depth - (kStart + 1)) + 2; };
+    const auto blue = [](gfx::Color c) { return c == gfx::Rgb(0, 0, 255); };
+    // Three lines: a box down to the band bottom, the lines from 10 px below the top.
+    EXPECT_EQ(image.Pixel(xOf(5200) + 2, kBaseY - 5), yellow);
+    EXPECT_GT(Count(xOf(5200), xOf(5200) + 80, top + 10, top + 50, blue), 0);
+    // Two lines: a box two lines high.
+    EXPECT_EQ(image.Pixel(xOf(5400) + 2, top + 5), yellow);
+    EXPECT_NE(image.Pixel(xOf(5400) + 2, kBaseY - 5), yellow);
+    // Not marked for the view: nothing.
+    EXPECT_EQ(Count(xOf(5300) - 2, xOf(5300) + 40, top, kBaseY, blue), 0);
+    EXPECT_NE(image.Pixel(xOf(5300) + 2, top + 5), yellow);
 }
 
 } // namespace

@@ -97,26 +97,18 @@ void CUSTOMDATA::FillBetweenHorizontal(gfx::Canvas& dc, std::span<const gfx::Poi
     dc.SetBrush(gfx::Brush::Solid(colour));
     dc.SetPen(gfx::Pen::Null());
     dc.SetRop2(gfx::Rop2::Mask);
-    for (int32_t k = 0; k < count;) {
-        if (!inside(k)) {
-            ++k;
-            continue;
-        }
-        int32_t end = k;
-        while (end + 1 < count && inside(end + 1))
-            ++end;
+    custom_rows::ForEachRun(count, inside, [&](int32_t first, int32_t last) {
         std::size_t n = 0;
-        for (int32_t j = k; j <= end; ++j) {
+        for (int32_t j = first; j <= last; ++j) {
             const gfx::Point& p = upperEdge[static_cast<std::size_t>(j)];
             polygon[n++] = {std::max(p.x, x0), p.y};
         }
-        for (int32_t j = end; j >= k; --j) {
+        for (int32_t j = last; j >= first; --j) {
             const gfx::Point& p = lowerEdge[static_cast<std::size_t>(j)];
             polygon[n++] = {std::max(p.x, x0), std::max(p.y, kHorizontalShadeTop)};
         }
         dc.Polygon(std::span<const gfx::Point>(polygon.data(), n));
-        k = end + 1;
-    }
+    });
     dc.Restore();
 }
 
