@@ -118,9 +118,34 @@ public:
     // Pixels a foot's point moves down at point r: one foot's height, with the extra pixels
     // that keep ten feet on a 36-pixel row of the compressed scales (labels: the label walk's).
     int32_t FootAdvance(int32_t r, int32_t rowHeight, bool labelWalk) const;
-    // The track headings over the log (screen) and the printed heading block.
-    void DrawHeadings(gfx::Canvas& dc);
-    void DrawPrintHeadings(gfx::Canvas& dc, int32_t y);
+    // The track titles over the log on screen (not when printing), with rowHeight the row's
+    // pixels.
+    void DrawHeadings(gfx::Canvas& dc, int32_t rowHeight);
+    // The printed heading block above a page band that starts at y: the titles, the heavy
+    // separators, the Pixler legend box and the curve captions. records: the band's record
+    // window, whose total-gas scales the captions take (never past its end).
+    void DrawPrintHeadings(gfx::Canvas& dc, std::span<const RECORD> records, int32_t y);
+    // One caption per curve (its label and scale ends), from y down, tracks side by side; when
+    // printing never below yLimit less 30 units. unit: the print unit.
+    void DrawPrintCaptions(gfx::Canvas& dc, std::span<const RECORD> records, int32_t y,
+                           int32_t yLimit, int32_t unit);
+    // The colour legend of a stacked track (index into drawTrack): printed at y, or on the screen
+    // and in the horizontal view beside the track's right-edge coordinate.
+    void DrawStackedLegend(gfx::Canvas& dc, int track, int32_t y);
+
+    // ---- The horizontal view: the tracks as bands stacked upward from baseY under the lateral,
+    // depth along x. records: the view's depth records (2 ft apart) from its first one;
+    // extRecords: the extended records of its feet, one a foot from the foot after the first
+    // record; n: the feet drawn; s: pixels per foot; x0 and rightX: the view's left and right x.
+    // Walks never go past the records given. 1.
+    int DrawHorizontal(gfx::Canvas& dc, std::span<const RECORD> records,
+                       std::span<const extRecord> extRecords, int32_t n, int32_t s, int32_t x0,
+                       int32_t baseY, int32_t rightX);
+    // Shading between two edges of the horizontal view wherever the first lies above the second:
+    // one polygon per run, masked, kept right of x0.
+    void FillBetweenHorizontal(gfx::Canvas& dc, std::span<const gfx::Point> upperEdge,
+                               std::span<const gfx::Point> lowerEdge, int32_t count, int32_t x0,
+                               gfx::Color colour);
 
     // One custom track as the screen shows it, taken from the screen copy by every layout.
     struct TrackEntry {
@@ -222,6 +247,36 @@ private:
     void DrawRowLines(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
                       int32_t rowHeight, int32_t bottomDepth, int32_t xLeft, int32_t width,
                       int32_t bandEnd, int32_t heavyInterval, int32_t mediumInterval);
+
+    // Makes the thin, medium and heavy grid pens of the target.
+    void MakeGridPens(int32_t rowHeight);
+
+    // ---- The horizontal view's parts, with the caller's parameters of one image.
+    struct HorizontalView {
+        std::span<const RECORD> records;
+        std::span<const extRecord> extRecords;
+        int32_t n = 0;
+        int32_t s = 1;
+        int32_t x0 = 0;
+        int32_t baseY = 0;
+        int32_t rightX = 0;
+        int32_t firstDepth = 0;           // depth of the first foot
+        bool titles = false;              // band titles and stacked legends are drawn
+        int32_t laidOut = 0;              // tracks laid out as bands
+        int32_t bands = 0;                // bands drawn, at most 6
+    };
+    void DrawHorizontalBands(gfx::Canvas& dc, const HorizontalView& view);
+    void DrawHorizontalCurves(gfx::Canvas& dc, const HorizontalView& view);
+    void DrawHorizontalCaptions(gfx::Canvas& dc, const HorizontalView& view, int32_t x);
+    void DrawHorizontalLogGrid(gfx::Canvas& dc, const HorizontalView& view, int track);
+    void DrawHorizontalRatioGrid(gfx::Canvas& dc, const HorizontalView& view, int track);
+    void DrawHorizontalResistivityGrid(gfx::Canvas& dc, const HorizontalView& view, int track);
+    void DrawHorizontalLinearGrid(gfx::Canvas& dc, const HorizontalView& view, int track);
+    void DrawHorizontalSurveys(gfx::Canvas& dc, const HorizontalView& view, int track);
+    void DrawHorizontalPictures(gfx::Canvas& dc, const HorizontalView& view, int track);
+    void DrawHorizontalDescriptions(gfx::Canvas& dc, const HorizontalView& view, int track);
+    void DrawHorizontalMemos(gfx::Canvas& dc, const HorizontalView& view, int track);
+    void DrawHorizontalMudWeight(gfx::Canvas& dc, const HorizontalView& view);
 
     LogWindow& owner_;
 };

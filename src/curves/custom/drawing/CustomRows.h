@@ -82,4 +82,21 @@ bool TryWorkingList(std::vector<T>& list, std::size_t size)
     }
 }
 
+// Calls shade(first, last) for every run of consecutive points below count that are inside.
+template <class Inside, class Shade>
+void ForEachRun(int32_t count, Inside inside, Shade shade)
+{
+    for (int32_t k = 0; k < count;) {
+        if (!inside(k)) {
+            ++k;
+            continue;
+        }
+        int32_t end = k;
+        while (end + 1 < count && inside(end + 1))
+            ++end;
+        shade(k, end);
+        k = end + 1;
+    }
+}
+
 } // namespace custom_rows

@@ -58,26 +58,18 @@ void FillEdgeRuns(CUSTOMDATA& state, const LogWindow& w, gfx::Canvas& dc,
         const gfx::Point& r = rightEdge[static_cast<std::size_t>(k)];
         return l.x >= 1 && l.x < r.x && (!screen || l.y < w.logRect.bottom);
     };
-    for (int32_t k = 0; k < count;) {
-        if (!inside(k)) {
-            ++k;
-            continue;
-        }
-        int32_t end = k;
-        while (end + 1 < count && inside(end + 1))
-            ++end;
+    custom_rows::ForEachRun(count, inside, [&](int32_t first, int32_t last) {
         std::size_t n = 0;
-        for (int32_t j = k; j <= end; ++j) {
+        for (int32_t j = first; j <= last; ++j) {
             const gfx::Point& p = leftEdge[static_cast<std::size_t>(j)];
             polygon[n++] = {std::max(p.x, leastX), p.y};
         }
-        for (int32_t j = end; j >= k; --j) {
+        for (int32_t j = last; j >= first; --j) {
             const gfx::Point& p = rightEdge[static_cast<std::size_t>(j)];
             polygon[n++] = {std::max(p.x - how.rightShift, leastX), p.y <= y ? y : p.y};
         }
         dc.Polygon(std::span<const gfx::Point>(polygon.data(), n));
-        k = end + 1;
-    }
+    });
     dc.Restore();
 }
 

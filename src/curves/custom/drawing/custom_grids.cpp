@@ -5,19 +5,15 @@
 
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "curves/custom/drawing/CustomGridLines.h"
 #include "curves/custom/drawing/CustomRows.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
 
 constexpr uint16_t kGridGreyProfile = 23;
-// The decade boundaries a logarithmic track's grid may show.
-constexpr std::array<double, 10> kDecadeBoundaries = {0.001, 0.01, 0.1,    1,      10,
-                                                      100,   1000, 10000, 100000, 1000000};
 // A scale end that is not positive stands for this.
 constexpr double kLogGridFloor = 0.1;
-constexpr double kResistivityBottom = 0.2;
-constexpr double kResistivityTop = 2000;
 constexpr int32_t kRatioRowsPerNewRow = 10;
 constexpr int32_t kRatioLabelEveryFt = 200;
 constexpr int32_t kRatioLabelDrop = 20;
@@ -37,12 +33,6 @@ void VerticalGridLine(gfx::Canvas& dc, const gfx::Pen& pen, int32_t x, int32_t y
     dc.SetPen(pen);
     dc.MoveTo(x, y);
     dc.LineTo(x, end);
-}
-
-// Pixels from a decade's start to k (1 .. 10) on a scale of span natural-log units over width.
-int32_t DecadeOffset(int k, double span, int32_t width)
-{
-    return Trunc(std::log(static_cast<double>(k)) / span * width);
 }
 
 } // namespace
@@ -75,13 +65,11 @@ int32_t CUSTOMDATA::DrawDecades(gfx::Canvas& dc, int32_t x, int32_t decades, dou
                                 int32_t width, int32_t y, int32_t bandEnd,
                                 const gfx::Pen& closingPen) const
 {
-    for (int32_t d = 0; d < decades; ++d) {
-        for (int k = 2; k <= 10; ++k) {
-            x += DecadeOffset(k, span, width) - DecadeOffset(k - 1, span, width);
-            VerticalGridLine(dc, k == 10 ? closingPen : thinPen, x, y, bandEnd);
-        }
-    }
-    return x;
+    std::vector<custom_grid::GridLine> lines;
+    custom_grid::AddDecadeLines(lines, 0, decades, span, width);
+    for (const custom_grid::GridLine& line : lines)
+        VerticalGridLine(dc, line.closing ? closingPen : thinPen, x + line.offset, y, bandEnd);
+    return lines.empty() ? x : x + lines.back().offset;
 }
 
 int CUSTOMDATA::DrawLinearGrid(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
@@ -116,14 +104,7 @@ int CUSTOMDATA::DrawLogGrid(gfx::Canvas& dc, const RECORD* records, int32_t y, i
     const int32_t bandEnd = BandEnd(y, rows, rowHeight);
     const double max = t.Max[0] > 0 ? t.Max[0] : kLogGridFloor;
     const double min = t.Min[0] > 0 ? t.Min[0] : kLogGridFloor;
-    int32_t decades = 0;
-    for (const double boundary : kDecadeBoundaries) {
-        if (boundary < min)
-            continue;
-        if (boundary >= max)
-            break;
-        ++decades;
-    }
+    const int32_t decades = custom_grid::DecadeCount(min, max);
     if (decades == 0)
         return 1;
     const double span = std::log(max) - std::log(min);
@@ -146,16 +127,10 @@ int CUSTOMDATA::DrawResistivityGrid(gfx::Canvas& dc, const RECORD* records, int3
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
     const int32_t bandEnd = BandEnd(y, rows, rowHeight);
     const int32_t width = t.blks * t.wd;
-    const double span = std::log(kResistivityTop) - std::log(kResistivityBottom);
     VerticalGridLine(dc, heavyPen, t.xLeft, y, bandEnd);
-    // 0.3 .. 1.0 of the first, partial decade.
-    int32_t x = t.xLeft;
-    for (int k = 2; k <= 9; ++k) {
-        x += DecadeOffset(k + 1, span, width) - DecadeOffset(k, span, width);
-        VerticalGridLine(dc, k == 9 ? mediumPen : thinPen, x, y, bandEnd);
-    }
-    x = DrawDecades(dc, x, 3, span, width, y, bandEnd, mediumPen);
-    VerticalGridLine(dc, mediumPen, x + DecadeOffset(2, span, width) + 1, y, bandEnd);
+    for (const custom_grid::GridLine& line : custom_grid::ResistivityLines(width))
+        VerticalGridLine(dc, line.closing ? mediumPen : thinPen, t.xLeft + line.offset, y,
+                         bandEnd);
     const bool coarse = custom_rows::CoarseScale(w.scaleMode);
     DrawRowLines(dc, records, y, rows, rowHeight, bottomDepth, t.xLeft, width, bandEnd,
                  coarse ? 100 : 50, coarse ? 0 : 10);

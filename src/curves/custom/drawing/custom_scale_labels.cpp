@@ -6,8 +6,8 @@
 #include "app/LogWindow.h"
 #include "app/shell/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "curves/custom/drawing/CustomScaleText.h"
 #include "curves/custom/drawing/CustomTrackKinds.h"
-#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -20,16 +20,6 @@ bool UnlabelledKind(int32_t kind)
            kind == kMassSpecWetBal;
 }
 
-// A scale value as the labels write it: two decimals for a fraction on a track wide enough,
-// else whole units cut toward zero.
-std::string ScaleValueText(double value, bool wide, const char* before, const char* after)
-{
-    if (wide && value > 0 && value < 1)
-        return FormatText("%s%.2f%s", before, value, after);
-    return FormatText("%s%d%s", before, static_cast<int>(value), after);
-}
-
-constexpr int32_t kWideLabelTrack = 50;
 constexpr int32_t kLabelTopClearance = 10;
 constexpr int32_t kPrintedLabelRows = 30;
 
@@ -54,7 +44,7 @@ int CUSTOMDATA::DrawScaleLabels(gfx::Canvas& dc, const RECORD* record, int32_t y
         if ((t.stacked && printing) || UnlabelledKind(t.trackType) ||
             t.Id[0] == custom_id::kPictures)
             continue;
-        const bool wide = t.xRight - t.xLeft > kWideLabelTrack;
+        const bool wide = t.xRight - t.xLeft > custom_text::kWideScaleTrack;
         int32_t labelY = startY;
         for (int c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
             if (t.Id[c] == 0)
@@ -75,12 +65,14 @@ int CUSTOMDATA::DrawScaleLabels(gfx::Canvas& dc, const RECORD* record, int32_t y
             const bool below = printing || labelY > w.logTopY + kLabelTopClearance;
             if (below && labelY < bandEnd) {
                 dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
-                dc.TextOut(t.xLeft, labelY - rowHeight, ScaleValueText(leftValue, wide, "<", ""));
+                dc.TextOut(t.xLeft, labelY - rowHeight,
+                           custom_text::ScaleValueText(leftValue, wide, "<", ""));
                 dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
                 dc.TextOut(t.xLeft + (t.xRight - t.xLeft) / 2, labelY - Trunc(2.2 * rowHeight),
                            CurveLabel(t, c));
                 dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
-                dc.TextOut(t.xRight, labelY - rowHeight, ScaleValueText(rightValue, wide, "", ">"));
+                dc.TextOut(t.xRight, labelY - rowHeight,
+                           custom_text::ScaleValueText(rightValue, wide, "", ">"));
             }
             labelY += Trunc(2.5 * rowHeight);
         }

@@ -77,8 +77,11 @@ int CUSTOMDATA::DrawTracks(gfx::Canvas& dc, const RECORD* records, int32_t y, in
     dc.Save();
     dc.SetBkMode(gfx::BkMode::Opaque);
     drawCount = DrawnTrackCount();
+    // The band's window holds the record before it and one record for every two feet.
     if (printing && y > 0)
-        DrawPrintHeadings(dc, y);
+        DrawPrintHeadings(dc, std::span<const RECORD>(records, static_cast<std::size_t>(
+                                                                   std::max(rows, 0) / 2 + 1)),
+                          y);
 
     for (int i = 0; i < drawCount && i < CUSTCHARTCFGEX::kTracks; ++i) {
         const CUSTOMTRACKENTRY& track = drawTrack[static_cast<std::size_t>(i)];

@@ -28,14 +28,10 @@ gfx::Pen CustomGridPen(gfx::Color colour, int32_t width)
 
 } // namespace
 
-int CUSTOMDATA::Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords,
-                     int32_t y, int32_t rows, int32_t rowHeight, int32_t bottomDepth, int mode)
+// Thin, medium and heavy grid pens by target, profile and printer.
+void CUSTOMDATA::MakeGridPens(int32_t rowHeight)
 {
-    LogWindow& w = owner_;
-    if (w.IsMinimized() || records == nullptr)
-        return 0;
-
-    // Thin, medium and heavy grid pens by target, profile and printer.
+    const LogWindow& w = owner_;
     const bool grey = w.siteProfile == kCustomGridGreyProfile;
     const int32_t sixth = rowHeight / 6;
     const gfx::Color medium = grey ? kCustomGridGrey130 : kCustomGridBlue;
@@ -53,7 +49,16 @@ int CUSTOMDATA::Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* ex
         mediumPen = CustomGridPen(medium, 2);
         heavyPen = CustomGridPen(kCustomGridGrey130, sixth);
     }
+}
 
+int CUSTOMDATA::Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords,
+                     int32_t y, int32_t rows, int32_t rowHeight, int32_t bottomDepth, int mode)
+{
+    LogWindow& w = owner_;
+    if (w.IsMinimized() || records == nullptr)
+        return 0;
+
+    MakeGridPens(rowHeight);
     drawTrack = printing ? printTrack : screenTrack;
     drawPen = printing ? printPen : screenPen;
     dc.Save();
@@ -82,7 +87,7 @@ int CUSTOMDATA::Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* ex
     dc.SetRop2(before);
     dc.Restore();
     if (!printing)
-        DrawHeadings(dc);
+        DrawHeadings(dc, rowHeight);
     if (w.quickViewBar)
         w.quickViewBar->UpdateCaptions(0);
     return 1;
