@@ -30,6 +30,10 @@ struct CompactStyle {
 };
 CompactStyle MakeCompactStyle(const LogWindow& w);
 
+// The heading strip's top under the legend's last row: the first multiple of the row unit
+// after one more text row, a whole row lower when that row already ends on one.
+int32_t CompactStripTop(int32_t lastRow, int32_t rowStep, int32_t rowUnit);
+
 // Where the intensity key stands: the lithology track's left edge, the fluorescence and cut
 // columns' left edges and the key's top, in unit x with boxes 0.4 step high.
 struct IntensityKeyPlace {

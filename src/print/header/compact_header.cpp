@@ -130,7 +130,7 @@ public:
         Underlined("Lithology Symbols:", text, 48 * X_, t);
         Underlined("Gas Chromatograph Analysis:", text, 79 * X_, t);
         const int32_t lastRow = DrawLegend(t + 2 * l_);
-        DrawHeadingStrip(lastRow + l_ + U_ - (lastRow + l_) % U_);
+        DrawHeadingStrip(CompactStripTop(lastRow, l_, U_));
         return kFullHeaderRows * U_;
     }
 

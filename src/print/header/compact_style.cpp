@@ -24,6 +24,12 @@ CompactStyle MakeCompactStyle(const LogWindow& w)
     return style;
 }
 
+int32_t CompactStripTop(int32_t lastRow, int32_t rowStep, int32_t rowUnit)
+{
+    const int32_t below = lastRow + rowStep;
+    return below + rowUnit - below % rowUnit;
+}
+
 void DrawIntensityKey(gfx::Canvas& dc, const CompactStyle& style, const IntensityKeyPlace& at,
                       int32_t rowUnit)
 {

@@ -38,25 +38,6 @@ protected:
         return height;
     }
 
-    std::optional<PlacedWord> Word(const std::string& text) const
-    {
-        for (const PlacedWord& word : PlacedWords(TargetPdf()))
-            if (word.text == text)
-                return word;
-        return std::nullopt;
-    }
-
-    // The colour in the middle of the legend box left of the name: the box's top border is
-    // searched down its left column, clear of the symbol and the shale lines.
-    static QRgb BoxInterior(const QImage& page, const PlacedWord& name, double boxLeft)
-    {
-        const int x = static_cast<int>(boxLeft) + 8;
-        for (int y = static_cast<int>(name.y) - 10; y < static_cast<int>(name.y) + 20; ++y)
-            if ((page.pixel(x, y) & 0xFFFFFF) == (kInk & 0xFFFFFF))
-                return page.pixel(x, y + 18) & 0xFFFFFF;
-        return 0x123456;
-    }
-
     static constexpr int32_t U = 30;
 };
 
@@ -177,7 +158,7 @@ TEST_F(SecondStyleHeader, OnlyCoalIsFilledWithoutColourPrinting)
             const std::optional<PlacedWord> name = Word(row.name);
             ASSERT_TRUE(name.has_value());
             const QRgb expected = colour || row.colour == kInk ? row.colour : kPaper;
-            EXPECT_EQ(BoxInterior(page, *name, name->x - 6 * U), expected & 0xFFFFFF);
+            EXPECT_EQ(LegendBoxInterior(page, *name, name->x - 6 * U), expected & 0xFFFFFF);
         }
     }
 }
