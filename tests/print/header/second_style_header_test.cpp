@@ -218,6 +218,7 @@ TEST_F(SecondStyleHeader, TheTrackTitlesFrameHasEightTenOrSeventeenRows)
             answer = w().DrawSecondStyleTrackTitles(dc, options, kTop);
         });
         EXPECT_EQ(answer, 1);
+        EXPECT_TRUE(PdfPassesQpdf(TargetPdf()));
         const QImage page = PageImage();
         const int foot = kTop + U + c.rows * U;
         EXPECT_TRUE(ColourNear(page, left, foot - 10, kInk));
