@@ -153,62 +153,53 @@ private:
     // The sixteen rows of labels and underlined values from 8 U; the last row's y.
     int32_t DrawWellBlock()
     {
-        const gfx::Font& font = style_.fonts.label;
-        const auto value = [&](std::string_view v, int32_t x, int32_t end, int32_t y) {
-            Underlined(v, font, x * X_, y, end * X_);
+        // A row's label at 50 X, its value underlined from x to end (in X), and on some rows a
+        // second label and value.
+        struct BlockRow {
+            const char* label;
+            std::string_view value;
+            int32_t x, end;
+            const char* midLabel = nullptr;
+            int32_t midX = 0;
+            std::string_view second{};
+            int32_t secondX = 0, secondEnd = 0;
         };
-        const auto label = [&](const char* text, int32_t x, int32_t y) { Text(text, font, x * X_, y); };
+        const auto& fluid = info_.drillingFluid;
+        const std::array<BlockRow, 16> rows = {{
+            {"COMPANY", FixedText(info_.company), 59, 102},
+            {"WELL", FixedText(info_.wellName), 59, 102},
+            {"FIELD", FixedText(info_.field), 59, 102},
+            {"LOCATION", FixedText(info_.location), 59, 102},
+            {nullptr, FixedText(info_.location2), 59, 102},
+            {"COUNTY", FixedText(info_.county), 59, 83, "STATE", 84, FixedText(info_.state), 90, 102},
+            {"ELEVATION  G.L.", FixedText(info_.groundLevel), 62, 77, "K.B:", 78,
+             FixedText(info_.kellyBushing), 82, 102},
+            {"DEPTH LOGGED", FixedText(info_.startDepth), 62, 77, "TO:", 78,
+             FixedText(info_.endDepth), 82, 102},
+            {"DATE LOGGED", FixedText(info_.startDate), 62, 77, "TO", 78, FixedText(info_.endDate),
+             82, 102},
+            {"LOGGING GEOLOGIST", FixedText(info_.loggingGeologist), 68, 102},
+            {"UNIT NO.", FixedText(info_.unitNumber), 59, 79, "MOBILE PHONE", 78,
+             FixedText(info_.mobilePhone), 90, 102},
+            {"DRILLING CONTRACTOR", FixedText(info_.contractor), 68, 102},
+            {"DRLG FLUID", FixedText(fluid[0]), 62, 102},
+            {nullptr, FixedText(fluid[1]), 62, 102},
+            {nullptr, FixedText(fluid[2]), 62, 102},
+            {nullptr, FixedText(fluid[3]), 62, 102},
+        }};
+        const gfx::Font& font = style_.fonts.label;
         int32_t y = 8 * U_;
-        const auto row = [&](const char* text) { label(text, 50, y); };
-        row("COMPANY");
-        value(FixedText(info_.company), 59, 102, y);
-        y += l_;
-        row("WELL");
-        value(FixedText(info_.wellName), 59, 102, y);
-        y += l_;
-        row("FIELD");
-        value(FixedText(info_.field), 59, 102, y);
-        y += l_;
-        row("LOCATION");
-        value(FixedText(info_.location), 59, 102, y);
-        y += l_;
-        value(FixedText(info_.location2), 59, 102, y);
-        y += l_;
-        row("COUNTY");
-        value(FixedText(info_.county), 59, 83, y);
-        label("STATE", 84, y);
-        value(FixedText(info_.state), 90, 102, y);
-        y += l_;
-        row("ELEVATION  G.L.");
-        value(FixedText(info_.groundLevel), 62, 77, y);
-        label("K.B:", 78, y);
-        value(FixedText(info_.kellyBushing), 82, 102, y);
-        y += l_;
-        row("DEPTH LOGGED");
-        value(FixedText(info_.startDepth), 62, 77, y);
-        label("TO:", 78, y);
-        value(FixedText(info_.endDepth), 82, 102, y);
-        y += l_;
-        row("DATE LOGGED");
-        value(FixedText(info_.startDate), 62, 77, y);
-        label("TO", 78, y);
-        value(FixedText(info_.endDate), 82, 102, y);
-        y += l_;
-        row("LOGGING GEOLOGIST");
-        value(FixedText(info_.loggingGeologist), 68, 102, y);
-        y += l_;
-        row("UNIT NO.");
-        value(FixedText(info_.unitNumber), 59, 79, y);
-        label("MOBILE PHONE", 78, y);
-        value(FixedText(info_.mobilePhone), 90, 102, y);
-        y += l_;
-        row("DRILLING CONTRACTOR");
-        value(FixedText(info_.contractor), 68, 102, y);
-        for (std::size_t i = 0; i < std::size(info_.drillingFluid); ++i) {
-            y += l_;
-            if (i == 0)
-                row("DRLG FLUID");
-            value(FixedText(info_.drillingFluid[i]), 62, 102, y);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const BlockRow& row = rows[i];
+            if (i > 0)
+                y += l_;
+            if (row.label != nullptr)
+                Text(row.label, font, 50 * X_, y);
+            Underlined(row.value, font, row.x * X_, y, row.end * X_);
+            if (row.midLabel == nullptr)
+                continue;
+            Text(row.midLabel, font, row.midX * X_, y);
+            Underlined(row.second, font, row.secondX * X_, y, row.secondEnd * X_);
         }
         return y;
     }
