@@ -157,6 +157,20 @@ TEST_F(CompactHeader, AMissingOrMissizedCompanyRecordIsReported)
     }
 }
 
+// While drilling with the header stamp on, printing keeps the company record as it is: stamped
+// as a well header it would grow to 1966 bytes and no longer be found.
+TEST_F(CompactHeader, PrintingWhileDrillingLeavesTheCompanyRecordUnstamped)
+{
+    const std::string path = temp_.File("wells/well.hdr");
+    w().drillingMode = true;
+    w().openedSettings.headerStampOption = 1;
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(PrintCompact(1, false), 69 * U) << run;
+    w().drillingMode = false;
+    EXPECT_EQ(std::filesystem::file_size(path), sizeof(COMPANYINFO));
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
 // "Abbreviations:" stands at 12 X; on the coarse scales X is 3/4 W unless the description track
 // is on and its descriptions print.
 TEST_F(CompactHeader, TheCoarseScalesShrinkTheWidthUnitUnlessTheirDescriptionsPrint)
