@@ -172,23 +172,28 @@ TEST_F(CompactHeader, PrintingWhileDrillingLeavesTheCompanyRecordUnstamped)
 }
 
 // "Abbreviations:" stands at 12 X; on the coarse scales X is 3/4 W unless the description track
-// is on and its descriptions print.
-TEST_F(CompactHeader, TheCoarseScalesShrinkTheWidthUnitUnlessTheirDescriptionsPrint)
+// is on and its descriptions print, and a narrow header-only run takes 3/4 of it once more.
+TEST_F(CompactHeader, TheCoarseScalesAndNarrowRunsShrinkTheWidthUnit)
 {
     struct Case {
         int scaleMode;
         bool descriptionTrack;
         bool coarseDescriptions;
+        bool narrowHeaderOnly;
         int32_t x;
     };
-    for (const Case& c : {Case{1, true, false, 30}, Case{2, false, false, 30},
-                          Case{3, false, true, 22}, Case{3, true, true, 30},
-                          Case{3, true, false, 22}, Case{4, false, true, 22}}) {
+    for (const Case& c : {Case{1, true, false, false, 30}, Case{2, false, false, false, 30},
+                          Case{3, false, true, false, 22}, Case{3, true, true, false, 30},
+                          Case{3, true, false, false, 22}, Case{4, false, true, false, 22},
+                          Case{1, true, false, true, 22}, Case{3, false, true, true, 16}}) {
         SCOPED_TRACE(c.scaleMode);
         SCOPED_TRACE(c.descriptionTrack);
         SCOPED_TRACE(c.coarseDescriptions);
+        SCOPED_TRACE(c.narrowHeaderOnly);
         w().trackSwitches[LogPainter::kSwitchDescriptions] = c.descriptionTrack ? 1 : 0;
         w().printCoarseDescriptions = c.coarseDescriptions;
+        w().narrowFormat = c.narrowHeaderOnly;
+        w().headerOnlyPrint = c.narrowHeaderOnly;
         (void)PrintCompact(c.scaleMode, false);
         const std::optional<PlacedWord> title = Word("Abbreviations:");
         ASSERT_TRUE(title.has_value());
@@ -196,6 +201,27 @@ TEST_F(CompactHeader, TheCoarseScalesShrinkTheWidthUnitUnlessTheirDescriptionsPr
         const std::optional<PlacedWord> company = Word("COMPANY");
         ASSERT_TRUE(company.has_value());
         EXPECT_NEAR(company->x, 50 * c.x, 2);
+    }
+}
+
+// The short header at the five-inch scales is the strip alone: the logging company, the
+// operator and the well over the track names and the rate unit.
+TEST_F(CompactHeader, TheFiveInchShortHeaderIsTheHeadingStrip)
+{
+    for (const bool feetPerHour : {false, true}) {
+        SCOPED_TRACE(feetPerHour);
+        w().rateFeetPerHour = feetPerHour;
+        EXPECT_EQ(PrintCompact(1, true), 2 * U);
+        const std::string text = PageText();
+        const std::string names = LineWith(text, "Basin Logging");
+        EXPECT_NE(names.find("Acme Operating"), std::string::npos) << text;
+        EXPECT_NE(names.find("Basin 7-12"), std::string::npos) << names;
+        for (const char* part : {"Drilling Rate", "Lithology", "Descriptions/Remarks",
+                                 "Hotwire/Chromatograph", "Tr/"})
+            EXPECT_NE(text.find(part), std::string::npos) << part;
+        EXPECT_EQ(text.find("FT/HR") != std::string::npos, feetPerHour);
+        EXPECT_EQ(text.find("MIN/FT") != std::string::npos, !feetPerHour);
+        EXPECT_EQ(text.find("Abbreviations:"), std::string::npos);
     }
 }
 
