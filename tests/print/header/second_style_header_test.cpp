@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HeaderFixture.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "print/PrintedPage.h"
 
 namespace second_style_test {
@@ -228,6 +229,41 @@ TEST_F(SecondStyleHeader, TheTrackTitlesFrameHasEightTenOrSeventeenRows)
         for (const char* part : {"Drilling Rate", "Hydrocarbon Gases", "Lithology", "Gamma Ray"})
             EXPECT_NE(text.find(part), std::string::npos) << part;
     }
+}
+
+// A loaded custom layout shown beside the log lets the scheme's switches choose the titled
+// groups; without one every group is titled. The double-size header leaves the gas out.
+TEST_F(SecondStyleHeader, TheTitledGroupsFollowTheSchemeOnlyBesideCustomTracks)
+{
+    struct Case {
+        bool layoutLoaded;
+        bool gasSwitch;
+        bool doubleSize;
+        bool gasTitled;
+    };
+    for (const Case& c : {Case{false, false, false, true}, Case{true, false, false, false},
+                          Case{true, true, false, true}, Case{false, true, true, false}}) {
+        SCOPED_TRACE(c.layoutLoaded);
+        SCOPED_TRACE(c.gasSwitch);
+        SCOPED_TRACE(c.doubleSize);
+        w().screenCustomData.reset();
+        if (c.layoutLoaded) {
+            w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), 0);
+            w().screenCustomData->trackCount = 1;
+        }
+        w().customTracksOn = c.layoutLoaded;
+        w().trackSwitches[LogPainter::kSwitchGas] = c.gasSwitch ? 1 : 0;
+        w().siteProfile = c.doubleSize ? 25 : 1;
+        w().openedSettings.profile25Variant = c.doubleSize ? 1 : 0;
+        PrintPage([&](gfx::Canvas& dc, gfx::Size) {
+            PRINTOPTIONS options = HeaderOptions();
+            (void)w().DrawSecondStyleTrackTitles(dc, options, 300);
+        });
+        const std::string text = PageText();
+        EXPECT_EQ(text.find("Hydrocarbon Gases") != std::string::npos, c.gasTitled) << text;
+        EXPECT_NE(text.find("Gamma Ray"), std::string::npos);
+    }
+    w().screenCustomData.reset();
 }
 
 } // namespace second_style_test
