@@ -94,6 +94,9 @@ public:
     // coloured shales and custom lithologies (27 to 35) follow the pattern flags of colour items
     // 44 to 52. Types without a key draw nothing. 1.
     int DrawLegendSymbolPrinted(gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y, int32_t w);
+    // The second header style's key of the same types: type 1 rises over the print width unit,
+    // only site profile 2 slashes its anhydrite, and types from 26 on draw nothing. 1.
+    int DrawLegendSymbolAlt(gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y, int32_t w);
     gfx::Rect headingRect;                // the heading box as last painted
 
     // ---- E-log lithology.

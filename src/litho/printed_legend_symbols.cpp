@@ -163,21 +163,31 @@ constexpr uint32_t kLastPatternKey = 35;
 // Pattern keys 27 .. 35 read colour items 44 .. 52.
 constexpr uint32_t kPatternKeyItemOffset = 17;
 
-} // namespace
+// The second header style's keys: the stroke of type 1 rises over the print width unit, only
+// site profile 2 slashes its anhydrite, and types from 26 on have no key.
+constexpr uint32_t kFirstTypeWithoutSecondStyleKey = 26;
+constexpr uint16_t kSecondStyleSlashProfile = 2;
 
-int LithoPainter::DrawLegendSymbolPrinted(gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y,
-                                          int32_t w)
+enum class KeyStyle { Header, SecondStyle };
+
+void DrawPrintedKey(const LogWindow& lw, gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y,
+                    int32_t w, KeyStyle style)
 {
-    const LogWindow& lw = win();
+    const bool second = style == KeyStyle::SecondStyle;
+    if (second && type >= kFirstTypeWithoutSecondStyleKey)
+        return;
     const gfx::Pen entryPen = dc.SetPen({gfx::PenStyle::Solid, w / 4, gfx::kBlack});
     PrintedFigure f{dc, y, w, lw.printRowHeight};
     const auto twice = [&](auto figure) { f.Twice(x, figure); };
+    const bool slash = second ? lw.siteProfile == kSecondStyleSlashProfile
+                              : SlashAnhydrite(lw.siteProfile);
+    const int32_t strokeRise = second ? lw.printWidthUnit : lw.printRowHeight;
     switch (type) {
-    case 1: twice([&](int32_t at) { f.Stroke(at); }); break;
+    case 1: twice([&](int32_t at) { f.Line(at, y + strokeRise, at + w, y); }); break;
     case 2:
     case 26: twice([&](int32_t at) { f.Round(at); }); break;
     case 3:
-        if (SlashAnhydrite(lw.siteProfile))
+        if (slash)
             twice([&](int32_t at) { f.Stroke(at); });
         else
             twice([&](int32_t at) { f.Tick(at); });
@@ -215,5 +225,20 @@ int LithoPainter::DrawLegendSymbolPrinted(gfx::Canvas& dc, uint32_t type, int32_
         break;
     }
     dc.SetPen(entryPen);
+}
+
+} // namespace
+
+int LithoPainter::DrawLegendSymbolPrinted(gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y,
+                                          int32_t w)
+{
+    DrawPrintedKey(win(), dc, type, x, y, w, KeyStyle::Header);
+    return 1;
+}
+
+int LithoPainter::DrawLegendSymbolAlt(gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y,
+                                      int32_t w)
+{
+    DrawPrintedKey(win(), dc, type, x, y, w, KeyStyle::SecondStyle);
     return 1;
 }

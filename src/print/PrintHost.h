@@ -117,10 +117,17 @@ public:
     // The data as text in place of the log's page; the records the page consumed.
     int32_t PrintDataAsTextPage(gfx::Canvas& dc, const RECORD* first, int32_t rows,
                                 int32_t endDepth, PRINTOPTIONS& options);
-    // The second header style's page and the block of track titles above the first log rows;
-    // the page's height in pixels.
+    // The second header style's page: the framed well block and the three legend panels; the
+    // page's height in pixels, 0 when the well has no header (reported).
     int32_t DrawSecondStyleHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int unused);
-    void DrawSecondStyleTrackTitles(gfx::Canvas& dc, PRINTOPTIONS& options, int32_t topY);
+    // The second style's framed block of track titles from topY, above the first log rows; 1, or
+    // 0 when the well has no header (reported).
+    int DrawSecondStyleTrackTitles(gfx::Canvas& dc, PRINTOPTIONS& options, int32_t topY);
+    // The second style's key of the six gas lines from (x, y), in unit b and row step c, names in
+    // the font last selected.
+    void DrawGasLinesLegend(gfx::Canvas& dc, int32_t x, int32_t y, int32_t b, int32_t c);
+    // The second style's column of the first 18 loaded accessory pictures with their names.
+    void DrawAccessoryPictureColumn(gfx::Canvas& dc, int32_t x, int32_t y);
     // The formation tops list page; 1 after printing, 0 when the tops file cannot be opened.
     int PrintTopsList(gfx::Canvas& dc);
     // The DST reports from the first index on that fit the page; the number printed.
@@ -131,8 +138,12 @@ public:
     // The printed header, or the short heading strip when the options ask for it, on the first
     // page; the height it takes, 0 when nothing was drawn. The third argument is not read.
     int32_t DrawPrintedHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int continuous);
-    // Site profiles 3 and 7 print the compact header from the company record; its height.
+    // Site profiles 3 and 7 print the compact header from the company record; its height, 0
+    // when the well has no company record (reported).
     int32_t DrawCompactHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int unused);
+    // The compact style's framed strip of track headings from topY, its short header at the
+    // five-inch scales; 2 W.
+    int32_t DrawCompactTrackHeadings(gfx::Canvas& dc, int32_t topY, PRINTOPTIONS& options);
     bool printCoarseDescriptions = false; // "Print descriptions on 1 in. log"
 
     // ---- Pieces the printed headers are made of.

@@ -115,4 +115,51 @@ TEST_F(PrintedLegendSymbolTest, ThePrintedPenIsAQuarterOfTheUnitAndTheFigureOneR
     EXPECT_EQ(symbol.Pixel(kKeyX + 3, kKeyY + kKeyPrintRow + 3), gfx::kWhite);
 }
 
+// The second header style's keys: type 1 rises over the print width unit, only site profile 2
+// slashes its anhydrite, and types from 26 on draw nothing where the header's keys draw.
+TEST_F(PrintedLegendSymbolTest, TheSecondStyleKeysDifferInThreeWays)
+{
+    const auto drawAlt = [&](uint32_t type) {
+        gfx::Bitmap symbol(140, 60, gfx::kWhite);
+        gfx::Canvas dc(symbol);
+        EXPECT_EQ(window.DrawLegendSymbolAlt(dc, type, kKeyX, kKeyY, kKeyUnit), 1) << type;
+        return symbol.Image().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawn = [&](uint32_t type) {
+        return Draw(type).Image().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto blank = [] {
+        gfx::Bitmap white(140, 60, gfx::kWhite);
+        return white.Image().convertToFormat(QImage::Format_RGB32);
+    }();
+    const auto lowestInk = [](const QImage& image) {
+        for (int y = image.height() - 1; y >= 0; --y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    return y;
+        return -1;
+    };
+
+    for (uint32_t type : {26u, 27u, 35u, 37u}) {
+        EXPECT_NE(drawn(type), blank) << type;
+        EXPECT_EQ(drawAlt(type), blank) << type;
+    }
+    for (uint32_t type : {2u, 4u, 8u, 12u, 15u, 24u, 25u})
+        EXPECT_EQ(drawAlt(type), drawn(type)) << type;
+
+    struct Profile {
+        uint16_t number;
+        bool sameAnhydrite;
+    };
+    for (const Profile p : {Profile{2, true}, Profile{91, false}, Profile{92, false}, Profile{1, true}}) {
+        window.siteProfile = p.number;
+        EXPECT_EQ(drawAlt(3) == drawn(3), p.sameAnhydrite) << p.number;
+    }
+
+    // With the row unit 28 and the width unit 34 the stroke of type 1 ends 6 pixels lower.
+    window.printRowHeight = 28;
+    window.printWidthUnit = 34;
+    EXPECT_EQ(lowestInk(drawAlt(1)) - lowestInk(drawn(1)), 6);
+}
+
 } // namespace

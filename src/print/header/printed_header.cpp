@@ -101,12 +101,14 @@ int32_t PrintHost::DrawPrintedHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int
     const uint16_t profile = w.siteProfile;
     if (profile == kHeaderlessProfile)
         return 0;
+    // These profiles keep the 1450-byte company record in the header file: the stamp would
+    // rewrite it as a well header, and the compact header would find no record from then on.
+    if (kCompactHeaderProfiles.Contains(profile))
+        return DrawCompactHeader(dc, options, 0);
     // The stamp itself asks for drilling and the stamp option.
     w.StampHeaderDepthAndDate();
     TakeHeaderVariant();
     const bool h2s = CustomTracksCarryH2s();
-    if (kCompactHeaderProfiles.Contains(profile))
-        return DrawCompactHeader(dc, options, 0);
 
     auto header = std::make_unique<PrintedHeader>();
     if (w.LoadWellHeader(header->well) == 0) {

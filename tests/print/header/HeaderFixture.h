@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <span>
 #include <string>
@@ -199,6 +200,27 @@ protected:
                 if ((page.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
                     return true;
         return false;
+    }
+
+    // The first word of the page that reads text, where pdftotext places it.
+    std::optional<PlacedWord> Word(const std::string& text) const
+    {
+        for (const PlacedWord& word : PlacedWords(TargetPdf()))
+            if (word.text == text)
+                return word;
+        return std::nullopt;
+    }
+
+    // The colour inside a legend box 30 pixels high whose left edge is at boxLeft and whose row
+    // the name word heads: its top border is searched down the box's left column, which stays
+    // clear of the symbols and the shale lines, and the colour taken 18 pixels below it.
+    static QRgb LegendBoxInterior(const QImage& page, const PlacedWord& name, double boxLeft)
+    {
+        const int x = static_cast<int>(boxLeft) + 8;
+        for (int y = static_cast<int>(name.y) - 10; y < static_cast<int>(name.y) + 20; ++y)
+            if ((page.pixel(x, y) & 0xFFFFFF) == 0)
+                return page.pixel(x, y + 18) & 0xFFFFFF;
+        return 0x123456;
     }
 
     // A picture of one colour in the installation folder's "bitmaps" folder.
