@@ -13,6 +13,7 @@
 #include "SilentMessages.h"
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
@@ -31,8 +32,9 @@ constexpr int32_t kEowWellFeet = 20000;
 constexpr int kEowBits = 100;
 constexpr int kEowShows = 100;
 
-// The well with its header, bits and shows; the report's opener is "true", in a configuration
-// folder of the benchmark's own while it runs.
+// The well with its header, bits and shows. The report's opener, in a configuration folder of
+// the benchmark's own while it runs, names no program: starting a viewer is not the report's
+// work, and its start alone would take longer than the report.
 struct EndOfWellBenchWell {
     EndOfWellBenchWell()
     {
@@ -112,7 +114,7 @@ struct EndOfWellBenchWell {
             std::abort();
         sys::OverrideFolder(sys::Folder::UserConfig, config);
         if (!sys::RegistryFile::User().SetString(sys::kCommandsKey, sys::kOpenCommandValue,
-                                                 "true"))
+                                                 "/nonexistent-opener"))
             std::abort();
     }
 
@@ -148,3 +150,18 @@ void BM_PlainReadOfTheRecordsAndWriteOfTheReport(benchmark::State& state)
 BENCHMARK(BM_PlainReadOfTheRecordsAndWriteOfTheReport)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The same with the report's bytes written as every report is, aside, flushed and renamed: what
+// the safe write adds to the plain one.
+void BM_PlainReadOfTheRecordsAndSafeWriteOfTheReport(benchmark::State& state)
+{
+    EndOfWellBenchWell& well = SharedBenchSetup<EndOfWellBenchWell>();
+    const std::string target = well.folder + "safe-EOW.txt";
+    for (auto _ : state) {
+        PlainReadInto(well.window.dvwPath, well.recordBytes);
+        if (!sys::ReplaceFile(target, well.reportBytes.data(), well.reportBytes.size()))
+            std::abort();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(well.recordBytes.size()));
+}
+BENCHMARK(BM_PlainReadOfTheRecordsAndSafeWriteOfTheReport)->Unit(benchmark::kMillisecond);

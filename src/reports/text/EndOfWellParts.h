@@ -6,6 +6,7 @@
 
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/RECORD.h"
+#include "wellfile/records/RecordFile.h"
 
 class LogWindow;
 namespace sys {
@@ -17,9 +18,9 @@ namespace end_of_well {
 
 // "<well>-EOW.txt" in the well folder.
 std::string ReportPath(const LogWindow& w);
-// Every depth record of the well, from the file start down to the current depth, with a zeroed
-// record after the last one read; empty when none could be read.
-std::vector<RECORD> WellRecords(LogWindow& w);
+// Every depth record of the well, from the file start down to the current depth; none when
+// none could be read.
+UnclearedRecords<RECORD> WellRecords(LogWindow& w);
 // The tops file whole; none when it cannot be opened, and the report then has no tops.
 std::optional<std::vector<TOPSEX>> ReadTops(const LogWindow& w);
 // Replaces the report with the text in text mode; "FILE OPEN FAILED" when the system refused.

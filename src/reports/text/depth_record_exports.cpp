@@ -71,10 +71,10 @@ std::string VarianLine(const RECORD& r, int64_t depth)
 void ReportHost::ExportTenFootLithology()
 {
     LogWindow& w = win();
-    const std::vector<RECORD> records = ReadRecordsFromStart(w, RecordsToCurrentDepth(w));
-    if (records.empty())
+    const UnclearedRecords<RECORD> records = ReadRecordsFromStart(w, RecordsToCurrentDepth(w));
+    const std::span<const RECORD> read = records.All();
+    if (read.empty())
         return;
-    const std::span<const RECORD> read(records.data(), records.size() - 1);
     std::string text = FormatText("%s   %s", "DEPTH", "10 Ft Lithology") + "\n";
     for (std::size_t i = kFirstLithRecord; i < read.size(); i += kLithRecordStep) {
         const RECORD& r = read[i];
@@ -90,10 +90,10 @@ void ReportHost::ExportTenFootLithology()
 void ReportHost::ExportMassSpecData()
 {
     LogWindow& w = win();
-    const std::vector<RECORD> records = ReadRecordsFromStart(w, RecordsToCurrentDepth(w));
-    if (records.empty())
+    const UnclearedRecords<RECORD> records = ReadRecordsFromStart(w, RecordsToCurrentDepth(w));
+    const std::span<const RECORD> read = records.All();
+    if (read.empty())
         return;
-    const std::span<const RECORD> read(records.data(), records.size() - 1);
     const std::string path = sys::JoinPath(w.dataFolder, w.wellBaseName + "-VAR.txt");
     ui::MessageBox(FormatText("Saving MS Data to %s", path.c_str()), "Export Varian Data",
                    ui::MB_OK | ui::MB_ICONINFORMATION);

@@ -15,6 +15,7 @@
 #include "reports/text/TextModeFile.h"
 #include "reports/text/WellRecords.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
 
 using report_text::S;
 
@@ -25,7 +26,7 @@ std::string ReportPath(const LogWindow& w)
     return sys::JoinPath(w.wellFolder, w.wellBaseName + "-EOW.txt");
 }
 
-std::vector<RECORD> WellRecords(LogWindow& w)
+UnclearedRecords<RECORD> WellRecords(LogWindow& w)
 {
     return ReadRecordsFromStart(w, (w.currentDepth - w.startDepth) / kRecordSpacing + 1);
 }
@@ -166,8 +167,8 @@ void ReportHost::EndOfWellReport()
 void ReportHost::WriteEndOfWellReport()
 {
     LogWindow& w = win();
-    const std::vector<RECORD> stored = end_of_well::WellRecords(w);
-    const std::span<const RECORD> records(stored.data(), stored.empty() ? 0 : stored.size() - 1);
+    const UnclearedRecords<RECORD> stored = end_of_well::WellRecords(w);
+    const std::span<const RECORD> records = stored.All();
     int64_t showBytes = 0;
     const std::vector<SHOWREPORT> shows = w.LoadShows(showBytes);
     const std::optional<std::vector<TOPSEX>> tops = end_of_well::ReadTops(w);

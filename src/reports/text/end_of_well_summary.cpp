@@ -95,9 +95,8 @@ void ReportHost::WriteEndOfWellSummary()
         t += SummaryTopsTable(*tops, LogWindow::ParseHeaderNumber(S(h.groundLevel)));
     t += "\n";
     if (w.SwitchOn(LogPainter::kSwitchDescriptions)) {
-        const std::vector<RECORD> stored = end_of_well::WellRecords(w);
-        if (!stored.empty())
-            t += DescriptionRuns(std::span<const RECORD>(stored.data(), stored.size() - 1));
+        const UnclearedRecords<RECORD> stored = end_of_well::WellRecords(w);
+        t += DescriptionRuns(stored.All());
     }
     t += "\n\r";
     t += "\n\r";
