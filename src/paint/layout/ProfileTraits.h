@@ -19,7 +19,6 @@ enum class ProfileTrait {
     NoOwnCurveFile,       // no curve file counts as the well's own, whatever its name
     ShowGasPercentRopFph, // new shows write the chromatographs in percent and ROP in ft/hr
     VarianTextExport,     // "Save Reports As Text" writes the chromatograph table instead
-    TenFootLithExport,    // "Export MS Data" writes the ten-foot lithology list instead
     EndOfWellSummary,     // the end-of-well report in its summary layout
 };
 

@@ -29,7 +29,6 @@ constexpr std::array kTraitMembers = {
     TraitMembers{ProfileTrait::CompanyInfoHeader, {{3}, {7}}},
     TraitMembers{ProfileTrait::NoOwnCurveFile, {{131}}},
     TraitMembers{ProfileTrait::VarianTextExport, {{110}}},
-    TraitMembers{ProfileTrait::TenFootLithExport, {{19}}},
     TraitMembers{ProfileTrait::EndOfWellSummary, {{131}}},
 };
 
