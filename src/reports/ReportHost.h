@@ -16,6 +16,7 @@
 
 class LogWindow;
 class ReportDlgEx;
+struct DSTREPORT;
 struct LAGTABLE;
 struct WITSSAMPLE;
 namespace gfx {
@@ -104,8 +105,26 @@ public:
     // lines-and-scales setup; no profile or setting that sets them is known yet, so both are off.
     bool wholeReportSwitchA = false;
     bool wholeReportSwitchB = false;
-    // Writes the older morning report as the text file path + ".txt", anew; 1 when written.
-    int WriteMorningReportText(std::string_view path, const REPORT& report);
+    // ---- Text reports. Each file is written in text mode (every "\n" as CR LF) and whole: a
+    // write that fails is shown and leaves the file as it was. pathBase is a folder and the
+    // well's base name, without extension.
+    // The older morning report as pathBase + ".txt", anew; 1 when written.
+    int WriteMorningReportText(std::string_view pathBase, const REPORT& report);
+    // The show, or the DST, as pathBase + ".txt": appended to it, or anew; 1 when written.
+    int WriteShowReportText(std::string_view pathBase, const SHOWREPORT& show, bool append);
+    int WriteDstReportText(std::string_view pathBase, const DSTREPORT& dst, bool append);
+    // The latest morning report, then the latest show and DST when they are newer than those
+    // this command wrote before (the well settings keep their numbers), into pathBase + ".txt".
+    void WriteLatestReportsAsText(std::string_view pathBase);
+    // "<well>-LITH.txt" in the data folder: the lithology every ten feet from 50 ft below the
+    // file start down to the current depth.
+    void ExportTenFootLithology();
+    // "<well>-VAR.txt" in the data folder: the chromatograph channels and ratios of each depth
+    // record, one line per foot.
+    void ExportMassSpecData();
+    // "<well>-EOW.txt" in the well folder, then opened: the standard layout and the summary.
+    void WriteEndOfWellReport();
+    void WriteEndOfWellSummary();
     // Office-edit mode lets an office edit the reports as a rig does; nothing sets it yet.
     bool officeEditMode = false;
     // Reports are edited in drilling mode and in office-edit mode, else only previewed.

@@ -28,18 +28,3 @@ void ReportHost::CmShortReport()
     }
     (void)OpenShortReportDialog(0);
 }
-
-void ReportHost::SaveReportsAsText()
-{
-    // Not yet built: writes the well's reports, or the mass-spectrometer data, as text files.
-}
-
-void ReportHost::EndOfWellReport()
-{
-    // Not yet built: writes the end-of-well report or summary.
-}
-
-void ReportHost::DowntimeReport()
-{
-    // Not yet built: writes the downtime report.
-}

@@ -344,6 +344,8 @@ public:
     void LoadShowDepths();
     void LoadReportDepths();
     void LoadDowntimeDepths();
+    // The downtime report written at a depth: "<well>-DT@<depth>.txt" in the well folder.
+    std::string DowntimeReportPath(int32_t depth) const;
 
     // ---- Moving the well's depths: adjustment, correction, inserted and deleted records.
     // Shifts the whole log by correction feet (0: asks); 1 once the well was shifted or repaired.

@@ -6,7 +6,6 @@
 #include "app/LogWindow.h"
 #include "app/shell/ShellOpenFile.h"
 #include "app/view/LeftButtonSteps.h"
-#include "wellfile/records/FormatText.h"
 
 namespace left_button {
 namespace {
@@ -105,7 +104,7 @@ bool DowntimeNote(LogWindow& w, const Press& press)
             continue;
         if (PixelUnderPointer(w, p) != kDowntimeMarker)
             return false;
-        ShellOpenFile(w, w.wellFolder + FormatText("%s-DT@%d.txt", w.wellBaseName.c_str(), entry));
+        ShellOpenFile(w, w.DowntimeReportPath(entry));
         return true;
     }
     return false;

@@ -18,6 +18,8 @@ enum class ProfileTrait {
     CompanyInfoHeader,    // the well's header file holds the company-info record
     NoOwnCurveFile,       // no curve file counts as the well's own, whatever its name
     ShowGasPercentRopFph, // new shows write the chromatographs in percent and ROP in ft/hr
+    VarianTextExport,     // "Save Reports As Text" writes the chromatograph table instead
+    EndOfWellSummary,     // the end-of-well report in its summary layout
 };
 
 bool ProfileHas(int profile, ProfileTrait trait);

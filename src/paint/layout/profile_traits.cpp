@@ -28,6 +28,8 @@ constexpr std::array kTraitMembers = {
     TraitMembers{ProfileTrait::RawGasComponents, {{136}}},
     TraitMembers{ProfileTrait::CompanyInfoHeader, {{3}, {7}}},
     TraitMembers{ProfileTrait::NoOwnCurveFile, {{131}}},
+    TraitMembers{ProfileTrait::VarianTextExport, {{110}}},
+    TraitMembers{ProfileTrait::EndOfWellSummary, {{131}}},
 };
 
 } // namespace

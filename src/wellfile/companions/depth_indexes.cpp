@@ -10,6 +10,7 @@
 #include "reports/DSTREPORT.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace {
@@ -64,6 +65,11 @@ void WellStore::LoadReportDepths()
     const std::vector<REPORT> reports = LoadReports(size);
     FillIndex(reportDepths, reports, static_cast<std::size_t>(size / int64_t(sizeof(REPORT))),
               [](const REPORT& report) { return StoredWholeOr(report.depth, 0); });
+}
+
+std::string WellStore::DowntimeReportPath(int32_t depth) const
+{
+    return sys::JoinPath(wellFolder, FormatText("%s-DT@%d.txt", wellBaseName.c_str(), depth));
 }
 
 void WellStore::LoadDowntimeDepths()

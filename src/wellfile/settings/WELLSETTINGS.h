@@ -28,7 +28,8 @@ struct WELLSETTINGS {
     int32_t gasLineStyle = 0;             // 1 point to point, else blocked
     int32_t ratesInFeetPerHour = 0;       // "Ft Per Hr"
     int32_t lagDepth = 0;                 // written when drilling mode stops
-    int32_t newWellValues[2] = {};        // new-well path and text reports
+    int32_t lastDstWrittenAsText = 0;     // "&Save Reports As Text" has written DSTs up to it
+    int32_t lastShowWrittenAsText = 0;    // and shows up to this number
     uint8_t reserved28[8] = {};
     int32_t gasEntryValue = 0;
     uint8_t reserved40[8] = {};
@@ -204,7 +205,8 @@ static_assert(offsetof(WELLSETTINGS, rateLineStyle) == 4);
 static_assert(offsetof(WELLSETTINGS, gasLineStyle) == 8);
 static_assert(offsetof(WELLSETTINGS, ratesInFeetPerHour) == 12);
 static_assert(offsetof(WELLSETTINGS, lagDepth) == 16);
-static_assert(offsetof(WELLSETTINGS, newWellValues) == 20);
+static_assert(offsetof(WELLSETTINGS, lastDstWrittenAsText) == 20);
+static_assert(offsetof(WELLSETTINGS, lastShowWrittenAsText) == 24);
 static_assert(offsetof(WELLSETTINGS, gasEntryValue) == 36);
 static_assert(offsetof(WELLSETTINGS, logarithmicGasScales) == 48);
 static_assert(offsetof(WELLSETTINGS, viewTopDepth) == 52);

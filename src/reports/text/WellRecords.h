@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "wellfile/records/RECORD.h"
+#include "wellfile/records/RecordFile.h"
+
+class LogWindow;
+
+// The well's depth records from the file start on, at most count of them: exactly the records
+// read, none when none could be. The storage is not cleared first: a whole well's worth of
+// zeroing would cost the reports more than their reading.
+UnclearedRecords<RECORD> ReadRecordsFromStart(LogWindow& w, int32_t count);

@@ -1,0 +1,49 @@
+// The downtime report: a one-line note at a depth, which the log marks and opens on a click.
+#include "app/LogWindow.h"
+#include "app/shell/ShellOpenFile.h"
+#include "entry/EditNumbers.h"
+#include "platform/ui/MessageHost.h"
+#include "reports/text/TextModeFile.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+// The prompt takes at most five characters: depths up to 99,999 ft.
+constexpr std::size_t kDowntimeDepthChars = 5;
+
+// The first 10 ft of a well hold no downtime.
+constexpr int32_t kDowntimeStartMargin = 10;
+
+} // namespace
+
+void ReportHost::DowntimeReport()
+{
+    LogWindow& w = win();
+    char typed[kDowntimeDepthChars + 1] = {};
+    const std::string preset = FormatText("%d", w.currentDepth / 2 * 2);
+    preset.copy(typed, kDowntimeDepthChars);
+    int32_t depth = 0;
+    for (;;) {
+        if (w.InputText("Start Depth", "Enter Depth for Downtime Report", typed, sizeof typed) != 1)
+            return;
+        depth = EditInteger(typed);
+        if (depth >= w.startDepth + kDowntimeStartMargin && depth <= w.currentDepth)
+            break;
+        ui::MessageBox("Depth Out Of Range", "ERROR");
+    }
+
+    w.localTime = sys::LocalTime();
+    const sys::SystemTime& now = w.localTime;
+    const int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
+    const std::string line =
+        FormatText("DOWNTIME REPORT at %d %d/%d/%d  %d:%02d %s\n", depth, int{now.month},
+                   int{now.day}, int{now.year}, hour, int{now.minute}, now.hour >= 12 ? "PM" : "AM");
+    const std::string path = w.DowntimeReportPath(depth);
+    if (!WriteTextModeFile(path, line, false)) {
+        ui::MessageBox("FILE OPEN FAILED", "ERROR");
+        return;
+    }
+    w.LoadDowntimeDepths();
+    w.InvalidateWindow(true);
+    (void)ShellOpenFile(w, path);
+}

@@ -1,0 +1,91 @@
+// "&Save Reports As Text": the latest morning report, show and DST as one text file.
+#include "app/LogWindow.h"
+#include "drilling/WindowBusy.h"
+#include "entry/EditNumbers.h"
+#include "paint/layout/ProfileTraits.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "reports/DSTREPORT.h"
+#include "reports/text/ReportTextFile.h"
+#include "reports/text/ReportTexts.h"
+#include "reports/text/TextModeFile.h"
+#include "wellfile/records/SingleRecordFile.h"
+
+int WriteReportTextFile(const std::string& path, const std::string& text, bool append)
+{
+    if (!WriteTextModeFile(path, text, append)) {
+        ui::MessageBox("Unable to open file", "File Error");
+        return 0;
+    }
+    return 1;
+}
+
+void ReportHost::SaveReportsAsText()
+{
+    LogWindow& w = win();
+    if (w.busyEditing || WindowBusy(w)) {
+        ui::Beep();
+        return;
+    }
+    if (ProfileHas(w.siteProfile, ProfileTrait::VarianTextExport)) {
+        ExportMassSpecData();
+        return;
+    }
+    WriteLatestReportsAsText(sys::JoinPath(w.dataFolder, w.wellBaseName));
+}
+
+int ReportHost::WriteMorningReportText(std::string_view pathBase, const REPORT& report)
+{
+    LogWindow& w = win();
+    WELLHEADER header;
+    (void)w.LoadWellHeader(header);
+    return WriteReportTextFile(std::string(pathBase) + ".txt",
+                               MorningReportText(report, header, w.hotWireTotal), false);
+}
+
+int ReportHost::WriteShowReportText(std::string_view pathBase, const SHOWREPORT& show,
+                                    bool append)
+{
+    return WriteReportTextFile(std::string(pathBase) + ".txt",
+                               ShowReportText(show, win().hotWireTotal), append);
+}
+
+int ReportHost::WriteDstReportText(std::string_view pathBase, const DSTREPORT& dst, bool append)
+{
+    return WriteReportTextFile(std::string(pathBase) + ".txt", DstReportText(dst), append);
+}
+
+void ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
+{
+    LogWindow& w = win();
+    // The well's own record keeps the numbers: an office default read in its place would carry
+    // another well's numbers, and writing it back would replace this well's settings.
+    WELLSETTINGS settings;
+    const bool settingsRead = ReadSingleRecord(w.OwnWellSettingsPath(), settings);
+
+    REPORT report;
+    if (w.ReadLastReport(report, w.wellBaseName) == 1)
+        (void)WriteMorningReportText(pathBase, report);
+    else
+        ui::MessageBox("No report file found", "File Error ");
+
+    bool remembered = false;
+    SHOWREPORT show;
+    if (w.ReadLastShow(show, w.wellBaseName) == 1 &&
+        show.showNumber > settings.lastShowWrittenAsText &&
+        WriteShowReportText(pathBase, show, true) == 1) {
+        settings.lastShowWrittenAsText = show.showNumber;
+        remembered = true;
+    }
+    DSTREPORT dst;
+    if (w.ReadLastDst(dst, w.wellBaseName) == 1) {
+        const int32_t number = EditInteger(report_text::S(dst.number));
+        if (number > settings.lastDstWrittenAsText && WriteDstReportText(pathBase, dst, true) == 1) {
+            settings.lastDstWrittenAsText = number;
+            remembered = true;
+        }
+    }
+    // A record that could not be read is not written back: that would replace it with zeros.
+    if (remembered && settingsRead)
+        (void)w.SaveWellSettings(settings);
+}
