@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "PlainWrite.h"
 #include "SharedBenchSetup.h"
 #include "SilentMessages.h"
 #include "app/LogWindow.h"
@@ -56,18 +57,6 @@ void RemoveFilesOf(const std::string& folder)
         std::filesystem::remove_all(entry.path());
 }
 
-// The floor of a copy that never leaves half a file: the bytes written aside, flushed to the
-// disk and renamed over the copy.
-void DurablyWriteBackupBytes(const std::string& copy, const std::string& bytes)
-{
-    const std::string aside = copy + ".part";
-    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-    ::fsync(fd);
-    ::close(fd);
-    ::rename(aside.c_str(), copy.c_str());
-}
-
 std::string ReadBackupBenchFile(const std::string& path)
 {
     std::string bytes(std::filesystem::file_size(path), '\0');
@@ -108,8 +97,8 @@ void BM_PlainCopyOfTheBackupFiles(benchmark::State& state)
 {
     BackupBenchWell& well = SharedBenchSetup<BackupBenchWell>();
     for (auto _ : state) {
-        DurablyWriteBackupBytes(well.folder + "plain/bw.dvw", ReadBackupBenchFile(well.window.dvwPath));
-        DurablyWriteBackupBytes(well.folder + "plain/bw.dvx", ReadBackupBenchFile(well.window.dvxPath));
+        PlainDurableWrite(well.folder + "plain/bw.dvw", ReadBackupBenchFile(well.window.dvwPath));
+        PlainDurableWrite(well.folder + "plain/bw.dvx", ReadBackupBenchFile(well.window.dvxPath));
     }
     state.SetBytesProcessed(state.iterations() * well.bytes);
 }
@@ -159,7 +148,7 @@ void BM_PlainZipOf100Ft(benchmark::State& state)
             in.seekg(offset);
             in.read(records.data(), static_cast<std::streamsize>(records.size()));
         }
-        DurablyWriteBackupBytes(partial, records);
+        PlainDurableWrite(partial, records);
         PlainDeflateZip(well.folder + "plain/bw.DV_", {partial});
     }
 }

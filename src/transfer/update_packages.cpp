@@ -7,6 +7,7 @@
 #include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
