@@ -154,8 +154,8 @@ public:
     // each given a free letter the folders key maps), removableDrives with the removable ones;
     // at most 9. The number listed.
     int ListLogicalDrives();
-    // 1 when the record file's depths run in 2-ft steps; otherwise the repair is offered and 0.
-    // The file is left as it was until the repair.
+    // 1 when the record file's depths run in 2-ft steps, else 0 (an unreadable file is shown).
+    // It only reads: the backup copies a broken file as it is before the repair runs.
     int CheckDepthSequence();
     // The backup copy of the record file against the well's own (before: the copy must not be
     // deeper unless the user confirms; after: sizes equal). 1 when the backup may go on or
