@@ -91,9 +91,12 @@ int WellTransfer::AutoBackupWellFiles(std::string_view reason, bool toBackupDriv
     (void)ListLogicalDrives();
     const int32_t evenDepth = w.currentDepth - w.currentDepth % 2;
     const bool listed = toBackupDrive && transfer::ListedDrive(driveList, w.secondCopyFolder);
-    if (!listed)
+    // A drive that is gone is forgotten until the settings are read again; a backup that was
+    // not asked to go to the drive leaves the choice alone.
+    if (toBackupDrive && !listed)
         w.secondCopyFolder = transfer::kLocalDrive;
-    const std::string folder = transfer::BackupFolder(w, w.secondCopyFolder);
+    const std::string folder =
+        transfer::BackupFolder(w, listed ? w.secondCopyFolder : std::string(transfer::kLocalDrive));
     (void)sys::CreateFolders(folder);
 
     JournalBackup(w, "Open Auto BACKUP %s at  %d  %s", reason);

@@ -79,10 +79,13 @@ TEST_F(AutoBackup, ALetterWhoseVolumeIsGoneSendsTheCopyToTheLocalFolder)
     ASSERT_EQ(window.AutoBackupWellFiles("Auto", true), 1);
     EXPECT_TRUE(temp.Exists("stick/W/W@5312-1405.dvw"));
     EXPECT_EQ(window.secondCopyFolder, "E:\\");
+    ASSERT_EQ(window.AutoBackupWellFiles("Insert", false), 1);
+    EXPECT_TRUE(temp.Exists("data/backup/W@5312-1405.dvw")) << "edits back up locally";
+    EXPECT_EQ(window.secondCopyFolder, "E:\\") << "and keep the chosen drive";
 
     window.secondCopyFolder = "F:\\";
     ASSERT_EQ(window.AutoBackupWellFiles("Auto", true), 1);
-    EXPECT_TRUE(temp.Exists("data/backup/W@5312-1405.dvw"));
+    EXPECT_TRUE(temp.Exists("data/backup/W@5312-1405-2.dvw"));
     EXPECT_EQ(window.secondCopyFolder, "C:\\");
 
     EXPECT_EQ(window.CopyDriveTestFile("E:\\"), 1);
