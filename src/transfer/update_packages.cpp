@@ -8,6 +8,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
@@ -69,11 +70,16 @@ int WellTransfer::WritePartialDataFile(std::span<const uint8_t> records, const s
     const std::string send = transfer::SendFolder(win().dataFolder);
     if (!sys::IsFolder(send))
         return 0;
-    if (clearFirst)
-        for (const char* pattern : kLastUpdateFiles)
-            (void)DeleteFiles({}, send + pattern, false);
-    (void)DeleteFiles({}, send + "*.zl9", false);
-    (void)DeleteFiles({}, send + "*.DV_", false);
+    // One look at the folder for all the patterns: a package is built every few feet.
+    for (const sys::FoundFile& found : sys::FindFiles(send + "*")) {
+        const auto matches = [&](std::string_view pattern) {
+            return sys::MatchesWildcard(found.name, pattern);
+        };
+        const bool lastUpdate =
+            clearFirst && std::any_of(kLastUpdateFiles.begin(), kLastUpdateFiles.end(), matches);
+        if (!found.isFolder && (lastUpdate || matches("*.zl9") || matches("*.DV_")))
+            (void)DeleteFiles(send + found.name, {}, false);
+    }
     sys::AtomicWriter file(path);
     (void)file.Write(records.data(), records.size());
     return file.Commit() ? 1 : 0;
