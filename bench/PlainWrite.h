@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -26,4 +27,16 @@ inline void PlainWrite(const std::string& path, const std::vector<char>& bytes)
         std::abort();
     benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
     ::close(fd);
+}
+
+// The floor of a copy that never leaves half a file: the bytes written aside, flushed to the
+// disk and renamed over the copy.
+inline void PlainDurableWrite(const std::string& copy, const std::string& bytes)
+{
+    const std::string aside = copy + ".part";
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(aside.c_str(), copy.c_str());
 }

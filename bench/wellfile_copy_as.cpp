@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "PlainWrite.h"
 #include "DeepBenchWell.h"
 #include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
@@ -63,14 +64,7 @@ void BM_PlainCopyOfTheSameFiles(benchmark::State& state)
     DeepWellWithCompanions& well = SharedBenchSetup<DeepWellWithCompanions>();
     for (auto _ : state) {
         for (const std::string& path : well.sources) {
-            const std::string bytes = ReadBytes(path);
-            const std::string copy = path + ".plain";
-            const std::string aside = copy + ".part";
-            const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-            ::fsync(fd);
-            ::close(fd);
-            ::rename(aside.c_str(), copy.c_str());
+            PlainDurableWrite(path + ".plain", ReadBytes(path));
         }
     }
     state.SetBytesProcessed(state.iterations() * well.bytes);

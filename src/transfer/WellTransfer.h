@@ -134,15 +134,49 @@ public:
     int BackupCopyDepth(std::string_view name) const;
     // Shallowest first; copies of one depth keep their order.
     void SortBackupCopiesByDepth(std::span<std::string> names, int count) const;
-    // In drilling mode copies the well's record files into the backup folder under names that
-    // carry the depth and the time, and journals the reason. 1 when the backup was made.
+    // In drilling mode copies the record, per-foot, memo, note and tops files into the backup
+    // folder (the backup drive's with toBackupDrive while it is listed, else the data folder's
+    // "backup") as "<well>@<even depth>-<hhmm>", numbered when taken, and journals the reason.
+    // 1 when the record file was copied; refused (journalled) while edits are active.
     int AutoBackupWellFiles(std::string_view reason, bool toBackupDrive);
-    // The Backup command's body (silent: no boxes); nonzero when the backup was made, which
-    // sets the window's last-full-backup depth to the current depth.
+    // The Backup command (silent: no dialog and no boxes but the local-drive warning): the well
+    // copied or zipped to the chosen drive, its dated chart and WITS zips and the well package
+    // on a removable drive. 1 when the backup was made, which sets lastBackupDepth.
     int BackupWell(bool silent);
-    void PruneBackupCopies(bool onBackupDrive);
-    // Write test of a backup target; 1 when the test copy succeeded.
+    // Keeps the 30 deepest automatic copies of the well in the backup folder: each shallower
+    // copy set goes whole, never one at or below the current depth. 1 when more than 30 were
+    // listed.
+    int PruneBackupCopies(bool onBackupDrive);
+    // Copies the data folder's "drivetest.cfg" into the folder and deletes the copy; 1 when
+    // the folder took it.
     int CopyDriveTestFile(std::string_view folder);
+    // Fills driveList with "C:\" and the letters of the mounted volumes (removable ones first,
+    // each given a free letter the folders key maps), removableDrives with the removable ones;
+    // at most 9. The number listed.
+    int ListLogicalDrives();
+    // 1 when the record file's depths run in 2-ft steps, else 0 (an unreadable file is shown).
+    // It only reads: the backup copies a broken file as it is before the repair runs.
+    int CheckDepthSequence();
+    // The backup copy of the record file against the well's own (before: the copy must not be
+    // deeper unless the user confirms; after: sizes equal). 1 when the backup may go on or
+    // succeeded.
+    int CheckBackupSize(bool beforeCopy, const std::string& copyPath);
+    // Zips the well's files into "<drive><well>/<well>.zip" and verifies the archive; with it
+    // the gas monitor settings and, on a removable drive, the well package. 1 when zipped.
+    int ZipWellBackup(const std::string& drive);
+    // True when the gas monitor's settings file belongs with a compressed backup.
+    bool CopyGasMonCfgWanted();
+    // Zip today's gas chart or WITS day file beside the backup, each told in a box. 1 when zipped.
+    int ZipDatedChartFile(const std::string& drive);
+    int ZipDatedWitsFile(const std::string& drive);
+    // Restores the last automatic backup copy over the open well and reopens it; 1 when done.
+    int RestoreLatestBackup();
+    std::vector<std::string> driveList;   // "C:\", "E:\" ... as the backup drive is stored
+    std::vector<std::string> removableDrives;
+    bool backupBusy = false;              // an automatic backup runs
+    bool compressBackup = false;          // the Backup command zips instead of copying
+    bool backupGasCharts = false;         // "Backup Gas Charts"
+    bool backupWitsCharts = false;        // "Backup Wits Charts"
 
     // ---- The mail hand-off: an outside mail program reads the files the program leaves it.
     // Replace "mailmsg.txt" and "mailcmd.txt" of the data folder whole (with the well's base name
@@ -175,9 +209,29 @@ public:
     // Zips the open well's files, its dated WITS and chart files and its send package into the
     // archives folder; reports its own errors. 1 when archived.
     int ArchiveWell();
-    // Builds an update package of the last feet for the remote office (automatic 1 while
-    // drilling); 1 when the package was copied.
+    // The send package "sendfile/<well>.DV_" (".TD_" in archive mode): the well set without the
+    // files the send switches leave out, the TVD well, pictures, notes, day files and logs, the
+    // horizontal view's files and the curve file; a shorter list when the first is refused.
+    // 1 when the package was made and verified.
+    int BuildSendPackage();
+    // Builds the update package of the last feet ("<well>.501", or the whole well as
+    // "<well>.dvw") for the remote office and hands it, verified, to the package copy thread
+    // (automatic 1 while drilling). 1 when the package was made.
     int BuildUpdatePackage(int automatic);
+    // With clearFirst empties the send folder of the last update's files first; then writes
+    // bytes of records to path. 0 when there is no send folder or the file was not written.
+    int WritePartialDataFile(std::span<const uint8_t> records, const std::string& path,
+                             bool clearFirst);
+    // Starts the configured "FILE TRANSFER" command without arguments and without waiting;
+    // nothing when none is configured. 1 when started.
+    int StartFileTransferProgram();
+    bool archiveMode = false;             // the archive commands build the package as ".TD_"
+    bool sendSupportFiles = false;        // "Send support files to Drevano": one package only
+    int32_t pictureRangeFrom = 0;         // the pictures "Send  Pictures" takes
+    int32_t pictureRangeTo = 0;
+    // An update package went to the copy thread; the next package logs it when it did not
+    // arrive, and goes in its place.
+    bool updateCopyStarted = false;
     // Appends each file matching the pattern to its base record file and deletes it; 0 when none.
     int ApplyPartialUpdates(std::string_view pattern);
     // 1 when received packages were found in the folder and applied.

@@ -1,8 +1,60 @@
-// Backup copies of the well, named "<well>@<even depth>-<hour><minute>.<extension>".
+// Backup copies of the well, named "<well>@<even depth>-<hhmm>.<extension>": the automatic
+// copies while drilling, their pruning, and the write test of a backup drive.
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/WaitCursor.h"
+#include "transfer/BackupDrives.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr int kBackupCopiesKept = 30;
+// Companions copied with an automatic copy of the record file, from the well folder.
+constexpr std::array<const char*, 3> kAutoBackupNotes = {".mem", ".hxt", ".topx"};
+// What goes with a pruned copy of the record file.
+constexpr std::array<const char*, 4> kPrunedCompanions = {".dvx", ".mem", ".hxt", ".fit"};
+
+// "<well>@<even depth>-<hhmm>", with "-2", "-3" ... while a copy of that name exists: no
+// backup overwrites another.
+std::string FreeBackupCopyName(const std::string& folder, const std::string& baseName,
+                               int32_t evenDepth, const sys::SystemTime& now)
+{
+    const std::string name = baseName + FormatText("@%d-%02d%02d", evenDepth, now.hour, now.minute);
+    if (!sys::Exists(folder + name + ".dvw"))
+        return name;
+    for (int number = 2;; ++number) {
+        const std::string numbered = name + FormatText("-%d", number);
+        if (!sys::Exists(folder + numbered + ".dvw"))
+            return numbered;
+    }
+}
+
+// A journal line of the backup: reason, depth and the time of day.
+void JournalBackup(LogWindow& w, const char* format, std::string_view reason)
+{
+    const sys::SystemTime now = sys::LocalTime();
+    std::string time;
+    w.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    w.AppendJournal(FormatText(format, std::string(reason).c_str(), w.currentDepth, time.c_str()), 0);
+}
+
+bool BackupRefused(const LogWindow& w)
+{
+    return w.backupBusy || w.EditorHoldsWindow(false) || w.busyEditing ||
+           (w.driller && w.driller->depthPulsePending);
+}
+
+} // namespace
 
 int WellTransfer::BackupCopyDepth(std::string_view name) const
 {
@@ -26,25 +78,83 @@ void WellTransfer::SortBackupCopiesByDepth(std::span<std::string> names, int cou
                      });
 }
 
-int WellTransfer::AutoBackupWellFiles(std::string_view, bool)
+int WellTransfer::AutoBackupWellFiles(std::string_view reason, bool toBackupDrive)
 {
-    // Not yet built: copies the well's record files into the backup folder while drilling.
-    return 0;
+    LogWindow& w = win();
+    if (BackupRefused(w)) {
+        JournalBackup(w, "Back Up Failed  Edits Active %s at  %d  %s", reason);
+        return 0;
+    }
+    if (!w.drillingMode)
+        return 0;
+    backupBusy = true;
+    (void)ListLogicalDrives();
+    const int32_t evenDepth = w.currentDepth - w.currentDepth % 2;
+    const bool listed = toBackupDrive && transfer::ListedDrive(driveList, w.secondCopyFolder);
+    // A drive that is gone is forgotten until the settings are read again; a backup that was
+    // not asked to go to the drive leaves the choice alone.
+    if (toBackupDrive && !listed)
+        w.secondCopyFolder = transfer::kLocalDrive;
+    const std::string folder =
+        transfer::BackupFolder(w, listed ? w.secondCopyFolder : std::string(transfer::kLocalDrive));
+    (void)sys::CreateFolders(folder);
+
+    JournalBackup(w, "Open Auto BACKUP %s at  %d  %s", reason);
+    const std::string name = FreeBackupCopyName(folder, w.wellBaseName, evenDepth, sys::LocalTime());
+    const std::string copy = folder + name + ".dvw";
+    if (!sys::CopyFile(w.dvwPath, copy, false)) {
+        JournalBackup(w, "Auto BACKUP FAILED %s at  %d  %s", reason);
+        backupBusy = false;
+        return 0;
+    }
+    w.lastWellCopyPath = copy;
+    {
+        const ui::WaitCursor wait;
+        (void)sys::CopyFile(w.dvxPath, folder + name + ".dvx", false);
+        if (w.features.massSpectrometer && sys::FileSize(w.fitPath))
+            (void)sys::CopyFile(w.fitPath, folder + name + ".fit", false);
+        for (const char* extension : kAutoBackupNotes)
+            (void)sys::CopyFile(w.wellFolder + w.wellBaseName + extension,
+                                folder + name + extension, false);
+    }
+    backupBusy = false;
+    JournalBackup(w, "Close Auto BACKUP %s at  %d  %s", reason);
+    return 1;
 }
 
-int WellTransfer::BackupWell(bool)
+int WellTransfer::PruneBackupCopies(bool onBackupDrive)
 {
-    // Not yet built: backs the well's files up and sets the last-full-backup depth.
-    return 0;
+    LogWindow& w = win();
+    const std::string folder =
+        transfer::BackupFolder(w, onBackupDrive ? w.secondCopyFolder : transfer::kLocalDrive);
+    // Only this well's copies: the local folder also holds other wells' until they are pruned.
+    std::vector<std::string> names = sys::ListMatchingNames(folder + w.wellBaseName + "@*.dvw");
+    const int count = static_cast<int>(names.size());
+    if (count <= kBackupCopiesKept)
+        return 0;
+    SortBackupCopiesByDepth(names, count);
+    for (int i = 0; i < count - kBackupCopiesKept; ++i) {
+        const std::string& name = names[static_cast<std::size_t>(i)];
+        if (BackupCopyDepth(name) >= w.currentDepth)
+            continue;
+        const std::string stem = folder + WellStore::FileNameOfPath(name, true);
+        (void)DeleteFiles(folder + name, {}, true);
+        for (const char* extension : kPrunedCompanions)
+            (void)DeleteFiles(stem + extension, {}, true);
+    }
+    return 1;
 }
 
-void WellTransfer::PruneBackupCopies(bool)
+int WellTransfer::CopyDriveTestFile(std::string_view folder)
 {
-    // Not yet built: keeps the 30 deepest dated backup copies of the record file.
-}
-
-int WellTransfer::CopyDriveTestFile(std::string_view)
-{
-    // Not yet built: copies the data folder's test file into the folder and deletes the copy.
-    return 0;
+    const LogWindow& w = win();
+    const std::string source = w.dataFolder + std::string(transfer::kDriveTestFile);
+    // The test needs a file to copy: a missing one is made, so that it tests the drive alone.
+    if (!sys::FileSize(source))
+        (void)sys::ReplaceFile(source, "drive test\r\n");
+    const std::string copy = sys::JoinPath(sys::NativePath(folder), transfer::kDriveTestFile);
+    if (!sys::CopyFile(source, copy, true))
+        return 0;
+    (void)sys::DeleteFile(copy);
+    return 1;
 }

@@ -1,8 +1,147 @@
-// Update packages for the remote office, built by the depth step before transfer is built.
-#include "transfer/WellTransfer.h"
+// Update packages for the remote office: the last feet of the record file and the send folder's
+// companion copies, zipped, verified and handed to the package copy thread.
+#include <algorithm>
+#include <array>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/Process.h"
+#include "platform/ui/MessageHost.h"
+#include "transfer/PackageArchive.h"
+#include "transfer/TransferFolders.h"
+#include "wellfile/datafolder/REMOTEMONCFG.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr int32_t kDefaultFeetToSend = 100;
+// A well shorter than this goes whole: the office may not hold its start yet.
+constexpr int32_t kWholeWellSpanFt = 1000;
+constexpr int kPackageCopyKind = 0;
+constexpr std::string_view kFileTransferCommand = "FILE TRANSFER";
+
+// What an update package's partial file replaces in the send folder.
+constexpr std::array<const char*, 10> kLastUpdateFiles = {
+    "*.log", "*.5??", "*.dvw", "*.zip", "*.sl_", "*.dl_", "*.dv_", "*.cr_", "*.cl_", "*.jl_"};
+
+constexpr const char* kZipFailedText =
+    "Error No. %d\n Try closing your email \n program, and then recreate the sendfile";
+
+bool StartsFileTransfer(int siteProfile)
+{
+    return siteProfile == 2 || siteProfile == 8 || siteProfile == 31;
+}
+
+// Feet of records each package carries. Never fewer than the feet between packages, so the
+// office never has a gap to fill.
+int32_t FeetToSend(const LogWindow& w)
+{
+    if (!w.drillingMode || !w.driller)
+        return kDefaultFeetToSend;
+    const int32_t asked = w.driller->remoteMonitorValue > 1 ? w.driller->remoteMonitorValue
+                                                            : kDefaultFeetToSend;
+    return std::max(asked, w.driller->updatePackageIntervalFt);
+}
+
+// "<destination folder><well>.DV_" (".dl_" under profile 2); empty when no folder was chosen.
+std::string UpdateDestination(const LogWindow& w)
+{
+    REMOTEMONCFG settings;
+    if (!w.LoadTransferSettings(settings))
+        return {};
+    const std::string folder(FixedText(settings.destinationFolder));
+    if (folder.empty() || folder.starts_with("Not Selected"))
+        return {};
+    const std::string extension = w.siteProfile == 2 ? ".dl_" : ".DV_";
+    return sys::JoinPath(sys::NativePath(folder), w.wellBaseName + extension);
+}
+
+} // namespace
+
+int WellTransfer::WritePartialDataFile(std::span<const uint8_t> records, const std::string& path,
+                                       bool clearFirst)
+{
+    const std::string send = transfer::SendFolder(win().dataFolder);
+    if (!sys::IsFolder(send))
+        return 0;
+    // One look at the folder for all the patterns: a package is built every few feet.
+    for (const sys::FoundFile& found : sys::FindFiles(send + "*")) {
+        const auto matches = [&](std::string_view pattern) {
+            return sys::MatchesWildcard(found.name, pattern);
+        };
+        const bool lastUpdate =
+            clearFirst && std::any_of(kLastUpdateFiles.begin(), kLastUpdateFiles.end(), matches);
+        if (!found.isFolder && (lastUpdate || matches("*.zl9") || matches("*.DV_")))
+            (void)DeleteFiles(send + found.name, {}, false);
+    }
+    sys::AtomicWriter file(path);
+    (void)file.Write(records.data(), records.size());
+    return file.Commit() ? 1 : 0;
+}
+
+int WellTransfer::StartFileTransferProgram()
+{
+    const std::vector<std::string> command = sys::ConfiguredCommand(kFileTransferCommand);
+    if (command.empty())
+        return 0;
+    return sys::StartProgram(command) ? 1 : 0;
+}
 
 int WellTransfer::BuildUpdatePackage(int)
 {
-    // Not yet built: stages the last feet as a package and starts the package copy thread.
-    return 0;
+    LogWindow& w = win();
+    const std::string dvw = sys::JoinPath(w.dataFolder, w.wellBaseName + ".dvw");
+    if (!sys::FileSize(dvw)) {
+        ui::MessageBox(dvw, "File not Found  3");
+        return 0;
+    }
+    int32_t start = w.currentDepth - FeetToSend(w);
+    const bool wholeWell = start <= w.startDepth || w.currentDepth - w.startDepth < kWholeWellSpanFt;
+    if (wholeWell)
+        start = w.startDepth;
+    const int32_t end = w.currentDepth - w.currentDepth % 2;
+    const std::string send = transfer::SendFolder(w.dataFolder);
+    const std::string partial = send + w.wellBaseName + (wholeWell ? ".dvw" : ".501");
+
+    const int32_t count = std::max((end - start) / 2 + 1, 0);
+    std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
+    const int read = w.ReadDepthRecords(records, dvw, (start - w.startDepth) / 2, count);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(records.data());
+    (void)WritePartialDataFile({bytes, static_cast<std::size_t>(read) * sizeof(RECORD)}, partial,
+                               true);
+
+    const std::string remote = send + "remote/";
+    (void)sys::CreateFolders(remote);
+    const std::string package = remote + w.wellBaseName + ".DV_";
+    // The previous package's copy has had its time; one that did not arrive is told here and
+    // goes again as this newer package.
+    w.EndFileCopyThread(kPackageCopyKind);
+    if (updateCopyStarted && !w.packageCopied->load() && sys::FileSize(w.packageStagingPath))
+        (void)w.AppendTransferLog(w.packageStagingPath, w.packageTargetPath, 0);
+    updateCopyStarted = false;
+
+    const sys::Result zipped =
+        transfer::ZipPackage(package, {send + w.wellBaseName + ".*", send + "*.jpg", send + "*.wit"});
+    (void)w.AppendTransferLog(zipped ? "Update file created" : "Update file failed", package, 2);
+    if (!zipped) {
+        ui::MessageBox(FormatText(kZipFailedText, transfer::kZipFailedNumber) + "\n" + zipped.error,
+                       "Zip failed");
+        return 0;
+    }
+    // Only a package that read back whole goes to the office.
+    w.packageStagingPath = package;
+    w.packageTargetPath = UpdateDestination(w);
+    *w.packageCopied = false;
+    updateCopyStarted = w.StartFileCopyThread(kPackageCopyKind) == 1;
+
+    if (StartsFileTransfer(w.siteProfile))
+        (void)StartFileTransferProgram();
+    (void)ClearSendFolder(false);
+    return 1;
 }

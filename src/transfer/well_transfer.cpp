@@ -39,19 +39,9 @@ void WellTransfer::CmRemoteMonitorSetup()
     // Not yet built: runs the remote monitor setup.
 }
 
-void WellTransfer::CmSendFile()
-{
-    // Not yet built: builds and sends the send package.
-}
-
 void WellTransfer::CmArchiveAll()
 {
     // Not yet built: zips the well's files into the archives folder.
-}
-
-void WellTransfer::CmRestore()
-{
-    // Not yet built: restores a well from a backup or an archive.
 }
 
 void WellTransfer::CmLiveUpdateSetup()

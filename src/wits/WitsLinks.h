@@ -74,8 +74,9 @@ public:
     bool TogglePumpStrokeThread(int pumpIndex);
     bool PumpStrokeThreadRuns(int pumpIndex) const;
     // Kind 0 copies the package staging file to its target, any other kind the WITS link's
-    // remote staging file; the staging file is deleted either way and the kind's done flag
-    // raised when the copy succeeded. 1 when started, -1 when it could not start.
+    // remote staging file; the kind's done flag is raised when the copy succeeded. The staged
+    // package is deleted only once copied, the WITS staging file either way. 1 when started,
+    // -1 when it could not start.
     int StartFileCopyThread(int kind);
     // Asks a running copy of the kind to stop and waits for it at most 2 s: a copy still busy
     // then (a hung network folder) finishes alone. The slot is empty afterwards.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,8 +36,13 @@ struct Limits {
 sys::Result ExtractArchive(std::string_view archivePath, std::string_view stagingFolder,
                            Extracted& extracted, const Limits& limits = {});
 
-// Writes a zip archive of the given files (stored under their plain names); for tests and for
-// the programs that pack wells.
+// Writes a zip archive of the given files, stored under their plain names (a later file of the
+// same name replaces an earlier one), deflated at level 1, and reads every entry back through
+// its CRC before answering success. A failed or unverified archive is deleted.
 sys::Result CreateArchive(std::string_view archivePath, const std::vector<std::string>& files);
+
+// Opens the archive with its consistency check and reads every entry through to its CRC; it
+// may hold at most expectedEntries files.
+sys::Result VerifyArchive(std::string_view archivePath, std::size_t expectedEntries);
 
 } // namespace archive

@@ -192,16 +192,52 @@ sys::Result CreateArchive(std::string_view archivePath, const std::vector<std::s
         return sys::Result::Failure("cannot create archive " + Quoted(archivePath));
     for (const std::string& file : files) {
         zip_source_t* source = zip_source_file(zip, file.c_str(), 0, 0);
-        if (!source || zip_file_add(zip, sys::NameOf(file).c_str(), source, ZIP_FL_OVERWRITE) < 0) {
+        const zip_int64_t index =
+            source ? zip_file_add(zip, sys::NameOf(file).c_str(), source, ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
             if (source)
                 zip_source_free(source);
             zip_discard(zip);
             return sys::Result::Failure("cannot add " + Quoted(file) + " to " + Quoted(archivePath));
         }
+        // The fastest level: well files pack well at it, and backups run while the rig drills.
+        (void)zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
     }
     if (zip_close(zip) != 0) {
+        const std::string reason = zip_strerror(zip);
         zip_discard(zip);
-        return sys::Result::Failure("cannot write archive " + Quoted(archivePath));
+        (void)sys::DeleteFile(archivePath);
+        return sys::Result::Failure("cannot write archive " + Quoted(archivePath) + ": " + reason);
+    }
+    if (sys::Result verified = VerifyArchive(archivePath, files.size()); !verified) {
+        (void)sys::DeleteFile(archivePath);
+        return verified;
+    }
+    return sys::Result::Success();
+}
+
+sys::Result VerifyArchive(std::string_view archivePath, std::size_t expectedEntries)
+{
+    int error = 0;
+    Archive zip(zip_open(std::string(archivePath).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (!zip)
+        return sys::Result::Failure("archive " + Quoted(archivePath) + " cannot be read back");
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count < 0 || static_cast<std::size_t>(count) > expectedEntries)
+        return sys::Result::Failure("archive " + Quoted(archivePath) + " holds " +
+                                    FormatCount(count) + " files, not " +
+                                    std::to_string(expectedEntries));
+    std::array<char, 65536> block{};
+    for (zip_int64_t i = 0; i < count; ++i) {
+        Entry entry(zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0));
+        if (!entry)
+            return sys::Result::Failure("archive " + Quoted(archivePath) + ": an entry cannot be opened");
+        zip_int64_t got = 0;
+        while ((got = zip_fread(entry.get(), block.data(), block.size())) > 0) {
+        }
+        // The CRC is compared once the whole entry has been read; the close reports a mismatch.
+        if (got < 0 || zip_fclose(entry.release()) != 0)
+            return sys::Result::Failure("archive " + Quoted(archivePath) + " fails its read-back");
     }
     return sys::Result::Success();
 }

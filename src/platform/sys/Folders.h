@@ -23,6 +23,14 @@ inline constexpr std::string_view kFoldersKey = "SOFTWARE\\DREVANO\\FOLDERS";
 inline constexpr std::string_view kRootFolderValue = "ROOT FOLDER";
 inline constexpr std::string_view kProgramFolderValue = "PROGRAM FOLDER";
 
+// A drive letter other than C stands for a mounted volume when the folders key maps it: value
+// "DRIVE E" holds the volume's folder. A letter mapped nowhere stands for the user data
+// folder's folder of that letter (Paths.h).
+inline constexpr std::string_view kDriveValuePrefix = "DRIVE ";
+// The folder mapped to the letter (any case), absolute and ending in "/"; empty when none is.
+std::string MappedDriveFolder(char letter);
+Result MapDriveFolder(char letter, std::string_view folder);
+
 // The installation folder as the installer records it.
 inline constexpr std::string_view kInstallKey = "SOFTWARE\\DREVANO\\INSTDIR";
 inline constexpr std::string_view kInstallValue = "INSTALL DIR";

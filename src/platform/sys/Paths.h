@@ -12,7 +12,7 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // A stored or composed path as this machine names it: `\` becomes `/`, and a drive path maps
 // onto the folders that stand for the Windows drives: "C:\Drevano\x" (any letter case) beneath
 // the program folder, other "C:\x" beneath the root folder, and "D:\x" beneath the user data
-// folder's "D" folder (see Folders.h). Other paths only have their separators turned.
+// folder's "D" folder, unless the folders key maps that letter to a volume (see Folders.h). Other paths only have their separators turned.
 std::string NativePath(std::string_view path);
 
 // The folder part of a path including its last `/` ("" for a bare name), and the part after it.

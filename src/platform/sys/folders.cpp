@@ -114,6 +114,25 @@ std::string FolderPath(Folder folder)
     return path;
 }
 
+namespace {
+
+std::string DriveValueName(char letter)
+{
+    return std::string(kDriveValuePrefix) + static_cast<char>(letter & ~0x20);
+}
+
+} // namespace
+
+std::string MappedDriveFolder(char letter)
+{
+    return ConfiguredFolder(DriveValueName(letter));
+}
+
+Result MapDriveFolder(char letter, std::string_view folder)
+{
+    return RegistryFile::User().SetString(kFoldersKey, DriveValueName(letter), folder);
+}
+
 bool IsInsideFolder(std::string_view path, Folder folder)
 {
     const std::string absolute =

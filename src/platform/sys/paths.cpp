@@ -59,8 +59,12 @@ std::string NativePath(std::string_view path)
     while (!rest.empty() && rest.front() == '/')
         rest.remove_prefix(1);
 
-    if (drive != 'C')
+    if (drive != 'C') {
+        const std::string mapped = MappedDriveFolder(drive);
+        if (!mapped.empty())
+            return JoinPath(mapped, rest);
         return JoinPath(JoinPath(FolderPath(Folder::UserData), std::string(1, drive)), rest);
+    }
 
     const auto [first, after] = FirstComponent(rest);
     if (EqualsNoCase(first, "Drevano"))

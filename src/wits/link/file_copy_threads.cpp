@@ -24,17 +24,21 @@ struct FileCopyJob {
     std::string staging;
     std::string target;                   // empty: no target, the copy fails
     std::shared_ptr<std::atomic<bool>> done;
+    // An update package that could not reach the office stays staged until the next package
+    // replaces it; the WITS link's batches are staged afresh each time and go either way.
+    bool keepWhenNotCopied = false;
 };
 
 // The copy is written aside and renamed over the target, so an interrupted copy never leaves a
-// truncated file for the office; the staging file goes either way.
+// truncated file for the office.
 void CopyStagedFile(std::stop_token stop, const FileCopyJob& job)
 {
     if (stop.stop_requested())
         return;
     const bool copied =
         !job.target.empty() && static_cast<bool>(sys::CopyFile(job.staging, job.target, true));
-    (void)sys::DeleteFile(job.staging);
+    if (copied || !job.keepWhenNotCopied)
+        (void)sys::DeleteFile(job.staging);
     if (copied)
         job.done->store(true);
 }
@@ -52,7 +56,7 @@ int WitsLinks::StartFileCopyThread(int kind)
     const bool package = kind == kPackageCopyKind;
     FileCopyJob job;
     if (package) {
-        job = {packageStagingPath, packageTargetPath, packageCopied};
+        job = {packageStagingPath, packageTargetPath, packageCopied, true};
     } else {
         if (!w.witsLink)
             return -1;

@@ -172,13 +172,21 @@ archive::Limits With(std::uint64_t archive::Limits::*field, std::uint64_t value)
     return limits;
 }
 
+// Archives are written at the fastest level, which packs the zeros some 230 times: above the
+// ratio these limits call a bomb.
+archive::Limits BombLimits()
+{
+    archive::Limits limits = With(&archive::Limits::bombFloorBytes, 1 << 20);
+    limits.bombRatio = 100;
+    return limits;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Bounds, ArchiveLimit,
     ::testing::Values(
         LimitCase{"count", With(&archive::Limits::entries, 3), "4 files, more than a well holds"},
         LimitCase{"total", With(&archive::Limits::totalBytes, 1 << 20), "more than a well holds"},
-        LimitCase{"bomb", With(&archive::Limits::bombFloorBytes, 1 << 20),
-                  "\"zeros.dvx\" unpacks to far more"}),
+        LimitCase{"bomb", BombLimits(), "\"zeros.dvx\" unpacks to far more"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ExtractTest, NotAnArchiveFails)
@@ -198,6 +206,27 @@ TEST_F(ExtractTest, CreatedArchiveExtractsToTheSameFiles)
     archive::Extracted extracted;
     ASSERT_TRUE(archive::ExtractArchive(Path("w.dv_"), Staging(), extracted));
     EXPECT_EQ(sys::ReadWholeFile(sys::JoinPath(Staging(), "w.hdr")).value_or(""), "header");
+}
+
+} // namespace
+
+namespace {
+
+// The first local header tells how its entry was packed: method 8 is deflate, and flag bits 1
+// and 2 as 0b10 mark the fastest level.
+TEST_F(ExtractTest, CreatedArchivesAreDeflatedAtTheFastestLevelAndRefusedWhenAFileIsMissing)
+{
+    ASSERT_TRUE(sys::ReplaceFile(Path("w.dvw"), std::string(4160, '\x07')));
+    ASSERT_TRUE(archive::CreateArchive(Path("w.dv_"), {Path("w.dvw")}));
+    const std::string bytes = sys::ReadWholeFile(Path("w.dv_")).value_or("");
+    ASSERT_GT(bytes.size(), 30u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04"));
+    EXPECT_EQ(bytes[6] & 0x06, 0x04);
+    EXPECT_EQ(bytes[8], 8);
+    EXPECT_TRUE(archive::VerifyArchive(Path("w.dv_"), 1));
+
+    EXPECT_FALSE(archive::CreateArchive(Path("x.dv_"), {Path("w.dvw"), Path("gone.hdr")}));
+    EXPECT_FALSE(sys::FileSize(Path("x.dv_"))) << "no archive is left half made";
 }
 
 } // namespace

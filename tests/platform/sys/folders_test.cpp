@@ -56,6 +56,20 @@ TEST(Folders, DriveFoldersAreConfiguredInTheRegistryFile)
     EXPECT_EQ(sys::FolderPath(sys::Folder::Program), "/elsewhere/");
 }
 
+TEST(Folders, ADriveLetterMappedToAVolumeReachesItsFolder)
+{
+    SysSandbox sandbox;
+    const std::string data = sandbox.temp / "data/";
+    ASSERT_TRUE(sys::MapDriveFolder('e', "/media/tom/STICK"));
+
+    EXPECT_EQ(sys::MappedDriveFolder('E'), "/media/tom/STICK/");
+    EXPECT_EQ(sys::NativePath("E:\\W\\W.zip"), "/media/tom/STICK/W/W.zip");
+    EXPECT_EQ(sys::NativePath("e:\\"), "/media/tom/STICK/");
+    // A letter mapped nowhere keeps its folder beneath the user data folder.
+    EXPECT_EQ(sys::MappedDriveFolder('F'), "");
+    EXPECT_EQ(sys::NativePath("F:\\W"), data + "F/W");
+}
+
 struct InstallCase {
     const char* stored; // nullptr: no value in the registry
     const char* installation;

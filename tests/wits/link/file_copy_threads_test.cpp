@@ -70,7 +70,7 @@ TEST_F(FileCopyThreads, AGoodCopyRaisesTheFlagAndLeavesAWholeTarget)
     }
 }
 
-TEST_F(FileCopyThreads, AMissingTargetFolderDeletesTheStagingFileAndLeavesTheFlag)
+TEST_F(FileCopyThreads, AMissingTargetFolderLeavesTheFlagAndKeepsOnlyAStagedPackage)
 {
     for (const int kind : {kPackage, kRemote}) {
         SCOPED_TRACE(kind);
@@ -79,7 +79,8 @@ TEST_F(FileCopyThreads, AMissingTargetFolderDeletesTheStagingFileAndLeavesTheFla
         ASSERT_EQ(window.StartFileCopyThread(kind), 1);
         Finish(kind);
         EXPECT_FALSE(Done(kind).load());
-        EXPECT_FALSE(sys::FileSize(staging_).has_value());
+        EXPECT_EQ(sys::FileSize(staging_).has_value(), kind == kPackage)
+            << "a package waits for the next one; a WITS batch goes";
         EXPECT_FALSE(sys::FileSize(target_).has_value());
     }
     EXPECT_TRUE(boxes.Boxes().empty()) << "a failed copy shows nothing";

@@ -1,0 +1,243 @@
+// The Backup command: the well copied or zipped to the chosen drive, checked before and after,
+// with the day's chart and WITS files and, on a removable drive, the well package.
+#include <cstring>
+
+#include "app/LogWindow.h"
+#include "gasmon/GASMONCFG.h"
+#include "gasmon/GasInstruments.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/StandardIds.h"
+#include "platform/ui/WaitCursor.h"
+#include "platform/ui/dialogs/DialogHost.h"
+#include "transfer/BackupDlg.h"
+#include "transfer/BackupDrives.h"
+#include "transfer/PackageArchive.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
+
+namespace {
+
+constexpr const char* kLocalBackupWarning =
+    "PLEASE NOTE Back Ups to %s WILL NOT be available\nif the hard drive crashes. We STRONGLY "
+    "RECOMMEND\nbacking up to a USB Thumb drive or other REMOVEABLE drive.\n %s ";
+constexpr const char* kDeeperBackupText =
+    "Current back up file is deeper than current data file\nIf you have made a depth correction "
+    "shallower\nsince the last backup, click OK to continue.\n\nOtherwise click cancel to abort "
+    "and try a different\ndisk in the drive. SAVE THE OLD DISK!\nIf not sure Call the office or "
+    "Halvik";
+// Gas instruments with settings of their own: their monitor file goes only when the value says.
+constexpr int32_t kOwnSettingsSystems[] = {gasinstrument::kNetworkChromatograph,
+                                           gasinstrument::kDvControl, gasinstrument::kBlueray,
+                                           gasinstrument::kKrvDirect, gasinstrument::kSlave50};
+constexpr std::size_t kGasMonCfgValueOffset = 64;
+constexpr int32_t kGasMonCfgValueLimit = 4;
+
+// "Drive E:\ is available" or "Drive E:\  OR  F:\ are available"; empty without removables.
+std::string AvailabilityText(const std::vector<std::string>& removable)
+{
+    if (removable.empty())
+        return {};
+    if (removable.size() == 1)
+        return "Drive " + removable[0] + " is available";
+    return "Drive " + removable[0] + "  OR  " + removable[1] + " are available";
+}
+
+// The well package built into the send folder and copied to the drive's root.
+void CopyWellPackageToDrive(LogWindow& w, const std::string& drive)
+{
+    w.buildingBackupPackage = true;
+    if (w.BuildSendPackage())
+        (void)sys::CopyFile(w.dataFolder + "sendfile/" + w.wellBaseName + ".DV_",
+                            sys::JoinPath(sys::NativePath(drive), w.wellBaseName + ".DV_"), true);
+    w.buildingBackupPackage = false;
+}
+
+// Zips one day file next to the backup and tells the user how it went; 1 when zipped.
+int ZipDayFile(const std::string& source, const std::string& archive, const char* done,
+               const char* failed)
+{
+    const sys::Result zipped = transfer::ZipPackage(archive, {source});
+    ui::MessageBox(FormatText(zipped ? done : failed, archive.c_str()), "\"" + source + "\"");
+    return zipped ? 1 : 0;
+}
+
+} // namespace
+
+int WellTransfer::CheckDepthSequence()
+{
+    const LogWindow& w = win();
+    const RecordFile file = RecordFile::Open(w.dvwPath, RecordFile::Mode::Read);
+    if (!file) {
+        ui::MessageBox(w.dvwPath, "File Error In Read Records");
+        return 0;
+    }
+    const int64_t count = file.SizeInBytes() / static_cast<int64_t>(sizeof(RECORD));
+    std::vector<RECORD> records(static_cast<std::size_t>(std::max<int64_t>(count, 0)));
+    records.resize(static_cast<std::size_t>(file.Read(std::span<RECORD>(records), 0)));
+    for (std::size_t i = 1; i < records.size(); ++i)
+        if (records[i].depth != records[i - 1].depth + 2)
+            return 0;
+    return 1;
+}
+
+int WellTransfer::CheckBackupSize(bool beforeCopy, const std::string& copyPath)
+{
+    LogWindow& w = win();
+    if (!CheckDepthSequence())
+        return 0;
+    if (w.wellSettings.unmannedMode)
+        return 1;
+    const auto dataBytes =
+        static_cast<long>(sys::FileSize(w.wellFolder + w.wellBaseName + ".dvw").value_or(0));
+    const std::optional<std::uint64_t> copy = sys::FileSize(copyPath);
+    const long copyBytes = copy ? static_cast<long>(*copy) : -1;
+    if (beforeCopy) {
+        if (dataBytes >= copyBytes)
+            return 1;
+        return ui::MessageBox(FormatText("%s ", kDeeperBackupText), "Back Up", ui::MB_OKCANCEL) ==
+                       ui::IDOK
+                   ? 1
+                   : 0;
+    }
+    const std::string sizes =
+        FormatText("Source file size= %ld \n\rBackup file size= %ld", dataBytes, copyBytes);
+    const bool equal = dataBytes == copyBytes;
+    ui::MessageBox(sizes, equal ? "Back up Success" : "SIZE ERROR");
+    return equal ? 1 : 0;
+}
+
+bool WellTransfer::CopyGasMonCfgWanted()
+{
+    LogWindow& w = win();
+    if (w.gasSystem == gasinstrument::kWitsGas || w.gasSystem == gasinstrument::kIball)
+        return true;
+    GASMONCFG settings;
+    if (!w.ReadGasMonCfg(settings))
+        return false;
+    int32_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const char*>(&settings) + kGasMonCfgValueOffset,
+                sizeof value);
+    const bool ownSettings = std::find(std::begin(kOwnSettingsSystems),
+                                       std::end(kOwnSettingsSystems),
+                                       w.gasSystem) != std::end(kOwnSettingsSystems);
+    return !ownSettings || value > kGasMonCfgValueLimit;
+}
+
+int WellTransfer::ZipWellBackup(const std::string& drive)
+{
+    LogWindow& w = win();
+    const std::string folder = transfer::BackupFolder(w, drive);
+    (void)sys::CreateFolders(folder);
+    const sys::Result zipped = transfer::ZipPackage(
+        folder + w.wellBaseName + ".zip",
+        {w.wellFolder + w.wellBaseName + ".*", w.wellFolder + "gasmon.cfg"});
+    if (!zipped) {
+        ui::MessageBox(FormatText("Error No. %d", transfer::kZipFailedNumber) + "\n" + zipped.error,
+                       "Zip failed");
+        return 0;
+    }
+    if (CopyGasMonCfgWanted())
+        (void)sys::CopyFile(w.dataFolder + "gasmon.cfg",
+                            sys::NativePath(drive.substr(0, 2) + "\\gasmon.cfg"), true);
+    if (!transfer::IsLocalDrive(drive))
+        CopyWellPackageToDrive(w, drive);
+    return 1;
+}
+
+int WellTransfer::ZipDatedChartFile(const std::string& drive)
+{
+    LogWindow& w = win();
+    std::string tag;
+    MakeDateTag(tag, false);
+    const std::string name = w.wellBaseName + tag;
+    return ZipDayFile(w.dataFolder + "chart/" + name + ".cht",
+                      transfer::BackupFolder(w, drive) + name + ".ch_", "Chart file compressed to %s",
+                      "Chart file compression failed %s");
+}
+
+int WellTransfer::ZipDatedWitsFile(const std::string& drive)
+{
+    LogWindow& w = win();
+    std::string tag;
+    MakeDateTag(tag, false);
+    const std::string name = w.wellBaseName + tag;
+    return ZipDayFile(w.dataFolder + "wits/" + name + ".wit",
+                      transfer::BackupFolder(w, drive) + name + ".wi_", "Wits file compressed to %s",
+                      "Wits file compression failed %s");
+}
+
+int WellTransfer::BackupWell(bool silent)
+{
+    LogWindow& w = win();
+    (void)ListLogicalDrives();
+    w.JournalCommand("OPEN BACKUP at  %d  %s");
+    WELLSETTINGS settings;
+    std::string drive = w.LoadWellSettings(settings) ? std::string(FixedText(settings.backupDrive))
+                                                     : std::string(transfer::kLocalDrive);
+    if (!transfer::IsLocalDrive(drive) && !transfer::ListedDrive(driveList, drive))
+        drive = transfer::kLocalDrive;
+    if (transfer::IsLocalDrive(drive))
+        ui::MessageBox(FormatText(kLocalBackupWarning, drive.c_str(),
+                                  AvailabilityText(removableDrives).c_str()),
+                       "Information");
+    if (!silent) {
+        BackupDlg dialog(w, settings);
+        if (dialog.Execute() != ui::IDOK)
+            return 0;
+        drive = FixedText(settings.backupDrive);
+        w.secondCopyFolder = drive;
+        (void)w.SaveWellSettings(settings);
+        w.InvalidateWindow(true);
+    }
+    const std::string folder = transfer::BackupFolder(w, drive);
+    if (!transfer::IsLocalDrive(drive) && !sys::IsFolder(sys::NativePath(drive))) {
+        if (!silent)
+            ui::MessageBox("Failure reading drive ", "Backup");
+        return 0;
+    }
+    (void)sys::CreateFolders(folder);
+    std::string target = folder + w.wellBaseName + ".dvw";
+
+    if (!CheckDepthSequence()) {
+        // The damaged file is kept as it is before anything repairs it.
+        std::string source = w.dvwPath;
+        {
+            const ui::WaitCursor wait;
+            (void)w.CopyWellAs(source, target, 0);
+        }
+        if (!silent)
+            ui::MessageBox("Error in file Back up Aborted", "Backup");
+        (void)w.LoadAndRepairDepthFile();
+        return 0;
+    }
+
+    bool backedUp = false;
+    if (compressBackup) {
+        backedUp = ZipWellBackup(drive) == 1;
+    } else {
+        if (!CheckBackupSize(true, target))
+            return 0;
+        std::string source = w.dvwPath;
+        {
+            const ui::WaitCursor wait;
+            if (!w.CopyWellAs(source, target, 0))
+                return 0;
+        }
+        backedUp = CheckBackupSize(false, target) == 1;
+    }
+    if (backedUp)
+        w.lastBackupDepth = w.currentDepth;
+    if (!silent || compressBackup) {
+        if (backupGasCharts)
+            (void)ZipDatedChartFile(drive);
+        if (settings.witsLinkOn && backupWitsCharts)
+            (void)ZipDatedWitsFile(drive);
+    }
+    if (!compressBackup && !transfer::IsLocalDrive(drive))
+        CopyWellPackageToDrive(w, drive);
+    w.JournalCommand("CLOSE BACKUP at  %d  %s");
+    return backedUp ? 1 : 0;
+}

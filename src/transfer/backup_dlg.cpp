@@ -1,0 +1,88 @@
+// The Backup dialog: its resource, set-up and what Backup hands back.
+#include "transfer/BackupDlg.h"
+
+#include <cstdio>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/DialogParent.h"
+#include "gasmon/GasInstruments.h"
+#include "platform/sys/NoCase.h"
+#include "platform/ui/StandardIds.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr uint16_t kProfileZippingBackups = 2;
+constexpr uint16_t kProfileWithoutLocalBackups = 26;
+constexpr std::size_t kMostDrivesOffered = 10;
+
+constexpr ui::ControlResource kBackupControls[] = {
+    {-1, ui::ControlKind::Static, "Select Drive", 10, 8, 60, 8},
+    {BackupDlg::kDriveList, ui::ControlKind::ComboBox, "", 10, 18, 60, 80, ui::DropList},
+    {BackupDlg::kCompress, ui::ControlKind::CheckBox, "Compress", 90, 18, 90, 10},
+    {BackupDlg::kGasCharts, ui::ControlKind::CheckBox, "Backup Gas Charts", 90, 30, 90, 10},
+    {BackupDlg::kWitsCharts, ui::ControlKind::CheckBox, "Backup Wits Charts", 90, 42, 90, 10},
+    {BackupDlg::kCreatePackage, ui::ControlKind::CheckBox, "Create DV_ file on drive", 90, 54,
+     100, 10},
+    {BackupDlg::kLastBackupLabel, ui::ControlKind::Static, "Last Backed Up At", 10, 72, 70, 8},
+    {BackupDlg::kLastBackupDepth, ui::ControlKind::Edit, "", 80, 70, 40, 12},
+    {ui::IDOK, ui::ControlKind::DefPushButton, "Backup", 90, 92, 45, 14},
+    {ui::IDCANCEL, ui::ControlKind::PushButton, "Cancel", 145, 92, 45, 14},
+};
+
+constexpr ui::DialogResource kBackupDialog = {"Backup ", "MS Sans Serif", 8, 200, 115,
+                                              kBackupControls};
+
+} // namespace
+
+BackupDlg::BackupDlg(LogWindow& owner, WELLSETTINGS& settings)
+    : ui::Dialog(DialogParent(owner), kBackupDialog), owner_(owner), settings_(settings)
+{
+}
+
+void BackupDlg::SetupWindow()
+{
+    Check(kCreatePackage);
+    Enable(kCreatePackage, false);
+    Check(kCompress, false);
+    Show(kCompress, false);
+    if (owner_.siteProfile == kProfileZippingBackups)
+        Check(kGasCharts);
+    else
+        Enable(kCompress, false);
+    const bool witsLink = settings_.witsLinkOn != 0;
+    Show(kWitsCharts, witsLink);
+    Check(kWitsCharts, witsLink);
+    if (owner_.gasSystem == gasinstrument::kWitsGas || owner_.gasSystem == gasinstrument::kIball) {
+        Check(kGasCharts, false);
+        Show(kGasCharts, false);
+    }
+    SetTextLimit(kLastBackupDepth, 10);
+    SetText(kLastBackupDepth, FormatText("%d", owner_.lastBackupDepth));
+
+    const std::vector<std::string>& drives = owner_.driveList;
+    for (std::size_t i = 0; i < drives.size() && i < kMostDrivesOffered; ++i) {
+        const std::string& drive = drives[i];
+        const bool localLeftOut = owner_.siteProfile == kProfileWithoutLocalBackups &&
+                                  (drive.front() == 'C' || drive.front() == 'c');
+        if (!drive.empty() && !localLeftOut)
+            AddString(kDriveList, drive);
+    }
+    SetSelIndex(kDriveList, 0);
+    const std::string stored(FixedText(settings_.backupDrive));
+    for (std::size_t i = 0; i < drives.size() && i < kMostDrivesOffered; ++i)
+        if (sys::EqualsNoCase(drives[i], stored) && static_cast<int>(i) < GetCount(kDriveList))
+            SetSelIndex(kDriveList, static_cast<int>(i));
+}
+
+bool BackupDlg::CanClose()
+{
+    const int chosen = GetSelIndex(kDriveList);
+    if (chosen >= 0)
+        SetFixedText(settings_.backupDrive, GetString(kDriveList, chosen));
+    owner_.compressBackup = IsEnabled(kCompress) && IsChecked(kCompress);
+    owner_.backupGasCharts = IsChecked(kGasCharts);
+    owner_.backupWitsCharts = IsChecked(kWitsCharts);
+    return true;
+}

@@ -1,0 +1,132 @@
+// Restore: the latest automatic backup copy, or one chosen from a list, put back in place of
+// the open well's files, which are then opened again.
+#include <array>
+
+#include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/Sound.h"
+#include "platform/ui/StandardIds.h"
+#include "platform/ui/WaitCursor.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "transfer/BackupDrives.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+// A copy may be at most this much shallower than the well: more is a depth correction.
+constexpr int32_t kRestoreDepthMarginFt = 10;
+constexpr std::array<const char*, 4> kRestoredCompanions = {".dvx", ".mem", ".hxt", ".topx"};
+constexpr const char* kLatestShallowerText =
+    "Can not restore to a shallower depth\nUse Options..Correct File Depth to truncate file depth";
+constexpr const char* kChosenShallowerText =
+    "Can not restore to sa shallower depth\nUse Options..Correct File Depth to truncate file depth";
+
+bool MassSpecRestored(const LogWindow& w)
+{
+    return w.features.massSpectrometer && sys::FileSize(w.fitPath).has_value();
+}
+
+// The well a copy's name belongs to: the name up to its first "@" or ".".
+std::string WellOfCopy(std::string_view copyPath)
+{
+    const std::string name = sys::NameOf(copyPath);
+    return name.substr(0, name.find_first_of("@."));
+}
+
+// The depth a copy reaches: the one its name carries, else its last record's.
+int32_t CopyDepth(LogWindow& w, const std::string& copy)
+{
+    const std::string name = sys::NameOf(copy);
+    if (name.find('@') != std::string::npos)
+        return w.BackupCopyDepth(name);
+    int32_t start = 0;
+    int32_t end = 0;
+    return w.ReadWellDepthRange(copy, start, end);
+}
+
+// Copies the copy's record file and then its companions over the open well's; false (shown)
+// when the record file could not be copied, which leaves the well as it was.
+bool CopyBackupSetOverWell(LogWindow& w, const std::string& copy)
+{
+    const ui::WaitCursor wait;
+    const std::string target = w.wellFolder + w.wellBaseName + ".dvw";
+    if (!sys::CopyFile(copy, target, true)) {
+        ui::MessageBox(target, "Restore Failed");
+        return false;
+    }
+    const std::string stem = sys::FolderOf(copy) + WellStore::FileNameOfPath(copy, true);
+    for (const char* extension : kRestoredCompanions)
+        if (sys::FileSize(stem + extension))
+            (void)sys::CopyFile(stem + extension, w.wellFolder + w.wellBaseName + extension, true);
+    if (MassSpecRestored(w) && sys::FileSize(stem + ".fit"))
+        (void)sys::CopyFile(stem + ".fit", w.fitPath, true);
+    return true;
+}
+
+// Opens the restored well; drilling mode starts again on it.
+void ReopenRestoredWell(LogWindow& w)
+{
+    const bool drilling = w.drillingMode;
+    (void)w.OpenWell(w.wellFolder + w.wellBaseName + ".dvw");
+    if (MassSpecRestored(w))
+        (void)w.LoadFitBuffer();
+    if (drilling) {
+        w.drillingMode = false;
+        w.CmDrilling();
+    }
+}
+
+} // namespace
+
+int WellTransfer::RestoreLatestBackup()
+{
+    LogWindow& w = win();
+    if (!CopyBackupSetOverWell(w, w.lastWellCopyPath))
+        return 0;
+    ReopenRestoredWell(w);
+    return 1;
+}
+
+void WellTransfer::CmRestore()
+{
+    LogWindow& w = win();
+    const std::string latest = w.lastWellCopyPath;
+    if (!latest.empty() && sys::FileSize(latest) &&
+        ui::MessageBox("To Restore The Most Recent Backup File, Click OK\n OR, To Select From a "
+                       "List, Click Cancel",
+                       latest, ui::MB_OKCANCEL) == ui::IDOK) {
+        if (CopyDepth(w, latest) < w.currentDepth - kRestoreDepthMarginFt) {
+            ui::MessageBox(kLatestShallowerText, "");
+            return;
+        }
+        if (RestoreLatestBackup())
+            return;
+    }
+    if (w.EditorHoldsWindow(true) || w.busyEditing) {
+        ui::Beep();
+        return;
+    }
+    const std::optional<std::string> chosen = ui::GetOpenFileName(
+        {"Drevano Files (*.dvw)|*.dvw|", "dvw", transfer::BackupFolder(w, w.secondCopyFolder)});
+    if (!chosen)
+        return;
+    if (!sys::EqualsNoCase(WellOfCopy(*chosen), w.wellBaseName)) {
+        ui::MessageBox(FormatText("%s is not a copy of the open well %s", chosen->c_str(),
+                                  w.wellBaseName.c_str()),
+                       "Restore Failed");
+        return;
+    }
+    if (CopyDepth(w, *chosen) < w.currentDepth - kRestoreDepthMarginFt) {
+        ui::MessageBox(kChosenShallowerText, "");
+        return;
+    }
+    if (!CopyBackupSetOverWell(w, *chosen))
+        return;
+    ReopenRestoredWell(w);
+    ui::MessageBox("You need to close, then reopen Drevano to complete the restore process", "");
+}

@@ -1,0 +1,205 @@
+// The send package: the whole well, zipped into the send folder for the logger to mail, or for
+// the archive and backup commands to carry.
+#include <algorithm>
+#include <array>
+
+#include "app/LogWindow.h"
+#include "horizontal/HORZSTATE.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/Sound.h"
+#include "transfer/PackageArchive.h"
+#include "transfer/TransferFolders.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr uint16_t kProfileSendingLayout = 110;
+constexpr int32_t kPictureRangeBelowStart = 50;
+constexpr const char* kSendZipFailedText =
+    "Error No. %d\n Try closing your email \n program, and then recreate the sendfile";
+
+// The files of the send package, each named once, in the order the package lists them.
+struct SendMembers {
+    std::string wellSet;
+    std::string tvdSet;
+    std::string pictures;
+    std::string notes;
+    std::string witsCopy;
+    std::string journal;
+    std::string trafficLog;
+    std::string firstHorizontalFile;
+    std::string secondHorizontalFile;
+    std::string curveFile;
+    std::string chart;
+};
+
+// Which optional members a package run takes: the horizontal view's two files and the notes
+// go with the horizontal condition, the curve file with the curve condition.
+std::vector<std::string> FirstMemberList(const SendMembers& m, bool horizontal, bool curve)
+{
+    std::vector<std::string> list = {m.wellSet, m.tvdSet, m.pictures};
+    if (horizontal)
+        list.push_back(m.notes);
+    list.insert(list.end(), {m.witsCopy, m.journal, m.trafficLog});
+    if (horizontal)
+        list.insert(list.end(), {m.firstHorizontalFile, m.secondHorizontalFile});
+    if (curve)
+        list.push_back(m.curveFile);
+    list.push_back(m.chart);
+    return list;
+}
+
+// The list of the second try, when the first was refused.
+std::vector<std::string> ShorterMemberList(const SendMembers& m)
+{
+    return {m.wellSet, m.pictures, m.witsCopy, m.journal, m.trafficLog, m.curveFile, m.chart};
+}
+
+// The well files the send switches keep out of the package; the ".wfg" never goes.
+std::vector<std::string> FilesLeftOut(const LogWindow& w)
+{
+    const WELLSETTINGS& s = w.wellSettings;
+    std::vector<std::string> out = {w.wellBaseName + ".wfg"};
+    if (!s.sendConfigFile)
+        out.push_back(w.wellBaseName + ".cfg");
+    if (!s.sendHorizontalConfigFile)
+        out.push_back(w.wellBaseName + ".hor");
+    if (!s.sendTopsFile)
+        out.push_back(w.wellBaseName + ".topx");
+    if (!s.sendColourFile)
+        out.push_back(w.wellBaseName + ".clr");
+    return out;
+}
+
+std::string ExistingOrEmpty(const std::string& path)
+{
+    return sys::FileSize(path) ? path : std::string();
+}
+
+// The horizontal view's two files that go along: the first only when it exists, the second
+// when it is another file; neither without the first.
+void AddHorizontalFiles(LogWindow& w, SendMembers& m)
+{
+    auto state = std::make_unique<HORZSTATE>();
+    auto* bytes = reinterpret_cast<uint8_t*>(state.get());
+    if (!w.LoadHorizontalStateFile(std::span<uint8_t, WellTransfer::kHorizontalStateBytes>(
+            bytes, WellTransfer::kHorizontalStateBytes)))
+        return;
+    const std::string first(FixedText(state->anchorGammaFile));
+    const std::string second(FixedText(state->targetGammaFile));
+    if (first.empty() || !sys::FileSize(sys::NativePath(first)))
+        return;
+    m.firstHorizontalFile = sys::NativePath(first);
+    if (!sys::EqualsNoCase(first, second) && !second.empty())
+        m.secondHorizontalFile = sys::NativePath(second);
+}
+
+void ClearOldPackages(LogWindow& w, const std::string& send)
+{
+    for (const char* pattern : {"*.zl9", "*.dv_", "*.TD_", "*.zip"})
+        (void)w.DeleteFiles({}, send + pattern, false);
+    for (const char* pattern : {"*.zl9", "*.dv_", "*.TD_"})
+        (void)w.DeleteFiles({}, w.dataFolder + pattern, false);
+}
+
+} // namespace
+
+static_assert(sizeof(HORZSTATE) == WellTransfer::kHorizontalStateBytes);
+
+int WellTransfer::BuildSendPackage()
+{
+    LogWindow& w = win();
+    if (w.EditorOrDragHoldsWindow(true)) {
+        ui::Beep();
+        return 0;
+    }
+    const bool journalled = w.drillingMode && w.driller;
+    if (journalled)
+        w.JournalCommand("Open Sendfile at  %d  %s  %s", w.RigActivityName());
+
+    const std::string send = transfer::SendFolder(w.dataFolder);
+    WELLSETTINGS& settings = w.wellSettings;
+    if (settings.sendLasFile) {
+        (void)DeleteFiles({}, w.dataFolder + "*.las", false);
+        w.CreateLasFile(true);
+    }
+    if (settings.sendPictures) {
+        (void)w.CopyPicturesToFolder(w.wellBaseName, send, pictureRangeFrom, pictureRangeTo);
+        pictureRangeFrom = w.startDepth + kPictureRangeBelowStart;
+        pictureRangeTo = w.currentDepth;
+    }
+    std::string tag;
+    MakeDateTag(tag, false);
+    SendMembers m;
+    m.trafficLog = w.dataFolder + "witsData--IN" + tag + ".txt";
+    if (sendSupportFiles) {
+        (void)CopyChartDayFileToSendFolder();
+        (void)CopyWitsDayFileToSendFolder();
+        (void)CopyWitsLogToSendFolder();
+        m.journal = w.dataFolder + "dvdata.txt";
+        sendSupportFiles = false;
+    }
+    if (w.drillingMode && settings.headerStampOption)
+        w.StampHeaderDepthAndDate();
+    const bool curve = !w.curvePath.empty() &&
+                       !sys::EqualsNoCase(w.BaseNameOfPath(w.curvePath), w.wellBaseName);
+
+    if (!sys::IsFolder(send)) {
+        ui::MessageBox("Sendfile Folder Not Found", "");
+        return 0;
+    }
+    ClearOldPackages(w, send);
+    if (w.siteProfile == kProfileSendingLayout) {
+        settings.sendConfigFile = 1;
+        settings.sendHorizontalConfigFile = 1;
+        settings.sendColourFile = 1;
+    }
+    const std::string package = send + w.wellBaseName + (archiveMode ? ".TD_" : ".DV_");
+    (void)sys::DeleteFile(package);
+
+    m.wellSet = w.wellFolder + w.wellBaseName + ".*";
+    m.tvdSet = w.TvdBaseOf(w.wellFolder, w.wellBaseName) + ".*";
+    m.pictures = send + "*.jpg";
+    (void)CopyDowntimeNotes(send);
+    m.notes = send + "*.txt";
+    m.witsCopy = ExistingOrEmpty(send + w.wellBaseName + tag + ".wit");
+    if (settings.sendHorizontalConfigFile)
+        AddHorizontalFiles(w, m);
+    m.curveFile = curve ? w.curvePath : std::string();
+    m.chart = ExistingOrEmpty(send + w.wellBaseName + tag + ".cht");
+    if (m.chart.empty())
+        m.chart = w.dataFolder + w.wellBaseName + ".cht";
+    const bool horizontal = settings.sendHorizontalConfigFile &&
+                            !sys::EqualsNoCase(w.curvePath, m.firstHorizontalFile);
+
+    const std::vector<std::string> leftOut = FilesLeftOut(w);
+    sys::Result zipped = transfer::ZipPackage(package, FirstMemberList(m, horizontal, curve), leftOut);
+    if (!zipped)
+        zipped = transfer::ZipPackage(package, ShorterMemberList(m), leftOut);
+    settings.sendPictures = 0;
+    if (!zipped) {
+        ui::MessageBox(FormatText(kSendZipFailedText, transfer::kZipFailedNumber) + "\n" +
+                           zipped.error,
+                       "Zip failed");
+        return 0;
+    }
+    if (!archiveMode && !buildingBackupPackage)
+        ui::MessageBox(FormatText("%s from %d to %d ready for mail", package.c_str(), w.startDepth,
+                                  w.currentDepth),
+                       "Mail");
+    if (journalled)
+        w.JournalCommand("CLOSE SENDFILE at  %d  %s %s", w.RigActivityName());
+    if (!archiveMode)
+        (void)ClearSendFolder(true);
+    return 1;
+}
+
+void WellTransfer::CmSendFile()
+{
+    (void)BuildSendPackage();
+}

@@ -1,0 +1,119 @@
+// The Backup command: the dialog's drive, the copy or the verified zip, the dated day files and
+// a damaged record file kept as it was before its repair.
+#include "PackageFixture.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/StandardIds.h"
+#include "support/ComboChoice.h"
+#include "transfer/BackupDlg.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/settings/WELLSETTINGS.h"
+
+namespace {
+
+class BackupCommand : public PackageFixture {
+protected:
+    BackupCommand() : clock({2026, 3, 4, 5, 14, 5, 0, 0})
+    {
+        MakeWell(1000, 3000);
+        Touch({"data/W.dvx", "data/W.hdr", "data/W.mem"});
+        temp.WriteBytes("data/chart/W@3-05-26.cht", "the day's gas chart");
+        (void)sys::CreateFolders(temp.File("stick"));
+        (void)sys::MapDriveFolder('E', temp.File("stick"));
+        WriteSettings("E:\\");
+        window.lastBackupDepth = 2000;
+    }
+
+    void WriteSettings(const char* drive) const
+    {
+        WELLSETTINGS settings;
+        SetFixedText(settings.backupDrive, drive);
+        temp.WriteBytes("data/W.cfg", BytesOf(settings));
+    }
+
+    // The dialog as the user leaves it: the stored drive chosen, Compress as asked, Backup.
+    void PressBackup(bool compress)
+    {
+        dialogs.Script([compress](ui::Dialog& d) {
+            EXPECT_TRUE(d.IsChecked(BackupDlg::kCreatePackage));
+            EXPECT_FALSE(d.IsEnabled(BackupDlg::kCreatePackage));
+            EXPECT_EQ(d.GetText(BackupDlg::kLastBackupDepth), "2000");
+            d.Check(BackupDlg::kCompress, compress);
+            d.Press(ui::IDOK);
+        });
+    }
+
+    bool Shown(const std::string& caption) const
+    {
+        for (const auto& box : boxes.Boxes())
+            if (box.caption == caption)
+                return true;
+        return false;
+    }
+
+    sys::FakeClock clock;
+};
+
+TEST_F(BackupCommand, ACompressBackupIsAVerifiedZipWithTheDatedChartAndThePackageOnTheDrive)
+{
+    window.siteProfile = 2; // keeps Compress enabled and checks "Backup Gas Charts"
+    PressBackup(true);
+    ASSERT_EQ(window.BackupWell(false), 1);
+    const std::string zip = temp.File("stick/W/W.zip");
+    EXPECT_TRUE(PassesUnzipTest(zip));
+    EXPECT_EQ(ZipEntries(zip),
+              (std::vector<std::string>{"W.cfg", "W.dvw", "W.dvx", "W.hdr", "W.mem"}));
+    EXPECT_EQ(window.lastBackupDepth, 3000);
+    EXPECT_EQ(window.secondCopyFolder, "E:\\");
+
+    const std::string chart = temp.File("stick/W/W@3-05-26.ch_");
+    EXPECT_TRUE(PassesUnzipTest(chart));
+    EXPECT_EQ(ZipEntries(chart), std::vector<std::string>{"W@3-05-26.cht"});
+    EXPECT_TRUE(Shown("\"" + temp.File("data/chart/W@3-05-26.cht") + "\""));
+    EXPECT_TRUE(PassesUnzipTest(temp.File("stick/W.DV_"))) << "the well package on the drive";
+}
+
+TEST_F(BackupCommand, AFailedArchiveIsToldAndTheLastBackupDepthStays)
+{
+    window.siteProfile = 2;
+    ASSERT_TRUE(sys::CreateFolders(temp.File("stick/W/W.zip")));
+    PressBackup(true);
+    EXPECT_EQ(window.BackupWell(false), 0);
+    EXPECT_TRUE(Shown("Zip failed"));
+    EXPECT_EQ(window.lastBackupDepth, 2000);
+}
+
+TEST_F(BackupCommand, ALocalCopyWarnsChecksItsSizeAndMovesTheLastBackupDepth)
+{
+    WriteSettings("C:\\");
+    PressBackup(false);
+    ASSERT_EQ(window.BackupWell(false), 1);
+    EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == temp.ReadBytes("data/W.dvw"));
+    EXPECT_TRUE(Shown("Information"));
+    EXPECT_TRUE(Shown("Back up Success"));
+    EXPECT_EQ(window.lastBackupDepth, 3000);
+    EXPECT_FALSE(sys::FileSize(temp.File("data/sendfile/W.DV_"))) << "no package on the local disk";
+}
+
+TEST_F(BackupCommand, ARecordFileWithAMissingStepIsBackedUpAsItWasBeforeItsRepair)
+{
+    WriteSettings("C:\\");
+    std::vector<RECORD> records = temp.ReadRecords<RECORD>("data/W.dvw");
+    records.erase(records.begin() + 10);
+    temp.WriteRecords<RECORD>("data/W.dvw", records);
+    const std::string damaged = temp.ReadBytes("data/W.dvw");
+    PressBackup(false);
+    EXPECT_EQ(window.BackupWell(false), 0);
+    EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == damaged);
+    EXPECT_TRUE(Shown("Backup"));
+    EXPECT_NE(temp.ReadBytes("data/W.dvw"), damaged) << "repaired after the copy";
+    EXPECT_EQ(window.lastBackupDepth, 2000);
+}
+
+TEST_F(BackupCommand, CancelBacksNothingUp)
+{
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+    EXPECT_EQ(window.BackupWell(false), 0);
+    EXPECT_FALSE(temp.Exists("stick/W"));
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// Restore: the latest automatic copy or a chosen one of the open well, never a shallower one,
+// its whole set put back in the well folder.
+#include "PackageFixture.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/StandardIds.h"
+
+namespace {
+
+class Restore : public PackageFixture {
+protected:
+    Restore()
+    {
+        MakeWell(1000, 5313);
+        for (const char* file : {"data/W.dvx", "data/W.mem", "data/W.hxt", "data/W.topx"})
+            temp.WriteBytes(file, std::string(file) + " as backed up");
+    }
+
+    // Changes every file of the set after its backup.
+    void EditWell()
+    {
+        for (const char* file : {"data/W.dvx", "data/W.mem", "data/W.hxt", "data/W.topx"})
+            temp.WriteBytes(file, "edited later");
+        std::vector<RECORD> records = temp.ReadRecords<RECORD>("data/W.dvw");
+        records.back().totalGas = 99;
+        temp.WriteRecords<RECORD>("data/W.dvw", records);
+    }
+
+    // The opening that follows may stamp the record file, so its records are compared by what
+    // the later edit changed.
+    void ExpectSetRestored() const
+    {
+        const std::vector<RECORD> records = temp.ReadRecords<RECORD>("data/W.dvw");
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.back().depth, 5312);
+        EXPECT_EQ(records.back().totalGas, 0.0f) << "the edit after the backup is gone";
+        for (const char* file : {"data/W.mem", "data/W.hxt", "data/W.topx"})
+            EXPECT_TRUE(temp.ReadBytes(file) == std::string(file) + " as backed up") << file;
+        // The opening makes a per-foot file of its own from the text that stands in for it.
+        EXPECT_EQ(temp.ReadBytes("data/W.dvx").find("edited later"), std::string::npos);
+    }
+
+    bool Shown(const std::string& text) const
+    {
+        for (const auto& box : boxes.Boxes())
+            if (box.text == text)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(Restore, TheLatestCopyReopensTheWellWithTheCopysBytes)
+{
+    sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
+    ASSERT_EQ(window.AutoBackupWellFiles("Auto", false), 1);
+    EditWell();
+    window.drillingMode = false;
+    boxes.Answer(ui::IDOK);
+    window.CmRestore();
+    ExpectSetRestored();
+    EXPECT_EQ(window.dvwPath, temp.File("data/W.dvw"));
+    EXPECT_EQ(window.currentDepth, 5312);
+}
+
+TEST_F(Restore, AChosenCopyOfTheWellPutsTheWholeSetBack)
+{
+    sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
+    ASSERT_EQ(window.AutoBackupWellFiles("Auto", false), 1);
+    window.lastWellCopyPath.clear(); // the list stays reachable without an automatic backup
+    EditWell();
+    window.drillingMode = false;
+    fileDialogs.AnswerFile(temp.File("data/backup/W@5312-1405.dvw"));
+    window.CmRestore();
+    ExpectSetRestored();
+    EXPECT_TRUE(Shown("You need to close, then reopen Drevano to complete the restore process"));
+}
+
+TEST_F(Restore, AShallowerCopyOrACopyOfAnotherWellIsRefused)
+{
+    Touch({"data/backup/W@5000-1200.dvw", "data/backup/Other@5312-1200.dvw"});
+    const std::string well = temp.ReadBytes("data/W.dvw");
+    fileDialogs.AnswerFile(temp.File("data/backup/W@5000-1200.dvw"));
+    window.CmRestore();
+    EXPECT_TRUE(Shown("Can not restore to sa shallower depth\nUse Options..Correct File Depth to "
+                      "truncate file depth"));
+    fileDialogs.AnswerFile(temp.File("data/backup/Other@5312-1200.dvw"));
+    window.CmRestore();
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes().back().caption, "Restore Failed");
+    EXPECT_TRUE(temp.ReadBytes("data/W.dvw") == well);
+
+    // The latest copy is held to the same rule.
+    window.lastWellCopyPath = temp.File("data/backup/W@5000-1200.dvw");
+    boxes.Answer(ui::IDOK);
+    window.CmRestore();
+    EXPECT_TRUE(Shown("Can not restore to a shallower depth\nUse Options..Correct File Depth to "
+                      "truncate file depth"));
+    EXPECT_TRUE(temp.ReadBytes("data/W.dvw") == well);
+}
+
+} // namespace

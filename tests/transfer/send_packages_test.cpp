@@ -1,0 +1,133 @@
+// The send package: exactly the members its switches and conditions name, and nothing of the
+// well renamed or lost, whatever the zip run does.
+#include "PackageFixture.h"
+#include "horizontal/HORZSTATE.h"
+#include "wellfile/records/FixedText.h"
+
+namespace {
+
+class SendPackages : public PackageFixture {
+protected:
+    SendPackages()
+    {
+        window.wellBaseName = "Deep1";
+        window.dvwPath = window.dataFolder + "Deep1.dvw";
+        window.drillingMode = false;
+        window.startDepth = 1000;
+        window.currentDepth = 3000;
+        Touch({"data/Deep1.dvw", "data/Deep1.dvx", "data/Deep1.hdr", "data/Deep1.cfg",
+               "data/Deep1.topx", "data/Deep1.clr", "data/Deep1.wfg", "data/Deep1.hor",
+               "data/~eep1.dvw", "data/~eep1.hdr", "data/Other.dvw", "data/sendfile/pic.jpg",
+               "data/Deep1.cht"});
+        (void)sys::CreateFolders(temp.File("data/Deep1.folder"));
+        WELLSETTINGS& s = window.wellSettings;
+        s.sendConfigFile = 1;
+        s.sendTopsFile = 1;
+        s.sendColourFile = 1;
+        s.sendHorizontalConfigFile = 0;
+    }
+
+    std::string Package() const { return temp.File("data/sendfile/Deep1.DV_"); }
+
+    // The horizontal state naming its first two files.
+    void WriteHorizontalState(const std::string& first, const std::string& second) const
+    {
+        auto state = std::make_unique<HORZSTATE>();
+        SetFixedText(state->anchorGammaFile, first);
+        SetFixedText(state->targetGammaFile, second);
+        temp.WriteBytes("data/Deep1.hor", BytesOf(*state));
+    }
+
+    std::vector<std::string> SaveFiles() const { return sys::ListMatchingNames(temp.File("data/save.*")); }
+};
+
+using EntryList = std::vector<std::string>;
+
+TEST_F(SendPackages, TheMembersAreTheWellSetTheTvdWellAndTheDayFilesOfTheCase)
+{
+    ASSERT_EQ(window.BuildSendPackage(), 1);
+    EXPECT_TRUE(PassesUnzipTest(Package()));
+    EXPECT_EQ(ZipEntries(Package()),
+              (EntryList{"Deep1.cfg", "Deep1.cht", "Deep1.clr", "Deep1.dvw", "Deep1.dvx", "Deep1.hdr",
+                     "Deep1.topx", "pic.jpg", "~eep1.dvw", "~eep1.hdr"}))
+        << "no .hor and .wfg, no folder, no other well";
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Mail");
+    EXPECT_EQ(boxes.Boxes()[0].text, Package() + " from 1000 to 3000 ready for mail");
+}
+
+TEST_F(SendPackages, TheHorizontalFilesAndTheCurveFileJoinUnderTheirConditions)
+{
+    window.wellSettings.sendHorizontalConfigFile = 1;
+    Touch({"data/off.dvc", "data/target.dvc", "data/Curves7.dvc", "data/sendfile/notes.txt"});
+    WriteHorizontalState(temp.File("data/off.dvc"), temp.File("data/target.dvc"));
+    window.curvePath = temp.File("data/Curves7.dvc");
+    ASSERT_EQ(window.BuildSendPackage(), 1);
+    EXPECT_EQ(ZipEntries(Package()),
+              (EntryList{"Curves7.dvc", "Deep1.cfg", "Deep1.cht", "Deep1.clr", "Deep1.dvw",
+                     "Deep1.dvx", "Deep1.hdr", "Deep1.hor", "Deep1.topx", "notes.txt", "off.dvc",
+                     "pic.jpg", "target.dvc", "~eep1.dvw", "~eep1.hdr"}));
+
+    // A first file that names nothing takes neither.
+    window.wellSettings.sendHorizontalConfigFile = 1;
+    WriteHorizontalState("NOT SELECTED", temp.File("data/target.dvc"));
+    Touch({"data/sendfile/notes.txt"});
+    ASSERT_EQ(window.BuildSendPackage(), 1);
+    const EntryList entries = ZipEntries(Package());
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "off.dvc"), 0);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "target.dvc"), 0);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Curves7.dvc"), 1);
+}
+
+TEST_F(SendPackages, FilesTheSwitchesLeaveOutStayUntouchedAlsoWhenTheZipFails)
+{
+    window.wellSettings.sendConfigFile = 0;
+    window.wellSettings.sendTopsFile = 0;
+    const std::string cfg = temp.ReadBytes("data/Deep1.cfg");
+    ASSERT_EQ(window.BuildSendPackage(), 1);
+    const EntryList entries = ZipEntries(Package());
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Deep1.cfg"), 0);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Deep1.topx"), 0);
+    EXPECT_EQ(temp.ReadBytes("data/Deep1.cfg"), cfg);
+    EXPECT_TRUE(SaveFiles().empty());
+
+    // A folder where the package should go: both runs fail, and the well is as it was.
+    ASSERT_TRUE(sys::DeleteFile(Package()));
+    ASSERT_TRUE(sys::CreateFolders(Package()));
+    boxes.Clear();
+    EXPECT_EQ(window.BuildSendPackage(), 0);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Zip failed");
+    EXPECT_EQ(boxes.Boxes()[0].text.rfind("Error No. 1\n Try closing your email \n program, and "
+                                          "then recreate the sendfile",
+                                          0),
+              0u);
+    EXPECT_EQ(temp.ReadBytes("data/Deep1.cfg"), cfg);
+    EXPECT_TRUE(SaveFiles().empty());
+}
+
+TEST_F(SendPackages, OneShotSwitchesGoOffAndArchiveModeBuildsATdPackageQuietly)
+{
+    window.wellSettings.sendPictures = 1;
+    window.sendSupportFiles = true;
+    ASSERT_EQ(window.BuildSendPackage(), 1);
+    EXPECT_EQ(window.wellSettings.sendPictures, 0);
+    EXPECT_FALSE(window.sendSupportFiles);
+    EXPECT_EQ(window.pictureRangeFrom, 1050);
+    EXPECT_EQ(window.pictureRangeTo, 3000);
+
+    boxes.Clear();
+    window.archiveMode = true;
+    ASSERT_EQ(window.BuildSendPackage(), 1);
+    EXPECT_TRUE(PassesUnzipTest(temp.File("data/sendfile/Deep1.TD_")));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(SendPackages, AnOpenEditorBeepsAndBuildsNothing)
+{
+    window.inPlaceEditorOpen = true;
+    EXPECT_EQ(window.BuildSendPackage(), 0);
+    EXPECT_FALSE(sys::FileSize(Package()));
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// Update packages: the last feet as "W.501" (or the whole "W.dvw"), zipped, verified and carried
+// to the office by the copy thread.
+#include <sys/stat.h>
+
+#include "PackageFixture.h"
+#include "drilling/Driller.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Process.h"
+#include "platform/sys/RegistryFile.h"
+#include "wellfile/datafolder/REMOTEMONCFG.h"
+#include "wellfile/records/FixedText.h"
+
+namespace {
+
+class UpdatePackages : public PackageFixture {
+protected:
+    UpdatePackages() { (void)sys::CreateFolders(temp.File("office")); }
+
+    // dvdlcfg.cfg naming the destination folder (a Windows-style path ending in "\").
+    void SetDestination(const std::string& folder) const
+    {
+        REMOTEMONCFG settings;
+        SetFixedText(settings.destinationFolder, folder);
+        temp.WriteBytes("data/dvdlcfg.cfg", BytesOf(settings));
+    }
+
+    std::string Package() const { return temp.File("data/sendfile/remote/W.DV_"); }
+};
+
+TEST_F(UpdatePackages, TheLastFeetOrTheWholeShortWellGoVerifiedToTheOffice)
+{
+    struct Case {
+        int32_t start, current;
+        uint16_t profile;
+        const char* partial;
+        int32_t from;
+        const char* arrived;
+    };
+    for (const Case& c : {Case{1000, 3500, 0, "W.501", 3400, "office/W.DV_"},
+                          Case{1000, 1600, 2, "W.dvw", 1000, "office/W.dl_"}}) {
+        SCOPED_TRACE(c.partial);
+        MakeWell(c.start, c.current);
+        window.siteProfile = c.profile;
+        SetDestination(temp.File("office") + "/");
+        ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+        const std::string partial = temp.ReadBytes(std::string("data/sendfile/") + c.partial);
+        EXPECT_EQ(partial.size(), static_cast<std::size_t>((c.current - c.from) / 2 + 1) * 416);
+        EXPECT_TRUE(partial == RecordBytes(c.from, c.current));
+
+        window.EndFileCopyThread(0);
+        ASSERT_TRUE(temp.Exists(c.arrived));
+        EXPECT_TRUE(PassesUnzipTest(temp.File(c.arrived)));
+        EXPECT_EQ(ZipEntries(temp.File(c.arrived)), std::vector<std::string>{c.partial});
+        EXPECT_FALSE(sys::FileSize(Package())) << "the staged package goes once copied";
+        (void)sys::DeleteFile(temp.File(c.arrived));
+    }
+    EXPECT_NE(temp.ReadBytes("data/download.txt").find("Update file created"), std::string::npos);
+}
+
+TEST_F(UpdatePackages, APackageTheDestinationRefusesStaysStagedAndIsLoggedAtTheNext)
+{
+    MakeWell(1000, 3500);
+    temp.WriteBytes("office/full", "a file where the folder should be");
+    SetDestination(temp.File("office/full") + "/");
+    ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+    window.EndFileCopyThread(0);
+    ASSERT_TRUE(sys::FileSize(Package()));
+    EXPECT_TRUE(PassesUnzipTest(Package()));
+
+    window.currentDepth = 3502;
+    ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+    window.EndFileCopyThread(0);
+    EXPECT_NE(temp.ReadBytes("data/download.txt").find("W.DV_ copy failed to"), std::string::npos);
+    EXPECT_TRUE(sys::FileSize(Package())) << "the newer package waits in its place";
+}
+
+TEST_F(UpdatePackages, EachPackageCarriesAtLeastTheFeetBetweenPackages)
+{
+    MakeWell(1000, 3500);
+    window.driller = std::make_unique<Driller>();
+    window.driller->remoteMonitorValue = 50;
+    window.driller->updatePackageIntervalFt = 80;
+    ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+    EXPECT_TRUE(temp.ReadBytes("data/sendfile/W.501") == RecordBytes(3420, 3500));
+}
+
+TEST_F(UpdatePackages, AMissingRecordFileIsToldAndBuildsNothing)
+{
+    window.currentDepth = 3500;
+    EXPECT_EQ(window.BuildUpdatePackage(1), 0);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "File not Found  3");
+    EXPECT_FALSE(sys::FileSize(Package()));
+}
+
+TEST_F(UpdatePackages, TheFileTransferProgramStartsUnderItsProfilesWhenConfigured)
+{
+    MakeWell(1000, 3500);
+    const std::string script = temp.File("transfer.sh");
+    temp.WriteBytes("transfer.sh", "#!/bin/sh\ntouch \"$0.ran\"\n");
+    ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
+    (void)sys::RegistryFile::User().SetString(sys::kCommandsKey, "FILE TRANSFER", script);
+
+    window.siteProfile = 5;
+    ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+    window.siteProfile = 31;
+    ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+    for (int wait = 0; wait < 500 && !temp.Exists("transfer.sh.ran"); ++wait)
+        sys::Sleep(10);
+    EXPECT_TRUE(temp.Exists("transfer.sh.ran"));
+    (void)sys::DeleteFile(temp.File("transfer.sh.ran"));
+
+    (void)sys::RegistryFile::User().SetString(sys::kCommandsKey, "FILE TRANSFER", "");
+    EXPECT_EQ(window.StartFileTransferProgram(), 0) << "none configured starts nothing";
+}
+
+} // namespace
