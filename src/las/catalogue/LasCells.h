@@ -30,8 +30,8 @@ struct LasCellRow {
     const XRFRECORD* xrf = nullptr;
     const FITRECORD* fit = nullptr;
     int rowPart = 0;                      // 0: the row at D, 1: the row at D + 1
-    las_export::LasCell fiveFootRate;     // the group rates of the row, NULL on most rows
-    las_export::LasCell tenFootRate;
+    las_export::LasCell fiveFootRate{};   // the group rates of the row, NULL on most rows
+    las_export::LasCell tenFootRate{};
 };
 
 } // namespace las_catalogue

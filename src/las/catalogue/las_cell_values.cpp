@@ -16,6 +16,7 @@
 #include "litho/LithologyPercents.h"
 #include "litho/LithologyText.h"
 #include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/ShowLetters.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/records/XRFRECORD.h"
 #include "wits/laggedgas/RecordGasFields.h"
@@ -110,6 +111,8 @@ public:
              const las_catalogue::LasCellRow& row)
         : w_(window), carry_(carry), row_(row), r_(row.record)
     {
+        // Carried before any value is worked out: the writer's first cell of every row (DEPTH)
+        // brings the row's mud weights to the d-exponent and the ECD that follow.
         CarryExtended();
         CarryMudWeights();
     }
@@ -294,19 +297,19 @@ int CellWork::ShowCode(int index) const
     const int fluorescence = r_.fluorQuality == 't' ? 5 : r_.fluorPercent;
     switch (index) {
     case 48:
-        return numeric ? r_.porosityCode : las_export::ShowLetterScore(r_.porosityCode);
+        return numeric ? r_.porosityCode : ShowLetterScore(r_.porosityCode);
     case 49:
         return fluorescence;
     case 50: {
         if (numeric && fluorescence > 0)
             return 3;
-        const int letter = las_export::ShowLetterScore(r_.fluorQuality);
+        const int letter = ShowLetterScore(r_.fluorQuality);
         if (letter > 0)
             return letter - 1;
         return fluorescence > 0 ? 3 : 0;
     }
     default:
-        return las_export::ShowLetterScore(r_.cutCode);
+        return ShowLetterScore(r_.cutCode);
     }
 }
 

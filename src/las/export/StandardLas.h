@@ -30,18 +30,6 @@ inline double RateToFeetPerHour(double minutesPerFoot)
     return minutesPerFoot > 0 ? std::min(60.0 / minutesPerFoot, kFastestFeetPerHour) : 0.0;
 }
 
-// A show letter of the depth record (trace, poor, fair, good) as 1 to 4; anything else 0.
-inline int ShowLetterScore(uint16_t code)
-{
-    switch (code) {
-    case 't': return 1;
-    case 'p': return 2;
-    case 'f': return 3;
-    case 'g': return 4;
-    default: return 0;
-    }
-}
-
 // Appends the row as one line of the data section, ending in "\n"; a cell without a value is
 // the NULL value in its column's width, whatever the column's number format.
 void AppendLasRow(std::string& out, const LasRow& row);

@@ -12,6 +12,7 @@
 #include "las/export/StandardLas.h"
 #include "litho/LithologyPercents.h"
 #include "litho/LithologyText.h"
+#include "wellfile/records/ShowLetters.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/laggedgas/RecordGasFields.h"
 

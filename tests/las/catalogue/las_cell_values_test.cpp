@@ -173,6 +173,14 @@ const CellCase kCellCases[] = {
      4, 1, "-999.25 "},
     {"dog leg", [](LogWindow&, RECORD& r) { r.surveyTvd = 1249; r.dogLegSeverity = 1.5f; }, 78,
      0, "1.50    "},
+    {"dog leg on the second row",
+     [](LogWindow&, RECORD& r) {
+         r.surveyTvd = 1249;
+         r.dogLegSeverity = 1.5f;
+     },
+     78, 1, "-999.25 "},
+    {"azimuth without tvd", [](LogWindow&, RECORD& r) { r.surveyAzimuth = 270; }, 3, 0,
+     "-999.25 "},
     {"cuttings size under the prefixed names",
      [](LogWindow& w, RECORD& r) {
          w.prefixedNamesPreset = true;
