@@ -429,7 +429,7 @@ LasCell CellWork::Of(int index)
     if (index >= las_catalogue::kFirstMassSpecIndex)
         return FitValue(index);
     switch (index) {
-    case 0: return Value(depth + row_.rowPart);
+    case 0: return Value(static_cast<double>(depth) + row_.rowPart);
     case 1: return Survey(r_.surveyTvd);
     case 2: return Survey(r_.surveyInclination);
     case 3: return Survey(r_.surveyAzimuth);

@@ -3,6 +3,7 @@
 // file, and the NULL text of sources the row lacks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -58,6 +59,8 @@ const CellCase kCellCases[] = {
     // A blank, the depth left-aligned in five places, two blanks.
     {"depth", {}, 0, 0, " 1250   "},
     {"depth of the second row", {}, 0, 1, " 1251   "},
+    {"damaged depth past 32 bits", [](LogWindow&, RECORD& r) { r.depth = INT32_MAX; }, 0, 1,
+     " 0      "},
     {"one-foot rate of the even foot", [](LogWindow&, RECORD& r) { r.drillRateEvenFoot = 2.5f; },
      5, 0, "2.50     "},
     {"one-foot rate of the odd foot", [](LogWindow&, RECORD& r) { r.drillRateOddFoot = 4; }, 5,
