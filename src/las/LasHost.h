@@ -2,17 +2,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "las/catalogue/LasCatalogue.h"
+#include "las/catalogue/LasCells.h"
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
 class TextDlg;
 struct IMPORTCFG;
 struct IMPORTMAP;
+struct LASCFG;
 struct LASHEADER;
 struct WELLHEADER;
 namespace sys {
@@ -48,6 +52,8 @@ public:
     // export (its ECD column interpolates TVDs in them); empty otherwise.
     std::vector<RECORD> lasExportRecords;
     LasImportOptions importOptions;
+    // What the custom LAS export carries from row to row.
+    las_catalogue::LasCellCarry lasCells;
 
     // ---- The import settings file: the data folder's "default.ifg" when it exists, else the
     // well's base name with ".ifg" there.
@@ -61,6 +67,25 @@ public:
     // The journal line of a LAS import in drilling mode: format takes the end depth, the time of
     // day and the date, `between`, then the rig state.
     void JournalLasImport(const char* format, std::string_view between);
+
+    // ---- The custom LAS file's curve selection (the data folder's "lasCFG.cfg").
+    std::string LasCfgPath() const;
+    // Clears switch 0, then reads the file into the record's start (a shorter file leaves the
+    // rest as the caller put it). 1 when read; 0 when the file cannot be read, or is longer
+    // than the record (shown, caption "size error").
+    int ReadLasCfg(LASCFG& record) const;
+    // 1 when written whole; 0 with no well open, or when the write failed (reported).
+    int WriteLasCfg(const LASCFG& record);
+    // The presets and settings that choose the catalogue's lines now.
+    las_catalogue::LasLineChoices LasLineChoicesNow() const;
+    // The ~Curve line of the index, ending in "\n", its title appended to titleLine; none (and
+    // nothing appended) for indexes without a curve.
+    std::optional<std::string> GetLasCurveLine(std::string& titleLine,
+                                               const las_catalogue::LasCustomColumnNames& names,
+                                               int index) const;
+    // Appends the value of curve `index` for the row, in the curve's own format with its
+    // trailing blanks; nothing for indexes without a curve. Updates lasCells as it goes.
+    void WriteLasCell(const las_catalogue::LasCellRow& row, int index, std::string& out);
 
     // ---- Commands of the message table.
     void CmCreateLasFile();

@@ -189,6 +189,8 @@ public:
     // The operator's PDF and LAS files are named from the end depth on, its LAS mnemonics
     // prefixed.
     bool prefixedNamesPreset = false;
+    bool drillRateNamesPreset = false;    // the operator's LAS mnemonics "DRILLRATE", "ANH", ...
+    bool longNamesPreset = false;         // the operator's long LAS mnemonics ("REDSH", "COAL")
     bool gammaNamePreset = false;         // the operator's LAS files call the gamma "Gamma.GAPI"
     // The operator's own fill colours of the printed header.
     bool headerColourPreset = false;

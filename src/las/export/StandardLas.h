@@ -1,6 +1,7 @@
 // las/export: the standard LAS 2.0 file of a depth interval of the open well.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,14 @@ struct LasCell {
     bool null = true;
 };
 using LasRow = std::array<LasCell, kLasColumns>;
+
+// A one-foot drilling rate in min/ft as ft/h: 60 / rate, at most 900 ft/h; 0 for a rate that is
+// not positive.
+inline double RateToFeetPerHour(double minutesPerFoot)
+{
+    constexpr double kFastestFeetPerHour = 900;
+    return minutesPerFoot > 0 ? std::min(60.0 / minutesPerFoot, kFastestFeetPerHour) : 0.0;
+}
 
 // Appends the row as one line of the data section, ending in "\n"; a cell without a value is
 // the NULL value in its column's width, whatever the column's number format.

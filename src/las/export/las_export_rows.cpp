@@ -12,6 +12,7 @@
 #include "las/export/StandardLas.h"
 #include "litho/LithologyPercents.h"
 #include "litho/LithologyText.h"
+#include "wellfile/records/ShowLetters.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/laggedgas/RecordGasFields.h"
 
@@ -25,7 +26,6 @@ constexpr uint16_t kEcdProfile = 110;
 constexpr double kPpmPerPercent = 10000;
 // The first 50 ft of a well are never drilled gas: their values stay percent.
 constexpr int32_t kPercentOnlyFeet = 50;
-constexpr double kFastestRate = 900;      // ft/h
 constexpr double kMostRpm = 1000;
 constexpr double kGammaCeiling = 3000;    // API; above it a gamma is a fault of the tool
 
@@ -53,18 +53,6 @@ void Put(LasRow& row, int column, double value)
 double Finite(float value)
 {
     return std::isfinite(value) ? static_cast<double>(value) : 0.0;
-}
-
-// t, p, f and g as 1 to 4; anything else 0.
-int ShowLetterScore(uint16_t code)
-{
-    switch (code) {
-    case 't': return 1;
-    case 'p': return 2;
-    case 'f': return 3;
-    case 'g': return 4;
-    default: return 0;
-    }
 }
 
 struct GasValues {
@@ -245,7 +233,7 @@ void LasRowWriter::AppendRates(int32_t k, int row, const RecordFacts& facts, Las
     const RECORD* printed = &in_.records[static_cast<std::size_t>(k)];
     const double rate = Finite(row == 0 ? printed->drillRateOddFoot : printed->drillRateEvenFoot);
     Put(cells, 6, rate);
-    Put(cells, 7, rate > 0 ? std::min(60.0 / rate, kFastestRate) : 0.0);
+    Put(cells, 7, RateToFeetPerHour(rate));
     cells[7] = facts.tenFootRate;
     if (row == 0 && !facts.tenFootRate.null) {
         Put(cells, 9, 0.2 * (Finite(printed[-2].drillRateOddFoot) +

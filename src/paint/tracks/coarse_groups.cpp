@@ -6,20 +6,9 @@
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
 #include "paint/page/CoarseRows.h"
+#include "wellfile/records/ShowLetters.h"
 
 namespace {
-
-// Show letters are stored in lower case; anything else scores nothing but still counts.
-int ShowScore(uint16_t code)
-{
-    switch (code) {
-    case 't': return 1;
-    case 'p': return 2;
-    case 'f': return 3;
-    case 'g': return 4;
-    default: return 0;
-    }
-}
 
 uint16_t ShowLetter(int score)
 {
@@ -106,8 +95,8 @@ int32_t LogPainter::ShowCodeGroupMean(const RECORD* first, uint16_t& code) const
 {
     const int32_t size = CoarseGroupSize(first);
     const std::span group(first, static_cast<std::size_t>(size));
-    code = ShowLetter(GroupSum(group, [](const RECORD& r) { return ShowScore(r.porosityCode); }) /
-                      size);
+    const auto score = [](const RECORD& r) { return ShowLetterScore(r.porosityCode); };
+    code = ShowLetter(GroupSum(group, score) / size);
     return size;
 }
 
@@ -120,8 +109,8 @@ int32_t LogPainter::CutCodeGroupMean(const RECORD* first, uint16_t& code) const
             GroupSum(group, [](const RECORD& r) { return int32_t{r.cutCode}; }) / size);
         return size;
     }
-    code = ShowLetter(GroupSum(group, [](const RECORD& r) { return ShowScore(r.cutCode); }) /
-                      size);
+    const auto score = [](const RECORD& r) { return ShowLetterScore(r.cutCode); };
+    code = ShowLetter(GroupSum(group, score) / size);
     return size;
 }
 

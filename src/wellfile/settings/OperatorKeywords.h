@@ -15,6 +15,7 @@
 //                         line-and-fill file, the operator colour file, the operator colours)
 //   PREFIXED NAMES=...    (file names that lead with the end depth, prefixed LAS mnemonics)
 //   GAMMA NAME=...        (the LAS files name their gamma curve "Gamma")
+//   DRILLRATE NAMES=..., LONG NAMES=...  (the custom LAS file's DRILLRATE and long mnemonics)
 //   HEADER COLOURS=..., MAGENTA FILL=...  (the printed header's fill colours)
 // Flag 6 is flag 5's name followed by " MD", so that operator sets both. A missing value takes
 // the built-in default; an empty keyword never matches.
@@ -27,6 +28,8 @@ struct OperatorKeywords {
     std::array<std::string, 3> presetKeywords; // presets A, B, C
     std::string prefixedNamesKeyword;
     std::string gammaNameKeyword;
+    std::string drillRateNamesKeyword;
+    std::string longNamesKeyword;
     std::string headerColoursKeyword;
     std::string magentaFillKeyword;
 
@@ -42,6 +45,8 @@ struct OperatorFlags {
     std::array<bool, 3> presets{};
     bool prefixedNames = false;
     bool gammaName = false;
+    bool drillRateNames = false;
+    bool longNames = false;
     bool headerColours = false;
     bool magentaFill = false;
 };

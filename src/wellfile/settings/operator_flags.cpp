@@ -44,6 +44,8 @@ OperatorKeywords OperatorKeywords::Read()
     }
     keywords.prefixedNamesKeyword = Keyword(registry, "PREFIXED NAMES");
     keywords.gammaNameKeyword = Keyword(registry, "GAMMA NAME");
+    keywords.drillRateNamesKeyword = Keyword(registry, "DRILLRATE NAMES");
+    keywords.longNamesKeyword = Keyword(registry, "LONG NAMES");
     keywords.headerColoursKeyword = Keyword(registry, "HEADER COLOURS");
     keywords.magentaFillKeyword = Keyword(registry, "MAGENTA FILL");
     return keywords;
@@ -68,6 +70,9 @@ OperatorFlags MatchOperatorFlags(const OperatorKeywords& keywords, std::string_v
             ContainsOperatorKeyword(upperOperator, keywords.presetKeywords[preset]);
     result.prefixedNames = ContainsOperatorKeyword(upperOperator, keywords.prefixedNamesKeyword);
     result.gammaName = ContainsOperatorKeyword(upperOperator, keywords.gammaNameKeyword);
+    result.drillRateNames =
+        ContainsOperatorKeyword(upperOperator, keywords.drillRateNamesKeyword);
+    result.longNames = ContainsOperatorKeyword(upperOperator, keywords.longNamesKeyword);
     result.headerColours = ContainsOperatorKeyword(upperOperator, keywords.headerColoursKeyword);
     result.magentaFill = ContainsOperatorKeyword(upperOperator, keywords.magentaFillKeyword);
     return result;

@@ -117,6 +117,8 @@ OperatorKeywords WellStore::SetOperatorFlags(std::string_view geologistText)
     w.operatorPresetB = matched.presets[1];
     w.operatorPresetC = matched.presets[2];
     prefixedNamesPreset = matched.prefixedNames;
+    drillRateNamesPreset = matched.drillRateNames;
+    longNamesPreset = matched.longNames;
     gammaNamePreset = matched.gammaName;
     headerColourPreset = matched.headerColours;
     magentaFillPreset = matched.magentaFill;

@@ -260,6 +260,30 @@ TEST_F(WellHeaderTest, TheHeaderReadSetsThePrintedHeadersColourPresetsFromTheOpe
     }
 }
 
+TEST_F(WellHeaderTest, TheHeaderReadSetsTheLasMnemonicPresetsFromTheOperator)
+{
+    const std::string key(kOperatorKeywordsKey);
+    ASSERT_TRUE(Registry().SetString(key, "DRILLRATE NAMES", "Granite Peak"));
+    ASSERT_TRUE(Registry().SetString(key, "LONG NAMES", "Longhorn"));
+    struct Case {
+        const char* company;
+        bool drillRate;
+        bool longNames;
+    };
+    for (const Case& c : {Case{"GRANITE PEAK OIL", true, false}, Case{"longhorn", false, true},
+                          Case{"Nobody", false, false}}) {
+        SCOPED_TRACE(c.company);
+        WELLHEADER header;
+        SetFixedText(header.company, c.company);
+        WriteHeader(header);
+        window.LoadHeaderSummary();
+        WELLHEADER read;
+        ASSERT_EQ(window.LoadWellHeader(read), 1);
+        EXPECT_EQ(window.drillRateNamesPreset, c.drillRate);
+        EXPECT_EQ(window.longNamesPreset, c.longNames);
+    }
+}
+
 TEST_F(WellHeaderTest, HeaderWritesReportFailure)
 {
     window.wellFileOpen = true;

@@ -1,0 +1,37 @@
+// las/catalogue: the values of the custom LAS file's cells, one curve of one row at a time.
+#pragma once
+
+#include "las/export/StandardLas.h"
+
+struct FITRECORD;
+struct RECORD;
+struct XRFRECORD;
+struct extRecord;
+
+namespace las_catalogue {
+
+// What one export carries from row to row. The writer clears it before the first row and sets
+// the two switches; every cell may update the carried values before it is written.
+struct LasCellCarry {
+    float lastMudWeightOut = 0;
+    float lastMudWeightIn = 0;
+    float lastBitSize = 0;
+    float lastEcd = 0;
+    bool ratioCurves = false;             // the KRV ratio curves take indexes 82 to 87
+    // Some switched-on curve reads the extended records; without it their values are 0.
+    bool extendedValues = false;
+};
+
+// The records of one row of the custom LAS file. The per-foot records are those of the row's
+// foot; a source the well lacks for the row is null.
+struct LasCellRow {
+    const RECORD& record;                 // the depth record of depth D = the row's, or one less
+    const extRecord* ext = nullptr;
+    const XRFRECORD* xrf = nullptr;
+    const FITRECORD* fit = nullptr;
+    int rowPart = 0;                      // 0: the row at D, 1: the row at D + 1
+    las_export::LasCell fiveFootRate{};   // the group rates of the row, NULL on most rows
+    las_export::LasCell tenFootRate{};
+};
+
+} // namespace las_catalogue
