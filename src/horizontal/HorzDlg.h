@@ -139,6 +139,9 @@ public:
     void DrawVsLabels(std::span<const RECORD> rows);
     void DrawLithologyStrip(std::span<const RECORD> rows);
     void TraceWellPath();
+    // The working image white and the clean copy, both of the view's size; false after telling
+    // the user that one could not be had.
+    bool AllocateImagePair();
     // Makes the view's first count sections the working table and stores them in the file.
     void TakeViewSections(int32_t count);
     // The vertical scale of a section, to one decimal; a window of no height is widened first.

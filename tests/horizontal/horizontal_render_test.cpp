@@ -12,6 +12,7 @@
 #include "platform/sys/NoCase.h"
 #include "platform/ui/StandardIds.h"
 #include "print/PRINTOPTIONS.h"
+#include "support/CustomTrackLayouts.h"
 #include "support/ImageIdentify.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/FormatText.h"
@@ -162,6 +163,38 @@ TEST_F(HorizontalRender, TracksStackFromTheGasTrackDownToTheRateTrack)
         EXPECT_EQ(l.lithologyStripTop, 586);
         EXPECT_EQ(l.sectionPlotBottom, c.sectionPlotBottom);
     }
+}
+
+TEST_F(HorizontalRender, CustomTracksTakeTheTopAndKindsFAndGAreNeverChosen)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    window->screenCustomData = std::make_unique<CUSTOMDATA>(*window, 0);
+    window->customTracksOn = true;
+    auto& tracks = window->screenCustomData->screenTrack;
+    const uint16_t kindF = 70;
+    const uint16_t kindG = 71;
+    tracks[0] = CustomTrack(4, 10, {kindF});
+    tracks[1] = CustomTrack(5, 12, {1});
+    tracks[2] = CustomTrack(3, 10, {kindG});
+    tracks[3] = CustomTrack(2, 15, {2});
+    for (int i = 0; i < 4; ++i)
+        tracks[static_cast<std::size_t>(i)].onHorz = 1;
+    view->imageHeight = 800;
+    view->settings.drawCustomTracks = 1;
+    view->settings.drawGas = 0;
+    view->settings.drawRates = 0;
+
+    view->LayoutTracks();
+
+    const HorizontalTrackLayout& l = view->layout;
+    EXPECT_EQ(l.customTracksHeight, 5 * 12 + 2 * 15);
+    EXPECT_EQ(l.sectionPlotTop, l.customTracksHeight) << "no gas track above the plot";
+    EXPECT_EQ(l.rateTop, l.bottomLine) << "no rate and gamma track";
+    EXPECT_EQ(l.blockHeight, 6);
+    EXPECT_EQ(Value(tracks[0].Id[0]), 1) << "the chosen tracks move to the front";
+    EXPECT_EQ(Value(tracks[1].Id[0]), 2);
+    EXPECT_EQ(Value(tracks[2].blks), 0) << "nothing else is chosen";
 }
 
 TEST_F(HorizontalRender, SectionsStoreTheirScaleAndEndXAndGridTheirOwnTvdWindows)

@@ -45,6 +45,36 @@ int32_t ViewRoundUpToTen(int32_t value)
 
 } // namespace
 
+// A pair of the size the last render had is drawn on again (white first): a rebuild then costs
+// no new pixels.
+bool HorzDlg::AllocateImagePair()
+{
+    const bool sameSize = !workingImage.IsNull() && !cleanImage.IsNull() &&
+                          workingImage.Width() == imageWidth &&
+                          workingImage.Height() == imageHeight &&
+                          cleanImage.Width() == imageWidth && cleanImage.Height() == imageHeight;
+    if (sameSize) {
+        workingImage.Fill(gfx::kWhite);
+        return true;
+    }
+    workingImage = gfx::Bitmap();
+    cleanImage = gfx::Bitmap();
+    workingImage = gfx::Bitmap(imageWidth, imageHeight);
+    if (workingImage.IsNull()) {
+        ui::MessageBox("Image Memory allocation failed", "");
+        SetFocus();
+        return false;
+    }
+    cleanImage = gfx::Bitmap(imageWidth, imageHeight);
+    if (cleanImage.IsNull()) {
+        workingImage = gfx::Bitmap();
+        ui::MessageBox("Image2 Memory allocation failed", "");
+        SetFocus();
+        return false;
+    }
+    return true;
+}
+
 int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
 {
     LogWindow& w = owner;
@@ -75,21 +105,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     path.slope.assign(static_cast<std::size_t>(rows) + 10, 0.0f);
 
     CloseImageDc();
-    workingImage = gfx::Bitmap();
-    cleanImage = gfx::Bitmap();
-    workingImage = gfx::Bitmap(imageWidth, imageHeight);
-    if (workingImage.IsNull()) {
-        ui::MessageBox("Image Memory allocation failed", "");
-        SetFocus();
+    if (!AllocateImagePair())
         return 0;
-    }
-    cleanImage = gfx::Bitmap(imageWidth, imageHeight);
-    if (cleanImage.IsNull()) {
-        workingImage = gfx::Bitmap();
-        ui::MessageBox("Image2 Memory allocation failed", "");
-        SetFocus();
-        return 0;
-    }
 
     path.points.reserve(static_cast<std::size_t>(stations) + 10);
     const std::span<const RECORD> viewRows(depthRecords.data() + first,
@@ -160,7 +177,11 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
         DrawCustomTracks();
 
     CloseImageDc();
-    cleanImage = workingImage.Clone();
+    {
+        gfx::Canvas clean(cleanImage);
+        (void)clean.BitBlt(0, 0, imageWidth, imageHeight, workingImage, 0, 0,
+                           gfx::BlitOp::SrcCopy);
+    }
     if (settings.drawMemos != 0)
         DrawMemos();
     CloseImageDc();
