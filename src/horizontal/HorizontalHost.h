@@ -35,9 +35,6 @@ public:
     // The scale mode the view opens at (3: 1 pixel a foot, 4: 2, 2: 5; 0 keeps the view's saved
     // scaling); the quick-view bar's scale buttons set it while the view is open.
     int horizontalViewScaleMode = 0;
-    // The scale the view last built or printed at, as the printout names it (3: 1 pixel a foot,
-    // 4: 2, 2: 5).
-    int horizontalPrintScaleMode = 0;
     SurveySummary surveys;
 
     // ---- Commands of the message table.

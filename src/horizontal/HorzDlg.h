@@ -139,6 +139,8 @@ public:
     void DrawVsLabels(std::span<const RECORD> rows);
     void DrawLithologyStrip(std::span<const RECORD> rows);
     void TraceWellPath();
+    // The scale as the main window's scale modes name it: 3 for 1 pixel a foot, 4 for 2, 2 for 5.
+    int ScaleMode() const;
     // The working image white and the clean copy, both of the view's size; false after telling
     // the user that one could not be had.
     bool AllocateImagePair();

@@ -28,19 +28,12 @@ double VerticalPrintFactor(int32_t screenHeight)
     return 0.08 * kTallScreen / screenHeight;
 }
 
-int32_t PrintScaleModeFor(int32_t scale)
-{
-    if (scale == 1)
-        return 3;
-    return scale == 2 ? 4 : 2;
-}
-
 } // namespace
 
 int HorzDlg::PrintViewBand(gfx::Canvas& dc, PRINTOPTIONS& options, double r, int page)
 {
     LogWindow& w = owner;
-    w.horizontalPrintScaleMode = PrintScaleModeFor(scale);
+    w.horizontalViewScaleMode = ScaleMode();
     const int32_t top = static_cast<int32_t>(r * 2);
     const double h = r * 0.1 * (w.halfScalePrint ? 0.5 : 1.0);
     const double v = w.printRowHeight * VerticalPrintFactor(w.screenHeight);

@@ -17,21 +17,6 @@ constexpr int32_t kImageRightMargin = 50;
 constexpr int32_t kScaleStripHeight = 30;
 constexpr int kViewSonicCurve = 5;
 
-// The scale modes the print and the quick-view bar name the view's scale by.
-int PrintScaleModeOf(int32_t scale)
-{
-    if (scale == 1)
-        return 3;
-    return scale == 2 ? 4 : 2;
-}
-
-int ViewScaleModeOf(int32_t scale)
-{
-    if (scale == 1)
-        return 3;
-    return scale == 2 ? 4 : 1;
-}
-
 int32_t ViewRoundDownToTen(int32_t value)
 {
     return value - ((value % 10) + 10) % 10;
@@ -44,6 +29,13 @@ int32_t ViewRoundUpToTen(int32_t value)
 }
 
 } // namespace
+
+int HorzDlg::ScaleMode() const
+{
+    if (scale == 1)
+        return 3;
+    return scale == 2 ? 4 : 2;
+}
 
 // A pair of the size the last render had is drawn on again (white first): a rebuild then costs
 // no new pixels.
@@ -91,7 +83,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     imageWidth = (lastMd - firstMd) * scale + leftMargin + kImageRightMargin;
     imageHeight = ViewRoundDownToTen(client.bottom - kBottomBand);
 
-    w.horizontalPrintScaleMode = PrintScaleModeOf(scale);
+    w.horizontalViewScaleMode = ScaleMode();
     scaleStrip = {leftMargin, client.bottom - kScaleStripHeight, imageWidth, client.bottom};
 
     LayoutTracks();
@@ -197,7 +189,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     path.dx = {};
     path.slope = {};
 
-    w.horizontalViewScaleMode = ViewScaleModeOf(scale);
+    // The mode the scale buttons store: the next opening keeps this scale.
+    w.horizontalViewScaleMode = ScaleMode();
     if (w.quickViewBar)
         w.quickViewBar->UpdateCaptions(w.horizontalViewScaleMode);
 
