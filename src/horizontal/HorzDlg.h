@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "horizontal/HORZSTATE.h"
 #include "horizontal/HorizontalStateFile.h"
+#include "horizontal/render/HorizontalGeometry.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
@@ -100,6 +102,66 @@ public:
     // Copies the working image onto the window from view-image x = horizontal offset to window
     // x; 1, or 0 after a failed copy.
     int BlitView(int32_t windowX);
+    // Draws the view from the loaded records into the image pair, shows it and saves the image
+    // file "Save as Image File" orders; 1, or 0 when an image or the bitmap file failed.
+    int Render(int32_t firstStationRow, int32_t rows, int32_t stations);
+    // Appends count pad records after index first: 2 ft apart, the scale codes of the record
+    // before, rates of 0.1 min/ft. 1.
+    int PadRecords(std::span<RECORD> records, int32_t first, int32_t count);
+    // The TVD of the first station deeper than the deepest survey TVD less 500 ft, walking the
+    // records before endDepth; 0 when none is.
+    int32_t AutoDrawFromDepth(std::span<const RECORD> records, int32_t endDepth) const;
+    // The vertical section at a measured depth, between the stations around it.
+    float VsAtMd(float md) const;
+    // Puts the clean copy back over the working image and draws the memos again.
+    void RestoreCleanImage();
+    // The same, then shows the image with the memo editor hidden.
+    void RefreshMemos();
+    // The image file "Save as Image File" names for an order (1 BMP, 2 JPG, 3 TIF, 4 PNG), in
+    // the well's folder of "Bitmaps".
+    std::string ViewImageFilePath(int32_t kind) const;
+    // Saves the working image as that order asks and clears the order; 0 when a bitmap file
+    // could not be written.
+    int SaveViewImageFile();
+
+    // ---- Grids, tracks and the section plot.
+    void LayoutTracks();
+    int32_t SetupSections();
+    int32_t SelectTops();
+    int32_t DrawScalesAndWellPath(std::span<const RECORD> rows);
+    void DrawGasGrid(std::span<const RECORD> rows);
+    void DrawGasLogGrid(std::span<const RECORD> rows);
+    void DrawRateGrid(std::span<const RECORD> rows);
+    void DrawRateLogGrid(std::span<const RECORD> rows);
+    void DrawScaleLabels(const RECORD& record, const RECORD& previous, int32_t x);
+    void DrawSectionGrid();
+    void DrawTvdLabels(int32_t x, int32_t section);
+    void DrawVsLabels(std::span<const RECORD> rows);
+    void DrawLithologyStrip(std::span<const RECORD> rows);
+    void TraceWellPath();
+    // The scale as the main window's scale modes name it: 3 for 1 pixel a foot, 4 for 2, 2 for 5.
+    int ScaleMode() const;
+    // The working image white and the clean copy, both of the view's size; false after telling
+    // the user that one could not be had.
+    bool AllocateImagePair();
+    // Makes the view's first count sections the working table and stores them in the file.
+    void TakeViewSections(int32_t count);
+    // The vertical scale of a section, to one decimal; a window of no height is widened first.
+    float SectionScaleFor(HORZSECTION& section) const;
+    // The memory canvas on the working image that the layers draw with during a render; closed
+    // before the image is copied, saved or replaced.
+    gfx::Canvas& ImageDc();
+    void CloseImageDc();
+    // Depth labels every 50 ft at the 5-inch scale, else every 100; written at this y on top.
+    int32_t DepthLabelStep() const;
+    int32_t TopLabelY() const;
+    // The frame lines of the rate and gamma track, and the vertical depth lines through the
+    // image with their labels.
+    void DrawRateFrame(gfx::Canvas& dc);
+    void DrawDepthLines(gfx::Canvas& dc, std::span<const RECORD> rows, bool logGrid);
+    // Where a TVD of a section and an MD lie on the view image.
+    int32_t SectionY(int32_t section, float tvd) const;
+    int32_t MdX(float md) const;
 
     // ---- Handlers of the window.
     void EvSize();
@@ -112,6 +174,47 @@ public:
     void CmZoomOut();
     // Reads the memo file (base name + ".hxt") into memos; the count read.
     int ReadMemos();
+
+    // ---- Layers of the later painters, drawn by Render in this order.
+    void LoadPictureList();
+    void MakePatternBitmaps();
+    void DrawPictureStrip();
+    void BuildCurves();
+    void FreeCurveArrays();
+    void DrawGasCurves();
+    void DrawSlideMarks();
+    void DrawRateCurve();
+    void DrawGammaCurve();
+    void DrawSonicCurve();
+    void DrawWrtGammaCurve();
+    void DrawPorosityTrack();
+    void DrawFluorescenceTrack();
+    void DrawCutTrack();
+    void DrawHdcaTrack();
+    void DrawLithologyOnPath();
+    // The points of the target file; 0 when it gave none.
+    int32_t ReadTargets();
+    void DrawTargetLine();
+    void DrawTopLines();
+    void DrawTopsLithology();
+    void DrawPatternStamps();
+    void DrawDescriptionLines();
+    void DrawSurveyLabels();
+    void DrawHeader();
+    void DrawPictureMarkers();
+    // Loads a TVD gamma curve file from a TVD on; false when nothing was loaded.
+    bool LoadCurveFile(const std::string& path, int32_t fromTvd, bool anchor);
+    void DrawOffsetGammaCurve();
+    void LoadDatedTargetCurves();
+    void DrawTargetCurveSeries();
+    void DrawMemos();
+    // The custom tracks of the main window in the band above the gas track.
+    void DrawCustomTracks();
+    // The well has a picture list, an anchor curve, a target curve, target points.
+    bool PicturesListed() const;
+    bool AnchorCurveLoaded() const;
+    bool TargetCurveLoaded() const;
+    bool TargetPointsLoaded() const;
 
     // ---- Printing the view.
     // The depth the view starts at, and its own choice of the full printed header.
@@ -167,6 +270,24 @@ public:
     int32_t imageWidth = 0;
     int32_t imageHeight = 0;
     int32_t steepStations = 0;            // stations steeper than 85 degrees on the view
+    int32_t stationsOver10 = 0;           // stations above 10 degrees
+    int32_t stationCount = 0;             // stations on the view
+    float greatestInclination = 0;
+    bool missingVerticalSection = false;  // a station on the view has VS 0
+    int16_t rateScaleCode = 0;            // the greatest feet-per-hour code of the stations
+    int32_t drawFromDepth = 0;            // the TVD the last build drew from
+    int32_t firstRow = 0;                 // depthRecords index of the first station
+    int32_t rowCount = 0;                 // rows from the first station to the view end
+    int32_t loadedRows = 0;               // records loaded plus the pads
+    int32_t buildTvdBottom = 0;           // TVD bottom of the last build, before rounding
+    gfx::Rect scaleStrip;                 // the bottom scale strip
+    HorizontalTrackLayout layout;
+    // The sections the last render drew with, their scales and end x worked out; the file's
+    // table (settings.sections) takes them when they are the sections the user set up.
+    std::array<HORZSECTION, HORZSTATE::kSections> viewSections{};
+    int32_t viewSectionCount = 1;
+    HorizontalPath path;
+    HorizontalTops tops;
     gfx::Rect client;                     // the client rectangle at the last size
     gfx::Rect windowPlace;                // the window rectangle at the last move
     bool multipleSections = false;        // the sections may each take a scale of their own
@@ -233,5 +354,11 @@ private:
     void BoundWorkingSettings();
 
     std::unique_ptr<ui::ScrollBar> scrollBar_;
+    std::unique_ptr<gfx::Canvas> imageDc_;
+    // The print run of the view: its pages still to come and the next band's image x.
+    int32_t printPagesLeft_ = 0;
+    int32_t printStartX_ = 0;
+    bool printedStrip_ = false;
     bool released_ = false;
+    bool stateFileKept_ = false;          // the last read left a wrong-sized file in place
 };

@@ -25,6 +25,7 @@ void HorzDlg::ReleaseDrawingState()
     memos = {};
     memoCount = 0;
     editedMemo = -1;
+    CloseImageDc();
     workingImage = gfx::Bitmap();
     cleanImage = gfx::Bitmap();
     windowSurface = gfx::Bitmap();
@@ -32,6 +33,8 @@ void HorzDlg::ReleaseDrawingState()
         pattern = gfx::Bitmap();
     scrollBar_.reset();
     depthRecords = {};
+    path = {};
+    tops = {};
     normalFont = {};
     secondFont = {};
     boldFont = {};

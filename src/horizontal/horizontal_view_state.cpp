@@ -26,7 +26,10 @@ using horizontal_state::ReadOutcome;
 
 ReadOutcome HorzDlg::ReadViewState(HORZSTATE& record)
 {
-    const ReadOutcome outcome = horizontal_state::ReadStateFile(owner, record, true);
+    // The user hears once about a file that could not be moved aside, not at every read.
+    const ReadOutcome outcome =
+        horizontal_state::ReadStateFile(owner, record, !stateFileKept_);
+    stateFileKept_ = outcome == ReadOutcome::Kept;
     if (outcome == ReadOutcome::Read && horizontal_state::MoveLegacySections(record))
         (void)WriteState(record);
     return outcome;

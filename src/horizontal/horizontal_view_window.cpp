@@ -10,6 +10,7 @@
 #include "app/dialogs/DialogParent.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/HorzSetupDlg.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
 
@@ -160,8 +161,7 @@ void HorzDlg::PlaceBottomRow()
     Control(kSetup)->setGeometry(left + 110, top, 50, 15);
     Control(kZoomIn)->setGeometry(left + 165, top, 60, 16);
     Control(kZoomOut)->setGeometry(left + 230, top, 60, 16);
-    const int32_t sectionCount = settings.sectionCount;
-    const bool zooming = sectionCount == 1 && steepStations > kZoomingSteepStations;
+    const bool zooming = viewSectionCount == 1 && steepStations > kZoomingSteepStations;
     Show(kZoomIn, zooming);
     Show(kZoomOut, zooming);
     Show(kViewHeader, true);

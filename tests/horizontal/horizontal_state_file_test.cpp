@@ -1,6 +1,7 @@
 // The horizontal view's state file as the disk holds it: the defaults read back by a reader of
 // its own, files of the wrong size, the legacy section table, the section store, where the file
 // lives and what a refused write leaves.
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -28,6 +29,18 @@ protected:
         const std::string found = sys::ReadWholeFile(report).value_or("no report");
         EXPECT_EQ(code, found.empty() ? 0 : 1);
         return found;
+    }
+
+    // The file the view wrote when it opened: its build stores the section it drew, the first
+    // stations' 6000 ft on, into the table; a copy without it holds the defaults alone.
+    std::string OpenedDefaults() const
+    {
+        HORZSTATE opened = ReadStateFile();
+        EXPECT_EQ(Value(opened.sections[0].startMd), 6000.0f) << "the built section is stored";
+        EXPECT_EQ(Value(opened.sections[1].startMd), 0.0f);
+        std::fill(std::begin(opened.sections), std::end(opened.sections), HORZSECTION{});
+        temp_.WriteRecords<HORZSTATE>("opened.hor", std::span<const HORZSTATE>(&opened, 1));
+        return temp_.File("opened.hor");
     }
 
     static HORZSECTION Section(float startMd, float startTvd)
@@ -58,7 +71,7 @@ TEST_F(HorizontalStateFile, DefaultFilesHoldExactlyTheirDefaultsAsAnIndependentR
         SCOPED_TRACE(scaleMode);
         (void)sys::DeleteFile(StatePath());
         ASSERT_NE(OpenView(scaleMode), nullptr);
-        EXPECT_EQ(CheckedDefaults(StatePath(), "view", scaleMode), "");
+        EXPECT_EQ(CheckedDefaults(OpenedDefaults(), "view", scaleMode), "");
         window->CmViewHorizontal();
     }
 
@@ -84,7 +97,7 @@ TEST_F(HorizontalStateFile, AFileOfTheWrongSizeIsMovedAsideByTheViewAndLeftByThe
 
         ASSERT_NE(OpenView(3), nullptr);
         EXPECT_EQ(temp_.ReadBytes("wells/well.ho_"), wrong);
-        EXPECT_EQ(CheckedDefaults(StatePath(), "view", 3), "");
+        EXPECT_EQ(CheckedDefaults(OpenedDefaults(), "view", 3), "");
         window->CmViewHorizontal();
         (void)sys::DeleteFile(WellPath("well.ho_"));
     }

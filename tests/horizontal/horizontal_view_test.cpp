@@ -290,10 +290,10 @@ TEST_F(HorizontalView, ViewHeaderFlipsTheHeaderAndItsCaption)
 
     view->Press(HorzDlg::kViewHeader);
     EXPECT_TRUE(view->headerShown);
-    EXPECT_EQ(view->GetText(HorzDlg::kViewHeader), "Hide Header");
+    EXPECT_EQ(view->GetText(HorzDlg::kViewHeader), "HIDE HEADER");
     view->Press(HorzDlg::kViewHeader);
     EXPECT_FALSE(view->headerShown);
-    EXPECT_EQ(view->GetText(HorzDlg::kViewHeader), "View Header");
+    EXPECT_EQ(view->GetText(HorzDlg::kViewHeader), "VIEW HEADER");
 }
 
 TEST_F(HorizontalView, TheQuickViewBarFollowsTheRealView)

@@ -1,0 +1,121 @@
+// The full-scale labels of the view's curves written along the tracks, and the lithology strip
+// above the rate and gamma track.
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "curves/elog/Curves.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/gfx/Canvas.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr int kSonicCurveNumber = 5;
+constexpr int kSonicColourItem = 33;
+
+// A 1-based scale index kept inside its table.
+template <typename Table>
+auto ScaleEntry(const Table& table, int32_t index)
+{
+    const int32_t last = static_cast<int32_t>(table.size());
+    return table[static_cast<std::size_t>(std::clamp(index, int32_t{1}, last) - 1)];
+}
+
+} // namespace
+
+void HorzDlg::DrawScaleLabels(const RECORD& record, const RECORD& previous, int32_t x)
+{
+    LogWindow& w = owner;
+    gfx::Canvas& dc = ImageDc();
+    const HorizontalTrackLayout& l = layout;
+    dc.Save();
+    dc.SetFont(boldFont);
+    const auto useItem = [&](int item) {
+        dc.SetPen(w.colourPens[static_cast<std::size_t>(item)]);
+        dc.SetTextColor(w.colourTable[static_cast<std::size_t>(item)].colour);
+    };
+
+    if (settings.logarithmicRop == 0) {
+        useItem(colour_item::kRates);
+        if (!w.rateFeetPerHour)
+            dc.TextOut(x + 50, l.rateTop,
+                       FormatText(" %.1f ", static_cast<double>(
+                                                ScaleEntry(kRateFactors, settings.rateScale))));
+        else
+            dc.TextOut(x + 50, l.bottomLine - 20,
+                       FormatText(" %d ", ScaleEntry(kRateScales, rateScaleCode)));
+    }
+
+    if (settings.logrithmicGas == 0) {
+        useItem(colour_item::kTotalGas);
+        const bool vertical = settings.useVerticalGasScales != 0;
+        const int32_t index = vertical ? record.gasScaleCode : settings.gasScale;
+        const int32_t before = vertical ? previous.gasScaleCode : index;
+        if (index == before) {
+            dc.TextOut(x + 100, l.customTracksHeight + 10,
+                       FormatText(" %d ", ScaleEntry(gasScales, index)));
+        } else {
+            dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
+            dc.SetBkMode(gfx::BkMode::Opaque);
+            dc.TextOut(x + 10, l.customTracksHeight + 30,
+                       FormatText("Scale change from %d to %d ", ScaleEntry(gasScales, before),
+                                  ScaleEntry(gasScales, index)));
+            dc.SetBkMode(gfx::BkMode::Transparent);
+            dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
+        }
+    }
+
+    if (w.SwitchOn(LogPainter::kSwitchCo2)) {
+        useItem(colour_item::kCo2);
+        dc.TextOut(x + 120, l.gasBottom / 2, " % Co2 ");
+        dc.TextOut(x + 130, 0, "0");
+        dc.TextOut(x + 130, l.gasBottom - 2 * l.blockHeight,
+                   FormatText("%.1f", static_cast<double>(ScaleEntry(kCo2Factors, co2ScaleIndex))));
+    }
+
+    if (settings.logarithmicGamma == 0) {
+        useItem(colour_item::kGamma);
+        dc.TextOut(x + 150, l.rateTop,
+                   FormatText(" %d ", ScaleEntry(kGammaScales, settings.gammaScale)));
+    }
+
+    if (w.curves && w.curves->CurvePenOn(kSonicCurveNumber)) {
+        useItem(kSonicColourItem);
+        dc.TextOut(x + 200, l.rateTop, FormatText(" %s ", "-.10"));
+        dc.TextOut(x + 200, l.bottomLine - 2 * l.blockHeight, FormatText(" %s ", ".30"));
+    }
+    dc.Restore();
+    dc.SetTextColor(gfx::kBlack);
+}
+
+void HorzDlg::DrawLithologyStrip(std::span<const RECORD> rows)
+{
+    if (settings.drawLithologyOnWellTrack != 0)
+        return;
+    LogWindow& w = owner;
+    gfx::Canvas& dc = ImageDc();
+    const int32_t y = layout.lithologyStripTop;
+    const int32_t current = w.currentDepth;
+    const int32_t step = scale * 2;
+    if (scale != 5) {
+        std::size_t p = 0;
+        int32_t x = leftMargin;
+        for (std::size_t i = 0; i < rows.size(); ++i, x += step) {
+            if (x % 10 != 0 || x <= 40)
+                continue;
+            p = std::max(p, i);
+            while (p + 1 < rows.size() && rows[p].depth % 10 != 0 && rows[p].depth < current - 10)
+                ++p;
+            if (rows[p].depth < current - 10)
+                w.PaintLithologyRowCoarse(dc, rows[p], x, y, true);
+        }
+        return;
+    }
+    const int32_t through = current - (current % 2) + 2;
+    int32_t x = leftMargin + step;
+    for (std::size_t i = 1; i < rows.size(); ++i, x += step) {
+        if (x <= 40 || rows[i].depth >= through)
+            break;
+        (void)w.PaintLithologyRow(dc, rows[i], x, y, true, false);
+    }
+}

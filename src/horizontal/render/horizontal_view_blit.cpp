@@ -1,0 +1,51 @@
+// Showing the view image: the scrolled copy onto the window, the fixed left margin strip, and
+// the clean copy put back under the memos.
+#include <QWidget>
+
+#include <algorithm>
+
+#include "horizontal/HorzDlg.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/ui/MessageHost.h"
+
+int HorzDlg::BlitView(int32_t windowX)
+{
+    const int32_t width = std::max(client.right - client.left, 1);
+    const int32_t height = std::max(client.bottom - client.top, 1);
+    if (windowSurface.IsNull() || windowSurface.Width() != width ||
+        windowSurface.Height() != height)
+        windowSurface = gfx::Bitmap(width, height);
+    gfx::Canvas surface(windowSurface);
+    if (workingImage.IsNull() ||
+        !surface.BitBlt(windowX, 0, workingImage.Width(), workingImage.Height(), workingImage,
+                        horizontalOffset, 0, gfx::BlitOp::SrcCopy)) {
+        ui::MessageBox("Image Failed, Close Drevano\n and then Start Drevano again", "");
+        return 0;
+    }
+    if (leftStripPending) {
+        (void)surface.BitBlt(0, 0, leftMargin, workingImage.Height(), workingImage, 0, 0,
+                             gfx::BlitOp::SrcCopy);
+        leftStripPending = false;
+    }
+    Window()->update();
+    SetFocus();
+    return 1;
+}
+
+void HorzDlg::RestoreCleanImage()
+{
+    if (cleanImage.IsNull())
+        return;
+    gfx::Canvas& working = ImageDc();
+    (void)working.BitBlt(0, 0, cleanImage.Width(), cleanImage.Height(), cleanImage, 0, 0,
+                         gfx::BlitOp::SrcCopy);
+    DrawMemos();
+    CloseImageDc();
+}
+
+void HorzDlg::RefreshMemos()
+{
+    RestoreCleanImage();
+    leftStripPending = false;
+    (void)BlitView(leftMargin);
+}

@@ -1,0 +1,189 @@
+// The path pass of the render: the grids and labels along measured depth, each station projected
+// into its section and joined to the one before, the row table the mouse read-out uses, and the
+// trace of the drawn path that later layers follow.
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/gfx/Canvas.h"
+#include "wellfile/records/StoredNumber.h"
+
+namespace {
+
+// The inclination survey entry writes for a station projected to the bit.
+constexpr float kProjectedToBit = -999.25f;
+const gfx::Color kPathBlue = gfx::Rgb(0, 0, 255);
+
+bool ProjectedToBit(const RECORD& r)
+{
+    return r.surveyInclination == kProjectedToBit;
+}
+
+// How far up and down a trace column looks for the path at each scale.
+int32_t TraceHalfHeight(int32_t scale)
+{
+    if (scale == 1)
+        return 100;
+    return scale == 2 ? 40 : 5;
+}
+
+} // namespace
+
+gfx::Canvas& HorzDlg::ImageDc()
+{
+    if (!imageDc_)
+        imageDc_ = std::make_unique<gfx::Canvas>(workingImage);
+    return *imageDc_;
+}
+
+void HorzDlg::CloseImageDc()
+{
+    imageDc_.reset();
+}
+
+int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
+{
+    LogWindow& w = owner;
+    gfx::Canvas& dc = ImageDc();
+    const gfx::Color trackColour = w.colourTable[colour_item::kWellTrack].colour;
+    const gfx::Pen thinTrackPen{gfx::PenStyle::Solid, 1, trackColour};
+    const gfx::Pen trackPen = w.colourPens[colour_item::kWellTrack];
+    const gfx::Pen dashedBlue{gfx::PenStyle::Dash, 1, kPathBlue};
+    dc.Save();
+    dc.SetFont(boldFont);
+    dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    const int32_t labelInterval = scale == 5 ? 200 : 500;
+    const std::size_t count = std::min(rows.size(), path.rows.size());
+    if (count > 0) {
+        path.dy[0] = 1.0f;
+        path.dx[0] = 1.0f;
+    }
+
+    DrawGasGrid(rows);
+    DrawRateGrid(rows);
+    DrawSectionGrid();
+    DrawVsLabels(rows);
+
+    const float lowest = static_cast<float>(w.startDepth);
+    const float deepest = static_cast<float>(w.currentDepth);
+    int32_t section = 0;
+    std::size_t lastStationRow = 0;
+    int32_t stations = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const RECORD& r = rows[i];
+        const int32_t x = MdX(static_cast<float>(r.depth));
+        const bool station = r.surveyTvd > lowest && r.surveyTvd < deepest;
+        HORZVIEWROW& row = path.rows[i];
+        row.depth = r.depth;
+        row.tvd = station ? r.surveyTvd : 0;
+        row.meanRate = r.drillRateTwoFoot;
+        row.totalGas = r.totalGas;
+        row.azimuth = r.surveyAzimuth;
+        if (r.surveyInclination > 0)
+            row.inclination = r.surveyInclination;
+        row.verticalSection = station ? r.verticalSection : 0;
+        row.dogLeg = r.dogLegSeverity;
+        row.x = x;
+        std::copy(std::begin(r.lithology), std::end(r.lithology), std::begin(row.lithology));
+
+        const bool labelDepth = r.depth % labelInterval == 0;
+        if (i > 0 && (labelDepth || (settings.useVerticalGasScales != 0 &&
+                                     r.gasScaleCode != rows[i - 1].gasScaleCode)))
+            DrawScaleLabels(r, rows[i - 1], x);
+        if (labelDepth)
+            DrawTvdLabels(x, section);
+
+        if (!station) {
+            if (i > 0) {
+                path.slope[i] = path.slope[i - 1];
+                row.azimuth = path.rows[i - 1].azimuth;
+                row.inclination = path.rows[i - 1].inclination;
+            }
+        } else {
+            const gfx::Point point{x, SectionY(section, r.surveyTvd)};
+            if (!path.points.empty()) {
+                const gfx::Point before = path.points.back();
+                path.dy[i] = static_cast<float>(point.y - before.y);
+                path.dx[i] = static_cast<float>(point.x - before.x);
+                path.slope[i] = path.dx[i] != 0 ? path.dy[i] / path.dx[i]
+                                                : (i > 0 ? path.slope[i - 1] : 0);
+                for (std::size_t k = lastStationRow + 1; k < i; ++k)
+                    path.slope[k] = path.slope[i];
+                dc.SetPen(ProjectedToBit(r) ? thinTrackPen : trackPen);
+                dc.MoveTo(before.x, before.y);
+                const bool enteredSection =
+                    section > 0 &&
+                    static_cast<float>(r.depth) == viewSections[section - 1].endMd;
+                if (enteredSection) {
+                    // The path reaches the new section at the old one's scale, then steps to
+                    // the new scale along a dashed line.
+                    const int32_t oldY = SectionY(section - 1, r.surveyTvd);
+                    dc.LineTo(point.x, oldY);
+                    dc.SetPen(dashedBlue);
+                    dc.MoveTo(point.x, oldY);
+                    dc.LineTo(point.x, point.y);
+                    dc.SetPen(trackPen);
+                } else {
+                    dc.LineTo(point.x, point.y);
+                }
+            }
+            path.points.push_back(point);
+            lastStationRow = i;
+            ++stations;
+            if (i > 0) {
+                dc.SetPen(trackPen);
+                dc.SetBrush(gfx::Brush::Solid(trackColour));
+                dc.Ellipse({point.x, point.y - 2, point.x + 5, point.y + 4});
+                path.endMarker = {point.x - 5, point.y - 5, point.x + 15, point.y + 5};
+            }
+        }
+        if (ProjectedToBit(r) && !path.points.empty()) {
+            const gfx::Point last = path.points.back();
+            dc.SetTextColor(gfx::kBlack);
+            dc.TextOut(last.x + 10, last.y - 20, "P T B");
+        }
+
+        if (i + 1 >= count || rows[i + 1].depth == lastMd)
+            break;
+        if (section < viewSectionCount - 1 &&
+            static_cast<float>(rows[i + 1].depth) >= viewSections[section].endMd)
+            ++section;
+    }
+
+    DrawLithologyStrip(rows);
+    dc.Restore();
+    return stations;
+}
+
+void HorzDlg::TraceWellPath()
+{
+    CloseImageDc();
+    const gfx::Color trackColour = owner.colourTable[colour_item::kWellTrack].colour;
+    path.trace.assign(static_cast<std::size_t>(imageWidth) + 10, gfx::Point{});
+    gfx::Point at = path.points.empty() ? gfx::Point{} : path.points.front();
+    int32_t section = 0;
+    int32_t previousY = 0;
+    const int32_t normalHalf = TraceHalfHeight(scale);
+    for (int32_t j = 0; j < imageWidth; ++j, ++at.x) {
+        const int32_t endX = viewSections[section].endX;
+        const int32_t half = std::abs(at.x - endX) <= 2 ? imageHeight : normalHalf;
+        int32_t found = 0;
+        for (int32_t k = -half; k < half; ++k) {
+            const int32_t y = at.y + k;
+            if (y > 0 && y < imageHeight && workingImage.Pixel(at.x, y) == trackColour) {
+                found = y;
+                break;
+            }
+        }
+        if (found != 0)
+            at.y = found;
+        int32_t y = found;
+        if (y == 0 || y > client.bottom)
+            y = previousY;
+        path.trace[static_cast<std::size_t>(j)] = {at.x, y};
+        previousY = y;
+        if (at.x == endX + 2 && section < viewSectionCount - 1)
+            ++section;
+    }
+}

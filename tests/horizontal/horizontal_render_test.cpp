@@ -1,0 +1,466 @@
+// The horizontal view built and drawn on a real main window: the records padded to the view end,
+// the draw-from depth, the track layout, the sections stored back, pixels of the path and grids
+// read from the working image, zoom, image files and printed bands.
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+#include "horizontal/HorizontalViewFixture.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/PixelProbe.h"
+#include "platform/sys/NoCase.h"
+#include "platform/ui/StandardIds.h"
+#include "print/PRINTOPTIONS.h"
+#include "support/CustomTrackLayouts.h"
+#include "support/ImageIdentify.h"
+#include "support/PackedValue.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr float kLateralIncl = 88;
+constexpr gfx::Color kTrackColour = gfx::Rgb(200, 0, 200);
+
+class HorizontalRender : public HorizontalViewTest {
+protected:
+    // A lateral: five steep stations 500 ft apart going 10 ft deeper each, with their VS.
+    static WellBuilder Lateral(int32_t currentDepth = 9000, float firstTvd = 6000)
+    {
+        WellBuilder well(1000, currentDepth);
+        for (int n = 0; n < 5; ++n) {
+            const float md = 6000.0f + 500.0f * static_cast<float>(n);
+            well.Survey({.md = md, .tvd = firstTvd + 10.0f * static_cast<float>(n),
+                         .inclination = kLateralIncl, .azimuth = 90,
+                         .verticalSection = md - 5000, .dogLeg = 1});
+        }
+        return well;
+    }
+
+    HorzDlg* OpenLateral(const WellBuilder& well)
+    {
+        Open(well, "lat");
+        // A track colour of its own, which no grid line shares.
+        window->colourTable[colour_item::kWellTrack].colour = kTrackColour;
+        window->InitColourTable(0);
+        return OpenView();
+    }
+
+    HORZSTATE LateralState() const { return ReadStateFile("lat"); }
+    void WriteLateralState(const HORZSTATE& state) const { WriteStateFile(state, "lat"); }
+
+    // Opens the lateral once for its default state file, closes it, lets `change` alter the
+    // file and opens the view again.
+    template <typename Change>
+    HorzDlg* ReopenWith(Change change)
+    {
+        if (!OpenLateral(Lateral()))
+            return nullptr;
+        window->CmViewHorizontal();
+        HORZSTATE state = LateralState();
+        change(state);
+        WriteLateralState(state);
+        boxes_.Clear();
+        return OpenView();
+    }
+
+    gfx::Color TrackColour() const
+    {
+        return window->colourTable[colour_item::kWellTrack].colour;
+    }
+};
+
+struct PadCase {
+    int32_t currentDepth;
+    int32_t endDepth;
+    int32_t pads;
+};
+
+class ViewEnd : public HorizontalRender, public ::testing::WithParamInterface<PadCase> {};
+
+TEST_P(ViewEnd, PadsTheRecordsToTheNextHundredFeet)
+{
+    const PadCase c = GetParam();
+    HorzDlg* view = OpenLateral(Lateral(c.currentDepth));
+    ASSERT_NE(view, nullptr);
+
+    EXPECT_EQ(view->lastMd, c.endDepth);
+    const int32_t firstPad = view->loadedRows - c.pads;
+    const RECORD& last = view->depthRecords[static_cast<std::size_t>(firstPad - 1)];
+    EXPECT_EQ(Value(last.depth), c.currentDepth) << "the pads follow the current depth";
+    for (int32_t i = firstPad; i < view->loadedRows; ++i) {
+        const RECORD& pad = view->depthRecords[static_cast<std::size_t>(i)];
+        ASSERT_EQ(Value(pad.depth), c.currentDepth + 2 * (i - firstPad + 1));
+        EXPECT_EQ(Value(pad.drillRateTwoFoot), 0.1f);
+        EXPECT_EQ(Value(pad.gasScaleCode), Value(last.gasScaleCode));
+        EXPECT_EQ(Value(pad.rateScaleCode), Value(last.rateScaleCode));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CurrentDepths, ViewEnd,
+                         ::testing::Values(PadCase{12400, 12500, 50}, PadCase{12350, 12400, 25}));
+
+TEST_F(HorizontalRender, NeedsFourStationsOverTenDegreesOrOneOfThirty)
+{
+    WellBuilder gentle(1000, 9000);
+    for (float md : {6000.0f, 6500.0f, 7000.0f})
+        gentle.Survey({.md = md, .tvd = md - 100, .inclination = 25, .verticalSection = 50});
+    Open(gentle, "gentle");
+    EXPECT_EQ(OpenView(), nullptr) << "three stations over 10 degrees, none of 30";
+    RunDeferredDeletes();
+
+    WellBuilder one(1000, 9000);
+    one.Survey({.md = 6000, .tvd = 5900, .inclination = 30, .verticalSection = 50});
+    Open(one, "one");
+    EXPECT_NE(OpenView(), nullptr) << "one station of 30 degrees";
+}
+
+TEST_F(HorizontalRender, AFirstBuildOverTwoThousandFeetOfTvdStoresTheDrawFromItChose)
+{
+    WellBuilder deep(1000, 9000);
+    deep.Survey({.md = 3000, .tvd = 2900, .inclination = 40, .verticalSection = 10});
+    for (float md : {6000.0f, 6500.0f, 7000.0f, 7500.0f})
+        deep.Survey({.md = md, .tvd = 6000, .inclination = kLateralIncl, .verticalSection = md});
+    Open(deep, "deep");
+    HORZSTATE fixed{};
+    fixed.drawFromFixed = 1;                // the view does not follow the well by itself
+    fixed.scaling = 5;
+    WriteStateFile(fixed, "deep");
+
+    HorzDlg* view = OpenView();
+
+    ASSERT_NE(view, nullptr);
+    const HORZSTATE stored = ReadStateFile("deep");
+    EXPECT_EQ(Value(stored.drawFrom), 6000) << "the first station past 6000 - 500 ft";
+    EXPECT_EQ(Value(stored.sections[0].startTvd), 6000.0f);
+    EXPECT_EQ(view->firstMd, 6000) << "the shallow station is left off";
+}
+
+struct LayoutCase {
+    const char* name;
+    bool lithologyOnWellTrack;
+    int32_t sectionPlotBottom;
+};
+
+TEST_F(HorizontalRender, TracksStackFromTheGasTrackDownToTheRateTrack)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    view->imageHeight = 800;
+    view->settings.drawShows = 0;
+    view->settings.drawTextInOwnTrack = 0;
+    view->settings.drawLithPics = 0;
+    for (const LayoutCase c : {LayoutCase{"strip", false, 586}, LayoutCase{"on track", true, 638}}) {
+        SCOPED_TRACE(c.name);
+        view->settings.drawLithologyOnWellTrack = c.lithologyOnWellTrack ? 1 : 0;
+        view->LayoutTracks();
+        const HorizontalTrackLayout& l = view->layout;
+        EXPECT_EQ(l.blockHeight, 8);
+        EXPECT_EQ(l.gasBottom, 160);
+        EXPECT_EQ(l.sectionPlotTop, 160);
+        EXPECT_EQ(l.bottomLine, 798);
+        EXPECT_EQ(l.rateTop, 638);
+        EXPECT_EQ(l.lithologyStripTop, 586);
+        EXPECT_EQ(l.sectionPlotBottom, c.sectionPlotBottom);
+    }
+}
+
+TEST_F(HorizontalRender, CustomTracksTakeTheTopAndKindsFAndGAreNeverChosen)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    window->screenCustomData = std::make_unique<CUSTOMDATA>(*window, 0);
+    window->customTracksOn = true;
+    auto& tracks = window->screenCustomData->screenTrack;
+    const uint16_t kindF = 70;
+    const uint16_t kindG = 71;
+    tracks[0] = CustomTrack(4, 10, {kindF});
+    tracks[1] = CustomTrack(5, 12, {1});
+    tracks[2] = CustomTrack(3, 10, {kindG});
+    tracks[3] = CustomTrack(2, 15, {2});
+    for (int i = 0; i < 4; ++i)
+        tracks[static_cast<std::size_t>(i)].onHorz = 1;
+    view->imageHeight = 800;
+    view->settings.drawCustomTracks = 1;
+    view->settings.drawGas = 0;
+    view->settings.drawRates = 0;
+
+    view->LayoutTracks();
+
+    const HorizontalTrackLayout& l = view->layout;
+    EXPECT_EQ(l.customTracksHeight, 5 * 12 + 2 * 15);
+    EXPECT_EQ(l.sectionPlotTop, l.customTracksHeight) << "no gas track above the plot";
+    EXPECT_EQ(l.rateTop, l.bottomLine) << "no rate and gamma track";
+    EXPECT_EQ(l.blockHeight, 6);
+    EXPECT_EQ(Value(tracks[0].Id[0]), 1) << "the chosen tracks move to the front";
+    EXPECT_EQ(Value(tracks[1].Id[0]), 2);
+    EXPECT_EQ(Value(tracks[2].blks), 0) << "nothing else is chosen";
+}
+
+TEST_F(HorizontalRender, SectionsStoreTheirScaleAndEndXAndGridTheirOwnTvdWindows)
+{
+    // A station at 7252 ft, off the 10-ft depth lines, starts the second section.
+    WellBuilder well = Lateral();
+    well.Survey({.md = 7252, .tvd = 6025, .inclination = kLateralIncl, .verticalSection = 2252});
+    Open(well, "lat");
+    HORZSTATE state{};
+    state.scaling = 5;
+    state.sections[0] = {.startTvd = 5990, .endTvd = 6070, .startMd = 6000, .endMd = 7252};
+    state.sections[1] = {.startTvd = 5400, .endTvd = 6000, .startMd = 7252, .endMd = 9000};
+    state.sectionCount = 2;
+    WriteLateralState(state);
+    HorzDlg* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->multipleSections);
+    ASSERT_EQ(view->viewSectionCount, 2);
+
+    const HorizontalTrackLayout& l = view->layout;
+    const HORZSTATE stored = LateralState();
+    const float plot = static_cast<float>(l.sectionPlotBottom - l.sectionPlotTop);
+    for (int s = 0; s < 2; ++s) {
+        const HORZSECTION& e = stored.sections[s];
+        const float expected =
+            std::strtof(FormatText("%.1f", plot / (e.endTvd - e.startTvd)).c_str(), nullptr);
+        EXPECT_EQ(Value(e.verticalScale), expected) << s;
+    }
+    EXPECT_EQ(Value(stored.sections[0].endX), view->leftMargin + (7252 - 6000) * 5);
+    EXPECT_EQ(Value(stored.sections[1].endX), view->leftMargin + (9100 - 6000) * 5);
+
+    // The first section's TVD lines are blue at 6000 and 6050, grey at 6010.
+    const gfx::Bitmap& image = view->workingImage;
+    const int32_t x = view->leftMargin + 200;
+    EXPECT_EQ(image.Pixel(x, view->SectionY(0, 6000)), gfx::Rgb(0, 0, 255));
+    EXPECT_EQ(image.Pixel(x, view->SectionY(0, 6050)), gfx::Rgb(0, 0, 255));
+    EXPECT_EQ(image.Pixel(x, view->SectionY(0, 6010)), gfx::Rgb(192, 192, 192));
+
+    // The path enters the second section at the first one's scale, then drops along a dashed
+    // blue line to the new scale at the station that starts it.
+    const int32_t x7000 = view->MdX(7252);
+    const int32_t oldY = view->SectionY(0, 6025);
+    const int32_t newY = view->SectionY(1, 6025);
+    ASSERT_GT(newY - oldY, 20);
+    int blue = 0;
+    int white = 0;
+    for (int32_t y = oldY + 5; y < newY - 5; ++y) {
+        blue += image.Pixel(x7000, y) == gfx::Rgb(0, 0, 255) ? 1 : 0;
+        white += image.Pixel(x7000, y) == gfx::kWhite ? 1 : 0;
+    }
+    EXPECT_GT(blue, 5);
+    EXPECT_GT(white, 2) << "dashed, not solid";
+}
+
+TEST_F(HorizontalRender, MissingVerticalSectionWithARegionalDipIsToldAndTheDipCleared)
+{
+    WellBuilder noVs(1000, 9000);
+    for (float md : {6000.0f, 6500.0f, 7000.0f, 7500.0f})
+        noVs.Survey({.md = md, .tvd = 6000, .inclination = kLateralIncl});
+    Open(noVs, "novs");
+    ASSERT_NE(OpenView(), nullptr);
+    window->CmViewHorizontal();
+    HORZSTATE state = ReadStateFile("novs");
+    state.regionalDip = 2.5f;
+    WriteStateFile(state, "novs");
+    boxes_.Clear();
+
+    ASSERT_NE(OpenView(), nullptr);
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, " HORIZONTAL DATA ERROR");
+    EXPECT_EQ(Value(ReadStateFile("novs").regionalDip), 0.0f);
+    EXPECT_EQ(window->horizontalView->viewSections[0].verticalScale,
+              std::strtof(FormatText("%.1f", static_cast<double>(
+                                                 window->horizontalView->layout.sectionPlotBottom -
+                                                 window->horizontalView->layout.sectionPlotTop) /
+                                                 10.0).c_str(),
+                          nullptr))
+        << "a window of no TVD height is widened to 10 ft";
+}
+
+TEST_F(HorizontalRender, StationsAreDottedInTheWellTrackColourAndTheTraceFollowsThePath)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    const gfx::Bitmap& image = view->workingImage;
+    const HORZSECTION& section = view->viewSections[0];
+    ASSERT_EQ(view->scale, 5);
+    const auto plotY = [&](float tvd) {
+        return view->layout.sectionPlotTop +
+               static_cast<int32_t>((tvd - section.startTvd) * section.verticalScale);
+    };
+    const auto tracedAt = [&](int32_t x) {
+        return view->path.trace[static_cast<std::size_t>(x - view->path.points.front().x)];
+    };
+    for (int n = 1; n < 5; ++n) {
+        const int32_t md = 6000 + 500 * n;
+        const float tvd = 6000.0f + 10.0f * static_cast<float>(n);
+        const int32_t x = view->leftMargin + (md - view->firstMd) * 5;
+        const int32_t y = plotY(tvd);
+        EXPECT_EQ(image.Pixel(x, y), TrackColour()) << md;
+        // Halfway from the station before, the trace runs along the drawn line.
+        const int32_t midX = x - 500 * 5 / 2;
+        const int32_t lineY = plotY(tvd - 5);
+        EXPECT_EQ(tracedAt(midX).x, midX);
+        EXPECT_LE(std::abs(tracedAt(midX).y - lineY), 1) << md;
+        // At the station it takes the top of the dot.
+        EXPECT_LE(std::abs(tracedAt(x).y - y), 3) << md;
+    }
+}
+
+TEST_F(HorizontalRender, AStationProjectedToTheBitIsLabelledPtb)
+{
+    WellBuilder well = Lateral();
+    well.Survey({.md = 8200, .tvd = 6045, .inclination = -999.25f, .verticalSection = 3200});
+    HorzDlg* view = OpenLateral(well);
+    ASSERT_NE(view, nullptr);
+    const gfx::Point last = view->path.points.back();
+    ASSERT_EQ(last.x, view->MdX(8200));
+    gfx::Bitmap label(60, 20);
+    gfx::Canvas copy(label);
+    ASSERT_TRUE(copy.BitBlt(0, 0, 60, 20, view->workingImage, last.x + 10 - 30, last.y - 20,
+                            gfx::BlitOp::SrcCopy));
+    EXPECT_GT(gfx::test::CountPixels(label, gfx::kBlack), 10) << "\"P T B\" in black";
+}
+
+TEST_F(HorizontalRender, DepthLinesAreBlueEveryFiftyFeetAndGreyBetweenAtFiveInches)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    const int32_t y = view->layout.rateTop + 3;
+    for (int32_t depth = 6100; depth < 6200; depth += 10) {
+        const gfx::Color expected =
+            depth % 50 == 0 ? gfx::Rgb(0, 0, 255) : gfx::Rgb(192, 192, 192);
+        EXPECT_EQ(view->workingImage.Pixel(view->MdX(static_cast<float>(depth)), y), expected)
+            << depth;
+    }
+}
+
+TEST_F(HorizontalRender, ZoomInStopsTwentyFeetAboveTheBottomAndBeeps)
+{
+    HorzDlg* view = ReopenWith([](HORZSTATE& s) {
+        s.drawFrom = 6030;
+        s.drawFromFixed = 1;
+    });
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->tvdBottom, 6050);
+
+    view->CmZoomIn();
+
+    EXPECT_EQ(Value(LateralState().drawFrom), 6030);
+    EXPECT_EQ(boxes_.Beeps(), 1);
+    EXPECT_FALSE(view->IsEnabled(HorzDlg::kZoomIn));
+    EXPECT_TRUE(view->IsEnabled(HorzDlg::kZoomOut));
+}
+
+TEST_F(HorizontalRender, ZoomOutToZeroFixesTheDrawFromAndTheNextBuildChoosesIt)
+{
+    HorzDlg* view = ReopenWith([](HORZSTATE& s) {
+        s.drawFrom = 60;
+        s.drawFromFixed = 1;
+    });
+    ASSERT_NE(view, nullptr);
+
+    view->CmZoomOut();
+
+    EXPECT_EQ(boxes_.Beeps(), 1);
+    EXPECT_FALSE(view->IsEnabled(HorzDlg::kZoomOut));
+    const HORZSTATE stored = LateralState();
+    EXPECT_EQ(Value(stored.drawFromFixed), 1);
+    EXPECT_EQ(Value(stored.drawFrom), 6000) << "the rebuild chose the first station past 5540";
+    EXPECT_EQ(view->drawFromDepth, 6000);
+}
+
+struct ImageCase {
+    int32_t order;
+    const char* extension;
+    const char* format;
+};
+
+class ImageFile : public HorizontalRender, public ::testing::WithParamInterface<ImageCase> {};
+
+TEST_P(ImageFile, IsSavedIntoTheWellsBitmapsFolderAndTheOrderCleared)
+{
+    const ImageCase c = GetParam();
+    boxes_.Answer(ui::IDCANCEL);
+    HorzDlg* view = ReopenWith([&](HORZSTATE& s) {
+        s.saveAsImageFile = c.order;
+        s.scaling = 1;                    // a file the checker's size limits take whole
+    });
+    ASSERT_NE(view, nullptr);
+
+    // The program folder's own "bitmaps" takes the images: names match without regard to case.
+    const std::string file =
+        window->dataFolder + FormatText("bitmaps/lat/lat@%d-%d-1in-hor%s", view->firstMd,
+                                        view->lastMd, c.extension);
+    EXPECT_TRUE(sys::EqualsNoCase(view->ViewImageFilePath(c.order), file));
+    EXPECT_EQ(IdentifyImage(file, "%m"), c.format);
+    EXPECT_EQ(Value(LateralState().saveAsImageFile), 0);
+    EXPECT_EQ(view->settings.saveAsImageFile, 0);
+    EXPECT_TRUE(view->headerShown) << "an image file carries the header";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ImageFile,
+                         ::testing::Values(ImageCase{2, ".jpg", "JPEG"},
+                                           ImageCase{3, ".tif", "TIFF"},
+                                           ImageCase{4, ".png", "PNG"},
+                                           ImageCase{1, ".bmp", "BMP3"}));
+
+class PrintedBands : public HorizontalRender {
+protected:
+    // A page of 20 dots a unit, 8 units wide, rows of 10: bands of 160 ft at 2 dots a pixel.
+    PRINTOPTIONS Options(int32_t from, int32_t to) const
+    {
+        PRINTOPTIONS options;
+        options.startDepth = from;
+        options.endDepth = to;
+        options.pageWidth = 8;
+        return options;
+    }
+};
+
+TEST_F(PrintedBands, CopyTheImageInPageWideBandsAsTheArithmeticGives)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    window->printRowHeight = 10;
+    view->workingImage.Fill(gfx::kRed);
+    PRINTOPTIONS options = Options(1000, 20000);
+    const int32_t bandHeight = static_cast<int32_t>(view->imageHeight * 10 * 0.09) - 40;
+
+    gfx::Bitmap page(1700, bandHeight + 60);
+    int pagesLeft = 0;
+    {
+        gfx::Canvas dc(page);
+        pagesLeft = view->PrintViewBand(dc, options, 20, 1);
+    }
+    const int32_t endX = view->imageWidth;
+    EXPECT_EQ(pagesLeft, static_cast<int>(endX / 1600.0 * 2 + 1) + 1);
+    EXPECT_EQ(Value(options.startDepth), view->firstMd) << "the print starts at the first MD";
+    EXPECT_EQ(gfx::test::InkBox(page), (gfx::Rect{0, 40, 1600, 40 + bandHeight}));
+
+    int pages = 1;
+    while (pagesLeft != 0 && pages < 100) {
+        page.Fill(gfx::kWhite);
+        gfx::Canvas dc(page);
+        pagesLeft = view->PrintViewBand(dc, options, 20, ++pages);
+    }
+    const int32_t lastBand = endX - (pages - 1) * 800;
+    EXPECT_EQ(pages, (endX + 799) / 800);
+    EXPECT_EQ(gfx::test::InkBox(page), (gfx::Rect{0, 40, lastBand * 2, 40 + bandHeight}));
+}
+
+TEST_F(PrintedBands, AReversedRangeIsRefused)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    PRINTOPTIONS options = Options(8000, 7000);
+    gfx::Bitmap page(100, 100);
+    gfx::Canvas dc(page);
+
+    EXPECT_EQ(view->PrintViewBand(dc, options, 20, 1), 0);
+
+    ASSERT_FALSE(boxes_.Boxes().empty());
+    EXPECT_EQ(boxes_.Boxes().back().text, "INVALID RANGE");
+    EXPECT_EQ(boxes_.Boxes().back().caption, "ERROR");
+}
+
+} // namespace
