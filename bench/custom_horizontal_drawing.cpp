@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr int32_t kLateralTop = 10000;
-constexpr int32_t kLateralFeet = 10000;
-constexpr int kLateralBands = 6;
+constexpr int32_t kBandLateralTop = 10000;
+constexpr int32_t kBandLateralFeet = 10000;
+constexpr int kBandLateralBands = 6;
 // Gases, ratios, rates and porosities of the depth records and the extended records.
-constexpr std::array<uint16_t, 14> kLateralCurveIds = {1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 25, 26,
+constexpr std::array<uint16_t, 14> kBandLateralCurveIds = {1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 25, 26,
                                                        33, 34};
 
 // The lateral's records from 10,000 ft (the record before its first foot) and one extended
@@ -38,11 +38,11 @@ struct HorizontalBenchWell {
         window.siteProfile = 1;
         window.BeginWellFileName(folder + "lateral.dvw");
         window.startDepth = 2;
-        window.currentDepth = kLateralTop + kLateralFeet + 100;
+        window.currentDepth = kBandLateralTop + kBandLateralFeet + 100;
         window.wellFileOpen = true;
         window.scaleMode = 1;
         window.imageComposition = true;
-        for (int32_t depth = kLateralTop; depth <= kLateralTop + kLateralFeet + 10; depth += 2) {
+        for (int32_t depth = kBandLateralTop; depth <= kBandLateralTop + kBandLateralFeet + 10; depth += 2) {
             RECORD r{};
             r.depth = depth;
             const auto wave = static_cast<float>(depth % 74) / 2;
@@ -57,18 +57,18 @@ struct HorizontalBenchWell {
             records.push_back(r);
         }
         records.resize(records.size() + 4);
-        for (int32_t depth = kLateralTop + 1; depth <= kLateralTop + kLateralFeet + 10; ++depth) {
+        for (int32_t depth = kBandLateralTop + 1; depth <= kBandLateralTop + kBandLateralFeet + 10; ++depth) {
             extRecord e{};
             e.depth = static_cast<float>(depth);
             ext.push_back(e);
         }
         CUSTCHARTCFGEX block{};
-        for (std::size_t i = 0; i < kLateralBands; ++i) {
+        for (std::size_t i = 0; i < kBandLateralBands; ++i) {
             CUSTOMTRACKENTRY& t = block.track[i];
             t.blks = 6;
             t.wd = 10;
             for (std::size_t c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
-                t.Id[c] = kLateralCurveIds[(i + c) % kLateralCurveIds.size()];
+                t.Id[c] = kBandLateralCurveIds[(i + c) % kBandLateralCurveIds.size()];
                 t.Max[c] = 100;
                 t.dir[c] = 1;
                 t.penWidth[c] = 1;
@@ -81,7 +81,7 @@ struct HorizontalBenchWell {
         if (window.screenCustomData->WriteLayout(block) != 1)
             std::abort();
         window.screenCustomData->Refresh();
-        if (window.screenCustomData->trackCount != kLateralBands)
+        if (window.screenCustomData->trackCount != kBandLateralBands)
             std::abort();
     }
 
@@ -99,10 +99,10 @@ void BM_HorizontalCustomBands(benchmark::State& state)
     gfx::Bitmap image(2000, 1000, gfx::kWhite);
     for (auto _ : state) {
         gfx::Canvas dc(image);
-        tracks.DrawHorizontal(dc, well.records, well.ext, kLateralFeet, s, 100, 900,
-                              100 + kLateralFeet * s);
+        tracks.DrawHorizontal(dc, well.records, well.ext, kBandLateralFeet, s, 100, 900,
+                              100 + kBandLateralFeet * s);
     }
-    state.counters["feet"] = kLateralFeet;
+    state.counters["feet"] = kBandLateralFeet;
 }
 BENCHMARK(BM_HorizontalCustomBands)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)
     ->Repetitions(5)->ReportAggregatesOnly(true);
@@ -115,11 +115,11 @@ void BM_VerticalCustomTracksSameFeet(benchmark::State& state)
     gfx::Bitmap image(2000, 1000, gfx::kWhite);
     for (auto _ : state) {
         gfx::Canvas dc(image);
-        if (tracks.Draw(dc, well.records.data(), well.ext.data(), 0, kLateralFeet,
-                        well.window.rowHeight, kLateralTop + kLateralFeet, 0) != 1)
+        if (tracks.Draw(dc, well.records.data(), well.ext.data(), 0, kBandLateralFeet,
+                        well.window.rowHeight, kBandLateralTop + kBandLateralFeet, 0) != 1)
             std::abort();
     }
-    state.counters["feet"] = kLateralFeet;
+    state.counters["feet"] = kBandLateralFeet;
 }
 BENCHMARK(BM_VerticalCustomTracksSameFeet)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -464,3 +464,30 @@ TEST_F(PrintedBands, AReversedRangeIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HorizontalRender, CustomTracksFillTheirBandAboveTheGasTrack)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    CUSTCHARTCFGEX layout = CustomLayout({CustomTrack(5, 12, {1})});
+    layout.track[0].onHorz = 1;
+    ShowCustomTracks(*window, layout);
+    window->customTracksOn = true;
+    view->settings.drawCustomTracks = 1;
+
+    ASSERT_EQ(view->Recompute(false), 1);
+
+    // The band of 5 blocks of 12 px stands on the gas track's top and is drawn over its height.
+    const int32_t bandBottom = view->layout.customTracksHeight;
+    ASSERT_EQ(bandBottom, 60);
+    const int32_t x = view->MdX(6500.0f);
+    int drawn = 0;
+    for (int32_t y = 1; y < bandBottom; ++y)
+        drawn += view->workingImage.Pixel(x, y) != gfx::kWhite ? 1 : 0;
+    EXPECT_EQ(drawn, bandBottom - 1);
+    EXPECT_EQ(view->workingImage.Pixel(x, 0), gfx::kWhite) << "nothing above the band's top";
+}
+
+}  // namespace

@@ -1,7 +1,24 @@
 // The main window's custom tracks drawn in the band above the horizontal view's gas track.
+#include <algorithm>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "horizontal/HorzDlg.h"
 
 void HorzDlg::DrawCustomTracks()
 {
-    // Not yet built: draws the custom tracks through the custom-track state's horizontal painter; draws nothing.
+    LogWindow& w = owner;
+    if (!w.screenCustomData || firstRow >= loadedRows)
+        return;
+    const std::span<const RECORD> records(depthRecords.data() + firstRow,
+                                          static_cast<std::size_t>(loadedRows - firstRow));
+    const int32_t feet = std::max(lastMd - firstMd, 0);
+    // The extended records start at the foot after the first station's record.
+    std::vector<extRecord> extended(static_cast<std::size_t>(feet) + 1);
+    const int32_t read = w.ReadExtRecords(extended, w.dvxPath,
+                                          records.front().depth + 1 - w.startDepth, feet + 1);
+    extended.resize(static_cast<std::size_t>(std::max(read, 0)));
+    (void)w.screenCustomData->DrawHorizontal(ImageDc(), records, extended, feet, scale,
+                                             leftMargin, layout.customTracksHeight, imageWidth);
 }
