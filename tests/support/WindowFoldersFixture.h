@@ -7,11 +7,14 @@
 
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/Folders.h"
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 
 // A window object alone, its open well "test" in "well/" and its data folder "data/" (with the
-// "backup" folder the start-up makes) in a temporary folder; message boxes are recorded.
+// "backup" folder the start-up makes) in a temporary folder; message boxes are recorded. The
+// user's registry file is the folder's own, so settings a case writes (such as the document
+// opener) reach neither the user's nor another suite's running at the same time.
 class WindowFoldersFixture : public ::testing::Test {
 protected:
     WindowFoldersFixture() : window(ui::MessageQueue::Delivery::Manual)
@@ -32,7 +35,19 @@ protected:
         return bytes;
     }
 
+    // Made before the window, which reads the registry as it starts.
+    struct FolderRegistry {
+        explicit FolderRegistry(const TempWellFolder& folder)
+        {
+            sys::OverrideFolder(sys::Folder::UserConfig, folder.File("config"));
+        }
+        ~FolderRegistry() { sys::OverrideFolder(sys::Folder::UserConfig, ""); }
+        FolderRegistry(const FolderRegistry&) = delete;
+        FolderRegistry& operator=(const FolderRegistry&) = delete;
+    };
+
     TempWellFolder temp;
+    FolderRegistry registry{temp};
     ui::ScriptedMessageHost boxes;
     LogWindow window;
 };
