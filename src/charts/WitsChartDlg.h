@@ -65,13 +65,16 @@ public:
     static constexpr int kUpdateMilliseconds = 20000;
 
     // Geometry, pixels.
-    static constexpr int32_t kPanelWidth = 140;  // the charts start this far right of the client's left
+    static constexpr int32_t kPanelWidth = 140;  // the least room of the panel left of the charts
     static constexpr int32_t kChartTop = 135;    // and this far below its top
     static constexpr int32_t kDaySlots = 14400;
     static constexpr int32_t kSlotsBeforeNow = 100; // the view starts this many slots before now
 
     WitsChartDlg(LogWindow& owner, int resourceId);
     ~WitsChartDlg() override;
+
+    // Where the charts start: right of the control panel, whose width follows its font.
+    int32_t PanelWidth() const { return panelWidth_; }
 
     // ---- The configuration, base name + ".wfg" in the well folder.
     std::string ConfigPath() const;
@@ -186,5 +189,6 @@ private:
     std::unique_ptr<ui::ScrollBar> scrollBar_;
     std::unique_ptr<print::Printer> printer_;
     ui::TimerHost timers_;
+    int32_t panelWidth_ = kPanelWidth;
     bool setUp_ = false;
 };

@@ -94,6 +94,13 @@ WitsChartDlg::WitsChartDlg(LogWindow& w, int /*resourceId: the chart has the one
     On(kPrint, ui::Notify::Clicked, [this] { CmPrint(); });
     On(kBrowse, ui::Notify::Clicked, [this] { CmBrowse(); });
     On(kSaveToFile, ui::Notify::Clicked, [this] { CmSaveToFile(); });
+    // The panel's controls are laid out in dialog units: with a wider font they reach past the
+    // least panel width, and the charts' left scale labels must stay clear of them.
+    constexpr int32_t kPanelGap = 6;
+    for (const QWidget* control :
+         Window()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->x() < kPanelWidth)
+            panelWidth_ = std::max(panelWidth_, control->geometry().right() + kPanelGap);
 }
 
 WitsChartDlg::~WitsChartDlg() = default;
@@ -199,7 +206,7 @@ void WitsChartDlg::EvSize()
     if (surface_.Width() != client.right || surface_.Height() != client.bottom)
         surface_ = gfx::Bitmap(client.right, client.bottom, chart_pens::kButtonFace);
     const int32_t barWidth = static_cast<int32_t>(2.5 * blockWidth);
-    MakeScrollBar(std::min(imageWidth + kPanelWidth, client.right - barWidth));
+    MakeScrollBar(std::min(imageWidth + PanelWidth(), client.right - barWidth));
     DrawHeadings();
     ShowImage();
 }
@@ -236,7 +243,7 @@ void WitsChartDlg::ReloadLayout()
     LoadConfig();
     MakeImage();
     const int32_t barWidth = static_cast<int32_t>(2.5 * blockWidth);
-    MakeScrollBar(std::clamp(imageWidth + kPanelWidth, kLeftmostScrollBar,
+    MakeScrollBar(std::clamp(imageWidth + PanelWidth(), kLeftmostScrollBar,
                              std::max(kLeftmostScrollBar, client.right - barWidth)));
     ShowValuesNow();
     DrawChartImage();
@@ -246,7 +253,7 @@ int WitsChartDlg::ChartAt(int32_t x) const
 {
     for (int c = 0; c < kWitsCharts; ++c) {
         const WITSCHARTENTRY& chart = working[static_cast<std::size_t>(c)];
-        if (x > chart.originX + kPanelWidth && x < chart.rightX + kPanelWidth)
+        if (x > chart.originX + PanelWidth() && x < chart.rightX + PanelWidth())
             return c;
     }
     return 0;

@@ -156,11 +156,11 @@ void WitsChartDlg::DrawHeadings()
         return;
     gfx::Canvas dc(surface_);
     dc.SetFont(kChartFont);
-    const int32_t left = working.front().originX + kPanelWidth;
-    const int32_t right = working.back().rightX + kPanelWidth;
+    const int32_t left = working.front().originX + PanelWidth();
+    const int32_t right = working.back().rightX + PanelWidth();
     dc.FillRect({left, client.top + kHeadingBandTop, right + 1, client.top + kChartTop},
                 gfx::Brush::Solid(chart_pens::kButtonFace));
-    DrawWitsHeadings(dc, working, {kPanelWidth, static_cast<double>(client.top + kChartTop), 17.5, 15});
+    DrawWitsHeadings(dc, working, {PanelWidth(), static_cast<double>(client.top + kChartTop), 17.5, 15});
     Window()->update();
 }
 
@@ -169,7 +169,7 @@ void WitsChartDlg::ShowImage()
     if (image_.IsNull() || surface_.IsNull() || visibleHeight <= 0)
         return;
     gfx::Canvas dc(surface_);
-    dc.BitBlt(kPanelWidth, client.top + kChartTop, imageWidth, visibleHeight, image_, 0,
+    dc.BitBlt(PanelWidth(), client.top + kChartTop, imageWidth, visibleHeight, image_, 0,
               currentSlot, gfx::BlitOp::SrcCopy);
     Window()->update();
 }

@@ -1,5 +1,6 @@
 // The key of the gas curves in the heading strip: each curve's name in its colour, followed by
 // a short sample of the line it is drawn with.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -48,6 +49,10 @@ int LithoPainter::PaintCurveLegend(gfx::Canvas& dc)
         items[static_cast<std::size_t>(count++)] = colour_item::kCo2;
     if (w.SwitchOn(LogPainter::kSwitchTemperature) && TemperatureKeyed(w.siteProfile))
         items[static_cast<std::size_t>(count++)] = colour_item::kTemperature;
+    // The key belongs to the heading: moved down for the status panel, it stops short of the
+    // log rows rather than lying over the gas curves.
+    if (w.drillingMode && !w.imageComposition)
+        y = std::max(2 * R + 2, std::min(y, w.logTopY - count * spacing - 2));
 
     const gfx::Pen entryPen = dc.CurrentPen();
     const gfx::BkMode entryMode = dc.SetBkMode(gfx::BkMode::Transparent);

@@ -161,7 +161,7 @@ protected:
     void RightClickOnChart(int c)
     {
         const WITSCHARTENTRY& entry = chart->working[static_cast<std::size_t>(c)];
-        chart->EvRButtonDown({WitsChartDlg::kPanelWidth + (entry.leftX + entry.rightX) / 2, 300});
+        chart->EvRButtonDown({chart->PanelWidth() + (entry.leftX + entry.rightX) / 2, 300});
     }
 
     std::unique_ptr<WitsChartDlg> chart;

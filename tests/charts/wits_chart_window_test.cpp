@@ -378,3 +378,21 @@ TEST_F(WitsChartWindow, ASearchEndsAtAMissingDayOrADayThatJumpedOverTheDepth)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WitsChartWindow, TheControlPanelLeavesTheLeftScaleLabelsClear)
+{
+    clock.Set(At(kToday, 12, 0, 0));
+    WriteDay(kToday, StampedDay(kToday));
+    auto chart = OpenChart();
+    const int32_t labelsLeft = chart->working.front().originX + chart->PanelWidth();
+    for (const QWidget* control : chart->Window()->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(chart->Window()) || control->x() >= WitsChartDlg::kPanelWidth)
+            continue;
+        EXPECT_LT(control->geometry().right(), labelsLeft) << control->objectName().toStdString();
+    }
+    chart->CloseChart();
+}
+
+} // namespace

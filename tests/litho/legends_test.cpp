@@ -171,6 +171,17 @@ INSTANTIATE_TEST_SUITE_P(Profiles, ExtraEntryTest,
                                            ExtraEntryCase{11, true, false, 9, 0},
                                            ExtraEntryCase{1, false, true, 0, 0}));
 
+TEST_F(CurveLegendTest, InDrillingModeTheKeyStaysAboveTheLogRows)
+{
+    const gfx::Color key = Rgb(0, 160, 90);
+    for (int k = colour_item::kTotalGas; k < colour_item::kTotalGas + LogPainter::kGasCurveCount; ++k)
+        SetItem(k, key, 1, 0);
+    window.drillingMode = true;
+    PaintLegend();
+    EXPECT_TRUE(AnyIn(0, 0, sheet.Width(), H, key)) << "the key is drawn";
+    EXPECT_FALSE(AnyIn(0, H, sheet.Width(), sheet.Height(), key)) << "none of it over the gas track";
+}
+
 TEST_F(CurveLegendTest, DashedItemOfWidthThreeShowsThreeDashedOnePixelLines)
 {
     const gfx::Color dashed = Rgb(0, 90, 200);

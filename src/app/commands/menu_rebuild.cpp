@@ -1,4 +1,5 @@
 // Adapting the loaded main menu to the well, its tops and schemes, the mode and the installation.
+#include <QFontDatabase>
 #include <QMenu>
 #include <QString>
 #include <algorithm>
@@ -221,8 +222,11 @@ int LogWindow::RebuildMenu(int part)
 void LogWindow::RebuildTopItems()
 {
     ui::MenuBar& m = *menu;
-    if (QMenu* topsPopup = PopupByRole(m, "Tops"))
+    if (QMenu* topsPopup = PopupByRole(m, "Tops")) {
         RemoveRange(m, kFirstTopId, kFirstTopId + m.ItemCount(topsPopup) - 1);
+        // The items line their depths up with spaces, which only letters of one width keep.
+        topsPopup->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    }
     const int count = std::min<int>(static_cast<int>(tops.size()), kMaxTopItems);
     for (int i = 0; i < count; ++i) {
         const TOPSEX& top = tops[static_cast<std::size_t>(i)];

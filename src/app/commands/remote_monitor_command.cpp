@@ -23,12 +23,9 @@ void LogWindow::CmRemoteMonitor()
         remoteMonitorOn = true;
         if (timers)
             timers->SetTimer(kRemoteMonitorTimer, settings.updateInterval * 1000);
-        const int32_t x = screenWidth > 1280 ? screenWidth / 4 : screenWidth / 2;
-        const int32_t y = logTopY - 4 * rowHeight;
-        DrawOnClient([x, y](gfx::Canvas& dc) {
-            dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
-            dc.TextOut(x, y, " Remote Monitor Running ");
-        });
+        // The heading draws the running notice itself; drawing it here as well left two
+        // copies at different places.
+        DrawOnClient([this](gfx::Canvas& dc) { PaintLogHeading(dc); });
         return;
     }
     if (!firstCopy && !firstPaintPending)

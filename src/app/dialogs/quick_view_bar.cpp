@@ -2,6 +2,7 @@
 #include "app/dialogs/QBTNDLG.h"
 
 #include <QPalette>
+#include <QPoint>
 #include <QWidget>
 
 #include "app/dialogs/DialogParent.h"
@@ -32,7 +33,12 @@ QBTNDLG::QBTNDLG(LogWindow& owner, int, int mode)
     : ui::Dialog(DialogParent(owner), kQuickViewDialog), owner_(owner),
       horizontalAllowed_(mode == 1), rowHeight_(owner.rowHeight)
 {
-    Window()->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // The bar is part of the main window, over its menu row: it moves with it and never stands
+    // above other windows. Without a main window it floats on its own.
+    if (QWidget* parent = Window()->parentWidget())
+        Window()->setParent(parent->window(), Qt::Widget);
+    else
+        Window()->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     QPalette palette = Window()->palette();
     palette.setColor(QPalette::Window, kBackground);
     Window()->setPalette(palette);
@@ -52,6 +58,7 @@ void QBTNDLG::Create()
 {
     ui::Dialog::Create();
     MoveTo(CreationPlace());
+    Window()->raise();
     FocusOwner();
 }
 
@@ -118,8 +125,9 @@ void QBTNDLG::SavePosition()
     // A settings file that cannot be read is left alone rather than replaced by an empty record.
     if (!owner_.LoadWellSettings(settings))
         return;
-    settings.quickViewBarPosition[0] = Window()->x();
-    settings.quickViewBarPosition[1] = Window()->y();
+    const QPoint onScreen = Window()->mapToGlobal(QPoint(0, 0));
+    settings.quickViewBarPosition[0] = onScreen.x();
+    settings.quickViewBarPosition[1] = onScreen.y();
     owner_.SaveWellSettings(settings);
 }
 

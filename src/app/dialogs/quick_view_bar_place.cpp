@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMenuBar>
 #include <QStyle>
 
 #include "app/LogWindow.h"
@@ -19,9 +20,15 @@ constexpr int32_t kCreationLeastLeft = 700;
 constexpr int32_t kRepositionLeastLeft = 500;
 constexpr int32_t kRepositionLeastOffset = 400;
 
-// The system's menu-bar height: one line of the menu font with the bar's margins.
-int32_t MenuBarHeight()
+// The system's menu-bar height: that of the main window's menu bar the bar sits on, else one
+// line of the menu font with the bar's margins.
+int32_t MenuBarHeight(const QWidget& bar)
 {
+    if (const QWidget* frame = bar.parentWidget()) {
+        const auto* menuBar = frame->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+        if (menuBar && menuBar->isVisible() && menuBar->height() > 0)
+            return menuBar->height();
+    }
     const QStyle* style = QApplication::style();
     const int margins = style->pixelMetric(QStyle::PM_MenuBarVMargin) +
                         style->pixelMetric(QStyle::PM_MenuBarPanelWidth) +
@@ -39,7 +46,7 @@ int32_t QBTNDLG::DepthTrackMinimum() const
 
 QBTNDLG::Place QBTNDLG::FitToWindow(int32_t left, int32_t top, int32_t leastLeft) const
 {
-    const int32_t height = MenuBarHeight() + 4;
+    const int32_t height = MenuBarHeight(*Window()) + 4;
     int32_t width = height <= kNarrowMenuLimit ? kNarrowBarWidth : kWideBarWidth;
     const int32_t right = owner_.windowLeft + owner_.windowWidth;
     if (left + width > right)
@@ -65,11 +72,17 @@ QBTNDLG::Place QBTNDLG::RepositionPlace() const
     return FitToWindow(left, w.windowTop + ui::CaptionHeight() + 1, kRepositionLeastLeft);
 }
 
+// The places are screen positions; inside the main window they count from its menu row.
 void QBTNDLG::MoveTo(const Place& place)
 {
-    Window()->setFixedSize(place.width, place.height);
-    Window()->move(place.left, place.top);
-    Window()->update();
+    QWidget* bar = Window();
+    bar->setFixedSize(place.width, place.height);
+    if (bar->isWindow())
+        bar->move(place.left, place.top);
+    else
+        bar->move(place.left - owner_.windowLeft,
+                  place.top - owner_.windowTop - ui::CaptionHeight());
+    bar->update();
 }
 
 void QBTNDLG::Reposition()
@@ -78,4 +91,5 @@ void QBTNDLG::Reposition()
     Window()->hide();
     MoveTo(RepositionPlace());
     Window()->show();
+    Window()->raise();
 }

@@ -211,12 +211,15 @@ void DropMemo(LogWindow& w, const gfx::Point& p)
         RefuseDrop(w);
         return;
     }
-    const int32_t depth = EvenRoundedUp(w.DepthFromY(d.boxRect.top) + 2);
     const int32_t top = w.windowTopDepth;
     const int32_t index = d.memoAbsoluteIndex;
-    if (depth <= top + 2 || depth >= w.currentDepth - 2 || depth >= top + 2 * w.visibleRows ||
-        depth <= w.startDepth + 10 || index < 0 || index >= w.memoCount ||
-        static_cast<std::size_t>(index) >= w.memos.size()) {
+    const bool known = index >= 0 && index < w.memoCount &&
+                       static_cast<std::size_t>(index) < w.memos.size();
+    // The memo moves by as many feet as its box moved, so it lands where the box was let go.
+    const int32_t moved = EvenRoundedUp(w.DepthFromY(d.boxRect.top)) - d.boxDepth;
+    const int32_t depth = known ? w.memos[static_cast<std::size_t>(index)].depth + moved : 0;
+    if (!known || depth <= top + 2 || depth >= w.currentDepth - 2 ||
+        depth >= top + 2 * w.visibleRows || depth <= w.startDepth + 10) {
         RefuseDrop(w);
         JournalAtDepth(w, "Memo Move failed off screen at  %d  %s  ", false);
         return;

@@ -254,7 +254,7 @@ void LogWindow::EvMouseMove(uint32_t modKeys, const gfx::Point& point)
         return;
 
     if (BoxDragActive(*this)) {
-        d.boxRect = MovedTo(d.boxRect, point.x - d.grabOffset, point.y);
+        d.boxRect = MovedTo(d.boxRect, point.x - d.grabOffset, point.y - d.grabOffsetY);
         MoveDraggedImage(*this, d.boxImage, d.boxRect);
     } else if (accessoryDragActive) {
         d.accessoryRect = MovedTo(d.accessoryRect, point.x - d.grabOffset, point.y - rowHeight);

@@ -9,7 +9,6 @@
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/shell/OneOf.h"
-#include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -89,10 +88,11 @@ void NewFileDlg::SetupWindow()
     Show(kDualGasGridCheck, false);
     if (profile == 23)
         Check(kDualGasGridCheck, false);
-    const std::string archive = owner_.dataFolder + "ARCHIVES/" + owner_.wellBaseName;
+    // The file and folder names keep their case: on this system they are different names.
+    const std::string archive = owner_.dataFolder + "archives/" + owner_.wellBaseName;
     SetText(kArchiveNotice,
-            sys::UpperAscii(FormatText("The Current File, %s %s\nWILL BE ARCHIVED IN THE\n%s folder\n",
-                                       owner_.wellBaseName.c_str(), ".dvw", archive.c_str())));
+            FormatText("THE CURRENT FILE, %s.dvw\nWILL BE ARCHIVED IN THE\n%s FOLDER\n",
+                       owner_.wellBaseName.c_str(), archive.c_str()));
     if (profile == 21) {
         Enable(kKeepCopyCheck, false);
         Show(kKeepCopyCheck, false);

@@ -21,6 +21,7 @@ struct MouseDrags {
     int32_t memoAbsoluteIndex = -1;
     int32_t boxDepth = 0;                 // the box's depth rounded up to even
     int32_t grabOffset = 0;               // pointer x minus the box's left edge
+    int32_t grabOffsetY = 0;              // pointer y minus a dragged memo's top edge
     gfx::Rect boxRect;
     gfx::Bitmap boxImage;                 // the screen under the box
     // The screen under the dragged box's or accessory's image where the last move drew it.

@@ -24,6 +24,7 @@ void LogWindow::EndMouseDrag()
     d.boxIndex = -1;
     d.memoIndex = -1;
     d.memoAbsoluteIndex = -1;
+    d.grabOffsetY = 0;
     d.boxImage = {};
     d.underDragged = {};
     d.descriptionMemo = false;

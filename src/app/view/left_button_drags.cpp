@@ -122,7 +122,10 @@ bool StartMemoDrag(LogWindow& w, const Press& press)
     const int32_t memo = MemoAt(w, press, false);
     if (memo < 0)
         return false;
-    TakeBox(w, press, memo_hits::MemoBox(w, memo), memo - w.firstMemoInView);
+    const gfx::Rect box = memo_hits::MemoBox(w, memo);
+    TakeBox(w, press, box, memo - w.firstMemoInView);
+    // The memo keeps its place under the pointer, so it lands where its box was let go.
+    w.drags.grabOffsetY = press.point.y - box.top;
     w.drags.memoIndex = memo - w.firstMemoInView;
     w.drags.memoAbsoluteIndex = memo;
     w.memoDragActive = true;

@@ -29,6 +29,21 @@ constexpr int32_t kRatioCurveB = 26;
 // The gamma is the first curve of an e-log record.
 constexpr int kGammaCurve = 1;
 
+// A popup by the window's right or bottom edge moves in so that it shows whole.
+gfx::Rect InsideClient(const gfx::Rect& place, const gfx::Size& client)
+{
+    const auto shift = [](int32_t low, int32_t high, int32_t limit) {
+        if (limit <= 0)
+            return 0;
+        if (high > limit)
+            return std::max(limit - high, -low);
+        return low < 0 ? -low : 0;
+    };
+    const int32_t dx = shift(place.left, place.right, client.cx);
+    const int32_t dy = shift(place.top, place.bottom, client.cy);
+    return {place.left + dx, place.top + dy, place.right + dx, place.bottom + dy};
+}
+
 gfx::Rect PopupPlace(const gfx::Point& p, int32_t width, int32_t height)
 {
     return {p.x, p.y, p.x + width, p.y + height};
@@ -286,10 +301,10 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
 void LogWindow::ShowPopup(std::string text, const gfx::Rect& place)
 {
     popup.text = std::move(text);
-    popup.place = place;
+    popup.place = InsideClient(place, clientSize);
     popupOpen = true;
     if (popupWindow)
-        popupWindow->Show(popup.text, place);
+        popupWindow->Show(popup.text, popup.place);
 }
 
 void LogWindow::HideTooltip()

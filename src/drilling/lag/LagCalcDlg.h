@@ -128,7 +128,8 @@ private:
     void ShowControlsOfCounter();
     void FillFields();
     void SettleLagTimeAtOpening();
-    void TotalPumpsAtOpening(float& averageOutput);
+    // True when the pumps give too little to calculate with.
+    bool TotalPumpsAtOpening(float& averageOutput);
     // The total SPM of the pumps on the hole (the WITS rates, taken into the copy, when those are
     // used); answers their mean output per stroke, efficiency applied.
     float SumPumpsOnHole();

@@ -267,12 +267,15 @@ void LagCalcDlg::SetupWindow()
         Enable(kLagByStrokes, false);
     }
     LoadLagData();
+    // A calculator never filled in has nothing wrong yet: the logger is about to enter it.
+    const bool neverFilled = AllZero(lag_);
     ShowControlsOfCounter();
     FillFields();
     SettleLagTimeAtOpening();
 
     float averageOutput = 0;
-    TotalPumpsAtOpening(averageOutput);
+    if (TotalPumpsAtOpening(averageOutput) && !neverFilled)
+        (void)Validate();
     SetText(kMeasuredLagStrokes,
             FormatText("%d", static_cast<int32_t>(static_cast<float>(totalSpm_) * LagTime())));
     FillPressures(CalculateLag(lag_, static_cast<float>(DepthShown())));

@@ -181,14 +181,14 @@ float LagCalcDlg::SumPumpsOnHole()
     return pumps > 0 ? outputSum / static_cast<float>(pumps) : 0;
 }
 
-void LagCalcDlg::TotalPumpsAtOpening(float& averageOutput)
+bool LagCalcDlg::TotalPumpsAtOpening(float& averageOutput)
 {
     averageOutput = SumPumpsOnHole();
     if ((totalSpm_ >= kFewestStrokesPerMinute && averageOutput != 0) || strokeCounterMode)
-        return;
+        return false;
     useWitsSpm = false;
     DisableLagByStrokes();
-    (void)Validate();
+    return true;
 }
 
 void LagCalcDlg::DisableLagByStrokes()

@@ -22,6 +22,9 @@ constexpr int32_t kLongPumpRateFeet = 200;
 constexpr int32_t kPumpRateAfterFeet = 100;
 constexpr int32_t kLongPumpRateAfterFeet = 250;
 constexpr int32_t kTenFeet = 10;
+// The minutes a record carries for a foot not drilled yet (a new well's blank rows); no rate
+// of a drilled foot is that small once the record has been checked.
+constexpr float kUndrilledFootMinutes = 0.01f;
 constexpr int32_t kShallowWellFeet = 500;
 constexpr int32_t kCatchUpAboveStart = 50;
 constexpr int kCatchUpStepSeconds = 10;
@@ -158,7 +161,9 @@ void Driller::RebuildLagTables(int catchUp)
             break;
         ++ringIndex;
     }
-    rateFeetPerHour = tenFootSum * 0.1f > 0 ? 60.0f / (tenFootSum * 0.1f) : 0;
+    // Ten undrilled feet would read as 6000 ft/hr: a well not drilled yet has no rate.
+    const bool drilled = tenFootSum > static_cast<float>(kTenFeet) * kUndrilledFootMinutes * 1.001f;
+    rateFeetPerHour = drilled ? 60.0f / (tenFootSum * 0.1f) : 0;
 
     RebuildCurrentFoot(lagMinutesPerFoot, tenFootSum);
     if (++ringIndex >= kRingFeet)

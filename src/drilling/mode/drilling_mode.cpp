@@ -34,8 +34,9 @@ constexpr const char* kNotFirstCopy =
     "One or more copies of Drevano is already running.\nOnly the FIRST COPY OPENED will allow "
     "drilling to be \nenabled. Close all Drevano programs now running, then\nstart Drevano again "
     "and drilling mode will be available\n";
+// Filled with the well path and the data folder as it is on this machine, in its own case.
 constexpr const char* kOutsideDataFolder =
-    "IS LOCATED OUTSIDE THE  C:\\DREVANO FOLDER.\n\rDRILLING CAN NOT BE ENABLED FROM THIS "
+    " %s\n IS LOCATED OUTSIDE THE  %s FOLDER.\n\rDRILLING CAN NOT BE ENABLED FROM THIS "
     "FOLDER.\n\rTO SAVE THE FILE TO THE DREVANO FOLDER TO ALLOW\n\rDRILLING, CLICK OK. Click "
     "CANCEL TO RETURN.";
 
@@ -122,7 +123,8 @@ bool DrillingHost::MoveWellToDataFolder()
     LogWindow& w = win();
     bool opened = false;
     if (!sys::EqualsNoCase(w.wellFolder, w.dataFolder)) {
-        const std::string text = FormatText(" %s\n %s", w.dvwPath.c_str(), kOutsideDataFolder);
+        const std::string text = FormatText(kOutsideDataFolder, w.dvwPath.c_str(),
+                                             w.dataFolder.c_str());
         if (ui::MessageBox(text, "Change File Location", ui::MB_OKCANCEL) != ui::IDOK)
             return false;
         const std::string target = DataFolderWellPath(w);

@@ -118,8 +118,15 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
     const Entry kSteps[] = {
         {depthColumn, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-             if (p.SwitchOn(kSwitchRop))
-                 p.DrawRateCurve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 0);
+             if (!p.SwitchOn(kSwitchRop))
+                 return;
+             // The last row's segment reaches for the next record: on the window the curve
+             // ends at the foot of the log with the track's border.
+             dc.Save();
+             if (r.rules.screen)
+                 dc.IntersectClipRect({0, 0, p.logWidth + p.charWidth, r.page.pageBottomY + 1});
+             p.DrawRateCurve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 0);
+             dc.Restore();
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              if (p.SwitchOn(kSwitchCo2))

@@ -1,5 +1,7 @@
 // The main menu's rebuild: recent wells, the tops jump list, repeat rebuilds and gas systems.
+#include <QFontMetrics>
 #include <QMenu>
+#include <QString>
 
 #include <algorithm>
 
@@ -70,6 +72,29 @@ TEST_F(MenuRebuildTest, ThreeRecentWellsEndTheFilePopupInListOrder)
     window->LoadMenuResource(3);
     window->RefreshMenu();
     EXPECT_FALSE(menu_->Contains(kFirstRecentId));
+}
+
+TEST_F(MenuRebuildTest, TheTopItemsShowTheirDepthsInOneColumn)
+{
+    window->startDepth = 1000;
+    for (const char* name : {"Kestrel Sand", "Wilcox", "WWWWWWWW"}) {
+        TOPSEX top{};
+        top.depth = 1250 + 100 * static_cast<int32_t>(window->tops.size());
+        SetFixedText(top.menuName, name);
+        window->tops.push_back(top);
+    }
+    window->RebuildMenu(5);
+
+    const QMenu* popup = menu_->PopupOf(kFirstTopId);
+    ASSERT_NE(popup, nullptr);
+    const QFontMetrics metrics(popup->font());
+    std::vector<int> depthColumn;
+    for (int i = 0; i < 3; ++i) {
+        const QString text = QString::fromStdString(menu_->Text(kFirstTopId + i));
+        const auto digit = std::find_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        depthColumn.push_back(metrics.horizontalAdvance(text.left(static_cast<int>(digit - text.begin()))));
+    }
+    EXPECT_EQ(depthColumn, std::vector<int>(3, depthColumn[0]));
 }
 
 TEST_F(MenuRebuildTest, SixtyTopsGiveFiftyJumpItemsByTopIndex)

@@ -1,10 +1,16 @@
 // The quick-view bar on a real window and well: each button's effect, the enable states that
 // follow the log, the bar's place and colour, and its position kept in the well settings.
 #include <QImage>
+
+#include <algorithm>
+#include <QMenuBar>
+#include <QPoint>
 #include <QWidget>
 
 #include "support/WellOpeningFixture.h"
 #include "app/dialogs/QBTNDLG.h"
+#include "app/view/LogView.h"
+#include "app/view/MainFrame.h"
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"
@@ -426,10 +432,43 @@ TEST_F(QuickViewBarTest, PositionIsWrittenToTheSettingsAndReadBack)
     bar.SavePosition();
 
     const WELLSETTINGS settings = StoredSettings();
-    EXPECT_EQ(Value(settings.quickViewBarPosition[0]), bar.Window()->x());
-    EXPECT_EQ(Value(settings.quickViewBarPosition[1]), bar.Window()->y());
-    EXPECT_GE(bar.Window()->x(), 500);
-    EXPECT_GT(bar.Window()->y(), 30);
+    const QPoint onScreen = bar.Window()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(Value(settings.quickViewBarPosition[0]), onScreen.x());
+    EXPECT_EQ(Value(settings.quickViewBarPosition[1]), onScreen.y());
+    EXPECT_GE(w.windowLeft + bar.Window()->x(), 500);
+    EXPECT_EQ(bar.Window()->y(), 1) << "a pixel below the menu row's top after a move";
+}
+
+TEST_F(QuickViewBarTest, TheBarIsPartOfTheMainWindowOverItsMenuRow)
+{
+    LogWindow& w = Window();
+    MainFrame frame(w);
+    w.LoadMenuResource(1);
+    frame.resize(1600, 1000);
+    frame.show();
+    w.firstPaintPending = false;
+    w.windowLeft = 0;
+    w.windowTop = 0;
+    const int32_t menuBottom = frame.menuBar()->geometry().bottom();
+
+    int firstX = -1;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        QBTNDLG& bar = Bar();
+        QWidget* shown = bar.Window();
+        EXPECT_FALSE(shown->isWindow()) << "no window of its own above other programs";
+        EXPECT_EQ(shown->parentWidget(), &frame);
+        EXPECT_TRUE(shown->isVisibleTo(&frame));
+        EXPECT_GE(shown->x(), std::max(w.gasTrackX, 700));
+        if (firstX >= 0)
+            EXPECT_EQ(shown->x(), firstX) << "the same place every time";
+        firstX = shown->x();
+        EXPECT_EQ(shown->y(), 0);
+        const QPoint logTop = frame.View().mapTo(&frame, QPoint(0, 0));
+        EXPECT_LE(shown->geometry().bottom(), std::max(menuBottom, logTop.y()) + 4)
+            << "the log's heading stays uncovered";
+        window_->quickViewBar.reset();
+    }
 }
 
 TEST_F(QuickViewBarTest, AnUnreadableSettingsFileIsNotReplacedByTheSavedPosition)

@@ -6,6 +6,7 @@
 #include "app/drags/DragFixture.h"
 #include "app/shell/RemoveLineBreaks.h"
 #include "app/view/DepthComparisons.h"
+#include "app/view/MemoHitTests.h"
 #include "platform/sys/FileWrite.h"
 #include "entry/memos/MemoEdit.h"
 #include "platform/gfx/QtMapping.h"
@@ -145,6 +146,40 @@ TEST_F(MemoPlacement, ANewMemoTakesTheNoteTemplatesLookAndTheSlotOfItsX)
     EXPECT_EQ(Value(memo.fontSize), 3);
     EXPECT_EQ(memo.transparent, 0);
     EXPECT_EQ(memo.visible, 1);
+}
+
+TEST_F(MemoPlacement, ACtrlDraggedMemoLandsWhereItsBoxWasLetGo)
+{
+    for (const gfx::Point by : {gfx::Point{0, 0}, gfx::Point{-150, 120}, gfx::Point{90, -60}}) {
+        SCOPED_TRACE(testing::Message() << by.x << "," << by.y);
+        (void)sys::DeleteFile(WellPath("well.mem"));
+        auto& w = Window(2000);
+        w.trackSwitches[LogPainter::kSwitchMemoNotes] = 1;
+        ASSERT_EQ(w.AddMemo("Circ btms up", MemoX(), 0, 2040), 1);
+        const auto boxOf = [&w]() -> gfx::Rect {
+            for (const DVMEMO& memo : w.memos)
+                if (FixedText(memo.text) == "Circ btms up")
+                    return memo_hits::FromStored(memo.textRect);
+            return {};
+        };
+        Render();
+        const gfx::Rect before = boxOf();
+        ASSERT_GT(before.Width(), 0);
+        // Taken well inside its grab band, as a logger takes it.
+        const gfx::Point grab{before.left + 17, before.top + 7};
+
+        Press(grab.x, grab.y, true);
+        ASSERT_TRUE(w.memoDragActive);
+        Move(grab.x + by.x / 2, grab.y + by.y / 2);
+        Move(grab.x + by.x, grab.y + by.y);
+        Release(grab.x + by.x, grab.y + by.y);
+        Render();
+
+        const gfx::Rect after = boxOf();
+        // Places are whole slot steps and whole records: a letter across, half a row down.
+        EXPECT_NEAR(after.left, before.left + by.x, w.charWidth);
+        EXPECT_NEAR(after.top, before.top + by.y, w.rowHeight / 2);
+    }
 }
 
 // ---- The memo band.

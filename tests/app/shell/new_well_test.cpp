@@ -168,10 +168,16 @@ TEST_F(NewWell, ThePreviousWellIsMovedIntoItsArchiveFolder)
     const std::string previous = MakeWell("previous", 1000, 1100);
     temp_.WriteBytes("wells/previous.hdr", "header");
     auto window = WindowWith(previous);
-    dialogs_.Script(Create("fresh", "60"));
+    std::string notice;
+    dialogs_.Script([&notice](ui::Dialog& d) {
+        notice = d.GetText(D::kArchiveNotice);
+        Create("fresh", "60")(d);
+    });
 
     window->CmFileNew();
 
+    EXPECT_EQ(notice, "THE CURRENT FILE, previous.dvw\nWILL BE ARCHIVED IN THE\n" +
+                          DataFile("archives/previous") + " FOLDER\n");
     EXPECT_FALSE(sys::Exists(previous));
     EXPECT_TRUE(sys::Exists(DataFile("archives/previous/previous.dvw")));
     EXPECT_EQ(temp_.ReadBytes("program/archives/previous/previous.hdr"), "header");

@@ -1,6 +1,9 @@
 // The left button on the log: the hit tests of the drawn items and the x bands, the markers and
 // reports found by the colour under the pointer, the trip and connection marks written into the
 // records, the drags that a press starts, the popups and the scrolling and zoom jumps.
+#include <QLabel>
+
+#include <algorithm>
 #include <optional>
 
 #include "support/PackedValue.h"
@@ -485,6 +488,23 @@ TEST_F(PopupTest, GasAsPercentOfItsTestIsCappedAtAHundred)
     EXPECT_NE(w.popup.text.find("\n C2=10.00 %   1000 ppm"), std::string::npos) << w.popup.text;
     EXPECT_EQ(w.popup.place.left, w.gasTrackX + 3 * w.charWidth);
     EXPECT_EQ(w.popup.place.Width(), 200);
+}
+
+TEST_F(PopupTest, APopupByTheRightEdgeMovesInToShowWhole)
+{
+    auto& w = Window(2000);
+    const int32_t y = YForDepth(2040);
+    const int32_t right = std::min(w.clientSize.cx, w.gasTrackRight) - 4;
+    ASSERT_GT(right, w.gasTrackX);
+
+    Click(right, y);
+
+    ASSERT_TRUE(w.popupOpen);
+    EXPECT_LE(w.popup.place.right, w.clientSize.cx);
+    EXPECT_GT(w.popup.place.Width(), 100);
+    const QLabel* shown = view_->findChild<QLabel*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(view_->rect().contains(shown->geometry())) << "nothing of the popup cut off";
 }
 
 TEST_F(PopupTest, RatesInFeetPerHourForEveryRateAboveZero)

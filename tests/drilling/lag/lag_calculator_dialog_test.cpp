@@ -107,6 +107,27 @@ TEST_F(LagCalculator, OpeningCalculatesTheExampleWell)
     EXPECT_NE(journal.find("CLOSE LAG CALC AT  5000  "), std::string::npos);
 }
 
+TEST_F(LagCalculator, OnlyEnteredDataIsFoundFaultyAtOpening)
+{
+    LAGTABLE noPumps = CalculatorExampleWell();
+    noPumps.pump1BarrelsPerStroke = 0;
+    struct Case {
+        const char* name;
+        LAGTABLE lag;
+        std::vector<std::string> boxes;
+    };
+    for (const Case& c : {Case{"never filled", LAGTABLE{}, {}},
+                          Case{"pumps missing", noPumps,
+                               {"Values (s) out of range\n BBLS Per Stroke Invalid Data\n"}}}) {
+        SCOPED_TRACE(c.name);
+        Drill(c.lag);
+        boxes_.Clear();
+        RunCalculator({[](ui::Dialog& d) { d.Press(ui::IDOK); }});
+        EXPECT_EQ(BoxTexts(), c.boxes);
+        window_->CmDrilling();
+    }
+}
+
 TEST_F(LagCalculator, TypedValuesAreReadAsTheDrillerMeantThem)
 {
     Drill(CalculatorExampleWell());

@@ -2,6 +2,8 @@
 
 #include "LagFixture.h"
 #include "app/commands/CommandIds.h"
+#include "app/shell/NEWFILEPARAMS.h"
+#include "app/shell/NewWellFiles.h"
 #include "platform/ui/ListBox.h"
 
 namespace {
@@ -74,6 +76,20 @@ TEST_F(LagTables, RebuildReadsTheLast1001RecordsIntoSlots0To1999)
     EXPECT_NEAR(d.rateFeetPerHour, 40.0f, 1e-3);
     // 30 minutes back from the last foot at 1.5 minutes a foot.
     EXPECT_EQ(d.lagDepth, 2980);
+}
+
+TEST_F(LagTables, ANewWellNotDrilledYetHasNoRate)
+{
+    const std::string base = DataFile("fresh");
+    const NEWFILEPARAMS params{base + ".dvw", 1000, 2, 3, false, false};
+    WriteFile(base + ".dvw", BuildNewWellRecords(params, WELLSETTINGS{}, {1}));
+    WriteFile(base + ".cfg", std::vector<WELLSETTINGS>{WELLSETTINGS{}});
+    Open(base + ".dvw");
+
+    window_->CmDrilling();
+
+    ASSERT_TRUE(window_->drillingMode);
+    EXPECT_EQ(Drilling().rateFeetPerHour, 0.0f) << "blank rows are not feet drilled in no time";
 }
 
 TEST_F(LagTables, AnOddCurrentDepthPutsOneMoreFootIntoSlot0WithTheMinutesOfSlot1999)

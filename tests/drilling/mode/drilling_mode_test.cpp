@@ -178,6 +178,28 @@ TEST_F(DrillingMode, AWellNamedWithItsDepthDrillsOnTheDataFolderCopy)
     }
 }
 
+TEST_F(DrillingMode, AWellOutsideTheDataFolderNamesTheRealDataFolder)
+{
+    const std::string elsewhere = temp_.File("wells/");
+    Open(MakeWell("well", WELLSETTINGS{}, kEnd, elsewhere));
+    boxes_.Clear();
+    boxes_.Answer(ui::IDCANCEL);
+
+    window_->CmDrilling();
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    const ui::ScriptedMessageHost::Shown& box = boxes_.Boxes()[0];
+    EXPECT_EQ(box.caption, "Change File Location");
+    EXPECT_EQ(box.text.rfind(" " + elsewhere + "well.dvw\n IS LOCATED OUTSIDE THE  " + DataFile("") +
+                                 " FOLDER.",
+                             0),
+              0u)
+        << box.text;
+    EXPECT_EQ(box.text.find("C:"), std::string::npos);
+    EXPECT_FALSE(window_->drillingMode);
+    EXPECT_EQ(window_->dvwPath, elsewhere + "well.dvw");
+}
+
 TEST_F(DrillingMode, ATvdWellAndASecondRunningCopyChangeNothing)
 {
     struct Case {

@@ -10,6 +10,7 @@
 #include "gasmon/setup/GasSetupRules.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
+#include "support/LabelFit.h"
 #include "support/PackedValue.h"
 
 namespace {
@@ -44,6 +45,16 @@ TEST_F(GasSetupDialog, WithoutSettingsItShowsTheSetupValuesAndCloseWritesNothing
         });
         EXPECT_FALSE(FileWritten()) << c.type;
     }
+}
+
+TEST_F(GasSetupDialog, EveryCaptionIsReadableWhole)
+{
+    RunSetup([](ui::Dialog& d) {
+        EXPECT_EQ(ClippedTexts(*d.Window()), std::vector<std::string>{});
+        for (const std::string& title : GroupTitles(*d.Window()))
+            EXPECT_EQ(title.find("Frame"), std::string::npos) << title;
+        d.Press(Close);
+    });
 }
 
 TEST_F(GasSetupDialog, SaveCreatesTheWholeRecord)
