@@ -46,10 +46,12 @@ RECORD BlankCopyOf(const RECORD& last, uint32_t showColour)
     SetFixedText(record.description2, "");
     SetDefaultLithology(record);
     record.totalGas = record.c1 = record.c2 = record.c3 = 0;
-    record.ic4 = record.nc4 = record.ic5 = record.co2 = 0;
+    record.ic4 = record.nc4 = record.ic5 = record.co2 = record.nc5 = 0;
     record.fluorQuality = record.porosityCode = record.fluorPercent = record.cutCode = 0;
     record.outlineColumn1 = record.outlineColumn2 = 0;
     record.notePosition = 0;
+    // A connection or other rig-event mark belongs to the foot where it happened.
+    record.rigEvent = 0;
     record.surveyMd = record.surveyAzimuth = record.surveyInclination = record.surveyTvd = 0;
     record.fileFlagOrSandShale = 0;
     record.mudWeightOut = -1.0f;
