@@ -256,6 +256,10 @@ public:
     // Why the last validation refused its file; the opening words its message by it.
     enum class WellRefusal { None, Missing, NotAWell, DepthRange, RepairNotSaved };
     WellRefusal validationRefusal = WellRefusal::None;
+    // What the file's first record says, read without changing anything: None for a record
+    // file of this program, Missing, or NotAWell (too short, no record size, or another size;
+    // recordSizeWrong tells the last).
+    WellRefusal LeadingRecordRefusal(const std::string& path, bool& recordSizeWrong);
     // No well reaches 100,000 ft; a deeper record depth is damage, and would size buffers.
     static constexpr int32_t kDeepestRecordDepth = 100000;
     // The first and last records as the last repair left them, and why its save failed.
