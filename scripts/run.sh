@@ -2,19 +2,27 @@
 # Starts Drevano on the demo well. Without a display it runs under a virtual X server.
 set -euo pipefail
 build=${1:-build}
-well=""
-# The demo well is opened from a copy in the user's data folder, so the program's saves beside
-# the well never change the sample kept with the sources; a copy made earlier keeps its edits.
+well=()
+# The demo well lives in the program's data folder, where drilling mode works on it in place:
+# the first start puts it there, and every later start opens that copy with the logger's edits.
+# The sample kept with the sources never changes.
 if [ -f samples/demo/DEMO.dvw ]; then
-  demo="${XDG_DATA_HOME:-$HOME/.local/share}/drevano/demo"
-  if [ ! -f "$demo/DEMO.dvw" ]; then
-    mkdir -p "$demo"
-    cp samples/demo/* "$demo/"
+  data=$("$build/src/drevano" --data-folder)
+  data=${data%/}
+  if [ ! -f "$data/DEMO.dvw" ]; then
+    mkdir -p "$data"
+    # Earlier starts kept their copy in ".../drevano/demo": it moves in with its edits.
+    earlier="${XDG_DATA_HOME:-$HOME/.local/share}/drevano/demo"
+    if [ -f "$earlier/DEMO.dvw" ]; then
+      mv "$earlier"/DEMO* "$data/"
+    else
+      cp samples/demo/* "$data/"
+    fi
   fi
-  well="$demo/DEMO.dvw"
+  well=("$data/DEMO.dvw")
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: running under xvfb-run (nothing will be visible)."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/src/drevano" $well
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/src/drevano" "${well[@]}"
 fi
-exec "$build/src/drevano" $well
+exec "$build/src/drevano" "${well[@]}"

@@ -251,6 +251,8 @@ public:
     void FindOffsetWell(const WELLSETTINGS& record);
     // A main record file (".dvw") or a well archive (".dv_", ".td_"); 1 when a well was opened.
     int OpenFileOrArchive(const std::string& path);
+    // True when the name is one OpenFileOrArchive takes: ".dvw", ".dv_" or ".td_".
+    static bool OpensAsWellOrArchive(const std::string& path);
     // After a command-line opening: copies the well to the folder its office or e-mail copy
     // settings name, else to the transfer copy folder; nothing in drilling mode.
     void CopyWellToConfiguredFolder();
@@ -453,6 +455,8 @@ public:
     bool topsChanged = false;             // the tops were edited since the well was opened
     // Well file commands.
     void CmFileOpen();
+    // A file chosen in Open that is no well or archive: said, and true.
+    bool RefusedBeforeOpening(const std::string& chosen);
     void CmFileSaveAs();
     void CmChangeFileName();
     void CmFileNew();

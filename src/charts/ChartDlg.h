@@ -82,7 +82,8 @@ public:
     void Hide();
     void Show();
     void MoveTo(const gfx::Rect& place);
-    // Depth interval, a cleared chart area, the curves and the scale labels; true.
+    // Depth interval, a cleared chart area, the curves and the scale labels; false when the day
+    // shown could not be read (nothing to draw).
     bool Redraw();
     // Saves the place and settings, stops the timer and lets go of the drawing objects.
     void CloseChart();
@@ -156,6 +157,7 @@ public:
     float pixelsPerUnit = 1;
     int32_t firstVisible = 0;
     int32_t samplesRead = 0;
+    bool dayReadable = true;              // false when the day file could be neither made nor read
     int32_t topRowSlot = 0;
     int liveDay = 0;
     int liveMonth = 0;

@@ -51,6 +51,9 @@ public:
     // Reads up to count samples from slot first of the day file at path into buffer (which holds
     // count); answers the whole samples read, or with count -1 the samples the file holds. A
     // missing file is made first; a file that is not whole samples is set aside under today's
-    // ".old" name and reads 0.
+    // ".old" name and reads 0. A file that can be neither made nor read is reported by its path.
     int ReadChartSamples(CHARTSAMPLE* buffer, int first, int count, const std::string& path);
+    // Makes the day file at path (today's when empty) with every slot's time; false when it
+    // cannot be written, and nothing is said.
+    bool WriteBlankChartDay(const std::string& path);
 };

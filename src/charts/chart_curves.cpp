@@ -73,7 +73,7 @@ bool ChartDlg::Redraw()
     }
     DrawCurves();
     DrawScaleLabels();
-    return true;
+    return dayReadable;
 }
 
 void ChartDlg::ShowDepthInterval()

@@ -42,13 +42,18 @@ std::string ChartHost::ChartDayFilePath()
     return w.wellFolder + "chart/" + w.wellBaseName + tag + ".cht";
 }
 
-int ChartHost::CreateChartDayFile(const std::string& path)
+bool ChartHost::WriteBlankChartDay(const std::string& path)
 {
     // Building today's name also takes the local time the new day is stamped with.
     const std::string today = ChartDayFilePath();
     const std::string file = path.empty() ? today : path;
     const std::vector<CHARTSAMPLE> day = PreStampedChartDay(win().localTime);
-    if (!sys::ReplaceFile(file, day.data(), day.size() * sizeof(CHARTSAMPLE))) {
+    return static_cast<bool>(sys::ReplaceFile(file, day.data(), day.size() * sizeof(CHARTSAMPLE)));
+}
+
+int ChartHost::CreateChartDayFile(const std::string& path)
+{
+    if (!WriteBlankChartDay(path)) {
         ui::MessageBox(kOpenFailed, "");
         return 0;
     }
@@ -82,8 +87,11 @@ int ChartHost::ReadChartSamples(CHARTSAMPLE* buffer, int first, int count, const
 {
     LogWindow& w = win();
     (void)sys::ClearReadOnly(path);
-    if (!w.FileExists(path))
-        (void)WriteChartSamples(nullptr, path, 0);
+    // A day that can be neither made nor read is reported once, by its path.
+    if (!w.FileExists(path) && !WriteBlankChartDay(path)) {
+        ui::MessageBox(path, "Chart File Read Error In");
+        return 0;
+    }
     const std::optional<std::uint64_t> bytes = sys::FileSize(path);
     if (bytes && *bytes % sizeof(CHARTSAMPLE) != 0) {
         // A day cut short by a crash or a copy is set aside, not drawn as shifted samples.

@@ -18,7 +18,11 @@ constexpr const char* kNotFound = "Chart File not found";
 
 void ChartDlg::ReadDay(const std::string& path)
 {
+    const bool existed = owner.FileExists(path);
     samplesRead = owner.ReadChartSamples(day.data(), 0, kDaySlots, path);
+    // A day file of broken length is set aside and reads as an empty day, which still draws.
+    const bool setAside = existed && !owner.FileExists(path);
+    dayReadable = samplesRead > 0 || setAside;
 }
 
 void ChartDlg::ShowPath(const std::string& path)

@@ -170,7 +170,7 @@ void ChartDlg::SetupWindow()
     w.gasChartWatchedFile = dayFilePath;
     timeOffset = ChartTimeOffset(w);
 
-    samplesRead = w.ReadChartSamples(day.data(), 0, kDaySlots, dayFilePath);
+    ReadDay(dayFilePath);
     firstVisible = NowSlot(timeOffset) - kVisibleRows;
     live = true;
     MakeScrollBar();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberBox.h"
 #include "charts/WitsChartHeadings.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
@@ -93,6 +94,13 @@ void WitsPrintout::PaintPage(gfx::Canvas& dc)
 
 void WitsChartDlg::CmPrint()
 {
+    // The hours are whole hours of one day: anything else would print a day of empty charts.
+    const NumberBox hours[] = {{kPrintFrom, "PRINT FROM (24 HR clock)", 0, 24, true},
+                               {kPrintTo, "PRINT TO (24 HR clock)", 0, 24, true}};
+    for (const NumberBox& box : hours) {
+        if (!NumberBoxHolds(*this, box))
+            return;
+    }
     if (!printer_)
         printer_ = std::make_unique<print::Printer>();
     if (!print::RunPrintDialog(*printer_))

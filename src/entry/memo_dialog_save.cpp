@@ -14,11 +14,14 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/SingleRecordFile.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace memo_dialog_save {
 namespace {
 
 constexpr int32_t kShallowestSaved = 10;
+// Memos stand at one of 50 position slots across the log.
+constexpr int32_t kLastSlot = 49;
 constexpr uint16_t kProfileUpperCase = 21;
 constexpr uint16_t kProfileJournalSteps = 23;
 constexpr uint16_t kProfileKickOff = 141;
@@ -119,6 +122,14 @@ void MemoDlg::CmSave()
     savedDepth_ = depth;
     if (depth > w.currentDepth || depth < w.startDepth + kShallowestSaved) {
         ui::MessageBox("Depth out of range", "Report ERROR");
+        return;
+    }
+    // A position outside the 50 slots across the log would put the memo where it cannot be seen.
+    const std::optional<double> slot = TypedNumberOnly(GetText(kSlotEdit));
+    if (!slot || *slot < 0 || *slot > kLastSlot || *slot != static_cast<int32_t>(*slot)) {
+        ui::MessageBox(FormatText("Text Position must be a whole number from 0 to %d", kLastSlot),
+                       "Report ERROR");
+        SetFocus(kSlotEdit);
         return;
     }
     StoreControls(*memo);

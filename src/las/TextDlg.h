@@ -17,6 +17,8 @@ public:
 
     // Creates the modeless window beside the log.
     void Create();
+    // True once the window has closed, or when Create opened none.
+    bool Ended() const;
 
     // One line per row in view: form 1 from 96-byte curve records, form 2 from depth records.
     void FillRows(const void* rows, int32_t count, int form);

@@ -11,6 +11,12 @@ void TextDlg::Create()
     // Not yet built: creates the data-as-text window.
 }
 
+bool TextDlg::Ended() const
+{
+    // Not yet built: answers whether the window has closed; no window opens yet.
+    return true;
+}
+
 void TextDlg::FillRows(const void*, int32_t, int)
 {
     // Not yet built: fills the window with one line per record in view.

@@ -258,6 +258,10 @@ public:
     // Why the last validation refused its file; the opening words its message by it.
     enum class WellRefusal { None, Missing, NotAWell, DepthRange, RepairNotSaved };
     WellRefusal validationRefusal = WellRefusal::None;
+    // What the file's first record says, read without changing anything: None for a record
+    // file of this program, Missing, or NotAWell (too short, no record size, or another size;
+    // recordSizeWrong tells the last).
+    WellRefusal LeadingRecordRefusal(const std::string& path, bool& recordSizeWrong);
     // No well reaches 100,000 ft; a deeper record depth is damage, and would size buffers.
     static constexpr int32_t kDeepestRecordDepth = 100000;
     // The first and last records as the last repair left them, and why its save failed.
@@ -358,7 +362,11 @@ public:
     // Moves the current depth to newDepth (0: asks): deeper appends blank records, shallower
     // cuts the file. 0 when the depth is refused, a correction already runs or the user
     // cancelled; 1 otherwise, also when an editor or a drag holds the well and it only beeps.
-    int CorrectFileDepth(int32_t newDepth, bool unattended);
+    // confirmed: the caller has had the move confirmed (ConfirmDepthCorrection) already.
+    int CorrectFileDepth(int32_t newDepth, bool unattended, bool confirmed = false);
+    // Asks the user to confirm moving the current depth to newDepth, and for a cut the loss of
+    // the data below it; a refusal is journalled. True when confirmed.
+    bool ConfirmDepthCorrection(int32_t newDepth);
     bool depthCorrectionRunning = false;  // a correction runs; a second one is refused
     // Inserts count blank records at depth (the step after the entered depth), or deletes count
     // records from there, moving everything below; 1 when the well changed.

@@ -79,6 +79,22 @@ TEST_F(ChartWindow, TheToggleCommandOpensASavedChartOnScreenAndClosesItAgain)
     window.menu = nullptr;
 }
 
+TEST_F(ChartWindow, ADayThatCannotBeMadeIsReportedOnceByItsPathAndNoWindowStays)
+{
+    // A well outside the data folder keeps its days in "<well folder>_chart/", missing here.
+    window.wellFolder = temp.File("elsewhere/");
+    (void)sys::CreateFolders(window.wellFolder);
+    const std::string missingDay =
+        chart_days::DayFilePath(temp.File("elsewhere_chart/"), "test", kToday);
+
+    window.CmGasChart();
+
+    EXPECT_EQ(window.gasChart, nullptr);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, missingDay);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Chart File Read Error In");
+}
+
 TEST_F(ChartWindow, DoubleClicksInTheLabelBandStepTheScaleRoundAndZoomWrapsToOne)
 {
     auto chart = OpenChart();

@@ -101,6 +101,24 @@ TEST_F(WitsChartPrintout, ACancelledPrintDialogPrintsNothing)
     chart->CloseChart();
 }
 
+TEST_F(WitsChartPrintout, HoursThatAreNoHoursOfTheDayAreRefusedBeforeAnythingPrints)
+{
+    auto chart = OpenChart();
+    for (const char* typed : {"abc", "25", "-1", "6.5"}) {
+        SCOPED_TRACE(typed);
+        boxes.Clear();
+        chart->SetText(WitsChartDlg::kPrintTo, typed);
+        chart->CmPrint();
+        EXPECT_EQ(printDialog.Shown(), 0);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text,
+                  "PRINT TO (24 HR clock) must be a whole number from 0 to 24");
+        EXPECT_EQ(chart->FocusedId(), WitsChartDlg::kPrintTo);
+    }
+    EXPECT_FALSE(temp.Exists("wits.pdf"));
+    chart->CloseChart();
+}
+
 TEST_F(WitsChartPrintout, TwoHoursFillTheirRectangleBelowTheHeadings)
 {
     auto chart = OpenChart();

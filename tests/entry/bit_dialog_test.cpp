@@ -115,6 +115,47 @@ TEST_F(BitDialogTest, DepthInOfTheNextBitEndsThePreviousOne)
     EXPECT_EQ(Value(saved[3].depthOut), 6000);
 }
 
+// A number box is checked when the logger leaves a depth or saves: what is no number in the
+// box's range is refused by name and range, the focus goes back and the file stays.
+TEST_F(BitDialogTest, NumbersOutsideTheirBoxesAreRefusedAndTheFileStays)
+{
+    WriteBits({Bit(1, 4100, 4500), Bit(2, 4500, 4800)});
+    struct Case {
+        int id;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {BITDLG::kHours, "1e30", "HOURS must be a number from 0 to 10000"},
+        {BITDLG::kDepthOut, "-500", "DEPTH OUT must be a whole number from 0 to 100000"},
+        {BITDLG::kAverageRop, "fast", "AVG ROP must be a number from 0 to 10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        int focused = -1;
+        std::string shown;
+        RunBits({[&](ui::Dialog& d) {
+            d.SetText(c.id, c.typed);
+            d.Leave(c.id);
+            d.Leave(BITDLG::kBrand); // SAVE is offered once a field was left
+            d.Press(BITDLG::kSave);
+            focused = d.FocusedId();
+            shown = d.GetText(c.id);
+            d.Press(ui::IDCANCEL);
+        }});
+        ASSERT_FALSE(messages.Boxes().empty());
+        EXPECT_EQ(messages.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.id);
+        EXPECT_EQ(shown, c.typed) << "what was typed stays to be mended";
+        for (const BITRECORD& bit : BitFile()) {
+            EXPECT_LE(Value(bit.hours), 10000.0f);
+            EXPECT_GE(Value(bit.depthOut), 0);
+            EXPECT_EQ(Value(bit.averageRop), 0.0f);
+        }
+    }
+}
+
 TEST_F(BitDialogTest, BitsAreShownByNumberAndABitNumberedZeroKeepsItsPlace)
 {
     WriteBits({Bit(3, 4600, 4800), Bit(1, 4100, 4300), Bit(2, 4300, 4600), Bit(0, 0, 0)});

@@ -89,6 +89,25 @@ TEST_F(FlareEntryTest, AnEmptyEnterRepeatsThePreviousLength)
     EXPECT_EQ(prompt, "Enter flare length for 2006 to 2008");
 }
 
+TEST_F(FlareEntryTest, LettersAndLengthsOutOfRangeAreRefusedAndTheStoredLengthStays)
+{
+    SetRecord(2002, [](RECORD& r) { r.flareLength = 25; });
+    std::string prompt;
+    int focused = -1;
+    RunFlare("2000", [&](EnterFlareDlg& d) {
+        Type(d, "abc");
+        Type(d, "-3");
+        Type(d, "70000");
+        prompt = d.GetText(EnterFlareDlg::kPrompt);
+        focused = d.FocusedId();
+    });
+    EXPECT_EQ(FileRecord(2002).flareLength, 25);
+    EXPECT_EQ(prompt, "Enter flare length for 2000 to 2002") << "the cursor stays";
+    EXPECT_EQ(focused, EnterFlareDlg::kValue);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>(
+                              3, "Flare length must be a number from 0 to 65535|Invalid Input"));
+}
+
 TEST_F(FlareEntryTest, DoneKeepsWhatTheFileGainedWhileTheDialogWasOpen)
 {
     RunFlare("2000", [this](EnterFlareDlg& d) {

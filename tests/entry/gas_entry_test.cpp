@@ -309,4 +309,23 @@ TEST_F(GasEntryTest, ACompletedRowMatchesAFullPaintAndTheMarkerLeavesNoTrace)
     EXPECT_EQ(differing, 0);
 }
 
+// Letters typed for a gas are refused by name and range; the stored gas stays.
+TEST_F(GasEntryTest, TheEntryBoxHasTheFocusAtOpenAndAfterARefusal)
+{
+    SetRecord(2002, [](RECORD& r) { r.totalGas = 36; });
+    int atOpen = -1;
+    int afterRefusal = -1;
+    RunGas([&](LogGasInput& d) {
+        atOpen = d.FocusedId();
+        Type(d, "abc");
+        afterRefusal = d.FocusedId();
+    });
+    EXPECT_EQ(atOpen, LogGasInput::kEdit);
+    EXPECT_EQ(afterRefusal, LogGasInput::kEdit);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                              "HW: \"abc\" is not a number.\nEnter 0 or a number from 0.01 to "
+                              "10000|Invalid Input"});
+    EXPECT_EQ(FileRecord(2002).totalGas, 36.0f);
+}
+
 } // namespace

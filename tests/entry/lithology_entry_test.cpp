@@ -274,4 +274,20 @@ TEST(LithologyHelpText, ListsEachRockPaddedToItsColumns)
     EXPECT_NE(text.find("100bl"), std::string::npos);
 }
 
+// Without a window manager nothing moves the focus for the logger: typing must reach the entry
+// box from the start and after a refused entry.
+TEST_F(LithologyEntryTest, TheEntryBoxHasTheFocusAtOpenAndAfterARefusal)
+{
+    int atOpen = -1;
+    int afterRefusal = -1;
+    RunLithology("2000", [&](EnterLithDlg& d) {
+        atOpen = d.FocusedId();
+        Enter(d, "50ss");
+        afterRefusal = d.FocusedId();
+    });
+    EXPECT_EQ(atOpen, EnterLithDlg::kEdit);
+    EXPECT_EQ(afterRefusal, EnterLithDlg::kEdit);
+    EXPECT_EQ(messages.Boxes().size(), 1u);
+}
+
 } // namespace

@@ -113,6 +113,26 @@ TEST_F(MemoDialog, ADepthBeyondTheWellIsOutOfRangeAndNothingIsStored)
     }
 }
 
+TEST_F(MemoDialog, ATextPositionOutsideTheSlotsIsRefusedAndNothingIsStored)
+{
+    WriteMemos(2);
+    MemoDlg& dialog = Open(1);
+    const auto before = StoredTexts();
+
+    for (const char* slot : {"999", "-1", "abc", "2.5"}) {
+        SCOPED_TRACE(slot);
+        messages.Clear();
+        dialog.SetText(MemoDlg::kTextEdit, "Moved");
+        dialog.Enter(MemoDlg::kSlotEdit); // SAVE is offered once a field is entered
+        dialog.SetText(MemoDlg::kSlotEdit, slot);
+        dialog.Press(MemoDlg::kSaveButton);
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(messages.Boxes()[0].text, "Text Position must be a whole number from 0 to 49");
+        EXPECT_EQ(StoredTexts(), before);
+        EXPECT_EQ(dialog.FocusedId(), MemoDlg::kSlotEdit);
+    }
+}
+
 TEST_F(MemoDialog, CtrlNextStepsFiveWhenFiveMoreFollowAndPreviousOnTheFirstBeeps)
 {
     WriteMemos(7);

@@ -247,4 +247,18 @@ TEST_F(ShowEntryTest, AnHdCaRowUnderNumericCutCodesMatchesAFullPaint)
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(ShowEntryTest, TheEntryBoxHasTheFocusAtOpenAndAfterARefusal)
+{
+    int atOpen = -1;
+    int afterRefusal = -1;
+    RunShows([&](EnterShow& d) {
+        atOpen = d.FocusedId();
+        Type(d, "x");
+        afterRefusal = d.FocusedId();
+    });
+    EXPECT_EQ(atOpen, EnterShow::kEdit);
+    EXPECT_EQ(afterRefusal, EnterShow::kEdit);
+    EXPECT_EQ(messages.Boxes().size(), 1u);
+}
+
 } // namespace

@@ -23,7 +23,7 @@ void LogWindow::CmGasChart()
         return;
     }
     gasChart = std::make_unique<ChartDlg>(*this, kChartDialog);
-    gasChart->Create();
+    gasChart->Create(false);
     int display = 0;
     gfx::Rect place;
     if (gasChart->ReadSettings(display, place)) {
@@ -31,11 +31,12 @@ void LogWindow::CmGasChart()
         gasChart->SetDisplay(display);
         gasChart->MoveTo(CorrectedChartPlace(place));
     }
-    gasChart->Show();
+    // A day that cannot be read has been reported: no empty window is left behind.
     if (!gasChart->Redraw()) {
         gasChart.reset();
         return;
     }
+    gasChart->Show();
     if (drillingMode) {
         JournalCommand("Open Gas Chart at  %d  %s  %s",
                        driller ? driller->RigStateText() : std::string());

@@ -45,7 +45,9 @@ void LogWindow::OpenDataTextWindow()
     const int32_t first = (windowTopDepth - startDepth) / depthStep;
     ReadDepthRecords(window->records, dvwPath, first, kTextWindowRows);
     window->Create();
-    dataTextWindow = std::move(window);
+    // The slot holds the well against edits: only a window on screen may take it.
+    if (!window->Ended())
+        dataTextWindow = std::move(window);
 }
 
 void LogWindow::ShowLagTableList()
@@ -84,5 +86,6 @@ void LogWindow::CmElogDataAsText()
     auto window = std::make_unique<TextDlg>(*this, kTextWindowDialog, kCurveRecordsMode);
     window->Create();
     window->FillRows(curves->RecordsFromDepth(from), kTextWindowRows, kCurveRecordsMode);
-    elogTextWindow = std::move(window);
+    if (!window->Ended())
+        elogTextWindow = std::move(window);
 }

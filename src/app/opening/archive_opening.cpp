@@ -66,6 +66,12 @@ void RemoveStagingFolder(const std::string& folder)
 
 } // namespace
 
+bool LogWindow::OpensAsWellOrArchive(const std::string& path)
+{
+    const std::string extension = LowerExtension(sys::NameOf(path));
+    return extension == ".dvw" || extension == ".dv_" || extension == ".td_";
+}
+
 int LogWindow::OpenFileOrArchive(const std::string& path)
 {
     (void)sys::ClearReadOnly(path);
@@ -74,11 +80,10 @@ int LogWindow::OpenFileOrArchive(const std::string& path)
                             upper.find("INTERNET") != std::string::npos;
     (void)sys::ChangeCurrentFolder(dataFolder);
     emailCopySettings = EMAILCOPYCFG{};
-    const std::string extension = LowerExtension(sys::NameOf(path));
-    if (extension != ".dvw" && extension != ".dv_" && extension != ".td_")
+    if (!OpensAsWellOrArchive(path))
         return 0;
 
-    if (extension == ".dvw") {
+    if (LowerExtension(sys::NameOf(path)) == ".dvw") {
         OpenWell(path);
         windowTopDepth = currentDepth - windowTopOffset;
         return 1;

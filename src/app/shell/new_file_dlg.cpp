@@ -181,7 +181,8 @@ bool NewFileDlg::CanClose()
     params_.path = CheckedName();
     if (params_.path.empty())
         return false;
-    params_.startDepth = std::max(TypedInteger(depthEdit_->GetText()), kShallowestStart);
+    const int32_t typedDepth = TypedInteger(depthEdit_->GetText());
+    params_.startDepth = std::max(typedDepth, kShallowestStart);
     params_.ropScaleCode = GetSelIndex(kRopScaleCombo) + 1;
     params_.gasScaleCode = GetSelIndex(kGasScaleCombo) + 1;
     params_.keepCopy = IsChecked(kKeepCopyCheck);
@@ -191,10 +192,11 @@ bool NewFileDlg::CanClose()
     if (mode_ == kPlugBack) {
         // A kick-off above the file's first 50 ft or below its end cannot be cut to.
         const int32_t shallowest = owner_.startDepth + kLeastKickOffBelowStart;
-        if (params_.startDepth < shallowest || params_.startDepth > owner_.currentDepth) {
+        // The depth typed is checked and named, before any raise to the shallowest start.
+        if (typedDepth < shallowest || typedDepth > owner_.currentDepth) {
             ui::MessageBox(FormatText("Plug back depth ( %d )  must be between %d and the current "
                                       "depth of the file ( %d )",
-                                      params_.startDepth, shallowest, owner_.currentDepth),
+                                      typedDepth, shallowest, owner_.currentDepth),
                            "Depth out of range");
             return false;
         }

@@ -133,6 +133,10 @@ bool LogWindow::TruncateHorzMemos(int32_t depth)
 int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS& templ)
 {
     const int32_t kickOff = params.startDepth;
+    // The cut is confirmed before anything is stopped, archived or copied, so a Cancel leaves
+    // the well and its drilling as they were.
+    if (kickOff != currentDepth && !ConfirmDepthCorrection(kickOff))
+        return 0;
     if (drillingMode) {
         if (driller)
             ClearLagHistory(*driller);
@@ -172,7 +176,7 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
     curveOption = 0;
     strokesFromWits = 0;
 
-    if (!CorrectFileDepth(kickOff, false))
+    if (!CorrectFileDepth(kickOff, false, true))
         return giveUp();
     if (sys::Exists(dvxPath))
         ExtendExtFile(kickOff);

@@ -25,6 +25,14 @@ constexpr const char* kDesktopOpenText =
     "DREVANO\n\rFOLDER OR YOU WILL LOSE A LARGE PORTION OF YOU DATA.\n\rTHIS FILE SHOULD BE "
     "DELETED FROM THE DESKTOP.\n\r\n\rDREVANO FILES SHOULD NEVER BE PLACED ON THE DESKTOP\n\r";
 
+// A package ("TD_") always goes to the archive path; a compressed well ("DV_") does too, except
+// while drilling, when it opens as a record file.
+bool ChosenAsArchive(const std::string& chosen, bool drilling)
+{
+    const std::string upper = sys::UpperAscii(chosen);
+    return Contains(upper, "TD_") || (Contains(upper, "DV_") && !drilling);
+}
+
 } // namespace
 
 void LogWindow::CloseOpenWellWindows()
@@ -53,6 +61,20 @@ void LogWindow::CloseChartWindows()
     }
 }
 
+bool LogWindow::RefusedBeforeOpening(const std::string& chosen)
+{
+    // Archives are checked by their unpacking; a record file by its first record, read only.
+    bool recordSizeWrong = false;
+    if (OpensAsWellOrArchive(chosen) &&
+        (ChosenAsArchive(chosen, drillingMode) ||
+         LeadingRecordRefusal(chosen, recordSizeWrong) == WellRefusal::None))
+        return false;
+    // Refused before the open well is touched: nothing is written, the menus and the recent
+    // list stay, and no sample well stands in.
+    ui::MessageBox("This file is not a Drevano file or is corrupted.", chosen);
+    return true;
+}
+
 void LogWindow::CmFileOpen()
 {
     if (DepthEditsRefused()) {
@@ -67,6 +89,10 @@ void LogWindow::CmFileOpen()
     const std::optional<std::string> chosen =
         ui::GetOpenFileName({kOpenFilter, kOpenDefaultExtension, dataFolder});
     if (!chosen) {
+        (void)sys::ChangeCurrentFolder(dataFolder);
+        return;
+    }
+    if (RefusedBeforeOpening(*chosen)) {
         (void)sys::ChangeCurrentFolder(dataFolder);
         return;
     }
@@ -91,8 +117,7 @@ void LogWindow::CmFileOpen()
     if (!previous.empty())
         AddRecentFile(previous);
 
-    const std::string upper = sys::UpperAscii(*chosen);
-    if (Contains(upper, "TD_") || (Contains(upper, "DV_") && !chosenWhileDrilling)) {
+    if (ChosenAsArchive(*chosen, chosenWhileDrilling)) {
         OpenFileOrArchive(*chosen);
         return;
     }

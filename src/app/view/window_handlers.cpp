@@ -10,6 +10,7 @@
 #include "app/view/WindowSurface.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/MessageQueue.h"
+#include "entry/memos/MemoEdit.h"
 #include "platform/ui/VirtualKeys.h"
 
 namespace {
@@ -22,6 +23,10 @@ constexpr uint16_t kProfileDescriptionsAlwaysShown = 62;
 void LogWindow::EvLButtonDown(uint32_t, const gfx::Point& point)
 {
     using namespace left_button;
+    if (memoEditBoxOpen && memoEditor) {
+        memoEditor->ClickedAway();
+        return;
+    }
     if (memoEditBoxOpen || multiLineNoteEditor) {
         EndMouseDrag();
         InvalidateWindow(true);

@@ -72,6 +72,8 @@ private:
     void MakeArrows();
     void FillSounds();
     void FillFields();
+    // Every number box holds a number in its range; the first that does not is refused.
+    bool FieldsHoldNumbers();
     void ReadFields();
     void ShowArrowValue(const Arrows& arrows, int position);
     bool FeetPerHour() const;

@@ -9,6 +9,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/ALARMCFG.h"
 #include "drilling/alarms/WITSALARM.h"
@@ -201,10 +202,43 @@ void AlarmSetupDlg::FillFields()
 
 bool AlarmSetupDlg::CanClose()
 {
+    if (!FieldsHoldNumbers())
+        return false;
     ReadFields();
     if (owner_.witsLink)
         owner_.witsLink->RefreshAlarmLink();
     return true;
+}
+
+bool AlarmSetupDlg::FieldsHoldNumbers()
+{
+    constexpr double kMostUnits = 10000;
+    constexpr double kMostMinutes = 1440;
+    constexpr double kMostFeet = WellStore::kDeepestRecordDepth;
+    const NumberBox boxes[] = {
+        {kBreakRate, "Drilling Break", 0, 1000, false},
+        {kBreakFeet, "Number of feet", 0, 1000, true},
+        {kHour, "Time Hr (-1 for none)", -1, 23, true},
+        {kMinute, "Time Min", 0, 59, true},
+        {kLongFoot, "Long Foot", 0, 1000, false},
+        {kLowGas, "Low Gas Units", 0, kMostUnits, true},
+        {kLowGasMinutes, "Number of Minutes", 0, kMostMinutes, true},
+        {kHighGas, "High Gas", 0, kMostUnits, true},
+        {kWitsPercent, "Wits Percent", 0, 100, true},
+        {kWitsPercentMinutes, "Minimum Time (minutes)", 0, kMostMinutes, true},
+        {kLagInterval, "Lag Alarm Interval", 0, kMostFeet, true},
+        {kLagDepth, "Lag Depth", 0, kMostFeet, true},
+        {kBitDepth, "Wits Bit Depth", 0, kMostFeet, false},
+    };
+    for (const NumberBox& box : boxes) {
+        if (!NumberBoxHolds(*this, box))
+            return false;
+    }
+    // The depth alarm is off at 0; a depth above the well's start can never be drilled to.
+    if (TypedNumberOnly(GetText(kDepth)) == 0.0)
+        return true;
+    return NumberBoxHolds(*this, {kDepth, "Depth (0 for none)",
+                                  static_cast<double>(owner_.startDepth), kMostFeet, true});
 }
 
 void AlarmSetupDlg::ReadFields()

@@ -154,6 +154,8 @@ private:
     bool Calculate();
     void ShowLagNow();
     void Save();
+    // The pumps' strokes a minute are numbers a pump can run; the first that is not is refused.
+    bool PumpRatesHoldNumbers();
     void BackCalculateWashout();
     void SwitchLagByStrokes();
     bool PumpsCheckOut();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberBox.h"
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
@@ -118,8 +119,26 @@ void LagCalcDlg::ShowLagNow()
                                 static_cast<int>(witsRate)));
 }
 
+bool LagCalcDlg::PumpRatesHoldNumbers()
+{
+    // No rig pump runs faster; a rate beyond it is a typing slip that would shorten the lag.
+    constexpr double kMostStrokesPerMinute = 500;
+    const NumberBox boxes[] = {
+        {kPump1Spm, "Pump 1 Strokes/Min", 0, kMostStrokesPerMinute, false},
+        {kPump2Spm, "Pump 2 Strokes/Min", 0, kMostStrokesPerMinute, false},
+        {kPump3Spm, "Pump 3 Strokes/Min", 0, kMostStrokesPerMinute, false},
+    };
+    for (const NumberBox& box : boxes) {
+        if (!NumberBoxHolds(*this, box))
+            return false;
+    }
+    return true;
+}
+
 void LagCalcDlg::Save()
 {
+    if (!PumpRatesHoldNumbers())
+        return;
     ReadControls();
     (void)Calculate();
     const float calculated = lag_.lagMinutes;

@@ -37,10 +37,14 @@ void DrillingHost::CmSetLagTime()
         offered.copy(text, kLagTimeCharacters);
         if (!w.InputText("Lag Time", "Enter new lag time (in Minutes)", text, sizeof text))
             return;
-        typed = TypedFloat(text);
+        // Letters are refused like a value out of range, never taken as a lag time of 0.
+        const std::optional<double> number = TypedNumberOnly(text);
+        typed = number ? TypedFloat(text) : -1;
         if (typed >= 0 && typed <= kLongestLagTime)
             break;
-        ui::MessageBox("Value Out Of Range (Max=500 Min.)", "ERROR");
+        ui::MessageBox(number ? "Value Out Of Range (Max=500 Min.)"
+                              : "Lag Time must be a number from 0 to 500 minutes",
+                       "ERROR");
     }
     const float oldLagTime = clock.lagTime;
     clock.lagTime = typed;

@@ -56,6 +56,9 @@ private:
 
     void DepthInLeft();
     void DepthOutLeft();
+    // Every number box holds a number in its range; the first that does not is refused.
+    bool FieldsHoldNumbers();
+    bool BoxHoldsNumber(int id);
     void SaveClicked();
     void NewClicked();
     void PreviousClicked();

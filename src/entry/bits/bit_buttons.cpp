@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberBox.h"
 #include "app/shell/ShellOpenFile.h"
 #include "entry/EditNumbers.h"
 #include "entry/bits/BITDLG.h"
@@ -22,8 +23,42 @@ constexpr std::size_t kCommentChars = 497;
 
 } // namespace
 
+namespace {
+
+constexpr double kMostBitFeet = WellStore::kDeepestRecordDepth;
+constexpr NumberBox kBitNumberBoxes[] = {
+    {BITDLG::kNumber, "BIT NO", 0, 1000, true},
+    {BITDLG::kDepthIn, "DEPTH IN", 0, kMostBitFeet, true},
+    {BITDLG::kDepthOut, "DEPTH OUT", 0, kMostBitFeet, true},
+    {BITDLG::kFeetDrilled, "FEET DRILLED", 0, kMostBitFeet, true},
+    {BITDLG::kHours, "HOURS", 0, 10000, false},
+    {BITDLG::kAverageRop, "AVG ROP", 0, 10000, false},
+};
+
+} // namespace
+
+bool BITDLG::BoxHoldsNumber(int id)
+{
+    for (const NumberBox& box : kBitNumberBoxes) {
+        if (box.id == id)
+            return NumberBoxHolds(*this, box);
+    }
+    return true;
+}
+
+bool BITDLG::FieldsHoldNumbers()
+{
+    for (const NumberBox& box : kBitNumberBoxes) {
+        if (!NumberBoxHolds(*this, box))
+            return false;
+    }
+    return true;
+}
+
 void BITDLG::SaveClicked()
 {
+    if (!FieldsHoldNumbers())
+        return;
     Enable(kSave, false);
     BITRECORD& bit = Current();
     bit.number = EditInteger(GetText(kNumber));

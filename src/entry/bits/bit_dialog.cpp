@@ -162,6 +162,9 @@ void BITDLG::FillSizeFromDrillingData(BITRECORD& bit)
 
 void BITDLG::DepthInLeft()
 {
+    // A depth that is no number in range is refused before it changes any bit.
+    if (!BoxHoldsNumber(kDepthIn))
+        return;
     const LogWindow& w = owner_;
     BITRECORD& bit = Current();
     const int32_t depthIn = EditInteger(GetText(kDepthIn));
@@ -189,6 +192,8 @@ void BITDLG::DepthInLeft()
 
 void BITDLG::DepthOutLeft()
 {
+    if (!BoxHoldsNumber(kDepthOut))
+        return;
     const LogWindow& w = owner_;
     BITRECORD& bit = Current();
     const int32_t depthIn = EditInteger(GetText(kDepthIn));

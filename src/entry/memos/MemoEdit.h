@@ -51,6 +51,9 @@ public:
     // editor's x and y and closes it. Either way the editor is gone afterwards. Other keys are
     // the box's own.
     void EvKeyDown(uint32_t key, uint32_t repeatCount, uint32_t flags);
+    // A click on the log away from the editor closes it; text typed since the editor was given
+    // its text is kept or dropped on the logger's answer, never lost without a word.
+    void ClickedAway();
     // The text as it would be committed: the box's soft line breaks as "\r\r\n".
     std::string CommittedText() const;
 
@@ -63,12 +66,15 @@ private:
     void SyncWidget();
     // The box's text changed by typing.
     void TakeWidgetText();
+    // Hands the text to AddMemo at the editor's x and y, then closes the editor.
+    void Commit();
     // Closes the editor through the main window; the object is destroyed.
     void Close();
 
     LogWindow& parent_; // the window the box stands on
     int id_;
     std::string text_;
+    std::string givenText_; // the text last set by the program, before any typing
     gfx::Rect place_;
     int32_t textLimit_;
     bool multiLine_;

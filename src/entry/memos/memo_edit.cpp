@@ -16,6 +16,7 @@
 #include "platform/gfx/QtMapping.h"
 #include "platform/gfx/Windows1252.h"
 #include "platform/ui/DisplayText.h"
+#include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
 
 namespace memo_edit {
@@ -98,6 +99,7 @@ MemoEdit::~MemoEdit()
 void MemoEdit::SetText(std::string_view text)
 {
     text_.assign(text.substr(0, static_cast<std::size_t>(textLimit_)));
+    givenText_ = text_;
     wholeTextSelected_ = false;
     if (widget_) {
         syncing_ = true;
@@ -161,13 +163,31 @@ void MemoEdit::EvKeyDown(uint32_t key, uint32_t, uint32_t)
         Close();
         return;
     }
-    if (key == ui::VK_RETURN && ControlKeyDown()) {
-        std::string text = CommittedText();
-        text.resize(std::min(text.size(), memo_edit::kCommittedTextLimit));
-        // AddMemo still needs the editor: it tells a memo being edited from a new one.
-        parent_.AddMemo(text, place_.left, place_.top, 0);
+    if (key == ui::VK_RETURN && ControlKeyDown())
+        Commit();
+}
+
+void MemoEdit::ClickedAway()
+{
+    if (text_ == givenText_) {
         Close();
+        return;
     }
+    const int answer = ui::MessageBox("Keep the memo you typed?\nYes keeps it, No drops it.",
+                                      "Memo", ui::MB_YESNO);
+    if (answer == ui::IDYES)
+        Commit();
+    else
+        Close();
+}
+
+void MemoEdit::Commit()
+{
+    std::string text = CommittedText();
+    text.resize(std::min(text.size(), memo_edit::kCommittedTextLimit));
+    // AddMemo still needs the editor: it tells a memo being edited from a new one.
+    parent_.AddMemo(text, place_.left, place_.top, 0);
+    Close();
 }
 
 void MemoEdit::Close()

@@ -13,6 +13,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -144,6 +145,16 @@ void EnterFlareDlg::HandleEntryKey(const std::string& text, std::uint32_t key)
 
     if (previous.depth == owner_.currentDepth || previous.depth == 0 || windowEnd) {
         ui::Beep();
+        return;
+    }
+    // Letters are refused, never stored as a flare of 0.
+    const std::optional<double> typed = TypedNumberOnly(text);
+    if (!text.empty() && (!typed || *typed < 0 || *typed > std::numeric_limits<uint16_t>::max())) {
+        ui::MessageBox(FormatText("Flare length must be a number from 0 to %d",
+                                  std::numeric_limits<uint16_t>::max()),
+                       "Invalid Input");
+        SetText(kValue, "");
+        SetFocus(kValue);
         return;
     }
     RECORD& record = records_[current_];

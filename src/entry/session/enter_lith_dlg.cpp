@@ -70,6 +70,8 @@ void EnterLithDlg::SetupWindow()
     SetCaption("Enter Lithology");
     ShowPrompt();
     Show(kSetDefaultButton, false);
+    // Typing goes to the entry box from the start, not to the first button of the table.
+    SetFocus(kEdit);
 }
 
 bool EnterLithDlg::CanClose()

@@ -150,6 +150,8 @@ void EnterShow::SetupWindow()
         SetText(kHint, " t p f g");
     if (OneOf(profile, {17, 20, 78}) || NumericVariant())
         SelectFluorescence();
+    // Typing goes to the entry box from the start, not to the first button of the table.
+    SetFocus(kEdit);
 }
 
 void EnterShow::ShowPrompt()

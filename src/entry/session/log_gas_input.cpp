@@ -17,6 +17,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wits/text/TypedNumbers.h"
 #include "entry/session/EntryRows.h"
 
 namespace {
@@ -180,6 +181,8 @@ void LogGasInput::SetupWindow()
     SetText(kCount, FormatText("%d", count_));
     Enable(kCount, false);
     ShowRecord();
+    // Typing goes to the entry box from the start, not to the first button of the table.
+    SetFocus(kEdit);
 }
 
 bool LogGasInput::CanClose()
@@ -432,6 +435,18 @@ void LogGasInput::ExtendRun()
 
 void LogGasInput::Enter(const std::string& line)
 {
+    // An empty Enter copies the record above; letters are refused, never stored as 0.
+    const bool typed = line.find_first_not_of(" \t") != std::string::npos;
+    if (typed && !TypedNumberOnly(line)) {
+        const std::string box = mode_ == 0 ? names_[static_cast<std::size_t>(index_)] : "The entry";
+        ui::MessageBox(FormatText("%s: \"%s\" is not a number.\nEnter 0 or a number from %g to %g",
+                                  box.c_str(), line.c_str(), double(kLowestEntry),
+                                  double(kHighestEntry)),
+                       "Invalid Input");
+        SetText(kEdit, "");
+        SetFocus(kEdit);
+        return;
+    }
     const float value = std::strtof(line.c_str(), nullptr);
     // Negative values are refused too: a stored negative gas is a label mark, and only the gas
     // label dialog sets those.

@@ -27,6 +27,7 @@ struct GasSetupFacts {
 struct GasSetupSave {
     bool stored = false;                  // false: a message was shown, nothing may be written
     std::string message;                  // the message that stopped it
+    int refusedId = 0;                    // the box whose text stopped it, for the focus
     int32_t wellWitsMode = 0;
     bool sendTgPercent = false;
 };

@@ -191,6 +191,8 @@ bool AutoGasDlg::Save()
     const GasSetupSave save = StoreGasSetupControls(controls_, facts, record_);
     if (!save.stored) {
         Message(save.message);
+        if (save.refusedId != 0)
+            SetFocus(save.refusedId);
         return false;
     }
     SetText(ChromZero, controls_.Text(ChromZero));

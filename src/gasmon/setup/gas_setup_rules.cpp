@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "gasmon/setup/AutoGasDlgResource.h"
 #include "gasmon/setup/CycleTimeLimits.h"
@@ -479,9 +480,52 @@ CustWitsControls GasSetupStates(const GasSetupFacts& facts, GASMONCFG& record)
     return controls;
 }
 
+namespace {
+
+// The number boxes whose text is refused unless it is a number in range; letters were read as 0
+// and a negative count was raised past the largest one.
+struct GasSetupNumberBox {
+    int id;
+    const char* name;
+    double lowest;
+    double highest;
+};
+constexpr double kLongestSetupElution = 3600;
+constexpr double kLargestSetupSpan = 100000;
+constexpr GasSetupNumberBox kGasSetupNumberBoxes[] = {
+    {ElutionEdits[0], "Elution time C1", 0, kLongestSetupElution},
+    {ElutionEdits[1], "Elution time C2", 0, kLongestSetupElution},
+    {ElutionEdits[2], "Elution time C3", 0, kLongestSetupElution},
+    {ElutionEdits[3], "Elution time IC4", 0, kLongestSetupElution},
+    {ElutionEdits[4], "Elution time NC4", 0, kLongestSetupElution},
+    {ElutionEdits[5], "Elution time IC5", 0, kLongestSetupElution},
+    {ElutionNc5, "Elution time NC5", 0, kLongestSetupElution},
+    {HwSpan, "HW Span", 0, kLargestSetupSpan},
+    {ChromSpan, "Chrom Span", 0, kLargestSetupSpan},
+    {MaxReadings, "Max Readings", 1, 6},
+};
+
+bool SetupNumbersInRange(const CustWitsControls& c, GasSetupSave& save)
+{
+    for (const GasSetupNumberBox& box : kGasSetupNumberBoxes) {
+        const std::optional<double> value = TypedNumberOnly(c.Text(box.id));
+        if (value && *value >= box.lowest && *value <= box.highest)
+            continue;
+        save.message = FormatText("%s must be a number from %g to %g", box.name, box.lowest,
+                                  box.highest);
+        save.refusedId = box.id;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 GasSetupSave StoreGasSetupControls(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
 {
     GasSetupSave save;
+    if (!SetupNumbersInRange(c, save))
+        return save;
     const int32_t type = f.type;
     const uint16_t profile = f.siteProfile;
     record.hwSpan = TypedFloat(c.Text(HwSpan));

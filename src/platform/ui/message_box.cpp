@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "platform/ui/DisplayText.h"
 
@@ -53,9 +54,17 @@ class QtMessageHost final : public MessageHost {
 public:
     int Show(std::string_view text, std::string_view caption, unsigned type) override
     {
+        const QPointer<QWidget> owner = QApplication::activeWindow();
+        const QPointer<QWidget> focused = QApplication::focusWidget();
         QMessageBox box(IconOf(type), DisplayText(caption), DisplayText(text), ButtonsOf(type),
-                        QApplication::activeWindow());
+                        owner);
         const int clicked = box.exec();
+        // The box hands the focus back to the field that had it; without a window manager
+        // nobody else would, and typing would go nowhere.
+        if (owner)
+            owner->activateWindow();
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
         for (const ButtonAnswer& pair : kAnswers) {
             if (clicked == pair.button)
                 return pair.answer;

@@ -46,10 +46,12 @@ RECORD BlankCopyOf(const RECORD& last, uint32_t showColour)
     SetFixedText(record.description2, "");
     SetDefaultLithology(record);
     record.totalGas = record.c1 = record.c2 = record.c3 = 0;
-    record.ic4 = record.nc4 = record.ic5 = record.co2 = 0;
+    record.ic4 = record.nc4 = record.ic5 = record.co2 = record.nc5 = 0;
     record.fluorQuality = record.porosityCode = record.fluorPercent = record.cutCode = 0;
     record.outlineColumn1 = record.outlineColumn2 = 0;
     record.notePosition = 0;
+    // A connection or other rig-event mark belongs to the foot where it happened.
+    record.rigEvent = 0;
     record.surveyMd = record.surveyAzimuth = record.surveyInclination = record.surveyTvd = 0;
     record.fileFlagOrSandShale = 0;
     record.mudWeightOut = -1.0f;
@@ -60,6 +62,12 @@ RECORD BlankCopyOf(const RECORD& last, uint32_t showColour)
     for (float& factor : record.gasTestFactors)
         factor = std::max(factor, 1.0f);
     return record;
+}
+
+// One foot up to an even depth keeps every record: the last one already holds that depth.
+bool CutLosesRecords(int32_t newDepth, int32_t correction)
+{
+    return correction < 0 && !(correction == -1 && newDepth % kRecordSpacing == 0);
 }
 
 } // namespace
@@ -106,7 +114,32 @@ std::optional<int32_t> WellStore::AskCorrectedDepth()
     }
 }
 
-int WellStore::CorrectFileDepth(int32_t newDepth, bool unattended)
+bool WellStore::ConfirmDepthCorrection(int32_t newDepth)
+{
+    LogWindow& w = win();
+    const int32_t correction = newDepth - w.currentDepth;
+    int answer = ui::MessageBox(FormatText("Changing depth from %d to %d\n Correction= %d feet",
+                                           w.currentDepth, newDepth, correction),
+                                "File depth change", ui::MB_OKCANCEL);
+    if (answer != ui::IDOK) {
+        JournalCorrection("Cancel Depth Correction at  %d  %s %s", w.currentDepth);
+        return false;
+    }
+    if (!CutLosesRecords(newDepth, correction))
+        return true;
+    answer = ui::MessageBox(
+        FormatText("You will permenantly lose the data below %d\nPress cancel to return "
+                   "unchanged, ok to continue.\nThe lag depth may also be affected",
+                   newDepth),
+        "File depth adjustment", ui::MB_OKCANCEL);
+    if (answer != ui::IDOK) {
+        JournalCorrection("Cancel Depth Correction at  %d  %s ", w.currentDepth);
+        return false;
+    }
+    return true;
+}
+
+int WellStore::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirmed)
 {
     LogWindow& w = win();
     if (depthCorrectionRunning)
@@ -145,16 +178,8 @@ int WellStore::CorrectFileDepth(int32_t newDepth, bool unattended)
         JournalCorrection(unattended ? "Unmanned Depth Correction at  %d  %s %s  %s"
                                      : "Open Depth Correction at  %d  %s %s  %s",
                           w.currentDepth);
-    if (!unattended) {
-        const int answer = ui::MessageBox(
-            FormatText("Changing depth from %d to %d\n Correction= %d feet", w.currentDepth,
-                       newDepth, correction),
-            "File depth change", ui::MB_OKCANCEL);
-        if (answer != ui::IDOK) {
-            JournalCorrection("Cancel Depth Correction at  %d  %s %s", w.currentDepth);
-            return 0;
-        }
-    }
+    if (!unattended && !confirmed && !ConfirmDepthCorrection(newDepth))
+        return 0;
     if (unattended) {
         correction = std::clamp(correction, -kUnattendedStep, kUnattendedStep);
         newDepth = w.currentDepth + correction;
@@ -182,23 +207,12 @@ void WellStore::SendLiveRecordFile()
 int WellStore::CutFileDepth(int32_t newDepth, int32_t correction, bool unattended)
 {
     LogWindow& w = win();
-    if (correction == -1 && newDepth % kRecordSpacing == 0) {
+    if (!CutLosesRecords(newDepth, correction)) {
         // The last record already holds the even depth.
         w.currentDepth = newDepth;
         w.InvalidateWindow(true);
         SendLiveRecordFile();
         return 1;
-    }
-    if (!unattended) {
-        const int answer = ui::MessageBox(
-            FormatText("You will permenantly lose the data below %d\nPress cancel to return "
-                       "unchanged, ok to continue.\nThe lag depth may also be affected",
-                       newDepth),
-            "File depth adjustment", ui::MB_OKCANCEL);
-        if (answer != ui::IDOK) {
-            JournalCorrection("Cancel Depth Correction at  %d  %s ", w.currentDepth);
-            return 0;
-        }
     }
     const int64_t kept = (newDepth - w.startDepth) / kRecordSpacing + 1;
     recordFileBusy = true;

@@ -38,26 +38,30 @@ bool RecordSizeReadable(float size)
 
 } // namespace
 
-bool WellStore::ValidateWellFile(const std::string& path)
+WellStore::WellRefusal WellStore::LeadingRecordRefusal(const std::string& path,
+                                                       bool& recordSizeWrong)
 {
-    validationRefusal = WellRefusal::None;
+    recordSizeWrong = false;
     const std::optional<int64_t> bytes = sys::FileSize(path);
-    if (!bytes) {
-        validationRefusal = WellRefusal::Missing;
-        return false;
-    }
+    if (!bytes)
+        return WellRefusal::Missing;
     const std::array<RECORD, 2> leading = ReadLeadingRecords(path);
     const float storedSize = leading[0].drillRateTwoFoot;
-    if (*bytes < static_cast<int64_t>(sizeof(RECORD)) || !RecordSizeReadable(storedSize)) {
-        validationRefusal = WellRefusal::NotAWell;
-        return false;
-    }
+    if (*bytes < static_cast<int64_t>(sizeof(RECORD)) || !RecordSizeReadable(storedSize))
+        return WellRefusal::NotAWell;
     const auto recordSize = static_cast<int32_t>(storedSize);
-    if (recordSize != 0 && recordSize != static_cast<int32_t>(sizeof(RECORD))) {
+    recordSizeWrong = recordSize != 0 && recordSize != static_cast<int32_t>(sizeof(RECORD));
+    return recordSizeWrong ? WellRefusal::NotAWell : WellRefusal::None;
+}
+
+bool WellStore::ValidateWellFile(const std::string& path)
+{
+    bool recordSizeWrong = false;
+    validationRefusal = LeadingRecordRefusal(path, recordSizeWrong);
+    if (recordSizeWrong)
         ui::MessageBox(path, "0 record Size");
-        validationRefusal = WellRefusal::NotAWell;
+    if (validationRefusal != WellRefusal::None)
         return false;
-    }
     BeginWellFileName(path);
     WELLHEADER header;
     if (LoadWellHeader(header))

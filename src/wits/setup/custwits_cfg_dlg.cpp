@@ -5,6 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
+#include "app/dialogs/NumberBox.h"
 #include "platform/ui/MessageHost.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/setup/CustWitsCfgResource.h"
@@ -173,8 +174,25 @@ void CustWitsCfgDlg::CmSmoothMassSpec()
     EndDialog(ui::IDCANCEL);
 }
 
+bool CustWitsCfgDlg::SerialBoxesHoldNumbers()
+{
+    // Only the boxes of the serial form are read; the TCP form hides them.
+    const NumberBox boxes[] = {
+        {ComPort, "Com port", 1, 99, true},
+        {TimeOut, "Time Out", 0, 60000, false},
+        {SendInterval, "Read /Send Interval (sec)", 0, 3600, false},
+    };
+    for (const NumberBox& box : boxes) {
+        if (IsVisible(box.id) && !NumberBoxHolds(*this, box))
+            return false;
+    }
+    return true;
+}
+
 bool CustWitsCfgDlg::CanClose()
 {
+    if (!SerialBoxesHoldNumbers())
+        return false;
     TakeUserInput();
     const CustWitsFacts facts = Facts();
     StoreCustWitsControls(controls_, facts, record_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Numbers as the user typed them into a settings dialog: leading blanks, then as much of a number
@@ -10,3 +11,7 @@ int32_t TypedInteger(std::string_view text);
 // A decimal number, truncated toward zero.
 int32_t TypedTruncatedNumber(std::string_view text);
 float TypedFloat(std::string_view text);
+// The number a box holds when its whole text, blanks around it aside, is one finite decimal
+// number; nothing for an empty text, letters, or a number with anything after it. Number boxes
+// refuse such text instead of taking it as 0.
+std::optional<double> TypedNumberOnly(std::string_view text);

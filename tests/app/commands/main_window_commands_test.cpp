@@ -94,25 +94,30 @@ TEST_F(CommandTest, GasAsPercentNeedsAlternateFormatUnderProfile17)
     EXPECT_EQ(boxes_.Boxes().size(), 1u);
 }
 
-TEST_F(CommandTest, DataAsTextShowsAHundredRecordsFromTheWindowTop)
+// The text window does not open yet: the command must leave nothing that holds the well, or
+// Open, Save As, New, the tops editor and the depth commands would beep until a restart.
+TEST_F(CommandTest, DataAsTextThatOpensNoWindowLeavesTheCommandsWorking)
 {
     window->windowTopDepth = 1000;
     window->CmDataAsText();
-    ASSERT_TRUE(window->dataTextWindow);
-    const std::vector<RECORD>& records = window->dataTextWindow->records;
-    EXPECT_EQ(records[0].depth, 1000);
-    EXPECT_EQ(records[99].depth, 1198);
-    EXPECT_EQ(records[100].depth, 0);
+    EXPECT_FALSE(window->dataTextWindow);
+    EXPECT_FALSE(window->EditorOrDragHoldsWindow(true));
+    EXPECT_FALSE(window->DepthEditsRefused());
 
-    // An open text window holds the well: the next text command beeps.
+    ui::ScriptedDialogHost dialogs;
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
     window->CmDataAsText();
-    EXPECT_EQ(boxes_.Beeps(), 1);
+    window->CmEditTops();
+    EXPECT_EQ(boxes_.Beeps(), 0);
+    EXPECT_EQ(dialogs.Captions().size(), 1u) << "the tops editor opened";
+}
 
-    window->dataTextWindow.reset();
-    window->windowTopDepth = 2950;
+TEST_F(CommandTest, AnOpenTextWindowHoldsTheWell)
+{
+    window->dataTextWindow = std::make_unique<TextDlg>();
     window->CmDataAsText();
-    EXPECT_EQ(window->dataTextWindow->records[25].depth, 3000);
-    EXPECT_EQ(window->dataTextWindow->records[26].depth, 0) << "fewer records at the end";
+    window->CmEditTops();
+    EXPECT_EQ(boxes_.Beeps(), 2);
 }
 
 TEST_F(CommandTest, ControlDataAsTextOpensTheTextWindowOutsideDrillingMode)
@@ -120,8 +125,8 @@ TEST_F(CommandTest, ControlDataAsTextOpensTheTextWindowOutsideDrillingMode)
     const HeldControlKey ctrl;
     window->drillingMode = false;
     window->CmDataAsText();
-    EXPECT_TRUE(window->dataTextWindow);
     EXPECT_FALSE(window->lagTableList);
+    EXPECT_EQ(boxes_.Beeps(), 0);
 }
 
 TEST_F(CommandTest, ElogDataAsTextWithoutCurvesSaysSo)

@@ -1,5 +1,7 @@
 // Memos placed on the log (the memo band, the memo editor, AddMemo and its copy to the
 // horizontal view), the offset well's comparison texts and the reports' backup copy.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <cstring>
 
@@ -281,6 +283,40 @@ TEST_F(MemoBand, EscapeInTheEditorClosesItAndAddsNothing)
     EXPECT_EQ(w.memoEditor, nullptr);
     EXPECT_FALSE(w.memoEditBoxOpen);
     EXPECT_EQ(StoredMemos().size(), before);
+}
+
+// A click on the log away from the editor never drops typed text without a word: the logger
+// keeps it (stored as with Ctrl+Enter) or drops it; an untouched editor just closes.
+TEST_F(MemoBand, AClickAwayAsksWhetherToKeepTypedText)
+{
+    auto& w = BandWindow();
+    const int32_t y = YForDepth(2040);
+    for (const int answer : {ui::IDNO, ui::IDYES}) {
+        SCOPED_TRACE(answer);
+        boxes_.Clear();
+        // The box of the editor closed before goes with the deferred deletes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto before = StoredMemos().size();
+        w.OpenMemoEditor({MemoX(), y, MemoX() + 150, y + 40});
+        auto* box = view_->findChild<QPlainTextEdit*>();
+        ASSERT_NE(box, nullptr);
+        box->setPlainText("Connection gas");
+        boxes_.Answer(answer);
+
+        Press(MemoX() + 300, y + 200);
+
+        EXPECT_EQ(w.memoEditor, nullptr);
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text, "Keep the memo you typed?\nYes keeps it, No drops it.");
+        EXPECT_EQ(StoredMemos().size(), before + (answer == ui::IDYES ? 1 : 0));
+    }
+    StoredMemo("Connection gas");
+
+    boxes_.Clear();
+    w.OpenMemoEditor({MemoX(), y, MemoX() + 150, y + 40}, "Untouched");
+    Press(MemoX() + 300, y + 200);
+    EXPECT_EQ(w.memoEditor, nullptr);
+    EXPECT_TRUE(boxes_.Boxes().empty()) << "nothing typed, nothing asked";
 }
 
 TEST_F(MemoBand, CtrlEnterInTheEditorAddsTheMemoAtTheDepthUnderItsTopEdge)

@@ -5,6 +5,7 @@
 
 #include "app/shell/NewFileDlg.h"
 #include "app/shell/NewWellFiles.h"
+#include "drilling/Driller.h"
 #include "entry/memos/DVMEMO.h"
 #include "platform/sys/FileSearch.h"
 #include "reports/REPORT.h"
@@ -243,6 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Plug back depth ( 1048 )  must be between 1050 and the current depth of "
                     "the file ( 1100 )",
                     "Depth out of range"},
+        RefusedCase{"KickOffBelowTheShallowestStart", "side", "50", D::kPlugBack,
+                    "Plug back depth ( 50 )  must be between 1050 and the current depth of "
+                    "the file ( 1100 )",
+                    "Depth out of range"},
         RefusedCase{"KickOffBelowTheEnd", "side", "1102", D::kPlugBack,
                     "Plug back depth ( 1102 )  must be between 1050 and the current depth of "
                     "the file ( 1100 )",
@@ -425,6 +430,36 @@ TEST_F(PlugBack, ACancelledDepthChangeRemovesTheCopyAndReopensTheWell)
     EXPECT_FALSE(sys::Exists(DataFile("side.rpt")));
     EXPECT_EQ(window_->dvwPath, well_);
     EXPECT_EQ(window_->currentDepth, 1200);
+}
+
+// Both questions of the cut come before anything is made: a Cancel at either leaves the well
+// open and drilling with its lag history, and no copy.
+TEST_F(PlugBack, TheCutIsConfirmedBeforeAnythingIsMade)
+{
+    for (const int cancelledAt : {0, 1}) {
+        SCOPED_TRACE(cancelledAt);
+        OpenWell();
+        window_->driller = std::make_unique<Driller>(*window_);
+        window_->drillingMode = true;
+        window_->driller->depthRing[0] = 1190;
+        boxes_.Clear();
+        dialogs_.Script(Create("side.dvw", "1140"));
+        if (cancelledAt == 1)
+            boxes_.Answer(ui::IDOK);
+        boxes_.Answer(ui::IDCANCEL);
+
+        window_->CmPlugBack();
+
+        ASSERT_EQ(boxes_.Boxes().size(), static_cast<std::size_t>(cancelledAt + 1));
+        EXPECT_EQ(boxes_.Boxes()[0].text, "Changing depth from 1200 to 1140\n Correction= -60 feet");
+        if (cancelledAt == 1)
+            EXPECT_EQ(boxes_.Boxes()[1].text.rfind("You will permenantly lose the data below 1140", 0), 0u);
+        EXPECT_FALSE(sys::Exists(DataFile("side.dvw")));
+        EXPECT_EQ(window_->dvwPath, well_);
+        EXPECT_TRUE(window_->drillingMode);
+        ASSERT_TRUE(window_->driller);
+        EXPECT_EQ(window_->driller->depthRing[0], 1190) << "the lag history stays";
+    }
 }
 
 } // namespace

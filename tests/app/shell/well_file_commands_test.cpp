@@ -112,8 +112,39 @@ TEST_F(WellFileCommands, AWellThatCannotBeOpenedGivesWayToThePreviousOne)
 
     EXPECT_EQ(window->dvwPath, open);
     EXPECT_EQ(window->currentDepth, 1100);
-    EXPECT_NE(sys::ReadWholeFile(DataFile("startup.ini")).value_or("").find(open),
-              std::string::npos);
+    EXPECT_EQ(sys::ReadWholeFile(DataFile("startup.ini")).value_or("").find("broken"),
+              std::string::npos) << "the start-up file never names what could not open";
+}
+
+// What is no well is refused before the open well is touched: one message, nothing written
+// beside the file, the recent list kept and no sample well made in its place.
+TEST_F(WellFileCommands, AFileThatIsNoWellIsRefusedAndNothingIsWritten)
+{
+    const std::string open = MakeWell("open", 1000, 1100);
+    (void)sys::CreateFolders(temp_.File("texts"));
+    for (const char* name : {"passwd.txt", "notes.dvw"}) {
+        SCOPED_TRACE(name);
+        temp_.WriteBytes(std::string("texts/") + name, std::string(600, 'x') + "root:x:0:0\n");
+        auto window = WindowWith(open);
+        const std::vector<std::string> recent(window->recentFiles.begin(),
+                                              window->recentFiles.end());
+        boxes_.Clear();
+        fileDialogs_.AnswerFile(temp_.File(std::string("texts/") + name));
+
+        window->CmFileOpen();
+
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text, "This file is not a Drevano file or is corrupted.");
+        EXPECT_EQ(boxes_.Boxes()[0].caption, temp_.File(std::string("texts/") + name));
+        EXPECT_EQ(window->dvwPath, open);
+        EXPECT_EQ(window->currentDepth, 1100);
+        EXPECT_EQ(std::vector<std::string>(window->recentFiles.begin(), window->recentFiles.end()),
+                  recent);
+        EXPECT_EQ(sys::ListMatchingNames(temp_.File("texts/*")).size(), 1u)
+            << "nothing written beside the file";
+        EXPECT_FALSE(sys::Exists(DataFile("DV_DEMO.dvw")));
+        (void)sys::DeleteFile(temp_.File(std::string("texts/") + name));
+    }
 }
 
 TEST_F(WellFileCommands, ACompressedWellChosenWhileDrillingOpensAsARecordFile)

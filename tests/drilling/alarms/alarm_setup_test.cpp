@@ -65,6 +65,48 @@ TEST_F(AlarmSetup, TheTwelveHourTimeIsStoredOnTheDayClock)
     });
 }
 
+// A number box that holds no number in its range keeps the dialog open with the focus in the
+// box, and nothing is saved.
+TEST_F(AlarmSetup, NumbersOutsideTheirBoxesRangesAreRefusedAndNothingIsSaved)
+{
+    struct Case {
+        int id;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {AlarmSetupDlg::kHour, "99", "Time Hr (-1 for none) must be a whole number from -1 to 23"},
+        {AlarmSetupDlg::kDepth, "-100",
+         "Depth (0 for none) must be a whole number from 1000 to 100000"},
+        {AlarmSetupDlg::kDepth, "900",
+         "Depth (0 for none) must be a whole number from 1000 to 100000"},
+        {AlarmSetupDlg::kHighGas, "1e99", "High Gas must be a whole number from 0 to 10000"},
+        {AlarmSetupDlg::kLowGas, "abc", "Low Gas Units must be a whole number from 0 to 10000"},
+    };
+    const ALARMCFG before = SavedSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes_.Clear();
+        int focused = -1;
+        ui::ScriptedDialogHost host;
+        host.Script([&](ui::Dialog& d) {
+            d.SetText(c.id, c.typed);
+            d.Press(ui::IDOK);
+            focused = d.FocusedId();
+        });
+        host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+        window_->CmAlarms();
+        EXPECT_EQ(host.StepsLeft(), 0u) << "the dialog stayed open";
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.id);
+        const ALARMCFG after = SavedSettings();
+        EXPECT_EQ(after.alarmHour, before.alarmHour);
+        EXPECT_EQ(after.alarmDepth, before.alarmDepth);
+        EXPECT_EQ(after.highGasUnits, before.highGasUnits);
+    }
+}
+
 TEST_F(AlarmSetup, FeetPerHourDisplayConvertsTheDrillingBreakRate)
 {
     window_->rateFeetPerHour = true;

@@ -153,6 +153,26 @@ TEST_F(LagCalculator, TypedValuesAreReadAsTheDrillerMeantThem)
     EXPECT_FLOAT_EQ(saved.totalStrokesPerMinute, 100);
 }
 
+TEST_F(LagCalculator, StrokesAMinuteNoPumpRunsAreRefusedAndNothingIsSaved)
+{
+    Drill(CalculatorExampleWell());
+    for (const char* typed : {"99999", "fast"}) {
+        SCOPED_TRACE(typed);
+        boxes_.Clear();
+        int focused = -1;
+        RunCalculator({[&](ui::Dialog& d) {
+            d.SetText(D::kPump2Spm, typed);
+            d.Press(D::kSave);
+            focused = d.FocusedId();
+            d.Press(ui::IDCANCEL);
+        }});
+        ASSERT_FALSE(boxes_.Boxes().empty());
+        EXPECT_EQ(BoxTexts().back(), "Pump 2 Strokes/Min must be a number from 0 to 500");
+        EXPECT_EQ(focused, D::kPump2Spm);
+        EXPECT_LT(SavedLag().totalStrokesPerMinute, 500.0f) << "no rate of the refused text";
+    }
+}
+
 TEST_F(LagCalculator, OpenHoleWithoutCasingStopsAtItsRule)
 {
     LAGTABLE lag = CalculatorExampleWell();

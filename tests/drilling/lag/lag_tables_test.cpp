@@ -231,6 +231,20 @@ TEST_F(SetLagTime, ValuesOutOfRangeAreRefusedAndAskedAgain)
     EXPECT_FLOAT_EQ(Clock().lagTime, 500);
 }
 
+TEST_F(SetLagTime, LettersAreRefusedByNameAndRangeAndTheLagTimeStays)
+{
+    StartDrillingWell(1000, 3000, 30);
+    boxes_.Clear();
+    Type("abc");
+    prompts_.Script([](ui::Dialog& dialog) { dialog.Press(ui::IDCANCEL); });
+
+    window_->CmSetLagTime();
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Lag Time must be a number from 0 to 500 minutes");
+    EXPECT_FLOAT_EQ(Clock().lagTime, 30);
+}
+
 TEST_F(SetLagTime, LagByStrokesSendsTheLoggerToTheCalculator)
 {
     StartDrillingWell(1000, 3000, 30);

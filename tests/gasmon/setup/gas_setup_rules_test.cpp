@@ -2,6 +2,7 @@
 // computed on control states without any widget.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "gasmon/setup/AutoGasDlgResource.h"
@@ -93,6 +94,38 @@ TEST(GasSetupStates, TheZeroTimeProposalKeepsItsLeadInSinglePrecision)
     const std::pair<int32_t, int32_t> cases[] = {{25, 20}, {30, 24}, {31, 23}, {35, 26}, {40, 30}};
     for (const auto& [c1, zero] : cases)
         EXPECT_EQ(ProposedZeroTime(c1), zero) << c1;
+}
+
+// Save refuses a number box that holds no number in its range by name and range, before any
+// value is taken into the record.
+TEST(GasSetupSaves, NumbersOutsideTheirBoxesAreRefusedAndTheRecordStays)
+{
+    struct Case {
+        int id;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ElutionC1, "abc", "Elution time C1 must be a number from 0 to 3600"},
+        {HwSpan, "abc", "HW Span must be a number from 0 to 100000"},
+        {ChromSpan, "-4", "Chrom Span must be a number from 0 to 100000"},
+        {MaxReadings, "-5", "Max Readings must be a number from 1 to 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        GASMONCFG record;
+        FillSetupDefaults(record, 11);
+        CustWitsControls controls = GasSetupStates(Facts(11, 0, false, false), record);
+        const GASMONCFG before = record;
+        controls.SetText(c.id, c.typed);
+
+        const GasSetupSave save = StoreGasSetupControls(controls, Facts(11, 0, false, false), record);
+
+        EXPECT_FALSE(save.stored);
+        EXPECT_EQ(save.message, c.message);
+        EXPECT_EQ(save.refusedId, c.id);
+        EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0);
+    }
 }
 
 } // namespace

@@ -89,6 +89,25 @@ TEST_F(CorrectFileDepthTest, UnattendedThirtyFeetDeeperAppendsTenFeetOfBlankCopi
     EXPECT_GE(Depths<extRecord>("well.dvx").back(), 5009);
 }
 
+TEST_F(CorrectFileDepthTest, AppendedRecordsCarryNoMarkOrGasOfTheLastRecord)
+{
+    std::vector<RECORD> records = MakeRecords(kStart, 3100);
+    records.back().rigEvent = 1; // a connection at the last foot logged
+    records.back().nc5 = 12.0f;
+    WriteWell(records);
+    messages.Answer(ui::IDOK); // "Changing depth from 3100 to 3120"
+
+    EXPECT_EQ(window.CorrectFileDepth(3120, false), 1);
+
+    const std::vector<RECORD> after = WellRecords();
+    ASSERT_EQ(after.size(), records.size() + 10);
+    EXPECT_EQ(Value(after[records.size() - 1].rigEvent), 1) << "the logged foot keeps its mark";
+    for (std::size_t i = records.size(); i < after.size(); ++i) {
+        EXPECT_EQ(Value(after[i].rigEvent), 0) << "record at " << after[i].depth;
+        EXPECT_EQ(after[i].nc5, 0.0f) << "record at " << after[i].depth;
+    }
+}
+
 TEST_F(CorrectFileDepthTest, RefusalsAnswerZero)
 {
     MakeWell(5000);

@@ -68,6 +68,39 @@ TEST_F(CustWitsSetup, WithNoFileTheCustomFormShowsTheDefaultsAndCancelWritesNoth
     EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
 }
 
+TEST_F(CustWitsSetup, SerialBoxesThatHoldNoNumberInRangeAreRefusedAndNothingIsWritten)
+{
+    struct Case {
+        int id;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ComPort, "abc", "Com port must be a whole number from 1 to 99"},
+        {TimeOut, "abc", "Time Out must be a number from 0 to 60000"},
+        {SendInterval, "-2", "Read /Send Interval (sec) must be a number from 0 to 3600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.Clear();
+        int focused = -1;
+        host.Script([&](ui::Dialog& d) {
+            d.SetText(c.id, c.typed);
+            d.Press(ui::IDOK);
+            focused = d.FocusedId();
+        });
+        host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+
+        window.CmCustomWitsSetup();
+
+        EXPECT_EQ(host.StepsLeft(), 0u) << "the dialog stayed open";
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.id);
+        EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
+    }
+}
+
 TEST_F(CustWitsSetup, ConnectionModesActAtOnceAndSaveAndCloseWritesTheRecord)
 {
     host.Script([](ui::Dialog& d) {

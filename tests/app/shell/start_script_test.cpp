@@ -1,0 +1,80 @@
+// `make run`'s start script: the demo well goes to the program's data folder once and is opened
+// from there on every start, so what a logger changed in it is there the next time.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/sys/FileOps.h"
+#include "support/TempWellFolder.h"
+
+namespace {
+
+class StartScript : public ::testing::Test {
+protected:
+    StartScript()
+    {
+        // The program is asked for its data folder; the start itself is recorded, not run.
+        (void)sys::CreateFolders(temp_.File("build/src"));
+        temp_.WriteBytes("build/src/drevano",
+                         "#!/bin/sh\n"
+                         "if [ \"$1\" = --data-folder ]; then exec '" DREVANO_PROGRAM "' \"$1\"; fi\n"
+                         "printf '%s' \"$1\" > '" + temp_.File("opened") + "'\n");
+        chmod(temp_.File("build/src/drevano").c_str(), 0755);
+    }
+
+    // Runs the script from the sources with the temporary folder as the user's home.
+    int Run() const
+    {
+        const std::string home = temp_.File("home");
+        const std::string command = "cd '" DREVANO_SOURCE_DIR "' && env HOME='" + home +
+                                    "' XDG_CONFIG_HOME='" + home + "/.config' XDG_DATA_HOME='" +
+                                    home + "/.local/share' DISPLAY=:0 bash scripts/run.sh '" +
+                                    temp_.File("build") + "' > /dev/null 2>&1";
+        return std::system(command.c_str());
+    }
+
+    std::string Opened() const { return temp_.ReadBytes("opened"); }
+
+    TempWellFolder temp_;
+};
+
+TEST_F(StartScript, TheDemoWellIsOpenedFromTheDataFolderAndKeepsItsEditsAcrossStarts)
+{
+    ASSERT_EQ(Run(), 0);
+    const std::string well = Opened();
+    EXPECT_EQ(well, temp_.File("home/.local/share/drevano/C/Drevano/DEMO.dvw"));
+    std::ifstream original(DREVANO_SOURCE_DIR "/samples/demo/DEMO.dvw", std::ios::binary);
+    const std::string sampleBytes((std::istreambuf_iterator<char>(original)), {});
+    ASSERT_FALSE(sampleBytes.empty());
+
+    // As drilling appends a record to the well it opened.
+    {
+        std::ofstream edit(well, std::ios::binary | std::ios::app);
+        edit << std::string(416, '\0');
+    }
+    ASSERT_EQ(Run(), 0);
+
+    EXPECT_EQ(Opened(), well) << "the same copy, not a fresh one";
+    std::ifstream reopened(well, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(reopened)), {});
+    EXPECT_EQ(bytes.size(), sampleBytes.size() + 416) << "the edit is there";
+}
+
+TEST_F(StartScript, ACopyOfAnEarlierStartMovesInWithItsEdits)
+{
+    (void)sys::CreateFolders(temp_.File("home/.local/share/drevano/demo"));
+    temp_.WriteBytes("home/.local/share/drevano/demo/DEMO.dvw", "edited well");
+    temp_.WriteBytes("home/.local/share/drevano/demo/DEMO.hdr", "edited header");
+
+    ASSERT_EQ(Run(), 0);
+
+    EXPECT_EQ(temp_.ReadBytes("home/.local/share/drevano/C/Drevano/DEMO.dvw"), "edited well");
+    EXPECT_EQ(temp_.ReadBytes("home/.local/share/drevano/C/Drevano/DEMO.hdr"), "edited header");
+    EXPECT_FALSE(temp_.Exists("home/.local/share/drevano/demo/DEMO.dvw")) << "one copy only";
+}
+
+} // namespace
