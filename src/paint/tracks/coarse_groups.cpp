@@ -58,11 +58,13 @@ float FiveFootMean(const RECORD* first, int32_t size)
 {
     float sum = 0;
     if (size == 2)
-        sum = first[0].drillRateEvenFoot + first[0].drillRateOddFoot +
-              first[1].drillRateEvenFoot + first[1].drillRateOddFoot + first[2].drillRateEvenFoot;
+        sum = first[0].drillRateShallowFoot + first[0].drillRateDeepFoot +
+              first[1].drillRateShallowFoot + first[1].drillRateDeepFoot +
+              first[2].drillRateShallowFoot;
     else
-        sum = first[0].drillRateOddFoot + first[1].drillRateEvenFoot +
-              first[1].drillRateOddFoot + first[2].drillRateEvenFoot + first[2].drillRateOddFoot;
+        sum = first[0].drillRateDeepFoot + first[1].drillRateShallowFoot +
+              first[1].drillRateDeepFoot + first[2].drillRateShallowFoot +
+              first[2].drillRateDeepFoot;
     const float mean = sum * 0.2f;
     return mean > 0 ? mean : 0.1f;
 }

@@ -189,8 +189,8 @@ TEST_F(CompressedTest, AnEntryDialogsWindowDrawsTheRateCurveAsTheFileDoes)
     EditRecords(0, 1000, [n = 0](RECORD& r) mutable {
         const float rate = 1.0f + static_cast<float>(n++ % 7);
         r.drillRateTwoFoot = rate;
-        r.drillRateEvenFoot = rate;
-        r.drillRateOddFoot = rate;
+        r.drillRateShallowFoot = rate;
+        r.drillRateDeepFoot = rate;
     });
     const auto rateBand = [this] {
         std::vector<gfx::Color> pixels;

@@ -34,8 +34,8 @@ TEST_F(CoarseGroupsTest, RateMeansOfFiveFootAndTenFootRows)
     std::vector<RECORD> run = Run(1002, 8);
     const std::array<float, 6> feet = {1, 2, 3, 4, 5, 100};
     for (std::size_t i = 0; i < 3; ++i) {
-        run[i + 1].drillRateEvenFoot = feet[2 * i];
-        run[i + 1].drillRateOddFoot = feet[2 * i + 1];
+        run[i + 1].drillRateShallowFoot = feet[2 * i];
+        run[i + 1].drillRateDeepFoot = feet[2 * i + 1];
         run[i + 1].drillRateTwoFoot = 10;
     }
     window.scaleMode = 4;
@@ -44,11 +44,11 @@ TEST_F(CoarseGroupsTest, RateMeansOfFiveFootAndTenFootRows)
     EXPECT_EQ(size, 2);
     // Group of 3 after 1004 ft: the second foot of the first and both feet of the next two.
     std::vector<RECORD> after1004 = Run(1006, 8);
-    after1004[1].drillRateOddFoot = 2;
-    after1004[2].drillRateEvenFoot = 2;
-    after1004[2].drillRateOddFoot = 2;
-    after1004[3].drillRateEvenFoot = 2;
-    after1004[3].drillRateOddFoot = 7;
+    after1004[1].drillRateDeepFoot = 2;
+    after1004[2].drillRateShallowFoot = 2;
+    after1004[2].drillRateDeepFoot = 2;
+    after1004[3].drillRateShallowFoot = 2;
+    after1004[3].drillRateDeepFoot = 7;
     EXPECT_FLOAT_EQ(window.AverageRateOverGroup(&after1004[1], size, 0), 3.0f);
     EXPECT_EQ(size, 3);
     // Ten-foot rows average the two-foot rates of five records.
