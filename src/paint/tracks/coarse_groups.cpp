@@ -1,6 +1,7 @@
 // One value for the records of a row of the compressed logs: the rate mean, the show letters and
 // percentages, and the curve maxima, each with the number of records the row consumed.
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "app/LogWindow.h"
@@ -194,8 +195,14 @@ int LogPainter::GasGroupMax(const RECORD* first, std::array<float, 8>& values) c
     values.fill(0);
     for (const RECORD& r : std::span(first, static_cast<std::size_t>(CoarseGroupSize(first)))) {
         const std::array<float, 7> gases = {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5};
-        for (std::size_t i = 0; i < gases.size(); ++i)
-            values[i] = std::max(values[i], gases[i]);
+        // A negative value is a peak the logger marked for a label: the largest reading wins by
+        // its size and keeps its mark (a marked one wins a tie).
+        for (std::size_t i = 0; i < gases.size(); ++i) {
+            const float size = std::fabs(gases[i]);
+            const float held = std::fabs(values[i]);
+            if (size > held || (size == held && gases[i] < 0))
+                values[i] = gases[i];
+        }
     }
     return 1;
 }

@@ -196,4 +196,26 @@ TEST_F(CoarseGroupsTest, GasMaximaOfTheSevenFields)
     EXPECT_EQ(values, expected);
 }
 
+// A label-marked peak is stored negative: the row keeps the largest reading by size, with its
+// mark, so the curve reaches the peak and the label still finds it.
+TEST_F(CoarseGroupsTest, GasMaximaCompareSizesAndKeepTheLabelMark)
+{
+    window.scaleMode = 4;                   // a group of 3
+    struct Case {
+        std::array<float, 3> totals;
+        float kept;
+    };
+    const std::array<Case, 4> cases = {{{{5, -9, 2}, -9},
+                                        {{-5, 9, 2}, 9},
+                                        {{5, -5, 0}, -5},
+                                        {{-0.5f, 0, 0}, -0.5f}}};
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < c.totals.size(); ++i)
+            records[i + 1].totalGas = c.totals[i];
+        std::array<float, 8> values{};
+        window.GasGroupMax(Group(), values);
+        EXPECT_FLOAT_EQ(values[0], c.kept) << c.totals[0] << " " << c.totals[1];
+    }
+}
+
 } // namespace
