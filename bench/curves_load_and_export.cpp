@@ -51,8 +51,8 @@ struct CurveBenchWell {
         std::vector<RECORD> records(kCurveWellFeet / 2 + 1);
         for (std::size_t k = 0; k < records.size(); ++k) {
             records[k].depth = kCurveWellTop + 2 * static_cast<int32_t>(k);
-            records[k].drillRateEvenFoot = 1.5f + static_cast<float>(k % 11) * 0.1f;
-            records[k].drillRateOddFoot = 2.0f;
+            records[k].drillRateShallowFoot = 1.5f + static_cast<float>(k % 11) * 0.1f;
+            records[k].drillRateDeepFoot = 2.0f;
         }
         if (!ReplaceRecordFile(window.dvwPath, std::span<const RECORD>(records)))
             std::abort();

@@ -72,8 +72,8 @@ struct ValuesBenchWell {
         for (std::size_t k = 0; k + 1 < records.size(); ++k) {
             RECORD& r = records[k];
             r.depth = kValuesWellTop + 2 + 2 * static_cast<int32_t>(k);
-            r.drillRateEvenFoot = 1.5f + static_cast<float>(k % 11) * 0.1f;
-            r.drillRateOddFoot = 2.0f;
+            r.drillRateShallowFoot = 1.5f + static_cast<float>(k % 11) * 0.1f;
+            r.drillRateDeepFoot = 2.0f;
             r.totalGas = 120;
             r.c1 = 900;
             r.c2 = 60 + static_cast<float>(k % 9);

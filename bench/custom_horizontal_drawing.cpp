@@ -52,8 +52,8 @@ struct HorizontalBenchWell {
             r.c3 = 2 + wave / 8;
             r.ic4 = 1;
             r.nc4 = 1;
-            r.drillRateEvenFoot = 1 + wave / 10;
-            r.drillRateOddFoot = 2;
+            r.drillRateShallowFoot = 1 + wave / 10;
+            r.drillRateDeepFoot = 2;
             records.push_back(r);
         }
         records.resize(records.size() + 4);

@@ -58,8 +58,8 @@ struct CustomDrawBenchWell {
             r.nc4 = 1;
             r.ic5 = 0.5f;
             r.nc5 = 0.5f;
-            r.drillRateEvenFoot = 1 + wave / 10;
-            r.drillRateOddFoot = 2;
+            r.drillRateShallowFoot = 1 + wave / 10;
+            r.drillRateDeepFoot = 2;
         }
         // A well that was not written would time an empty page.
         if (window.WriteDepthRecords(records, window.dvwPath, 0, count) != count)

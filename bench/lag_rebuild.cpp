@@ -30,8 +30,8 @@ struct LaggedWell {
         for (int32_t depth = 0; depth <= kLaggedWellEnd; depth += 2) {
             RECORD record{};
             record.depth = depth;
-            record.drillRateEvenFoot = 1.5f;
-            record.drillRateOddFoot = 2.5f;
+            record.drillRateShallowFoot = 1.5f;
+            record.drillRateDeepFoot = 2.5f;
             records.push_back(record);
         }
         if (!sys::ReplaceFile(window.dvwPath, records.data(), records.size() * sizeof(RECORD)))

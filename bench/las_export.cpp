@@ -47,8 +47,8 @@ struct LasBenchWell {
             RECORD& r = records[k];
             const float f = static_cast<float>(k % 97);
             r.depth = kLasWellTop + 2 * static_cast<int32_t>(k);
-            r.drillRateEvenFoot = 1.5f + f * 0.1f;
-            r.drillRateOddFoot = 2.0f + f * 0.05f;
+            r.drillRateShallowFoot = 1.5f + f * 0.1f;
+            r.drillRateDeepFoot = 2.0f + f * 0.05f;
             r.totalGas = 40 + f;
             r.c1 = 1000 + 10 * f;
             r.c2 = 200 + f;

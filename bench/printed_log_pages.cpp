@@ -49,8 +49,8 @@ struct PrintedPagesWell {
         for (std::size_t i = 1; i < count; ++i) {
             RECORD r;
             std::memcpy(&r, bytes.data() + i * sizeof(RECORD), sizeof(RECORD));
-            r.drillRateEvenFoot = 1.0f + static_cast<float>(i % 7);
-            r.drillRateOddFoot = 2.0f;
+            r.drillRateShallowFoot = 1.0f + static_cast<float>(i % 7);
+            r.drillRateDeepFoot = 2.0f;
             r.drillRateTwoFoot = 1.5f + static_cast<float>(i % 5);
             r.rateScaleCode = 1;
             r.gasScaleCode = 3;

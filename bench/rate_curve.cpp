@@ -21,9 +21,9 @@ std::vector<RECORD> SwingingRates(int32_t count)
     for (int32_t i = 0; i < count; ++i) {
         RECORD& r = records[static_cast<std::size_t>(i)];
         r.depth = 5000 + 2 * i;
-        r.drillRateEvenFoot = static_cast<float>(i % 7);
-        r.drillRateOddFoot = static_cast<float>((i * 3) % 8) * 0.5f;
-        r.drillRateTwoFoot = (r.drillRateEvenFoot + r.drillRateOddFoot) / 2;
+        r.drillRateShallowFoot = static_cast<float>(i % 7);
+        r.drillRateDeepFoot = static_cast<float>((i * 3) % 8) * 0.5f;
+        r.drillRateTwoFoot = (r.drillRateShallowFoot + r.drillRateDeepFoot) / 2;
         r.rateScaleCode = 1;
     }
     return records;

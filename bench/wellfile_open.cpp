@@ -33,7 +33,7 @@ struct RepairedDeepWell {
         // Every hundredth record gets a rate out of range.
         const float badRate = 500.0f;
         for (std::size_t i = 1; i < kDeepWellRecords; i += 100)
-            std::memcpy(bad.data() + i * sizeof(RECORD) + offsetof(RECORD, drillRateEvenFoot),
+            std::memcpy(bad.data() + i * sizeof(RECORD) + offsetof(RECORD, drillRateShallowFoot),
                         &badRate, sizeof badRate);
     }
     ~RepairedDeepWell() { std::filesystem::remove_all(folder); }

@@ -46,7 +46,7 @@ struct FloatRun {
 #define FLOATS(Record, field) FloatRun{offsetof(Record, field), sizeof(Record::field) / sizeof(float)}
 
 constexpr FloatRun kRecordFloats[] = {
-    FLOATS(RECORD, drillRateEvenFoot), FLOATS(RECORD, drillRateOddFoot),
+    FLOATS(RECORD, drillRateShallowFoot), FLOATS(RECORD, drillRateDeepFoot),
     FLOATS(RECORD, drillRateTwoFoot),  FLOATS(RECORD, totalGas),
     FLOATS(RECORD, c1),                FLOATS(RECORD, c2),
     FLOATS(RECORD, c3),                FLOATS(RECORD, ic4),

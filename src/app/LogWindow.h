@@ -36,6 +36,7 @@
 #include "platform/sys/Clock.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "platform/ui/dialogs/DialogOwner.h"
 
 class AutoGas;
 struct NEWFILEPARAMS;
@@ -163,7 +164,7 @@ public:
     std::unique_ptr<Wits> witsLink;
     std::unique_ptr<CUSTWITS> customWits;
     std::unique_ptr<TGAWITS> tgaWits;
-    std::unique_ptr<QBTNDLG> quickViewBar;
+    ui::DialogOwner<QBTNDLG> quickViewBar;
     std::unique_ptr<ui::ScrollBar> horizontalScrollBar; // while the log is wider than the window
     // Worker threads: each watches its stop token; the close asks them to stop and joins them.
     std::array<std::jthread, 2> fileCopyThreads;
@@ -224,8 +225,8 @@ public:
     // bufferSize - 1 characters); Cancel answers 0 and empties the buffer.
     int InputText(std::string_view caption, std::string_view prompt, char* buffer,
                   std::size_t bufferSize);
-    std::unique_ptr<DV_MESSAGE_DLG> messageWindow; // the most recent message window
-    std::unique_ptr<STATUSDLG> statusWindow;
+    ui::DialogOwner<DV_MESSAGE_DLG> messageWindow; // the most recent message window
+    ui::DialogOwner<STATUSDLG> statusWindow;
     HelpDlg* helpWindow = nullptr;        // deletes itself when closed and empties this slot
     // The well settings record as the opening took it into the window, every rule applied.
     WELLSETTINGS wellSettings;

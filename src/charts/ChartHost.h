@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/ui/dialogs/DialogOwner.h"
 
 struct CHARTSAMPLE;
 struct WITSSAMPLE;
@@ -20,8 +21,8 @@ public:
     LogWindow& win();
     const LogWindow& win() const;
 
-    std::unique_ptr<ChartDlg> gasChart;
-    std::unique_ptr<WitsChartDlg> witsChart;
+    ui::DialogOwner<ChartDlg> gasChart;
+    ui::DialogOwner<WitsChartDlg> witsChart;
     // The day file the gas chart shows, watched for changes outside drilling mode.
     std::string gasChartWatchedFile;
     // The day file the WITS chart shows, watched for the WITS links' writes.

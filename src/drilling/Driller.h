@@ -11,6 +11,7 @@
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
 #include "wits/WITSSAMPLE.h"
+#include "platform/ui/dialogs/DialogOwner.h"
 
 class LogAlarm;
 class LogTime;
@@ -53,7 +54,7 @@ public:
     bool depthPulsePending = false;       // a completed foot waits to be logged
     std::unique_ptr<LogTime> rigClock;
     std::unique_ptr<LogAlarm> alarms;
-    std::unique_ptr<TOOLBAR> toolbar;     // may be absent
+    ui::DialogOwner<TOOLBAR> toolbar;     // may be absent
     RECORD currentRecord{};               // the record at the end of the page, from the first paint
     int32_t lagDepth = 0;                 // the depth whose gas is at the surface now
     int32_t lagMarkSwitch = 0;            // "Mark Lag Depth On Log": the note painters mark lag depths

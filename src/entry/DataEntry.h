@@ -97,9 +97,12 @@ public:
     [[nodiscard]] bool WriteBackInPlaceWindow(std::span<const EditedField> fields, int32_t from,
                                               int32_t count);
     void FreeInPlaceWindow();
-    // The open entry dialog's working record window (its first record at the window top); the
-    // page shows its unsaved edits. Empty while no entry dialog is open.
+    // The open entry dialog's or in-place editor's working record window; the page shows its
+    // unsaved edits. Empty while no entry dialog is open.
     std::span<RECORD> editRecords;
+    // The file index of editRecords' first record: the one-inch description editor's window
+    // starts 10 ft above the window top, the entry dialogs' at it.
+    int32_t editRecordsFirstIndex = 0;
 
     // ---- The memo list of the open well and its file.
     // The memos, memoCount of them in use and zeroed spare records after them for new memos;

@@ -46,6 +46,7 @@ bool DataEntry::ReadInPlaceWindow(int32_t firstIndex, int32_t count)
     editRecordCount = read;
     inPlaceRecordsAsRead = inPlaceRecords;
     editRecords = inPlaceRecords;
+    editRecordsFirstIndex = firstIndex;
     return true;
 }
 

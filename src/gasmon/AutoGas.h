@@ -14,6 +14,7 @@
 #include "gasmon/analysis/SurfaceLagLine.h"
 #include "gasmon/outputs/CoilWriter.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/dialogs/DialogOwner.h"
 
 class GasDisplayDlg;
 class LogWindow;
@@ -122,7 +123,7 @@ public:
     // ---- Instrument and connection.
     LogWindow& owner;
     int32_t instrumentType;
-    std::unique_ptr<GasDisplayDlg> readout;
+    ui::DialogOwner<GasDisplayDlg> readout;
     MODBUSMSG request{};
     GASSAMPLE sample{};
     intptr_t connection = 0;              // driver handle; 0 none

@@ -18,8 +18,10 @@ public:
     void CmGasMonitor();
     void CmGasMonitorSetup();
     void EvGasMonitorData(std::uintptr_t wParam, std::intptr_t lParam);
-    // The state of a Modbus TCP connection: no action.
-    void EvModbusConnectState(std::uintptr_t /*wParam*/, std::intptr_t /*lParam*/) {}
+    // The state of the monitor's Modbus TCP connection (3 made, 4 lost). A lost one's handle is
+    // forgotten, as the driver frees it at once and may give it to another link; the monitor
+    // runs on.
+    void EvModbusConnectState(std::uintptr_t state, std::intptr_t /*lParam*/);
 
     // ---- The gas monitor settings file ("gasmon.cfg" in the well folder). Callers read the
     // record, change the fields they own and write it back whole.

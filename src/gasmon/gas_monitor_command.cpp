@@ -5,6 +5,7 @@
 #include "app/commands/CommandIds.h"
 #include "charts/ChartDlg.h"
 #include "gasmon/AutoGas.h"
+#include "gasmon/GasInstruments.h"
 #include "gasmon/outputs/LAGBYPASS.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "platform/ui/MessageHost.h"
@@ -86,6 +87,17 @@ int GasMonitorHost::SaveGasMonitorSwitch(bool on)
     (void)w.LoadWellSettings(settings);
     settings.gasMonitorOn = on ? 1 : 0;
     return w.SaveWellSettings(settings);
+}
+
+void GasMonitorHost::EvModbusConnectState(std::uintptr_t state, std::intptr_t)
+{
+    constexpr std::uintptr_t kConnectionLost = 4;
+    AutoGas* monitor = win().gasMonitor.get();
+    if (state != kConnectionLost || !monitor ||
+        !gasinstrument::UsesModbusTcp(monitor->instrumentType))
+        return;
+    monitor->connection = 0;
+    monitor->pollInProgress = false;
 }
 
 void GasMonitorHost::EvGasMonitorData(std::uintptr_t, std::intptr_t)

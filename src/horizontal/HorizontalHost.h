@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "platform/ui/dialogs/DialogOwner.h"
 
 class HorzDlg;
 class LogWindow;
@@ -30,7 +31,7 @@ public:
     LogWindow& win();
     const LogWindow& win() const;
 
-    std::unique_ptr<HorzDlg> horizontalView;
+    ui::DialogOwner<HorzDlg> horizontalView;
     bool horizontalSectionFound = false;  // the survey scan found a horizontal section
     // The scale mode the view opens at (3: 1 pixel a foot, 4: 2, 2: 5; 0 keeps the view's saved
     // scaling); the quick-view bar's scale buttons set it while the view is open.

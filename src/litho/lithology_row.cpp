@@ -53,6 +53,8 @@ int32_t LithologyRowPainter::PaintRow(gfx::Canvas& dc, const RECORD& record, int
     if (items.singleForm) {
         const LithologyItem& item = items.Items().front();
         Draw(dc, {item.kind, item.share, item.modifier, size, y, item.fractured, stacked});
+        // A blank or part-share row never fills the row, so the kind painter leaves it open.
+        CloseRow();
         CountOwnRow(stacked);
         return 0;
     }

@@ -616,7 +616,7 @@ public:
     void ReadOffsetWindow();
 
     // ---- Value plotting: the temperature curve and the drilling rate in feet per hour.
-    static constexpr int kPrintTemperaturePen = 12;
+    static constexpr int kPrintTemperaturePen = 20;
     int32_t rateCurveEndX = 0;            // x of the rate curve's last point; live curves go on
     // x of a temperature on a temperature scale type, held within the temperature track.
     int32_t TemperatureToX(float temperature, int32_t scaleType) const;

@@ -32,8 +32,8 @@ std::string DataAsTextLine(const RECORD& record, bool feetPerHour)
     return FormatText("%-5d     %-5.1f     %-5.1f      %-5.1f      %-5d     %-5d     %-5d      "
                       "%-5d       %-5d       %-5d       %-30s",
                       record.depth, TextPageRate(record.drillRateTwoFoot, feetPerHour),
-                      TextPageRate(record.drillRateEvenFoot, feetPerHour),
-                      TextPageRate(record.drillRateOddFoot, feetPerHour), Whole(record.c1),
+                      TextPageRate(record.drillRateShallowFoot, feetPerHour),
+                      TextPageRate(record.drillRateDeepFoot, feetPerHour), Whole(record.c1),
                       Whole(record.c2), Whole(record.c3), Whole(record.ic4), Whole(record.nc4),
                       Whole(record.totalGas),
                       std::string(FixedText(record.lithology)).c_str());

@@ -75,8 +75,8 @@ void LogPrintout::FillPastCurrentDepth(std::size_t read)
         row.rateScaleSelector = before.rateScaleSelector;
         row.temperatureScaleType = before.temperatureScaleType;
         row.gasCurveScaleType = before.gasCurveScaleType;
-        row.drillRateEvenFoot = kPrintFillRate;
-        row.drillRateOddFoot = kPrintFillRate;
+        row.drillRateShallowFoot = kPrintFillRate;
+        row.drillRateDeepFoot = kPrintFillRate;
         row.drillRateTwoFoot = kPrintFillRate;
         row.accessoryIndex = -1;
         row.accessoryOffset = 0;

@@ -23,6 +23,7 @@ class SerialConnection final : public Transport {
   bool Start() override;
   int32_t StartExchange() override;
   void Close() override;
+  bool CloseIfInCallback() override;
   bool OnOwnThread() const override { return worker_.IsCurrent(); }
   bool Ended() const override { return worker_.Ended(); }
 

@@ -42,6 +42,7 @@ class TcpConnection final : public Transport {
   // write with no TCP form; on failure the slot is idle again.
   int32_t StartExchange() override;
   void Close() override;
+  bool CloseIfInCallback() override;
   bool OnOwnThread() const override { return io_.IsCurrent(); }
   bool Ended() const override { return io_.Ended(); }
 

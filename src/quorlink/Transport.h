@@ -19,6 +19,11 @@ class Transport {
   // line is free. From the connection's own thread (a callback) it frees the line and tells
   // the thread to end once the callback returns; the thread then touches the slot no more.
   virtual void Close() = 0;
+  // From another connection's callback: when this connection is running a callback too, ends
+  // it as a close from that callback would, without waiting, and answers true; else false,
+  // and the caller closes as usual. Two callbacks that close each other so never wait on
+  // each other.
+  virtual bool CloseIfInCallback() = 0;
   // True on the connection's own thread: it runs the callbacks.
   virtual bool OnOwnThread() const = 0;
   // The thread has ended, so destroying the transport does not wait.

@@ -1,6 +1,7 @@
 // Traffic ring and completion notices: how a finished exchange reaches the caller.
 #include "CompletionNotice.h"
 #include "MBAPI.h"
+#include "WorkerThread.h"
 
 namespace quorlink {
 
@@ -44,7 +45,10 @@ void RaiseCompletion(CONNECTION& slot, int32_t start, int32_t count) {
   MODBUSNOTIFYPROC callback = slot.lpNotifyProcedure.load(std::memory_order_acquire);
   slot.DoTransparent.store(0, std::memory_order_release);
   slot.PollInProgress.store(0, std::memory_order_release);
-  if (callback) callback(0, start, count);
+  if (callback) {
+    const WorkerThread::CallbackScope running;
+    callback(0, start, count);
+  }
   Post(target, static_cast<uintptr_t>(start), count);
 }
 

@@ -5,6 +5,7 @@
 
 #include "CompletionNotice.h"
 #include "MBGLOBALS.h"
+#include "WorkerThread.h"
 
 namespace quorlink {
 
@@ -124,6 +125,13 @@ int32_t CloseSlot(intptr_t idConnect) {
   if (slot.transport->OnOwnThread()) {
     // A callback cannot wait for its own thread: the thread ends once the callback returns.
     slot.transport->Close();
+    stopped.Add(std::move(slot.transport));
+    FreeSlot(slot);
+    return MB_OK;
+  }
+  // Two connections whose callbacks close each other would each wait for the other's
+  // callback to return: a callback never waits for another connection's callback.
+  if (WorkerThread::CallerIsWorker() && slot.transport->CloseIfInCallback()) {
     stopped.Add(std::move(slot.transport));
     FreeSlot(slot);
     return MB_OK;

@@ -64,6 +64,12 @@ void SerialConnection::Close() {
   StopWorker();
 }
 
+bool SerialConnection::CloseIfInCallback() {
+  if (!worker_.StopUnlessInCallback(IsClosing)) return false;
+  port_.reset();
+  return true;
+}
+
 // A worker in the middle of an exchange finishes it (its read is bounded by the time-out),
 // raises its notice and pauses before it sees the flag.
 void SerialConnection::StopWorker() {

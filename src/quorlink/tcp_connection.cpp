@@ -61,6 +61,12 @@ void TcpConnection::Close() {
   io_.Join();
 }
 
+bool TcpConnection::CloseIfInCallback() {
+  if (!io_.StopUnlessInCallback(stop_)) return false;
+  shutdown(SvrSock, SHUT_RDWR);
+  return true;
+}
+
 void TcpConnection::RingDoorbell() {
   const uint64_t one = 1;
   // The counter only saturates if the I/O thread stopped reading it, and then it has ended.

@@ -12,6 +12,7 @@
 #include "wits/WITSSAMPLE.h"
 #include "wits/link/WitsSendQueue.h"
 #include "wits/text/WitsItemSink.h"
+#include "platform/ui/dialogs/DialogOwner.h"
 
 class GasDisplayDlg;
 class LogAlarm;
@@ -128,8 +129,8 @@ public:
     std::string ReadoutText(int slot) const;
     void SetReadout(int slot, std::string_view text);
     std::array<std::string, 2> gasLines;
-    std::unique_ptr<WitsDisplayDlg> feedWindow;
-    std::unique_ptr<GasDisplayDlg> gasWindow;
+    ui::DialogOwner<WitsDisplayDlg> feedWindow;
+    ui::DialogOwner<GasDisplayDlg> gasWindow;
 
     // ---- Samples: the ring of which the first five are used, written five at a time.
     std::array<WITSSAMPLE, 20> samples{};

@@ -25,8 +25,8 @@ protected:
         for (int32_t depth = start; depth <= end; depth += 2) {
             RECORD record{};
             record.depth = depth;
-            record.drillRateEvenFoot = kOddFootMinutes; // offset 4: the record's odd foot
-            record.drillRateOddFoot = kEvenFootMinutes; // offset 8: its even foot
+            record.drillRateShallowFoot = kOddFootMinutes; // offset 4: the record's odd foot
+            record.drillRateDeepFoot = kEvenFootMinutes; // offset 8: its even foot
             records.push_back(record);
         }
         records.back().carriedDrillValue = lagTime;

@@ -45,8 +45,8 @@ protected:
     void Rates(int32_t from, int32_t to, float minutesPerFoot)
     {
         EditRecords(from, to, [minutesPerFoot](RECORD& r) {
-            r.drillRateEvenFoot = minutesPerFoot;
-            r.drillRateOddFoot = minutesPerFoot;
+            r.drillRateShallowFoot = minutesPerFoot;
+            r.drillRateDeepFoot = minutesPerFoot;
         });
     }
 

@@ -33,8 +33,8 @@ protected:
     {
         auto records = FileRecords();
         RECORD& r = records[static_cast<std::size_t>((depth - kStart) / 2)];
-        r.drillRateEvenFoot = first;
-        r.drillRateOddFoot = second;
+        r.drillRateShallowFoot = first;
+        r.drillRateDeepFoot = second;
         r.drillRateTwoFoot = (first + second) / 2;
         folder.WriteRecords<RECORD>("well.dvw", records);
     }
@@ -68,12 +68,12 @@ TEST_F(RateEntryTest, EmptyEnterCopiesTheRecordAboveThenRepeatsTheFirstFoot)
     });
     EXPECT_EQ(previous, "1999=3.0   2000=5.0    two Foot Avg=4.0  AT 2000");
     const RECORD copied = FileRecord(2002);
-    EXPECT_FLOAT_EQ(copied.drillRateEvenFoot, 3.0f);
-    EXPECT_FLOAT_EQ(copied.drillRateOddFoot, 5.0f);
+    EXPECT_FLOAT_EQ(copied.drillRateShallowFoot, 3.0f);
+    EXPECT_FLOAT_EQ(copied.drillRateDeepFoot, 5.0f);
     EXPECT_FLOAT_EQ(copied.drillRateTwoFoot, 4.0f);
     const RECORD repeated = FileRecord(2004);
-    EXPECT_FLOAT_EQ(repeated.drillRateEvenFoot, 7.0f);
-    EXPECT_FLOAT_EQ(repeated.drillRateOddFoot, 7.0f);
+    EXPECT_FLOAT_EQ(repeated.drillRateShallowFoot, 7.0f);
+    EXPECT_FLOAT_EQ(repeated.drillRateDeepFoot, 7.0f);
     EXPECT_FLOAT_EQ(repeated.drillRateTwoFoot, 7.0f);
 }
 
@@ -90,7 +90,7 @@ TEST_F(RateEntryTest, FeetPerHourAreTypedAndShownAndStoredAsMinutesPerFoot)
     });
     EXPECT_EQ(zeroShown, "1999=1200.0   2000=1200.0    two Foot Avg=1200.0  AT 2000");
     EXPECT_EQ(typedShown, "2001=30.0   2002=30.0    two Foot Avg=30.0  AT 2002");
-    EXPECT_FLOAT_EQ(FileRecord(2002).drillRateEvenFoot, 2.0f);
+    EXPECT_FLOAT_EQ(FileRecord(2002).drillRateShallowFoot, 2.0f);
     EXPECT_FLOAT_EQ(FileRecord(2002).drillRateTwoFoot, 2.0f);
 }
 
@@ -112,7 +112,7 @@ TEST_P(RatesOutOfRange, AreRefusedAndTheCursorStays)
     });
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Value out of range|Input Error"});
     EXPECT_EQ(cursor, 5);
-    EXPECT_FLOAT_EQ(FileRecord(2002).drillRateEvenFoot, 0.0f);
+    EXPECT_FLOAT_EQ(FileRecord(2002).drillRateShallowFoot, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RatesOutOfRange,

@@ -62,8 +62,8 @@ TEST_F(SessionTest, DoneWritesBackExactlyTheRecordsReadAndJournalsOpenAndClose)
     // The window ran from 2980 to TD: the first typed record is 2992, and nothing else changed.
     std::string expected = before;
     RECORD typed = FileRecord(2992);
-    EXPECT_FLOAT_EQ(typed.drillRateEvenFoot, 4.0f);
-    EXPECT_FLOAT_EQ(typed.drillRateOddFoot, 6.0f);
+    EXPECT_FLOAT_EQ(typed.drillRateShallowFoot, 4.0f);
+    EXPECT_FLOAT_EQ(typed.drillRateDeepFoot, 6.0f);
     EXPECT_FLOAT_EQ(typed.drillRateTwoFoot, 5.0f);
     std::memcpy(expected.data() + (2992 - kStart) / 2 * sizeof(RECORD), &typed, sizeof typed);
     EXPECT_EQ(folder.ReadBytes("well.dvw"), expected);
@@ -104,7 +104,7 @@ TEST_F(SessionTest, DoneKeepsWhatDrillingModeWroteIntoTheWindowMeanwhile)
         // Drilling mode writes gas into the typed record and a rate into a record further down.
         auto records = FileRecords();
         records[(2002 - kStart) / 2].totalGas = 55.0f;
-        records[(2010 - kStart) / 2].drillRateEvenFoot = 9.0f;
+        records[(2010 - kStart) / 2].drillRateShallowFoot = 9.0f;
         folder.WriteRecords<RECORD>("well.dvw", records);
         d.Press(ui::IDOK);
     });
@@ -113,7 +113,7 @@ TEST_F(SessionTest, DoneKeepsWhatDrillingModeWroteIntoTheWindowMeanwhile)
 
     EXPECT_FLOAT_EQ(FileRecord(2002).drillRateTwoFoot, 5.0f);
     EXPECT_FLOAT_EQ(FileRecord(2002).totalGas, 55.0f);
-    EXPECT_FLOAT_EQ(FileRecord(2010).drillRateEvenFoot, 9.0f);
+    EXPECT_FLOAT_EQ(FileRecord(2010).drillRateShallowFoot, 9.0f);
 }
 
 TEST_F(SessionTest, AStartNearTheFileStartHoldsTheViewTopAtFileStartPlus12)

@@ -91,6 +91,30 @@ TEST_F(ColumnTest, BoundaryLineWhereTheRockAboveDiffers)
     EXPECT_TRUE(Black(kLeft + 55, kY + 1));
 }
 
+// A blank or part-share row closes like a full one: a blank row stays white inside the column,
+// and the row below sees blank above where the row left its cells empty, so it draws its
+// boundary line there.
+TEST_F(ColumnTest, ABlankRowBetweenTwoRowsDrawsBlankAndIsTheRowAbove)
+{
+    struct Case {
+        const char* between;
+        bool blankRow;
+    };
+    for (const Case& c : {Case{"", true}, Case{"bl", true}, Case{"40d", false}}) {
+        sheet.Fill(gfx::kWhite);
+        // The page loop counts the rows it draws.
+        PaintRow("100d", kY);
+        ++window.rowsDrawn;
+        PaintRow(c.between, kY + kRow);
+        ++window.rowsDrawn;
+        PaintRow("100d", kY + 2 * kRow);
+        if (c.blankRow)
+            EXPECT_FALSE(AnyIn(kLeft + 1, kY + kRow + 2, kRight, kY + 2 * kRow, gfx::kBlack))
+                << c.between;
+        EXPECT_TRUE(Black(kLeft + 75, kY + 2 * kRow + 1)) << c.between;
+    }
+}
+
 TEST_F(ColumnTest, SingleShaleCellGetsHalfADashOnOddRows)
 {
     window.rowsDrawn = 1;

@@ -44,8 +44,8 @@ TEST_F(PrintedTracksPdf, PageOfRateGasAndLithologyIsAValidPdf)
     for (std::size_t i = 0; i < records.size(); ++i) {
         RECORD& r = records[i];
         r.depth = 1000 + 2 * static_cast<int32_t>(i);
-        r.drillRateEvenFoot = 1.0f + static_cast<float>(i % 4);
-        r.drillRateOddFoot = 2.0f;
+        r.drillRateShallowFoot = 1.0f + static_cast<float>(i % 4);
+        r.drillRateDeepFoot = 2.0f;
         r.drillRateTwoFoot = 1.5f + static_cast<float>(i % 3);
         r.rateScaleCode = 1;
         r.gasScaleCode = 3;

@@ -207,8 +207,8 @@ TEST_F(LogPrintoutRun, ARunPastTheCurrentDepthFillsBlankRowsToItsEnd)
         SCOPED_TRACE(i);
         const RECORD& r = records[i];
         ASSERT_EQ(r.depth, 2900 + 2 * static_cast<int32_t>(i));
-        EXPECT_FLOAT_EQ(r.drillRateEvenFoot, 0.1f);
-        EXPECT_FLOAT_EQ(r.drillRateOddFoot, 0.1f);
+        EXPECT_FLOAT_EQ(r.drillRateShallowFoot, 0.1f);
+        EXPECT_FLOAT_EQ(r.drillRateDeepFoot, 0.1f);
         EXPECT_FLOAT_EQ(r.drillRateTwoFoot, 0.1f);
         EXPECT_EQ(r.accessoryIndex, -1);
         EXPECT_EQ(r.rateScaleCode, 3);

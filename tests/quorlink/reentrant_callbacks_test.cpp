@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -191,6 +192,60 @@ TEST_F(ReentrantCallbacks, SerialCloseFromAnotherThreadDuringTheCallback) {
   ASSERT_GT(reopened.load(), 0);
   Record(reopened);
   EXPECT_EQ(SerialRead(reopened), MB_OK);
+}
+
+// Two connections whose completion callbacks close each other while both callbacks run: each
+// close returns at once rather than wait for the other's callback, which waits in turn.
+namespace mutual {
+std::atomic<intptr_t> handles[2] = {-1, -1};
+std::atomic<int32_t> closes[2] = {-1, -1};
+std::atomic<int> inside{0};
+
+template <int Own>
+int32_t CloseTheOther(int32_t, int32_t, int32_t) {
+  ++inside;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (inside.load() < 2 && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::yield();
+  closes[Own] = CloseConnection(handles[1 - Own]);
+  return 0;
+}
+}  // namespace mutual
+
+TEST_F(ReentrantCallbacks, TwoTcpConnectionsCloseEachOtherFromTheirCallbacks) {
+  TcpPeer servers[2];
+  const MBAPPARAMS params = TcpParams();
+  for (int i = 0; i < 2; ++i) {
+    mutual::handles[i] = ConnectTCP2(Loopback(), servers[i].port(), &params);
+    ASSERT_GT(mutual::handles[i].load(), 0);
+    ASSERT_TRUE(servers[i].Accept());
+    mutual::closes[i] = -1;
+  }
+  mutual::inside = 0;
+  EnableModbusCallback(mutual::handles[0], mutual::CloseTheOther<0>);
+  EnableModbusCallback(mutual::handles[1], mutual::CloseTheOther<1>);
+  const MODBUSMSG msg{1, 3, 1, 2};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(PollMODBUS(mutual::handles[i], &msg), MB_OK);
+    const Bytes request = servers[i].Read(12);
+    ASSERT_EQ(request.size(), 12u);
+    servers[i].Write({request[0], request[1], 0, 0, 0, 7, 1, 3, 4, 0x00, 0x0A, 0x00, 0x0B});
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while ((mutual::closes[0] == -1 || mutual::closes[1] == -1) &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (mutual::closes[0] == -1 || mutual::closes[1] == -1) {
+    ADD_FAILURE() << "the two callbacks wait on each other";
+    // Their threads can never be joined: end the run rather than hang it.
+    std::_Exit(1);
+  }
+  EXPECT_EQ(mutual::closes[0].load(), MB_OK);
+  EXPECT_EQ(mutual::closes[1].load(), MB_OK);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(servers[i].ClientClosed());
+    EXPECT_EQ(PollMODBUS(mutual::handles[i], &msg), MB_BAD_HANDLE);
+  }
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ std::vector<RECORD> BuildNewWellRecords(const NEWFILEPARAMS& params, const WELLS
         record.nc5TestFactor = kTestFactor;
         if (i == 0)
             continue;
-        record.drillRateEvenFoot = kBlankRate;
-        record.drillRateOddFoot = kBlankRate;
+        record.drillRateShallowFoot = kBlankRate;
+        record.drillRateDeepFoot = kBlankRate;
         record.drillRateTwoFoot = kBlankRate;
         SetDefaultLithology(record);
         record.fileFlagOrSandShale = kNoShaleSample;

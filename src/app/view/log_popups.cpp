@@ -86,8 +86,8 @@ void RatePopup(LogWindow& w, const RECORD& r, const left_button::Press& press)
 {
     const int32_t depth = r.depth;
     std::string text = FormatText("  %d to %d\n  Min/Ft    Ft/Hr\n", depth - 2, depth);
-    text += RateLine(r.drillRateEvenFoot);
-    text += RateLine(r.drillRateOddFoot);
+    text += RateLine(r.drillRateShallowFoot);
+    text += RateLine(r.drillRateDeepFoot);
     text += "     2 Ft Avg\n";
     text += RateLine(r.drillRateTwoFoot);
     text += FormatText(" Gamma\n %5.1f      %5.1f", static_cast<double>(GammaAt(w, press.depth)),

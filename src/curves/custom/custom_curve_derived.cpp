@@ -138,8 +138,8 @@ void CurveEvaluation::DerivedPoints(const Rule& rule)
         return;
     case Derived::RopFeetPerHour:
         EachPair([&](const RECORD& r, int32_t) -> std::optional<Pair> {
-            return Pair{Reduced(rule, 60 / RateOrQuickestOf(r.drillRateEvenFoot)),
-                        Reduced(rule, 60 / RateOrQuickestOf(r.drillRateOddFoot))};
+            return Pair{Reduced(rule, 60 / RateOrQuickestOf(r.drillRateShallowFoot)),
+                        Reduced(rule, 60 / RateOrQuickestOf(r.drillRateDeepFoot))};
         });
         return;
     case Derived::None:
@@ -304,7 +304,8 @@ void CurveEvaluation::RatePoints(const Rule& rule)
     for (int32_t i = 0; i < in_.n; ++i) {
         const RECORD& r = in_.records[i / 2];
         const extRecord& x = in_.ext[i];
-        const float rate = RateOrQuickestOf(i % 2 == 0 ? r.drillRateEvenFoot : r.drillRateOddFoot);
+        const float rate =
+            RateOrQuickestOf(i % 2 == 0 ? r.drillRateShallowFoot : r.drillRateDeepFoot);
         const float feetPerHour = 60 / rate;
         if (rule.derived == Derived::NormalisedTotalGas) {
             float hole = ExtChannel(x, kBitDiameter);
@@ -335,7 +336,7 @@ void CurveEvaluation::DExponentPoints(const Rule& rule)
     for (int32_t i = 0; i < in_.n; ++i) {
         // The rates run half a pair ahead: the odd foot of record k, then the even foot of k + 1.
         const RECORD& rated = in_.records[(i + 1) / 2];
-        const float rate = i % 2 == 0 ? rated.drillRateOddFoot : rated.drillRateEvenFoot;
+        const float rate = i % 2 == 0 ? rated.drillRateDeepFoot : rated.drillRateShallowFoot;
         const float feetPerHour = rate > 0 ? 60 / rate : 1.0f;
         const extRecord& x = in_.ext[i];
         float rpm = ExtChannel(x, kRotarySpeed);

@@ -210,7 +210,8 @@ int CurveHost::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t c
         FITRECORD fit;
         std::memcpy(&fit, records.data() + static_cast<std::size_t>(i) * sizeof fit, sizeof fit);
         const RECORD& rate = rates[static_cast<std::size_t>(std::min(i / 2, depthRecords))];
-        const float minutesPerFoot = i % 2 == 0 ? rate.drillRateEvenFoot : rate.drillRateOddFoot;
+        const float minutesPerFoot =
+            i % 2 == 0 ? rate.drillRateShallowFoot : rate.drillRateDeepFoot;
         secondsDrilled += minutesPerFoot * 60;
 
         if (text.size() - used < kLongestLine)

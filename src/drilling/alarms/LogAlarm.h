@@ -8,6 +8,7 @@
 
 #include "drilling/alarms/ALARMCFG.h"
 #include "drilling/alarms/WITSALARM.h"
+#include "platform/ui/dialogs/DialogOwner.h"
 
 class AlarmDisplay;
 class LogWindow;
@@ -91,7 +92,7 @@ public:
 private:
     LogWindow& owner_;
     int64_t clockStartMs_ = 0;
-    std::unique_ptr<AlarmDisplay> display_;
+    ui::DialogOwner<AlarmDisplay> display_;
 
     void ShowText(std::string_view text);
     // With e-mail alarms set up, leaves the text for the mail program and starts it.

@@ -148,14 +148,13 @@ void Driller::RebuildLagTables(int catchUp)
     if (clock.strokes)
         clock.strokes->LoadLagData(true);
 
-    // Offset 4 of a record holds its shallower (odd) foot's minutes, offset 8 its even foot's.
     float tenFootSum = 0;
     int32_t foot = records[0].depth + 1;
     for (int32_t i = 1; i <= read && ringIndex + 1 < static_cast<int32_t>(kRingEntries); ++i) {
         const RECORD& r = records[RingSlot(i)];
-        FillRebuiltSlot(foot, r.drillRateEvenFoot, lagMinutesPerFoot, true, tenFootSum);
+        FillRebuiltSlot(foot, r.drillRateShallowFoot, lagMinutesPerFoot, true, tenFootSum);
         ++ringIndex;
-        FillRebuiltSlot(foot + 1, r.drillRateOddFoot, lagMinutesPerFoot, false, tenFootSum);
+        FillRebuiltSlot(foot + 1, r.drillRateDeepFoot, lagMinutesPerFoot, false, tenFootSum);
         foot += 2;
         if (r.depth == evenDepth || r.depth == 0 || i == read)
             break;

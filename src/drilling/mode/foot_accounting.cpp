@@ -51,10 +51,9 @@ void Driller::AccumulateFoot()
         w.lastOddFootMinutes = minutes;
     }
     depthRing[ringIndex] = depth;
-    // The record's first rate (+4) is its shallower foot, the odd one; +8 the even foot.
     evenRecord.depth = depth;
-    evenRecord.drillRateOddFoot = minutes;
-    evenRecord.drillRateEvenFoot = w.lastOddFootMinutes < 0.1f ? minutes : w.lastOddFootMinutes;
+    evenRecord.drillRateDeepFoot = minutes;
+    evenRecord.drillRateShallowFoot = w.lastOddFootMinutes < 0.1f ? minutes : w.lastOddFootMinutes;
     evenRecord.drillRateTwoFoot = twoFootMean;
 
     tenFootMeanMinutes = SumRecentMinutes(minutesRing, kMeanFeet, ringIndex) * 0.1f;

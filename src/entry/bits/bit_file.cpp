@@ -87,7 +87,7 @@ float BITDLG::HoursOnBottom(const BITRECORD& bit)
         const RECORD& record = records[static_cast<std::size_t>(i)];
         if (record.depth == 0 || record.depth > w.currentDepth)
             break;
-        minutes += static_cast<double>(record.drillRateEvenFoot) + record.drillRateOddFoot;
+        minutes += static_cast<double>(record.drillRateShallowFoot) + record.drillRateDeepFoot;
     }
     return static_cast<float>(minutes / 60);
 }

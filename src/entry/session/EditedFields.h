@@ -17,8 +17,8 @@ struct EditedField {
 #define DREVANO_EDITED_FIELD(name) EditedField{offsetof(RECORD, name), sizeof(RECORD::name)}
 
 inline constexpr EditedField kRateFields[] = {
-    DREVANO_EDITED_FIELD(drillRateEvenFoot),
-    DREVANO_EDITED_FIELD(drillRateOddFoot),
+    DREVANO_EDITED_FIELD(drillRateShallowFoot),
+    DREVANO_EDITED_FIELD(drillRateDeepFoot),
     DREVANO_EDITED_FIELD(drillRateTwoFoot),
 };
 

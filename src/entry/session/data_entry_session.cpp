@@ -220,6 +220,7 @@ bool DataEntrySession::ReadWindow()
         return false;
     }
     w_.editRecords = records_;
+    w_.editRecordsFirstIndex = firstIndex_;
     recordsRead_ = w_.ReadDepthRecords(records_, w_.dvwPath, firstIndex_, command_.recordsRead);
     std::copy(records_.begin(), records_.end(), original_.begin());
     return true;

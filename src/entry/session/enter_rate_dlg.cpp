@@ -85,8 +85,8 @@ void EnterRateDlg::ShowPrompts()
     SetText(kPrompt,
             FormatText("Enter %s Rates for %5d TO %5d Now.. Press enter after each entry  (%s)",
                        "1 ft", d - 2, d - 1, unit));
-    const float first = Shown(above.drillRateEvenFoot);
-    const float second = Shown(above.drillRateOddFoot);
+    const float first = Shown(above.drillRateShallowFoot);
+    const float second = Shown(above.drillRateDeepFoot);
     const float mean = owner_.rateFeetPerHour ? (first + second) / 2 : above.drillRateTwoFoot;
     SetText(kPrevious, FormatText("%d=%3.1f   %d=%3.1f    two Foot Avg=%3.1f  AT %d", p - 1,
                                   double(first), p, double(second), double(mean), p));
@@ -139,12 +139,13 @@ void EnterRateDlg::Enter(const std::string& line)
     }
     if (line.empty()) {
         if (foot_ == 0) {
-            record.drillRateEvenFoot = above.drillRateEvenFoot;
-            record.drillRateOddFoot = above.drillRateOddFoot;
+            record.drillRateShallowFoot = above.drillRateShallowFoot;
+            record.drillRateDeepFoot = above.drillRateDeepFoot;
             record.drillRateTwoFoot = above.drillRateTwoFoot;
         } else {
-            record.drillRateOddFoot = record.drillRateEvenFoot;
-            record.drillRateTwoFoot = (record.drillRateEvenFoot + record.drillRateOddFoot) * 0.5f;
+            record.drillRateDeepFoot = record.drillRateShallowFoot;
+            record.drillRateTwoFoot =
+                (record.drillRateShallowFoot + record.drillRateDeepFoot) * 0.5f;
         }
         CompleteRecord();
         return;
@@ -159,13 +160,13 @@ void EnterRateDlg::Enter(const std::string& line)
     if (owner_.rateFeetPerHour)
         value = 60.0f / value;
     if (foot_ == 1) {
-        record.drillRateOddFoot = value;
-        record.drillRateTwoFoot = (record.drillRateEvenFoot + value) * 0.5f;
+        record.drillRateDeepFoot = value;
+        record.drillRateTwoFoot = (record.drillRateShallowFoot + value) * 0.5f;
         foot_ = 0;
         CompleteRecord();
         return;
     }
-    record.drillRateEvenFoot = value;
+    record.drillRateShallowFoot = value;
     const int32_t d = record.depth;
     SetText(kPrompt,
             FormatText("Enter %s Rate for %5d TO %5d Now.. Press enter after each entry  (%s)", "",

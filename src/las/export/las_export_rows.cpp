@@ -231,16 +231,17 @@ double LasRowWriter::TvdSlopeFrom(int32_t i) const
 void LasRowWriter::AppendRates(int32_t k, int row, const RecordFacts& facts, LasRow& cells)
 {
     const RECORD* printed = &in_.records[static_cast<std::size_t>(k)];
-    const double rate = Finite(row == 0 ? printed->drillRateOddFoot : printed->drillRateEvenFoot);
+    const double rate =
+        Finite(row == 0 ? printed->drillRateDeepFoot : printed->drillRateShallowFoot);
     Put(cells, 6, rate);
     Put(cells, 7, RateToFeetPerHour(rate));
     cells[7] = facts.tenFootRate;
     if (row == 0 && !facts.tenFootRate.null) {
-        Put(cells, 9, 0.2 * (Finite(printed[-2].drillRateOddFoot) +
-                             Finite(printed[-1].drillRateEvenFoot) +
-                             Finite(printed[-1].drillRateOddFoot) +
-                             Finite(printed[0].drillRateEvenFoot) +
-                             Finite(printed[0].drillRateOddFoot)));
+        Put(cells, 9, 0.2 * (Finite(printed[-2].drillRateDeepFoot) +
+                             Finite(printed[-1].drillRateShallowFoot) +
+                             Finite(printed[-1].drillRateDeepFoot) +
+                             Finite(printed[0].drillRateShallowFoot) +
+                             Finite(printed[0].drillRateDeepFoot)));
     } else if (row == 1 && k >= 5 && (printed->depth + 1) % 5 == 0) {
         int32_t groupSize = 0;
         Put(cells, 9, Finite(w_.AverageRateOverGroup(printed - 1, groupSize, 4)));
@@ -382,7 +383,7 @@ void LasRowWriter::AppendExtendedCells(const extRecord& x, const RECORD* v, int3
         const double mudOut = Finite(w_.depthFacts.lastMudWeightOut);
         if (totalRpm > 0 && Whole(wob_) > 0 && x.bitSize > 0 && mudOut > 0) {
             const double rate =
-                Finite(valuesIndex % 2 == 1 ? v->drillRateEvenFoot : v->drillRateOddFoot);
+                Finite(valuesIndex % 2 == 1 ? v->drillRateShallowFoot : v->drillRateDeepFoot);
             const double feetPerHour = rate > 0 ? 60.0 / rate : 1.0;
             dxc = w_.CorrectedDExponent(feetPerHour, totalRpm * 60.0, Whole(wob_) * 12000.0,
                                         mudOut, Finite(x.bitSize) * 1000000.0);

@@ -190,11 +190,11 @@ void DepthPass::StoreRates(RECORD& record, std::size_t line)
     const std::optional<float> odd = RateMinutes(line);
     const std::optional<float> even = RateMinutes(line + FirstFootRateLine(rows_.step));
     if (odd)
-        record.drillRateOddFoot = *odd;
+        record.drillRateDeepFoot = *odd;
     if (even)
-        record.drillRateEvenFoot = *even;
+        record.drillRateShallowFoot = *even;
     if (odd || even)
-        record.drillRateTwoFoot = (record.drillRateEvenFoot + record.drillRateOddFoot) * 0.5f;
+        record.drillRateTwoFoot = (record.drillRateShallowFoot + record.drillRateDeepFoot) * 0.5f;
 }
 
 } // namespace mudlog_depth

@@ -105,22 +105,29 @@ bool LogPainter::ReadCoarseWindow(CoarsePage& page)
 bool LogPainter::CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t rowStart)
 {
     LogWindow& w = win();
-    // The entry dialog's window starts at the window top, but the rows' painters also read the
-    // records before the first row: the page reads those from the file in front of a copy.
+    // The rows' painters also read the records before the first row, which the editor's window
+    // may not hold: the page reads those from the file in front of a copy of the window, placed
+    // by the window's own first index.
     const int32_t lead = std::min(page.lead, topIndex);
+    const int32_t first = topIndex - lead;
+    const int32_t editFirst = w.editRecordsFirstIndex;
+    const auto edits = static_cast<int32_t>(w.editRecords.size());
+    const int32_t fromFile = std::max(editFirst - first, 0);
+    const int32_t skipped = std::clamp(first - editFirst, 0, edits);
     try {
-        page.ownWindow.assign(static_cast<std::size_t>(lead) + w.editRecords.size(), RECORD{});
+        page.ownWindow.assign(static_cast<std::size_t>(fromFile + edits - skipped), RECORD{});
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Not enough memory to draw log", "ERROR");
         return false;
     }
     // The read keeps one slot past its records for its end mark: the copy then covers it.
-    const std::span<RECORD> before(page.ownWindow.data(), static_cast<std::size_t>(lead) + 1);
-    if (lead > 0)
-        w.ReadDepthRecords(before, w.dvwPath, topIndex - lead, lead);
-    std::copy(w.editRecords.begin(), w.editRecords.end(), page.ownWindow.begin() + lead);
+    const std::span<RECORD> before(page.ownWindow.data(), static_cast<std::size_t>(fromFile) + 1);
+    if (fromFile > 0)
+        w.ReadDepthRecords(before, w.dvwPath, first, fromFile);
+    std::copy(w.editRecords.begin() + skipped, w.editRecords.end(),
+              page.ownWindow.begin() + fromFile);
     page.window = page.ownWindow;
-    page.firstIndex = topIndex - lead;
+    page.firstIndex = first;
     page.rowStart = lead + rowStart;
     return true;
 }

@@ -44,6 +44,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
             DrawTemperatureCurve(dc, first, h, y0, v + 1);
         DrawFormationTopsCoarse(dc, before, v + 1, h, y0);
     } else {
+        // Drawn once, before the heading: the row above the first stands at y0 - h, behind it.
         DrawFormationTops(dc, before, v + 1, h, y0 - h);
     }
     if (CoarseDescriptionColumnShown())
@@ -101,8 +102,6 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
     if (customTracksOn && topExtRecord && screenCustomData)
         screenCustomData->Draw(dc, first, &extRecordBuffer[topIndex], y0, footPoints, h,
                                lastDrawn, 0);
-    if (!alternativeGasLayout)
-        DrawFormationTops(dc, before, v + 1, h, y0 - h);
     if (SwitchOn(kSwitchWob) && topExtRecord)
         DrawWobCurve(dc, &extRecordBuffer[topIndex], footPoints, h, y0, 0);
     const bool memoSwitch = SwitchOn(kSwitchMemoDescriptions) || SwitchOn(kSwitchMemoNotes);

@@ -18,7 +18,7 @@ constexpr int32_t kZoomSpanLimit = 30000;
 // The first feet of a well hold no drilled rows worth showing.
 constexpr int32_t kZoomSkipFeet = 50;
 constexpr int32_t kRowFeet = 10;
-constexpr int32_t kRecordsPerRow = 5;
+constexpr std::size_t kRecordsPerRow = 5;
 constexpr std::size_t kFirstRowSlot = 6;
 constexpr gfx::Color kZoomBackground = gfx::Rgb(223, 239, 255);
 
@@ -96,8 +96,10 @@ bool LogPainter::RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped
     const auto readCount = static_cast<int32_t>(records.size()) - 1;
     w.ReadDepthRecords(records, w.dvwPath, kZoomSkipFeet / w.depthStep, readCount);
     rowsDrawn = 0;
-    for (std::size_t at = kFirstRowSlot; at < records.size() && rowsDrawn < rows;
-         at += kRecordsPerRow) {
+    // A row reads its whole group, and the curves drawn after the rows end on the group below
+    // the last row: both must lie inside the buffer.
+    for (std::size_t at = kFirstRowSlot;
+         at + 2 * kRecordsPerRow <= records.size() && rowsDrawn < rows; at += kRecordsPerRow) {
         const RECORD& record = records[at];
         if (record.depth == 0 || record.depth > endLimit)
             break;

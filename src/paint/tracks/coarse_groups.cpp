@@ -1,6 +1,7 @@
 // One value for the records of a row of the compressed logs: the rate mean, the show letters and
 // percentages, and the curve maxima, each with the number of records the row consumed.
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "app/LogWindow.h"
@@ -47,11 +48,13 @@ float FiveFootMean(const RECORD* first, int32_t size)
 {
     float sum = 0;
     if (size == 2)
-        sum = first[0].drillRateEvenFoot + first[0].drillRateOddFoot +
-              first[1].drillRateEvenFoot + first[1].drillRateOddFoot + first[2].drillRateEvenFoot;
+        sum = first[0].drillRateShallowFoot + first[0].drillRateDeepFoot +
+              first[1].drillRateShallowFoot + first[1].drillRateDeepFoot +
+              first[2].drillRateShallowFoot;
     else
-        sum = first[0].drillRateOddFoot + first[1].drillRateEvenFoot +
-              first[1].drillRateOddFoot + first[2].drillRateEvenFoot + first[2].drillRateOddFoot;
+        sum = first[0].drillRateDeepFoot + first[1].drillRateShallowFoot +
+              first[1].drillRateDeepFoot + first[2].drillRateShallowFoot +
+              first[2].drillRateDeepFoot;
     const float mean = sum * 0.2f;
     return mean > 0 ? mean : 0.1f;
 }
@@ -181,8 +184,14 @@ int LogPainter::GasGroupMax(const RECORD* first, std::array<float, 8>& values) c
     values.fill(0);
     for (const RECORD& r : std::span(first, static_cast<std::size_t>(CoarseGroupSize(first)))) {
         const std::array<float, 7> gases = {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5};
-        for (std::size_t i = 0; i < gases.size(); ++i)
-            values[i] = std::max(values[i], gases[i]);
+        // A negative value is a peak the logger marked for a label: the largest reading wins by
+        // its size and keeps its mark (a marked one wins a tie).
+        for (std::size_t i = 0; i < gases.size(); ++i) {
+            const float size = std::fabs(gases[i]);
+            const float held = std::fabs(values[i]);
+            if (size > held || (size == held && gases[i] < 0))
+                values[i] = gases[i];
+        }
     }
     return 1;
 }

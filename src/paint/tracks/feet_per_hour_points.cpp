@@ -73,13 +73,13 @@ void AddOneFootPoints(PointWriter& out, const LogWindow& w, const RECORD* record
 {
     const RECORD& before = record[-1];
     const bool wellStart = record->depth == w.startDepth;
-    out.Add(wellStart ? out.Middle() : out.RateX(before.drillRateOddFoot, before), y);
+    out.Add(wellStart ? out.Middle() : out.RateX(before.drillRateDeepFoot, before), y);
     y += h / 2;
     for (; out.Count() < count; ++record) {
         const int32_t written = out.Count();
-        out.Add(out.RateX(record->drillRateEvenFoot, *record), y);
+        out.Add(out.RateX(record->drillRateShallowFoot, *record), y);
         y += h / 2;
-        out.Add(out.RateX(record->drillRateOddFoot, *record), y);
+        out.Add(out.RateX(record->drillRateDeepFoot, *record), y);
         y += h / 2 + OddExtra(h);
         if (out.Count() == written)
             return;

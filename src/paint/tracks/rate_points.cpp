@@ -157,12 +157,12 @@ void AddOneFootRatePoints(RatePointWriter& out, const LogWindow& w, const RECORD
     if (record->depth == w.startDepth)
         out.AddMiddle(y);
     else
-        out.Add(record[-1].drillRateOddFoot, record[-1], y, Shift::Whole);
+        out.Add(record[-1].drillRateDeepFoot, record[-1], y, Shift::Whole);
     y += h / 2;
     for (; out.Count() <= count && !out.Full(); ++record) {
-        out.Add(record->drillRateEvenFoot, *record, y, Shift::Whole);
+        out.Add(record->drillRateShallowFoot, *record, y, Shift::Whole);
         y += h / 2;
-        out.Add(record->drillRateOddFoot, *record, y, Shift::Whole);
+        out.Add(record->drillRateDeepFoot, *record, y, Shift::Whole);
         y += h / 2 + OddRateExtra(h);
     }
 }
@@ -234,12 +234,12 @@ int32_t LogPainter::ComputeFootRatePointsPrint(const RECORD* first, std::span<gf
     if (record->depth == w.startDepth)
         out.AddMiddle(y);
     else
-        out.Add(record[-1].drillRateOddFoot, record[-1], y, Shift::None);
+        out.Add(record[-1].drillRateDeepFoot, record[-1], y, Shift::None);
     y += step;
     for (; out.Count() <= count && !out.Full(); ++record) {
-        out.Add(record->drillRateEvenFoot, *record, y, Shift::None);
+        out.Add(record->drillRateShallowFoot, *record, y, Shift::None);
         y += step;
-        out.Add(record->drillRateOddFoot, *record, y, Shift::None);
+        out.Add(record->drillRateDeepFoot, *record, y, Shift::None);
         y += step + oddExtra;
     }
     out.Finish();

@@ -158,7 +158,7 @@ float ReportDlgEx::BitHoursOnBottom(const BITRECORD& bit, float reportDepth) con
         const RECORD& r = records[static_cast<std::size_t>(i)];
         if (r.depth == 0 || r.depth > w.currentDepth)
             break;
-        const float pair = r.drillRateEvenFoot + r.drillRateOddFoot;
+        const float pair = r.drillRateShallowFoot + r.drillRateDeepFoot;
         minutes += std::isfinite(pair) ? pair : 0;
     }
     return minutes / 60;

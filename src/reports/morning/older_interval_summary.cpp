@@ -184,7 +184,7 @@ Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from)
             const RECORD& r = chunk[static_cast<std::size_t>(i)];
             const int32_t d = r.depth;
             done = d >= endDepth;
-            const double pair = static_cast<double>(r.drillRateEvenFoot) + r.drillRateOddFoot;
+            const double pair = static_cast<double>(r.drillRateShallowFoot) + r.drillRateDeepFoot;
             minutes += std::isfinite(pair) ? pair : 0;
             const std::array<uint16_t, 6> gas = SixGases(r);
             const uint16_t total = gas[0];

@@ -139,7 +139,7 @@ float reportDlg::BitHoursOnBottom(const BITRECORD& bit, int32_t reportDepth) con
         const RECORD& r = records[static_cast<std::size_t>(i)];
         if (r.depth == 0 || r.depth > w.currentDepth)
             break;
-        const double pair = static_cast<double>(r.drillRateEvenFoot) + r.drillRateOddFoot;
+        const double pair = static_cast<double>(r.drillRateShallowFoot) + r.drillRateDeepFoot;
         minutes += std::isfinite(pair) ? pair : 0;
     }
     return static_cast<float>(minutes / 60);

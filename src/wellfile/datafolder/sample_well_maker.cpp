@@ -59,9 +59,9 @@ void FillRecord(RECORD& r, Repeatable& random)
     const Formation& f = FormationAt(d);
     const bool sand = f.lithology[2] == 's' && f.lithology[3] == 's';
     const double base = sand ? 0.9 : 2.2;
-    r.drillRateEvenFoot = static_cast<float>(base + 0.8 * std::sin(d / 37.0) + random.Next());
-    r.drillRateOddFoot = static_cast<float>(base + 0.8 * std::sin((d + 1) / 37.0) + random.Next());
-    r.drillRateTwoFoot = (r.drillRateEvenFoot + r.drillRateOddFoot) / 2;
+    r.drillRateShallowFoot = static_cast<float>(base + 0.8 * std::sin(d / 37.0) + random.Next());
+    r.drillRateDeepFoot = static_cast<float>(base + 0.8 * std::sin((d + 1) / 37.0) + random.Next());
+    r.drillRateTwoFoot = (r.drillRateShallowFoot + r.drillRateDeepFoot) / 2;
     const double gas = 8 + 6 * std::sin(d / 113.0) + 4 * random.Next() + (sand ? 25 : 0) +
                        ((d > 1270 && d < 1300) ? 180 : 0);
     r.totalGas = static_cast<float>(gas);

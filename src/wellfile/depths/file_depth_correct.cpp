@@ -38,8 +38,8 @@ RECORD BlankCopyOf(const RECORD& last, uint32_t showColour)
 {
     RECORD record = last;
     const float rate = last.drillRateTwoFoot;
-    record.drillRateEvenFoot = rate;
-    record.drillRateOddFoot = rate;
+    record.drillRateShallowFoot = rate;
+    record.drillRateDeepFoot = rate;
     record.drillRateTwoFoot = rate;
     SetFixedText(record.description, "");
     SetFixedText(record.note, "");

@@ -11,8 +11,8 @@
 #pragma pack(push, 1)
 struct RECORD {
     int32_t depth = 0;                    // feet
-    float drillRateEvenFoot = 0;          // minutes per foot of the first (even) foot
-    float drillRateOddFoot = 0;           // minutes per foot of the odd foot
+    float drillRateShallowFoot = 0;       // minutes per foot of the odd foot above the depth
+    float drillRateDeepFoot = 0;          // minutes per foot of the even foot at the depth
     float drillRateTwoFoot = 0;           // minutes per foot; record 0: the record size, 416.0
     uint16_t outlineColumn1 = 0;          // 2 top, 1 line, 3 bottom, or one character of the text
     uint16_t outlineColumn2 = 0;
@@ -92,8 +92,8 @@ static_assert(sizeof(RECORD) == 416);
 // Feet between consecutive records of a depth file.
 inline constexpr int32_t kRecordSpacing = 2;
 static_assert(offsetof(RECORD, depth) == 0);
-static_assert(offsetof(RECORD, drillRateEvenFoot) == 4);
-static_assert(offsetof(RECORD, drillRateOddFoot) == 8);
+static_assert(offsetof(RECORD, drillRateShallowFoot) == 4);
+static_assert(offsetof(RECORD, drillRateDeepFoot) == 8);
 static_assert(offsetof(RECORD, drillRateTwoFoot) == 12);
 static_assert(offsetof(RECORD, outlineColumn1) == 16);
 static_assert(offsetof(RECORD, outlineColumn2) == 18);

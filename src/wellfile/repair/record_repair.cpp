@@ -110,8 +110,8 @@ void RepairValues(RECORD& record)
     record.gammaFirst = InRangeOr(record.gammaFirst, 0, 5000, 0);
     record.gammaSecond = InRangeOr(record.gammaSecond, 0, 5000, 0);
     // Compared as floats, so a stored 0.01 stays.
-    record.drillRateEvenFoot = InRangeOr(record.drillRateEvenFoot, 0.01f, 200, 0.1f);
-    record.drillRateOddFoot = InRangeOr(record.drillRateOddFoot, 0.01f, 200, 0.1f);
+    record.drillRateShallowFoot = InRangeOr(record.drillRateShallowFoot, 0.01f, 200, 0.1f);
+    record.drillRateDeepFoot = InRangeOr(record.drillRateDeepFoot, 0.01f, 200, 0.1f);
     record.drillRateTwoFoot = InRangeOr(record.drillRateTwoFoot, 0.01f, 200, 0.1f);
     record.totalGasTestFactor = InRangeOr(record.totalGasTestFactor, 1, 1000, 100);
     for (std::size_t i = 0; i < std::extent_v<decltype(RECORD::gasTestFactors)>; ++i)

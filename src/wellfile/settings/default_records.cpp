@@ -4,8 +4,8 @@
 
 void SetDefaultRates(RECORD& record)
 {
-    record.drillRateEvenFoot = 0.1f;
-    record.drillRateOddFoot = 0.1f;
+    record.drillRateShallowFoot = 0.1f;
+    record.drillRateDeepFoot = 0.1f;
     record.drillRateTwoFoot = 0.1f;
 }
 

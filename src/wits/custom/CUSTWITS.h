@@ -13,6 +13,7 @@
 #include "wits/WITSSAMPLE.h"
 #include "wits/link/WitsSendQueue.h"
 #include "wits/readouts/WitsReadouts.h"
+#include "platform/ui/dialogs/DialogOwner.h"
 
 class GasDisplayDlg;
 class LogAlarm;
@@ -196,8 +197,8 @@ public:
     std::deque<std::string> memoBlocks;
 
     // ---- Windows and their places on the screen.
-    std::unique_ptr<WitsDisplayDlg> feedWindow;
-    std::unique_ptr<GasDisplayDlg> gasWindow;
+    ui::DialogOwner<WitsDisplayDlg> feedWindow;
+    ui::DialogOwner<GasDisplayDlg> gasWindow;
     std::array<int32_t, 2> feedWindowPlace{};
     std::array<int32_t, 2> gasWindowPlace{};
     LogAlarm* alarms = nullptr;

@@ -24,8 +24,8 @@ float DepthOfCut(LogWindow& w, bool shortBlock)
     if (!w.driller)
         return 0;
     const RECORD& pair = w.driller->evenRecord;
-    const float firstFoot = pair.drillRateEvenFoot;
-    const float secondFoot = pair.drillRateOddFoot;
+    const float firstFoot = pair.drillRateShallowFoot;
+    const float secondFoot = pair.drillRateDeepFoot;
     const float rate = shortBlock && w.currentDepth % 2 != 0 ? secondFoot : firstFoot;
     const extRecord oddFoot = w.driller->extPair[0];
     return w.ComputeDepthOfCut(oddFoot, rate);

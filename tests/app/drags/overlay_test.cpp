@@ -18,8 +18,8 @@ protected:
             RECORD r{};
             r.depth = depth;
             const float rate = 1.0f + static_cast<float>((depth / 10) % 4);
-            r.drillRateEvenFoot = rate;
-            r.drillRateOddFoot = rate;
+            r.drillRateShallowFoot = rate;
+            r.drillRateDeepFoot = rate;
             r.drillRateTwoFoot = rate;
             records.push_back(r);
         }

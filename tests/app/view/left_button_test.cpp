@@ -512,8 +512,8 @@ TEST_F(PopupTest, RatesInFeetPerHourForEveryRateAboveZero)
     auto& w = Window(2000);
     const int32_t y = YForDepth(2040);
     RECORD& r = RowRecord(y);
-    r.drillRateEvenFoot = 0.05f;
-    r.drillRateOddFoot = 0;
+    r.drillRateShallowFoot = 0.05f;
+    r.drillRateDeepFoot = 0;
     r.drillRateTwoFoot = 2;
 
     Click(w.rateTrackX + 2 * w.charWidth, y);

@@ -158,8 +158,8 @@ std::function<void(CurveBand&)> RecordMudWeights(std::vector<float> out, std::ve
 void DrillingFeet(CurveBand& b)
 {
     b.ForRecords([](RECORD& r, int32_t) {
-        r.drillRateEvenFoot = 1;
-        r.drillRateOddFoot = 0.5f;
+        r.drillRateShallowFoot = 1;
+        r.drillRateDeepFoot = 0.5f;
         r.mudWeightOut = 10;
     });
     b.ForFeet([](extRecord& x, int32_t i) {
@@ -192,13 +192,13 @@ const ValueCase kValueCases[] = {
     {"the two feet's rates", 10,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t) {
-             r.drillRateEvenFoot = 2;
-             r.drillRateOddFoot = 4;
+             r.drillRateShallowFoot = 2;
+             r.drillRateDeepFoot = 4;
          });
      },
      {1, 3, 1, 3, 1, 3, 1, 3, kKept}, 1},
     {"feet per hour, a rate of 0 taken as 0.1", 16,
-     [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { r.drillRateEvenFoot = 2; }); },
+     [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { r.drillRateShallowFoot = 2; }); },
      {30, 600, 30, 600, 30, 600, 30, 600, kKept}},
     {"a 16-bit field", 18,
      [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { r.flareLength = 7; }); },
@@ -356,7 +356,7 @@ const ValueCase kValueCases[] = {
          b.ForRecords([](RECORD& r, int32_t) {
              r.totalGas = 100;
              r.totalGasTestFactor = 40; // below 50 counts as 50
-             r.drillRateEvenFoot = 2;
+             r.drillRateShallowFoot = 2;
          });
          b.ForFeet([](extRecord& x, int32_t) {
              x.bitSize = 8.5f;
@@ -368,7 +368,7 @@ const ValueCase kValueCases[] = {
       1.425190f, kKept}},
     {"depth of cut, the motor helping below 100 RPM", 83,
      [](CurveBand& b) {
-         b.ForRecords([](RECORD& r, int32_t) { r.drillRateEvenFoot = 2; });
+         b.ForRecords([](RECORD& r, int32_t) { r.drillRateShallowFoot = 2; });
          b.ForFeet([](extRecord& x, int32_t i) {
              SetExtChannel(x, ext_channel::kRotarySpeed, i == 2 ? 0.0f : i == 4 ? 60.0f : 150.0f);
          });
@@ -533,7 +533,7 @@ TEST_F(CurvePoints, OneFootOnACoarsePrintoutIsNotEvaluated)
 {
     CUSTOMDATA printer(window, 1);
     printer.drawTrack[0].Id[0] = 10;
-    records[0].drillRateEvenFoot = 2;
+    records[0].drillRateShallowFoot = 2;
     std::vector<float> list(2, kKept);
     for (const int mode : {3, 4}) {
         window.scaleMode = mode;
@@ -554,7 +554,7 @@ TEST_F(CurvePoints, OneFootOnACoarsePrintoutIsNotEvaluated)
 
 TEST_F(CurvePoints, AnOddCountWritesTheLastPairWholeAndOnlyItsOwnFeetOfTheOthers)
 {
-    ForRecords([](RECORD& r, int32_t k) { r.drillRateOddFoot = static_cast<float>(k + 1); });
+    ForRecords([](RECORD& r, int32_t k) { r.drillRateDeepFoot = static_cast<float>(k + 1); });
     ForFeet([](extRecord& x, int32_t) { x.wob = 20; });
     Curve(10);
     ExpectPoints(Values(3), {0, 1, 0, 2}, "pair source");

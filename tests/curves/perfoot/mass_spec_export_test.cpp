@@ -41,8 +41,8 @@ protected:
         for (int32_t k = 0; k <= (kExportCurrent - kExportStart) / 2; ++k) {
             RECORD r{};
             r.depth = kExportStart + 2 * k;
-            r.drillRateEvenFoot = k == 3 ? 0.0f : 0.25f * static_cast<float>(k) + 0.5f;
-            r.drillRateOddFoot = k == 4 ? -1.0f : 3.0f - 0.125f * static_cast<float>(k);
+            r.drillRateShallowFoot = k == 3 ? 0.0f : 0.25f * static_cast<float>(k) + 0.5f;
+            r.drillRateDeepFoot = k == 4 ? -1.0f : 3.0f - 0.125f * static_cast<float>(k);
             depthRecords.push_back(r);
         }
         temp.WriteRecords<RECORD>("well/test.dvw", depthRecords);

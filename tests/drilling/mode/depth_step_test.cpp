@@ -55,8 +55,8 @@ TEST_F(DepthStep, EachFootIsWrittenAtTheIndexOfItsDepth)
         SCOPED_TRACE(e.depth);
         const RECORD& r = records[static_cast<std::size_t>((e.depth - kStart) / 2)];
         EXPECT_EQ(r.depth, e.depth);
-        EXPECT_FLOAT_EQ(r.drillRateEvenFoot, e.odd) << "+4 is the shallower, odd foot";
-        EXPECT_FLOAT_EQ(r.drillRateOddFoot, e.even);
+        EXPECT_FLOAT_EQ(r.drillRateShallowFoot, e.odd) << "+4 is the shallower, odd foot";
+        EXPECT_FLOAT_EQ(r.drillRateDeepFoot, e.even);
         EXPECT_FLOAT_EQ(r.drillRateTwoFoot, e.mean);
         // As the opening's repair would leave them.
         EXPECT_STREQ(r.lithology, "100BL");

@@ -8,6 +8,7 @@
 
 #include "GasMonitorFixture.h"
 #include "ModbusSlave.h"
+#include "MBAPI.h"
 #include "ModbusTcpServer.h"
 #include "app/shell/DriverNotices.h"
 #include "app/shell/WindowMessages.h"
@@ -288,7 +289,9 @@ TEST_F(GasMonitorLink, TheNetworkChromatographPollsItsHighBlockAndMarksOneFootPe
               (Frame{0x03, 0xA1, 0xD9, 0x00, 0x18}));
 }
 
-TEST_F(GasMonitorLink, ALostServerConnectionReachesTheWindowAndChangesNothing)
+// The monitor runs on without a word, but lets go of the handle the driver freed: stopping it
+// later leaves alone the link that took the same slot meanwhile.
+TEST_F(GasMonitorLink, ALostServerConnectionIsForgottenAndItsSlotLeftToTheNextLink)
 {
     auto server = StartServer(3);
     if (!server)
@@ -300,9 +303,19 @@ TEST_F(GasMonitorLink, ALostServerConnectionReachesTheWindowAndChangesNothing)
     ASSERT_TRUE(DeliverNotice());
 
     ASSERT_NE(window.gasMonitor, nullptr);
-    EXPECT_EQ(window.gasMonitor->connection, handle);
+    EXPECT_EQ(window.gasMonitor->connection, 0);
     EXPECT_TRUE(window.timers->IsRunning(1));
     EXPECT_TRUE(boxes.Boxes().empty());
+
+    auto other = StartServer(4);
+    ASSERT_NE(other, nullptr);
+    MBAPPARAMS params{0, 0, 0, MB_PROTOCOL_RTU, 500};
+    const intptr_t second = ConnectTCP(DriverAddress({127, 1, 1, 4}), &params);
+    ASSERT_EQ(second, handle) << "the second link takes the freed slot";
+    window.StopGasMonitor();
+    const MODBUSMSG read{1, 3, 1, 1};
+    EXPECT_EQ(PollMODBUS(second, &read), MB_OK) << "the monitor's stop closed the other link";
+    CloseConnection(second);
 }
 
 TEST(DriverNoticeDelivery, StaleCompletionNoticesAreDroppedButTheLostConnectionNoticeIsNot)

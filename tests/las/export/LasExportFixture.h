@@ -91,8 +91,8 @@ protected:
     {
         for (RECORD& r : records) {
             const float d = static_cast<float>(r.depth - kStart);
-            r.drillRateEvenFoot = 2 + d / 40;
-            r.drillRateOddFoot = 3 + d / 40;
+            r.drillRateShallowFoot = 2 + d / 40;
+            r.drillRateDeepFoot = 3 + d / 40;
             r.drillRateTwoFoot = 2.5f + d / 40;
             r.totalGas = 40 + d;
             r.c1 = 1000 + 10 * d;

@@ -111,8 +111,8 @@ TEST_F(MudlogImportTest, TheStepPairsRowsWithRecordsAndTheirOneFootRates)
         ASSERT_EQ(Import(text, MapOf({kRopDestination, kTotalGasDestination})), 1) << c.name;
         for (const auto& [depth, even, odd, gas] : c.records) {
             const RECORD r = RecordAt(static_cast<int32_t>(depth));
-            EXPECT_EQ(r.drillRateEvenFoot, even) << c.name << " " << depth;
-            EXPECT_EQ(r.drillRateOddFoot, odd) << c.name << " " << depth;
+            EXPECT_EQ(r.drillRateShallowFoot, even) << c.name << " " << depth;
+            EXPECT_EQ(r.drillRateDeepFoot, odd) << c.name << " " << depth;
             EXPECT_EQ(r.drillRateTwoFoot, (even + odd) * 0.5f) << c.name << " " << depth;
             EXPECT_EQ(r.totalGas, gas) << c.name << " " << depth;
         }
@@ -143,8 +143,8 @@ TEST_F(MudlogImportTest, RatesInFeetPerHourAndGasesInPercentOrPpmAreConverted)
         h.ropFeetPerHourFlag = 1;
         h.ppmFlag = 1;
     }), 1);
-    EXPECT_FLOAT_EQ(RecordAt(1000).drillRateOddFoot, 2);  // 30 ft/hr
-    EXPECT_FLOAT_EQ(RecordAt(1000).drillRateEvenFoot, 1); // 60 ft/hr
+    EXPECT_FLOAT_EQ(RecordAt(1000).drillRateDeepFoot, 2);  // 30 ft/hr
+    EXPECT_FLOAT_EQ(RecordAt(1000).drillRateShallowFoot, 1); // 60 ft/hr
     EXPECT_FLOAT_EQ(RecordAt(1000).c1, 100);
     EXPECT_FLOAT_EQ(RecordAt(1002).c1, 1); // an untested detector counts as 1
 
@@ -158,8 +158,8 @@ TEST_F(MudlogImportTest, RatesInFeetPerHourAndGasesInPercentOrPpmAreConverted)
 TEST_F(MudlogImportTest, NullOrOutOfRangeCellsLeaveTheirFieldsAndAreReported)
 {
     OpenWell(2000, [](RECORD& r) {
-        r.drillRateEvenFoot = 3;
-        r.drillRateOddFoot = 3;
+        r.drillRateShallowFoot = 3;
+        r.drillRateDeepFoot = 3;
         r.drillRateTwoFoot = 3;
         r.totalGas = 44;
         r.co2 = 4;
@@ -170,8 +170,8 @@ TEST_F(MudlogImportTest, NullOrOutOfRangeCellsLeaveTheirFieldsAndAreReported)
                                         {1002, {-999.25, 9, 200000}}});
     ASSERT_EQ(Import(text, MapOf({kRopDestination, kTotalGasDestination, 10})), 1);
     const RECORD r1000 = RecordAt(1000);
-    EXPECT_EQ(r1000.drillRateOddFoot, 3);
-    EXPECT_EQ(r1000.drillRateEvenFoot, 3);
+    EXPECT_EQ(r1000.drillRateDeepFoot, 3);
+    EXPECT_EQ(r1000.drillRateShallowFoot, 3);
     EXPECT_EQ(r1000.drillRateTwoFoot, 3);
     EXPECT_EQ(r1000.totalGas, 44);
     EXPECT_EQ(r1000.co2, 1);

@@ -295,4 +295,16 @@ TEST_F(FormationTopsTest, TheCompressedPageShowsATop)
     EXPECT_TRUE(ColourIn(page, kTopTeal, x, 0, x + 1, page.Height()));
 }
 
+// The compressed page draws the tops once, from the row above its first row: that row stands
+// behind the heading, which covers it.
+TEST_F(FormationTopsTest, TheCompressedPageLeavesTheRowAboveUnderTheHeading)
+{
+    window.scaleMode = 3;
+    window.visibleRows = 40;
+    window.topsShown = true;
+    AddTop(2899, "Above");                // the row above the first (2902 to 2910 ft) only
+    PaintAt(2900);
+    EXPECT_FALSE(ColourIn(page, kTopTeal, 0, 0, page.Width(), window.logTopY));
+}
+
 } // namespace

@@ -181,35 +181,66 @@ TEST_F(CompressedTest, TheDescriptionLineGoesAboveItsRow)
 
 // ---- An open entry dialog's window: the rows read the records before it from the file.
 
-TEST_F(CompressedTest, AnEntryDialogsWindowDrawsTheRateCurveAsTheFileDoes)
-{
-    OpenCompressed(3);
-    window.trackSwitches[LogPainter::kSwitchRop] = 1;
-    // Rates that change from foot to foot, so the group above the page shapes the first point.
-    EditRecords(0, 1000, [n = 0](RECORD& r) mutable {
-        const float rate = 1.0f + static_cast<float>(n++ % 7);
-        r.drillRateTwoFoot = rate;
-        r.drillRateEvenFoot = rate;
-        r.drillRateOddFoot = rate;
-    });
-    const auto rateBand = [this] {
+class EntryWindowTest : public CompressedTest {
+protected:
+    void SetUp() override
+    {
+        OpenCompressed(3);
+        window.trackSwitches[LogPainter::kSwitchRop] = 1;
+        // Rates that change from foot to foot, so the group above the page shapes the first point.
+        EditRecords(0, 1000, [n = 0](RECORD& r) mutable {
+            const float rate = 1.0f + static_cast<float>(n++ % 7);
+            r.drillRateTwoFoot = rate;
+            r.drillRateShallowFoot = rate;
+            r.drillRateDeepFoot = rate;
+        });
+    }
+
+    std::vector<gfx::Color> RateBand() const
+    {
         std::vector<gfx::Color> pixels;
         for (int32_t y = window.logTopY; y < CoarseRowY(4); ++y)
             for (int32_t x = 0; x < window.depthTrackX; ++x)
                 pixels.push_back(page.Pixel(x, y));
         return pixels;
-    };
-    PaintAt(1240);
-    const std::vector<gfx::Color> fromFile = rateBand();
+    }
 
-    // The dialog's window starts at the window top, as the entry session reads it.
-    std::vector<RECORD> entry(410);
-    const int32_t topIndex = (window.windowTopDepth - window.startDepth) / window.depthStep;
-    ASSERT_EQ(window.ReadDepthRecords(entry, window.dvwPath, topIndex, 400), 400);
-    window.editRecords = entry;
+    // Paints at 1240 ft with an editor's window of 400 records read from firstIndex.
+    void PaintWithWindowFrom(int32_t firstIndex)
+    {
+        std::vector<RECORD> editor(410);
+        ASSERT_EQ(window.ReadDepthRecords(editor, window.dvwPath, firstIndex, 400), 400);
+        window.editRecords = editor;
+        window.editRecordsFirstIndex = firstIndex;
+        PaintAt(1240);
+        window.editRecords = {};
+    }
+
+    int32_t TopIndex() const
+    {
+        return (window.windowTopDepth - window.startDepth) / window.depthStep;
+    }
+};
+
+TEST_F(EntryWindowTest, AnEntryDialogsWindowDrawsTheRateCurveAsTheFileDoes)
+{
     PaintAt(1240);
-    window.editRecords = {};
-    EXPECT_EQ(rateBand(), fromFile);
+    const std::vector<gfx::Color> fromFile = RateBand();
+    // The dialog's window starts at the window top, as the entry session reads it.
+    PaintWithWindowFrom(TopIndex());
+    EXPECT_EQ(RateBand(), fromFile);
+}
+
+// The one-inch description editor reads its window from 10 ft above the window top: the rows
+// take their records by the window's own start and stand where the file's would.
+TEST_F(EntryWindowTest, AnEditorWindowAboveTheTopDrawsAsTheFileDoes)
+{
+    PaintAt(1240);
+    const std::vector<gfx::Color> fromFile = RateBand();
+    for (const int32_t above : {5, 1}) {
+        PaintWithWindowFrom(TopIndex() - above);
+        EXPECT_EQ(RateBand(), fromFile) << above;
+    }
 }
 
 // ---- What the compressed paint reports to the window's paint.

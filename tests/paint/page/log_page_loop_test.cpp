@@ -340,8 +340,8 @@ TEST_F(TallPageTest, TheOffsetCurveRunsDownEveryVisibleRow)
     std::vector<RECORD> records(1501);
     ASSERT_EQ(window.ReadDepthRecords(records, offset, 0, 1500), 1500);
     for (RECORD& r : records) {
-        r.drillRateEvenFoot = 2;
-        r.drillRateOddFoot = 2;
+        r.drillRateShallowFoot = 2;
+        r.drillRateDeepFoot = 2;
         r.drillRateTwoFoot = 2;
     }
     ASSERT_EQ(window.WriteDepthRecords(records, offset, 0, 1500), 1500);

@@ -249,8 +249,8 @@ TEST_F(ImageGridTest, APlainRowHasTheWindowsPixels)
     window.trackSwitches.fill(1);
     window.ApplyLogLayout(1, 0);
     EditRecords(0, 1499, [](RECORD& r) {
-        r.drillRateEvenFoot = 3.0f;
-        r.drillRateOddFoot = 4.0f;
+        r.drillRateShallowFoot = 3.0f;
+        r.drillRateDeepFoot = 4.0f;
         r.drillRateTwoFoot = 3.5f;
         r.totalGas = static_cast<float>(r.depth % 90);
     });

@@ -2,6 +2,7 @@
 // and restore of screen rectangles.
 #include "paint/PaintFixture.h"
 #include "support/PlainColours.h"
+#include "wellfile/records/FixedText.h"
 
 #include <QImage>
 
@@ -119,6 +120,30 @@ TEST_F(ZoomImageTest, AFairFluorescenceShowDrawsNothingWhileTheShowsAreOff)
     Build(502);
     ASSERT_TRUE(window.zoomImage);
     EXPECT_EQ(fluorPixels(), 0);
+}
+
+// The last row takes the well's last records and the curves end on the group below it: all
+// inside the records the image read (checked by the sanitizer build).
+TEST_F(ZoomImageTest, TheLastRowDrawsTheWellsLastRecords)
+{
+    OpenWell(1002);
+    EditRecords(489, 12, [](RECORD& r) { SetFixedText(r.lithology, "100d"); });
+    Build(502);
+    ASSERT_TRUE(window.zoomImage);
+    const int32_t h = window.rowHeight;
+    const int32_t left = window.lithologyTrackX;
+    const int32_t right = left + 10 * window.charWidth;
+    const auto drawnInRow = [&](int32_t row) {
+        int32_t drawn = 0;
+        for (int32_t y = row * h; y < (row + 1) * h; ++y)
+            for (int32_t x = left; x < right; ++x)
+                drawn += window.zoomImage->Pixel(x, y) != gfx::Rgb(223, 239, 255);
+        return drawn;
+    };
+    // Rows of 10 ft from 64 ft: the last, from 994 ft, holds the well's last records.
+    EXPECT_GT(drawnInRow(93), 10 * h);
+    EXPECT_EQ(drawnInRow(90), 0);
+    EXPECT_TRUE(messages.Boxes().empty());
 }
 
 struct SpanCase {

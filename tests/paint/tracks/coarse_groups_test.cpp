@@ -34,8 +34,8 @@ TEST_F(CoarseGroupsTest, RateMeansOfFiveFootAndTenFootRows)
     std::vector<RECORD> run = Run(1002, 8);
     const std::array<float, 6> feet = {1, 2, 3, 4, 5, 100};
     for (std::size_t i = 0; i < 3; ++i) {
-        run[i + 1].drillRateEvenFoot = feet[2 * i];
-        run[i + 1].drillRateOddFoot = feet[2 * i + 1];
+        run[i + 1].drillRateShallowFoot = feet[2 * i];
+        run[i + 1].drillRateDeepFoot = feet[2 * i + 1];
         run[i + 1].drillRateTwoFoot = 10;
     }
     window.scaleMode = 4;
@@ -44,11 +44,11 @@ TEST_F(CoarseGroupsTest, RateMeansOfFiveFootAndTenFootRows)
     EXPECT_EQ(size, 2);
     // Group of 3 after 1004 ft: the second foot of the first and both feet of the next two.
     std::vector<RECORD> after1004 = Run(1006, 8);
-    after1004[1].drillRateOddFoot = 2;
-    after1004[2].drillRateEvenFoot = 2;
-    after1004[2].drillRateOddFoot = 2;
-    after1004[3].drillRateEvenFoot = 2;
-    after1004[3].drillRateOddFoot = 7;
+    after1004[1].drillRateDeepFoot = 2;
+    after1004[2].drillRateShallowFoot = 2;
+    after1004[2].drillRateDeepFoot = 2;
+    after1004[3].drillRateShallowFoot = 2;
+    after1004[3].drillRateDeepFoot = 7;
     EXPECT_FLOAT_EQ(window.AverageRateOverGroup(&after1004[1], size, 0), 3.0f);
     EXPECT_EQ(size, 3);
     // Ten-foot rows average the two-foot rates of five records.
@@ -194,6 +194,28 @@ TEST_F(CoarseGroupsTest, GasMaximaOfTheSevenFields)
     EXPECT_EQ(window.GasGroupMax(Group(), values), 1);
     const std::array<float, 8> expected = {7, 3, 0, 0, 0, 0, 2, 0};
     EXPECT_EQ(values, expected);
+}
+
+// A label-marked peak is stored negative: the row keeps the largest reading by size, with its
+// mark, so the curve reaches the peak and the label still finds it.
+TEST_F(CoarseGroupsTest, GasMaximaCompareSizesAndKeepTheLabelMark)
+{
+    window.scaleMode = 4;                   // a group of 3
+    struct Case {
+        std::array<float, 3> totals;
+        float kept;
+    };
+    const std::array<Case, 4> cases = {{{{5, -9, 2}, -9},
+                                        {{-5, 9, 2}, 9},
+                                        {{5, -5, 0}, -5},
+                                        {{-0.5f, 0, 0}, -0.5f}}};
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < c.totals.size(); ++i)
+            records[i + 1].totalGas = c.totals[i];
+        std::array<float, 8> values{};
+        window.GasGroupMax(Group(), values);
+        EXPECT_FLOAT_EQ(values[0], c.kept) << c.totals[0] << " " << c.totals[1];
+    }
 }
 
 } // namespace

@@ -34,11 +34,11 @@ TEST_F(FeetPerHourPointsTest, OneFootRatesGiveTwoPointsPerRecordAfterTheRecordAb
     window.scaleMode = 1;
     std::vector<RECORD> records = Run(1000, 3);
     TypeTwo(records);
-    records[0].drillRateOddFoot = 1;
-    records[1].drillRateEvenFoot = 0.5f;
-    records[1].drillRateOddFoot = 0;       // no rate: 10 min/ft, 6 ft/hr
-    records[2].drillRateEvenFoot = 1;
-    records[2].drillRateOddFoot = 0.5f;
+    records[0].drillRateDeepFoot = 1;
+    records[1].drillRateShallowFoot = 0.5f;
+    records[1].drillRateDeepFoot = 0;       // no rate: 10 min/ft, 6 ft/hr
+    records[2].drillRateShallowFoot = 1;
+    records[2].drillRateDeepFoot = 0.5f;
     // An odd row height: the half rows are 5 px, the second one of a record 6.
     const Points points = Build(records, 4, 11);
     const Points expected = {{290, 200}, {190, 205}, {486, 210}, {290, 216}, {190, 221}};
@@ -147,8 +147,8 @@ TEST_F(FeetPerHourPointsTest, CoarseRowsTakeTheirXFromTheGroupMeans)
     TypeTwo(records);
     for (RECORD& r : records) {
         r.drillRateTwoFoot = 1;
-        r.drillRateEvenFoot = 1;
-        r.drillRateOddFoot = 1;
+        r.drillRateShallowFoot = 1;
+        r.drillRateDeepFoot = 1;
     }
     for (std::size_t i = 6; i <= 10; ++i)
         records[i].drillRateTwoFoot = 0.5f;
@@ -158,9 +158,9 @@ TEST_F(FeetPerHourPointsTest, CoarseRowsTakeTheirXFromTheGroupMeans)
     EXPECT_EQ(points[0].x, 290);           // the five records above: 1 min/ft
     EXPECT_EQ(points[1].x, 190);           // this row's: 0.5 min/ft
     // Two-inch log: after 1010 ft the row takes two records and the third's first foot.
-    records[7].drillRateEvenFoot = records[7].drillRateOddFoot = 0.5f;
-    records[8].drillRateEvenFoot = records[8].drillRateOddFoot = 0.5f;
-    records[9].drillRateEvenFoot = 0.5f;
+    records[7].drillRateShallowFoot = records[7].drillRateDeepFoot = 0.5f;
+    records[8].drillRateShallowFoot = records[8].drillRateDeepFoot = 0.5f;
+    records[9].drillRateShallowFoot = 0.5f;
     window.scaleMode = 4;
     ASSERT_EQ(window.BuildFeetPerHourPoints(&records[7], points, kRateUnit, 1, 200, 10), 2);
     EXPECT_EQ(points[0].x, 290);

@@ -251,10 +251,10 @@ TEST_F(GasRow, CoarseRowDrawsTheGroupMaximaAndItsMarks)
     gfx::Canvas dc(page);
     window.DrawGasCurvesRow(dc, records[1], kRowY, 0, 0, 0);
     EXPECT_EQ(CountInColumn(CodeOneX(60) + 1, kRowY, kRowY + kH, kColours[0]), kH);
-    EXPECT_TRUE(ShowsTag("_C2", CodeOneX(8), 2));
+    EXPECT_TRUE(ShowsTag("_C2", CodeOneX(30), 2));
 
     page.Fill(gfx::kWhite);
     window.currentDepth = 1008;
     window.DrawGasCurvesRow(dc, records[1], kRowY, 0, 0, 0);
-    EXPECT_FALSE(ShowsTag("_C2", CodeOneX(8), 2));
+    EXPECT_FALSE(ShowsTag("_C2", CodeOneX(30), 2));
 }

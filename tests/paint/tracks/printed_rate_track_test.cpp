@@ -129,8 +129,8 @@ TEST_F(PrintedRateTrack, TwoInchLogPrintsFivePointsPerRowEightPixelsApart)
     window.scaleMode = 4;
     std::vector<RECORD> records = Run(1000, 6);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        records[i].drillRateEvenFoot = 1.0f + static_cast<float>(i);
-        records[i].drillRateOddFoot = 1.5f + static_cast<float>(i);
+        records[i].drillRateShallowFoot = 1.0f + static_cast<float>(i);
+        records[i].drillRateDeepFoot = 1.5f + static_cast<float>(i);
         records[i].rateScaleCode = 1;
     }
     std::vector<gfx::Point> points(120);
@@ -153,8 +153,8 @@ TEST_F(PrintedRateTrack, PerFootCurveDrawsWithThePrintedPenOverTheGrid)
     window.wellSettings.rateLineStyle = 1;
     std::vector<RECORD> records = Run(1000, 6);
     for (RECORD& r : records) {
-        r.drillRateEvenFoot = 1;
-        r.drillRateOddFoot = 2;
+        r.drillRateShallowFoot = 1;
+        r.drillRateDeepFoot = 2;
         r.rateScaleCode = 1;
     }
     gfx::Canvas dc(page);

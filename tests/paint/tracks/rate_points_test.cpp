@@ -87,11 +87,11 @@ TEST_F(RateCurveTest, OneFootRatesGiveTwoPointsPerRecord)
 {
     window.scaleMode = 1;
     std::vector<RECORD> records = Run(1000, 2);
-    records[0].drillRateOddFoot = 1;
-    records[1].drillRateEvenFoot = 2;
-    records[1].drillRateOddFoot = 3;
-    records[2].drillRateEvenFoot = 4;
-    records[2].drillRateOddFoot = 0.5f;
+    records[0].drillRateDeepFoot = 1;
+    records[1].drillRateShallowFoot = 2;
+    records[1].drillRateDeepFoot = 3;
+    records[2].drillRateShallowFoot = 4;
+    records[2].drillRateDeepFoot = 0.5f;
     // An odd row height: half rows of 5 px, the second of a record one more.
     const PointList points = Points(records, 4, 11);
     const PointList expected = {{110, 200}, {210, 205}, {310, 210}, {410, 216}, {60, 221}};
@@ -105,8 +105,8 @@ TEST_F(RateCurveTest, OneFootPointsOfTheNarrowScalesMoveBackByTheirWholeRate)
     std::vector<RECORD> records = Run(1000, 1);
     for (RECORD& r : records)
         r.rateScaleCode = 3;
-    records[0].drillRateOddFoot = 5;
-    records[1].drillRateEvenFoot = 5;
+    records[0].drillRateDeepFoot = 5;
+    records[1].drillRateShallowFoot = 5;
     std::vector<gfx::Point> highlight;
     const PointList points = Points(records, 2, 10, &highlight);
     EXPECT_EQ(points[0].x, 10 + 190);       // the first point is not corrected
@@ -126,7 +126,7 @@ TEST_P(WellStartTest, TheWellsFirstRowStartsMidTrack)
 {
     window.scaleMode = GetParam().mode;
     std::vector<RECORD> records = TwoFootRates(window.startDepth, std::vector<float>(12, 4.0f));
-    records[0].drillRateOddFoot = 4;
+    records[0].drillRateDeepFoot = 4;
     const PointList points = Points(records, GetParam().count, 20);
     ASSERT_GE(points.size(), 2u);
     EXPECT_EQ(points[0], (gfx::Point{kRateLeft + 250, 200}));
@@ -153,10 +153,10 @@ TEST_F(RateCurveTest, CompressedRowsPlotTheirGroupMeans)
     // Mode 4 after the record at 1010 ft: two records and the third's first foot.
     window.scaleMode = 4;
     for (RECORD& r : records) {
-        r.drillRateEvenFoot = 2;
-        r.drillRateOddFoot = 2;
+        r.drillRateShallowFoot = 2;
+        r.drillRateDeepFoot = 2;
     }
-    records[9].drillRateEvenFoot = 4.5f;
+    records[9].drillRateShallowFoot = 4.5f;
     const PointList fiveFoot = Points(records, 2, 20, nullptr, 0, 7);
     ASSERT_EQ(fiveFoot.size(), 3u);
     EXPECT_EQ(fiveFoot[1].x, 10 + 250);     // 12.5 / 5 = 2.5 min/ft
@@ -168,8 +168,8 @@ TEST_F(RateCurveTest, FiveFootRatesOnTheOneInchLogGiveTwoPointsARow)
     window.wellSettings.fiveFootRatesOnOneInch = 1;
     std::vector<RECORD> records = Run(1000, 20);
     for (RECORD& r : records) {
-        r.drillRateEvenFoot = 1;
-        r.drillRateOddFoot = 1;
+        r.drillRateShallowFoot = 1;
+        r.drillRateDeepFoot = 1;
     }
     const PointList points = Points(records, 4, 11, nullptr, 0, 6);
     ASSERT_EQ(points.size(), 5u);

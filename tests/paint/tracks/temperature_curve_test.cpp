@@ -121,6 +121,32 @@ TEST_F(TemperatureCurveTest, CompressedRowsEndAtTheirRecordsHighestTemperature)
     EXPECT_NE(page.Pixel(850, 110), gfx::kRed);
 }
 
+// On paper the curve takes the temperature's own pen from the printer set, not the notes pen.
+TEST_F(TemperatureCurveTest, PaperDrawsWithTheTemperaturePen)
+{
+    constexpr gfx::Color kTemperatureColour = gfx::Rgb(0, 150, 0);
+    constexpr gfx::Color kNotesColour = gfx::Rgb(0, 0, 200);
+    window.colourTable[colour_item::kTemperature] = COLORITEM{kTemperatureColour, 1, 0};
+    window.colourTable[colour_item::kNotes] = COLORITEM{kNotesColour, 1, 0};
+    window.printInColour = true;
+    window.printWidthUnit = 60;
+    window.MakePrintPens(0);
+    window.printing = true;
+    window.printGasTrackAltX = 600;
+    window.printGasTrackRight = 900;
+    window.printSecondGasUnitWidth = 10;
+    std::vector<RECORD> records = Run(1000, 2);
+    for (RECORD& r : records) {
+        r.temperatureScaleType = 1;
+        r.temperature = 150;               // x 850
+    }
+    {
+        gfx::Canvas dc(page);
+        window.DrawTemperatureCurve(dc, &records[1], 10, 100, 2);
+    }
+    EXPECT_EQ(page.Pixel(850, 110), kTemperatureColour);
+}
+
 struct InterpolationCase {
     float before;
     int32_t target;

@@ -129,8 +129,8 @@ TEST_F(AppendedPages, TheDataAsTextListsSixtySixRecordsAPageInLinedUpColumns)
     std::vector<RECORD> well = Records();
     RECORD& listed = well[101]; // 1202 ft
     listed.drillRateTwoFoot = 4.0f;
-    listed.drillRateEvenFoot = 0;
-    listed.drillRateOddFoot = 2.0f;
+    listed.drillRateShallowFoot = 0;
+    listed.drillRateDeepFoot = 2.0f;
     listed.c1 = 123.7f;
     listed.totalGas = 55.9f;
     SetFixedText(listed.lithology, "sandstone");

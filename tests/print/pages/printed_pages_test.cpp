@@ -91,7 +91,7 @@ TEST_F(PrintedPages, ASlideDrawsItsBarAndSAboveItsFirstRowAndRWhereItEnds)
     w().printInColour = true;
     LayOut();
     for (int32_t depth = 1100; depth < 1200; depth += 2) {
-        At(depth).drillRateEvenFoot = At(depth).drillRateOddFoot = 5;
+        At(depth).drillRateShallowFoot = At(depth).drillRateDeepFoot = 5;
         At(depth).drillRateTwoFoot = 5;
     }
     // The rows 1 to 3 of the page slid; row 4 rotates again.

@@ -32,8 +32,8 @@ protected:
         for (int32_t depth = kStart; depth <= kEnd; depth += 2) {
             RECORD r;
             r.depth = depth;
-            r.drillRateEvenFoot = 1;
-            r.drillRateOddFoot = 2;
+            r.drillRateShallowFoot = 1;
+            r.drillRateDeepFoot = 2;
             r.totalGas = 10;
             r.c1 = 5;
             r.ic4 = 2;

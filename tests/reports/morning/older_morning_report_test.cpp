@@ -279,7 +279,7 @@ TEST_F(OlderMorningReportTest, ANewReportSavedAtTheStatisticsSiteWritesTheDayTex
     window.siteProfile = 55;
     std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
     for (RECORD& r : records)
-        r.drillRateEvenFoot = r.drillRateOddFoot = 0;
+        r.drillRateShallowFoot = r.drillRateDeepFoot = 0;
     temp.WriteRecords<RECORD>("well/test.dvw", records);
     WriteReports({4000});
     Run([](D& d) {

@@ -75,8 +75,8 @@ TEST_F(CorrectFileDepthTest, UnattendedThirtyFeetDeeperAppendsTenFeetOfBlankCopi
     for (std::size_t i = 0; i < 5; ++i) {
         const RECORD& added = after[records.size() + i];
         EXPECT_EQ(added.depth, 5002 + 2 * static_cast<int32_t>(i));
-        EXPECT_EQ(added.drillRateEvenFoot, 2.5f);
-        EXPECT_EQ(added.drillRateOddFoot, 2.5f);
+        EXPECT_EQ(added.drillRateShallowFoot, 2.5f);
+        EXPECT_EQ(added.drillRateDeepFoot, 2.5f);
         EXPECT_EQ(added.drillRateTwoFoot, 2.5f);
         EXPECT_EQ(FixedText(added.lithology), "100bl");
         EXPECT_EQ(added.mudWeightOut, -1.0f);

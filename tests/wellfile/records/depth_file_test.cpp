@@ -17,8 +17,8 @@ TEST_F(DepthFileTest, CreateWithEndDepthElevenWritesFiveDefaultRecords)
     for (std::size_t i = 0; i < records.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(records[i].depth, static_cast<int32_t>(2 + 2 * i));
-        EXPECT_FLOAT_EQ(records[i].drillRateEvenFoot, 0.1f);
-        EXPECT_FLOAT_EQ(records[i].drillRateOddFoot, 0.1f);
+        EXPECT_FLOAT_EQ(records[i].drillRateShallowFoot, 0.1f);
+        EXPECT_FLOAT_EQ(records[i].drillRateDeepFoot, 0.1f);
         EXPECT_FLOAT_EQ(records[i].drillRateTwoFoot, 0.1f);
         EXPECT_EQ(records[i].rateScaleCode, 1);
         EXPECT_EQ(records[i].gasScaleCode, 1);

@@ -63,8 +63,8 @@ TEST_F(RepairTest, FieldsOutOfRangeGetTheirDefaults)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<RECORD> records = CleanRecords(100, 120);
-    records[1].drillRateEvenFoot = 0.005f;
-    records[1].drillRateOddFoot = 250.0f;
+    records[1].drillRateShallowFoot = 0.005f;
+    records[1].drillRateDeepFoot = 250.0f;
     records[1].drillRateTwoFoot = 0.01f;
     records[2].mudWeightOut = 25.0f;
     records[2].totalGas = nan;
@@ -81,8 +81,8 @@ TEST_F(RepairTest, FieldsOutOfRangeGetTheirDefaults)
     ASSERT_EQ(window.LoadAndRepairDepthFile(), 1);
 
     const std::vector<RECORD> after = WellRecords();
-    EXPECT_FLOAT_EQ(after[1].drillRateEvenFoot, 0.1f);
-    EXPECT_FLOAT_EQ(after[1].drillRateOddFoot, 0.1f);
+    EXPECT_FLOAT_EQ(after[1].drillRateShallowFoot, 0.1f);
+    EXPECT_FLOAT_EQ(after[1].drillRateDeepFoot, 0.1f);
     EXPECT_FLOAT_EQ(after[1].drillRateTwoFoot, 0.01f);
     EXPECT_EQ(after[2].mudWeightOut, 0.0f);
     EXPECT_EQ(after[2].totalGas, 0.0f);
@@ -160,7 +160,7 @@ TEST_F(RepairTest, ACleanWellIsNotRewritten)
 TEST_F(RepairTest, ARepairReplacesTheWellWholeRatherThanInPlace)
 {
     std::vector<RECORD> records = CleanRecords(100, 300);
-    records[5].drillRateEvenFoot = 0;
+    records[5].drillRateShallowFoot = 0;
     WriteWell(records);
     const ino_t inode = Inode("well.dvw");
     ASSERT_EQ(window.LoadAndRepairDepthFile(), 1);

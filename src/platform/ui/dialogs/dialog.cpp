@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "platform/ui/dialogs/DialogHost.h"
+#include "platform/ui/dialogs/DialogOwner.h"
 #include "platform/ui/dialogs/DialogWindow.h"
 
 namespace ui {
@@ -21,6 +22,11 @@ Dialog::~Dialog()
 }
 
 QWidget* Dialog::Window() const { return window_; }
+
+void WatchDialogWindow(const Dialog& dialog, ObjectWatch& watch)
+{
+    watch.Reset(dialog.Window());
+}
 
 void Dialog::DeleteLater() { window_->deleteLater(); }
 

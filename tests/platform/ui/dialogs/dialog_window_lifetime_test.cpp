@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "TestDialog.h"
+#include "platform/ui/dialogs/DialogOwner.h"
 
 namespace {
 
@@ -51,6 +52,37 @@ TEST(DialogWindowLifetime, DeleteLaterWaitsForTheEventLoop)
     EXPECT_FALSE(gone) << "still inside the handler that asked";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone);
+}
+
+// A window or a link keeps its modeless dialog in one owner: when the Qt parent goes first and
+// takes the dialog with it, the owner holds nothing and deletes nothing a second time.
+TEST(DialogWindowLifetime, AnOwnedDialogWhoseParentWentFirstIsNotDeletedAgain)
+{
+    bool gone = false;
+    auto parent = std::make_unique<QWidget>();
+    ui::DialogOwner<WatchedDialog> owner = std::make_unique<WatchedDialog>(parent.get(), gone);
+    ASSERT_TRUE(owner);
+    owner->Create(false);
+    parent.reset();
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(owner.get(), nullptr);
+    owner.reset();
+}
+
+TEST(DialogWindowLifetime, AnOwnerDeletesItsDialogAndLetsGoOnRelease)
+{
+    QWidget parent;
+    bool first = false;
+    bool second = false;
+    ui::DialogOwner<WatchedDialog> owner = std::make_unique<WatchedDialog>(&parent, first);
+    owner = std::make_unique<WatchedDialog>(&parent, second);
+    EXPECT_TRUE(first) << "a new dialog replaces the old one";
+    WatchedDialog* released = owner.release();
+    EXPECT_FALSE(owner);
+    EXPECT_FALSE(second);
+    delete released;
+    EXPECT_TRUE(second);
 }
 
 } // namespace
