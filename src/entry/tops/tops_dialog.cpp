@@ -218,16 +218,23 @@ void TopsDlg::SaveClicked()
         w.JournalCommand("SAVE Tops File  at  %d  %s %s");
 }
 
+void TopsDlg::MarkTopsInDataFolder()
+{
+    // A shared live well keeps the tops this computer writes in the data folder.
+    LogWindow& w = owner_;
+    if (!w.sharedLiveWellView)
+        return;
+    w.filesInDataFolder[LogWindow::kTopsKind] = 1;
+    SHAREDWELLSTATE state;
+    (void)w.LoadSharedWellState(state);
+    state.topsInDataFolder = 1;
+    (void)w.SaveSharedWellState(state);
+}
+
 bool TopsDlg::WriteTopsFile()
 {
     LogWindow& w = owner_;
-    if (w.sharedLiveWellView) {
-        w.filesInDataFolder[LogWindow::kTopsKind] = 1;
-        SHAREDWELLSTATE state;
-        (void)w.LoadSharedWellState(state);
-        state.topsInDataFolder = 1;
-        (void)w.SaveSharedWellState(state);
-    }
+    MarkTopsInDataFolder();
     const std::string path = w.TopsPath();
     (void)sys::ClearReadOnly(path);
     if (count_ == 0) {
