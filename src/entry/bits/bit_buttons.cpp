@@ -30,7 +30,13 @@ void BITDLG::SaveClicked()
     bit.depthIn = EditInteger(GetText(kDepthIn));
     bit.depthOut = EditInteger(GetText(kDepthOut));
     bit.feetDrilled = EditInteger(GetText(kFeetDrilled));
-    bit.hours = static_cast<float>(EditNumber(GetText(kHours)));
+    // Hours the logger typed stay as typed; a box emptied hands them back to the records.
+    const std::string hoursText = GetText(kHours);
+    bit.hours = static_cast<float>(EditNumber(hoursText));
+    if (!(bit.hours > 0))
+        typedHoursBits_.erase(bit.number);
+    else if (hoursText != shownHours_)
+        typedHoursBits_.insert(bit.number);
     bit.averageRop = static_cast<float>(EditNumber(GetText(kAverageRop)));
     SetFixedText(bit.size, GetText(kSize));
     SetFixedText(bit.brand, GetText(kBrand));
@@ -96,7 +102,7 @@ void BITDLG::NewClicked()
         if (hours > 0) {
             const float rop = static_cast<float>(feet) / hours;
             bit.averageRop = rop;
-            SetText(kHours, FormatText("%.1f", static_cast<double>(hours)));
+            ShowHours(FormatText("%.1f", static_cast<double>(hours)));
             SetText(kAverageRop, FormatText("%.1f", static_cast<double>(rop)));
         }
     }

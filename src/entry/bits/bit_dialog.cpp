@@ -130,10 +130,10 @@ void BITDLG::ShowBit()
     const int32_t feet = std::max(depthIn < depthOut ? depthOut - depthIn : current - depthIn, 0);
     bit.feetDrilled = feet;
     SetText(kFeetDrilled, FormatText("%d", feet));
-    if (depthIn > w.startDepth && depthOut > w.startDepth)
+    if (depthIn > w.startDepth && depthOut > w.startDepth && HoursFollowRecords(bit, inTheHole))
         bit.hours = HoursOnBottom(bit);
     const float hours = bit.hours;
-    SetText(kHours, FormatText("%.1f", static_cast<double>(hours)));
+    ShowHours(FormatText("%.1f", static_cast<double>(hours)));
     const float rop = (feet > 0 && hours > 0) ? static_cast<float>(feet) / hours : 0.0f;
     bit.averageRop = rop;
     SetText(kAverageRop, FormatText("%.1f", static_cast<double>(rop)));
@@ -147,6 +147,19 @@ void BITDLG::ShowBit()
     // The box wraps the comments anew.
     SetText(kComments, WithoutSoftBreaks(FixedText(bit.comments)));
     Enable(kSave, true);
+}
+
+bool BITDLG::HoursFollowRecords(const BITRECORD& bit, bool inTheHole) const
+{
+    if (typedHoursBits_.contains(bit.number))
+        return false;
+    return inTheHole || !(bit.hours > 0);
+}
+
+void BITDLG::ShowHours(const std::string& text)
+{
+    shownHours_ = text;
+    SetText(kHours, text);
 }
 
 void BITDLG::FillSizeFromDrillingData(BITRECORD& bit)
@@ -207,7 +220,7 @@ void BITDLG::DepthOutLeft()
                 if (onBottom != 0) {
                     const std::string shown = FormatText("%3.1f", static_cast<double>(onBottom));
                     bit.hours = static_cast<float>(EditNumber(shown));
-                    SetText(kHours, shown);
+                    ShowHours(shown);
                 } else {
                     bit.hours = static_cast<float>(EditNumber(GetText(kHours)));
                 }
