@@ -227,6 +227,8 @@ public:
     std::unique_ptr<DV_MESSAGE_DLG> messageWindow; // the most recent message window
     std::unique_ptr<STATUSDLG> statusWindow;
     HelpDlg* helpWindow = nullptr;        // deletes itself when closed and empties this slot
+    // Hides and deletes the open help window, if any, and empties its slot.
+    void CloseHelpWindow();
     // The well settings record as the opening took it into the window, every rule applied.
     WELLSETTINGS wellSettings;
 
