@@ -5,7 +5,6 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/ShellOpenFile.h"
-#include "entry/EditNumbers.h"
 #include "entry/bits/BITDLG.h"
 #include "entry/bits/BitRecords.h"
 #include "entry/memos/MemoSoftBreaks.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -26,18 +26,18 @@ void BITDLG::SaveClicked()
 {
     Enable(kSave, false);
     BITRECORD& bit = Current();
-    bit.number = EditInteger(GetText(kNumber));
-    bit.depthIn = EditInteger(GetText(kDepthIn));
-    bit.depthOut = EditInteger(GetText(kDepthOut));
-    bit.feetDrilled = EditInteger(GetText(kFeetDrilled));
+    bit.number = TypedInteger(GetText(kNumber));
+    bit.depthIn = TypedInteger(GetText(kDepthIn));
+    bit.depthOut = TypedInteger(GetText(kDepthOut));
+    bit.feetDrilled = TypedInteger(GetText(kFeetDrilled));
     // Hours the logger typed stay as typed; a box emptied hands them back to the records.
     const std::string hoursText = GetText(kHours);
-    bit.hours = static_cast<float>(EditNumber(hoursText));
+    bit.hours = static_cast<float>(TypedNumber(hoursText));
     if (!(bit.hours > 0))
         typedHoursBits_.erase(bit.number);
     else if (hoursText != shownHours_)
         typedHoursBits_.insert(bit.number);
-    bit.averageRop = static_cast<float>(EditNumber(GetText(kAverageRop)));
+    bit.averageRop = static_cast<float>(TypedNumber(GetText(kAverageRop)));
     SetFixedText(bit.size, GetText(kSize));
     SetFixedText(bit.brand, GetText(kBrand));
     SetFixedText(bit.type, GetText(kType));
