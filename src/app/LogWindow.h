@@ -228,6 +228,8 @@ public:
     ui::DialogOwner<DV_MESSAGE_DLG> messageWindow; // the most recent message window
     ui::DialogOwner<STATUSDLG> statusWindow;
     HelpDlg* helpWindow = nullptr;        // deletes itself when closed and empties this slot
+    // Hides and deletes the open help window, if any, and empties its slot.
+    void CloseHelpWindow();
     // The well settings record as the opening took it into the window, every rule applied.
     WELLSETTINGS wellSettings;
 

@@ -31,7 +31,7 @@ public:
     // The heading line above the four lines; elution learning shows its own while it runs.
     std::string Heading() const;
     void SetHeading(std::string_view heading);
-    // Places and sizes it without activating it.
+    // Puts its frame's corner where WindowRect reports it and sizes it, without activating it.
     void Place(const gfx::Rect& place);
     void ShowWindow(bool visible);
     using ui::Dialog::IsVisible;

@@ -47,6 +47,8 @@ public:
     // Stops the valve when it runs; else creates and connects it and starts timer 11. 1 when
     // the valve was stopped or started, 0 when it could not connect.
     int ToggleLagBypass();
+    // Stops a running valve without a word: the coil off, its connection and timer 11 closed.
+    void CloseLagBypass();
 
     // ---- Values the gas monitor shares with the rest of the window.
     float currentHotWire = 0;             // the latest total gas reading, units

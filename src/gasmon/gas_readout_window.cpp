@@ -128,7 +128,10 @@ gfx::Rect GasDisplayDlg::WindowRect() const
 void GasDisplayDlg::Place(const gfx::Rect& place)
 {
     Window()->setAttribute(Qt::WA_ShowWithoutActivating);
-    Window()->setGeometry(place.left, place.top, place.Width(), place.Height());
+    // The corner is the frame's, as WindowRect gives it and the settings keep it; a client corner
+    // would walk the window by the frame's width at every start and stop.
+    Window()->resize(place.Width(), place.Height());
+    Window()->move(place.left, place.top);
 }
 
 void GasDisplayDlg::ShowWindow(bool visible)

@@ -7,10 +7,10 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
-#include "entry/EditNumbers.h"
 #include "horizontal/TvdInterpolation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/repair/DepthFileFacts.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ void TvdDlg::EvListSelChange()
     if (above < lines_.size()) {
         const std::vector<std::string> aboveValues = LineValues(lines_[above]);
         if (aboveValues.size() > kTvdValue)
-            previousTvd_ = static_cast<float>(EditNumber(aboveValues[kTvdValue]));
+            previousTvd_ = static_cast<float>(TypedNumber(aboveValues[kTvdValue]));
     }
     Enable(kDelete, true);
     Enable(kSave, true);
@@ -180,7 +180,7 @@ void TvdDlg::RemoveLineOf(float stationMd)
 
 float TvdDlg::EditValue(int id) const
 {
-    return static_cast<float>(EditNumber(GetText(id)));
+    return static_cast<float>(TypedNumber(GetText(id)));
 }
 
 void TvdDlg::ClearEntry()

@@ -563,7 +563,11 @@ public:
     static void RenamePictureForWell(std::string& name, std::string_view baseName, bool iso,
                                      bool des);
     static void RemoveCommas(std::string& path);
-    // Moves the pictures dropped into the data folder into the picture folder under the well's
+    // Where new pictures of the well are dropped: the well folder in an office, else the data
+    // folder. The opening, the hand-off timer and the import all look there.
+    std::string DroppedPicturesFolder() const;
+    bool PicturesDropped() const;
+    // Moves the pictures dropped into that folder into the picture folder under the well's
     // names, never over an existing picture; 0 when there were none.
     int ImportDroppedPictures(std::string_view baseName);
     // Copies the cuttings pictures of a picture folder to the pictures of the well targetName,

@@ -8,12 +8,12 @@
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/shell/OneOf.h"
-#include "entry/EditNumbers.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
 #include "print/PRINTOPTIONS.h"
 #include "print/PrintDepths.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ bool printSetupDlg::WellHasPictures() const
 int32_t printSetupDlg::EditDepth(int id) const
 {
     const int32_t deepest = LogWindow::kDeepestRecordDepth;
-    return std::clamp(EditInteger(id == kStartEdit ? startEdit_->GetText() : endEdit_->GetText()),
+    return std::clamp(TypedInteger(id == kStartEdit ? startEdit_->GetText() : endEdit_->GetText()),
                       -deepest, deepest);
 }
 

@@ -149,7 +149,7 @@ public:
     // 1 once written; 0 when no well is open or the file could not be written (reported).
     int SaveWellSettings(const WELLSETTINGS& record);
     // The open well's own settings file, where LoadWellSettings reads it when no office default
-    // stands in for it.
+    // stands in for it and where SaveWellSettings writes it: one folder rule for both.
     std::string OwnWellSettingsPath() const;
     // True when LoadWellSettings reads the data folder's "default.cfg" in place of the well's
     // own settings: outside drilling mode, while that file exists.

@@ -156,6 +156,43 @@ TEST_F(BitDialogTest, NumbersOutsideTheirBoxesAreRefusedAndTheFileStays)
     }
 }
 
+// Hours the logger types stay after SAVE, for the bit in the hole and for a pulled bit, which
+// keeps them when the dialog opens again; an emptied box takes the hours from the records again.
+TEST_F(BitDialogTest, TypedHoursAreKeptAndAnEmptiedBoxRecomputesThem)
+{
+    Rates(4100, 6000, 3);
+    WriteBits({Bit(1, 4100, 4800), Bit(2, 4800, 0)});
+    std::vector<std::string> shown;
+    RunBits({[&](ui::Dialog& d) {
+        shown.push_back(d.GetText(BITDLG::kHours));
+        d.SetText(BITDLG::kHours, "55.5");
+        d.Leave(BITDLG::kBrand);
+        d.Press(BITDLG::kSave);
+        shown.push_back(d.GetText(BITDLG::kHours));
+        d.Press(BITDLG::kPrevious);
+        d.SetText(BITDLG::kHours, "12");
+        d.Press(BITDLG::kSave);
+        shown.push_back(d.GetText(BITDLG::kHours));
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_EQ(shown, (std::vector<std::string>{"60.0", "55.5", "12.0"}));
+    std::vector<BITRECORD> saved = BitFile();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_FLOAT_EQ(Value(saved[0].hours), 12.0f);
+    EXPECT_FLOAT_EQ(Value(saved[1].hours), 55.5f);
+
+    RunBits({[&](ui::Dialog& d) {
+        d.Press(BITDLG::kPrevious);
+        shown.push_back(d.GetText(BITDLG::kHours));
+        d.SetText(BITDLG::kHours, "");
+        d.Press(BITDLG::kSave);
+        shown.push_back(d.GetText(BITDLG::kHours));
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_EQ(shown[3], "12.0") << "a pulled bit keeps the hours it was saved with";
+    EXPECT_EQ(shown[4], "35.0");
+}
+
 TEST_F(BitDialogTest, BitsAreShownByNumberAndABitNumberedZeroKeepsItsPlace)
 {
     WriteBits({Bit(3, 4600, 4800), Bit(1, 4100, 4300), Bit(2, 4300, 4600), Bit(0, 0, 0)});

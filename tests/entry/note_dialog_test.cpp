@@ -142,6 +142,24 @@ TEST_F(NoteDialogTest, ADepthOutsideTheWellIsRefused)
     EXPECT_EQ(dialog.GetText(NoteDlg::kDepthEdit), "1020");
 }
 
+// The view starts at 1000 ft; a depth typed above it is saved to the record the dialog shows.
+TEST_F(NoteDialogTest, ADepthAboveTheViewTopIsSavedToTheRecordShown)
+{
+    const std::string before = folder.ReadBytes("well.dvw");
+    NoteDlg& dialog = Open();
+    Load(dialog, 500);
+    EXPECT_EQ(dialog.CurrentDepth(), 500);
+    Save(dialog, "Gas", "3");
+
+    const std::string after = folder.ReadBytes("well.dvw");
+    ASSERT_EQ(after.size(), before.size());
+    const std::size_t recordStart = ((500 - 2) / 2) * sizeof(RECORD);
+    EXPECT_EQ(after.substr(0, recordStart), before.substr(0, recordStart));
+    EXPECT_EQ(after.substr(recordStart + sizeof(RECORD)), before.substr(recordStart + sizeof(RECORD)));
+    EXPECT_EQ(NoteOf(RecordAt(500)), "*Gas");
+    EXPECT_EQ(RecordAt(500).notePosition, 3);
+}
+
 struct OfficeNoteCase {
     const char* name;
     std::string typed;

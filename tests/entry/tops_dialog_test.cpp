@@ -404,6 +404,38 @@ TEST_F(TopsDialogTest, ImportTakesAWholeTopsFileAndRefusesAnyOther)
     EXPECT_EQ(common.FileRequests().at(0).filter, "Tops Files (*.topx)|*.topx|");
 }
 
+// A shared live well whose tops this computer keeps in the data folder: the listing lists
+// those tops, and an import replaces them while the field's file stays as it was.
+TEST_F(TopsDialogTest, ListingAndImportUseTheTopsFileInUse)
+{
+    window.officeInstallation = true;
+    window.sharedLiveWellView = true;
+    window.filesInDataFolder[LogWindow::kTopsKind] = 1;
+    folder.WriteRecords<TOPSEX>("well.topx", std::vector<TOPSEX>{Top(4500, "Field")});
+    const std::string field = folder.ReadBytes("well.topx");
+    TOPSEX local = Top(4600, "Local");
+    local.number = 1;
+    data.WriteRecords<TOPSEX>("well.topx", std::vector<TOPSEX>{local});
+    window.tops = {local};
+
+    EXPECT_EQ(ListTops(),
+              " Number       Depth         nameEdit \n "
+              "     1          4600     Local\n");
+
+    TempWellFolder elsewhere;
+    elsewhere.WriteRecords<TOPSEX>("other.topx", std::vector<TOPSEX>{Top(5000, "Imported")});
+    common.AnswerFile(elsewhere.File("other.topx"));
+    EditTops({[&](ui::Dialog& d) {
+        d.Press(TopsDlg::kImport);
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_EQ(data.ReadBytes("well.topx"), elsewhere.ReadBytes("other.topx"));
+    EXPECT_EQ(folder.ReadBytes("well.topx"), field);
+    ASSERT_EQ(window.tops.size(), 1u);
+    EXPECT_EQ(FixedText(window.tops[0].text), "Imported");
+}
+
 TEST_F(TopsDialogTest, ARefusedWriteIsShownAndSaveStaysEnabled)
 {
     WriteTops({Top(4500, "Kept")});

@@ -1,14 +1,12 @@
 // The depth-interval dialog: its resource, set-up and the range test on OK.
 #include "app/dialogs/RangeDlg.h"
 
-#include <climits>
-#include <cstdlib>
-
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -31,18 +29,6 @@ constexpr ui::ControlResource kRangeControls[] = {
 constexpr ui::DialogResource kRangeDialog = {"RANGE", "MS Sans Serif", 8, 214, 84, kRangeControls};
 
 constexpr int kWitsGasSystem = 10;
-
-// Leading blanks, an optional sign and the decimal digits that follow; no digits give 0, and a
-// number beyond 32 bits is held at the nearest end.
-int32_t LeadingInteger(const std::string& text)
-{
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
 
 } // namespace
 
@@ -108,7 +94,7 @@ bool RangeDlg::CanClose()
     *ppmFlag_ = IsChecked(kPpmCheck) ? 1 : 0;
 
     if (minimum_ > 0) {
-        const int32_t start = LeadingInteger(startText_);
+        const int32_t start = TypedInteger(startText_);
         if (start < minimum_ || (maximum_ > 0 && start >= maximum_)) {
             ui::MessageBox(FormatText("Start Value out of Range\nMust be %d ft or deeper", minimum_),
                            "Start Depth Error", ui::MB_OK);
@@ -116,7 +102,7 @@ bool RangeDlg::CanClose()
         }
     }
     if (maximum_ > 0) {
-        const int32_t end = LeadingInteger(endText_);
+        const int32_t end = TypedInteger(endText_);
         if (end > maximum_ || end <= minimum_) {
             ui::MessageBox(FormatText("End Value out of Range\nMust be %d ft or less", maximum_),
                            "End Depth Error", ui::MB_OK);

@@ -107,3 +107,13 @@ bool HelpDlg::CanClose()
     LeaveSlot();
     return true;
 }
+
+void LogWindow::CloseHelpWindow()
+{
+    HelpDlg* open = helpWindow;
+    if (!open)
+        return;
+    helpWindow = nullptr;
+    open->Window()->hide();
+    delete open;
+}

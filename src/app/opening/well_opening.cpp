@@ -190,7 +190,7 @@ int LogWindow::OpenWell(const std::string& requested)
     if (verticalScrollBar)
         verticalScrollBar->SetPosition(ScrollPositionForTop(windowTopDepth, startDepth, currentDepth));
 
-    if (sys::Exists(sys::JoinPath(dataFolder, "*.jpg")))
+    if (PicturesDropped())
         ImportDroppedPictures(wellBaseName);
     if (!derivedWell) {
         LoadRecentList();

@@ -1,4 +1,4 @@
-// Timer 9 while drilling: pictures dropped into the well folder, and the PDF files of printouts.
+// Timer 9 while drilling: pictures dropped for the well, and the PDF files of printouts.
 #include "app/LogWindow.h"
 
 #include "platform/sys/Clock.h"
@@ -17,7 +17,7 @@ void LogWindow::PictureAndPdfHandOff()
     if (PictureHandOffHeldBack())
         return;
     localTime = sys::LocalTime();
-    if (sys::Exists(wellFolder + "*.jpg")) {
+    if (PicturesDropped()) {
         ImportDroppedPictures(wellBaseName);
         ListPictures();
         return;

@@ -135,10 +135,7 @@ void LogWindow::CloseDrillingAtExit()
         StampVersionIntoFirstRecord();
     if (relayInUse && witsLink && witsLink->relayPort > 0)
         SetBypassRelay(witsLink->relayPort, 1);
-    if (lagBypass) {
-        lagBypass->Close();
-        lagBypass.reset();
-    }
+    CloseLagBypass();
     CmDrilling();
 }
 

@@ -220,8 +220,8 @@ void LogTime::EverySecondOffBottom(int32_t)
                        HoursMinutesSeconds("Circ time : %02d: %02d: %02d ", circulatingSeconds));
         MoveLagWhileCirculating();
     }
-    const bool bypassActive = (w.gasMonitor && w.bypassActive) ||
-                              (w.witsLink && rig_links::WitsRelaySwitched(w));
+    // The valve may run on a connection of its own, with no gas monitor.
+    const bool bypassActive = w.bypassActive || (w.witsLink && rig_links::WitsRelaySwitched(w));
     if (bypassActive) {
         DrawStatusText(w, boxCentre - 8 * cw, 8 * cw, "Lag Bypass Is Active");
     } else if (!circulating) {

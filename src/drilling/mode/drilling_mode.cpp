@@ -276,6 +276,8 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
 void DrillingHost::StopDeviceLinks(const WELLSETTINGS& settings)
 {
     LogWindow& w = win();
+    // The valve goes first: it may switch its coil through the monitor's connection.
+    w.CloseLagBypass();
     if (w.gasMonitor) {
         w.timers->KillTimer(kGasMonitorTimer);
         w.gasMonitor->Close();

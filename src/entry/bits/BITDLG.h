@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ private:
     BITRECORD& Current() { return bits_[static_cast<std::size_t>(current_)]; }
     // Hours on bottom between the bit's depths from the records' one-foot rates.
     float HoursOnBottom(const BITRECORD& bit);
+    // Whether showing the bit takes its hours from the records: the bit in the hole follows
+    // them, a pulled bit keeps the hours it has, and hours the logger typed are never replaced.
+    bool HoursFollowRecords(const BITRECORD& bit, bool inTheHole) const;
+    // Puts hours into their box and remembers the text, so that SAVE can tell typed hours.
+    void ShowHours(const std::string& text);
     // The bit size the rig reported for the foot above the bit's depth in, when loaded.
     void FillSizeFromDrillingData(BITRECORD& bit);
 
@@ -75,4 +81,7 @@ private:
     // The number of the bit in the hole: the last one when the dialog opened, advanced by NEW.
     int32_t currentBitNumber_ = 0;
     bool newBitPending_ = false;
+    // The hours text the dialog last put into the box, and the bits whose hours were typed.
+    std::string shownHours_;
+    std::set<int32_t> typedHoursBits_;
 };

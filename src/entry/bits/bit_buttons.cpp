@@ -6,7 +6,6 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/NumberBox.h"
 #include "app/shell/ShellOpenFile.h"
-#include "entry/EditNumbers.h"
 #include "entry/bits/BITDLG.h"
 #include "entry/bits/BitRecords.h"
 #include "entry/memos/MemoSoftBreaks.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -61,12 +61,18 @@ void BITDLG::SaveClicked()
         return;
     Enable(kSave, false);
     BITRECORD& bit = Current();
-    bit.number = EditInteger(GetText(kNumber));
-    bit.depthIn = EditInteger(GetText(kDepthIn));
-    bit.depthOut = EditInteger(GetText(kDepthOut));
-    bit.feetDrilled = EditInteger(GetText(kFeetDrilled));
-    bit.hours = static_cast<float>(EditNumber(GetText(kHours)));
-    bit.averageRop = static_cast<float>(EditNumber(GetText(kAverageRop)));
+    bit.number = TypedInteger(GetText(kNumber));
+    bit.depthIn = TypedInteger(GetText(kDepthIn));
+    bit.depthOut = TypedInteger(GetText(kDepthOut));
+    bit.feetDrilled = TypedInteger(GetText(kFeetDrilled));
+    // Hours the logger typed stay as typed; a box emptied hands them back to the records.
+    const std::string hoursText = GetText(kHours);
+    bit.hours = static_cast<float>(TypedNumber(hoursText));
+    if (!(bit.hours > 0))
+        typedHoursBits_.erase(bit.number);
+    else if (hoursText != shownHours_)
+        typedHoursBits_.insert(bit.number);
+    bit.averageRop = static_cast<float>(TypedNumber(GetText(kAverageRop)));
     SetFixedText(bit.size, GetText(kSize));
     SetFixedText(bit.brand, GetText(kBrand));
     SetFixedText(bit.type, GetText(kType));
@@ -131,7 +137,7 @@ void BITDLG::NewClicked()
         if (hours > 0) {
             const float rop = static_cast<float>(feet) / hours;
             bit.averageRop = rop;
-            SetText(kHours, FormatText("%.1f", static_cast<double>(hours)));
+            ShowHours(FormatText("%.1f", static_cast<double>(hours)));
             SetText(kAverageRop, FormatText("%.1f", static_cast<double>(rop)));
         }
     }

@@ -6,11 +6,11 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "entry/EditNumbers.h"
 #include "entry/bits/BitRecords.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ BITDLG::BITDLG(LogWindow& owner, int)
     SetTextLimit(kCondition, 100);
     SetTextLimit(kComments, 500);
     On(kNumber, ui::Notify::KillFocus, [this] {
-        Current().number = EditInteger(GetText(kNumber));
+        Current().number = TypedInteger(GetText(kNumber));
         Enable(kSave, true);
     });
     for (const int id : {kBrand, kType, kSize})
@@ -130,10 +130,10 @@ void BITDLG::ShowBit()
     const int32_t feet = std::max(depthIn < depthOut ? depthOut - depthIn : current - depthIn, 0);
     bit.feetDrilled = feet;
     SetText(kFeetDrilled, FormatText("%d", feet));
-    if (depthIn > w.startDepth && depthOut > w.startDepth)
+    if (depthIn > w.startDepth && depthOut > w.startDepth && HoursFollowRecords(bit, inTheHole))
         bit.hours = HoursOnBottom(bit);
     const float hours = bit.hours;
-    SetText(kHours, FormatText("%.1f", static_cast<double>(hours)));
+    ShowHours(FormatText("%.1f", static_cast<double>(hours)));
     const float rop = (feet > 0 && hours > 0) ? static_cast<float>(feet) / hours : 0.0f;
     bit.averageRop = rop;
     SetText(kAverageRop, FormatText("%.1f", static_cast<double>(rop)));
@@ -147,6 +147,19 @@ void BITDLG::ShowBit()
     // The box wraps the comments anew.
     SetText(kComments, WithoutSoftBreaks(FixedText(bit.comments)));
     Enable(kSave, true);
+}
+
+bool BITDLG::HoursFollowRecords(const BITRECORD& bit, bool inTheHole) const
+{
+    if (typedHoursBits_.contains(bit.number))
+        return false;
+    return inTheHole || !(bit.hours > 0);
+}
+
+void BITDLG::ShowHours(const std::string& text)
+{
+    shownHours_ = text;
+    SetText(kHours, text);
 }
 
 void BITDLG::FillSizeFromDrillingData(BITRECORD& bit)
@@ -167,10 +180,10 @@ void BITDLG::DepthInLeft()
         return;
     const LogWindow& w = owner_;
     BITRECORD& bit = Current();
-    const int32_t depthIn = EditInteger(GetText(kDepthIn));
+    const int32_t depthIn = TypedInteger(GetText(kDepthIn));
     bit.depthIn = depthIn;
-    bit.depthOut = CorrectedDepthOut(depthIn, EditInteger(GetText(kDepthOut)), w.currentDepth);
-    bit.number = EditInteger(GetText(kNumber));
+    bit.depthOut = CorrectedDepthOut(depthIn, TypedInteger(GetText(kDepthOut)), w.currentDepth);
+    bit.number = TypedInteger(GetText(kNumber));
     if (current_ > 0) {
         // The bit before this one came out where this one went in.
         BITRECORD& previous = bits_[static_cast<std::size_t>(current_ - 1)];
@@ -196,8 +209,8 @@ void BITDLG::DepthOutLeft()
         return;
     const LogWindow& w = owner_;
     BITRECORD& bit = Current();
-    const int32_t depthIn = EditInteger(GetText(kDepthIn));
-    int32_t depthOut = EditInteger(GetText(kDepthOut));
+    const int32_t depthIn = TypedInteger(GetText(kDepthIn));
+    int32_t depthOut = TypedInteger(GetText(kDepthOut));
     if (bit.number == currentBitNumber_)
         depthOut = std::max(w.currentDepth, depthIn);
     bit.depthIn = depthIn;
@@ -211,10 +224,10 @@ void BITDLG::DepthOutLeft()
                 const float onBottom = HoursOnBottom(bit);
                 if (onBottom != 0) {
                     const std::string shown = FormatText("%3.1f", static_cast<double>(onBottom));
-                    bit.hours = static_cast<float>(EditNumber(shown));
-                    SetText(kHours, shown);
+                    bit.hours = static_cast<float>(TypedNumber(shown));
+                    ShowHours(shown);
                 } else {
-                    bit.hours = static_cast<float>(EditNumber(GetText(kHours)));
+                    bit.hours = static_cast<float>(TypedNumber(GetText(kHours)));
                 }
             }
             const float hours = bit.hours;

@@ -7,10 +7,8 @@
 #include "app/view/KeyboardState.h"
 #include "entry/EditorRefusals.h"
 #include "entry/notes/NoteDlg.h"
-#include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/SingleRecordFile.h"
-#include "wellfile/settings/SettingsFileKind.h"
 
 namespace {
 
@@ -25,9 +23,7 @@ bool ReadOwnWellSettings(const LogWindow& w, WELLSETTINGS& record)
     record = WELLSETTINGS{};
     if (w.wellBaseName.empty())
         return false;
-    const bool inDataFolder = w.sharedLiveWellView && w.filesInDataFolder[kSettingsKind] != 0;
-    const std::string& folder = inDataFolder ? w.dataFolder : w.wellFolder;
-    return ReadSingleRecord(sys::JoinPath(folder, w.wellBaseName + ".cfg"), record);
+    return ReadSingleRecord(w.OwnWellSettingsPath(), record);
 }
 
 } // namespace

@@ -157,8 +157,6 @@ void NoteDlg::LoadShownRecord()
     Enable(kSaveButton, true);
     noteEdit_->SetText("");
     positionEdit_->SetText("");
-    // A note is never saved above the first row the window shows.
-    currentDepth_ = std::max(currentDepth_, minimumDepth_);
     const RECORD& record = records_[0];
     const std::string note(FixedText(record.note));
     if (!note.empty()) {

@@ -7,7 +7,6 @@
 #include <new>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/HelpDlg.h"
 #include "app/shell/OneOf.h"
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
@@ -30,16 +29,6 @@ namespace {
 constexpr std::size_t kFirstLithologyEntryRecord = 6;
 constexpr int32_t kLowestGasEntryCount = 1;
 constexpr int32_t kHighestGasEntryCount = 8;
-
-void CloseHelpWindow(LogWindow& w)
-{
-    HelpDlg* help = w.helpWindow;
-    if (!help)
-        return;
-    help->Window()->hide();
-    delete help;
-    w.helpWindow = nullptr;
-}
 
 } // namespace
 
@@ -351,7 +340,7 @@ void DataEntrySession::SaveGasEntryCount()
 void DataEntrySession::CloseDown()
 {
     if (command_.after == AfterDialog::WitsLithologyAndHelp)
-        CloseHelpWindow(w_);
+        w_.CloseHelpWindow();
     w_.editRecords = {};
     records_ = {};
     original_ = {};

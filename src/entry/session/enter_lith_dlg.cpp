@@ -1,7 +1,6 @@
 // The lithology entry dialog: the text check, the rows of the one-inch log and the row drawing.
 #include "entry/session/EnterLithDlg.h"
 
-#include <QWidget>
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -222,10 +221,7 @@ void EnterLithDlg::DrawRow(int rowStart)
 void EnterLithDlg::ToggleHelp()
 {
     if (owner_.helpWindow) {
-        HelpDlg* open = owner_.helpWindow;
-        open->Window()->hide();
-        delete open;
-        owner_.helpWindow = nullptr;
+        owner_.CloseHelpWindow();
         return;
     }
     auto* help = new HelpDlg(owner_, LithologyHelpText(), kLithologyHelpHeading, false);

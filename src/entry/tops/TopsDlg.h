@@ -55,6 +55,7 @@ private:
     void StoreThickness(float tvd);
     void ComputeTvd();
     // Writes the tops file as the dialog keeps it (count 0 deletes it); false when refused.
+    void MarkTopsInDataFolder();
     bool WriteTopsFile();
     // Counts the written file's tops; the file must be there unless the list is empty.
     void CountTopsFile();

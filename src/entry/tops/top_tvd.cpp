@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "entry/EditNumbers.h"
 #include "entry/tops/TopsDlg.h"
 #include "entry/tops/TopsList.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void TopsDlg::ComputeTvd()
         Show(kTargetZone, false);
         Show(kTargetZoneLabel, false);
     }
-    const double typed = EditNumber(GetText(kDepth));
+    const double typed = TypedNumber(GetText(kDepth));
     const int32_t depth = StoredWholeOr(typed, 0);
     const int32_t step = std::max(w.depthStep, 1);
     const int32_t first = std::max(kFirstRecordRead, (depth - kStationReach - w.startDepth) / step);

@@ -7,13 +7,13 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "entry/EditNumbers.h"
 #include "entry/tops/TopsList.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -151,9 +151,9 @@ void TopsDlg::StoreTop()
     if (top.colour == 0)
         top.colour = currentColour_;
     SetFixedText(top.menuName, GetText(kMenuName).substr(0, kMenuNameChars));
-    top.depth = std::max(EditInteger(GetText(kDepth)), w.startDepth + kShallowFeet);
-    top.labelSlot = EditInteger(GetText(kLabelSlot));
-    const auto tvd = static_cast<float>(EditNumber(GetText(kTvd)));
+    top.depth = std::max(TypedInteger(GetText(kDepth)), w.startDepth + kShallowFeet);
+    top.labelSlot = TypedInteger(GetText(kLabelSlot));
+    const auto tvd = static_cast<float>(TypedNumber(GetText(kTvd)));
     top.tvd = tvd;
     SetFixedText(top.text, GetText(kText).substr(0, kTextChars));
     top.appendSubsea = IsChecked(kAppendSubSea) ? 1 : 0;
@@ -163,7 +163,7 @@ void TopsDlg::StoreTop()
         top.verboseText = IsChecked(kVerbose) ? 1 : 0;
     const bool onHorizontal = IsChecked(kOnHorizontal) && tvd > static_cast<float>(w.startDepth);
     top.onHorizontal = onHorizontal ? 1 : 0;
-    top.targetZoneWidth = onHorizontal ? (EditInteger(GetText(kTargetZone)) & 0xFFFF) : 0;
+    top.targetZoneWidth = onHorizontal ? (TypedInteger(GetText(kTargetZone)) & 0xFFFF) : 0;
     StoreThickness(tvd);
 }
 
@@ -190,7 +190,7 @@ void TopsDlg::SaveClicked()
         count_ = 1;
     Enable(kSave, false);
     StoreTop();
-    const int32_t typed = EditInteger(GetText(kDepth));
+    const int32_t typed = TypedInteger(GetText(kDepth));
     if (typed < w.startDepth + kShallowFeet) {
         ui::Beep();
         Enable(kNewTop, true);
@@ -218,16 +218,23 @@ void TopsDlg::SaveClicked()
         w.JournalCommand("SAVE Tops File  at  %d  %s %s");
 }
 
+void TopsDlg::MarkTopsInDataFolder()
+{
+    // A shared live well keeps the tops this computer writes in the data folder.
+    LogWindow& w = owner_;
+    if (!w.sharedLiveWellView)
+        return;
+    w.filesInDataFolder[LogWindow::kTopsKind] = 1;
+    SHAREDWELLSTATE state;
+    (void)w.LoadSharedWellState(state);
+    state.topsInDataFolder = 1;
+    (void)w.SaveSharedWellState(state);
+}
+
 bool TopsDlg::WriteTopsFile()
 {
     LogWindow& w = owner_;
-    if (w.sharedLiveWellView) {
-        w.filesInDataFolder[LogWindow::kTopsKind] = 1;
-        SHAREDWELLSTATE state;
-        (void)w.LoadSharedWellState(state);
-        state.topsInDataFolder = 1;
-        (void)w.SaveSharedWellState(state);
-    }
+    MarkTopsInDataFolder();
     const std::string path = w.TopsPath();
     (void)sys::ClearReadOnly(path);
     if (count_ == 0) {

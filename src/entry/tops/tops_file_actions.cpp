@@ -49,8 +49,10 @@ void TopsDlg::ImportClicked()
         ui::GetOpenFileName({"Tops Files (*.topx)|*.topx|", "TOPSEX", w.wellFolder});
     if (!chosen)
         return;
-    // The copy replaces the well's tops file whole, so a refused import keeps the old tops.
-    const std::string target = sys::JoinPath(w.wellFolder, w.wellBaseName + ".topx");
+    // The copy replaces the well's tops file whole, so a refused import keeps the old tops. A
+    // shared well takes it as this computer's tops, as a save would, leaving the field's alone.
+    MarkTopsInDataFolder();
+    const std::string target = w.TopsPath();
     if (!IsTopsFile(*chosen) || !sys::CopyFile(*chosen, target, true)) {
         ui::MessageBox("Import Failed", target);
         return;
@@ -79,7 +81,7 @@ void TopsDlg::PrintClicked()
         return;
     }
     const std::vector<TOPSEX> saved =
-        ReadAllRecords<TOPSEX>(sys::JoinPath(w.wellFolder, w.wellBaseName + ".topx"))
+        ReadAllRecords<TOPSEX>(w.TopsPath())
             .value_or(std::vector<TOPSEX>{});
     WELLHEADER header;
     const bool withHeader = w.siteProfile == kSiteWithHeaderListing;

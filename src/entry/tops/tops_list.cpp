@@ -5,13 +5,13 @@
 #include <numeric>
 #include <vector>
 
-#include "entry/EditNumbers.h"
 #include "platform/gfx/Color.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/repair/DepthFileFacts.h"
 #include "wellfile/settings/WELLHEADER.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ std::string TopsListing(std::span<const TOPSEX> tops, const WELLHEADER* header)
         out += FormatText("Production Casing: %s\n", "Manual Entry");
         out += FormatText("%s    %s  %s  %s\n", " Formation Member ", " DL/SPL Tops ",
                           " E-Log (Rdd) ", " Datum (MSL) ");
-        const double elevation = EditNumber(FixedText(h.kellyBushing));
+        const double elevation = TypedNumber(FixedText(h.kellyBushing));
         for (const TOPSEX& top : tops) {
             const int32_t depth = top.depth;
             out += FormatText("     %-20s  %-6d     %-6d       %6.1f\n",

@@ -18,13 +18,7 @@ int GasMonitorHost::ToggleLagBypass()
     LogWindow& w = win();
     if (lagBypassSwitch) {
         ui::MessageBox("close Bypass", "");
-        lagBypassSwitch = false;
-        w.timers->KillTimer(kLagBypassTimer);
-        if (w.lagBypass) {
-            w.lagBypass->Close();
-            w.lagBypass.reset();
-            bypassActive = false;
-        }
+        CloseLagBypass();
         return 1;
     }
     if (w.lagBypass)
@@ -38,4 +32,16 @@ int GasMonitorHost::ToggleLagBypass()
     lagBypassSwitch = true;
     bypassActive = false;
     return 1;
+}
+
+void GasMonitorHost::CloseLagBypass()
+{
+    LogWindow& w = win();
+    lagBypassSwitch = false;
+    w.timers->KillTimer(kLagBypassTimer);
+    if (!w.lagBypass)
+        return;
+    w.lagBypass->Close();
+    w.lagBypass.reset();
+    bypassActive = false;
 }

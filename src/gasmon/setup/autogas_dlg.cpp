@@ -51,16 +51,6 @@ constexpr const char* kWitsRatioNotice =
 
 void Message(std::string_view text) { ui::MessageBox(text, ""); }
 
-void DestroySetupHelpWindow(LogWindow& window)
-{
-    HelpDlg* open = window.helpWindow;
-    if (!open)
-        return;
-    window.helpWindow = nullptr;
-    open->Window()->hide();
-    delete open;
-}
-
 } // namespace
 
 AutoGasDlg::AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int)
@@ -108,7 +98,7 @@ AutoGasDlg::AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int
     On(SaveToFile, ui::Notify::Clicked, [this] { CmSaveToFile(); });
 }
 
-AutoGasDlg::~AutoGasDlg() { DestroySetupHelpWindow(owner_); }
+AutoGasDlg::~AutoGasDlg() { owner_.CloseHelpWindow(); }
 
 GasSetupFacts AutoGasDlg::Facts() const
 {
@@ -493,7 +483,7 @@ void AutoGasDlg::CmHelp()
         return;
     }
     if (owner_.helpWindow->Window()->isVisible()) {
-        DestroySetupHelpWindow(owner_);
+        owner_.CloseHelpWindow();
         return;
     }
     owner_.helpWindow->Window()->show();

@@ -37,8 +37,8 @@ int HorzDlg::PadRecords(std::span<RECORD> records, int32_t first, int32_t count)
         pad.depth = before.depth + kRecordSpacing;
         pad.rateScaleCode = before.rateScaleCode;
         pad.gasScaleCode = before.gasScaleCode;
-        pad.drillRateEvenFoot = kPadRate;
-        pad.drillRateOddFoot = kPadRate;
+        pad.drillRateShallowFoot = kPadRate;
+        pad.drillRateDeepFoot = kPadRate;
         pad.drillRateTwoFoot = kPadRate;
     }
     return 1;

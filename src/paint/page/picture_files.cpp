@@ -29,6 +29,17 @@ void CopyKeepingExisting(const std::string& from, const std::string& to)
 
 } // namespace
 
+std::string LogPainter::DroppedPicturesFolder() const
+{
+    const LogWindow& w = win();
+    return w.officeInstallation ? w.wellFolder : w.dataFolder;
+}
+
+bool LogPainter::PicturesDropped() const
+{
+    return sys::Exists(sys::JoinPath(DroppedPicturesFolder(), kPicturePattern));
+}
+
 int LogPainter::ImportDroppedPictures(std::string_view baseName)
 {
     LogWindow& w = win();
@@ -39,7 +50,7 @@ int LogPainter::ImportDroppedPictures(std::string_view baseName)
             ? sys::JoinPath(w.wellFolder, kPictureFolderName)
             : sys::JoinPath(sys::JoinPath(w.dataFolder, kPictureFolderName), baseName) + "/";
     (void)sys::CreateFolders(madeFolder);
-    const std::string source = w.officeInstallation ? w.wellFolder : w.dataFolder;
+    const std::string source = DroppedPicturesFolder();
     const std::vector<std::string> dropped = JpegFilesOf(source);
     if (dropped.empty()) {
         if (w.drillingMode)

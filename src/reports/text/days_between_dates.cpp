@@ -4,7 +4,7 @@
 #include <chrono>
 #include <optional>
 
-#include "entry/EditNumbers.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::optional<std::chrono::sys_days> CalendarDay(std::string_view text)
         const std::string_view piece = text.substr(from, to - from);
         if (part == 0 && piece.empty())
             return std::nullopt;
-        parts[part++] = EditInteger(piece);
+        parts[part++] = TypedInteger(piece);
         from = to + 1;
     }
     int year = parts[2];

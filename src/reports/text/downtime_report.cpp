@@ -1,10 +1,10 @@
 // The downtime report: a one-line note at a depth, which the log marks and opens on a click.
 #include "app/LogWindow.h"
 #include "app/shell/ShellOpenFile.h"
-#include "entry/EditNumbers.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/text/TextModeFile.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void ReportHost::DowntimeReport()
     for (;;) {
         if (w.InputText("Start Depth", "Enter Depth for Downtime Report", typed, sizeof typed) != 1)
             return;
-        depth = EditInteger(typed);
+        depth = TypedInteger(typed);
         if (depth >= w.startDepth + kDowntimeStartMargin && depth <= w.currentDepth)
             break;
         ui::MessageBox("Depth Out Of Range", "ERROR");

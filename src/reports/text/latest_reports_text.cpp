@@ -1,7 +1,6 @@
 // "&Save Reports As Text": the latest morning report, show and DST as one text file.
 #include "app/LogWindow.h"
 #include "drilling/WindowBusy.h"
-#include "entry/EditNumbers.h"
 #include "paint/layout/ProfileTraits.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -10,6 +9,7 @@
 #include "reports/text/ReportTexts.h"
 #include "reports/text/TextModeFile.h"
 #include "wellfile/records/SingleRecordFile.h"
+#include "wits/text/TypedNumbers.h"
 
 int WriteReportTextFile(const std::string& path, const std::string& text, bool append)
 {
@@ -79,7 +79,7 @@ void ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
     }
     DSTREPORT dst;
     if (w.ReadLastDst(dst, w.wellBaseName) == 1) {
-        const int32_t number = EditInteger(report_text::S(dst.number));
+        const int32_t number = TypedInteger(report_text::S(dst.number));
         if (number > settings.lastDstWrittenAsText && WriteDstReportText(pathBase, dst, true) == 1) {
             settings.lastDstWrittenAsText = number;
             remembered = true;

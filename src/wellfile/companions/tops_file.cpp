@@ -83,7 +83,7 @@ void WellStore::CopyTopsAway()
 
 int WellStore::ShiftTops(int32_t shift, int32_t fromDepth)
 {
-    const std::string path = sys::JoinPath(wellFolder, wellBaseName + ".topx");
+    const std::string path = TopsPath();
     if (!FileExists(path))
         return 0;
     const int32_t end = win().currentDepth;

@@ -56,17 +56,16 @@ int WellStore::SaveWellSettings(const WELLSETTINGS& record)
     if (wellBaseName.empty())
         return 0;
     LogWindow& w = win();
-    std::string folder = wellFolder;
-    // A shared well keeps this computer's own settings in the data folder.
+    // A shared well keeps this computer's own settings in the data folder; the mark is set before
+    // the path is chosen, so the write lands where the next read looks.
     if (w.sharedLiveWellView) {
         SHAREDWELLSTATE state;
         (void)LoadSharedWellState(state);
         w.filesInDataFolder[kSettingsKind] = 1;
         state.settingsInDataFolder = 1;
         (void)SaveSharedWellState(state);
-        folder = w.dataFolder;
     }
-    if (!SaveRecordFile(sys::JoinPath(folder, wellBaseName + ".cfg"), record))
+    if (!SaveRecordFile(OwnWellSettingsPath(), record))
         return 0;
     if (w.drillingMode && record.liveUpdate != 0 && !w.firstPaintPending)
         (void)w.CopyWellFileToFolder(".cfg", {});

@@ -34,6 +34,11 @@ int32_t TypedInteger(std::string_view text)
     return HeldInInt32(static_cast<double>(value));
 }
 
+double TypedNumber(std::string_view text)
+{
+    return LeadingTypedNumber(text);
+}
+
 int32_t TypedTruncatedNumber(std::string_view text)
 {
     return HeldInInt32(std::trunc(LeadingTypedNumber(text)));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstring>
@@ -184,6 +185,21 @@ TEST_F(SharedDialogsTest, HelpWindowEmptiesItsSlotWhenGone)
     window.helpWindow->Create();
     EXPECT_EQ(window.helpWindow->GetText(HelpDlg::kHeadingStatic), "Heading");
     EXPECT_NE(window.helpWindow->Caption(), "GAS MONITOR HELP");
+}
+
+// The one close every help toggle uses: the window goes and the slot is empty; with none open
+// nothing happens.
+TEST_F(SharedDialogsTest, ClosingTheHelpWindowDeletesItAndEmptiesTheSlot)
+{
+    window.CloseHelpWindow();
+    EXPECT_EQ(window.helpWindow, nullptr);
+    window.helpWindow = new HelpDlg(window, "text", nullptr);
+    window.helpWindow->Create();
+    QPointer<QWidget> shown = window.helpWindow->Window();
+    shown->show();
+    window.CloseHelpWindow();
+    EXPECT_EQ(window.helpWindow, nullptr);
+    EXPECT_TRUE(shown.isNull());
 }
 
 } // namespace

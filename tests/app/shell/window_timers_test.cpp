@@ -79,13 +79,26 @@ protected:
     }
 };
 
-TEST_F(PdfHandOff, NewPicturesInTheWellFolderLeaveThePrintedPdfForTheNextTick)
+TEST_F(PdfHandOff, NewPicturesInTheDropFolderLeaveThePrintedPdfForTheNextTick)
 {
-    ASSERT_TRUE(sys::AppendToFile(window_->wellFolder + "NEW.JPG", "jpeg"));
+    ASSERT_TRUE(sys::AppendToFile(DataFile("NEW.JPG"), "jpeg"));
     window_->pdfMovePending = true;
     window_->EvTimer(9);
     EXPECT_TRUE(sys::Exists(DataFile("LOG.pdf")));
     EXPECT_TRUE(window_->pdfMovePending);
+}
+
+// At a well site pictures are dropped into the data folder: one in the well folder is no new
+// picture, so the tick neither tries an import that finds nothing nor journals its failure.
+TEST_F(PdfHandOff, APictureInTheWellFolderOfAWellSiteIsNoDroppedPicture)
+{
+    window_->wellFolder = StartFile("");
+    ASSERT_TRUE(sys::AppendToFile(StartFile("OLD.JPG"), "jpeg"));
+    window_->EvTimer(9);
+    EXPECT_FALSE(sys::Exists(DataFile("LOG.pdf"))) << "the tick went on to the printout";
+    EXPECT_TRUE(sys::Exists(StartFile("OLD.JPG")));
+    EXPECT_EQ(sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("").find("Copy Pics Failed"),
+              std::string::npos);
 }
 
 TEST_F(PdfHandOff, MovesThePrintoutToTheSendFolderWhenAsked)

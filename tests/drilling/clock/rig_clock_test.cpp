@@ -183,6 +183,35 @@ TEST_F(RigClock, TheDownTimeBoxShowsTheTimeOffBottom)
     window_->surface = nullptr;
 }
 
+// The valve on a connection of its own runs without a gas monitor: its open state still shows.
+TEST_F(RigClock, AnOpenValveShowsLagBypassWithoutAGasMonitor)
+{
+    StartAt(At(2026, 3, 5, 10, 0, 0));
+    PanelSurface surface;
+    window_->surface = &surface;
+    window_->halfLogWidth = 400;
+    Clock().SetOffBottom();
+    ASSERT_EQ(window_->gasMonitor, nullptr);
+    const int32_t cw = window_->charWidth;
+    const gfx::Rect line{400 - 8 * cw, 6 * cw, 400 + 20 * cw, 8 * cw};
+    const auto blackPixels = [&] {
+        const gfx::Bitmap& shown = ClientScreen::Of(surface.Widget()).Image();
+        int n = 0;
+        for (int32_t y = line.top; y < line.bottom; ++y)
+            for (int32_t x = line.left; x < line.right; ++x)
+                n += shown.Pixel(x, y) == gfx::Rgb(0, 0, 0);
+        return n;
+    };
+
+    window_->bypassActive = true;
+    RunSeconds(2);
+    EXPECT_GT(blackPixels(), 0);
+    window_->bypassActive = false;
+    RunSeconds(2);
+    EXPECT_EQ(blackPixels(), 0);
+    window_->surface = nullptr;
+}
+
 TEST_F(RigClock, MidnightJournalsTheNewDayOnce)
 {
     StartAt(At(2024, 3, 5, 23, 59, 50));

@@ -135,6 +135,25 @@ TEST_F(LagBypassValve, ClosingTheProgramInDrillingModeSwitchesAnOpenValveOffFirs
     EXPECT_EQ(slave->Coil(2), 0);
 }
 
+TEST_F(LagBypassValve, SwitchingDrillingOffClosesAnOpenValve)
+{
+    ASSERT_EQ(window.ToggleLagBypass(), 1);
+    SetPumps(0, 0, 0);
+    ValveTick();
+    ASSERT_EQ(slave->Coil(2), 1);
+    ASSERT_TRUE(window.bypassActive);
+
+    window.firstCopy = true;
+    window.drillingMode = true;
+    window.CmDrilling();
+    ASSERT_FALSE(window.drillingMode);
+    EXPECT_EQ(window.lagBypass, nullptr);
+    EXPECT_FALSE(window.timers->IsRunning(11));
+    EXPECT_FALSE(window.lagBypassSwitch);
+    EXPECT_FALSE(window.bypassActive);
+    EXPECT_EQ(slave->Coil(2), 0);
+}
+
 TEST_F(LagBypassValve, AGasPortOfZeroOrNoSettingsFileGivesComOne)
 {
     for (const bool fileKept : {true, false}) {

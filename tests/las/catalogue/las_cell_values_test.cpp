@@ -61,14 +61,14 @@ const CellCase kCellCases[] = {
     {"depth of the second row", {}, 0, 1, " 1251   "},
     {"damaged depth past 32 bits", [](LogWindow&, RECORD& r) { r.depth = INT32_MAX; }, 0, 1,
      " 0      "},
-    {"one-foot rate of the even foot", [](LogWindow&, RECORD& r) { r.drillRateEvenFoot = 2.5f; },
+    {"one-foot rate of the even foot", [](LogWindow&, RECORD& r) { r.drillRateShallowFoot = 2.5f; },
      5, 0, "2.50     "},
-    {"one-foot rate of the odd foot", [](LogWindow&, RECORD& r) { r.drillRateOddFoot = 4; }, 5,
+    {"one-foot rate of the odd foot", [](LogWindow&, RECORD& r) { r.drillRateDeepFoot = 4; }, 5,
      1, "4.00     "},
-    {"ft/hr capped", [](LogWindow&, RECORD& r) { r.drillRateEvenFoot = 0.05f; }, 6, 0,
+    {"ft/hr capped", [](LogWindow&, RECORD& r) { r.drillRateShallowFoot = 0.05f; }, 6, 0,
      "900.00   "},
     {"ft/hr of no rate", {}, 6, 0, "0.00     "},
-    {"ft/hr of 2 min/ft", [](LogWindow&, RECORD& r) { r.drillRateEvenFoot = 2; }, 6, 0,
+    {"ft/hr of 2 min/ft", [](LogWindow&, RECORD& r) { r.drillRateShallowFoot = 2; }, 6, 0,
      "30.00    "},
     {"ppm C1 as a whole number",
      [](LogWindow& w, RECORD& r) {
@@ -284,7 +284,7 @@ TEST_F(LasCellValues, TheCorrectedDExponentUsesTheOtherFootsRate)
 {
     window.lasCells.extendedValues = true;
     record.mudWeightOut = 10;
-    record.drillRateOddFoot = 2;          // 30 ft/h
+    record.drillRateDeepFoot = 2;          // 30 ft/h
     SetExtChannel(ext, ext_channel::kRotarySpeed, 100);
     ext.wob = 20;
     ext.bitSize = 8.5f;

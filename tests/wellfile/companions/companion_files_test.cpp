@@ -94,6 +94,28 @@ TEST_F(CompanionTest, ShiftTopsMovesTopsFromTheDepthOnAndReplacesTheFileWhole)
     EXPECT_EQ(Value(saved[2].depth), 9500); // beyond the current depth
 }
 
+// A shared live well whose tops this computer keeps in the data folder: the shift reads and
+// replaces those tops and leaves the field's file in the well folder alone.
+TEST_F(CompanionTest, ShiftTopsWorksOnTheTopsFileInUse)
+{
+    TempWellFolder local;
+    window.dataFolder = local.Path();
+    window.sharedLiveWellView = true;
+    window.filesInDataFolder[WellStore::kTopsKind] = 1;
+    folder.WriteRecords<TOPSEX>("well.topx", std::vector<TOPSEX>{Top(2000, 1)});
+    const std::string field = folder.ReadBytes("well.topx");
+    local.WriteRecords<TOPSEX>("well.topx", std::vector<TOPSEX>{Top(2000, 1), Top(3000, 2)});
+    ASSERT_EQ(window.LoadTops(), 1);
+
+    ASSERT_EQ(window.ShiftTops(10, 2500), 1);
+    const std::vector<TOPSEX> saved = local.ReadRecords<TOPSEX>("well.topx");
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(Value(saved[1].depth), 3010);
+    EXPECT_EQ(folder.ReadBytes("well.topx"), field);
+    ASSERT_EQ(window.tops.size(), 2u);
+    EXPECT_EQ(Value(window.tops[1].depth), 3010);
+}
+
 TEST_F(CompanionTest, OldTopsAreConvertedIntoTheNewFile)
 {
     OLDTOP old;

@@ -117,6 +117,36 @@ TEST_F(WellSettingsTest, SharedLiveWellKeepsItsSettingsInTheDataFolder)
     EXPECT_EQ(read.scaleMode, 2);
 }
 
+// Every combination of live-well sharing, office installation and the data-folder mark: the
+// write lands in the one file the next read of the well's own settings takes.
+TEST_F(WellSettingsTest, WriteAndReadAgreeOnTheFolderInEveryCombination)
+{
+    for (int combination = 0; combination < 8; ++combination) {
+        const bool shared = (combination & 1) != 0;
+        const bool office = (combination & 2) != 0;
+        const bool markedBefore = (combination & 4) != 0;
+        SCOPED_TRACE(testing::Message() << "shared " << shared << " office " << office
+                                        << " marked " << markedBefore);
+        window.sharedLiveWellView = shared;
+        window.officeInstallation = office;
+        window.filesInDataFolder[1] = markedBefore ? 1 : 0;
+        folder.WriteBytes("well.cfg", Pattern(5269, 1));
+        data.WriteBytes("well.cfg", Pattern(5269, 2));
+
+        WELLSETTINGS settings = FromBytes(Pattern(5269, combination + 10));
+        ASSERT_EQ(window.SaveWellSettings(settings), 1);
+        const std::string written = shared ? data.ReadBytes("well.cfg") : folder.ReadBytes("well.cfg");
+        const std::string untouched = shared ? folder.ReadBytes("well.cfg") : data.ReadBytes("well.cfg");
+        EXPECT_EQ(written, Bytes(settings));
+        EXPECT_EQ(untouched, Pattern(5269, shared ? 1 : 2));
+        EXPECT_EQ(window.OwnWellSettingsPath(), (shared ? data : folder).File("well.cfg"));
+
+        WELLSETTINGS read;
+        ASSERT_EQ(window.LoadWellSettings(read), 1);
+        EXPECT_EQ(Bytes(read), Bytes(settings));
+    }
+}
+
 class OffsetWellTest : public WellSettingsTest {
 protected:
     void WriteSlots(std::initializer_list<const char*> paths)

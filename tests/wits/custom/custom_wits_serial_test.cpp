@@ -155,6 +155,34 @@ TEST_F(CustomWitsSerial, StoppingKeepsTheLastDepthSentAndBothWindowPlaces)
     EXPECT_EQ(Value(kept.custWitsWindowY), feedPlace.top);
 }
 
+// What is kept at a stop is where the next start puts the windows: ten starts and stops leave
+// both windows where they were.
+TEST_F(CustomWitsSerial, TenStartsAndStopsLeaveTheWindowsWhereTheyWere)
+{
+    window.screenWidth = 1920;
+    window.screenHeight = 1080;
+    GASMONCFG settings = RepairedGasMonCfg();
+    settings.linkGasWindowX = 300;
+    settings.linkGasWindowY = 400;
+    settings.custWitsWindowX = 120;
+    settings.custWitsWindowY = 220;
+    window.WriteGasMonCfg(settings);
+    EditSettings([](CUSTWITSCFG& s) { s.connectionMode = 2; });
+
+    for (int start = 1; start <= 10; ++start) {
+        window.CmCustomWits();
+        ASSERT_NE(window.customWits, nullptr);
+        window.CmCustomWits();
+        ASSERT_EQ(window.customWits, nullptr);
+    }
+    GASMONCFG kept;
+    ASSERT_EQ(window.ReadGasMonCfg(kept), 1);
+    EXPECT_EQ(Value(kept.linkGasWindowX), 300);
+    EXPECT_EQ(Value(kept.linkGasWindowY), 400);
+    EXPECT_EQ(Value(kept.custWitsWindowX), 120);
+    EXPECT_EQ(Value(kept.custWitsWindowY), 220);
+}
+
 TEST_F(CustomWitsSerial, TheLastDepthSentStaysWithinTheLoggedWell)
 {
     window.startDepth = 1000;
