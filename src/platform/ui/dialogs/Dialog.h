@@ -52,6 +52,9 @@ public:
 
     // The Qt window the controls sit on; its Qt parent deleting it deletes the dialog too.
     QWidget* Window() const;
+    // Moves the window to (x, y) dialog units from the top left of its parent (of the screen
+    // without one), where a resource places a modeless window.
+    void PlaceAt(int x, int y);
 
     // As if the user clicked the control `id`; IDOK and IDCANCEL work without a button too.
     // Disabled buttons do not react.

@@ -142,6 +142,15 @@ void Dialog::Build(const DialogResource& resource)
     }
 }
 
+void Dialog::PlaceAt(int x, int y)
+{
+    const DialogUnits units = DialogUnits::OfFont(window_->font());
+    QPoint place(units.ToPixelsX(x), units.ToPixelsY(y));
+    if (const QWidget* parent = window_->parentWidget())
+        place = parent->mapToGlobal(place);
+    window_->move(place);
+}
+
 void Dialog::Connect(const Entry& entry)
 {
     const int id = entry.id;
