@@ -3,8 +3,10 @@
 // The data-as-text window: the depth records or the e-log curve records at the top of the log
 // view as fixed-width lines, refilled by the screen paint while it is open.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "curves/elog/CURVERECORD.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/records/RECORD.h"
 
@@ -37,14 +39,28 @@ protected:
     bool CanClose() override;
 
 private:
+    // How the depth-record lines are written, taken at the fill: the list shows its lines later.
+    struct DepthRowForm {
+        bool percentLayout = false;  // the header of the percent profiles
+        bool integratorForm = false; // the second row form
+        bool feetPerHour = false;
+        bool joinedPentanes = false; // IC5 + NC5 in the IC5 column
+    };
+
     void FillCurveRows(const void* rows, int32_t count);
     void FillDepthRows(const RECORD* rows, int32_t count);
     // The count, cut to the records that lie behind rows in the array it points into.
     int32_t CurveRowsAvailable(const void* rows, int32_t count) const;
     int32_t DepthRowsAvailable(const RECORD* rows, int32_t count) const;
+    std::string DepthLine(const RECORD& record) const;
 
     LogWindow& owner_;
     const void* rows_ = nullptr;
     int32_t count_ = 0;
     int kind_;
+    // Copies of the records listed: the list makes a line from them when it shows it.
+    std::vector<CURVERECORD> listedCurves_;
+    float listedCurveShift_ = 0;
+    std::vector<RECORD> listedRecords_;
+    DepthRowForm depthRowForm_;
 };

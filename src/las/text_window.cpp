@@ -11,7 +11,7 @@
 namespace {
 
 constexpr ui::ControlResource kTextWindowControls[] = {
-    {TextDlg::kRowList, ui::ControlKind::ListBox, "", 0, 0, 360, 108, ui::VScroll},
+    {TextDlg::kRowList, ui::ControlKind::RowListBox, "", 0, 0, 360, 108, ui::VScroll},
     {TextDlg::kClose, ui::ControlKind::PushButton, "CLOSE", 330, 99, 38, 12},
 };
 // The fixed-pitch font lines the columns up.

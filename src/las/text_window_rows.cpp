@@ -73,6 +73,17 @@ int32_t ElementsFrom(const void* rows, const std::vector<T>& array)
     return static_cast<int32_t>((end - at) / sizeof(T));
 }
 
+std::string CurveLine(const CURVERECORD& record, float curveShift)
+{
+    const auto& v = record.values;
+    std::array<double, std::size(kCurveRowValues)> shown{};
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        shown[k] = v[static_cast<std::size_t>(kCurveRowValues[k])];
+    return FormatText(kCurveRowForm, v[0] - static_cast<double>(curveShift), shown[0], shown[1],
+                      shown[2], shown[3], shown[4], shown[5], shown[6], shown[7], shown[8],
+                      shown[9], shown[10], shown[11], shown[12], shown[13]);
+}
+
 } // namespace
 
 void TextDlg::FillRows(const void* rows, int32_t count, int kind)
@@ -107,23 +118,21 @@ int32_t TextDlg::DepthRowsAvailable(const RECORD* rows, int32_t count) const
 void TextDlg::FillCurveRows(const void* rows, int32_t count)
 {
     SetCaption("Elog data ");
-    AddString(kRowList, kCurveRowsHeader);
     const auto* curves = static_cast<const CURVERECORD*>(rows);
     const int32_t available = CurveRowsAvailable(rows, count);
-    for (int32_t i = 0; i < available; ++i) {
-        const auto& v = curves[i].values;
-        std::array<double, std::size(kCurveRowValues)> shown{};
-        for (std::size_t k = 0; k < shown.size(); ++k)
-            shown[k] = v[static_cast<std::size_t>(kCurveRowValues[k])];
-        AddString(kRowList,
-                  FormatText(kCurveRowForm, v[0] - static_cast<double>(owner_.curveOption),
-                             shown[0], shown[1], shown[2], shown[3], shown[4], shown[5], shown[6],
-                             shown[7], shown[8], shown[9], shown[10], shown[11], shown[12],
-                             shown[13]));
-        const int32_t depth = StoredWholeOr(v[0], 0);
+    int32_t listed = 0;
+    while (listed < available) {
+        const int32_t depth = StoredWholeOr(curves[listed++].values[0], 0);
         if (depth == owner_.curves->LastDepth() || depth >= owner_.currentDepth)
             break;
     }
+    listedCurves_.assign(curves, curves + listed);
+    listedCurveShift_ = static_cast<float>(owner_.curveOption);
+    SetRows(kRowList, listed + 1, [this](int line) -> std::string {
+        if (line == 0)
+            return kCurveRowsHeader;
+        return CurveLine(listedCurves_[static_cast<std::size_t>(line - 1)], listedCurveShift_);
+    });
 }
 
 void TextDlg::FillDepthRows(const RECORD* rows, int32_t count)
@@ -137,45 +146,54 @@ void TextDlg::FillDepthRows(const RECORD* rows, int32_t count)
         --left;
     }
     count_ = left;
-    const int profile = w.siteProfile;
-    AddString(kRowList, ListsInPercentLayout(profile) ? kPercentProfilesHeader : kStandardHeader);
-    const bool integratorForm =
-        ListsInPercentLayout(profile) ||
-        (w.gasMonitor && (w.gasMonitor->sriIntegrator || w.gasMonitor->baselineExport));
-    const bool feetPerHour = w.rateFeetPerHour;
-    for (int32_t i = 0; i < left; ++i) {
-        const RECORD& r = rows[i];
-        const double ic5 = JoinsPentanes(profile) ? double{r.ic5} + r.nc5 : r.ic5;
-        const int code = feetPerHour ? r.rateScaleSelector : r.rateScaleCode;
-        const std::string lithology(FixedText(r.lithology));
-        const double twoFoot = ListedRate(r.drillRateTwoFoot, feetPerHour);
-        const double oddFoot = ListedRate(r.drillRateEvenFoot, feetPerHour);
-        const double oneFoot = ListedRate(r.drillRateOddFoot, feetPerHour);
-        const std::string line =
-            integratorForm
-                ? FormatText(kIntegratorRowForm, r.depth, twoFoot, oddFoot, oneFoot,
-                             double{r.totalGas}, double{r.c1}, double{r.c2}, double{r.c3},
-                             double{r.ic4}, double{r.nc4}, ic5, double{r.nc5}, code,
-                             lithology.c_str(), std::string(FixedText(r.description2)).c_str(),
-                             Whole(r.surveyTvd), double{r.surveyAzimuth},
-                             double{r.surveyInclination}, Whole(r.gammaFirst),
-                             Whole(r.gammaSecond), Whole(r.gasTestFactors[0]),
-                             Whole(r.gasTestFactors[1]), Whole(r.gasTestFactors[2]),
-                             Whole(r.gasTestFactors[3]), Whole(r.gasTestFactors[4]),
-                             Whole(r.gasTestFactors[5]), Whole(r.nc5TestFactor),
-                             Whole(r.totalGasTestFactor))
-                : FormatText(kStandardRowForm, r.depth, twoFoot, oddFoot, oneFoot,
-                             double{r.totalGas}, double{r.c1}, double{r.c2}, double{r.c3},
-                             double{r.ic4}, double{r.nc4}, ic5, double{r.nc5}, code,
-                             lithology.c_str(), std::string(FixedText(r.description)).c_str(),
-                             double{r.surveyTvd}, double{r.surveyAzimuth},
-                             double{r.surveyInclination}, Whole(r.gammaFirst),
-                             Whole(r.gammaSecond), Whole(r.gasTestFactors[0]),
-                             Whole(r.gasTestFactors[1]), Whole(r.gasTestFactors[2]),
-                             Whole(r.gasTestFactors[3]), Whole(r.gasTestFactors[4]),
-                             Whole(r.gasTestFactors[5]), Whole(r.nc5TestFactor));
-        AddString(kRowList, line);
-        if (r.depth == w.currentDepth || r.depth < w.startDepth)
+    int32_t listed = 0;
+    while (listed < left) {
+        const int32_t depth = rows[listed++].depth;
+        if (depth == w.currentDepth || depth < w.startDepth)
             break;
     }
+    listedRecords_.assign(rows, rows + listed);
+    const int profile = w.siteProfile;
+    depthRowForm_.percentLayout = ListsInPercentLayout(profile);
+    depthRowForm_.integratorForm =
+        depthRowForm_.percentLayout ||
+        (w.gasMonitor && (w.gasMonitor->sriIntegrator || w.gasMonitor->baselineExport));
+    depthRowForm_.feetPerHour = w.rateFeetPerHour;
+    depthRowForm_.joinedPentanes = JoinsPentanes(profile);
+    SetRows(kRowList, listed + 1, [this](int line) -> std::string {
+        if (line == 0)
+            return depthRowForm_.percentLayout ? kPercentProfilesHeader : kStandardHeader;
+        return DepthLine(listedRecords_[static_cast<std::size_t>(line - 1)]);
+    });
+}
+
+std::string TextDlg::DepthLine(const RECORD& r) const
+{
+    const DepthRowForm& form = depthRowForm_;
+    const double ic5 = form.joinedPentanes ? double{r.ic5} + r.nc5 : r.ic5;
+    const int code = form.feetPerHour ? r.rateScaleSelector : r.rateScaleCode;
+    const std::string lithology(FixedText(r.lithology));
+    const double twoFoot = ListedRate(r.drillRateTwoFoot, form.feetPerHour);
+    const double oddFoot = ListedRate(r.drillRateEvenFoot, form.feetPerHour);
+    const double oneFoot = ListedRate(r.drillRateOddFoot, form.feetPerHour);
+    if (form.integratorForm)
+        return FormatText(kIntegratorRowForm, r.depth, twoFoot, oddFoot, oneFoot,
+                          double{r.totalGas}, double{r.c1}, double{r.c2}, double{r.c3},
+                          double{r.ic4}, double{r.nc4}, ic5, double{r.nc5}, code,
+                          lithology.c_str(), std::string(FixedText(r.description2)).c_str(),
+                          Whole(r.surveyTvd), double{r.surveyAzimuth},
+                          double{r.surveyInclination}, Whole(r.gammaFirst), Whole(r.gammaSecond),
+                          Whole(r.gasTestFactors[0]), Whole(r.gasTestFactors[1]),
+                          Whole(r.gasTestFactors[2]), Whole(r.gasTestFactors[3]),
+                          Whole(r.gasTestFactors[4]), Whole(r.gasTestFactors[5]),
+                          Whole(r.nc5TestFactor), Whole(r.totalGasTestFactor));
+    return FormatText(kStandardRowForm, r.depth, twoFoot, oddFoot, oneFoot, double{r.totalGas},
+                      double{r.c1}, double{r.c2}, double{r.c3}, double{r.ic4}, double{r.nc4},
+                      ic5, double{r.nc5}, code, lithology.c_str(),
+                      std::string(FixedText(r.description)).c_str(), double{r.surveyTvd},
+                      double{r.surveyAzimuth}, double{r.surveyInclination}, Whole(r.gammaFirst),
+                      Whole(r.gammaSecond), Whole(r.gasTestFactors[0]),
+                      Whole(r.gasTestFactors[1]), Whole(r.gasTestFactors[2]),
+                      Whole(r.gasTestFactors[3]), Whole(r.gasTestFactors[4]),
+                      Whole(r.gasTestFactors[5]), Whole(r.nc5TestFactor));
 }

@@ -101,6 +101,9 @@ public:
     std::string GetString(int id, int index) const;
     void SetSelIndex(int id, int index); // -1 selects nothing; raises no SelChange
     int GetSelIndex(int id) const;       // -1 when nothing is selected
+    // Row list boxes: `count` lines, line i made by text(i) when the list shows or is asked for
+    // it. The function must stay valid until the next SetRows or ClearList.
+    void SetRows(int id, int count, std::function<std::string(int)> text);
     // Opens (true) or closes the list of the drop-down combo box `id`; a dialog that is not on
     // screen has no list to open.
     void ShowDropDown(int id, bool shown);
