@@ -3,7 +3,11 @@
 #include "TextImportFixture.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QListView>
+#include <QScrollBar>
 
 #include "curves/elog/Curves.h"
 #include "gasmon/AutoGas.h"
@@ -134,6 +138,19 @@ TEST_F(TextWindowTest, TheListEndsAtTheLogDepthAndWithoutRecordsHoldsTheHeaderAl
     EXPECT_EQ(Lines(dialog), std::vector<std::string>{kStandardHeader});
 }
 
+TEST_F(TextWindowTest, TheWholeOfEveryLineCanBeScrolledTo)
+{
+    // The data lines run longer than the header above them.
+    OpenDataWindow(1000);
+    auto* list = qobject_cast<QListView*>(window.dataTextWindow->Control(T::kRowList));
+    ASSERT_TRUE(list);
+    list->doItemsLayout();
+    QCoreApplication::processEvents();
+    const int widest = QFontMetrics(list->font()).horizontalAdvance(
+        QString::fromStdString(DataLines().at(1)));
+    EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), widest);
+}
+
 class ElogTextWindowTest : public TextWindowTest {
 protected:
     ElogTextWindowTest()
@@ -188,7 +205,8 @@ TEST_F(ElogTextWindowTest, CloseJournalsAndEmptiesBothSlots)
 
     OpenDataWindow(1000);
     EXPECT_EQ(messages.Beeps(), 0);
-    window.dataTextWindow->Press(T::kClose);
+    // Escape, or the system's close request, is CLOSE: the window has no close box.
+    static_cast<QDialog*>(window.dataTextWindow->Window())->reject();
     EXPECT_FALSE(window.dataTextWindow);
     EXPECT_NE(Journal().find("Close View Data As Text at  1100 "), std::string::npos);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 
+class QWidget;
+
 #include <functional>
 #include <string>
 
@@ -16,7 +18,8 @@ class RowListModel final : public QAbstractListModel {
 public:
     using RowText = std::function<std::string(int)>;
 
-    explicit RowListModel(QObject* parent) : QAbstractListModel(parent) {}
+    // The view whose font sizes the lines; it owns the model.
+    explicit RowListModel(QWidget* view);
 
     void SetRows(int count, RowText text);
     std::string Row(int row) const;
@@ -25,6 +28,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    // The size of every line (the view takes them all alike): wide enough for the first two,
+    // as a heading line may be shorter than the lines under it.
+    QSize LineSize() const;
+
+    QWidget* view_;
     int count_ = 0;
     RowText text_;
 };

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
+#include <QSize>
+#include <QWidget>
+
 #include "platform/ui/DisplayText.h"
 
 namespace ui {
+
+RowListModel::RowListModel(QWidget* view) : QAbstractListModel(view), view_(view) {}
 
 void RowListModel::SetRows(int count, RowText text)
 {
@@ -26,9 +32,23 @@ int RowListModel::rowCount(const QModelIndex& parent) const
 
 QVariant RowListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return {};
-    return DisplayText(Row(index.row()));
+    if (role == Qt::DisplayRole)
+        return DisplayText(Row(index.row()));
+    if (role == Qt::SizeHintRole)
+        return LineSize();
+    return {};
+}
+
+QSize RowListModel::LineSize() const
+{
+    const QFontMetrics metrics(view_->font());
+    int width = 0;
+    for (int row = 0; row < std::min(count_, 2); ++row)
+        width = std::max(width, metrics.horizontalAdvance(DisplayText(Row(row))));
+    constexpr int kLineMargin = 8;
+    return {width + kLineMargin, metrics.height() + 2};
 }
 
 } // namespace ui
