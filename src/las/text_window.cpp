@@ -10,18 +10,18 @@
 
 namespace {
 
-constexpr ui::ControlResource kTextWindowControls[] = {
+constexpr ui::ControlResource kDataTextControls[] = {
     {TextDlg::kRowList, ui::ControlKind::RowListBox, "", 0, 0, 360, 108, ui::VScroll},
     {TextDlg::kClose, ui::ControlKind::PushButton, "CLOSE", 330, 99, 38, 12},
 };
 // The fixed-pitch font lines the columns up.
-constexpr ui::DialogResource kTextWindowDialog = {"Data as Text", "Courier New", 8, 370, 113,
-                                                  kTextWindowControls};
-constexpr int kTextWindowX = 5;
-constexpr int kTextWindowY = 365;
+constexpr ui::DialogResource kDataTextDialog = {"Data as Text", "Courier New", 8, 370, 113,
+                                                  kDataTextControls};
+constexpr int kDataTextWindowX = 5;
+constexpr int kDataTextWindowY = 365;
 
 // The records of a depth-record list before the depth-0 record that ends what was read.
-int32_t RecordsBeforeEnd(const std::vector<RECORD>& records)
+int32_t DepthRecordsBeforeEnd(const std::vector<RECORD>& records)
 {
     int32_t count = 0;
     while (static_cast<std::size_t>(count) < records.size() && records[count].depth != 0)
@@ -32,7 +32,7 @@ int32_t RecordsBeforeEnd(const std::vector<RECORD>& records)
 } // namespace
 
 TextDlg::TextDlg(LogWindow& owner, int /*resourceId*/, int kind)
-    : ui::Dialog(DialogParent(owner), kTextWindowDialog), owner_(owner), kind_(kind)
+    : ui::Dialog(DialogParent(owner), kDataTextDialog), owner_(owner), kind_(kind)
 {
     // A caption bar and no system menu: CLOSE is the way out.
     Window()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -43,11 +43,11 @@ TextDlg::~TextDlg() = default;
 
 void TextDlg::SetupWindow()
 {
-    PlaceAt(kTextWindowX, kTextWindowY);
+    PlaceAt(kDataTextWindowX, kDataTextWindowY);
     if (kind_ == kDepthRecords) {
         // The opening command keeps the records it read but not how many.
         rows_ = records.data();
-        count_ = RecordsBeforeEnd(records);
+        count_ = DepthRecordsBeforeEnd(records);
     }
     FillRows(rows_, count_, kind_);
     owner_.JournalCommand(kind_ == kCurveRecords ? "Open View Elog Data As Text at  %d  %s  "

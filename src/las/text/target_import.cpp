@@ -17,7 +17,7 @@
 namespace {
 
 // A heading or a line of words names no target: its first field is no number at all.
-bool HoldsTarget(std::string_view line)
+bool LineHoldsTarget(std::string_view line)
 {
     const std::size_t at = line.find_first_not_of(" \t");
     if (at == std::string_view::npos)
@@ -47,7 +47,7 @@ int LasHost::ImportTargetText(const std::string& path)
     std::vector<HORZTARGET> targets;
     std::string lastPair;
     for (const std::string_view line : NonEmptyTextLines(*text)) {
-        if (!HoldsTarget(line))
+        if (!LineHoldsTarget(line))
             continue;
         HORZTARGET target;
         target.measuredDepth = ReadColumnValue(line, 0, 0, 0);

@@ -9,13 +9,13 @@ namespace {
 
 constexpr std::string_view kColumnBlanks = " \t";
 
-bool StartsWithDigit(std::string_view field)
+bool ColumnStartsWithDigit(std::string_view field)
 {
     return !field.empty() && field.front() >= '0' && field.front() <= '9';
 }
 
 // A field's number as a float can hold it; no number, or one beyond a float, is 0.
-double ColumnNumber(std::string_view field)
+double ColumnFloatValue(std::string_view field)
 {
     return FloatValueOr(ColumnFieldNumber(field).value_or(0.0), 0.0);
 }
@@ -54,10 +54,10 @@ float LasHost::ReadColumnValue(std::string_view line, int column, float /*upper*
     if (column <= 0) {
         // A depth column starts with a digit, or the line has no depth.
         const std::string_view field = ColumnFieldAt(line, at);
-        return StartsWithDigit(field) ? static_cast<float>(ColumnNumber(field)) : 0.0f;
+        return ColumnStartsWithDigit(field) ? static_cast<float>(ColumnFloatValue(field)) : 0.0f;
     }
     for (int skipped = 0; skipped < column && at < line.size(); ++skipped)
         at = SkipColumnBlanks(line, at + ColumnFieldAt(line, at).size());
-    const double value = ColumnNumber(ColumnFieldAt(line, at));
+    const double value = ColumnFloatValue(ColumnFieldAt(line, at));
     return value < lower ? 0.0f : static_cast<float>(value);
 }

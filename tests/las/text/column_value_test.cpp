@@ -7,7 +7,7 @@
 
 namespace {
 
-struct ColumnCase {
+struct ColumnValueCase {
     std::string line;
     int column;
     float lower;
@@ -17,7 +17,7 @@ struct ColumnCase {
 TEST(ReadColumnValue, ReadsTheNumberOfItsColumn)
 {
     const std::string longDepth = std::string(110, '0') + "950"; // longer than 103 characters
-    const ColumnCase cases[] = {
+    const ColumnValueCase cases[] = {
         {"1000 950", 0, 0, 1000.0f},
         {" \t 1000\t \t950  top", 1, 0, 950.0f},
         {"1000 950 top", 2, 0, 0.0f},            // a field of text
@@ -40,7 +40,7 @@ TEST(ReadColumnValue, ReadsTheNumberOfItsColumn)
         {"1 " + longDepth, 1, 0, 950.0f},
         {longDepth + " 7", 1, 0, 7.0f},
     };
-    for (const ColumnCase& c : cases)
+    for (const ColumnValueCase& c : cases)
         EXPECT_FLOAT_EQ(LogWindow::ReadColumnValue(c.line, c.column, 30000, c.lower), c.expected)
             << '"' << c.line << "\" column " << c.column;
 }

@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr const char* kInfoBox =
+constexpr const char* kRopInfoBox =
     "Importing ROP From a text file\nrequires depth in 1 ft increments in first column\nand ROP "
     "in FPH in the second coulmn. All other data\nis ignored. If ROP is in min/ft, you must "
     "insert as\nthe first line MPF indicating Min Per Ft / IMPORT INFO";
 
 // Records of the well before the import: every rate 7 min/ft.
-void SevenMinutes(RECORD& record)
+void SevenMinutesPerFoot(RECORD& record)
 {
     record.drillRateEvenFoot = 7;
     record.drillRateOddFoot = 7;
@@ -21,7 +21,7 @@ void SevenMinutes(RECORD& record)
 
 class RopImportTest : public TextImportTest {
 protected:
-    RopImportTest() { OpenWell(4000, 5100, SevenMinutes); }
+    RopImportTest() { OpenWell(4000, 5100, SevenMinutesPerFoot); }
 
     // The user takes the interval the dialog offers, or types one; the texts offered are kept.
     void AnswerInterval(const char* from = nullptr, const char* to = nullptr)
@@ -64,7 +64,7 @@ TEST_F(RopImportTest, FeetPerHourBecomeMinutesPerFootOfTheFeetTheirLinesName)
     ExpectRates(5004, 7, 7, 7);
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{
-                  kInfoBox,
+                  kRopInfoBox,
                   "Import From 5000 Ft To 5003 Ft As FPH\nClick OK to Continue, or Cancel to "
                   "return unchanged. / IMPORT INFO",
                   "Imported ROP from 5000 to 5002 / IMPORT ROP FROM TEXT FILE"}));
@@ -73,7 +73,7 @@ TEST_F(RopImportTest, FeetPerHourBecomeMinutesPerFootOfTheFeetTheirLinesName)
 TEST_F(RopImportTest, AMarkerAmongTheLeadingLinesMeansMinutesPerFoot)
 {
     for (const char* marker : {"MPF", "rate min/ft", "Depth MIN"}) {
-        OpenWell(4000, 5100, SevenMinutes);
+        OpenWell(4000, 5100, SevenMinutesPerFoot);
         messages.Clear();
         AnswerInterval();
         EXPECT_EQ(Import(std::string(marker) + "\r\n5000 2.5\r\n5001 3\r\n"), 1) << marker;
@@ -106,13 +106,13 @@ TEST_F(RopImportTest, TheFirstDataLineLiesBelowTheFileStartAmongTheFirstNineLine
     for (int k = 0; k < 9; ++k)
         late += "heading\n";
     EXPECT_EQ(Import(late + "5000 30\n"), 0);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kInfoBox, "Values Out Of Range / Import ROP"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kRopInfoBox, "Values Out Of Range / Import ROP"}));
 }
 
 TEST_F(RopImportTest, AFirstDepthBelowTheLogIsOutOfRange)
 {
     EXPECT_EQ(Import("5102 30\n5103 30\n"), 0);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kInfoBox, "Values Out Of Range / Import ROP"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kRopInfoBox, "Values Out Of Range / Import ROP"}));
     ExpectRates(5100, 7, 7, 7);
 }
 
@@ -167,7 +167,7 @@ TEST_F(RopImportTest, CancelAtAnyStepWritesNothing)
 
 class LongRopImportTest : public RopImportTest {
 protected:
-    LongRopImportTest() { OpenWell(0, 32000, SevenMinutes); }
+    LongRopImportTest() { OpenWell(0, 32000, SevenMinutesPerFoot); }
 };
 
 TEST_F(LongRopImportTest, MoreThanThirtyThousandFeetAreCutToThirtyThousand)

@@ -8,12 +8,13 @@
 
 namespace {
 
-struct PaintCase {
+struct TextWindowPaintCase {
     int scaleMode;
     int32_t lead; // feet the page starts above the window top
 };
 
-class TextWindowPaint : public LogViewFixture, public ::testing::WithParamInterface<PaintCase> {
+class TextWindowPaint : public LogViewFixture,
+                        public ::testing::WithParamInterface<TextWindowPaintCase> {
 protected:
     TextWindowPaint() : LogViewFixture(600) {}
 };
@@ -21,7 +22,7 @@ protected:
 TEST_P(TextWindowPaint, ThePaintListsTheRecordsFromThePageTop)
 {
     LogWindow& w = Window(2000);
-    const PaintCase c = GetParam();
+    const TextWindowPaintCase c = GetParam();
     w.scaleMode = c.scaleMode;
     w.CmDataAsText();
     ASSERT_TRUE(w.dataTextWindow);
@@ -39,6 +40,6 @@ TEST_P(TextWindowPaint, ThePaintListsTheRecordsFromThePageTop)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScaleModes, TextWindowPaint, ::testing::Values(PaintCase{1, 0}, PaintCase{3, 10}));
+INSTANTIATE_TEST_SUITE_P(ScaleModes, TextWindowPaint, ::testing::Values(TextWindowPaintCase{1, 0}, TextWindowPaintCase{3, 10}));
 
 } // namespace

@@ -68,7 +68,7 @@ protected:
     std::string Journal() const { return folder.ReadBytes("dvdata.txt"); }
 };
 
-constexpr const char* kStandardHeader =
+constexpr const char* kStandardTextHeader =
     "Depth    2Ft     oddFt   oneFt    HW      C1     C2     C3     IC4    NC4    IC5   NC5      "
     "  RS  Lithology                        Descriptions                   TVD        AZM      "
     "   INCL   RT GAMMA       1% Test GAS";
@@ -79,7 +79,7 @@ TEST_F(TextWindowTest, TheCommandListsTheRecordsBelowTheFirstTenFeetAtOnce)
     const std::vector<std::string> lines = DataLines();
     // 1000 to 1010 are left out; 1012 to the log depth 1100 are listed.
     ASSERT_EQ(lines.size(), 1u + 45u);
-    EXPECT_EQ(lines[0], kStandardHeader);
+    EXPECT_EQ(lines[0], kStandardTextHeader);
     EXPECT_EQ(lines[1],
               " 1012   2.00     1.50     0.00    101     11      0      0      0      0    100   "
               "  50        1   SS 80 SH 20                   Sand f-m gr                    "
@@ -106,7 +106,7 @@ TEST_F(TextWindowTest, AnIntegratorOrAPercentProfileTakesTheSecondRowForm)
     window.gasMonitor->baselineExport = true;
     OpenDataWindow(1050);
     std::vector<std::string> lines = DataLines();
-    EXPECT_EQ(lines[0], kStandardHeader) << "the header follows the profile alone";
+    EXPECT_EQ(lines[0], kStandardTextHeader) << "the header follows the profile alone";
     const std::string integratorLine =
         " 1050    2.00    1.50     0.00   105     11     0      0      0     0    100     50   "
         "     1   SS 80 SH 20                   Sandstone, fine to medium       1234      "
@@ -135,7 +135,7 @@ TEST_F(TextWindowTest, TheListEndsAtTheLogDepthAndWithoutRecordsHoldsTheHeaderAl
     EXPECT_EQ(Lines(dialog).back().substr(0, 5), " 1060");
 
     dialog.FillRows(records.data(), 0, T::kDepthRecords);
-    EXPECT_EQ(Lines(dialog), std::vector<std::string>{kStandardHeader});
+    EXPECT_EQ(Lines(dialog), std::vector<std::string>{kStandardTextHeader});
 }
 
 TEST_F(TextWindowTest, TheWholeOfEveryLineCanBeScrolledTo)
