@@ -4,6 +4,7 @@
 // view as fixed-width lines, refilled by the screen paint while it is open.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "curves/elog/CURVERECORD.h"
@@ -47,6 +48,7 @@ private:
         bool joinedPentanes = false; // IC5 + NC5 in the IC5 column
     };
 
+    void ShowCaption(std::string_view caption);
     void FillCurveRows(const void* rows, int32_t count);
     void FillDepthRows(const RECORD* rows, int32_t count);
     // The count, cut to the records that lie behind rows in the array it points into.

@@ -90,13 +90,19 @@ void TextDlg::FillRows(const void* rows, int32_t count, int kind)
 {
     rows_ = rows;
     count_ = count;
-    ClearList(kRowList);
     if (kind == kCurveRecords)
         FillCurveRows(rows, count);
     else
         FillDepthRows(static_cast<const RECORD*>(rows), count);
     if (owner_.surface)
         owner_.surface->Widget().setFocus();
+}
+
+// Every paint refills the list; the caption bar is redrawn only when the kind changes.
+void TextDlg::ShowCaption(std::string_view caption)
+{
+    if (Caption() != caption)
+        SetCaption(caption);
 }
 
 int32_t TextDlg::CurveRowsAvailable(const void* rows, int32_t count) const
@@ -117,7 +123,7 @@ int32_t TextDlg::DepthRowsAvailable(const RECORD* rows, int32_t count) const
 
 void TextDlg::FillCurveRows(const void* rows, int32_t count)
 {
-    SetCaption("Elog data ");
+    ShowCaption("Elog data ");
     const auto* curves = static_cast<const CURVERECORD*>(rows);
     const int32_t available = CurveRowsAvailable(rows, count);
     int32_t listed = 0;
@@ -138,7 +144,7 @@ void TextDlg::FillCurveRows(const void* rows, int32_t count)
 void TextDlg::FillDepthRows(const RECORD* rows, int32_t count)
 {
     const LogWindow& w = owner_;
-    SetCaption("Mudlog data ");
+    ShowCaption("Mudlog data ");
     int32_t left = DepthRowsAvailable(rows, count);
     // The first ten feet of the well are never listed.
     while (left > 0 && rows->depth <= w.startDepth + 10) {
