@@ -131,8 +131,18 @@ public:
     // for the WITS senders. 1 when the XRF records were written.
     int ImportLasToXrfFile(const std::string& lasPath, const LASHEADER& header,
                            const IMPORTMAP& map);
-    // Imports drilling rates from the text file at path; 1 when imported.
+    // Imports drilling rates from the text file at path (depth and rate columns) into the depth
+    // records of an interval the user confirms; 1 when the records were written.
     int ImportRopFromText(const std::string& path);
+    // Makes the text file of MD and TVD pairs at path the well's horizontal target file; 1.
+    int ImportHorizontalTargets(const std::string& path);
+    // Writes <well folder><base name>.trg from the text's lines that start with a number; 1 when
+    // written, 0 when the text could not be read or the file not written (both shown).
+    int ImportTargetText(const std::string& path);
+    // The number in column `column` (from 0) of a text line whose fields are parted by blanks and
+    // tabs; 0 when there is none. Column 0 must start with a digit; a later column's value below
+    // `lower` gives 0. `upper` is not applied.
+    static float ReadColumnValue(std::string_view line, int column, float upper, float lower);
     // Writes the custom LAS file of the depths fromDepth..toDepth into the "mudloglas" folder
     // (sendSwitch 1: a copy into the send folder too); true when the file was written.
     bool WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch, int fourthSwitch);

@@ -1,23 +1,80 @@
-// Services of the data-as-text windows that the log paint calls before they are built.
+// The data-as-text window: its resource, set-up and CLOSE.
 #include "las/TextDlg.h"
 
-TextDlg::TextDlg(LogWindow&, int, int)
+#include <QWidget>
+
+#include <memory>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/DialogParent.h"
+
+namespace {
+
+constexpr ui::ControlResource kDataTextControls[] = {
+    {TextDlg::kRowList, ui::ControlKind::RowListBox, "", 0, 0, 360, 108, ui::VScroll},
+    {TextDlg::kClose, ui::ControlKind::PushButton, "CLOSE", 330, 99, 38, 12},
+};
+// The fixed-pitch font lines the columns up.
+constexpr ui::DialogResource kDataTextDialog = {"Data as Text", "Courier New", 8, 370, 113,
+                                                  kDataTextControls};
+constexpr int kDataTextWindowX = 5;
+constexpr int kDataTextWindowY = 365;
+
+// The records of a depth-record list before the depth-0 record that ends what was read.
+int32_t DepthRecordsBeforeEnd(const std::vector<RECORD>& records)
 {
-    // Not yet built: the data-as-text window for depth or curve records.
+    int32_t count = 0;
+    while (static_cast<std::size_t>(count) < records.size() && records[count].depth != 0)
+        ++count;
+    return count;
 }
 
-void TextDlg::Create()
+} // namespace
+
+TextDlg::TextDlg(LogWindow& owner, int /*resourceId*/, int kind)
+    : ui::Dialog(DialogParent(owner), kDataTextDialog), owner_(owner), kind_(kind)
 {
-    // Not yet built: creates the data-as-text window.
+    // A caption bar and no system menu: CLOSE is the way out.
+    Window()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    On(kClose, ui::Notify::Clicked, [this] { CmClose(); });
 }
 
-bool TextDlg::Ended() const
+TextDlg::~TextDlg() = default;
+
+void TextDlg::SetupWindow()
 {
-    // Not yet built: answers whether the window has closed; no window opens yet.
-    return true;
+    PlaceAt(kDataTextWindowX, kDataTextWindowY);
+    if (kind_ == kDepthRecords) {
+        // The opening command keeps the records it read but not how many.
+        rows_ = records.data();
+        count_ = DepthRecordsBeforeEnd(records);
+    }
+    FillRows(rows_, count_, kind_);
+    owner_.JournalCommand(kind_ == kCurveRecords ? "Open View Elog Data As Text at  %d  %s  "
+                                                 : "Open View Data As Text at  %d  %s  ");
 }
 
-void TextDlg::FillRows(const void*, int32_t, int)
+void TextDlg::Escape() { CmClose(); }
+
+bool TextDlg::CanClose()
 {
-    // Not yet built: fills the window with one line per record in view.
+    CmClose();
+    return false;
+}
+
+void TextDlg::CmClose()
+{
+    LogWindow& w = owner_;
+    if (w.dataTextWindow.get() != this && w.elogTextWindow.get() != this)
+        return; // closed already, its deletion pending
+    w.JournalCommand(kind_ == kCurveRecords ? "Close View Elog Data As Text at  %d  %s  "
+                                            : "Close View Data As Text at  %d  %s  ");
+    // Both slots go, whichever holds this window; the window itself goes once its click is over.
+    for (std::unique_ptr<TextDlg>* slot : {&w.dataTextWindow, &w.elogTextWindow}) {
+        if (!*slot)
+            continue;
+        TextDlg* window = slot->release();
+        window->Window()->hide();
+        window->DeleteLater();
+    }
 }

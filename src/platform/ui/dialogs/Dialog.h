@@ -52,6 +52,9 @@ public:
 
     // The Qt window the controls sit on; its Qt parent deleting it deletes the dialog too.
     QWidget* Window() const;
+    // Moves the window to (x, y) dialog units from the top left of its parent (of the screen
+    // without one), where a resource places a modeless window.
+    void PlaceAt(int x, int y);
 
     // As if the user clicked the control `id`; IDOK and IDCANCEL work without a button too.
     // Disabled buttons do not react.
@@ -98,6 +101,9 @@ public:
     std::string GetString(int id, int index) const;
     void SetSelIndex(int id, int index); // -1 selects nothing; raises no SelChange
     int GetSelIndex(int id) const;       // -1 when nothing is selected
+    // Row list boxes: `count` lines, line i made by text(i) when the list shows or is asked for
+    // it. The function must stay valid until the next SetRows or ClearList.
+    void SetRows(int id, int count, std::function<std::string(int)> text);
     // Opens (true) or closes the list of the drop-down combo box `id`; a dialog that is not on
     // screen has no list to open.
     void ShowDropDown(int id, bool shown);

@@ -19,6 +19,7 @@ enum class ControlKind {
     ComboBox,
     ProgressBar,
     UpDown,         // two arrows that step a number; Changed reports each step
+    RowListBox,     // a list box whose lines SetRows hands over, each made when it is shown
 };
 
 // Style flags of a control, combined with |.

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/dialogs/DialogUnits.h"
 #include "platform/ui/dialogs/DialogWindow.h"
+#include "platform/ui/dialogs/RowListModel.h"
 #include "platform/ui/dialogs/UpDownArrows.h"
 
 namespace ui {
@@ -83,6 +85,19 @@ QWidget* MakeList(const ControlResource& control, QWidget* parent)
     return list;
 }
 
+// One line high each, so the view asks only for the lines in sight and the first one's width.
+QWidget* MakeRowList(const ControlResource& control, QWidget* parent)
+{
+    auto* list = new QListView(parent);
+    list->setModel(new RowListModel(list));
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setVerticalScrollBarPolicy((control.flags & VScroll) ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
 } // namespace
 
 QWidget* Dialog::MakeWidget(const ControlResource& control)
@@ -100,6 +115,7 @@ QWidget* Dialog::MakeWidget(const ControlResource& control)
     case ControlKind::ComboBox: return MakeList(control, window_);
     case ControlKind::ProgressBar: return new QProgressBar(window_);
     case ControlKind::UpDown: return new UpDownArrows(window_);
+    case ControlKind::RowListBox: return MakeRowList(control, window_);
     }
     return nullptr;
 }
@@ -140,6 +156,15 @@ void Dialog::Build(const DialogResource& resource)
             previousFocusable = widget;
         }
     }
+}
+
+void Dialog::PlaceAt(int x, int y)
+{
+    const DialogUnits units = DialogUnits::OfFont(window_->font());
+    QPoint place(units.ToPixelsX(x), units.ToPixelsY(y));
+    if (const QWidget* parent = window_->parentWidget())
+        place = parent->mapToGlobal(place);
+    window_->move(place);
 }
 
 void Dialog::Connect(const Entry& entry)

@@ -1,15 +1,35 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 #include <QComboBox>
+#include <QListView>
 #include <QListWidget>
 #include <QSignalBlocker>
 
 #include "platform/ui/DisplayText.h"
 #include "platform/gfx/Windows1252.h"
+#include "platform/ui/dialogs/RowListModel.h"
 
 // List and combo boxes. Changes made by the program raise no SelChange: only the user's choice
 // does, so a handler never runs in the middle of SetupWindow.
 namespace ui {
+namespace {
+
+// The model of a row list box; none for the other controls (a list widget is a list view too).
+RowListModel* RowsOf(const QWidget* widget)
+{
+    if (qobject_cast<const QListWidget*>(widget))
+        return nullptr;
+    auto* view = qobject_cast<const QListView*>(widget);
+    return view ? qobject_cast<RowListModel*>(view->model()) : nullptr;
+}
+
+} // namespace
+
+void Dialog::SetRows(int id, int count, std::function<std::string(int)> text)
+{
+    if (RowListModel* rows = RowsOf(Control(id)))
+        rows->SetRows(count, std::move(text));
+}
 
 int Dialog::AddString(int id, std::string_view text)
 {
@@ -51,6 +71,8 @@ void Dialog::DeleteString(int id, int index)
 void Dialog::ClearList(int id)
 {
     QWidget* widget = Control(id);
+    if (RowListModel* rows = RowsOf(widget))
+        rows->SetRows(0, {});
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         const QSignalBlocker quiet(list);
         list->clear();
@@ -63,6 +85,8 @@ void Dialog::ClearList(int id)
 int Dialog::GetCount(int id) const
 {
     const QWidget* widget = Control(id);
+    if (const RowListModel* rows = RowsOf(widget))
+        return rows->rowCount();
     if (auto* list = qobject_cast<const QListWidget*>(widget))
         return list->count();
     if (auto* combo = qobject_cast<const QComboBox*>(widget))
@@ -73,6 +97,8 @@ int Dialog::GetCount(int id) const
 std::string Dialog::GetString(int id, int index) const
 {
     const QWidget* widget = Control(id);
+    if (const RowListModel* rows = RowsOf(widget))
+        return rows->Row(index);
     if (auto* list = qobject_cast<const QListWidget*>(widget)) {
         const QListWidgetItem* item = list->item(index);
         return item ? gfx::ToWindows1252(item->text()) : std::string();
