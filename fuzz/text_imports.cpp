@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     (void)w.ImportRopFromText(path);
     (void)w.ImportTargetText(path);
     for (const RECORD& record : ReadAllRecords<RECORD>(w.dvwPath).value_or(std::vector<RECORD>{}))
-        if (!std::isfinite(record.drillRateEvenFoot) || !std::isfinite(record.drillRateOddFoot) ||
+        if (!std::isfinite(record.drillRateShallowFoot) || !std::isfinite(record.drillRateDeepFoot) ||
             !std::isfinite(record.drillRateTwoFoot))
             std::abort();
     return 0;

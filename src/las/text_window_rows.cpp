@@ -180,8 +180,8 @@ std::string TextDlg::DepthLine(const RECORD& r) const
     const int code = form.feetPerHour ? r.rateScaleSelector : r.rateScaleCode;
     const std::string lithology(FixedText(r.lithology));
     const double twoFoot = TextListedRate(r.drillRateTwoFoot, form.feetPerHour);
-    const double oddFoot = TextListedRate(r.drillRateEvenFoot, form.feetPerHour);
-    const double oneFoot = TextListedRate(r.drillRateOddFoot, form.feetPerHour);
+    const double oddFoot = TextListedRate(r.drillRateShallowFoot, form.feetPerHour);
+    const double oneFoot = TextListedRate(r.drillRateDeepFoot, form.feetPerHour);
     if (form.integratorForm)
         return FormatText(kIntegratorDataTextRow, r.depth, twoFoot, oddFoot, oneFoot,
                           double{r.totalGas}, double{r.c1}, double{r.c2}, double{r.c3},

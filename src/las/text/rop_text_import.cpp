@@ -161,11 +161,11 @@ int LasHost::ImportRopFromText(const std::string& path)
         const std::optional<float> even = rateOf(record.depth);
         const std::optional<float> odd = rateOf(record.depth + 1);
         if (even)
-            record.drillRateEvenFoot = *even;
+            record.drillRateShallowFoot = *even;
         if (odd)
-            record.drillRateOddFoot = *odd;
+            record.drillRateDeepFoot = *odd;
         if (even || odd) {
-            record.drillRateTwoFoot = (record.drillRateOddFoot + record.drillRateEvenFoot) * 0.5f;
+            record.drillRateTwoFoot = (record.drillRateDeepFoot + record.drillRateShallowFoot) * 0.5f;
             firstImported = firstImported.value_or(record.depth);
             lastImported = record.depth;
         }

@@ -14,8 +14,8 @@ constexpr const char* kRopInfoBox =
 // Records of the well before the import: every rate 7 min/ft.
 void SevenMinutesPerFoot(RECORD& record)
 {
-    record.drillRateEvenFoot = 7;
-    record.drillRateOddFoot = 7;
+    record.drillRateShallowFoot = 7;
+    record.drillRateDeepFoot = 7;
     record.drillRateTwoFoot = 7;
 }
 
@@ -42,8 +42,8 @@ protected:
     void ExpectRates(int32_t depth, float even, float odd, float twoFoot) const
     {
         const RECORD record = RecordAt(depth);
-        EXPECT_FLOAT_EQ(record.drillRateEvenFoot, even) << depth;
-        EXPECT_FLOAT_EQ(record.drillRateOddFoot, odd) << depth;
+        EXPECT_FLOAT_EQ(record.drillRateShallowFoot, even) << depth;
+        EXPECT_FLOAT_EQ(record.drillRateDeepFoot, odd) << depth;
         EXPECT_FLOAT_EQ(record.drillRateTwoFoot, twoFoot) << depth;
     }
 

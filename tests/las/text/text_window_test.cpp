@@ -27,8 +27,8 @@ protected:
     {
         const auto d = static_cast<float>(r.depth);
         r.drillRateTwoFoot = 2;
-        r.drillRateEvenFoot = 1.5f;
-        r.drillRateOddFoot = 0;
+        r.drillRateShallowFoot = 1.5f;
+        r.drillRateDeepFoot = 0;
         r.totalGas = d / 10;
         r.c1 = 11;
         r.ic5 = 100;
