@@ -94,30 +94,25 @@ TEST_F(CommandTest, GasAsPercentNeedsAlternateFormatUnderProfile17)
     EXPECT_EQ(boxes_.Boxes().size(), 1u);
 }
 
-// The text window does not open yet: the command must leave nothing that holds the well, or
-// Open, Save As, New, the tops editor and the depth commands would beep until a restart.
-TEST_F(CommandTest, DataAsTextThatOpensNoWindowLeavesTheCommandsWorking)
+TEST_F(CommandTest, DataAsTextShowsAHundredRecordsFromTheWindowTop)
 {
     window->windowTopDepth = 1000;
     window->CmDataAsText();
-    EXPECT_FALSE(window->dataTextWindow);
-    EXPECT_FALSE(window->EditorOrDragHoldsWindow(true));
-    EXPECT_FALSE(window->DepthEditsRefused());
+    ASSERT_TRUE(window->dataTextWindow);
+    const std::vector<RECORD>& records = window->dataTextWindow->records;
+    EXPECT_EQ(records[0].depth, 1000);
+    EXPECT_EQ(records[99].depth, 1198);
+    EXPECT_EQ(records[100].depth, 0);
 
-    ui::ScriptedDialogHost dialogs;
-    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+    // An open text window holds the well: the next text command beeps.
     window->CmDataAsText();
-    window->CmEditTops();
-    EXPECT_EQ(boxes_.Beeps(), 0);
-    EXPECT_EQ(dialogs.Captions().size(), 1u) << "the tops editor opened";
-}
+    EXPECT_EQ(boxes_.Beeps(), 1);
 
-TEST_F(CommandTest, AnOpenTextWindowHoldsTheWell)
-{
-    window->dataTextWindow = std::make_unique<TextDlg>();
+    window->dataTextWindow.reset();
+    window->windowTopDepth = 2950;
     window->CmDataAsText();
-    window->CmEditTops();
-    EXPECT_EQ(boxes_.Beeps(), 2);
+    EXPECT_EQ(window->dataTextWindow->records[25].depth, 3000);
+    EXPECT_EQ(window->dataTextWindow->records[26].depth, 0) << "fewer records at the end";
 }
 
 TEST_F(CommandTest, ControlDataAsTextOpensTheTextWindowOutsideDrillingMode)
