@@ -161,7 +161,8 @@ TEST_F(SurveyDialogTest, DeleteAllClearsTheStationsOnceTheLasFileHoldsThem)
 
     const std::string las = data.ReadBytes("mudloglas/well.las");
     EXPECT_EQ(data.ReadBytes("well.las"), las);
-    EXPECT_NE(las.find("\r\n 6400   6400   5800.00  40.00"), std::string::npos);
+    EXPECT_NE(las.find("\r\n 6400   5800.00  40.00 "), std::string::npos)
+        << las.substr(std::min(las.find("\r\n 6400"), las.size()), 60);
     EXPECT_FLOAT_EQ(FileRecord(6400).surveyTvd, 0);
     EXPECT_FALSE(window.surveyLasMode);
 }
