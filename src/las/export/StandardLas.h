@@ -82,6 +82,8 @@ struct LasWellValues {
 // and without a foot mark at its end; the row depths are left to the caller.
 LasWellValues WellValuesOf(const WELLHEADER& header, const std::string& serviceCompany);
 
+// The version section and the heading lines of the well section, as both exports begin.
+std::string LasVersionAndWellHeading();
 // The version and well sections.
 std::string LasWellSections(const LasWellValues& values);
 

@@ -148,13 +148,7 @@ std::string CustomWellSections(const las_export::LasWellValues& v)
 {
     const std::string start = FormatText("%d", v.firstRowDepth);
     const std::string stop = FormatText("%d", v.lastRowDepth);
-    std::string text;
-    text += "~Version\n";
-    text += "VERS.      2.0   :CWLS LOG ASCII STANDARD - VERSION 2.0\n";
-    text += "WRAP.  NO        : One line per depth step\n";
-    text += "~Well\n";
-    text += "#MNEM.UNIT        DATA                    DESCRIPTION OF MNEMONIC\n";
-    text += "#_________       ____________                 ______________\n";
+    std::string text = las_export::LasVersionAndWellHeading();
     text += FormatText("STRT.FT   %-10s                                             :START DEPTH\n",
                        start.c_str());
     text += FormatText("STOP.FT   %-10s                                             :STOP DEPTH\n",

@@ -174,6 +174,16 @@ std::string WithoutLineBreaks(std::string_view text)
 
 } // namespace
 
+std::string LasVersionAndWellHeading()
+{
+    return "~Version\n"
+           "VERS.      2.0   :CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+           "WRAP.  NO        : One line per depth step\n"
+           "~Well\n"
+           "#MNEM.UNIT        DATA                    DESCRIPTION OF MNEMONIC\n"
+           "#_________       ____________                 ______________\n";
+}
+
 LasWellValues WellValuesOf(const WELLHEADER& header, const std::string& serviceCompany)
 {
     LasWellValues well;
@@ -196,13 +206,7 @@ LasWellValues WellValuesOf(const WELLHEADER& header, const std::string& serviceC
 
 std::string LasWellSections(const LasWellValues& v)
 {
-    std::string text;
-    text += "~Version\n";
-    text += "VERS.      2.0   :CWLS LOG ASCII STANDARD - VERSION 2.0\n";
-    text += "WRAP.  NO        : One line per depth step\n";
-    text += "~Well\n";
-    text += "#MNEM.UNIT        DATA                    DESCRIPTION OF MNEMONIC\n";
-    text += "#_________       ____________                 ______________\n";
+    std::string text = LasVersionAndWellHeading();
     const std::string start = FormatText("%d", v.firstRowDepth);
     const std::string stop = FormatText("%d", v.lastRowDepth);
     text += FormatText("STRT.FT   %-10s                                       :START DEPTH\n",
