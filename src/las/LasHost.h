@@ -143,9 +143,14 @@ public:
     // tabs; 0 when there is none. Column 0 must start with a digit; a later column's value below
     // `lower` gives 0. `upper` is not applied.
     static float ReadColumnValue(std::string_view line, int column, float upper, float lower);
-    // Writes the custom LAS file of the depths fromDepth..toDepth into the "mudloglas" folder
-    // (sendSwitch 1: a copy into the send folder too); true when the file was written.
+    // Writes the custom LAS file of the depths fromDepth..toDepth into the "mudloglas" folder:
+    // the curves of "lasCFG.cfg", or in survey LAS mode the survey curves. With sendSwitch 1 or
+    // in survey LAS mode it is copied to the send or data folder, else shown and opened. True
+    // when the file (and in survey LAS mode both copies) was written; a beep and false while an
+    // editor, a data window or another export holds the well. The fourth switch does nothing.
     bool WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch, int fourthSwitch);
+    // An e-log curve set is loaded and holds one of its five resistivity curves.
+    bool ElogResistivitiesLoaded() const;
 
     // ---- Services the well opening calls.
     // The kelly-bushing elevation of the well of a main record file; 0 when unknown.

@@ -122,10 +122,12 @@ TEST_F(SurveyDialogTest, DeleteWithoutAStationNearbyDeletesNothingAndSaysSo)
               "No survey station was found near MD 5300.00\nNothing has been deleted.");
 }
 
-// The stations go only once the custom LAS file keeps them, which it cannot yet.
-TEST_F(SurveyDialogTest, DeleteAllKeepsEveryStationWhileTheLasFileCannotBeWritten)
+// The stations go only once the custom LAS file keeps them.
+TEST_F(SurveyDialogTest, DeleteAllKeepsEveryStationWhenTheLasFileCannotBeWritten)
 {
     Open(FourStations());
+    // A file where the LAS folder should be.
+    data.WriteBytes("mudloglas", "not a folder");
     const std::string before = WellBytes();
     messages.Answer(ui::IDCANCEL);
     messages.Answer(ui::IDOK);
@@ -137,14 +139,31 @@ TEST_F(SurveyDialogTest, DeleteAllKeepsEveryStationWhileTheLasFileCannotBeWritte
         d.Press(ui::IDOK);
     }});
 
-    ASSERT_EQ(messages.Boxes().size(), 3u);
+    ASSERT_GE(messages.Boxes().size(), 3u);
     EXPECT_EQ(messages.Boxes()[0].caption, "Delete ALL Survey Data");
     EXPECT_EQ(messages.Boxes()[0].type & ui::MB_BUTTONMASK, ui::MB_OKCANCEL);
-    EXPECT_EQ(messages.Boxes()[2].text,
+    EXPECT_EQ(messages.Boxes().back().text,
               "The survey data could not be written to a LAS file,\nso nothing has been deleted.");
     EXPECT_EQ(WellBytes(), before);
     EXPECT_EQ(lines, 4u);
     EXPECT_EQ(window.depthFacts.maxSurveyDepth, 6400);
+    EXPECT_FALSE(window.surveyLasMode);
+}
+
+TEST_F(SurveyDialogTest, DeleteAllClearsTheStationsOnceTheLasFileHoldsThem)
+{
+    Open(FourStations());
+    messages.Answer(ui::IDOK);
+    RunSurveys(kStores, {[&](ui::Dialog& d) {
+        d.Press(TvdDlg::kDeleteAll);
+        d.Press(ui::IDOK);
+    }});
+
+    const std::string las = data.ReadBytes("mudloglas/well.las");
+    EXPECT_EQ(data.ReadBytes("well.las"), las);
+    EXPECT_NE(las.find("\r\n 6400   5800.00  40.00 "), std::string::npos)
+        << las.substr(std::min(las.find("\r\n 6400"), las.size()), 60);
+    EXPECT_FLOAT_EQ(FileRecord(6400).surveyTvd, 0);
     EXPECT_FALSE(window.surveyLasMode);
 }
 

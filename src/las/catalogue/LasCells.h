@@ -1,6 +1,11 @@
 // las/catalogue: the values of the custom LAS file's cells, one curve of one row at a time.
 #pragma once
 
+#include <bitset>
+#include <cstdint>
+#include <span>
+
+#include "las/catalogue/LasCatalogue.h"
 #include "las/export/StandardLas.h"
 
 struct FITRECORD;
@@ -33,5 +38,14 @@ struct LasCellRow {
     las_export::LasCell fiveFootRate{};   // the group rates of the row, NULL on most rows
     las_export::LasCell tenFootRate{};
 };
+
+// The lithology kind of the parser whose percentage curve `index` (10-37) carries.
+int32_t LithologyKindOfIndex(int index);
+
+// One bit per curve index: the XRF curves (93-110) or the mass-spectrometer curves (111-167,
+// LLS and LLD excepted) for which some record holds a positive value.
+using CurvesWithData = std::bitset<kLastIndex + 1>;
+CurvesWithData XrfCurvesWithData(std::span<const XRFRECORD> records);
+CurvesWithData FitCurvesWithData(std::span<const FITRECORD> records);
 
 } // namespace las_catalogue

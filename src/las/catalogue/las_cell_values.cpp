@@ -490,6 +490,42 @@ LasCell CellWork::Of(int index)
 
 } // namespace las_cell_values
 
+namespace las_catalogue {
+
+int32_t LithologyKindOfIndex(int index)
+{
+    return las_cell_values::kLithologyIndexKinds[index - las_cell_values::kFirstLithologyIndex];
+}
+
+namespace {
+
+template <typename PerFootRecord, std::size_t N>
+CurvesWithData CurvesWithPositiveValues(std::span<const PerFootRecord> records, int firstIndex,
+                                        const std::size_t (&offsets)[N])
+{
+    CurvesWithData found;
+    for (const PerFootRecord& record : records)
+        for (std::size_t k = 0; k < N; ++k)
+            if (offsets[k] != las_cell_values::kNoFitField &&
+                las_cell_values::FloatAt(&record, offsets[k]) > 0)
+                found.set(static_cast<std::size_t>(firstIndex) + k);
+    return found;
+}
+
+} // namespace
+
+CurvesWithData XrfCurvesWithData(std::span<const XRFRECORD> records)
+{
+    return CurvesWithPositiveValues(records, kFirstXrfIndex, las_cell_values::kXrfOffsets);
+}
+
+CurvesWithData FitCurvesWithData(std::span<const FITRECORD> records)
+{
+    return CurvesWithPositiveValues(records, kFirstMassSpecIndex, las_cell_values::kFitOffsets);
+}
+
+} // namespace las_catalogue
+
 void LasHost::WriteLasCell(const las_catalogue::LasCellRow& row, int index, std::string& out)
 {
     // Every call carries the row's mud weights and bit size, whether or not it writes a value.

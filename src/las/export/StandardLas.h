@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+struct WELLHEADER;
+
 namespace las_export {
 
 inline constexpr int kLasColumns = 81;
@@ -51,6 +53,11 @@ struct LasCurveChoices {
 // The 81 curve lines, each ending in "\n", in column order; a mnemonic used before gets a
 // numeric suffix so that every curve of the file has its own name.
 std::vector<std::string> LasCurveLines(const LasCurveChoices& choices);
+// LAS readers key their curves by mnemonic: a line whose mnemonic an earlier line has (in any
+// letter case) gets the first free suffix "_2", "_3", ... taken from the blanks before its colon.
+void MakeMnemonicsUnique(std::vector<std::string>& lines);
+// The curve line of a custom data column of that name: gas in PPM when it names H2S or PPM.
+std::string CustomDataCurveLine(const std::string& upperCaseName);
 // The line that heads the data section.
 std::string LasHeadingLine(const LasCurveChoices& choices);
 
@@ -71,6 +78,12 @@ struct LasWellValues {
     std::string apiNumber;
 };
 
+// The header's texts as both exports write them: without line breaks, the K.B. upper-cased
+// and without a foot mark at its end; the row depths are left to the caller.
+LasWellValues WellValuesOf(const WELLHEADER& header, const std::string& serviceCompany);
+
+// The version section and the heading lines of the well section, as both exports begin.
+std::string LasVersionAndWellHeading();
 // The version and well sections.
 std::string LasWellSections(const LasWellValues& values);
 

@@ -1,8 +1,293 @@
-// The custom LAS 2.0 file: the curves of the user's selection.
-#include "las/LasHost.h"
+// The custom LAS 2.0 file of an interval: refused while the well is held, named, its header and
+// chosen curves written, then one row per foot from the records of the row's own depth, and
+// finally shown or copied.
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
-bool LasHost::WriteCustomLas(int32_t, int32_t, int, int)
+#include "app/LogWindow.h"
+#include "app/shell/ShellOpenFile.h"
+#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "curves/elog/Curves.h"
+#include "curves/perfoot/PerFootFiles.h"
+#include "las/export/CustomLas.h"
+#include "las/export/LasFileSink.h"
+#include "platform/sys/FileOps.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/WaitCursor.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace {
+
+// No export starts within the first 50 ft of the well.
+constexpr int32_t kCustomLasStartBelowFileStart = 50;
+// The mass-spectrometer buffer's first records lie above any export.
+constexpr std::size_t kFitRecordsAboveExports = 50;
+constexpr int kResistivityCurves[] = {curve_value::kRes10, curve_value::kRes30,
+                                      curve_value::kRes60, curve_value::kRes90,
+                                      curve_value::kRes120};
+constexpr std::size_t kSpareCustomLasRecords = 10;
+
+// The records of one per-foot file from the interval's first foot on, looked up by depth so
+// that a file starting below the interval, or an odd start, never shifts them by a foot.
+template <typename PerFootRecord>
+struct PerFootRecords {
+    std::vector<PerFootRecord> records;
+    int32_t firstDepth = 0;
+    int32_t read = 0;
+
+    const PerFootRecord* At(int32_t depth) const
+    {
+        const int64_t i = int64_t{depth} - firstDepth;
+        return i >= 0 && i < read ? &records[static_cast<std::size_t>(i)] : nullptr;
+    }
+};
+
+// Reads the file's records of the feet firstDepth..toDepth, fileStart being its first record's.
+template <typename PerFootRecord, typename Reader>
+PerFootRecords<PerFootRecord> ReadPerFootInterval(int32_t fileStart, int32_t firstDepth,
+                                                  int32_t toDepth, Reader read)
 {
-    // Not yet built: writes the custom LAS 2.0 file of a depth interval into "mudloglas".
-    return false;
+    PerFootRecords<PerFootRecord> window;
+    const int32_t firstIndex = std::max(0, firstDepth - fileStart);
+    window.firstDepth = fileStart + firstIndex;
+    const int32_t count = toDepth - window.firstDepth + 1;
+    if (count <= 0)
+        return window;
+    window.records.assign(static_cast<std::size_t>(count) + kSpareCustomLasRecords,
+                          PerFootRecord{});
+    window.read = std::clamp(read(std::span<PerFootRecord>(window.records), firstIndex, count), 0,
+                             count);
+    return window;
+}
+
+// "<name>.las"; under the DRILLRATE names "<name>_<API digits>mudlog.las"; under the prefixed
+// names "<To>_<name>_DV.las".
+std::string CustomLasFileName(const LogWindow& w, int32_t toDepth, const std::string& apiDigits)
+{
+    if (w.drillRateNamesPreset)
+        return w.wellBaseName + "_" + apiDigits + "mudlog.las";
+    if (w.prefixedNamesPreset)
+        return FormatText("%d_%s_DV.las", toDepth, w.wellBaseName.c_str());
+    return w.wellBaseName + ".las";
+}
+
+} // namespace
+
+bool LasHost::ElogResistivitiesLoaded() const
+{
+    const LogWindow& w = win();
+    if (!w.curves || !w.curves->HasData())
+        return false;
+    return std::any_of(std::begin(kResistivityCurves), std::end(kResistivityCurves),
+                       [&](int curve) { return w.curves->CurvePenOn(curve); });
+}
+
+bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch, int)
+{
+    LogWindow& w = win();
+    // The survey backup runs from inside the survey dialog, which holds the well itself.
+    if (!surveyLasMode && (w.inPlaceEditorOpen || w.noteDialog || dataTextWindow ||
+                           elogTextWindow || w.busyEditing)) {
+        ui::Beep();
+        return false;
+    }
+    fromDepth = std::max(fromDepth, w.startDepth + kCustomLasStartBelowFileStart);
+    lasCells = {};
+
+    WELLHEADER header;
+    if (!w.LoadWellHeader(header))
+        ui::MessageBox("NO HEADER FILE", "ERROR", ui::MB_OK);
+    las_export::LasWellValues well = las_export::WellValuesOf(header, w.installationCompanyName);
+    if (w.drillRateNamesPreset)
+        well.apiNumber = las_custom::ApiDigits(well.apiNumber);
+    const std::string name = CustomLasFileName(w, toDepth, well.apiNumber);
+    const std::string folder = w.dataFolder + "mudloglas/";
+    (void)sys::CreateFolders(folder);
+    const std::string path = folder + name;
+
+    // The export lends the window a custom-track state when it has none, for the layout's
+    // names, the XRF data and the motor speed, and takes it back at the end.
+    const bool lentState = !w.screenCustomData;
+    if (lentState)
+        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 1);
+    CUSTOMDATA& customState = *w.screenCustomData;
+    CUSTCHARTCFGEX layout{};
+    (void)customState.ReadLayout(layout);
+    const las_catalogue::LasCustomColumnNames columnNames = las_custom::CustomColumnNames(layout);
+
+    las_custom::SwitchSources sources;
+    sources.surveyMode = surveyLasMode;
+    if (!surveyLasMode) {
+        LASCFG selection{};
+        if (ReadLasCfg(selection))
+            sources.selection = selection;
+    }
+    sources.siteProfile = w.siteProfile;
+    sources.prefixedNames = w.prefixedNamesPreset;
+    sources.lithologyKindsPresent = w.depthFacts.lithologyKindsPresent;
+    sources.fitFile = w.features.massSpectrometer && w.FileExists(w.fitPath);
+    sources.xrfFile = w.features.xrf && w.FileExists(w.xrfPath);
+    sources.resistivities = ElogResistivitiesLoaded();
+    const auto selected = [&](int groupSwitch) {
+        return sources.selection && sources.selection->on[static_cast<std::size_t>(groupSwitch)] != 0;
+    };
+    if (sources.fitFile && selected(las_switch::kMassSpecItems)) {
+        if (w.fitBuffer.empty())
+            (void)w.LoadFitBuffer();
+        const std::span<FITRECORD> loaded = FitBufferRecords(w.fitBuffer);
+        if (loaded.size() > kFitRecordsAboveExports)
+            sources.fitCurvesWithData =
+                las_catalogue::FitCurvesWithData(loaded.subspan(kFitRecordsAboveExports));
+    }
+    if (sources.xrfFile && selected(las_switch::kXrfItems)) {
+        if (customState.xrfCount <= 0)
+            (void)customState.LoadXrf();
+        const std::size_t count = static_cast<std::size_t>(std::max(customState.xrfCount, 0));
+        sources.xrfCurvesWithData = las_catalogue::XrfCurvesWithData(
+            std::span<const XRFRECORD>(customState.xrfBuffer).first(
+                std::min(count, customState.xrfBuffer.size())));
+    }
+    const las_custom::WorkingSwitches switches = las_custom::BuildWorkingSwitches(sources);
+    lasCells.ratioCurves = switches.ratioCurves;
+    lasCells.extendedValues = switches.extendedValues;
+
+    std::vector<int> columns;
+    std::vector<std::string> curveLines;
+    std::string titleLine;
+    for (int index = 0; index < LASCFG::kSwitches; ++index) {
+        if (!switches.on[static_cast<std::size_t>(index)])
+            continue;
+        if (std::optional<std::string> line = GetLasCurveLine(titleLine, columnNames, index)) {
+            columns.push_back(index);
+            curveLines.push_back(std::move(*line));
+        }
+    }
+    las_export::MakeMnemonicsUnique(curveLines);
+
+    // Rows belong to their own feet: an odd From starts with the foot above it, the first of
+    // its record. The window holds the records for the ECD column meanwhile.
+    const int32_t firstIndex = std::max(0, (fromDepth - w.startDepth) / 2);
+    const int32_t firstDepth = w.startDepth + 2 * firstIndex;
+    const int32_t count = std::max(0, (toDepth - firstDepth) / 2 + 1);
+    lasExportRecords.assign(static_cast<std::size_t>(count) + kSpareCustomLasRecords, RECORD{});
+    const int32_t read = std::clamp(
+        w.ReadDepthRecords(lasExportRecords, w.dvwPath, firstIndex, count), 0, count);
+    const std::span<const RECORD> records = lasExportRecords;
+    const auto ext = ReadPerFootInterval<extRecord>(
+        w.startDepth, firstDepth, toDepth, [&](std::span<extRecord> into, int32_t at, int32_t n) {
+            return w.ReadExtRecords(into, w.dvxPath, at, n);
+        });
+    PerFootRecords<XRFRECORD> xrf;
+    if (sources.xrfFile)
+        xrf = ReadPerFootInterval<XRFRECORD>(
+            w.xrfStartDepth, firstDepth, toDepth,
+            [&](std::span<XRFRECORD> into, int32_t at, int32_t n) {
+                return w.ReadXrfRecords(into, w.xrfPath, at, n);
+            });
+    PerFootRecords<FITRECORD> fit;
+    if (sources.fitFile)
+        fit = ReadPerFootInterval<FITRECORD>(
+            w.fitStartDepth, firstDepth, toDepth,
+            [&](std::span<FITRECORD> into, int32_t at, int32_t n) {
+                return w.ReadFitRecords(into, w.fitPath, at, n);
+            });
+
+    well.firstRowDepth = fromDepth;
+    well.lastRowDepth = toDepth;
+    if (read > 0) {
+        well.firstRowDepth = records[0].depth;
+        const int32_t lastRecord = records[static_cast<std::size_t>(read) - 1].depth;
+        well.lastRowDepth = lastRecord >= toDepth ? lastRecord : lastRecord + 1;
+    }
+
+    sys::Result saved;
+    {
+        const las_export::BusyExport busy(w);
+        const ui::WaitCursor wait;
+        // The file is written aside and replaces the old one only once whole.
+        sys::AtomicWriter file(path);
+        las_export::LasFileSink sink(file);
+        sink.Put(las_custom::CustomWellSections(well));
+        for (const std::string& line : curveLines)
+            sink.Put(line);
+        if (!w.prefixedNamesPreset)
+            sink.Put(titleLine + "\n");
+        sink.Put("~A\n");
+
+        std::string text;
+        const las_export::LasCell none{};
+        const auto appendRow = [&](const RECORD& r, int32_t depth, int rowPart,
+                                   las_export::LasCell fiveFoot, las_export::LasCell tenFoot) {
+            const las_catalogue::LasCellRow row{r,           ext.At(depth), xrf.At(depth),
+                                                fit.At(depth), rowPart,     fiveFoot,
+                                                tenFoot};
+            for (const int index : columns)
+                WriteLasCell(row, index, text);
+            text += '\n';
+        };
+        for (int32_t k = 0; k < read; ++k) {
+            const RECORD& r = records[static_cast<std::size_t>(k)];
+            const int32_t depth = r.depth;
+            las_export::LasCell tenFoot = none;
+            las_export::LasCell fiveFoot = none;
+            if (k >= 5 && depth % 10 == 0) {
+                int32_t groupSize = 0;
+                tenFoot = {w.AverageRateOverGroup(&r - 4, groupSize, 3), false};
+                const RECORD& before = records[static_cast<std::size_t>(k) - 1];
+                const RECORD& twoBefore = records[static_cast<std::size_t>(k) - 2];
+                fiveFoot = {0.2 * (static_cast<double>(twoBefore.drillRateOddFoot) +
+                                   before.drillRateEvenFoot + before.drillRateOddFoot +
+                                   r.drillRateEvenFoot + r.drillRateOddFoot),
+                            false};
+            }
+            appendRow(r, depth, 0, fiveFoot, tenFoot);
+            if (depth + 1 > toDepth)
+                break;
+            fiveFoot = none;
+            if (k >= 5 && (depth + 1) % 5 == 0) {
+                int32_t groupSize = 0;
+                fiveFoot = {w.AverageRateOverGroup(&r - 1, groupSize, 4), false};
+            }
+            appendRow(r, depth + 1, 1, fiveFoot, none);
+            if (text.size() >= las_export::LasFileSink::kChunk / 2) {
+                sink.Put(text);
+                text.clear();
+            }
+        }
+        sink.Put(text);
+        saved = sink.Flush() ? file.Commit()
+                             : sys::Result::Failure("the custom LAS file was not written");
+    }
+
+    lasExportRecords.clear();
+    lasExportRecords.shrink_to_fit();
+    if (lentState)
+        w.screenCustomData.reset();
+    if (!saved) {
+        ui::MessageBox(las_export::kLasCreateFailed, "ERROR", ui::MB_OK);
+        return false;
+    }
+
+    if (sendSwitch != 0 || surveyLasMode) {
+        // Only the plain name goes to the data folder when there is no send file to make.
+        const bool plainName = !w.drillRateNamesPreset && !w.prefixedNamesPreset;
+        const std::string copyTarget =
+            w.dataFolder + (plainName && sendSwitch == 0 ? "" : "sendfile/") + name;
+        const bool copied = static_cast<bool>(sys::CopyFile(path, copyTarget, true));
+        const bool dataCopy =
+            static_cast<bool>(sys::CopyFile(path, w.dataFolder + w.wellBaseName + ".las", true));
+        // The survey backup is only a backup once both copies are there.
+        return !surveyLasMode || (copied && dataCopy);
+    }
+    ui::MessageBox(FormatText("Created %s  from  %d to  %d \n %s", path.c_str(), fromDepth,
+                              toDepth, " File may be viewed from any text editor"),
+                   "Create Las File", ui::MB_OK);
+    // The viewer takes the path as one argument: no quotes are needed around it.
+    (void)ShellOpenFile(w, path);
+    return true;
 }

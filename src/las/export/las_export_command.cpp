@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/RangeDlg.h"
 #include "app/shell/ShellOpenFile.h"
+#include "las/export/LasFileSink.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
@@ -22,10 +23,6 @@ constexpr int32_t kLasStartBelowFileStart = 50;
 // The installation whose send files carry their gas in PPM.
 constexpr uint16_t kPpmSendFileProfile = 88;
 
-constexpr const char* kLasCreateFailed =
-    "FILE NOT FOUND OR ACCESS DENIED\nIF REBOOTING YOUR COMPUTER DOES NOT RESOLOVE\nTHIS ISSUE, "
-    "PLEASE CONTACT YOUR SUPERVISOR\n";
-
 // "<name>.las", or under the operator's names "<To>_<name>_DV.las" so that exports to other
 // depths are kept.
 std::string LasFileName(const LogWindow& w, int32_t toDepth)
@@ -34,18 +31,6 @@ std::string LasFileName(const LogWindow& w, int32_t toDepth)
         return FormatText("%d_%s_DV.las", toDepth, w.wellBaseName.c_str());
     return w.wellBaseName + ".las";
 }
-
-// Clears the busy flag however the export ends.
-class BusyExport {
-public:
-    explicit BusyExport(LogWindow& w) : w_(w) { w_.busyEditing = true; }
-    ~BusyExport() { w_.busyEditing = false; }
-    BusyExport(const BusyExport&) = delete;
-    BusyExport& operator=(const BusyExport&) = delete;
-
-private:
-    LogWindow& w_;
-};
 
 } // namespace
 
@@ -92,7 +77,7 @@ void LasHost::CreateLasFile(bool sendFile)
     }
 
     w.JournalCommand("Open Create Las at  %d  %s");
-    const BusyExport busy(w);
+    const las_export::BusyExport busy(w);
     const std::string folder = w.dataFolder + "mudloglas/";
     (void)sys::CreateFolders(folder);
     const std::string path = folder + LasFileName(w, toDepth);
@@ -109,7 +94,7 @@ void LasHost::CreateLasFile(bool sendFile)
         saved = written ? file.Commit() : sys::Result::Failure("the LAS file was not written");
     }
     if (!saved) {
-        ui::MessageBox(kLasCreateFailed, "ERROR", ui::MB_OK);
+        ui::MessageBox(las_export::kLasCreateFailed, "ERROR", ui::MB_OK);
         return;
     }
 
@@ -126,3 +111,11 @@ void LasHost::CreateLasFile(bool sendFile)
     }
     w.JournalCommand("Close Create LAS at  %d  %s");
 }
+
+namespace las_export {
+
+BusyExport::BusyExport(LogWindow& w) : w_(w) { w_.busyEditing = true; }
+
+BusyExport::~BusyExport() { w_.busyEditing = false; }
+
+} // namespace las_export

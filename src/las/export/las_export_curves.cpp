@@ -208,9 +208,7 @@ std::string ChosenCurveLine(const LasCurveChoices& c, int column)
     if (column == kHardnessColumn)
         return c.hardnessLabel ? "HARD.PERC         :Hardness HD \n"
                                : "CACO3.PERC        :Calcimeter HD\n";
-    const std::string name = sys::UpperAscii(CustomDataName(c, column - kFirstCustomDataColumn));
-    const bool ppm = name.find("H2S") != std::string::npos || name.find("PPM") != std::string::npos;
-    return name + (ppm ? ".PPM          :Custom Data\n" : ".UNITS          :Custom Data\n");
+    return CustomDataCurveLine(sys::UpperAscii(CustomDataName(c, column - kFirstCustomDataColumn)));
 }
 
 // The mnemonic of a curve line: what stands before its first point.
@@ -241,7 +239,8 @@ bool SameMnemonic(std::string_view a, std::string_view b)
     return sys::UpperAscii(a) == sys::UpperAscii(b);
 }
 
-// LAS readers key their curves by mnemonic: a repeated one would hide a column.
+} // namespace
+
 void MakeMnemonicsUnique(std::vector<std::string>& lines)
 {
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -260,6 +259,16 @@ void MakeMnemonicsUnique(std::vector<std::string>& lines)
         lines[i] = WithSuffix(lines[i], base.size(), n);
     }
 }
+
+std::string CustomDataCurveLine(const std::string& upperCaseName)
+{
+    const bool ppm = upperCaseName.find("H2S") != std::string::npos ||
+                     upperCaseName.find("PPM") != std::string::npos;
+    return upperCaseName +
+           (ppm ? ".PPM          :Custom Data\n" : ".UNITS          :Custom Data\n");
+}
+
+namespace {
 
 constexpr const char* kPlainHeading =
     "~A MD      TVD      DEV       AZM     VS    ROP/MF    ROP/FH    10FT      5FT      GR  ANH  "

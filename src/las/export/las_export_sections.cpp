@@ -9,9 +9,13 @@
 #include <system_error>
 #include <vector>
 
+#include "app/shell/RemoveLineBreaks.h"
 #include "las/export/FixedDecimals.h"
 #include "las/export/StandardLas.h"
+#include "platform/sys/AsciiCase.h"
+#include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/settings/WELLHEADER.h"
 
 namespace las_export {
 namespace {
@@ -159,15 +163,50 @@ void AppendLasRow(std::string& out, const LasRow& row)
     out.append(line.data(), static_cast<std::size_t>(at - line.data()));
 }
 
+namespace {
+
+std::string WithoutLineBreaks(std::string_view text)
+{
+    std::string joined(text);
+    RemoveLineBreaks(joined);
+    return joined;
+}
+
+} // namespace
+
+std::string LasVersionAndWellHeading()
+{
+    return "~Version\n"
+           "VERS.      2.0   :CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+           "WRAP.  NO        : One line per depth step\n"
+           "~Well\n"
+           "#MNEM.UNIT        DATA                    DESCRIPTION OF MNEMONIC\n"
+           "#_________       ____________                 ______________\n";
+}
+
+LasWellValues WellValuesOf(const WELLHEADER& header, const std::string& serviceCompany)
+{
+    LasWellValues well;
+    well.company = WithoutLineBreaks(FixedText(header.company));
+    well.wellName = WithoutLineBreaks(FixedText(header.wellName));
+    well.field = WithoutLineBreaks(FixedText(header.field));
+    well.location = WithoutLineBreaks(FixedText(header.location));
+    well.location2 = WithoutLineBreaks(FixedText(header.location2));
+    // The K.B. as typed, upper-cased; a foot mark at its end goes.
+    well.kbElevation = sys::UpperAscii(WithoutLineBreaks(FixedText(header.kellyBushing)));
+    if (well.kbElevation.find('\'') != std::string::npos)
+        well.kbElevation.pop_back();
+    well.county = WithoutLineBreaks(FixedText(header.county));
+    well.state = WithoutLineBreaks(FixedText(header.state));
+    well.serviceCompany = serviceCompany;
+    well.date = WithoutLineBreaks(FixedText(header.startDate));
+    well.apiNumber = WithoutLineBreaks(FixedText(header.apiNumber));
+    return well;
+}
+
 std::string LasWellSections(const LasWellValues& v)
 {
-    std::string text;
-    text += "~Version\n";
-    text += "VERS.      2.0   :CWLS LOG ASCII STANDARD - VERSION 2.0\n";
-    text += "WRAP.  NO        : One line per depth step\n";
-    text += "~Well\n";
-    text += "#MNEM.UNIT        DATA                    DESCRIPTION OF MNEMONIC\n";
-    text += "#_________       ____________                 ______________\n";
+    std::string text = LasVersionAndWellHeading();
     const std::string start = FormatText("%d", v.firstRowDepth);
     const std::string stop = FormatText("%d", v.lastRowDepth);
     text += FormatText("STRT.FT   %-10s                                       :START DEPTH\n",

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/shell/RemoveLineBreaks.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "las/export/LasExportRows.h"
+#include "las/export/LasFileSink.h"
 #include "las/export/StandardLas.h"
 #include "paint/layout/COLORITEM.h"
-#include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
@@ -25,7 +24,7 @@ constexpr uint16_t kCustomDataCurveIds[5] = {21, 22, 51, 52, 53};
 // Only the first ten curves of a track can name a custom data column.
 constexpr int kNamingCurveSlots = 10;
 // The written text goes to the file in pieces of about this size.
-constexpr std::size_t kLasWriteChunk = 1 << 20;
+constexpr std::size_t kLasWriteChunk = las_export::LasFileSink::kChunk;
 // Zeroed records after the last one read: the TVD slope search stops on them.
 constexpr std::size_t kSpareLasRecords = 10;
 
@@ -56,51 +55,6 @@ std::array<std::string, 6> CustomLithologyCodes(const ColourTable& colours)
     }
     return codes;
 }
-
-std::string WithoutLineBreaks(std::string_view text)
-{
-    std::string joined(text);
-    RemoveLineBreaks(joined);
-    return joined;
-}
-
-// The K.B. as typed, upper-cased; a foot mark at its end goes.
-std::string KbElevationText(std::string_view typed)
-{
-    std::string text = sys::UpperAscii(typed);
-    if (text.find('\'') != std::string::npos && !text.empty())
-        text.pop_back();
-    return text;
-}
-
-// Hands the text to the file a piece at a time, each line ending as a text-mode file ends it.
-class LasFileSink {
-public:
-    // Room for a full piece and the rows that pass it before it goes.
-    explicit LasFileSink(sys::AtomicWriter& file) : file_(file)
-    {
-        buffer_.reserve(2 * kLasWriteChunk);
-    }
-
-    void Put(std::string_view text)
-    {
-        las_export::AppendWithCrLf(buffer_, text);
-        if (buffer_.size() >= kLasWriteChunk)
-            Flush();
-    }
-
-    bool Flush()
-    {
-        ok_ = file_.Write(buffer_) && ok_;
-        buffer_.clear();
-        return ok_;
-    }
-
-private:
-    sys::AtomicWriter& file_;
-    std::string buffer_;
-    bool ok_ = true;
-};
 
 } // namespace
 
@@ -152,7 +106,7 @@ bool LasHost::WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32
     input.to = toDepth;
     input.ppm = ppm;
 
-    las_export::LasWellValues well;
+    las_export::LasWellValues well = las_export::WellValuesOf(header, w.installationCompanyName);
     well.firstRowDepth = fromDepth;
     well.lastRowDepth = toDepth;
     if (input.printed > 0) {
@@ -160,19 +114,8 @@ bool LasHost::WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32
         const int32_t lastRecord = records[static_cast<std::size_t>(input.printed) - 1].depth;
         well.lastRowDepth = lastRecord >= toDepth ? lastRecord : lastRecord + 1;
     }
-    well.company = WithoutLineBreaks(FixedText(header.company));
-    well.wellName = WithoutLineBreaks(FixedText(header.wellName));
-    well.field = WithoutLineBreaks(FixedText(header.field));
-    well.location = WithoutLineBreaks(FixedText(header.location));
-    well.location2 = WithoutLineBreaks(FixedText(header.location2));
-    well.kbElevation = KbElevationText(FixedText(header.kellyBushing));
-    well.county = FixedText(header.county);
-    well.state = FixedText(header.state);
-    well.serviceCompany = w.installationCompanyName;
-    well.date = FixedText(header.startDate);
-    well.apiNumber = WithoutLineBreaks(FixedText(header.apiNumber));
 
-    LasFileSink sink(file);
+    las_export::LasFileSink sink(file);
     sink.Put(las_export::LasWellSections(well));
     sink.Put("~Curve\n");
     for (const std::string& line : las_export::LasCurveLines(choices))

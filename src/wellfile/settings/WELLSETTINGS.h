@@ -105,8 +105,7 @@ struct WELLSETTINGS {
     char viewText[100] = {};              // written at shutdown, taken over at opening
     char selectedCustomView[40] = {};     // file name of the custom track view last saved or chosen
     char horizontalViewName[40] = {};     // the horizontal view's current saved view, "<name>.hor"
-    int32_t lasValue = 0;
-    uint8_t reserved4170[76] = {};
+    char lasViewName[80] = {};            // the custom LAS view last chosen or saved, "<name>.cfg"
     char copyToFolder[260] = {};          // of the transfer functions
     int32_t quickViewBarPosition[2] = {}; // x, y
     uint8_t reserved4514 = 0;
@@ -270,7 +269,7 @@ static_assert(offsetof(WELLSETTINGS, co2ScaleCode) == 3982);
 static_assert(offsetof(WELLSETTINGS, viewText) == 3986);
 static_assert(offsetof(WELLSETTINGS, selectedCustomView) == 4086);
 static_assert(offsetof(WELLSETTINGS, horizontalViewName) == 4126);
-static_assert(offsetof(WELLSETTINGS, lasValue) == 4166);
+static_assert(offsetof(WELLSETTINGS, lasViewName) == 4166);
 static_assert(offsetof(WELLSETTINGS, copyToFolder) == 4246);
 static_assert(offsetof(WELLSETTINGS, quickViewBarPosition) == 4506);
 static_assert(offsetof(WELLSETTINGS, sendTopsFile) == 4515);

@@ -58,6 +58,8 @@ inline LasFileParts SplitLasFile(const std::string& bytes)
             section = Data;
             continue;
         }
+        if (line.rfind('#', 0) == 0)
+            continue;
         if (section == Curves)
             parts.mnemonics.push_back(line.substr(0, line.find('.')));
         if (section == Data) {
@@ -72,14 +74,14 @@ inline LasFileParts SplitLasFile(const std::string& bytes)
 }
 
 // Reads the file back with las-js and checks, value for value, that it understood what the
-// file holds; answers our own reading.
-inline LasFileParts CheckLasFile(const std::string& path)
+// file holds; answers our own reading. The standard file has 81 columns.
+inline LasFileParts CheckLasFile(const std::string& path, std::size_t columns = 81)
 {
     const std::string bytes = sys::ReadWholeFile(path).value_or("");
     LasFileParts parts = SplitLasFile(bytes);
-    EXPECT_EQ(parts.mnemonics.size(), 81u);
+    EXPECT_EQ(parts.mnemonics.size(), columns);
     for (const auto& row : parts.rows)
-        EXPECT_EQ(row.size(), 81u) << row.front();
+        EXPECT_EQ(row.size(), columns) << row.front();
     if (parts.rows.empty())
         return parts;
     EXPECT_EQ(parts.Value("STRT"), parts.rows.front()[0]);
@@ -97,12 +99,12 @@ inline LasFileParts CheckLasFile(const std::string& path)
             .object();
     EXPECT_EQ(read["version"].toDouble(), 2.0);
     EXPECT_FALSE(read["wrap"].toBool());
-    EXPECT_EQ(read["columnCount"].toInt(), 81);
+    EXPECT_EQ(read["columnCount"].toInt(), static_cast<int>(columns));
     EXPECT_EQ(read["rowCount"].toInt(), static_cast<int>(parts.rows.size()));
     const QJsonArray header = read["header"].toArray();
-    EXPECT_EQ(header.size(), 81);
+    EXPECT_EQ(header.size(), static_cast<int>(columns));
     std::vector<std::string> names;
-    for (int i = 0; i < header.size(); ++i) {
+    for (int i = 0; i < header.size() && i < static_cast<int>(parts.mnemonics.size()); ++i) {
         names.push_back(header[i].toString().toStdString());
         // las-js keeps the first word of a mnemonic.
         const std::string ours = parts.mnemonics[static_cast<std::size_t>(i)];
@@ -115,7 +117,7 @@ inline LasFileParts CheckLasFile(const std::string& path)
     for (int r = 0; r < data.size() && r < static_cast<int>(parts.rows.size()); ++r) {
         const QJsonArray row = data[r].toArray();
         const auto& ours = parts.rows[static_cast<std::size_t>(r)];
-        EXPECT_EQ(row.size(), 81);
+        EXPECT_EQ(row.size(), static_cast<int>(columns));
         for (int c = 0; c < row.size() && c < static_cast<int>(ours.size()); ++c) {
             const std::string& cell = ours[static_cast<std::size_t>(c)];
             if (row[c].isNull()) {

@@ -1,0 +1,60 @@
+// The custom LAS export over a well one of whose files is the input: the first byte chooses the
+// file (the depth records, the extended records, the header, the custom track layout, the XRF
+// or mass-spectrometer records, or the curve selection) and the site profile, the second survey
+// LAS mode and how far below the well's start the export begins; the rest is the file. Every
+// curve is selected unless the input is the selection.
+#include "FuzzSupport.h"
+
+#include <array>
+
+#include "app/LogWindow.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "las/catalogue/LASCFG.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
+
+namespace {
+
+constexpr std::array<const char*, 7> kCustomLasInputs = {".dvw", ".dvx", ".hdr", ".grdx",
+                                                         ".xrf", ".fit", "lasCFG.cfg"};
+constexpr std::array<uint16_t, 4> kCustomLasProfiles = {1, 2, 23, 110};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    LogWindow& w = fuzz::Window();
+    w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
+    for (std::size_t i = 0; i + 1 < kCustomLasInputs.size(); ++i)
+        (void)sys::DeleteFile(fuzz::Folder() + "FUZZ" + kCustomLasInputs[i]);
+    LASCFG every{};
+    every.on.fill(1);
+    (void)sys::ReplaceFile(w.LasCfgPath(), &every, sizeof every);
+
+    const std::size_t choice = data[0] % kCustomLasInputs.size();
+    const std::string name = choice + 1 == kCustomLasInputs.size()
+                                 ? std::string(kCustomLasInputs[choice])
+                                 : std::string("FUZZ") + kCustomLasInputs[choice];
+    fuzz::WriteInput(name, data + 2, size - 2);
+    w.siteProfile = kCustomLasProfiles[(data[0] / kCustomLasInputs.size()) % 4];
+    w.startDepth = 1000;
+    w.currentDepth = 1100;
+    w.extStartDepth = 1000;
+    w.extEndDepth = 1100;
+    w.xrfStartDepth = 1000;
+    w.xrfEndDepth = 1100;
+    w.fitStartDepth = 1000;
+    w.fitEndDepth = 1100;
+    w.features.xrf = true;
+    w.features.massSpectrometer = true;
+    w.wellFileOpen = true;
+    w.fitBuffer.clear();
+    w.screenCustomData.reset();
+    w.depthFacts.lithologyKindsPresent.set();
+    w.surveyLasMode = (data[1] & 1) != 0;
+    (void)w.WriteCustomLas(1000 + (data[1] >> 4), 1100, 1, 0);
+    w.surveyLasMode = false;
+    return 0;
+}

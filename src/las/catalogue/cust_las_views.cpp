@@ -1,0 +1,109 @@
+// The custom LAS dialog's views: byte copies of "lasCFG.cfg" in the data folder's "views"
+// folder, listed, chosen (copied over the selection) and saved under a name.
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/LogWindow.h"
+#include "las/catalogue/CUSTLASDLG.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Folders.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/settings/WELLSETTINGS.h"
+
+namespace {
+
+constexpr const char* kLasViewExtension = ".cfg";
+
+std::string LasViewsFolder(const LogWindow& w)
+{
+    return w.dataFolder + "views/";
+}
+
+} // namespace
+
+void CUSTLASDLG::FillViewList()
+{
+    LogWindow& w = owner_;
+    const std::string pattern = LasViewsFolder(w) + "*" + kLasViewExtension;
+    const int count = w.CountMatchingFiles(pattern);
+    std::vector<std::string> names;
+    try {
+        names.reserve(static_cast<std::size_t>(count) + 1);
+    } catch (const std::bad_alloc&) {
+        ui::MessageBox("Memory Allocation Failed", "LOAD LAS CFG");
+        return;
+    }
+    WELLSETTINGS settings{};
+    (void)w.LoadWellSettings(settings);
+    (void)w.ListMatchingNames(names, count, pattern);
+    LogWindow::SortNames(names, static_cast<int>(names.size()));
+
+    ClearList(kViewList);
+    const std::string_view wellView = FixedText(settings.lasViewName);
+    int selected = names.empty() ? -1 : 0;
+    for (const std::string& name : names) {
+        const int index = AddString(kViewList, name);
+        if (sys::EqualsNoCase(name, wellView))
+            selected = index;
+    }
+    SetSelIndex(kViewList, selected);
+}
+
+void CUSTLASDLG::RememberView(const std::string& name)
+{
+    LogWindow& w = owner_;
+    SetFixedText(viewName_, name);
+    // Settings that cannot be read are not written back over.
+    WELLSETTINGS settings{};
+    if (!w.LoadWellSettings(settings))
+        return;
+    SetFixedText(settings.lasViewName, name);
+    (void)w.SaveWellSettings(settings);
+}
+
+void CUSTLASDLG::SelectView()
+{
+    LogWindow& w = owner_;
+    const int index = GetSelIndex(kViewList);
+    if (index < 0)
+        return;
+    const std::string name = GetString(kViewList, index);
+    RememberView(name);
+    const std::string source = LasViewsFolder(w) + name;
+    if (!sys::CopyFile(source, w.LasCfgPath(), true))
+        ui::MessageBox(source, "Save View Failed");
+    ReloadSelection();
+}
+
+void CUSTLASDLG::SaveViewAs()
+{
+    LogWindow& w = owner_;
+    SaveSelection();
+    const std::string folder = LasViewsFolder(w);
+    (void)sys::CreateFolders(folder);
+    std::optional<std::string> chosen =
+        ui::GetSaveFileName({"Drevano Files (*.cfg)|*.cfg|", "cfg", folder},
+                            folder + "*" + kLasViewExtension);
+    if (!chosen) {
+        (void)sys::ChangeCurrentFolder(w.wellFolder);
+        return;
+    }
+    // A bare name gets the views' extension, so that the list shows what was saved.
+    std::string name = sys::NameOf(*chosen);
+    if (name.find('.') == std::string::npos) {
+        *chosen += kLasViewExtension;
+        name += kLasViewExtension;
+    }
+    const std::string source = w.LasCfgPath();
+    if (sys::CopyFile(source, *chosen, true))
+        RememberView(name);
+    else
+        ui::MessageBox(source, "Save As failed");
+    FillViewList();
+}
