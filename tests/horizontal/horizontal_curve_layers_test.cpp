@@ -254,4 +254,21 @@ TEST_F(HorizontalCurveLayers, SlideIntervalIsOneThickLineBetweenItsSAndR)
     }
 }
 
+// The render builds the curves from the records it loaded and draws the slide marks along the
+// bottom line at each record's own MD.
+TEST_F(HorizontalViewTest, TheRenderDrawsSlideMarksWhereTheWellSlid)
+{
+    WellBuilder well = HorizontalWell();
+    for (int32_t md = 7000; md < 7020; md += 2)
+        well.At(md).slideFlag = 1;
+    Open(well, "slid");
+    HorzDlg* view = OpenView(3);
+    ASSERT_NE(view, nullptr);
+    const gfx::Color slide = window->colourTable[colour_item::kSlide].colour;
+    const int32_t y = view->layout.bottomLine - (view->settings.blockedRop != 0 ? 2 : 4);
+    const gfx::Bitmap& image = view->workingImage;
+    EXPECT_EQ(image.Pixel(view->MdX(7010), y), slide);
+    EXPECT_NE(image.Pixel(view->MdX(6960), y), slide);
+}
+
 } // namespace
