@@ -9,6 +9,7 @@
 
 #include "horizontal/HORZSTATE.h"
 #include "horizontal/HorizontalStateFile.h"
+#include "horizontal/layers/HorizontalCurves.h"
 #include "horizontal/render/HorizontalGeometry.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
@@ -179,7 +180,12 @@ public:
     void LoadPictureList();
     void MakePatternBitmaps();
     void DrawPictureStrip();
-    void BuildCurves();
+    // Builds every curve's points for the render; twice the records taken, less one.
+    int32_t BuildCurves();
+    // Where the curves go on the image, from the track layout.
+    horizontal_curves::Frame CurveFrame() const;
+    // The y of a rate in feet per hour on the rate track, by the main window's rate switches.
+    int32_t RateToY(float feetPerHour, int32_t code, int32_t blockHeight, int32_t rateTop) const;
     void FreeCurveArrays();
     void DrawGasCurves();
     void DrawSlideMarks();
@@ -191,6 +197,10 @@ public:
     void DrawFluorescenceTrack();
     void DrawCutTrack();
     void DrawHdcaTrack();
+    // The records the show, HD/CA and slide tracks draw: those the curves took, from the first
+    // station; and the record before the first, null when there is none.
+    std::span<const RECORD> ShowTrackRecords() const;
+    const RECORD* ShowTrackRecordBefore() const;
     void DrawLithologyOnPath();
     // The points of the target file; 0 when it gave none.
     int32_t ReadTargets();
@@ -299,6 +309,9 @@ public:
     gfx::Bitmap windowSurface;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
+    // The curves of the last render, and what BuildCurves answered for them.
+    horizontal_curves::Points curvePoints;
+    int32_t curveRecordSpan = 0;
 
     // Fonts of the layers: two normal and a bold one, and the template the layer painters take.
     gfx::Font normalFont;

@@ -454,6 +454,7 @@ public:
     // Display options the depth column reads.
     bool rateFeetPerHour = false;         // the rate in feet per hour rather than minutes per foot
     bool rateLogScale = false;
+    bool rateFromBottom = false;          // feet-per-hour rates deflect up from the track bottom
     bool gasAsPercent = false;            // "Gas As Percent of Total"
     bool surveyTextOn = true;             // the survey-text switch
     bool surveyBoxOn = false;

@@ -1,63 +1,192 @@
-// The data curves of the horizontal view and the tracks drawn beside them: gas, rate, gamma,
-// sonic and WRT gamma, slide marks, shows and HD/CA.
-#include "horizontal/HorzDlg.h"
+// The data curves of the horizontal view: gas and CO2 in the gas track; rate, gamma, sonic and
+// WRT gamma in the rate and gamma track, with their filled off-scale traces.
+#include <algorithm>
 
-void HorzDlg::BuildCurves()
+#include "app/LogWindow.h"
+#include "curves/elog/Curves.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/gfx/Canvas.h"
+
+namespace {
+
+constexpr int kViewSonicColourItem = 33;
+constexpr int kViewWrtColourItem = 6; // " IC5 "
+
+// The first count points of a list, never more than it holds.
+std::span<const gfx::Point> FirstPoints(const horizontal_curves::PointList& list, int32_t count)
 {
-    // Not yet built: builds the curve points of the gas, rate and gamma curves; builds none.
+    const auto n = static_cast<std::size_t>(std::clamp(count, int32_t{0}, list.Count()));
+    return std::span<const gfx::Point>(list.points.data(), n);
+}
+
+// An off-scale trace: the backup points closed down to the base line and filled under the mask
+// pen, so that the grid stays visible through the fill.
+void FillBackupTrace(gfx::Canvas& dc, std::span<const gfx::Point> backup, gfx::Point first,
+                     int32_t baseY, bool closeAtEnd, gfx::Color fill)
+{
+    if (backup.empty())
+        return;
+    std::vector<gfx::Point> polygon(backup.begin(), backup.end());
+    polygon.front() = first;
+    if (closeAtEnd)
+        polygon.push_back({polygon.back().x, baseY});
+    dc.Save();
+    dc.SetBrush(gfx::Brush::Solid(fill));
+    dc.SetRop2(gfx::Rop2::Mask);
+    dc.Polygon(polygon);
+    dc.Restore();
+}
+
+} // namespace
+
+int32_t HorzDlg::RateToY(float feetPerHour, int32_t code, int32_t blockHeight,
+                         int32_t rateTop) const
+{
+    return horizontal_curves::RateToY(feetPerHour, code, blockHeight, rateTop,
+                                      owner.rateLogScale, owner.rateFromBottom);
+}
+
+horizontal_curves::Frame HorzDlg::CurveFrame() const
+{
+    return {.leftMargin = leftMargin, .scale = scale, .blockHeight = layout.blockHeight,
+            .bottomLine = layout.bottomLine, .rateTop = layout.rateTop,
+            .gasBottom = layout.gasBottom, .customTracksHeight = layout.customTracksHeight,
+            .firstMd = firstMd};
+}
+
+int32_t HorzDlg::BuildCurves()
+{
+    using namespace horizontal_curves;
+    LogWindow& w = owner;
+    const Frame frame = CurveFrame();
+    const CurveSource source =
+        w.curves && w.curves->HasData()
+            ? CurveSource{std::span<const CURVERECORD>(w.curves->records).first(
+                              w.curves->records.size() -
+                              std::min(w.curves->records.size(), Curves::kSpareRecords)),
+                          w.curves->lastDepth}
+            : CurveSource{};
+    const Options options{
+        .logGas = settings.logrithmicGas != 0,
+        .logRop = settings.logarithmicRop != 0,
+        .logGamma = settings.logarithmicGamma != 0,
+        .verticalGasScales = settings.useVerticalGasScales != 0,
+        .blockedRop = settings.blockedRop != 0,
+        .gammaOnWellTrack = settings.gammaOnWellTrackOff == 0 && scale == 5,
+        .rateFullScale = ScaleEntry(kRateFactors, settings.rateScale),
+        .gammaFullScale = static_cast<float>(ScaleEntry(kGammaScales, settings.gammaScale)),
+        .gasScale = settings.gasScale,
+        .gasScales = gasScales,
+        .co2FullScale = ScaleEntry(kCo2Factors, co2ScaleIndex),
+        .feetPerHour = w.rateFeetPerHour,
+        .logRate = w.rateLogScale,
+        .rateFromBottom = w.rateFromBottom,
+        .co2Recorded = w.SwitchOn(LogPainter::kSwitchCo2),
+        .sonicShown = w.curves && w.curves->CurvePenOn(curve_value::kSonic),
+        .currentDepth = w.currentDepth,
+        .siteProfile = w.siteProfile};
+    const WellTrack track{path.trace, path.slope};
+    curvePoints.Allocate(lastMd - firstMd);
+    const std::size_t first = std::min(static_cast<std::size_t>(std::max(firstRow, 0)),
+                                       depthRecords.size());
+    const std::size_t rows =
+        std::min(static_cast<std::size_t>(std::max(rowCount, 0)), depthRecords.size() - first);
+    const std::span<RECORD> records(depthRecords.data() + first, rows);
+    return BuildAll(records, frame, options, source, track, curvePoints);
 }
 
 void HorzDlg::FreeCurveArrays()
 {
-    // Not yet built: frees the curve points; holds none.
+    curvePoints.Free();
+    path.dy = {};
+    path.dx = {};
+    path.slope = {};
 }
 
 void HorzDlg::DrawGasCurves()
 {
-    // Not yet built: draws the gas curves in the gas track; draws nothing.
-}
-
-void HorzDlg::DrawSlideMarks()
-{
-    // Not yet built: marks the rows drilled sliding; draws nothing.
+    LogWindow& w = owner;
+    gfx::Canvas& dc = ImageDc();
+    const int32_t count = (curveRecordSpan + 1) / 2;
+    int first = colour_item::kTotalGas;
+    dc.Save();
+    if (settings.fillBehindGas != 0) {
+        dc.SetPen(w.colourPens[colour_item::kTotalGas]);
+        const auto total = FirstPoints(curvePoints.gas[0], count);
+        std::vector<gfx::Point> outline{{leftMargin, layout.gasBottom}};
+        outline.insert(outline.end(), total.begin(), total.end());
+        FillBackupTrace(dc, outline, outline.front(), layout.gasBottom, true,
+                        w.colourTable[colour_item::kHorzGasFill].colour);
+        first = colour_item::kTotalGas + 1;
+    }
+    const int last = std::clamp(settings.numberOfGases, 0, horizontal_curves::kGasChannels - 1);
+    for (int j = first; j <= last; ++j) {
+        dc.SetPen(w.colourPens[static_cast<std::size_t>(j)]);
+        dc.Polyline(FirstPoints(curvePoints.gas[static_cast<std::size_t>(j)], count));
+    }
+    if (w.SwitchOn(LogPainter::kSwitchCo2)) {
+        dc.SetPen(w.colourPens[colour_item::kCo2]);
+        dc.Polyline(FirstPoints(curvePoints.gas[horizontal_curves::kGasChannels - 1], count));
+    }
+    dc.Restore();
 }
 
 void HorzDlg::DrawRateCurve()
 {
-    // Not yet built: draws the rate curve in the rate and gamma track; draws nothing.
+    LogWindow& w = owner;
+    gfx::Canvas& dc = ImageDc();
+    const gfx::Pen& itemPen = w.colourPens[colour_item::kRates];
+    const gfx::Pen pen = scale == 5 ? itemPen : gfx::Pen{itemPen.style, 1, itemPen.color};
+    dc.Save();
+    dc.SetPen(pen);
+    dc.Polyline(curvePoints.rate.points);
+    if (curvePoints.rateWrapped) {
+        const auto& backup = curvePoints.rateBackup.points;
+        std::vector<gfx::Point> outline{{leftMargin, layout.bottomLine}};
+        outline.insert(outline.end(), backup.begin(), backup.end());
+        FillBackupTrace(dc, outline, outline.front(), layout.bottomLine, true,
+                        w.colourTable[colour_item::kHorzGasFill].colour);
+    }
+    dc.Restore();
 }
 
 void HorzDlg::DrawGammaCurve()
 {
-    // Not yet built: draws the gamma curve in the rate and gamma track; draws nothing.
+    if (curvePoints.gamma.points.empty())
+        return;
+    LogWindow& w = owner;
+    gfx::Canvas& dc = ImageDc();
+    dc.Save();
+    dc.SetPen(w.colourPens[colour_item::kGamma]);
+    dc.Polyline(curvePoints.gamma.points);
+    if (curvePoints.gammaWrapped)
+        FillBackupTrace(dc, curvePoints.gammaBackup.points, {leftMargin, layout.bottomLine},
+                        layout.bottomLine, false,
+                        w.colourTable[colour_item::kOffScaleGammaFill].colour);
+    dc.Restore();
 }
 
 void HorzDlg::DrawSonicCurve()
 {
-    // Not yet built: draws the sonic curve beside the gamma; draws nothing.
+    if (curvePoints.sonic.points.empty())
+        return;
+    gfx::Canvas& dc = ImageDc();
+    dc.Save();
+    dc.SetPen(owner.colourPens[kViewSonicColourItem]);
+    dc.Polyline(FirstPoints(curvePoints.sonic, curvePoints.gamma.Count()));
+    dc.Restore();
 }
 
 void HorzDlg::DrawWrtGammaCurve()
 {
-    // Not yet built: draws the gamma along the well path; draws nothing.
-}
-
-void HorzDlg::DrawPorosityTrack()
-{
-    // Not yet built: draws the porosity shows track; draws nothing.
-}
-
-void HorzDlg::DrawFluorescenceTrack()
-{
-    // Not yet built: draws the fluorescence shows track; draws nothing.
-}
-
-void HorzDlg::DrawCutTrack()
-{
-    // Not yet built: draws the cut shows track; draws nothing.
-}
-
-void HorzDlg::DrawHdcaTrack()
-{
-    // Not yet built: draws the HD/CA track; draws nothing.
+    if (curvePoints.wrt.points.empty())
+        return;
+    gfx::Canvas& dc = ImageDc();
+    dc.Save();
+    dc.SetPen(owner.colourPens[kViewWrtColourItem]);
+    dc.Polyline(curvePoints.wrt.points);
+    if (curvePoints.wrtWrapped)
+        FillBackupTrace(dc, curvePoints.wrtBackup.points, {leftMargin, layout.bottomLine},
+                        layout.bottomLine, false, gfx::kRed);
+    dc.Restore();
 }

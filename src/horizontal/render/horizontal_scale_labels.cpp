@@ -5,6 +5,7 @@
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"
+#include "horizontal/layers/HorizontalCurves.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FormatText.h"
 
@@ -13,13 +14,7 @@ namespace {
 constexpr int kSonicCurveNumber = 5;
 constexpr int kSonicColourItem = 33;
 
-// A 1-based scale index kept inside its table.
-template <typename Table>
-auto ScaleEntry(const Table& table, int32_t index)
-{
-    const int32_t last = static_cast<int32_t>(table.size());
-    return table[static_cast<std::size_t>(std::clamp(index, int32_t{1}, last) - 1)];
-}
+using horizontal_curves::ScaleEntry;
 
 } // namespace
 

@@ -105,7 +105,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
                                            static_cast<std::size_t>(rows));
     (void)DrawScalesAndWellPath(viewRows);
     TraceWellPath();
-    BuildCurves();
+    curveRecordSpan = BuildCurves();
 
     for (int32_t s = 0; s < viewSectionCount; ++s) {
         HORZSECTION& section = viewSections[s];
@@ -185,9 +185,6 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     Show(kSetup, !w.remoteWellView);
     SetFocus();
     FreeCurveArrays();
-    path.dy = {};
-    path.dx = {};
-    path.slope = {};
 
     // The mode the scale buttons store: the next opening keeps this scale.
     w.horizontalViewScaleMode = ScaleMode();

@@ -1,0 +1,391 @@
+// The point lists of the horizontal view's curves: gas and CO2 in the gas track; rate, gamma,
+// sonic and WRT gamma in the rate and gamma track. Every float becomes a pixel by truncation.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "horizontal/layers/HorizontalCurves.h"
+
+namespace horizontal_curves {
+
+namespace {
+
+constexpr int32_t kWrtBlankFeet = 300;
+constexpr int32_t kWrtBlankFeetProfile21 = 150;
+constexpr int kProfileShortWrt = 21;
+constexpr double kGasLogDecades = 4;       // 1 to 10000 units
+constexpr double kGammaLogSpan = 4;        // 0.1 to 1000 API
+constexpr double kRopLogSpan = 3;          // 0.1 to 100 minutes per foot
+constexpr float kLogFloor = 0.1f;
+constexpr float kGasLogFloor = 0.01f;
+constexpr double kSonicFactor = 2.857142857142857;
+constexpr int32_t kSonicBaseBlocks = 15;
+
+int32_t Trunc(double v)
+{
+    return static_cast<int32_t>(v);
+}
+
+// The eight gas channels of a record in list order: total gas, C1 .. IC5, CO2.
+std::array<float, kGasChannels> GasChannels(const RECORD& r)
+{
+    std::array<float, kGasChannels> v{};
+    std::memcpy(v.data(), reinterpret_cast<const char*>(&r) + offsetof(RECORD, totalGas),
+                sizeof v);
+    return v;
+}
+
+// A value above the rate top wraps: the excess goes to the backup point one track height
+// lower, the value itself stays at the rate top. True when it wrapped.
+bool WrapAtRateTop(const Frame& f, int32_t& y, int32_t& backupY)
+{
+    if (y >= f.rateTop)
+        return false;
+    backupY = std::max(y + f.TrackHeight(), f.rateTop);
+    y = f.rateTop;
+    return true;
+}
+
+int32_t GammaY(const Frame& f, const Options& o, float gamma)
+{
+    if (o.logGamma) {
+        const double v = gamma <= 0 ? kLogFloor : gamma;
+        return f.bottomLine - Trunc(std::log10(v) / kGammaLogSpan * f.TrackHeight());
+    }
+    return f.bottomLine - Trunc(gamma * (f.TrackHeight() / o.gammaFullScale));
+}
+
+const CURVERECORD* CurveAt(const CurveSource& c, int32_t md)
+{
+    if (md < 0 || static_cast<std::size_t>(md) >= c.records.size())
+        return nullptr;
+    return &c.records[static_cast<std::size_t>(md)];
+}
+
+// Gamma drawn beside the traced path, perpendicular to it where the path is flat, and along x
+// where it is steeper than 0.5.
+gfx::Point OnTrackGammaPoint(const Frame& f, const Options& o, const WellTrack& track,
+                             int32_t point, float gamma, gfx::Point previous)
+{
+    const auto column = static_cast<std::size_t>(point) * static_cast<std::size_t>(f.scale);
+    if (column >= track.trace.size())
+        return previous;
+    const gfx::Point at = track.trace[column];
+    const auto row = static_cast<std::size_t>(point / 2);
+    float s = row < track.slope.size() ? track.slope[row] : 0.0f;
+    if (s == 0)
+        s = 0.01f;
+    const double t = f.TrackHeight() / o.gammaFullScale;
+    if (std::fabs(s) <= 0.5f)
+        return {at.x + Trunc(t * gamma * s + 3), at.y - Trunc(t * gamma)};
+    return {at.x + Trunc(t * gamma), at.y - Trunc(t * gamma / s)};
+}
+
+} // namespace
+
+void PointList::Reset(std::size_t room)
+{
+    points.clear();
+    points.reserve(room);
+    capacity = room;
+}
+
+bool PointList::Add(gfx::Point p)
+{
+    if (points.size() >= capacity)
+        return false;
+    points.push_back(p);
+    return true;
+}
+
+void Points::Allocate(int32_t spanFeet)
+{
+    const auto span = static_cast<std::size_t>(std::max(spanFeet, 0));
+    rate.Reset(2 * (span + 100));
+    rateBackup.Reset(2 * (span + 100));
+    for (PointList& list : gas)
+        list.Reset(span + 200);
+    gamma.Reset(span + 200);
+    gammaBackup.Reset(span + 200);
+    sonic.Reset(span + 200);
+    wrtBackup.Reset(span + 200);
+    wrt.Reset(span + 300);
+    rateWrapped = gammaWrapped = wrtWrapped = false;
+}
+
+void Points::Free()
+{
+    for (PointList* list : {&rate, &rateBackup, &gamma, &gammaBackup, &wrt, &wrtBackup})
+        *list = {};
+    for (PointList& list : gas)
+        list = {};
+}
+
+int32_t RateToY(float feetPerHour, int32_t code, int32_t blockHeight, int32_t rateTop,
+                bool logRate, bool fromBottom)
+{
+    const double b = feetPerHour;
+    const double d = blockHeight;
+    const double m = fromBottom ? rateTop + kTrackBlocks * d : rateTop;
+    if (logRate) {
+        const double h = code == 1 ? 3 : 6;
+        return Trunc(m - std::log(b / h) / (std::log(100 * h) - std::log(h)) * kTrackBlocks * d);
+    }
+    const double f = 5 * d;
+    double deflection = 0;
+    switch (code) {
+    case 1:
+        deflection = b * f / 25;
+        break;
+    case 2:
+        deflection = b <= 50 ? b * f / 25 : b <= 100 ? 2 * f + (b - 50) * f / 50
+                                                     : 3 * f + (b - 100) * f / 100;
+        break;
+    case 3:
+        deflection = b <= 150 ? b * f / 50 : 3 * f + (b - 150) * f / 150;
+        break;
+    case 4:
+        deflection = b <= 100 ? b * f / 50 : b <= 200 ? 2 * f + (b - 100) * f / 100
+                                                      : 3 * f + (b - 200) * f / 200;
+        break;
+    case 5:
+        deflection = b * f / 10;
+        break;
+    case 6:
+        deflection = b <= 200 ? b * f / 100 : 2 * f + (b - 200) * f / 200;
+        break;
+    case 7:
+        deflection = b <= 400 ? b * f / 200 : b <= 800 ? 2 * f + (b - 400) * f / 400
+                                                       : 3 * f + (b - 800) * f / 400;
+        break;
+    default:
+        break;
+    }
+    return Trunc(fromBottom ? m - deflection : m + deflection);
+}
+
+std::span<RECORD> CurveRecords(std::span<RECORD> records, int32_t currentDepth)
+{
+    const auto end = std::find_if(records.begin(), records.end(), [&](const RECORD& r) {
+        return r.depth == 0 || r.depth >= currentDepth;
+    });
+    return records.first(static_cast<std::size_t>(end - records.begin()));
+}
+
+void BuildGas(std::span<const RECORD> records, const Frame& f, const Options& o, Points& out)
+{
+    const int32_t g = f.TrackHeight();
+    const int32_t step = Trunc(2.0 * f.scale);
+    int32_t x = f.leftMargin;
+    for (const RECORD& r : records) {
+        int32_t index = o.gasScale;
+        if (o.verticalGasScales && !o.logGas)
+            index = r.gasScaleCode >= 1 && r.gasScaleCode <= 9 ? r.gasScaleCode : 2;
+        const double full = ScaleEntry(o.gasScales, index);
+        std::array<float, kGasChannels> v = GasChannels(r);
+        for (int j = 0; j < kGasChannels; ++j) {
+            int32_t y = 0;
+            if (!o.logGas) {
+                if (j == kGasChannels - 1 && o.co2Recorded)
+                    y = Trunc(std::fabs(v[j]) * g / o.co2FullScale);
+                else
+                    y = f.gasBottom - Trunc(std::abs(Trunc(v[j])) * g / full);
+                y = std::clamp(y, f.customTracksHeight, f.gasBottom);
+            } else {
+                float value = j == kGasChannels - 1 ? r.nc5 : v[j];
+                value = value == 0 ? kGasLogFloor : std::fabs(value);
+                if (j == kGasChannels - 1 && r.nc5 <= 0)
+                    value = kGasLogFloor;
+                y = f.gasBottom - Trunc(std::log10(value) / kGasLogDecades * g);
+                y = std::min(y, f.gasBottom);
+            }
+            if (!out.gas[static_cast<std::size_t>(j)].Add({x, y}))
+                return;
+        }
+        x += step;
+    }
+}
+
+// Two rates a record as a line, or as a staircase of four points a record between a start and
+// a closing point at the base line.
+static int32_t LayRatePoints(std::span<const RECORD> records, const Frame& f, const Options& o,
+                             int32_t baseY, bool withBackup, Points& out,
+                             const auto& yOfRate)
+{
+    out.rate.Reset(out.rate.capacity);
+    out.rateBackup.Reset(out.rateBackup.capacity);
+    const int32_t s = f.scale;
+    const int32_t backupBase = o.blockedRop ? f.bottomLine : f.bottomLine - 1;
+    const auto add = [&](gfx::Point p, int32_t backupY) {
+        const bool kept = out.rate.Add(p);
+        if (kept && withBackup)
+            (void)out.rateBackup.Add({p.x, backupY});
+        return kept;
+    };
+    if (o.blockedRop && !add({f.leftMargin, baseY}, backupBase))
+        return out.rate.Count();
+    int32_t x = f.leftMargin;
+    for (const RECORD& r : records) {
+        int32_t b1 = backupBase;
+        int32_t b2 = backupBase;
+        const int32_t y1 = yOfRate(r, r.drillRateEvenFoot, b1);
+        const int32_t y2 = yOfRate(r, r.drillRateOddFoot, b2);
+        if (o.blockedRop) {
+            if (!add({x, y1}, b1) || !add({x + s, y1}, b1) || !add({x + s, y2}, b2) ||
+                !add({x + 2 * s, y2}, b2))
+                return out.rate.Count();
+            x += 2 * s;
+        } else {
+            if (!add({x, y1}, b1) || !add({x + s, y2}, b2))
+                return out.rate.Count();
+            x += 2 * s;
+        }
+    }
+    if (o.blockedRop && !out.rate.points.empty())
+        (void)add({out.rate.points.back().x, baseY}, backupBase);
+    return out.rate.Count();
+}
+
+int32_t BuildRateCurve(std::span<const RECORD> records, const Frame& f, const Options& o,
+                       Points& out)
+{
+    if (!o.feetPerHour)
+        return BuildMinutesPerFootRate(records, f, o, out);
+    int32_t code = records.empty() ? 0 : records.front().rateScaleSelector;
+    const int32_t clampY = o.rateFromBottom ? f.rateTop : f.bottomLine;
+    const auto yOf = [&](const RECORD& r, float minutes, int32_t&) {
+        if (r.rateScaleSelector != 0)
+            code = r.rateScaleSelector;
+        const float fph = minutes <= 0 ? 1.0f : 60.0f / minutes;
+        const int32_t y =
+            RateToY(fph, code, f.blockHeight, f.rateTop, o.logRate, o.rateFromBottom);
+        return o.rateFromBottom ? std::max(y, clampY) : std::min(y, clampY);
+    };
+    return LayRatePoints(records, f, o, f.rateTop, false, out, yOf);
+}
+
+int32_t BuildMinutesPerFootRate(std::span<const RECORD> records, const Frame& f,
+                                const Options& o, Points& out)
+{
+    const int32_t r = f.TrackHeight();
+    const auto yOf = [&](const RECORD&, float minutes, int32_t& backupY) {
+        int32_t y = 0;
+        if (o.logRop) {
+            const double v = minutes <= 0 ? kLogFloor : minutes;
+            y = f.bottomLine - Trunc(std::log10(10 * v) / kRopLogSpan * r);
+        } else {
+            y = f.bottomLine - Trunc(minutes * r / o.rateFullScale);
+        }
+        if (WrapAtRateTop(f, y, backupY) && !o.logRop)
+            out.rateWrapped = true;
+        return y;
+    };
+    return LayRatePoints(records, f, o, f.bottomLine, true, out, yOf);
+}
+
+void BuildGamma(std::span<const RECORD> records, const Frame& f, const Options& o,
+                const CurveSource& c, const WellTrack& track, Points& out)
+{
+    if (c.records.empty() || f.firstMd >= c.lastDepth)
+        return;
+    const gfx::Point start{f.leftMargin, f.bottomLine};
+    if (!out.gamma.Add(start) || !(o.gammaOnWellTrack || out.gammaBackup.Add(start)))
+        return;
+    const int32_t points = 2 * static_cast<int32_t>(records.size());
+    for (int32_t i = 1; i <= points; ++i) {
+        const int32_t md = f.firstMd + i;
+        if (md > c.lastDepth)
+            return;
+        const int32_t x = f.leftMargin + i * f.scale;
+        const CURVERECORD* record = CurveAt(c, md);
+        // A foot without curve data lies on the base line at its own x.
+        gfx::Point p{x, f.bottomLine};
+        int32_t backupY = f.bottomLine;
+        if (record && md < c.lastDepth) {
+            const float gamma = record->values[curve_value::kGamma];
+            if (o.gammaOnWellTrack) {
+                p = OnTrackGammaPoint(f, o, track, i, gamma, out.gamma.points.back());
+            } else {
+                p.y = GammaY(f, o, gamma);
+                if (WrapAtRateTop(f, p.y, backupY) && !o.logGamma)
+                    out.gammaWrapped = true;
+                if (backupY > f.bottomLine)
+                    backupY = f.bottomLine;
+            }
+        }
+        if (!out.gamma.Add(p))
+            return;
+        if (!o.gammaOnWellTrack)
+            (void)out.gammaBackup.Add({x, backupY});
+    }
+}
+
+void BuildSonic(std::span<const RECORD> records, const Frame& f, const Options& o,
+                const CurveSource& c, Points& out)
+{
+    if (!o.sonicShown || c.records.empty() || f.firstMd >= c.lastDepth)
+        return;
+    const int32_t base = f.bottomLine - kSonicBaseBlocks * f.blockHeight;
+    const int32_t points = 2 * static_cast<int32_t>(records.size());
+    for (int32_t i = 0; i <= points; ++i) {
+        const int32_t md = f.firstMd + i;
+        const CURVERECORD* record = CurveAt(c, md);
+        if (md >= c.lastDepth || !record)
+            return;
+        int32_t x = f.leftMargin + i * f.scale;
+        const float value = record->values[curve_value::kSonic];
+        int32_t y = base;
+        if (record->values[curve_value::kDepth] < static_cast<float>(f.firstMd)) {
+            x = f.leftMargin;
+        } else if (o.logGamma) {
+            const double v = value <= 0 ? kLogFloor : value;
+            y = f.bottomLine - Trunc(std::log10(v) / kGammaLogSpan * f.TrackHeight());
+        } else {
+            y = base + Trunc(value * f.TrackHeight() * kSonicFactor);
+        }
+        // Off-scale values stay inside the track.
+        if (!out.sonic.Add({x, std::clamp(y, f.rateTop, f.bottomLine)}))
+            return;
+    }
+}
+
+void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, Points& out)
+{
+    const int32_t keep =
+        o.siteProfile == kProfileShortWrt ? kWrtBlankFeetProfile21 : kWrtBlankFeet;
+    for (RECORD& r : records) {
+        if (r.depth < o.currentDepth - keep) {
+            r.gammaFirst = 0;
+            r.gammaSecond = 0;
+        }
+    }
+    if (o.gammaOnWellTrack)
+        return;
+    int32_t x = f.leftMargin;
+    for (const RECORD& r : records) {
+        for (const float value : {r.gammaFirst, r.gammaSecond}) {
+            int32_t y = f.bottomLine - Trunc(value * (f.TrackHeight() / o.gammaFullScale));
+            int32_t backupY = f.bottomLine - 1;
+            if (WrapAtRateTop(f, y, backupY))
+                out.wrtWrapped = true;
+            if (!out.wrt.Add({x, y}))
+                return;
+            (void)out.wrtBackup.Add({x, backupY});
+            x += f.scale;
+        }
+    }
+}
+
+int32_t BuildAll(std::span<RECORD> records, const Frame& f, const Options& o,
+                 const CurveSource& c, const WellTrack& track, Points& out)
+{
+    const std::span<RECORD> taken = CurveRecords(records, o.currentDepth);
+    BuildGas(taken, f, o, out);
+    BuildGamma(taken, f, o, c, track, out);
+    BuildWrtGamma(taken, f, o, out);
+    BuildSonic(taken, f, o, c, out);
+    (void)BuildRateCurve(taken, f, o, out);
+    return 2 * static_cast<int32_t>(taken.size()) - 1;
+}
+
+} // namespace horizontal_curves
