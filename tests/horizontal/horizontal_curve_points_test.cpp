@@ -86,10 +86,10 @@ TEST(HorizontalRateCurve, ZeroMinutesPerFootIsOneFootAnHourOrTheLogScaleFloor)
 TEST(HorizontalRateCurve, BlockedRopMakesAStaircaseOfFourPointsARecord)
 {
     std::vector<RECORD> rows = Rows(2);
-    rows[0].drillRateEvenFoot = 1;
-    rows[0].drillRateOddFoot = 2;
-    rows[1].drillRateEvenFoot = 0.5f;
-    rows[1].drillRateOddFoot = 1.5f;
+    rows[0].drillRateShallowFoot = 1;
+    rows[0].drillRateDeepFoot = 2;
+    rows[1].drillRateShallowFoot = 0.5f;
+    rows[1].drillRateDeepFoot = 1.5f;
     const Frame f = RateFrame();
     for (const bool feetPerHour : {false, true}) {
         Points out;
@@ -116,8 +116,8 @@ TEST(HorizontalRateCurve, BlockedRopMakesAStaircaseOfFourPointsARecord)
 TEST(HorizontalRateCurve, MinutesPerFootPastFullScaleWrapsIntoTheBackupTrace)
 {
     std::vector<RECORD> rows = Rows(1);
-    rows[0].drillRateEvenFoot = 3.5f; // 1 min/ft past the 2.5 scale: 64 px from the bottom
-    rows[0].drillRateOddFoot = 1;
+    rows[0].drillRateShallowFoot = 3.5f; // 1 min/ft past the 2.5 scale: 64 px from the bottom
+    rows[0].drillRateDeepFoot = 1;
     Points out;
     out.Allocate(100);
     (void)BuildRateCurve(rows, RateFrame(), Options{.rateFullScale = 2.5f}, out);

@@ -228,8 +228,8 @@ static int32_t LayRatePoints(std::span<const RECORD> records, const Frame& f, co
     for (const RECORD& r : records) {
         int32_t b1 = backupBase;
         int32_t b2 = backupBase;
-        const int32_t y1 = yOfRate(r, r.drillRateEvenFoot, b1);
-        const int32_t y2 = yOfRate(r, r.drillRateOddFoot, b2);
+        const int32_t y1 = yOfRate(r, r.drillRateShallowFoot, b1);
+        const int32_t y2 = yOfRate(r, r.drillRateDeepFoot, b2);
         if (o.blockedRop) {
             if (!add({x, y1}, b1) || !add({x + s, y1}, b1) || !add({x + s, y2}, b2) ||
                 !add({x + 2 * s, y2}, b2))

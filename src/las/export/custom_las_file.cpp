@@ -240,9 +240,9 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
                 tenFoot = {w.AverageRateOverGroup(&r - 4, groupSize, 3), false};
                 const RECORD& before = records[static_cast<std::size_t>(k) - 1];
                 const RECORD& twoBefore = records[static_cast<std::size_t>(k) - 2];
-                fiveFoot = {0.2 * (static_cast<double>(twoBefore.drillRateOddFoot) +
-                                   before.drillRateEvenFoot + before.drillRateOddFoot +
-                                   r.drillRateEvenFoot + r.drillRateOddFoot),
+                fiveFoot = {0.2 * (static_cast<double>(twoBefore.drillRateDeepFoot) +
+                                   before.drillRateShallowFoot + before.drillRateDeepFoot +
+                                   r.drillRateShallowFoot + r.drillRateDeepFoot),
                             false};
             }
             appendRow(r, depth, 0, fiveFoot, tenFoot);
