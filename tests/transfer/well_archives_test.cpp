@@ -132,3 +132,26 @@ TEST_F(WellArchivesTest, ArchiveWellZipsTheOpenWellWithItsPackageAndKeepsIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WellArchivesTest, ArchiveCommandAsksFirstAndCancelLeavesEverything)
+{
+    AddWell("A");
+    AddWell("O");
+    boxes.Answer(ui::IDCANCEL);
+    window.CmArchiveAll();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "ARCHIVE ALL WELL FILES");
+    EXPECT_TRUE(temp.Exists("data/A.dvw"));
+    EXPECT_TRUE(Names("data/archives").empty());
+
+    boxes.Answer(ui::IDOK);
+    window.CmArchiveAll();
+    EXPECT_TRUE(PassesUnzipTest(temp.File("data/archives/A/A.DV_")));
+    EXPECT_FALSE(temp.Exists("data/A.dvw"));
+    // The open well's archive package is built first, in the send folder.
+    EXPECT_TRUE(temp.Exists("data/sendfile/O.TD_"));
+}
+
+} // namespace
