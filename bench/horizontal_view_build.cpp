@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t kLateralTop = 20000;
+constexpr int32_t kBuiltLateralTop = 20000;
 constexpr int32_t kLateralEnd = 30000;
 constexpr int32_t kLateralStations = 120;
 constexpr int32_t kViewWidth = 1880;
@@ -28,17 +28,17 @@ constexpr int32_t kViewHeight = 840;
 // The lateral's records from 20,000 ft: a station every 80 ft, each a foot deeper in TVD.
 void WriteLateral(const std::string& path)
 {
-    std::vector<RECORD> records(static_cast<std::size_t>((kLateralEnd - kLateralTop) / 2 + 1));
+    std::vector<RECORD> records(static_cast<std::size_t>((kLateralEnd - kBuiltLateralTop) / 2 + 1));
     for (std::size_t i = 0; i < records.size(); ++i) {
         RECORD& r = records[i];
-        r.depth = kLateralTop + 2 * static_cast<int32_t>(i);
+        r.depth = kBuiltLateralTop + 2 * static_cast<int32_t>(i);
         r.drillRateTwoFoot = i == 0 ? 416.0f : 2.0f;
         r.totalGas = static_cast<float>(i % 300);
         r.gasScaleCode = 2;
     }
     for (int32_t n = 0; n < kLateralStations; ++n) {
-        const int32_t md = kLateralTop + 200 + 80 * n;
-        RECORD& station = records[static_cast<std::size_t>((md - kLateralTop) / 2)];
+        const int32_t md = kBuiltLateralTop + 200 + 80 * n;
+        RECORD& station = records[static_cast<std::size_t>((md - kBuiltLateralTop) / 2)];
         station.surveyMd = static_cast<float>(md);
         station.surveyTvd = 20100.0f + static_cast<float>(n);
         station.surveyInclination = 89;
@@ -58,7 +58,7 @@ struct LateralView {
         window.screenHeight = 1080;
         window.BeginWellFileName(folder + "lateral.dvw");
         WriteLateral(window.dvwPath);
-        window.startDepth = kLateralTop;
+        window.startDepth = kBuiltLateralTop;
         window.currentDepth = kLateralEnd;
         window.wellFileOpen = true;
         window.ScanSurveys();
@@ -90,7 +90,7 @@ BENCHMARK(BM_HorizontalViewBuild)->Arg(3)->Arg(4)->Arg(2)->Unit(benchmark::kMill
 // What the build must stay near: both images of the 5-pixel view filled, and one copied.
 void BM_HorizontalImagePairFillAndCopy(benchmark::State& state)
 {
-    const int32_t width = (kLateralEnd - kLateralTop) * 5 + 100;
+    const int32_t width = (kLateralEnd - kBuiltLateralTop) * 5 + 100;
     gfx::Bitmap working(width, kViewHeight - 20);
     gfx::Bitmap clean(width, kViewHeight - 20);
     for (auto _ : state) {

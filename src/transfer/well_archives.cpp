@@ -11,6 +11,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "transfer/PackageArchive.h"
+#include "transfer/PackageRule.h"
 #include "transfer/TransferFolders.h"
 #include "wellfile/records/FormatText.h"
 
@@ -80,9 +81,18 @@ void RemoveStaging(const std::string& staging)
     (void)sys::RemoveFolder(staging);
 }
 
-std::vector<std::string> NamesIn(const std::string& folder)
+// The well's own files in its folder (record files, companions, parts, day files), zipped from
+// where they are: copying a deep well and its pictures aside first would double the disk work.
+std::vector<std::string> OwnWellFiles(const std::string& folder, const std::string& base)
 {
-    return sys::ListMatchingNames(folder + "*");
+    std::vector<std::string> files;
+    for (const sys::FoundFile& found : sys::FindFiles(folder + base + "*")) {
+        const std::string_view rest = std::string_view(found.name).substr(base.size());
+        if (!found.isFolder && !rest.empty() && std::string_view(".@-").find(rest[0]) != std::string_view::npos &&
+            transfer::ClassifyPackageEntry(found.name, base) == transfer::PackageEntryUse::OwnWell)
+            files.push_back(folder + found.name);
+    }
+    return files;
 }
 
 // The archives store of one well, made when missing.
@@ -165,22 +175,20 @@ int WellTransfer::ArchiveAllWells()
             (void)MoveDatedWitsFiles(w.witsFolder, staging, base);
             (void)MoveDatedChartFiles(w.chartFolder, staging, base);
         }
-        const std::vector<std::string> before = well_archives::NamesIn(staging);
-        (void)w.CopyWellFiles(basePath, staging, false);
-        std::vector<std::string> wellSet;
-        for (const std::string& staged : well_archives::NamesIn(staging))
-            if (std::find(before.begin(), before.end(), staged) == before.end())
-                wellSet.push_back(staged);
-        (void)w.CopyPicturesToFolder(base, staging, w.startDepth + well_archives::kPictureRangeBelowStart,
-                                     w.currentDepth);
+        const std::vector<std::string> wellSet = well_archives::OwnWellFiles(w.wellFolder, base);
+        std::vector<std::string> members = wellSet;
+        members.push_back(staging + "*");
+        for (std::string& picture : w.PicturesInRange(base, w.startDepth + well_archives::kPictureRangeBelowStart,
+                                                      w.currentDepth))
+            members.push_back(std::move(picture));
         const sys::Result zipped =
-            transfer::ZipPackage(well_archives::ArchiveFolder(w, base) + base + ".DV_", {staging + "*"});
+            transfer::ZipPackage(well_archives::ArchiveFolder(w, base) + base + ".DV_", members);
         if (!zipped) {
             well_archives::ReturnMovedFiles(w, staging);
             failures.push_back(base + ": " + zipped.error);
         } else if (!openWell) {
             for (const std::string& file : wellSet)
-                (void)DeleteFiles(w.wellFolder + file, {}, true);
+                (void)DeleteFiles(file, {}, true);
         }
         well_archives::RemoveStaging(staging);
     }
@@ -231,12 +239,13 @@ int WellTransfer::ArchiveWell()
     const std::string gas = w.dataFolder + "gas/" + base + ".gas";
     if (w.drillingMode && sys::Exists(gas) && sys::CopyFile(gas, staging + base + ".gas", true))
         (void)sys::DeleteFile(gas);
-    (void)w.CopyWellFiles({}, staging, false);
-    if (w.picturesListed)
-        (void)w.CopyPicturesToFolder(base, staging, w.startDepth + well_archives::kPictureRangeBelowStart,
-                                     w.currentDepth);
+    std::vector<std::string> members = well_archives::OwnWellFiles(w.wellFolder, base);
+    members.push_back(staging + "*");
+    for (std::string& picture : w.PicturesInRange(base, w.startDepth + well_archives::kPictureRangeBelowStart,
+                                                  w.currentDepth))
+        members.push_back(std::move(picture));
     const sys::Result zipped =
-        transfer::ZipPackage(well_archives::ArchiveFolder(w, base) + base + ".zip", {staging + "*"});
+        transfer::ZipPackage(well_archives::ArchiveFolder(w, base) + base + ".zip", members);
     if (!zipped)
         well_archives::ReturnMovedFiles(w, staging);
     well_archives::RemoveStaging(staging);

@@ -9,11 +9,11 @@
 namespace archive {
 
 // An archive unpacked in a private folder that did not exist before (".unpack-<pid>-<n>/" of a
-// parent folder): a copy of the archive and, in "files/", its checked files. Nothing reaches its
+// parent folder): in "files/", its checked files. Nothing reaches its
 // place until the caller moves it there; the folder and whatever is left in it go with the object.
 class StagedArchive {
 public:
-    // Copies the archive into a fresh folder of parentFolder and extracts the copy there.
+    // Extracts the archive into a fresh folder of parentFolder.
     static StagedArchive Unpack(std::string_view archivePath, std::string_view parentFolder,
                                 const Limits& limits = {});
 

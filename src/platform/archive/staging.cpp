@@ -53,16 +53,13 @@ StagedArchive StagedArchive::Unpack(std::string_view archivePath, std::string_vi
                                              std::string(parentFolder));
         return staged;
     }
-    // The archive stays where it is; the unpacking reads a copy that no one else writes.
-    const std::string copy = staged.folder_ + "archive.zip";
-    staged.result = sys::CopyFile(archivePath, copy, false);
-    if (staged.result)
-        staged.result = sys::CreateFolders(staged.folder_ + "files/");
+    // The archive is only read; every entry's CRC catches a file changed under the reading.
+    staged.result = sys::CreateFolders(staged.folder_ + "files/");
     if (!staged.result) {
         staged.extracted.failure = ExtractFailure::Write;
         return staged;
     }
-    staged.result = ExtractArchive(copy, staged.folder_ + "files/", staged.extracted, limits);
+    staged.result = ExtractArchive(archivePath, staged.folder_ + "files/", staged.extracted, limits);
     return staged;
 }
 
