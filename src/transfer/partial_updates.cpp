@@ -84,7 +84,8 @@ int WellTransfer::ApplyPartialUpdates(std::string_view pattern)
             continue;
         // Kept for a look rather than deleted: it may be the only copy of those feet.
         const bool kept = !transfer::MoveToQuarantine(w.dataFolder, path).empty();
-        w.AppendTransferLog(name, "Append failed, moved to quarantine", partial_updates::kTransferLogBlank);
+        w.AppendTransferLog(name, "Append failed, moved to quarantine",
+                            partial_updates::kTransferLogBlank);
         ui::MessageBox("Append failed,file moved to quarantine 1", "");
         if (!kept)
             break;
@@ -154,7 +155,8 @@ int WellTransfer::AppendPartialUpdate(std::string_view baseName)
         }
         // The part takes the place of d1 to dN; deeper records the well already has stay.
         const auto headCount = std::min(well->size(), static_cast<std::size_t>((d1 - first) / 2));
-        const auto tailFrom = std::min(well->size(), static_cast<std::size_t>((dN - first) / 2 + 1));
+        const auto tailFrom =
+            std::min(well->size(), static_cast<std::size_t>((dN - first) / 2 + 1));
         if (w.siteProfile == partial_updates::kProfileStampedUpdates && !w.officeInstallation)
             partial_updates::StampUpdateTime(headCount > 0 ? (*well)[0] : part.records[0]);
         const std::span<const RECORD> all(*well);

@@ -161,7 +161,8 @@ int WellTransfer::UnzipArchive(const std::string& archivePath, std::string_view 
     const std::string folder = targetFolder.empty() ? w.dataFolder : std::string(targetFolder);
     const std::vector<std::string> placed =
         received_packages::PlaceStagedFiles(staged, base, folder, !w.officeInstallation);
-    w.AppendTransferLog(sys::NameOf(archivePath), base + ": " + received_packages::Joined(placed), received_packages::kTransferLogBlank);
+    w.AppendTransferLog(sys::NameOf(archivePath), base + ": " + received_packages::Joined(placed),
+                        received_packages::kTransferLogBlank);
     return 1;
 }
 
@@ -201,15 +202,17 @@ int WellTransfer::UnzipIfDeeper(const std::string& archivePath, std::string_view
     if (extractedEnd >= existingEnd) {
         const std::vector<std::string> placed =
             received_packages::PlaceStagedFiles(staged, base, w.dataFolder, !w.officeInstallation);
-        w.AppendJournal(FormatText("Open DV_ file success, DV_ file %s is deeper or the same  %d ft "
-                                   "vs %d ft %s  ",
+        w.AppendJournal(FormatText("Open DV_ file success, DV_ file %s is deeper or the same  "
+                                   "%d ft vs %d ft %s  ",
                                    archivePath.c_str(), extractedEnd, existingEnd, time.c_str()),
                         0);
-        w.AppendTransferLog(sys::NameOf(archivePath), base + ": " + received_packages::Joined(placed),
+        w.AppendTransferLog(sys::NameOf(archivePath),
+                            base + ": " + received_packages::Joined(placed),
                             received_packages::kTransferLogBlank);
         return -1;
     }
-    w.AppendJournal(FormatText("Open DV_ File Failed, current file %s is deeper %d ft vs %d ft %s  ",
+    w.AppendJournal(FormatText("Open DV_ File Failed, current file %s is deeper %d ft vs %d ft "
+                               "%s  ",
                                existing.c_str(), existingEnd, extractedEnd, time.c_str()),
                     0);
     ShowDrillingMessage(
@@ -245,7 +248,8 @@ int WellTransfer::CheckReceivedPackages(std::string_view folder)
         if (w.siteProfile != received_packages::kProfileNumberedPictures)
             return 1;
     }
-    if (w.siteProfile == received_packages::kProfileNumberedPictures && sys::Exists(receive + "*.dl_")) {
+    if (w.siteProfile == received_packages::kProfileNumberedPictures &&
+        sys::Exists(receive + "*.dl_")) {
         (void)ApplyReceivedPackages();
         return 1;
     }

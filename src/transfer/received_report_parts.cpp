@@ -59,10 +59,12 @@ void WellTransfer::MergeReportPart(std::string_view pattern)
     LogWindow& w = win();
     const std::string folder = sys::FolderOf(pattern);
     std::vector<std::string> names = sys::ListMatchingNames(pattern);
-    std::erase_if(names, [](const std::string& name) { return !report_parts::IsReportPartName(name); });
+    std::erase_if(names,
+                  [](const std::string& name) { return !report_parts::IsReportPartName(name); });
     if (names.empty())
         return;
-    std::optional<std::vector<REPORT>> records = ReadAllRecords<REPORT>(report_parts::PatternStem(pattern) + ".rpt");
+    std::optional<std::vector<REPORT>> records =
+        ReadAllRecords<REPORT>(report_parts::PatternStem(pattern) + ".rpt");
     if (!records || records->empty())
         return;
 
@@ -72,7 +74,9 @@ void WellTransfer::MergeReportPart(std::string_view pattern)
     for (const std::string& name : names) {
         const std::string path = folder + name;
         std::optional<REPORT> part = ReadReportPart(path);
-        if (part && (part->reportNumber == 0 || part->reportNumber > report_parts::kHighestReportNumber)) {
+        const bool numbered = part && part->reportNumber != 0 &&
+                              part->reportNumber <= report_parts::kHighestReportNumber;
+        if (part && !numbered) {
             w.AppendTransferLog(name, FormatText("refused: report number %d",
                                                  static_cast<int>(part->reportNumber)),
                                 report_parts::kTransferLogBlank);

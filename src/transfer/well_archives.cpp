@@ -52,7 +52,8 @@ int MoveDayFiles(std::string_view from, std::string_view to, std::string_view ba
                  const char* pattern)
 {
     const std::vector<sys::FoundFile> found = sys::FindFiles(sys::JoinPath(from, pattern));
-    if (std::none_of(found.begin(), found.end(), [](const sys::FoundFile& f) { return !f.isFolder; }))
+    const auto isFile = [](const sys::FoundFile& f) { return !f.isFolder; };
+    if (std::none_of(found.begin(), found.end(), isFile))
         return 0;
     for (const sys::FoundFile& file : found) {
         const std::string_view name(file.name);
@@ -88,7 +89,8 @@ std::vector<std::string> OwnWellFiles(const std::string& folder, const std::stri
     std::vector<std::string> files;
     for (const sys::FoundFile& found : sys::FindFiles(folder + base + "*")) {
         const std::string_view rest = std::string_view(found.name).substr(base.size());
-        if (!found.isFolder && !rest.empty() && std::string_view(".@-").find(rest[0]) != std::string_view::npos &&
+        const bool named = !rest.empty() && std::string_view(".@-").find(rest[0]) != rest.npos;
+        if (!found.isFolder && named &&
             transfer::ClassifyPackageEntry(found.name, base) == transfer::PackageEntryUse::OwnWell)
             files.push_back(folder + found.name);
     }
@@ -105,7 +107,6 @@ std::string ArchiveFolder(const LogWindow& w, const std::string& base)
 
 } // namespace well_archives
 
-
 int WellTransfer::MoveDatedWitsFiles(std::string_view from, std::string_view to,
                                      std::string_view base)
 {
@@ -121,7 +122,8 @@ int WellTransfer::MoveDatedChartFiles(std::string_view from, std::string_view to
 void WellTransfer::CmArchiveAll()
 {
     LogWindow& w = win();
-    if (ui::MessageBox(well_archives::kArchiveAllText, "ARCHIVE ALL WELL FILES", ui::MB_OKCANCEL) == ui::IDCANCEL)
+    if (ui::MessageBox(well_archives::kArchiveAllText, "ARCHIVE ALL WELL FILES",
+                       ui::MB_OKCANCEL) == ui::IDCANCEL)
         return;
     if (w.drillingMode) {
         if (w.gasChart)
@@ -146,8 +148,9 @@ int WellTransfer::ArchiveAllWells()
     }
     std::vector<std::string> names;
     std::vector<int64_t> times;
-    (void)ListMatchingFiles(names, w.developerSwitch ? well_archives::kMostWellsForDeveloper : well_archives::kMostWells,
-                            w.wellFolder + "*.dvw", times);
+    const int most = w.developerSwitch ? well_archives::kMostWellsForDeveloper
+                                       : well_archives::kMostWells;
+    (void)ListMatchingFiles(names, most, w.wellFolder + "*.dvw", times);
     if (names.size() == 1)
         return 1;
     const std::string tmpArchive = w.wellFolder + "tmpArchive/";
@@ -178,8 +181,8 @@ int WellTransfer::ArchiveAllWells()
         const std::vector<std::string> wellSet = well_archives::OwnWellFiles(w.wellFolder, base);
         std::vector<std::string> members = wellSet;
         members.push_back(staging + "*");
-        for (std::string& picture : w.PicturesInRange(base, w.startDepth + well_archives::kPictureRangeBelowStart,
-                                                      w.currentDepth))
+        const int32_t picturesFrom = w.startDepth + well_archives::kPictureRangeBelowStart;
+        for (std::string& picture : w.PicturesInRange(base, picturesFrom, w.currentDepth))
             members.push_back(std::move(picture));
         const sys::Result zipped =
             transfer::ZipPackage(well_archives::ArchiveFolder(w, base) + base + ".DV_", members);
@@ -241,8 +244,8 @@ int WellTransfer::ArchiveWell()
         (void)sys::DeleteFile(gas);
     std::vector<std::string> members = well_archives::OwnWellFiles(w.wellFolder, base);
     members.push_back(staging + "*");
-    for (std::string& picture : w.PicturesInRange(base, w.startDepth + well_archives::kPictureRangeBelowStart,
-                                                  w.currentDepth))
+    const int32_t picturesFrom = w.startDepth + well_archives::kPictureRangeBelowStart;
+    for (std::string& picture : w.PicturesInRange(base, picturesFrom, w.currentDepth))
         members.push_back(std::move(picture));
     const sys::Result zipped =
         transfer::ZipPackage(well_archives::ArchiveFolder(w, base) + base + ".zip", members);
