@@ -575,6 +575,10 @@ public:
     // those down to depthLimit (0 all), never over an existing picture; 0 when there were none.
     int CopyPicturesFromFolder(std::string_view folder, std::string_view targetName,
                                int32_t depthLimit);
+    // The paths of the well's pictures of a depth range (clamped to file start + 50 ft .. the
+    // current depth); none while the pictures are not listed.
+    std::vector<std::string> PicturesInRange(std::string_view baseName, int32_t fromDepth,
+                                             int32_t toDepth) const;
     // Copies the well's pictures of a depth range into a folder, never over an existing file; 0
     // when the pictures are not listed or there are none.
     int CopyPicturesToFolder(std::string_view baseName, std::string_view targetFolder,

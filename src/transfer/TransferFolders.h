@@ -18,3 +18,12 @@ std::string FolderInDataFolder(std::string_view dataFolder, std::string_view fol
 std::string SendFolder(std::string_view dataFolder);
 
 } // namespace transfer
+
+namespace transfer {
+
+// Moves a received file that could not be used into the data folder's "quarantine/" (a number
+// added when the name is taken there), so that it is kept for a look and never applied again.
+// The path it now has, or "" when it could not be moved.
+std::string MoveToQuarantine(std::string_view dataFolder, std::string_view path);
+
+} // namespace transfer

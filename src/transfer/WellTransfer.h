@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sys/FileOps.h"
+#include "reports/REPORT.h"
 #include "wits/WITSSAMPLE.h"
 
 class LogWindow;
@@ -89,6 +90,15 @@ public:
     // Merges the older morning report parts received for the well (base + ".0??", ".1??",
     // ".2??") into its report file; 1.
     int MergeReceivedReportParts(std::string_view wellBaseName);
+    // Merges the parts matching one pattern (a data-folder path "<base>.0??") into
+    // "<base>.rpt", each at its report number, missing numbers filled; a part numbered 0 or
+    // above 999 is refused into "quarantine/". Parts go only once the merged file is written.
+    void MergeReportPart(std::string_view pattern);
+    // One part; nothing (shown) when it cannot be read whole.
+    std::optional<REPORT> ReadReportPart(const std::string& path);
+    // Replaces "<pattern without extension>.rpt" (the open well's with an empty pattern) with
+    // the records; 0 (shown) when it could not be written.
+    int WriteMergedReports(std::span<const REPORT> records, std::string_view pattern);
     // Copies the ".wit" files of the data folder (of the well folder for a shared-folder well)
     // into the WITS day-file folder; 0 when there is none.
     int CopyWitsFilesToWitsFolder();
@@ -209,6 +219,15 @@ public:
     // Zips the open well's files, its dated WITS and chart files and its send package into the
     // archives folder; reports its own errors. 1 when archived.
     int ArchiveWell();
+    // Archives up to 20 wells of the well folder (5 with the developer switch), each as
+    // "archives/<name>/<name>.DV_": a well's files leave only once its archive verified, and go
+    // back where they were when it did not; the open well is copied, TVD wells are deleted.
+    // Nothing with one well alone. 1, or 0 after a message naming the wells that failed.
+    int ArchiveAllWells();
+    // Moves the day files ("*.wit", "*.cht") of the well named base from one folder into
+    // another; 0 when the folder holds no such file at all, else 1.
+    int MoveDatedWitsFiles(std::string_view from, std::string_view to, std::string_view base);
+    int MoveDatedChartFiles(std::string_view from, std::string_view to, std::string_view base);
     // The send package "sendfile/<well>.DV_" (".TD_" in archive mode): the well set without the
     // files the send switches leave out, the TVD well, pictures, notes, day files and logs, the
     // horizontal view's files and the curve file; a shorter list when the first is refused.
@@ -233,9 +252,34 @@ public:
     // arrive, and goes in its place.
     bool updateCopyStarted = false;
     // Appends each file matching the pattern to its base record file and deletes it; 0 when none.
+    // A part that could not be applied goes to "quarantine/".
     int ApplyPartialUpdates(std::string_view pattern);
+    // Applies the data folder's partial record files "<base>.5??" in name order: each is checked
+    // whole first (size, 2-ft steps, start), then replaces the well's records from its first
+    // depth to its last, gaps before it patched; the well never gets shorter. 1 when all were
+    // taken, 0 when the well file could not be read or replaced.
+    int AppendPartialUpdate(std::string_view base);
+    // Sets the "last updated" text and the caption after a well was updated; 1.
+    int ShowLastUpdated(std::string_view name);
+    // Moves "<base>.jpg" of the data folder to "Jpegs/<base>.jNN", numbered after those there.
+    void NumberReceivedPicture(std::string_view base = {});
     // 1 when received packages were found in the folder and applied.
     int CheckReceivedPackages(std::string_view folder);
+    // Applies every package of the receive folder ("*.zl9", "*.dl_", "*.dv_" in that order);
+    // a package that is refused goes to "quarantine/". 0.
+    int ApplyReceivedPackages();
+    // Unpacks a received archive of one well into the data folder, or hands it to the depth
+    // comparison when that well is there already; an office station replaces no file. Every
+    // entry is checked in a private staging folder first, and any refused entry refuses the
+    // package (quarantined, logged, told unless unattended). 1 when unpacked or compared.
+    int UnzipArchive(const std::string& archivePath, std::string_view targetFolder = {});
+    // Takes the archive's well in place of the data folder's only when it reaches at least as
+    // deep; journals the outcome and shows the refusal in the message window. Always -1.
+    int UnzipIfDeeper(const std::string& archivePath, std::string_view targetFolder);
+    // The text of an extraction failure code (the codes of UnzipCode).
+    static void UnzipErrorText(int code, std::string& text);
+    bool applyingPackages = false;        // packages are being applied: the refresh waits
+    bool unattendedReceive = false;       // packages are applied with no one to answer boxes
     // 0 when no picture of the well arrived.
     int RenameReceivedPicture();
     // The housekeeping step of timer 5 outside drilling mode.

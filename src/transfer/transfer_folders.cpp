@@ -1,5 +1,7 @@
 #include "transfer/TransferFolders.h"
 
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/sys/CaseLookup.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
@@ -36,6 +38,22 @@ std::string FolderInDataFolder(std::string_view dataFolder, std::string_view fol
 std::string SendFolder(std::string_view dataFolder)
 {
     return sys::JoinPath(dataFolder, "sendfile/");
+}
+
+} // namespace transfer
+
+namespace transfer {
+
+std::string MoveToQuarantine(std::string_view dataFolder, std::string_view path)
+{
+    const std::string folder = sys::JoinPath(dataFolder, "quarantine/");
+    if (!sys::CreateFolders(folder))
+        return {};
+    const std::string name = sys::NameOf(path);
+    std::string target = folder + name;
+    for (int n = 1; sys::Exists(target) && n < 1000; ++n)
+        target = folder + std::to_string(n) + "-" + name;
+    return sys::MoveFile(path, target, false) ? target : std::string();
 }
 
 } // namespace transfer

@@ -1,13 +1,11 @@
 // Opening a file named on the command line or chosen by the user: a main record file, or a well
 // archive unpacked into the data folder first.
-#include <unistd.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "app/shell/CommandLine.h"
 #include "app/LogWindow.h"
-#include "platform/archive/Extract.h"
+#include "platform/archive/Staging.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
@@ -42,26 +40,6 @@ std::string WellNameOfArchive(const std::string& archiveName)
 {
     const std::string stem = archiveName.substr(0, archiveName.rfind('.'));
     return stem.substr(0, stem.find_first_of("[( "));
-}
-
-// A folder of the data folder that did not exist before, for one unpacking.
-std::string NewStagingFolder(const std::string& dataFolder)
-{
-    for (int attempt = 0;; ++attempt) {
-        const std::string folder =
-            dataFolder + FormatText(".unpack-%d-%d/", static_cast<int>(::getpid()), attempt);
-        if (!sys::Exists(folder) && sys::CreateFolders(folder))
-            return folder;
-        if (attempt > 1000)
-            return {};
-    }
-}
-
-void RemoveStagingFolder(const std::string& folder)
-{
-    for (const std::string& name : sys::ListMatchingNames(sys::JoinPath(folder, "*")))
-        (void)sys::DeleteFile(sys::JoinPath(folder, name));
-    (void)sys::RemoveFolder(folder);
 }
 
 } // namespace
@@ -110,29 +88,12 @@ int LogWindow::OpenFileOrArchive(const std::string& path)
 
 bool LogWindow::UnpackWellArchive(const std::string& path)
 {
-    const std::string staging = NewStagingFolder(dataFolder);
-    if (staging.empty()) {
-        ui::MessageBox("Cannot make a folder to unpack into in " + dataFolder, "Archive error");
+    const archive::StagedArchive staged = archive::StagedArchive::Unpack(path, dataFolder);
+    if (!staged) {
+        ui::MessageBox(staged.result.error, "Archive error");
         return false;
     }
-    // The user's archive stays where it is; the unpacking works on a copy.
-    const std::string copy = staging + WithoutCopyNumber(sys::NameOf(path));
-    const std::string filesFolder = staging + "files/";
-    sys::Result result = sys::CopyFile(path, copy, false);
-    if (result)
-        result = sys::CreateFolders(filesFolder);
-    archive::Extracted extracted;
-    if (result)
-        result = archive::ExtractArchive(copy, filesFolder, extracted);
-    if (!result) {
-        RemoveStagingFolder(filesFolder);
-        RemoveStagingFolder(staging);
-        ui::MessageBox(result.error, "Archive error");
-        return false;
-    }
-    MoveUnpackedFiles(filesFolder, extracted.names);
-    RemoveStagingFolder(filesFolder);
-    RemoveStagingFolder(staging);
+    MoveUnpackedFiles(staged.FileOf(""), staged.extracted.names);
     return true;
 }
 

@@ -125,33 +125,42 @@ int LogPainter::CopyPicturesFromFolder(std::string_view folder, std::string_view
     return 1;
 }
 
-int LogPainter::CopyPicturesToFolder(std::string_view baseName, std::string_view targetFolder,
-                                     int32_t fromDepth, int32_t toDepth)
+std::vector<std::string> LogPainter::PicturesInRange(std::string_view baseName, int32_t fromDepth,
+                                                     int32_t toDepth) const
 {
+    std::vector<std::string> found;
     if (!picturesListed)
-        return 0;
+        return found;
     const LogWindow& w = win();
     fromDepth = std::max(fromDepth, w.startDepth + 50);
     if (toDepth < fromDepth || toDepth > w.currentDepth)
         toDepth = w.currentDepth;
     if (pictureFolder.empty() || !sys::IsFolder(pictureFolder))
-        return 0;
-    const std::vector<std::string> pictures = JpegFilesOf(pictureFolder);
-    if (pictures.empty())
-        return 0;
-    (void)sys::CreateFolders(targetFolder);
-    for (const std::string& name : pictures) {
+        return found;
+    for (const std::string& name : JpegFilesOf(pictureFolder)) {
         if (!ContainsNoCase(name, baseName))
             continue;
         const std::optional<std::string> depthText = PictureDepthText(name);
         if (!depthText)
             continue;
         const int32_t depth = WholeNumberValue(*depthText);
-        if (depth < fromDepth || depth > toDepth)
-            continue;
-        std::string target = name;
+        if (depth >= fromDepth && depth <= toDepth)
+            found.push_back(pictureFolder + name);
+    }
+    return found;
+}
+
+int LogPainter::CopyPicturesToFolder(std::string_view baseName, std::string_view targetFolder,
+                                     int32_t fromDepth, int32_t toDepth)
+{
+    const std::vector<std::string> pictures = PicturesInRange(baseName, fromDepth, toDepth);
+    if (pictures.empty())
+        return 0;
+    (void)sys::CreateFolders(targetFolder);
+    for (const std::string& path : pictures) {
+        std::string target = sys::NameOf(path);
         RemoveCommas(target);
-        CopyKeepingExisting(pictureFolder + name, sys::JoinPath(targetFolder, target));
+        CopyKeepingExisting(path, sys::JoinPath(targetFolder, target));
     }
     return 1;
 }

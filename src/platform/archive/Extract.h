@@ -10,9 +10,20 @@
 
 namespace archive {
 
+// Why an extraction failed, for callers that tell the user in their own words.
+enum class ExtractFailure {
+    None,
+    Missing,     // no archive at the path
+    Unreadable,  // not a whole zip archive: cut short or not a zip at all
+    Refused,     // an entry's name, kind or size is not one a well's archive holds
+    Corrupt,     // an entry does not read back as the archive declares (CRC, size, data)
+    Write,       // the staging folder did not take a file
+};
+
 // What an extraction wrote into its staging folder: plain file names, in archive order.
 struct Extracted {
     std::vector<std::string> names;
+    ExtractFailure failure = ExtractFailure::None;
 };
 
 // What an archive of one well may hold. Its files, pictures included, stay far below these; an

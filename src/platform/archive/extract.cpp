@@ -62,9 +62,11 @@ bool IsLink(zip_t* archive, zip_uint64_t index)
 }
 
 // Streams one entry into its file through the atomic writer: the file appears whole or not at all.
+// A failure says in `failure` whether the entry or the disk failed.
 sys::Result WriteEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
-                       const std::string& target)
+                       const std::string& target, ExtractFailure& failure)
 {
+    failure = ExtractFailure::Corrupt;
     Entry entry(zip_fopen_index(archive, index, 0));
     if (!entry)
         return sys::Result::Failure("cannot open " + Quoted(stat.name) + ": " + zip_strerror(archive));
@@ -81,14 +83,17 @@ sys::Result WriteEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& sta
         total += static_cast<std::uint64_t>(got);
         if (total > stat.size)
             return sys::Result::Failure(Quoted(stat.name) + " is longer than the archive says");
-        if (!writer.Write(block.data(), static_cast<std::size_t>(got)))
+        if (!writer.Write(block.data(), static_cast<std::size_t>(got))) {
+            failure = ExtractFailure::Write;
             return writer.Commit();
+        }
     }
     if (total != stat.size)
         return sys::Result::Failure(Quoted(stat.name) + " is shorter than the archive says");
     // libzip checks the CRC once the whole entry has been read; the close reports a mismatch.
     if (zip_fclose(entry.release()) != 0)
         return sys::Result::Failure(Quoted(stat.name) + " fails its CRC check");
+    failure = ExtractFailure::Write;
     return writer.Commit();
 }
 
@@ -144,6 +149,28 @@ sys::Result CheckDirectory(zip_t* archive, const Limits& limits, std::vector<zip
     return sys::Result::Success();
 }
 
+// The consistency check refuses an archive that names a file twice without saying which; the
+// archive opened without the check tells.
+std::string DuplicateNameText(std::string_view archivePath)
+{
+    int error = 0;
+    Archive zip(zip_open(std::string(archivePath).c_str(), ZIP_RDONLY, &error));
+    const zip_int64_t count = zip ? zip_get_num_entries(zip.get(), 0) : 0;
+    std::vector<std::string> names;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (!name)
+            continue;
+        const bool twice = std::any_of(names.begin(), names.end(), [&](const std::string& seen) {
+            return sys::EqualsNoCase(seen, name);
+        });
+        if (twice)
+            return Quoted(name) + " appears twice";
+        names.emplace_back(name);
+    }
+    return "a file appears twice";
+}
+
 void RemoveWritten(std::string_view folder, const std::vector<std::string>& names)
 {
     for (const std::string& name : names)
@@ -156,9 +183,16 @@ sys::Result ExtractArchive(std::string_view archivePath, std::string_view stagin
                            Extracted& extracted, const Limits& limits)
 {
     extracted.names.clear();
+    extracted.failure = ExtractFailure::None;
     int error = 0;
     Archive zip(zip_open(std::string(archivePath).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (!zip && error == ZIP_ER_EXISTS) {
+        extracted.failure = ExtractFailure::Refused;
+        return sys::Result::Failure("archive " + Quoted(archivePath) + " refused: " +
+                                    DuplicateNameText(archivePath));
+    }
     if (!zip) {
+        extracted.failure = error == ZIP_ER_NOENT ? ExtractFailure::Missing : ExtractFailure::Unreadable;
         zip_error_t detail;
         zip_error_init_with_code(&detail, error);
         sys::Result failure =
@@ -168,18 +202,22 @@ sys::Result ExtractArchive(std::string_view archivePath, std::string_view stagin
         return failure;
     }
     std::vector<zip_stat_t> stats;
-    if (sys::Result checked = CheckDirectory(zip.get(), limits, stats); !checked)
+    if (sys::Result checked = CheckDirectory(zip.get(), limits, stats); !checked) {
+        extracted.failure = ExtractFailure::Refused;
         return sys::Result::Failure("archive " + Quoted(archivePath) + " refused: " + checked.error);
+    }
     std::vector<std::string> written;
     for (const zip_stat_t& stat : stats) {
-        const sys::Result checked =
-            WriteEntry(zip.get(), stat.index, stat, sys::JoinPath(stagingFolder, stat.name));
+        const sys::Result checked = WriteEntry(zip.get(), stat.index, stat,
+                                               sys::JoinPath(stagingFolder, stat.name),
+                                               extracted.failure);
         if (!checked) {
             RemoveWritten(stagingFolder, written);
             return sys::Result::Failure("archive " + Quoted(archivePath) + " refused: " + checked.error);
         }
         written.emplace_back(stat.name);
     }
+    extracted.failure = ExtractFailure::None;
     extracted.names = std::move(written);
     return sys::Result::Success();
 }

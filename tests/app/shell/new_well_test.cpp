@@ -421,6 +421,8 @@ TEST_F(PlugBack, AKickOffAtTheEndKeepsEveryReport)
 
 TEST_F(PlugBack, ACancelledDepthChangeRemovesTheCopyAndReopensTheWell)
 {
+    // With its send folder the archive of the well being left is made without a box.
+    (void)sys::CreateFolders(temp_.File("program/sendfile"));
     dialogs_.Script(Create("side.dvw", "1140"));
     boxes_.Answer(ui::IDCANCEL); // "Changing depth from 1200 to 1140"
 

@@ -1,0 +1,81 @@
+// Which entries of a received package are taken: the well's own files, a few kinds of plain
+// data, and never a program, a setting of the installation or another well's file.
+#include "transfer/PackageRule.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "platform/sys/NoCase.h"
+
+namespace transfer {
+namespace {
+
+constexpr std::array<std::string_view, 3> kInstallationFiles = {"default.cfg", "gasmon.cfg",
+                                                                "dvdlcfg.cfg"};
+constexpr std::array<std::string_view, 13> kProgramExtensions = {
+    "exe", "dll", "com", "bat", "cmd", "msi", "scr", "ps1", "vbs", "js", "sh", "so", "lnk"};
+// The well's file set, its gas file, its archive package and its day files.
+constexpr std::array<std::string_view, 28> kWellExtensions = {
+    "dvw", "topx", "hdr", "rpt", "dst", "sho", "jpg", "las", "dvc", "trg", "hor", "qpt", "lfg", "lag",
+    "cfg", "sch", "dvx", "clr", "mem", "hxt", "grdx", "tvd", "fit", "bit", "xrf", "gas", "td_", "wit"};
+constexpr std::array<std::string_view, 1> kChartExtensions = {"cht"};
+// Pictures and notes are named after the well with a suffix ("W-ISO@5310.jpg", "W-DT@...txt").
+constexpr std::array<std::string_view, 7> kSuffixedExtensions = {"jpg", "jpeg", "png", "bmp",
+                                                                 "tif", "gif", "txt"};
+constexpr std::array<std::string_view, 3> kOtherDataExtensions = {"txt", "dvc", "las"};
+
+template <std::size_t N>
+bool OneOf(std::string_view text, const std::array<std::string_view, N>& list)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [&](std::string_view item) { return sys::EqualsNoCase(text, item); });
+}
+
+// Report parts ".0NN" to ".2NN" and partial record files ".5NN".
+bool NumberedPart(std::string_view extension)
+{
+    return extension.size() == 3 &&
+           std::all_of(extension.begin(), extension.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+           (extension[0] <= '2' || extension[0] == '5');
+}
+
+bool OwnName(std::string_view name, std::string_view base, std::string_view extension)
+{
+    if (base.empty() || name.size() <= base.size() ||
+        !sys::EqualsNoCase(name.substr(0, base.size()), base))
+        return false;
+    const char next = name[base.size()];
+    if (next == '.')
+        return name.size() == base.size() + 1 + extension.size() &&
+               (OneOf(extension, kWellExtensions) || OneOf(extension, kChartExtensions) ||
+                NumberedPart(extension));
+    if (next == '@')
+        return OneOf(extension, kWellExtensions) || OneOf(extension, kChartExtensions) ||
+               OneOf(extension, kSuffixedExtensions);
+    return next == '-' && OneOf(extension, kSuffixedExtensions);
+}
+
+} // namespace
+
+PackageEntryUse ClassifyPackageEntry(std::string_view name, std::string_view base)
+{
+    const std::size_t dot = name.rfind('.');
+    const std::string_view extension = dot == std::string_view::npos ? std::string_view{}
+                                                                     : name.substr(dot + 1);
+    if (OneOf(name, kInstallationFiles) || OneOf(extension, kProgramExtensions))
+        return PackageEntryUse::Refused;
+    const std::string tvdBase = base.empty() ? std::string() : "~" + std::string(base.substr(1));
+    if (OwnName(name, base, extension) || OwnName(name, tvdBase, extension))
+        return PackageEntryUse::OwnWell;
+    // Another well's record file or companion is never taken in, whatever else it carries.
+    if (!sys::EqualsNoCase(extension, "dvc") && !sys::EqualsNoCase(extension, "las") &&
+        OneOf(extension, kWellExtensions))
+        return PackageEntryUse::Refused;
+    return OneOf(extension, kOtherDataExtensions) ? PackageEntryUse::OtherData
+                                                  : PackageEntryUse::Refused;
+}
+
+} // namespace transfer
