@@ -15,6 +15,7 @@ struct NumberBox {
     double lowest;
     double highest;
     bool whole;             // only whole numbers
+    bool blankAllowed = false; // an empty box stands for "not given"
 };
 
 // True when the box holds a number in its range; otherwise says so, puts the focus in the box

@@ -11,7 +11,10 @@
 
 bool NumberBoxHolds(ui::Dialog& dialog, const NumberBox& box)
 {
-    const std::optional<double> value = TypedNumberOnly(dialog.GetText(box.id));
+    const std::string text = dialog.GetText(box.id);
+    if (box.blankAllowed && text.find_first_not_of(" \t") == std::string::npos)
+        return true;
+    const std::optional<double> value = TypedNumberOnly(text);
     if (value && *value >= box.lowest && *value <= box.highest &&
         (!box.whole || *value == std::trunc(*value)))
         return true;

@@ -31,7 +31,8 @@ constexpr NumberBox kBitNumberBoxes[] = {
     {BITDLG::kDepthIn, "DEPTH IN", 0, kMostBitFeet, true},
     {BITDLG::kDepthOut, "DEPTH OUT", 0, kMostBitFeet, true},
     {BITDLG::kFeetDrilled, "FEET DRILLED", 0, kMostBitFeet, true},
-    {BITDLG::kHours, "HOURS", 0, 10000, false},
+    // An emptied HOURS box hands the hours back to the depth records.
+    {BITDLG::kHours, "HOURS", 0, 10000, false, true},
     {BITDLG::kAverageRop, "AVG ROP", 0, 10000, false},
 };
 
