@@ -12,6 +12,7 @@
 #include "platform/ui/MessageHost.h"
 #include "print/PRINTOPTIONS.h"
 #include "print/header/CompactStyle.h"
+#include "print/header/LegendFillColours.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
 
@@ -23,13 +24,8 @@ constexpr int32_t kFrameBottomRows = 39;
 constexpr int32_t kLegendRuleRows = 22;
 constexpr int32_t kStripRows = 10;
 
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
-constexpr gfx::Color kPaleYellow = gfx::Rgb(255, 255, 192);
-constexpr gfx::Color kOrange = gfx::Rgb(255, 128, 0);
-constexpr gfx::Color kYellow = gfx::Rgb(255, 255, 0);
-constexpr gfx::Color kBlueGreen = gfx::Rgb(0, 192, 248);
-constexpr gfx::Color kLightBlue = gfx::Rgb(0, 128, 255);
-constexpr gfx::Color kLightGrey = gfx::Rgb(216, 216, 216);
+using namespace legend_fill;
+
 constexpr gfx::Color kBlue = gfx::Rgb(0, 0, 255);
 constexpr gfx::Color kGreen = gfx::Rgb(0, 255, 0);
 constexpr gfx::Color kMagenta = gfx::Rgb(255, 0, 255);
@@ -58,7 +54,7 @@ const std::array<LegendRow, 7> kLegendRows = {{
      {{{"Siltstone", 6, kPaleYellow}, {"Chert", 5, kOrange}, {"Sandstone", 2, kYellow}}}},
     {"TG...Trip Gas", "LAT...Logged After Trip", {kNoCell, kNoCell, kNoCell}},
     {"WOB...Wt on Bit", "PP...Pump Pressure",
-     {{{"Dolomite", 1, kBlueGreen}, {"Conglomerate", 12, kYellow}, {"Limestone", 4, kLightBlue}}}},
+     {{{"Dolomite", 1, kDolomite}, {"Conglomerate", 12, kYellow}, {"Limestone", 4, kLightBlue}}}},
     {"RPM...Rev/Min", "SPM...Strokes/Min", {kNoCell, kNoCell, kNoCell}},
     {"SG...Survey Gas", "DTG...Down Time Gas",
      {{{"Coal", 0, gfx::kBlack}, {"Shale", 8, kLightGrey}, {"Bentonite", 16, kLightGrey}}}},

@@ -12,6 +12,7 @@
 #include "curves/custom/drawing/CustomTrackKinds.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
+#include "print/header/LegendFillColours.h"
 #include "print/header/PrintedHeader.h"
 #include "print/header/SecondStyleUnits.h"
 #include "wellfile/records/FixedText.h"
@@ -26,13 +27,8 @@ constexpr int32_t kHeaderRows = 104;
 // The printer pen set keeps the gamma pen in slot 8.
 constexpr int kPrintGammaPen = 8;
 
-constexpr gfx::Color kYellow = gfx::Rgb(255, 255, 0);
-constexpr gfx::Color kLightBlue = gfx::Rgb(0, 128, 255);
-constexpr gfx::Color kLightGrey = gfx::Rgb(216, 216, 216);
-constexpr gfx::Color kPaleYellow = gfx::Rgb(255, 255, 192);
-constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
-constexpr gfx::Color kOrange = gfx::Rgb(255, 128, 0);
-constexpr gfx::Color kDolomite = gfx::Rgb(0, 192, 248);
+using namespace legend_fill;
+
 constexpr gfx::Color kMagentaDolomite = gfx::Rgb(255, 0, 248);
 
 enum class Fill { None, Yellow, LightBlue, Dolomite, LightGrey, PaleYellow, Coal, Red, Orange };
