@@ -235,17 +235,18 @@ bool HorzDlg::WindowEvent(QEvent& event)
 
 int32_t HorzDlg::StartDepth() const
 {
-    // Not yet built: the depth at the top of the horizontal view.
-    return 0;
+    return firstMd;
 }
 
 bool HorzDlg::FullHeaderChoice() const
 {
-    // Not yet built: the view's own choice of the full printed header.
-    return false;
+    return headerShown;
 }
 
-void HorzDlg::MoveDownWhilePrinting(int32_t)
+void HorzDlg::MoveDownWhilePrinting(int32_t dy)
 {
-    // Not yet built: hides the view window, moves it and shows it again.
+    QWidget* window = Window();
+    window->hide();
+    window->move(window->x(), window->y() + dy);
+    window->show();
 }

@@ -2,6 +2,8 @@
 // the draw-from depth, the track layout, the sections stored back, pixels of the path and grids
 // read from the working image, zoom, image files and printed bands.
 #include <QImage>
+#include <QPoint>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -488,6 +490,28 @@ TEST_F(HorizontalRender, CustomTracksFillTheirBandAboveTheGasTrack)
         drawn += view->workingImage.Pixel(x, y) != gfx::kWhite ? 1 : 0;
     EXPECT_EQ(drawn, bandBottom - 1);
     EXPECT_EQ(view->workingImage.Pixel(x, 0), gfx::kWhite) << "nothing above the band's top";
+}
+
+}  // namespace
+
+namespace {
+
+// What the print setup asks of an open view: the depth at its left edge, its header choice, and
+// a move out of the log's way and back.
+TEST_F(HorizontalRender, ThePrintSetupReadsTheViewsStartAndHeaderAndMovesItAndBack)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->MdX(static_cast<float>(view->StartDepth())), view->leftMargin);
+    EXPECT_EQ(view->FullHeaderChoice(), view->headerShown);
+
+    QWidget* window = view->Window();
+    const QPoint before = window->pos();
+    view->MoveDownWhilePrinting(400);
+    EXPECT_EQ(window->pos(), before + QPoint(0, 400));
+    EXPECT_TRUE(window->isVisible());
+    view->MoveDownWhilePrinting(-400);
+    EXPECT_EQ(window->pos(), before);
 }
 
 }  // namespace
