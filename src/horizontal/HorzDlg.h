@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "horizontal/HORZSTATE.h"
@@ -14,6 +15,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
+#include "platform/image/PictureCache.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/RECORD.h"
@@ -212,6 +214,43 @@ public:
     void DrawSurveyLabels();
     void DrawHeader();
     void DrawPictureMarkers();
+    // ---- The header block, the lithology legend and its pattern stamps, survey labels and
+    // pictures. DrawHeader is the header and legend block of layer 18, MakePatternBitmaps the
+    // 23 pattern bitmaps of layer 2.
+    // The label at (x, y) and the value 10 pixels right of it, underlined when asked.
+    void DrawHeaderField(std::string_view label, std::string_view value, const gfx::Font& font,
+                         int32_t x, int32_t y, bool underline);
+    // The 22 legend boxes with their labels and figures, the first row's tops at y; each box's
+    // rectangle is kept in legendRects.
+    void DrawLithologyLegend(int32_t y);
+    void DrawGasLegend();
+    void DrawCurveLegend();
+    // Figure `figure` of the legend at (x, y) in the size unit s, with the pen the caller chose.
+    void DrawLegendSymbol(gfx::Canvas& dc, int figure, int32_t x, int32_t y, int32_t s);
+    // The stamps as layer 15 draws them; with blitAfter the view is then shown at the left
+    // margin, as after a stamp is placed.
+    void DrawPatternStamps(bool blitAfter);
+    // The loaded records from the first station, as many as the view has rows.
+    std::span<const RECORD> LoadedViewRecords() const;
+    void SortPictures();
+    void SelectVisiblePictures();
+    // The thumbnail of picture `index` of the view's list in the picture band at x.
+    void DrawPictureThumbnail(int32_t index, int32_t x);
+    // The legend box of pattern k (1 to 22) at legendRects[k - 1], in window pixels of the
+    // header strip: the palette stamps are picked from.
+    std::array<gfx::Rect, 22> legendRects{};
+    // The cuttings pictures of the picture folder as the view lists them: all of them, sorted by
+    // depth; those inside the view, with the rectangle of each one's "P" marker in image pixels.
+    struct ViewPicture {
+        int32_t depth = 0;
+        std::string fileName;
+    };
+    std::vector<ViewPicture> viewPictures;
+    std::vector<ViewPicture> visiblePictures;
+    std::vector<gfx::Rect> pictureMarkers;
+    // The thumbnails decoded at their drawn size, room for every listed picture: a rebuild of
+    // the view reads no picture again.
+    image::PictureCache thumbnailCache;
     // Loads a TVD gamma curve file from a TVD on; false when nothing was loaded.
     bool LoadCurveFile(const std::string& path, int32_t fromTvd, bool anchor);
     void DrawOffsetGammaCurve();

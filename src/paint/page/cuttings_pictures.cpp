@@ -14,22 +14,20 @@
 
 namespace {
 
-// A listed picture's depth: the number after the first "@" (or at the start of a name without
-// one), read up to its first ".", "-" or 80 characters.
-int32_t ListedPictureDepth(std::string_view name)
-{
-    if (const auto at = name.find('@'); at != std::string_view::npos)
-        name.remove_prefix(at + 1);
-    name = name.substr(0, std::min(name.find_first_of(".-"), std::string_view::size_type{80}));
-    return WholeNumberValue(name);
-}
-
 // Pictures come in 1000 ft below the page top; farther ones wait for a page of their own.
 constexpr int32_t kPageSpanFt = 1000;
 // A row finds a picture from 100 ft above it on.
 constexpr int32_t kPictureSearchLeadFt = 100;
 
 } // namespace
+
+int32_t PictureNameDepth(std::string_view name)
+{
+    if (const auto at = name.find('@'); at != std::string_view::npos)
+        name.remove_prefix(at + 1);
+    name = name.substr(0, std::min(name.find_first_of(".-"), std::string_view::size_type{80}));
+    return WholeNumberValue(name);
+}
 
 bool ContainsNoCase(std::string_view text, std::string_view part)
 {
@@ -73,7 +71,7 @@ int LogPainter::ListPictures()
     for (const sys::FoundFile& file : found) {
         if (file.isFolder)
             continue;
-        const int32_t depth = ListedPictureDepth(file.name);
+        const int32_t depth = PictureNameDepth(file.name);
         if (w.startDepth + 50 < depth && depth <= w.currentDepth)
             wellPictures.push_back({depth, file.name, 0});
     }

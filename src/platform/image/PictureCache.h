@@ -26,6 +26,7 @@ public:
     Lookup Get(std::string_view path, gfx::Size size);
     void Clear();
     std::size_t Count() const { return entries_.size(); }
+    std::size_t Capacity() const { return capacity_; }
 
 private:
     struct Entry {

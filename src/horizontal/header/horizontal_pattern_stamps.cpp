@@ -1,0 +1,86 @@
+// The pattern stamps: lithology patterns the user places on the view, drawn as shrunken copies
+// of the legend's pattern bitmaps.
+#include <algorithm>
+#include <span>
+
+#include "app/LogWindow.h"
+#include "app/shell/Trunc.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/gfx/Canvas.h"
+
+namespace {
+
+constexpr int32_t kStampBitmapWidth = 40;
+constexpr int32_t kStampBitmapHeight = 11;
+constexpr int32_t kNarrowStampScreen = 1280;
+// An offset this large was stored by a stamp placed far off the strip: it comes back near it.
+constexpr int32_t kLargestStampOffset = 2000;
+constexpr int32_t kResetStampOffset = 10;
+
+// How much of its bitmap a stamp keeps: less on narrow screens and the compressed scales. The
+// sizes are worked out from the single-precision factor in double precision, as the stored views
+// were drawn: 40 x 0.65f stays just under 26.
+float StampSizeFactor(int32_t scale, int32_t screenWidth)
+{
+    if (scale == 2)
+        return 0.5f;
+    if (scale == 1)
+        return 0.4f;
+    return screenWidth < kNarrowStampScreen ? 0.65f : 0.75f;
+}
+
+// The section whose stretch of the image holds image x; the last one past its end.
+int32_t StampSectionAt(std::span<const HORZSECTION> sections, int32_t x)
+{
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (x < sections[i].endX)
+            return static_cast<int32_t>(i);
+    }
+    return 0;
+}
+
+} // namespace
+
+void HorzDlg::DrawPatternStamps()
+{
+    DrawPatternStamps(false);
+}
+
+void HorzDlg::DrawPatternStamps(bool blitAfter)
+{
+    const double factor = StampSizeFactor(scale, owner.screenWidth);
+    const int32_t width = Trunc(kStampBitmapWidth * factor);
+    const int32_t height = Trunc(kStampBitmapHeight * factor);
+    const std::span<const HORZSECTION> sections(viewSections.data(),
+                                                static_cast<std::size_t>(viewSectionCount));
+    gfx::Canvas& dc = ImageDc();
+    const int32_t count = std::min<int32_t>(settings.stampCount, HORZSTATE::kStamps);
+    for (int32_t i = 0; i < count; ++i) {
+        HORZSTAMP& stamp = settings.stamps[i];
+        const int32_t x = Trunc(leftMargin + (stamp.md - firstMd) * scale);
+        const HORZSECTION& section = sections[static_cast<std::size_t>(StampSectionAt(sections, x))];
+        const uint16_t pattern = stamp.pattern;
+        if (pattern == 0 || pattern >= patternBitmaps.size())
+            continue;
+        int32_t offset = stamp.verticalOffset;
+        if (offset > kLargestStampOffset) {
+            offset = kResetStampOffset;
+            stamp.verticalOffset = offset;
+        }
+        int32_t y = 0;
+        if (settings.drawLithologyOnWellTrack != 0) {
+            y = Trunc(layout.sectionPlotTop + (stamp.tvd - section.startTvd) * section.verticalScale);
+            if (y > layout.lithologyStripTop)
+                continue;
+        } else {
+            y = Trunc(layout.lithologyStripTop + 15 + offset * section.verticalScale);
+        }
+        y = std::max(y, layout.sectionPlotTop + 10);
+        (void)dc.StretchBlt({x, y, x + width, y + height}, patternBitmaps[pattern],
+                            {0, 0, kStampBitmapWidth, kStampBitmapHeight}, gfx::BlitOp::SrcCopy);
+    }
+    if (blitAfter) {
+        CloseImageDc();
+        (void)BlitView(leftMargin);
+    }
+}
