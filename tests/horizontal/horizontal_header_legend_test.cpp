@@ -288,4 +288,53 @@ TEST_F(HorizontalHeaderLegend, ProfilesThatRecordNc5TwiceGiveTheGasLegendANinthR
     }
 }
 
+TEST_F(HorizontalHeaderLegend, ShowHeadingsEndAtTheMarginAndTheTypeLabelIsRed)
+{
+    ASSERT_EQ(window->SaveWellHeader(Header()), 1);
+    view->leftMargin = 500;
+    view->headerShown = true;
+    view->layout.showsTop = 700;
+    view->settings.drawShows = 1;
+    for (const uint8_t typeLabel : {uint8_t{0}, uint8_t{1}}) {
+        window->wellSettings.headerTypeLabel = typeLabel;
+        view->workingImage.Fill(gfx::kWhite);
+        view->DrawHeader();
+        const gfx::Bitmap& image = Drawn();
+        int32_t headingsRight = 0;
+        for (int32_t y = 640; y < 700; ++y)
+            for (int32_t x = 300; x < 520; ++x)
+                if (image.Pixel(x, y) != gfx::kWhite)
+                    headingsRight = std::max(headingsRight, x);
+        EXPECT_LE(headingsRight, 495);
+        EXPECT_GE(headingsRight, 488);
+        // The label stands right-aligned at 14 line steps, 5 steps below the shows' base.
+        int32_t red = 0;
+        for (int32_t y = 760; y < 820; ++y)
+            for (int32_t x = 0; x < 400; ++x)
+                red += image.Pixel(x, y) == gfx::kRed ? 1 : 0;
+        EXPECT_EQ(red > 0, typeLabel != 0);
+    }
+}
+
+TEST_F(HorizontalHeaderLegend, TheCurveLegendStandsInTheStripOrAtThePlotsLeftEnd)
+{
+    constexpr gfx::Color kTrack = gfx::Rgb(150, 30, 200);
+    window->colourPens[colour_item::kWellTrack] = {gfx::PenStyle::Solid, 1, kTrack};
+    struct Case {
+        bool headerShown;
+        int32_t margin;
+        gfx::Point line;                  // a point of the WELL TRACK line
+    };
+    for (const Case c :
+         {Case{true, 500, {-38 + 170, 500 + 160}}, Case{false, 50, {50 + 170, 400 + 160}}}) {
+        view->headerShown = c.headerShown;
+        view->leftMargin = c.margin;
+        view->workingImage.Fill(gfx::kWhite);
+        view->DrawCurveLegend();
+        const gfx::Bitmap& image = Drawn();
+        EXPECT_EQ(image.Pixel(c.line.x, c.line.y), kTrack) << c.headerShown;
+        EXPECT_EQ(image.Pixel(c.line.x, c.line.y + 2), gfx::kWhite) << c.headerShown;
+    }
+}
+
 } // namespace

@@ -152,6 +152,28 @@ TEST_F(HorizontalPathPictures, LithologyFollowsThePathUpToTheCurrentDepth)
     EXPECT_EQ(ink.top, 300 - 25) << "the rows hang 25 pixels above the path";
 }
 
+// Below the 5-inch scale a row of 10 ft is drawn at each 10-ft depth, up to the row before the
+// one being drilled.
+TEST_F(HorizontalPathPictures, CoarseLithologyRowsStopBeforeTheRowBeingDrilled)
+{
+    std::vector<int32_t> rights;
+    for (const int32_t current : {6100, 6060}) {
+        Take(100);
+        view->scale = 1;
+        view->path.trace.assign(3000, gfx::Point{0, 300});
+        window->currentDepth = current;
+        for (int32_t depth = 6002; depth <= 6198; depth += 2)
+            SetFixedText(Row(depth).lithology, "100d");
+        view->DrawLithologyOnPath();
+        const gfx::Rect ink = gfx::test::InkBox(Drawn());
+        ASSERT_FALSE(ink.IsEmpty());
+        EXPECT_EQ(ink.left, kPathMargin) << "6010 is the first row";
+        EXPECT_EQ(ink.top, 300 - 25);
+        rights.push_back(ink.right);
+    }
+    EXPECT_EQ(rights[0] - rights[1], 4 * 10) << "rows 6050 to 6080 only while drilling 6100";
+}
+
 TEST_F(HorizontalPathPictures, PictureNamesGiveTheirDepthsAndOnlyThoseInsideTheViewAreVisible)
 {
     window->SetPictureFolder();

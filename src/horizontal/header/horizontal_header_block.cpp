@@ -24,7 +24,7 @@ constexpr int32_t kGasLegendItems = 8;           // total gas and C1 to NC5
 constexpr int kNinthGasRowItem = 6;
 constexpr int kHeaderSonicItem = 33;             // " SONIC " of the colour table
 
-gfx::Font HeaderFont(int32_t height)
+gfx::Font HorizontalHeaderFont(int32_t height)
 {
     gfx::Font font;
     font.face = "Arial";
@@ -48,7 +48,7 @@ std::string TypeLabelText(int32_t scale)
                       "\"");
 }
 
-void HeaderLine(gfx::Canvas& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+void HorizontalHeaderLine(gfx::Canvas& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
     dc.MoveTo(x0, y0);
     dc.LineTo(x1, y1);
@@ -65,7 +65,7 @@ void HorzDlg::DrawHeaderField(std::string_view label, std::string_view value,
     dc.TextOut(x, y, label);
     dc.TextOut(valueX, y, value);
     if (underline)
-        HeaderLine(dc, valueX, y, valueX + dc.TextExtent(value).cx + 10, y);
+        HorizontalHeaderLine(dc, valueX, y, valueX + dc.TextExtent(value).cx + 10, y);
 }
 
 void HorzDlg::DrawHeader()
@@ -76,8 +76,8 @@ void HorzDlg::DrawHeader()
         return;
     const WELLHEADER& h = *header;
     const bool wide = w.screenWidth > kWideScreenWidth;
-    const gfx::Font normal = HeaderFont(wide ? 15 : 12);
-    const gfx::Font small = HeaderFont(wide ? 13 : 10);
+    const gfx::Font normal = HorizontalHeaderFont(wide ? 15 : 12);
+    const gfx::Font small = HorizontalHeaderFont(wide ? 13 : 10);
 
     gfx::Canvas& dc = ImageDc();
     dc.Save();
@@ -149,7 +149,7 @@ void HorzDlg::DrawHeader()
     }
 
     if (w.wellSettings.headerTypeLabel != 0) {
-        gfx::Font label = HeaderFont(22);
+        gfx::Font label = HorizontalHeaderFont(22);
         label.face = "Arial Bold";
         dc.SetFont(label);
         dc.SetTextColor(gfx::kRed);
@@ -178,7 +178,7 @@ void HorzDlg::DrawGasLegend()
         dc.TextOut(x0, Trunc(y + 22.5), itemName(item));
         dc.SetPen(w.colourPens[static_cast<std::size_t>(item)]);
         const int32_t nameWidth = dc.TextExtent(itemName(item)).cx;
-        HeaderLine(dc, x0 + nameWidth + 4, y + 15, x0 + nameWidth + 44, y + 15);
+        HorizontalHeaderLine(dc, x0 + nameWidth + 4, y + 15, x0 + nameWidth + 44, y + 15);
         if (item != colour_item::kTotalGas)
             continue;
         const std::string scaleText =
@@ -197,11 +197,11 @@ void HorzDlg::DrawGasLegend()
             dc.SetPen({static_cast<gfx::PenStyle>(ninth.style), 1, ninth.colour});
             for (int32_t j = 0; j < ninth.width; ++j) {
                 const int32_t lineY = Trunc(y + j + 7.5);
-                HeaderLine(dc, x0 + nameWidth + 4, lineY, x0 + nameWidth + 44, lineY);
+                HorizontalHeaderLine(dc, x0 + nameWidth + 4, lineY, x0 + nameWidth + 44, lineY);
             }
         } else {
             dc.SetPen(w.colourPens[kNinthGasRowItem]);
-            HeaderLine(dc, x0 + nameWidth + 4, Trunc(y + 7.5), x0 + nameWidth + 44,
+            HorizontalHeaderLine(dc, x0 + nameWidth + 4, Trunc(y + 7.5), x0 + nameWidth + 44,
                        Trunc(y + 7.5));
         }
     }
@@ -224,7 +224,7 @@ void HorzDlg::DrawCurveLegend()
         dc.SetTextColor(w.colourTable[item].colour);
         dc.TextOut(b + 48, rowY, name);
         if (line)
-            HeaderLine(dc, b + 150, rowY + 10, b + 190, rowY + 10);
+            HorizontalHeaderLine(dc, b + 150, rowY + 10, b + 190, rowY + 10);
     };
 
     entry(colour_item::kWellTrack, "WELL TRACK", a + 150, true);
@@ -252,7 +252,7 @@ void HorzDlg::DrawCurveLegend()
     }
     if (!targetFilePath.empty() && TargetPointsLoaded()) {
         entry(colour_item::kHorzTarget, "Target", a + 210, false);
-        HeaderLine(dc, b + 100, a + 220, b + 140, a + 220);
+        HorizontalHeaderLine(dc, b + 100, a + 220, b + 140, a + 220);
     }
     dc.Restore();
     dc.SetTextColor(gfx::kBlack);

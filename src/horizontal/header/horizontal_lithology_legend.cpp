@@ -10,15 +10,16 @@
 namespace {
 
 constexpr int32_t kLegendUnit = 10;               // s, the legend's symbol unit
-constexpr int32_t kBoxWidth = 4 * kLegendUnit;
-constexpr int32_t kBoxHeight = HorzDlg::kTextUnit;
+constexpr int32_t kLegendBoxWidth = 4 * kLegendUnit;
+constexpr int32_t kLegendTextUnit = HorzDlg::kTextUnit;  // h, the view's text unit
+constexpr int32_t kLegendBoxHeight = kLegendTextUnit;
 constexpr int32_t kPatternBitmapHeight = 11;
 constexpr int32_t kLegendRowStep = 25;           // 2.5 text units
 constexpr int32_t kNoFigure = 0;
 constexpr uint16_t kAlternateDolomiteProfile = 106;
 
-constexpr gfx::Color kLightYellow = gfx::Rgb(255, 255, 0);
-constexpr gfx::Color kLightRed = gfx::Rgb(255, 0, 0);
+constexpr gfx::Color kLegendLightYellow = gfx::Rgb(255, 255, 0);
+constexpr gfx::Color kLegendLightRed = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kLegendGrey = gfx::Rgb(216, 216, 216);
 constexpr gfx::Color kLegendBlue = gfx::Rgb(0, 128, 255);
 
@@ -38,33 +39,31 @@ struct LegendPattern {
     int32_t penWidth = 1;
 };
 
-constexpr int32_t S = kLegendUnit;
-constexpr int32_t H = HorzDlg::kTextUnit;
 
 // Patterns 1 to 22, in the order of the legend and of the stamps' pattern numbers.
 constexpr std::array<LegendPattern, 22> kLegendPatterns = {{
-    {"Sand", kLightYellow, 2, {S, 1}, {S, 1}},
-    {"Dolo", gfx::Rgb(0, 192, 248), 1, {S, -1}, {S, -1}},
-    {"Lime", kLegendBlue, 4, {S, 0}, {S, 0}},
-    {"Chert", gfx::Rgb(255, 128, 0), 5, {S / 2, -1}, {S / 2, -1}},
-    {"Anhydrite", gfx::kWhite, 3, {S, -2}, {S, -2}},
-    {"Shale", kLegendGrey, 8, {S, -2}, {S, -2}},
-    {"Carb Sh", kLegendGrey, 22, {S, -2}, {S, -2}, 2},
-    {"Salt", gfx::kWhite, 10, {S, 0}, {S, 0}, 2},
-    {"Granite", kLightRed, 11, {S, -2}, {S, -2}, 2},
-    {"Siltstone", gfx::Rgb(255, 255, 192), 6, {S, -1}, {S, -1}},
+    {"Sand", kLegendLightYellow, 2, {kLegendUnit, 1}, {kLegendUnit, 1}},
+    {"Dolo", gfx::Rgb(0, 192, 248), 1, {kLegendUnit, -1}, {kLegendUnit, -1}},
+    {"Lime", kLegendBlue, 4, {kLegendUnit, 0}, {kLegendUnit, 0}},
+    {"Chert", gfx::Rgb(255, 128, 0), 5, {kLegendUnit / 2, -1}, {kLegendUnit / 2, -1}},
+    {"Anhydrite", gfx::kWhite, 3, {kLegendUnit, -2}, {kLegendUnit, -2}},
+    {"Shale", kLegendGrey, 8, {kLegendUnit, -2}, {kLegendUnit, -2}},
+    {"Carb Sh", kLegendGrey, 22, {kLegendUnit, -2}, {kLegendUnit, -2}, 2},
+    {"Salt", gfx::kWhite, 10, {kLegendUnit, 0}, {kLegendUnit, 0}, 2},
+    {"Granite", kLegendLightRed, 11, {kLegendUnit, -2}, {kLegendUnit, -2}, 2},
+    {"Siltstone", gfx::Rgb(255, 255, 192), 6, {kLegendUnit, -1}, {kLegendUnit, -1}},
     {"Coal", gfx::kBlack, kNoFigure, {}, {}},
-    {"Bentonite", kLegendGrey, 16, {S / 2, 0}, {S / 2, 0}},
-    {"Granite Wash", kLightRed, 23, {S / 2, -1}, {S / 2, -1}},
-    {"Quartz Wash", kLightYellow, 24, {S / 2, -1}, {S / 2, -1}},
-    {"Carb Wash", kLegendBlue, 24, {S / 2, -1}, {S / 2, -1}},
-    {"Conglomerate", kLightYellow, 12, {S, 2}, {S, 2}},
-    {"Cement", kLegendGrey, 26, {S, 2}, {S, 2}},
-    {"GLAUC'C", gfx::kWhite, 13, {S, 1}, {S, 1}},
-    {"PYRITE", gfx::kWhite, 17, {S, H + H / 2}, {2 * S, 1}},
-    {"FOSSILS", gfx::kWhite, 15, {S, -1}, {S, -1}},
-    {"OOLITES", gfx::kWhite, 14, {S, 1}, {S, 1}},
-    {"FRACTURES", gfx::kWhite, 25, {S / 2, -1}, {S / 2, -1}},
+    {"Bentonite", kLegendGrey, 16, {kLegendUnit / 2, 0}, {kLegendUnit / 2, 0}},
+    {"Granite Wash", kLegendLightRed, 23, {kLegendUnit / 2, -1}, {kLegendUnit / 2, -1}},
+    {"Quartz Wash", kLegendLightYellow, 24, {kLegendUnit / 2, -1}, {kLegendUnit / 2, -1}},
+    {"Carb Wash", kLegendBlue, 24, {kLegendUnit / 2, -1}, {kLegendUnit / 2, -1}},
+    {"Conglomerate", kLegendLightYellow, 12, {kLegendUnit, 2}, {kLegendUnit, 2}},
+    {"Cement", kLegendGrey, 26, {kLegendUnit, 2}, {kLegendUnit, 2}},
+    {"GLAUC'C", gfx::kWhite, 13, {kLegendUnit, 1}, {kLegendUnit, 1}},
+    {"PYRITE", gfx::kWhite, 17, {kLegendUnit, kLegendTextUnit * 3 / 2}, {2 * kLegendUnit, 1}},
+    {"FOSSILS", gfx::kWhite, 15, {kLegendUnit, -1}, {kLegendUnit, -1}},
+    {"OOLITES", gfx::kWhite, 14, {kLegendUnit, 1}, {kLegendUnit, 1}},
+    {"FRACTURES", gfx::kWhite, 25, {kLegendUnit / 2, -1}, {kLegendUnit / 2, -1}},
 }};
 
 gfx::Color LegendBoxColour(int pattern, uint16_t siteProfile)
@@ -85,7 +84,7 @@ struct LegendPlace {
 constexpr std::array<LegendPlace, 22> kLegendPlaces = {{
     {10, 0}, {80, 0, 0, -1}, {150, 0}, {220, 0}, {290, 0},
     {10, 1}, {80, 1}, {150, 1}, {220, 1}, {290, 1},
-    {10, 2}, {80, 2}, {160, 2, -S}, {250, 2, -S / 2},
+    {10, 2}, {80, 2}, {160, 2, -kLegendUnit}, {250, 2, -kLegendUnit / 2},
     {10, 3}, {90, 3}, {190, 3},
     {10, 4, 0, -2}, {80, 4, 0, -2}, {150, 4, 0, -2}, {220, 4, 0, -2}, {290, 4, 0, -2},
 }};
@@ -93,18 +92,18 @@ constexpr std::array<LegendPlace, 22> kLegendPlaces = {{
 // The figures that the horizontal legend draws in its own way; the others are the log's.
 void AnhydriteDashes(legend_figures::LegendFigures& d, int32_t x)
 {
-    d.Line(x + 1, d.y + H / 2, x + 3, d.y + H);
-    d.Line(x + 3, d.y + H, x + d.s, d.y + 5);
+    d.Line(x + 1, d.y + kLegendTextUnit / 2, x + 3, d.y + kLegendTextUnit);
+    d.Line(x + 3, d.y + kLegendTextUnit, x + d.s, d.y + 5);
 }
 
 void LimeBar(legend_figures::LegendFigures& d, int32_t x)
 {
-    d.Line(x + 3, d.y, x + 3, d.y + H);
+    d.Line(x + 3, d.y, x + 3, d.y + kLegendTextUnit);
 }
 
 void ChertPeak(legend_figures::LegendFigures& d, int32_t x)
 {
-    d.Polyline({{x, d.y + H}, {x + d.s / 2, d.y}, {x + d.s, d.y + H}});
+    d.Polyline({{x, d.y + kLegendTextUnit}, {x + d.s / 2, d.y}, {x + d.s, d.y + kLegendTextUnit}});
 }
 
 } // namespace
@@ -146,8 +145,8 @@ void HorzDlg::DrawLegendSymbol(gfx::Canvas& dc, int figure, int32_t x, int32_t y
     case 24: d.Twice(Trunc(x - 0.25 * s), [&](int32_t at) { d.Wash(at); }); break;
     case 25: {
         // The fracture diamonds are red inside and out, whatever the caller's pen and brush.
-        const gfx::Pen pen = dc.SetPen({gfx::PenStyle::Solid, 1, kLightRed});
-        const gfx::Brush brush = dc.SetBrush(gfx::Brush::Solid(kLightRed));
+        const gfx::Pen pen = dc.SetPen({gfx::PenStyle::Solid, 1, kLegendLightRed});
+        const gfx::Brush brush = dc.SetBrush(gfx::Brush::Solid(kLegendLightRed));
         twice([&](int32_t at) { d.Fracture(at); });
         dc.SetBrush(brush);
         dc.SetPen(pen);
@@ -175,7 +174,7 @@ void HorzDlg::DrawLithologyLegend(int32_t y)
         const LegendPlace& place = kLegendPlaces[static_cast<std::size_t>(k) - 1];
         const int32_t bx = place.x;
         const int32_t by = rowTops[static_cast<std::size_t>(place.row)];
-        const gfx::Rect box{bx, by, bx + kBoxWidth, by + kBoxHeight};
+        const gfx::Rect box{bx, by, bx + kLegendBoxWidth, by + kLegendBoxHeight};
         dc.SetPen(black);
         dc.SetBrush(gfx::Brush::Solid(LegendBoxColour(k, owner.siteProfile)));
         dc.Rectangle(box);
@@ -195,14 +194,14 @@ void HorzDlg::DrawLithologyLegend(int32_t y)
 void HorzDlg::MakePatternBitmaps()
 {
     for (gfx::Bitmap& bitmap : patternBitmaps)
-        bitmap = gfx::Bitmap(kBoxWidth, kPatternBitmapHeight);
+        bitmap = gfx::Bitmap(kLegendBoxWidth, kPatternBitmapHeight);
     for (int k = 1; k <= 22; ++k) {
         const LegendPattern& pattern = kLegendPatterns[static_cast<std::size_t>(k) - 1];
         gfx::Canvas dc(patternBitmaps[static_cast<std::size_t>(k)]);
         dc.SetFont(normalFont);
         dc.SetPen({gfx::PenStyle::Solid, 1, gfx::kBlack});
         dc.SetBrush(gfx::Brush::Solid(LegendBoxColour(k, owner.siteProfile)));
-        dc.Rectangle({0, 0, kBoxWidth, kBoxHeight});
+        dc.Rectangle({0, 0, kLegendBoxWidth, kLegendBoxHeight});
         if (pattern.figure == kNoFigure)
             continue;
         dc.SetPen({gfx::PenStyle::Solid, pattern.penWidth, gfx::kBlack});

@@ -101,7 +101,8 @@ void HorzDlg::DrawLithologyOnPath()
         return;
     }
     // A coarse row averages the records of its 10 ft, which must all be loaded.
-    const int32_t lastRowDepth = w.currentDepth - w.currentDepth % kCoarsePathFeet - kCoarsePathFeet;
+    const int32_t lastRowDepth =
+        w.currentDepth - w.currentDepth % kCoarsePathFeet - kCoarsePathFeet;
     const auto step = static_cast<std::size_t>(kCoarsePathFeet * scale);
     for (std::size_t k = 1; k < n && k + kCoarsePathFeet / 2 <= rows.size(); ++k) {
         const RECORD& r = rows[k];

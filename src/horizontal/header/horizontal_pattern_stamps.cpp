@@ -58,7 +58,8 @@ void HorzDlg::DrawPatternStamps(bool blitAfter)
     for (int32_t i = 0; i < count; ++i) {
         HORZSTAMP& stamp = settings.stamps[i];
         const int32_t x = Trunc(leftMargin + (stamp.md - firstMd) * scale);
-        const HORZSECTION& section = sections[static_cast<std::size_t>(StampSectionAt(sections, x))];
+        const HORZSECTION& section =
+            sections[static_cast<std::size_t>(StampSectionAt(sections, x))];
         const uint16_t pattern = stamp.pattern;
         if (pattern == 0 || pattern >= patternBitmaps.size())
             continue;
@@ -69,7 +70,8 @@ void HorzDlg::DrawPatternStamps(bool blitAfter)
         }
         int32_t y = 0;
         if (settings.drawLithologyOnWellTrack != 0) {
-            y = Trunc(layout.sectionPlotTop + (stamp.tvd - section.startTvd) * section.verticalScale);
+            y = Trunc(layout.sectionPlotTop +
+                      (stamp.tvd - section.startTvd) * section.verticalScale);
             if (y > layout.lithologyStripTop)
                 continue;
         } else {

@@ -122,7 +122,8 @@ void HorzDlg::DrawPictureThumbnail(int32_t index, int32_t x)
     if (index < 0 || static_cast<std::size_t>(index) >= viewPictures.size())
         return;
     const int32_t size = layout.pictureSize;
-    const std::string path = owner.pictureFolder + viewPictures[static_cast<std::size_t>(index)].fileName;
+    const std::string path =
+        owner.pictureFolder + viewPictures[static_cast<std::size_t>(index)].fileName;
     if (size <= 0 || !sys::Exists(path))
         return;
     const image::PictureCache::Lookup found = thumbnailCache.Get(path, {size, size});
