@@ -143,6 +143,30 @@ struct LegendFigures {
             x = Trunc(x + 1.5 * s);
         }
     }
+
+    // The figures both legends draw alike, at x; false for any other code.
+    bool DrawShared(uint32_t code, int32_t x)
+    {
+        const auto twice = [&](auto figure) { Twice(x, figure); };
+        switch (code) {
+        case 1: twice([&](int32_t at) { Dolomite(at); }); return true;
+        case 2:
+        case 26: twice([&](int32_t at) { SmallRound(at); }); return true;
+        case 6: twice([&](int32_t at) { Siltstone(at); }); return true;
+        case 8: Shale(x); return true;
+        case 10: Salt(x); return true;
+        case 11: twice([&](int32_t at) { Granite(at); }); return true;
+        case 12: twice([&](int32_t at) { Conglomerate(at); }); return true;
+        case 13: Twice(x - s / 2, [&](int32_t at) { Glauconite(at); }); return true;
+        case 14: twice([&](int32_t at) { Oolite(at); }); return true;
+        case 15: Twice(Trunc(x - 0.5 * s), [&](int32_t at) { Fossil(at); }); return true;
+        case 16: Bentonite(x); return true;
+        case 22: CarbonaceousShale(x); return true;
+        case 23:
+        case 24: Twice(Trunc(x - 0.25 * s), [&](int32_t at) { Wash(at); }); return true;
+        default: return false;
+        }
+    }
 };
 
 } // namespace legend_figures

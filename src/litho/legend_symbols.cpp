@@ -15,25 +15,10 @@ int LithoPainter::DrawLegendSymbol(gfx::Canvas& dc, uint32_t code, int32_t x, in
     legend_figures::LegendFigures d{dc, y, s, w.rowHeight, w.charWidth, y + s / 8 + 1};
     const auto twice = [&](auto figure) { d.Twice(x, figure); };
     switch (code) {
-    case 1: twice([&](int32_t at) { d.Dolomite(at); }); break;
-    case 2:
-    case 26: twice([&](int32_t at) { d.SmallRound(at); }); break;
     case 3: twice([&](int32_t at) { d.Anhydrite(at, w.siteProfile); }); break;
     case 4: twice([&](int32_t at) { d.Limestone(at); }); break;
     case 5: twice([&](int32_t at) { d.Chert(at); }); break;
-    case 6: twice([&](int32_t at) { d.Siltstone(at); }); break;
-    case 8: d.Shale(x); break;
-    case 10: d.Salt(x); break;
-    case 11: twice([&](int32_t at) { d.Granite(at); }); break;
-    case 12: twice([&](int32_t at) { d.Conglomerate(at); }); break;
-    case 13: d.Twice(x - s / 2, [&](int32_t at) { d.Glauconite(at); }); break;
-    case 14: twice([&](int32_t at) { d.Oolite(at); }); break;
-    case 15: d.Twice(Trunc(x - 0.5 * s), [&](int32_t at) { d.Fossil(at); }); break;
-    case 16: d.Bentonite(x); break;
     case 17: d.Pyrite(x); break;
-    case 22: d.CarbonaceousShale(x); break;
-    case 23:
-    case 24: d.Twice(Trunc(x - 0.25 * s), [&](int32_t at) { d.Wash(at); }); break;
     case 25: {
         // On screen the diamonds take the caller's brush; a colour print makes them red itself.
         const gfx::Brush entryBrush = dc.CurrentBrush();
@@ -54,7 +39,7 @@ int LithoPainter::DrawLegendSymbol(gfx::Canvas& dc, uint32_t code, int32_t x, in
     case 37: twice([&](int32_t at) { d.Volcanics(at); }); break;
     case 46: d.PlusSigns(x - s, false); break;
     case 47: d.PlusSigns(x - s, true); break;
-    default: break;
+    default: (void)d.DrawShared(code, x); break;
     }
     dc.SetPen(entryPen);
     return 1;

@@ -51,21 +51,7 @@ protected:
         view->settings.stamps[0] = stamp;
         view->settings.stampCount = 1;
         view->DrawPatternStamps();
-        return ColourBox(Drawn(), kStampRed);
-    }
-
-    static gfx::Rect ColourBox(const gfx::Bitmap& b, gfx::Color c)
-    {
-        gfx::Rect box{b.Width(), b.Height(), 0, 0};
-        for (int32_t y = 0; y < b.Height(); ++y)
-            for (int32_t x = 0; x < b.Width(); ++x)
-                if (b.Pixel(x, y) == c) {
-                    box.left = std::min(box.left, x);
-                    box.top = std::min(box.top, y);
-                    box.right = std::max(box.right, x + 1);
-                    box.bottom = std::max(box.bottom, y + 1);
-                }
-        return box.IsEmpty() ? gfx::Rect{} : box;
+        return gfx::test::ColourBox(Drawn(), kStampRed);
     }
 
     static WELLHEADER Header()

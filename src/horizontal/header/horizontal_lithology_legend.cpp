@@ -114,9 +114,6 @@ void HorzDlg::DrawLegendSymbol(gfx::Canvas& dc, int figure, int32_t x, int32_t y
     legend_figures::LegendFigures d{dc, y, s, kTextUnit, s, y + s / 8 + 1};
     const auto twice = [&](auto draw) { d.Twice(x, draw); };
     switch (figure) {
-    case 1: twice([&](int32_t at) { d.Dolomite(at); }); break;
-    case 2:
-    case 26: twice([&](int32_t at) { d.SmallRound(at); }); break;
     case 3:
         if (profile == 2 || profile == 91 || profile == 92)
             twice([&](int32_t at) { d.Anhydrite(at, profile); });
@@ -125,24 +122,12 @@ void HorzDlg::DrawLegendSymbol(gfx::Canvas& dc, int figure, int32_t x, int32_t y
         break;
     case 4: twice([&](int32_t at) { LimeBar(d, at); }); break;
     case 5: twice([&](int32_t at) { ChertPeak(d, at); }); break;
-    case 6: twice([&](int32_t at) { d.Siltstone(at); }); break;
-    case 8: d.Shale(x); break;
-    case 10: d.Salt(x); break;
-    case 11: twice([&](int32_t at) { d.Granite(at); }); break;
-    case 12: twice([&](int32_t at) { d.Conglomerate(at); }); break;
-    case 13: d.Twice(x - s / 2, [&](int32_t at) { d.Glauconite(at); }); break;
-    case 14: twice([&](int32_t at) { d.Oolite(at); }); break;
-    case 15: d.Twice(Trunc(x - 0.5 * s), [&](int32_t at) { d.Fossil(at); }); break;
-    case 16: d.Bentonite(x); break;
     case 17: {
         const gfx::BkMode before = dc.SetBkMode(gfx::BkMode::Transparent);
         dc.TextOut(x, y - 5, "p  p");
         dc.SetBkMode(before);
         break;
     }
-    case 22: d.CarbonaceousShale(x); break;
-    case 23:
-    case 24: d.Twice(Trunc(x - 0.25 * s), [&](int32_t at) { d.Wash(at); }); break;
     case 25: {
         // The fracture diamonds are red inside and out, whatever the caller's pen and brush.
         const gfx::Pen pen = dc.SetPen({gfx::PenStyle::Solid, 1, kLegendLightRed});
@@ -152,7 +137,7 @@ void HorzDlg::DrawLegendSymbol(gfx::Canvas& dc, int figure, int32_t x, int32_t y
         dc.SetPen(pen);
         break;
     }
-    default: break;
+    default: (void)d.DrawShared(static_cast<uint32_t>(figure), x); break;
     }
 }
 

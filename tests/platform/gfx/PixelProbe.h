@@ -29,6 +29,23 @@ inline Rect InkBox(const Bitmap& b, Color background = kWhite)
     return box.IsEmpty() ? Rect{} : box;
 }
 
+// The smallest rectangle holding every pixel of colour c; empty when there is none.
+inline Rect ColourBox(const Bitmap& b, Color c)
+{
+    Rect box{b.Width(), b.Height(), 0, 0};
+    for (int32_t y = 0; y < b.Height(); ++y) {
+        for (int32_t x = 0; x < b.Width(); ++x) {
+            if (b.Pixel(x, y) != c)
+                continue;
+            box.left = std::min(box.left, x);
+            box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x + 1);
+            box.bottom = std::max(box.bottom, y + 1);
+        }
+    }
+    return box.IsEmpty() ? Rect{} : box;
+}
+
 inline int CountPixels(const Bitmap& b, Color c)
 {
     int n = 0;
