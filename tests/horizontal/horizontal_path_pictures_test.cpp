@@ -246,6 +246,12 @@ TEST_F(HorizontalPathPictures, ThumbnailsShowTheirOwnPictureInTheBand)
     EXPECT_NE(image.Pixel(X(6100) - 80 + 71, top + 71), gfx::kWhite);
     EXPECT_EQ(image.Pixel(X(6100) - 81, top + 36), gfx::kWhite);
     EXPECT_EQ(image.Pixel(X(6100) - 40, top - 2), gfx::kWhite);
+
+    const std::size_t loads = view->thumbnailCache.Loads();
+    EXPECT_EQ(loads, 2u);
+    view->LoadPictureList();
+    view->DrawPictureStrip();
+    EXPECT_EQ(view->thumbnailCache.Loads(), loads) << "a rebuild decodes no picture again";
 }
 
 } // namespace

@@ -27,6 +27,8 @@ public:
     void Clear();
     std::size_t Count() const { return entries_.size(); }
     std::size_t Capacity() const { return capacity_; }
+    // How many times a file was read since the cache was made.
+    std::size_t Loads() const { return loads_; }
 
 private:
     struct Entry {
@@ -40,6 +42,7 @@ private:
 
     std::size_t capacity_;
     uint64_t clock_ = 0;
+    std::size_t loads_ = 0;
     std::vector<Entry> entries_;
 };
 

@@ -22,6 +22,7 @@ PictureCache::Lookup PictureCache::Get(std::string_view path, gfx::Size size)
             return {entry.picture, false};
         entry.stamp = stamp;
         entry.picture = LoadPicture(path, size);
+        ++loads_;
         return {entry.picture, true};
     }
     Entry& entry = Slot();
@@ -30,6 +31,7 @@ PictureCache::Lookup PictureCache::Get(std::string_view path, gfx::Size size)
     entry.stamp = stamp;
     entry.lastUse = clock_;
     entry.picture = LoadPicture(path, size);
+    ++loads_;
     return {entry.picture, true};
 }
 
