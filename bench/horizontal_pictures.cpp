@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
