@@ -180,6 +180,10 @@ TEST_F(HorizontalHeaderLegend, AnOffsetAbove2000IsDrawnAndKeptAs10)
     const gfx::Rect box = DrawOneStamp({.pattern = 1, .md = 6100, .verticalOffset = 2500});
     EXPECT_EQ(box.top, kStampStripTop + 15 + 15);
     EXPECT_EQ(view->settings.stamps[0].verticalOffset, 10);
+
+    view->workingImage.Fill(gfx::kWhite);
+    const HORZSTAMP damaged{.pattern = 1, .md = 6100, .verticalOffset = -2147483647};
+    EXPECT_EQ(DrawOneStamp(damaged).top, kStampPlotTop + 10) << "no offset reaches past the top";
 }
 
 TEST_F(HorizontalHeaderLegend, OnTheWellTrackAStampFollowsItsTvdAndIsLeftOutBelowTheStrip)

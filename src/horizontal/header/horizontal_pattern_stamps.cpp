@@ -7,6 +7,7 @@
 #include "app/shell/Trunc.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/gfx/Canvas.h"
+#include "wellfile/records/StoredNumber.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void HorzDlg::DrawPatternStamps(bool blitAfter)
     const int32_t count = std::min<int32_t>(settings.stampCount, HORZSTATE::kStamps);
     for (int32_t i = 0; i < count; ++i) {
         HORZSTAMP& stamp = settings.stamps[i];
-        const int32_t x = Trunc(leftMargin + (stamp.md - firstMd) * scale);
+        const int32_t x = leftMargin + (stamp.md - firstMd) * scale;
         const HORZSECTION& section =
             sections[static_cast<std::size_t>(StampSectionAt(sections, x))];
         const uint16_t pattern = stamp.pattern;
@@ -70,12 +71,13 @@ void HorzDlg::DrawPatternStamps(bool blitAfter)
         }
         int32_t y = 0;
         if (settings.drawLithologyOnWellTrack != 0) {
-            y = Trunc(layout.sectionPlotTop +
+            y = Whole(layout.sectionPlotTop +
                       (stamp.tvd - section.startTvd) * section.verticalScale);
             if (y > layout.lithologyStripTop)
                 continue;
         } else {
-            y = Trunc(layout.lithologyStripTop + 15 + offset * section.verticalScale);
+            // A damaged file's offset may reach past any image: it comes to the plot's top.
+            y = Whole(layout.lithologyStripTop + 15 + offset * section.verticalScale);
         }
         y = std::max(y, layout.sectionPlotTop + 10);
         (void)dc.StretchBlt({x, y, x + width, y + height}, patternBitmaps[pattern],
