@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int32_t kHeaderX = 20;
+constexpr int32_t kHeaderTop = 20;               // the first field stands one line step below
 constexpr int32_t kWideScreenWidth = 1024;       // wider screens take the larger header fonts
 constexpr int32_t kGasLegendTop = 451;
 constexpr int32_t kGasLegendStep = 15;
@@ -85,6 +86,8 @@ void HorzDlg::DrawHeader()
     dc.SetTextColor(gfx::kBlack);
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
+    // The line step is measured in the header's own font, not in whatever an earlier layer left
+    // selected, so the block looks the same whichever layers ran.
     dc.SetFont(normal);
     const int32_t step = Trunc(1.25 * dc.TextExtent(FixedText(h.company)).cy);
     const auto width = [&](std::string_view text) { return dc.TextExtent(text).cx; };
@@ -92,7 +95,7 @@ void HorzDlg::DrawHeader()
     const int32_t endDateX = kHeaderX + countyWidth + width(FixedText(h.startDate));
     const int32_t endDepthX = endDateX + width(FixedText(h.startDepth));
 
-    int32_t y = kHeaderX;
+    int32_t y = kHeaderTop;
     const auto field = [&](std::string_view label, std::string_view value,
                            const gfx::Font& font, int32_t x) {
         DrawHeaderField(label, value, font, x, y, true);
