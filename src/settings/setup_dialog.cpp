@@ -1,0 +1,209 @@
+// "DREVANO SETUP": the resource of the lines-and-scales setup and its message table.
+#include "settings/SetupDlg.h"
+
+#include "app/LogWindow.h"
+#include "app/dialogs/DialogParent.h"
+#include "platform/sys/RegistryFile.h"
+
+namespace {
+
+using ui::ControlKind;
+using SU = SetupDlg;
+
+// Four columns: scales and lists, display options, drilling options, sending and LAS.
+constexpr int kScaleColumn = 6;
+constexpr int kDisplayColumn = 150;
+constexpr int kDrillingColumn = 290;
+constexpr int kSendColumn = 430;
+
+constexpr int SetupRow(int n) { return 6 + 11 * n; }
+
+constexpr ui::ControlResource SetupBox(int id, const char* text, int x, int row,
+                                       uint32_t flags = 0)
+{
+    return {id, ControlKind::CheckBox, text, x, SetupRow(row), 136, 10, flags};
+}
+
+constexpr ui::ControlResource SetupLabel(int id, const char* text, int x, int row, int w,
+                                         uint32_t flags = 0)
+{
+    return {id, ControlKind::Static, text, x, SetupRow(row) + 2, w, 8, flags};
+}
+
+constexpr ui::ControlResource SetupEdit(int id, int x, int row, int w, uint32_t flags = 0)
+{
+    return {id, ControlKind::Edit, "", x, SetupRow(row), w, 11, flags};
+}
+
+constexpr ui::ControlResource kSetupControls[] = {
+    // Log scale and line styles.
+    {-1, ControlKind::GroupBox, "Log Scale", kScaleColumn, 2, 136, 56},
+    {SU::kOneFoot, ControlKind::RadioButton, "One Foot ( 5 in./100ft )", kScaleColumn + 6, 12,
+     124, 10, ui::Group},
+    {SU::kTwoFoot, ControlKind::RadioButton, "Two Foot ( 5 in. /100ft )", kScaleColumn + 6, 22,
+     124, 10},
+    {SU::kTenFoot, ControlKind::RadioButton, "Ten Foot ( 1 in./100ft  10Ft rates)",
+     kScaleColumn + 6, 32, 124, 10},
+    {SU::kFiveFoot, ControlKind::RadioButton, "Five Foot ( 2 in./100ft )  ", kScaleColumn + 6, 42,
+     124, 10},
+    {-1, ControlKind::GroupBox, "ROP Line Style", kScaleColumn, 60, 66, 34},
+    {SU::kRopPointToPoint, ControlKind::RadioButton, "Point to Point", kScaleColumn + 4, 70, 60,
+     10, ui::Group},
+    {SU::kRopBlocked, ControlKind::RadioButton, "Blocked", kScaleColumn + 4, 80, 60, 10},
+    {-1, ControlKind::GroupBox, "Gas Line Style", kScaleColumn + 70, 60, 66, 34},
+    {SU::kGasPointToPoint, ControlKind::RadioButton, "Point to Point", kScaleColumn + 74, 70, 60,
+     10, ui::Group},
+    {SU::kGasBlocked, ControlKind::RadioButton, "Blocked", kScaleColumn + 74, 80, 60, 10},
+    {SU::kFeetPerHour, ControlKind::CheckBox, "Ft Per Hr", kScaleColumn, 98, 60, 10},
+    {SU::kUnits, ControlKind::RadioButton, "Units", kScaleColumn + 70, 98, 30, 10, ui::Group},
+    {SU::kPercent, ControlKind::RadioButton, "Percent", kScaleColumn + 100, 98, 36, 10},
+    // The scale lists.
+    {-1, ControlKind::Static, "Rate Scale", kScaleColumn, 112, 66, 8},
+    {SU::kRateScales, ControlKind::ListBox, "", kScaleColumn, 121, 66, 60, ui::VScroll},
+    {-1, ControlKind::Static, "Gas Scale", kScaleColumn + 70, 112, 66, 8},
+    {SU::kGasScales, ControlKind::ListBox, "", kScaleColumn + 70, 121, 66, 60, ui::VScroll},
+    {-1, ControlKind::Static, "Gas Percent Scale", kScaleColumn, 185, 66, 8},
+    {SU::kGasPercentScales, ControlKind::ListBox, "", kScaleColumn, 194, 66, 50, ui::VScroll},
+    {SU::kCo2Label, ControlKind::Static, "CO2 Scale", kScaleColumn + 70, 185, 66, 8},
+    {SU::kCo2Scales, ControlKind::ListBox, "", kScaleColumn + 70, 194, 66, 50, ui::VScroll},
+    // Display options.
+    SetupBox(SU::kLogGasScales, "Logarithmic Gas Scales", kDisplayColumn, 0),
+    SetupBox(SU::kLinearGasScales, "Linear Gas Scales", kDisplayColumn, 1),
+    SetupBox(SU::kLogRateScale, "Logarithmic Rate Scale", kDisplayColumn, 2),
+    SetupBox(SU::kReverseRop, "Reverse ROP", kDisplayColumn, 3),
+    SetupBox(SU::kTopsLine, "Draw Tops Line", kDisplayColumn, 4),
+    SetupBox(SU::kFiveFootRates, "5 Ft Rates On 1 Inch", kDisplayColumn, 5),
+    SetupBox(SU::kAlternateFormat, "Alternate Format", kDisplayColumn, 6),
+    SetupBox(SU::kAltFormatB, "Alt Format B", kDisplayColumn, 7),
+    SetupBox(SU::kTotalGasAsPercent, "Draw TG as %", kDisplayColumn, 8),
+    SetupBox(SU::kSendTotalGasAsPercent, "Send Total Gas As %", kDisplayColumn, 9),
+    SetupBox(SU::kDrawPpmScale, "Draw PPM Scale", kDisplayColumn, 10),
+    SetupBox(SU::kShowSurveyData, "Show Survey Data on Log", kDisplayColumn, 11),
+    SetupBox(SU::kDescriptionColumnSurveys, "Use Description Column For Surveys on One Inch Log ",
+             kDisplayColumn, 12),
+    SetupBox(SU::kAltSurveyPosition, "Use Alternate Survey Position", kDisplayColumn, 13),
+    SetupBox(SU::kSandShaleOnly, "Sand and Shale Only", kDisplayColumn, 14),
+    SetupBox(SU::kShaleOnLeft, "Shale On Left", kDisplayColumn, 15),
+    SetupBox(SU::kCombineIc4Nc4, "Combine IC4 And NC4", kDisplayColumn, 16),
+    SetupBox(SU::kReverseCo2, "Reverse Co2 Curve", kDisplayColumn, 17),
+    SetupBox(SU::kCustomTracks, "Enable Custom Tracks", kDisplayColumn, 18),
+    SetupBox(SU::kHideShortReports, "Hide Short Reports", kDisplayColumn, 19),
+    SetupBox(SU::kSurveysAsMemos, "Display Surveys As Memos", kDisplayColumn, 20),
+    SetupBox(SU::kSmoothC4, "Smooth C4's", kDisplayColumn, 21),
+    SetupBox(SU::kSmoothC5, "Smooth C5's", kDisplayColumn, 22),
+    SetupBox(SU::kC5Plus, "C5_PLUS", kDisplayColumn, 23, ui::Hidden),
+    SetupLabel(SU::kHighlightLabel, "High light rates below (x min/ft)", kDisplayColumn, 24, 110),
+    SetupEdit(SU::kHighlight, kDisplayColumn, 25, 30),
+    {SU::kHighlightUpDown, ControlKind::UpDown, "", kDisplayColumn + 31, SetupRow(25), 10, 11},
+    SetupLabel(-1, "RT Res Lag ( Ft from Bit)", kDisplayColumn, 26, 90),
+    SetupEdit(SU::kResistivityLag, kDisplayColumn + 92, 26, 30),
+    SetupLabel(-1, "Max WOB Scale", kDisplayColumn, 27, 90),
+    SetupEdit(SU::kMaxWobScale, kDisplayColumn + 92, 27, 30),
+    // Drilling options.
+    SetupBox(SU::kUseWitsDepth, "Use Wits Depth", kDrillingColumn, 0, ui::Hidden),
+    SetupBox(SU::kUseWitsGas, "Use Wits Gas", kDrillingColumn, 1, ui::Hidden),
+    SetupBox(SU::kDepthFromDongle, "Wits Depth From Dongle", kDrillingColumn, 2, ui::Hidden),
+    SetupBox(SU::kUnmanned, "Unmanned ( Auto Correct Depth)", kDrillingColumn, 3),
+    SetupBox(SU::kAirDrilling, "Air Drilling", kDrillingColumn, 4),
+    SetupBox(SU::kMarkLagDepth, "Mark Lag Depth On Log", kDrillingColumn, 5),
+    SetupBox(SU::kDisableAutoSlide, "Disable Auto Slide", kDrillingColumn, 6),
+    SetupBox(SU::kDowntimeOnZeroPp, "Enable Down Time On 0 PP", kDrillingColumn, 7),
+    SetupBox(SU::kVeryFastRop, "Very Fast ROP", kDrillingColumn, 8, ui::Hidden),
+    SetupBox(SU::kMemoOnConnClick, "Create Memo On Conn Click", kDrillingColumn, 9),
+    SetupBox(SU::kMonitorWitsErrors, "Monitor Wits Errors", kDrillingColumn, 10),
+    SetupBox(SU::kShowWitsErrors, "Show Wits Error Msg", kDrillingColumn, 11),
+    SetupBox(SU::kStoreAllWits, "Store All Wits  Readings", kDrillingColumn, 12),
+    SetupBox(SU::kSendTotalGasToEdr, "Send  Total Gas To EDR", kDrillingColumn, 13, ui::Hidden),
+    SetupBox(SU::kSendChromatToEdr, "Send Chromat GasTo EDR", kDrillingColumn, 14),
+    SetupBox(SU::kSendLithToEdr, "Send Lith To EDR", kDrillingColumn, 15, ui::Hidden),
+    SetupBox(SU::kSendXrfToEdr, "Send XRF To EDR", kDrillingColumn, 16, ui::Hidden),
+    SetupBox(SU::kSpanishHeader, "Use Spanish Header", kDrillingColumn, 17),
+    SetupBox(SU::kAutoDrill, "Auto Drill", kDrillingColumn, 18, ui::Hidden),
+    SetupLabel(SU::kAutoDrillLabel, "Min/Ft", kDrillingColumn + 60, 18, 30, ui::Hidden),
+    SetupEdit(SU::kAutoDrillRate, kDrillingColumn + 92, 18, 30, ui::Hidden),
+    SetupLabel(SU::kDelayLabel, "Delay (anti-bounce)", kDrillingColumn, 19, 80, ui::Hidden),
+    SetupEdit(SU::kDelay, kDrillingColumn + 82, 19, 30, ui::Hidden),
+    {SU::kDelayUpDown, ControlKind::UpDown, "", kDrillingColumn + 113, SetupRow(19), 10, 11,
+     ui::Hidden},
+    SetupLabel(SU::kMaxRpmLabel, "Max RPM", kDrillingColumn, 20, 80, ui::Hidden),
+    SetupEdit(SU::kMaxRpm, kDrillingColumn + 82, 20, 30, ui::Hidden),
+    SetupLabel(-1, "Horizontal Resolution", kDrillingColumn, 22, 80),
+    SetupEdit(SU::kScreenWidth, kDrillingColumn + 82, 22, 30, ui::Disabled),
+    SetupLabel(-1, "Vertical Resolution", kDrillingColumn, 23, 80),
+    SetupEdit(SU::kScreenHeight, kDrillingColumn + 82, 23, 30, ui::Disabled),
+    SetupLabel(-1, "Number of Monitors", kDrillingColumn, 24, 80),
+    SetupEdit(SU::kMonitorCount, kDrillingColumn + 82, 24, 30, ui::Disabled),
+    SetupLabel(SU::kTimeZoneLabel, "Time Zone Adjust", kDrillingColumn, 25, 80),
+    SetupEdit(SU::kTimeZone, kDrillingColumn + 82, 25, 30, ui::ReadOnly),
+    // Sending and LAS.
+    SetupBox(SU::kSendTopsFile, "Send Tops File", kSendColumn, 0),
+    SetupBox(SU::kSendConfigFile, "Send Config File", kSendColumn, 1),
+    SetupBox(SU::kSendHorzConfigFile, "Send Horz Config File", kSendColumn, 2),
+    SetupBox(SU::kSendColourFile, "Send Color File", kSendColumn, 3),
+    SetupBox(SU::kSendLasFile, "Send LAS File", kSendColumn, 4, ui::Hidden),
+    SetupBox(SU::kSendPictures, "Send  Pictures", kSendColumn, 5),
+    SetupBox(SU::kSendSupportFiles, "Send support files to Drevano", kSendColumn, 6),
+    SetupBox(SU::kCustomLas, "Custom LAS", kSendColumn, 7),
+    SetupBox(SU::kLasGasPpm, "LAS Gas Is PPM In Send File", kSendColumn, 8),
+    SetupBox(SU::kInterpolateTvd, "Interpolate TVD in LAS File", kSendColumn, 9),
+    SetupBox(SU::kCombineShales, "Combine Shales In LAS File", kSendColumn, 10),
+    {SU::kConfigureLas, ControlKind::PushButton, "Configure LAS ", kSendColumn, SetupRow(12), 64,
+     14},
+    {SU::kPictureInterval, ControlKind::PushButton, "Picture Interval", kSendColumn + 68,
+     SetupRow(12), 64, 14},
+    {SU::kResetDialogs, ControlKind::PushButton, "Reset Dialogs", kSendColumn, SetupRow(14), 64,
+     14},
+    {SU::kFieldSettings, ControlKind::PushButton, "Use Field Settings", kSendColumn + 68,
+     SetupRow(14), 64, 14},
+    {SU::kExportMsData, ControlKind::PushButton, "Export MS Data", kSendColumn, SetupRow(16), 64,
+     14},
+    {SU::kSmoothMsData, ControlKind::PushButton, "Smooth MS Data", kSendColumn + 68, SetupRow(16),
+     64, 14},
+    {SU::kExportNotes, ControlKind::PushButton, "Export Notes", kSendColumn, SetupRow(18), 64,
+     14},
+    {ui::IDOK, ControlKind::DefPushButton, "Save and Close", kSendColumn, SetupRow(24), 64, 14},
+    {ui::IDCANCEL, ControlKind::PushButton, "Cancel", kSendColumn + 68, SetupRow(24), 64, 14},
+};
+
+constexpr ui::DialogResource kSetupDialog = {"DREVANO SETUP", "MS Sans Serif", 8, 570, 320,
+                                             kSetupControls};
+
+constexpr std::string_view kSetupSiteKey = "SOFTWARE\\DREVANO\\SITE";
+
+bool SetupOptionOn(const sys::RegistryFile& registry, std::string_view name)
+{
+    return registry.GetInt(kSetupSiteKey, name).value_or(0) == 1;
+}
+
+} // namespace
+
+SetupDlg::InstallationOptions SetupDlg::ReadInstallationOptions()
+{
+    const sys::RegistryFile registry = sys::RegistryFile::User();
+    return {SetupOptionOn(registry, "EDR OPTION"), SetupOptionOn(registry, "GAS OUTPUT OPTION"),
+            SetupOptionOn(registry, "ALTERNATE GRID OPTION")};
+}
+
+SetupDlg::SetupDlg(LogWindow& owner, WELLSETTINGS& settings)
+    : ui::Dialog(DialogParent(owner), kSetupDialog), owner_(owner), settings_(settings),
+      options_(ReadInstallationOptions())
+{
+    On(kFeetPerHour, ui::Notify::Clicked, [this] { FillScaleLists(); });
+    On(kRateScales, ui::Notify::SelChange, [this] { EvRateScaleChange(); });
+    On(kGasScales, ui::Notify::SelChange, [this] { EvGasScaleChange(); });
+    On(kGasPercentScales, ui::Notify::SelChange, [this] { EvGasPercentScaleChange(); });
+    On(kCo2Scales, ui::Notify::SelChange, [this] { EvCo2ScaleChange(); });
+    On(kHighlightUpDown, ui::Notify::Changed, [this] { EvHighlightStep(); });
+    On(kDelayUpDown, ui::Notify::Changed, [this] { EvDelayStep(); });
+    On(kUnits, ui::Notify::Clicked, [this] { CheckChromatGasMode(); });
+    On(kPercent, ui::Notify::Clicked, [this] { CheckChromatGasMode(); });
+    On(kConfigureLas, ui::Notify::Clicked, [this] { CmConfigureLas(); });
+    On(kPictureInterval, ui::Notify::Clicked, [this] { CmPictureInterval(); });
+    On(kResetDialogs, ui::Notify::Clicked, [this] { CmResetDialogs(); });
+    On(kFieldSettings, ui::Notify::Clicked, [this] { CmToggleFieldSettings(); });
+    On(kLogRateScale, ui::Notify::Clicked, [this] { EvLogRateScaleClicked(); });
+    On(kReverseRop, ui::Notify::Clicked, [this] { EvReverseRopClicked(); });
+    On(kExportMsData, ui::Notify::Clicked, [this] { CmExportMsData(); });
+    On(kSmoothMsData, ui::Notify::Clicked, [this] { CmSmoothMsData(); });
+    On(kExportNotes, ui::Notify::Clicked, [this] { CmExportNotes(); });
+}
