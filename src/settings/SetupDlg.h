@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/ui/dialogs/Dialog.h"
 #include "settings/ScaleCodes.h"
@@ -141,6 +142,12 @@ private:
     static int RadioOfScaleMode(int32_t mode);
     // Custom tracks are offered under every site profile but 16.
     bool CustomTracksOffered() const;
+    // The one-byte send and LAS options, shown from and stored into the settings copy.
+    void ShowByteBoxes();
+    void StoreByteBoxes();
+    // The range dialog for a From/To interval, the setup disabled while it runs; its answer.
+    int AskInterval(std::string& fromText, std::string& toText, const char* prompt,
+                    int32_t lowest, int32_t highest);
     // The set-up in its groups.
     void SetupProfileBoxes();
     void ReadLastRecordCodes();

@@ -1,8 +1,12 @@
-// "DREVANO SETUP": the resource of the lines-and-scales setup and its message table.
+// "DREVANO SETUP": the resource of the lines-and-scales setup, its message table and the
+// helpers its set-up and close check share.
+#include <QWidget>
+
 #include "settings/SetupDlg.h"
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/RangeDlg.h"
 #include "platform/sys/RegistryFile.h"
 
 namespace {
@@ -175,7 +179,54 @@ bool SetupOptionOn(const sys::RegistryFile& registry, std::string_view name)
     return registry.GetInt(kSetupSiteKey, name).value_or(0) == 1;
 }
 
+// The one-byte options that a box shows from the settings copy and the close check stores back,
+// into the copy and the window's live settings alike.
+struct SetupByteBox {
+    int box;
+    uint8_t WELLSETTINGS::*field;
+};
+constexpr SetupByteBox kSetupByteBoxes[] = {
+    {SU::kSendTopsFile, &WELLSETTINGS::sendTopsFile},
+    {SU::kSendLasFile, &WELLSETTINGS::sendLasFile},
+    {SU::kCombineShales, &WELLSETTINGS::combineShalesInLas},
+    {SU::kCustomLas, &WELLSETTINGS::customLas},
+    {SU::kInterpolateTvd, &WELLSETTINGS::interpolateTvdInLas},
+    {SU::kLasGasPpm, &WELLSETTINGS::lasGasPpmInSendFile},
+    {SU::kAltSurveyPosition, &WELLSETTINGS::alternateSurveyPosition},
+    {SU::kDescriptionColumnSurveys, &WELLSETTINGS::descriptionColumnSurveys},
+};
+
 } // namespace
+
+void SetupDlg::ShowByteBoxes()
+{
+    for (const SetupByteBox& entry : kSetupByteBoxes)
+        Check(entry.box, settings_.*entry.field != 0);
+}
+
+void SetupDlg::StoreByteBoxes()
+{
+    for (const SetupByteBox& entry : kSetupByteBoxes) {
+        settings_.*entry.field = IsChecked(entry.box) ? 1 : 0;
+        owner_.wellSettings.*entry.field = settings_.*entry.field;
+    }
+}
+
+int SetupDlg::AskInterval(std::string& fromText, std::string& toText, const char* prompt,
+                          int32_t lowest, int32_t highest)
+{
+    int32_t noLas3 = -1;
+    int32_t noTab = -1;
+    int32_t noPpm = -1;
+    RangeDlg range(owner_, fromText, toText, "From", "", "To", prompt, lowest, highest, &noLas3,
+                   &noTab, &noPpm);
+    rangeDialogOpen_ = true;
+    Window()->setEnabled(false);
+    const int answer = range.Execute();
+    Window()->setEnabled(true);
+    rangeDialogOpen_ = false;
+    return answer;
+}
 
 SetupDlg::InstallationOptions SetupDlg::ReadInstallationOptions()
 {

@@ -5,11 +5,11 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
 #include "app/view/WindowSurface.h"
 #include "charts/ChartDlg.h"
 #include "charts/WitsChartDlg.h"
 #include "curves/elog/Curves.h"
+#include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "las/catalogue/CUSTLASDLG.h"
@@ -144,14 +144,8 @@ void SetupDlg::CmPictureInterval()
     const int32_t lowest = w.startDepth + kSetupPictureRangeBelowStart;
     std::string fromText = std::to_string(lowest);
     std::string toText = std::to_string(w.currentDepth);
-    int32_t noLas3 = -1;
-    int32_t noTab = -1;
-    int32_t noPpm = -1;
-    RangeDlg range(w, fromText, toText, "From", "", "To", "Enter Interval To Send Pics", lowest,
-                   w.currentDepth, &noLas3, &noTab, &noPpm);
-    Window()->setEnabled(false);
-    const int answer = range.Execute();
-    Window()->setEnabled(true);
+    const int answer =
+        AskInterval(fromText, toText, "Enter Interval To Send Pics", lowest, w.currentDepth);
     if (answer != ui::IDOK) {
         SetFocus(kPictureInterval);
         return;

@@ -282,29 +282,14 @@ void SetupDlg::StoreSendAndLasOptions()
     WELLSETTINGS& live = w.wellSettings;
     settings_.shaleOnLeft = p == 2 ? 0 : SetupBoxByte(*this, kShaleOnLeft);
     settings_.linearGasScales = IsChecked(kLinearGasScales) ? 1 : 0;
-    settings_.sendTopsFile = SetupBoxByte(*this, kSendTopsFile);
-    settings_.sendLasFile = SetupBoxByte(*this, kSendLasFile);
-    settings_.combineShalesInLas = SetupBoxByte(*this, kCombineShales);
-    settings_.customLas = SetupBoxByte(*this, kCustomLas);
-    settings_.interpolateTvdInLas = SetupBoxByte(*this, kInterpolateTvd);
-    settings_.lasGasPpmInSendFile = SetupBoxByte(*this, kLasGasPpm);
-    settings_.alternateSurveyPosition = SetupBoxByte(*this, kAltSurveyPosition);
-    settings_.descriptionColumnSurveys = SetupBoxByte(*this, kDescriptionColumnSurveys);
+    StoreByteBoxes();
     // These files always go with the well's packages under this profile.
     settings_.sendConfigFile = p == 110 ? 1 : SetupBoxByte(*this, kSendConfigFile);
     settings_.sendHorizontalConfigFile = p == 110 ? 1 : (IsChecked(kSendHorzConfigFile) ? 1 : 0);
     live.shaleOnLeft = settings_.shaleOnLeft;
     live.linearGasScales = settings_.linearGasScales;
     w.gasLinearScales = settings_.linearGasScales != 0;
-    live.sendTopsFile = settings_.sendTopsFile;
-    live.sendLasFile = settings_.sendLasFile;
-    live.combineShalesInLas = settings_.combineShalesInLas;
-    live.customLas = settings_.customLas;
-    live.interpolateTvdInLas = settings_.interpolateTvdInLas;
-    live.lasGasPpmInSendFile = settings_.lasGasPpmInSendFile;
-    live.alternateSurveyPosition = settings_.alternateSurveyPosition;
     w.altSurveyPosition = settings_.alternateSurveyPosition != 0;
-    live.descriptionColumnSurveys = settings_.descriptionColumnSurveys;
     live.sendConfigFile = settings_.sendConfigFile;
     live.sendHorizontalConfigFile = settings_.sendHorizontalConfigFile;
 

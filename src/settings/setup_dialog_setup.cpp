@@ -283,18 +283,11 @@ void SetupDlg::SetupStoredBoxes()
         Show(kCustomTracks, false);
     }
     Check(kLinearGasScales, settings_.linearGasScales != 0);
-    Check(kSendTopsFile, settings_.sendTopsFile != 0);
     Check(kSendConfigFile, settings_.sendConfigFile != 0);
     Check(kSendColourFile, settings_.sendColourFile != 0);
     Check(kSendHorzConfigFile, settings_.sendHorizontalConfigFile != 0);
     Show(kSendLasFile, true);
-    Check(kSendLasFile, settings_.sendLasFile != 0);
-    Check(kCombineShales, settings_.combineShalesInLas != 0);
-    Check(kCustomLas, settings_.customLas != 0);
-    Check(kLasGasPpm, settings_.lasGasPpmInSendFile != 0);
-    Check(kInterpolateTvd, settings_.interpolateTvdInLas != 0);
-    Check(kAltSurveyPosition, settings_.alternateSurveyPosition != 0);
-    Check(kDescriptionColumnSurveys, settings_.descriptionColumnSurveys != 0);
+    ShowByteBoxes();
     Check(kReverseRop, settings_.reverseRop != 0);
 }
 

@@ -3,10 +3,7 @@
 #include <span>
 #include <string>
 
-#include <QWidget>
-
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
 #include "app/shell/OneOf.h"
 #include "platform/ui/MessageHost.h"
 #include "settings/SetupDlg.h"
@@ -172,16 +169,7 @@ void SetupDlg::RewriteChosenScale(ScaleCodeField field, int selection)
         code = 1;
     std::string fromText = std::to_string(w.windowTopDepth);
     std::string toText = std::to_string(w.currentDepth);
-    int32_t noLas3 = -1;
-    int32_t noTab = -1;
-    int32_t noPpm = -1;
-    RangeDlg range(w, fromText, toText, "From", "", "To", "Enter Interval", w.startDepth,
-                   w.currentDepth, &noLas3, &noTab, &noPpm);
-    rangeDialogOpen_ = true;
-    Window()->setEnabled(false);
-    const int answer = range.Execute();
-    Window()->setEnabled(true);
-    rangeDialogOpen_ = false;
+    const int answer = AskInterval(fromText, toText, "Enter Interval", w.startDepth, w.currentDepth);
     SetFocus(field == ScaleCodeField::Gas              ? kGasScales
              : field == ScaleCodeField::GasPercent     ? kGasPercentScales
                                                        : kRateScales);

@@ -139,11 +139,13 @@ TEST_F(SetupDialogTest, BoxesShownAndOffsetsStoredByProfileModeAndLink)
         for (const auto& [offset, value] : c.stored)
             EXPECT_EQ(StoredField(after, offset, FieldWidth(offset)), value)
                 << "offset " << offset;
-        for (const SetupField& field : kDrillingFields)
-            if (!c.stored.contains(field.offset))
-                EXPECT_EQ(StoredField(after, field.offset, field.width),
-                          StoredField(before, field.offset, field.width))
-                    << "offset " << field.offset;
+        for (const SetupField& field : kDrillingFields) {
+            if (c.stored.contains(field.offset))
+                continue;
+            EXPECT_EQ(StoredField(after, field.offset, field.width),
+                      StoredField(before, field.offset, field.width))
+                << "offset " << field.offset;
+        }
         window.reset();
     }
 }
