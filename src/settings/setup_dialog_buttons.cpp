@@ -27,16 +27,16 @@
 
 namespace {
 
-constexpr float kHighlightStep = 0.1f;
-constexpr float kHighestHighlight = 10.0f;
-constexpr int kHighlightPositions = 100;
+constexpr float kSetupHighlightStep = 0.1f;
+constexpr float kSetupHighestHighlight = 10.0f;
+constexpr int kSetupHighlightPositions = 100;
 // The pictures sent start this far below the file start.
 constexpr int32_t kSetupPictureRangeBelowStart = 50;
 // The top of the log page after the settings were switched keeps this far from the file start.
 constexpr int32_t kSetupTopBelowStart = 10;
 
 // Hidden while it moves, then shown at its default place, its size kept unless one is given.
-void MoveFloatingWindow(ui::Dialog* dialog, int32_t x, int32_t y, int32_t width = 0,
+void MoveSetupFloatingWindow(ui::Dialog* dialog, int32_t x, int32_t y, int32_t width = 0,
                         int32_t height = 0)
 {
     if (!dialog)
@@ -83,16 +83,16 @@ void SetupDlg::CheckChromatGasMode()
 void SetupDlg::EvHighlightStep()
 {
     const int change = UpDownChange(kHighlightUpDown);
-    highlightThreshold_ += change <= 0 ? kHighlightStep : -kHighlightStep;
+    highlightThreshold_ += change <= 0 ? kSetupHighlightStep : -kSetupHighlightStep;
     if (highlightThreshold_ < 0)
-        highlightThreshold_ = kHighestHighlight;
-    if (highlightThreshold_ > kHighestHighlight)
+        highlightThreshold_ = kSetupHighestHighlight;
+    if (highlightThreshold_ > kSetupHighestHighlight)
         highlightThreshold_ = 0;
     const int position = UpDownPosition(kHighlightUpDown) + change;
-    if (position > kHighlightPositions)
+    if (position > kSetupHighlightPositions)
         SetUpDownPosition(kHighlightUpDown, 0);
     else if (position < 0)
-        SetUpDownPosition(kHighlightUpDown, kHighlightPositions);
+        SetUpDownPosition(kHighlightUpDown, kSetupHighlightPositions);
     else
         SetUpDownPosition(kHighlightUpDown, position);
     SetText(kHighlight, FormatText("%3.1f", static_cast<double>(highlightThreshold_)));
@@ -161,17 +161,17 @@ void SetupDlg::CmResetDialogs()
     const int32_t gasLeft = w.windowLeft + w.gasTrackX;
     const int32_t rateLeft = w.windowLeft + w.rateTrackX;
     if (w.gasMonitor)
-        MoveFloatingWindow(w.gasMonitor->readout.get(), gasLeft, logBottom);
+        MoveSetupFloatingWindow(w.gasMonitor->readout.get(), gasLeft, logBottom);
     if (w.witsLink) {
-        MoveFloatingWindow(w.witsLink->gasWindow.get(), gasLeft, logBottom);
-        MoveFloatingWindow(w.witsLink->feedWindow.get(), rateLeft, logBottom);
+        MoveSetupFloatingWindow(w.witsLink->gasWindow.get(), gasLeft, logBottom);
+        MoveSetupFloatingWindow(w.witsLink->feedWindow.get(), rateLeft, logBottom);
     }
     if (w.customWits) {
-        MoveFloatingWindow(w.customWits->feedWindow.get(), rateLeft, logBottom - 200);
-        MoveFloatingWindow(w.customWits->gasWindow.get(), gasLeft, logBottom - 200);
+        MoveSetupFloatingWindow(w.customWits->feedWindow.get(), rateLeft, logBottom - 200);
+        MoveSetupFloatingWindow(w.customWits->gasWindow.get(), gasLeft, logBottom - 200);
     }
-    MoveFloatingWindow(w.gasChart.get(), 600, 100, 600, 800);
-    MoveFloatingWindow(w.witsChart.get(), w.windowLeft + w.logRect.left + 20,
+    MoveSetupFloatingWindow(w.gasChart.get(), 600, 100, 600, 800);
+    MoveSetupFloatingWindow(w.witsChart.get(), w.windowLeft + w.logRect.left + 20,
                        w.windowTop + w.logRect.bottom - 450, 1050, 480);
 }
 

@@ -21,15 +21,15 @@ struct SetupScaleRadio {
     int radio;
     int32_t mode;
 };
-constexpr SetupScaleRadio kScaleModeRadios[] = {
+constexpr SetupScaleRadio kSetupScaleModeRadios[] = {
     {SU::kOneFoot, 1}, {SU::kTwoFoot, 2}, {SU::kTenFoot, 3}, {SU::kFiveFoot, 4}};
 
 uint8_t SetupBoxByte(const SetupDlg& dialog, int id) { return dialog.IsChecked(id) ? 1 : 0; }
 
 // The status toolbar stands at the depth track's left edge, just below the log's top.
-constexpr int32_t kToolbarBelowLogTop = 10;
-constexpr int32_t kToolbarWidth = 132;
-constexpr int32_t kToolbarHeight = 50;
+constexpr int32_t kSetupToolbarBelowLogTop = 10;
+constexpr int32_t kSetupToolbarWidth = 132;
+constexpr int32_t kSetupToolbarHeight = 50;
 // "Create Memo On Conn Click" needs the memo notes shown.
 constexpr int kSetupMemoNotesSwitch = 20;
 
@@ -37,7 +37,7 @@ constexpr int kSetupMemoNotesSwitch = 20;
 
 int SetupDlg::RadioOfScaleMode(int32_t mode)
 {
-    for (const auto& entry : kScaleModeRadios)
+    for (const auto& entry : kSetupScaleModeRadios)
         if (entry.mode == mode)
             return entry.radio;
     return kOneFoot;
@@ -70,7 +70,7 @@ void SetupDlg::StoreScaleAndGasMode()
 {
     LogWindow& w = owner_;
     const int p = w.siteProfile;
-    for (const auto& entry : kScaleModeRadios) {
+    for (const auto& entry : kSetupScaleModeRadios) {
         if (IsChecked(entry.radio)) {
             settings_.scaleMode = entry.mode;
             w.wellSettings.scaleMode = entry.mode;
@@ -269,9 +269,9 @@ void SetupDlg::PlaceStatusToolbar()
     if (!driller.toolbar) {
         driller.toolbar = std::make_unique<TOOLBAR>(w);
         const int32_t left = w.windowLeft + w.depthTrackX;
-        const int32_t top = w.windowTop + w.logTopY + kToolbarBelowLogTop;
+        const int32_t top = w.windowTop + w.logTopY + kSetupToolbarBelowLogTop;
         driller.toolbar->Create(
-            gfx::Rect{left, top, left + kToolbarWidth, top + kToolbarHeight});
+            gfx::Rect{left, top, left + kSetupToolbarWidth, top + kSetupToolbarHeight});
     }
 }
 

@@ -17,9 +17,9 @@ namespace {
 using SU = SetupDlg;
 
 // Gas instruments whose readings the WITS feed itself carries.
-bool WitsGasInstrument(int gasSystem) { return OneOf(gasSystem, {6, 10, 11}); }
+bool SetupWitsGasInstrument(int gasSystem) { return OneOf(gasSystem, {6, 10, 11}); }
 
-bool SandShaleProfile(int p) { return OneOf(p, {4, 11, 20, 64}); }
+bool SetupSandShaleProfile(int p) { return OneOf(p, {4, 11, 20, 64}); }
 
 } // namespace
 
@@ -195,7 +195,7 @@ void SetupDlg::SetupStoredBoxes()
     }
     settings_.displayOption3976 = 1;
     w.wellSettings.displayOption3976 = 1;
-    if (!SandShaleProfile(p)) {
+    if (!SetupSandShaleProfile(p)) {
         Enable(kSandShaleOnly, false);
         Show(kSandShaleOnly, false);
     }
@@ -230,7 +230,7 @@ void SetupDlg::SetupStoredBoxes()
         Check(kAlternateFormat, false);
         Enable(kAlternateFormat, false);
     }
-    if (SandShaleProfile(p))
+    if (SetupSandShaleProfile(p))
         Check(kSandShaleOnly, settings_.sandShaleOnly != 0);
 
     SetUpDownRange(kHighlightUpDown, 0, 100);
@@ -380,7 +380,7 @@ void SetupDlg::SetupEdrBoxes()
 {
     LogWindow& w = owner_;
     const int p = w.siteProfile;
-    if (WitsGasInstrument(w.gasSystem)) {
+    if (SetupWitsGasInstrument(w.gasSystem)) {
         w.wellSettings.sendTotalGasToEdr = 0;
         settings_.sendTotalGasToEdr = 0;
         Check(kSendTotalGasToEdr, false);
@@ -394,7 +394,7 @@ void SetupDlg::SetupEdrBoxes()
         w.wellSettings.sendTotalGasToEdr = 1;
         settings_.sendTotalGasToEdr = 1;
     }
-    if (WitsGasInstrument(w.gasSystem)) {
+    if (SetupWitsGasInstrument(w.gasSystem)) {
         Check(kUseWitsGas, true);
         Enable(kUseWitsGas, false);
         Check(kSendTotalGasToEdr, false);

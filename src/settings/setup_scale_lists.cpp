@@ -11,31 +11,31 @@
 
 namespace {
 
-using ScaleTexts = std::span<const char* const>;
+using SetupScaleTexts = std::span<const char* const>;
 
-constexpr const char* kFeetPerHourScales[] = {"0 to 125", "0 to 300", "0 to 450",  "0 to 600",
+constexpr const char* kSetupFeetPerHourScales[] = {"0 to 125", "0 to 300", "0 to 450",  "0 to 600",
                                               "0 to 50",  "0 to 800", "0 to 2000"};
-constexpr const char* kMinutesPerFootScales[] = {"0 to 5",  "0 to 7.5", "0 to 15",  "0 to 25",
+constexpr const char* kSetupMinutesPerFootScales[] = {"0 to 5",  "0 to 7.5", "0 to 15",  "0 to 25",
                                                  "0 to 50", "0 to 10",  "0 to 2.5", "0 to 1.25"};
-constexpr const char* kGasGridScales[] = {"0 to 400",  "0 to 400",  "0 to 800",
+constexpr const char* kSetupGasGridScales[] = {"0 to 400",  "0 to 400",  "0 to 800",
                                           "0 to 1000", "0 to 2000", "0 to 200"};
-constexpr const char* kGasPercentScaleTexts[] = {" 2.5 to 10.0", " 5.0  to 20.0", " 10.0 to 40.0",
+constexpr const char* kSetupGasPercentScaleTexts[] = {" 2.5 to 10.0", " 5.0  to 20.0", " 10.0 to 40.0",
                                              " 0.5 to 2.0"};
-constexpr const char* kProfile136UnitScales[] = {"0  to 200",    "0 to 400",    "0 to 800",
+constexpr const char* kSetupProfile136UnitScales[] = {"0  to 200",    "0 to 400",    "0 to 800",
                                                  "0 to 2000.0", "0 to 4000.0", "0 to 8000.0"};
-constexpr const char* kProfile4GasScales[] = {"50 to 400", "100 to 400", "100 to 800"};
-constexpr const char* kWideGasScales[] = {"50 to 400",   "100 to 800",  "200 to 1600",
+constexpr const char* kSetupProfile4GasScales[] = {"50 to 400", "100 to 400", "100 to 800"};
+constexpr const char* kSetupWideGasScales[] = {"50 to 400",   "100 to 800",  "200 to 1600",
                                           "500 to 4000", "100 to 2000", "250 to 5000",
                                           "500 to 10000", "50 to 10000"};
-constexpr const char* kLinearGasScaleTexts[] = {"25 to 175",   "50 to 350",    "100 to 700",
+constexpr const char* kSetupLinearGasScaleTexts[] = {"25 to 175",   "50 to 350",    "100 to 700",
                                             "250 to 1750", "500 to 3500",  "1000 to 7000",
                                             "1500 to 10500", "2000 to 14000"};
-constexpr const char* kStandardGasScales[] = {"25 to 175",   "25 to 250",   "25 to 500",
+constexpr const char* kSetupStandardGasScales[] = {"25 to 175",   "25 to 250",   "25 to 500",
                                               "50 to 1000",  "100 to 2000", "250 to 5000",
                                               "500 to 10000", "50 to 10000"};
-constexpr const char* kCo2ScaleTexts[] = {"0 to 3.5 %", "0 to 7 %", "0 to 17.5 %", "0 to 35 %",
+constexpr const char* kSetupCo2ScaleTexts[] = {"0 to 3.5 %", "0 to 7 %", "0 to 17.5 %", "0 to 35 %",
                                           "0 to 70 %"};
-constexpr int kLargestGasPercentCode = 6;
+constexpr int kSetupLargestGasPercentCode = 6;
 
 } // namespace
 
@@ -43,7 +43,7 @@ void SetupDlg::FillScaleLists()
 {
     LogWindow& w = owner_;
     const int p = w.siteProfile;
-    const auto fill = [this](int list, ScaleTexts texts) {
+    const auto fill = [this](int list, SetupScaleTexts texts) {
         for (const char* text : texts)
             AddString(list, text);
     };
@@ -52,7 +52,7 @@ void SetupDlg::FillScaleLists()
 
     ClearList(kRateScales);
     if (IsChecked(kFeetPerHour)) {
-        fill(kRateScales, kFeetPerHourScales);
+        fill(kRateScales, kSetupFeetPerHourScales);
         w.rateFeetPerHour = true;
         w.wellSettings.ratesInFeetPerHour = 1;
         w.rateLogScale = false;
@@ -60,7 +60,7 @@ void SetupDlg::FillScaleLists()
         Check(kLogRateScale, false);
         select(kRateScales, feetPerHourCode_);
     } else {
-        fill(kRateScales, kMinutesPerFootScales);
+        fill(kRateScales, kSetupMinutesPerFootScales);
         w.rateFeetPerHour = false;
         w.wellSettings.ratesInFeetPerHour = 0;
         select(kRateScales, rateCode_);
@@ -79,7 +79,7 @@ void SetupDlg::FillScaleLists()
     w.wellSettings.linearGasScales = settings_.linearGasScales;
     w.gasLinearScales = linear;
     if (w.wellSettings.alternateGasGrid != 0) {
-        fill(kGasScales, kGasGridScales);
+        fill(kGasScales, kSetupGasGridScales);
         if (OneOf(p, {17, 136}))
             AddString(kGasScales, "0 to 4000");
         if (p == 136)
@@ -87,23 +87,23 @@ void SetupDlg::FillScaleLists()
         ClearList(kGasPercentScales);
         const bool unitsMode = !IsChecked(kPercent);
         if (p == 136 && unitsMode) {
-            fill(kGasPercentScales, kProfile136UnitScales);
+            fill(kGasPercentScales, kSetupProfile136UnitScales);
         } else {
-            fill(kGasPercentScales, kGasPercentScaleTexts);
+            fill(kGasPercentScales, kSetupGasPercentScaleTexts);
             if (p == 136)
                 AddString(kGasPercentScales, "20 to 80");
         }
         select(kGasPercentScales, gasPercentCode_);
     } else if (p == 4) {
-        fill(kGasScales, kProfile4GasScales);
+        fill(kGasScales, kSetupProfile4GasScales);
         Check(kLogGasScales, false);
         Enable(kLogGasScales, false);
     } else if (OneOf(p, {8, 31})) {
-        fill(kGasScales, kWideGasScales);
+        fill(kGasScales, kSetupWideGasScales);
     } else if (linear) {
-        fill(kGasScales, kLinearGasScaleTexts);
+        fill(kGasScales, kSetupLinearGasScaleTexts);
     } else {
-        fill(kGasScales, kStandardGasScales);
+        fill(kGasScales, kSetupStandardGasScales);
         if (p == 16) {
             AddString(kGasScales, "10 to 1000");
             AddString(kGasScales, "100 to 10000");
@@ -121,7 +121,7 @@ void SetupDlg::FillScaleLists()
     Enable(kCo2Scales, true);
     SetText(kCo2Label, "CO2 Scale");
     ClearList(kCo2Scales);
-    fill(kCo2Scales, kCo2ScaleTexts);
+    fill(kCo2Scales, kSetupCo2ScaleTexts);
     select(kCo2Scales, w.openedSettings.co2ScaleCode);
 }
 
@@ -165,7 +165,7 @@ void SetupDlg::RewriteChosenScale(ScaleCodeField field, int selection)
 {
     LogWindow& w = owner_;
     int code = selection + 1;
-    if (field == ScaleCodeField::GasPercent && (code < 1 || code > kLargestGasPercentCode))
+    if (field == ScaleCodeField::GasPercent && (code < 1 || code > kSetupLargestGasPercentCode))
         code = 1;
     std::string fromText = std::to_string(w.windowTopDepth);
     std::string toText = std::to_string(w.currentDepth);

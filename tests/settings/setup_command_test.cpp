@@ -13,7 +13,7 @@ namespace {
 
 using SU = SetupDlg;
 
-WELLSETTINGS PlainSettings(uint16_t profile)
+WELLSETTINGS PlainSetupSettings(uint16_t profile)
 {
     WELLSETTINGS settings{};
     settings.scaleMode = 1;
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(SetupCommandTest, ABusyWindowOnlyBeeps)
 {
-    Open(1, PlainSettings(1));
+    Open(1, PlainSetupSettings(1));
     window->entryDialogOpen = true;
     RunSetup({});
     EXPECT_EQ(boxes_.Beeps(), 1);
@@ -42,7 +42,7 @@ TEST_F(SetupCommandTest, ABusyWindowOnlyBeeps)
 
 TEST_F(SetupCommandTest, OpeningSavingAndCancellingAreJournalled)
 {
-    Open(1, PlainSettings(1));
+    Open(1, PlainSetupSettings(1));
     RunSetup({Press(ui::IDOK)});
     RunSetup({Press(ui::IDCANCEL)});
     const std::string journal = ActivityJournal();
@@ -58,7 +58,7 @@ TEST_F(SetupCommandTest, OpeningSavingAndCancellingAreJournalled)
 
 TEST_F(SetupCommandTest, CustomTracksSwitchedOnAndOffAreLoadedOrClearedAndLaidOut)
 {
-    Open(1, PlainSettings(1));
+    Open(1, PlainSetupSettings(1));
     const CUSTCHARTCFGEX layout = CustomLayout({CustomTrack(20, 5, {1})});
     temp_.WriteRecords<CUSTCHARTCFGEX>("wells/w.grdx", std::span<const CUSTCHARTCFGEX>(&layout, 1));
     window->ClearCustomTrackState();
@@ -89,7 +89,7 @@ TEST_F(SetupCommandTest, SaveAndCancelBothReloadTheShortReports)
     for (int button : {ui::IDOK, ui::IDCANCEL}) {
         SCOPED_TRACE(button);
         std::filesystem::remove(temp_.File("wells/w.qpt"));
-        Open(1, PlainSettings(1));
+        Open(1, PlainSetupSettings(1));
         ASSERT_EQ(window->shortReportCount, 0);
         QREPORT reports[2]{};
         reports[0].depth = 1010;
@@ -103,7 +103,7 @@ TEST_F(SetupCommandTest, SaveAndCancelBothReloadTheShortReports)
 
 TEST_F(SetupCommandTest, ConfigureLasRunsTheCustomLasDialogOnTheSettingsCopy)
 {
-    Open(1, PlainSettings(1));
+    Open(1, PlainSetupSettings(1));
     RunSetup({[](ui::Dialog& d) {
                   d.Press(SU::kConfigureLas);
                   EXPECT_TRUE(d.Window()->isEnabled());
@@ -116,7 +116,7 @@ TEST_F(SetupCommandTest, ConfigureLasRunsTheCustomLasDialogOnTheSettingsCopy)
 
 TEST_F(SetupCommandTest, PictureIntervalTakesTheEnteredDepthsOrKeepsTheWholeWell)
 {
-    Open(1, PlainSettings(1));
+    Open(1, PlainSetupSettings(1));
     RunSetup({[](ui::Dialog& d) {
                   d.Press(SU::kPictureInterval);
                   d.Press(ui::IDOK);
@@ -136,7 +136,7 @@ TEST_F(SetupCommandTest, PictureIntervalTakesTheEnteredDepthsOrKeepsTheWholeWell
 
 TEST_F(SetupCommandTest, UnderProfile19TheExportButtonWritesTheTenFootLithology)
 {
-    Open(19, PlainSettings(19));
+    Open(19, PlainSetupSettings(19));
     RunSetup({[](ui::Dialog& d) {
         EXPECT_EQ(d.GetText(SU::kExportMsData), "Export Ten Ft Lith");
         d.Press(SU::kExportMsData);
@@ -147,7 +147,7 @@ TEST_F(SetupCommandTest, UnderProfile19TheExportButtonWritesTheTenFootLithology)
 
 TEST_F(SetupCommandTest, TheDeveloperSeesTheCrashCountInPlaceOfTheTimeZone)
 {
-    Open(1, PlainSettings(1));
+    Open(1, PlainSetupSettings(1));
     std::vector<RECORD> records = StoredRecords();
     records[0].temperatureScaleType = 3;
     temp_.WriteRecords<RECORD>("wells/w.dvw", records);
@@ -168,7 +168,7 @@ TEST_F(SetupCommandTest, TheDeveloperSeesTheCrashCountInPlaceOfTheTimeZone)
 
 TEST_F(SetupCommandTest, RateBoxesExcludeEachOther)
 {
-    Open(1, PlainSettings(1));
+    Open(1, PlainSetupSettings(1));
     RunSetup({[](ui::Dialog& d) {
         d.Press(SU::kLogRateScale);
         d.Press(SU::kReverseRop);
@@ -189,7 +189,7 @@ TEST_F(SetupCommandTest, RateBoxesExcludeEachOther)
 
 TEST_F(SetupCommandTest, FieldSettingsSwitchFlipsTheLocalSettingsFlagAndShowsTheWellEnd)
 {
-    Open(23, PlainSettings(23));
+    Open(23, PlainSetupSettings(23));
     ASSERT_EQ(window->filesInDataFolder[kSettingsKind], 0);
     window->windowTopDepth = 1000;
     RunSetup({[](ui::Dialog& d) {

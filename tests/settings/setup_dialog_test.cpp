@@ -11,7 +11,7 @@ namespace {
 using SU = SetupDlg;
 
 // A field of the settings file's bytes, by offset and width (1 or 4).
-int32_t StoredField(const std::string& bytes, std::size_t offset, std::size_t width)
+int32_t SetupStoredField(const std::string& bytes, std::size_t offset, std::size_t width)
 {
     if (width == 1)
         return static_cast<uint8_t>(bytes.at(offset));
@@ -21,7 +21,7 @@ int32_t StoredField(const std::string& bytes, std::size_t offset, std::size_t wi
 }
 
 // The 32-bit fields among the offsets the cases name; the others are bytes.
-std::size_t FieldWidth(std::size_t offset)
+std::size_t SetupFieldWidth(std::size_t offset)
 {
     for (std::size_t wide : {86u, 3659u, 3943u, 3966u, 4556u})
         if (offset == wide)
@@ -35,13 +35,13 @@ struct SetupField {
 };
 
 // The options the close check stores only in drilling mode.
-constexpr SetupField kDrillingFields[] = {
+constexpr SetupField kSetupDrillingFields[] = {
     {86, 4},   {3659, 4}, {3943, 4}, {3966, 4}, {3977, 1}, {4566, 1}, {4568, 1}, {4671, 1},
     {4676, 1}, {4681, 1}, {4767, 1}, {4768, 1}, {4777, 1}, {5002, 1}, {5021, 1},
 };
 
 // Every drilling option on in the file, the delay 7 s, the slide RPM 33; the send boxes off.
-WELLSETTINGS DrillingOptionsOn(uint16_t profile)
+WELLSETTINGS SetupDrillingOptionsOn(uint16_t profile)
 {
     WELLSETTINGS s{};
     s.scaleMode = 1;
@@ -120,7 +120,7 @@ TEST_F(SetupDialogTest, BoxesShownAndOffsetsStoredByProfileModeAndLink)
     };
     for (const SetupCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Open(c.profile, DrillingOptionsOn(c.profile));
+        Open(c.profile, SetupDrillingOptionsOn(c.profile));
         if (c.drilling)
             StartDrilling(c.witsLink);
         const std::string before = SettingsBytes();
@@ -137,13 +137,13 @@ TEST_F(SetupDialogTest, BoxesShownAndOffsetsStoredByProfileModeAndLink)
         const std::string after = SettingsBytes();
         ASSERT_EQ(after.size(), 5269u);
         for (const auto& [offset, value] : c.stored)
-            EXPECT_EQ(StoredField(after, offset, FieldWidth(offset)), value)
+            EXPECT_EQ(SetupStoredField(after, offset, SetupFieldWidth(offset)), value)
                 << "offset " << offset;
-        for (const SetupField& field : kDrillingFields) {
+        for (const SetupField& field : kSetupDrillingFields) {
             if (c.stored.contains(field.offset))
                 continue;
-            EXPECT_EQ(StoredField(after, field.offset, field.width),
-                      StoredField(before, field.offset, field.width))
+            EXPECT_EQ(SetupStoredField(after, field.offset, field.width),
+                      SetupStoredField(before, field.offset, field.width))
                 << "offset " << field.offset;
         }
         window.reset();
@@ -152,7 +152,7 @@ TEST_F(SetupDialogTest, BoxesShownAndOffsetsStoredByProfileModeAndLink)
 
 TEST_F(SetupDialogTest, CancelLeavesTheSettingsFileAsItWas)
 {
-    Open(1, DrillingOptionsOn(1));
+    Open(1, SetupDrillingOptionsOn(1));
     StartDrilling(true);
     const std::string before = SettingsBytes();
 
@@ -167,7 +167,7 @@ TEST_F(SetupDialogTest, CancelLeavesTheSettingsFileAsItWas)
 
 TEST_F(SetupDialogTest, AScaleModeOutOfRangeShowsOneFootAndIsStoredAsOne)
 {
-    WELLSETTINGS settings = DrillingOptionsOn(1);
+    WELLSETTINGS settings = SetupDrillingOptionsOn(1);
     settings.scaleMode = 7;
     Open(1, settings);
     temp_.WriteRecords<WELLSETTINGS>("wells/w.cfg", std::span<const WELLSETTINGS>(&settings, 1));
@@ -185,7 +185,7 @@ TEST_F(SetupDialogTest, EachScaleRadioComesBackAsTheModeItShowed)
 {
     for (int mode = 1; mode <= 4; ++mode) {
         SCOPED_TRACE(mode);
-        WELLSETTINGS settings = DrillingOptionsOn(1);
+        WELLSETTINGS settings = SetupDrillingOptionsOn(1);
         settings.scaleMode = mode;
         Open(1, settings);
         RunSetup({[](ui::Dialog& d) { d.Press(ui::IDOK); }});
@@ -196,7 +196,7 @@ TEST_F(SetupDialogTest, EachScaleRadioComesBackAsTheModeItShowed)
 
 TEST_F(SetupDialogTest, PercentGasNeedsValidTestGasValues)
 {
-    Open(1, DrillingOptionsOn(1));
+    Open(1, SetupDrillingOptionsOn(1));
     // No C1 test factor in the last record: the saved test gas is not usable.
     std::vector<RECORD> records = StoredRecords();
     records.back().gasTestFactors[0] = 0;
@@ -221,7 +221,7 @@ TEST_F(SetupDialogTest, PercentGasNeedsValidTestGasValues)
 
 TEST_F(SetupDialogTest, PercentModeStoresLogarithmicGasScales)
 {
-    Open(1, DrillingOptionsOn(1));
+    Open(1, SetupDrillingOptionsOn(1));
     window->testGasValid = true;
 
     RunSetup({[](ui::Dialog& d) {
@@ -241,7 +241,7 @@ TEST_F(SetupDialogTest, PercentModeStoresLogarithmicGasScales)
 
 TEST_F(SetupDialogTest, UpDownsWrapAtTheEndsOfTheirRanges)
 {
-    Open(1, DrillingOptionsOn(1));
+    Open(1, SetupDrillingOptionsOn(1));
     StartDrilling(false);
     window->wellSettings.rateHighlightBelow = 0.0f;
 
@@ -269,7 +269,7 @@ TEST_F(SetupDialogTest, ExportNotesAndSmoothMsDataEndTheSetupWithoutStoringABox)
 {
     for (int button : {SU::kExportNotes, SU::kSmoothMsData}) {
         SCOPED_TRACE(button);
-        Open(15, DrillingOptionsOn(15));
+        Open(15, SetupDrillingOptionsOn(15));
         temp_.WriteBytes("wells/w.fit", std::string(622, '\0'));
         const std::string before = SettingsBytes();
         std::vector<ui::ScriptedDialogHost::Step> steps = {[button](ui::Dialog& d) {
@@ -300,7 +300,7 @@ TEST_F(SetupDialogTest, TheStatusToolbarFollowsWhereTheDepthComesFrom)
     for (const ToolbarCase c : {ToolbarCase{true, true, false}, ToolbarCase{true, false, true},
                                 ToolbarCase{false, false, true}}) {
         SCOPED_TRACE(testing::Message() << c.witsLink << c.useWitsDepth);
-        WELLSETTINGS settings = DrillingOptionsOn(1);
+        WELLSETTINGS settings = SetupDrillingOptionsOn(1);
         settings.witsDepthFromDongle = 0;
         Open(1, settings);
         StartDrilling(c.witsLink);

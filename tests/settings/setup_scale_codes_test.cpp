@@ -1,5 +1,7 @@
 // Choosing a scale in the setup: the interval asked, the scale code field rewritten in the
 // depth records of the interval only, and in the records drilling has still to write.
+#include <cstring>
+
 #include "SetupFixture.h"
 #include "support/PackedValue.h"
 
@@ -29,20 +31,22 @@ protected:
                   Interval(from, to)});
     }
 
-    // The depths from..to whose field holds code; every other record keeps 5 in all four.
-    void ExpectCodes(ScaleCodeField field, int32_t from, int32_t to, uint16_t code)
+    // The record file as it was, but for the field of the depths from..to, which holds code;
+    // the records are compared byte for byte.
+    void ExpectCodes(const std::vector<RECORD>& before, ScaleCodeField field, int32_t from,
+                     int32_t to, uint16_t code)
     {
+        const std::vector<RECORD> after = StoredRecords();
+        ASSERT_EQ(after.size(), before.size());
         int rewritten = 0;
-        for (const RECORD& record : StoredRecords()) {
-            const bool inside = record.depth >= from && record.depth <= to;
-            for (ScaleCodeField f : {ScaleCodeField::RateMinutesPerFoot,
-                                     ScaleCodeField::RateFeetPerHour, ScaleCodeField::Gas,
-                                     ScaleCodeField::GasPercent}) {
-                const uint16_t expected = inside && f == field ? code : 5;
-                ASSERT_EQ(ScaleCode(record, f), expected)
-                    << "depth " << Value(record.depth) << " field " << static_cast<int>(f);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            RECORD expected = before[i];
+            if (expected.depth >= from && expected.depth <= to) {
+                SetScaleCode(expected, field, code);
+                ++rewritten;
             }
-            rewritten += inside ? 1 : 0;
+            EXPECT_EQ(std::memcmp(&expected, &after[i], sizeof(RECORD)), 0)
+                << "depth " << Value(expected.depth);
         }
         EXPECT_EQ(rewritten, (to - from) / 2 + 1);
     }
@@ -68,8 +72,9 @@ TEST_F(SetupScaleCodesTest, EachListRewritesItsOwnFieldInTheInterval)
         OpenDeepWell(c.feetPerHour);
         // The gas-percent list is offered with the alternate gas grid.
         window->wellSettings.alternateGasGrid = c.list == SU::kGasPercentScales ? 1 : 0;
+        const std::vector<RECORD> before = StoredRecords();
         ChooseScale(c.list, c.index, "5000", "5100");
-        ExpectCodes(c.field, 5000, 5100, static_cast<uint16_t>(c.index + 1));
+        ExpectCodes(before, c.field, 5000, 5100, static_cast<uint16_t>(c.index + 1));
         window.reset();
     }
 }
@@ -77,8 +82,9 @@ TEST_F(SetupScaleCodesTest, EachListRewritesItsOwnFieldInTheInterval)
 TEST_F(SetupScaleCodesTest, ARateIntervalWithoutLengthRunsToTheCurrentDepth)
 {
     OpenDeepWell(false);
+    const std::vector<RECORD> before = StoredRecords();
     ChooseScale(SU::kRateScales, 0, "5100", "5100");
-    ExpectCodes(ScaleCodeField::RateMinutesPerFoot, 5100, 5200, 1);
+    ExpectCodes(before, ScaleCodeField::RateMinutesPerFoot, 5100, 5200, 1);
 }
 
 TEST_F(SetupScaleCodesTest, AnUpsideDownGasIntervalRewritesNothing)
