@@ -67,9 +67,11 @@ constexpr ui::ControlResource kSetupControls[] = {
     {-1, ControlKind::Static, "Gas Scale", kSetupScaleColumn + 70, 112, 66, 8},
     {SU::kGasScales, ControlKind::ListBox, "", kSetupScaleColumn + 70, 121, 66, 60, ui::VScroll},
     {-1, ControlKind::Static, "Gas Percent Scale", kSetupScaleColumn, 185, 66, 8},
-    {SU::kGasPercentScales, ControlKind::ListBox, "", kSetupScaleColumn, 194, 66, 50, ui::VScroll},
+    {SU::kGasPercentScales, ControlKind::ListBox, "", kSetupScaleColumn, 194, 66, 50,
+     ui::VScroll | ui::Disabled},
     {SU::kCo2Label, ControlKind::Static, "CO2 Scale", kSetupScaleColumn + 70, 185, 66, 8},
-    {SU::kCo2Scales, ControlKind::ListBox, "", kSetupScaleColumn + 70, 194, 66, 50, ui::VScroll},
+    {SU::kCo2Scales, ControlKind::ListBox, "", kSetupScaleColumn + 70, 194, 66, 50,
+     ui::VScroll | ui::Disabled},
     // Display options.
     SetupBox(SU::kLogGasScales, "Logarithmic Gas Scales", kSetupDisplayColumn, 0),
     SetupBox(SU::kLinearGasScales, "Linear Gas Scales", kSetupDisplayColumn, 1),
