@@ -290,6 +290,41 @@ TEST_F(SetupDialogTest, ExportNotesAndSmoothMsDataEndTheSetupWithoutStoringABox)
     }
 }
 
+TEST_F(SetupDialogTest, AutoDrillTakesItsRateUnlessTheDepthComesFromWits)
+{
+    Open(1, SetupDrillingOptionsOn(1));
+    StartDrilling(false);
+    RunSetup({[](ui::Dialog& d) {
+        EXPECT_TRUE(d.IsVisible(SU::kAutoDrill));
+        d.Check(SU::kAutoDrill, true);
+        d.SetText(SU::kAutoDrillRate, "2.5");
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_TRUE(window->driller->autoDrill);
+    EXPECT_FLOAT_EQ(window->driller->autoDrillMinutesPerFoot, 2.5f);
+
+    RunSetup({[](ui::Dialog& d) {
+        EXPECT_TRUE(d.IsChecked(SU::kAutoDrill));
+        EXPECT_EQ(d.GetText(SU::kAutoDrillRate), "2.50");
+        d.Check(SU::kAutoDrill, false);
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_FALSE(window->driller->autoDrill);
+    EXPECT_EQ(window->driller->autoDrillMinutesPerFoot, 0.0f);
+
+    window->driller->autoDrill = true;
+    window->driller->autoDrillMinutesPerFoot = 3;
+    window->witsLink = std::make_unique<Wits>(*window);
+    window->useWitsDepth = 1;
+    RunSetup({[](ui::Dialog& d) {
+        EXPECT_FALSE(d.IsChecked(SU::kAutoDrill));
+        EXPECT_FALSE(d.IsEnabled(SU::kAutoDrill));
+        EXPECT_EQ(d.GetText(SU::kAutoDrillRate), "");
+        d.Press(ui::IDCANCEL);
+    }});
+    EXPECT_FALSE(window->driller->autoDrill);
+}
+
 TEST_F(SetupDialogTest, TheStatusToolbarFollowsWhereTheDepthComesFrom)
 {
     struct ToolbarCase {
