@@ -11,6 +11,7 @@
 #include "platform/sys/Result.h"
 #include "settings/OperatorPresets.h"
 #include "settings/SCHEME.h"
+#include "settings/ScaleCodes.h"
 
 class LogWindow;
 struct WELLHEADER;
@@ -32,6 +33,12 @@ public:
     void CmEditSchemes();
     void CmSchemeMudlog();
     void CmSchemeCustom();
+
+    // ---- Lines and scales setup.
+    // Sets the scale code field of the depth records from `from` to `to` (and, while drilling
+    // reaches the interval's end, of the two records still to be completed); false when the
+    // interval is upside down or the records could not be rewritten (reported).
+    bool SetRecordScaleCodes(ScaleCodeField field, int32_t from, int32_t to, uint16_t code);
 
     // ---- Pen colours dialog.
     // Runs "Pen Colors" (PenColorDlg) on the table, which it edits in place; IDOK on "Save".
@@ -87,6 +94,20 @@ public:
     int32_t logoHeightUnit = 1;
 
 private:
+    // The window's values whose change after the setup asks for a new layout.
+    struct SetupLayoutValues {
+        bool feetPerHour = false;
+        bool alternateFormat = false;
+        uint8_t secondAlternateFormat = 0;
+        bool customTracksShown = false;
+        bool zoomShown = false;
+        bool alternateSurveyPosition = false;
+        friend bool operator==(const SetupLayoutValues&, const SetupLayoutValues&) = default;
+    };
+    SetupLayoutValues CurrentSetupLayoutValues() const;
+    // After "Save and Close": the layout, curves, grid, zoom image and scroll bar as the changed
+    // options need them.
+    void RebuildAfterSetup(const SetupLayoutValues& before);
     // The header-format preset into record 0 of the record file; says that it waits for a
     // restart.
     void StoreHeaderFormat(bool on);

@@ -1,7 +1,94 @@
-#include "settings/SettingsHost.h"
+// The Lines and Scales command: the setup dialog on a copy of the well settings, then the log
+// rebuilt as far as the saved options need it.
+#include <QWidget>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/QBTNDLG.h"
+#include "app/view/WindowSurface.h"
+#include "app/shell/OneOf.h"
+#include "platform/ui/MessageHost.h"
+#include "settings/SetupDlg.h"
+#include "wellfile/settings/SettingsFileKind.h"
+
+SettingsHost::SetupLayoutValues SettingsHost::CurrentSetupLayoutValues() const
+{
+    const LogWindow& w = win();
+    return {w.rateFeetPerHour, w.alternateFormat, w.wellSettings.secondAlternateFormat,
+            w.customTracksOn,  w.zoomViewShown,   w.altSurveyPosition};
+}
 
 void SettingsHost::CmLinesAndScales()
 {
-    // Not yet built: runs the lines and scales setup and relays out the log.
+    LogWindow& w = win();
+    if (w.EditorOrDragHoldsWindow(true) || w.dragGasMode) {
+        ui::Beep();
+        return;
+    }
+    const SetupLayoutValues before = CurrentSetupLayoutValues();
+    WELLSETTINGS settings{};
+    (void)w.LoadWellSettings(settings);
+
+    SetupDlg dialog(w, settings);
+    if (dialog.Execute() == ui::IDOK)
+        RebuildAfterSetup(before);
+    else
+        w.JournalCommand("Cancel Setup at  %d  %s ");
+
+    (void)w.RebuildMenu(-1);
+    if (w.quickViewBar)
+        w.quickViewBar->UpdateCaptions(0);
+    w.LoadShortReports();
+    if (w.surface && w.surface->Widget().isVisible())
+        w.surface->Widget().setFocus();
 }
 
+void SettingsHost::RebuildAfterSetup(const SetupLayoutValues& before)
+{
+    LogWindow& w = win();
+    // The settings just saved are this computer's own from now on.
+    w.filesInDataFolder[kSettingsKind] = 1;
+    if (w.wellSettings.secondAlternateFormat != 0) {
+        w.alternateFormat = false;
+        w.wellSettings.alternateFormat = 0;
+    }
+    const SetupLayoutValues after = CurrentSetupLayoutValues();
+    if (after != before) {
+        if (w.siteProfile != 16 && after.customTracksShown != before.customTracksShown) {
+            if (after.customTracksShown)
+                (void)w.LoadCustomTrackLayout(1);
+            else
+                w.ClearCustomTrackState();
+            w.ApplyLogLayout(w.siteProfile, 0);
+        }
+        if (after.secondAlternateFormat != before.secondAlternateFormat) {
+            if (w.CustomTrackLayoutLoaded())
+                w.ClearCustomTrackState();
+            w.ApplyLogLayout(w.siteProfile, 0);
+        }
+        if (after.alternateFormat != before.alternateFormat ||
+            after.alternateSurveyPosition != before.alternateSurveyPosition) {
+            w.ApplyLogLayout(w.siteProfile, 0);
+            if (w.customTracksOn)
+                (void)w.LoadCustomTrackLayout(1);
+        }
+        if (w.curves) {
+            w.curves.reset();
+            if (!w.curvePath.empty())
+                (void)w.LoadCurveFile(w.curvePath);
+        }
+        w.BuildGridBitmaps();
+    }
+    if (w.zoomViewShown) {
+        w.zoomImage.reset();
+        (void)w.BuildZoomImage();
+    } else {
+        w.zoomImage.reset();
+    }
+    if (OneOf(w.siteProfile, {4, 11, 20, 64}) && w.rateFeetPerHour != before.feetPerHour) {
+        w.ApplyLogLayout(w.siteProfile, 0);
+        w.BuildGridBitmaps();
+        (void)w.InitLog();
+    }
+    InvalidateWindow();
+    w.RecreateDepthScrollBar();
+}
