@@ -1,12 +1,77 @@
 // The remote monitor: the link between a rig computer and an office computer, kept in the data
 // folder's remote-monitor settings.
 #include "app/LogWindow.h"
+#include "drilling/Driller.h"
 #include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "transfer/TransferFolders.h"
 #include "wellfile/records/FixedText.h"
+#include "wits/Wits.h"
 
-void WellTransfer::StartRemoteMonitor()
+namespace {
+
+// Below this the feet to send mean the default.
+constexpr int32_t kStartFeetToSendDefault = 100;
+
+// The setup stores this text when no folder was ever chosen.
+bool NamesNoFolder(std::string_view folder)
 {
-    // Not yet built: starts the remote monitor and its timer.
+    return folder.empty() || sys::EqualsNoCase(folder, "Not Selected\\") ||
+           sys::EqualsNoCase(folder, "Not Selected");
+}
+
+} // namespace
+
+int WellTransfer::StartRemoteMonitor()
+{
+    LogWindow& w = win();
+    REMOTEMONCFG settings;
+    if (w.LoadTransferSettings(settings) == 1) {
+        startRemoteMonitorAtStartup = settings.startOnStartup != 0;
+        copyToDestination = settings.copyToDestination != 0;
+        receiveFolder = FixedText(settings.receiveFolder);
+        destinationFolder = FixedText(settings.destinationFolder);
+    } else {
+        // The set-up and the received packages read the file: a zeroed one stands from now on.
+        startRemoteMonitorAtStartup = false;
+        copyToDestination = false;
+        receiveFolder.clear();
+        destinationFolder.clear();
+        (void)w.SaveTransferSettings(settings);
+    }
+    if (w.drillingMode && w.driller) {
+        w.driller->updatePackageIntervalFt = settings.updateInterval;
+        w.driller->packageFeetToSend =
+            settings.feetToSend < 2 ? kStartFeetToSendDefault : settings.feetToSend;
+        copyToDestination = false;
+    }
+    StageTransferCopies();
+
+    bool startNow = settings.startOnStartup != 0;
+    if (!w.firstCopy) {
+        startNow = false;
+        if (!w.firstPaintPending)
+            ui::MessageBox("Remote Monitor can only be enabled with the\nfirst instance of Drevano",
+                           "ERROR 2");
+    }
+    if (startNow && !remoteMonitorOn)
+        w.CmRemoteMonitor();
+    return 1;
+}
+
+void WellTransfer::StageTransferCopies()
+{
+    LogWindow& w = win();
+    const std::string send = transfer::SendFolder(w.dataFolder);
+    w.packageStagingPath = w.drillingMode ? send + "remote/" : send;
+    w.packageTargetPath = NamesNoFolder(destinationFolder)
+                              ? std::string()
+                              : transfer::FolderInDataFolder(w.dataFolder, destinationFolder);
+    if (w.witsLink) {
+        w.witsLink->remoteStagingPath = RemoteStagingPath(w);
+        w.witsLink->remoteTargetPath = RemoteTargetPath(w);
+    }
 }
 
 std::string WellTransfer::TransferCopyFolder() const
@@ -16,9 +81,7 @@ std::string WellTransfer::TransferCopyFolder() const
         settings.copyToDestination == 0)
         return {};
     const std::string_view destination = FixedText(settings.destinationFolder);
-    // The setup stores this text when no destination was ever chosen.
-    if (destination.empty() || sys::EqualsNoCase(destination, "Not Selected\\") ||
-        sys::EqualsNoCase(destination, "Not Selected"))
+    if (NamesNoFolder(destination))
         return {};
     return std::string(destination);
 }

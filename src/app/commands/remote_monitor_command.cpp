@@ -29,8 +29,7 @@ void LogWindow::CmRemoteMonitor()
         return;
     }
     if (!firstCopy && !firstPaintPending)
-        ui::MessageBox("Remote Monitor can only be enabled with the\nfirst instance of Drevano",
-                       "ERROR");
+        ui::MessageBox(kFirstCopyOnlyText, "ERROR");
     CheckMenuItem(kCmRemoteMonitor, false);
     remoteMonitorOn = false;
     if (timers)

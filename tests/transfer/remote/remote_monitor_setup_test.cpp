@@ -1,0 +1,200 @@
+// The remote monitor set-up (dialog 9) and its start at the well opening: what the dialog shows
+// in and out of drilling mode, what OK stores in "dvdlcfg.cfg", the window and the drilling
+// state, and the refusal in a second running copy of the program.
+#include <cstring>
+
+#include "drilling/Driller.h"
+#include "platform/sys/RunningCopiesLock.h"
+#include "support/WellOpeningFixture.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "transfer/remote/dLoadDlg.h"
+#include "wellfile/datafolder/REMOTEMONCFG.h"
+
+namespace {
+
+int32_t SetupIntAt(const std::string& bytes, std::size_t offset)
+{
+    int32_t value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+class RemoteMonitorSetup : public WellOpeningFixture {
+protected:
+    std::string Settings() const { return temp_.ReadBytes("program/dvdlcfg.cfg"); }
+
+    void WriteTransferSettings(const REMOTEMONCFG& settings) const
+    {
+        temp_.WriteRecords<REMOTEMONCFG>("program/dvdlcfg.cfg",
+                                         std::span<const REMOTEMONCFG>(&settings, 1));
+    }
+
+    // An office installation whose openings start the remote monitor.
+    void StartingOffice()
+    {
+        SetInstallation("OFFICE INSTALLATION", 1);
+        SetInstallation("REMOTE MONITOR", 1);
+    }
+
+    ui::ScriptedDialogHost dialogs_;
+};
+
+TEST_F(RemoteMonitorSetup, TheFirstOpeningWritesAZeroedSettingsFile)
+{
+    StartingOffice();
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
+    EXPECT_EQ(Settings(), std::string(782, '\0'));
+    EXPECT_FALSE(window->remoteMonitorOn);
+}
+
+TEST_F(RemoteMonitorSetup, AnOpeningStartsTheMonitorTheSettingsAskFor)
+{
+    StartingOffice();
+    REMOTEMONCFG settings;
+    settings.startOnStartup = 1;
+    SetFixedText(settings.receiveFolder, "/mnt/office/inbox/");
+    SetFixedText(settings.destinationFolder, "/mnt/rig/");
+    settings.copyToDestination = 1;
+    settings.updateInterval = 30;
+    WriteTransferSettings(settings);
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
+    EXPECT_TRUE(window->remoteMonitorOn);
+    EXPECT_EQ(window->receiveFolder, "/mnt/office/inbox/");
+    EXPECT_EQ(window->destinationFolder, "/mnt/rig/");
+    EXPECT_TRUE(window->copyToDestination);
+    EXPECT_EQ(window->packageTargetPath, "/mnt/rig/");
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(RemoteMonitorSetup, ASecondRunningCopyRefusesTheMonitor)
+{
+    StartingOffice();
+    REMOTEMONCFG settings;
+    settings.startOnStartup = 1;
+    WriteTransferSettings(settings);
+    sys::RunningCopiesLock firstCopy;
+    ASSERT_TRUE(firstCopy.Acquire());
+    auto window = OpenWindow();
+    ASSERT_FALSE(window->firstCopy);
+
+    window->CmRemoteMonitorSetup();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text,
+              "Remote Monitor can only be enabled with the\nfirst instance of Drevano");
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "ERROR");
+
+    const std::string well = MakeWell("w", 1000, 2000);
+    ASSERT_EQ(window->OpenWell(well), 1);
+    EXPECT_EQ(boxes_.Boxes().size(), 1u) << "nothing is shown before the first paint";
+    window->firstPaintPending = false;
+    ASSERT_EQ(window->OpenWell(well), 1);
+    ASSERT_EQ(boxes_.Boxes().size(), 2u);
+    EXPECT_EQ(boxes_.Boxes()[1].text, boxes_.Boxes()[0].text);
+    EXPECT_EQ(boxes_.Boxes()[1].caption, "ERROR 2");
+    EXPECT_FALSE(window->remoteMonitorOn);
+}
+
+TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
+{
+    struct Case {
+        bool drilling;
+        const char* interval;
+        const char* feet;
+        int32_t storedInterval, storedFeet;
+    };
+    for (const Case& c : {Case{false, "5", "", 60, 0}, Case{false, "45", "", 45, 0},
+                          Case{true, "7", "1", 6, 100}, Case{true, "1", "250", 2, 250}}) {
+        SCOPED_TRACE(std::string(c.interval) + (c.drilling ? " drilling" : ""));
+        (void)sys::DeleteFile(DataFile("dvdlcfg.cfg"));
+        auto window = OpenWindow();
+        window->drillingMode = c.drilling;
+        if (c.drilling)
+            window->driller = std::make_unique<Driller>();
+        dialogs_.Script([&](ui::Dialog& d) {
+            EXPECT_EQ(d.IsVisible(dLoadDlg::kReceiveFolder), !c.drilling);
+            EXPECT_EQ(d.IsVisible(dLoadDlg::kUpdateNow), c.drilling);
+            EXPECT_EQ(d.IsVisible(dLoadDlg::kFeetToSend), c.drilling);
+            EXPECT_EQ(d.Caption(), c.drilling ? "Web Update" : "DREVANO REMOTE MONITOR SETUP");
+            EXPECT_EQ(d.GetText(dLoadDlg::kInterval), c.drilling ? "10" : "60");
+            d.SetText(dLoadDlg::kInterval, c.interval);
+            d.SetText(dLoadDlg::kFeetToSend, c.feet);
+            d.Press(ui::IDOK);
+        });
+        window->CmRemoteMonitorSetup();
+        const std::string bytes = Settings();
+        ASSERT_EQ(bytes.size(), 782u);
+        EXPECT_EQ(SetupIntAt(bytes, 518), c.storedInterval);
+        EXPECT_EQ(SetupIntAt(bytes, 522), c.storedFeet);
+        if (c.drilling) {
+            EXPECT_EQ(window->driller->updatePackageIntervalFt, c.storedInterval);
+            EXPECT_EQ(window->driller->packageFeetToSend, c.storedFeet);
+        }
+    }
+}
+
+TEST_F(RemoteMonitorSetup, FoldersAreStoredWithTheirSeparatorAndTheReceiveFolderIsMade)
+{
+    auto window = OpenWindow();
+    window->receiveFolder = "Not Selected\\";
+    const std::string inbox = temp_.File("inbox");
+    dialogs_.Script([&](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(dLoadDlg::kReceiveFolder), window->dataFolder);
+        EXPECT_EQ(d.GetText(dLoadDlg::kDestination), "Not Selected");
+        d.Check(dLoadDlg::kStartOnStartup);
+        d.Check(dLoadDlg::kCopyToDestination);
+        d.SetText(dLoadDlg::kReceiveFolder, inbox);
+        d.Press(ui::IDOK);
+    });
+    window->CmRemoteMonitorSetup();
+    const std::string bytes = Settings();
+    EXPECT_EQ(SetupIntAt(bytes, 0), 1);
+    EXPECT_EQ(std::string(bytes.c_str() + 4), inbox + "/");
+    EXPECT_EQ(SetupIntAt(bytes, 264), 0) << "no destination: nothing is copied";
+    EXPECT_EQ(std::string(bytes.c_str() + 268), "Not Selected\\");
+    EXPECT_TRUE(sys::IsFolder(inbox));
+    EXPECT_EQ(window->receiveFolder, inbox + "/");
+    EXPECT_FALSE(window->copyToDestination);
+}
+
+TEST_F(RemoteMonitorSetup, BrowseKeepsTheChosenFolderInTheWellSettings)
+{
+    WriteSettings("w", WELLSETTINGS{});
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
+    fileDialogs_.AnswerFile(temp_.File("office/w.dvw"));
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(dLoadDlg::kBrowseDestination);
+        EXPECT_EQ(d.GetText(dLoadDlg::kDestination), temp_.File("office/"));
+        d.Press(ui::IDCANCEL);
+    });
+    window->CmRemoteMonitorSetup();
+    ASSERT_EQ(fileDialogs_.SaveProposals().size(), 1u);
+    EXPECT_EQ(fileDialogs_.SaveProposals()[0], WellPath("w.dvw"));
+    const auto stored = temp_.ReadRecords<WELLSETTINGS>("wells/w.cfg");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(FixedText(stored[0].copyToFolder), temp_.File("office/"));
+}
+
+TEST_F(RemoteMonitorSetup, TheWitsUpdateRadiosWriteTheWellSettingsAtOnce)
+{
+    SetInstallation("SITE PROFILE", 25);
+    WriteSettings("w", WELLSETTINGS{});
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
+    window->drillingMode = true;
+    dialogs_.Script([&](ui::Dialog& d) {
+        EXPECT_TRUE(d.IsVisible(dLoadDlg::kWitsUpdateGroup));
+        EXPECT_TRUE(d.IsChecked(dLoadDlg::kWitsUpdateOff));
+        d.Press(dLoadDlg::kWitsUpdateOn);
+        d.Press(ui::IDCANCEL);
+    });
+    window->CmRemoteMonitorSetup();
+    const auto stored = temp_.ReadRecords<WELLSETTINGS>("wells/w.cfg");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].witsUpdate, 1);
+    EXPECT_EQ(window->wellSettings.witsUpdate, 1);
+}
+
+} // namespace
