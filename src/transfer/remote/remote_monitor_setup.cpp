@@ -67,17 +67,20 @@ RemoteMonitorSetupData WellTransfer::RemoteMonitorSetupFor(const REMOTEMONCFG& s
                                              ? kShownSeconds
                                              : settings.updateInterval);
     }
-    if (SetupNamesNoFolder(receiveFolder)) {
+    // Only an office's openings read the file into the window: elsewhere the file's own
+    // folders are shown, so that OK does not replace them with the defaults.
+    const auto shown = [](const std::string& window, std::string_view stored) {
+        return SetupNamesNoFolder(window) ? std::string(stored) : window;
+    };
+    data.receiveFolder = shown(receiveFolder, FixedText(settings.receiveFolder));
+    data.destination = shown(destinationFolder, FixedText(settings.destinationFolder));
+    if (SetupNamesNoFolder(data.receiveFolder)) {
         data.receiveFolder = w.dataFolder;
         data.startOnStartup = false;
-    } else {
-        data.receiveFolder = receiveFolder;
     }
-    if (SetupNamesNoFolder(destinationFolder)) {
+    if (SetupNamesNoFolder(data.destination)) {
         data.destination = kNoFolderChosen;
         data.copyToDestination = false;
-    } else {
-        data.destination = destinationFolder;
     }
     return data;
 }

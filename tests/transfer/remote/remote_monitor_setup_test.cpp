@@ -1,10 +1,9 @@
 // The remote monitor set-up (dialog 9) and its start at the well opening: what the dialog shows
 // in and out of drilling mode, what OK stores in "dvdlcfg.cfg", the window and the drilling
 // state, and the refusal in a second running copy of the program.
-#include <cstring>
-
 #include "drilling/Driller.h"
 #include "platform/sys/RunningCopiesLock.h"
+#include "support/PackedValue.h"
 #include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "transfer/remote/dLoadDlg.h"
@@ -12,16 +11,16 @@
 
 namespace {
 
-int32_t SetupIntAt(const std::string& bytes, std::size_t offset)
-{
-    int32_t value = 0;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
-
 class RemoteMonitorSetup : public WellOpeningFixture {
 protected:
     std::string Settings() const { return temp_.ReadBytes("program/dvdlcfg.cfg"); }
+    // The file as its record; a zeroed one when it is not one record long.
+    REMOTEMONCFG StoredSettings() const
+    {
+        const auto records = temp_.ReadRecords<REMOTEMONCFG>("program/dvdlcfg.cfg");
+        EXPECT_EQ(Settings().size(), sizeof(REMOTEMONCFG));
+        return records.size() == 1 ? records[0] : REMOTEMONCFG{};
+    }
 
     void WriteTransferSettings(const REMOTEMONCFG& settings) const
     {
@@ -123,10 +122,9 @@ TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
             d.Press(ui::IDOK);
         });
         window->CmRemoteMonitorSetup();
-        const std::string bytes = Settings();
-        ASSERT_EQ(bytes.size(), 782u);
-        EXPECT_EQ(SetupIntAt(bytes, 518), c.storedInterval);
-        EXPECT_EQ(SetupIntAt(bytes, 522), c.storedFeet);
+        const REMOTEMONCFG stored = StoredSettings();
+        EXPECT_EQ(Value(stored.updateInterval), c.storedInterval);
+        EXPECT_EQ(Value(stored.feetToSend), c.storedFeet);
         if (c.drilling) {
             EXPECT_EQ(window->driller->updatePackageIntervalFt, c.storedInterval);
             EXPECT_EQ(window->driller->packageFeetToSend, c.storedFeet);
@@ -148,14 +146,32 @@ TEST_F(RemoteMonitorSetup, FoldersAreStoredWithTheirSeparatorAndTheReceiveFolder
         d.Press(ui::IDOK);
     });
     window->CmRemoteMonitorSetup();
-    const std::string bytes = Settings();
-    EXPECT_EQ(SetupIntAt(bytes, 0), 1);
-    EXPECT_EQ(std::string(bytes.c_str() + 4), inbox + "/");
-    EXPECT_EQ(SetupIntAt(bytes, 264), 0) << "no destination: nothing is copied";
-    EXPECT_EQ(std::string(bytes.c_str() + 268), "Not Selected\\");
+    const REMOTEMONCFG stored = StoredSettings();
+    EXPECT_EQ(Value(stored.startOnStartup), 1);
+    EXPECT_EQ(FixedText(stored.receiveFolder), inbox + "/");
+    EXPECT_EQ(Value(stored.copyToDestination), 0) << "no destination: nothing is copied";
+    EXPECT_EQ(FixedText(stored.destinationFolder), "Not Selected\\");
     EXPECT_TRUE(sys::IsFolder(inbox));
     EXPECT_EQ(window->receiveFolder, inbox + "/");
     EXPECT_FALSE(window->copyToDestination);
+}
+
+TEST_F(RemoteMonitorSetup, ARigComputerSeesTheFoldersItsSettingsFileHolds)
+{
+    REMOTEMONCFG settings;
+    SetFixedText(settings.receiveFolder, "/mnt/rig/inbox/");
+    SetFixedText(settings.destinationFolder, "/mnt/office/");
+    settings.copyToDestination = 1;
+    WriteTransferSettings(settings);
+    auto window = OpenWindow();
+    dialogs_.Script([&](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(dLoadDlg::kReceiveFolder), "/mnt/rig/inbox/");
+        EXPECT_EQ(d.GetText(dLoadDlg::kDestination), "/mnt/office/");
+        EXPECT_TRUE(d.IsChecked(dLoadDlg::kCopyToDestination));
+        d.Press(ui::IDOK);
+    });
+    window->CmRemoteMonitorSetup();
+    EXPECT_EQ(FixedText(StoredSettings().destinationFolder), "/mnt/office/");
 }
 
 TEST_F(RemoteMonitorSetup, BrowseKeepsTheChosenFolderInTheWellSettings)
