@@ -193,6 +193,24 @@ TEST_F(RemoteMonitorSetup, BrowseKeepsTheChosenFolderInTheWellSettings)
     EXPECT_EQ(FixedText(stored[0].copyToFolder), temp_.File("office/"));
 }
 
+TEST_F(RemoteMonitorSetup, UpdateNowBuildsAPackageOnlyWhileSendingIsOn)
+{
+    auto window = OpenWindow();
+    window->drillingMode = true;
+    window->wellBaseName = "absent";
+    for (const bool sending : {false, true}) {
+        window->sendInDrillingMode = sending;
+        dialogs_.Script([](ui::Dialog& d) {
+            d.Press(dLoadDlg::kUpdateNow);
+            d.Press(ui::IDCANCEL);
+        });
+        window->CmRemoteMonitorSetup();
+    }
+    // The package builder ran once, and told that the well has no record file here.
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "File not Found  3");
+}
+
 TEST_F(RemoteMonitorSetup, TheWitsUpdateRadiosWriteTheWellSettingsAtOnce)
 {
     SetInstallation("SITE PROFILE", 25);
