@@ -1,6 +1,7 @@
 // A shared well folder tidied by the computer that logs the well: conflict copies, the chart
 // folder beside the well folder, the newest of several wells, and other wells' pictures and
 // charts; no other computer of the share deletes anything there.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <ctime>

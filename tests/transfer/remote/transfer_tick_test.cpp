@@ -1,6 +1,7 @@
 // The transfer tick on opened wells: nothing while drilling, printed PDF files handed on, a
 // curve file that appears, a shared well that the rig computer rewrites, and a well watched in
 // another folder; and the caption's file time.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
