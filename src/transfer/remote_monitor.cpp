@@ -2,7 +2,6 @@
 // folder's remote-monitor settings.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "transfer/TransferFolders.h"
@@ -13,13 +12,6 @@ namespace {
 
 // Below this the feet to send mean the default.
 constexpr int32_t kStartFeetToSendDefault = 100;
-
-// The setup stores this text when no folder was ever chosen.
-bool NamesNoFolder(std::string_view folder)
-{
-    return folder.empty() || sys::EqualsNoCase(folder, "Not Selected\\") ||
-           sys::EqualsNoCase(folder, "Not Selected");
-}
 
 } // namespace
 
@@ -65,7 +57,7 @@ void WellTransfer::StageTransferCopies()
     LogWindow& w = win();
     const std::string send = transfer::SendFolder(w.dataFolder);
     w.packageStagingPath = w.drillingMode ? send + "remote/" : send;
-    w.packageTargetPath = NamesNoFolder(destinationFolder)
+    w.packageTargetPath = transfer::NamesNoFolder(destinationFolder)
                               ? std::string()
                               : transfer::FolderInDataFolder(w.dataFolder, destinationFolder);
     if (w.witsLink) {
@@ -81,7 +73,7 @@ std::string WellTransfer::TransferCopyFolder() const
         settings.copyToDestination == 0)
         return {};
     const std::string_view destination = FixedText(settings.destinationFolder);
-    if (NamesNoFolder(destination))
+    if (transfer::NamesNoFolder(destination))
         return {};
     return std::string(destination);
 }

@@ -6,7 +6,6 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
-#include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/TimerHost.h"
 #include "transfer/TransferFolders.h"
@@ -26,11 +25,6 @@ constexpr int32_t kShownFeetToSend = 20;
 constexpr int32_t kLeastSeconds = 10;
 constexpr int32_t kLeastFeetInterval = 2;
 constexpr int32_t kStoredFeetToSend = 100;
-
-bool SetupNamesNoFolder(std::string_view folder)
-{
-    return folder.empty() || sys::EqualsNoCase(folder, "Not Selected\\");
-}
 
 // Text that is no number reads as 0, as a typed number always has.
 int32_t SetupNumber(const std::string& text)
@@ -70,15 +64,15 @@ RemoteMonitorSetupData WellTransfer::RemoteMonitorSetupFor(const REMOTEMONCFG& s
     // Only an office's openings read the file into the window: elsewhere the file's own
     // folders are shown, so that OK does not replace them with the defaults.
     const auto shown = [](const std::string& window, std::string_view stored) {
-        return SetupNamesNoFolder(window) ? std::string(stored) : window;
+        return transfer::NamesNoFolder(window) ? std::string(stored) : window;
     };
     data.receiveFolder = shown(receiveFolder, FixedText(settings.receiveFolder));
     data.destination = shown(destinationFolder, FixedText(settings.destinationFolder));
-    if (SetupNamesNoFolder(data.receiveFolder)) {
+    if (transfer::NamesNoFolder(data.receiveFolder)) {
         data.receiveFolder = w.dataFolder;
         data.startOnStartup = false;
     }
-    if (SetupNamesNoFolder(data.destination)) {
+    if (transfer::NamesNoFolder(data.destination)) {
         data.destination = kNoFolderChosen;
         data.copyToDestination = false;
     }
@@ -114,9 +108,9 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
     destinationFolder = WithFolderSeparator(data.destination);
     SetFixedText(settings.receiveFolder, receiveFolder);
     SetFixedText(settings.destinationFolder, destinationFolder);
-    if (SetupNamesNoFolder(receiveFolder))
+    if (transfer::NamesNoFolder(receiveFolder))
         settings.startOnStartup = 0;
-    if (SetupNamesNoFolder(destinationFolder)) {
+    if (transfer::NamesNoFolder(destinationFolder)) {
         settings.copyToDestination = 0;
         // Sending with nowhere to send to would only hold back the packages received here.
         settings.sendInDrillingMode = 0;
@@ -130,7 +124,7 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
     (void)w.SaveTransferSettings(settings);
     if (remoteMonitorOn && w.timers)
         w.timers->SetTimer(kSetupMonitorTimer, settings.updateInterval * 1000);
-    if (!SetupNamesNoFolder(receiveFolder)) {
+    if (!transfer::NamesNoFolder(receiveFolder)) {
         // One level only: a mistyped path above it is not made on the way.
         const std::string made = transfer::FolderInDataFolder(w.dataFolder, receiveFolder);
         const std::string parent = sys::FolderOf(made.substr(0, made.size() - 1));
