@@ -216,10 +216,8 @@ public:
     // of a WITS day file leaves a read-only copy of it in that folder.
     std::array<bool, 2> copyFilesSwitches{};
     std::string copyFilesFolder;
-    // The link's switches as the settings file and the set-up left them.
-    bool startRemoteMonitorAtStartup = false;
-    bool copyToDestination = false;       // received wells are copied on to the destination
-    bool sendInDrillingMode = false;      // update packages are built while drilling
+    // The link as the set-up left it: Update Now builds packages only while sending is on.
+    bool sendInDrillingMode = false;
     std::string destinationFolder;        // where this computer's update packages go
     // Aims the update package copy and the WITS link's copy at the destination folder.
     void StageTransferCopies();

@@ -20,23 +20,20 @@ int WellTransfer::StartRemoteMonitor()
     LogWindow& w = win();
     REMOTEMONCFG settings;
     if (w.LoadTransferSettings(settings) == 1) {
-        startRemoteMonitorAtStartup = settings.startOnStartup != 0;
-        copyToDestination = settings.copyToDestination != 0;
         receiveFolder = FixedText(settings.receiveFolder);
         destinationFolder = FixedText(settings.destinationFolder);
+        sendInDrillingMode = settings.sendInDrillingMode != 0;
     } else {
         // The set-up and the received packages read the file: a zeroed one stands from now on.
-        startRemoteMonitorAtStartup = false;
-        copyToDestination = false;
         receiveFolder.clear();
         destinationFolder.clear();
+        sendInDrillingMode = false;
         (void)w.SaveTransferSettings(settings);
     }
     if (w.drillingMode && w.driller) {
         w.driller->updatePackageIntervalFt = settings.updateInterval;
         w.driller->packageFeetToSend =
             settings.feetToSend < 2 ? kStartFeetToSendDefault : settings.feetToSend;
-        copyToDestination = false;
     }
     StageTransferCopies();
 
@@ -44,8 +41,7 @@ int WellTransfer::StartRemoteMonitor()
     if (!w.firstCopy) {
         startNow = false;
         if (!w.firstPaintPending)
-            ui::MessageBox("Remote Monitor can only be enabled with the\nfirst instance of Drevano",
-                           "ERROR 2");
+            ui::MessageBox(kFirstCopyOnlyText, "ERROR 2");
     }
     if (startNow && !remoteMonitorOn)
         w.CmRemoteMonitor();

@@ -40,8 +40,12 @@ int WellTransfer::TransferTimerTick()
     if (applyingPackages || w.imageComposition)
         return 0;
     w.localTime = sys::LocalTime();
-    // A base name with wildcards would make a pattern of the name.
-    if (!w.wellBaseName.empty() && !sys::HasWildcard(w.wellBaseName))
+    // A base name with wildcards would make a pattern of the name. A package of the well that
+    // waits in the running monitor's receive folder is not left over: the monitor applies it.
+    const bool packagesArriveHere =
+        remoteMonitorOn &&
+        (transfer::NamesNoFolder(receiveFolder) || transfer::SameFolder(receiveFolder, w.dataFolder));
+    if (!w.wellBaseName.empty() && !sys::HasWildcard(w.wellBaseName) && !packagesArriveHere)
         (void)DeleteFiles({}, w.dataFolder + w.wellBaseName + ".dv_", false);
     const int32_t depthBefore = w.currentDepth;
     LoadAppearedCurveFile();
@@ -61,6 +65,7 @@ void WellTransfer::CmRemoteMonitorSetup()
     LogWindow& w = win();
     REMOTEMONCFG settings;
     (void)w.LoadTransferSettings(settings);
+    sendInDrillingMode = settings.sendInDrillingMode != 0;
     if (!w.firstCopy) {
         ui::MessageBox(kFirstCopyOnlyText, "ERROR");
         return;

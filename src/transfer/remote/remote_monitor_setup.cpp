@@ -99,7 +99,6 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
         }
     } else {
         settings.copyToDestination = data.copyToDestination ? 1 : 0;
-        copyToDestination = data.copyToDestination;
         const int32_t seconds = SetupNumber(data.interval);
         settings.updateInterval = seconds < kLeastSeconds ? kShownSeconds : seconds;
     }
@@ -114,10 +113,8 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
         settings.copyToDestination = 0;
         // Sending with nowhere to send to would only hold back the packages received here.
         settings.sendInDrillingMode = 0;
-        copyToDestination = false;
         sendInDrillingMode = false;
     }
-    startRemoteMonitorAtStartup = settings.startOnStartup != 0;
 
     StageTransferCopies();
     w.InvalidateWindow(true);

@@ -62,7 +62,6 @@ TEST_F(RemoteMonitorSetup, AnOpeningStartsTheMonitorTheSettingsAskFor)
     EXPECT_TRUE(window->remoteMonitorOn);
     EXPECT_EQ(window->receiveFolder, "/mnt/office/inbox/");
     EXPECT_EQ(window->destinationFolder, "/mnt/rig/");
-    EXPECT_TRUE(window->copyToDestination);
     EXPECT_EQ(window->packageTargetPath, "/mnt/rig/");
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
@@ -153,7 +152,6 @@ TEST_F(RemoteMonitorSetup, FoldersAreStoredWithTheirSeparatorAndTheReceiveFolder
     EXPECT_EQ(FixedText(stored.destinationFolder), "Not Selected\\");
     EXPECT_TRUE(sys::IsFolder(inbox));
     EXPECT_EQ(window->receiveFolder, inbox + "/");
-    EXPECT_FALSE(window->copyToDestination);
 }
 
 TEST_F(RemoteMonitorSetup, ARigComputerSeesTheFoldersItsSettingsFileHolds)
@@ -199,7 +197,9 @@ TEST_F(RemoteMonitorSetup, UpdateNowBuildsAPackageOnlyWhileSendingIsOn)
     window->drillingMode = true;
     window->wellBaseName = "absent";
     for (const bool sending : {false, true}) {
-        window->sendInDrillingMode = sending;
+        REMOTEMONCFG settings;
+        settings.sendInDrillingMode = sending ? 1 : 0;
+        WriteTransferSettings(settings);
         dialogs_.Script([](ui::Dialog& d) {
             d.Press(dLoadDlg::kUpdateNow);
             d.Press(ui::IDCANCEL);

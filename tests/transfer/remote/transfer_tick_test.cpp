@@ -92,6 +92,11 @@ TEST_F(TransferTick, DrillingModeTouchesNothingAndTheNextTickAfterItTidies)
     EXPECT_TRUE(temp_.Exists("program/Drevano.pdf"));
 
     w.drillingMode = false;
+    w.remoteMonitorOn = true;
+    EXPECT_EQ(w.TransferTimerTick(), 1);
+    EXPECT_TRUE(temp_.Exists("program/w.dv_")) << "the running monitor's package to apply";
+
+    w.remoteMonitorOn = false;
     EXPECT_EQ(w.TransferTimerTick(), 1);
     EXPECT_FALSE(temp_.Exists("program/w.dv_"));
     EXPECT_FALSE(temp_.Exists("program/Drevano.pdf")) << "no print asked for it";
