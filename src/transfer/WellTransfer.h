@@ -225,6 +225,9 @@ public:
     // (the file written, the receive folder made when missing).
     RemoteMonitorSetupData RemoteMonitorSetupFor(const REMOTEMONCFG& settings) const;
     void StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data, REMOTEMONCFG& settings);
+    // Timer 1's period for the stored interval: seconds as the set-up shows them (60 below
+    // 10), at most what a timer holds.
+    static int RemoteMonitorTimerMs(int32_t seconds);
     static constexpr const char* kFirstCopyOnlyText =
         "Remote Monitor can only be enabled with the\nfirst instance of Drevano";
 

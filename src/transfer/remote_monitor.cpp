@@ -1,5 +1,8 @@
 // The remote monitor: the link between a rig computer and an office computer, kept in the data
 // folder's remote-monitor settings.
+#include <algorithm>
+#include <limits>
+
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Paths.h"
@@ -12,6 +15,9 @@ namespace {
 
 // Below this the feet to send mean the default.
 constexpr int32_t kStartFeetToSendDefault = 100;
+// A zeroed settings file holds 0 seconds, which would make timer 1 fire without pause.
+constexpr int32_t kLeastMonitorSeconds = 10;
+constexpr int32_t kDefaultMonitorSeconds = 60;
 
 } // namespace
 
@@ -46,6 +52,12 @@ int WellTransfer::StartRemoteMonitor()
     if (startNow && !remoteMonitorOn)
         w.CmRemoteMonitor();
     return 1;
+}
+
+int WellTransfer::RemoteMonitorTimerMs(int32_t seconds)
+{
+    const int64_t taken = seconds < kLeastMonitorSeconds ? kDefaultMonitorSeconds : seconds;
+    return static_cast<int>(std::min<int64_t>(taken * 1000, std::numeric_limits<int>::max()));
 }
 
 void WellTransfer::StageTransferCopies()

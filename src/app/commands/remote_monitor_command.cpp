@@ -22,7 +22,7 @@ void LogWindow::CmRemoteMonitor()
         CheckMenuItem(kCmRemoteMonitor, true);
         remoteMonitorOn = true;
         if (timers)
-            timers->SetTimer(kRemoteMonitorTimer, settings.updateInterval * 1000);
+            timers->SetTimer(kRemoteMonitorTimer, RemoteMonitorTimerMs(settings.updateInterval));
         // The heading draws the running notice itself; drawing it here as well left two
         // copies at different places.
         DrawOnClient([this](gfx::Canvas& dc) { PaintLogHeading(dc); });

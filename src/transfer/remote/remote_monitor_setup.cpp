@@ -120,7 +120,7 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
     w.InvalidateWindow(true);
     (void)w.SaveTransferSettings(settings);
     if (remoteMonitorOn && w.timers)
-        w.timers->SetTimer(kSetupMonitorTimer, settings.updateInterval * 1000);
+        w.timers->SetTimer(kSetupMonitorTimer, RemoteMonitorTimerMs(settings.updateInterval));
     if (!transfer::NamesNoFolder(receiveFolder)) {
         // One level only: a mistyped path above it is not made on the way.
         const std::string made = transfer::FolderInDataFolder(w.dataFolder, receiveFolder);

@@ -127,8 +127,8 @@ int WellTransfer::FindNewestWellFile(std::string_view pathInFolder, std::string&
 void WellTransfer::SortNamesByWriteTime(std::span<std::string> names, int count,
                                         std::span<int64_t> times)
 {
-    const auto n = static_cast<std::size_t>(std::clamp<int>(count, 0, static_cast<int>(
-                                                                std::min(names.size(), times.size()))));
+    const std::size_t n =
+        std::min({static_cast<std::size_t>(std::max(count, 0)), names.size(), times.size()});
     for (std::size_t pass = 0; pass + 1 < n; ++pass) {
         for (std::size_t i = 0; i + 1 < n - pass; ++i) {
             if (times[i] < times[i + 1]) {

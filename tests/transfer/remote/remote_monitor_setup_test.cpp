@@ -3,6 +3,7 @@
 // state, and the refusal in a second running copy of the program.
 #include "drilling/Driller.h"
 #include "platform/sys/RunningCopiesLock.h"
+#include "platform/ui/TimerHost.h"
 #include "support/PackedValue.h"
 #include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -60,10 +61,18 @@ TEST_F(RemoteMonitorSetup, AnOpeningStartsTheMonitorTheSettingsAskFor)
     auto window = OpenWindow();
     ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
     EXPECT_TRUE(window->remoteMonitorOn);
+    EXPECT_EQ(window->timers->Period(1), 30000);
     EXPECT_EQ(window->receiveFolder, "/mnt/office/inbox/");
     EXPECT_EQ(window->destinationFolder, "/mnt/rig/");
     EXPECT_EQ(window->packageTargetPath, "/mnt/rig/");
     EXPECT_TRUE(boxes_.Boxes().empty());
+
+    // A file with no interval gives the set-up's 60 s, not a timer that fires without pause.
+    settings.updateInterval = 0;
+    WriteTransferSettings(settings);
+    window->CmRemoteMonitor();
+    window->CmRemoteMonitor();
+    EXPECT_EQ(window->timers->Period(1), 60000);
 }
 
 TEST_F(RemoteMonitorSetup, ASecondRunningCopyRefusesTheMonitor)
@@ -110,6 +119,7 @@ TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
         window->drillingMode = c.drilling;
         if (c.drilling)
             window->driller = std::make_unique<Driller>();
+        window->remoteMonitorOn = !c.drilling;
         dialogs_.Script([&](ui::Dialog& d) {
             EXPECT_EQ(d.IsVisible(dLoadDlg::kReceiveFolder), !c.drilling);
             EXPECT_EQ(d.IsVisible(dLoadDlg::kUpdateNow), c.drilling);
@@ -127,6 +137,8 @@ TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
         if (c.drilling) {
             EXPECT_EQ(window->driller->updatePackageIntervalFt, c.storedInterval);
             EXPECT_EQ(window->driller->packageFeetToSend, c.storedFeet);
+        } else {
+            EXPECT_EQ(window->timers->Period(1), c.storedInterval * 1000) << "the running monitor";
         }
     }
 }
