@@ -83,7 +83,7 @@ public:
     int32_t holdCount = 0;
     int32_t holdCountReload = 2;
     int32_t updatePackageIntervalFt = 0;  // set by the remote-monitor set-up
-    int32_t remoteMonitorValue = 0;
+    int32_t packageFeetToSend = 0;        // feet of records an update package carries
     int32_t antiBounceSeconds = 0;        // a quicker foot on bottom is a bounce of the switch
     float autoDrillMinutesPerFoot = 0;
     // The six lag rings, indexed like the ring index, and their running values.

@@ -17,6 +17,10 @@ std::string FolderInDataFolder(std::string_view dataFolder, std::string_view fol
 // The data folder's "sendfile/", where changed files and packages are gathered.
 std::string SendFolder(std::string_view dataFolder);
 
+// True for a remote-monitor folder text that names no folder: empty, or "Not Selected" (with or
+// without its separator, in any case), which the set-up stores when none was chosen.
+bool NamesNoFolder(std::string_view folder);
+
 } // namespace transfer
 
 namespace transfer {

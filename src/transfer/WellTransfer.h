@@ -15,6 +15,8 @@
 #include "wits/WITSSAMPLE.h"
 
 class LogWindow;
+struct REMOTEMONCFG;
+struct RemoteMonitorSetupData;
 
 // The main window's part that copies the well's files away: to the live-update folder, to
 // backups and into send packages, and that keeps the data folder tidy.
@@ -214,6 +216,77 @@ public:
     // of a WITS day file leaves a read-only copy of it in that folder.
     std::array<bool, 2> copyFilesSwitches{};
     std::string copyFilesFolder;
+    // The link as the set-up left it: Update Now builds packages only while sending is on.
+    bool sendInDrillingMode = false;
+    std::string destinationFolder;        // where this computer's update packages go
+    // Aims the update package copy and the WITS link's copy at the destination folder.
+    void StageTransferCopies();
+    // The set-up dialog's data from the settings and the window, and what its OK stores in both
+    // (the file written, the receive folder made when missing).
+    RemoteMonitorSetupData RemoteMonitorSetupFor(const REMOTEMONCFG& settings) const;
+    void StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data, REMOTEMONCFG& settings);
+    // Timer 1's period for the stored interval: seconds as the set-up shows them (60 below
+    // 10), at most what a timer holds.
+    static int RemoteMonitorTimerMs(int32_t seconds);
+    static constexpr const char* kFirstCopyOnlyText =
+        "Remote Monitor can only be enabled with the\nfirst instance of Drevano";
+
+    // ---- Shared folders that a file-synchronisation client keeps equal on several computers.
+    // True when the path lies in such a folder: it holds the sync marker in any case.
+    bool InSyncedFolder(std::string_view path) const;
+    // Deletions in a shared folder reach every computer of the share: only the computer that
+    // logs the well (shared-folder mode) makes them, never an office or a live-wells view.
+    bool MayTidySharedFolder() const;
+    // Deletes the folder's files whose names hold the conflict word in any case; 1 when the
+    // folder held a file, 0 when nothing or when tidying is not this computer's.
+    int DeleteConflictedCopies(std::string_view folder);
+    // The chart folder of the open shared well: "chartN/" beside a well folder "REMOTEN/",
+    // else the well folder's name + "_chart/" beside it; nothing for "REMOTE" without a number.
+    void SetRemoteChartFolder();
+    // Clears the other wells of the folder unless it holds one well alone; 0 when no well is
+    // open, under profile 66, for the installation folder or when tidying is not ours.
+    int ClearOtherWellsInFolder(std::string_view folder);
+    // The newest well file of the folder of pathInFolder (by write time) into newest; the other
+    // wells are cleared where tidying is ours. 0 when the folder holds no well.
+    int FindNewestWellFile(std::string_view pathInFolder, std::string& newest);
+    // Newest first by the write times (nanoseconds); equal times keep their order.
+    static void SortNamesByWriteTime(std::span<std::string> names, int count,
+                                     std::span<int64_t> times);
+    // Deletes the pictures of other wells in the folder's "bitmaps/", unless there is one alone.
+    int DeleteOtherWellsPictures(std::string_view folder);
+    // Deletes the conflict copies of chart files and clears the other wells' chart files,
+    // unless the folder holds one chart file alone.
+    int ClearOtherWellsCharts(std::string_view folder);
+    std::string syncMarker = "DROPBOX";
+    std::string conflictWord = "CONFLICTED";
+    std::string sharedWellChartFolder;    // set at the first tick in shared-folder mode, kept
+    int32_t transferTickCount = 0;        // 0 to 999
+
+    // ---- The transfer tick's look at a well other computers write.
+    // The file time of a ctime() text ("Thu Jan  1 13:05:09 2026\n") with the well's time-zone
+    // offset: fileTimeText "1-1-26  1:05 PM".
+    void FormatFileTimeText(std::string_view ctimeText);
+    std::string fileTimeText;             // when the well file was last written, for the caption
+    // The steps of the tick. The printed PDF files of the data folder go where the print
+    // asked: "Drevano.pdf" to its pending target, the report printout to the send folder
+    // (deleted when not asked for). With dropUnclaimed (outside drilling mode) an unclaimed
+    // "Drevano.pdf" is deleted and the tops list goes to the send folder too.
+    void HandOffPrintedPdfs(bool dropUnclaimed);
+    // Loads the well's curve file once it appears, with the gamma ray switched on.
+    void LoadAppearedCurveFile();
+    // Re-reads what the rig computer changed of a shared well; depthBefore is the current depth
+    // at the start of the tick.
+    void RefreshSharedWell(int32_t depthBefore);
+    // Shows the record file's write time and the time of this look in the caption.
+    void ShowSharedWellUpdate();
+    // Grows the extended-record buffer by whole thousands of feet and reads it again.
+    void ReloadSharedExtRecords();
+    // Takes in pictures that arrived for the well; true when any matched.
+    bool TakeInArrivedPictures();
+    void ReloadDepthIndexes();
+    // A well watched in another folder: its depth range and pictures; a new even depth shows
+    // in the caption and the log. 1.
+    int FollowWatchedWell(int32_t depthBefore);
 
     // ---- Packages, archives and received files.
     // Zips the open well's files, its dated WITS and chart files and its send package into the
@@ -282,8 +355,10 @@ public:
     bool unattendedReceive = false;       // packages are applied with no one to answer boxes
     // 0 when no picture of the well arrived.
     int RenameReceivedPicture();
-    // The housekeeping step of timer 5 outside drilling mode.
-    void TransferTimerTick();
+    // The housekeeping step of timer 5 and of the first paint outside drilling mode: tidies a
+    // shared well folder, hands printed PDF files on, and reloads what other computers changed
+    // of the open well. 0 when it stopped early, else 1.
+    int TransferTimerTick();
 
     // ---- Commands of the message table.
     void CmRemoteMonitorSetup();
@@ -293,6 +368,7 @@ public:
     void CmLiveUpdateSetup();
 
     // ---- Services the well opening calls.
-    // Starts the remote monitor of an office installation.
-    void StartRemoteMonitor();
+    // Reads the remote-monitor settings into the window (writing a zeroed file where none was)
+    // and switches the monitor on when they ask for it at start-up. 1.
+    int StartRemoteMonitor();
 };

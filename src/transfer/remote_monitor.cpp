@@ -1,12 +1,77 @@
 // The remote monitor: the link between a rig computer and an office computer, kept in the data
 // folder's remote-monitor settings.
-#include "app/LogWindow.h"
-#include "platform/sys/NoCase.h"
-#include "wellfile/records/FixedText.h"
+#include <algorithm>
+#include <limits>
 
-void WellTransfer::StartRemoteMonitor()
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "transfer/TransferFolders.h"
+#include "wellfile/records/FixedText.h"
+#include "wits/Wits.h"
+
+namespace {
+
+// Below this the feet to send mean the default.
+constexpr int32_t kStartFeetToSendDefault = 100;
+// A zeroed settings file holds 0 seconds, which would make timer 1 fire without pause.
+constexpr int32_t kLeastMonitorSeconds = 10;
+constexpr int32_t kDefaultMonitorSeconds = 60;
+
+} // namespace
+
+int WellTransfer::StartRemoteMonitor()
 {
-    // Not yet built: starts the remote monitor and its timer.
+    LogWindow& w = win();
+    REMOTEMONCFG settings;
+    if (w.LoadTransferSettings(settings) == 1) {
+        receiveFolder = FixedText(settings.receiveFolder);
+        destinationFolder = FixedText(settings.destinationFolder);
+        sendInDrillingMode = settings.sendInDrillingMode != 0;
+    } else {
+        // The set-up and the received packages read the file: a zeroed one stands from now on.
+        receiveFolder.clear();
+        destinationFolder.clear();
+        sendInDrillingMode = false;
+        (void)w.SaveTransferSettings(settings);
+    }
+    if (w.drillingMode && w.driller) {
+        w.driller->updatePackageIntervalFt = settings.updateInterval;
+        w.driller->packageFeetToSend =
+            settings.feetToSend < 2 ? kStartFeetToSendDefault : settings.feetToSend;
+    }
+    StageTransferCopies();
+
+    bool startNow = settings.startOnStartup != 0;
+    if (!w.firstCopy) {
+        startNow = false;
+        if (!w.firstPaintPending)
+            ui::MessageBox(kFirstCopyOnlyText, "ERROR 2");
+    }
+    if (startNow && !remoteMonitorOn)
+        w.CmRemoteMonitor();
+    return 1;
+}
+
+int WellTransfer::RemoteMonitorTimerMs(int32_t seconds)
+{
+    const int64_t taken = seconds < kLeastMonitorSeconds ? kDefaultMonitorSeconds : seconds;
+    return static_cast<int>(std::min<int64_t>(taken * 1000, std::numeric_limits<int>::max()));
+}
+
+void WellTransfer::StageTransferCopies()
+{
+    LogWindow& w = win();
+    const std::string send = transfer::SendFolder(w.dataFolder);
+    w.packageStagingPath = w.drillingMode ? send + "remote/" : send;
+    w.packageTargetPath = transfer::NamesNoFolder(destinationFolder)
+                              ? std::string()
+                              : transfer::FolderInDataFolder(w.dataFolder, destinationFolder);
+    if (w.witsLink) {
+        w.witsLink->remoteStagingPath = RemoteStagingPath(w);
+        w.witsLink->remoteTargetPath = RemoteTargetPath(w);
+    }
 }
 
 std::string WellTransfer::TransferCopyFolder() const
@@ -16,9 +81,7 @@ std::string WellTransfer::TransferCopyFolder() const
         settings.copyToDestination == 0)
         return {};
     const std::string_view destination = FixedText(settings.destinationFolder);
-    // The setup stores this text when no destination was ever chosen.
-    if (destination.empty() || sys::EqualsNoCase(destination, "Not Selected\\") ||
-        sys::EqualsNoCase(destination, "Not Selected"))
+    if (transfer::NamesNoFolder(destination))
         return {};
     return std::string(destination);
 }

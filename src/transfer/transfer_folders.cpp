@@ -40,6 +40,12 @@ std::string SendFolder(std::string_view dataFolder)
     return sys::JoinPath(dataFolder, "sendfile/");
 }
 
+bool NamesNoFolder(std::string_view folder)
+{
+    return folder.empty() || sys::EqualsNoCase(folder, "Not Selected\\") ||
+           sys::EqualsNoCase(folder, "Not Selected");
+}
+
 } // namespace transfer
 
 namespace transfer {

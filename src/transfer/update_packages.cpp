@@ -44,7 +44,7 @@ int32_t FeetToSend(const LogWindow& w)
 {
     if (!w.drillingMode || !w.driller)
         return kDefaultFeetToSend;
-    const int32_t asked = w.driller->remoteMonitorValue > 1 ? w.driller->remoteMonitorValue
+    const int32_t asked = w.driller->packageFeetToSend > 1 ? w.driller->packageFeetToSend
                                                             : kDefaultFeetToSend;
     return std::max(asked, w.driller->updatePackageIntervalFt);
 }

@@ -78,7 +78,7 @@ TEST_F(UpdatePackages, EachPackageCarriesAtLeastTheFeetBetweenPackages)
 {
     MakeWell(1000, 3500);
     window.driller = std::make_unique<Driller>();
-    window.driller->remoteMonitorValue = 50;
+    window.driller->packageFeetToSend = 50;
     window.driller->updatePackageIntervalFt = 80;
     ASSERT_EQ(window.BuildUpdatePackage(1), 1);
     EXPECT_TRUE(temp.ReadBytes("data/sendfile/W.501") == RecordBytes(3420, 3500));

@@ -22,15 +22,14 @@ void LogWindow::CmRemoteMonitor()
         CheckMenuItem(kCmRemoteMonitor, true);
         remoteMonitorOn = true;
         if (timers)
-            timers->SetTimer(kRemoteMonitorTimer, settings.updateInterval * 1000);
+            timers->SetTimer(kRemoteMonitorTimer, RemoteMonitorTimerMs(settings.updateInterval));
         // The heading draws the running notice itself; drawing it here as well left two
         // copies at different places.
         DrawOnClient([this](gfx::Canvas& dc) { PaintLogHeading(dc); });
         return;
     }
     if (!firstCopy && !firstPaintPending)
-        ui::MessageBox("Remote Monitor can only be enabled with the\nfirst instance of Drevano",
-                       "ERROR");
+        ui::MessageBox(kFirstCopyOnlyText, "ERROR");
     CheckMenuItem(kCmRemoteMonitor, false);
     remoteMonitorOn = false;
     if (timers)

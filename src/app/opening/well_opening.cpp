@@ -142,7 +142,7 @@ int LogWindow::OpenWell(const std::string& requested)
         if (narrowProfile)
             trackSwitches[kSwitchMemoDescriptions] = 0;
     }
-    const bool inSyncedFolder = sys::UpperAscii(wellFolder).find("DROPBOX") != std::string::npos;
+    const bool inSyncedFolder = InSyncedFolder(wellFolder);
     sharedLiveWellView = inSyncedFolder && liveWellSharing && officeInstallation;
     sharedFolderMode = inSyncedFolder && siteProfile == 23 && !officeInstallation;
     derivedWell = !wellBaseName.empty() && wellBaseName.front() == '~';

@@ -23,6 +23,11 @@ struct InstallationSettings {
     bool remoteMonitor = false;           // an office starts the remote monitor at every opening
     // Whom a user without horizontal data is sent to.
     std::string supportContact = "your Drevano support desk";
+    // A well folder whose path holds the marker (in any case) lies in a folder that a
+    // file-synchronisation client keeps equal on several computers; the client names the copies
+    // it makes of files two computers changed at once with the conflict word.
+    std::string syncMarker = "DROPBOX";
+    std::string conflictWord = "CONFLICTED";
 };
 
 InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry);

@@ -9,6 +9,8 @@ namespace {
 
 // Every installation setting lives under one key.
 constexpr std::string_view kSiteKey = "SOFTWARE\\DREVANO\\SITE";
+// The file-synchronisation client's names have a key of their own.
+constexpr std::string_view kSyncKey = "SOFTWARE\\DREVANO\\SYNC";
 
 bool SwitchOn(const sys::RegistryFile& registry, std::string_view name)
 {
@@ -38,5 +40,10 @@ InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry)
     settings.bannerText = registry.GetString(kSiteKey, "BANNER TEXT").value_or("");
     if (auto contact = registry.GetString(kSiteKey, "SUPPORT CONTACT"); contact && !contact->empty())
         settings.supportContact = *contact;
+    // An empty word would match every path and every file name: it keeps the default.
+    if (auto marker = registry.GetString(kSyncKey, "SYNC MARKER"); marker && !marker->empty())
+        settings.syncMarker = *marker;
+    if (auto word = registry.GetString(kSyncKey, "CONFLICT WORD"); word && !word->empty())
+        settings.conflictWord = *word;
     return settings;
 }

@@ -64,6 +64,8 @@ void LogWindow::SetupState()
     bannerText = installation.bannerText;
     developerSwitch = installation.developerSwitch;
     remoteMonitorSwitch = installation.remoteMonitor;
+    syncMarker = installation.syncMarker;
+    conflictWord = installation.conflictWord;
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         screenWidth = screen->geometry().width();

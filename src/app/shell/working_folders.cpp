@@ -26,7 +26,7 @@ void LogWindow::CreateFolders()
         return;
     witsFolder = sharedLiveWellView ? wellFolder : dataFolder + "wits/";
 
-    const std::string shareRoot = dataFolder + "DROPBOX/";
+    const std::string shareRoot = dataFolder + syncMarker + "/";
     shareSendFolder = Numbered(shareRoot + "remote", installationNumber, "%u") + "/";
     shareBackupFolder = shareSendFolder + "Backup/";
     shareChartFolder = Numbered(shareRoot + "chart", installationNumber, "%u") + "/";

@@ -1,0 +1,148 @@
+// The remote monitor set-up dialog: its resource, set-up and buttons.
+#include "transfer/remote/dLoadDlg.h"
+
+#include "app/LogWindow.h"
+#include "app/dialogs/DVEdit.h"
+#include "app/dialogs/DialogParent.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/StandardIds.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "wellfile/records/FixedText.h"
+
+namespace {
+
+constexpr uint16_t kProfileWithWitsUpdate = 25;
+// The edits' buffers, their closing zero included.
+constexpr int kFolderBuffer = 260;
+constexpr int kDestinationBuffer = 250;
+constexpr int kNumberBuffer = 10;
+
+constexpr ui::ControlResource kRemoteMonitorControls[] = {
+    {dLoadDlg::kStartOnStartup, ui::ControlKind::CheckBox, "Start Remote Monitor On Startup", 10,
+     8, 140, 10},
+    {dLoadDlg::kReceiveLabel, ui::ControlKind::Static, "Receive Directory:", 10, 24, 80, 8},
+    {dLoadDlg::kReceiveFolder, ui::ControlKind::Edit, "", 10, 34, 200, 12},
+    {dLoadDlg::kCopyToDestination, ui::ControlKind::CheckBox, "Copy Files To Destination", 10, 52,
+     120, 10},
+    {-1, ui::ControlKind::Static, "Destination Directory:", 10, 66, 90, 8},
+    {dLoadDlg::kDestination, ui::ControlKind::Edit, "", 10, 76, 160, 12},
+    {dLoadDlg::kBrowseDestination, ui::ControlKind::PushButton, "Browse", 175, 75, 35, 14},
+    {dLoadDlg::kIntervalLabel, ui::ControlKind::Static, "Update Interval (sec)", 10, 96, 90, 8},
+    {dLoadDlg::kInterval, ui::ControlKind::Edit, "", 105, 94, 40, 12},
+    {dLoadDlg::kFeetLabel, ui::ControlKind::Static, "Number of feet to send", 10, 112, 90, 8},
+    {dLoadDlg::kFeetToSend, ui::ControlKind::Edit, "", 105, 110, 40, 12},
+    {dLoadDlg::kHiddenPath, ui::ControlKind::Edit, "", 10, 128, 160, 12, ui::Hidden},
+    {dLoadDlg::kHiddenBrowse, ui::ControlKind::PushButton, "Browse", 175, 127, 35, 14, ui::Hidden},
+    {dLoadDlg::kUpdateNow, ui::ControlKind::PushButton, "Update Now", 155, 94, 55, 14, ui::Hidden},
+    {dLoadDlg::kWitsUpdateGroup, ui::ControlKind::GroupBox, "Wits Update", 155, 110, 55, 40,
+     ui::Hidden},
+    {dLoadDlg::kWitsUpdateOn, ui::ControlKind::RadioButton, "On", 162, 122, 40, 10,
+     ui::Hidden | ui::Group},
+    {dLoadDlg::kWitsUpdateOff, ui::ControlKind::RadioButton, "OFF", 162, 134, 40, 10, ui::Hidden},
+    {ui::IDOK, ui::ControlKind::DefPushButton, "OK", 50, 156, 50, 14},
+    {ui::IDCANCEL, ui::ControlKind::PushButton, "Cancel", 120, 156, 50, 14},
+};
+
+constexpr ui::DialogResource kRemoteMonitorDialog = {"DREVANO REMOTE MONITOR SETUP",
+                                                     "MS Sans Serif", 8, 220, 178,
+                                                     kRemoteMonitorControls};
+
+} // namespace
+
+dLoadDlg::dLoadDlg(LogWindow& owner, RemoteMonitorSetupData& data, bool webUpdate)
+    : ui::Dialog(DialogParent(owner), kRemoteMonitorDialog), owner_(owner), data_(data),
+      webUpdate_(webUpdate)
+{
+    new DVEdit(*this, kReceiveFolder, kFolderBuffer);
+    new DVEdit(*this, kDestination, kDestinationBuffer);
+    new DVEdit(*this, kInterval, kNumberBuffer);
+    new DVEdit(*this, kFeetToSend, kNumberBuffer);
+    new DVEdit(*this, kHiddenPath, kDestinationBuffer);
+    On(kWitsUpdateOn, ui::Notify::Clicked, [this] { EvWitsUpdate(); });
+    On(kWitsUpdateOff, ui::Notify::Clicked, [this] { EvWitsUpdate(); });
+    On(kUpdateNow, ui::Notify::Clicked, [this] { CmUpdateNow(); });
+    On(kBrowseDestination, ui::Notify::Clicked, [this] { CmBrowseDestination(); });
+}
+
+void dLoadDlg::SetupWindow()
+{
+    Check(kStartOnStartup, data_.startOnStartup);
+    SetText(kReceiveFolder, data_.receiveFolder);
+    Check(kCopyToDestination, data_.copyToDestination);
+    SetText(kDestination, data_.destination);
+    SetText(kInterval, data_.interval);
+    SetText(kFeetToSend, data_.feetToSend);
+    Check(kWitsUpdateOn, data_.witsUpdateOn);
+    Check(kWitsUpdateOff, data_.witsUpdateOff);
+
+    Show(kHiddenBrowse, false);
+    Show(kHiddenPath, false);
+    if (const std::string_view chosen = FixedText(owner_.wellSettings.copyToFolder); !chosen.empty())
+        SetText(kDestination, chosen);
+    if (!webUpdate_) {
+        Show(kFeetToSend, false);
+        Show(kFeetLabel, false);
+        return;
+    }
+    SetCaption("Web Update");
+    Show(kUpdateNow, true);
+    Show(kStartOnStartup, false);
+    Show(kReceiveLabel, false);
+    Show(kReceiveFolder, false);
+    SetText(kIntervalLabel, "Update Interval (feet)");
+    if (owner_.siteProfile != kProfileWithWitsUpdate)
+        return;
+    for (const int id : {kWitsUpdateGroup, kWitsUpdateOn, kWitsUpdateOff})
+        Show(id, true);
+    const bool on = owner_.wellSettings.witsUpdate != 0;
+    Check(kWitsUpdateOn, on);
+    Check(kWitsUpdateOff, !on);
+}
+
+bool dLoadDlg::CanClose()
+{
+    data_.startOnStartup = IsChecked(kStartOnStartup);
+    data_.receiveFolder = GetText(kReceiveFolder);
+    data_.copyToDestination = IsChecked(kCopyToDestination);
+    data_.destination = GetText(kDestination);
+    data_.interval = GetText(kInterval);
+    data_.feetToSend = GetText(kFeetToSend);
+    data_.witsUpdateOn = IsChecked(kWitsUpdateOn);
+    data_.witsUpdateOff = IsChecked(kWitsUpdateOff);
+    return true;
+}
+
+void dLoadDlg::EvWitsUpdate()
+{
+    const uint8_t on = IsChecked(kWitsUpdateOn) ? 1 : 0;
+    owner_.wellSettings.witsUpdate = on;
+    WELLSETTINGS settings;
+    // An unreadable record is not written back: that would replace the file with zeros.
+    if (!owner_.LoadWellSettings(settings))
+        return;
+    settings.witsUpdate = on;
+    (void)owner_.SaveWellSettings(settings);
+}
+
+void dLoadDlg::CmUpdateNow()
+{
+    if (owner_.sendInDrillingMode)
+        (void)owner_.BuildUpdatePackage(1);
+}
+
+void dLoadDlg::CmBrowseDestination()
+{
+    const ui::OpenFileRequest request{"Drevano Files (*.DVW)|*.dvw|", "dvw", ""};
+    const std::optional<std::string> chosen = ui::GetSaveFileName(
+        request, sys::JoinPath(owner_.wellFolder, owner_.wellBaseName + ".dvw"));
+    if (!chosen)
+        return;
+    const std::string folder = sys::FolderOf(*chosen);
+    SetText(kDestination, folder);
+    SetFixedText(owner_.wellSettings.copyToFolder, folder);
+    WELLSETTINGS settings;
+    if (!owner_.LoadWellSettings(settings))
+        return;
+    SetFixedText(settings.copyToFolder, folder);
+    (void)owner_.SaveWellSettings(settings);
+}

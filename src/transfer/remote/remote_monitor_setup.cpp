@@ -1,0 +1,131 @@
+// The remote monitor set-up: what dialog 9 starts from and what its OK keeps, in the settings
+// file, the window and the drilling state.
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/TimerHost.h"
+#include "transfer/TransferFolders.h"
+#include "transfer/remote/dLoadDlg.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr int kSetupMonitorTimer = 1;
+constexpr const char* kNoFolderChosen = "Not Selected";
+// The shown defaults of numbers that are missing or too small.
+constexpr int32_t kShownSeconds = 60;
+constexpr int32_t kShownFeetInterval = 10;
+constexpr int32_t kShownFeetToSend = 20;
+// What OK stores in their place.
+constexpr int32_t kLeastSeconds = 10;
+constexpr int32_t kLeastFeetInterval = 2;
+constexpr int32_t kStoredFeetToSend = 100;
+
+// Text that is no number reads as 0, as a typed number always has.
+int32_t SetupNumber(const std::string& text)
+{
+    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+// A folder typed without its closing separator gets one: "/" for a path of this machine, "\"
+// for a Windows path and for "Not Selected".
+std::string WithFolderSeparator(std::string folder)
+{
+    if (folder.empty() || folder.back() == '/' || folder.back() == '\\')
+        return folder;
+    folder += folder.find('/') != std::string::npos ? '/' : '\\';
+    return folder;
+}
+
+} // namespace
+
+RemoteMonitorSetupData WellTransfer::RemoteMonitorSetupFor(const REMOTEMONCFG& settings) const
+{
+    const LogWindow& w = win();
+    RemoteMonitorSetupData data;
+    data.startOnStartup = settings.startOnStartup != 0;
+    if (w.drillingMode) {
+        data.copyToDestination = settings.sendInDrillingMode != 0;
+        data.interval = FormatText("%d", settings.updateInterval < 2 ? kShownFeetInterval
+                                                                    : settings.updateInterval);
+        data.feetToSend =
+            FormatText("%d", settings.feetToSend < 2 ? kShownFeetToSend : settings.feetToSend);
+    } else {
+        data.copyToDestination = settings.copyToDestination != 0;
+        data.interval = FormatText("%d", settings.updateInterval < kLeastSeconds
+                                             ? kShownSeconds
+                                             : settings.updateInterval);
+    }
+    // Only an office's openings read the file into the window: elsewhere the file's own
+    // folders are shown, so that OK does not replace them with the defaults.
+    const auto shown = [](const std::string& window, std::string_view stored) {
+        return transfer::NamesNoFolder(window) ? std::string(stored) : window;
+    };
+    data.receiveFolder = shown(receiveFolder, FixedText(settings.receiveFolder));
+    data.destination = shown(destinationFolder, FixedText(settings.destinationFolder));
+    if (transfer::NamesNoFolder(data.receiveFolder)) {
+        data.receiveFolder = w.dataFolder;
+        data.startOnStartup = false;
+    }
+    if (transfer::NamesNoFolder(data.destination)) {
+        data.destination = kNoFolderChosen;
+        data.copyToDestination = false;
+    }
+    return data;
+}
+
+void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
+                                           REMOTEMONCFG& settings)
+{
+    LogWindow& w = win();
+    settings.startOnStartup = data.startOnStartup ? 1 : 0;
+    if (w.drillingMode) {
+        settings.sendInDrillingMode = data.copyToDestination ? 1 : 0;
+        sendInDrillingMode = data.copyToDestination;
+        int32_t interval = std::max(SetupNumber(data.interval), kLeastFeetInterval);
+        // Packages go at even feet only: the records are 2 ft apart.
+        interval -= interval % 2;
+        settings.updateInterval = interval;
+        const int32_t feet = SetupNumber(data.feetToSend);
+        settings.feetToSend = feet < 2 ? kStoredFeetToSend : feet;
+        if (w.driller) {
+            w.driller->updatePackageIntervalFt = settings.updateInterval;
+            w.driller->packageFeetToSend = settings.feetToSend;
+        }
+    } else {
+        settings.copyToDestination = data.copyToDestination ? 1 : 0;
+        const int32_t seconds = SetupNumber(data.interval);
+        settings.updateInterval = seconds < kLeastSeconds ? kShownSeconds : seconds;
+    }
+
+    receiveFolder = WithFolderSeparator(data.receiveFolder);
+    destinationFolder = WithFolderSeparator(data.destination);
+    SetFixedText(settings.receiveFolder, receiveFolder);
+    SetFixedText(settings.destinationFolder, destinationFolder);
+    if (transfer::NamesNoFolder(receiveFolder))
+        settings.startOnStartup = 0;
+    if (transfer::NamesNoFolder(destinationFolder)) {
+        settings.copyToDestination = 0;
+        // Sending with nowhere to send to would only hold back the packages received here.
+        settings.sendInDrillingMode = 0;
+        sendInDrillingMode = false;
+    }
+
+    StageTransferCopies();
+    w.InvalidateWindow(true);
+    (void)w.SaveTransferSettings(settings);
+    if (remoteMonitorOn && w.timers)
+        w.timers->SetTimer(kSetupMonitorTimer, RemoteMonitorTimerMs(settings.updateInterval));
+    if (!transfer::NamesNoFolder(receiveFolder)) {
+        // One level only: a mistyped path above it is not made on the way.
+        const std::string made = transfer::FolderInDataFolder(w.dataFolder, receiveFolder);
+        const std::string parent = sys::FolderOf(made.substr(0, made.size() - 1));
+        if (!sys::IsFolder(made) && sys::IsFolder(parent))
+            (void)sys::CreateFolders(made);
+    }
+}

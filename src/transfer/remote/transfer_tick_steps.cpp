@@ -1,0 +1,206 @@
+// The steps of the transfer tick: printed PDF files handed on, and an open well that other
+// computers write (a shared well, or one watched in another folder) kept in step with its files.
+// Files are only looked at with stat calls: a watch of the folder would miss writes that other
+// computers make on a network mount.
+#include <array>
+#include <memory>
+#include <new>
+
+#include "app/LogWindow.h"
+#include "app/view/WindowSurface.h"
+#include "paint/page/PictureNames.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
+#include "settings/SCHEME.h"
+#include "transfer/TransferFolders.h"
+#include "transfer/remote/ShiftedTime.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+constexpr std::array<const char*, 7> kTickWeekdays = {"Sun", "Mon", "Tue", "Wed",
+                                                      "Thu", "Fri", "Sat"};
+constexpr std::array<const char*, 12> kTickMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// The extended-record buffer holds the well to this far below the current depth.
+constexpr int32_t kExtBufferReserveFt = 1200;
+constexpr int32_t kExtBufferSpareRecords = 10;
+constexpr int32_t kExtBufferGrowthFt = 1000;
+constexpr int32_t kExtRecordsBeyondDepth = 100;
+
+// A write time as ctime() writes it: "Thu Jan  1 13:05:09 2026\n", in local time.
+std::string CtimeText(int64_t modifiedNs)
+{
+    const sys::SystemTime t = sys::ToLocalTime(modifiedNs / 1'000'000'000);
+    return FormatText("%s %s %2d %02d:%02d:%02d %d\n", kTickWeekdays[t.dayOfWeek % 7],
+                      kTickMonths[(t.month + 11) % 12], int{t.day}, int{t.hour}, int{t.minute},
+                      int{t.second}, int{t.year});
+}
+
+} // namespace
+
+void WellTransfer::HandOffPrintedPdfs(bool dropUnclaimed)
+{
+    LogWindow& w = win();
+    const std::string send = transfer::SendFolder(w.dataFolder);
+    const std::string printedLog = w.dataFolder + "Drevano.pdf";
+    if (sys::Exists(printedLog)) {
+        // The rename replaces the target in one step, so no wait for its deletion is needed.
+        if (w.pdfRenamePending) {
+            if (sys::MoveFile(printedLog, w.pdfRenameTarget, true))
+                w.pdfRenamePending = false;
+        } else if (dropUnclaimed) {
+            (void)DeleteFiles(printedLog, {}, false);
+        }
+    }
+    if (dropUnclaimed && !w.wellBaseName.empty()) {
+        const std::string tops = w.wellBaseName + "-tops.pdf";
+        if (sys::Exists(w.dataFolder + tops))
+            (void)sys::MoveFile(w.dataFolder + tops, send + tops, true);
+    }
+    if (w.printoutName.empty())
+        return;
+    const std::string printout = w.printoutName + ".pdf";
+    if (!w.pdfMovePending) {
+        (void)sys::DeleteFile(w.dataFolder + printout);
+        return;
+    }
+    if (sys::MoveFile(w.dataFolder + printout, send + printout, true))
+        w.pdfMovePending = false;
+}
+
+void WellTransfer::LoadAppearedCurveFile()
+{
+    LogWindow& w = win();
+    const std::string ownCurveFile = w.wellBaseName + ".dvc";
+    if (!w.curves && w.sharedFolderMode)
+        w.curvePath = w.wellFolder + ownCurveFile;
+    if (w.curvePath.empty() || !w.FileExists(w.curvePath))
+        w.curvePath = (w.officeInstallation ? w.dataFolder : w.wellFolder) + ownCurveFile;
+    if (w.curves || !w.FileExists(w.curvePath))
+        return;
+    if (w.LoadCurveFile(w.curvePath) != 1 || !w.curves)
+        return;
+    (void)w.SetCurveFileName(WellStore::FileNameOfPath(w.curvePath, false));
+    // The gamma ray is what a curve file that arrives on its own is wanted for.
+    if (std::unique_ptr<SchemeSet> schemes = w.ReadSchemes()) {
+        (*schemes)[0].switches[kSchemeGammaRaySwitch] = 1;
+        (void)w.WriteSchemes(*schemes);
+    }
+    (void)w.ApplyScheme(w.currentScheme, false);
+    w.InvalidateWindow(true);
+}
+
+void WellTransfer::RefreshSharedWell(int32_t depthBefore)
+{
+    LogWindow& w = win();
+    if (w.FileExists(w.curvePath) && HasCurveFileChanged(w.curvePath))
+        (void)w.LoadCurveFile(w.curvePath);
+    // A view at the end of the well follows the newest depth; one scrolled away stays.
+    const bool followEnd =
+        !w.paintingGuard && w.windowTopDepth >= w.currentDepth - w.windowTopOffset;
+    const bool changed = HasWellFileChanged(w.dvwPath) == 1;
+    // The first look of all shows the caption at once; after it the file's writes and every
+    // tenth tick do.
+    if (!changed && !fileTimeText.empty() && (transferTickCount % 10 != 0 || w.paintingGuard))
+        return;
+    ShowSharedWellUpdate();
+    int32_t start = 0;
+    int32_t end = 0;
+    (void)w.ReadFileDepthRange(start, end, false);
+    (void)w.ReadExtDepthRange(start, end);
+    if (followEnd)
+        w.windowTopDepth = w.currentDepth - w.windowTopOffset;
+    ReloadSharedExtRecords();
+    if (w.FileExists(w.wellFolder + w.wellBaseName + ".mem"))
+        w.LoadMemos();
+    if (w.currentDepth % 2 == 0 && w.currentDepth != depthBefore)
+        ReloadDepthIndexes();
+    if (TakeInArrivedPictures())
+        w.InvalidateWindow(false);
+}
+
+void WellTransfer::ShowSharedWellUpdate()
+{
+    LogWindow& w = win();
+    if (const std::optional<sys::FileStamp> stamp = sys::StampOf(w.dvwPath))
+        FormatFileTimeText(CtimeText(stamp->modifiedNs));
+    const sys::SystemTime now = transfer::ShiftedByHours(sys::LocalTime(), w.sharedWellTimeZone);
+    std::string clock;
+    (void)w.FormatTimeOfDay(clock, now.hour, now.minute, 0);
+    w.lastUpdateText =
+        FormatText("%s,  %2d/%d/%2d  ", clock.c_str(), int{now.month}, int{now.day}, int{now.year});
+    w.windowTitle = "Drevano    " + w.dvwPath + "  Last Updated  " + fileTimeText;
+    if (w.surface)
+        w.surface->SetCaption(w.windowTitle);
+}
+
+void WellTransfer::ReloadSharedExtRecords()
+{
+    LogWindow& w = win();
+    const int32_t depth = w.currentDepth;
+    const bool thousand = depth % kExtBufferGrowthFt == 0 && depth != w.extBufferGrownAtDepth;
+    if (thousand || depth >= w.extBufferGrownAtDepth + kExtBufferGrowthFt) {
+        const int32_t size = depth - w.startDepth + kExtBufferReserveFt;
+        try {
+            w.extRecordBuffer.resize(static_cast<std::size_t>(std::max(size, 0)) +
+                                     kExtBufferSpareRecords);
+            w.extBufferGrownAtDepth = depth;
+            const sys::SystemTime now = sys::LocalTime();
+            w.AppendJournal(FormatText("Realloc at %d %d %ld %02d-%02d-%02d ", depth, size,
+                                       static_cast<long>(size) * static_cast<long>(sizeof(extRecord)),
+                                       int{now.month}, int{now.day}, int{now.year} - 2000),
+                            0);
+        } catch (const std::bad_alloc&) {
+            // The buffer stays as it was; the next look tries again.
+        }
+    }
+    // A well without extended records keeps it that way: the read would make the file in the
+    // shared folder, and every computer of the share would get it.
+    const int32_t count = depth - w.startDepth + kExtRecordsBeyondDepth;
+    if (!w.extRecordBuffer.empty() && count > 0 && w.FileExists(w.dvxPath))
+        (void)w.ReadExtRecords(w.extRecordBuffer, w.dvxPath, 0, count);
+}
+
+bool WellTransfer::TakeInArrivedPictures()
+{
+    LogWindow& w = win();
+    // A shared well's pictures arrive in its own picture folder; elsewhere they are dropped
+    // where the import looks for them.
+    const bool arrived =
+        w.sharedFolderMode
+            ? sys::Exists(sys::JoinPath(w.wellFolder, kPictureFolderName) +
+                          std::string(kPicturePattern))
+            : w.PicturesDropped();
+    if (!arrived)
+        return false;
+    (void)w.ImportDroppedPictures(w.wellBaseName);
+    (void)w.ListPictures();
+    return true;
+}
+
+void WellTransfer::ReloadDepthIndexes()
+{
+    LogWindow& w = win();
+    w.LoadShowDepths();
+    w.LoadDstDepths();
+    w.LoadReportDepths();
+}
+
+int WellTransfer::FollowWatchedWell(int32_t depthBefore)
+{
+    LogWindow& w = win();
+    int32_t start = 0;
+    int32_t end = 0;
+    (void)w.ReadFileDepthRange(start, end, false);
+    (void)TakeInArrivedPictures();
+    if (w.currentDepth == depthBefore || w.currentDepth % 2 != 0)
+        return 1;
+    (void)ShowLastUpdated(w.wellBaseName);
+    ReloadDepthIndexes();
+    w.InvalidateWindow(true);
+    return 1;
+}

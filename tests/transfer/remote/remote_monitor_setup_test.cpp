@@ -1,0 +1,246 @@
+// The remote monitor set-up (dialog 9) and its start at the well opening: what the dialog shows
+// in and out of drilling mode, what OK stores in "dvdlcfg.cfg", the window and the drilling
+// state, and the refusal in a second running copy of the program.
+#include "drilling/Driller.h"
+#include "platform/sys/RunningCopiesLock.h"
+#include "platform/ui/TimerHost.h"
+#include "support/PackedValue.h"
+#include "support/WellOpeningFixture.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "transfer/remote/dLoadDlg.h"
+#include "wellfile/datafolder/REMOTEMONCFG.h"
+
+namespace {
+
+class RemoteMonitorSetup : public WellOpeningFixture {
+protected:
+    std::string Settings() const { return temp_.ReadBytes("program/dvdlcfg.cfg"); }
+    // The file as its record; a zeroed one when it is not one record long.
+    REMOTEMONCFG StoredSettings() const
+    {
+        const auto records = temp_.ReadRecords<REMOTEMONCFG>("program/dvdlcfg.cfg");
+        EXPECT_EQ(Settings().size(), sizeof(REMOTEMONCFG));
+        return records.size() == 1 ? records[0] : REMOTEMONCFG{};
+    }
+
+    void WriteTransferSettings(const REMOTEMONCFG& settings) const
+    {
+        temp_.WriteRecords<REMOTEMONCFG>("program/dvdlcfg.cfg",
+                                         std::span<const REMOTEMONCFG>(&settings, 1));
+    }
+
+    // An office installation whose openings start the remote monitor.
+    void StartingOffice()
+    {
+        SetInstallation("OFFICE INSTALLATION", 1);
+        SetInstallation("REMOTE MONITOR", 1);
+    }
+
+    ui::ScriptedDialogHost dialogs_;
+};
+
+TEST_F(RemoteMonitorSetup, TheFirstOpeningWritesAZeroedSettingsFile)
+{
+    StartingOffice();
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
+    EXPECT_EQ(Settings(), std::string(782, '\0'));
+    EXPECT_FALSE(window->remoteMonitorOn);
+}
+
+TEST_F(RemoteMonitorSetup, AnOpeningStartsTheMonitorTheSettingsAskFor)
+{
+    StartingOffice();
+    REMOTEMONCFG settings;
+    settings.startOnStartup = 1;
+    SetFixedText(settings.receiveFolder, "/mnt/office/inbox/");
+    SetFixedText(settings.destinationFolder, "/mnt/rig/");
+    settings.copyToDestination = 1;
+    settings.updateInterval = 30;
+    WriteTransferSettings(settings);
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
+    EXPECT_TRUE(window->remoteMonitorOn);
+    EXPECT_EQ(window->timers->Period(1), 30000);
+    EXPECT_EQ(window->receiveFolder, "/mnt/office/inbox/");
+    EXPECT_EQ(window->destinationFolder, "/mnt/rig/");
+    EXPECT_EQ(window->packageTargetPath, "/mnt/rig/");
+    EXPECT_TRUE(boxes_.Boxes().empty());
+
+    // A file with no interval gives the set-up's 60 s, not a timer that fires without pause.
+    settings.updateInterval = 0;
+    WriteTransferSettings(settings);
+    window->CmRemoteMonitor();
+    window->CmRemoteMonitor();
+    EXPECT_EQ(window->timers->Period(1), 60000);
+}
+
+TEST_F(RemoteMonitorSetup, ASecondRunningCopyRefusesTheMonitor)
+{
+    StartingOffice();
+    REMOTEMONCFG settings;
+    settings.startOnStartup = 1;
+    WriteTransferSettings(settings);
+    sys::RunningCopiesLock firstCopy;
+    ASSERT_TRUE(firstCopy.Acquire());
+    auto window = OpenWindow();
+    ASSERT_FALSE(window->firstCopy);
+
+    window->CmRemoteMonitorSetup();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text,
+              "Remote Monitor can only be enabled with the\nfirst instance of Drevano");
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "ERROR");
+
+    const std::string well = MakeWell("w", 1000, 2000);
+    ASSERT_EQ(window->OpenWell(well), 1);
+    EXPECT_EQ(boxes_.Boxes().size(), 1u) << "nothing is shown before the first paint";
+    window->firstPaintPending = false;
+    ASSERT_EQ(window->OpenWell(well), 1);
+    ASSERT_EQ(boxes_.Boxes().size(), 2u);
+    EXPECT_EQ(boxes_.Boxes()[1].text, boxes_.Boxes()[0].text);
+    EXPECT_EQ(boxes_.Boxes()[1].caption, "ERROR 2");
+    EXPECT_FALSE(window->remoteMonitorOn);
+}
+
+TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
+{
+    struct Case {
+        bool drilling;
+        const char* interval;
+        const char* feet;
+        int32_t storedInterval, storedFeet;
+    };
+    for (const Case& c : {Case{false, "5", "", 60, 0}, Case{false, "45", "", 45, 0},
+                          Case{true, "7", "1", 6, 100}, Case{true, "1", "250", 2, 250}}) {
+        SCOPED_TRACE(std::string(c.interval) + (c.drilling ? " drilling" : ""));
+        (void)sys::DeleteFile(DataFile("dvdlcfg.cfg"));
+        auto window = OpenWindow();
+        window->drillingMode = c.drilling;
+        if (c.drilling)
+            window->driller = std::make_unique<Driller>();
+        window->remoteMonitorOn = !c.drilling;
+        dialogs_.Script([&](ui::Dialog& d) {
+            EXPECT_EQ(d.IsVisible(dLoadDlg::kReceiveFolder), !c.drilling);
+            EXPECT_EQ(d.IsVisible(dLoadDlg::kUpdateNow), c.drilling);
+            EXPECT_EQ(d.IsVisible(dLoadDlg::kFeetToSend), c.drilling);
+            EXPECT_EQ(d.Caption(), c.drilling ? "Web Update" : "DREVANO REMOTE MONITOR SETUP");
+            EXPECT_EQ(d.GetText(dLoadDlg::kInterval), c.drilling ? "10" : "60");
+            d.SetText(dLoadDlg::kInterval, c.interval);
+            d.SetText(dLoadDlg::kFeetToSend, c.feet);
+            d.Press(ui::IDOK);
+        });
+        window->CmRemoteMonitorSetup();
+        const REMOTEMONCFG stored = StoredSettings();
+        EXPECT_EQ(Value(stored.updateInterval), c.storedInterval);
+        EXPECT_EQ(Value(stored.feetToSend), c.storedFeet);
+        if (c.drilling) {
+            EXPECT_EQ(window->driller->updatePackageIntervalFt, c.storedInterval);
+            EXPECT_EQ(window->driller->packageFeetToSend, c.storedFeet);
+        } else {
+            EXPECT_EQ(window->timers->Period(1), c.storedInterval * 1000) << "the running monitor";
+        }
+    }
+}
+
+TEST_F(RemoteMonitorSetup, FoldersAreStoredWithTheirSeparatorAndTheReceiveFolderIsMade)
+{
+    auto window = OpenWindow();
+    window->receiveFolder = "Not Selected\\";
+    const std::string inbox = temp_.File("inbox");
+    dialogs_.Script([&](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(dLoadDlg::kReceiveFolder), window->dataFolder);
+        EXPECT_EQ(d.GetText(dLoadDlg::kDestination), "Not Selected");
+        d.Check(dLoadDlg::kStartOnStartup);
+        d.Check(dLoadDlg::kCopyToDestination);
+        d.SetText(dLoadDlg::kReceiveFolder, inbox);
+        d.Press(ui::IDOK);
+    });
+    window->CmRemoteMonitorSetup();
+    const REMOTEMONCFG stored = StoredSettings();
+    EXPECT_EQ(Value(stored.startOnStartup), 1);
+    EXPECT_EQ(FixedText(stored.receiveFolder), inbox + "/");
+    EXPECT_EQ(Value(stored.copyToDestination), 0) << "no destination: nothing is copied";
+    EXPECT_EQ(FixedText(stored.destinationFolder), "Not Selected\\");
+    EXPECT_TRUE(sys::IsFolder(inbox));
+    EXPECT_EQ(window->receiveFolder, inbox + "/");
+}
+
+TEST_F(RemoteMonitorSetup, ARigComputerSeesTheFoldersItsSettingsFileHolds)
+{
+    REMOTEMONCFG settings;
+    SetFixedText(settings.receiveFolder, "/mnt/rig/inbox/");
+    SetFixedText(settings.destinationFolder, "/mnt/office/");
+    settings.copyToDestination = 1;
+    WriteTransferSettings(settings);
+    auto window = OpenWindow();
+    dialogs_.Script([&](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(dLoadDlg::kReceiveFolder), "/mnt/rig/inbox/");
+        EXPECT_EQ(d.GetText(dLoadDlg::kDestination), "/mnt/office/");
+        EXPECT_TRUE(d.IsChecked(dLoadDlg::kCopyToDestination));
+        d.Press(ui::IDOK);
+    });
+    window->CmRemoteMonitorSetup();
+    EXPECT_EQ(FixedText(StoredSettings().destinationFolder), "/mnt/office/");
+}
+
+TEST_F(RemoteMonitorSetup, BrowseKeepsTheChosenFolderInTheWellSettings)
+{
+    WriteSettings("w", WELLSETTINGS{});
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
+    fileDialogs_.AnswerFile(temp_.File("office/w.dvw"));
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(dLoadDlg::kBrowseDestination);
+        EXPECT_EQ(d.GetText(dLoadDlg::kDestination), temp_.File("office/"));
+        d.Press(ui::IDCANCEL);
+    });
+    window->CmRemoteMonitorSetup();
+    ASSERT_EQ(fileDialogs_.SaveProposals().size(), 1u);
+    EXPECT_EQ(fileDialogs_.SaveProposals()[0], WellPath("w.dvw"));
+    const auto stored = temp_.ReadRecords<WELLSETTINGS>("wells/w.cfg");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(FixedText(stored[0].copyToFolder), temp_.File("office/"));
+}
+
+TEST_F(RemoteMonitorSetup, UpdateNowBuildsAPackageOnlyWhileSendingIsOn)
+{
+    auto window = OpenWindow();
+    window->drillingMode = true;
+    window->wellBaseName = "absent";
+    for (const bool sending : {false, true}) {
+        REMOTEMONCFG settings;
+        settings.sendInDrillingMode = sending ? 1 : 0;
+        WriteTransferSettings(settings);
+        dialogs_.Script([](ui::Dialog& d) {
+            d.Press(dLoadDlg::kUpdateNow);
+            d.Press(ui::IDCANCEL);
+        });
+        window->CmRemoteMonitorSetup();
+    }
+    // The package builder ran once, and told that the well has no record file here.
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "File not Found  3");
+}
+
+TEST_F(RemoteMonitorSetup, TheWitsUpdateRadiosWriteTheWellSettingsAtOnce)
+{
+    SetInstallation("SITE PROFILE", 25);
+    WriteSettings("w", WELLSETTINGS{});
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
+    window->drillingMode = true;
+    dialogs_.Script([&](ui::Dialog& d) {
+        EXPECT_TRUE(d.IsVisible(dLoadDlg::kWitsUpdateGroup));
+        EXPECT_TRUE(d.IsChecked(dLoadDlg::kWitsUpdateOff));
+        d.Press(dLoadDlg::kWitsUpdateOn);
+        d.Press(ui::IDCANCEL);
+    });
+    window->CmRemoteMonitorSetup();
+    const auto stored = temp_.ReadRecords<WELLSETTINGS>("wells/w.cfg");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].witsUpdate, 1);
+    EXPECT_EQ(window->wellSettings.witsUpdate, 1);
+}
+
+} // namespace
