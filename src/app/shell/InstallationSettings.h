@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "transfer/live/LiveWellSettings.h"
+
 namespace sys {
 class RegistryFile;
 }
@@ -23,6 +25,8 @@ struct InstallationSettings {
     bool remoteMonitor = false;           // an office starts the remote monitor at every opening
     // Whom a user without horizontal data is sent to.
     std::string supportContact = "your Drevano support desk";
+    // The shared wells an office follows, its users, their clients and profiles.
+    LiveWellSettings liveWells;
 };
 
 InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry);

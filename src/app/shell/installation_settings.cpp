@@ -38,5 +38,6 @@ InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry)
     settings.bannerText = registry.GetString(kSiteKey, "BANNER TEXT").value_or("");
     if (auto contact = registry.GetString(kSiteKey, "SUPPORT CONTACT"); contact && !contact->empty())
         settings.supportContact = *contact;
+    settings.liveWells = ReadLiveWellSettings(registry);
     return settings;
 }

@@ -64,6 +64,7 @@ void LogWindow::SetupState()
     bannerText = installation.bannerText;
     developerSwitch = installation.developerSwitch;
     remoteMonitorSwitch = installation.remoteMonitor;
+    liveWells = installation.liveWells;
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         screenWidth = screen->geometry().width();
