@@ -1,5 +1,7 @@
 #include "transfer/live/LiveWellSettings.h"
 
+#include <algorithm>
+
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
