@@ -12,7 +12,9 @@
 #include "support/RefusedWrites.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "platform/sys/RegistryFile.h"
 #include "transfer/LIVEUSERDLG.h"
+#include "transfer/live/LiveWellSettings.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -209,6 +211,54 @@ TEST_F(LiveUserSetup, WithoutASharedProfilesFolderOnlyTheOwnUserIsOffered)
     window.CmLiveUsers();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "No Activity Log Found");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LiveUserSetup, TheOwnProfileIsFoundInTheDocumentsFolderUntilTheSharedFolderHasIt)
+{
+    USERPROFILE own;
+    own.timesLoggedIn = 5;
+    temp.WriteRecords<USERPROFILE>("docs/admin.usr", std::span<const USERPROFILE>(&own, 1));
+    USERPROFILE read;
+    ASSERT_EQ(window.LoadUserProfile("admin", read), 1);
+    EXPECT_EQ(read.timesLoggedIn, 5);
+    EXPECT_EQ(window.LoadUserProfile("bob", read), 0) << "another user has no such fallback";
+
+    own.timesLoggedIn = 6;
+    ASSERT_EQ(window.SaveUserProfile(own), 1);
+    EXPECT_EQ(StoredProfile("admin").timesLoggedIn, 6);
+    ASSERT_EQ(window.LoadUserProfile("admin", read), 1);
+    EXPECT_EQ(read.timesLoggedIn, 6);
+}
+
+TEST(LiveWellSettingsTest, TheRegistryListsAreReadAndEmptyPairsLeftOut)
+{
+    TempWellFolder config;
+    sys::OverrideFolder(sys::Folder::UserConfig, config.Path());
+    const sys::RegistryFile registry = sys::RegistryFile::User();
+    const char* key = "SOFTWARE\\DREVANO\\LIVE WELLS";
+    (void)registry.SetString(key, "CLIENT CODES", "smith=ACME; =X; bad; jones = BETA ;wild=");
+    (void)registry.SetString(key, "PRIVILEGED USERS", " Boss ;; Chief");
+    (void)registry.SetString(key, "PRIVATE ROOT USER", "chief");
+    (void)registry.SetString(key, "PRIVATE ROOT", "/srv/chief");
+    (void)registry.SetString(key, "SHARED ROOT", "/srv/shared/");
+    const LiveWellSettings settings = ReadLiveWellSettings(registry);
+    sys::OverrideFolder(sys::Folder::UserConfig, "");
+
+    ASSERT_EQ(settings.clientCodes.size(), 2u);
+    EXPECT_EQ(settings.clientCodes[1].keyword, "jones");
+    EXPECT_EQ(settings.clientCodes[1].code, "BETA");
+    EXPECT_EQ(settings.privilegedUsers, (std::vector<std::string>{"Boss", "Chief"}));
+    EXPECT_EQ(LiveClientCode(settings, "MJones2"), "BETA");
+    EXPECT_EQ(LiveClientCode(settings, "acme$"), "");
+    EXPECT_TRUE(IsPrivilegedLiveUser(settings, "BOSS"));
+    EXPECT_FALSE(IsPrivilegedLiveUser(settings, "boss$"));
+    EXPECT_EQ(LiveWellRoot(settings, "CHIEF"), "/srv/chief/");
+    EXPECT_EQ(LiveWellRoot(settings, "boss"), "/srv/shared/");
+    EXPECT_TRUE(settings.profilesFolder.empty());
 }
 
 } // namespace
