@@ -9,6 +9,7 @@
 #include "TransferFixture.h"
 #include "platform/ui/StandardIds.h"
 #include "support/ComboChoice.h"
+#include "support/RecordingOpener.h"
 #include "support/RefusedWrites.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -202,15 +203,20 @@ TEST_F(LiveUserSetup, AProfileThatCannotBeWrittenIsReported)
 TEST_F(LiveUserSetup, WithoutASharedProfilesFolderOnlyTheOwnUserIsOffered)
 {
     window.liveWells = {};
-    dialogs.Script([](ui::Dialog& d) {
+    const RecordingOpener opener(temp);
+    ASSERT_TRUE(opener.Configure());
+    dialogs.Script([this](ui::Dialog& d) {
         EXPECT_EQ(Entries(d, LIVEUSERDLG::kUsers), (std::vector<std::string>{"admin"}));
         ChooseComboEntry(d, LIVEUSERDLG::kUsers, 0);
+        d.Press(LIVEUSERDLG::kViewActivity);
+        temp.WriteBytes("docs/userlogin.txt", " admin opened /w/North.dvw\n");
         d.Press(LIVEUSERDLG::kViewActivity);
         d.Press(ui::IDOK);
     });
     window.CmLiveUsers();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "No Activity Log Found");
+    EXPECT_EQ(opener.Arguments(), std::vector<std::string>{temp.File("docs/userlogin.txt")});
 }
 
 } // namespace
