@@ -228,4 +228,30 @@ TEST_F(LiveWellsBar, TheModificationTimeFollowsTheWellsTimeZoneAcrossMidnight)
     }
 }
 
+TEST_F(LiveWellsBar, TheListFontFollowsTheLogsTextSizeAndTheScreen)
+{
+    window.userName = "guest";
+    Follow({});
+    struct Case {
+        int32_t rowHeight, charWidth, screenWidth;
+        int32_t height, width;
+    };
+    const Case cases[] = {
+        {9, 8, 1920, -10, -9}, {7, 7, 800, -10, -7}, {10, 10, 1024, -14, -9},
+        {10, 10, 1920, -24, -12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screenWidth);
+        window.rowHeight = c.rowHeight;
+        window.charWidth = c.charWidth;
+        window.screenWidth = c.screenWidth;
+        DV_LIVEDLG bar(window, DV_LIVEDLG::kResourceId);
+        EXPECT_EQ(bar.listFont.height, -c.rowHeight) << "before the set-up";
+        bar.Create(false);
+        EXPECT_EQ(bar.listFont.face, "Courier New");
+        EXPECT_EQ(bar.listFont.height, c.height);
+        EXPECT_EQ(bar.listFont.width, c.width);
+    }
+}
+
 } // namespace
