@@ -153,6 +153,17 @@ TEST_F(LiveUpdateSetup, UpdateNowFollowsTheBoxAndCopiesOnlyWhileItIsOn)
     EXPECT_EQ(temp.ReadBytes("share/test.dvw"), "records");
     EXPECT_EQ(StoredSettings().liveUpdate, 0) << "Close writes what the file held";
     EXPECT_FALSE(window.liveUpdateOn);
+
+    boxes.Clear();
+    window.shareSendFolder = temp.File("share/missing/");
+    dialogs.Script([](ui::Dialog& d) {
+        d.Check(LUCFGDLG::kLiveUpdateOn);
+        d.Press(LUCFGDLG::kUpdateNow);
+        d.Press(ui::IDCANCEL);
+    });
+    window.CmLiveUpdateSetup();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.starts_with("Files Not Updated")) << boxes.Boxes()[0].text;
 }
 
 TEST_F(LiveUpdateSetup, WithGasFromWitsTheChartFileIsNotOffered)

@@ -16,9 +16,16 @@ constexpr const char* kLiveUpdateFiles[] = {".hdr", ".dvw", ".dvx", ".cfg", ".dv
 void WellTransfer::UpdateLiveFolderNow(bool withWits)
 {
     LogWindow& w = win();
+    // Without the folder nothing reaches the office: saying the files were updated would mislead.
+    if (w.shareSendFolder.empty() || !sys::IsFolder(w.shareSendFolder)) {
+        ui::MessageBox("Files Not Updated: the live update folder\n" + w.shareSendFolder +
+                           "\nis missing",
+                       "");
+        return;
+    }
     for (const char* extension : kLiveUpdateFiles)
         (void)CopyWellFileToFolder(extension, {});
-    if (withWits && !w.shareSendFolder.empty()) {
+    if (withWits) {
         std::string tag;
         MakeDateTag(tag, false);
         const std::string name = w.wellBaseName + tag + ".wit";
