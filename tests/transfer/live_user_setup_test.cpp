@@ -1,7 +1,5 @@
 // The live user setup: whose profiles it offers, what it reads and writes of them, and a
 // profile that cannot be written.
-#include <sys/stat.h>
-
 #include <cstring>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 // The live wells bar: who sees which shared wells, the five-day rule, the followed-well list in
 // the profile, the summary line and the modification time.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
