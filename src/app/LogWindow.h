@@ -41,6 +41,7 @@
 class AutoGas;
 struct NEWFILEPARAMS;
 class DV_MESSAGE_DLG;
+class DV_LIVEDLG;
 class HelpDlg;
 class STATUSDLG;
 class CUSTWITS;
@@ -165,6 +166,7 @@ public:
     std::unique_ptr<CUSTWITS> customWits;
     std::unique_ptr<TGAWITS> tgaWits;
     ui::DialogOwner<QBTNDLG> quickViewBar;
+    ui::DialogOwner<DV_LIVEDLG> liveWellsBar; // made by the first paint in live-wells mode
     std::unique_ptr<ui::ScrollBar> horizontalScrollBar; // while the log is wider than the window
     // Worker threads: each watches its stop token; the close asks them to stop and joins them.
     std::array<std::jthread, 2> fileCopyThreads;

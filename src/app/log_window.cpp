@@ -12,6 +12,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TimerHost.h"
+#include "transfer/live/DV_LIVEDLG.h"
 #include "wits/Wits.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/custom/CUSTWITS.h"

@@ -12,6 +12,8 @@
 
 #include "platform/sys/FileOps.h"
 #include "reports/REPORT.h"
+#include "transfer/live/LiveWellSettings.h"
+#include "wellfile/datafolder/USERPROFILE.h"
 #include "wits/WITSSAMPLE.h"
 
 class LogWindow;
@@ -366,6 +368,29 @@ public:
     void CmArchiveAll();
     void CmRestore();
     void CmLiveUpdateSetup();
+
+    // ---- Live wells: the followed wells of the users, the bar that opens them, live updates.
+    // Makes the chosen shared well the open well, after closing what belonged to the well left
+    // (its horizontal view, charts, login line); 1 when it opened, else the well left stays.
+    int OpenLiveWell(const std::string& path);
+    // A user's profile: "<user>.usr" in the shared profiles folder; without one only the own
+    // user has a profile, in the documents folder.
+    std::string UserProfilePath(std::string_view user) const;
+    // The user's Drevano documents folder ("" for another user the machine does not know).
+    std::string UserDocumentsFolder(std::string_view user) const;
+    // Reads a profile of exactly its size; 0 with the profile zeroed otherwise. The own profile
+    // is still found in the documents folder until the shared folder has one.
+    int LoadUserProfile(std::string_view user, USERPROFILE& profile) const;
+    // The users the live user setup offers: the configured ones, else the machine's people
+    // (only the own user without a shared profiles folder); no name with a dot or naming the
+    // shared, public or default profiles.
+    std::vector<std::string> LiveUserNames() const;
+    // Copies the well's files (and with withWits today's WITS day file) into the live-update
+    // folder at once; "Files Updated".
+    void UpdateLiveFolderNow(bool withWits);
+    LiveWellSettings liveWells;           // the installation's shared wells, users and clients
+    USERPROFILE userProfile;              // the own user's, as the live wells bar keeps it
+    bool userProfileRead = false;
 
     // ---- Services the well opening calls.
     // Reads the remote-monitor settings into the window (writing a zeroed file where none was)

@@ -1,5 +1,7 @@
 #include "transfer/WellTransfer.h"
 
+#include <cstring>
+
 #include "app/LogWindow.h"
 #include "entry/EditorRefusals.h"
 #include "platform/sys/Clock.h"
@@ -7,7 +9,9 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/live/LUCFGDLG.h"
 #include "transfer/remote/dLoadDlg.h"
+#include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
 
@@ -78,5 +82,25 @@ void WellTransfer::CmRemoteMonitorSetup()
 
 void WellTransfer::CmLiveUpdateSetup()
 {
-    // Not yet built: runs the live update configuration.
+    LogWindow& w = win();
+    WELLSETTINGS settings;
+    // A record that could not be read is not written back: it would replace the well's settings
+    // with zeros.
+    const bool settingsRead = w.LoadWellSettings(settings) != 0;
+    if (!settingsRead)
+        settings = w.wellSettings;
+    LUCFGDLG dialog(w, settings);
+    (void)dialog.Execute();
+    if (settingsRead)
+        (void)w.SaveWellSettings(settings);
+    // The window keeps its own copy of the 56-byte live-update block.
+    constexpr std::size_t blockStart = offsetof(WELLSETTINGS, liveUpdateIntervalFt);
+    constexpr std::size_t blockBytes = 56;
+    std::memcpy(reinterpret_cast<uint8_t*>(&w.wellSettings) + blockStart,
+                reinterpret_cast<const uint8_t*>(&settings) + blockStart, blockBytes);
+    w.liveUpdateOn = settings.liveUpdate != 0;
+    // The interval chosen takes effect when the settings are next read; until then every
+    // second foot is copied.
+    w.wellSettings.liveUpdateIntervalFt = LUCFGDLG::kLeastIntervalFt;
+    w.liveUpdateIntervalFt = LUCFGDLG::kLeastIntervalFt;
 }

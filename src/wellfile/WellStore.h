@@ -209,7 +209,8 @@ public:
     int LoadTransferSettings(REMOTEMONCFG& record) const;
     // Replaces "dvdlcfg.cfg" whole; 0 when it could not be written (reported).
     int SaveTransferSettings(const REMOTEMONCFG& record);
-    // 1 once written to the user's documents folder; 0 when it could not be written (reported).
+    // 1 once written where the user's profile is kept (UserProfilePath); 0 when it could not be
+    // written (reported).
     int SaveUserProfile(const USERPROFILE& record);
     int LoadSharedWellState(SHAREDWELLSTATE& record);
     int SaveSharedWellState(const SHAREDWELLSTATE& record);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "transfer/live/LiveWellSettings.h"
+
 namespace sys {
 class RegistryFile;
 }
@@ -28,6 +30,8 @@ struct InstallationSettings {
     // it makes of files two computers changed at once with the conflict word.
     std::string syncMarker = "DROPBOX";
     std::string conflictWord = "CONFLICTED";
+    // The shared wells an office follows, its users, their clients and profiles.
+    LiveWellSettings liveWells;
 };
 
 InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry);

@@ -45,5 +45,6 @@ InstallationSettings ReadInstallationSettings(const sys::RegistryFile& registry)
         settings.syncMarker = *marker;
     if (auto word = registry.GetString(kSyncKey, "CONFLICT WORD"); word && !word->empty())
         settings.conflictWord = *word;
+    settings.liveWells = ReadLiveWellSettings(registry);
     return settings;
 }

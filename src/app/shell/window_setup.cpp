@@ -66,6 +66,7 @@ void LogWindow::SetupState()
     remoteMonitorSwitch = installation.remoteMonitor;
     syncMarker = installation.syncMarker;
     conflictWord = installation.conflictWord;
+    liveWells = installation.liveWells;
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         screenWidth = screen->geometry().width();

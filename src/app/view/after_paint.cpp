@@ -13,6 +13,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
+#include "transfer/live/DV_LIVEDLG.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -46,6 +47,10 @@ void LogWindow::RunAfterPaint()
     if (work.makeQuickViewBar && !quickViewBar) {
         quickViewBar = std::make_unique<QBTNDLG>(*this, 62, horizontalSectionFound ? 1 : 0);
         quickViewBar->Create();
+    }
+    if (sharedLiveWellView && !liveWellsBar) {
+        liveWellsBar = std::make_unique<DV_LIVEDLG>(*this, DV_LIVEDLG::kResourceId);
+        liveWellsBar->Create();
     }
     if (work.refocusHorizontalView && horizontalView && horizontalView->IsVisible())
         horizontalView->SetFocus();

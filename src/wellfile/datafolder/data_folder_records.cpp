@@ -24,7 +24,7 @@ bool KeepsSharedState(const LogWindow& w)
 int WellStore::SaveUserProfile(const USERPROFILE& record)
 {
     const LogWindow& w = win();
-    return SaveRecordFile(sys::JoinPath(w.documentsFolder, w.userName + ".usr"), record) ? 1 : 0;
+    return SaveRecordFile(w.UserProfilePath(w.userName), record) ? 1 : 0;
 }
 
 int WellStore::LoadSharedWellState(SHAREDWELLSTATE& record)

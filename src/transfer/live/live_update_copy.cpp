@@ -1,0 +1,37 @@
+// Update Now of the live update configuration: the well's files into the live-update folder.
+#include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+
+namespace {
+
+// In the order the office should find them: the header and records first.
+constexpr const char* kLiveUpdateFiles[] = {".hdr", ".dvw", ".dvx", ".cfg", ".dvc",
+                                            ".grdx", ".sch", ".rpt", ".qpt", ".hor",
+                                            ".hxt", ".top", ".mem"};
+
+} // namespace
+
+void WellTransfer::UpdateLiveFolderNow(bool withWits)
+{
+    LogWindow& w = win();
+    // Without the folder nothing reaches the office: saying the files were updated would mislead.
+    if (w.shareSendFolder.empty() || !sys::IsFolder(w.shareSendFolder)) {
+        ui::MessageBox("Files Not Updated: the live update folder\n" + w.shareSendFolder +
+                           "\nis missing",
+                       "");
+        return;
+    }
+    for (const char* extension : kLiveUpdateFiles)
+        (void)CopyWellFileToFolder(extension, {});
+    if (withWits) {
+        std::string tag;
+        MakeDateTag(tag, false);
+        const std::string name = w.wellBaseName + tag + ".wit";
+        const std::string target = sys::JoinPath(w.shareSendFolder, name);
+        (void)sys::ClearReadOnly(target);
+        (void)sys::CopyFile(sys::JoinPath(w.witsFolder, name), target, true);
+    }
+    ui::MessageBox("Files Updated", "");
+}

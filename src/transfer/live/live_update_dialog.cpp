@@ -1,0 +1,120 @@
+// The live update configuration: its resource, set-up, Update Now and Save And Close.
+#include "transfer/live/LUCFGDLG.h"
+
+#include <algorithm>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/DialogParent.h"
+#include "gasmon/GasInstruments.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/settings/WELLSETTINGS.h"
+
+namespace {
+
+// Places of the file switches in the live-update block's kinds (block offset - 9).
+constexpr std::size_t kLiveChartKind = 1;
+constexpr std::size_t kLiveWitsKind = 4;
+constexpr uint16_t kAlwaysLiveProfile = 21;
+constexpr uint16_t kChartAlwaysSentProfile = 62;
+
+constexpr ui::ControlResource kLiveUpdateControls[] = {
+    {LUCFGDLG::kLiveUpdateOn, ui::ControlKind::CheckBox, "Live Update On", 10, 8, 90, 10},
+    {-1, ui::ControlKind::Static, "Update Interval (FT)", 10, 24, 70, 8},
+    {LUCFGDLG::kInterval, ui::ControlKind::Edit, "", 82, 22, 30, 12},
+    {-1, ui::ControlKind::Static, "Files To Send (if available)", 10, 42, 110, 8},
+    {LUCFGDLG::kDvx, ui::ControlKind::CheckBox, ".dvx", 10, 54, 40, 10, ui::Hidden},
+    {LUCFGDLG::kChart, ui::ControlKind::CheckBox, ".cht", 55, 54, 40, 10},
+    {LUCFGDLG::kDvc, ui::ControlKind::CheckBox, ".dvc", 100, 54, 40, 10, ui::Hidden},
+    {LUCFGDLG::kTop, ui::ControlKind::CheckBox, ".top", 10, 66, 40, 10, ui::Hidden},
+    {LUCFGDLG::kHor, ui::ControlKind::CheckBox, ".hor", 55, 66, 40, 10, ui::Hidden},
+    {LUCFGDLG::kCfg, ui::ControlKind::CheckBox, ".cfg", 100, 66, 40, 10, ui::Hidden},
+    {LUCFGDLG::kWits, ui::ControlKind::CheckBox, ".wit", 10, 78, 40, 10},
+    {LUCFGDLG::kSch, ui::ControlKind::CheckBox, ".sch", 55, 78, 40, 10, ui::Hidden},
+    {LUCFGDLG::kRpt, ui::ControlKind::CheckBox, ".rpt", 100, 78, 40, 10, ui::Hidden},
+    {LUCFGDLG::kGrdx, ui::ControlKind::CheckBox, ".grdx", 10, 90, 40, 10, ui::Hidden},
+    {LUCFGDLG::kUpdateNow, ui::ControlKind::PushButton, "Update Now", 10, 108, 55, 14},
+    {ui::IDOK, ui::ControlKind::DefPushButton, "Save And Close", 70, 108, 60, 14},
+    {ui::IDCANCEL, ui::ControlKind::PushButton, "Close", 135, 108, 45, 14},
+};
+
+constexpr ui::DialogResource kLiveUpdateDialog = {"Drevano Live Update Configuration",
+                                                  "MS Sans Serif", 8, 190, 130,
+                                                  kLiveUpdateControls};
+
+constexpr const char* kResponsibilityWarning =
+    "Live updates are enabled. It is the\nloggers responsibility to verify that\nthe shared "
+    "folders are assigned to the correct\ncompanies and/or geologist's.\nIF ANY DOUBT LEAVE "
+    "THEM OFF and verify\nwith your supervisor";
+
+// The number typed into the interval box; what is no number reads 0.
+int32_t TypedLiveInterval(const std::string& text)
+{
+    try {
+        return static_cast<int32_t>(std::stol(text));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+LUCFGDLG::LUCFGDLG(LogWindow& owner, WELLSETTINGS& settings)
+    : ui::Dialog(DialogParent(owner), kLiveUpdateDialog), owner_(owner), settings_(settings)
+{
+    On(kUpdateNow, ui::Notify::Clicked, [this] { UpdateNow(); });
+}
+
+void LUCFGDLG::SetupWindow()
+{
+    if (owner_.siteProfile == kAlwaysLiveProfile) {
+        Check(kLiveUpdateOn);
+        Enable(kLiveUpdateOn, false);
+        Show(kLiveUpdateOn, false);
+        settings_.liveUpdate = 1;
+        Show(kUpdateNow, false);
+    }
+    switchedOnNow_ = settings_.liveUpdate == 0;
+    Check(kLiveUpdateOn, settings_.liveUpdate != 0);
+    Check(kChart, settings_.liveUpdateKinds[kLiveChartKind] != 0);
+    Check(kWits, settings_.liveUpdateKinds[kLiveWitsKind] != 0);
+    for (int hidden : {kDvx, kTop, kSch, kDvc, kRpt, kHor, kCfg, kGrdx})
+        Show(hidden, false);
+    if (owner_.gasSystem == gasinstrument::kWitsGas || owner_.gasSystem == gasinstrument::kIball) {
+        Check(kChart, false);
+        Enable(kChart, false);
+        Show(kChart, false);
+    }
+    const int32_t interval = settings_.liveUpdateIntervalFt;
+    settings_.liveUpdateIntervalFt = std::max(interval, kLeastIntervalFt);
+    SetTextLimit(kInterval, 10);
+    SetText(kInterval, FormatText("%d", std::max(interval, kLeastIntervalFt)));
+    if (owner_.siteProfile == kChartAlwaysSentProfile) {
+        Check(kChart);
+        Enable(kChart, false);
+    }
+}
+
+bool LUCFGDLG::CanClose()
+{
+    settings_.liveUpdate = IsChecked(kLiveUpdateOn) ? 1 : 0;
+    if (settings_.liveUpdate != 0 && switchedOnNow_) {
+        settings_.liveUpdateKinds[kLiveWitsKind] = 1;
+        Check(kWits);
+        ui::MessageBox(kResponsibilityWarning, "");
+        UpdateNow();
+    } else {
+        settings_.liveUpdateKinds[kLiveWitsKind] = IsChecked(kWits) ? 1 : 0;
+    }
+    settings_.liveUpdateKinds[kLiveChartKind] = IsChecked(kChart) ? 1 : 0;
+    settings_.liveUpdateIntervalFt =
+        std::max(TypedLiveInterval(GetText(kInterval)), kLeastIntervalFt);
+    return true;
+}
+
+void LUCFGDLG::UpdateNow()
+{
+    owner_.liveUpdateOn = IsChecked(kLiveUpdateOn);
+    if (owner_.liveUpdateOn)
+        owner_.UpdateLiveFolderNow(IsChecked(kWits));
+}

@@ -1,0 +1,142 @@
+// The live wells bar: its resource, font, set-up, the list of followed wells and the choice.
+#include "transfer/live/DV_LIVEDLG.h"
+
+#include <algorithm>
+#include <QWidget>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/DialogParent.h"
+#include "platform/gfx/QtMapping.h"
+#include "platform/sys/AsciiCase.h"
+#include "platform/sys/FileSearch.h"
+#include "wellfile/records/FixedText.h"
+
+namespace {
+
+constexpr ui::ControlResource kLiveBarControls[] = {
+    {DV_LIVEDLG::kWellList, ui::ControlKind::ComboBox, "", 0, 0, 550, 200, ui::DropList},
+};
+
+constexpr ui::DialogResource kLiveBarDialog = {"", "Century Schoolbook", 12, 550, 16,
+                                               kLiveBarControls};
+
+constexpr uint16_t kEasternTimeProfile = 19;
+constexpr int32_t kLiveBarSmallTextHeight = 9;
+constexpr int32_t kLiveBarScreen800 = 800;
+constexpr int32_t kLiveBarScreen1024 = 1024;
+constexpr std::size_t kFollowedWellSlots = std::size(USERPROFILE{}.recentWells);
+
+gfx::Font LiveBarFont(int32_t height, int32_t width)
+{
+    gfx::Font font;
+    font.face = "Courier New";
+    font.height = height;
+    font.width = width;
+    font.weight = 400;
+    return font;
+}
+
+// The list's font follows the log's row text height h and character width w and the screen.
+gfx::Font LiveBarFontFor(int32_t h, int32_t w, int32_t screenWidth)
+{
+    if (h == kLiveBarSmallTextHeight)
+        return LiveBarFont(-10, -h);
+    if (screenWidth == kLiveBarScreen800)
+        return LiveBarFont(-(h + 3), -w);
+    if (screenWidth == kLiveBarScreen1024)
+        return LiveBarFont(-(h + 4), 1 - w);
+    return LiveBarFont(-(h + 14), -(w + 2));
+}
+
+} // namespace
+
+DV_LIVEDLG::DV_LIVEDLG(LogWindow& owner, int)
+    : ui::Dialog(DialogParent(owner), kLiveBarDialog),
+      listFont(LiveBarFont(-owner.rowHeight, -owner.rowHeight)), owner_(owner)
+{
+    // The bar is part of the log view, over its heading; without a view it floats alone.
+    if (QWidget* parent = Window()->parentWidget())
+        Window()->setParent(parent, Qt::Widget);
+    else
+        Window()->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    On(kWellList, ui::Notify::SelChange, [this] { WellChosen(); });
+}
+
+void DV_LIVEDLG::SetupWindow()
+{
+    LogWindow& w = owner_;
+    listFont = LiveBarFontFor(w.rowHeight, w.charWidth, w.screenWidth);
+    if (QWidget* list = Control(kWellList))
+        list->setFont(gfx::ToQFont(listFont));
+    w.sharedWellTimeZone = w.siteProfile == kEasternTimeProfile ? 0 : w.HeaderTimeZoneOffset();
+    if (!w.userProfileRead) {
+        (void)w.LoadUserProfile(w.userName, w.userProfile);
+        w.userProfileRead = true;
+    }
+    FillWellList();
+}
+
+void DV_LIVEDLG::WellChosen()
+{
+    const int index = GetSelIndex(kWellList);
+    if (index < 0 || static_cast<std::size_t>(index) >= kFollowedWellSlots)
+        return;
+    // The path is copied out: the opening refills nothing, but the profile may change under it.
+    const std::string path(FixedText(owner_.userProfile.recentWells[index]));
+    owner_.OpenLiveWell(path);
+}
+
+void DV_LIVEDLG::FillWellList()
+{
+    LogWindow& w = owner_;
+    USERPROFILE& profile = w.userProfile;
+    ClearList(kWellList);
+
+    // Only the configured lists let a user look into the shared folders; anyone else keeps
+    // the wells already followed.
+    const bool scans = IsPrivilegedLiveUser(w.liveWells, w.userName) ||
+                       !LiveClientCode(w.liveWells, w.userName).empty();
+    std::vector<std::string> candidates;
+    if (scans)
+        ScanSharedFolders(w.userName, candidates);
+    if (candidates.empty()) {
+        const auto followed = static_cast<std::size_t>(
+            std::clamp<int32_t>(profile.recentCount, 0, static_cast<int32_t>(kFollowedWellSlots)));
+        for (std::size_t i = 0; i < followed; ++i) {
+            const std::string path(FixedText(profile.recentWells[i]));
+            if (!path.empty() && sys::Exists(path))
+                candidates.push_back(path);
+        }
+    }
+
+    // The profile holds 50 wells: the first 50 kept are followed, the rest wait for a later fill.
+    std::vector<std::string> kept;
+    for (const std::string& path : candidates) {
+        if (kept.size() < kFollowedWellSlots && RetireStaleWell(path))
+            kept.push_back(path);
+    }
+    for (char(&slot)[260] : profile.recentWells)
+        SetFixedText(slot, "");
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        SetFixedText(profile.recentWells[i], kept[i]);
+    profile.recentCount = static_cast<int32_t>(kept.size());
+    (void)w.SaveUserProfile(profile);
+
+    const std::string openWell = sys::UpperAscii(w.wellBaseName);
+    int matched = -1;
+    if (kept.empty())
+        kept.emplace_back();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const std::string& path = kept[i];
+        (void)ReadWellSummary(path);
+        const std::string line = BarLine(w.BaseNameOfPath(path));
+        const bool exists = !path.empty() && sys::Exists(path);
+        if (exists && !openWell.empty() &&
+            sys::UpperAscii(path).find(openWell) != std::string::npos)
+            matched = static_cast<int>(i);
+        if (exists)
+            AddString(kWellList, line);
+    }
+    matchedIndex = std::max(matched, 0);
+    SetSelIndex(kWellList, matchedIndex);
+}

@@ -1,0 +1,115 @@
+// The live wells bar in the window: made after a paint in live-wells mode from the registry's
+// settings, and a chosen well opened in place of the open one.
+#include <cstring>
+
+#include "support/WellOpeningFixture.h"
+#include "charts/ChartDlg.h"
+#include "charts/WitsChartDlg.h"
+#include "horizontal/HORZSTATE.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/sys/User.h"
+#include "support/ComboChoice.h"
+#include "transfer/live/DV_LIVEDLG.h"
+
+namespace {
+
+class LiveWellOpening : public WellOpeningFixture {
+protected:
+    LiveWellOpening()
+    {
+        SetInstallation("SITE PROFILE", 23);
+        SetInstallation("OFFICE INSTALLATION", 1);
+        const sys::RegistryFile registry = sys::RegistryFile::User();
+        (void)registry.SetString("SOFTWARE\\DREVANO\\LIVE WELLS", "SHARED ROOT",
+                                 temp_.File("wells/DROPBOX"));
+        (void)registry.SetString("SOFTWARE\\DREVANO\\LIVE WELLS", "PRIVILEGED USERS",
+                                 "someone else; " + sys::UserName());
+        for (const char* folder : {"wells/DROPBOX/RigAlpha-1", "wells/DROPBOX/RigBravo-2"})
+            (void)sys::CreateFolders(temp_.File(folder));
+        alpha = MakeWell("DROPBOX/RigAlpha-1/Alpha7", 1000, 2000);
+        bravo = MakeWell("DROPBOX/RigBravo-2/Bravo9", 3000, 3200);
+        window = OpenWindow();
+        window->OpenWell(alpha);
+    }
+
+    std::string LoginLog() const
+    {
+        return sys::ReadWholeFile(window->documentsFolder + "userlogin.txt").value_or("");
+    }
+
+    std::string alpha;
+    std::string bravo;
+    std::unique_ptr<LogWindow> window;
+};
+
+TEST_F(LiveWellOpening, AChosenWellOpensAfterTheViewAndChartsOfTheWellLeftClose)
+{
+    ASSERT_TRUE(window->sharedLiveWellView);
+    ASSERT_FALSE(window->liveWellsBar);
+    window->RunAfterPaint();
+    ASSERT_TRUE(window->liveWellsBar);
+    DV_LIVEDLG& bar = *window->liveWellsBar;
+    ASSERT_EQ(bar.GetCount(DV_LIVEDLG::kWellList), 2);
+    EXPECT_EQ(bar.GetString(DV_LIVEDLG::kWellList, 0).substr(0, 7), "Alpha7 ");
+    EXPECT_EQ(bar.GetSelIndex(DV_LIVEDLG::kWellList), 0) << "the open well";
+    window->RunAfterPaint();
+    EXPECT_EQ(window->liveWellsBar.get(), &bar) << "one bar for the window's life";
+
+    window->horizontalView = std::make_unique<HorzDlg>(*window, HorzDlg::kResourceId, 0);
+    window->horizontalView->horizontalOffset = 77;
+    window->gasChart = std::make_unique<ChartDlg>(*window, 49);
+    window->witsChart = std::make_unique<WitsChartDlg>(*window, 52);
+
+    ChooseComboEntry(bar, DV_LIVEDLG::kWellList, 1);
+
+    EXPECT_EQ(window->dvwPath, bravo);
+    EXPECT_EQ(window->currentDepth, 3200);
+    EXPECT_FALSE(window->horizontalView);
+    EXPECT_FALSE(window->gasChart);
+    EXPECT_FALSE(window->witsChart);
+    const std::string state = temp_.ReadBytes("wells/DROPBOX/RigAlpha-1/Alpha7.hor");
+    ASSERT_EQ(state.size(), sizeof(HORZSTATE));
+    int32_t offset = 0;
+    std::memcpy(&offset, state.data() + offsetof(HORZSTATE, horizontalOffset), 4);
+    EXPECT_EQ(offset, 77);
+    const std::string log = LoginLog();
+    const std::size_t closed = log.find(" closed " + alpha);
+    const std::size_t opened = log.find(" opened " + bravo);
+    ASSERT_NE(closed, std::string::npos) << log;
+    ASSERT_NE(opened, std::string::npos) << log;
+    EXPECT_LT(closed, opened);
+    EXPECT_TRUE(window->windowTitle.starts_with("Drevano    ")) << window->windowTitle;
+    EXPECT_NE(window->windowTitle.find("  Last Updated "), std::string::npos);
+    EXPECT_EQ(window->witsFolder, window->wellFolder);
+}
+
+TEST_F(LiveWellOpening, AVanishedWellIsReportedAndTheOpenWellStays)
+{
+    window->RunAfterPaint();
+    ASSERT_TRUE(window->liveWellsBar);
+    ASSERT_TRUE(sys::DeleteFile(bravo));
+    const std::string logBefore = LoginLog();
+
+    ChooseComboEntry(*window->liveWellsBar, DV_LIVEDLG::kWellList, 1);
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, bravo);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "File error in Open");
+    EXPECT_EQ(window->dvwPath, alpha);
+    EXPECT_EQ(LoginLog(), logBefore) << "the open well was not left";
+}
+
+TEST_F(LiveWellOpening, AFileThatIsNoWellGivesTheWellLeftBack)
+{
+    window->RunAfterPaint();
+    ASSERT_TRUE(window->liveWellsBar);
+    temp_.WriteBytes("wells/DROPBOX/RigBravo-2/Bravo9.dvw", std::string(1000, 'x'));
+
+    ChooseComboEntry(*window->liveWellsBar, DV_LIVEDLG::kWellList, 1);
+
+    EXPECT_EQ(window->dvwPath, alpha);
+    EXPECT_EQ(window->currentDepth, 2000);
+    EXPECT_TRUE(window->wellFileOpen);
+}
+
+} // namespace
