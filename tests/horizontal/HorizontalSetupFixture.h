@@ -12,17 +12,18 @@
 #include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 
+// The installation the well opens on.
+struct SetupMachine {
+    uint16_t siteProfile = 10;
+    bool developer = false;
+    int32_t screenWidth = 1920;
+};
+
 // The horizontal setup dialog run from the main menu on well "well" in "wells/" (file start
 // 1000, current depth 9000, steep stations from 6000 ft), on a machine whose site profile,
 // developer switch and screen width the test chooses before the well opens.
 class HorizontalSetupTest : public WellOpeningFixture {
 protected:
-    struct Machine {
-        uint16_t siteProfile = 10;
-        bool developer = false;
-        int32_t screenWidth = 1920;
-    };
-
     HorizontalSetupTest() : window(OpenWindow()) {}
 
     static WellBuilder SetupWell()
@@ -33,7 +34,7 @@ protected:
         return well;
     }
 
-    void Open(const Machine& machine = {}, const WellBuilder& well = SetupWell())
+    void Open(const SetupMachine& machine = {}, const WellBuilder& well = SetupWell())
     {
         well.Write(temp_, "wells/well");
         window->siteProfile = machine.siteProfile;
