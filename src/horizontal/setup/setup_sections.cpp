@@ -74,6 +74,10 @@ void HorzSetupDlg::CmEditSections()
         Enable(kSave, false);
         (void)WriteState(*fresh);
         if (view) {
+            // The view stores its working sections when it closes: they must be the new ones.
+            std::copy(std::begin(fresh->sections), std::end(fresh->sections),
+                      std::begin(view->settings.sections));
+            view->settings.sectionCount = fresh->sectionCount;
             Window()->hide();
             (void)view->Recompute(false);
             Window()->show();
