@@ -74,8 +74,7 @@ protected:
         temp_.WriteRecords<HORZSTATE>("wells/well.hor", std::span<const HORZSTATE>(&record, 1));
     }
     // A little-endian int32 or float of the state file at a byte offset.
-    template <class T>
-    T StateAt(std::size_t offset) const
+    template <class T> T StateAt(std::size_t offset) const
     {
         const std::string bytes = temp_.ReadBytes("wells/well.hor");
         T value{};

@@ -10,8 +10,8 @@
 
 namespace {
 
-using D = HorzSetupDlg;
-using B = HORZBLOCKDLG;
+using SetupIds = HorzSetupDlg;
+using SectionIds = HORZBLOCKDLG;
 
 class SectionEditor : public HorizontalSetupTest {
 protected:
@@ -35,7 +35,7 @@ protected:
     // Opens the editor from the setup dialog and works it with edit, which must end it.
     void Edit(const ui::ScriptedDialogHost::Step& edit)
     {
-        RunSetup({[](ui::Dialog& d) { d.Press(D::kEditSections); }, edit});
+        RunSetup({[](ui::Dialog& d) { d.Press(SetupIds::kEditSections); }, edit});
     }
     std::vector<float> StoredStartMds() const
     {
@@ -70,9 +70,9 @@ TEST_F(SectionEditor, CancelStillClosesTheSetupAndTheFileKeepsItsSections)
     WriteSections({9000, 8000, 8500});
     const std::string before = temp_.ReadBytes("wells/well.hor");
     Edit([](ui::Dialog& e) {
-        e.SetText(B::kDip, "3.5");
-        e.Press(B::kSave);
-        e.Press(B::kDelete);
+        e.SetText(SectionIds::kDip, "3.5");
+        e.Press(SectionIds::kSave);
+        e.Press(SectionIds::kDelete);
         e.Press(ui::IDCANCEL);
     });
     EXPECT_EQ(temp_.ReadBytes("wells/well.hor"), before);
@@ -95,7 +95,7 @@ TEST_P(SectionSnap, TheFirstSectionStartsOnTheNearerStation)
     WriteSections({GetParam().startMd});
     std::string shown;
     Edit([&](ui::Dialog& e) {
-        shown = e.GetText(B::kStartMd);
+        shown = e.GetText(SectionIds::kStartMd);
         e.Press(ui::IDOK);
     });
     EXPECT_EQ(shown, FormatText("%.0f", static_cast<double>(GetParam().snapped)));
@@ -113,8 +113,8 @@ TEST_F(SectionEditor, DeletingTheLastSectionEndsTheOneBeforeAtTheWellsEnd)
     WriteSections({6000, 7000, 8000});
     std::string index;
     Edit([&](ui::Dialog& e) {
-        e.Press(B::kDelete);
-        index = e.GetText(B::kSectionIndex);
+        e.Press(SectionIds::kDelete);
+        index = e.GetText(SectionIds::kSectionIndex);
         e.Press(ui::IDOK);
     });
     EXPECT_EQ(index, "2");
@@ -129,10 +129,10 @@ TEST_F(SectionEditor, TheFirstSectionCannotBeDeletedAndAMiddleOneClosesTheGap)
     Open();
     WriteSections({6000, 7000, 8000});
     Edit([&](ui::Dialog& e) {
-        e.Press(B::kNext); // from the last round to the first
-        e.Press(B::kDelete);
-        e.Press(B::kNext);
-        e.Press(B::kDelete);
+        e.Press(SectionIds::kNext); // from the last round to the first
+        e.Press(SectionIds::kDelete);
+        e.Press(SectionIds::kNext);
+        e.Press(SectionIds::kDelete);
         e.Press(ui::IDOK);
     });
     EXPECT_EQ(StoredStartMds(), (std::vector<float>{6000, 8000}));
@@ -146,10 +146,12 @@ TEST_F(SectionEditor, NextAndPreviousWrapRoundWithABeep)
     std::vector<std::string> seen;
     std::vector<int> beeps;
     Edit([&](ui::Dialog& e) {
-        seen.push_back(e.GetText(B::kSectionIndex));
-        for (int button : {B::kNext, B::kNext, B::kPrevious, B::kPrevious}) {
+        seen.push_back(e.GetText(SectionIds::kSectionIndex));
+        for (int button :
+             {SectionIds::kNext, SectionIds::kNext, SectionIds::kPrevious, SectionIds::kPrevious}) {
             e.Press(button);
-            seen.push_back(e.GetText(B::kSectionIndex) + "@" + e.GetText(B::kStartMd));
+            seen.push_back(e.GetText(SectionIds::kSectionIndex) + "@" +
+                           e.GetText(SectionIds::kStartMd));
             beeps.push_back(boxes_.Beeps());
         }
         e.Press(ui::IDCANCEL);
@@ -165,19 +167,19 @@ TEST_F(SectionEditor, NewTakesItsStartFromAChosenSurveyLineAndSaveStoresIt)
     std::vector<std::string> lines;
     std::string startMd, index, least, greatest, startTvd;
     Edit([&](ui::Dialog& e) {
-        for (int i = 0; i < e.GetCount(B::kSurveys); ++i)
-            lines.push_back(e.GetString(B::kSurveys, i));
-        EXPECT_FALSE(e.IsEnabled(B::kSurveys));
-        e.Press(B::kNew);
-        EXPECT_TRUE(e.IsEnabled(B::kSurveys));
-        qobject_cast<QListWidget*>(e.Control(B::kSurveys))->setCurrentRow(1);
-        startMd = e.GetText(B::kStartMd);
-        index = e.GetText(B::kSectionIndex);
-        least = e.GetText(B::kMinTvd);
-        greatest = e.GetText(B::kMaxTvd);
-        startTvd = e.GetText(B::kStartTvd);
-        e.SetText(B::kEndTvd, "6050");
-        e.Press(B::kSave);
+        for (int i = 0; i < e.GetCount(SectionIds::kSurveys); ++i)
+            lines.push_back(e.GetString(SectionIds::kSurveys, i));
+        EXPECT_FALSE(e.IsEnabled(SectionIds::kSurveys));
+        e.Press(SectionIds::kNew);
+        EXPECT_TRUE(e.IsEnabled(SectionIds::kSurveys));
+        qobject_cast<QListWidget*>(e.Control(SectionIds::kSurveys))->setCurrentRow(1);
+        startMd = e.GetText(SectionIds::kStartMd);
+        index = e.GetText(SectionIds::kSectionIndex);
+        least = e.GetText(SectionIds::kMinTvd);
+        greatest = e.GetText(SectionIds::kMaxTvd);
+        startTvd = e.GetText(SectionIds::kStartTvd);
+        e.SetText(SectionIds::kEndTvd, "6050");
+        e.Press(SectionIds::kSave);
         e.Press(ui::IDOK);
     });
     ASSERT_GE(boxes_.Boxes().size(), 1u);
@@ -205,8 +207,8 @@ TEST_F(SectionEditor, ANewSectionNeverSavedIsNotStored)
     Open();
     WriteSections({6000});
     Edit([&](ui::Dialog& e) {
-        e.Press(B::kNew);
-        qobject_cast<QListWidget*>(e.Control(B::kSurveys))->setCurrentRow(0);
+        e.Press(SectionIds::kNew);
+        qobject_cast<QListWidget*>(e.Control(SectionIds::kSurveys))->setCurrentRow(0);
         e.Press(ui::IDOK);
     });
     EXPECT_EQ(StoredStartMds(), std::vector<float>{6000});
@@ -224,14 +226,14 @@ TEST_F(SectionEditor, WithThirtySectionsNewStaysOffUntilTwoDeletesLeaveTwentyEig
     WriteStateFile(state);
     std::vector<bool> newEnabled;
     Edit([&](ui::Dialog& e) {
-        newEnabled.push_back(e.IsEnabled(B::kNew));
-        e.Press(B::kSave);
-        newEnabled.push_back(e.IsEnabled(B::kNew));
-        e.Press(B::kPrevious);
-        e.Press(B::kDelete); // section 29 of 30: 29 left
-        newEnabled.push_back(e.IsEnabled(B::kNew));
-        e.Press(B::kDelete); // section 28: 28 left
-        newEnabled.push_back(e.IsEnabled(B::kNew));
+        newEnabled.push_back(e.IsEnabled(SectionIds::kNew));
+        e.Press(SectionIds::kSave);
+        newEnabled.push_back(e.IsEnabled(SectionIds::kNew));
+        e.Press(SectionIds::kPrevious);
+        e.Press(SectionIds::kDelete); // section 29 of 30: 29 left
+        newEnabled.push_back(e.IsEnabled(SectionIds::kNew));
+        e.Press(SectionIds::kDelete); // section 28: 28 left
+        newEnabled.push_back(e.IsEnabled(SectionIds::kNew));
         e.Press(ui::IDOK);
     });
     EXPECT_EQ(newEnabled, (std::vector<bool>{false, false, false, true}));
@@ -247,9 +249,9 @@ TEST_F(SectionEditor, FromTheOpenViewDoneRebuildsTheViewWhichThenKeepsTheNewSect
     window->CmViewHorizontal();
     HorzDlg* view = window->horizontalView.get();
     ASSERT_NE(view, nullptr);
-    dialogs_.Script([](ui::Dialog& d) { d.Press(D::kEditSections); });
+    dialogs_.Script([](ui::Dialog& d) { d.Press(SetupIds::kEditSections); });
     dialogs_.Script([](ui::Dialog& e) {
-        e.Press(B::kDelete);
+        e.Press(SectionIds::kDelete);
         e.Press(ui::IDOK);
     });
     view->Press(HorzDlg::kSetup);

@@ -16,7 +16,7 @@
 
 namespace {
 
-using D = HorzSetupDlg;
+using SetupIds = HorzSetupDlg;
 
 class SetupStartDepth : public HorizontalSetupTest {
 protected:
@@ -24,7 +24,7 @@ protected:
     std::string ChangeStartDepth(const char* typed, int promptButton = ui::IDOK)
     {
         std::string preset;
-        RunSetup({[](ui::Dialog& d) { d.Press(D::kChangeStartDepth); },
+        RunSetup({[](ui::Dialog& d) { d.Press(SetupIds::kChangeStartDepth); },
                   [&](ui::Dialog& prompt) {
                       preset = prompt.GetText(ui::InputEditId);
                       prompt.SetText(ui::InputEditId, typed);
@@ -182,7 +182,7 @@ TEST_F(TopsLithology, SaveWritesTheChosenLithologyOfTheSelectedTopIntoTheTopsFil
     std::vector<std::string> tops;
     int shownTop = -1;
     std::string shownLithology;
-    RunSetup({[](ui::Dialog& d) { d.Press(D::kAssignTopsLithology); },
+    RunSetup({[](ui::Dialog& d) { d.Press(SetupIds::kAssignTopsLithology); },
               [&](ui::Dialog& d) {
                   for (int i = 0; i < d.GetCount(TVDLITHDLG::kTop); ++i)
                       tops.push_back(d.GetString(TVDLITHDLG::kTop, i));
@@ -193,8 +193,8 @@ TEST_F(TopsLithology, SaveWritesTheChosenLithologyOfTheSelectedTopIntoTheTopsFil
                   d.SetSelIndex(TVDLITHDLG::kLithology, 8);
                   d.Press(TVDLITHDLG::kSave);
                   ChooseComboEntry(d, TVDLITHDLG::kTop, 1);
-                  shownLithology = d.GetString(TVDLITHDLG::kLithology,
-                                               d.GetSelIndex(TVDLITHDLG::kLithology));
+                  shownLithology =
+                      d.GetString(TVDLITHDLG::kLithology, d.GetSelIndex(TVDLITHDLG::kLithology));
                   d.Press(ui::IDOK);
               },
               [](ui::Dialog& d) { d.Press(ui::IDOK); }});

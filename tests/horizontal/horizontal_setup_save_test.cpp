@@ -9,13 +9,13 @@
 
 namespace {
 
-using D = HorzSetupDlg;
+using SetupIds = HorzSetupDlg;
 
 struct TypedCase {
     const char* name;
     int edit;
     const char* typed;
-    std::size_t offset;                   // of the int32 stored
+    std::size_t offset; // of the int32 stored
     int32_t stored;
 };
 
@@ -34,26 +34,26 @@ TEST_P(SetupTypedSave, StoresTheTypedNumberClamped)
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, SetupTypedSave,
-    ::testing::Values(TypedCase{"TextBlocks25", D::kNumberOfTextBlocks, "25", 156588, 20},
-                      TypedCase{"TextBlocks0", D::kNumberOfTextBlocks, "0", 156588, 0},
-                      TypedCase{"Gases9", D::kNumberOfGases, "9", 990, 7},
-                      TypedCase{"GasesMinus3", D::kNumberOfGases, "-3", 990, 0},
-                      TypedCase{"TargetKb6000", D::kTargetOffsetKb, "6000", 792, 0},
-                      TypedCase{"TargetKb0", D::kTargetOffsetKb, "0", 792, 0},
-                      TypedCase{"TargetKb2500", D::kTargetOffsetKb, "2500", 792, 2500},
-                      TypedCase{"AnchorKbText", D::kAnchorOffsetKb, "abc", 796, 0},
-                      TypedCase{"Highlite", D::kHighliteTargetGamma, "85", 156574, 85},
-                      TypedCase{"DrawFrom", D::kDrawFrom, "6100", 788, 6100}),
+    ::testing::Values(TypedCase{"TextBlocks25", SetupIds::kNumberOfTextBlocks, "25", 156588, 20},
+                      TypedCase{"TextBlocks0", SetupIds::kNumberOfTextBlocks, "0", 156588, 0},
+                      TypedCase{"Gases9", SetupIds::kNumberOfGases, "9", 990, 7},
+                      TypedCase{"GasesMinus3", SetupIds::kNumberOfGases, "-3", 990, 0},
+                      TypedCase{"TargetKb6000", SetupIds::kTargetOffsetKb, "6000", 792, 0},
+                      TypedCase{"TargetKb0", SetupIds::kTargetOffsetKb, "0", 792, 0},
+                      TypedCase{"TargetKb2500", SetupIds::kTargetOffsetKb, "2500", 792, 2500},
+                      TypedCase{"AnchorKbText", SetupIds::kAnchorOffsetKb, "abc", 796, 0},
+                      TypedCase{"Highlite", SetupIds::kHighliteTargetGamma, "85", 156574, 85},
+                      TypedCase{"DrawFrom", SetupIds::kDrawFrom, "6100", 788, 6100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HorizontalSetupTest, DrawFromZeroLeavesTheDepthFreeAndOneOrMoreFixesIt)
 {
     Open();
-    for (const auto& [text, fixed] : {std::pair{"0", 0}, std::pair{"1", 1}, std::pair{"", 0},
-                                      std::pair{"7200", 1}}) {
+    for (const auto& [text, fixed] :
+         {std::pair{"0", 0}, std::pair{"1", 1}, std::pair{"", 0}, std::pair{"7200", 1}}) {
         SCOPED_TRACE(text);
         const char* typed = text;
-        SaveWith([&](ui::Dialog& d) { d.SetText(D::kDrawFrom, typed); });
+        SaveWith([&](ui::Dialog& d) { d.SetText(SetupIds::kDrawFrom, typed); });
         EXPECT_EQ(StateAt<uint8_t>(156593), fixed);
     }
 }
@@ -61,11 +61,11 @@ TEST_F(HorizontalSetupTest, DrawFromZeroLeavesTheDepthFreeAndOneOrMoreFixesIt)
 TEST_F(HorizontalSetupTest, TextBlocksSavedAsZeroShowAgainAsTen)
 {
     Open();
-    SaveWith([](ui::Dialog& d) { d.SetText(D::kNumberOfTextBlocks, "0"); });
+    SaveWith([](ui::Dialog& d) { d.SetText(SetupIds::kNumberOfTextBlocks, "0"); });
     ASSERT_EQ(StateAt<int32_t>(156588), 0);
     std::string shown;
     RunSetup({[&](ui::Dialog& d) {
-        shown = d.GetText(D::kNumberOfTextBlocks);
+        shown = d.GetText(SetupIds::kNumberOfTextBlocks);
         d.Press(ui::IDOK);
     }});
     EXPECT_EQ(shown, "10");
@@ -84,9 +84,9 @@ TEST_F(HorizontalSetupTest, WithoutAWellKbTheOffsetKbsShowNoKbAndKeepTheirStored
     std::string anchor, target;
     bool enabled = true;
     SaveWith([&](ui::Dialog& d) {
-        anchor = d.GetText(D::kAnchorOffsetKb);
-        target = d.GetText(D::kTargetOffsetKb);
-        enabled = d.IsEnabled(D::kAnchorOffsetKb) || d.IsEnabled(D::kTargetOffsetKb);
+        anchor = d.GetText(SetupIds::kAnchorOffsetKb);
+        target = d.GetText(SetupIds::kTargetOffsetKb);
+        enabled = d.IsEnabled(SetupIds::kAnchorOffsetKb) || d.IsEnabled(SetupIds::kTargetOffsetKb);
     });
     EXPECT_EQ(anchor, "No KB");
     EXPECT_EQ(target, "No KB");
@@ -100,18 +100,18 @@ TEST_F(HorizontalSetupTest, PathsSwitchesScalingAndListsAreStoredAsTheControlsSh
     Open();
     const std::string gamma = temp_.File("curves/Offset Gamma.DVC");
     SaveWith([&](ui::Dialog& d) {
-        d.SetText(D::kAnchorGammaFile, "a.dv");
-        d.SetText(D::kTargetGammaFile, gamma);
-        d.SetText(D::kTargetHorizontalFile, "");
-        d.Press(D::kTwoInch);
-        d.Check(D::kGammaOnWellTrack, true);
-        d.Check(D::kDrawWrtGamma, true);
-        d.Check(D::kFillBehindGas, true);
-        d.Check(D::kDrawRates, false);
-        d.SetSelIndex(D::kRateScale, 5);
-        d.SetSelIndex(D::kGasScale, 0);
-        d.SetSelIndex(D::kGammaScale, 8);
-        d.SetSelIndex(D::kSaveAsImageFile, 4);
+        d.SetText(SetupIds::kAnchorGammaFile, "a.dv");
+        d.SetText(SetupIds::kTargetGammaFile, gamma);
+        d.SetText(SetupIds::kTargetHorizontalFile, "");
+        d.Press(SetupIds::kTwoInch);
+        d.Check(SetupIds::kGammaOnWellTrack, true);
+        d.Check(SetupIds::kDrawWrtGamma, true);
+        d.Check(SetupIds::kFillBehindGas, true);
+        d.Check(SetupIds::kDrawRates, false);
+        d.SetSelIndex(SetupIds::kRateScale, 5);
+        d.SetSelIndex(SetupIds::kGasScale, 0);
+        d.SetSelIndex(SetupIds::kGammaScale, 8);
+        d.SetSelIndex(SetupIds::kSaveAsImageFile, 4);
     });
     const HORZSTATE s = ReadStateFile();
     EXPECT_EQ(FixedText(s.anchorGammaFile), "NOT SELECTED");
@@ -133,15 +133,15 @@ TEST_F(HorizontalSetupTest, TheScalingRadiosStoreOneTwoOrFivePixelsAFoot)
 {
     Open();
     for (const auto& [radio, scaling] :
-         {std::pair{D::kOneInch, 1.0f}, std::pair{D::kTwoInch, 2.0f},
-          std::pair{D::kFiveInch, 5.0f}}) {
+         {std::pair{SetupIds::kOneInch, 1.0f}, std::pair{SetupIds::kTwoInch, 2.0f},
+          std::pair{SetupIds::kFiveInch, 5.0f}}) {
         SCOPED_TRACE(radio);
         const int pressed = radio;
         bool gammaOnTrack = true;
         SaveWith([&](ui::Dialog& d) {
-            d.Check(D::kGammaOnWellTrack, true);
+            d.Check(SetupIds::kGammaOnWellTrack, true);
             d.Press(pressed);
-            gammaOnTrack = d.IsChecked(D::kGammaOnWellTrack);
+            gammaOnTrack = d.IsChecked(SetupIds::kGammaOnWellTrack);
         });
         EXPECT_EQ(StateAt<float>(808), scaling);
         // Gamma on the well track is drawn at five inches only.
@@ -161,8 +161,8 @@ TEST_F(HorizontalSetupTest, AGammaPathInASynchronisedFolderShowsAndSavesBesideTh
     WriteStateFile(stored);
     std::string anchor, target;
     SaveWith([&](ui::Dialog& d) {
-        anchor = d.GetText(D::kAnchorGammaFile);
-        target = d.GetText(D::kTargetGammaFile);
+        anchor = d.GetText(SetupIds::kAnchorGammaFile);
+        target = d.GetText(SetupIds::kTargetGammaFile);
     });
     EXPECT_EQ(anchor, WellPath("Offset@7000.dvc"));
     EXPECT_EQ(target, WellPath("Target.DVC")) << "the letters of the name are kept";
@@ -180,7 +180,7 @@ TEST_F(HorizontalSetupTest, TheWellsTargetFileIsTakenWhenNoneIsNamed)
     WriteStateFile(stored);
     std::string shown;
     RunSetup({[&](ui::Dialog& d) {
-        shown = d.GetText(D::kTargetHorizontalFile);
+        shown = d.GetText(SetupIds::kTargetHorizontalFile);
         d.Press(ui::IDOK);
     }});
     EXPECT_EQ(shown, WellPath("well.trg"));
@@ -196,10 +196,10 @@ TEST_F(HorizontalSetupTest, BrowseTakesTheChosenFileAsItIsAndCancelKeepsTheEdit)
     fileDialogs_.AnswerFile(std::nullopt);
     std::string afterOk, afterCancel;
     RunSetup({[&](ui::Dialog& d) {
-        d.Press(D::kBrowseAnchorGamma);
-        afterOk = d.GetText(D::kAnchorGammaFile);
-        d.Press(D::kBrowseTargetFile);
-        afterCancel = d.GetText(D::kTargetHorizontalFile);
+        d.Press(SetupIds::kBrowseAnchorGamma);
+        afterOk = d.GetText(SetupIds::kAnchorGammaFile);
+        d.Press(SetupIds::kBrowseTargetFile);
+        afterCancel = d.GetText(SetupIds::kTargetHorizontalFile);
         d.Press(ui::IDOK);
     }});
     EXPECT_EQ(afterOk, chosen);
@@ -224,10 +224,10 @@ TEST_F(HorizontalSetupTest, ASelectedSavedViewShowsDrawFromZeroAndTheNextSaveSto
     std::string drawFrom;
     bool oneInch = false;
     SaveWith([&](ui::Dialog& d) {
-        ASSERT_EQ(d.GetString(D::kSelectView, 0), "Lateral.hor");
-        ChooseComboEntry(d, D::kSelectView, 0);
-        drawFrom = d.GetText(D::kDrawFrom);
-        oneInch = d.IsChecked(D::kOneInch);
+        ASSERT_EQ(d.GetString(SetupIds::kSelectView, 0), "Lateral.hor");
+        ChooseComboEntry(d, SetupIds::kSelectView, 0);
+        drawFrom = d.GetText(SetupIds::kDrawFrom);
+        oneInch = d.IsChecked(SetupIds::kOneInch);
     });
     EXPECT_EQ(drawFrom, "0");
     EXPECT_TRUE(oneInch);

@@ -8,14 +8,14 @@
 
 namespace {
 
-using D = HorzSetupDlg;
+using SetupIds = HorzSetupDlg;
 
 struct VisibilityCase {
     const char* name;
     SetupMachine machine;
     bool linearGas;
     bool sectionEditor;
-    bool topsLithology;                   // "Assign Tops Lithology" and "Draw Lithology Overlay"
+    bool topsLithology; // "Assign Tops Lithology" and "Draw Lithology Overlay"
 };
 
 class SetupVisibility : public HorizontalSetupTest,
@@ -29,22 +29,23 @@ TEST_P(SetupVisibility, ShowsWhatTheMachineOffers)
     std::map<int, bool> visible;
     bool editorEnabled = false;
     RunSetup({[&](ui::Dialog& d) {
-        for (int id : {D::kEditSections, D::kAssignTopsLithology, D::kDrawLithologyOverlay,
-                       D::kUseVerticalGasScales, D::kUseFieldSettings, D::kSetupColors,
-                       D::kEnterData, D::kSecondDrawMemos, D::kUnusedEdit,
-                       D::kChangeStartDepth})
+        for (int id :
+             {SetupIds::kEditSections, SetupIds::kAssignTopsLithology,
+              SetupIds::kDrawLithologyOverlay, SetupIds::kUseVerticalGasScales,
+              SetupIds::kUseFieldSettings, SetupIds::kSetupColors, SetupIds::kEnterData,
+              SetupIds::kSecondDrawMemos, SetupIds::kUnusedEdit, SetupIds::kChangeStartDepth})
             visible[id] = d.IsVisible(id);
-        editorEnabled = d.IsEnabled(D::kEditSections);
+        editorEnabled = d.IsEnabled(SetupIds::kEditSections);
         d.Press(ui::IDOK);
     }});
-    EXPECT_EQ(visible[D::kEditSections], c.sectionEditor);
-    EXPECT_EQ(visible[D::kAssignTopsLithology], c.topsLithology);
-    EXPECT_EQ(visible[D::kDrawLithologyOverlay], c.topsLithology);
-    EXPECT_EQ(visible[D::kUseVerticalGasScales], c.linearGas);
-    for (int id : {D::kUseFieldSettings, D::kSetupColors, D::kEnterData, D::kSecondDrawMemos,
-                   D::kUnusedEdit})
+    EXPECT_EQ(visible[SetupIds::kEditSections], c.sectionEditor);
+    EXPECT_EQ(visible[SetupIds::kAssignTopsLithology], c.topsLithology);
+    EXPECT_EQ(visible[SetupIds::kDrawLithologyOverlay], c.topsLithology);
+    EXPECT_EQ(visible[SetupIds::kUseVerticalGasScales], c.linearGas);
+    for (int id : {SetupIds::kUseFieldSettings, SetupIds::kSetupColors, SetupIds::kEnterData,
+                   SetupIds::kSecondDrawMemos, SetupIds::kUnusedEdit})
         EXPECT_FALSE(visible[id]) << id;
-    EXPECT_TRUE(visible[D::kChangeStartDepth]);
+    EXPECT_TRUE(visible[SetupIds::kChangeStartDepth]);
     // The well's steep stations make a horizontal section, so the editor may run.
     if (c.sectionEditor)
         EXPECT_TRUE(editorEnabled);
@@ -52,18 +53,17 @@ TEST_P(SetupVisibility, ShowsWhatTheMachineOffers)
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, SetupVisibility,
-    ::testing::Values(
-        VisibilityCase{"Standard", {10, false, 1920}, false, true, false},
-        VisibilityCase{"Profile4", {4, false, 1920}, false, false, false},
-        VisibilityCase{"Profile8", {8, false, 1920}, true, false, false},
-        VisibilityCase{"Profile31", {31, false, 1920}, false, false, false},
-        VisibilityCase{"NarrowScreen", {10, false, 1000}, false, false, false},
-        VisibilityCase{"Screen1024", {10, false, 1024}, false, true, false},
-        VisibilityCase{"DeveloperOnProfile4", {4, true, 1920}, false, true, true},
-        VisibilityCase{"DeveloperOnNarrowScreen", {10, true, 800}, true, true, true},
-        VisibilityCase{"Profile12", {12, false, 1920}, false, true, true},
-        VisibilityCase{"Profile15", {15, false, 1920}, true, true, true},
-        VisibilityCase{"Profile23", {23, false, 1920}, false, true, true}),
+    ::testing::Values(VisibilityCase{"Standard", {10, false, 1920}, false, true, false},
+                      VisibilityCase{"Profile4", {4, false, 1920}, false, false, false},
+                      VisibilityCase{"Profile8", {8, false, 1920}, true, false, false},
+                      VisibilityCase{"Profile31", {31, false, 1920}, false, false, false},
+                      VisibilityCase{"NarrowScreen", {10, false, 1000}, false, false, false},
+                      VisibilityCase{"Screen1024", {10, false, 1024}, false, true, false},
+                      VisibilityCase{"DeveloperOnProfile4", {4, true, 1920}, false, true, true},
+                      VisibilityCase{"DeveloperOnNarrowScreen", {10, true, 800}, true, true, true},
+                      VisibilityCase{"Profile12", {12, false, 1920}, false, true, true},
+                      VisibilityCase{"Profile15", {15, false, 1920}, true, true, true},
+                      VisibilityCase{"Profile23", {23, false, 1920}, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HorizontalSetupTest, WithoutAHorizontalSectionTheEditorIsShownDisabled)
@@ -74,8 +74,8 @@ TEST_F(HorizontalSetupTest, WithoutAHorizontalSectionTheEditorIsShownDisabled)
     bool shown = false;
     bool enabled = true;
     RunSetup({[&](ui::Dialog& d) {
-        shown = d.IsVisible(D::kEditSections);
-        enabled = d.IsEnabled(D::kEditSections);
+        shown = d.IsVisible(SetupIds::kEditSections);
+        enabled = d.IsEnabled(SetupIds::kEditSections);
         d.Press(ui::IDOK);
     }});
     EXPECT_TRUE(shown);
@@ -96,10 +96,10 @@ TEST_F(HorizontalSetupTest, MultipleTargetGammasNeedTwoDatedCurveFilesAndBothGam
     bool shown = false;
     bool checked = false;
     RunSetup({[&](ui::Dialog& d) {
-        shown = d.IsVisible(D::kUseMultipleTargetGammas);
-        checked = d.IsChecked(D::kUseMultipleTargetGammas);
-        d.SetText(D::kAnchorGammaFile, "NOT SELECTED");
-        d.Press(D::kSave);
+        shown = d.IsVisible(SetupIds::kUseMultipleTargetGammas);
+        checked = d.IsChecked(SetupIds::kUseMultipleTargetGammas);
+        d.SetText(SetupIds::kAnchorGammaFile, "NOT SELECTED");
+        d.Press(SetupIds::kSave);
         d.Press(ui::IDOK);
     }});
     EXPECT_TRUE(shown);
@@ -108,8 +108,8 @@ TEST_F(HorizontalSetupTest, MultipleTargetGammasNeedTwoDatedCurveFilesAndBothGam
 
     // Without an anchor gamma file the box goes, and SAVE stores it off.
     RunSetup({[&](ui::Dialog& d) {
-        shown = d.IsVisible(D::kUseMultipleTargetGammas);
-        d.Press(D::kSave);
+        shown = d.IsVisible(SetupIds::kUseMultipleTargetGammas);
+        d.Press(SetupIds::kSave);
         d.Press(ui::IDOK);
     }});
     EXPECT_FALSE(shown);

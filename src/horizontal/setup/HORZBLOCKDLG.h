@@ -56,7 +56,7 @@ public:
     void LbnSelectSurvey();
 
     int current = 0;
-    int32_t endDepth = 0;                 // the depth of the well's last record
+    int32_t endDepth = 0; // the depth of the well's last record
 
 protected:
     void SetupWindow() override;

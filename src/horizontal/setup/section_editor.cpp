@@ -12,47 +12,50 @@
 
 namespace {
 
-using Kind = ui::ControlKind;
-using B = HORZBLOCKDLG;
+using SectionEditorKind = ui::ControlKind;
+using SectionEditorIds = HORZBLOCKDLG;
 
 constexpr ui::ControlResource kSectionControls[] = {
-    {-1, Kind::Static, "Start MD", 6, 6, 50, 9},
-    {B::kStartMd, Kind::Edit, "", 6, 16, 50, 12},
-    {-1, Kind::Static, "End MD", 62, 6, 50, 9},
-    {B::kEndMd, Kind::Edit, "", 62, 16, 50, 12},
-    {-1, Kind::Static, "Start TVD", 6, 34, 50, 9},
-    {B::kStartTvd, Kind::Edit, "", 6, 44, 50, 12},
-    {-1, Kind::Static, "End TVD", 62, 34, 50, 9},
-    {B::kEndTvd, Kind::Edit, "", 62, 44, 50, 12},
-    {-1, Kind::Static, "Dip ", 118, 34, 50, 9},
-    {B::kDip, Kind::Edit, "", 118, 44, 50, 12},
-    {B::kFaultOffsetLabel, Kind::Static, "Fault Offset", 6, 62, 60, 9},
-    {B::kFaultOffset, Kind::Edit, "", 6, 72, 50, 12},
-    {B::kTotalFaultOffsetLabel, Kind::Static, "Total Fault Offset", 62, 62, 70, 9},
-    {B::kTotalFaultOffset, Kind::Edit, "", 62, 72, 50, 12},
-    {-1, Kind::Static, "Min TVD thru Interval", 6, 90, 80, 9},
-    {B::kMinTvd, Kind::Static, "", 6, 100, 60, 9},
-    {-1, Kind::Static, "Max TVD Thru Interval", 90, 90, 80, 9},
-    {B::kMaxTvd, Kind::Static, "", 90, 100, 60, 9},
-    {-1, Kind::Static, "Section Index", 174, 6, 50, 9},
-    {B::kSectionIndex, Kind::Static, "", 174, 16, 30, 9},
-    {B::kSave, Kind::PushButton, "Save", 6, 118, 40, 14},
-    {B::kNew, Kind::PushButton, "New", 50, 118, 40, 14},
-    {B::kDelete, Kind::PushButton, "Delete", 94, 118, 40, 14},
-    {B::kNext, Kind::PushButton, "Next", 138, 118, 40, 14},
-    {B::kPrevious, Kind::PushButton, "Previous", 182, 118, 40, 14},
-    {-1, Kind::Static, "Surveys", 232, 6, 120, 9},
-    {B::kSurveys, Kind::ListBox, "", 232, 16, 150, 116, ui::VScroll},
-    {ui::IDOK, Kind::DefPushButton, "Done", 286, 140, 46, 14},
-    {ui::IDCANCEL, Kind::PushButton, "Cancel", 336, 140, 46, 14},
+    {-1, SectionEditorKind::Static, "Start MD", 6, 6, 50, 9},
+    {SectionEditorIds::kStartMd, SectionEditorKind::Edit, "", 6, 16, 50, 12},
+    {-1, SectionEditorKind::Static, "End MD", 62, 6, 50, 9},
+    {SectionEditorIds::kEndMd, SectionEditorKind::Edit, "", 62, 16, 50, 12},
+    {-1, SectionEditorKind::Static, "Start TVD", 6, 34, 50, 9},
+    {SectionEditorIds::kStartTvd, SectionEditorKind::Edit, "", 6, 44, 50, 12},
+    {-1, SectionEditorKind::Static, "End TVD", 62, 34, 50, 9},
+    {SectionEditorIds::kEndTvd, SectionEditorKind::Edit, "", 62, 44, 50, 12},
+    {-1, SectionEditorKind::Static, "Dip ", 118, 34, 50, 9},
+    {SectionEditorIds::kDip, SectionEditorKind::Edit, "", 118, 44, 50, 12},
+    {SectionEditorIds::kFaultOffsetLabel, SectionEditorKind::Static, "Fault Offset", 6, 62, 60, 9},
+    {SectionEditorIds::kFaultOffset, SectionEditorKind::Edit, "", 6, 72, 50, 12},
+    {SectionEditorIds::kTotalFaultOffsetLabel, SectionEditorKind::Static, "Total Fault Offset", 62,
+     62, 70, 9},
+    {SectionEditorIds::kTotalFaultOffset, SectionEditorKind::Edit, "", 62, 72, 50, 12},
+    {-1, SectionEditorKind::Static, "Min TVD thru Interval", 6, 90, 80, 9},
+    {SectionEditorIds::kMinTvd, SectionEditorKind::Static, "", 6, 100, 60, 9},
+    {-1, SectionEditorKind::Static, "Max TVD Thru Interval", 90, 90, 80, 9},
+    {SectionEditorIds::kMaxTvd, SectionEditorKind::Static, "", 90, 100, 60, 9},
+    {-1, SectionEditorKind::Static, "Section Index", 174, 6, 50, 9},
+    {SectionEditorIds::kSectionIndex, SectionEditorKind::Static, "", 174, 16, 30, 9},
+    {SectionEditorIds::kSave, SectionEditorKind::PushButton, "Save", 6, 118, 40, 14},
+    {SectionEditorIds::kNew, SectionEditorKind::PushButton, "New", 50, 118, 40, 14},
+    {SectionEditorIds::kDelete, SectionEditorKind::PushButton, "Delete", 94, 118, 40, 14},
+    {SectionEditorIds::kNext, SectionEditorKind::PushButton, "Next", 138, 118, 40, 14},
+    {SectionEditorIds::kPrevious, SectionEditorKind::PushButton, "Previous", 182, 118, 40, 14},
+    {-1, SectionEditorKind::Static, "Surveys", 232, 6, 120, 9},
+    {SectionEditorIds::kSurveys, SectionEditorKind::ListBox, "", 232, 16, 150, 116, ui::VScroll},
+    {ui::IDOK, SectionEditorKind::DefPushButton, "Done", 286, 140, 46, 14},
+    {ui::IDCANCEL, SectionEditorKind::PushButton, "Cancel", 336, 140, 46, 14},
 };
 
-constexpr ui::DialogResource kSectionDialog = {"Drevano Horizontal Section Setup",
-                                               "MS Sans Serif", 8, 388, 160, kSectionControls};
+constexpr ui::DialogResource kSectionDialog = {
+    "Drevano Horizontal Section Setup", "MS Sans Serif", 8, 388, 160, kSectionControls};
 
 constexpr int kSectionEditLimit = 20;
-constexpr int kSectionEdits[] = {B::kStartMd, B::kEndMd,       B::kStartTvd,        B::kEndTvd,
-                                 B::kDip,     B::kFaultOffset, B::kTotalFaultOffset};
+constexpr int kSectionEdits[] = {
+    SectionEditorIds::kStartMd,         SectionEditorIds::kEndMd, SectionEditorIds::kStartTvd,
+    SectionEditorIds::kEndTvd,          SectionEditorIds::kDip,   SectionEditorIds::kFaultOffset,
+    SectionEditorIds::kTotalFaultOffset};
 
 std::string SectionFeet(float value)
 {
@@ -64,7 +67,7 @@ std::string SectionDecimal(float value)
     return FormatText("%.2f", static_cast<double>(value));
 }
 
-bool IsStation(const RECORD& record)
+bool IsSectionStation(const RECORD& record)
 {
     const float tvd = record.surveyTvd;
     return tvd > 0;
@@ -135,7 +138,7 @@ void HORZBLOCKDLG::FillSurveyList()
     ClearList(kSurveys);
     for (auto it = records_.rbegin(); it != records_.rend() && it->depth > firstInclinedDepth;
          ++it) {
-        if (IsStation(*it))
+        if (IsSectionStation(*it))
             AddString(kSurveys, FormatText("MD :%d TVD :%.2f INCL %.2f", it->depth,
                                            static_cast<double>(it->surveyTvd),
                                            static_cast<double>(it->surveyInclination)));
@@ -150,13 +153,13 @@ void HORZBLOCKDLG::SnapFirstSection()
     std::size_t at = 0;
     while (at < records_.size() && records_[at].depth < wanted)
         ++at;
-    if (at == records_.size() || IsStation(records_[at]))
+    if (at == records_.size() || IsSectionStation(records_[at]))
         return;
     std::size_t above = at;
-    while (above > 0 && !IsStation(records_[above - 1]))
+    while (above > 0 && !IsSectionStation(records_[above - 1]))
         --above;
     std::size_t below = at + 1;
-    while (below < records_.size() && !IsStation(records_[below]))
+    while (below < records_.size() && !IsSectionStation(records_[below]))
         ++below;
     if (above == 0 || below == records_.size())
         return;
@@ -187,7 +190,7 @@ bool HORZBLOCKDLG::TvdRangeFrom(float md, float& leastTvd, float& greatestTvd,
     leastTvd = records_[at].surveyTvd;
     greatestTvd = leastTvd;
     for (const RECORD& record : records_.subspan(at + 1)) {
-        if (!IsStation(record))
+        if (!IsSectionStation(record))
             continue;
         const float tvd = record.surveyTvd;
         leastTvd = std::min(leastTvd, tvd);

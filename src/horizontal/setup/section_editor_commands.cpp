@@ -20,7 +20,7 @@ std::string EditorDecimal(float value)
 }
 
 // The station MD of a survey line "MD :9000 TVD :...": after the first ':' up to the first blank.
-std::string StationMdText(const std::string& line)
+std::string SurveyLineStationMd(const std::string& line)
 {
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos)
@@ -72,7 +72,7 @@ void HORZBLOCKDLG::LbnSelectSurvey()
         return;
     current = count_;
     ++count_;
-    const std::string stationMd = StationMdText(GetString(kSurveys, line));
+    const std::string stationMd = SurveyLineStationMd(GetString(kSurveys, line));
     // Unselected, so that the same line can start the next new section too.
     SetSelIndex(kSurveys, -1);
     Enable(kSurveys, false);

@@ -30,8 +30,7 @@ void HorzSetupDlg::ChooseFile(int id, const char* filter)
     SetText(id, *chosen);
     if (id == kTargetHorizontalFile && w.drillingMode && w.sharedFolderMode && w.liveUpdateOn &&
         !w.shareSendFolder.empty())
-        (void)sys::CopyFile(*chosen, sys::JoinPath(w.shareSendFolder, sys::NameOf(*chosen)),
-                            true);
+        (void)sys::CopyFile(*chosen, sys::JoinPath(w.shareSendFolder, sys::NameOf(*chosen)), true);
 }
 
 void HorzSetupDlg::CmBrowseAnchorGamma()

@@ -15,7 +15,7 @@
 
 namespace {
 
-using D = HorzSetupDlg;
+using HorzSetupIds = HorzSetupDlg;
 
 constexpr const char* kSetupNotSelected = "NOT SELECTED";
 constexpr const char* kSetupNoKb = "No KB";
@@ -33,23 +33,23 @@ struct SetupSwitch {
     uint8_t HORZSTATE::*field;
 };
 constexpr SetupSwitch kSetupSwitches[] = {
-    {D::kLithologyOnWellTrack, &HORZSTATE::drawLithologyOnWellTrack},
-    {D::kLogrithmicGas, &HORZSTATE::logrithmicGas},
-    {D::kLogarithmicRop, &HORZSTATE::logarithmicRop},
-    {D::kLogarithmicGamma, &HORZSTATE::logarithmicGamma},
-    {D::kDrawRates, &HORZSTATE::drawRates},
-    {D::kDrawGas, &HORZSTATE::drawGas},
-    {D::kDrawGamma, &HORZSTATE::drawGamma},
-    {D::kDrawWrtGamma, &HORZSTATE::drawWrtGamma},
-    {D::kFillBehindTargetGamma, &HORZSTATE::fillBehindTargetGamma},
-    {D::kDrawDescriptions, &HORZSTATE::drawDescriptions},
-    {D::kDrawMemos, &HORZSTATE::drawMemos},
-    {D::kDrawShows, &HORZSTATE::drawShows},
-    {D::kDrawHeader, &HORZSTATE::drawHeader},
-    {D::kDrawTextInOwnTrack, &HORZSTATE::drawTextInOwnTrack},
-    {D::kBlockedRop, &HORZSTATE::blockedRop},
-    {D::kHidePForPictures, &HORZSTATE::hidePForPictures},
-    {D::kDrawLithInOrderEntered, &HORZSTATE::drawLithInOrderEntered},
+    {HorzSetupIds::kLithologyOnWellTrack, &HORZSTATE::drawLithologyOnWellTrack},
+    {HorzSetupIds::kLogrithmicGas, &HORZSTATE::logrithmicGas},
+    {HorzSetupIds::kLogarithmicRop, &HORZSTATE::logarithmicRop},
+    {HorzSetupIds::kLogarithmicGamma, &HORZSTATE::logarithmicGamma},
+    {HorzSetupIds::kDrawRates, &HORZSTATE::drawRates},
+    {HorzSetupIds::kDrawGas, &HORZSTATE::drawGas},
+    {HorzSetupIds::kDrawGamma, &HORZSTATE::drawGamma},
+    {HorzSetupIds::kDrawWrtGamma, &HORZSTATE::drawWrtGamma},
+    {HorzSetupIds::kFillBehindTargetGamma, &HORZSTATE::fillBehindTargetGamma},
+    {HorzSetupIds::kDrawDescriptions, &HORZSTATE::drawDescriptions},
+    {HorzSetupIds::kDrawMemos, &HORZSTATE::drawMemos},
+    {HorzSetupIds::kDrawShows, &HORZSTATE::drawShows},
+    {HorzSetupIds::kDrawHeader, &HORZSTATE::drawHeader},
+    {HorzSetupIds::kDrawTextInOwnTrack, &HORZSTATE::drawTextInOwnTrack},
+    {HorzSetupIds::kBlockedRop, &HORZSTATE::blockedRop},
+    {HorzSetupIds::kHidePForPictures, &HORZSTATE::hidePForPictures},
+    {HorzSetupIds::kDrawLithInOrderEntered, &HORZSTATE::drawLithInOrderEntered},
 };
 
 // Gamma and target files that came with the well from an installation folder or a synchronised

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kSpareSectionRecords = 10;
 
-int32_t LeadingSections(std::span<const HORZSECTION> sections)
+int32_t CountLeadingSections(std::span<const HORZSECTION> sections)
 {
     int32_t count = 0;
     while (count < HORZSTATE::kSections && sections[static_cast<std::size_t>(count)].startMd != 0)
@@ -50,7 +50,7 @@ void HorzSetupDlg::CmEditSections()
         *fresh = *image;
     std::array<HORZSECTION, HORZSTATE::kSections> working{};
     std::copy(std::begin(fresh->sections), std::end(fresh->sections), working.begin());
-    int32_t count = LeadingSections(working);
+    int32_t count = CountLeadingSections(working);
 
     Enable(kEditSections, false);
     Enable(ui::IDOK, false);
@@ -70,7 +70,7 @@ void HorzSetupDlg::CmEditSections()
         horizontal_state::StoreValidSections(
             *fresh, std::span<const HORZSECTION>(working).first(
                         static_cast<std::size_t>(std::clamp(count, 0, HORZSTATE::kSections))));
-        fresh->sectionCount = LeadingSections(fresh->sections);
+        fresh->sectionCount = CountLeadingSections(fresh->sections);
         Enable(kSave, false);
         (void)WriteState(*fresh);
         if (view) {

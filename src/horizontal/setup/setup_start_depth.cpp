@@ -12,7 +12,7 @@ namespace {
 
 // The prompt takes at most 6 characters.
 constexpr std::size_t kStartDepthBuffer = 7;
-constexpr int32_t kProposedRise = 200;
+constexpr int32_t kStartDepthProposedRise = 200;
 
 constexpr const char* kStartDepthQuestion =
     "CHANGING FILE START DEPTH FROM %d TO %d\nCORRECTION= %d FEET\n\nTHIS FUNCTION WILL INSERT "
@@ -31,7 +31,7 @@ void HorzSetupDlg::CmChangeStartDepth()
     EndDialog(ui::IDCANCEL);
 
     char typed[kStartDepthBuffer] = {};
-    const std::string proposed = FormatText("%d ", w.startDepth - kProposedRise);
+    const std::string proposed = FormatText("%d ", w.startDepth - kStartDepthProposedRise);
     std::strncpy(typed, proposed.c_str(), sizeof typed - 1);
     if (!w.InputText("New File Start Depth", "Enter new start depth", typed, sizeof typed))
         return;

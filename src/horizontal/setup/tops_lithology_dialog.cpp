@@ -6,26 +6,27 @@
 
 namespace {
 
-using Kind = ui::ControlKind;
+using TopsLithologyKind = ui::ControlKind;
 
 constexpr ui::ControlResource kTopsLithologyControls[] = {
-    {-1, Kind::Static,
+    {-1, TopsLithologyKind::Static,
      "Choose a top, then the lithology drawn between it and the next top when \"Draw Lithology "
      "Overlay\" is on, and press SAVE.",
      6, 6, 188, 26},
-    {-1, Kind::Static, "Top", 6, 36, 90, 9},
-    {TVDLITHDLG::kTop, Kind::ComboBox, "", 6, 46, 90, 100, ui::DropList | ui::VScroll},
-    {-1, Kind::Static, "Lithology", 104, 36, 90, 9},
-    {TVDLITHDLG::kLithology, Kind::ComboBox, "", 104, 46, 90, 100, ui::DropList | ui::VScroll},
-    {TVDLITHDLG::kSave, Kind::PushButton, "SAVE", 6, 70, 50, 14},
-    {ui::IDOK, Kind::DefPushButton, "CLOSE", 144, 70, 50, 14},
+    {-1, TopsLithologyKind::Static, "Top", 6, 36, 90, 9},
+    {TVDLITHDLG::kTop, TopsLithologyKind::ComboBox, "", 6, 46, 90, 100, ui::DropList | ui::VScroll},
+    {-1, TopsLithologyKind::Static, "Lithology", 104, 36, 90, 9},
+    {TVDLITHDLG::kLithology, TopsLithologyKind::ComboBox, "", 104, 46, 90, 100,
+     ui::DropList | ui::VScroll},
+    {TVDLITHDLG::kSave, TopsLithologyKind::PushButton, "SAVE", 6, 70, 50, 14},
+    {ui::IDOK, TopsLithologyKind::DefPushButton, "CLOSE", 144, 70, 50, 14},
 };
 
-constexpr ui::DialogResource kTopsLithologyDialog = {"TVD Lithology", "MS Sans Serif", 8, 200,
-                                                     90, kTopsLithologyControls};
+constexpr ui::DialogResource kTopsLithologyDialog = {
+    "TVD Lithology", "MS Sans Serif", 8, 200, 90, kTopsLithologyControls};
 
-constexpr const char* kTopsLithologyNames[] = {"None",  "Lime",  "Dolomite",   "Shale", "Chert",
-                                               "Sand",  "Carb Shale", "Cust 1", "Cust 2"};
+constexpr const char* kTopsLithologyNames[] = {"None", "Lime",       "Dolomite", "Shale", "Chert",
+                                               "Sand", "Carb Shale", "Cust 1",   "Cust 2"};
 
 } // namespace
 
@@ -66,7 +67,8 @@ void TVDLITHDLG::ShowLithology()
     if (currentTop < 0 || static_cast<std::size_t>(currentTop) >= w.tops.size())
         return;
     const int32_t lithology = w.tops[static_cast<std::size_t>(currentTop)].patternIndex;
-    const bool listed = lithology >= 1 && lithology < static_cast<int32_t>(std::size(kTopsLithologyNames));
+    const bool listed =
+        lithology >= 1 && lithology < static_cast<int32_t>(std::size(kTopsLithologyNames));
     SetSelIndex(kLithology, listed ? lithology : 0);
 }
 
