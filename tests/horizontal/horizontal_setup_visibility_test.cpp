@@ -47,8 +47,7 @@ TEST_P(SetupVisibility, ShowsWhatTheMachineOffers)
         EXPECT_FALSE(visible[id]) << id;
     EXPECT_TRUE(visible[SetupIds::kChangeStartDepth]);
     // The well's steep stations make a horizontal section, so the editor may run.
-    if (c.sectionEditor)
-        EXPECT_TRUE(editorEnabled);
+    EXPECT_TRUE(editorEnabled || !c.sectionEditor);
 }
 
 INSTANTIATE_TEST_SUITE_P(
