@@ -2,6 +2,7 @@
 // file start depth change and the tops lithology dialog, each through the real well files.
 #include <QComboBox>
 
+#include "app/commands/CommandIds.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "horizontal/HorizontalSetupFixture.h"
@@ -94,7 +95,7 @@ TEST_F(HorizontalSetupTest, TheOptionsCommandRefusesWhileAnEditorOrTheViewIsOpen
     window->CmViewHorizontal();
     ASSERT_NE(window->horizontalView.get(), nullptr);
     boxes_.Clear();
-    window->CmHorizontalOptions();
+    window->EvCommand(kCmHorizontalOptions);
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "You must close the horizontal view to access this dialog");
     EXPECT_TRUE(dialogs_.Captions().empty());
@@ -127,7 +128,7 @@ TEST_F(HorizontalSetupTest, TheTargetImportWritesTheWellsTargetFileFromTheChosen
     Open();
     temp_.WriteBytes("data/targets.txt", "6000 5990.5\r\n7000\t6010\r\n");
     fileDialogs_.AnswerFile(temp_.File("data/targets.txt"));
-    window->CmImportHorizontalTarget();
+    window->EvCommand(kCmImportHorizontalTarget);
 
     ASSERT_EQ(fileDialogs_.FileRequests().size(), 1u);
     EXPECT_EQ(fileDialogs_.FileRequests()[0].filter, "Text Files (*.txt)|*.txt|");
