@@ -148,6 +148,36 @@ TEST_F(HorizontalSetupTest, TheTargetImportWritesTheWellsTargetFileFromTheChosen
     EXPECT_EQ(temp_.ReadBytes("wells/well.trg"), targets);
 }
 
+TEST_F(HorizontalSetupTest, FromTheViewCloseBringsTheSavedSettingsInAndTheToggleEndsTheDialog)
+{
+    Open();
+    window->rowHeight = 10;
+    window->windowTop = 30;
+    window->CmViewHorizontal();
+    HorzDlg* view = window->horizontalView.get();
+    ASSERT_NE(view, nullptr);
+
+    dialogs_.Script([](ui::Dialog& d) {
+        d.SetText(SetupIds::kNumberOfGases, "3");
+        d.Press(SetupIds::kSave);
+        d.Press(ui::IDOK);
+    });
+    view->Press(HorzDlg::kSetup);
+    EXPECT_EQ(Value(view->settings.numberOfGases), 3);
+
+    // "View Horz" while the dialog is open ends the dialog and leaves the view open.
+    bool endedByToggle = false;
+    dialogs_.Script([&](ui::Dialog& d) {
+        window->CmViewHorizontal();
+        endedByToggle = d.Ended() && d.Result() == ui::IDCANCEL;
+    });
+    view->Press(HorzDlg::kSetup);
+    EXPECT_TRUE(endedByToggle);
+    EXPECT_EQ(window->horizontalView.get(), view);
+    EXPECT_EQ(view->setupDialog, nullptr);
+    window->CmViewHorizontal();
+}
+
 class TopsLithology : public HorizontalSetupTest {
 protected:
     static TOPSEX Top(int32_t depth, const char* menuName, const char* text, int32_t onHorizontal)

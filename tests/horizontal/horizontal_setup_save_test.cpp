@@ -238,4 +238,21 @@ TEST_F(HorizontalSetupTest, ASelectedSavedViewShowsDrawFromZeroAndTheNextSaveSto
     EXPECT_EQ(Value(s.scaling), 1.0f);
 }
 
+TEST_F(HorizontalSetupTest, ASharedFolderWellTakesItsGammaFilesToTheShareOnce)
+{
+    Open();
+    (void)sys::CreateFolders(temp_.File("share"));
+    (void)sys::CreateFolders(temp_.File("curves"));
+    window->sharedFolderMode = true;
+    window->shareSendFolder = temp_.File("share/");
+    temp_.WriteBytes("curves/Anchor.dvc", "first");
+    const std::string anchor = temp_.File("curves/Anchor.dvc");
+    SaveWith([&](ui::Dialog& d) { d.SetText(SetupIds::kAnchorGammaFile, anchor); });
+    EXPECT_EQ(temp_.ReadBytes("share/Anchor.dvc"), "first");
+
+    temp_.WriteBytes("curves/Anchor.dvc", "second");
+    SaveWith([&](ui::Dialog& d) { d.SetText(SetupIds::kAnchorGammaFile, anchor); });
+    EXPECT_EQ(temp_.ReadBytes("share/Anchor.dvc"), "first") << "a copy there is kept";
+}
+
 } // namespace
