@@ -102,6 +102,8 @@ public:
     int WriteState(const HORZSTATE& record);
     // Fills the image with the dialog's defaults and writes it; what WriteState answers.
     int SetDefaults();
+    // The same without the write.
+    void FillDefaults();
 
     // ---- Saved views.
     // Asks for a name in the data folder's "views/" and copies the well's ".hor" there; the

@@ -5,6 +5,7 @@
 #include "support/ComboChoice.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
@@ -253,6 +254,25 @@ TEST_F(HorizontalSetupTest, ASharedFolderWellTakesItsGammaFilesToTheShareOnce)
     temp_.WriteBytes("curves/Anchor.dvc", "second");
     SaveWith([&](ui::Dialog& d) { d.SetText(SetupIds::kAnchorGammaFile, anchor); });
     EXPECT_EQ(temp_.ReadBytes("share/Anchor.dvc"), "first") << "a copy there is kept";
+}
+
+TEST_F(HorizontalSetupTest, ADamagedFileGoesAsideBeforeTheDefaultsReplaceIt)
+{
+    Open();
+    const std::string damaged(1000, '\x5a');
+    temp_.WriteBytes("wells/well.hor", damaged);
+    RunSetup({[](ui::Dialog& d) { d.Press(ui::IDOK); }});
+    EXPECT_EQ(temp_.ReadBytes("wells/well.ho_"), damaged);
+    EXPECT_EQ(Value(ReadStateFile().scaling), 5.0f) << "the dialog's defaults";
+
+    // With every aside name taken, the file stays as it is until the user saves.
+    for (int n = 1; n < 100; ++n)
+        temp_.WriteBytes(FormatText("wells/well.ho_%d", n), "taken");
+    temp_.WriteBytes("wells/well.hor", damaged);
+    boxes_.Clear();
+    RunSetup({[](ui::Dialog& d) { d.Press(ui::IDOK); }});
+    EXPECT_EQ(temp_.ReadBytes("wells/well.hor"), damaged);
+    EXPECT_EQ(boxes_.Boxes().size(), 1u) << "the user is told why";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
+#include "horizontal/HorizontalStateFile.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "horizontal/setup/SetupConditions.h"
 #include "platform/sys/FileOps.h"
@@ -108,8 +109,16 @@ void HorzSetupDlg::LoadControls()
     using namespace horizontal_setup;
     LogWindow& w = owner;
     HORZSTATE& s = *image;
-    if (!ReadState(s))
-        (void)SetDefaults();
+    if (!ReadState(s)) {
+        // A damaged file goes aside, as the view does, before the defaults replace it; one that
+        // cannot go aside is never written over here.
+        using horizontal_state::ReadOutcome;
+        const ReadOutcome outcome = horizontal_state::ReadStateFile(w, s, true);
+        if (outcome == ReadOutcome::Kept)
+            FillDefaults();
+        else if (outcome != ReadOutcome::Read)
+            (void)SetDefaults();
+    }
 
     if (s.scaling == 5.0f)
         Enable(kGammaOnWellTrack, true);
