@@ -57,6 +57,10 @@ void HorzSetupDlg::FillViewList()
     if (const std::string_view current = FixedText(settings.horizontalViewName); !current.empty())
         viewList.emplace_back(current);
     viewList.insert(viewList.end(), names.begin(), names.end());
+    ClearList(kSelectView);
+    for (const std::string& name : viewList)
+        AddString(kSelectView, name);
+    SetSelIndex(kSelectView, 0);
 }
 
 int HorzSetupDlg::LoadSavedView(const std::string& name)

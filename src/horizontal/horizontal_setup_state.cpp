@@ -40,10 +40,15 @@ int HorzSetupDlg::WriteState(const HORZSTATE& record)
     return 1;
 }
 
-int HorzSetupDlg::SetDefaults()
+void HorzSetupDlg::FillDefaults()
 {
     const LogWindow& w = owner;
     horizontal_state::FillSetupDefaults(
         *image, w.siteProfile, horizontal_state::GammaScaleDefault(w, kSetupGammaScale));
+}
+
+int HorzSetupDlg::SetDefaults()
+{
+    FillDefaults();
     return WriteState(*image);
 }

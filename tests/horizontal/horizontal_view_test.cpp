@@ -12,6 +12,7 @@
 #include "horizontal/HorzSetupDlg.h"
 #include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -515,6 +516,8 @@ TEST_F(HorizontalView, TheSetupButtonBeepsWhileTheSetupDialogIsOpen)
     EXPECT_EQ(boxes_.Beeps(), 1);
 
     view->setupDialog = nullptr;
+    ui::ScriptedDialogHost dialogs;
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
     view->Press(HorzDlg::kSetup);
     EXPECT_EQ(boxes_.Beeps(), 1);
     EXPECT_EQ(view->setupDialog, nullptr) << "cleared when the dialog's run ended";
