@@ -5,6 +5,7 @@
 
 #include "curves/elog/CURVERECORD.h"
 #include "horizontal/HorizontalTopsFixture.h"
+#include "las/text/HORZTARGET.h"
 #include "platform/gfx/PixelProbe.h"
 
 namespace {
@@ -247,6 +248,49 @@ TEST_F(OffsetCurves, TheAnchorCurveHangsFromTheLeftMargin)
     view->DrawOffsetGammaCurve(50, 0, false, 0);
     EXPECT_TRUE(GreenAt(static_cast<int32_t>(50 + 75 * kPixelsPerApi), 300));
     EXPECT_EQ(gfx::test::CountPixels(Drawn(), kHighlight), 0);
+}
+
+TEST_F(OffsetCurves, ACopyOutsideEverySectionDrawsNothing)
+{
+    ASSERT_TRUE(view->LoadCurveFile(FlatCurve(75), 7000, true));
+    view->DrawOffsetGammaCurve(15100, 150, true, 0);
+    EXPECT_TRUE(gfx::test::InkBox(Drawn()).IsEmpty());
+}
+
+// The build loads the chosen curve (the anchor too, when none is chosen for it) and the well's
+// target file, and the render draws them.
+TEST_F(HorizontalViewTest, TheBuildLoadsTheTargetsAndCurvesTheViewDraws)
+{
+    Open(SteepLateral(), "lat");
+    std::vector<CURVERECORD> curve(6200);
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        curve[i].values[curve_value::kDepth] = static_cast<float>(i);
+        curve[i].values[curve_value::kGamma] = 60;
+    }
+    temp_.WriteRecords<CURVERECORD>("wells/offset.dvc", curve);
+    const HORZTARGET targets[] = {{.measuredDepth = 6500, .trueVerticalDepth = 6010},
+                                  {.measuredDepth = 8000, .trueVerticalDepth = 6030}};
+    temp_.WriteRecords<HORZTARGET>("wells/lat.trg", targets);
+    HORZSTATE state{};
+    state.scaling = 5;
+    state.gammaScale = kGammaFullScale150;
+    SetFixedText(state.targetGammaFile, WellPath("offset.dvc"));
+    WriteStateFile(state, "lat");
+
+    HorzDlg* view = OpenView();
+
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->TargetPointsLoaded());
+    EXPECT_EQ(view->offsetData.targets.size(), 2u);
+    EXPECT_TRUE(view->TargetCurveLoaded());
+    EXPECT_TRUE(view->AnchorCurveLoaded());
+    EXPECT_EQ(view->offsetData.target.samples.front().depth, 5000.0f) << "1000 ft above the top";
+    const gfx::Color gamma = window->colourPens[colour_item::kGamma].color;
+    const int32_t copyX = view->leftMargin + 150 * 5;
+    int inked = 0;
+    for (int32_t x = copyX; x < copyX + 100; ++x)
+        inked += view->workingImage.Pixel(x, view->layout.sectionPlotTop + 30) == gamma ? 1 : 0;
+    EXPECT_GT(inked, 0) << "the first target copy";
 }
 
 } // namespace

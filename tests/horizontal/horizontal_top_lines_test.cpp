@@ -183,13 +183,7 @@ TEST_F(HorizontalTopsTest, TheTraceFollowsTheDrawnLine)
 // file: the sections stored afterwards keep the end the user set.
 TEST_F(HorizontalViewTest, TheLoweredSectionEndStaysInTheRender)
 {
-    WellBuilder well(1000, 9000);
-    for (int n = 0; n < 5; ++n) {
-        const float md = 6000.0f + 500.0f * static_cast<float>(n);
-        well.Survey({.md = md, .tvd = 6000 + 10.0f * static_cast<float>(n), .inclination = 88,
-                     .azimuth = 90, .verticalSection = md - 5000, .dogLeg = 1});
-    }
-    Open(well, "lat");
+    Open(SteepLateral(), "lat");
     HORZSTATE state{};
     state.scaling = 5;
     state.sections[0] = {.startTvd = 5990, .endTvd = 6070, .startMd = 6000, .endMd = 7500,
