@@ -372,8 +372,8 @@ public:
     // "Highlite Target Gamma Below".
     void DrawGammaHighlights(std::span<const gfx::Point> curve,
                              std::span<const gfx::Point> threshold, int32_t count, int32_t x0);
-    // The targets and curves of a build are replaced by the next one.
-    void ForgetOffsetData();
+    // The targets, curves and top traces of a build are replaced by the next one's.
+    void ForgetOverlayData();
     horizontal_tops::OffsetData offsetData;
     std::array<horizontal_tops::TopTrace, HorizontalTops::kMostTops> topTraces{};
     float topsDipShift = 0;

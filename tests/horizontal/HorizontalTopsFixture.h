@@ -61,8 +61,7 @@ protected:
         view->workingImage = gfx::Bitmap(view->imageWidth, view->imageHeight);
         view->settings.drawLithologyOverlay = 0;
         view->tops = {};
-        for (horizontal_tops::TopTrace& trace : view->topTraces)
-            trace.tracedThisRender = false;
+        view->ForgetOverlayData();
         window->currentDepth = 13000;
         window->kbElevation = 0;
         // Records every 2 ft from 7000 ft: the ladder the top lines walk.

@@ -67,9 +67,12 @@ bool HorzDlg::TargetCurveLoaded() const
     return offsetData.target.Loaded();
 }
 
-void HorzDlg::ForgetOffsetData()
+void HorzDlg::ForgetOverlayData()
 {
     offsetData = {};
+    // The traces keep their storage; only this build's lines count for the lithology overlay.
+    for (horizontal_tops::TopTrace& trace : topTraces)
+        trace.tracedThisRender = false;
 }
 
 int HorzDlg::DrawTargetLine(int32_t rows)

@@ -196,7 +196,7 @@ int HorzDlg::Recompute(bool firstBuild)
     firstSection.endMd = static_cast<float>(lastMd);
 
     tvdTop -= tvdTop % 10;
-    ForgetOffsetData();
+    ForgetOverlayData();
     const std::string anchor = anchorGammaPath.empty() ? targetGammaPath : anchorGammaPath;
     if (!anchor.empty() && sys::Exists(anchor))
         (void)LoadCurveFile(anchor, tvdTop - 1000, false);

@@ -152,8 +152,6 @@ int HorzDlg::DrawTopLines(int32_t firstStationRow, int32_t rows)
         return 1;
     LogWindow& w = owner;
     gfx::Canvas& dc = ImageDc();
-    for (horizontal_tops::TopTrace& trace : topTraces)
-        trace.tracedThisRender = false;
     const auto chosen = static_cast<int32_t>(tops.chosen.size());
     const int32_t working = chosen > kMostTopLines ? chosen - 1 : chosen;
     const gfx::TextAlign alignBefore =
