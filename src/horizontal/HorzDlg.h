@@ -12,6 +12,7 @@
 #include "horizontal/HorizontalStateFile.h"
 #include "horizontal/layers/HorizontalCurves.h"
 #include "horizontal/render/HorizontalGeometry.h"
+#include "horizontal/tops/HorizontalOffsetData.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
@@ -204,11 +205,15 @@ public:
     std::span<const RECORD> ShowTrackRecords() const;
     const RECORD* ShowTrackRecordBefore() const;
     void DrawLithologyOnPath();
-    // The points of the target file; 0 when it gave none.
-    int32_t ReadTargets();
-    void DrawTargetLine();
-    void DrawTopLines();
-    void DrawTopsLithology();
+    // Loads the target points of the file; false after telling the user why it could not.
+    bool ReadTargets(const std::string& path, int32_t& count);
+    // The target line through the first rows points (rows as BuildCurves answered); 1.
+    int DrawTargetLine(int32_t rows);
+    // The chosen tops along their dip, met on the ladder of rows records that starts at the
+    // first station row; 1.
+    int DrawTopLines(int32_t firstStationRow, int32_t rows);
+    // The tops' lithology blocks along their traced lines; 0 after "No Tops", else 1.
+    int DrawTopsLithology();
     void DrawPatternStamps();
     void DrawDescriptionLines();
     void DrawSurveyLabels();
@@ -251,9 +256,12 @@ public:
     // The thumbnails decoded at their drawn size, room for every listed picture: a rebuild of
     // the view reads no picture again.
     image::PictureCache thumbnailCache;
-    // Loads a TVD gamma curve file from a TVD on; false when nothing was loaded.
-    bool LoadCurveFile(const std::string& path, int32_t fromTvd, bool anchor);
-    void DrawOffsetGammaCurve();
+    // Loads a TVD gamma curve file from record firstIndex on into the target curve (target
+    // set) or the anchor curve; false when it gave no curve.
+    bool LoadCurveFile(const std::string& path, int32_t firstIndex, bool target);
+    // One offset gamma curve hanging from image x x0: the anchor curve, or with target set the
+    // target curve (dated curve datedSlot when above 0), shifted by the dip over interval feet.
+    void DrawOffsetGammaCurve(int32_t x0, int32_t interval, bool target, int32_t datedSlot);
     void LoadDatedTargetCurves();
     void DrawTargetCurveSeries();
     void DrawMemos();
@@ -369,6 +377,45 @@ public:
     float gammaDipShift = 0;
     int32_t lastCrossedSection = 0;
     void ClearDipAccumulators();
+
+    // ---- Formation tops, targets and offset gamma curves (tops/).
+    // The section whose end lies right of v less the left margin, v being a scrolled window x;
+    // 0 when none does.
+    int32_t SectionAtX(int32_t v) const;
+    // The same lookup, -1 when no section holds the x. Layers take it by the x they have: the
+    // section holding image x, or (as the targets, the series and the tops' first block look
+    // their sections up) the one holding image x less the left margin.
+    int32_t SectionIndexAtX(int32_t v) const;
+    int32_t SectionOfImageX(int32_t x) const;
+    int32_t SectionOfImageXLessMargin(int32_t x) const;
+    // Where the line of top T runs in section j.
+    int32_t TopStartX(const TOPSEX& top, int32_t j) const;
+    int32_t SectionEndX(int32_t j) const;
+    int32_t TopY(const TOPSEX& top, int32_t j) const;
+    // The y at the end of a line width pixels wide from startY, sloped by the section's dip;
+    // grows the tops dip shift by the drop.
+    float TopDipEndY(const TOPSEX& top, int32_t j, int32_t width, int32_t startY);
+    // Follows chosen top i's drawn line from column a to b by its colour; 0 when b < a.
+    int TraceTopLine(int32_t i, int32_t startY, int32_t a, int32_t b);
+    void DrawTopLithSymbol(int32_t lithology, int32_t x, int32_t y);
+    // The label of a top line: the name, with TVD and sub-sea depth when the top asks for them.
+    std::string TopLabel(const TOPSEX& top) const;
+    // Where a target TVD lies in a section.
+    int32_t TargetImageY(int32_t section, int32_t tvd) const;
+    void DrawTargetBand(std::span<const horizontal_tops::TargetPoint> points, int32_t width,
+                        int32_t count, int32_t threshold);
+    bool LoadDatedCurve(const std::string& path, int32_t firstIndex, int32_t slot);
+    float CurveDipShift(int32_t j, float run) const;
+    int32_t PickDatedCurve(int32_t x) const;
+    // Fills, between the curve points and their threshold points, where the curve reads below
+    // "Highlite Target Gamma Below".
+    void DrawGammaHighlights(std::span<const gfx::Point> curve,
+                             std::span<const gfx::Point> threshold, int32_t count, int32_t x0);
+    // The targets, curves and top traces of a build are replaced by the next one's.
+    void ForgetOverlayData();
+    horizontal_tops::OffsetData offsetData;
+    std::array<horizontal_tops::TopTrace, HorizontalTops::kMostTops> topTraces{};
+    float topsDipShift = 0;
 
     // Switches of the window.
     bool headerShown = false;

@@ -196,13 +196,15 @@ int HorzDlg::Recompute(bool firstBuild)
     firstSection.endMd = static_cast<float>(lastMd);
 
     tvdTop -= tvdTop % 10;
+    ForgetOverlayData();
     const std::string anchor = anchorGammaPath.empty() ? targetGammaPath : anchorGammaPath;
     if (!anchor.empty() && sys::Exists(anchor))
-        (void)LoadCurveFile(anchor, tvdTop - 1000, true);
+        (void)LoadCurveFile(anchor, tvdTop - 1000, false);
     if (!targetGammaPath.empty() && sys::Exists(targetGammaPath))
-        (void)LoadCurveFile(targetGammaPath, tvdTop - 1000, false);
+        (void)LoadCurveFile(targetGammaPath, tvdTop - 1000, true);
+    int32_t targetCount = 0;
     if (!targetFilePath.empty() && sys::Exists(targetFilePath))
-        (void)ReadTargets();
+        (void)ReadTargets(targetFilePath, targetCount);
 
     (void)Render(firstRow, rowCount, stationCount);
     return 1;

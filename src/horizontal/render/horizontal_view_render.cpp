@@ -142,11 +142,11 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     if (settings.drawLithologyOnWellTrack != 0)
         DrawLithologyOnPath();
     if (TargetPointsLoaded())
-        DrawTargetLine();
+        (void)DrawTargetLine(curveRecordSpan);
     if (!tops.chosen.empty() && w.topsShown)
-        DrawTopLines();
+        (void)DrawTopLines(first, curveRecordSpan / 2);
     if (!tops.chosen.empty() && settings.drawLithologyOverlay != 0)
-        DrawTopsLithology();
+        (void)DrawTopsLithology();
     if (settings.stampCount > 0)
         DrawPatternStamps();
     if (settings.drawDescriptions != 0 && scale == 5)
@@ -160,7 +160,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     if (PicturesListed() && settings.hidePForPictures == 0)
         DrawPictureMarkers();
     if (AnchorCurveLoaded())
-        DrawOffsetGammaCurve();
+        DrawOffsetGammaCurve(leftMargin, 0, false, 0);
     if (settings.useMultipleTargetGammas != 0)
         LoadDatedTargetCurves();
     if (TargetCurveLoaded())

@@ -1,0 +1,222 @@
+// The formation tops on the horizontal view: the section under an x, where a top's line runs in
+// each section, the lines with their labels, and the trace of each line read back from the image.
+#include <algorithm>
+#include <cmath>
+
+#include "app/LogWindow.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/gfx/Canvas.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
+
+namespace {
+
+const gfx::Color kUnsetTopColour = gfx::Rgb(255, 32, 32);
+constexpr int32_t kTopPenWidth = 2;
+// With 11 or 12 chosen tops the last one is left off.
+constexpr int32_t kMostTopLines = 10;
+// A dip above this magnitude is in feet per mile, which this factor turns into degrees.
+constexpr float kDipFeetPerMileAbove = 20;
+constexpr double kDegreesPerFootPerMile = 0.010850694444444444;
+constexpr double kTopDropPerFootDegree = 0.017454546;
+// After the first column the trace looks this far up and down for the line.
+constexpr int32_t kTopTraceHalfHeight = 5;
+constexpr int32_t kTraceSpareColumns = 100;
+constexpr int32_t kTopLabelBoxHeight = 18;
+
+} // namespace
+
+int32_t HorzDlg::SectionIndexAtX(int32_t v) const
+{
+    for (int32_t i = 0; i < viewSectionCount && i < HORZSTATE::kSections; ++i) {
+        if (v - leftMargin < viewSections[static_cast<std::size_t>(i)].endX)
+            return i;
+    }
+    return -1;
+}
+
+int32_t HorzDlg::SectionAtX(int32_t v) const
+{
+    return std::max(SectionIndexAtX(v), int32_t{0});
+}
+
+int32_t HorzDlg::SectionOfImageX(int32_t x) const
+{
+    return SectionIndexAtX(x + leftMargin);
+}
+
+int32_t HorzDlg::SectionOfImageXLessMargin(int32_t x) const
+{
+    return SectionIndexAtX(x);
+}
+
+int32_t HorzDlg::TopStartX(const TOPSEX& top, int32_t j) const
+{
+    const HORZSECTION& section = viewSections[static_cast<std::size_t>(j)];
+    const auto md = static_cast<float>(top.depth);
+    if (section.startMd < md && md <= section.endMd)
+        return Whole(static_cast<float>(leftMargin) +
+                     (md - viewSections[0].startMd) * static_cast<float>(scale));
+    return j == 0 ? leftMargin : viewSections[static_cast<std::size_t>(j) - 1].endX;
+}
+
+int32_t HorzDlg::SectionEndX(int32_t j) const
+{
+    return std::min(viewSections[static_cast<std::size_t>(j)].endX, layout.rightEnd);
+}
+
+int32_t HorzDlg::TopY(const TOPSEX& top, int32_t j) const
+{
+    const HORZSECTION& section = viewSections[static_cast<std::size_t>(j)];
+    return Whole(static_cast<float>(layout.sectionPlotTop) +
+                 (top.tvd - section.startTvd + topsDipShift) * section.verticalScale);
+}
+
+float HorzDlg::TopDipEndY(const TOPSEX& top, int32_t j, int32_t width, int32_t startY)
+{
+    HORZSECTION& section = viewSections[static_cast<std::size_t>(j)];
+    double dip = section.dip;
+    if (std::fabs(section.dip) > kDipFeetPerMileAbove)
+        dip *= kDegreesPerFootPerMile;
+    if (dip == 0)
+        return static_cast<float>(startY);
+    const auto md = static_cast<float>(top.depth);
+    float run = 0;
+    if (md >= section.startMd) {
+        // The lowered end stays in the render's copy of the section, never in the state file.
+        section.endMd = std::min(section.endMd, static_cast<float>(owner.currentDepth));
+        run = section.endMd - md;
+    } else {
+        run = static_cast<float>(width) / static_cast<float>(scale);
+    }
+    const auto drop = static_cast<float>(run * kTopDropPerFootDegree * dip);
+    topsDipShift += drop;
+    return static_cast<float>(startY) + drop * section.verticalScale;
+}
+
+int HorzDlg::TraceTopLine(int32_t i, int32_t startY, int32_t a, int32_t b)
+{
+    horizontal_tops::TopTrace& trace = topTraces[static_cast<std::size_t>(i)];
+    trace.firstY = 0;
+    if (b < a)
+        return 0;
+    const std::size_t columns = static_cast<std::size_t>(imageWidth) + kTraceSpareColumns;
+    if (trace.points.size() != columns)
+        trace.points.assign(columns, gfx::Point{});
+    trace.tracedThisRender = true;
+    const gfx::Color colour = tops.chosen[static_cast<std::size_t>(i)].colour;
+    int32_t y = startY;
+    int32_t x = a + leftMargin + 1;
+    for (int32_t c = a; c < b; ++c, ++x) {
+        if (c < 0 || c >= static_cast<int32_t>(columns))
+            continue;
+        const int32_t half = c == a ? imageHeight : kTopTraceHalfHeight;
+        int32_t found = 0;
+        for (int32_t k = half; k > -half; --k) {
+            if (workingImage.Pixel(x, y + k) == colour) {
+                found = y + k;
+                break;
+            }
+        }
+        if (found != 0) {
+            y = found;
+            if (trace.firstY == 0)
+                trace.firstY = found;
+        }
+        // A column where the line was not found takes the one before it.
+        int32_t tracedY = found;
+        if (tracedY <= layout.sectionPlotTop)
+            tracedY = c == a || c == 0 ? layout.sectionPlotTop
+                                       : trace.points[static_cast<std::size_t>(c) - 1].y;
+        trace.points[static_cast<std::size_t>(c)] = {x, tracedY};
+    }
+    return 1;
+}
+
+std::string HorzDlg::TopLabel(const TOPSEX& top) const
+{
+    const std::string name(FixedText(top.text));
+    if (top.appendSubsea == 0)
+        return name;
+    const float kb = owner.kbElevation;
+    if (kb == 0)
+        return FormatText("%s  (%s)", name.c_str(), "No Kb");
+    return FormatText("%s  (%3.2f  TVD ) (%3.2f  SS )", name.c_str(),
+                      static_cast<double>(top.tvd), static_cast<double>(kb - top.tvd));
+}
+
+int HorzDlg::DrawTopLines(int32_t firstStationRow, int32_t rows)
+{
+    if (tops.chosen.empty())
+        return 1;
+    LogWindow& w = owner;
+    gfx::Canvas& dc = ImageDc();
+    const auto chosen = static_cast<int32_t>(tops.chosen.size());
+    const int32_t working = chosen > kMostTopLines ? chosen - 1 : chosen;
+    const gfx::TextAlign alignBefore =
+        dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
+    const gfx::Pen penBefore = dc.CurrentPen();
+    const gfx::Font fontBefore = dc.CurrentFont();
+
+    const auto records = static_cast<int32_t>(depthRecords.size());
+    const auto depthAt = [&](int32_t r) { return depthRecords[static_cast<std::size_t>(r)].depth; };
+    // The ladder starts at the record whose depth meets the first top's TVD.
+    int32_t r = std::clamp(firstStationRow, int32_t{0}, std::max(records - 1, int32_t{0}));
+    const int32_t firstTopTvd = Whole(tops.chosen.front().tvd);
+    while (r > 0 && r < records && firstTopTvd < depthAt(r) && depthAt(r) > tvdTop)
+        --r;
+
+    for (int32_t step = 0; step < rows && r < records; ++step, ++r) {
+        const int32_t depth = depthAt(r);
+        for (int32_t i = 0; i < working; ++i) {
+            topsDipShift = 0;
+            TOPSEX& top = tops.chosen[static_cast<std::size_t>(i)];
+            const int32_t tvd = Whole(top.tvd);
+            if (tvd < depth - 1 || tvd > depth + 1 || top.onHorizontal != 1)
+                continue;
+            if (top.colour == 0)
+                top.colour = kUnsetTopColour;
+            for (int32_t j = 0; j < viewSectionCount; ++j) {
+                const HORZSECTION& section = viewSections[static_cast<std::size_t>(j)];
+                const auto md = static_cast<float>(top.depth);
+                if (section.endMd < md)
+                    continue;
+                const int32_t x1 = TopStartX(top, j);
+                const int32_t x2 = SectionEndX(j);
+                const int32_t y1 = Whole(static_cast<float>(TopY(top, j)) +
+                                         section.faultOffset * section.verticalScale);
+                if (y1 < layout.sectionPlotTop)
+                    continue;
+                const int32_t y2 = Whole(TopDipEndY(top, j, x2 - x1, y1));
+                dc.SetPen({gfx::PenStyle::Solid, kTopPenWidth, top.colour});
+                dc.MoveTo(x1, y1);
+                dc.LineTo(x2, y2);
+                (void)TraceTopLine(i, y1, x1 - leftMargin, x2 - leftMargin);
+                const int32_t zone = top.targetZoneWidth;
+                if (zone > 0 && settings.drawLithologyOverlay == 0) {
+                    const float drop = static_cast<float>(zone) * section.verticalScale;
+                    dc.MoveTo(x1, Whole(static_cast<float>(y1) + drop));
+                    dc.LineTo(x2, Whole(static_cast<float>(y2) + drop));
+                }
+                dc.SetPen(penBefore);
+                const std::string label = TopLabel(top);
+                if (top.drawRectangle != 0 && j == 0) {
+                    const int32_t width = dc.TextExtent(label).cx;
+                    dc.Rectangle({x1 - 2, y1 - kTopLabelBoxHeight, x1 + width + 2, y1});
+                }
+                dc.SetTextColor(top.colour);
+                dc.SetFont(w.labelFont);
+                if (section.startMd < md && md < section.endMd)
+                    dc.TextOut(x1, y1 - 2, label);
+            }
+        }
+        if (depth >= tvdBottom || depth >= w.currentDepth || depth == 0)
+            break;
+    }
+    dc.SetPen(penBefore);
+    dc.SetFont(fontBefore);
+    dc.SetTextColor(gfx::kBlack);
+    dc.SetTextAlign(alignBefore);
+    return 1;
+}
