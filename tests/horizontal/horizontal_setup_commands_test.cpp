@@ -178,7 +178,7 @@ TEST_F(HorizontalSetupTest, FromTheViewCloseBringsTheSavedSettingsInAndTheToggle
     window->CmViewHorizontal();
 }
 
-class TopsLithology : public HorizontalSetupTest {
+class TopsLithologyDialog : public HorizontalSetupTest {
 protected:
     static TOPSEX Top(int32_t depth, const char* menuName, const char* text, int32_t onHorizontal)
     {
@@ -208,7 +208,7 @@ protected:
     }
 };
 
-TEST_F(TopsLithology, SaveWritesTheChosenLithologyOfTheSelectedTopIntoTheTopsFile)
+TEST_F(TopsLithologyDialog, SaveWritesTheChosenLithologyOfTheSelectedTopIntoTheTopsFile)
 {
     std::vector<std::string> tops;
     int shownTop = -1;

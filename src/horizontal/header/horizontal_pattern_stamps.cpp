@@ -1,7 +1,6 @@
 // The pattern stamps: lithology patterns the user places on the view, drawn as shrunken copies
 // of the legend's pattern bitmaps.
 #include <algorithm>
-#include <span>
 
 #include "app/LogWindow.h"
 #include "app/shell/Trunc.h"
@@ -30,16 +29,6 @@ float StampSizeFactor(int32_t scale, int32_t screenWidth)
     return screenWidth < kNarrowStampScreen ? 0.65f : 0.75f;
 }
 
-// The section whose stretch of the image holds image x; the last one past its end.
-int32_t StampSectionAt(std::span<const HORZSECTION> sections, int32_t x)
-{
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (x < sections[i].endX)
-            return static_cast<int32_t>(i);
-    }
-    return 0;
-}
-
 } // namespace
 
 void HorzDlg::DrawPatternStamps()
@@ -52,15 +41,16 @@ void HorzDlg::DrawPatternStamps(bool blitAfter)
     const double factor = StampSizeFactor(scale, owner.screenWidth);
     const int32_t width = Trunc(kStampBitmapWidth * factor);
     const int32_t height = Trunc(kStampBitmapHeight * factor);
-    const std::span<const HORZSECTION> sections(viewSections.data(),
-                                                static_cast<std::size_t>(viewSectionCount));
     gfx::Canvas& dc = ImageDc();
     const int32_t count = std::min<int32_t>(settings.stampCount, HORZSTATE::kStamps);
     for (int32_t i = 0; i < count; ++i) {
         HORZSTAMP& stamp = settings.stamps[i];
         const int32_t x = leftMargin + (stamp.md - firstMd) * scale;
-        const HORZSECTION& section =
-            sections[static_cast<std::size_t>(StampSectionAt(sections, x))];
+        // A stamp beyond every section has no depth scale to be drawn with.
+        const int32_t sectionIndex = SectionOfImageX(x);
+        if (sectionIndex < 0)
+            continue;
+        const HORZSECTION& section = viewSections[static_cast<std::size_t>(sectionIndex)];
         const uint16_t pattern = stamp.pattern;
         if (pattern == 0 || pattern >= patternBitmaps.size())
             continue;
