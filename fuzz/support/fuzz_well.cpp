@@ -60,7 +60,7 @@ constexpr FloatRun kRecordFloats[] = {
     FLOATS(RECORD, nc5TestFactor),     FLOATS(RECORD, customData2),
     FLOATS(RECORD, customData3),       FLOATS(RECORD, mudWeightIn),
     FLOATS(RECORD, gammaFirst),        FLOATS(RECORD, gammaSecond),
-    FLOATS(RECORD, mudLogImportValue), FLOATS(RECORD, textExportChannels),
+    FLOATS(RECORD, reserveChannel)   , FLOATS(RECORD, textExportChannels),
     FLOATS(RECORD, carriedDrillValue), FLOATS(RECORD, verticalSection),
     FLOATS(RECORD, dogLegSeverity),    FLOATS(RECORD, nc5),
 };
