@@ -9,9 +9,6 @@ inline constexpr std::string_view kPictureFolderName = "bitmaps/";
 inline constexpr std::string_view kAccessoryFolderName = "bitmaps/lithacc/";
 inline constexpr std::string_view kPicturePattern = "*.jpg";
 
-// True when the upper-cased text holds the upper-cased part.
-bool ContainsNoCase(std::string_view text, std::string_view part);
-
 // A picture's depth from its file name: the number after the first "@" (or at the start of a
 // name without one), read up to its first ".", "-" or 80 characters; 0 when it has no digits.
 int32_t PictureNameDepth(std::string_view name);

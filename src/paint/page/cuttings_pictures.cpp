@@ -8,6 +8,7 @@
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/HeaderText.h"
@@ -27,11 +28,6 @@ int32_t PictureNameDepth(std::string_view name)
         name.remove_prefix(at + 1);
     name = name.substr(0, std::min(name.find_first_of(".-"), std::string_view::size_type{80}));
     return WholeNumberValue(name);
-}
-
-bool ContainsNoCase(std::string_view text, std::string_view part)
-{
-    return sys::UpperAscii(text).find(sys::UpperAscii(part)) != std::string::npos;
 }
 
 void LogPainter::SetPictureFolder()
@@ -98,7 +94,7 @@ void LogPainter::SelectPagePictures()
     hits.pictures.clear();
     for (const PictureEntry& entry : wellPictures) {
         if (top + 2 < entry.depth && entry.depth < top + kPageSpanFt &&
-            ContainsNoCase(entry.fileName, w.wellBaseName))
+            sys::ContainsNoCase(entry.fileName, w.wellBaseName))
             hits.pictures.push_back(entry);
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
@@ -74,7 +75,7 @@ int LogPainter::ImportDroppedPictures(std::string_view baseName)
             } else {
                 target = std::string(baseName) + "@" + name;
             }
-        } else if (ContainsNoCase(name, baseName)) {
+        } else if (sys::ContainsNoCase(name, baseName)) {
             RenamePictureForWell(target, baseName, iso, des);
         }
         RemoveCommas(target);
@@ -89,7 +90,7 @@ int LogPainter::ImportDroppedPictures(std::string_view baseName)
         }
         // The picture folder's path holds the base name anyway: the name must hold it itself,
         // or another well's picture would be taken in.
-        if (!ContainsNoCase(target, baseName))
+        if (!sys::ContainsNoCase(target, baseName))
             continue;
         if (sys::MoveFile(from, destination + target, false))
             ++moved;
@@ -119,7 +120,7 @@ int LogPainter::CopyPicturesFromFolder(std::string_view folder, std::string_view
         }
         std::string renamed = name;
         RenamePictureForWell(renamed, targetName, iso, des);
-        if (ContainsNoCase(renamed, targetName))
+        if (sys::ContainsNoCase(renamed, targetName))
             CopyKeepingExisting(sys::JoinPath(folder, name), targetFolder + renamed);
     }
     return 1;
@@ -138,7 +139,7 @@ std::vector<std::string> LogPainter::PicturesInRange(std::string_view baseName, 
     if (pictureFolder.empty() || !sys::IsFolder(pictureFolder))
         return found;
     for (const std::string& name : JpegFilesOf(pictureFolder)) {
-        if (!ContainsNoCase(name, baseName))
+        if (!sys::ContainsNoCase(name, baseName))
             continue;
         const std::optional<std::string> depthText = PictureDepthText(name);
         if (!depthText)
