@@ -60,6 +60,12 @@ public:
     // The template of new horizontal memos (colours, transparency, bold, font size, rectangle),
     // or null when the view keeps none.
     const HTEXTEX* DefaultHorizontalMemo() const;
+    // The same for new horizontal descriptions.
+    const HTEXTEX* DefaultHorizontalDescription() const;
+    // The two templates, taken from the memos marked for them whenever the view reads its memo
+    // file, and by SET AS DEFAULT; they stay for the program's run. Their text is not used.
+    std::unique_ptr<HTEXTEX> horizontalMemoTemplate;
+    std::unique_ptr<HTEXTEX> horizontalDescriptionTemplate;
 
     // ---- TVDs interpolated between the survey stations of the depth records.
     // From the record file, at the depth made even; 0 below the deepest survey depth or when the

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/image/PictureCache.h"
+#include "platform/ui/WidgetPointer.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/RECORD.h"
@@ -27,8 +29,10 @@ class Canvas;
 namespace ui {
 class ScrollBar;
 }
+class HorzNoteEdit;
 class HorzSetupDlg;
 class LogWindow;
+class QLabel;
 struct PRINTOPTIONS;
 
 // The horizontal view (dialog 48): a modeless window showing a lateral well as a cross-section,
@@ -215,7 +219,8 @@ public:
     // The tops' lithology blocks along their traced lines; 0 after "No Tops", else 1.
     int DrawTopsLithology();
     void DrawPatternStamps();
-    void DrawDescriptionLines();
+    // The boxes of the description lines that begin with "~", kept clear of the well path.
+    void DrawDescriptionBoxes();
     void DrawSurveyLabels();
     void DrawHeader();
     void DrawPictureMarkers();
@@ -264,7 +269,9 @@ public:
     void DrawOffsetGammaCurve(int32_t x0, int32_t interval, bool target, int32_t datedSlot);
     void LoadDatedTargetCurves();
     void DrawTargetCurveSeries();
-    void DrawMemos();
+    // Draws the memos into the working image, up to memo lastIndex when it is above 0, and shows
+    // the image with blit; 1 when memos were drawn.
+    int DrawMemos(int32_t lastIndex = 0, bool blit = false);
     // The custom tracks of the main window in the band above the gas track.
     void DrawCustomTracks();
     // The well has a picture list, an anchor curve, a target curve, target points.
@@ -373,6 +380,80 @@ public:
     int32_t memoCount = 0;
     int32_t editedMemo = -1;
 
+    // ---- The mouse, the wheel, the keys, and editing the memos and pattern stamps.
+    // Window x to MD; window y, in the section under window x, to TVD; window x to the index of
+    // the row of path.rows under it (the rows are 2 ft apart), -1 left of the plot.
+    int32_t MdAtX(int32_t x) const;
+    int32_t TvdAtY(int32_t y, int32_t x) const;
+    int32_t RowAtX(int32_t x) const;
+    // The first section whose end x lies right of v - left margin, v a window x plus the
+    // horizontal offset (0: the offset itself); 0 when none does.
+    int32_t SectionAtX(int32_t v) const;
+    void EvLButtonDown(uint32_t modKeys, const gfx::Point& point);
+    void EvMouseMove(uint32_t modKeys, const gfx::Point& point);
+    void EvLButtonUp(uint32_t modKeys, const gfx::Point& point);
+    void EvLButtonDblClk(uint32_t modKeys, const gfx::Point& point);
+    void EvRButtonDown(uint32_t modKeys, const gfx::Point& point);
+    // The wheel's angle delta: turned towards the user (below 0) one page right, away one page
+    // left, whatever its size.
+    void EvMouseWheel(int delta);
+    void ScrollView(uint32_t scrollCode, int thumbPosition);
+    void EvKeyDown(uint32_t virtualKey);
+    // Puts memo i at the depth under image x (kept within the view) with its top at y.
+    void DropMemo(int32_t memo, int32_t x, int32_t y);
+    // The rubber band of a memo being resized, drawn in XOR on dc from the anchor to (x, y).
+    void TrackMemoRect(gfx::Canvas& dc, int32_t x, int32_t y);
+    // The in-place editor over place (window pixels) with text, editing memo (-1: a new one).
+    void OpenMemoEditor(const gfx::Rect& place, std::string_view text, int32_t memo);
+    // Closes an open in-place editor without storing: the memo keeps the text it had.
+    void CloseMemoEditor();
+    // Before the editor goes by a click away or a rebuild: text typed into it is stored or
+    // dropped on the user's answer, never lost without a word.
+    void SettleMemoEditor();
+    HorzNoteEdit* MemoEditor() const { return noteEditor_.get(); }
+    // The station read-out box for row r of path.rows; nothing for a row that does not exist.
+    void ShowStationInfo(int32_t row);
+    std::string StationInfoText() const;
+    bool StationInfoShown() const;
+    // Opens the visible picture through the configured opener; true when it started.
+    bool OpenPicture(int32_t picture);
+    void EditPicture(int32_t picture);
+    // Stores what was typed in the in-place editor at image point (x, y): a new or edited memo,
+    // or deletes the edited memo when the text is empty.
+    void StoreTypedMemo(std::string text, int32_t x, int32_t y);
+    // Writes the first count memos to the memo file (the view's journal and live copy); 0 when
+    // nothing was written.
+    int WriteMemos(std::span<HTEXTEX> memoList, int32_t count);
+    // Sorts the first count memos by depth and numbers them 1 to count; 0 below 2 memos.
+    static int SortMemos(std::span<HTEXTEX> memoList, int32_t count);
+    // Moves a description box down in 10-pixel steps while the well path runs through it.
+    void PushBoxBelowPath(gfx::Rect& box) const;
+    // Memos and stamps are edited in drilling mode or office-edit mode only.
+    bool InEditMode() const;
+
+    // Filled by the memo layer: the resize corner of each memo drawn (image pixels), and the
+    // first memo drawn.
+    std::vector<gfx::Rect> memoCorners;
+    int32_t firstDrawnMemo = 0;
+
+    // The drag under way and the in-place editor (window pixels unless said).
+    int32_t chosenPattern = 0;            // 1 to 22 while stamps are being placed
+    gfx::Point anchor;
+    int32_t anchorMd = 0;
+    int32_t anchorTvd = 0;
+    bool dipLine = false;
+    bool memoDrag = false;
+    int32_t draggedMemo = -1;
+    int32_t grabOffset = 0;
+    int32_t pickupDepth = 0;              // the dragged memo's depth at pick-up
+    bool resizeMode = false;
+    bool firstResizeMove = false;
+    gfx::Rect rubberRect;
+    gfx::Rect editRect;
+    std::string editorText;               // the edited memo's text, put back when not stored
+    bool newMemo = false;
+    std::string dipReadout;               // the dip line's read-out as last drawn
+
     // The target gamma's dip, accumulated over the sections a curve series crosses.
     float gammaDipShift = 0;
     int32_t lastCrossedSection = 0;
@@ -451,6 +532,29 @@ private:
     void PlaceBottomRow();
     // Takes the bounds of the opening into the working copies of the settings.
     void BoundWorkingSettings();
+
+    // Takes a mouse or key event of the window to its handler; true when one took it.
+    bool InputEvent(QEvent& event);
+    void EndMemoResize();
+    void EndDipLine();
+    // The drag drawing: a dashed pen in XOR (with a hollow brush for the rubber band) on the
+    // window surface, opened for each drawing, as the paint copies onto the same surface.
+    void CreateDragDc(bool hollowBrush);
+    void DeleteDragDc();
+    void DrawOnWindow(const std::function<void(gfx::Canvas&)>& draw);
+    // Ctrl-click left of the plot: the draw-from depth moves; true when it did.
+    bool MoveDrawFrom(const gfx::Point& point);
+    void PlaceStamp(bool keepPattern, const gfx::Point& point);
+    bool RemoveStampAt(const gfx::Point& point);
+    // The memo frame as the double and right clicks test it: in the text track for a
+    // description while "Draw Text in Own Track" is on.
+    gfx::Rect MemoClickFrame(const HTEXTEX& memo) const;
+    void JournalMemo(const char* format, int32_t memoDepth);
+
+    std::unique_ptr<HorzNoteEdit> noteEditor_;
+    bool dragDc_ = false;
+    bool dragHollowBrush_ = false;
+    ui::WidgetPointer<QLabel> stationInfo_;
 
     std::unique_ptr<ui::ScrollBar> scrollBar_;
     std::unique_ptr<gfx::Canvas> imageDc_;

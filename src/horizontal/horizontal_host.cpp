@@ -49,6 +49,10 @@ void HorizontalHost::CmImportHorizontalTarget()
 
 const HTEXTEX* HorizontalHost::DefaultHorizontalMemo() const
 {
-    // Not yet built: the horizontal view's template of new memos, made at window set-up.
-    return nullptr;
+    return horizontalMemoTemplate.get();
+}
+
+const HTEXTEX* HorizontalHost::DefaultHorizontalDescription() const
+{
+    return horizontalDescriptionTemplate.get();
 }

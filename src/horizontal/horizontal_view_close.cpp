@@ -22,6 +22,7 @@ void HorzDlg::SaveStateAndRelease()
 
 void HorzDlg::ReleaseDrawingState()
 {
+    CloseMemoEditor();
     memos = {};
     memoCount = 0;
     editedMemo = -1;

@@ -10,6 +10,7 @@
 #include "app/dialogs/DialogParent.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/HorzSetupDlg.h"
+#include "horizontal/input/HorzNoteEdit.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
@@ -86,6 +87,8 @@ void HorzDlg::SetupWindow()
         boldFont = ViewFont("Arial Bold", 16);
     }
     client = {0, 0, Window()->width(), Window()->height()};
+    // The drags follow the pointer without a button held.
+    Window()->setMouseTracking(true);
     headerWidth = kHeaderWidth;
     leftMargin = headerShown ? kHeaderWidth : kNarrowMargin;
 }
@@ -229,7 +232,7 @@ bool HorzDlg::WindowEvent(QEvent& event)
         EvMove();
         return false;
     default:
-        return false;
+        return InputEvent(event);
     }
 }
 

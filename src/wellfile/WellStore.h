@@ -309,7 +309,8 @@ public:
     // empty items and count 1.
     std::vector<HTEXTEX> LoadHorizontalTexts(int& count);
     static void SortHorizontalTexts(std::span<HTEXTEX> items, int count);
-    // Writes the items beyond the first 50 ft that hold text; 0 and no write when none does.
+    // Sorts the first count items (more than 2) and replaces the file by those in use, an empty
+    // file when none is; 0 when count is 0 or the write failed (told, the file as it was).
     int SaveHorizontalTexts(std::span<HTEXTEX> items, int count);
     int ReadLastShow(SHOWREPORT& record, std::string_view wellName);
     int ReadLastReport(REPORT& record, std::string_view wellName);

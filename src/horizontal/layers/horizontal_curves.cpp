@@ -101,6 +101,8 @@ void HorzDlg::FreeCurveArrays()
     path.dy = {};
     path.dx = {};
     path.slope = {};
+    // The image under an open memo editor has changed: the editor closes, its memo as it was.
+    CloseMemoEditor();
 }
 
 void HorzDlg::DrawGasCurves()

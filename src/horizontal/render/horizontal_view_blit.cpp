@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "horizontal/HorzDlg.h"
+#include "horizontal/input/HorzNoteEdit.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 
@@ -47,5 +48,7 @@ void HorzDlg::RefreshMemos()
 {
     RestoreCleanImage();
     leftStripPending = false;
+    if (MemoEditor())
+        MemoEditor()->Show(false);
     (void)BlitView(leftMargin);
 }

@@ -129,6 +129,7 @@ static void StoreChosenDrawFrom(HorzDlg& view, int32_t drawFrom)
 
 int HorzDlg::Recompute(bool firstBuild)
 {
+    SettleMemoEditor();
     const ui::WaitCursor wait;
     LogWindow& w = owner;
     ClearDipAccumulators();

@@ -150,7 +150,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     if (settings.stampCount > 0)
         DrawPatternStamps();
     if (settings.drawDescriptions != 0 && scale == 5)
-        DrawDescriptionLines();
+        DrawDescriptionBoxes();
     if (surveyLabelsOn && scale == 5)
         DrawSurveyLabels();
     if (settings.drawHeader != 0) {

@@ -234,13 +234,13 @@ void QREPORTDLG::CopyToHorizontalMemos(bool mechanical, bool mud)
     if (mechanical) {
         HTEXTEX memo = BlockMemo(depth, MechanicalMemoText(report), report.mechanicalTextColour,
                                  report.mechanicalBackground);
-        memo.allCaps = 1;
+        memo.bottom = 1;
         memos.push_back(memo);
     }
     if (const std::string text = MudMemoText(report); mud && text.size() >= 3) {
         HTEXTEX memo = BlockMemo(depth, text + "\r\n", report.mudTextColour,
                                  report.mudBackground);
-        memo.oneInchOnly = 1;
+        memo.bottomEnd = 1;
         memos.push_back(memo);
     }
     w.SaveHorizontalTexts(memos, static_cast<int>(memos.size()));

@@ -53,15 +53,16 @@ void WellStore::SortHorizontalTexts(std::span<HTEXTEX> items, int count)
 int WellStore::SaveHorizontalTexts(std::span<HTEXTEX> items, int count)
 {
     const auto n = static_cast<std::size_t>(std::clamp<int>(count, 0, int(items.size())));
-    const int32_t shallowest = win().startDepth + 50;
-    std::vector<HTEXTEX> kept;
-    for (std::size_t i = 0; i < n; ++i)
-        if (items[i].depth > shallowest && FixedText(items[i].text).size() > 1)
-            kept.push_back(items[i]);
-    if (kept.empty())
+    if (n == 0)
         return 0;
     if (n > 2)
         SortHorizontalTexts(items, count);
+    // Every memo goes back, also those the view does not show (above the first 50 ft, beyond its
+    // end, of one character): only the empty items are left out, and no memo left is an empty file.
+    std::vector<HTEXTEX> kept;
+    for (std::size_t i = 0; i < n; ++i)
+        if (InUse(items[i]))
+            kept.push_back(items[i]);
     const std::string path = sys::JoinPath(wellFolder, wellBaseName + ".hxt");
     const sys::Result written = ReplaceRecordFile(path, std::span<const HTEXTEX>(kept));
     if (!written) {

@@ -365,11 +365,11 @@ TEST_F(ShortReportHorizontalTest, MarkedBlocksAreCopiedOnceAndTheViewKeepsItsMem
     const std::string_view mechanical = FixedText(memos[2].text);
     EXPECT_EQ(mechanical, "WOB 28\r\nRPM 140\r\nPP \r\nSPM \r\n @ 3000");
     EXPECT_EQ(Value(memos[2].depth), 3000);
-    EXPECT_EQ(memos[2].allCaps, 1); // the mechanical mark
-    EXPECT_EQ(memos[2].oneInchOnly, 0);
+    EXPECT_EQ(memos[2].bottom, 1); // the mechanical mark
+    EXPECT_EQ(memos[2].bottomEnd, 0);
     EXPECT_EQ(FixedText(memos[3].text), "WTOUT 10.4\r\nVIS 52\r\n\r\n @ 3000");
-    EXPECT_EQ(memos[3].oneInchOnly, 1); // the mud mark
-    EXPECT_EQ(memos[3].allCaps, 0);
+    EXPECT_EQ(memos[3].bottomEnd, 1); // the mud mark
+    EXPECT_EQ(memos[3].bottom, 0);
     EXPECT_EQ(FileShortReports().at(0).mechanicalInHorizontalMemos, 1);
 }
 

@@ -56,14 +56,22 @@ TEST_F(CompanionTest, WithoutAMemoFileTwoEmptyItemsAndCountOne)
     EXPECT_EQ(count, 1);
 }
 
-TEST_F(CompanionTest, MemosOnlyInTheFirstFiftyFeetLeaveTheFileUntouched)
+TEST_F(CompanionTest, MemosTheViewDoesNotShowAreWrittenBackAndNoMemoLeftIsAnEmptyFile)
 {
     folder.WriteBytes("well.hxt", "keep");
-    std::vector<HTEXTEX> items(2);
+    std::vector<HTEXTEX> items(3);
     items[0].depth = 1020;
     SetFixedText(items[0].text, "shallow");
-    EXPECT_EQ(window.SaveHorizontalTexts(items, 2), 0);
-    EXPECT_EQ(folder.ReadBytes("well.hxt"), "keep");
+    items[2].depth = 3000;
+    SetFixedText(items[2].text, "x");
+    EXPECT_EQ(window.SaveHorizontalTexts(items, 3), 1);
+    const std::string bytes = folder.ReadBytes("well.hxt");
+    ASSERT_EQ(bytes.size(), 2 * sizeof(HTEXTEX)) << "the empty item is left out";
+
+    items[0] = {};
+    items[1] = {};
+    EXPECT_EQ(window.SaveHorizontalTexts(items, 2), 1);
+    EXPECT_EQ(folder.ReadBytes("well.hxt"), "");
 }
 
 TEST_F(CompanionTest, ATopShallowerThanFiftyFeetIsRemovedOnLoading)

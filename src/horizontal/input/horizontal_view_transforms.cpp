@@ -1,0 +1,27 @@
+// Window pixels of the horizontal view to depths: the MD under x, the TVD at y in the section
+// under x, and the 2-ft row under x.
+#include "horizontal/HorzDlg.h"
+
+int32_t HorzDlg::MdAtX(int32_t x) const
+{
+    return (x + horizontalOffset - 2 * leftMargin) / scale + firstMd;
+}
+
+int32_t HorzDlg::TvdAtY(int32_t y, int32_t x) const
+{
+    const HORZSECTION& s = viewSections[static_cast<std::size_t>(SectionAtX(x + horizontalOffset))];
+    const float perFoot = s.verticalScale;
+    if (perFoot <= 0)
+        return static_cast<int32_t>(s.startTvd);
+    return static_cast<int32_t>(s.startTvd +
+                                static_cast<float>(y - layout.sectionPlotTop) / perFoot);
+}
+
+int32_t HorzDlg::RowAtX(int32_t x) const
+{
+    const int32_t fromStart =
+        horizontalOffset < 1 ? x - leftMargin : x + horizontalOffset - 2 * leftMargin;
+    if (fromStart < 0)
+        return -1;
+    return fromStart / 2 / scale;
+}

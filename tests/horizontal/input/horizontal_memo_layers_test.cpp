@@ -1,0 +1,137 @@
+// Memos and description boxes drawn into the horizontal view's image, read back pixel by pixel:
+// where a memo's box stands by its switches, the scales it shows at, and the description boxes
+// kept clear of the well path.
+#include "horizontal/input/HorizontalEditFixture.h"
+#include "support/PackedValue.h"
+
+namespace {
+
+constexpr gfx::Color kMemoFill = gfx::Rgb(0, 200, 0);
+
+class HorizontalMemoLayers : public HorizontalEditTest {
+protected:
+    static HTEXTEX FilledMemo(uint8_t oneInch)
+    {
+        HTEXTEX memo = Memo(7000, "first line\r\nsecond");
+        memo.positions[1] = 300;
+        memo.drawRectangle = 1;
+        memo.backgroundColour = kMemoFill;
+        memo.drawOnOneInch = oneInch;
+        return memo;
+    }
+
+    // Fill pixels of the image in the band where memo 0 stands at 7000 ft.
+    static int FillPixels(const gfx::Bitmap& image, const HorzDlg& view)
+    {
+        const int32_t left = view.leftMargin + (7000 - view.firstMd) * view.scale;
+        int count = 0;
+        for (int32_t x = left; x < left + 120; ++x)
+            for (int32_t y = 295; y < 360; ++y)
+                count += image.Pixel(x, y) == kMemoFill ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(HorizontalMemoLayers, AMemoIsFilledOnTheWorkingImageOnlyAndOnTwoInchesWhenAskedTo)
+{
+    HorzDlg* view = OpenWithMemos({FilledMemo(0)});
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(FillPixels(view->workingImage, *view), 200);
+    EXPECT_EQ(FillPixels(view->cleanImage, *view), 0) << "the clean copy has no memos";
+    const HTEXTEX& memo = view->memos[0];
+    const int32_t height = memo.positions[3] - memo.positions[1];
+    EXPECT_EQ(Value(memo.positions[0]), view->leftMargin + (7000 - view->firstMd) * 5);
+    EXPECT_EQ((height - 2) % 2, 0) << "two lines and 2 pixels";
+
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    view = OpenView(4);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->scale, 2);
+    EXPECT_EQ(FillPixels(view->workingImage, *view), 0) << "not for the one and two inch views";
+
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    WriteMemoFile({FilledMemo(1)});
+    view = OpenView(4);
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(FillPixels(view->workingImage, *view), 100) << "DRAW ON ONE INCH";
+}
+
+TEST_F(HorizontalMemoLayers, TheSwitchesPlaceTheBoxOnTheBottomOrBelowTheGasTrack)
+{
+    HTEXTEX bottom = Memo(6500, "bottom");
+    bottom.bottom = 1;
+    HTEXTEX ending = Memo(7000, "ends here");
+    ending.bottomEnd = 1;
+    HTEXTEX described = Memo(7500, "described");
+    described.isDescription = 1;
+    HTEXTEX topped = Memo(8000, "topped");
+    topped.option = 1;
+    HorzDlg* view = OpenWithMemos({bottom, ending, described, topped});
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->memoCount, 4);
+    const HorizontalTrackLayout& l = view->layout;
+    const auto frame = [&](int i) { return view->memos[static_cast<std::size_t>(i)].positions; };
+
+    EXPECT_EQ(Value(frame(0)[3]), l.sectionPlotBottom);
+    EXPECT_EQ(Value(frame(1)[3]), l.sectionPlotBottom);
+    EXPECT_EQ(Value(frame(1)[2]), view->leftMargin + (7000 - view->firstMd) * 5)
+        << "the box ends at the memo's depth";
+    EXPECT_EQ(Value(frame(2)[1]), l.gasBottom + 20);
+    EXPECT_EQ(Value(frame(3)[1]), l.gasBottom + 20);
+    for (int i = 0; i < 4; ++i) {
+        const gfx::Rect corner = view->memoCorners[static_cast<std::size_t>(i)];
+        EXPECT_EQ(corner.right, Value(frame(i)[2])) << i;
+        EXPECT_EQ(corner.bottom, Value(frame(i)[3])) << i;
+        EXPECT_EQ(corner.Width(), 2 * window->charWidth) << i;
+    }
+}
+
+TEST_F(HorizontalMemoLayers, ADescriptionRunBeginningWithATildeIsBoxedClearOfThePath)
+{
+    WellBuilder well = EditLateral();
+    SetFixedText(well.At(6600).description, "~Sandstone");
+    SetFixedText(well.At(6602).description, "grey, fine");
+    SetFixedText(well.At(7500).description, "no tilde");
+    SetFixedText(well.At(7502).description, "not boxed");
+    Open(well, "lat");
+    window->colourTable[colour_item::kWellTrack].colour = gfx::Rgb(200, 0, 200);
+    window->InitColourTable(0);
+    window->officeEditMode = true;
+    ASSERT_NE(OpenView(), nullptr);
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    HORZSTATE state = ReadStateFile("lat");
+    state.drawDescriptions = 1;
+    WriteStateFile(state, "lat");
+    HorzDlg* view = OpenView();
+    ASSERT_NE(view, nullptr);
+
+    const gfx::Bitmap& image = view->workingImage;
+    const int32_t plainTop = view->layout.sectionPlotTop + 20;
+    const auto topEdge = [&](int32_t md) {
+        const int32_t x = view->MdX(static_cast<float>(md)) + 1;
+        for (int32_t y = plainTop; y < view->layout.sectionPlotBottom; ++y)
+            if (image.Pixel(x, y) == gfx::kBlack && image.Pixel(x + 10, y) == gfx::kBlack)
+                return y;
+        return -1;
+    };
+    const gfx::Point& start = view->path.trace.front();
+    const auto pathY = [&](int32_t md) {
+        return view->path.trace[static_cast<std::size_t>(view->MdX(static_cast<float>(md)) -
+                                                         start.x)]
+            .y;
+    };
+    ASSERT_GT(pathY(6600), plainTop) << "the path runs through the box's first place";
+    ASSERT_LT(pathY(6600), plainTop + 30);
+
+    const int32_t top = topEdge(6600);
+    ASSERT_GT(top, 0) << "a box at 6600 ft";
+    EXPECT_GT(top, plainTop) << "pushed down";
+    EXPECT_EQ((top - plainTop) % 10, 0) << "in 10-pixel steps";
+    EXPECT_GE(top, pathY(6600) + 30);
+    EXPECT_EQ(topEdge(7500), -1) << "a run without a tilde has no box";
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// The mouse, wheel and picture clicks of the horizontal view on a real window: the Ctrl-click
+// that moves the draw-from depth, pattern stamps placed and removed in the state file, the dip
+// line's read-out, the wheel's pages, the station read-out and a picture handed to the opener.
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "horizontal/input/HorizontalEditFixture.h"
+#include "platform/sys/FileOps.h"
+#include "platform/ui/VirtualKeys.h"
+#include "support/PackedValue.h"
+#include "support/RecordingOpener.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace {
+
+class HorizontalMouse : public HorizontalEditTest {
+protected:
+    HorzDlg* OpenLateral() { return OpenWithMemos({}); }
+
+    // The lateral with a well header and "Draw Header" on, the header shown: its legend boxes
+    // are the palette of the stamps.
+    HorzDlg* OpenWithHeader()
+    {
+        WELLHEADER header{};
+        SetFixedText(header.company, "ACME OIL");
+        SetFixedText(header.wellName, "FEDERAL 1H");
+        temp_.WriteRecords<WELLHEADER>("wells/lat.hdr", std::span<const WELLHEADER>(&header, 1));
+        if (!OpenLateral())
+            return nullptr;
+        window->CmViewHorizontal();
+        RunDeferredDeletes();
+        HORZSTATE state = ReadStateFile("lat");
+        state.drawHeader = 1;
+        WriteStateFile(state, "lat");
+        HorzDlg* view = OpenView();
+        if (view && !view->headerShown)
+            view->CmViewHeader();
+        return view;
+    }
+    static gfx::Point Inside(const gfx::Rect& r) { return {r.left + 2, r.top + 2}; }
+
+    // A window point on the section plot at a measured depth, `below` pixels under its top.
+    static gfx::Point PlotPoint(const HorzDlg& view, int32_t md, int32_t below)
+    {
+        return {WindowX(view, md), view.layout.sectionPlotTop + below};
+    }
+};
+
+TEST_F(HorizontalMouse, CtrlClickLeftOfThePlotMovesTheDrawFromDepth)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->viewSectionCount, 1);
+    HORZSTATE state = ReadStateFile("lat");
+    state.drawFrom = 5900;
+    state.drawFromFixed = 1;
+    WriteStateFile(state, "lat");
+    const int32_t x = view->leftMargin - 30;
+
+    view->EvLButtonDown(ui::MK_CONTROL, {x, view->layout.sectionPlotTop - 10});
+    state = ReadStateFile("lat");
+    EXPECT_EQ(Value(state.drawFrom), 5800) << "above the plot: 100 ft up";
+    EXPECT_EQ(Value(state.sections[0].startTvd), 5800.0f);
+
+    const int32_t y = view->layout.sectionPlotTop + 120;
+    const int32_t expected = view->TvdAtY(y, x);
+    ASSERT_GT(expected, 5800);
+    view->EvLButtonDown(ui::MK_CONTROL, {x, y});
+    state = ReadStateFile("lat");
+    EXPECT_EQ(Value(state.drawFrom), expected) << "on the plot: the TVD clicked";
+    EXPECT_EQ(Value(state.sections[0].startTvd), static_cast<float>(expected));
+
+    view->EvLButtonDown(0, {x, view->layout.sectionPlotTop - 10});
+    EXPECT_EQ(Value(ReadStateFile("lat").drawFrom), expected) << "without Ctrl nothing moves";
+}
+
+TEST_F(HorizontalMouse, QtEventsOfTheWindowReachTheHandlers)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    HORZSTATE state = ReadStateFile("lat");
+    state.drawFrom = 5900;
+    state.drawFromFixed = 1;
+    WriteStateFile(state, "lat");
+    QWidget* window = view->Window();
+    const QPointF strip(view->leftMargin - 30, view->layout.sectionPlotTop - 10);
+    QMouseEvent press(QEvent::MouseButtonPress, strip, window->mapToGlobal(strip), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(window, &press);
+    EXPECT_EQ(Value(ReadStateFile("lat").drawFrom), 5800);
+
+    view->horizontalOffset = 2000;
+    const QPointF inside(600, 300);
+    QWheelEvent wheel(inside, window->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    EXPECT_EQ(view->horizontalOffset, 2500);
+}
+
+TEST_F(HorizontalMouse, ALegendPickThenAClickPlacesAStampThatADoubleClickRemoves)
+{
+    HorzDlg* view = OpenWithHeader();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->headerShown);
+    ASSERT_EQ(view->scale, 5);
+    ASSERT_FALSE(view->legendRects[0].IsEmpty()) << "the header drew its legend";
+    const gfx::Point at = PlotPoint(*view, 7000, 60);
+    const int32_t tvd = view->TvdAtY(at.y, at.x);
+
+    view->EvLButtonDown(0, Inside(view->legendRects[0]));
+    EXPECT_EQ(view->chosenPattern, 1);
+    view->EvLButtonDown(0, at);
+    EXPECT_EQ(view->chosenPattern, 0);
+
+    HORZSTATE state = ReadStateFile("lat");
+    ASSERT_EQ(Value(state.stampCount), 1);
+    const HORZSTAMP stamp = state.stamps[0];
+    EXPECT_EQ(Value(stamp.pattern), 1);
+    EXPECT_EQ(Value(stamp.md), 7000);
+    EXPECT_EQ(Value(stamp.tvd), tvd);
+    EXPECT_EQ(Value(stamp.onWellTrack), Value(view->settings.drawLithologyOnWellTrack));
+    if (Value(stamp.onWellTrack) == 0)
+        EXPECT_EQ(Value(stamp.verticalOffset), at.y - view->layout.lithologyStripTop);
+
+    view->EvLButtonDblClk(0, {WindowX(*view, 7006), at.y});
+    EXPECT_EQ(Value(ReadStateFile("lat").stamps[0].pattern), 1) << "6 ft right leaves it";
+    view->EvLButtonDblClk(0, {WindowX(*view, 7003), at.y});
+    EXPECT_EQ(Value(ReadStateFile("lat").stamps[0].pattern), 0) << "3 ft right removes it";
+}
+
+TEST_F(HorizontalMouse, WithCtrlThePatternStaysAndNothingIsWrittenUntilTheViewCloses)
+{
+    HorzDlg* view = OpenWithHeader();
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->legendRects[4].IsEmpty());
+
+    view->EvLButtonDown(0, Inside(view->legendRects[4]));
+    ASSERT_EQ(view->chosenPattern, 5);
+    view->EvLButtonDown(ui::MK_CONTROL, PlotPoint(*view, 7000, 60));
+    view->EvLButtonDown(ui::MK_CONTROL, PlotPoint(*view, 7100, 60));
+    EXPECT_EQ(view->chosenPattern, 5);
+    EXPECT_EQ(Value(view->settings.stampCount), 2);
+    EXPECT_EQ(Value(ReadStateFile("lat").stampCount), 0);
+
+    window->CmViewHorizontal();
+    const HORZSTATE closed = ReadStateFile("lat");
+    ASSERT_EQ(Value(closed.stampCount), 2);
+    EXPECT_EQ(Value(closed.stamps[1].md), 7100);
+    EXPECT_EQ(Value(closed.stamps[1].pattern), 5);
+}
+
+TEST_F(HorizontalMouse, EditsAreRefusedOffTheFiveInchScaleAndWithCustomTracks)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    view->settings.drawCustomTracks = 1;
+    view->EvLButtonDblClk(0, PlotPoint(*view, 7000, 60));
+    ASSERT_FALSE(boxes_.Boxes().empty());
+    EXPECT_EQ(boxes_.Boxes().back().text, "All edits must be done with custom tracks off");
+    EXPECT_EQ(boxes_.Boxes().back().caption, "INFO");
+
+    view->settings.drawCustomTracks = 0;
+    view->scale = 2;
+    window->officeEditMode = false;
+    view->EvLButtonDblClk(0, PlotPoint(*view, 7000, 60));
+    EXPECT_EQ(boxes_.Boxes().back().text, "All edits must be done on 5 inch view");
+    EXPECT_EQ(boxes_.Boxes().back().caption, "");
+}
+
+TEST_F(HorizontalMouse, ADipLineOneHundredFeetRightAndTenDownReadsItsInclination)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    const gfx::Rect marker = view->path.endMarker;
+    ASSERT_FALSE(marker.IsEmpty());
+    // The end of the path 300 pixels right of the left margin.
+    view->horizontalOffset = marker.left + 5 - 300;
+    const gfx::Point anchor{marker.left + 5 - view->horizontalOffset + view->leftMargin,
+                            marker.top + 5};
+    view->EvLButtonDown(0, anchor);
+    ASSERT_TRUE(view->dipLine);
+
+    const int32_t x = anchor.x + 100 * view->scale;
+    const int32_t anchorTvd = view->TvdAtY(anchor.y, anchor.x);
+    int32_t y = anchor.y;
+    while (view->TvdAtY(y, x) - anchorTvd < 10)
+        ++y;
+    ASSERT_LT(y, view->layout.bottomLine - 10);
+    view->EvMouseMove(ui::MK_LBUTTON, {x, y});
+
+    EXPECT_NE(view->dipReadout.find("INCL= 84.28941"), std::string::npos) << view->dipReadout;
+    EXPECT_NE(view->dipReadout.find(
+                  "MD= " + std::to_string(view->MdAtX(anchor.x) + 100) + ".00 "),
+              std::string::npos)
+        << view->dipReadout;
+    view->EvLButtonUp(0, {x, y});
+    EXPECT_FALSE(view->dipLine);
+}
+
+TEST_F(HorizontalMouse, TheWheelPagesByItsSignAndTheOffsetStaysOnTheImage)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    const int32_t most = view->imageWidth - view->client.right;
+    ASSERT_GT(most, 3000);
+    view->horizontalOffset = 2000;
+    const struct {
+        int delta;
+        int32_t offset;
+    } turns[] = {{-120, 2500}, {120, 2000}, {-600, 2500}, {600, 2000}};
+    for (const auto& turn : turns) {
+        view->EvMouseWheel(turn.delta);
+        EXPECT_EQ(view->horizontalOffset, turn.offset) << turn.delta;
+    }
+    view->horizontalOffset = view->leftMargin + 100;
+    view->EvMouseWheel(120);
+    EXPECT_EQ(view->horizontalOffset, view->leftMargin);
+    view->horizontalOffset = most - 100;
+    view->EvMouseWheel(-120);
+    EXPECT_EQ(view->horizontalOffset, most);
+}
+
+TEST_F(HorizontalMouse, ARightClickShowsTheStationUnderItAndASecondOneHidesIt)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    window->officeEditMode = false;
+    window->kbElevation = 1500;
+    view->horizontalOffset = view->leftMargin;
+    const int32_t x = WindowX(*view, 6500);
+
+    view->EvRButtonDown(0, {x, 300});
+    ASSERT_TRUE(view->StationInfoShown());
+    const std::string text = view->StationInfoText();
+    EXPECT_EQ(text.rfind(" MD=6500 (-5000)\n INCL=88.00\n AZM=90.00\n TVD=6010.00 (-4510.00)\n"
+                         "  VS=1500.00\n",
+                         0),
+              0u)
+        << text;
+
+    view->EvRButtonDown(0, {x, 300});
+    EXPECT_FALSE(view->StationInfoShown());
+}
+
+TEST_F(HorizontalMouse, AClickedPictureGoesToTheOpenerAsOnePath)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(sys::CreateFolders(temp_.File("pictures")));
+    window->pictureFolder = temp_.File("pictures") + "/";
+    const std::string name = "a b;rm x.jpg";
+    temp_.WriteBytes("pictures/" + name, "jpeg");
+    view->visiblePictures = {{7000, name}};
+    view->pictureMarkers = {{1000, 100, 1020, 120}};
+    const RecordingOpener opener(temp_);
+    ASSERT_TRUE(opener.Configure());
+
+    view->EvLButtonDown(0, {1005 - view->horizontalOffset + view->leftMargin, 105});
+
+    EXPECT_EQ(opener.Arguments(), std::vector<std::string>{window->pictureFolder + name});
+}
+
+} // namespace
