@@ -386,9 +386,6 @@ public:
     int32_t MdAtX(int32_t x) const;
     int32_t TvdAtY(int32_t y, int32_t x) const;
     int32_t RowAtX(int32_t x) const;
-    // The first section whose end x lies right of v - left margin, v a window x plus the
-    // horizontal offset (0: the offset itself); 0 when none does.
-    int32_t SectionAtX(int32_t v) const;
     void EvLButtonDown(uint32_t modKeys, const gfx::Point& point);
     void EvMouseMove(uint32_t modKeys, const gfx::Point& point);
     void EvLButtonUp(uint32_t modKeys, const gfx::Point& point);
