@@ -14,8 +14,10 @@ namespace {
 
 // A standard-profile well whose records carry a total gas and no components: only the measured
 // total (the "HW" curve) puts a line into the gas track.
-class CustomTracksToggleTest : public WellOpeningFixture {
+class CustomTracksToggleTest : public LogViewFixture {
 protected:
+    CustomTracksToggleTest() : LogViewFixture(900) {}
+
     struct TotalGasTrace {
         int32_t x = 0;        // where the last row left the total-gas curve
         int blackPixels = 0;  // of the curve's dashed line, over the log rows
@@ -26,15 +28,7 @@ protected:
         WellBuilder well(1000, 2000);
         for (int32_t depth = 1000; depth <= 2000; depth += 2)
             well.Gas(depth, 100);
-        window_ = OpenWindow();
-        window_->OpenWell(well.Write(temp_, "wells/well"));
-        view_ = std::make_unique<LogView>(*window_, nullptr);
-        view_->resize(1600, 900);
-        surface_.view = view_.get();
-        window_->surface = &surface_;
-        window_->firstPaintPending = false;
-        window_->EvSize(LogWindow::kSizeRestored, {1600, 900});
-        window_->windowTopDepth = 1500;
+        WindowOn(well.Write(temp_, "wells/well"), {1600, 900}, 1500);
         window_->quickViewBar = std::make_unique<QBTNDLG>(*window_, 62, 1);
         window_->quickViewBar->Create();
         return *window_;
@@ -42,7 +36,7 @@ protected:
 
     TotalGasTrace Trace()
     {
-        const gfx::Bitmap page(view_->grab().toImage());
+        const gfx::Bitmap page = Render();
         TotalGasTrace trace;
         trace.x = window_->gasCurveEnds[0];
         for (int32_t y = window_->logRect.top; y < window_->logRect.bottom; ++y)
@@ -51,10 +45,6 @@ protected:
                     ++trace.blackPixels;
         return trace;
     }
-
-    std::unique_ptr<LogWindow> window_;
-    std::unique_ptr<LogView> view_;
-    LogViewSurface surface_;
 };
 
 TEST_F(CustomTracksToggleTest, HidingTheCustomTracksKeepsTheTotalGasCurve)

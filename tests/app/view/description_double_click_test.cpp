@@ -16,8 +16,10 @@
 
 namespace {
 
-class DescriptionDoubleClickTest : public WellOpeningFixture {
+class DescriptionDoubleClickTest : public LogViewFixture {
 protected:
+    DescriptionDoubleClickTest() : LogViewFixture(900) {}
+
     // A well described down to 2900 ft, shown from 2940 at the five-inch scale.
     LogWindow& Window()
     {
@@ -25,17 +27,7 @@ protected:
         for (int32_t depth = 1000; depth <= 2900; depth += 10)
             std::snprintf(well.At(depth).description, sizeof well.At(depth).description,
                           "Sh gy frm");
-        window_ = OpenWindow();
-        window_->OpenWell(well.Write(temp_, "wells/well"));
-        view_ = std::make_unique<LogView>(*window_, nullptr);
-        view_->resize(1600, 900);
-        surface_.view = view_.get();
-        window_->surface = &surface_;
-        window_->firstPaintPending = false;
-        window_->EvSize(LogWindow::kSizeRestored, {1600, 900});
-        window_->windowTopDepth = 2940;
-        (void)view_->grab();
-        return *window_;
+        return WindowOn(well.Write(temp_, "wells/well"), {1600, 900}, 2940);
     }
 
     void DoubleClick(int32_t x, int32_t y)
@@ -45,10 +37,6 @@ protected:
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view_.get(), &click);
     }
-
-    std::unique_ptr<LogWindow> window_;
-    std::unique_ptr<LogView> view_;
-    LogViewSurface surface_;
 };
 
 TEST_F(DescriptionDoubleClickTest, OpensTheDescriptionEditorAtTheLastDescribedDepth)

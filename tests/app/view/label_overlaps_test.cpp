@@ -18,11 +18,11 @@
 
 namespace {
 
-class LabelOverlapsTest : public WellOpeningFixture {
+class LabelOverlapsTest : public LogViewFixture {
 protected:
     static constexpr gfx::Color kTopColour = gfx::Rgb(0, 128, 128);
 
-    LabelOverlapsTest() : well_(1000, 3000)
+    LabelOverlapsTest() : LogViewFixture(960), well_(1000, 3000)
     {
         for (int32_t depth = 1000; depth <= 3000; depth += 2)
             well_.At(depth).rateScaleCode = 1;
@@ -36,21 +36,11 @@ protected:
     // Opens the well on a 1600-pixel screen and shows the log from top down.
     void Show(int32_t top)
     {
-        window_ = OpenWindow();
-        window_->screenWidth = 1600;
-        window_->screenHeight = 1000;
-        window_->OpenWell(well_.Write(temp_, "wells/well"));
+        WindowOn(well_.Write(temp_, "wells/well"), {1600, 960}, top, 1600);
         for (const TOPSEX& t : tops_)
             window_->tops.push_back(t);
         window_->topsShown = true;
-        view_ = std::make_unique<LogView>(*window_, nullptr);
-        view_->resize(1600, 960);
-        surface_.view = view_.get();
-        window_->surface = &surface_;
-        window_->firstPaintPending = false;
-        window_->EvSize(LogWindow::kSizeRestored, {1600, 960});
-        window_->windowTopDepth = top;
-        page_ = gfx::Bitmap(view_->grab().toImage());
+        page_ = Render();
     }
 
     void Top(int32_t depth, const char* text)
@@ -107,9 +97,6 @@ protected:
 
     WellBuilder well_;
     std::vector<TOPSEX> tops_;
-    std::unique_ptr<LogWindow> window_;
-    std::unique_ptr<LogView> view_;
-    LogViewSurface surface_;
     gfx::Bitmap page_{1, 1, gfx::kWhite};
 };
 
