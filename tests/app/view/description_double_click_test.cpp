@@ -41,15 +41,19 @@ protected:
 
 TEST_F(DescriptionDoubleClickTest, OpensTheDescriptionEditorAtTheLastDescribedDepth)
 {
-    LogWindow& w = Window();
-    w.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
-    w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
-    w.ApplyLogLayout(w.siteProfile, 0);
-    const int32_t y = (w.logTopY + w.logRect.bottom) / 2;
-    DoubleClick(w.descriptionTrackX + 2 * w.charWidth, y);
-    EXPECT_TRUE(w.descriptionEditorOpen);
-    EXPECT_TRUE(w.inPlaceEditorOpen);
-    EXPECT_EQ(w.windowTopDepth, w.depthFacts.lastDescribedDepth - 10);
+    for (const bool drilling : {false, true}) {
+        LogWindow& w = Window();
+        w.drillingMode = drilling;
+        w.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+        w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
+        w.ApplyLogLayout(w.siteProfile, 0);
+        const int32_t y = (w.logTopY + w.logRect.bottom) / 2;
+        DoubleClick(w.descriptionTrackX + 2 * w.charWidth, y);
+        EXPECT_TRUE(w.descriptionEditorOpen) << drilling;
+        EXPECT_TRUE(w.inPlaceEditorOpen) << drilling;
+        EXPECT_EQ(w.windowTopDepth, w.depthFacts.lastDescribedDepth - 10) << drilling;
+        w.drillingMode = false;
+    }
 }
 
 // The scheme a new well opens with (the demo well's too) shows memo descriptions in the column.
