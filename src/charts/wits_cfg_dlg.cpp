@@ -7,6 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "charts/WitsChartConfig.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -54,6 +55,15 @@ constexpr ui::DialogResource kWitsCfgResource = {"Drevano Wits Chart Configurati
                                                  8, 160, 206, kWitsCfgControls};
 
 constexpr const char* kDefaultView = "default";
+
+// Four charts of the default 20 blocks of 10 pixels fill a screen; these bounds leave room for
+// any layout a screen can show and keep a typing slip from stretching a chart off it.
+constexpr NumberBox kWitsCfgNumberBoxes[] = {
+    {WitsCfgDlg::kMinimum, "Minimum Value", -1000000, 1000000, false},
+    {WitsCfgDlg::kMaximum, "Maximum Value", -1000000, 1000000, false},
+    {WitsCfgDlg::kBlockCount, "Number of Blocks", 0, 100, true},
+    {WitsCfgDlg::kBlockWidth, "Width of Blocks (In Pixels)", 0, 100, false},
+};
 
 std::string ViewsFolder(const LogWindow& w)
 {
@@ -119,6 +129,9 @@ void WitsCfgDlg::ChartChanged()
 
 void WitsCfgDlg::CmSave()
 {
+    for (const NumberBox& box : kWitsCfgNumberBoxes)
+        if (!NumberBoxHolds(*this, box))
+            return;
     WITSCHARTENTRY& chart = working_[static_cast<std::size_t>(chart_)];
     chart.dataItem[curve_] = static_cast<int16_t>(std::max(GetSelIndex(kData), 0));
     chart.minimum[curve_] = static_cast<float>(std::atof(GetText(kMinimum).c_str()));

@@ -265,6 +265,9 @@ public:
     int PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                          int32_t u, int32_t y0);
     // Profile 16's column: a number and a line every 20 ft (100 ft when compressed); 1.
+    // Where the depth column puts its numbers and lines for a page from `first`; the notes keep
+    // clear of the numbers by it.
+    DepthColumnGeometry DepthColumnPlacement(const RECORD& first, int32_t h, int32_t u) const;
     int PaintDepthColumnSimple(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                                int32_t u, int32_t y0);
     // The four labels of the piecewise gas scales 9 and 10 above row y.
@@ -866,7 +869,6 @@ private:
     // The printed compressed row's one survey line, from the first station of its records.
     void PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, int32_t inRow,
                                   const SurveyLayout& layout, int32_t y);
-    DepthColumnGeometry DepthColumnPlacement(const RECORD& first, int32_t h, int32_t u) const;
     SurveyLayout SurveyPlacement(int32_t h, int32_t u, const gfx::Pen& boxPen) const;
     // A text colour on paper: as on screen in a colour print, else black.
     gfx::Color PrintTextColour(gfx::Color screen) const;

@@ -7,6 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "app/shell/OneOf.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
@@ -286,6 +287,12 @@ void printSetupDlg::ShowResolution()
 bool printSetupDlg::CanClose()
 {
     LogWindow& w = owner_;
+    for (const int id : {kStartEdit, kEndEdit}) {
+        const NumberBox box{id, id == kStartEdit ? "Start Depth" : "End Depth", 0,
+                            LogWindow::kDeepestRecordDepth, true};
+        if (!NumberBoxHolds(*this, box))
+            return false;
+    }
     options_.startDepth = EditDepth(kStartEdit);
     options_.endDepth = EditDepth(kEndEdit) + 50;
 

@@ -226,6 +226,40 @@ TEST_F(WitsCfgDialog, SaveChangesTheNextDrawingButNotTheFileAndDoneWritesAndRebu
     EXPECT_FLOAT_EQ(Value(chart->working[0].pixelsPerUnit[3]), 300.0f / 40.0f);
 }
 
+struct WitsCfgBoxCase {
+    int box;
+    const char* typed;
+    const char* message;
+};
+
+constexpr WitsCfgBoxCase kWitsCfgBoxCases[] = {
+    {WitsCfgDlg::kMinimum, "abc", "Minimum Value must be a number from -1000000 to 1000000"},
+    {WitsCfgDlg::kMaximum, "1e99", "Maximum Value must be a number from -1000000 to 1000000"},
+    {WitsCfgDlg::kBlockCount, "12.5", "Number of Blocks must be a whole number from 0 to 100"},
+    {WitsCfgDlg::kBlockWidth, "-4", "Width of Blocks (In Pixels) must be a number from 0 to 100"},
+};
+
+TEST_F(WitsCfgDialog, SaveRefusesABoxThatHoldsNoNumberInRangeAndStoresNothing)
+{
+    for (const WitsCfgBoxCase& c : kWitsCfgBoxCases) {
+        boxes.Clear();
+        int focused = 0;
+        dialogs.Script([&](ui::Dialog& d) {
+            d.SetText(WitsCfgDlg::kLabel, "CHANGED");
+            d.SetText(WitsCfgDlg::kMaximum, "45");
+            d.SetText(c.box, c.typed);
+            d.Press(WitsCfgDlg::kSave);
+            focused = d.FocusedId();
+            d.Press(ui::IDCANCEL);
+        });
+        RightClickOnChart(0);
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.typed;
+        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.box) << c.typed;
+        EXPECT_NE(wits_chart_cfg::Label(chart->working[0], 0), "CHANGED") << c.typed;
+    }
+}
+
 TEST_F(WitsCfgDialog, AChosenViewReplacesTheWellsLayoutAndASavedViewIsACopyOfIt)
 {
     (void)sys::CreateFolders(temp.File("data/views"));

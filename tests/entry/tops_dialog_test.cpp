@@ -106,6 +106,44 @@ TEST_F(TopsDialogTest, ATopBelowTotalDepthIsRefusedWithAMessage)
     EXPECT_FALSE(folder.Exists("well.topx"));
 }
 
+struct TopBoxCase {
+    int box;
+    const char* typed;
+    const char* message;
+};
+
+constexpr TopBoxCase kTopBoxCases[] = {
+    {TopsDlg::kDepth, "abc", "Depth must be a whole number from 0 to 99999"},
+    {TopsDlg::kDepth, "5000.5", "Depth must be a whole number from 0 to 99999"},
+    {TopsDlg::kLabelSlot, "99", "Location must be a whole number from 0 to 49"},
+    {TopsDlg::kLabelSlot, "", "Location must be a whole number from 0 to 49"},
+};
+
+TEST_F(TopsDialogTest, SaveRefusesADepthOrLocationThatIsNoNumberInRange)
+{
+    for (const TopBoxCase& c : kTopBoxCases) {
+        messages.Clear();
+        int focused = 0;
+        bool saveEnabled = false;
+        EditTops({[&](ui::Dialog& d) {
+            d.Press(TopsDlg::kNewTop);
+            d.SetText(TopsDlg::kDepth, "5000");
+            d.SetText(TopsDlg::kLabelSlot, "3");
+            d.SetText(TopsDlg::kText, "Kestrel Sand");
+            d.SetText(c.box, c.typed);
+            d.Press(TopsDlg::kSave);
+            focused = d.FocusedId();
+            saveEnabled = d.IsEnabled(TopsDlg::kSave);
+            d.Press(ui::IDOK);
+        }});
+        ASSERT_EQ(messages.Boxes().size(), 1u) << c.typed;
+        EXPECT_EQ(messages.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.box) << c.typed;
+        EXPECT_TRUE(saveEnabled) << "the logger corrects the box and saves again";
+        EXPECT_FALSE(folder.Exists("well.topx")) << c.typed;
+    }
+}
+
 TEST_F(TopsDialogTest, PagingWrapsRoundWithABeepAtEitherEnd)
 {
     WriteTops({Top(4500, "First"), Top(5000, "Second"), Top(5500, "Third")});

@@ -160,6 +160,38 @@ TEST_F(PrintSetup, OneFootRatesPrintAtTheOneInchScaleForThatRunOnly)
     EXPECT_GE(PdfPageCount(SendFile("well@2550-1inch.pdf")), 1);
 }
 
+TEST_F(PrintSetup, DepthsThatAreNoWholeNumbersAreRefusedAndTheDialogStaysOpen)
+{
+    struct Typed {
+        int box;
+        const char* text;
+        const char* message;
+    };
+    const Typed cases[] = {
+        {D::kStartEdit, "abc", "Start Depth must be a whole number from 0 to 100000"},
+        {D::kEndEdit, "2500.5", "End Depth must be a whole number from 0 to 100000"},
+    };
+    for (const Typed& c : cases) {
+        boxes_.Clear();
+        int focused = 0;
+        bool stayed = false;
+        const bool printed = RunSetup([&](ui::Dialog& d) {
+            d.SetText(D::kStartEdit, "2000");
+            d.SetText(D::kEndEdit, "2500");
+            d.SetText(c.box, c.text);
+            d.Press(ui::IDOK);
+            stayed = !d.Ended();
+            focused = d.FocusedId();
+            d.Press(ui::IDCANCEL);
+        });
+        EXPECT_FALSE(printed) << c.text;
+        EXPECT_TRUE(stayed) << c.text;
+        ASSERT_EQ(boxes_.Boxes().size(), 1u) << c.text;
+        EXPECT_EQ(boxes_.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.box) << c.text;
+    }
+}
+
 TEST_F(PrintSetup, TheDstBoxIsOfferedOnlyForAWellWithDstsAndStartsUncheckedEachTime)
 {
     RunSetup([](ui::Dialog& d) {

@@ -37,14 +37,24 @@ protected:
 
     LogWindow& Window(int32_t top = 2000)
     {
+        return WindowOn(MakeWell("well", kStart, kEnd), {kViewWidth, viewHeight_}, top);
+    }
+
+    // The same on a well the test made, in a view of the given size; a screen width other than
+    // 0 is the one the window lays the log out for.
+    LogWindow& WindowOn(const std::string& path, gfx::Size size, int32_t top,
+                        int32_t screenWidth = 0)
+    {
         window_ = OpenWindow();
-        window_->OpenWell(MakeWell("well", kStart, kEnd));
+        if (screenWidth != 0)
+            window_->screenWidth = screenWidth;
+        window_->OpenWell(path);
         view_ = std::make_unique<LogView>(*window_, nullptr);
-        view_->resize(kViewWidth, viewHeight_);
+        view_->resize(size.cx, size.cy);
         surface_.view = view_.get();
         window_->surface = &surface_;
         window_->firstPaintPending = false;
-        window_->EvSize(LogWindow::kSizeRestored, {kViewWidth, viewHeight_});
+        window_->EvSize(LogWindow::kSizeRestored, size);
         window_->windowTopDepth = top;
         Render();
         return *window_;

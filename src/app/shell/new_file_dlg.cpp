@@ -7,6 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
+#include "app/dialogs/NumberBox.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/shell/OneOf.h"
 #include "platform/sys/FileSearch.h"
@@ -61,6 +62,7 @@ constexpr const char* kLagReminder =
     "\nIF USING WITS STROKES, BE SURE TO UPDATE THE LAG CALCULATOR INFORMATION";
 
 constexpr int32_t kShallowestStart = 60;
+constexpr int32_t kDeepestTypedStart = 99999;
 constexpr int32_t kLeastKickOffBelowStart = 50;
 constexpr std::size_t kLongestTypedName = 50;
 
@@ -178,6 +180,10 @@ std::string NewFileDlg::CheckedName()
 
 bool NewFileDlg::CanClose()
 {
+    // Checked first: naming the well may ask about a file already there.
+    const char* depthName = mode_ == kPlugBack ? "Kick Off Point" : "Start Depth";
+    if (!NumberBoxHolds(*this, {kDepthEdit, depthName, 0, kDeepestTypedStart, true}))
+        return false;
     params_.path = CheckedName();
     if (params_.path.empty())
         return false;

@@ -7,6 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "entry/tops/TopsList.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
@@ -60,6 +61,12 @@ constexpr int kMenuNameChars = 28;
 constexpr int kTextChars = 29;
 constexpr float kLastTopThickness = 40;
 constexpr uint32_t kFirstTopColour = 0x002020FF; // RGB 255, 32, 32
+
+// The depth's own limits (the well's first fifty feet, its total depth) are checked after it
+// reads as a number; a label goes to one of the 50 position slots across the log.
+constexpr NumberBox kTopDepthBox{TopsDlg::kDepth, "Depth", 0, 99999, true};
+constexpr NumberBox kTopLocationBox{TopsDlg::kLabelSlot, "Location", 0, 49, true};
+constexpr NumberBox kTopTargetZoneBox{TopsDlg::kTargetZone, "Target Zone Width", 0, 65535, true};
 
 } // namespace
 
@@ -186,6 +193,9 @@ void TopsDlg::StoreThickness(float tvd)
 void TopsDlg::SaveClicked()
 {
     LogWindow& w = owner_;
+    if (!NumberBoxHolds(*this, kTopDepthBox) || !NumberBoxHolds(*this, kTopLocationBox) ||
+        (IsChecked(kOnHorizontal) && !NumberBoxHolds(*this, kTopTargetZoneBox)))
+        return;
     if (count_ == 0)
         count_ = 1;
     Enable(kSave, false);

@@ -205,38 +205,64 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         return rateFeetPerHour ? r.rateScaleSelector : r.rateScaleCode;
     };
 
+    // One walk over the column's rows; each pass paints its part of every row.
+    struct ColumnRow {
+        int32_t i;
+        int32_t y;
+        const RECORD* row;
+        int32_t inRow;
+        int32_t depth;
+        bool labelPhase;
+    };
+    const auto eachRow = [&](auto&& paint) {
+        const RECORD* row = first;
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t inRow = RecordsInRow(w.scaleMode, row[-1]);
+            const int32_t depth = RowLabelDepth(row, inRow);
+            paint(ColumnRow{i, y0 + i * h, row, inRow, depth,
+                            depth % cadence.labelModulus == cadence.labelOffset});
+            row += inRow;
+        }
+    };
+
     dc.Save();
     dc.SetFont(printing ? printDepthFont : DepthFont());
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
+    // The scale labels go first: their white boxes reach into the neighbouring rows, and the
+    // depth numbers, lines and stations drawn there afterwards stay whole over them.
     bool rateLabelsDrawn = false;
     bool gasLabelsDrawn = false;
-    previousRowTvd = 0;
-    const RECORD* row = first;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t y = y0 + i * h;
-        const RECORD& before = row[-1];
-        const int32_t inRow = RecordsInRow(w.scaleMode, before);
-        const RECORD& record = row[0];
-        const int32_t depth = RowLabelDepth(row, inRow);
-        const bool labelPhase = depth % cadence.labelModulus == cadence.labelOffset;
-
+    eachRow([&](const ColumnRow& c) {
         // Rows this far down have the earlier rows' records before them in the window.
-        if (y > y0 + 2 * h) {
-            if (rateCode(record) != rateCode(before) || labelPhase) {
-                DrawRateScaleLabels(dc, record, y + h, u, h);
-                rateLabelsDrawn = true;
-            }
-            const uint16_t gasCode = record.gasScaleCode;
-            bool gasCodeChanged = gasCode != before.gasScaleCode;
-            if (w.scaleMode == 3)
-                gasCodeChanged = gasCode != row[-5].gasScaleCode;
-            if (w.scaleMode == 4)
-                gasCodeChanged = gasCodeChanged || gasCode != row[-3].gasScaleCode;
-            if (SwitchOn(kSwitchGas) && ((gasCodeChanged && !gasLogScale) || labelPhase)) {
-                DrawGasScaleLabels(dc, record, y + h, h, 0);
-                gasLabelsDrawn = true;
-            }
+        if (c.y <= y0 + 2 * h)
+            return;
+        const RECORD& record = c.row[0];
+        const RECORD& before = c.row[-1];
+        if (rateCode(record) != rateCode(before) || c.labelPhase) {
+            DrawRateScaleLabels(dc, record, c.y + h, u, h);
+            rateLabelsDrawn = true;
         }
+        const uint16_t gasCode = record.gasScaleCode;
+        bool gasCodeChanged = gasCode != before.gasScaleCode;
+        if (w.scaleMode == 3)
+            gasCodeChanged = gasCode != c.row[-5].gasScaleCode;
+        if (w.scaleMode == 4)
+            gasCodeChanged = gasCodeChanged || gasCode != c.row[-3].gasScaleCode;
+        if (SwitchOn(kSwitchGas) && ((gasCodeChanged && !gasLogScale) || c.labelPhase)) {
+            DrawGasScaleLabels(dc, record, c.y + h, h, 0);
+            gasLabelsDrawn = true;
+        }
+    });
+    if (!rateLabelsDrawn && count > 2)
+        DrawRateScaleLabels(dc, *first, y0 + 5 * h, u, h);
+    if (!gasLabelsDrawn && count > 2 && SwitchOn(kSwitchGas))
+        DrawGasScaleLabels(dc, *first, y0 + 5 * h, h, 0);
+
+    previousRowTvd = 0;
+    eachRow([&](const ColumnRow& c) {
+        const RECORD& record = c.row[0];
+        const int32_t y = c.y;
+        const int32_t depth = c.depth;
         if (SwitchOn(kSwitchWob) && depth % cadence.labelModulus == 40 && y > y0 + 3 * h)
             DrawWobScale(dc, y);
 
@@ -253,15 +279,10 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         const bool stationHere =
             stationsOn && (!fromSurveyStart || (surveyStartDepth != 0 && depth >= surveyStartDepth));
         if (stationHere && fiveInch)
-            PaintSurveyStation(dc, record, survey, y, !printing && i == 0 && y < y0 + 5 * h);
+            PaintSurveyStation(dc, record, survey, y, !printing && c.i == 0 && y < y0 + 5 * h);
         else if (stationHere)
-            PaintCoarseSurveyStation(dc, row, inRow, survey, y);
-        row += inRow;
-    }
-    if (!rateLabelsDrawn && count > 2)
-        DrawRateScaleLabels(dc, *first, y0 + 5 * h, u, h);
-    if (!gasLabelsDrawn && count > 2 && SwitchOn(kSwitchGas))
-        DrawGasScaleLabels(dc, *first, y0 + 5 * h, h, 0);
+            PaintCoarseSurveyStation(dc, c.row, c.inRow, survey, y);
+    });
     dc.Restore();
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "app/LogWindow.h"
 #include "paint/LogPainter.h"
 #include "paint/layout/ProfileSet.h"
+#include "paint/layout/ProfileTraits.h"
 #include "wellfile/settings/WELLHEADER.h"
 
 #include <array>
@@ -169,7 +170,9 @@ void LogPainter::ApplyProfileDefaults(int layoutClass, uint16_t profile, int32_t
             continue;
         switch (rule.option) {
         case Default::HotWire:
-            hotWireTotal = rule.on;
+            // Without the Hotwire item the menu keeps the option on; a relayout between two menu
+            // rebuilds (custom tracks, scales) must not take the total-gas curve away.
+            hotWireTotal = rule.on || !ProfileHas(profile, ProfileTrait::HotwireChoice);
             break;
         case Default::MemoText:
             upperCaseDescriptions = rule.on;

@@ -8,6 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
+#include "paint/depth/DepthColumnGeometry.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/layout/ProfileSet.h"
 #include "paint/notes/NoteBoxSlots.h"
@@ -61,7 +62,43 @@ void DrawLagMarker(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_
                                           : FormatText("< %-2d", depth));
 }
 
-void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y)
+// The box of a depth number written beside rows row-1..row+1, when one of them carries one and
+// reaches into the note's span; empty otherwise. Five-inch window and page image only: the
+// number boxes there are two rows tall and stand at the rate track's right edge.
+gfx::Rect DepthNumberNear(const Run& run, const RECORD& record, int32_t row, int32_t noteLeft,
+                          int32_t noteRight)
+{
+    const LogWindow& w = run.w;
+    if (w.printing || w.scaleMode > 2 || !w.SwitchOn(LogPainter::kSwitchRop))
+        return {};
+    const int32_t h = run.h;
+    const DepthColumnGeometry g = w.DepthColumnPlacement(*run.first, h, w.charWidth);
+    if (noteRight <= g.boxLeft || noteLeft >= g.numberEdge)
+        return {};
+    for (int32_t k = -1; k <= 1; ++k) {
+        if (row + k < 0 || row + k > run.lastRow)
+            continue;
+        const int32_t depth = (&record)[k].depth;
+        if (depth == 0 || depth % g.cadence.numberStep != 0)
+            continue;
+        const int32_t numberY = run.y0 + (row + k) * h;
+        return {g.boxLeft, numberY - h, g.numberEdge, numberY + h + 2};
+    }
+    return {};
+}
+
+// A note that would run into a depth number moves up clear of its box, or below it where the
+// log's top leaves no room above, so the note and the depth both stay readable.
+int32_t NoteYClearOf(const LogWindow& w, const gfx::Rect& number, int32_t y, int32_t textHeight)
+{
+    if (number.IsEmpty())
+        return y;
+    const int32_t above = number.top - textHeight - 2;
+    return above - 2 > w.logTopY ? above : number.bottom + 3;
+}
+
+void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t row,
+                    int32_t y)
 {
     LogWindow& w = run.w;
     std::string text(NoteOf(record));
@@ -101,6 +138,8 @@ void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32
         return;
     }
 
+    y = NoteYClearOf(w, DepthNumberNear(run, record, row, x, x + extent.cx + Trunc(0.8 * u)), y,
+                     extent.cy);
     const int32_t right = x + extent.cx + Trunc(0.25 * u);
     w.AddNoteBox(record, text, {x, y - 2, right, y + extent.cy + 1}, {x, y - 2, right, y - 2 + h});
     const bool boxSlot = FineNoteBoxSlot(slot, w.alternateFormat);
@@ -134,15 +173,45 @@ void DrawTopLine(gfx::Canvas& dc, const LogWindow& w, int32_t y, int32_t h)
         HorizontalLine(dc, w.customAreaX, w.logWidth - h + 1, y);
 }
 
+// On screen a top's label that would cover a note of the page rises above the note; the line
+// stays at the top's depth. Answers the y the label is written from.
+int32_t LabelLineYClearOfNotes(const LogWindow& w, int32_t x, gfx::Size extent, int32_t lineY,
+                               int32_t h)
+{
+    const auto labelBox = [&](int32_t at) {
+        return gfx::Rect{x - 3, Trunc(at - 1.2 * h), x + extent.cx + 3,
+                         Trunc(at - 0.6 * h) + extent.cy};
+    };
+    const auto overlaps = [](const gfx::Rect& a, const gfx::Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    // Each rise clears one note; a label can rise past every note of the page at most once.
+    for (int32_t pass = 0; pass < w.noteBoxCount; ++pass) {
+        bool moved = false;
+        for (int32_t i = 0; i < w.noteBoxCount; ++i) {
+            const gfx::Rect& note = w.noteBoxes[static_cast<std::size_t>(i)].box;
+            const gfx::Rect label = labelBox(lineY);
+            if (!overlaps(label, note))
+                continue;
+            lineY -= label.bottom - note.top + 1;
+            moved = true;
+        }
+        if (!moved)
+            break;
+    }
+    return lineY;
+}
+
 void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
 {
     LogWindow& w = run.w;
     const int32_t h = run.h;
     const bool printing = w.printing;
     const gfx::Color colour = top.colour == 0 ? gfx::kRed : top.colour;
-    const int32_t lineY = TopLineY(w.scaleMode, top.depth, run.first->depth, h, run.y0, printing);
+    const int32_t topLineY =
+        TopLineY(w.scaleMode, top.depth, run.first->depth, h, run.y0, printing);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
-    DrawTopLine(dc, w, printing ? lineY : lineY + h, h);
+    DrawTopLine(dc, w, printing ? topLineY : topLineY + h, h);
 
     const TopLabel label = run.form == Form::MeasuredLabels
                                ? MeasuredDepthTopLabelText(top, w.kbElevation)
@@ -150,6 +219,7 @@ void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
                                               top.verboseText != 0);
     const int32_t x = w.MemoSlotX(top.labelSlot);
     const gfx::Size extent = dc.TextExtent(label.line);
+    const int32_t lineY = printing ? topLineY : LabelLineYClearOfNotes(w, x, extent, topLineY, h);
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
     FrameTopLabel(dc, top, x, extent, top.verboseText && !label.second.empty(), lineY, h,
                   printing);
@@ -270,21 +340,29 @@ void DrawRows(gfx::Canvas& dc, const Run& run)
     if (printing)
         y = run.y0 - Trunc(0.75 * h);
 
-    const RECORD* record = run.first;
-    for (int32_t row = 0; row <= run.lastRow; ++row) {
+    // The tops go over every note of the page: a top's label can then keep clear of them.
+    const auto eachRow = [&](auto&& paint) {
+        const RECORD* record = run.first;
+        int32_t rowY = y;
+        for (int32_t row = 0; row <= run.lastRow; ++row) {
+            paint(*record, row, rowY);
+            rowY += h;
+            if (record->depth == 0 || record->depth >= endDepth)
+                break;
+            record += RowGroup(mode, record);
+        }
+    };
+    eachRow([&](const RECORD& record, int32_t row, int32_t rowY) {
         if (lagMarkers)
-            DrawLagMarker(dc, run, *record, y);
+            DrawLagMarker(dc, run, record, rowY);
         if (w.notesOn && run.form == Form::Compact)
-            DrawCompactNotes(dc, run, *record, y);
+            DrawCompactNotes(dc, run, record, rowY);
         else if (w.notesOn)
-            DrawRecordNote(dc, run, *record, y);
-        if (topsWanted)
-            DrawRowTops(dc, run, *record, y);
-        y += h;
-        if (record->depth == 0 || record->depth >= endDepth)
-            break;
-        record += RowGroup(mode, record);
-    }
+            DrawRecordNote(dc, run, record, row, rowY);
+    });
+    if (!topsWanted)
+        return;
+    eachRow([&](const RECORD& record, int32_t, int32_t rowY) { DrawRowTops(dc, run, record, rowY); });
 }
 
 void DrawTopsAndNotes(gfx::Canvas& dc, LogWindow& w, Form form, const RECORD* first,

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gfx/Geometry.h"
 #include "platform/ui/StandardIds.h"
 
 // Message boxes and the beep. Every call of the program goes through ui::MessageBox, which hands
@@ -33,6 +34,10 @@ public:
 MessageHost* SetMessageHost(MessageHost* host);
 
 int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
+
+// Where a box of the given size goes, in screen pixels, when a dialog asks it: clear of the
+// dialog, below it, else above, right or left of it, whichever side the screen has room on.
+gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const gfx::Rect& screen);
 void Beep();
 
 } // namespace ui

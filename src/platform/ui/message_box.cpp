@@ -1,9 +1,15 @@
 #include "platform/ui/MessageHost.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
 
+#include <algorithm>
+
+#include "platform/gfx/QtMapping.h"
 #include "platform/ui/DisplayText.h"
 
 namespace ui {
@@ -50,14 +56,59 @@ QMessageBox::StandardButtons ButtonsOf(unsigned type)
     }
 }
 
+// The dialog a box is asked from: the modal one running, else the active window when that is
+// a dialog. Null for the main window and for a box asked from another box.
+QWidget* AskingDialog()
+{
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    if (!qobject_cast<QDialog*>(window) || qobject_cast<QMessageBox*>(window) ||
+        !window->isVisible())
+        return nullptr;
+    return window;
+}
+
+// A box asked from a dialog stands beside it, not over the fields its text is about: it opens
+// once its size is known, at the first place of MessageBoxBeside.
+class BoxBesideDialog final : public QMessageBox {
+public:
+    BoxBesideDialog(Icon icon, const QString& caption, const QString& text,
+                    StandardButtons buttons, QWidget* owner, QWidget* dialog)
+        : QMessageBox(icon, caption, text, buttons, owner), dialog_(dialog)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!dialog_ || event->spontaneous())
+            return;
+        const QScreen* screen = dialog_->screen();
+        if (!screen)
+            return;
+        // The box's frame is not known before it is mapped: the dialog's frame stands for it.
+        const QRect framed = dialog_->frameGeometry();
+        const gfx::Size size{width() + framed.width() - dialog_->width(),
+                             height() + framed.height() - dialog_->height()};
+        const gfx::Rect place = MessageBoxBeside(gfx::FromQRect(framed), size,
+                                                 gfx::FromQRect(screen->availableGeometry()));
+        move(place.left, place.top);
+    }
+
+private:
+    QPointer<QWidget> dialog_;
+};
+
 class QtMessageHost final : public MessageHost {
 public:
     int Show(std::string_view text, std::string_view caption, unsigned type) override
     {
         const QPointer<QWidget> owner = QApplication::activeWindow();
         const QPointer<QWidget> focused = QApplication::focusWidget();
-        QMessageBox box(IconOf(type), DisplayText(caption), DisplayText(text), ButtonsOf(type),
-                        owner);
+        BoxBesideDialog box(IconOf(type), DisplayText(caption), DisplayText(text),
+                            ButtonsOf(type), owner, AskingDialog());
         const int clicked = box.exec();
         // The box hands the focus back to the field that had it; without a window manager
         // nobody else would, and typing would go nowhere.
@@ -89,6 +140,32 @@ MessageHost& Messages()
 }
 
 } // namespace
+
+gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const gfx::Rect& screen)
+{
+    constexpr int32_t kGap = 4;
+    // Across the other axis the box is centred on the dialog and kept on the screen.
+    const auto across = [](int32_t from, int32_t length, int32_t size, int32_t low,
+                           int32_t high) {
+        return std::max(low, std::min(from + (length - size) / 2, high - size));
+    };
+    const int32_t x = across(dialog.left, dialog.Width(), box.cx, screen.left, screen.right);
+    const int32_t y = across(dialog.top, dialog.Height(), box.cy, screen.top, screen.bottom);
+    const gfx::Rect places[] = {
+        {x, dialog.bottom + kGap, x + box.cx, dialog.bottom + kGap + box.cy},
+        {x, dialog.top - kGap - box.cy, x + box.cx, dialog.top - kGap},
+        {dialog.right + kGap, y, dialog.right + kGap + box.cx, y + box.cy},
+        {dialog.left - kGap - box.cx, y, dialog.left - kGap, y + box.cy},
+    };
+    for (const gfx::Rect& place : places) {
+        if (place.left >= screen.left && place.top >= screen.top &&
+            place.right <= screen.right && place.bottom <= screen.bottom)
+            return place;
+    }
+    // No side has room: the screen's bottom edge, where the box hides the least of a dialog
+    // that fills the screen's middle.
+    return {x, screen.bottom - box.cy, x + box.cx, screen.bottom};
+}
 
 MessageHost* SetMessageHost(MessageHost* host)
 {

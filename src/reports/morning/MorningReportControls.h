@@ -17,6 +17,7 @@ struct FieldControl {
     Shown kind;
     int keep;                             // Text: most characters shown and taken
     const char* format = nullptr;         // Float
+    const char* name = nullptr;           // numbers: the box as its label names it
 };
 
 std::span<const FieldControl> FieldControls();

@@ -110,6 +110,8 @@ protected:
 private:
     REPORTEX& Current();
     void ShowReport();
+    // The number boxes hold numbers their fields can keep; otherwise one is named and refused.
+    bool FieldsHoldNumbers();
     void TakeControls();
     void ShowBitLine();
     void ShowStoredBitLine();

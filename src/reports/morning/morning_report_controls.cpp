@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "reports/REPORTEX.h"
@@ -37,55 +38,71 @@ std::vector<FieldControl> MakeFieldControls()
         {D::kDateEdit, offsetof(REPORTEX, date), S::Text, 29},
         {D::kTimeEdit, offsetof(REPORTEX, time), S::Text, 19},
         {D::kOperationsEdit, offsetof(REPORTEX, operations), S::Text, 39},
-        {D::kFootageEdit, offsetof(REPORTEX, footage), S::Float, 0, "%5.0f"},
+        {D::kFootageEdit, offsetof(REPORTEX, footage), S::Float, 0, "%5.0f",
+         "FOOTAGE SINCE LAST REPORT"},
         {D::kSurveyEdit, offsetof(REPORTEX, survey), S::Text, 79},
         {114, offsetof(REPORTEX, formation), S::Text, 39},
         {117, offsetof(REPORTEX, nextTop), S::Text, 39},
-        {186, offsetof(REPORTEX, estimatedTotalDepth), S::Int32, 0},
+        {186, offsetof(REPORTEX, estimatedTotalDepth), S::Int32, 0, nullptr, "EST TD"},
         {188, offsetof(REPORTEX, unitPhone), S::Text, 19},
-        {D::kHoursEdit, offsetof(REPORTEX, hoursOnBottom), S::Float, 0, "%2.2f"},
-        {152, offsetof(REPORTEX, formationGasDepth), S::Int32, 0},
-        {226, offsetof(REPORTEX, connectionGasDepth), S::Int32, 0},
+        {D::kHoursEdit, offsetof(REPORTEX, hoursOnBottom), S::Float, 0, "%2.2f", "HRS ON BOT"},
+        {152, offsetof(REPORTEX, formationGasDepth), S::Int32, 0, nullptr,
+         "MAX FORMATION GAS DEPTH"},
+        {226, offsetof(REPORTEX, connectionGasDepth), S::Int32, 0, nullptr,
+         "MAX CONNECTION GAS DEPTH"},
         {D::kLithology1Edit, offsetof(REPORTEX, lithology1), S::Text, 79},
         {116, offsetof(REPORTEX, lithology2), S::Text, 79},
-        {161, offsetof(REPORTEX, mudCheckDepth), S::Int32, 0},
+        {161, offsetof(REPORTEX, mudCheckDepth), S::Int32, 0, nullptr, "MUD PROPERTIES DEPTH"},
         {D::kWtOutEdit, offsetof(REPORTEX, mudWeightOut), S::Text, 5},
         {D::kWtInEdit, offsetof(REPORTEX, mudWeightIn), S::Text, 5},
         {121, offsetof(REPORTEX, viscosity), S::Text, 5},
-        {162, offsetof(REPORTEX, plasticViscosity), S::Int32, 0},
-        {163, offsetof(REPORTEX, yieldPoint), S::Int32, 0},
+        {162, offsetof(REPORTEX, plasticViscosity), S::Int32, 0, nullptr, "PV"},
+        {163, offsetof(REPORTEX, yieldPoint), S::Int32, 0, nullptr, "YP"},
         {D::kGelsEdit, offsetof(REPORTEX, gels), S::Text, 19},
         {122, offsetof(REPORTEX, ph), S::Text, 5},
         {153, offsetof(REPORTEX, filtrate), S::Text, 5},
         {165, offsetof(REPORTEX, hthpFiltrate), S::Text, 19},
         {123, offsetof(REPORTEX, filterCake), S::Text, 9},
-        {166, offsetof(REPORTEX, pm), S::Float, 0, "%3.2f"},
-        {167, offsetof(REPORTEX, pf), S::Float, 0, "%3.2f"},
-        {184, offsetof(REPORTEX, mf), S::Float, 0, "%3.2f"},
+        {166, offsetof(REPORTEX, pm), S::Float, 0, "%3.2f", "PM"},
+        {167, offsetof(REPORTEX, pf), S::Float, 0, "%3.2f", "PF"},
+        {184, offsetof(REPORTEX, mf), S::Float, 0, "%3.2f", "MF"},
         {124, offsetof(REPORTEX, chlorides), S::Text, 9},
         {168, offsetof(REPORTEX, calcium), S::Text, 9},
-        {169, offsetof(REPORTEX, sandPercent), S::Float, 0, "%3.2f"},
+        {169, offsetof(REPORTEX, sandPercent), S::Float, 0, "%3.2f", "SD"},
         {170, offsetof(REPORTEX, solids), S::Text, 5},
-        {171, offsetof(REPORTEX, oilPercent), S::Float, 0, "%3.2f"},
-        {172, offsetof(REPORTEX, waterPercent), S::Float, 0, "%3.2f"},
+        {171, offsetof(REPORTEX, oilPercent), S::Float, 0, "%3.2f", "OIL"},
+        {172, offsetof(REPORTEX, waterPercent), S::Float, 0, "%3.2f", "H20"},
         {174, offsetof(REPORTEX, oilWaterRatio), S::Text, 9},
-        {175, offsetof(REPORTEX, electricalStability), S::Float, 0, "%3.2f"},
-        {176, offsetof(REPORTEX, calciumChloride), S::Float, 0, "%3.2f"},
-        {177, offsetof(REPORTEX, salt), S::Float, 0, "%3.2f"},
-        {178, offsetof(REPORTEX, excessLime), S::Float, 0, "%3.2f"},
-        {179, offsetof(REPORTEX, lostCirculationMaterial), S::Float, 0, "%3.2f"},
-        {180, offsetof(REPORTEX, dailyMudCost), S::Float, 0, "%5.2f"},
-        {181, offsetof(REPORTEX, totalMudCost), S::Float, 0, "%6.2f"},
+        {175, offsetof(REPORTEX, electricalStability), S::Float, 0, "%3.2f", "ELEC STAB"},
+        {176, offsetof(REPORTEX, calciumChloride), S::Float, 0, "%3.2f", "CACL"},
+        {177, offsetof(REPORTEX, salt), S::Float, 0, "%3.2f", "SALT"},
+        {178, offsetof(REPORTEX, excessLime), S::Float, 0, "%3.2f", "XL.LM"},
+        {179, offsetof(REPORTEX, lostCirculationMaterial), S::Float, 0, "%3.2f", "LCM"},
+        {180, offsetof(REPORTEX, dailyMudCost), S::Float, 0, "%5.2f", "DAILY COST"},
+        {181, offsetof(REPORTEX, totalMudCost), S::Float, 0, "%6.2f", "TOTAL COST"},
         {125, offsetof(REPORTEX, weightOnBit), S::Text, 9},
-        {126, offsetof(REPORTEX, rotarySpeed), S::Uint16, 0},
-        {D::kSpmEdit, offsetof(REPORTEX, pumpStrokes), S::Uint16, 0},
-        {127, offsetof(REPORTEX, pumpPressure), S::Uint16, 0},
-        {D::kDownDaysEdit, offsetof(REPORTEX, downDays), S::Uint16, 0},
-        {D::kAverageGasEdit, offsetof(REPORTEX, averageTotalGas), S::Int32, 0},
+        {126, offsetof(REPORTEX, rotarySpeed), S::Uint16, 0, nullptr, "RPM"},
+        {D::kSpmEdit, offsetof(REPORTEX, pumpStrokes), S::Uint16, 0, nullptr, "SPM"},
+        {127, offsetof(REPORTEX, pumpPressure), S::Uint16, 0, nullptr, "PP"},
+        {D::kDownDaysEdit, offsetof(REPORTEX, downDays), S::Uint16, 0, nullptr, "DOWN DAYS"},
+        {D::kAverageGasEdit, offsetof(REPORTEX, averageTotalGas), S::Int32, 0, nullptr,
+         "24 Hr Avg TG"},
     };
+    // The gas grid's boxes are named by their row and column.
+    static const std::vector<std::string> gasNames = [] {
+        constexpr const char* kRows[4] = {"BACKGROUND GAS", "MAX FORMATION GAS",
+                                          "MAX CONNECTION GAS", "MAX TRIP GAS"};
+        constexpr const char* kColumns[8] = {"TOT", "C1", "C2", "C3", "IC4", "NC4", "IC5", "NC5"};
+        std::vector<std::string> named;
+        for (const char* row : kRows)
+            for (const char* column : kColumns)
+                named.push_back(std::string(row) + " " + column);
+        return named;
+    }();
     for (std::size_t row = 0; row < 4; ++row) {
         for (std::size_t column = 0; column < 8; ++column)
-            c.push_back({kGasIds[row][column], Gas(row, column), S::Float, 0, "%5.0f"});
+            c.push_back({kGasIds[row][column], Gas(row, column), S::Float, 0, "%5.0f",
+                         gasNames[row * 8 + column].c_str()});
         c.push_back({kFlareIds[row], Flare(row), S::Text, 9});
         c.push_back({kChokeIds[row], Choke(row), S::Text, 9});
     }

@@ -10,6 +10,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -95,6 +96,15 @@ void TakeValue(REPORTEX& report, const FieldControl& c, const std::string& text)
 
 } // namespace
 } // namespace morning_report_dialog
+
+namespace {
+
+// Whole fields hold depths, gas units and counts, number fields costs too; reports written
+// elsewhere may keep a negative value, which saves again as it came.
+constexpr double kLargestReportWhole = 999999;
+constexpr double kLargestReportNumber = 1000000000;
+
+} // namespace
 
 ReportDlgEx::ReportDlgEx(LogWindow& owner, bool editable, int32_t reportNumber)
     : ui::Dialog(DialogParent(owner), morning_report_controls::Resource()), owner_(owner),
@@ -291,6 +301,25 @@ void ReportDlgEx::ShowReport()
         else
             ShowBitLine();
     }
+}
+
+bool ReportDlgEx::FieldsHoldNumbers()
+{
+    using morning_report_controls::FieldControl;
+    using morning_report_controls::Shown;
+    // A report leaves many boxes empty; a box with text holds a number its field can keep.
+    for (const FieldControl& c : morning_report_controls::FieldControls()) {
+        if (c.kind == Shown::Text)
+            continue;
+        const double largest = c.kind == Shown::Float    ? kLargestReportNumber
+                               : c.kind == Shown::Uint16 ? 65535
+                                                         : kLargestReportWhole;
+        const NumberBox box{c.id, c.name, c.kind == Shown::Uint16 ? 0 : -largest, largest,
+                            c.kind != Shown::Float, true};
+        if (!NumberBoxHolds(*this, box))
+            return false;
+    }
+    return true;
 }
 
 void ReportDlgEx::TakeControls()

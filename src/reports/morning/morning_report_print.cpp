@@ -83,6 +83,8 @@ bool ReportDlgEx::WindowEvent(QEvent& event)
 void ReportDlgEx::PrintReport()
 {
     using namespace morning_report_print;
+    if (editable_ && !FieldsHoldNumbers())
+        return;
     LogWindow& w = owner_;
     w.pdfMovePending = false;
     (void)w.ProbePrinter();

@@ -27,6 +27,8 @@ constexpr uint16_t kLiveWellProfile = 23;
 void ReportDlgEx::SaveReport()
 {
     LogWindow& w = owner_;
+    if (!FieldsHoldNumbers())
+        return;
     TakeControls();
     if (!w.WriteReportFile(std::span<const REPORTEX>(reports_.data(),
                                                      static_cast<std::size_t>(count_))))
@@ -82,6 +84,8 @@ void ReportDlgEx::SaveShortReport()
 {
     using namespace morning_report_save;
     LogWindow& w = owner_;
+    if (!FieldsHoldNumbers())
+        return;
     TakeControls();
     const REPORTEX& r = Current();
     const bool appended = report_saving::AppendShortReport(w, [&](QREPORT& q) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberBox.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -150,6 +151,10 @@ void QREPORTDLG::CmSave()
         ui::MessageBox("Depth out of range", "Report ERROR");
         return;
     }
+    // A block goes to one of the 50 position slots across the log.
+    if (!NumberBoxHolds(*this, {kMechanicalSlotEdit, "Mechanical POSITION", 0, 49, true}) ||
+        !NumberBoxHolds(*this, {kMudSlotEdit, "Mud Position", 0, 49, true}))
+        return;
     QREPORT& report = Current();
     StoreControls(report);
     const bool copyMechanical = report.mechanicalInHorizontalMemos && !alreadyOnHorizontal_[0];

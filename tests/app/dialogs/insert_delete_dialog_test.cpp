@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -151,6 +158,36 @@ TEST_F(InsertDeleteDialogTest, DrillingModeJournalsOpenAndClose)
     const std::string journal = folder.ReadBytes("dvdata.txt");
     EXPECT_NE(journal.find("OPEN INSERT/DELETE AT  6000  "), std::string::npos);
     EXPECT_NE(journal.find("CLOSE INSERT/DELETE  AT  6000  "), std::string::npos);
+}
+
+// The real box on the screen: the range refusal must leave the depth and count it names in view.
+TEST_F(InsertDeleteDialogTest, RangeRefusalStandsClearOfTheDialog)
+{
+    ui::MessageHost* scripted = ui::SetMessageHost(nullptr);
+    for (const int top : {80, 400}) {
+        QRect dialogFrame;
+        QRect boxFrame;
+        dialogs.Script([&](ui::Dialog& d) {
+            d.Window()->setWindowModality(Qt::ApplicationModal);
+            d.Window()->move(200, top);
+            d.Window()->show();
+            dialogFrame = d.Window()->frameGeometry();
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                boxFrame = box->frameGeometry();
+                box->button(QMessageBox::Ok)->click();
+            });
+            Enter(d, InsertDelete::kDeleteRadio, "5992", "3");
+            d.Press(ui::IDCANCEL);
+        });
+        window.CmInsertDeleteRecords();
+        ASSERT_FALSE(boxFrame.isEmpty()) << top;
+        EXPECT_FALSE(boxFrame.intersects(dialogFrame))
+            << top << ": box at " << boxFrame.y() << ", dialog " << dialogFrame.y() << ".."
+            << dialogFrame.bottom();
+    }
+    ui::SetMessageHost(scripted);
 }
 
 } // namespace

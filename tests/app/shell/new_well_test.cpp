@@ -251,7 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"KickOffBelowTheEnd", "side", "1102", D::kPlugBack,
                     "Plug back depth ( 1102 )  must be between 1050 and the current depth of "
                     "the file ( 1100 )",
-                    "Depth out of range"}),
+                    "Depth out of range"},
+        RefusedCase{"StartDepthOfLetters", "fresh well", "abc", D::kNewWell,
+                    "Start Depth must be a whole number from 0 to 99999", "Invalid Entry"},
+        RefusedCase{"KickOffOfLetters", "side", "12x", D::kPlugBack,
+                    "Kick Off Point must be a whole number from 0 to 99999", "Invalid Entry"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewWell, ThePlugBackDialogProposesTheNameAndTheEvenDepth)

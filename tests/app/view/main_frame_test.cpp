@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "support/ShellFixture.h"
+#include "support/WellOpeningFixture.h"
 #include "app/view/LogView.h"
 #include "app/view/MainFrame.h"
 #include "app/commands/CommandIds.h"
@@ -61,6 +63,38 @@ TEST_F(MainFrameClose, TheFramePlacesItselfWhereTheStartupFileSays)
     LogWindow window;
     MainFrame frame(window);
     EXPECT_EQ(frame.geometry(), QRect(40, 50, 640, 480));
+}
+
+using MainFrameMenus = WellOpeningFixture;
+
+// The item as the logger picks it from the frame's own menu bar.
+QAction* MenuItem(const MainFrame& frame, const QString& text)
+{
+    for (QAction* top : frame.menuBar()->actions())
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                if (item->text() == text)
+                    return item;
+    return nullptr;
+}
+
+TEST_F(MainFrameMenus, GasAsPercentOfTotalIsCheckedAndSwitchedFromTheMenu)
+{
+    auto window = SetUpWindow();
+    MainFrame frame(*window);
+    window->OpenWell(MakeWell("well", 1000, 3000));
+    frame.show();
+    QAction* item = MenuItem(frame, QStringLiteral("&Gas As Percent of Total"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+
+    item->trigger();
+    EXPECT_TRUE(window->gasAsPercent);
+    EXPECT_TRUE(item->isChecked());
+    item->trigger();
+    EXPECT_FALSE(window->gasAsPercent);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 } // namespace

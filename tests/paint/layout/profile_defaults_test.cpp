@@ -34,8 +34,10 @@ TEST_F(LayoutTest, StandardProfilesSetTheirDisplayOptions)
 {
     window.hotWireTotal = true;
     Layout(1);
-    EXPECT_FALSE(window.hotWireTotal);
+    EXPECT_TRUE(window.hotWireTotal) << "without the Hotwire item the option stays on";
     EXPECT_FALSE(window.upperCaseDescriptions);
+    Layout(80);
+    EXPECT_FALSE(window.hotWireTotal) << "profile 80 offers the item; its default is off";
 
     Layout(3);
     EXPECT_TRUE(window.hotWireTotal);

@@ -88,4 +88,28 @@ TEST(QtMessageHost, ShowsTheTextsAndAnswersTheClickedButton)
     }
 }
 
+// A 300 x 200 dialog on an 800 x 600 screen asks a 200 x 100 box.
+struct BesideCase {
+    const char* where;
+    gfx::Rect dialog;
+    gfx::Rect box;
+};
+
+constexpr gfx::Rect kScreen{0, 0, 800, 600};
+
+constexpr BesideCase kBesideCases[] = {
+    {"room below: centred under it", {100, 100, 400, 300}, {150, 304, 350, 404}},
+    {"at the bottom: above it", {100, 380, 400, 580}, {150, 276, 350, 376}},
+    {"as tall as the screen: right of it", {0, 0, 300, 600}, {304, 250, 504, 350}},
+    {"at the right edge, as tall: left of it", {500, 0, 800, 600}, {296, 250, 496, 350}},
+    {"near the left edge: kept on the screen", {-100, 100, 100, 300}, {0, 304, 200, 404}},
+    {"no side has room: at the screen's bottom", {0, 0, 800, 600}, {300, 500, 500, 600}},
+};
+
+TEST(MessageBoxBeside, StandsClearOfTheDialogOnTheFirstSideWithRoom)
+{
+    for (const BesideCase& c : kBesideCases)
+        EXPECT_EQ(ui::MessageBoxBeside(c.dialog, {200, 100}, kScreen), c.box) << c.where;
+}
+
 } // namespace

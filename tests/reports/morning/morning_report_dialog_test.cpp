@@ -108,6 +108,40 @@ TEST_F(MorningReportDialogTest, DrillingWithoutReportsMakesTheFirstAndSavesIt)
     EXPECT_EQ(window.reportDepths[0], kCurrentDepth);
 }
 
+TEST_F(MorningReportDialogTest, SaveRefusesANumberBoxWithTextAndWritesNothing)
+{
+    struct Typed {
+        int box;
+        const char* text;
+        const char* message;
+    };
+    const Typed cases[] = {
+        {D::kSpmEdit, "abc", "SPM must be a whole number from 0 to 65535"},
+        {130, "12 units", "BACKGROUND GAS C1 must be a number from -1000000000 to 1000000000"},
+        {162, "4.5", "PV must be a whole number from -999999 to 999999"},
+    };
+    Drilling();
+    for (const Typed& c : cases) {
+        boxes.Clear();
+        int focused = 0;
+        Run([&](D& d) {
+            d.SetText(c.box, c.text);
+            d.Press(D::kSaveButton);
+            focused = d.FocusedId();
+        });
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.text;
+        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.box) << c.text;
+        EXPECT_FALSE(temp.Exists("well/test.rpt")) << c.text;
+    }
+    // An empty box stands for a value not taken.
+    Run([](D& d) {
+        d.SetText(D::kSpmEdit, "");
+        d.Press(D::kSaveButton);
+    });
+    EXPECT_TRUE(temp.Exists("well/test.rpt"));
+}
+
 TEST_F(MorningReportDialogTest, AMarkerOpensTheLastReportAtItsDepth)
 {
     Drilling();

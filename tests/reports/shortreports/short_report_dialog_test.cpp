@@ -320,6 +320,35 @@ TEST_F(ShortReportDialogTest, AChangedSlotDropsTheBlocksDraggedOffsetAKeptSlotKe
     EXPECT_EQ(Value(saved.mudFineOffset), 25);
 }
 
+TEST_F(ShortReportDialogTest, SaveRefusesAPositionOutsideTheFiftySlots)
+{
+    struct Typed {
+        int box;
+        const char* text;
+        const char* message;
+    };
+    const Typed cases[] = {
+        {D::kMechanicalSlotEdit, "999", "Mechanical POSITION must be a whole number from 0 to 49"},
+        {D::kMudSlotEdit, "x", "Mud Position must be a whole number from 0 to 49"},
+    };
+    for (const Typed& c : cases) {
+        WriteShortReports({Saved(3000, "a")});
+        boxes.Clear();
+        int focused = 0;
+        Run([&](D& d) {
+            d.SetText(c.box, c.text);
+            d.Press(D::kSaveButton);
+            focused = d.FocusedId();
+        });
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.text;
+        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.box) << c.text;
+        const QREPORT kept = FileShortReports().at(0);
+        EXPECT_EQ(Value(kept.mechanicalSlot), 3) << c.text;
+        EXPECT_EQ(Value(kept.mudSlot), 12) << c.text;
+    }
+}
+
 class ShortReportHorizontalTest : public ShortReportDialogTest {
 protected:
     void WriteHorizontalMemos()

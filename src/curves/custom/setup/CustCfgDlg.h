@@ -83,6 +83,8 @@ public:
     // Stores the controls into the current track and curve, closes gaps between tracks, stores
     // the mud-log switches and writes the layout file.
     void Save();
+    // The scale and grid boxes hold numbers in their ranges; otherwise one is named and refused.
+    bool BoxesHoldNumbers();
     void DeleteTrack();
     void SelectCurve();
     void ShowCurve();

@@ -7,6 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
+#include "app/dialogs/NumberBox.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/CustomViews.h"
@@ -32,10 +33,28 @@ std::string_view FirstCharacters(std::string_view text)
 
 bool XrfMineralCurve(uint16_t id) { return id >= 224 && id <= 238; }
 
+// A track is drawn with 1 to 100 blocks of 1 to 100 pixels; 0 blocks ends the list of tracks.
+constexpr NumberBox kCustomTrackNumberBoxes[] = {
+    {CustCfgDlg::kMinimum, "Minimum Value", -1000000, 1000000, false},
+    {CustCfgDlg::kMaximum, "Maximum Value", -1000000, 1000000, false},
+    {CustCfgDlg::kBlocks, "Number of Blocks", 0, 100, true},
+    {CustCfgDlg::kWidth, "Width of Blocks (In Pixels)", 0, 100, true},
+};
+
 } // namespace
+
+bool CustCfgDlg::BoxesHoldNumbers()
+{
+    for (const NumberBox& box : kCustomTrackNumberBoxes)
+        if (!NumberBoxHolds(*this, box))
+            return false;
+    return true;
+}
 
 void CustCfgDlg::Save()
 {
+    if (!BoxesHoldNumbers())
+        return;
     LogWindow& w = owner_;
     track_ = std::clamp(GetSelIndex(kChartNumber), 0, CUSTCHARTCFGEX::kTracks - 1);
     const int dataSelected = GetSelIndex(kData);
@@ -222,6 +241,8 @@ void CustCfgDlg::OpenElogLithSetup()
 
 void CustCfgDlg::SaveViewAs()
 {
+    if (!BoxesHoldNumbers())
+        return;
     Save();
     (void)custom_views::SaveViewAs(owner_);
     FillViewList();

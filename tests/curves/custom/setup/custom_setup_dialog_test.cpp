@@ -257,7 +257,7 @@ TEST_F(CustomSetupDialog, SaveStoresTheControlsOfTheChosenCurve)
         d.Press(111); // "Curve 2"
         EXPECT_EQ(d.GetSelIndex(CC::kData), 11);
         d.SetText(CC::kMinimum, "10");
-        d.SetText(CC::kMaximum, "x"); // not a number: 0
+        d.SetText(CC::kMaximum, "0");
         d.SetText(CC::kBlocks, "12");
         d.SetText(CC::kWidth, "0");
         d.Press(CC::kReverse);
@@ -283,6 +283,44 @@ TEST_F(CustomSetupDialog, SaveStoresTheControlsOfTheChosenCurve)
     EXPECT_EQ(Value(saved.penWidth[1]), 3);
     EXPECT_EQ(Value(saved.fillBehind[1]), 1);
     EXPECT_EQ(Value(saved.color[1]), 0x00332211u);
+}
+
+struct CustomBoxCase {
+    int box;
+    const char* typed;
+    const char* message;
+};
+
+constexpr CustomBoxCase kCustomBoxCases[] = {
+    {CC::kMaximum, "x", "Maximum Value must be a number from -1000000 to 1000000"},
+    {CC::kMinimum, "", "Minimum Value must be a number from -1000000 to 1000000"},
+    {CC::kBlocks, "101", "Number of Blocks must be a whole number from 0 to 100"},
+    {CC::kWidth, "2.5", "Width of Blocks (In Pixels) must be a whole number from 0 to 100"},
+};
+
+TEST_F(CustomSetupDialog, SaveRefusesABoxThatHoldsNoNumberInRangeAndWritesNothing)
+{
+    for (const CustomBoxCase& c : kCustomBoxCases) {
+        boxes.Clear();
+        CUSTCHARTCFGEX block = CustomLayout({CustomTrack(20, 5, {13, 11})});
+        WriteLayout(block);
+        int focused = 0;
+        Run(block, 0, [&](CustCfgDlg& d) {
+            d.SetText(CC::kMinimum, "10");
+            d.SetText(CC::kMaximum, "90");
+            d.SetText(CC::kBlocks, "12");
+            d.SetText(CC::kWidth, "5");
+            d.SetText(c.box, c.typed);
+            d.Press(CC::kReverse); // a change: Save is offered
+            d.Press(CC::kSave);
+            focused = d.FocusedId();
+            d.Press(ui::IDCANCEL);
+        });
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.typed;
+        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.box) << c.typed;
+        EXPECT_EQ(Value(FileLayout().track[0].blks), 20) << "the file as it was";
+    }
 }
 
 TEST_F(CustomSetupDialog, ACurveThisInstallationDoesNotListKeepsItsIdOnSave)

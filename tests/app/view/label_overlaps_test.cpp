@@ -1,0 +1,153 @@
+// Texts that meet on the five-inch log keep clear of each other: the depth numbers over the
+// rate-scale labels' boxes, a long note beside a depth box, a top's label beside a note at its
+// depth. Each is read back from the log view as the window paints it, on a wide screen.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/LogWindow.h"
+#include "app/shell/Trunc.h"
+#include "app/view/LogView.h"
+#include "paint/depth/DepthColumnGeometry.h"
+#include "support/LogViewFixture.h"
+#include "support/WellBuilder.h"
+#include "wellfile/companions/TOPSEX.h"
+
+namespace {
+
+class LabelOverlapsTest : public LogViewFixture {
+protected:
+    static constexpr gfx::Color kTopColour = gfx::Rgb(0, 128, 128);
+
+    LabelOverlapsTest() : LogViewFixture(960), well_(1000, 3000)
+    {
+        for (int32_t depth = 1000; depth <= 3000; depth += 2)
+            well_.At(depth).rateScaleCode = 1;
+    }
+
+    void Note(int32_t depth, const char* text)
+    {
+        std::snprintf(well_.At(depth).note, sizeof well_.At(depth).note, "%s", text);
+    }
+
+    // Opens the well on a 1600-pixel screen and shows the log from top down.
+    void Show(int32_t top)
+    {
+        WindowOn(well_.Write(temp_, "wells/well"), {1600, 960}, top, 1600);
+        for (const TOPSEX& t : tops_)
+            window_->tops.push_back(t);
+        window_->topsShown = true;
+        page_ = Render();
+    }
+
+    void Top(int32_t depth, const char* text)
+    {
+        TOPSEX top;
+        top.depth = depth;
+        top.colour = kTopColour;
+        std::strncpy(top.text, text, sizeof top.text - 1);
+        tops_.push_back(top);
+    }
+
+    int32_t RowY(int32_t depth) const
+    {
+        return window_->logTopY + (depth - window_->windowTopDepth - 2) / 2 * window_->rowHeight;
+    }
+
+    DepthColumnGeometry Column() const
+    {
+        RECORD first;
+        first.depth = window_->windowTopDepth + 2;
+        return window_->DepthColumnPlacement(first, window_->rowHeight, window_->charWidth);
+    }
+
+    // The depth number's box at the row of depth d, as the depth column draws it.
+    gfx::Rect NumberBox(int32_t depth) const
+    {
+        const DepthColumnGeometry g = Column();
+        const int32_t h = window_->rowHeight;
+        return {g.boxLeft, RowY(depth) - h, g.numberEdge, RowY(depth) + h + 2};
+    }
+
+    bool ColourIn(gfx::Color colour, const gfx::Rect& r) const
+    {
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x)
+                if (page_.Pixel(x, y) == colour)
+                    return true;
+        return false;
+    }
+
+    // True when the last digit of the depth number at d shows in the number's colour.
+    bool LastDigitShows(int32_t depth) const
+    {
+        const DepthColumnGeometry g = Column();
+        const int32_t right = g.numberEdge - window_->charWidth / 4;
+        const int32_t top = Trunc(RowY(depth) - g.numberRise);
+        return ColourIn(g.numberColour, {right - 4, top, right, top + window_->rowHeight + 4});
+    }
+
+    static bool Overlap(const gfx::Rect& a, const gfx::Rect& b)
+    {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
+
+    WellBuilder well_;
+    std::vector<TOPSEX> tops_;
+    gfx::Bitmap page_{1, 1, gfx::kWhite};
+};
+
+TEST_F(LabelOverlapsTest, DepthNumberStaysWholeOverTheRateScaleLabels)
+{
+    // No row of this page starts a hundred feet: the labels go to the page's fifth row, the row
+    // of 2950.
+    Show(2940);
+    EXPECT_TRUE(LastDigitShows(2950));
+    EXPECT_TRUE(LastDigitShows(3000));
+}
+
+TEST_F(LabelOverlapsTest, LongNoteKeepsClearOfTheDepthBoxOfItsRow)
+{
+    Note(3000, "Circ btms up at 3000 ft, pumps at 90 SPM");
+    Show(2940);
+    ASSERT_EQ(window_->noteBoxCount, 1);
+    const gfx::Rect note = window_->noteBoxes[0].box;
+    EXPECT_FALSE(Overlap(note, NumberBox(3000)));
+    EXPECT_LT(note.bottom, RowY(3000)) << "the note stays just above its depth";
+    EXPECT_TRUE(LastDigitShows(3000));
+    // The box's left border runs whole down its height.
+    const gfx::Rect box = NumberBox(3000);
+    for (int32_t y = box.top + 1; y < box.bottom - 1; ++y)
+        EXPECT_EQ(page_.Pixel(box.left, y), gfx::kBlack) << y;
+}
+
+TEST_F(LabelOverlapsTest, ShortNoteStaysOnItsRow)
+{
+    Note(3000, "Trip");
+    Show(2940);
+    ASSERT_EQ(window_->noteBoxCount, 1);
+    EXPECT_GT(window_->noteBoxes[0].box.bottom, RowY(3000) - window_->rowHeight);
+}
+
+TEST_F(LabelOverlapsTest, TopLabelRisesAboveTheNoteAtItsDepth)
+{
+    Note(1250, "Circ btms up at 1250 ft");
+    Top(1250, "Kestrel Sand");
+    Show(1200);
+    ASSERT_EQ(window_->noteBoxCount, 1);
+    const gfx::Rect note = window_->noteBoxes[0].box;
+    // Inside the note's box the top's colour shows only on the rows of its line, which crosses
+    // the whole track.
+    for (int32_t y = note.top; y < note.bottom; ++y) {
+        if (page_.Pixel(window_->rateTrackX + 2, y) == kTopColour)
+            continue;
+        EXPECT_FALSE(ColourIn(kTopColour, {note.left, y, note.right, y + 1})) << y;
+    }
+    EXPECT_TRUE(ColourIn(kTopColour,
+                         {note.left, note.top - 3 * window_->rowHeight, note.right, note.top}));
+}
+
+} // namespace
