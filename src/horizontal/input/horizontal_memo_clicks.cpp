@@ -157,20 +157,10 @@ void HorzDlg::SettleMemoEditor()
 {
     if (!noteEditor_)
         return;
-    if (!noteEditor_->Typed()) {
+    if (noteEditor_->KeepTypedText())
+        noteEditor_->Store();
+    else
         CloseMemoEditor();
-        return;
-    }
-    const int answer = ui::MessageBox("Keep the memo you typed?\nYes keeps it, No drops it.",
-                                      "Memo", ui::MB_YESNO);
-    if (answer != ui::IDYES) {
-        CloseMemoEditor();
-        return;
-    }
-    std::string text = noteEditor_->CommittedText();
-    text.resize(std::min<std::size_t>(text.size(), HTEXTEX::kTextLimit));
-    const gfx::Rect place = noteEditor_->Place();
-    StoreTypedMemo(std::move(text), place.left, place.top);
 }
 
 void HorzDlg::EvRButtonDown(uint32_t, const gfx::Point& point)
