@@ -196,9 +196,7 @@ void MemoDlg::Journal(const char* format)
     const DVMEMO* memo = Current();
     if (!memo)
         return;
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    owner_.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = owner_.TimeOfDayNow();
     const std::string_view text = FixedText(memo->text);
     owner_.AppendJournal(
         FormatText(format, owner_.currentDepth, memo->depth, memo->slot,
@@ -463,9 +461,7 @@ bool MemoDlg::CanClose()
 {
     using namespace memo_dialog;
     const DVMEMO* memo = Current();
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    owner_.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = owner_.TimeOfDayNow();
     owner_.AppendJournal(FormatText("Close MEMO DLG at %d ft Memo Depth %d %s",
                                     owner_.currentDepth, memo ? memo->depth : 0, time.c_str()),
                          0);

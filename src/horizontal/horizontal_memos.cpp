@@ -163,9 +163,7 @@ void HorzDlg::JournalMemo(const char* format, int32_t memoDepth)
     LogWindow& w = owner;
     if (!w.drillingMode)
         return;
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    w.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = w.TimeOfDayNow();
     w.AppendJournal(FormatText(format, w.currentDepth, memoDepth, time.c_str()), 0);
 }
 

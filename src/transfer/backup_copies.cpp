@@ -42,9 +42,7 @@ std::string FreeBackupCopyName(const std::string& folder, const std::string& bas
 // A journal line of the backup: reason, depth and the time of day.
 void JournalBackup(LogWindow& w, const char* format, std::string_view reason)
 {
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    w.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = w.TimeOfDayNow();
     w.AppendJournal(FormatText(format, std::string(reason).c_str(), w.currentDepth, time.c_str()), 0);
 }
 

@@ -196,9 +196,7 @@ int WellTransfer::UnzipIfDeeper(const std::string& archivePath, std::string_view
     int32_t start = 0;
     const int32_t extractedEnd = w.ReadWellDepthRange(extracted, start, start);
     const int32_t existingEnd = w.ReadWellDepthRange(existing, start, start);
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    w.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = w.TimeOfDayNow();
     if (extractedEnd >= existingEnd) {
         const std::vector<std::string> placed =
             received_packages::PlaceStagedFiles(staged, base, w.dataFolder, !w.officeInstallation);

@@ -140,6 +140,8 @@ public:
     // labelIndex: 0 "copy failed to", 1 "files copied to", 2 blank; below 0 no label.
     int AppendTransferLog(std::string_view name, std::string_view text, int labelIndex);
     int FormatTimeOfDay(std::string& text, int hour, int minute, int second);
+    // The time of day now, seconds included, as the journal lines write it.
+    std::string TimeOfDayNow();
 
     // ---- Well settings record (base name + ".cfg").
     // Clears the record, then reads the settings of the open well, or of name (a base name) when

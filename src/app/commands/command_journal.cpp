@@ -7,9 +7,7 @@
 
 void LogWindow::JournalCommand(const char* format, const std::string& third)
 {
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = TimeOfDayNow();
     AppendJournal(FormatText(format, currentDepth, time.c_str(), third.c_str()), 0);
 }
 

@@ -6,9 +6,7 @@
 
 void JournalWellFileCommand(LogWindow& window, std::string_view label, const std::string& path)
 {
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    window.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = window.TimeOfDayNow();
     window.AppendJournal(std::string(label) +
                              FormatText("  %s  %s  %d  %s  ", path.c_str(),
                                         window.userName.c_str(), window.currentDepth,

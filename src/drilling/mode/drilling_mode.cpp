@@ -138,9 +138,7 @@ bool DrillingHost::MoveWellToDataFolder()
         if (TargetNeedsCopy(w, target)) {
             CopyWellFileSet(w, target);
             ui::MessageBox("File name corrected and saved to Drevano folder", "");
-            const sys::SystemTime now = sys::LocalTime();
-            std::string time;
-            w.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+            const std::string time = w.TimeOfDayNow();
             w.AppendJournal(FormatText("@ depth removed from File name %d  %s  ", w.currentDepth,
                                        time.c_str()),
                             0);

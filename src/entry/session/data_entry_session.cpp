@@ -379,9 +379,7 @@ void DataEntrySession::RestoreView()
 
 void DataEntrySession::Journal(const char* format, bool withStart)
 {
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    w_.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = w_.TimeOfDayNow();
     const std::string line = withStart ? FormatText(format, w_.currentDepth, start_, time.c_str())
                                        : FormatText(format, w_.currentDepth, time.c_str());
     w_.AppendJournal(line, 0);

@@ -124,9 +124,7 @@ void HTEXTDLG::Journal(const char* format)
 {
     if (!owner_.drillingMode)
         return;
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    owner_.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = owner_.TimeOfDayNow();
     owner_.AppendJournal(FormatText(format, owner_.currentDepth, Current().depth, time.c_str()),
                          0);
 }

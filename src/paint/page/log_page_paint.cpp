@@ -11,18 +11,6 @@
 #include "wellfile/records/FormatText.h"
 #include "paint/layout/ProfileTraits.h"
 
-namespace {
-
-std::string JournalTimeText(LogWindow& w)
-{
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    w.FormatTimeOfDay(time, now.hour, now.minute, now.second);
-    return time;
-}
-
-} // namespace
-
 void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 {
     LogWindow& w = win();
@@ -33,7 +21,7 @@ void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
     // A paint that arrives during a paint (a message box's message loop) is turned away.
     if (paintingGuard) {
         w.AppendJournal(FormatText("Painting True return at  %d  %s  ", w.currentDepth,
-                                   JournalTimeText(w).c_str()),
+                                   w.TimeOfDayNow().c_str()),
                         0);
         return;
     }
@@ -44,7 +32,7 @@ void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
     if (footPending || w.recordFileBusy) {
         w.AppendJournal(FormatText(footPending ? "Paint delayed newfoot  %d  %s  "
                                                : "Paint delayed file open at  %d  %s  ",
-                                   w.currentDepth, JournalTimeText(w).c_str()),
+                                   w.currentDepth, w.TimeOfDayNow().c_str()),
                         0);
         afterPaint.retryPaint = true;
         return;

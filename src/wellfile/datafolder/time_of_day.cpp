@@ -16,3 +16,11 @@ int WellStore::FormatTimeOfDay(std::string& text, int hour, int minute, int seco
                       : FormatText("%2d:%02d:%02d %s", shown, minute, second, half);
     return 1;
 }
+
+std::string WellStore::TimeOfDayNow()
+{
+    const sys::SystemTime now = sys::LocalTime();
+    std::string text;
+    FormatTimeOfDay(text, now.hour, now.minute, now.second);
+    return text;
+}

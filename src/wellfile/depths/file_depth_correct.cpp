@@ -75,9 +75,7 @@ bool CutLosesRecords(int32_t newDepth, int32_t correction)
 void WellStore::JournalCorrection(const char* format, int32_t depth)
 {
     LogWindow& w = win();
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = TimeOfDayNow();
     const std::string date = LogWindow::JournalDateText();
     const std::string rigState = w.driller ? w.driller->RigStateText() : std::string();
     AppendJournal(FormatText(format, depth, time.c_str(), date.c_str(), rigState.c_str()), 0);

@@ -132,9 +132,7 @@ bool Wits::LagFellBehindStoredGas(int32_t lagDepth)
         return true;
     ui::MessageBox(kLagErrorText, "LAG ERROR");
     if (w.siteProfile != 23) {
-        const sys::SystemTime now = sys::LocalTime();
-        std::string time;
-        w.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+        const std::string time = w.TimeOfDayNow();
         w.AppendJournal(FormatText("Reset Lag Buffer  lagdepth=%d maxGasDepth=%d %s  ", lagDepth,
                                    deepestGas, time.c_str()),
                         0);
