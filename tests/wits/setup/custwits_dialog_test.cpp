@@ -203,6 +203,46 @@ TEST_F(CustWitsSetup, TheTcpFormIsNarrowerAndEditsTheWitsLinksAddress)
     EXPECT_EQ(Value(saved.witsIp[3]), 20);
 }
 
+TEST_F(CustWitsSetup, TcpBoxesThatHoldNoNumberInRangeAreRefusedAndNothingIsWritten)
+{
+    struct Case {
+        int id;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {TcpPort, "abc", "TCP Port must be a whole number from 0 to 65535"},
+        {Ip2, "300", "IP ADDRESS must be a whole number from 0 to 255"},
+        {TcpPort, "5000.5", "TCP Port must be a whole number from 0 to 65535"},
+    };
+    CUSTWITSCFG record;
+    LogWindow::DefaultCustWitsCfg(record);
+    record.witsOnTcp = 1;
+    record.witsTcpPort = 5000;
+    record.lithPort = 6000;
+    WriteRecord(record);
+    const std::string before = temp.ReadBytes("data/custwits.cfg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.Clear();
+        int focused = -1;
+        host.Script([&](ui::Dialog& d) {
+            d.SetText(c.id, c.typed);
+            d.Press(ui::IDOK);
+            focused = d.FocusedId();
+        });
+        host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+
+        window.CmWitsConnection();
+
+        EXPECT_EQ(host.StepsLeft(), 0u) << "the dialog stayed open";
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.id);
+        EXPECT_EQ(temp.ReadBytes("data/custwits.cfg"), before);
+    }
+}
+
 TEST_F(CustWitsSetup, TheTcpSetupRefusesATvdWell)
 {
     window.derivedWell = true;
