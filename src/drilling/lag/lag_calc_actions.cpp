@@ -28,7 +28,7 @@ constexpr double kLagCalcMostStrokesPerMinute = 500;
 constexpr double kLagCalcWidestBore = 60;
 constexpr double kLagCalcLongestString = WellStore::kDeepestRecordDepth;
 // The calculator shows a larger pump output as none.
-constexpr double kLagCalcMostBarrelsPerStroke = 2;
+constexpr double kLagCalcMostBbls = 2;
 // Heavier than any drilling mud, in pounds per gallon.
 constexpr double kLagCalcHeaviestMud = 30;
 constexpr double kLagCalcMostMotorRevs = 100;
@@ -69,9 +69,9 @@ constexpr NumberBox kLagCalcNumberBoxes[] = {
     {LagBox::kPump1Spm, "Pump 1 Strokes/Min", 0, kLagCalcMostStrokesPerMinute, false},
     {LagBox::kPump2Spm, "Pump 2 Strokes/Min", 0, kLagCalcMostStrokesPerMinute, false},
     {LagBox::kPump3Spm, "Pump 3 Strokes/Min", 0, kLagCalcMostStrokesPerMinute, false},
-    {LagBox::kPump1BarrelsPerStroke, "Pump 1 Bbls/Stroke", 0, kLagCalcMostBarrelsPerStroke, false, true},
-    {LagBox::kPump2BarrelsPerStroke, "Pump 2 Bbls/Stroke", 0, kLagCalcMostBarrelsPerStroke, false, true},
-    {LagBox::kPump3BarrelsPerStroke, "Pump 3 Bbls/Stroke", 0, kLagCalcMostBarrelsPerStroke, false, true},
+    {LagBox::kPump1BarrelsPerStroke, "Pump 1 Bbls/Stroke", 0, kLagCalcMostBbls, false, true},
+    {LagBox::kPump2BarrelsPerStroke, "Pump 2 Bbls/Stroke", 0, kLagCalcMostBbls, false, true},
+    {LagBox::kPump3BarrelsPerStroke, "Pump 3 Bbls/Stroke", 0, kLagCalcMostBbls, false, true},
     {LagBox::kPump1Efficiency, "Pump 1 Efficiency", 0, 100, false, true},
     {LagBox::kPump2Efficiency, "Pump 2 Efficiency", 0, 100, false, true},
     {LagBox::kPump3Efficiency, "Pump 3 Efficiency", 0, 100, false, true},

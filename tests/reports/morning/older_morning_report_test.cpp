@@ -183,7 +183,8 @@ TEST_F(OlderMorningReportTest, SaveRefusesANumberBoxWithTextAndWritesNothing)
         {D::kBackgroundC1Edit, "12 units",
          "BACKGROUND GAS C1 must be a whole number from 0 to 65535"},
         {152, "70000", "MAX FORMATION GAS DEPTH must be a whole number from 0 to 65535"},
-        {D::kFootageEdit, "4.5", "FOOTAGE SINCE LAST REPORT must be a whole number from 0 to 65535"},
+        {D::kFootageEdit, "4.5",
+         "FOOTAGE SINCE LAST REPORT must be a whole number from 0 to 65535"},
         {D::kDepthEdit, "", "DEPTH must be a whole number from 0 to 65535"},
         {D::kLagEdit, "abc", "LAGTIME must be a number from 0 to 100000"},
     };
