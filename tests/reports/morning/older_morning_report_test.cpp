@@ -69,6 +69,15 @@ protected:
             reports.push_back(Report(static_cast<int>(reports.size()) + 1, depth));
         temp.WriteRecords<REPORT>("well/test.rpt", reports);
     }
+    // Drilling at a site that shows C1 to NC4 in percent, C1's test gas response 100.
+    void DrillingInPercent()
+    {
+        Drilling();
+        window.siteProfile = 4;
+        std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+        records.back().gasTestFactors[0] = 100;
+        temp.WriteRecords<RECORD>("well/test.dvw", records);
+    }
     std::vector<REPORT> FileReports() const { return temp.ReadRecords<REPORT>("well/test.rpt"); }
     ui::ScriptedDialogHost dialogs;
 };
@@ -117,11 +126,7 @@ TEST_F(OlderMorningReportTest, TheCommandOpensTheNewestAndAMarkerTheLastAtItsDep
 
 TEST_F(OlderMorningReportTest, PercentCellsAndATypedDepthAboveTheStart)
 {
-    Drilling();
-    window.siteProfile = 4;
-    std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
-    records.back().gasTestFactors[0] = 100;
-    temp.WriteRecords<RECORD>("well/test.dvw", records);
+    DrillingInPercent();
     REPORT r = Report(1, 4000);
     r.gasRows[1][0] = 700;
     r.gasRows[1][1] = 250;
@@ -224,11 +229,7 @@ TEST_F(OlderMorningReportTest, SaveRefusesANumberBoxWithTextAndWritesNothing)
 
 TEST_F(OlderMorningReportTest, ATypedPercentCellMustFitItsFieldAtTheColumnsFactor)
 {
-    Drilling();
-    window.siteProfile = 4;
-    std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
-    records.back().gasTestFactors[0] = 100;
-    temp.WriteRecords<RECORD>("well/test.dvw", records);
+    DrillingInPercent();
     REPORT r = Report(1, 4000);
     r.gasRows[1][1] = 250;
     temp.WriteRecords<REPORT>("well/test.rpt", std::vector<REPORT>{r});

@@ -43,6 +43,27 @@ protected:
         temp.WriteBytes("data/custwits.cfg", BytesOf(record));
     }
 
+    // Types into box `id` of the dialog the command opens and presses Save and Close: the
+    // dialog stays open with the focus in the box and the one message.
+    void ExpectRefused(int id, const char* typed, const char* message, void (LogWindow::*command)())
+    {
+        boxes.Clear();
+        int focused = -1;
+        host.Script([&](ui::Dialog& d) {
+            d.SetText(id, typed);
+            d.Press(ui::IDOK);
+            focused = d.FocusedId();
+        });
+        host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+
+        (window.*command)();
+
+        EXPECT_EQ(host.StepsLeft(), 0u) << "the dialog stayed open";
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, message);
+        EXPECT_EQ(focused, id);
+    }
+
     ui::ScriptedDialogHost host;
 };
 
@@ -82,21 +103,7 @@ TEST_F(CustWitsSetup, SerialBoxesThatHoldNoNumberInRangeAreRefusedAndNothingIsWr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        boxes.Clear();
-        int focused = -1;
-        host.Script([&](ui::Dialog& d) {
-            d.SetText(c.id, c.typed);
-            d.Press(ui::IDOK);
-            focused = d.FocusedId();
-        });
-        host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
-
-        window.CmCustomWitsSetup();
-
-        EXPECT_EQ(host.StepsLeft(), 0u) << "the dialog stayed open";
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
-        EXPECT_EQ(focused, c.id);
+        ExpectRefused(c.id, c.typed, c.message, &LogWindow::CmCustomWitsSetup);
         EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
     }
 }
@@ -224,21 +231,7 @@ TEST_F(CustWitsSetup, TcpBoxesThatHoldNoNumberInRangeAreRefusedAndNothingIsWritt
     const std::string before = temp.ReadBytes("data/custwits.cfg");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        boxes.Clear();
-        int focused = -1;
-        host.Script([&](ui::Dialog& d) {
-            d.SetText(c.id, c.typed);
-            d.Press(ui::IDOK);
-            focused = d.FocusedId();
-        });
-        host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
-
-        window.CmWitsConnection();
-
-        EXPECT_EQ(host.StepsLeft(), 0u) << "the dialog stayed open";
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
-        EXPECT_EQ(focused, c.id);
+        ExpectRefused(c.id, c.typed, c.message, &LogWindow::CmWitsConnection);
         EXPECT_EQ(temp.ReadBytes("data/custwits.cfg"), before);
     }
 }
