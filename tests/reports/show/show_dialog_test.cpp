@@ -144,6 +144,40 @@ TEST_F(ShowDialogTest, AnIntervalOutsideTheLoggedWellIsRefused)
     }
 }
 
+TEST_F(ShowDialogTest, AnIntervalThatIsNoWholeDepthIsNamedWithTheWellsRange)
+{
+    struct Case {
+        const char* top;
+        const char* bottom;
+        int box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"abc", "2010", N::kTopEdit, "Top of Interval must be a whole number from 1000 to 3000"},
+        {"2000ft", "2010", N::kTopEdit,
+         "Top of Interval must be a whole number from 1000 to 3000"},
+        {"2000", "2010.5", N::kBottomEdit,
+         "Bottom of Interval must be a whole number from 1000 to 3000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        boxes.Clear();
+        int focused = -1;
+        dialogs.Script([&](ui::Dialog& d) {
+            d.SetText(N::kTopEdit, c.top);
+            d.SetText(N::kBottomEdit, c.bottom);
+            d.Press(ui::IDOK);
+            focused = d.FocusedId();
+            d.Press(ui::IDCANCEL);
+        });
+        window.CmShowReport();
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.box);
+        EXPECT_FALSE(sys::FileSize(temp.File("well/test.sho")));
+    }
+}
+
 TEST_F(ShowDialogTest, ANewShowTakesItsRatesAndGasesFromTheRecordsAroundItsInterval)
 {
     WriteIntervalRecords();
