@@ -35,6 +35,7 @@ public:
     void ShowSettings();
     // Stores the boxes' numbers in the working block with the saved flag, makes it the window's
     // live block and writes it into the well's own settings file when the set-up read that file.
+    // A box that holds no number in range is named and refused first, and nothing is stored.
     void CmSave();
 
 protected:

@@ -8,6 +8,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/SingleRecordFile.h"
@@ -18,6 +19,14 @@ namespace {
 using ui::ControlKind;
 
 constexpr int kBoxTextLimit = 10;
+// Wide enough for every log's gamma, PE and separation, barite muds included, while a slip of
+// the keys (1e30) is refused.
+constexpr double kElogLargestWindow = 10000;
+constexpr const char* kElogRockNames[ELOGLITHDLG::kRocks] = {"LIME",  "DOLOMITE",  "SAND",
+                                                             "SHALE", "ANHYDRITE", "CHERT"};
+constexpr const char* kElogColumnNames[ELOGLITHDLG::kColumns] = {"MIN PE",  "MAX PE",
+                                                                 "MIN GAM", "MAX GAM",
+                                                                 "MIN SEP", "MAX SEP"};
 
 // The grid: a column x per value, a row y per rock, boxes of 30 by 12 units.
 constexpr int kColumnX[ELOGLITHDLG::kColumns] = {101, 138, 189, 225, 284, 322};
@@ -29,23 +38,23 @@ constexpr ui::ControlResource GridBox(int box)
             kColumnX[box % ELOGLITHDLG::kColumns], kRockY[box / ELOGLITHDLG::kColumns], 30, 12};
 }
 
-constexpr ui::ControlResource RockLabel(int rock, const char* text)
+constexpr ui::ControlResource RockLabel(int rock)
 {
-    return {-1, ControlKind::Static, text, 20, kRockY[rock] + 2, 70, 8};
+    return {-1, ControlKind::Static, kElogRockNames[rock], 20, kRockY[rock] + 2, 70, 8};
 }
 
-constexpr ui::ControlResource ColumnHeading(int column, const char* text)
+constexpr ui::ControlResource ColumnHeading(int column)
 {
-    return {-1, ControlKind::Static, text, kColumnX[column], 14, 40, 8};
+    return {-1, ControlKind::Static, kElogColumnNames[column], kColumnX[column], 14, 40, 8};
 }
 
 // Boxes in the block's order, so that Enter walks the grid rock by rock.
 constexpr ui::ControlResource kElogLithControls[] = {
     {-1, ControlKind::Static, "LITHOLOGY", 20, 14, 60, 8},
-    ColumnHeading(0, "MIN PE"), ColumnHeading(1, "MAX PE"), ColumnHeading(2, "MIN GAM"),
-    ColumnHeading(3, "MAX GAM"), ColumnHeading(4, "MIN SEP"), ColumnHeading(5, "MAX SEP"),
-    RockLabel(0, "LIME"), RockLabel(1, "DOLOMITE"), RockLabel(2, "SAND"),
-    RockLabel(3, "SHALE"), RockLabel(4, "ANHYDRITE"), RockLabel(5, "CHERT"),
+    ColumnHeading(0), ColumnHeading(1), ColumnHeading(2),
+    ColumnHeading(3), ColumnHeading(4), ColumnHeading(5),
+    RockLabel(0), RockLabel(1), RockLabel(2),
+    RockLabel(3), RockLabel(4), RockLabel(5),
     GridBox(0), GridBox(1), GridBox(2), GridBox(3), GridBox(4), GridBox(5),
     GridBox(6), GridBox(7), GridBox(8), GridBox(9), GridBox(10), GridBox(11),
     GridBox(12), GridBox(13), GridBox(14), GridBox(15), GridBox(16), GridBox(17),
@@ -138,6 +147,13 @@ void ELOGLITHDLG::ShowValue(int box, float value)
 
 void ELOGLITHDLG::CmSave()
 {
+    for (int box = 0; box < kBoxes; ++box) {
+        const std::string name = std::string(kElogRockNames[box / kColumns]) + " " +
+                                 kElogColumnNames[box % kColumns];
+        if (!NumberBoxHolds(*this, {kBoxIds[box], name, -kElogLargestWindow, kElogLargestWindow,
+                                    false}))
+            return;
+    }
     for (int box = 0; box < kBoxes; ++box)
         SetBoxValue(setup_, box, TypedFloat(boxes_[box]->GetText()));
     setup_.saved = 1;

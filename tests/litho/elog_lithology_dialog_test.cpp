@@ -186,20 +186,47 @@ TEST_F(ElogDialogTest, DefaultsSavedChangeOnlyTheBlock)
     EXPECT_TRUE(SameBlock(window.elogLithologySetup, expected));
 }
 
-TEST_F(ElogDialogTest, TypedTextStoresItsLeadingNumberAndDoneDropsLaterTyping)
+TEST_F(ElogDialogTest, TypedTextIsRefusedAndStoresNothingAndDoneDropsLaterTyping)
 {
-    WriteSettings(WithBlock(DefaultElogWindows()));
+    struct Typed {
+        int box;
+        const char* text;
+        const char* message;
+    };
+    const Typed cases[] = {
+        {102, "abc", "LIME MIN PE must be a number from -10000 to 10000"},
+        {103, " -3.5xyz", "LIME MAX PE must be a number from -10000 to 10000"},
+        {139, "1e30", "CHERT MAX SEP must be a number from -10000 to 10000"},
+        {121, "", "SHALE MIN GAM must be a number from -10000 to 10000"},
+    };
+    const std::string stored = WithBlock(DefaultElogWindows());
+    WriteSettings(stored);
+    for (const Typed& c : cases) {
+        messages.Clear();
+        int focused = 0;
+        Run([&](ui::Dialog& d) {
+            d.SetText(c.box, c.text);
+            d.Press(ELOGLITHDLG::kSave);
+            focused = d.FocusedId();
+            d.Press(ui::IDOK);
+        });
+        ASSERT_EQ(messages.Boxes().size(), 1u) << c.text;
+        EXPECT_EQ(messages.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.box) << c.text;
+        EXPECT_EQ(folder.ReadBytes("well.cfg"), stored) << c.text;
+        EXPECT_TRUE(SameBlock(window.elogLithologySetup, ELOGLITHSETUP{})) << c.text;
+    }
+
+    messages.Clear();
     Run([](ui::Dialog& d) {
-        d.SetText(102, "abc");
-        d.SetText(103, " -3.5xyz");
+        d.SetText(103, " -3.5 ");
         d.SetText(139, "1e3");
         d.Press(ELOGLITHDLG::kSave);
         d.SetText(101, "9");
         d.Press(ui::IDOK);
     });
-
+    EXPECT_TRUE(messages.Boxes().empty());
     for (const ELOGLITHSETUP& block : {window.elogLithologySetup, FileBlock()}) {
-        EXPECT_EQ(Value(block.lime.peMin), 0.0f);
         EXPECT_EQ(Value(block.lime.peMax), -3.5f);
         EXPECT_EQ(Value(block.chert.separationMax), 1000.0f);
         EXPECT_EQ(Value(block.lime.gammaMin), 2.0f);

@@ -79,6 +79,9 @@ private:
     bool FeetPerHour() const;
     WITSALARM& Shown();
     void ShowChannel();
+    // The shown channel's box `edit` (its limits, time or SPM minimum) holds a number in range;
+    // otherwise it is named with its channel and refused.
+    bool ChannelBoxHolds(int edit);
     void TakeChannelLimit(int edit);
     void TakeThreshold();
     void PickSound();

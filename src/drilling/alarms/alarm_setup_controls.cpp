@@ -2,6 +2,7 @@
 #include "drilling/alarms/AlarmSetupDlg.h"
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberBox.h"
 #include "drilling/alarms/ALARMCFG.h"
 #include "drilling/alarms/WITSALARM.h"
 #include "platform/sys/FileSearch.h"
@@ -15,6 +16,11 @@
 namespace {
 
 constexpr int kGpmChannel = 10;
+// Channel limits in the channel's own unit: pressures, torque, flow and pit volumes stay far
+// inside this, a gain or loss may be below zero.
+constexpr double kWitsAlarmWidestLimit = 1000000;
+constexpr double kWitsAlarmLongestMinutes = 1440;
+constexpr double kWitsAlarmMostSpm = 500;
 
 } // namespace
 
@@ -64,9 +70,32 @@ void AlarmSetupDlg::ShowChannel()
     Show(kSpmThreshold, gpm);
 }
 
-// The channel's limits reach the alarm manager at once, whether or not the setup is saved.
+bool AlarmSetupDlg::ChannelBoxHolds(int edit)
+{
+    NumberBox box{edit, "", -kWitsAlarmWidestLimit, kWitsAlarmWidestLimit, false};
+    const char* what = "Min";
+    if (edit == kChannelMax) {
+        what = "Max";
+    } else if (edit == kChannelTime) {
+        what = "Time (Minutes)";
+        box.lowest = 0;
+        box.highest = kWitsAlarmLongestMinutes;
+    } else if (edit == kSpmThreshold) {
+        what = "SPM MIN";
+        box.lowest = 0;
+        box.highest = kWitsAlarmMostSpm;
+    }
+    const std::string name = GetString(kChannels, channel_) + " " + what;
+    box.name = name;
+    return NumberBoxHolds(*this, box);
+}
+
+// The channel's limits reach the alarm manager at once, whether or not the setup is saved; a
+// box that holds no number keeps the limit it had.
 void AlarmSetupDlg::TakeChannelLimit(int edit)
 {
+    if (!ChannelBoxHolds(edit))
+        return;
     WITSALARM& entry = Shown();
     const float typed = TypedFloat(GetText(edit));
     if (edit == kChannelMin)
@@ -80,6 +109,8 @@ void AlarmSetupDlg::TakeChannelLimit(int edit)
 
 void AlarmSetupDlg::TakeThreshold()
 {
+    if (!ChannelBoxHolds(kSpmThreshold))
+        return;
     Shown().minimumSpm = TypedFloat(GetText(kSpmThreshold));
 }
 

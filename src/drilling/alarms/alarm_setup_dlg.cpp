@@ -234,6 +234,10 @@ bool AlarmSetupDlg::FieldsHoldNumbers()
         if (!NumberBoxHolds(*this, box))
             return false;
     }
+    for (int edit : {kChannelMin, kChannelMax, kChannelTime, kSpmThreshold}) {
+        if (IsVisible(edit) && !ChannelBoxHolds(edit))
+            return false;
+    }
     // The depth alarm is off at 0; a depth above the well's start can never be drilled to.
     if (TypedNumberOnly(GetText(kDepth)) == 0.0)
         return true;

@@ -154,8 +154,11 @@ private:
     bool Calculate();
     void ShowLagNow();
     void Save();
-    // The pumps' strokes a minute are numbers a pump can run; the first that is not is refused.
-    bool PumpRatesHoldNumbers();
+    // Every box the driller may type into holds a number its field can keep (the pumps' strokes
+    // a minute one a pump can run); the first that does not is named and refused.
+    bool FieldsHoldNumbers();
+    // The same rule for the one box `id` as the driller leaves it.
+    bool BoxHoldsNumber(int id);
     void BackCalculateWashout();
     void SwitchLagByStrokes();
     bool PumpsCheckOut();

@@ -21,6 +21,63 @@ constexpr float kLeastMeasuredShare = 0.9f;
 constexpr float kWashableOpenHole = 500.0f;
 constexpr float kFewestWitsStrokesPerMinute = 10.0f;
 
+using LagBox = LagCalcDlg;
+// No rig pump runs faster; a rate beyond it is a typing slip that would shorten the lag.
+constexpr double kLagCalcMostStrokesPerMinute = 500;
+// Wider than any conductor pipe, in inches.
+constexpr double kLagCalcWidestBore = 60;
+constexpr double kLagCalcLongestString = WellStore::kDeepestRecordDepth;
+// The calculator shows a larger pump output as none.
+constexpr double kLagCalcMostBbls = 2;
+// Heavier than any drilling mud, in pounds per gallon.
+constexpr double kLagCalcHeaviestMud = 30;
+constexpr double kLagCalcMostMotorRevs = 100;
+constexpr double kLagCalcMostWashout = 1000;
+// The longest lag Set Lag Time takes.
+constexpr double kLagCalcLongestLag = 500;
+
+// The typed boxes named by their row and column; an empty one stands for a section not there.
+// Efficiencies are typed as a share or as a percentage.
+constexpr NumberBox kLagCalcNumberBoxes[] = {
+    {LagBox::kCurrentDepth, "Current Depth", 0, kLagCalcLongestString, true},
+    {LagBox::kCasingId, "Casing ID", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kCasingLength, "Casing Length", 0, kLagCalcLongestString, false, true},
+    {LagBox::kLiner1Id, "Liner 1 ID", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kLiner1Length, "Liner 1 Length", 0, kLagCalcLongestString, false, true},
+    {LagBox::kLiner2Id, "Liner 2 ID", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kLiner2Length, "Liner 2 Length", 0, kLagCalcLongestString, false, true},
+    {LagBox::kBitDiameter, "Open Hole ID", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kOpenHoleLength, "Open Hole Length", 0, kLagCalcLongestString, false, true},
+    {LagBox::kDrillPipe1Id, "DP-1 ID", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kDrillPipe1Od, "DP-1 OD", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kDrillPipe1Length, "DP-1 Length", 0, kLagCalcLongestString, false, true},
+    {LagBox::kDrillPipe2Id, "DP-2 ID", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kDrillPipe2Od, "DP-2 OD", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kDrillPipe2Length, "DP-2 Length", 0, kLagCalcLongestString, false, true},
+    {LagBox::kDrillCollar1Id, "DC-1 ID", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kDrillCollar1Od, "DC-1 OD", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kDrillCollar1Length, "DC-1 Length", 0, kLagCalcLongestString, false, true},
+    {LagBox::kDrillCollar2Id, "DC-2 ID", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kDrillCollar2Od, "DC-2 OD", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kDrillCollar2Length, "DC-2 Length", 0, kLagCalcLongestString, false, true},
+    {LagBox::kDrillCollar3Id, "DC-3 ID", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kDrillCollar3Od, "DC-3 OD", 0, kLagCalcWidestBore, false, true},
+    {LagBox::kDrillCollar3Length, "DC-3 Length", 0, kLagCalcLongestString, false, true},
+    {LagBox::kWashout, "Washout Percent", 0, kLagCalcMostWashout, false, true},
+    {LagBox::kMudWeight, "Mud Weight", 0, kLagCalcHeaviestMud, false, true},
+    {LagBox::kMotorRevsPerGallon, "Motor Rev/Gal", 0, kLagCalcMostMotorRevs, false, true},
+    {LagBox::kPump1Spm, "Pump 1 Strokes/Min", 0, kLagCalcMostStrokesPerMinute, false},
+    {LagBox::kPump2Spm, "Pump 2 Strokes/Min", 0, kLagCalcMostStrokesPerMinute, false},
+    {LagBox::kPump3Spm, "Pump 3 Strokes/Min", 0, kLagCalcMostStrokesPerMinute, false},
+    {LagBox::kPump1BarrelsPerStroke, "Pump 1 Bbls/Stroke", 0, kLagCalcMostBbls, false, true},
+    {LagBox::kPump2BarrelsPerStroke, "Pump 2 Bbls/Stroke", 0, kLagCalcMostBbls, false, true},
+    {LagBox::kPump3BarrelsPerStroke, "Pump 3 Bbls/Stroke", 0, kLagCalcMostBbls, false, true},
+    {LagBox::kPump1Efficiency, "Pump 1 Efficiency", 0, 100, false, true},
+    {LagBox::kPump2Efficiency, "Pump 2 Efficiency", 0, 100, false, true},
+    {LagBox::kPump3Efficiency, "Pump 3 Efficiency", 0, 100, false, true},
+    {LagBox::kMeasuredLagMinutes, "Measured Lag Minutes", 0, kLagCalcLongestLag, false, true},
+};
+
 } // namespace
 
 bool LagCalcDlg::Validate()
@@ -119,25 +176,30 @@ void LagCalcDlg::ShowLagNow()
                                 static_cast<int>(witsRate)));
 }
 
-bool LagCalcDlg::PumpRatesHoldNumbers()
+bool LagCalcDlg::FieldsHoldNumbers()
 {
-    // No rig pump runs faster; a rate beyond it is a typing slip that would shorten the lag.
-    constexpr double kMostStrokesPerMinute = 500;
-    const NumberBox boxes[] = {
-        {kPump1Spm, "Pump 1 Strokes/Min", 0, kMostStrokesPerMinute, false},
-        {kPump2Spm, "Pump 2 Strokes/Min", 0, kMostStrokesPerMinute, false},
-        {kPump3Spm, "Pump 3 Strokes/Min", 0, kMostStrokesPerMinute, false},
-    };
-    for (const NumberBox& box : boxes) {
+    for (const NumberBox& box : kLagCalcNumberBoxes) {
+        // A box the calculator fills itself (drill pipe 1, rates read from WITS) is not typed.
+        if (!IsEnabled(box.id))
+            continue;
         if (!NumberBoxHolds(*this, box))
             return false;
     }
     return true;
 }
 
+bool LagCalcDlg::BoxHoldsNumber(int id)
+{
+    for (const NumberBox& box : kLagCalcNumberBoxes) {
+        if (box.id == id)
+            return NumberBoxHolds(*this, box);
+    }
+    return true;
+}
+
 void LagCalcDlg::Save()
 {
-    if (!PumpRatesHoldNumbers())
+    if (!FieldsHoldNumbers())
         return;
     ReadControls();
     (void)Calculate();
@@ -157,6 +219,8 @@ void LagCalcDlg::Save()
 void LagCalcDlg::BackCalculateWashout()
 {
     if (owner_.siteProfile == kLagProfile || !loaded_)
+        return;
+    if (!FieldsHoldNumbers())
         return;
     ReadControls();
     const float measured = LagTime();

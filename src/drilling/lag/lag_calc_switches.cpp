@@ -135,6 +135,9 @@ void LagCalcDlg::CounterClicked()
 
 void LagCalcDlg::StoreMotorRevsOverInterval()
 {
+    // A value that is no number is not spread over the well's records.
+    if (!BoxHoldsNumber(kMotorRevsPerGallon))
+        return;
     const float revsPerGallon = TypedFloat(GetText(kMotorRevsPerGallon));
     const int32_t lowest = owner_.startDepth + kFirstLoggedFeet;
     const int32_t highest = owner_.currentDepth;

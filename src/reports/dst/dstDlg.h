@@ -67,6 +67,9 @@ protected:
     void Finished() override;
 
 private:
+    // Every number box the user changed holds a number in its range, or is empty; otherwise the
+    // first that does not is named and refused. Boxes left as shown keep their stored text.
+    bool FieldsHoldNumbers();
     std::string DstPath() const;
     void CopyToSendFolder() const;
 

@@ -7,6 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "drilling/WindowBusy.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
@@ -16,6 +17,42 @@
 #include "reports/dst/DstResources.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+
+namespace dst_dialog {
+namespace {
+
+// What a number box of a test holds, and so its range.
+enum class DstNumber { TestNumber, Depth, Pressure, Minutes };
+
+struct DstNumberBox {
+    int id;
+    const char* name;
+    DstNumber kind;
+};
+
+constexpr DstNumberBox kDstNumberBoxes[] = {
+    {104, "DST NO.", DstNumber::TestNumber},
+    {105, "FROM", DstNumber::Depth},
+    {106, "TO", DstNumber::Depth},
+    {107, "INITIAL HYD", DstNumber::Pressure},
+    {108, "INITIAL FLOW PRESSURE", DstNumber::Pressure},
+    {109, "INITIAL FLOW TIME", DstNumber::Minutes},
+    {110, "INITIAL SHUT IN PRESSURE", DstNumber::Pressure},
+    {111, "INITIAL SHUT IN TIME", DstNumber::Minutes},
+    {112, "FINAL FLOW PRESSURE", DstNumber::Pressure},
+    {113, "FINAL FLOW TIME", DstNumber::Minutes},
+    {114, "FINAL SHUT IN PRESSURE", DstNumber::Pressure},
+    {115, "FINAL SHUT IN TIME", DstNumber::Minutes},
+    {116, "FINAL HYD", DstNumber::Pressure},
+};
+
+// Test gauges read well below this; a shut-in longer than this many minutes is a typing slip.
+constexpr double kDstHighestPsi = 30000;
+constexpr double kDstLongestMinutes = 9999;
+constexpr double kDstHighestNumber = 9999;
+
+} // namespace
+} // namespace dst_dialog
 
 void ReportHost::OpenDstReport()
 {
@@ -98,6 +135,42 @@ void dstDlg::TransferDst(bool show)
         std::memcpy(at, text.data(), length);
         std::memset(at + length, 0, field.width - length);
     }
+}
+
+bool dstDlg::FieldsHoldNumbers()
+{
+    using namespace dst_dialog;
+    for (const DstNumberBox& number : kDstNumberBoxes) {
+        const auto field = std::find_if(
+            dst_fields::kDstFields.begin(), dst_fields::kDstFields.end(),
+            [&](const dst_fields::DstField& f) { return f.id == number.id; });
+        if (field == dst_fields::kDstFields.end())
+            continue;
+        const char* at = reinterpret_cast<const char*>(&record_) + field->offset;
+        if (GetText(number.id) == std::string_view(at, strnlen(at, field->width)))
+            continue;
+        NumberBox box{number.id, number.name, 0, 0, false, true};
+        switch (number.kind) {
+        case DstNumber::TestNumber:
+            box = {number.id, number.name, 1, kDstHighestNumber, true, true};
+            break;
+        case DstNumber::Depth:
+            // A test is run in the hole the well has logged.
+            box = {number.id, number.name, static_cast<double>(owner_.startDepth),
+                   static_cast<double>(std::max(owner_.currentDepth, owner_.startDepth)), true,
+                   true};
+            break;
+        case DstNumber::Pressure:
+            box.highest = kDstHighestPsi;
+            break;
+        case DstNumber::Minutes:
+            box.highest = kDstLongestMinutes;
+            break;
+        }
+        if (!NumberBoxHolds(*this, box))
+            return false;
+    }
+    return true;
 }
 
 void dstDlg::PreviousDst()

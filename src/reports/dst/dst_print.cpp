@@ -62,6 +62,8 @@ std::string FileNameSafe(std::string_view text)
 void dstDlg::PrintDst()
 {
     LogWindow& w = owner_;
+    if (!FieldsHoldNumbers())
+        return;
     TransferDst(false);
     w.pdfMovePending = false;
     (void)w.ProbePrinter();

@@ -70,6 +70,8 @@ bool dstDlg::WriteDstRecord()
 void dstDlg::SaveDst()
 {
     LogWindow& w = owner_;
+    if (!FieldsHoldNumbers())
+        return;
     TransferDst(false);
     if (!WriteDstRecord())
         return;

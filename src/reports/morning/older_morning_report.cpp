@@ -8,6 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -35,6 +36,8 @@ using D = reportDlg;
 constexpr int32_t kOlderSameDepth = 2;
 constexpr int32_t kOlderPageStep = 5;
 constexpr int kGasColumns = 6;
+// Lags above 500 are pump strokes; no hole needs more strokes than this to bring mud up.
+constexpr double kOlderLargestLag = 100000;
 
 bool IsGasCell(const OldReportControl& c)
 {
@@ -77,6 +80,29 @@ void WriteU16(REPORT& r, std::size_t offset, uint16_t v)
 uint16_t TypedU16(std::string_view text)
 {
     return static_cast<uint16_t>(std::clamp<int32_t>(TypedInteger(text), 0, 65535));
+}
+
+// The box as the dialog labels it: a gas cell by its row and column, the depth of a maximum by
+// its row, the others by their label.
+std::string OlderBoxName(const OldReportControl& c)
+{
+    static constexpr const char* kRows[4] = {"BACKGROUND GAS", "MAX FORMATION GAS",
+                                             "MAX CG/DT/SG GAS", "MAX TRIP GAS"};
+    static constexpr const char* kColumns[kGasColumns] = {"TOT", "C1", "C2", "C3", "IC4", "NC4"};
+    if (IsGasCell(c)) {
+        const std::size_t cell = GasCellIndex(c);
+        return std::string(kRows[cell / kGasColumns]) + " " + kColumns[cell % kGasColumns];
+    }
+    if (c.offset == offsetof(REPORT, formationGasDepth))
+        return std::string(kRows[1]) + " DEPTH";
+    if (c.offset == offsetof(REPORT, connectionGasDepth))
+        return std::string(kRows[2]) + " DEPTH";
+    if (c.offset == offsetof(REPORT, tripGasDepth))
+        return std::string(kRows[3]) + " DEPTH";
+    std::string label = c.label;
+    if (!label.empty() && label.back() == ':')
+        label.pop_back();
+    return label;
 }
 
 // The text of a field up to its zero, never beyond its width.
@@ -367,6 +393,47 @@ void reportDlg::ReadControls()
         }
     }
     ShowLagText(r);
+}
+
+bool reportDlg::FieldsHoldNumbers()
+{
+    using namespace older_morning_report;
+    const bool percent = PercentMode();
+    for (const OldReportControl& c : kOldReportControls) {
+        if ((c.flags & ui::ReadOnly) != 0)
+            continue;
+        const std::string text = GetText(c.id);
+        const FieldKind kind = KindOf(c);
+        if (kind == FieldKind::Lag) {
+            // The lag box shows minutes and strokes as words; only a typed lag is read.
+            if (text == lagShown_)
+                continue;
+            std::string name = GetText(kLagLabel);
+            if (!name.empty() && name.back() == ':')
+                name.pop_back();
+            if (!NumberBoxHolds(*this, {c.id, name, 0, kOlderLargestLag, false, true}))
+                return false;
+            continue;
+        }
+        if (kind != FieldKind::Number16)
+            continue;
+        const std::string name = OlderBoxName(c);
+        NumberBox box{c.id, name, 0, 65535, true, c.id != kDepthEdit};
+        if (IsGasCell(c) && percent) {
+            const std::size_t cell = GasCellIndex(c);
+            const std::size_t column = cell % kGasColumns;
+            if (column > 0) {
+                // A percent cell left as shown keeps its stored value.
+                if (text == gasShown_[cell])
+                    continue;
+                box.highest = 65535 / static_cast<double>(gasFactors_[column]);
+                box.whole = false;
+            }
+        }
+        if (!NumberBoxHolds(*this, box))
+            return false;
+    }
+    return true;
 }
 
 void reportDlg::CheckDepth()

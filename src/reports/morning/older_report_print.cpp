@@ -17,6 +17,8 @@ void reportDlg::PrintReport()
         ui::MessageBox("No Printer Available", "Print Error");
         return;
     }
+    if (!FieldsHoldNumbers())
+        return;
     w.pdfMovePending = false;
     (void)w.ProbePrinter();
     ReadControls();

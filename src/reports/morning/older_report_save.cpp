@@ -108,6 +108,8 @@ void reportDlg::SaveReport()
 {
     using namespace older_report_save;
     LogWindow& w = owner_;
+    if (!FieldsHoldNumbers())
+        return;
     ReadControls();
     (void)WriteReportFile();
     if (newReport_ && w.siteProfile == kDayStatisticsProfile &&
@@ -169,6 +171,8 @@ void reportDlg::SaveShortReport()
 {
     using namespace older_report_save;
     LogWindow& w = owner_;
+    if (!FieldsHoldNumbers())
+        return;
     ReadControls();
     const REPORT& r = Current();
     const bool appended = report_saving::AppendShortReport(w, [&](QREPORT& q) {

@@ -90,6 +90,9 @@ protected:
 private:
     REPORT& Current();
     void ShowReport();
+    // Every box the user may type a number into holds one its field can keep; otherwise the
+    // first that does not is named and refused, and nothing is read.
+    bool FieldsHoldNumbers();
     void ReadControls();
     void ShowLagText(const REPORT& report);
     void FixBitNumber(REPORT& report) const;

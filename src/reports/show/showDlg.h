@@ -90,6 +90,10 @@ private:
     SHOWREPORT& Current();
     void LoadArray();
     void ShowCurrent();
+    // The show number and every gas box the user changed hold a number in range, or a gas box is
+    // empty; otherwise the first that does not is named and refused. Boxes left as shown keep
+    // their stored text.
+    bool FieldsHoldNumbers();
     void StoreControls();
     void SetComputedTotals(SHOWREPORT& show) const;
     bool PercentGases() const;

@@ -11,6 +11,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "drilling/WindowBusy.h"
 #include "paint/layout/ProfileTraits.h"
 #include "platform/gfx/Canvas.h"
@@ -70,6 +71,9 @@ char* GasCell(SHOWREPORT& show, std::size_t row, std::size_t column)
 }
 
 constexpr std::size_t kGasCellWidth = 10;
+// A million parts per million is all gas; the largest reading any column can hold.
+constexpr double kShowHighestGas = 1000000;
+constexpr double kShowHighestNumber = 999;
 
 std::string TextAt(const char* at, std::size_t width)
 {
@@ -258,6 +262,30 @@ void showDlg::StoreControls()
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 8; ++column)
             SetTextAt(GasCell(show, row, column), kGasCellWidth, GetText(kGasEdits[row][column]));
+}
+
+bool showDlg::FieldsHoldNumbers()
+{
+    using namespace show_dialog;
+    SHOWREPORT& show = Current();
+    if (GetText(kNumberEdit) != FormatText("%d", show.showNumber) &&
+        !NumberBoxHolds(*this, {kNumberEdit, "SHOW NO.", 1, kShowHighestNumber, true}))
+        return false;
+    static constexpr const char* kRows[3] = {"GAS ABOVE", "GAS DURING", "GAS AFTER"};
+    static constexpr const char* kColumns[8] = {"", "C1", "C2", "C3", "IC4", "NC4", "IC5", "NC5"};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 8; ++column) {
+            const int id = kGasEdits[row][column];
+            if (GetText(id) == TextAt(GasCell(show, row, column), kGasCellWidth))
+                continue;
+            const std::string name = std::string(kRows[row]) + " " +
+                                     (column > 0 ? kColumns[column]
+                                                 : owner_.hotWireTotal ? "HW" : "TOT");
+            if (!NumberBoxHolds(*this, {id, name, 0, kShowHighestGas, false, true}))
+                return false;
+        }
+    }
+    return true;
 }
 
 void showDlg::PreviousShow()

@@ -2,10 +2,12 @@
 // texts from the depth records above, during and after the interval.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "paint/layout/ProfileTraits.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/show/ShowResources.h"
@@ -71,6 +73,19 @@ newShowDlg::newShowDlg(LogWindow& owner, Depths& range)
 
 bool newShowDlg::CanClose()
 {
+    // Text that is no whole depth is named with the well's range; a depth outside it, or a
+    // bottom above the top, gets the interval's own message below.
+    const NumberBox depths[] = {
+        {kTopEdit, "Top of Interval", static_cast<double>(allowed_.top),
+         static_cast<double>(allowed_.bottom), true},
+        {kBottomEdit, "Bottom of Interval", static_cast<double>(allowed_.top),
+         static_cast<double>(allowed_.bottom), true},
+    };
+    for (const NumberBox& box : depths) {
+        const std::optional<double> typed = TypedNumberOnly(GetText(box.id));
+        if ((!typed || *typed != std::trunc(*typed)) && !NumberBoxHolds(*this, box))
+            return false;
+    }
     const int32_t top = TypedInteger(GetText(kTopEdit));
     const int32_t bottom = TypedInteger(GetText(kBottomEdit));
     if (top < allowed_.top || top > allowed_.bottom || bottom > allowed_.bottom || bottom < top) {

@@ -47,6 +47,8 @@ void showDlg::PrintShow()
         ui::Beep();
         return;
     }
+    if (!FieldsHoldNumbers())
+        return;
     StoreControls();
     w.pdfMovePending = false;
     (void)w.ProbePrinter();

@@ -38,6 +38,8 @@ void showDlg::SaveShow()
         ui::Beep();
         return;
     }
+    if (!FieldsHoldNumbers())
+        return;
     StoreControls();
     const std::span<SHOWREPORT> shows(shows_.data(), static_cast<std::size_t>(count_));
     show_save::SortShowsByTop(w, shows);

@@ -22,8 +22,8 @@ public:
 protected:
     void SetupWindow() override;
     bool CanClose() override;
-    // The serial form's number boxes hold numbers in range; the first that does not is refused.
-    bool SerialBoxesHoldNumbers();
+    // The number boxes the form shows hold numbers in range; the first that does not is refused.
+    bool BoxesHoldNumbers();
 
 private:
     void CbnConnectionMode();

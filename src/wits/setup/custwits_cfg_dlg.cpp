@@ -16,6 +16,8 @@ using namespace CustWitsId;
 
 constexpr int kLongEditLimit = 20;
 constexpr int kShortEditLimit = 10;
+// Gas readings are scaled down by far less than this.
+constexpr double kCustWitsMostAttenuation = 1000;
 constexpr int kLongEdits[] = {ComPort, TimeOut, SendInterval, HwAttenuator, ChromAttenuator};
 constexpr int kShortEdits[] = {LithIp1, LithIp2, LithIp3, LithIp4, LithPort, LastDepthOut,
                                TcpPort, Ip1,     Ip2,     Ip3,     Ip4,      TgaComPort};
@@ -174,16 +176,29 @@ void CustWitsCfgDlg::CmSmoothMassSpec()
     EndDialog(ui::IDCANCEL);
 }
 
-bool CustWitsCfgDlg::SerialBoxesHoldNumbers()
+bool CustWitsCfgDlg::BoxesHoldNumbers()
 {
-    // Only the boxes of the serial form are read; the TCP form hides them.
+    // Only the boxes the form shows are read; an address the program serves stays empty.
     const NumberBox boxes[] = {
         {ComPort, "Com port", 1, 99, true},
         {TimeOut, "Time Out", 0, 60000, false},
         {SendInterval, "Read /Send Interval (sec)", 0, 3600, false},
+        {HwAttenuator, "HW Attenuator", 0, kCustWitsMostAttenuation, false},
+        {ChromAttenuator, "Chromat Attenuator", 0, kCustWitsMostAttenuation, false},
+        {TcpPort, "TCP Port", 0, 65535, true},
+        {Ip1, "IP ADDRESS", 0, 255, true, true},
+        {Ip2, "IP ADDRESS", 0, 255, true, true},
+        {Ip3, "IP ADDRESS", 0, 255, true, true},
+        {Ip4, "IP ADDRESS", 0, 255, true, true},
+        {LithPort, "LITH Port", 0, 65535, true},
+        {LithIp1, "LITH IP ADDRESS", 0, 255, true, true},
+        {LithIp2, "LITH IP ADDRESS", 0, 255, true, true},
+        {LithIp3, "LITH IP ADDRESS", 0, 255, true, true},
+        {LithIp4, "LITH IP ADDRESS", 0, 255, true, true},
+        {TgaComPort, "TGA Com Port", 0, 99, true},
     };
     for (const NumberBox& box : boxes) {
-        if (IsVisible(box.id) && !NumberBoxHolds(*this, box))
+        if (IsVisible(box.id) && IsEnabled(box.id) && !NumberBoxHolds(*this, box))
             return false;
     }
     return true;
@@ -191,7 +206,7 @@ bool CustWitsCfgDlg::SerialBoxesHoldNumbers()
 
 bool CustWitsCfgDlg::CanClose()
 {
-    if (!SerialBoxesHoldNumbers())
+    if (!BoxesHoldNumbers())
         return false;
     TakeUserInput();
     const CustWitsFacts facts = Facts();

@@ -107,6 +107,61 @@ TEST_F(AlarmSetup, NumbersOutsideTheirBoxesRangesAreRefusedAndNothingIsSaved)
     }
 }
 
+// A channel box left with no number in range is refused where it is left and again at SAVE;
+// the channel keeps the limit it had.
+TEST_F(AlarmSetup, AChannelBoxThatHoldsNoNumberInRangeKeepsItsLimit)
+{
+    struct Case {
+        int channel;
+        int id;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, AlarmSetupDlg::kChannelMin, "abc",
+         "Torque Min must be a number from -1000000 to 1000000"},
+        {8, AlarmSetupDlg::kChannelMax, "1e9",
+         "Gain or Loss Max must be a number from -1000000 to 1000000"},
+        {9, AlarmSetupDlg::kChannelTime, "-2",
+         "Casing Pressure Time (Minutes) must be a number from 0 to 1440"},
+        {10, AlarmSetupDlg::kSpmThreshold, "fast",
+         "Pump Rate GPM SPM MIN must be a number from 0 to 500"},
+    };
+    Alarms().witsAlarms[1].low = 100;
+    Alarms().witsAlarms[8].high = 50;
+    Alarms().witsAlarms[9].minutes = 5;
+    Alarms().witsAlarms[10].minimumSpm = 40;
+    Alarms().SaveWitsAlarms();
+    const std::optional<std::string> stored = sys::ReadWholeFile(DataFile("wits.alm"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes_.Clear();
+        int focusedOnLeaving = -1;
+        int focusedOnSave = -1;
+        ui::ScriptedDialogHost host;
+        host.Script([&](ui::Dialog& d) {
+            Choose(d, AlarmSetupDlg::kChannels, c.channel);
+            d.SetText(c.id, c.typed);
+            d.Leave(c.id);
+            focusedOnLeaving = d.FocusedId();
+            d.Press(ui::IDOK);
+            focusedOnSave = d.FocusedId();
+            d.Press(ui::IDCANCEL);
+        });
+        window_->CmAlarms();
+        EXPECT_EQ(boxes_.Boxes().size(), 2u);
+        for (const auto& box : boxes_.Boxes())
+            EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(focusedOnLeaving, c.id);
+        EXPECT_EQ(focusedOnSave, c.id);
+    }
+    EXPECT_EQ(Alarms().witsAlarms[1].low, 100.0f);
+    EXPECT_EQ(Alarms().witsAlarms[8].high, 50.0f);
+    EXPECT_EQ(Alarms().witsAlarms[9].minutes, 5.0f);
+    EXPECT_EQ(Value(Alarms().witsAlarms[10].minimumSpm), 40.0f);
+    EXPECT_EQ(sys::ReadWholeFile(DataFile("wits.alm")), stored);
+}
+
 TEST_F(AlarmSetup, FeetPerHourDisplayConvertsTheDrillingBreakRate)
 {
     window_->rateFeetPerHour = true;

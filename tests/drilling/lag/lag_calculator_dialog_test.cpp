@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "LagFixture.h"
 #include "app/commands/CommandIds.h"
@@ -136,7 +139,7 @@ TEST_F(LagCalculator, TypedValuesAreReadAsTheDrillerMeantThem)
         d.SetText(D::kPump2Efficiency, "0.4");
         d.SetText(D::kDrillPipe1Id, "5");
         d.SetText(D::kDrillPipe1Od, "4.276");
-        d.SetText(D::kMudWeight, "-3");
+        d.SetText(D::kMudWeight, ""); // an emptied box: no mud weight
         d.Press(D::kSave);
         EXPECT_EQ(d.GetText(D::kPump1Efficiency), "0.950");
         EXPECT_EQ(d.GetText(D::kPump2Efficiency), "1.000");
@@ -171,6 +174,50 @@ TEST_F(LagCalculator, StrokesAMinuteNoPumpRunsAreRefusedAndNothingIsSaved)
         EXPECT_EQ(focused, D::kPump2Spm);
         EXPECT_LT(SavedLag().totalStrokesPerMinute, 500.0f) << "no rate of the refused text";
     }
+}
+
+TEST_F(LagCalculator, ATypedBoxThatHoldsNoNumberInRangeIsRefusedAndNothingIsSaved)
+{
+    struct Typed {
+        int box;
+        const char* text;
+        const char* message;
+    };
+    const Typed cases[] = {
+        {D::kCasingId, "abc", "Casing ID must be a number from 0 to 60"},
+        {D::kMudWeight, "-3", "Mud Weight must be a number from 0 to 30"},
+        {D::kPump1BarrelsPerStroke, "0.1 bbl", "Pump 1 Bbls/Stroke must be a number from 0 to 2"},
+        {D::kDrillCollar2Length, "1e30", "DC-2 Length must be a number from 0 to 100000"},
+        {D::kCurrentDepth, "", "Current Depth must be a whole number from 0 to 100000"},
+        {D::kMeasuredLagMinutes, "ten", "Measured Lag Minutes must be a number from 0 to 500"},
+    };
+    Drill(CalculatorExampleWell());
+    RunCalculator({[](ui::Dialog& d) { d.Press(ui::IDCANCEL); }});
+    const std::optional<std::string> before = sys::ReadWholeFile(DataFile("well.lag"));
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.text);
+        boxes_.Clear();
+        int focused = -1;
+        RunCalculator({[&](ui::Dialog& d) {
+            d.SetText(c.box, c.text);
+            d.Press(D::kSave);
+            focused = d.FocusedId();
+            d.Press(ui::IDCANCEL);
+        }});
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(BoxTexts().back(), c.message);
+        EXPECT_EQ(focused, c.box);
+        EXPECT_EQ(sys::ReadWholeFile(DataFile("well.lag")), before);
+    }
+    // A motor rate that is no number asks for no interval and reaches no record.
+    boxes_.Clear();
+    RunCalculator({[](ui::Dialog& d) {
+        d.SetText(D::kMotorRevsPerGallon, "fast");
+        d.Leave(D::kMotorRevsPerGallon);
+        EXPECT_EQ(d.FocusedId(), D::kMotorRevsPerGallon);
+        d.Press(ui::IDCANCEL);
+    }});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Motor Rev/Gal must be a number from 0 to 100"});
 }
 
 TEST_F(LagCalculator, OpenHoleWithoutCasingStopsAtItsRule)

@@ -108,6 +108,54 @@ TEST_F(DstDialogTest, NewAfterFiveTestsAppendsTheSixthAndSaveAgainRewritesIt)
     EXPECT_EQ(FixedText(saved[1].formation), "F2") << "the test left behind is untouched";
 }
 
+TEST_F(DstDialogTest, SaveAndPrintRefuseANumberBoxWithTextAndStoreNothing)
+{
+    struct Typed {
+        int box;
+        const char* text;
+        const char* message;
+    };
+    const Typed cases[] = {
+        {D::kNumberEdit, "two", "DST NO. must be a whole number from 1 to 9999"},
+        {D::kFromEdit, "abc", "FROM must be a whole number from 1000 to 9000"},
+        {D::kToEdit, "9500", "TO must be a whole number from 1000 to 9000"},
+        {107, "3150 psi", "INITIAL HYD must be a number from 0 to 30000"},
+        {110, "-5", "INITIAL SHUT IN PRESSURE must be a number from 0 to 30000"},
+        {113, "1e9", "FINAL FLOW TIME must be a number from 0 to 9999"},
+    };
+    WriteDsts(2);
+    const std::string before = temp.ReadBytes("well/test.dst");
+    for (const Typed& c : cases) {
+        for (const int button : {D::kSaveButton, D::kPrintButton}) {
+            boxes.Clear();
+            int focused = 0;
+            Run([&](D& d) {
+                d.SetText(c.box, c.text);
+                d.Press(button);
+                focused = d.FocusedId();
+            });
+            ASSERT_EQ(boxes.Boxes().size(), 1u) << c.text;
+            EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+            EXPECT_EQ(focused, c.box) << c.text;
+            EXPECT_EQ(temp.ReadBytes("well/test.dst"), before) << c.text;
+        }
+    }
+    // Empty boxes stand for values not taken; texts stored elsewhere save again as they came.
+    std::vector<DSTREPORT> dsts = FileDsts();
+    SetFixedText(dsts[1].finalHydrostatic, "3150#");
+    temp.WriteRecords<DSTREPORT>("well/test.dst", dsts);
+    boxes.Clear();
+    Run([](D& d) {
+        d.SetText(D::kToEdit, "");
+        d.SetText(108, " 850.5 ");
+        d.Press(D::kSaveButton);
+    });
+    EXPECT_TRUE(boxes.Boxes().empty());
+    const DSTREPORT saved = FileDsts().at(1);
+    EXPECT_EQ(FixedText(saved.initialFlowPressure), " 850.5 ");
+    EXPECT_EQ(FixedText(saved.finalHydrostatic), "3150#");
+}
+
 TEST_F(DstDialogTest, PagingBeepsAtEitherEndAndAMarkerOpensItsTest)
 {
     WriteDsts(3);

@@ -69,6 +69,15 @@ protected:
             reports.push_back(Report(static_cast<int>(reports.size()) + 1, depth));
         temp.WriteRecords<REPORT>("well/test.rpt", reports);
     }
+    // Drilling at a site that shows C1 to NC4 in percent, C1's test gas response 100.
+    void DrillingInPercent()
+    {
+        Drilling();
+        window.siteProfile = 4;
+        std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+        records.back().gasTestFactors[0] = 100;
+        temp.WriteRecords<RECORD>("well/test.dvw", records);
+    }
     std::vector<REPORT> FileReports() const { return temp.ReadRecords<REPORT>("well/test.rpt"); }
     ui::ScriptedDialogHost dialogs;
 };
@@ -117,11 +126,7 @@ TEST_F(OlderMorningReportTest, TheCommandOpensTheNewestAndAMarkerTheLastAtItsDep
 
 TEST_F(OlderMorningReportTest, PercentCellsAndATypedDepthAboveTheStart)
 {
-    Drilling();
-    window.siteProfile = 4;
-    std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
-    records.back().gasTestFactors[0] = 100;
-    temp.WriteRecords<RECORD>("well/test.dvw", records);
+    DrillingInPercent();
     REPORT r = Report(1, 4000);
     r.gasRows[1][0] = 700;
     r.gasRows[1][1] = 250;
@@ -169,6 +174,80 @@ TEST_F(OlderMorningReportTest, ShowingAndSavingKeepTheStoredLag)
         d.Press(D::kSaveButton);
     });
     EXPECT_FLOAT_EQ(FileReports().at(1).lag, 30);
+}
+
+TEST_F(OlderMorningReportTest, SaveRefusesANumberBoxWithTextAndWritesNothing)
+{
+    struct Typed {
+        int box;
+        const char* text;
+        const char* message;
+    };
+    const Typed cases[] = {
+        {D::kSpmEdit, "abc", "SPM must be a whole number from 0 to 65535"},
+        {D::kBackgroundC1Edit, "12 units",
+         "BACKGROUND GAS C1 must be a whole number from 0 to 65535"},
+        {152, "70000", "MAX FORMATION GAS DEPTH must be a whole number from 0 to 65535"},
+        {D::kFootageEdit, "4.5",
+         "FOOTAGE SINCE LAST REPORT must be a whole number from 0 to 65535"},
+        {D::kDepthEdit, "", "DEPTH must be a whole number from 0 to 65535"},
+        {D::kLagEdit, "abc", "LAGTIME must be a number from 0 to 100000"},
+    };
+    Drilling();
+    WriteReports({4000});
+    const std::string before = temp.ReadBytes("well/test.rpt");
+    for (const Typed& c : cases) {
+        for (const int button : {D::kSaveButton, D::kSaveShortReportButton}) {
+            boxes.Clear();
+            int focused = 0;
+            Run([&](D& d) {
+                d.SetText(c.box, c.text);
+                d.Press(button);
+                focused = d.FocusedId();
+            });
+            ASSERT_EQ(boxes.Boxes().size(), 1u) << c.text;
+            EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+            EXPECT_EQ(focused, c.box) << c.text;
+            EXPECT_EQ(temp.ReadBytes("well/test.rpt"), before) << c.text;
+            EXPECT_FALSE(temp.Exists("well/test.qpt")) << c.text;
+        }
+    }
+    // An empty number box stands for no value.
+    boxes.Clear();
+    Run([](D& d) {
+        d.SetText(D::kSpmEdit, "");
+        d.SetText(D::kBackgroundC1Edit, " ");
+        d.SetText(D::kLagEdit, "");
+        d.Press(D::kSaveButton);
+    });
+    EXPECT_TRUE(boxes.Boxes().empty());
+    const REPORT saved = FileReports().at(0);
+    EXPECT_EQ(saved.pumpStrokes, 0);
+    EXPECT_EQ(saved.gasRows[0][1], 0);
+    EXPECT_FLOAT_EQ(saved.lag, 0);
+}
+
+TEST_F(OlderMorningReportTest, ATypedPercentCellMustFitItsFieldAtTheColumnsFactor)
+{
+    DrillingInPercent();
+    REPORT r = Report(1, 4000);
+    r.gasRows[1][1] = 250;
+    temp.WriteRecords<REPORT>("well/test.rpt", std::vector<REPORT>{r});
+    int focused = 0;
+    Run([&](D& d) {
+        d.SetText(135, "700");
+        d.Press(D::kSaveButton);
+        focused = d.FocusedId();
+    });
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "MAX FORMATION GAS C1 must be a number from 0 to 655.35");
+    EXPECT_EQ(focused, 135);
+    EXPECT_EQ(FileReports().at(0).gasRows[1][1], 250);
+    Run([](D& d) {
+        d.SetText(135, "6.5");
+        d.Press(D::kSaveButton);
+    });
+    EXPECT_EQ(FileReports().at(0).gasRows[1][1], 650);
 }
 
 TEST_F(OlderMorningReportTest, DeleteRenumbersAndTheLastShowsTheOneBefore)

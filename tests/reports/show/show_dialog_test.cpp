@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/sys/FileOps.h"
@@ -53,9 +54,10 @@ protected:
             d.Press(button);
         };
     }
-    void Steps(const std::function<void(S&)>& steps)
+    // The steps run when the dialog opens, after this returns: they are kept by value.
+    void Steps(std::function<void(S&)> steps)
     {
-        dialogs.Script([&](ui::Dialog& d) {
+        dialogs.Script([steps = std::move(steps)](ui::Dialog& d) {
             steps(dynamic_cast<S&>(d));
             if (!d.Ended())
                 d.Press(S::kCloseButton);
@@ -139,6 +141,40 @@ TEST_F(ShowDialogTest, AnIntervalOutsideTheLoggedWellIsRefused)
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, "Depth out of range");
         EXPECT_EQ(boxes.Boxes()[0].caption, "Show Report");
+    }
+}
+
+TEST_F(ShowDialogTest, AnIntervalThatIsNoWholeDepthIsNamedWithTheWellsRange)
+{
+    struct Case {
+        const char* top;
+        const char* bottom;
+        int box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"abc", "2010", N::kTopEdit, "Top of Interval must be a whole number from 1000 to 3000"},
+        {"2000ft", "2010", N::kTopEdit,
+         "Top of Interval must be a whole number from 1000 to 3000"},
+        {"2000", "2010.5", N::kBottomEdit,
+         "Bottom of Interval must be a whole number from 1000 to 3000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        boxes.Clear();
+        int focused = -1;
+        dialogs.Script([&](ui::Dialog& d) {
+            d.SetText(N::kTopEdit, c.top);
+            d.SetText(N::kBottomEdit, c.bottom);
+            d.Press(ui::IDOK);
+            focused = d.FocusedId();
+            d.Press(ui::IDCANCEL);
+        });
+        window.CmShowReport();
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+        EXPECT_EQ(focused, c.box);
+        EXPECT_FALSE(sys::FileSize(temp.File("well/test.sho")));
     }
 }
 
@@ -245,6 +281,55 @@ TEST_F(ShowDialogTest, SavedShowsAreSortedByTopAndNumberedAndTheMarkersFollow)
     EXPECT_EQ(window.showDepths[4], 0);
     EXPECT_EQ(temp.ReadBytes("data/sendfile/test.sho"), temp.ReadBytes("well/test.sho"))
         << "the close while drilling leaves the send folder a copy";
+}
+
+TEST_F(ShowDialogTest, SaveAndPrintRefuseANumberBoxWithTextAndStoreNothing)
+{
+    struct Typed {
+        int box;
+        const char* text;
+        const char* message;
+    };
+    const Typed cases[] = {
+        {S::kGasEdits[0][1], "abc", "GAS ABOVE C1 must be a number from 0 to 1000000"},
+        {S::kGasEdits[1][0], "12 units", "GAS DURING TOT must be a number from 0 to 1000000"},
+        {S::kGasEdits[2][7], "-3", "GAS AFTER NC5 must be a number from 0 to 1000000"},
+        {S::kNumberEdit, "one", "SHOW NO. must be a whole number from 1 to 999"},
+    };
+    WriteShows({Show(1, 2000, "A")});
+    const std::string before = temp.ReadBytes("well/test.sho");
+    for (const Typed& c : cases) {
+        for (const int button : {S::kSaveButton, S::kPrintButton}) {
+            boxes.Clear();
+            int focused = 0;
+            Steps([&](S& d) {
+                d.SetText(c.box, c.text);
+                d.Press(button);
+                focused = d.FocusedId();
+            });
+            window.CmShowReport();
+            ASSERT_EQ(boxes.Boxes().size(), 1u) << c.text;
+            EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+            EXPECT_EQ(focused, c.box) << c.text;
+            EXPECT_EQ(temp.ReadBytes("well/test.sho"), before) << c.text;
+        }
+    }
+    // An empty gas box is a reading not taken; a stored text saves again as it came.
+    std::vector<SHOWREPORT> shows = FileShows();
+    SetFixedText(shows[0].gasRows[2][3], "tr");
+    WriteShows(shows);
+    boxes.Clear();
+    Steps([](S& d) {
+        d.SetText(S::kGasEdits[0][2], "");
+        d.SetText(S::kGasEdits[1][2], "2.75");
+        d.Press(S::kSaveButton);
+    });
+    window.CmShowReport();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    const SHOWREPORT saved = FileShows().at(0);
+    EXPECT_EQ(FixedText(saved.gasRows[0][2]), "");
+    EXPECT_EQ(FixedText(saved.gasRows[1][2]), "2.75");
+    EXPECT_EQ(FixedText(saved.gasRows[2][3]), "tr");
 }
 
 TEST_F(ShowDialogTest, PagingAndDeletingAShow)

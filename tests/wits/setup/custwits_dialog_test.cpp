@@ -43,6 +43,27 @@ protected:
         temp.WriteBytes("data/custwits.cfg", BytesOf(record));
     }
 
+    // Types into box `id` of the dialog the command opens and presses Save and Close: the
+    // dialog stays open with the focus in the box and the one message.
+    void ExpectRefused(int id, const char* typed, const char* message, void (LogWindow::*command)())
+    {
+        boxes.Clear();
+        int focused = -1;
+        host.Script([&](ui::Dialog& d) {
+            d.SetText(id, typed);
+            d.Press(ui::IDOK);
+            focused = d.FocusedId();
+        });
+        host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+
+        (window.*command)();
+
+        EXPECT_EQ(host.StepsLeft(), 0u) << "the dialog stayed open";
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, message);
+        EXPECT_EQ(focused, id);
+    }
+
     ui::ScriptedDialogHost host;
 };
 
@@ -82,21 +103,7 @@ TEST_F(CustWitsSetup, SerialBoxesThatHoldNoNumberInRangeAreRefusedAndNothingIsWr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        boxes.Clear();
-        int focused = -1;
-        host.Script([&](ui::Dialog& d) {
-            d.SetText(c.id, c.typed);
-            d.Press(ui::IDOK);
-            focused = d.FocusedId();
-        });
-        host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
-
-        window.CmCustomWitsSetup();
-
-        EXPECT_EQ(host.StepsLeft(), 0u) << "the dialog stayed open";
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
-        EXPECT_EQ(focused, c.id);
+        ExpectRefused(c.id, c.typed, c.message, &LogWindow::CmCustomWitsSetup);
         EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
     }
 }
@@ -201,6 +208,32 @@ TEST_F(CustWitsSetup, TheTcpFormIsNarrowerAndEditsTheWitsLinksAddress)
     EXPECT_EQ(Value(saved.witsTcpPort), 5010);
     EXPECT_EQ(Value(saved.witsIp[0]), 192);
     EXPECT_EQ(Value(saved.witsIp[3]), 20);
+}
+
+TEST_F(CustWitsSetup, TcpBoxesThatHoldNoNumberInRangeAreRefusedAndNothingIsWritten)
+{
+    struct Case {
+        int id;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {TcpPort, "abc", "TCP Port must be a whole number from 0 to 65535"},
+        {Ip2, "300", "IP ADDRESS must be a whole number from 0 to 255"},
+        {TcpPort, "5000.5", "TCP Port must be a whole number from 0 to 65535"},
+    };
+    CUSTWITSCFG record;
+    LogWindow::DefaultCustWitsCfg(record);
+    record.witsOnTcp = 1;
+    record.witsTcpPort = 5000;
+    record.lithPort = 6000;
+    WriteRecord(record);
+    const std::string before = temp.ReadBytes("data/custwits.cfg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ExpectRefused(c.id, c.typed, c.message, &LogWindow::CmWitsConnection);
+        EXPECT_EQ(temp.ReadBytes("data/custwits.cfg"), before);
+    }
 }
 
 TEST_F(CustWitsSetup, TheTcpSetupRefusesATvdWell)
