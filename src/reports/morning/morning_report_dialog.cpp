@@ -238,9 +238,7 @@ void ReportDlgEx::SetupWindow()
 void ReportDlgEx::Journal(const char* format)
 {
     LogWindow& w = owner_;
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    w.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = w.TimeOfDayNow();
     w.AppendJournal(FormatText(format, w.currentDepth, time.c_str()), 0);
 }
 

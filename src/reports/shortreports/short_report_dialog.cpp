@@ -320,9 +320,7 @@ void QREPORTDLG::EnableSave()
 void QREPORTDLG::Journal(const char* format)
 {
     using namespace short_report_dialog;
-    const sys::SystemTime now = sys::LocalTime();
-    std::string time;
-    owner_.FormatTimeOfDay(time, now.hour, now.minute, now.second);
+    const std::string time = owner_.TimeOfDayNow();
     // A dialog that could not read its copy has no report to name.
     const int32_t depth = reports_.empty() ? 0 : Current().depth;
     owner_.AppendJournal(FormatText(format, owner_.currentDepth, depth, time.c_str()), 0);
