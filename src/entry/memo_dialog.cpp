@@ -9,6 +9,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "platform/gfx/QtMapping.h"
@@ -68,7 +69,6 @@ constexpr std::size_t kSpareRecords = 100;
 constexpr int32_t kShallowestBelowStart = 12;
 constexpr int32_t kBoldWeight = 700;
 constexpr int32_t kNormalWeight = 400;
-constexpr int32_t kPageStep = 5;
 constexpr int kTextLimit = 510;
 constexpr std::size_t kStoredTextLimit = 497;
 constexpr uint16_t kProfileWideBox = 110;
@@ -298,12 +298,12 @@ void MemoDlg::EnableSave()
 void MemoDlg::CmPrevious()
 {
     using namespace memo_dialog;
-    if (current_ <= 0) {
+    const std::optional<int32_t> shown = PagedRecord(current_, count_, -1, ControlKeyDown());
+    if (!shown) {
         ui::Beep();
         return;
     }
-    const int32_t step = ControlKeyDown() && current_ > kPageStep ? kPageStep : 1;
-    current_ -= step;
+    current_ = *shown;
     saved_ = current_;
     ShowMemo();
     Enable(kNewButton, true);
@@ -312,12 +312,12 @@ void MemoDlg::CmPrevious()
 void MemoDlg::CmNext()
 {
     using namespace memo_dialog;
-    if (current_ >= count_ - 1) {
+    const std::optional<int32_t> shown = PagedRecord(current_, count_, 1, ControlKeyDown());
+    if (!shown) {
         ui::Beep();
         return;
     }
-    const int32_t step = ControlKeyDown() && current_ < count_ - kPageStep ? kPageStep : 1;
-    current_ += step;
+    current_ = *shown;
     saved_ = current_;
     ShowMemo();
     Enable(kNewButton, true);

@@ -12,6 +12,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
+#include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSearch.h"
@@ -65,7 +66,6 @@ constexpr std::array<int, 4> kHtextSizeRadios = {HTEXTDLG::kSmallRadio, HTEXTDLG
                                                  HTEXTDLG::kLargeRadio};
 constexpr int32_t kShallowestShown = 10;
 constexpr int32_t kShownAboveCurrent = 20;
-constexpr int32_t kHtextPageStep = 5;
 constexpr int kHtextTextLimit = 500;
 
 // The custom colours of the two colour buttons, kept while the program runs.
@@ -242,25 +242,23 @@ void HTEXTDLG::CmNew()
 
 void HTEXTDLG::CmPrevious()
 {
-    if (current_ <= 0) {
+    const std::optional<int32_t> shown = PagedRecord(current_, count_, -1, ControlKeyDown());
+    if (!shown) {
         ui::Beep();
         return;
     }
-    current_ -= ControlKeyDown() && current_ > htext_dialog::kHtextPageStep
-                    ? htext_dialog::kHtextPageStep
-                    : 1;
+    current_ = *shown;
     TransferMemo(true);
 }
 
 void HTEXTDLG::CmNext()
 {
-    if (current_ >= count_ - 1) {
+    const std::optional<int32_t> shown = PagedRecord(current_, count_, 1, ControlKeyDown());
+    if (!shown) {
         ui::Beep();
         return;
     }
-    current_ += ControlKeyDown() && current_ < count_ - htext_dialog::kHtextPageStep
-                    ? htext_dialog::kHtextPageStep
-                    : 1;
+    current_ = *shown;
     TransferMemo(true);
 }
 

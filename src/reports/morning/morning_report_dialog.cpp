@@ -11,6 +11,7 @@
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/dialogs/NumberBox.h"
+#include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -34,7 +35,6 @@ using morning_report_controls::Shown;
 // The site whose reports keep the day's average total gas in a box of their own.
 constexpr uint16_t kAverageGasProfile = 110;
 constexpr int32_t kSameReportDepth = 2;
-constexpr int32_t kPageStep = 5;
 constexpr int kEditLimitOf(int keep) { return keep + 1; }
 
 std::string ShownValue(const REPORTEX& report, const FieldControl& c)
@@ -373,22 +373,24 @@ void ReportDlgEx::ShowOrPaint()
 void ReportDlgEx::PreviousReport()
 {
     using namespace morning_report_dialog;
-    if (current_ == 0) {
+    const std::optional<int32_t> shown = PagedRecord(current_, count_, -1, ControlKeyDown());
+    if (!shown) {
         ui::Beep();
         return;
     }
-    current_ -= ControlKeyDown() && current_ > kPageStep ? kPageStep : 1;
+    current_ = *shown;
     ShowOrPaint();
 }
 
 void ReportDlgEx::NextReport()
 {
     using namespace morning_report_dialog;
-    if (current_ >= count_ - 1) {
+    const std::optional<int32_t> shown = PagedRecord(current_, count_, 1, ControlKeyDown());
+    if (!shown) {
         ui::Beep();
         return;
     }
-    current_ += ControlKeyDown() && current_ < count_ - kPageStep ? kPageStep : 1;
+    current_ = *shown;
     ShowOrPaint();
 }
 

@@ -9,6 +9,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/dialogs/NumberBox.h"
+#include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -34,7 +35,6 @@ namespace {
 using D = reportDlg;
 // The sites whose header texts come from the company information, not the well header.
 constexpr int32_t kOlderSameDepth = 2;
-constexpr int32_t kOlderPageStep = 5;
 constexpr int kGasColumns = 6;
 // Lags above 500 are pump strokes; no hole needs more strokes than this to bring mud up.
 constexpr double kOlderLargestLag = 100000;
@@ -449,22 +449,24 @@ void reportDlg::CheckDepth()
 void reportDlg::PreviousReport()
 {
     using namespace older_morning_report;
-    if (current_ == 0) {
+    const std::optional<int32_t> shown = PagedRecord(current_, count_, -1, ControlKeyDown());
+    if (!shown) {
         ui::Beep();
         return;
     }
-    current_ -= ControlKeyDown() && current_ > kOlderPageStep ? kOlderPageStep : 1;
+    current_ = *shown;
     ShowReport();
 }
 
 void reportDlg::NextReport()
 {
     using namespace older_morning_report;
-    if (current_ >= count_ - 1) {
+    const std::optional<int32_t> shown = PagedRecord(current_, count_, 1, ControlKeyDown());
+    if (!shown) {
         ui::Beep();
         return;
     }
-    current_ += ControlKeyDown() && current_ < count_ - kOlderPageStep ? kOlderPageStep : 1;
+    current_ = *shown;
     ShowReport();
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"
@@ -17,7 +18,6 @@
 namespace short_report_dialog_commands {
 namespace {
 
-constexpr int32_t kPageStep = 5;
 constexpr int kSelectedDepthCharacters = 6;
 
 // Each colour button keeps the custom colours the user mixed for as long as the program runs.
@@ -32,11 +32,12 @@ ui::CustomColours mudBackgroundCustomColours{};
 void QREPORTDLG::CmPrevious()
 {
     using namespace short_report_dialog_commands;
-    if (current_ <= 0) {
+    const std::optional<int32_t> shown = PagedRecord(current_, count_, -1, ControlKeyDown());
+    if (!shown) {
         ui::Beep();
         return;
     }
-    current_ -= ControlKeyDown() && current_ > kPageStep ? kPageStep : 1;
+    current_ = *shown;
     ShowReport();
     Enable(kSaveButton, false);
 }
@@ -44,11 +45,12 @@ void QREPORTDLG::CmPrevious()
 void QREPORTDLG::CmNext()
 {
     using namespace short_report_dialog_commands;
-    if (current_ >= count_ - 1) {
+    const std::optional<int32_t> shown = PagedRecord(current_, count_, 1, ControlKeyDown());
+    if (!shown) {
         ui::Beep();
         return;
     }
-    current_ += ControlKeyDown() && current_ < count_ - kPageStep ? kPageStep : 1;
+    current_ = *shown;
     ShowReport();
     Enable(kSaveButton, false);
 }

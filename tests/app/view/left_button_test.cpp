@@ -11,6 +11,7 @@
 #include "app/view/KeyboardState.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
