@@ -64,10 +64,11 @@ fuzz: deps $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_all
 	@for t in $(FUZZ_TARGETS); do \
 		corpus=$(SANITIZE_BUILD)/fuzz/corpus/$$t; mkdir -p $$corpus; \
+		seeds=fuzz/seeds/$$t; [ -d $$seeds ] || seeds=; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 		$(SANITIZER_ENV) $(SANITIZE_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
 			-rss_limit_mb=2048 -timeout=5 -detect_leaks=0 -max_len=16384 -print_final_stats=1 \
-			-artifact_prefix=$(SANITIZE_BUILD)/fuzz/crash-$$t- $$corpus fuzz/seeds/$$t || exit 1; \
+			-artifact_prefix=$(SANITIZE_BUILD)/fuzz/crash-$$t- $$corpus $$seeds || exit 1; \
 	done
 
 clean:

@@ -116,7 +116,8 @@ bool DepthPass::Run(std::vector<AcceptedSurvey>& surveys)
         } else {
             ++j;
         }
-        if (j >= records_.size() || records_[j - 1].depth >= rows_.end)
+        // Irregular rows can leave the pass at the first record, which has none before it.
+        if (j >= records_.size() || (j > 0 && records_[j - 1].depth >= rows_.end))
             return true;
     }
 }

@@ -132,6 +132,17 @@ TEST_F(MudlogImportTest, IrregularRowsFindTheirRecordFromTheirLeadingDigits)
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+TEST_F(MudlogImportTest, AnIrregularRowThatStaysAtTheFirstRecordIsStoredThere)
+{
+    // The second row's depth rounds to the first record: the pass stays there and goes on.
+    const std::string text =
+        MudlogLas(1000, 1020, 0, {"TOTGAS"}, {{1000, {1}}, {1000.5, {2}}, {1004, {4}}});
+    ASSERT_EQ(Import(text, MapOf({kTotalGasDestination})), 1);
+    EXPECT_EQ(RecordAt(1000).totalGas, 2);
+    EXPECT_EQ(RecordAt(1004).totalGas, 4);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
 TEST_F(MudlogImportTest, RatesInFeetPerHourAndGasesInPercentOrPpmAreConverted)
 {
     OpenWell(2000, [](RECORD& r) {
