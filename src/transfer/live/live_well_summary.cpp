@@ -7,7 +7,6 @@
 #include <QString>
 #include <QTime>
 
-#include <array>
 #include <ctime>
 
 #include "app/LogWindow.h"
@@ -15,6 +14,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
+#include "transfer/CtimeText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/RecordFile.h"
@@ -22,13 +22,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 12> kLiveMonthNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-constexpr std::array<const char*, 7> kLiveDayNames = {"Sun", "Mon", "Tue", "Wed",
-                                                      "Thu", "Fri", "Sat"};
-constexpr std::array<const char*, 12> kLiveCtimeMonths = {"Jan", "Feb", "Mar", "Apr",
-                                                          "May", "Jun", "Jul", "Aug",
-                                                          "Sep", "Oct", "Nov", "Dec"};
 
 // The program's clock (a test's fake included) as seconds since 1970.
 int64_t LiveClockSeconds()
@@ -43,33 +36,6 @@ int64_t LiveClockSeconds()
     fields.tm_sec = now.second;
     fields.tm_isdst = -1;
     return static_cast<int64_t>(std::mktime(&fields));
-}
-
-// A file's modification time as ctime writes it, in local time.
-std::string LiveCtimeText(int64_t seconds)
-{
-    const sys::SystemTime t = sys::ToLocalTime(seconds);
-    return FormatText("%s %s %2d %02d:%02d:%02d %d\n", kLiveDayNames[t.dayOfWeek % 7],
-                      kLiveCtimeMonths[(t.month + 11) % 12], t.day, t.hour, t.minute, t.second,
-                      t.year);
-}
-
-std::vector<std::string> LiveCtimeFields(std::string_view text)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    for (const char c : text) {
-        if (c == ' ' || c == ':' || c == '\n' || c == '\r') {
-            if (!field.empty())
-                fields.push_back(std::move(field));
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    if (!field.empty())
-        fields.push_back(std::move(field));
-    return fields;
 }
 
 int LiveWholeField(const std::string& text)
@@ -147,19 +113,16 @@ int DV_LIVEDLG::ReadWellSummary(const std::string& path)
     }
     lastDepth = records.back().depth;
     if (const std::optional<int64_t> modified = sys::ModificationTime(path))
-        modTimeText = FormatModTime(LiveCtimeText(*modified));
+        modTimeText = FormatModTime(transfer::CtimeText(*modified));
     return 1;
 }
 
 std::string DV_LIVEDLG::FormatModTime(std::string_view ctimeText) const
 {
-    const std::vector<std::string> fields = LiveCtimeFields(ctimeText);
+    const std::vector<std::string> fields = transfer::CtimeFields(ctimeText);
     if (fields.size() < 7)
         return {};
-    int month = 0;
-    for (std::size_t i = 0; i < kLiveMonthNames.size(); ++i)
-        if (sys::UpperAscii(fields[1]) == kLiveMonthNames[i])
-            month = static_cast<int>(i) + 1;
+    const int month = transfer::CtimeMonth(fields[1]);
     const QDate date(LiveWholeField(fields[6]), month, LiveWholeField(fields[2]));
     const QTime time(LiveWholeField(fields[3]), LiveWholeField(fields[4]),
                      LiveWholeField(fields[5]));

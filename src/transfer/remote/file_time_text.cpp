@@ -4,46 +4,16 @@
 #include <QDateTime>
 #include <QTime>
 
-#include <array>
 #include <cstdlib>
 #include <vector>
 
 #include "app/LogWindow.h"
 #include "platform/sys/NoCase.h"
+#include "transfer/CtimeText.h"
 #include "transfer/remote/ShiftedTime.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
-
-constexpr std::array<const char*, 12> kFileTimeMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-// The tokens of a ctime() text, split at blanks, line breaks and ":".
-std::vector<std::string> FileTimeTokens(std::string_view text)
-{
-    std::vector<std::string> tokens;
-    std::string token;
-    for (const char c : text) {
-        if (c == ' ' || c == '\n' || c == '\r' || c == ':') {
-            if (!token.empty())
-                tokens.push_back(std::move(token));
-            token.clear();
-            continue;
-        }
-        token += c;
-    }
-    if (!token.empty())
-        tokens.push_back(std::move(token));
-    return tokens;
-}
-
-int FileTimeMonth(std::string_view token)
-{
-    for (std::size_t i = 0; i < kFileTimeMonths.size(); ++i)
-        if (sys::EqualsNoCase(token, kFileTimeMonths[i]))
-            return static_cast<int>(i) + 1;
-    return 0;
-}
 
 int FileTimeNumber(const std::string& token)
 {
@@ -76,13 +46,13 @@ sys::SystemTime ShiftedByHours(const sys::SystemTime& time, int hours)
 void WellTransfer::FormatFileTimeText(std::string_view ctimeText)
 {
     // "Thu Jan  1 13:05:09 2026": weekday, month, day, hour, minute, second, year.
-    const std::vector<std::string> tokens = FileTimeTokens(ctimeText);
+    const std::vector<std::string> tokens = transfer::CtimeFields(ctimeText);
     if (tokens.size() < 7) {
         fileTimeText.clear();
         return;
     }
     sys::SystemTime time{};
-    time.month = static_cast<uint16_t>(FileTimeMonth(tokens[1]));
+    time.month = static_cast<uint16_t>(transfer::CtimeMonth(tokens[1]));
     time.day = static_cast<uint16_t>(FileTimeNumber(tokens[2]));
     time.hour = static_cast<uint16_t>(FileTimeNumber(tokens[3]) % 24);
     time.minute = static_cast<uint16_t>(FileTimeNumber(tokens[4]) % 60);

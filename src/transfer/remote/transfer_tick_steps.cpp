@@ -2,7 +2,6 @@
 // computers write (a shared well, or one watched in another folder) kept in step with its files.
 // Files are only looked at with stat calls: a watch of the folder would miss writes that other
 // computers make on a network mount.
-#include <array>
 #include <memory>
 #include <new>
 
@@ -15,30 +14,18 @@
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "settings/SCHEME.h"
+#include "transfer/CtimeText.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/remote/ShiftedTime.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
 
-constexpr std::array<const char*, 7> kTickWeekdays = {"Sun", "Mon", "Tue", "Wed",
-                                                      "Thu", "Fri", "Sat"};
-constexpr std::array<const char*, 12> kTickMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // The extended-record buffer holds the well to this far below the current depth.
 constexpr int32_t kExtBufferReserveFt = 1200;
 constexpr int32_t kExtBufferSpareRecords = 10;
 constexpr int32_t kExtBufferGrowthFt = 1000;
 constexpr int32_t kExtRecordsBeyondDepth = 100;
-
-// A write time as ctime() writes it: "Thu Jan  1 13:05:09 2026\n", in local time.
-std::string CtimeText(int64_t modifiedNs)
-{
-    const sys::SystemTime t = sys::ToLocalTime(modifiedNs / 1'000'000'000);
-    return FormatText("%s %s %2d %02d:%02d:%02d %d\n", kTickWeekdays[t.dayOfWeek % 7],
-                      kTickMonths[(t.month + 11) % 12], int{t.day}, int{t.hour}, int{t.minute},
-                      int{t.second}, int{t.year});
-}
 
 } // namespace
 
@@ -127,7 +114,7 @@ void WellTransfer::ShowSharedWellUpdate()
 {
     LogWindow& w = win();
     if (const std::optional<sys::FileStamp> stamp = sys::StampOf(w.dvwPath))
-        FormatFileTimeText(CtimeText(stamp->modifiedNs));
+        FormatFileTimeText(transfer::CtimeText(stamp->modifiedNs / 1'000'000'000));
     const sys::SystemTime now = transfer::ShiftedByHours(sys::LocalTime(), w.sharedWellTimeZone);
     std::string clock;
     (void)w.FormatTimeOfDay(clock, now.hour, now.minute, 0);
