@@ -16,8 +16,6 @@ namespace {
 
 constexpr int32_t kLineStep = 200;
 constexpr int32_t kPageStep = 500;
-// The scroll bar starts this far right of the window's left edge.
-constexpr int32_t kTrackStart = 300;
 
 uint32_t ViewMouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
@@ -105,7 +103,9 @@ void HorzDlg::ScrollView(uint32_t scrollCode, int thumbPosition)
     if (workingImage.IsNull() || width <= client.right)
         return;
     const double ratio = static_cast<double>(horizontalOffset) / width;
-    const double track = std::max(client.right - client.left - kTrackStart, 1);
+    // The bar's positions run to kScrollRange whatever the window's width, as the bar is set
+    // up: the thumb and the offset are both taken on that scale.
+    const double track = kScrollRange;
     int thumb = thumbPosition;
     int32_t offset = horizontalOffset;
     switch (scrollCode) {

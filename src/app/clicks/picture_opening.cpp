@@ -1,8 +1,6 @@
 // Opening a cuttings picture, clicked on its marker, with the configured opener.
 #include "app/LogWindow.h"
 #include "app/shell/ShellOpenFile.h"
-#include "platform/ui/MessageHost.h"
-#include "wellfile/records/FormatText.h"
 
 bool LogWindow::ShellOpenPicture(int32_t index)
 {
@@ -17,8 +15,6 @@ int LogWindow::OpenPictureInPaint(int32_t index)
         return 0;
     if (ShellOpenPicture(index))
         return 1;
-    // The opener is the one program a picture goes to: no editor is looked for anywhere else.
-    const std::string path = pictureFolder + hits.pictures[static_cast<std::size_t>(index)].fileName;
-    ui::MessageBox(FormatText("%d %s", 2, "ERROR_FILE_NOT_FOUND"), path);
+    SayPictureNotOpened(pictureFolder + hits.pictures[static_cast<std::size_t>(index)].fileName);
     return 0;
 }

@@ -32,11 +32,6 @@ constexpr int32_t kStationInfoWidth = 180;
 constexpr int32_t kStationInfoHeight = 140;
 constexpr uint16_t kUpperCaseProfile = 21;
 
-bool EmptiesClipboard(uint16_t profile)
-{
-    return profile == 84 || profile == 62;
-}
-
 } // namespace
 } // namespace horizontal_memo_clicks
 
@@ -127,9 +122,9 @@ void HorzDlg::OpenMemoEditor(const gfx::Rect& place, std::string_view text, int3
     using namespace horizontal_memo_clicks;
     const LogWindow& w = owner;
     noteEditor_.reset();
-    if (EmptiesClipboard(w.siteProfile))
-        if (QClipboard* clipboard = QGuiApplication::clipboard())
-            clipboard->clear();
+    // The editor's paste starts from nothing, as in the log's own memo editor.
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->clear();
     editedMemo = memo;
     editRect = place;
     noteEditor_ = std::make_unique<HorzNoteEdit>(*this, kEditorId, text, place.left, place.top,

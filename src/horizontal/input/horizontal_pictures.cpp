@@ -2,8 +2,6 @@
 #include "app/LogWindow.h"
 #include "app/shell/ShellOpenFile.h"
 #include "horizontal/HorzDlg.h"
-#include "platform/ui/MessageHost.h"
-#include "wellfile/records/FormatText.h"
 
 bool HorzDlg::OpenPicture(int32_t picture)
 {
@@ -19,7 +17,6 @@ void HorzDlg::EditPicture(int32_t picture)
         return;
     if (OpenPicture(picture))
         return;
-    // The opener is the one program a picture goes to: no command line is made of its name.
-    ui::MessageBox(FormatText("%d %s", 2, "ERROR_FILE_NOT_FOUND"),
-                   owner.pictureFolder + visiblePictures[static_cast<std::size_t>(picture)].fileName);
+    SayPictureNotOpened(owner.pictureFolder +
+                        visiblePictures[static_cast<std::size_t>(picture)].fileName);
 }

@@ -1,8 +1,11 @@
 // The mouse, wheel and picture clicks of the horizontal view on a real window: the Ctrl-click
 // that moves the draw-from depth, pattern stamps placed and removed in the state file, the dip
 // line's read-out, the wheel's pages, the station read-out and a picture handed to the opener.
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -223,6 +226,36 @@ TEST_F(HorizontalMouse, TheWheelPagesByItsSignAndTheOffsetStaysOnTheImage)
     view->horizontalOffset = most - 100;
     view->EvMouseWheel(-120);
     EXPECT_EQ(view->horizontalOffset, most);
+}
+
+TEST_F(HorizontalMouse, TheMemoEditorOpensWithAnEmptyClipboard)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    window->siteProfile = 10;
+    QGuiApplication::clipboard()->setText("copied elsewhere");
+    ASSERT_EQ(QGuiApplication::clipboard()->text(), "copied elsewhere");
+
+    view->EvLButtonDblClk(0, PlotPoint(*view, 7300, 80));
+    ASSERT_NE(view->MemoEditor(), nullptr);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(HorizontalMouse, TheScrollBarThumbAndTheOffsetAreOnTheBarsOwnScale)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    auto* bar = view->Window()->findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    const int32_t width = view->imageWidth;
+    ASSERT_LT(width / 2 + 500, width - view->client.right);
+
+    // Halfway along the bar is halfway along the image, whatever the window's width.
+    view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange / 2);
+    EXPECT_EQ(view->horizontalOffset, width / 2);
+    view->EvHScroll(ui::SB_PAGERIGHT, 0);
+    EXPECT_EQ(view->horizontalOffset, width / 2 + 500);
+    EXPECT_EQ(bar->value(), HorzDlg::kScrollRange / 2) << "the thumb shows where the page began";
 }
 
 TEST_F(HorizontalMouse, ARightClickShowsTheStationUnderItAndASecondOneHidesIt)
