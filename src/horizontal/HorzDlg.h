@@ -108,8 +108,10 @@ public:
     // horizontal data to show.
     int Recompute(bool firstBuild);
     // Copies the working image onto the window from view-image x = horizontal offset to window
-    // x; 1, or 0 after a failed copy.
+    // x, shows it and focuses the view; 1, or 0 after a failed copy.
     int BlitView(int32_t windowX);
+    // The copy alone, onto the window surface: what a paint does when the surface is stale.
+    bool BlitToSurface(int32_t windowX);
     // Draws the view from the loaded records into the image pair, shows it and saves the image
     // file "Save as Image File" orders; 1, or 0 when an image or the bitmap file failed.
     int Render(int32_t firstStationRow, int32_t rows, int32_t stations);
@@ -386,6 +388,11 @@ public:
     int32_t MdAtX(int32_t x) const;
     int32_t TvdAtY(int32_t y, int32_t x) const;
     int32_t RowAtX(int32_t x) const;
+    // The view-image x shown at window x.
+    int32_t ImageX(int32_t x) const;
+    // Brings the horizontal offset into its scroll range: the left margin to the image width less
+    // the client's right edge.
+    void KeepOffsetOnImage();
     void EvLButtonDown(uint32_t modKeys, const gfx::Point& point);
     void EvMouseMove(uint32_t modKeys, const gfx::Point& point);
     void EvLButtonUp(uint32_t modKeys, const gfx::Point& point);
@@ -500,6 +507,9 @@ public:
     bool surveyLabelsOn = false;
     bool suppressBlit = true;             // until the first render has drawn the image
     bool leftStripPending = false;        // the next blit copies the left margin strip too
+    // The window was sized or the image rebuilt: the next paint copies the image afresh. Other
+    // paints show the surface as the blits and the drags left it.
+    bool surfaceStale = true;
 
 protected:
     void SetupWindow() override;

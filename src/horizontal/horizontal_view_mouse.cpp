@@ -129,7 +129,8 @@ void HorzDlg::ScrollView(uint32_t scrollCode, int thumbPosition)
     default:
         return;
     }
-    horizontalOffset = std::max(std::min(offset, width - client.right), leftMargin);
+    horizontalOffset = offset;
+    KeepOffsetOnImage();
     (void)BlitView(leftMargin);
     if (scrollBar_)
         scrollBar_->SetPosition(thumb);

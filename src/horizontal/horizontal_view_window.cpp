@@ -136,6 +136,10 @@ void HorzDlg::EvSize()
     if (released_)
         return;
     client = {0, 0, Window()->width(), Window()->height()};
+    // An offset from the state file, or 0 for a fresh scale, is brought into the scroll range:
+    // below the left margin the window would show the margin strip twice.
+    if (!workingImage.IsNull())
+        KeepOffsetOnImage();
     scrollBar_.reset();
     const gfx::Rect barPlace{kScrollBarLeft, client.bottom - 19,
                              std::max(client.right, kScrollBarLeft), client.bottom + 1};
@@ -150,6 +154,7 @@ void HorzDlg::EvSize()
     SetFocus();
     if (!suppressBlit)
         (void)BlitView(0);
+    surfaceStale = true;
 }
 
 void HorzDlg::PlaceBottomRow()
@@ -172,12 +177,18 @@ void HorzDlg::PlaceBottomRow()
     Show(kSetup, !owner.remoteWellView);
 }
 
+// A paint only shows the window surface, unless the window was sized or the image rebuilt since:
+// the children's repaints must neither wipe a drag's frame nor pull the focus from the editor.
 void HorzDlg::EvPaint()
 {
     if (workingImage.IsNull() || suppressBlit)
         return;
+    if (!surfaceStale && windowSurface.Width() == client.right - client.left &&
+        windowSurface.Height() == client.bottom - client.top)
+        return;
+    surfaceStale = false;
     leftStripPending = true;
-    (void)BlitView(leftMargin);
+    (void)BlitToSurface(leftMargin);
 }
 
 void HorzDlg::EvMove()

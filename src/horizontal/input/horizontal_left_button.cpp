@@ -74,8 +74,11 @@ bool HorzDlg::MoveDrawFrom(const gfx::Point& point)
         drawFrom -= horizontal_left_button::kDrawFromStep;
     drawFrom = std::max(drawFrom, 0);
     record->drawFrom = drawFrom;
-    if (drawFrom > 0)
+    if (drawFrom > 0) {
         record->sections[0].startTvd = static_cast<float>(drawFrom);
+        // The view writes its own section table back when it closes.
+        settings.sections[0].startTvd = static_cast<float>(drawFrom);
+    }
     settings.drawFrom = drawFrom;
     (void)WriteState(*record);
     (void)Recompute(false);
@@ -136,7 +139,7 @@ void HorzDlg::EvLButtonDown(uint32_t modKeys, const gfx::Point& point)
         stationInfo_->deleteLater();
     stationInfo_ = nullptr;
 
-    const gfx::Point image{x + horizontalOffset - leftMargin, y};
+    const gfx::Point image{ImageX(x), y};
     if (RectContains(path.endMarker, image)) {
         dipLine = true;
         anchor = point;
@@ -182,11 +185,10 @@ void HorzDlg::EvLButtonDown(uint32_t modKeys, const gfx::Point& point)
     }
     if (settings.drawMemos == 0)
         return;
-    const int32_t shift = horizontalOffset > leftMargin ? horizontalOffset - leftMargin : 0;
-    const gfx::Point at{x + shift, y};
+    const int32_t shift = image.x - x;
     const int32_t count = std::min<int32_t>(memoCount, static_cast<int32_t>(memos.size()));
     for (int32_t i = 0; i < count && i < static_cast<int32_t>(memoCorners.size()); ++i) {
-        if (!RectContains(memoCorners[static_cast<std::size_t>(i)], at))
+        if (!RectContains(memoCorners[static_cast<std::size_t>(i)], image))
             continue;
         const HTEXTEX& memo = memos[static_cast<std::size_t>(i)];
         draggedMemo = i;
@@ -201,10 +203,10 @@ void HorzDlg::EvLButtonDown(uint32_t modKeys, const gfx::Point& point)
         const HTEXTEX& memo = memos[static_cast<std::size_t>(i)];
         const gfx::Rect frame{memo.positions[0], memo.positions[1], memo.positions[2],
                               memo.positions[3]};
-        if (frame.left > leftMargin && frame.top > 0 && RectContains(frame, at)) {
+        if (frame.left > leftMargin && frame.top > 0 && RectContains(frame, image)) {
             memoDrag = true;
             draggedMemo = i;
-            grabOffset = at.x - frame.left;
+            grabOffset = image.x - frame.left;
             pickupDepth = memo.depth;
             return;
         }

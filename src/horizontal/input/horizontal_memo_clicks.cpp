@@ -22,7 +22,6 @@ namespace horizontal_memo_clicks {
 namespace {
 
 constexpr int32_t kStampHitFeet = 5;
-constexpr int32_t kImageXBeyond = 200;
 constexpr int32_t kNewMemoWidth = 200;
 constexpr int32_t kNewMemoHeight = 125;
 constexpr int32_t kEditorLimit = 500;
@@ -86,8 +85,8 @@ void HorzDlg::EvLButtonDblClk(uint32_t, const gfx::Point& point)
         return;
     if (settings.drawMemos == 0)
         return;
-    const int32_t shift = horizontalOffset > kImageXBeyond ? horizontalOffset - leftMargin : 0;
-    const gfx::Point at{point.x + shift, point.y};
+    // Memo frames are in image pixels: the click is taken there whatever the offset.
+    const gfx::Point at{ImageX(point.x), point.y};
     if (at.x <= leftMargin)
         return;
     const int32_t count = std::min<int32_t>(memoCount, static_cast<int32_t>(memos.size()));
@@ -104,7 +103,7 @@ void HorzDlg::EvLButtonDblClk(uint32_t, const gfx::Point& point)
             LayOutMemoText(dc, FixedText(memo.text), kMemoLinesShown * 20).lines.size());
         dc.SetFont(previous);
         CloseImageDc();
-        const int32_t left = leftMargin + (memo.depth - firstMd) * scale - shift;
+        const int32_t left = leftMargin + (memo.depth - firstMd) * scale - (at.x - point.x);
         const gfx::Rect place{left, frame.top, left + frame.Width(),
                               frame.top + std::max(lines, 1) * lineHeight};
         OpenMemoEditor(place, FixedText(memo.text), i);
@@ -164,7 +163,7 @@ void HorzDlg::EvRButtonDown(uint32_t, const gfx::Point& point)
     if (memoDialog)
         return;
     if (InEditMode() && scale == 5 && settings.drawMemos != 0) {
-        const gfx::Point at{point.x + horizontalOffset - leftMargin, point.y};
+        const gfx::Point at{ImageX(point.x), point.y};
         const int32_t count = std::min<int32_t>(memoCount, static_cast<int32_t>(memos.size()));
         for (int32_t i = std::max(firstDrawnMemo, 0); i < count; ++i) {
             if (memos[static_cast<std::size_t>(i)].depth == 0 ||

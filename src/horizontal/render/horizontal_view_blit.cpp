@@ -11,6 +11,15 @@
 
 int HorzDlg::BlitView(int32_t windowX)
 {
+    if (!BlitToSurface(windowX))
+        return 0;
+    Window()->update();
+    SetFocus();
+    return 1;
+}
+
+bool HorzDlg::BlitToSurface(int32_t windowX)
+{
     const int32_t width = std::max(client.right - client.left, 1);
     const int32_t height = std::max(client.bottom - client.top, 1);
     if (windowSurface.IsNull() || windowSurface.Width() != width ||
@@ -21,16 +30,20 @@ int HorzDlg::BlitView(int32_t windowX)
         !surface.BitBlt(windowX, 0, workingImage.Width(), workingImage.Height(), workingImage,
                         horizontalOffset, 0, gfx::BlitOp::SrcCopy)) {
         ui::MessageBox("Image Failed, Close Drevano\n and then Start Drevano again", "");
-        return 0;
+        return false;
     }
+    // A narrower image than the last one leaves nothing of the last one beside it.
+    const int32_t imageRight = windowX + workingImage.Width() - horizontalOffset;
+    if (imageRight < width)
+        surface.FillRect({imageRight, 0, width, height}, gfx::Brush::Solid(gfx::kWhite));
+    if (workingImage.Height() < height)
+        surface.FillRect({0, workingImage.Height(), width, height}, gfx::Brush::Solid(gfx::kWhite));
     if (leftStripPending) {
         (void)surface.BitBlt(0, 0, leftMargin, workingImage.Height(), workingImage, 0, 0,
                              gfx::BlitOp::SrcCopy);
         leftStripPending = false;
     }
-    Window()->update();
-    SetFocus();
-    return 1;
+    return true;
 }
 
 void HorzDlg::RestoreCleanImage()

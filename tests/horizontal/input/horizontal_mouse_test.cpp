@@ -1,10 +1,13 @@
 // The mouse, wheel and picture clicks of the horizontal view on a real window: the Ctrl-click
 // that moves the draw-from depth, pattern stamps placed and removed in the state file, the dip
 // line's read-out, the wheel's pages, the station read-out and a picture handed to the opener.
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "horizontal/input/HorizontalEditFixture.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/VirtualKeys.h"
 #include "support/PackedValue.h"
@@ -80,6 +84,12 @@ TEST_F(HorizontalMouse, CtrlClickLeftOfThePlotMovesTheDrawFromDepth)
 
     view->EvLButtonDown(0, {x, view->layout.sectionPlotTop - 10});
     EXPECT_EQ(Value(ReadStateFile("lat").drawFrom), expected) << "without Ctrl nothing moves";
+
+    window->CmViewHorizontal();
+    ASSERT_EQ(window->horizontalView.get(), nullptr);
+    state = ReadStateFile("lat");
+    EXPECT_EQ(Value(state.drawFrom), expected) << "closing keeps it";
+    EXPECT_EQ(Value(state.sections[0].startTvd), static_cast<float>(expected));
 }
 
 TEST_F(HorizontalMouse, QtEventsOfTheWindowReachTheHandlers)
@@ -226,6 +236,83 @@ TEST_F(HorizontalMouse, TheWheelPagesByItsSignAndTheOffsetStaysOnTheImage)
     view->horizontalOffset = most - 100;
     view->EvMouseWheel(-120);
     EXPECT_EQ(view->horizontalOffset, most);
+}
+
+TEST_F(HorizontalMouse, TheViewOpensInItsScrollRangeAndClicksFindWhatIsShownUnderThem)
+{
+    ASSERT_NE(OpenLateral(), nullptr);
+    window->CmViewHorizontal();
+    HORZSTATE state = ReadStateFile("lat");
+    state.horizontalOffset = 0;
+    WriteStateFile(state, "lat");
+    WriteMemoFile({Memo(7000, "Gas show")});
+    HorzDlg* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->horizontalOffset, view->leftMargin) << "below the margin the strip shows twice";
+
+    window->officeEditMode = false;
+    view->EvRButtonDown(0, {WindowX(*view, 6500), 300});
+    EXPECT_EQ(view->StationInfoText().rfind(" MD=6500 ", 0), 0u) << view->StationInfoText();
+    view->EvRButtonDown(0, {WindowX(*view, 6500), 300});
+
+    // Offsets up to 200 pixels took the click as an image x before.
+    window->officeEditMode = true;
+    view->horizontalOffset = view->leftMargin + 100;
+    view->RefreshMemos();
+    const HTEXTEX& memo = view->memos[0];
+    const int32_t frameX = memo.positions[0] - (view->horizontalOffset - view->leftMargin);
+    view->EvLButtonDblClk(0, {frameX + 3, memo.positions[1] + 3});
+    ASSERT_NE(view->MemoEditor(), nullptr);
+    EXPECT_EQ(view->editedMemo, 0);
+    EXPECT_FALSE(view->newMemo);
+    EXPECT_EQ(view->MemoEditor()->Place().left, frameX) << "the editor stands on the memo";
+}
+
+TEST_F(HorizontalMouse, APaintShowsTheDragsFrameAndLeavesTheFocusInTheEditor)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    QWidget* viewWindow = view->Window();
+    const gfx::Rect marker = view->path.endMarker;
+    view->horizontalOffset = marker.left + 5 - 300;
+    view->RefreshMemos();
+    QPaintEvent paint(viewWindow->rect());
+    QCoreApplication::sendEvent(viewWindow, &paint);
+    const gfx::Point anchor{view->leftMargin + 300, marker.top + 5};
+    view->EvLButtonDown(0, anchor);
+    ASSERT_TRUE(view->dipLine);
+    view->EvMouseMove(ui::MK_LBUTTON, {anchor.x + 200, anchor.y + 40});
+    const QImage dragged = view->windowSurface.Image().copy();
+
+    QCoreApplication::sendEvent(viewWindow, &paint);
+    EXPECT_TRUE(view->windowSurface.Image() == dragged) << "the dip line stays on the window";
+    view->EvLButtonUp(0, {anchor.x + 200, anchor.y + 40});
+
+    view->EvLButtonDblClk(0, {view->leftMargin + 150, view->layout.sectionPlotTop + 80});
+    ASSERT_NE(view->MemoEditor(), nullptr);
+    auto* editor = viewWindow->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    viewWindow->activateWindow();
+    editor->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QCoreApplication::sendEvent(viewWindow, &paint);
+    EXPECT_EQ(QApplication::focusWidget(), editor) << "typing goes on in the editor";
+}
+
+TEST_F(HorizontalMouse, WindowBeyondANarrowerImageIsLeftBlank)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    {
+        gfx::Canvas dc(view->windowSurface);
+        dc.FillRect({0, 0, view->windowSurface.Width(), view->windowSurface.Height()},
+                    gfx::Brush::Solid(gfx::kBlack));
+    }
+    // The image ends 200 pixels left of the window's right edge.
+    view->horizontalOffset = view->imageWidth - (view->client.right - view->leftMargin) + 200;
+    ASSERT_EQ(view->BlitView(view->leftMargin), 1);
+    EXPECT_EQ(view->windowSurface.Pixel(view->client.right - 100, 100), gfx::kWhite);
 }
 
 TEST_F(HorizontalMouse, TheMemoEditorOpensWithAnEmptyClipboard)
