@@ -375,6 +375,8 @@ public:
     gfx::Font boldFont;
     gfx::Font fontTemplate;
     static constexpr std::array<int32_t, 4> kMemoFontHeights = {-10, -12, -14, -16};
+    // The font a memo is drawn in: the template at the memo's size and weight.
+    gfx::Font MemoFont(const HTEXTEX& memo) const;
 
     // Memos of the ".hxt".
     std::string memoPath;

@@ -129,7 +129,12 @@ void HorzDlg::OpenMemoEditor(const gfx::Rect& place, std::string_view text, int3
     noteEditor_ = std::make_unique<HorzNoteEdit>(*this, kEditorId, text, place.left, place.top,
                                                  place.Width(), place.Height(), kEditorLimit);
     noteEditor_->SetUpperCase(w.siteProfile == kUpperCaseProfile);
-    noteEditor_->SetFont(normalFont);
+    // The box is as wide as the memo shows in its own font: in a wider font the text would wrap
+    // where the memo does not, and the stored text would take those line breaks.
+    const bool edited = memo >= 0 && static_cast<std::size_t>(memo) < memos.size();
+    const HTEXTEX* look = edited ? &memos[static_cast<std::size_t>(memo)]
+                                 : w.horizontalMemoTemplate.get();
+    noteEditor_->SetFont(MemoFont(look ? *look : HTEXTEX{}));
     noteEditor_->Show(true);
     noteEditor_->SetFocus();
 }
@@ -208,4 +213,17 @@ bool HorzDlg::StationInfoShown() const
 std::string HorzDlg::StationInfoText() const
 {
     return stationInfo_ ? stationInfo_->text().toStdString() : std::string();
+}
+
+gfx::Font HorzDlg::MemoFont(const HTEXTEX& memo) const
+{
+    constexpr int32_t kBoldWeight = 700;
+    constexpr int32_t kNormalWeight = 400;
+    constexpr int32_t kUnsizedHeight = -12;
+    gfx::Font font = fontTemplate;
+    const int32_t size = memo.fontSize;
+    font.height = size < 1 ? kUnsizedHeight
+                           : kMemoFontHeights[static_cast<std::size_t>(std::min(size, 4) - 1)];
+    font.weight = memo.bold != 0 ? kBoldWeight : kNormalWeight;
+    return font;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/view/KeyboardState.h"
 #include "horizontal/input/HorizontalEditFixture.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
@@ -266,6 +267,27 @@ TEST_F(HorizontalMouse, TheViewOpensInItsScrollRangeAndClicksFindWhatIsShownUnde
     EXPECT_EQ(view->editedMemo, 0);
     EXPECT_FALSE(view->newMemo);
     EXPECT_EQ(view->MemoEditor()->Place().left, frameX) << "the editor stands on the memo";
+}
+
+TEST_F(HorizontalMouse, AMemoOpenedAndStoredUntouchedKeepsItsText)
+{
+    const std::string text = "Gas show at the top of the sand, trace of oil";
+    HTEXTEX small = Memo(7000, text);
+    small.fontSize = 1;
+    HorzDlg* view = OpenWithMemos({small});
+    ASSERT_NE(view, nullptr);
+    view->horizontalOffset = view->leftMargin;
+    view->RefreshMemos();
+    const HTEXTEX& memo = view->memos[0];
+    view->EvLButtonDblClk(0, {memo.positions[0] + 3, memo.positions[1] + 3});
+    ASSERT_NE(view->MemoEditor(), nullptr);
+    EXPECT_EQ(view->MemoEditor()->Font().height, -10) << "the memo's own size";
+
+    const HeldControlKey control;
+    view->MemoEditor()->EvKeyDown(ui::VK_RETURN);
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 1u);
+    EXPECT_EQ(FixedText(file[0].text), text) << "no line breaks where the memo has none";
 }
 
 TEST_F(HorizontalMouse, APaintShowsTheDragsFrameAndLeavesTheFocusInTheEditor)
