@@ -34,6 +34,7 @@ class HorzSetupDlg;
 class LogWindow;
 class QLabel;
 struct PRINTOPTIONS;
+struct WELLHEADER;
 
 // The horizontal view (dialog 48): a modeless window showing a lateral well as a cross-section,
 // measured depth to the right and TVD down. The main window keeps the only pointer to it. The
@@ -225,6 +226,10 @@ public:
     void DrawDescriptionBoxes();
     void DrawSurveyLabels();
     void DrawHeader();
+    // The well header's fields and the lithology legend below them, in the header's strip; step
+    // is the line step of the fields.
+    void DrawHeaderBlock(const WELLHEADER& header, const gfx::Font& normal, const gfx::Font& small,
+                         int32_t step);
     void DrawPictureMarkers();
     // ---- The header block, the lithology legend and its pattern stamps, survey labels and
     // pictures. DrawHeader is the header and legend block of layer 18, MakePatternBitmaps the

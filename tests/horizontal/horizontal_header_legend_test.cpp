@@ -220,8 +220,27 @@ TEST_F(HorizontalHeaderLegend, WithoutAHeaderFileTheStripStaysWhite)
     EXPECT_EQ(gfx::test::InkBox(Drawn()), gfx::Rect{});
 }
 
+TEST_F(HorizontalHeaderLegend, WithTheHeaderHiddenTheBlockIsNotWrittenOverThePlot)
+{
+    ASSERT_EQ(window->SaveWellHeader(Header()), 1);
+    window->wellSettings.headerTypeLabel = 1;
+    view->headerShown = false;
+    view->legendRects = {};
+    view->DrawHeader();
+    const gfx::Bitmap& image = Drawn();
+    for (int32_t y = 0; y < 440; ++y)
+        for (int32_t x = view->leftMargin; x < 480; ++x)
+            ASSERT_EQ(image.Pixel(x, y), gfx::kWhite) << x << ", " << y;
+    EXPECT_TRUE(view->legendRects[0].IsEmpty()) << "no palette to pick stamps from";
+
+    view->headerShown = true;
+    view->DrawHeader();
+    EXPECT_EQ(UnderlineRows(LegendTop()).size(), 11u) << "shown, the block fills the strip";
+}
+
 TEST_F(HorizontalHeaderLegend, ASecondLoggerOfTwoLettersIsLeftOut)
 {
+    view->headerShown = true;
     const gfx::Font normal{.face = "Arial", .height = 15, .weight = 400};
     const int32_t valueX = 20 + TextWidth(normal, "LOGGERS:        ") + 10;
     for (const char* second : {"ab", "abc"}) {
@@ -239,6 +258,7 @@ TEST_F(HorizontalHeaderLegend, ASecondLoggerOfTwoLettersIsLeftOut)
 
 TEST_F(HorizontalHeaderLegend, AnEmptySecondLocationLineTakesNoRow)
 {
+    view->headerShown = true;
     WELLHEADER h = Header();
     ASSERT_EQ(window->SaveWellHeader(h), 1);
     view->DrawHeader();

@@ -90,6 +90,47 @@ void HorzDlg::DrawHeader()
     // selected, so the block looks the same whichever layers ran.
     dc.SetFont(normal);
     const int32_t step = Trunc(1.25 * dc.TextExtent(FixedText(h.company)).cy);
+    // The block, the lithology legend and the type label fill the header's strip: with the
+    // header hidden the strip is the narrow margin, and they would be written over the plot.
+    if (headerShown)
+        DrawHeaderBlock(h, normal, small, step);
+
+    dc.SetFont(normalFont);
+    dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Bottom});
+    const int32_t headingX = leftMargin - 5;
+    const int32_t showsBase = layout.showsTop;
+    if (settings.drawShows != 0) {
+        dc.TextOut(headingX, layout.bottomLine - 10, "SLIDE");
+        dc.TextOut(headingX, showsBase - 45, "CUT ( P F G )");
+        dc.TextOut(headingX, showsBase - 30, "FLU  0-100% ( P F G )");
+        dc.TextOut(headingX, showsBase - 15, "POR ( P F G )");
+    }
+    if (w.hdcaOption) {
+        const bool hardness = w.SwitchOn(LogPainter::kSwitchCalcimeterHardness);
+        dc.TextOut(headingX, layout.lithologyStripTop - 15, hardness ? "HARDNESS" : "CACO3 0-100%");
+    }
+
+    if (headerShown && w.wellSettings.headerTypeLabel != 0) {
+        gfx::Font label = HorizontalHeaderFont(22);
+        label.face = "Arial Bold";
+        dc.SetFont(label);
+        dc.SetTextColor(gfx::kRed);
+        dc.TextOut(14 * step, showsBase + 5 * step, TypeLabelText(scale));
+        dc.SetTextColor(gfx::kBlack);
+    }
+
+    dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
+    DrawGasLegend();
+    DrawCurveLegend();
+    dc.Restore();
+}
+
+void HorzDlg::DrawHeaderBlock(const WELLHEADER& h, const gfx::Font& normal,
+                              const gfx::Font& small, int32_t step)
+{
+    LogWindow& w = owner;
+    gfx::Canvas& dc = ImageDc();
+    dc.SetFont(normal);
     const auto width = [&](std::string_view text) { return dc.TextExtent(text).cx; };
     const int32_t countyWidth = width("COUNTY:  ") + width(FixedText(h.county));
     const int32_t endDateX = kHeaderX + countyWidth + width(FixedText(h.startDate));
@@ -135,35 +176,6 @@ void HorzDlg::DrawHeader()
     y += step;
     field("GEOLOGIST:      ", FixedText(h.geologist), normal, kHeaderX);
     DrawLithologyLegend(y + step);
-
-    dc.SetFont(normalFont);
-    dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Bottom});
-    const int32_t headingX = leftMargin - 5;
-    const int32_t showsBase = layout.showsTop;
-    if (settings.drawShows != 0) {
-        dc.TextOut(headingX, layout.bottomLine - 10, "SLIDE");
-        dc.TextOut(headingX, showsBase - 45, "CUT ( P F G )");
-        dc.TextOut(headingX, showsBase - 30, "FLU  0-100% ( P F G )");
-        dc.TextOut(headingX, showsBase - 15, "POR ( P F G )");
-    }
-    if (w.hdcaOption) {
-        const bool hardness = w.SwitchOn(LogPainter::kSwitchCalcimeterHardness);
-        dc.TextOut(headingX, layout.lithologyStripTop - 15, hardness ? "HARDNESS" : "CACO3 0-100%");
-    }
-
-    if (w.wellSettings.headerTypeLabel != 0) {
-        gfx::Font label = HorizontalHeaderFont(22);
-        label.face = "Arial Bold";
-        dc.SetFont(label);
-        dc.SetTextColor(gfx::kRed);
-        dc.TextOut(14 * step, showsBase + 5 * step, TypeLabelText(scale));
-        dc.SetTextColor(gfx::kBlack);
-    }
-
-    dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
-    DrawGasLegend();
-    DrawCurveLegend();
-    dc.Restore();
 }
 
 void HorzDlg::DrawGasLegend()
