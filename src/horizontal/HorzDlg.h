@@ -416,8 +416,9 @@ public:
     bool OpenPicture(int32_t picture);
     void EditPicture(int32_t picture);
     // Stores what was typed in the in-place editor at image point (x, y): a new or edited memo,
-    // or deletes the edited memo when the text is empty.
-    void StoreTypedMemo(std::string text, int32_t x, int32_t y);
+    // or deletes the edited memo when the text is empty. True when the memo file was written and
+    // the editor closed; false leaves the memos as they were and the editor open.
+    bool StoreTypedMemo(std::string text, int32_t x, int32_t y);
     // Writes the first count memos to the memo file (the view's journal and live copy); 0 when
     // nothing was written.
     int WriteMemos(std::span<HTEXTEX> memoList, int32_t count);

@@ -86,6 +86,7 @@ int HorzDlg::ReadMemos()
     memos = {};
     memoCount = 0;
     std::vector<HTEXTEX> read;
+    std::vector<HTEXTEX> kept;
     try {
         int64_t fileBytes = 0;
         std::optional<std::vector<HTEXTEX>> loaded =
@@ -96,6 +97,7 @@ int HorzDlg::ReadMemos()
             return memoCount;
         }
         read = std::move(*loaded);
+        kept.resize(read.size());
     } catch (const std::bad_alloc&) {
         ui::MessageBox("HTEXTEX ALLOCATION FAILED", "Report info");
         SetFocus();
@@ -105,7 +107,6 @@ int HorzDlg::ReadMemos()
     if (n > 1)
         (void)SortMemos(read, n);
 
-    std::vector<HTEXTEX> kept(read.size());
     int32_t count = 0;
     for (int32_t i = 0; i < n; ++i) {
         const HTEXTEX& memo = read[static_cast<std::size_t>(i)];
@@ -167,7 +168,7 @@ void HorzDlg::JournalMemo(const char* format, int32_t memoDepth)
     w.AppendJournal(FormatText(format, w.currentDepth, memoDepth, time.c_str()), 0);
 }
 
-void HorzDlg::StoreTypedMemo(std::string text, int32_t x, int32_t y)
+bool HorzDlg::StoreTypedMemo(std::string text, int32_t x, int32_t y)
 {
     using namespace horizontal_memos;
     LogWindow& w = owner;
@@ -176,12 +177,15 @@ void HorzDlg::StoreTypedMemo(std::string text, int32_t x, int32_t y)
     const bool empty = text.size() < 2;
     const int32_t depth = MdAtX(x);
     const int32_t edited = editedMemo;
+    // A write the disk refuses leaves the memos as they were and the editor open with its text.
+    std::vector<HTEXTEX> before = memos;
+    const int32_t countBefore = memoCount;
 
     if (!empty || newMemo) {
         const bool isNew = edited < 0;
         const int32_t index = isNew ? memoCount : edited;
         if (index < 0)
-            return;
+            return false;
         if (static_cast<std::size_t>(index) >= memos.size())
             memos.resize(static_cast<std::size_t>(index) + 1);
         HTEXTEX& memo = memos[static_cast<std::size_t>(index)];
@@ -213,18 +217,22 @@ void HorzDlg::StoreTypedMemo(std::string text, int32_t x, int32_t y)
             TakeLook(memo, *w.horizontalMemoTemplate);
         if (isNew)
             ++memoCount;
+        if (WriteMemos(memos, memoCount) == 0) {
+            memos = std::move(before);
+            memoCount = countBefore;
+            return false;
+        }
         editedMemo = -1;
         editorText.clear();
         noteEditor_.reset();
         anchor = {};
         resizeMode = false;
         firstResizeMove = false;
-        (void)WriteMemos(memos, memoCount);
         (void)ReadMemos();
         newMemo = false;
         RefreshMemos();
         EmptyClipboard();
-        return;
+        return true;
     }
 
     // An emptied memo is deleted.
@@ -235,12 +243,17 @@ void HorzDlg::StoreTypedMemo(std::string text, int32_t x, int32_t y)
         if (memoCount > 2)
             --memoCount;
     }
+    if (WriteMemos(memos, std::max(memoCount, 1)) == 0) {
+        memos = std::move(before);
+        memoCount = countBefore;
+        return false;
+    }
     editedMemo = -1;
     editorText.clear();
     noteEditor_.reset();
     newMemo = false;
-    (void)WriteMemos(memos, std::max(memoCount, 1));
     (void)ReadMemos();
     RefreshMemos();
     SetFocus();
+    return true;
 }

@@ -1,15 +1,21 @@
 // The horizontal view's memo file read, cleaned and rewritten; memos typed in the in-place
 // editor, dropped after a drag, and edited in the memo dialog; the two templates.
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include <optional>
 #include <string>
 
 #include "app/view/KeyboardState.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "horizontal/input/HTEXTDLG.h"
 #include "horizontal/input/HorizontalEditFixture.h"
+#include "platform/sys/FileOps.h"
 #include "platform/ui/VirtualKeys.h"
 #include "support/PackedValue.h"
+#include "support/RefusedWrites.h"
 
 namespace {
 
@@ -193,6 +199,65 @@ TEST_F(HorizontalMemos, TheWriterKeepsMemosTheViewDoesNotShow)
     EXPECT_EQ(FixedText(file[3].text), "beyond the view");
 }
 
+TEST_F(HorizontalMemos, DeletingTheOnlyMemoLeavesNoMemoToReadBack)
+{
+    HorzDlg* view = OpenWithMemos({Memo(7000, "the only one")});
+    ASSERT_NE(view, nullptr);
+    DoubleClickMemo(*view, 0);
+    TypeAndCommit(*view, "");
+
+    EXPECT_EQ(view->MemoEditor(), nullptr);
+    EXPECT_FALSE(temp_.Exists("wells/lat.hxt"))
+        << "written empty, then removed as a short file when read back";
+    EXPECT_EQ(view->memoCount, 1);
+    EXPECT_EQ(Value(view->memos[0].depth), 0);
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Value(view->memos[0].depth), 0) << "the memo does not come back";
+}
+
+TEST_F(HorizontalMemos, AStoredMemoEmptiesTheClipboard)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
+    ASSERT_NE(view, nullptr);
+    view->EvLButtonDblClk(0, {WindowX(*view, 7300), view->layout.gasBottom + 100});
+    QGuiApplication::clipboard()->setText("copied meanwhile");
+    TypeAndCommit(*view, "stored");
+
+    ASSERT_EQ(MemoFile().size(), 2u);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(HorizontalMemos, ARefusedWriteKeepsTheEditorWithItsTextAndTheMemosAsTheyWere)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
+    ASSERT_NE(view, nullptr);
+    view->EvLButtonDblClk(0, {WindowX(*view, 7300), view->layout.gasBottom + 100});
+    ASSERT_NE(view->MemoEditor(), nullptr);
+    view->MemoEditor()->SetText("typed on a full disk");
+    constexpr int64_t kLessThanAMemo = 100;
+    const std::optional<std::string> outcome =
+        RunWithWritesRefused(temp_.File("wells"), kLessThanAMemo, [&] {
+            {
+                const HeldControlKey control;
+                view->MemoEditor()->EvKeyDown(ui::VK_RETURN);
+            }
+            std::string seen = boxes_.Boxes().empty()
+                                   ? std::string("no message")
+                                   : boxes_.Boxes().back().text + "/" + boxes_.Boxes().back().caption;
+            seen += view->MemoEditor() ? "|editor: " + view->MemoEditor()->Text() : "|no editor";
+            seen += "|" + std::to_string(view->memoCount) + " memo, the second " +
+                    std::to_string(Value(view->memos[1].depth));
+            return seen;
+        });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, "File Open Error/Horz Text|editor: typed on a full disk|1 memo, the second 0");
+    ASSERT_EQ(MemoFile().size(), 1u);
+    EXPECT_EQ(FixedText(MemoFile()[0].text), "first");
+}
+
 TEST_F(HorizontalMemos, ADroppedMemoTakesItsNewDepthAndLosesItsBottomSwitchesFarAway)
 {
     HTEXTEX bottom = Memo(7000, "moved");
@@ -354,6 +419,106 @@ TEST_F(HorizontalMemoDialog, SetAsDefaultAndAColourReachTheFileOnSaveAndDeleteRe
     EXPECT_EQ(view->memoCount, 2) << "read again after the dialog";
 }
 
+TEST_F(HorizontalMemoDialog, TheDepthBoxRefusesLettersAndTellsNumbersOutOfRange)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
+    ASSERT_NE(view, nullptr);
+    const std::string notANumber =
+        "NOTE DEPTH must be a whole number from -2147483648 to 2147483647/Invalid Entry";
+    const std::string outOfRange = "Depth out of range/Report ERROR";
+    struct DepthCase {
+        const char* typed;
+        std::string message;
+    };
+    const DepthCase cases[] = {
+        {"abc", notANumber}, {"7000abc", notANumber}, {"7000.5", notANumber}, {"", notANumber},
+        {"-20", outOfRange}, {"1005", outOfRange},    {"9002", outOfRange},
+    };
+    std::vector<std::string> told;
+    bool endedByEnter = true;
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kNewButton);
+        d.SetText(HTEXTDLG::kTextEdit, "typed");
+        for (const DepthCase& c : cases) {
+            d.SetText(HTEXTDLG::kDepthEdit, c.typed);
+            d.Press(HTEXTDLG::kSaveButton);
+            told.push_back(boxes_.Boxes().empty() ? std::string("nothing")
+                                                  : boxes_.Boxes().back().text + "/" +
+                                                        boxes_.Boxes().back().caption);
+        }
+        // Enter in the depth box moves on to the next field; CLOSE is not pressed by it.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d.Control(HTEXTDLG::kDepthEdit), &enter);
+        endedByEnter = d.Ended();
+        d.SetText(HTEXTDLG::kDepthEdit, " 7000 ");
+        d.Press(HTEXTDLG::kSaveButton);
+        d.Press(ui::IDOK);
+    });
+    HTEXTDLG dialog(*window, view->Window(), view->memos, 0, view->memoCount);
+    (void)dialog.Execute();
+
+    ASSERT_EQ(told.size(), std::size(cases));
+    for (std::size_t i = 0; i < told.size(); ++i)
+        EXPECT_EQ(told[i], cases[i].message) << "typed \"" << cases[i].typed << "\"";
+    EXPECT_FALSE(endedByEnter);
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 2u) << "only the depth in range was stored";
+    EXPECT_EQ(Value(file[1].depth), 7000);
+    EXPECT_EQ(FixedText(file[1].text), "typed");
+}
+
+TEST_F(HorizontalMemoDialog, ASaveThatSortsTheMemoOnKeepsEditingThatMemo)
+{
+    HorzDlg* view =
+        OpenWithMemos({Memo(6500, "first"), Memo(8990, "near the end"), Memo(9050, "deep")});
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> numbers;
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Enter(HTEXTDLG::kTextEdit);
+        d.Press(HTEXTDLG::kSaveButton); // stored at 8980: now before "near the end"
+        numbers.push_back(d.GetText(HTEXTDLG::kNumberEdit));
+        d.Enter(HTEXTDLG::kTextEdit);
+        d.SetText(HTEXTDLG::kTextEdit, "deep, edited");
+        d.Press(HTEXTDLG::kSaveButton);
+        numbers.push_back(d.GetText(HTEXTDLG::kNumberEdit));
+        d.Press(ui::IDOK);
+    });
+    HTEXTDLG dialog(*window, view->Window(), view->memos, 2, view->memoCount);
+    (void)dialog.Execute();
+
+    EXPECT_EQ(numbers, (std::vector<std::string>{"2", "2"}));
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_EQ(Value(file[1].depth), 8980);
+    EXPECT_EQ(FixedText(file[1].text), "deep, edited");
+    EXPECT_EQ(Value(file[2].depth), 8990);
+    EXPECT_EQ(FixedText(file[2].text), "near the end") << "the memo the sort moved up is untouched";
+}
+
+TEST_F(HorizontalMemoDialog, SetAsDefaultOffersSaveAndEscapeClosesAsCloseDoes)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first"), Memo(7000, "second")});
+    ASSERT_NE(view, nullptr);
+    bool saveOffered = false;
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kSetAsDefaultButton);
+        saveOffered = d.IsEnabled(HTEXTDLG::kSaveButton);
+        d.Press(HTEXTDLG::kSaveButton);
+        d.Press(HTEXTDLG::kNewButton); // left unsaved
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d.Window(), &escape);
+    });
+    RightClickMemo(*view, 1);
+
+    EXPECT_TRUE(saveOffered);
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(Value(file[1].memoDefault), 1);
+    EXPECT_EQ(view->memoCount, 2) << "read again: the unsaved new memo is gone from the view";
+    EXPECT_EQ(Value(view->memos[2].depth), 0);
+    ASSERT_NE(window->DefaultHorizontalMemo(), nullptr);
+}
+
 TEST_F(HorizontalMemoDialog, NewIsRefusedOnceTheSpareRecordsAreUsed)
 {
     HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
@@ -414,6 +579,24 @@ TEST_F(HorizontalMemoDrags, ACtrlDragMovesTheMemoToTheDepthWhereItIsDropped)
     ASSERT_EQ(file.size(), 1u);
     EXPECT_EQ(Value(file[0].depth), 7100);
     EXPECT_EQ(Value(file[0].positions[1]), 402) << "rounded up to even";
+}
+
+TEST_F(HorizontalMemoDrags, WhileDrillingTheWriteIsJournalledWithTheDepthTheMemoWasPickedAt)
+{
+    HorzDlg* view = OpenWithPlacedMemo();
+    ASSERT_NE(view, nullptr);
+    window->drillingMode = true;
+    const HTEXTEX& memo = view->memos[0];
+    const gfx::Point grab = OnWindow(*view, memo.positions[0] + 4, memo.positions[1] + 4);
+
+    view->EvLButtonDown(ui::MK_CONTROL, grab);
+    const gfx::Point drop{grab.x + 100 * view->scale, 400};
+    view->EvLButtonUp(ui::MK_CONTROL, drop);
+
+    ASSERT_EQ(Value(MemoFile().at(0).depth), 7100);
+    const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    EXPECT_NE(journal.find("SAVE HORZ MEMO AT 9000 MEMO DEPTH 7000 "), std::string::npos)
+        << journal;
 }
 
 TEST_F(HorizontalMemoDrags, TheResizeCornerOpensTheEditorOverTheRubberBand)
