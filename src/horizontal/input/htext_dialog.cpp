@@ -220,6 +220,10 @@ void HTEXTDLG::CmSave()
         return;
     }
     TransferMemo(false);
+    if (count_ == 0) {
+        count_ = 1;
+        viewCount_ = count_;
+    }
     // A failed write leaves SAVE on, so the memo can be saved again once the disk takes it.
     if (!WriteMemoFile())
         return;
@@ -309,9 +313,11 @@ void HTEXTDLG::CmDelete()
             --count_;
             --current_;
         } else {
-            // The only memo goes: an empty memo is shown.
+            // The only memo goes: an empty memo is shown, which SAVE stores as the first memo at
+            // the depth typed for it.
             memos_[0] = HTEXTEX{};
             count_ = 0;
+            Enable(kDepthEdit, true);
         }
     } else {
         const auto from = memos_.begin() + current_;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/view/KeyboardState.h"
+#include "entry/MemoDlg.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "horizontal/input/HTEXTDLG.h"
 #include "horizontal/input/HorizontalEditFixture.h"
@@ -97,6 +98,38 @@ TEST_F(HorizontalMemos, TheMarkedMemoBecomesTheTemplateThatTheLogsCopiesTake)
     EXPECT_EQ(Value(copied.backgroundColour), 0x00FFFFu);
     EXPECT_EQ(Value(copied.bold), 1);
     EXPECT_EQ(Value(copied.fontSize), 3);
+}
+
+TEST_F(HorizontalMemos, TheMemoDialogsCopyToTheViewTakesTheMarkedLook)
+{
+    HTEXTEX marked = Memo(7000, "look");
+    marked.memoDefault = 1;
+    marked.backgroundColour = 0x00FFFF;
+    marked.bold = 1;
+    marked.fontSize = 2;
+    ASSERT_NE(OpenWithMemos({marked}), nullptr);
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    DVMEMO logMemo{};
+    logMemo.depth = 7500;
+    logMemo.visible = 1;
+    SetFixedText(logMemo.text, "on the log");
+    temp_.WriteRecords<DVMEMO>("wells/lat.mem", std::vector<DVMEMO>{logMemo});
+    window->LoadMemos();
+
+    window->OpenMemoDialog(0);
+    ASSERT_NE(window->memoDialog, nullptr);
+    window->memoDialog->Press(MemoDlg::kDrawOnHorizontalCheck);
+    window->memoDialog->Press(MemoDlg::kSaveButton);
+    window->memoDialog->Press(ui::IDOK);
+
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 2u);
+    const HTEXTEX& copied = file[1];
+    EXPECT_EQ(FixedText(copied.text), "on the log");
+    EXPECT_EQ(Value(copied.backgroundColour), 0x00FFFFu);
+    EXPECT_EQ(Value(copied.bold), 1);
+    EXPECT_EQ(Value(copied.fontSize), 2);
 }
 
 TEST_F(HorizontalMemos, AMemoTypedJustBelowTheGasTrackIsADescriptionWithTheDescriptionLook)
@@ -517,6 +550,30 @@ TEST_F(HorizontalMemoDialog, SetAsDefaultOffersSaveAndEscapeClosesAsCloseDoes)
     EXPECT_EQ(view->memoCount, 2) << "read again: the unsaved new memo is gone from the view";
     EXPECT_EQ(Value(view->memos[2].depth), 0);
     ASSERT_NE(window->DefaultHorizontalMemo(), nullptr);
+}
+
+TEST_F(HorizontalMemoDialog, AfterTheOnlyMemoIsDeletedTheEmptyMemoShownCanBeSaved)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "the only one")});
+    ASSERT_NE(view, nullptr);
+    std::size_t recordsAfterDelete = 99;
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kDeleteButton);
+        recordsAfterDelete = MemoFile().size();
+        d.SetText(HTEXTDLG::kDepthEdit, "7200");
+        d.SetText(HTEXTDLG::kTextEdit, "typed again");
+        d.Enter(HTEXTDLG::kTextEdit);
+        d.Press(HTEXTDLG::kSaveButton);
+        d.Press(ui::IDOK);
+    });
+    RightClickMemo(*view, 0);
+
+    EXPECT_EQ(recordsAfterDelete, 0u) << "DELETE writes the file without the memo";
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 1u);
+    EXPECT_EQ(Value(file[0].depth), 7200);
+    EXPECT_EQ(FixedText(file[0].text), "typed again");
+    EXPECT_EQ(view->memoCount, 1);
 }
 
 TEST_F(HorizontalMemoDialog, NewIsRefusedOnceTheSpareRecordsAreUsed)
