@@ -576,6 +576,34 @@ TEST_F(HorizontalMemoDialog, AfterTheOnlyMemoIsDeletedTheEmptyMemoShownCanBeSave
     EXPECT_EQ(view->memoCount, 1);
 }
 
+TEST_F(HorizontalMemoDialog, ARefusedSaveIsToldAndSaveStaysOn)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first"), Memo(7000, "second")});
+    ASSERT_NE(view, nullptr);
+    constexpr int64_t kLessThanTheFile = 100;
+    const std::optional<std::string> outcome =
+        RunWithWritesRefused(temp_.File("wells"), kLessThanTheFile, [&] {
+            std::string seen;
+            dialogs_.Script([&](ui::Dialog& d) {
+                d.Enter(HTEXTDLG::kTextEdit);
+                d.SetText(HTEXTDLG::kTextEdit, "edited on a full disk");
+                d.Press(HTEXTDLG::kSaveButton);
+                seen = boxes_.Boxes().empty() ? std::string("no message")
+                                              : boxes_.Boxes().back().text + "/" +
+                                                    boxes_.Boxes().back().caption;
+                seen += d.IsEnabled(HTEXTDLG::kSaveButton) ? "|SAVE on" : "|SAVE off";
+                d.EndDialog(ui::IDCANCEL);
+            });
+            HTEXTDLG dialog(*window, view->Window(), view->memos, 1, view->memoCount);
+            (void)dialog.Execute();
+            return seen;
+        });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, "File Error/Report|SAVE on");
+    ASSERT_EQ(MemoFile().size(), 2u);
+    EXPECT_EQ(FixedText(MemoFile()[1].text), "second");
+}
+
 TEST_F(HorizontalMemoDialog, NewIsRefusedOnceTheSpareRecordsAreUsed)
 {
     HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
