@@ -88,6 +88,44 @@ TEST_F(HorizontalMemoLayers, TheSwitchesPlaceTheBoxOnTheBottomOrBelowTheGasTrack
     }
 }
 
+TEST_F(HorizontalMemoLayers, ADescriptionStandsInTheTextTrackAndAMemoLeftOfThePlotIsNotDrawn)
+{
+    HorzDlg* view = OpenWithMemos({});
+    ASSERT_NE(view, nullptr);
+    const int32_t firstMd = view->firstMd;
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    HORZSTATE state = ReadStateFile("lat");
+    state.drawTextInOwnTrack = 1;
+    WriteStateFile(state, "lat");
+    HTEXTEX described = FilledMemo(0);
+    described.isDescription = 1;
+    HTEXTEX leftOfPlot = FilledMemo(0);
+    leftOfPlot.depth = firstMd - 4;
+    WriteMemoFile({leftOfPlot, described});
+    view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->memoCount, 2);
+    ASSERT_EQ(view->firstDrawnMemo, 0) << "the memo left of the plot is below the draw-from depth";
+
+    const HorizontalTrackLayout& l = view->layout;
+    ASSERT_GT(l.textTrackBottom - l.textTrackTop, 10);
+    const gfx::Bitmap& image = view->workingImage;
+    const int32_t x = view->leftMargin + (7000 - firstMd) * view->scale + 6;
+    EXPECT_EQ(image.Pixel(x, l.textTrackBottom - 3), kMemoFill) << "filled down the text track";
+    const int32_t frameTop = Value(view->memos[1].positions[1]);
+    EXPECT_EQ(frameTop, l.gasBottom + 20) << "the stored frame stays";
+    int frameFill = 0;
+    for (int32_t py = frameTop; py < frameTop + 20; ++py)
+        frameFill += image.Pixel(x, py) == kMemoFill ? 1 : 0;
+    EXPECT_EQ(frameFill, 0) << "nothing where its frame stands";
+    int leftFill = 0;
+    for (int32_t px = view->leftMargin - 30; px < view->leftMargin + 60; ++px)
+        for (int32_t py = 295; py < 360; ++py)
+            leftFill += image.Pixel(px, py) == kMemoFill ? 1 : 0;
+    EXPECT_EQ(leftFill, 0) << "a box whose left is not right of the left margin is not drawn";
+}
+
 TEST_F(HorizontalMemoLayers, ADescriptionRunBeginningWithATildeIsBoxedClearOfThePath)
 {
     WellBuilder well = EditLateral();

@@ -277,16 +277,17 @@ TEST_F(HorizontalMemos, ARefusedWriteKeepsTheEditorWithItsTextAndTheMemosAsTheyW
                 const HeldControlKey control;
                 view->MemoEditor()->EvKeyDown(ui::VK_RETURN);
             }
-            std::string seen = boxes_.Boxes().empty()
-                                   ? std::string("no message")
-                                   : boxes_.Boxes().back().text + "/" + boxes_.Boxes().back().caption;
+            const auto& told = boxes_.Boxes();
+            std::string seen = told.empty() ? std::string("no message")
+                                            : told.back().text + "/" + told.back().caption;
             seen += view->MemoEditor() ? "|editor: " + view->MemoEditor()->Text() : "|no editor";
             seen += "|" + std::to_string(view->memoCount) + " memo, the second " +
                     std::to_string(Value(view->memos[1].depth));
             return seen;
         });
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(*outcome, "File Open Error/Horz Text|editor: typed on a full disk|1 memo, the second 0");
+    EXPECT_EQ(*outcome,
+              "File Open Error/Horz Text|editor: typed on a full disk|1 memo, the second 0");
     ASSERT_EQ(MemoFile().size(), 1u);
     EXPECT_EQ(FixedText(MemoFile()[0].text), "first");
 }
