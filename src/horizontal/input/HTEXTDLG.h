@@ -64,9 +64,10 @@ public:
 
 protected:
     void SetupWindow() override;
-    // Escape is CLOSE: the dialog has changed the view's memos in place, and the view reads
-    // them again only after CLOSE.
+    // Escape and the close box are CLOSE: the dialog has changed the view's memos in place, and
+    // the view reads them again only after CLOSE.
     void Escape() override { Command(ui::IDOK); }
+    bool WindowEvent(QEvent& event) override;
 
 private:
     // towardsControls: the memo shown into the controls, else the controls into the memo.

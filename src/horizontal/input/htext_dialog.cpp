@@ -2,6 +2,7 @@
 // PREVIOUS, NEXT, DELETE, SET AS DEFAULT, the colour buttons, and the memo file it writes.
 #include "horizontal/input/HTEXTDLG.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -135,6 +136,14 @@ void HTEXTDLG::SetupWindow()
         SortAndNumber();
     Journal("Open Horz Memo at %d memo depth %d %s ");
     TransferMemo(true);
+}
+
+bool HTEXTDLG::WindowEvent(QEvent& event)
+{
+    if (event.type() != QEvent::Close || Ended())
+        return false;
+    Command(ui::IDOK);
+    return true;
 }
 
 void HTEXTDLG::SortAndNumber()

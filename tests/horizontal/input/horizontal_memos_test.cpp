@@ -2,6 +2,7 @@
 // editor, dropped after a drag, and edited in the memo dialog; the two templates.
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
@@ -529,7 +530,7 @@ TEST_F(HorizontalMemoDialog, ASaveThatSortsTheMemoOnKeepsEditingThatMemo)
     EXPECT_EQ(FixedText(file[2].text), "near the end") << "the memo the sort moved up is untouched";
 }
 
-TEST_F(HorizontalMemoDialog, SetAsDefaultOffersSaveAndEscapeClosesAsCloseDoes)
+TEST_F(HorizontalMemoDialog, SetAsDefaultOffersSaveAndEscapeAndTheCloseBoxCloseAsCloseDoes)
 {
     HorzDlg* view = OpenWithMemos({Memo(6500, "first"), Memo(7000, "second")});
     ASSERT_NE(view, nullptr);
@@ -551,6 +552,15 @@ TEST_F(HorizontalMemoDialog, SetAsDefaultOffersSaveAndEscapeClosesAsCloseDoes)
     EXPECT_EQ(view->memoCount, 2) << "read again: the unsaved new memo is gone from the view";
     EXPECT_EQ(Value(view->memos[2].depth), 0);
     ASSERT_NE(window->DefaultHorizontalMemo(), nullptr);
+
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kNewButton);
+        QCloseEvent closeBox;
+        QApplication::sendEvent(d.Window(), &closeBox);
+    });
+    RightClickMemo(*view, 1);
+    EXPECT_EQ(view->memoCount, 2) << "the close box closes as CLOSE does";
+    EXPECT_EQ(Value(view->memos[2].depth), 0);
 }
 
 TEST_F(HorizontalMemoDialog, AfterTheOnlyMemoIsDeletedTheEmptyMemoShownCanBeSaved)
