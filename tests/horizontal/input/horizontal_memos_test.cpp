@@ -133,6 +133,30 @@ TEST_F(HorizontalMemos, TheMemoDialogsCopyToTheViewTakesTheMarkedLook)
     EXPECT_EQ(Value(copied.fontSize), 2);
 }
 
+TEST_F(HorizontalMemos, TheMemoDialogsCopyKeepsEveryMemoAfterAnEmptiedOne)
+{
+    Open(EditLateral(), "lat");
+    // Written by the memo dialog, which writes a memo whose text was emptied too.
+    WriteMemoFile({Memo(6500, "first"), Memo(6800, ""), Memo(7000, "second")});
+    DVMEMO logMemo{};
+    logMemo.depth = 7500;
+    logMemo.visible = 1;
+    SetFixedText(logMemo.text, "on the log");
+    temp_.WriteRecords<DVMEMO>("wells/lat.mem", std::vector<DVMEMO>{logMemo});
+    window->LoadMemos();
+
+    window->OpenMemoDialog(0);
+    ASSERT_NE(window->memoDialog, nullptr);
+    window->memoDialog->Press(MemoDlg::kDrawOnHorizontalCheck);
+    window->memoDialog->Press(MemoDlg::kSaveButton);
+    window->memoDialog->Press(ui::IDOK);
+
+    std::vector<std::string> texts;
+    for (const HTEXTEX& memo : MemoFile())
+        texts.emplace_back(FixedText(memo.text));
+    EXPECT_EQ(texts, (std::vector<std::string>{"first", "second", "on the log"}));
+}
+
 TEST_F(HorizontalMemos, AMemoTypedJustBelowTheGasTrackIsADescriptionWithTheDescriptionLook)
 {
     HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
