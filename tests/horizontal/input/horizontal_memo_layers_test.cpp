@@ -126,6 +126,26 @@ TEST_F(HorizontalMemoLayers, ADescriptionStandsInTheTextTrackAndAMemoLeftOfThePl
     EXPECT_EQ(leftFill, 0) << "a box whose left is not right of the left margin is not drawn";
 }
 
+TEST_F(HorizontalMemoLayers, OverCustomTracksABoxInTheirBandIsDrawnBelowItAndKeepsItsFrame)
+{
+    HTEXTEX high = FilledMemo(0);
+    high.positions[1] = 20;
+    HorzDlg* view = OpenWithMemos({high});
+    ASSERT_NE(view, nullptr);
+    view->settings.drawCustomTracks = 1;
+    view->layout.customTracksHeight = 60;
+    view->RestoreCleanImage();
+
+    const HTEXTEX& memo = view->memos[0];
+    const int32_t height = memo.positions[3] - memo.positions[1];
+    ASSERT_LT(height, 60);
+    EXPECT_EQ(Value(memo.positions[1]), 20) << "the stored frame keeps its place";
+    const int32_t x = memo.positions[2] - 4; // right of the text, inside the box
+    const gfx::Bitmap& image = view->workingImage;
+    EXPECT_EQ(image.Pixel(x, 80 + height / 2), kMemoFill) << "moved down by the band's height";
+    EXPECT_NE(image.Pixel(x, 20 + height / 2), kMemoFill);
+}
+
 TEST_F(HorizontalMemoLayers, ADescriptionRunBeginningWithATildeIsBoxedClearOfThePath)
 {
     WellBuilder well = EditLateral();
