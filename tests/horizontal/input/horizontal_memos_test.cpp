@@ -32,6 +32,23 @@ protected:
         view.MemoEditor()->EvKeyDown(ui::VK_RETURN);
     }
 
+    // A memo of the log at depth, copied to the view by the log's memo dialog with its "draw on
+    // horizontal" check.
+    void CopyLogMemoThroughTheMemoDialog(int32_t depth, const char* text)
+    {
+        DVMEMO logMemo{};
+        logMemo.depth = depth;
+        logMemo.visible = 1;
+        SetFixedText(logMemo.text, text);
+        temp_.WriteRecords<DVMEMO>("wells/lat.mem", std::vector<DVMEMO>{logMemo});
+        window->LoadMemos();
+        window->OpenMemoDialog(0);
+        ASSERT_NE(window->memoDialog, nullptr);
+        window->memoDialog->Press(MemoDlg::kDrawOnHorizontalCheck);
+        window->memoDialog->Press(MemoDlg::kSaveButton);
+        window->memoDialog->Press(ui::IDOK);
+    }
+
     // Double-clicks in the middle of memo i's frame.
     void DoubleClickMemo(HorzDlg& view, int32_t i)
     {
@@ -99,38 +116,13 @@ TEST_F(HorizontalMemos, TheMarkedMemoBecomesTheTemplateThatTheLogsCopiesTake)
     EXPECT_EQ(Value(copied.backgroundColour), 0x00FFFFu);
     EXPECT_EQ(Value(copied.bold), 1);
     EXPECT_EQ(Value(copied.fontSize), 3);
-}
 
-TEST_F(HorizontalMemos, TheMemoDialogsCopyToTheViewTakesTheMarkedLook)
-{
-    HTEXTEX marked = Memo(7000, "look");
-    marked.memoDefault = 1;
-    marked.backgroundColour = 0x00FFFF;
-    marked.bold = 1;
-    marked.fontSize = 2;
-    ASSERT_NE(OpenWithMemos({marked}), nullptr);
-    window->CmViewHorizontal();
-    RunDeferredDeletes();
-    DVMEMO logMemo{};
-    logMemo.depth = 7500;
-    logMemo.visible = 1;
-    SetFixedText(logMemo.text, "on the log");
-    temp_.WriteRecords<DVMEMO>("wells/lat.mem", std::vector<DVMEMO>{logMemo});
-    window->LoadMemos();
-
-    window->OpenMemoDialog(0);
-    ASSERT_NE(window->memoDialog, nullptr);
-    window->memoDialog->Press(MemoDlg::kDrawOnHorizontalCheck);
-    window->memoDialog->Press(MemoDlg::kSaveButton);
-    window->memoDialog->Press(ui::IDOK);
-
-    const std::vector<HTEXTEX> file = MemoFile();
-    ASSERT_EQ(file.size(), 2u);
-    const HTEXTEX& copied = file[1];
-    EXPECT_EQ(FixedText(copied.text), "on the log");
-    EXPECT_EQ(Value(copied.backgroundColour), 0x00FFFFu);
-    EXPECT_EQ(Value(copied.bold), 1);
-    EXPECT_EQ(Value(copied.fontSize), 2);
+    CopyLogMemoThroughTheMemoDialog(7600, "from the memo dialog");
+    const std::vector<HTEXTEX> after = MemoFile();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(FixedText(after[3].text), "from the memo dialog");
+    EXPECT_EQ(Value(after[3].backgroundColour), 0x00FFFFu) << "the memo dialog's copy too";
+    EXPECT_EQ(Value(after[3].fontSize), 3);
 }
 
 TEST_F(HorizontalMemos, TheMemoDialogsCopyKeepsEveryMemoAfterAnEmptiedOne)
@@ -138,18 +130,7 @@ TEST_F(HorizontalMemos, TheMemoDialogsCopyKeepsEveryMemoAfterAnEmptiedOne)
     Open(EditLateral(), "lat");
     // Written by the memo dialog, which writes a memo whose text was emptied too.
     WriteMemoFile({Memo(6500, "first"), Memo(6800, ""), Memo(7000, "second")});
-    DVMEMO logMemo{};
-    logMemo.depth = 7500;
-    logMemo.visible = 1;
-    SetFixedText(logMemo.text, "on the log");
-    temp_.WriteRecords<DVMEMO>("wells/lat.mem", std::vector<DVMEMO>{logMemo});
-    window->LoadMemos();
-
-    window->OpenMemoDialog(0);
-    ASSERT_NE(window->memoDialog, nullptr);
-    window->memoDialog->Press(MemoDlg::kDrawOnHorizontalCheck);
-    window->memoDialog->Press(MemoDlg::kSaveButton);
-    window->memoDialog->Press(ui::IDOK);
+    CopyLogMemoThroughTheMemoDialog(7500, "on the log");
 
     std::vector<std::string> texts;
     for (const HTEXTEX& memo : MemoFile())
