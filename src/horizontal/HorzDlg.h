@@ -424,6 +424,8 @@ public:
     int WriteMemos(std::span<HTEXTEX> memoList, int32_t count);
     // Sorts the first count memos by depth and numbers them 1 to count; 0 below 2 memos.
     static int SortMemos(std::span<HTEXTEX> memoList, int32_t count);
+    // Makes slot (created when missing) the look of memo, without its text and default marks.
+    static void TakeMemoTemplate(std::unique_ptr<HTEXTEX>& slot, const HTEXTEX& memo);
     // Moves a description box down in 10-pixel steps while the well path runs through it.
     void PushBoxBelowPath(gfx::Rect& box) const;
     // Memos and stamps are edited in drilling mode or office-edit mode only.

@@ -38,15 +38,6 @@ bool SameMemo(const HTEXTEX& a, const HTEXTEX& b)
     return a.depth == b.depth && sys::EqualsNoCase(FixedText(a.text), FixedText(b.text));
 }
 
-// A template is a look: its text is not used, and is kept empty as SET AS DEFAULT leaves it.
-void TakeTemplate(std::unique_ptr<HTEXTEX>& slot, const HTEXTEX& memo)
-{
-    if (!slot)
-        slot = std::make_unique<HTEXTEX>();
-    *slot = memo;
-    SetFixedText(slot->text, "");
-}
-
 // The look a new memo or description takes from a template.
 void TakeLook(HTEXTEX& memo, const HTEXTEX& look)
 {
@@ -124,11 +115,22 @@ int HorzDlg::ReadMemos()
     for (int32_t i = 0; i < n; ++i) {
         const HTEXTEX& memo = memos[static_cast<std::size_t>(i)];
         if (memo.memoDefault != 0)
-            TakeTemplate(w.horizontalMemoTemplate, memo);
+            TakeMemoTemplate(w.horizontalMemoTemplate, memo);
         if (memo.descriptionDefault != 0)
-            TakeTemplate(w.horizontalDescriptionTemplate, memo);
+            TakeMemoTemplate(w.horizontalDescriptionTemplate, memo);
     }
     return memoCount;
+}
+
+void HorzDlg::TakeMemoTemplate(std::unique_ptr<HTEXTEX>& slot, const HTEXTEX& memo)
+{
+    if (!slot)
+        slot = std::make_unique<HTEXTEX>();
+    *slot = memo;
+    // A template is a look: the memos made from it take neither its text nor its default mark.
+    SetFixedText(slot->text, "");
+    slot->memoDefault = 0;
+    slot->descriptionDefault = 0;
 }
 
 int HorzDlg::SortMemos(std::span<HTEXTEX> memoList, int32_t count)

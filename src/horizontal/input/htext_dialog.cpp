@@ -18,6 +18,7 @@
 #include "app/dialogs/NumberBox.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
+#include "horizontal/HorzDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/MessageHost.h"
@@ -277,6 +278,9 @@ void HTEXTDLG::CmNew()
     const int32_t index = count_;
     HTEXTEX copy = Current();
     copy.itemNumber = index;
+    // The copy takes the look, not the default marks: one memo at a time is the default.
+    copy.memoDefault = 0;
+    copy.descriptionDefault = 0;
     memos_[static_cast<std::size_t>(index)] = copy;
     ++count_;
     viewCount_ = count_;
@@ -344,11 +348,8 @@ void HTEXTDLG::CmSetAsDefault()
 {
     for (int32_t i = 0; i < count_; ++i)
         memos_[static_cast<std::size_t>(i)].memoDefault = 0;
-    if (!owner_.horizontalMemoTemplate)
-        owner_.horizontalMemoTemplate = std::make_unique<HTEXTEX>();
     HTEXTEX& memo = Current();
-    *owner_.horizontalMemoTemplate = memo;
-    SetFixedText(owner_.horizontalMemoTemplate->text, "");
+    HorzDlg::TakeMemoTemplate(owner_.horizontalMemoTemplate, memo);
     memo.memoDefault = 1;
     memo.descriptionDefault = 0;
     // The marks reach the file only by SAVE; without it the next read would undo the choice.

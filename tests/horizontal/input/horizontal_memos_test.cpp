@@ -116,6 +116,7 @@ TEST_F(HorizontalMemos, TheMarkedMemoBecomesTheTemplateThatTheLogsCopiesTake)
     EXPECT_EQ(Value(copied.backgroundColour), 0x00FFFFu);
     EXPECT_EQ(Value(copied.bold), 1);
     EXPECT_EQ(Value(copied.fontSize), 3);
+    EXPECT_EQ(Value(copied.memoDefault), 0) << "the look, not the mark";
 
     CopyLogMemoThroughTheMemoDialog(7600, "from the memo dialog");
     const std::vector<HTEXTEX> after = MemoFile();
@@ -618,6 +619,33 @@ TEST_F(HorizontalMemoDialog, ARefusedSaveIsToldAndSaveStaysOn)
     EXPECT_EQ(*outcome, "File Error/Report|SAVE on");
     ASSERT_EQ(MemoFile().size(), 2u);
     EXPECT_EQ(FixedText(MemoFile()[1].text), "second");
+}
+
+TEST_F(HorizontalMemoDialog, ANewMemoCopiesTheLookButNotTheDefaultMark)
+{
+    HTEXTEX marked = Memo(6500, "the default");
+    marked.memoDefault = 1;
+    marked.textColour = 0x0000FF;
+    HorzDlg* view = OpenWithMemos({marked, Memo(7000, "second")});
+    ASSERT_NE(view, nullptr);
+    fileDialogs_.AnswerColour(0x00FF00u);
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kNewButton);
+        d.SetText(HTEXTDLG::kDepthEdit, "7200");
+        d.SetText(HTEXTDLG::kTextEdit, "new, in green");
+        d.Press(HTEXTDLG::kTextColourButton);
+        d.Press(HTEXTDLG::kSaveButton);
+        d.Press(ui::IDOK);
+    });
+    RightClickMemo(*view, 0);
+
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_EQ(Value(file[2].textColour), 0x00FF00u);
+    EXPECT_EQ(Value(file[2].memoDefault), 0);
+    ASSERT_NE(window->DefaultHorizontalMemo(), nullptr);
+    EXPECT_EQ(Value(window->DefaultHorizontalMemo()->textColour), 0x0000FFu)
+        << "new memos keep the look the user set as default";
 }
 
 TEST_F(HorizontalMemoDialog, NewIsRefusedOnceTheSpareRecordsAreUsed)
