@@ -2,6 +2,7 @@
 // where a memo's box stands by its switches, the scales it shows at, and the description boxes
 // kept clear of the well path.
 #include "horizontal/input/HorizontalEditFixture.h"
+#include "platform/gfx/Canvas.h"
 #include "support/PackedValue.h"
 
 namespace {
@@ -56,6 +57,45 @@ TEST_F(HorizontalMemoLayers, AMemoIsFilledOnTheWorkingImageOnlyAndOnTwoInchesWhe
     view = OpenView(4);
     ASSERT_NE(view, nullptr);
     EXPECT_GT(FillPixels(view->workingImage, *view), 100) << "DRAW ON ONE INCH";
+}
+
+TEST_F(HorizontalMemoLayers, TheFontSizeAndBoldSetTheBoxOfTheText)
+{
+    // Sizes 0 to 4 of one text, then size 2 in bold.
+    std::vector<HTEXTEX> memos;
+    for (int32_t size = 0; size <= 5; ++size) {
+        HTEXTEX memo = Memo(6500 + 200 * size, "Sandstone, grey");
+        memo.positions[1] = 300;
+        memo.fontSize = size == 5 ? 2 : size;
+        memo.bold = size == 5 ? 1 : 0;
+        memos.push_back(memo);
+    }
+    HorzDlg* view = OpenWithMemos(memos);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->memoCount, 6);
+    const auto height = [&](int i) {
+        const HTEXTEX& memo = view->memos[static_cast<std::size_t>(i)];
+        return memo.positions[3] - memo.positions[1];
+    };
+    const auto width = [&](int i) {
+        const HTEXTEX& memo = view->memos[static_cast<std::size_t>(i)];
+        return memo.positions[2] - memo.positions[0];
+    };
+    EXPECT_EQ(height(0), height(2)) << "no size is MEDIUM's 12";
+    EXPECT_LT(height(1), height(2));
+    EXPECT_LT(height(2), height(3));
+    EXPECT_LT(height(3), height(4));
+    EXPECT_GT(width(5), width(2)) << "bold is wider";
+    gfx::Canvas& dc = view->ImageDc();
+    gfx::Font font = view->fontTemplate;
+    font.height = -16;
+    font.weight = 400;
+    dc.SetFont(font);
+    const int32_t lineHeight = dc.GetTextMetrics().height;
+    const int32_t textWidth = dc.TextExtent("Sandstone, grey").cx;
+    view->CloseImageDc();
+    EXPECT_EQ(height(4), lineHeight + 2) << "one line of LARGE and 2 pixels";
+    EXPECT_EQ(width(4), textWidth + window->charWidth) << "the text and one layout unit";
 }
 
 TEST_F(HorizontalMemoLayers, TheSwitchesPlaceTheBoxOnTheBottomOrBelowTheGasTrack)
