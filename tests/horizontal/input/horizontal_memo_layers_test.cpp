@@ -186,6 +186,34 @@ TEST_F(HorizontalMemoLayers, OverCustomTracksABoxInTheirBandIsDrawnBelowItAndKee
     EXPECT_NE(image.Pixel(x, 20 + height / 2), kMemoFill);
 }
 
+TEST_F(HorizontalMemoLayers, ABoxIsPushedBelowThePathAlsoWhereThePathEndsInsideIt)
+{
+    HorzDlg* view = OpenWithMemos({});
+    ASSERT_NE(view, nullptr);
+    // A level path at y 200 from x 100 to 199.
+    view->path.trace.clear();
+    for (int32_t x = 100; x < 200; ++x)
+        view->path.trace.push_back({x, 200});
+    struct PushCase {
+        const char* name;
+        gfx::Rect box;
+        int32_t top;
+    };
+    const PushCase cases[] = {
+        {"the path runs through", {120, 190, 180, 220}, 230},
+        {"the path ends inside", {150, 190, 250, 220}, 230},
+        {"the path passes below", {120, 100, 180, 150}, 100},
+        {"no path under the box", {300, 190, 350, 220}, 190},
+    };
+    for (const PushCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        gfx::Rect box = c.box;
+        view->PushBoxBelowPath(box);
+        EXPECT_EQ(box.top, c.top);
+        EXPECT_EQ(box.Height(), c.box.Height());
+    }
+}
+
 TEST_F(HorizontalMemoLayers, ADescriptionRunBeginningWithATildeIsBoxedClearOfThePath)
 {
     WellBuilder well = EditLateral();
