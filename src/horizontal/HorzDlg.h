@@ -430,13 +430,16 @@ public:
     bool OpenPicture(int32_t picture);
     void EditPicture(int32_t picture);
     // Stores what was typed in the in-place editor at image point (x, y): a new or edited memo,
-    // or deletes the edited memo when the text is empty.
-    void StoreTypedMemo(std::string text, int32_t x, int32_t y);
+    // or deletes the edited memo when the text is empty. True when the memo file was written and
+    // the editor closed; false leaves the memos as they were and the editor open.
+    bool StoreTypedMemo(std::string text, int32_t x, int32_t y);
     // Writes the first count memos to the memo file (the view's journal and live copy); 0 when
     // nothing was written.
     int WriteMemos(std::span<HTEXTEX> memoList, int32_t count);
     // Sorts the first count memos by depth and numbers them 1 to count; 0 below 2 memos.
     static int SortMemos(std::span<HTEXTEX> memoList, int32_t count);
+    // Makes slot (created when missing) the look of memo, without its text and default marks.
+    static void TakeMemoTemplate(std::unique_ptr<HTEXTEX>& slot, const HTEXTEX& memo);
     // Moves a description box down in 10-pixel steps while the well path runs through it.
     void PushBoxBelowPath(gfx::Rect& box) const;
     // Memos and stamps are edited in drilling mode or office-edit mode only.

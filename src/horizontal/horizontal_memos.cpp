@@ -38,15 +38,6 @@ bool SameMemo(const HTEXTEX& a, const HTEXTEX& b)
     return a.depth == b.depth && sys::EqualsNoCase(FixedText(a.text), FixedText(b.text));
 }
 
-// A template is a look: its text is not used, and is kept empty as SET AS DEFAULT leaves it.
-void TakeTemplate(std::unique_ptr<HTEXTEX>& slot, const HTEXTEX& memo)
-{
-    if (!slot)
-        slot = std::make_unique<HTEXTEX>();
-    *slot = memo;
-    SetFixedText(slot->text, "");
-}
-
 // The look a new memo or description takes from a template.
 void TakeLook(HTEXTEX& memo, const HTEXTEX& look)
 {
@@ -86,6 +77,7 @@ int HorzDlg::ReadMemos()
     memos = {};
     memoCount = 0;
     std::vector<HTEXTEX> read;
+    std::vector<HTEXTEX> kept;
     try {
         int64_t fileBytes = 0;
         std::optional<std::vector<HTEXTEX>> loaded =
@@ -96,6 +88,7 @@ int HorzDlg::ReadMemos()
             return memoCount;
         }
         read = std::move(*loaded);
+        kept.resize(read.size());
     } catch (const std::bad_alloc&) {
         ui::MessageBox("HTEXTEX ALLOCATION FAILED", "Report info");
         SetFocus();
@@ -105,7 +98,6 @@ int HorzDlg::ReadMemos()
     if (n > 1)
         (void)SortMemos(read, n);
 
-    std::vector<HTEXTEX> kept(read.size());
     int32_t count = 0;
     for (int32_t i = 0; i < n; ++i) {
         const HTEXTEX& memo = read[static_cast<std::size_t>(i)];
@@ -123,11 +115,22 @@ int HorzDlg::ReadMemos()
     for (int32_t i = 0; i < n; ++i) {
         const HTEXTEX& memo = memos[static_cast<std::size_t>(i)];
         if (memo.memoDefault != 0)
-            TakeTemplate(w.horizontalMemoTemplate, memo);
+            TakeMemoTemplate(w.horizontalMemoTemplate, memo);
         if (memo.descriptionDefault != 0)
-            TakeTemplate(w.horizontalDescriptionTemplate, memo);
+            TakeMemoTemplate(w.horizontalDescriptionTemplate, memo);
     }
     return memoCount;
+}
+
+void HorzDlg::TakeMemoTemplate(std::unique_ptr<HTEXTEX>& slot, const HTEXTEX& memo)
+{
+    if (!slot)
+        slot = std::make_unique<HTEXTEX>();
+    *slot = memo;
+    // A template is a look: the memos made from it take neither its text nor its default mark.
+    SetFixedText(slot->text, "");
+    slot->memoDefault = 0;
+    slot->descriptionDefault = 0;
 }
 
 int HorzDlg::SortMemos(std::span<HTEXTEX> memoList, int32_t count)
@@ -167,7 +170,7 @@ void HorzDlg::JournalMemo(const char* format, int32_t memoDepth)
     w.AppendJournal(FormatText(format, w.currentDepth, memoDepth, time.c_str()), 0);
 }
 
-void HorzDlg::StoreTypedMemo(std::string text, int32_t x, int32_t y)
+bool HorzDlg::StoreTypedMemo(std::string text, int32_t x, int32_t y)
 {
     using namespace horizontal_memos;
     LogWindow& w = owner;
@@ -176,12 +179,15 @@ void HorzDlg::StoreTypedMemo(std::string text, int32_t x, int32_t y)
     const bool empty = text.size() < 2;
     const int32_t depth = MdAtX(x);
     const int32_t edited = editedMemo;
+    // A write the disk refuses leaves the memos as they were and the editor open with its text.
+    std::vector<HTEXTEX> before = memos;
+    const int32_t countBefore = memoCount;
 
     if (!empty || newMemo) {
         const bool isNew = edited < 0;
         const int32_t index = isNew ? memoCount : edited;
         if (index < 0)
-            return;
+            return false;
         if (static_cast<std::size_t>(index) >= memos.size())
             memos.resize(static_cast<std::size_t>(index) + 1);
         HTEXTEX& memo = memos[static_cast<std::size_t>(index)];
@@ -213,18 +219,22 @@ void HorzDlg::StoreTypedMemo(std::string text, int32_t x, int32_t y)
             TakeLook(memo, *w.horizontalMemoTemplate);
         if (isNew)
             ++memoCount;
+        if (WriteMemos(memos, memoCount) == 0) {
+            memos = std::move(before);
+            memoCount = countBefore;
+            return false;
+        }
         editedMemo = -1;
         editorText.clear();
         noteEditor_.reset();
         anchor = {};
         resizeMode = false;
         firstResizeMove = false;
-        (void)WriteMemos(memos, memoCount);
         (void)ReadMemos();
         newMemo = false;
         RefreshMemos();
         EmptyClipboard();
-        return;
+        return true;
     }
 
     // An emptied memo is deleted.
@@ -235,12 +245,17 @@ void HorzDlg::StoreTypedMemo(std::string text, int32_t x, int32_t y)
         if (memoCount > 2)
             --memoCount;
     }
+    if (WriteMemos(memos, std::max(memoCount, 1)) == 0) {
+        memos = std::move(before);
+        memoCount = countBefore;
+        return false;
+    }
     editedMemo = -1;
     editorText.clear();
     noteEditor_.reset();
     newMemo = false;
-    (void)WriteMemos(memos, std::max(memoCount, 1));
     (void)ReadMemos();
     RefreshMemos();
     SetFocus();
+    return true;
 }

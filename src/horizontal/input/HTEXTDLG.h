@@ -58,11 +58,16 @@ public:
     void CmTextColor();
     void CmBackgroundColor();
     void EnableSave();
-    // Writes every memo of the array to the memo file when it exists; false when it could not.
+    // Writes every memo of the array to the memo file when it exists; false when the write
+    // failed (the user was told).
     bool WriteMemoFile();
 
 protected:
     void SetupWindow() override;
+    // Escape and the close box are CLOSE: the dialog has changed the view's memos in place, and
+    // the view reads them again only after CLOSE.
+    void Escape() override { Command(ui::IDOK); }
+    bool WindowEvent(QEvent& event) override;
 
 private:
     // towardsControls: the memo shown into the controls, else the controls into the memo.

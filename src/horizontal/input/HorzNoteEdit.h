@@ -16,12 +16,13 @@ public:
     HorzNoteEdit(HorzDlg& view, int id, std::string_view text, int32_t x, int32_t y,
                  int32_t width, int32_t height, int32_t textLimit);
 
-    // Escape, and Enter with Ctrl held; the box keeps every other key. After either the editor
-    // is gone: nothing of it is touched afterwards.
+    // Escape, and Enter with Ctrl held; the box keeps every other key. After Escape, and after
+    // a stored memo, the editor is gone: nothing of it is touched afterwards.
     void EvKeyDown(uint32_t key);
     // Hands the text as the box shows it, cut to what a memo holds, to HorzDlg::StoreTypedMemo
-    // at the editor's x and y; storing deletes the editor.
-    void Store();
+    // at the editor's x and y; true when stored, which deletes the editor. When the memo file
+    // could not be written the editor stays with its text.
+    bool Store();
 
 private:
     void EndingKey(uint32_t key) override { EvKeyDown(key); }

@@ -26,14 +26,16 @@ void HorzNoteEdit::EvKeyDown(uint32_t key)
     if (key != ui::VK_RETURN || !ControlKeyDown())
         return;
     HorzDlg& view = view_;
-    Store();
-    view.SetFocus();
+    if (Store())
+        view.SetFocus();
+    else
+        SetFocus();
 }
 
-void HorzNoteEdit::Store()
+bool HorzNoteEdit::Store()
 {
     std::string text = CommittedText();
     text.resize(std::min(text.size(), HTEXTEX::kTextLimit));
     const gfx::Rect place = Place();
-    view_.StoreTypedMemo(std::move(text), place.left, place.top);
+    return view_.StoreTypedMemo(std::move(text), place.left, place.top);
 }

@@ -2,18 +2,23 @@
 // PREVIOUS, NEXT, DELETE, SET AS DEFAULT, the colour buttons, and the memo file it writes.
 #include "horizontal/input/HTEXTDLG.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
+#include "app/dialogs/DVEdit.h"
+#include "app/dialogs/NumberBox.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
+#include "horizontal/HorzDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/MessageHost.h"
@@ -21,6 +26,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace htext_dialog {
 namespace {
@@ -66,7 +72,21 @@ constexpr std::array<int, 4> kHtextSizeRadios = {HTEXTDLG::kSmallRadio, HTEXTDLG
                                                  HTEXTDLG::kLargeRadio};
 constexpr int32_t kShallowestShown = 10;
 constexpr int32_t kShownAboveCurrent = 20;
-constexpr int kHtextTextLimit = 500;
+// Sizes of the single-line edits, their terminating zero counted.
+constexpr int kHtextNumberChars = 10;
+constexpr int kHtextColourChars = 32;
+// Letters in the depth are refused as such; a number, however far off, is told out of range.
+constexpr NumberBox kHtextDepthBox{HTEXTDLG::kDepthEdit, "NOTE DEPTH",
+                                   double(std::numeric_limits<int32_t>::min()),
+                                   double(std::numeric_limits<int32_t>::max()), true};
+
+// The same memo, its number aside: the sort renumbers what it moves.
+bool HtextSameMemo(HTEXTEX a, HTEXTEX b)
+{
+    a.itemNumber = 0;
+    b.itemNumber = 0;
+    return std::memcmp(&a, &b, sizeof(HTEXTEX)) == 0;
+}
 
 // The custom colours of the two colour buttons, kept while the program runs.
 ui::CustomColours htextTextColours{};
@@ -84,7 +104,11 @@ HTEXTDLG::HTEXTDLG(LogWindow& owner, QWidget* parent, std::vector<HTEXTEX>& memo
     using namespace htext_dialog;
     if (memos_.empty())
         memos_.resize(1);
-    SetTextLimit(kTextEdit, kHtextTextLimit);
+    new DVEdit(*this, kDepthEdit, kHtextNumberChars);
+    new DVEdit(*this, kNumberEdit, kHtextNumberChars);
+    new DVEdit(*this, kTextColourShown, kHtextColourChars);
+    new DVEdit(*this, kBackColourShown, kHtextColourChars);
+    SetTextLimit(kTextEdit, static_cast<int>(HTEXTEX::kTextLimit));
     On(kSaveButton, ui::Notify::Clicked, [this] { CmSave(); });
     On(kSetAsDefaultButton, ui::Notify::Clicked, [this] { CmSetAsDefault(); });
     On(kNewButton, ui::Notify::Clicked, [this] { CmNew(); });
@@ -115,9 +139,27 @@ void HTEXTDLG::SetupWindow()
     TransferMemo(true);
 }
 
+bool HTEXTDLG::WindowEvent(QEvent& event)
+{
+    if (event.type() != QEvent::Close || Ended())
+        return false;
+    Command(ui::IDOK);
+    return true;
+}
+
 void HTEXTDLG::SortAndNumber()
 {
+    using namespace htext_dialog;
+    // The memo shown stays the one shown wherever the sort moves it: a later SAVE stores the
+    // controls into it and no other.
+    const HTEXTEX shown = Current();
     LogWindow::SortHorizontalTexts(memos_, count_);
+    for (int32_t i = 0; i < count_; ++i) {
+        if (HtextSameMemo(memos_[static_cast<std::size_t>(i)], shown)) {
+            current_ = i;
+            break;
+        }
+    }
 }
 
 void HTEXTDLG::Journal(const char* format)
@@ -155,8 +197,8 @@ void HTEXTDLG::TransferMemo(bool towardsControls)
         ShowColours(memo);
         return;
     }
-    memo.depth = std::max(std::atoi(GetText(kDepthEdit).c_str()), shallowest);
-    memo.itemNumber = std::atoi(GetText(kNumberEdit).c_str());
+    memo.depth = std::max(TypedInteger(GetText(kDepthEdit)), shallowest);
+    memo.itemNumber = TypedInteger(GetText(kNumberEdit));
     std::string text = GetText(kTextEdit);
     text.resize(std::min(text.size(), HTEXTEX::kTextLimit));
     SetFixedText(memo.text, text);
@@ -180,13 +222,21 @@ void HTEXTDLG::ShowColours(const HTEXTEX& memo)
 void HTEXTDLG::CmSave()
 {
     using namespace htext_dialog;
-    const int32_t depth = std::atoi(GetText(kDepthEdit).c_str());
+    if (!NumberBoxHolds(*this, kHtextDepthBox))
+        return;
+    const int32_t depth = TypedInteger(GetText(kDepthEdit));
     if (depth > owner_.currentDepth || depth < owner_.startDepth + kShallowestShown) {
         ui::MessageBox("Depth out of range", "Report ERROR");
         return;
     }
     TransferMemo(false);
-    (void)WriteMemoFile();
+    if (count_ == 0) {
+        count_ = 1;
+        viewCount_ = count_;
+    }
+    // A failed write leaves SAVE on, so the memo can be saved again once the disk takes it.
+    if (!WriteMemoFile())
+        return;
     for (int id : {kDeleteButton, kNewButton, kPreviousButton, kNextButton})
         Enable(id, true);
     Enable(kDepthEdit, false);
@@ -198,9 +248,11 @@ bool HTEXTDLG::WriteMemoFile()
 {
     const std::string path = owner_.wellFolder + owner_.wellBaseName + ".hxt";
     if (!sys::Exists(path))
-        return false;
-    if (count_ > 2 && !newMemo_)
+        return true;
+    if (count_ > 2 && !newMemo_) {
         SortAndNumber();
+        SetText(kNumberEdit, FormatText("%d", static_cast<int>(Current().itemNumber)));
+    }
     const std::span<const HTEXTEX> all(memos_.data(), static_cast<std::size_t>(count_));
     const sys::Result written = ReplaceRecordFile(path, all);
     if (!written) {
@@ -226,6 +278,9 @@ void HTEXTDLG::CmNew()
     const int32_t index = count_;
     HTEXTEX copy = Current();
     copy.itemNumber = index;
+    // The copy takes the look, not the default marks: one memo at a time is the default.
+    copy.memoDefault = 0;
+    copy.descriptionDefault = 0;
     memos_[static_cast<std::size_t>(index)] = copy;
     ++count_;
     viewCount_ = count_;
@@ -271,9 +326,11 @@ void HTEXTDLG::CmDelete()
             --count_;
             --current_;
         } else {
-            // The only memo goes: an empty memo is shown.
+            // The only memo goes: an empty memo is shown, which SAVE stores as the first memo at
+            // the depth typed for it.
             memos_[0] = HTEXTEX{};
             count_ = 0;
+            Enable(kDepthEdit, true);
         }
     } else {
         const auto from = memos_.begin() + current_;
@@ -291,13 +348,12 @@ void HTEXTDLG::CmSetAsDefault()
 {
     for (int32_t i = 0; i < count_; ++i)
         memos_[static_cast<std::size_t>(i)].memoDefault = 0;
-    if (!owner_.horizontalMemoTemplate)
-        owner_.horizontalMemoTemplate = std::make_unique<HTEXTEX>();
     HTEXTEX& memo = Current();
-    *owner_.horizontalMemoTemplate = memo;
-    SetFixedText(owner_.horizontalMemoTemplate->text, "");
+    HorzDlg::TakeMemoTemplate(owner_.horizontalMemoTemplate, memo);
     memo.memoDefault = 1;
     memo.descriptionDefault = 0;
+    // The marks reach the file only by SAVE; without it the next read would undo the choice.
+    EnableSave();
 }
 
 void HTEXTDLG::ChooseColour(bool text)

@@ -151,9 +151,10 @@ void HorzDlg::PushBoxBelowPath(gfx::Rect& box) const
             crossed = p->y >= box.top && p->y <= box.bottom;
     if (!crossed)
         return;
+    // A path that ends inside the box is cleared at its last point.
     const gfx::Point* under = yAt(box.right);
     if (!under)
-        return;
+        under = &trace.back();
     while (box.top < under->y + kPathClearance) {
         box.top += kPushStep;
         box.bottom += kPushStep;

@@ -39,7 +39,11 @@ std::vector<HTEXTEX> WellStore::LoadHorizontalTexts(int& count)
         count = 0;
         return {};
     }
-    count = static_cast<int>(std::count_if(items.begin(), items.end(), InUse));
+    // The items in use come first, in file order, and the rest are blank: the writers add a memo
+    // at items[count], which must not be one of them.
+    const auto unused = std::stable_partition(items.begin(), items.end(), InUse);
+    std::fill(unused, items.end(), HTEXTEX{});
+    count = static_cast<int>(unused - items.begin());
     return items;
 }
 

@@ -2,6 +2,7 @@
 // where a memo's box stands by its switches, the scales it shows at, and the description boxes
 // kept clear of the well path.
 #include "horizontal/input/HorizontalEditFixture.h"
+#include "platform/gfx/Canvas.h"
 #include "support/PackedValue.h"
 
 namespace {
@@ -58,6 +59,45 @@ TEST_F(HorizontalMemoLayers, AMemoIsFilledOnTheWorkingImageOnlyAndOnTwoInchesWhe
     EXPECT_GT(FillPixels(view->workingImage, *view), 100) << "DRAW ON ONE INCH";
 }
 
+TEST_F(HorizontalMemoLayers, TheFontSizeAndBoldSetTheBoxOfTheText)
+{
+    // Sizes 0 to 4 of one text, then size 2 in bold.
+    std::vector<HTEXTEX> memos;
+    for (int32_t size = 0; size <= 5; ++size) {
+        HTEXTEX memo = Memo(6500 + 200 * size, "Sandstone, grey");
+        memo.positions[1] = 300;
+        memo.fontSize = size == 5 ? 2 : size;
+        memo.bold = size == 5 ? 1 : 0;
+        memos.push_back(memo);
+    }
+    HorzDlg* view = OpenWithMemos(memos);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->memoCount, 6);
+    const auto height = [&](int i) {
+        const HTEXTEX& memo = view->memos[static_cast<std::size_t>(i)];
+        return memo.positions[3] - memo.positions[1];
+    };
+    const auto width = [&](int i) {
+        const HTEXTEX& memo = view->memos[static_cast<std::size_t>(i)];
+        return memo.positions[2] - memo.positions[0];
+    };
+    EXPECT_EQ(height(0), height(2)) << "no size is MEDIUM's 12";
+    EXPECT_LT(height(1), height(2));
+    EXPECT_LT(height(2), height(3));
+    EXPECT_LT(height(3), height(4));
+    EXPECT_GT(width(5), width(2)) << "bold is wider";
+    gfx::Canvas& dc = view->ImageDc();
+    gfx::Font font = view->fontTemplate;
+    font.height = -16;
+    font.weight = 400;
+    dc.SetFont(font);
+    const int32_t lineHeight = dc.GetTextMetrics().height;
+    const int32_t textWidth = dc.TextExtent("Sandstone, grey").cx;
+    view->CloseImageDc();
+    EXPECT_EQ(height(4), lineHeight + 2) << "one line of LARGE and 2 pixels";
+    EXPECT_EQ(width(4), textWidth + window->charWidth) << "the text and one layout unit";
+}
+
 TEST_F(HorizontalMemoLayers, TheSwitchesPlaceTheBoxOnTheBottomOrBelowTheGasTrack)
 {
     HTEXTEX bottom = Memo(6500, "bottom");
@@ -85,6 +125,92 @@ TEST_F(HorizontalMemoLayers, TheSwitchesPlaceTheBoxOnTheBottomOrBelowTheGasTrack
         EXPECT_EQ(corner.right, Value(frame(i)[2])) << i;
         EXPECT_EQ(corner.bottom, Value(frame(i)[3])) << i;
         EXPECT_EQ(corner.Width(), 2 * window->charWidth) << i;
+    }
+}
+
+TEST_F(HorizontalMemoLayers, ADescriptionStandsInTheTextTrackAndAMemoLeftOfThePlotIsNotDrawn)
+{
+    HorzDlg* view = OpenWithMemos({});
+    ASSERT_NE(view, nullptr);
+    const int32_t firstMd = view->firstMd;
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    HORZSTATE state = ReadStateFile("lat");
+    state.drawTextInOwnTrack = 1;
+    WriteStateFile(state, "lat");
+    HTEXTEX described = FilledMemo(0);
+    described.isDescription = 1;
+    HTEXTEX leftOfPlot = FilledMemo(0);
+    leftOfPlot.depth = firstMd - 4;
+    WriteMemoFile({leftOfPlot, described});
+    view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->memoCount, 2);
+    ASSERT_EQ(view->firstDrawnMemo, 0) << "the memo left of the plot is below the draw-from depth";
+
+    const HorizontalTrackLayout& l = view->layout;
+    ASSERT_GT(l.textTrackBottom - l.textTrackTop, 10);
+    const gfx::Bitmap& image = view->workingImage;
+    const int32_t x = view->leftMargin + (7000 - firstMd) * view->scale + 6;
+    EXPECT_EQ(image.Pixel(x, l.textTrackBottom - 3), kMemoFill) << "filled down the text track";
+    const int32_t frameTop = Value(view->memos[1].positions[1]);
+    EXPECT_EQ(frameTop, l.gasBottom + 20) << "the stored frame stays";
+    int frameFill = 0;
+    for (int32_t py = frameTop; py < frameTop + 20; ++py)
+        frameFill += image.Pixel(x, py) == kMemoFill ? 1 : 0;
+    EXPECT_EQ(frameFill, 0) << "nothing where its frame stands";
+    int leftFill = 0;
+    for (int32_t px = view->leftMargin - 30; px < view->leftMargin + 60; ++px)
+        for (int32_t py = 295; py < 360; ++py)
+            leftFill += image.Pixel(px, py) == kMemoFill ? 1 : 0;
+    EXPECT_EQ(leftFill, 0) << "a box whose left is not right of the left margin is not drawn";
+}
+
+TEST_F(HorizontalMemoLayers, OverCustomTracksABoxInTheirBandIsDrawnBelowItAndKeepsItsFrame)
+{
+    HTEXTEX high = FilledMemo(0);
+    high.positions[1] = 20;
+    HorzDlg* view = OpenWithMemos({high});
+    ASSERT_NE(view, nullptr);
+    view->settings.drawCustomTracks = 1;
+    view->layout.customTracksHeight = 60;
+    view->RestoreCleanImage();
+
+    const HTEXTEX& memo = view->memos[0];
+    const int32_t height = memo.positions[3] - memo.positions[1];
+    ASSERT_LT(height, 60);
+    EXPECT_EQ(Value(memo.positions[1]), 20) << "the stored frame keeps its place";
+    const int32_t x = memo.positions[2] - 4; // right of the text, inside the box
+    const gfx::Bitmap& image = view->workingImage;
+    EXPECT_EQ(image.Pixel(x, 80 + height / 2), kMemoFill) << "moved down by the band's height";
+    EXPECT_NE(image.Pixel(x, 20 + height / 2), kMemoFill);
+}
+
+TEST_F(HorizontalMemoLayers, ABoxIsPushedBelowThePathAlsoWhereThePathEndsInsideIt)
+{
+    HorzDlg* view = OpenWithMemos({});
+    ASSERT_NE(view, nullptr);
+    // A level path at y 200 from x 100 to 199.
+    view->path.trace.clear();
+    for (int32_t x = 100; x < 200; ++x)
+        view->path.trace.push_back({x, 200});
+    struct PushCase {
+        const char* name;
+        gfx::Rect box;
+        int32_t top;
+    };
+    const PushCase cases[] = {
+        {"the path runs through", {120, 190, 180, 220}, 230},
+        {"the path ends inside", {150, 190, 250, 220}, 230},
+        {"the path passes below", {120, 100, 180, 150}, 100},
+        {"no path under the box", {300, 190, 350, 220}, 190},
+    };
+    for (const PushCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        gfx::Rect box = c.box;
+        view->PushBoxBelowPath(box);
+        EXPECT_EQ(box.top, c.top);
+        EXPECT_EQ(box.Height(), c.box.Height());
     }
 }
 

@@ -1,15 +1,23 @@
 // The horizontal view's memo file read, cleaned and rewritten; memos typed in the in-place
 // editor, dropped after a drag, and edited in the memo dialog; the two templates.
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include <optional>
 #include <string>
 
 #include "app/view/KeyboardState.h"
+#include "entry/MemoDlg.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "horizontal/input/HTEXTDLG.h"
 #include "horizontal/input/HorizontalEditFixture.h"
+#include "platform/sys/FileOps.h"
 #include "platform/ui/VirtualKeys.h"
 #include "support/PackedValue.h"
+#include "support/RefusedWrites.h"
 
 namespace {
 
@@ -22,6 +30,23 @@ protected:
         view.MemoEditor()->SetText(text);
         const HeldControlKey control;
         view.MemoEditor()->EvKeyDown(ui::VK_RETURN);
+    }
+
+    // A memo of the log at depth, copied to the view by the log's memo dialog with its "draw on
+    // horizontal" check.
+    void CopyLogMemoThroughTheMemoDialog(int32_t depth, const char* text)
+    {
+        DVMEMO logMemo{};
+        logMemo.depth = depth;
+        logMemo.visible = 1;
+        SetFixedText(logMemo.text, text);
+        temp_.WriteRecords<DVMEMO>("wells/lat.mem", std::vector<DVMEMO>{logMemo});
+        window->LoadMemos();
+        window->OpenMemoDialog(0);
+        ASSERT_NE(window->memoDialog, nullptr);
+        window->memoDialog->Press(MemoDlg::kDrawOnHorizontalCheck);
+        window->memoDialog->Press(MemoDlg::kSaveButton);
+        window->memoDialog->Press(ui::IDOK);
     }
 
     // Double-clicks in the middle of memo i's frame.
@@ -91,6 +116,27 @@ TEST_F(HorizontalMemos, TheMarkedMemoBecomesTheTemplateThatTheLogsCopiesTake)
     EXPECT_EQ(Value(copied.backgroundColour), 0x00FFFFu);
     EXPECT_EQ(Value(copied.bold), 1);
     EXPECT_EQ(Value(copied.fontSize), 3);
+    EXPECT_EQ(Value(copied.memoDefault), 0) << "the look, not the mark";
+
+    CopyLogMemoThroughTheMemoDialog(7600, "from the memo dialog");
+    const std::vector<HTEXTEX> after = MemoFile();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(FixedText(after[3].text), "from the memo dialog");
+    EXPECT_EQ(Value(after[3].backgroundColour), 0x00FFFFu) << "the memo dialog's copy too";
+    EXPECT_EQ(Value(after[3].fontSize), 3);
+}
+
+TEST_F(HorizontalMemos, TheMemoDialogsCopyKeepsEveryMemoAfterAnEmptiedOne)
+{
+    Open(EditLateral(), "lat");
+    // Written by the memo dialog, which writes a memo whose text was emptied too.
+    WriteMemoFile({Memo(6500, "first"), Memo(6800, ""), Memo(7000, "second")});
+    CopyLogMemoThroughTheMemoDialog(7500, "on the log");
+
+    std::vector<std::string> texts;
+    for (const HTEXTEX& memo : MemoFile())
+        texts.emplace_back(FixedText(memo.text));
+    EXPECT_EQ(texts, (std::vector<std::string>{"first", "second", "on the log"}));
 }
 
 TEST_F(HorizontalMemos, AMemoTypedJustBelowTheGasTrackIsADescriptionWithTheDescriptionLook)
@@ -191,6 +237,66 @@ TEST_F(HorizontalMemos, TheWriterKeepsMemosTheViewDoesNotShow)
     EXPECT_EQ(WithoutSoftBreaks(FixedText(file[2].text)), "third, retyped")
         << "the narrow box wraps the text";
     EXPECT_EQ(FixedText(file[3].text), "beyond the view");
+}
+
+TEST_F(HorizontalMemos, DeletingTheOnlyMemoLeavesNoMemoToReadBack)
+{
+    HorzDlg* view = OpenWithMemos({Memo(7000, "the only one")});
+    ASSERT_NE(view, nullptr);
+    DoubleClickMemo(*view, 0);
+    TypeAndCommit(*view, "");
+
+    EXPECT_EQ(view->MemoEditor(), nullptr);
+    EXPECT_FALSE(temp_.Exists("wells/lat.hxt"))
+        << "written empty, then removed as a short file when read back";
+    EXPECT_EQ(view->memoCount, 1);
+    EXPECT_EQ(Value(view->memos[0].depth), 0);
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Value(view->memos[0].depth), 0) << "the memo does not come back";
+}
+
+TEST_F(HorizontalMemos, AStoredMemoEmptiesTheClipboard)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
+    ASSERT_NE(view, nullptr);
+    view->EvLButtonDblClk(0, {WindowX(*view, 7300), view->layout.gasBottom + 100});
+    QGuiApplication::clipboard()->setText("copied meanwhile");
+    TypeAndCommit(*view, "stored");
+
+    ASSERT_EQ(MemoFile().size(), 2u);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(HorizontalMemos, ARefusedWriteKeepsTheEditorWithItsTextAndTheMemosAsTheyWere)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
+    ASSERT_NE(view, nullptr);
+    view->EvLButtonDblClk(0, {WindowX(*view, 7300), view->layout.gasBottom + 100});
+    ASSERT_NE(view->MemoEditor(), nullptr);
+    view->MemoEditor()->SetText("typed on a full disk");
+    constexpr int64_t kLessThanAMemo = 100;
+    const std::optional<std::string> outcome =
+        RunWithWritesRefused(temp_.File("wells"), kLessThanAMemo, [&] {
+            {
+                const HeldControlKey control;
+                view->MemoEditor()->EvKeyDown(ui::VK_RETURN);
+            }
+            const auto& told = boxes_.Boxes();
+            std::string seen = told.empty() ? std::string("no message")
+                                            : told.back().text + "/" + told.back().caption;
+            seen += view->MemoEditor() ? "|editor: " + view->MemoEditor()->Text() : "|no editor";
+            seen += "|" + std::to_string(view->memoCount) + " memo, the second " +
+                    std::to_string(Value(view->memos[1].depth));
+            return seen;
+        });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome,
+              "File Open Error/Horz Text|editor: typed on a full disk|1 memo, the second 0");
+    ASSERT_EQ(MemoFile().size(), 1u);
+    EXPECT_EQ(FixedText(MemoFile()[0].text), "first");
 }
 
 TEST_F(HorizontalMemos, ADroppedMemoTakesItsNewDepthAndLosesItsBottomSwitchesFarAway)
@@ -354,6 +460,194 @@ TEST_F(HorizontalMemoDialog, SetAsDefaultAndAColourReachTheFileOnSaveAndDeleteRe
     EXPECT_EQ(view->memoCount, 2) << "read again after the dialog";
 }
 
+TEST_F(HorizontalMemoDialog, TheDepthBoxRefusesLettersAndTellsNumbersOutOfRange)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
+    ASSERT_NE(view, nullptr);
+    const std::string notANumber =
+        "NOTE DEPTH must be a whole number from -2147483648 to 2147483647/Invalid Entry";
+    const std::string outOfRange = "Depth out of range/Report ERROR";
+    struct DepthCase {
+        const char* typed;
+        std::string message;
+    };
+    const DepthCase cases[] = {
+        {"abc", notANumber}, {"7000abc", notANumber}, {"7000.5", notANumber}, {"", notANumber},
+        {"-20", outOfRange}, {"1005", outOfRange},    {"9002", outOfRange},
+    };
+    std::vector<std::string> told;
+    bool endedByEnter = true;
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kNewButton);
+        d.SetText(HTEXTDLG::kTextEdit, "typed");
+        for (const DepthCase& c : cases) {
+            d.SetText(HTEXTDLG::kDepthEdit, c.typed);
+            d.Press(HTEXTDLG::kSaveButton);
+            told.push_back(boxes_.Boxes().empty() ? std::string("nothing")
+                                                  : boxes_.Boxes().back().text + "/" +
+                                                        boxes_.Boxes().back().caption);
+        }
+        // Enter in the depth box moves on to the next field; CLOSE is not pressed by it.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d.Control(HTEXTDLG::kDepthEdit), &enter);
+        endedByEnter = d.Ended();
+        d.SetText(HTEXTDLG::kDepthEdit, " 7000 ");
+        d.Press(HTEXTDLG::kSaveButton);
+        d.Press(ui::IDOK);
+    });
+    HTEXTDLG dialog(*window, view->Window(), view->memos, 0, view->memoCount);
+    (void)dialog.Execute();
+
+    ASSERT_EQ(told.size(), std::size(cases));
+    for (std::size_t i = 0; i < told.size(); ++i)
+        EXPECT_EQ(told[i], cases[i].message) << "typed \"" << cases[i].typed << "\"";
+    EXPECT_FALSE(endedByEnter);
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 2u) << "only the depth in range was stored";
+    EXPECT_EQ(Value(file[1].depth), 7000);
+    EXPECT_EQ(FixedText(file[1].text), "typed");
+}
+
+TEST_F(HorizontalMemoDialog, ASaveThatSortsTheMemoOnKeepsEditingThatMemo)
+{
+    HorzDlg* view =
+        OpenWithMemos({Memo(6500, "first"), Memo(8990, "near the end"), Memo(9050, "deep")});
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> numbers;
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Enter(HTEXTDLG::kTextEdit);
+        d.Press(HTEXTDLG::kSaveButton); // stored at 8980: now before "near the end"
+        numbers.push_back(d.GetText(HTEXTDLG::kNumberEdit));
+        d.Enter(HTEXTDLG::kTextEdit);
+        d.SetText(HTEXTDLG::kTextEdit, "deep, edited");
+        d.Press(HTEXTDLG::kSaveButton);
+        numbers.push_back(d.GetText(HTEXTDLG::kNumberEdit));
+        d.Press(ui::IDOK);
+    });
+    HTEXTDLG dialog(*window, view->Window(), view->memos, 2, view->memoCount);
+    (void)dialog.Execute();
+
+    EXPECT_EQ(numbers, (std::vector<std::string>{"2", "2"}));
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_EQ(Value(file[1].depth), 8980);
+    EXPECT_EQ(FixedText(file[1].text), "deep, edited");
+    EXPECT_EQ(Value(file[2].depth), 8990);
+    EXPECT_EQ(FixedText(file[2].text), "near the end") << "the memo the sort moved up is untouched";
+}
+
+TEST_F(HorizontalMemoDialog, SetAsDefaultOffersSaveAndEscapeAndTheCloseBoxCloseAsCloseDoes)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first"), Memo(7000, "second")});
+    ASSERT_NE(view, nullptr);
+    bool saveOffered = false;
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kSetAsDefaultButton);
+        saveOffered = d.IsEnabled(HTEXTDLG::kSaveButton);
+        d.Press(HTEXTDLG::kSaveButton);
+        d.Press(HTEXTDLG::kNewButton); // left unsaved
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d.Window(), &escape);
+    });
+    RightClickMemo(*view, 1);
+
+    EXPECT_TRUE(saveOffered);
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(Value(file[1].memoDefault), 1);
+    EXPECT_EQ(view->memoCount, 2) << "read again: the unsaved new memo is gone from the view";
+    EXPECT_EQ(Value(view->memos[2].depth), 0);
+    ASSERT_NE(window->DefaultHorizontalMemo(), nullptr);
+
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kNewButton);
+        QCloseEvent closeBox;
+        QApplication::sendEvent(d.Window(), &closeBox);
+    });
+    RightClickMemo(*view, 1);
+    EXPECT_EQ(view->memoCount, 2) << "the close box closes as CLOSE does";
+    EXPECT_EQ(Value(view->memos[2].depth), 0);
+}
+
+TEST_F(HorizontalMemoDialog, AfterTheOnlyMemoIsDeletedTheEmptyMemoShownCanBeSaved)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "the only one")});
+    ASSERT_NE(view, nullptr);
+    std::size_t recordsAfterDelete = 99;
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kDeleteButton);
+        recordsAfterDelete = MemoFile().size();
+        d.SetText(HTEXTDLG::kDepthEdit, "7200");
+        d.SetText(HTEXTDLG::kTextEdit, "typed again");
+        d.Enter(HTEXTDLG::kTextEdit);
+        d.Press(HTEXTDLG::kSaveButton);
+        d.Press(ui::IDOK);
+    });
+    RightClickMemo(*view, 0);
+
+    EXPECT_EQ(recordsAfterDelete, 0u) << "DELETE writes the file without the memo";
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 1u);
+    EXPECT_EQ(Value(file[0].depth), 7200);
+    EXPECT_EQ(FixedText(file[0].text), "typed again");
+    EXPECT_EQ(view->memoCount, 1);
+}
+
+TEST_F(HorizontalMemoDialog, ARefusedSaveIsToldAndSaveStaysOn)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first"), Memo(7000, "second")});
+    ASSERT_NE(view, nullptr);
+    constexpr int64_t kLessThanTheFile = 100;
+    const std::optional<std::string> outcome =
+        RunWithWritesRefused(temp_.File("wells"), kLessThanTheFile, [&] {
+            std::string seen;
+            dialogs_.Script([&](ui::Dialog& d) {
+                d.Enter(HTEXTDLG::kTextEdit);
+                d.SetText(HTEXTDLG::kTextEdit, "edited on a full disk");
+                d.Press(HTEXTDLG::kSaveButton);
+                seen = boxes_.Boxes().empty() ? std::string("no message")
+                                              : boxes_.Boxes().back().text + "/" +
+                                                    boxes_.Boxes().back().caption;
+                seen += d.IsEnabled(HTEXTDLG::kSaveButton) ? "|SAVE on" : "|SAVE off";
+                d.EndDialog(ui::IDCANCEL);
+            });
+            HTEXTDLG dialog(*window, view->Window(), view->memos, 1, view->memoCount);
+            (void)dialog.Execute();
+            return seen;
+        });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, "File Error/Report|SAVE on");
+    ASSERT_EQ(MemoFile().size(), 2u);
+    EXPECT_EQ(FixedText(MemoFile()[1].text), "second");
+}
+
+TEST_F(HorizontalMemoDialog, ANewMemoCopiesTheLookButNotTheDefaultMark)
+{
+    HTEXTEX marked = Memo(6500, "the default");
+    marked.memoDefault = 1;
+    marked.textColour = 0x0000FF;
+    HorzDlg* view = OpenWithMemos({marked, Memo(7000, "second")});
+    ASSERT_NE(view, nullptr);
+    fileDialogs_.AnswerColour(0x00FF00u);
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kNewButton);
+        d.SetText(HTEXTDLG::kDepthEdit, "7200");
+        d.SetText(HTEXTDLG::kTextEdit, "new, in green");
+        d.Press(HTEXTDLG::kTextColourButton);
+        d.Press(HTEXTDLG::kSaveButton);
+        d.Press(ui::IDOK);
+    });
+    RightClickMemo(*view, 0);
+
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_EQ(Value(file[2].textColour), 0x00FF00u);
+    EXPECT_EQ(Value(file[2].memoDefault), 0);
+    ASSERT_NE(window->DefaultHorizontalMemo(), nullptr);
+    EXPECT_EQ(Value(window->DefaultHorizontalMemo()->textColour), 0x0000FFu)
+        << "new memos keep the look the user set as default";
+}
+
 TEST_F(HorizontalMemoDialog, NewIsRefusedOnceTheSpareRecordsAreUsed)
 {
     HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
@@ -414,6 +708,24 @@ TEST_F(HorizontalMemoDrags, ACtrlDragMovesTheMemoToTheDepthWhereItIsDropped)
     ASSERT_EQ(file.size(), 1u);
     EXPECT_EQ(Value(file[0].depth), 7100);
     EXPECT_EQ(Value(file[0].positions[1]), 402) << "rounded up to even";
+}
+
+TEST_F(HorizontalMemoDrags, WhileDrillingTheWriteIsJournalledWithTheDepthTheMemoWasPickedAt)
+{
+    HorzDlg* view = OpenWithPlacedMemo();
+    ASSERT_NE(view, nullptr);
+    window->drillingMode = true;
+    const HTEXTEX& memo = view->memos[0];
+    const gfx::Point grab = OnWindow(*view, memo.positions[0] + 4, memo.positions[1] + 4);
+
+    view->EvLButtonDown(ui::MK_CONTROL, grab);
+    const gfx::Point drop{grab.x + 100 * view->scale, 400};
+    view->EvLButtonUp(ui::MK_CONTROL, drop);
+
+    ASSERT_EQ(Value(MemoFile().at(0).depth), 7100);
+    const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    EXPECT_NE(journal.find("SAVE HORZ MEMO AT 9000 MEMO DEPTH 7000 "), std::string::npos)
+        << journal;
 }
 
 TEST_F(HorizontalMemoDrags, TheResizeCornerOpensTheEditorOverTheRubberBand)
