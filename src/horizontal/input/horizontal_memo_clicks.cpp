@@ -214,16 +214,3 @@ std::string HorzDlg::StationInfoText() const
 {
     return stationInfo_ ? stationInfo_->text().toStdString() : std::string();
 }
-
-gfx::Font HorzDlg::MemoFont(const HTEXTEX& memo) const
-{
-    constexpr int32_t kBoldWeight = 700;
-    constexpr int32_t kNormalWeight = 400;
-    constexpr int32_t kUnsizedHeight = -12;
-    gfx::Font font = fontTemplate;
-    const int32_t size = memo.fontSize;
-    font.height = size < 1 ? kUnsizedHeight
-                           : kMemoFontHeights[static_cast<std::size_t>(std::min(size, 4) - 1)];
-    font.weight = memo.bold != 0 ? kBoldWeight : kNormalWeight;
-    return font;
-}

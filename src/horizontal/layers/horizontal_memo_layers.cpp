@@ -15,6 +15,7 @@ constexpr int32_t kBelowGasTrack = 20;
 constexpr std::size_t kAllMemoLines = 1000;
 constexpr int32_t kBoldMemoWeight = 700;
 constexpr int32_t kNormalMemoWeight = 400;
+constexpr int32_t kUnsizedMemoHeight = -12;
 constexpr int32_t kDescriptionBoxDrop = 20;
 constexpr int32_t kPathClearance = 30;
 constexpr int32_t kPushStep = 10;
@@ -29,6 +30,17 @@ std::string UpperCaseLine(std::string_view line)
 
 } // namespace
 } // namespace horizontal_memo_layers
+
+gfx::Font HorzDlg::MemoFont(const HTEXTEX& memo) const
+{
+    using namespace horizontal_memo_layers;
+    gfx::Font font = fontTemplate;
+    const int32_t size = memo.fontSize;
+    font.height = size < 1 ? kUnsizedMemoHeight
+                           : kMemoFontHeights[static_cast<std::size_t>(std::min(size, 4) - 1)];
+    font.weight = memo.bold != 0 ? kBoldMemoWeight : kNormalMemoWeight;
+    return font;
+}
 
 int HorzDlg::DrawMemos(int32_t lastIndex, bool blit)
 {
@@ -67,11 +79,7 @@ int HorzDlg::DrawMemos(int32_t lastIndex, bool blit)
         const std::string_view text = FixedText(memo.text);
         if (text.empty() || (scale < 5 && memo.drawOnOneInch == 0))
             continue;
-        gfx::Font font = fontTemplate;
-        const int32_t size = memo.fontSize;
-        font.height = size < 1 ? -12 : kMemoFontHeights[static_cast<std::size_t>(std::min(size, 4) - 1)];
-        font.weight = memo.bold != 0 ? kBoldMemoWeight : kNormalMemoWeight;
-        dc.SetFont(font);
+        dc.SetFont(MemoFont(memo));
         const MemoLines laid = LayOutMemoText(dc, text, kAllMemoLines);
         const int32_t lineHeight = dc.GetTextMetrics().height;
         const auto lines = static_cast<int32_t>(laid.lines.size());
@@ -85,7 +93,9 @@ int HorzDlg::DrawMemos(int32_t lastIndex, bool blit)
         dc.SetTextColor(memo.textColour);
         if (memo.bottom != 0)
             frame.top = layout.sectionPlotBottom - boxHeight;
-        if (memo.option != 0 || memo.isDescription != 0)
+        // A memo never placed on the view (no top, as one made in the memo dialog after every
+        // memo was deleted) stands below the gas track, not over the curves at the image's top.
+        if (memo.option != 0 || memo.isDescription != 0 || frame.top <= 0)
             frame.top = layout.gasBottom + kBelowGasTrack;
         if (memo.bottomEnd != 0) {
             frame.top = layout.sectionPlotBottom - boxHeight;
@@ -111,8 +121,10 @@ int HorzDlg::DrawMemos(int32_t lastIndex, bool blit)
             shown.bottom = layout.textTrackBottom - 1;
         }
         if (memo.drawRectangle != 0 && shown.left > leftMargin) {
-            if (memo.backgroundColour != 0)
-                dc.SetBrush(gfx::Brush::Solid(memo.backgroundColour));
+            // A memo without a background colour is filled white, not with the colour of the
+            // memo drawn before it.
+            dc.SetBrush(gfx::Brush::Solid(memo.backgroundColour != 0 ? memo.backgroundColour
+                                                                     : gfx::kWhite));
             dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
             dc.Rectangle(shown);
         }

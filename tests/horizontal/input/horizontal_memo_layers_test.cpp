@@ -59,6 +59,26 @@ TEST_F(HorizontalMemoLayers, AMemoIsFilledOnTheWorkingImageOnlyAndOnTwoInchesWhe
     EXPECT_GT(FillPixels(view->workingImage, *view), 100) << "DRAW ON ONE INCH";
 }
 
+TEST_F(HorizontalMemoLayers, AMemoWithoutABackgroundColourIsFilledWhiteAfterAColouredOne)
+{
+    HTEXTEX plain = Memo(7300, "no colour");
+    plain.positions[1] = 300;
+    plain.drawRectangle = 1;
+    HorzDlg* view = OpenWithMemos({FilledMemo(0), plain});
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->memoCount, 2);
+    const HTEXTEX& drawn = view->memos[1];
+    int coloured = 0;
+    int white = 0;
+    for (int32_t x = drawn.positions[0] + 1; x < drawn.positions[2] - 1; ++x)
+        for (int32_t y = drawn.positions[1] + 1; y < drawn.positions[3] - 1; ++y) {
+            coloured += view->workingImage.Pixel(x, y) == kMemoFill ? 1 : 0;
+            white += view->workingImage.Pixel(x, y) == gfx::kWhite ? 1 : 0;
+        }
+    EXPECT_EQ(coloured, 0) << "not the first memo's fill";
+    EXPECT_GT(white, 100);
+}
+
 TEST_F(HorizontalMemoLayers, TheFontSizeAndBoldSetTheBoxOfTheText)
 {
     // Sizes 0 to 4 of one text, then size 2 in bold.
@@ -108,9 +128,12 @@ TEST_F(HorizontalMemoLayers, TheSwitchesPlaceTheBoxOnTheBottomOrBelowTheGasTrack
     described.isDescription = 1;
     HTEXTEX topped = Memo(8000, "topped");
     topped.option = 1;
-    HorzDlg* view = OpenWithMemos({bottom, ending, described, topped});
+    const HTEXTEX unplaced = Memo(8300, "never placed");
+    HTEXTEX placed = Memo(8600, "placed");
+    placed.positions[1] = 300;
+    HorzDlg* view = OpenWithMemos({bottom, ending, described, topped, unplaced, placed});
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->memoCount, 4);
+    ASSERT_EQ(view->memoCount, 6);
     const HorizontalTrackLayout& l = view->layout;
     const auto frame = [&](int i) { return view->memos[static_cast<std::size_t>(i)].positions; };
 
@@ -120,7 +143,9 @@ TEST_F(HorizontalMemoLayers, TheSwitchesPlaceTheBoxOnTheBottomOrBelowTheGasTrack
         << "the box ends at the memo's depth";
     EXPECT_EQ(Value(frame(2)[1]), l.gasBottom + 20);
     EXPECT_EQ(Value(frame(3)[1]), l.gasBottom + 20);
-    for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Value(frame(4)[1]), l.gasBottom + 20) << "not over the curves at the top";
+    EXPECT_EQ(Value(frame(5)[1]), 300);
+    for (int i = 0; i < 6; ++i) {
         const gfx::Rect corner = view->memoCorners[static_cast<std::size_t>(i)];
         EXPECT_EQ(corner.right, Value(frame(i)[2])) << i;
         EXPECT_EQ(corner.bottom, Value(frame(i)[3])) << i;

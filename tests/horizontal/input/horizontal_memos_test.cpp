@@ -53,8 +53,8 @@ protected:
     void DoubleClickMemo(HorzDlg& view, int32_t i)
     {
         const HTEXTEX& memo = view.memos[static_cast<std::size_t>(i)];
-        const int32_t shift = view.horizontalOffset > 200 ? view.horizontalOffset - view.leftMargin : 0;
-        view.EvLButtonDblClk(0, {memo.positions[0] + 3 - shift, memo.positions[1] + 3});
+        const int32_t windowX = memo.positions[0] - (view.horizontalOffset - view.leftMargin);
+        view.EvLButtonDblClk(0, {windowX + 3, memo.positions[1] + 3});
     }
 };
 
