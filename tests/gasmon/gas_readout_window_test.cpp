@@ -1,6 +1,7 @@
 // The gas readout window: its heading for the gas source that runs and the order of its lines.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <memory>
@@ -81,7 +82,9 @@ TEST_F(GasReadoutWindow, SetTextsChangesOnlyTheLinesGiven)
     EXPECT_EQ(readout.GetText(GasDisplayDlg::kLine3), "three");
     EXPECT_EQ(readout.GetText(GasDisplayDlg::kLine4), "four");
     EXPECT_FALSE(readout.IsVisible());
-    EXPECT_TRUE(QFontInfo(readout.Control(GasDisplayDlg::kLine1)->font()).fixedPitch());
+    // The readout's columns line up: every character takes the same width.
+    const QFontMetrics metrics(readout.Control(GasDisplayDlg::kLine1)->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
@@ -47,9 +46,11 @@ TEST(DialogFont, PointSizesAreLaidOutAt96PixelsPerInch)
 TEST(DialogFont, FixedPitchFacesGetAFixedPitchFont)
 {
     const QFont font = ui::DialogFont("Fixedsys", 8);
+    // Some monospaced faces (Noto Sans Mono) do not carry the fixed-pitch flag: the advances are
+    // what lines the columns up.
     const QFontMetrics metrics(font);
-    EXPECT_TRUE(QFontInfo(font).fixedPitch());
     EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('.')), metrics.horizontalAdvance(QLatin1Char('M')));
 }
 
 } // namespace
