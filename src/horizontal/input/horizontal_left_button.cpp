@@ -11,6 +11,7 @@
 #include "app/LogWindow.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/input/HorzNoteEdit.h"
+#include "paint/layout/ColourDefaults.h"
 #include "paint/hits/HitRegistry.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
@@ -53,7 +54,9 @@ void HorzDlg::DrawOnWindow(const std::function<void(gfx::Canvas&)>& draw)
         return;
     {
         gfx::Canvas dc(windowSurface);
-        dc.SetPen(gfx::Pen{gfx::PenStyle::Dash, 1, gfx::kBlack});
+        // Black would leave every pixel as it is under XOR: light grey shows on white and
+        // on the coloured strips, as the log's own drag lines do.
+        dc.SetPen(gfx::Pen{gfx::PenStyle::Dash, 1, colours::kLightGrey});
         dc.SetRop2(gfx::Rop2::Xor);
         if (dragHollowBrush_)
             dc.SetBrush(gfx::Brush::Null());

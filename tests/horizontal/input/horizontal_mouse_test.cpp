@@ -212,6 +212,16 @@ TEST_F(HorizontalMouse, ADipLineOneHundredFeetRightAndTenDownReadsItsInclination
                   "MD= " + std::to_string(view->MdAtX(anchor.x) + 100) + ".00 "),
               std::string::npos)
         << view->dipReadout;
+    // The dashed line shows on the window: pixels along it differ from the image under them.
+    int changed = 0;
+    for (int32_t px = anchor.x + 10; px < x; ++px) {
+        const int32_t py = anchor.y + (y - anchor.y) * (px - anchor.x) / (x - anchor.x);
+        changed += view->windowSurface.Pixel(px, py) !=
+                           view->workingImage.Pixel(view->ImageX(px), py)
+                       ? 1
+                       : 0;
+    }
+    EXPECT_GT(changed, 100) << "a line of " << x - anchor.x << " pixels";
     view->EvLButtonUp(0, {x, y});
     EXPECT_FALSE(view->dipLine);
 }
