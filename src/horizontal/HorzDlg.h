@@ -400,6 +400,9 @@ public:
     // Brings the horizontal offset into its scroll range: the left margin to the image width less
     // the client's right edge.
     void KeepOffsetOnImage();
+    // The scroll bar's position for the horizontal offset, and the offset for a position.
+    int ThumbOfOffset() const;
+    int32_t OffsetOfThumb(int thumb) const;
     void EvLButtonDown(uint32_t modKeys, const gfx::Point& point);
     void EvMouseMove(uint32_t modKeys, const gfx::Point& point);
     void EvLButtonUp(uint32_t modKeys, const gfx::Point& point);

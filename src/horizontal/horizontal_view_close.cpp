@@ -14,6 +14,9 @@ void HorzDlg::SaveStateAndRelease()
 {
     if (released_)
         return;
+    // Text typed in the in-place editor is kept or dropped on the logger's answer, as at a
+    // click away, before the view lets go of its memos.
+    SettleMemoEditor();
     released_ = true;
     owner.CheckMenuItem(kCmViewHorizontal, false);
     StoreCloseState();

@@ -99,42 +99,60 @@ void HorzDlg::EvMouseWheel(int delta)
 void HorzDlg::ScrollView(uint32_t scrollCode, int thumbPosition)
 {
     using namespace horizontal_view_mouse;
-    const int32_t width = imageWidth;
-    if (workingImage.IsNull() || width <= client.right)
+    if (workingImage.IsNull() || imageWidth <= client.right)
         return;
-    const double ratio = static_cast<double>(horizontalOffset) / width;
-    // The bar's positions run to kScrollRange whatever the window's width, as the bar is set
-    // up: the thumb and the offset are both taken on that scale.
-    const double track = kScrollRange;
-    int thumb = thumbPosition;
     int32_t offset = horizontalOffset;
+    bool thumbDragged = false;
     switch (scrollCode) {
     case ui::SB_LINELEFT:
-    case ui::SB_LINERIGHT:
-    case ui::SB_PAGELEFT:
-    case ui::SB_PAGERIGHT: {
-        const int32_t step = scrollCode == ui::SB_LINELEFT || scrollCode == ui::SB_LINERIGHT
-                                 ? kLineStep
-                                 : kPageStep;
-        const bool left = scrollCode == ui::SB_LINELEFT || scrollCode == ui::SB_PAGELEFT;
-        offset += left ? -step : step;
-        thumb = static_cast<int>(track * ratio);
+        offset -= kLineStep;
         break;
-    }
+    case ui::SB_LINERIGHT:
+        offset += kLineStep;
+        break;
+    case ui::SB_PAGELEFT:
+        offset -= kPageStep;
+        break;
+    case ui::SB_PAGERIGHT:
+        offset += kPageStep;
+        break;
     case ui::SB_THUMBPOSITION:
     case ui::SB_THUMBTRACK:
-        thumb = std::max(thumbPosition, 1);
-        offset = static_cast<int32_t>(width * (thumb / track));
+        offset = OffsetOfThumb(std::max(thumbPosition, 1));
+        thumbDragged = true;
         break;
     default:
         return;
     }
+    // The image moves under the in-place editor: what was typed is settled first.
+    SettleMemoEditor();
     horizontalOffset = offset;
     KeepOffsetOnImage();
     (void)BlitView(leftMargin);
-    if (scrollBar_)
-        scrollBar_->SetPosition(thumb);
+    // A dragged thumb stays where it was let go; a step moves it to where the view now stands.
+    if (scrollBar_ && !thumbDragged)
+        scrollBar_->SetPosition(ThumbOfOffset());
     SetFocus();
+}
+
+// The bar runs from the left margin to kScrollRange, as the window sets it up; its two ends are
+// the two ends of the offset's range.
+int HorzDlg::ThumbOfOffset() const
+{
+    const int32_t most = imageWidth - client.right;
+    if (most <= leftMargin)
+        return leftMargin;
+    const double along = static_cast<double>(horizontalOffset - leftMargin) / (most - leftMargin);
+    return leftMargin + static_cast<int>(along * (kScrollRange - leftMargin) + 0.5);
+}
+
+int32_t HorzDlg::OffsetOfThumb(int thumb) const
+{
+    const int32_t most = imageWidth - client.right;
+    if (kScrollRange <= leftMargin)
+        return leftMargin;
+    const double along = static_cast<double>(thumb - leftMargin) / (kScrollRange - leftMargin);
+    return leftMargin + static_cast<int32_t>(along * (most - leftMargin) + 0.5);
 }
 
 // The navigation keys ask the view for vertical scrolling, which it does not have: no key

@@ -1,5 +1,6 @@
 // The horizontal view's window: its buttons, set-up, bottom row, paint and the small operations
 // the rest of the program reaches through the main window's slot.
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
@@ -100,7 +101,9 @@ bool HorzDlg::IsVisible() const
 
 void HorzDlg::SetFocus()
 {
-    Window()->activateWindow();
+    // Within the program the view takes the activation; it never takes it from another one.
+    if (QApplication::activeWindow())
+        Window()->activateWindow();
     Window()->setFocus();
 }
 
@@ -148,8 +151,7 @@ void HorzDlg::EvSize()
         [this](uint32_t code, int position) { EvHScroll(code, position); });
     scrollBar_->SetRange(leftMargin, kScrollRange);
     if (imageWidth > 100)
-        scrollBar_->SetPosition(static_cast<int>(static_cast<double>(horizontalOffset) /
-                                                 imageWidth * kScrollRange));
+        scrollBar_->SetPosition(ThumbOfOffset());
     PlaceBottomRow();
     SetFocus();
     if (!suppressBlit)

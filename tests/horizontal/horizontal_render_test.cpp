@@ -426,7 +426,7 @@ TEST_F(PrintedBands, CopyTheImageInPageWideBandsAsTheArithmeticGives)
     window->printRowHeight = 10;
     view->workingImage.Fill(gfx::kRed);
     PRINTOPTIONS options = Options(1000, 20000);
-    const int32_t bandHeight = static_cast<int32_t>(view->imageHeight * 10 * 0.09) - 40;
+    const int32_t bandHeight = static_cast<int32_t>(view->imageHeight * (10 * 0.09)) - 40;
 
     gfx::Bitmap page(1700, bandHeight + 60);
     int pagesLeft = 0;

@@ -76,6 +76,9 @@ bool HorzDlg::MoveDrawFrom(const gfx::Point& point)
     else
         drawFrom -= horizontal_left_button::kDrawFromStep;
     drawFrom = std::max(drawFrom, 0);
+    const auto before = std::make_unique<HORZSTATE>(*record);
+    const HORZSECTION viewFirstSection = settings.sections[0];
+    const int32_t viewDrawFrom = settings.drawFrom;
     record->drawFrom = drawFrom;
     if (drawFrom > 0) {
         record->sections[0].startTvd = static_cast<float>(drawFrom);
@@ -84,8 +87,17 @@ bool HorzDlg::MoveDrawFrom(const gfx::Point& point)
     }
     settings.drawFrom = drawFrom;
     (void)WriteState(*record);
+    if (Recompute(false) != 0)
+        return true;
+    // Below the deepest station nothing is left to draw, and the next opening would find no
+    // horizontal data: the depth is refused and the view drawn as it was.
+    *record = *before;
+    settings.sections[0] = viewFirstSection;
+    settings.drawFrom = viewDrawFrom;
+    (void)WriteState(*record);
     (void)Recompute(false);
-    return true;
+    ui::Beep();
+    return false;
 }
 
 void HorzDlg::PlaceStamp(bool keepPattern, const gfx::Point& point)

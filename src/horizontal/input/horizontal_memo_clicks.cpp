@@ -168,6 +168,9 @@ void HorzDlg::EvRButtonDown(uint32_t, const gfx::Point& point)
     if (memoDialog)
         return;
     if (InEditMode() && scale == 5 && settings.drawMemos != 0) {
+        // The dialog changes the memo array under the editor's index: what was typed is settled
+        // first, as a click away would.
+        SettleMemoEditor();
         const gfx::Point at{ImageX(point.x), point.y};
         const int32_t count = std::min<int32_t>(memoCount, static_cast<int32_t>(memos.size()));
         for (int32_t i = std::max(firstDrawnMemo, 0); i < count; ++i) {

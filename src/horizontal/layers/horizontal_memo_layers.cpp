@@ -52,11 +52,13 @@ int HorzDlg::DrawMemos(int32_t lastIndex, bool blit)
     const int32_t end = lastIndex > 0 ? std::min(lastIndex + 1, count) : count;
     memoCorners.assign(static_cast<std::size_t>(count) + 10, gfx::Rect{});
 
-    // The memos above the depth the view draws from are not on it.
+    // The memos above the depth the view draws from are not on it: no click finds their frame,
+    // whose top is kept for when a shallower draw-from shows them again (the file keeps it).
     int32_t first = 0;
     while (first < end && memos[static_cast<std::size_t>(first)].depth < drawFromDepth) {
-        std::fill(std::begin(memos[static_cast<std::size_t>(first)].positions),
-                  std::end(memos[static_cast<std::size_t>(first)].positions), 0);
+        HTEXTEX& hidden = memos[static_cast<std::size_t>(first)];
+        hidden.positions[0] = 0;
+        hidden.positions[2] = 0;
         ++first;
     }
     if (first >= end)

@@ -186,8 +186,9 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     SetFocus();
     FreeCurveArrays();
 
-    // The mode the scale buttons store: the next opening keeps this scale.
-    w.horizontalViewScaleMode = ScaleMode();
+    // The mode the scale buttons store: the next opening keeps this scale. At 5 inches it is 1,
+    // with which the next opening takes the saved scaling and the saved offset.
+    w.horizontalViewScaleMode = scale == 5 ? 1 : ScaleMode();
     if (w.quickViewBar)
         w.quickViewBar->UpdateCaptions(w.horizontalViewScaleMode);
 

@@ -79,6 +79,21 @@ TEST_F(HorizontalMemoLayers, AMemoWithoutABackgroundColourIsFilledWhiteAfterACol
     EXPECT_GT(white, 100);
 }
 
+TEST_F(HorizontalMemoLayers, AMemoAboveTheDrawFromDepthCannotBeClickedAndKeepsItsTop)
+{
+    HTEXTEX shallow = FilledMemo(0);
+    HorzDlg* view = OpenWithMemos({shallow, Memo(7500, "deeper")});
+    ASSERT_NE(view, nullptr);
+    view->drawFromDepth = 7200;
+    ASSERT_EQ(view->DrawMemos(0, false), 1);
+    const HTEXTEX& hidden = view->memos[0];
+    EXPECT_EQ(Value(hidden.positions[0]), 0);
+    EXPECT_EQ(Value(hidden.positions[2]), 0) << "no frame to click";
+    EXPECT_EQ(Value(hidden.positions[1]), 300) << "its place when it shows again";
+    ASSERT_EQ(view->WriteMemos(view->memos, view->memoCount), 1);
+    EXPECT_EQ(Value(MemoFile()[0].positions[1]), 300);
+}
+
 TEST_F(HorizontalMemoLayers, TheFontSizeAndBoldSetTheBoxOfTheText)
 {
     // Sizes 0 to 4 of one text, then size 2 in bold.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/view/KeyboardState.h"
+#include "horizontal/input/HTEXTDLG.h"
 #include "horizontal/input/HorizontalEditFixture.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
@@ -347,6 +348,94 @@ TEST_F(HorizontalMouse, WindowBeyondANarrowerImageIsLeftBlank)
     EXPECT_EQ(view->windowSurface.Pixel(view->client.right - 100, 100), gfx::kWhite);
 }
 
+TEST_F(HorizontalMouse, TextTypedInTheEditorIsSettledBeforeTheMemoDialogAScrollOrTheClose)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "alpha"), Memo(7000, "bravo"), Memo(7500, "charlie")});
+    ASSERT_NE(view, nullptr);
+    view->horizontalOffset = view->leftMargin;
+    view->RefreshMemos();
+    const auto typeInto = [&](int i, const std::string& text) {
+        const HTEXTEX& memo = view->memos[static_cast<std::size_t>(i)];
+        const int32_t windowX = memo.positions[0] - (view->horizontalOffset - view->leftMargin);
+        view->EvLButtonDblClk(0, {windowX + 3, memo.positions[1] + 3});
+        ASSERT_NE(view->MemoEditor(), nullptr);
+        RunDeferredDeletes(); // the editor before goes, or its box would be found
+        view->Window()->findChild<QPlainTextEdit*>("1")->setPlainText(QString::fromStdString(text));
+    };
+    const auto texts = [&] {
+        std::vector<std::string> all;
+        for (const HTEXTEX& memo : MemoFile())
+            all.emplace_back(FixedText(memo.text));
+        return all;
+    };
+
+    // The dialog deletes the first memo: the editor's index would then name another memo.
+    typeInto(2, "charli");
+    boxes_.Answer(ui::IDYES);
+    dialogs_.Script([&](ui::Dialog& d) {
+        d.Press(HTEXTDLG::kDeleteButton);
+        d.Press(ui::IDOK);
+    });
+    const HTEXTEX& first = view->memos[0];
+    view->EvRButtonDown(0, {first.positions[0] + 3 - view->horizontalOffset + view->leftMargin,
+                            first.positions[1] + 3});
+    EXPECT_EQ(view->MemoEditor(), nullptr);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"bravo", "charli"}));
+
+    typeInto(0, "brav");
+    boxes_.Answer(ui::IDYES);
+    view->EvMouseWheel(-120);
+    EXPECT_EQ(view->MemoEditor(), nullptr) << "the image moved under it";
+    EXPECT_EQ(texts(), (std::vector<std::string>{"brav", "charli"}));
+
+    view->horizontalOffset = view->leftMargin;
+    view->RefreshMemos();
+    typeInto(1, "char");
+    boxes_.Answer(ui::IDYES);
+    window->CmViewHorizontal();
+    ASSERT_EQ(window->horizontalView.get(), nullptr);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"brav", "char"}));
+}
+
+TEST_F(HorizontalMouse, ADrawFromBelowEveryStationIsRefusedAndTheViewStays)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    HORZSTATE state = ReadStateFile("lat");
+    state.drawFrom = 5900;
+    state.drawFromFixed = 1;
+    WriteStateFile(state, "lat");
+    const int32_t x = view->leftMargin - 30;
+    int32_t y = view->layout.sectionPlotTop + 1;
+    while (view->TvdAtY(y, x) <= 6045 && y < view->layout.sectionPlotBottom)
+        ++y;
+    ASSERT_GT(view->TvdAtY(y, x), 6045) << "below the deepest station (6040)";
+    const int beeps = boxes_.Beeps();
+
+    view->EvLButtonDown(ui::MK_CONTROL, {x, y});
+    EXPECT_EQ(boxes_.Beeps(), beeps + 1);
+    EXPECT_EQ(Value(ReadStateFile("lat").drawFrom), 5900) << "the file keeps the depth it had";
+    window->CmViewHorizontal();
+    ASSERT_EQ(window->horizontalView.get(), nullptr);
+    EXPECT_NE(OpenView(), nullptr) << "the well opens again";
+}
+
+TEST_F(HorizontalMouse, AFiveInchViewOpensAgainWhereItWasScrolled)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    view->EvMouseWheel(-120);
+    view->EvMouseWheel(-120);
+    const int32_t scrolled = view->horizontalOffset;
+    EXPECT_EQ(window->horizontalViewScaleMode, 1);
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    window->CmViewHorizontal();
+    view = window->horizontalView.get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->horizontalOffset, scrolled);
+}
+
 TEST_F(HorizontalMouse, TheMemoEditorOpensWithAnEmptyClipboard)
 {
     HorzDlg* view = OpenLateral();
@@ -360,21 +449,30 @@ TEST_F(HorizontalMouse, TheMemoEditorOpensWithAnEmptyClipboard)
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
-TEST_F(HorizontalMouse, TheScrollBarThumbAndTheOffsetAreOnTheBarsOwnScale)
+TEST_F(HorizontalMouse, TheScrollBarsEndsAreTheOffsetsEndsAndTheThumbFollowsEachStep)
 {
     HorzDlg* view = OpenLateral();
     ASSERT_NE(view, nullptr);
     auto* bar = view->Window()->findChild<QScrollBar*>();
     ASSERT_NE(bar, nullptr);
-    const int32_t width = view->imageWidth;
-    ASSERT_LT(width / 2 + 500, width - view->client.right);
+    const int32_t margin = view->leftMargin;
+    const int32_t most = view->imageWidth - view->client.right;
+    ASSERT_GT(most, margin + 1000);
 
-    // Halfway along the bar is halfway along the image, whatever the window's width.
-    view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange / 2);
-    EXPECT_EQ(view->horizontalOffset, width / 2);
+    view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange);
+    EXPECT_EQ(view->horizontalOffset, most) << "the thumb at the bar's end shows the image's end";
+    view->EvHScroll(ui::SB_THUMBPOSITION, (margin + HorzDlg::kScrollRange) / 2);
+    EXPECT_NEAR(view->horizontalOffset, (margin + most) / 2, 2) << "halfway is halfway";
+
+    view->horizontalOffset = margin;
     view->EvHScroll(ui::SB_PAGERIGHT, 0);
-    EXPECT_EQ(view->horizontalOffset, width / 2 + 500);
-    EXPECT_EQ(bar->value(), HorzDlg::kScrollRange / 2) << "the thumb shows where the page began";
+    EXPECT_EQ(view->horizontalOffset, margin + 500);
+    EXPECT_EQ(bar->value(), view->ThumbOfOffset()) << "the thumb is where the view now stands";
+    EXPECT_GT(bar->value(), margin);
+    view->horizontalOffset = most - 100;
+    view->EvHScroll(ui::SB_LINERIGHT, 0);
+    EXPECT_EQ(view->horizontalOffset, most);
+    EXPECT_EQ(bar->value(), HorzDlg::kScrollRange) << "at the image's end, the bar's end";
 }
 
 TEST_F(HorizontalMouse, ARightClickShowsTheStationUnderItAndASecondOneHidesIt)
