@@ -52,6 +52,9 @@ void PlaceView(const LogWindow& w, HorzDlg& view)
     const int32_t top = w.windowTop + (wideShort ? 4 : 5) * row;
     const int32_t height = w.screenHeight - (wideShort ? 8 : 12) * row;
     view.Window()->setGeometry(kViewLeft, top, w.screenWidth - 2 * kViewLeft, height);
+    // The first image is built for the placed size, not the resource's: the hidden window gets
+    // its size event only when it is shown.
+    view.EvSize();
 }
 
 

@@ -289,7 +289,8 @@ TEST_F(HorizontalViewTest, TheBuildLoadsTheTargetsAndCurvesTheViewDraws)
     const int32_t copyX = view->leftMargin + 150 * 5;
     int inked = 0;
     for (int32_t x = copyX; x < copyX + 100; ++x)
-        inked += view->workingImage.Pixel(x, view->layout.sectionPlotTop + 30) == gamma ? 1 : 0;
+        for (int32_t y = view->layout.sectionPlotTop; y < view->layout.sectionPlotBottom; ++y)
+            inked += view->workingImage.Pixel(x, y) == gamma ? 1 : 0;
     EXPECT_GT(inked, 0) << "the first target copy";
 }
 

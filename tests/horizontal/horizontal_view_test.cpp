@@ -120,6 +120,9 @@ TEST_F(HorizontalView, IsPlacedByTheScreenAndTheRowHeight)
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->Window()->geometry(),
                   QRect(20, 30 + c.topBelowMainWindow, c.width - 40, c.viewHeight));
+        // The first image fills the placed window, not the size the window was made with.
+        EXPECT_EQ(view->client.bottom, c.viewHeight);
+        EXPECT_GE(view->imageHeight, c.viewHeight - 30);
         window->CmViewHorizontal();
     }
 }

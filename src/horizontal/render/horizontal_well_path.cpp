@@ -141,6 +141,8 @@ int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
         if (ProjectedToBit(r) && !path.points.empty()) {
             const gfx::Point last = path.points.back();
             dc.SetTextColor(gfx::kBlack);
+            // The depth labels leave their own alignment selected: the label hangs from y - 20.
+            dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
             dc.TextOut(last.x + 10, last.y - 20, "P T B");
         }
 

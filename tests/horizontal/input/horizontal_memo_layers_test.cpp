@@ -257,8 +257,8 @@ TEST_F(HorizontalMemoLayers, ABoxIsPushedBelowThePathAlsoWhereThePathEndsInsideI
 TEST_F(HorizontalMemoLayers, ADescriptionRunBeginningWithATildeIsBoxedClearOfThePath)
 {
     WellBuilder well = EditLateral();
-    SetFixedText(well.At(6600).description, "~Sandstone");
-    SetFixedText(well.At(6602).description, "grey, fine");
+    SetFixedText(well.At(6150).description, "~Sandstone");
+    SetFixedText(well.At(6152).description, "grey, fine");
     SetFixedText(well.At(7500).description, "no tilde");
     SetFixedText(well.At(7502).description, "not boxed");
     Open(well, "lat");
@@ -289,14 +289,14 @@ TEST_F(HorizontalMemoLayers, ADescriptionRunBeginningWithATildeIsBoxedClearOfThe
                                                          start.x)]
             .y;
     };
-    ASSERT_GT(pathY(6600), plainTop) << "the path runs through the box's first place";
-    ASSERT_LT(pathY(6600), plainTop + 30);
+    ASSERT_GT(pathY(6150), plainTop) << "the path runs through the box's first place";
+    ASSERT_LT(pathY(6150), plainTop + 30);
 
-    const int32_t top = topEdge(6600);
-    ASSERT_GT(top, 0) << "a box at 6600 ft";
+    const int32_t top = topEdge(6150);
+    ASSERT_GT(top, 0) << "a box at 6150 ft";
     EXPECT_GT(top, plainTop) << "pushed down";
     EXPECT_EQ((top - plainTop) % 10, 0) << "in 10-pixel steps";
-    EXPECT_GE(top, pathY(6600) + 30);
+    EXPECT_GE(top, pathY(6150) + 30);
     EXPECT_EQ(topEdge(7500), -1) << "a run without a tilde has no box";
 }
 
