@@ -141,7 +141,7 @@ struct ViewScaleCase {
     const char* name;
     int button;
     int viewModeBefore;
-    int viewModeAfter;
+    int viewModeAfter;                    // a view drawn at 5 inches records 1: it reopens as it was
     float viewScale;                      // pixels per foot of the reopened view
 };
 
@@ -173,7 +173,7 @@ TEST_P(HorizontalViewScaleButtons, RescaleTheOpenViewAndLeaveTheLogAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Scales, HorizontalViewScaleButtons,
-    ::testing::Values(ViewScaleCase{"FiveInch", QBTNDLG::kFiveInch, 3, 2, 5},
+    ::testing::Values(ViewScaleCase{"FiveInch", QBTNDLG::kFiveInch, 3, 1, 5},
                       ViewScaleCase{"TwoInch", QBTNDLG::kTwoInch, 2, 4, 2},
                       ViewScaleCase{"OneInch", QBTNDLG::kOneInch, 2, 3, 1}),
     [](const auto& info) { return std::string(info.param.name); });
