@@ -214,6 +214,13 @@ TEST_F(HorizontalHeaderLegend, AStampTakesTheSectionUnderItsOwnX)
     EXPECT_EQ(DrawOneStamp({.pattern = 1, .tvd = 6120, .md = 6200}).top, kStampPlotTop + 40);
 }
 
+TEST_F(HorizontalHeaderLegend, AStampAboveTheFirstMdIsNotDrawnIntoTheMargin)
+{
+    EXPECT_EQ(DrawOneStamp({.pattern = 1, .tvd = 6020, .md = 5990}), gfx::Rect{})
+        << "10 ft above the view's start";
+    EXPECT_FALSE(DrawOneStamp({.pattern = 1, .tvd = 6020, .md = 6010}).IsEmpty());
+}
+
 TEST_F(HorizontalHeaderLegend, WithoutAHeaderFileTheStripStaysWhite)
 {
     view->DrawHeader();

@@ -46,6 +46,9 @@ void HorzDlg::DrawPatternStamps(bool blitAfter)
     for (int32_t i = 0; i < count; ++i) {
         HORZSTAMP& stamp = settings.stamps[i];
         const int32_t x = leftMargin + (stamp.md - firstMd) * scale;
+        // A stamp above the view's first MD would stand in the margin strip, over the header.
+        if (x < leftMargin)
+            continue;
         // A stamp beyond every section has no depth scale to be drawn with.
         const int32_t sectionIndex = SectionOfImageX(x);
         if (sectionIndex < 0)

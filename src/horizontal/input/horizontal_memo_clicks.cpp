@@ -150,6 +150,11 @@ void HorzDlg::CloseMemoEditor()
     noteEditor_.reset();
     editedMemo = -1;
     newMemo = false;
+    // The window where the editor and a resize's rubber band stood shows the image again.
+    if (!released_ && !workingImage.IsNull()) {
+        surfaceStale = true;
+        Window()->update();
+    }
 }
 
 void HorzDlg::SettleMemoEditor()

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 
 #include <optional>
@@ -726,6 +728,37 @@ TEST_F(HorizontalMemoDrags, WhileDrillingTheWriteIsJournalledWithTheDepthTheMemo
     const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
     EXPECT_NE(journal.find("SAVE HORZ MEMO AT 9000 MEMO DEPTH 7000 "), std::string::npos)
         << journal;
+}
+
+TEST_F(HorizontalMemoDrags, EscapeAfterAResizeLeavesNoRubberBandOnTheWindow)
+{
+    HorzDlg* view = OpenWithPlacedMemo();
+    ASSERT_NE(view, nullptr);
+    QPaintEvent paint(view->Window()->rect());
+    QCoreApplication::sendEvent(view->Window(), &paint); // the opening's own paint
+    const gfx::Rect corner = view->memoCorners[0];
+    const gfx::Point grab = OnWindow(*view, corner.left + 1, corner.top + 1);
+    // Window pixels of the band's area that differ from the image under them.
+    const auto marked = [&] {
+        int count = 0;
+        for (int32_t x = view->leftMargin + 1; x < grab.x + 160; ++x)
+            for (int32_t y = view->layout.sectionPlotTop; y < grab.y + 70; ++y)
+                count += view->windowSurface.Pixel(x, y) !=
+                                 view->workingImage.Pixel(view->ImageX(x), y)
+                             ? 1
+                             : 0;
+        return count;
+    };
+    view->EvLButtonDown(ui::MK_CONTROL, grab);
+    view->EvMouseMove(ui::MK_LBUTTON | ui::MK_CONTROL, {grab.x + 100, grab.y + 40});
+    view->EvMouseMove(ui::MK_LBUTTON | ui::MK_CONTROL, {grab.x + 150, grab.y + 60});
+    view->EvLButtonUp(ui::MK_CONTROL, {grab.x + 150, grab.y + 60});
+    ASSERT_NE(view->MemoEditor(), nullptr);
+    ASSERT_GT(marked(), 50) << "the band on the window";
+
+    view->MemoEditor()->EvKeyDown(ui::VK_ESCAPE);
+    QCoreApplication::sendEvent(view->Window(), &paint);
+    EXPECT_EQ(marked(), 0) << "the band is gone with the editor";
 }
 
 TEST_F(HorizontalMemoDrags, TheResizeCornerOpensTheEditorOverTheRubberBand)
