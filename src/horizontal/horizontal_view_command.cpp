@@ -51,7 +51,9 @@ void PlaceView(const LogWindow& w, HorzDlg& view)
     const bool wideShort = w.screenWidth >= kWideShortWidth && w.screenHeight < kWideShortHeight;
     const int32_t top = w.windowTop + (wideShort ? 4 : 5) * row;
     const int32_t height = w.screenHeight - (wideShort ? 8 : 12) * row;
-    view.Window()->setGeometry(kViewLeft, top, w.screenWidth - 2 * kViewLeft, height);
+    // The window's frame, title bar included, stands at the place: clear of the quick-view bar.
+    view.Window()->resize(w.screenWidth - 2 * kViewLeft, height);
+    view.Window()->move(kViewLeft, top);
     // The first image is built for the placed size, not the resource's: the hidden window gets
     // its size event only when it is shown.
     view.EvSize();

@@ -118,8 +118,10 @@ TEST_F(HorizontalView, IsPlacedByTheScreenAndTheRowHeight)
         HorzDlg* view = OpenView();
 
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->Window()->geometry(),
-                  QRect(20, 30 + c.topBelowMainWindow, c.width - 40, c.viewHeight));
+        // The frame, title bar included, stands at the place; the window has the size.
+        EXPECT_EQ(view->Window()->frameGeometry().topLeft(),
+                  QPoint(20, 30 + c.topBelowMainWindow));
+        EXPECT_EQ(view->Window()->size(), QSize(c.width - 40, c.viewHeight));
         // The first image fills the placed window, not the size the window was made with.
         EXPECT_EQ(view->client.bottom, c.viewHeight);
         EXPECT_GE(view->imageHeight, c.viewHeight - 30);
