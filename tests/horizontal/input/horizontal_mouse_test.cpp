@@ -31,6 +31,19 @@ class HorizontalMouse : public HorizontalEditTest {
 protected:
     HorzDlg* OpenLateral() { return OpenWithMemos({}); }
 
+    // The lateral open with "Draw From (depth)" fixed at tvd in its state file.
+    HorzDlg* OpenWithDrawFrom(int32_t tvd)
+    {
+        HorzDlg* view = OpenLateral();
+        if (!view)
+            return nullptr;
+        HORZSTATE state = ReadStateFile("lat");
+        state.drawFrom = tvd;
+        state.drawFromFixed = 1;
+        WriteStateFile(state, "lat");
+        return view;
+    }
+
     // The lateral with a well header and "Draw Header" on, the header shown: its legend boxes
     // are the palette of the stamps.
     HorzDlg* OpenWithHeader()
@@ -62,17 +75,13 @@ protected:
 
 TEST_F(HorizontalMouse, CtrlClickLeftOfThePlotMovesTheDrawFromDepth)
 {
-    HorzDlg* view = OpenLateral();
+    HorzDlg* view = OpenWithDrawFrom(5900);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->viewSectionCount, 1);
-    HORZSTATE state = ReadStateFile("lat");
-    state.drawFrom = 5900;
-    state.drawFromFixed = 1;
-    WriteStateFile(state, "lat");
     const int32_t x = view->leftMargin - 30;
 
     view->EvLButtonDown(ui::MK_CONTROL, {x, view->layout.sectionPlotTop - 10});
-    state = ReadStateFile("lat");
+    HORZSTATE state = ReadStateFile("lat");
     EXPECT_EQ(Value(state.drawFrom), 5800) << "above the plot: 100 ft up";
     EXPECT_EQ(Value(state.sections[0].startTvd), 5800.0f);
 
@@ -96,12 +105,8 @@ TEST_F(HorizontalMouse, CtrlClickLeftOfThePlotMovesTheDrawFromDepth)
 
 TEST_F(HorizontalMouse, QtEventsOfTheWindowReachTheHandlers)
 {
-    HorzDlg* view = OpenLateral();
+    HorzDlg* view = OpenWithDrawFrom(5900);
     ASSERT_NE(view, nullptr);
-    HORZSTATE state = ReadStateFile("lat");
-    state.drawFrom = 5900;
-    state.drawFromFixed = 1;
-    WriteStateFile(state, "lat");
     QWidget* window = view->Window();
     const QPointF strip(view->leftMargin - 30, view->layout.sectionPlotTop - 10);
     QMouseEvent press(QEvent::MouseButtonPress, strip, window->mapToGlobal(strip), Qt::LeftButton,
@@ -399,12 +404,8 @@ TEST_F(HorizontalMouse, TextTypedInTheEditorIsSettledBeforeTheMemoDialogAScrollO
 
 TEST_F(HorizontalMouse, ADrawFromBelowEveryStationIsRefusedAndTheViewStays)
 {
-    HorzDlg* view = OpenLateral();
+    HorzDlg* view = OpenWithDrawFrom(5900);
     ASSERT_NE(view, nullptr);
-    HORZSTATE state = ReadStateFile("lat");
-    state.drawFrom = 5900;
-    state.drawFromFixed = 1;
-    WriteStateFile(state, "lat");
     const int32_t x = view->leftMargin - 30;
     int32_t y = view->layout.sectionPlotTop + 1;
     while (view->TvdAtY(y, x) <= 6045 && y < view->layout.sectionPlotBottom)
