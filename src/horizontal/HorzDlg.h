@@ -424,6 +424,8 @@ public:
     // Before the editor goes by a click away or a rebuild: text typed into it is stored or
     // dropped on the user's answer, never lost without a word.
     void SettleMemoEditor();
+    // The user is being asked whether to keep what was typed: the view does not scroll meanwhile.
+    bool SettlingMemoEditor() const { return settlingEditor_; }
     HorzNoteEdit* MemoEditor() const { return noteEditor_.get(); }
     // The station read-out box for row r of path.rows; nothing for a row that does not exist.
     void ShowStationInfo(int32_t row);
@@ -572,6 +574,7 @@ private:
     void JournalMemo(const char* format, int32_t memoDepth);
 
     std::unique_ptr<HorzNoteEdit> noteEditor_;
+    bool settlingEditor_ = false;         // "Keep the memo you typed?" is being asked
     bool dragDc_ = false;
     bool dragHollowBrush_ = false;
     ui::WidgetPointer<QLabel> stationInfo_;

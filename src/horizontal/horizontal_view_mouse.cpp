@@ -99,7 +99,7 @@ void HorzDlg::EvMouseWheel(int delta)
 void HorzDlg::ScrollView(uint32_t scrollCode, int thumbPosition)
 {
     using namespace horizontal_view_mouse;
-    if (workingImage.IsNull() || imageWidth <= client.right)
+    if (workingImage.IsNull() || imageWidth <= client.right || SettlingMemoEditor())
         return;
     int32_t offset = horizontalOffset;
     bool thumbDragged = false;

@@ -159,9 +159,16 @@ void HorzDlg::CloseMemoEditor()
 
 void HorzDlg::SettleMemoEditor()
 {
+    // The question runs its own event loop: a scroll bar's repeat or a rebuild may ask again
+    // meanwhile, and the first answer may already have stored the memo and ended the editor.
+    if (!noteEditor_ || settlingEditor_)
+        return;
+    settlingEditor_ = true;
+    const bool keep = noteEditor_->KeepTypedText();
+    settlingEditor_ = false;
     if (!noteEditor_)
         return;
-    if (noteEditor_->KeepTypedText())
+    if (keep)
         noteEditor_->Store();
     else
         CloseMemoEditor();

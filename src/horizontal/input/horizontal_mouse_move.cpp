@@ -42,8 +42,10 @@ void HorzDlg::EvMouseMove(uint32_t modKeys, const gfx::Point& point)
         at.x = leftMargin;
         left = true;
     }
+    // At the window's right edge the drag ends where the pointer left it: the image's far end
+    // would drop a memo past the current depth, out of sight and out of reach.
     if (at.x > client.right - 50) {
-        at.x = imageWidth - horizontalOffset - leftMargin;
+        at.x = client.right - 50;
         left = true;
     }
     if (left) {

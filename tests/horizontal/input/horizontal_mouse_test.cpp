@@ -12,7 +12,9 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/view/KeyboardState.h"
@@ -20,6 +22,7 @@
 #include "horizontal/input/HorizontalEditFixture.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
+#include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
 #include "support/PackedValue.h"
 #include "support/RecordingOpener.h"
@@ -400,6 +403,82 @@ TEST_F(HorizontalMouse, TextTypedInTheEditorIsSettledBeforeTheMemoDialogAScrollO
     window->CmViewHorizontal();
     ASSERT_EQ(window->horizontalView.get(), nullptr);
     EXPECT_EQ(texts(), (std::vector<std::string>{"brav", "char"}));
+}
+
+// Answers yes to every box; while the first is open it runs what the window's event loop would
+// run meanwhile (a scroll bar's repeat).
+class ReenteringMessageHost final : public ui::MessageHost {
+public:
+    ReenteringMessageHost() : previous_(ui::SetMessageHost(this)) {}
+    ~ReenteringMessageHost() override { ui::SetMessageHost(previous_); }
+    ReenteringMessageHost(const ReenteringMessageHost&) = delete;
+    ReenteringMessageHost& operator=(const ReenteringMessageHost&) = delete;
+
+    int Show(std::string_view, std::string_view, unsigned) override
+    {
+        ++shown;
+        if (meanwhile) {
+            const std::function<void()> run = std::move(meanwhile);
+            meanwhile = nullptr;
+            run();
+        }
+        return ui::IDYES;
+    }
+    void Beep() override {}
+
+    std::function<void()> meanwhile;
+    int shown = 0;
+
+private:
+    ui::MessageHost* previous_;
+};
+
+TEST_F(HorizontalMouse, AScrollRepeatWhileTheKeepQuestionIsOpenAsksOnceAndStoresOnce)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    view->horizontalOffset = view->leftMargin + 1000;
+    view->RefreshMemos();
+    view->EvLButtonDblClk(0, {view->leftMargin + 150, view->layout.sectionPlotTop + 80});
+    ASSERT_NE(view->MemoEditor(), nullptr);
+    RunDeferredDeletes();
+    view->Window()->findChild<QPlainTextEdit*>("1")->setPlainText("typed");
+
+    ReenteringMessageHost host;
+    host.meanwhile = [&] {
+        view->EvHScroll(ui::SB_LINELEFT, 0);
+        view->EvHScroll(ui::SB_LINELEFT, 0);
+    };
+    view->EvHScroll(ui::SB_LINELEFT, 0);
+
+    EXPECT_EQ(host.shown, 1) << "one question";
+    EXPECT_EQ(view->MemoEditor(), nullptr);
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 1u) << "stored once";
+    EXPECT_EQ(FixedText(file[0].text), "typed");
+    EXPECT_EQ(view->horizontalOffset, view->leftMargin + 800) << "the one step asked for";
+}
+
+TEST_F(HorizontalMouse, AMemoDraggedToTheWindowsRightEdgeIsDroppedWhereThePointerLeft)
+{
+    HTEXTEX placed = Memo(7000, "dragged right");
+    placed.positions[1] = 300;
+    HorzDlg* view = OpenWithMemos({placed});
+    ASSERT_NE(view, nullptr);
+    view->horizontalOffset = view->leftMargin + (7000 - view->firstMd) * view->scale - 400;
+    view->RefreshMemos();
+    const HTEXTEX& memo = view->memos[0];
+    const gfx::Point grab{memo.positions[0] - (view->horizontalOffset - view->leftMargin) + 3,
+                          memo.positions[1] + 3};
+    view->EvLButtonDown(ui::MK_CONTROL, grab);
+    ASSERT_TRUE(view->memoDrag);
+
+    view->EvMouseMove(ui::MK_LBUTTON | ui::MK_CONTROL, {view->client.right - 10, grab.y});
+    EXPECT_FALSE(view->memoDrag) << "the drag ends at the edge";
+    const int32_t depth = MemoFile().at(0).depth;
+    EXPECT_LE(depth, view->MdAtX(view->client.right - 50));
+    EXPECT_GT(depth, 7000) << "moved right, and still in the window";
+    EXPECT_NE(depth, view->lastMd - 50);
 }
 
 TEST_F(HorizontalMouse, ADrawFromBelowEveryStationIsRefusedAndTheViewStays)
