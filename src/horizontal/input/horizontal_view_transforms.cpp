@@ -16,7 +16,7 @@ void HorzDlg::KeepOffsetOnImage()
 
 int32_t HorzDlg::MdAtX(int32_t x) const
 {
-    return (x + horizontalOffset - 2 * leftMargin) / scale + firstMd;
+    return (ImageX(x) - leftMargin) / scale + firstMd;
 }
 
 int32_t HorzDlg::TvdAtY(int32_t y, int32_t x) const
