@@ -84,6 +84,9 @@ class TcpConnection final : public Transport {
   bool ProcessSvrResponse(int length);
   bool Resynchronise();
 
+  // The server is given this long beyond the slot's time-out to answer.
+  static constexpr int kReplyGraceMs = 500;
+
   CONNECTION& slot_;
   int SvrSock;
   const int doorbell_;  // eventfd
@@ -99,6 +102,9 @@ class TcpConnection final : public Transport {
   uint32_t TimerId = 0;  // the armed reply deadline's id, 0 when no reply is awaited
   uint32_t lastTimerId_ = 0;
   std::chrono::steady_clock::time_point deadline_;
+  // When the I/O thread's wait ends at the latest. A request whose deadline is no earlier needs
+  // no doorbell: the thread looks at the deadline again when it wakes.
+  std::chrono::steady_clock::time_point ioWakeBy_ = std::chrono::steady_clock::time_point::max();
   int32_t TcpMsgStart = 0;
   int32_t TcpMsgLen = 0;
   // Gathered by the I/O thread, under exchangeMutex_ as what it ends depends on them.

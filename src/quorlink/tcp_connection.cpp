@@ -107,10 +107,16 @@ void TcpConnection::Dispatch(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
 
 int TcpConnection::WaitMs() {
   std::lock_guard lock(exchangeMutex_);
-  if (TimerId == 0) return -1;
-  const auto left =
-      std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
-  return static_cast<int>(std::clamp<int64_t>(left.count(), 0, std::numeric_limits<int>::max()));
+  const auto now = std::chrono::steady_clock::now();
+  // With no reply awaited the thread still wakes one reply time-out from now: a request sent
+  // meanwhile has a later deadline, so it need not ring the doorbell to be timed.
+  const auto until = TimerId != 0 ? deadline_
+                                  : now + std::chrono::milliseconds(int64_t{slot_.TimeOut} +
+                                                                    kReplyGraceMs);
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+  const auto waitMs = std::clamp<int64_t>(left.count(), 0, std::numeric_limits<int>::max());
+  ioWakeBy_ = now + std::chrono::milliseconds(waitMs);
+  return static_cast<int>(waitMs);
 }
 
 // The armed reply timer once its deadline has passed, else 0.

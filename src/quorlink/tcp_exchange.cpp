@@ -14,9 +14,6 @@ namespace quorlink {
 
 namespace {
 
-// The server is given this long beyond the slot's time-out to answer.
-constexpr int kReplyGraceMs = 500;
-
 bool WouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EINTR; }
 
 }  // namespace
@@ -51,8 +48,10 @@ int32_t TcpConnection::SendRequest() {
   LogTraffic(slot_, frame, count, false);
   TcpMsgLen = count;
   if (count == request.length) {
+    // A thread that would sleep past the new deadline is woken to wait for it instead.
+    const bool wake = ioWakeBy_ > deadline_;
     lock.unlock();
-    RingDoorbell();  // the I/O thread now waits until the new deadline
+    if (wake) RingDoorbell();
     return MB_OK;
   }
   TimerId = 0;
