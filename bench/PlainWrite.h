@@ -30,13 +30,27 @@ inline void PlainWrite(const std::string& path, const std::vector<char>& bytes)
 }
 
 // The floor of a copy that never leaves half a file: the bytes written aside, flushed to the
-// disk and renamed over the copy.
-inline void PlainDurableWrite(const std::string& copy, const std::string& bytes)
+// disk, renamed over the copy, and the rename itself flushed with the folder.
+inline void PlainDurableWrite(const std::string& copy, const void* data, std::size_t size)
 {
     const std::string aside = copy + ".part";
     const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    benchmark::DoNotOptimize(::write(fd, data, size));
     ::fsync(fd);
     ::close(fd);
     ::rename(aside.c_str(), copy.c_str());
+    const std::string folder = copy.substr(0, copy.find_last_of('/') + 1);
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
+}
+
+inline void PlainDurableWrite(const std::string& copy, const std::string& bytes)
+{
+    PlainDurableWrite(copy, bytes.data(), bytes.size());
+}
+
+inline void PlainDurableWrite(const std::string& copy, const std::vector<char>& bytes)
+{
+    PlainDurableWrite(copy, bytes.data(), bytes.size());
 }

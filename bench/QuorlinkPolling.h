@@ -4,6 +4,7 @@
 // waited for through the completion callback, the same over a serial line or TCP.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -29,11 +30,13 @@ inline int32_t OnDone(int32_t, int32_t, int32_t) {
   return 0;
 }
 
-// Reads `registers` holding registers of `slave` per iteration; closes the connection after.
-inline void PollRegisters(benchmark::State& state, intptr_t handle, int slave, int registers) {
+// Reads `registers` holding registers of `slave` per iteration; returns how long the loop took.
+inline std::chrono::steady_clock::duration PollRegisters(benchmark::State& state, intptr_t handle,
+                                                        int slave, int registers) {
   EnableModbusCallback(handle, OnDone);
   uint16_t values[128];
   MODBUSMSG msg{static_cast<uint8_t>(slave), 3, 1, static_cast<uint16_t>(registers)};
+  const auto loopStart = std::chrono::steady_clock::now();
   for (auto _ : state) {
     {
       std::lock_guard lock(doneMutex);
@@ -45,7 +48,7 @@ inline void PollRegisters(benchmark::State& state, intptr_t handle, int slave, i
     lock.unlock();
     if (MODBUSResponse(handle, &msg, values, 128) != MB_OK) state.SkipWithError("read failed");
   }
-  CloseConnection(handle);
+  return std::chrono::steady_clock::now() - loopStart;
 }
 
 } // namespace quorlink_bench

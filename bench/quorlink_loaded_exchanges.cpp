@@ -37,6 +37,7 @@ void BM_LoadedExchanges(benchmark::State& state, CountingSlave::Framing framing)
     } else {
       const CpuLoad load;
       quorlink_bench::PollRegisters(state, handle, CountingSlave::kSlave, kLoadedRegisters);
+      CloseConnection(handle);
     }
   }
   std::filesystem::remove_all(folder);

@@ -1,6 +1,7 @@
 // One Modbus RTU read over a pseudo-terminal line with libmodbus as the slave: the driver
 // library as master beside libmodbus as master on the same line. The ratio of the two
-// times is the figure to watch; both include the slave's turnaround pause.
+// times, the driver's "x_baseline", is the figure to watch (goal: at most 1); both include the
+// slave's turnaround pause.
 #include <benchmark/benchmark.h>
 #include <modbus/modbus.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "BaselineRatio.h"
 #include "BenchDriverPort.h"
 #include "MBAPI.h"
 #include "QuorlinkPolling.h"
@@ -37,6 +39,25 @@ struct LibmodbusSlaveLine {
   std::unique_ptr<ModbusSlave> slave;
 };
 
+// libmodbus as master on the line: connected, read and closed by the caller.
+struct LibmodbusMaster {
+  explicit LibmodbusMaster(const LibmodbusSlaveLine& line)
+      : ctx(modbus_new_rtu(line.socat->endA().c_str(), 9600, 'N', 8, 1)) {
+    modbus_set_slave(ctx, kRoundTripSlave);
+    connected = modbus_connect(ctx) == 0;
+  }
+  ~LibmodbusMaster() {
+    if (connected) modbus_close(ctx);
+    modbus_free(ctx);
+  }
+  bool Read() {
+    return modbus_read_registers(ctx, 0, kRoundTripRegisters, values) == kRoundTripRegisters;
+  }
+  modbus_t* ctx;
+  bool connected = false;
+  uint16_t values[kRoundTripRegisters]{};
+};
+
 void BM_QuorlinkMaster(benchmark::State& state) {
   LibmodbusSlaveLine line;
   const BenchDriverPort ports(line.folder, "COM1", line.socat->endA());
@@ -48,25 +69,28 @@ void BM_QuorlinkMaster(benchmark::State& state) {
     state.SkipWithError("connect failed");
     return;
   }
-  quorlink_bench::PollRegisters(state, handle, kRoundTripSlave, kRoundTripRegisters);
+  const auto loopTime =
+      quorlink_bench::PollRegisters(state, handle, kRoundTripSlave, kRoundTripRegisters);
+  // The line is the driver's alone while it is connected.
+  CloseConnection(handle);
+  LibmodbusMaster baseline(line);
+  if (!baseline.connected) {
+    state.SkipWithError("baseline connect failed");
+    return;
+  }
+  ReportBaselineRatio(state, loopTime, [&] { baseline.Read(); });
 }
-BENCHMARK(BM_QuorlinkMaster)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuorlinkMaster)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 void BM_LibmodbusMaster(benchmark::State& state) {
   LibmodbusSlaveLine line;
-  modbus_t* ctx = modbus_new_rtu(line.socat->endA().c_str(), 9600, 'N', 8, 1);
-  modbus_set_slave(ctx, kRoundTripSlave);
-  if (modbus_connect(ctx) != 0) {
+  LibmodbusMaster master(line);
+  if (!master.connected) {
     state.SkipWithError("connect failed");
-    modbus_free(ctx);
     return;
   }
-  uint16_t values[kRoundTripRegisters];
   for (auto _ : state)
-    if (modbus_read_registers(ctx, 0, kRoundTripRegisters, values) != kRoundTripRegisters)
-      state.SkipWithError("read failed");
-  modbus_close(ctx);
-  modbus_free(ctx);
+    if (!master.Read()) state.SkipWithError("read failed");
 }
 BENCHMARK(BM_LibmodbusMaster)->Unit(benchmark::kMillisecond)->UseRealTime();
 

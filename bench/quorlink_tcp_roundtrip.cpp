@@ -1,18 +1,39 @@
 // One Modbus TCP read of ten registers from a libmodbus server on 127.0.0.1: the driver
 // library as client (request handed to the connection's I/O thread, notice back) beside
-// libmodbus as client. The ratio of the two times is the figure to watch.
+// libmodbus as client. The ratio of the two times, the driver's "x_baseline", is the figure to
+// watch (goal: at most 1).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <modbus/modbus.h>
 
 #include <string>
 
+#include "BaselineRatio.h"
 #include "MBAPI.h"
 #include "QuorlinkPolling.h"
 #include "ModbusTcpServer.h"
 #include "TcpPeer.h"
 
 namespace {
+
+// libmodbus as client of the same server: connected, read and closed by the caller.
+struct LibmodbusTcpClient {
+  explicit LibmodbusTcpClient(const ModbusTcpServer& server)
+      : ctx(modbus_new_tcp("127.0.0.1", server.port())) {
+    modbus_set_slave(ctx, kRoundTripSlave);
+    connected = modbus_connect(ctx) == 0;
+  }
+  ~LibmodbusTcpClient() {
+    if (connected) modbus_close(ctx);
+    modbus_free(ctx);
+  }
+  bool Read() {
+    return modbus_read_registers(ctx, 0, kRoundTripRegisters, values) == kRoundTripRegisters;
+  }
+  modbus_t* ctx;
+  bool connected = false;
+  uint16_t values[kRoundTripRegisters]{};
+};
 
 void BM_QuorlinkTcpClient(benchmark::State& state) {
   ModbusTcpServer server;
@@ -22,25 +43,27 @@ void BM_QuorlinkTcpClient(benchmark::State& state) {
     state.SkipWithError("connect failed");
     return;
   }
-  quorlink_bench::PollRegisters(state, handle, kRoundTripSlave, kRoundTripRegisters);
+  const auto loopTime =
+      quorlink_bench::PollRegisters(state, handle, kRoundTripSlave, kRoundTripRegisters);
+  CloseConnection(handle);
+  LibmodbusTcpClient baseline(server);
+  if (!baseline.connected) {
+    state.SkipWithError("baseline connect failed");
+    return;
+  }
+  ReportBaselineRatio(state, loopTime, [&] { baseline.Read(); });
 }
-BENCHMARK(BM_QuorlinkTcpClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_QuorlinkTcpClient)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3);
 
 void BM_LibmodbusTcpClient(benchmark::State& state) {
   ModbusTcpServer server;
-  modbus_t* ctx = modbus_new_tcp("127.0.0.1", server.port());
-  modbus_set_slave(ctx, kRoundTripSlave);
-  if (modbus_connect(ctx) != 0) {
+  LibmodbusTcpClient client(server);
+  if (!client.connected) {
     state.SkipWithError("connect failed");
-    modbus_free(ctx);
     return;
   }
-  uint16_t values[kRoundTripRegisters];
   for (auto _ : state)
-    if (modbus_read_registers(ctx, 0, kRoundTripRegisters, values) != kRoundTripRegisters)
-      state.SkipWithError("read failed");
-  modbus_close(ctx);
-  modbus_free(ctx);
+    if (!client.Read()) state.SkipWithError("read failed");
 }
 BENCHMARK(BM_LibmodbusTcpClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

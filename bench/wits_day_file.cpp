@@ -1,5 +1,5 @@
-// The WITS day file: creating a pre-stamped day beside a plain write of the same 2,995,200 bytes
-// (goal: within 1.5 times), and writing a batch of five samples at their slots beside a plain
+// The WITS day file: creating a pre-stamped day beside a plain durable write of the same
+// 2,995,200 bytes, as the program writes a new day (goal: within 1.5 times, its "x_baseline"), and writing a batch of five samples at their slots beside a plain
 // pwrite() of the same 1,040 bytes (goal: within 3 times), and beside the same pwrite() with
 // the open and close of the file that every batch's write includes.
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BaselineRatio.h"
 #include "BenchFolder.h"
 #include "PlainWrite.h"
 #include "app/LogWindow.h"
@@ -32,22 +33,30 @@ struct DayFileWell {
     LogWindow window{ui::MessageQueue::Delivery::Manual};
 };
 
+const std::vector<char>& BytesOfADay()
+{
+    static const std::vector<char> bytes(static_cast<std::size_t>(wits_day::kFileBytes), 'x');
+    return bytes;
+}
+
 void BM_CreateDayFile(benchmark::State& state)
 {
     DayFileWell well;
+    const std::string plain = well.folder + "plain.wit";
+    const auto loopStart = BaselineClock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(well.window.SaveWitsSamples({}, well.path, true));
+    ReportBaselineRatio(state, loopStart, [&] { PlainDurableWrite(plain, BytesOfADay()); });
 }
-BENCHMARK(BM_CreateDayFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateDayFile)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-void BM_PlainWriteOfADay(benchmark::State& state)
+void BM_PlainDurableWriteOfADay(benchmark::State& state)
 {
     const std::string path = MakeBenchFolder() + "plain.wit";
-    const std::vector<char> bytes(static_cast<std::size_t>(wits_day::kFileBytes), 'x');
     for (auto _ : state)
-        PlainWrite(path, bytes);
+        PlainDurableWrite(path, BytesOfADay());
 }
-BENCHMARK(BM_PlainWriteOfADay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainDurableWriteOfADay)->Unit(benchmark::kMillisecond);
 
 void BM_WriteBatchOfFive(benchmark::State& state)
 {
