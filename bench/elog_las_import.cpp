@@ -1,6 +1,7 @@
 // The e-log import of a 10,000-ft LAS file at 0.5-ft step (about 20,000 lines, 12 curves) into a
-// new curve file, beside a plain read of the same text and a plain write of the same bytes.
-// Goal: within 2x.
+// new curve file, beside its baseline: the same text read, every number of its rows parsed with
+// from_chars, and the curve file's bytes written durably, as the import writes them. Goal:
+// within 1.5 times, its "x_baseline".
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,8 +11,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BaselineRatio.h"
 #include "BenchFolder.h"
 #include "BenchWindow.h"
+#include "PlainLasNumbers.h"
 #include "PlainWrite.h"
 #include "SharedBenchSetup.h"
 #include "SilentMessages.h"
@@ -75,35 +78,53 @@ struct ElogBenchLas {
     std::array<int32_t, ImportDlg::kElogSlotCount> map{};
 };
 
+// The import's essential work with no program logic: the text read whole, its numbers parsed
+// and the curve file's bytes written durably.
+struct PlainElogImport {
+    explicit PlainElogImport(const ElogBenchLas& las)
+        : las(las),
+          text(sys::FileSize(las.lasPath).value_or(0)),
+          curves(static_cast<std::size_t>(kLasTop + kLasFeet + 21) * 96)
+    {
+    }
+
+    void Run()
+    {
+        PlainReadInto(las.lasPath, text);
+        PlainLasNumbers(std::string_view(text.data(), text.size()), numbers);
+        benchmark::DoNotOptimize(numbers.data());
+        PlainDurableWrite(las.folder + "plain.dvc", curves);
+    }
+
+    const ElogBenchLas& las;
+    std::vector<char> text;
+    std::vector<char> curves;
+    std::vector<double> numbers;
+};
+
 void BM_ElogImportNewFile10000Ft(benchmark::State& state)
 {
     ElogBenchLas& las = SharedBenchSetup<ElogBenchLas>();
     const SilentMessages silent;
+    PlainElogImport baseline(las);
+    const auto loopStart = BaselineClock::now();
     for (auto _ : state) {
         if (las.window.ImportLasToCurveFile(las.lasPath, las.curvePath, las.header, las.map) != 1)
             std::abort();
     }
+    ReportBaselineRatio(state, loopStart, [&] { baseline.Run(); });
     state.SetBytesProcessed(state.iterations() *
                             static_cast<int64_t>(sys::FileSize(las.lasPath).value_or(0)));
 }
-BENCHMARK(BM_ElogImportNewFile10000Ft)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElogImportNewFile10000Ft)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// The import's files done plainly: the LAS text read whole and the curve file's bytes written.
-void BM_PlainReadOfTheLasAndWriteOfTheCurveBytes(benchmark::State& state)
+void BM_PlainElogImport(benchmark::State& state)
 {
-    ElogBenchLas& las = SharedBenchSetup<ElogBenchLas>();
-    std::vector<char> text(sys::FileSize(las.lasPath).value_or(0));
-    const std::vector<char> curves(static_cast<std::size_t>(kLasTop + kLasFeet + 21) * 96, 'x');
-    for (auto _ : state) {
-        const int fd = ::open(las.lasPath.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            std::abort();
-        benchmark::DoNotOptimize(::read(fd, text.data(), text.size()));
-        ::close(fd);
-        PlainWrite(las.folder + "plain.dvc", curves);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    PlainElogImport baseline(SharedBenchSetup<ElogBenchLas>());
+    for (auto _ : state)
+        baseline.Run();
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(baseline.text.size()));
 }
-BENCHMARK(BM_PlainReadOfTheLasAndWriteOfTheCurveBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainElogImport)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,14 +1,19 @@
 // The mud-log import of 20,000 one-foot rows with 12 mapped channels (seven into the depth
-// records, five into the extended records), beside a plain read of the same text and plain
-// writes of the same record windows. Goal: within 2x.
+// records, five into the extended records), beside its baseline: the same text read, every
+// number of its rows parsed with from_chars, and the same record windows read and written back
+// in place, as the import does. Goal: within 1.5 times, its "x_baseline".
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "BaselineRatio.h"
 #include "BenchFolder.h"
 #include "BenchWindow.h"
+#include "PlainLasNumbers.h"
 #include "PlainWrite.h"
 #include "SharedBenchSetup.h"
 #include "SilentMessages.h"
@@ -78,36 +83,67 @@ struct MudlogBenchWell {
     IMPORTMAP map;
 };
 
+// The import's essential work with no program logic: the text read whole and its numbers
+// parsed, the depth and extended windows of the interval read and written back in place.
+struct PlainMudlogImport {
+    explicit PlainMudlogImport(const MudlogBenchWell& well)
+        : well(well),
+          text(sys::FileSize(well.lasPath).value_or(0)),
+          depth(static_cast<std::size_t>(kMudlogRows / 2 + 1) * sizeof(RECORD)),
+          extended(static_cast<std::size_t>(kMudlogRows) * sizeof(extRecord))
+    {
+    }
+
+    void Run()
+    {
+        PlainReadInto(well.lasPath, text);
+        PlainLasNumbers(std::string_view(text.data(), text.size()), numbers);
+        benchmark::DoNotOptimize(numbers.data());
+        ReadAndWriteBack(well.window.dvwPath, depth, (kMudlogTop / 2) * sizeof(RECORD));
+        ReadAndWriteBack(well.window.dvxPath, extended, kMudlogTop * sizeof(extRecord));
+    }
+
+    static void ReadAndWriteBack(const std::string& path, std::vector<char>& window, off_t at)
+    {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            std::abort();
+        benchmark::DoNotOptimize(::pread(fd, window.data(), window.size(), at));
+        benchmark::DoNotOptimize(::pwrite(fd, window.data(), window.size(), at));
+        ::close(fd);
+    }
+
+    const MudlogBenchWell& well;
+    std::vector<char> text;
+    std::vector<char> depth;
+    std::vector<char> extended;
+    std::vector<double> numbers;
+};
+
 void BM_MudlogImport20000Rows(benchmark::State& state)
 {
     MudlogBenchWell& well = SharedBenchSetup<MudlogBenchWell>();
     const SilentMessages silent;
+    PlainMudlogImport baseline(well);
+    const auto loopStart = BaselineClock::now();
     for (auto _ : state) {
         if (well.window.ImportLasToDepthRecords(well.lasPath, well.header, well.map) != 1)
             std::abort();
     }
+    ReportBaselineRatio(state, loopStart, [&] { baseline.Run(); });
     state.SetBytesProcessed(state.iterations() *
                             static_cast<int64_t>(sys::FileSize(well.lasPath).value_or(0)));
 }
-BENCHMARK(BM_MudlogImport20000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MudlogImport20000Rows)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// The import's files done plainly: the LAS text read whole, the depth and extended windows of
-// the interval written.
-void BM_PlainReadOfTheLasAndWriteOfTheRecordWindows(benchmark::State& state)
+void BM_PlainMudlogImport(benchmark::State& state)
 {
     MudlogBenchWell& well = SharedBenchSetup<MudlogBenchWell>();
-    std::vector<char> text(sys::FileSize(well.lasPath).value_or(0));
-    const std::vector<char> depth(static_cast<std::size_t>(kMudlogRows / 2 + 1) * sizeof(RECORD),
-                                  'x');
-    const std::vector<char> extended(static_cast<std::size_t>(kMudlogRows) * sizeof(extRecord),
-                                     'x');
-    for (auto _ : state) {
-        PlainReadInto(well.lasPath, text);
-        PlainWrite(well.folder + "plain.dvw", depth);
-        PlainWrite(well.folder + "plain.dvx", extended);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    PlainMudlogImport baseline(well);
+    for (auto _ : state)
+        baseline.Run();
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(baseline.text.size()));
 }
-BENCHMARK(BM_PlainReadOfTheLasAndWriteOfTheRecordWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainMudlogImport)->Unit(benchmark::kMillisecond);
 
 } // namespace
