@@ -1,6 +1,7 @@
-// The e-log curve store loading a 20,000-ft curve file, and the mass-spectrometer text export of
-// 20,000 feet, each beside a plain read of the same files and a plain write of the same number
-// of bytes. Goal: within 2x.
+// The e-log curve store loading a 20,000-ft curve file beside a plain read of it, and the
+// mass-spectrometer text export of 20,000 feet beside its baseline: the same depth records read,
+// the same numbers formatted with to_chars into the same text and written durably, as the export
+// writes it (goal: within 1.5 times, its "x_baseline").
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "BaselineRatio.h"
 #include "BenchFolder.h"
 #include "BenchWindow.h"
+#include "PlainTextNumbers.h"
 #include "PlainWrite.h"
 #include "SharedBenchSetup.h"
 #include "SilentMessages.h"
@@ -103,30 +106,52 @@ void BM_PlainReadOfTheCurveFile(benchmark::State& state)
 }
 BENCHMARK(BM_PlainReadOfTheCurveFile)->Unit(benchmark::kMicrosecond);
 
+// The export's essential work with no program logic: the depth records read, the same numbers
+// formatted into the same text, and the text written durably.
+struct PlainMassSpecFormatting {
+    explicit PlainMassSpecFormatting(const CurveBenchWell& well)
+        : well(well),
+          numbers(sys::ReadWholeFile(well.folder + "bench-MS.txt").value_or("")),
+          records(sys::FileSize(well.window.dvwPath).value_or(0))
+    {
+    }
+
+    void Run()
+    {
+        PlainReadInto(well.window.dvwPath, records);
+        const std::size_t written = numbers.Format(text);
+        PlainDurableWrite(well.folder + "plain-MS.txt", text.data(), written);
+    }
+
+    const CurveBenchWell& well;
+    const PlainTextNumbers numbers;
+    std::vector<char> records;
+    std::vector<char> text;
+};
+
 void BM_ExportMassSpecText20000Records(benchmark::State& state)
 {
     CurveBenchWell& well = SharedBenchSetup<CurveBenchWell>();
     const SilentMessages silent;
+    PlainMassSpecFormatting baseline(well);
+    const auto loopStart = BaselineClock::now();
     for (auto _ : state) {
         if (!well.window.ExportMassSpecText(well.fitRecords, kCurveWellFeet))
             std::abort();
     }
+    ReportBaselineRatio(state, loopStart, [&] { baseline.Run(); });
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(well.exportBytes));
 }
-BENCHMARK(BM_ExportMassSpecText20000Records)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportMassSpecText20000Records)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// The export's files done plainly: the depth records read and the text's bytes written.
-void BM_PlainReadAndWriteOfTheExportsBytes(benchmark::State& state)
+void BM_PlainFormattingOfTheMassSpecExport(benchmark::State& state)
 {
     CurveBenchWell& well = SharedBenchSetup<CurveBenchWell>();
-    std::vector<char> records(sys::FileSize(well.window.dvwPath).value_or(0));
-    const std::vector<char> text(well.exportBytes, 'x');
-    for (auto _ : state) {
-        PlainReadInto(well.window.dvwPath, records);
-        PlainWrite(well.folder + "plain-MS.txt", text);
-    }
+    PlainMassSpecFormatting baseline(well);
+    for (auto _ : state)
+        baseline.Run();
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(well.exportBytes));
 }
-BENCHMARK(BM_PlainReadAndWriteOfTheExportsBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainFormattingOfTheMassSpecExport)->Unit(benchmark::kMillisecond);
 
 } // namespace

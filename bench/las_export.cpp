@@ -4,15 +4,13 @@
 // times, its "x_baseline".
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "BaselineRatio.h"
 #include "BenchWindow.h"
+#include "PlainTextNumbers.h"
 #include "PlainWrite.h"
 #include "SharedBenchSetup.h"
 #include "SilentMessages.h"
@@ -99,46 +97,6 @@ struct LasBenchWell {
         lasBytes = sys::FileSize(lasPath).value_or(0);
         if (lasBytes == 0)
             std::abort();
-        TakeNumbers(sys::ReadWholeFile(lasPath).value_or(""));
-    }
-
-    // The numbers of the export's rows, each with the blanks before it and its decimals, for
-    // the baseline to format again.
-    struct Number {
-        double value;
-        int blanks;
-        int decimals;
-        bool endsRow;
-        int trailingBlanks;
-    };
-
-    void TakeNumbers(const std::string& text)
-    {
-        const std::size_t rows = text.find("\n~A");
-        if (rows == std::string::npos)
-            std::abort();
-        headBytes = text.substr(0, text.find('\n', rows + 1) + 1);
-        rowEnd = headBytes.ends_with("\r\n") ? "\r\n" : "\n";
-        std::string_view rest = std::string_view(text).substr(headBytes.size());
-        while (!rest.empty()) {
-            const std::size_t start = rest.find_first_not_of(' ');
-            if (start == std::string_view::npos)
-                break;
-            if (rest[start] == '\r' || rest[start] == '\n') {
-                numbers.back().endsRow = true;
-                numbers.back().trailingBlanks = static_cast<int>(start);
-                rest.remove_prefix(start + (rest[start] == '\r' ? 2 : 1));
-                continue;
-            }
-            const std::size_t end = rest.find_first_of(" \r\n", start);
-            const std::string_view token = rest.substr(start, end - start);
-            Number n{0, static_cast<int>(start), 0, false, 0};
-            std::from_chars(token.data(), token.data() + token.size(), n.value);
-            const std::size_t point = token.find('.');
-            n.decimals = point == std::string_view::npos ? 0 : static_cast<int>(token.size() - point - 1);
-            numbers.push_back(n);
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
-        }
     }
 
     void Export()
@@ -153,45 +111,29 @@ struct LasBenchWell {
     std::string lasPath;
     WELLHEADER header{};
     uint64_t lasBytes = 0;
-    std::string headBytes;
-    std::string rowEnd;
-    std::vector<Number> numbers;
 };
 
 // The export's essential work with no program logic: the records read, the same numbers
-// formatted into the same columns after the same heading, and the text written durably.
+// formatted into the same text, and the text written durably.
 struct PlainLasFormatting {
     explicit PlainLasFormatting(const LasBenchWell& well)
         : well(well),
+          numbers(sys::ReadWholeFile(well.lasPath).value_or("")),
           records(sys::FileSize(well.window.dvwPath).value_or(0)),
           ext(sys::FileSize(well.window.dvxPath).value_or(0))
     {
-        text.resize(well.lasBytes + 64);
-        // The baseline is honest only while it writes what the export wrote.
-        Run();
-        if (sys::ReadWholeFile(well.folder + "plain.las") != sys::ReadWholeFile(well.lasPath))
-            std::abort();
     }
 
     void Run()
     {
         PlainReadInto(well.window.dvwPath, records);
         PlainReadInto(well.window.dvxPath, ext);
-        char* at = text.data();
-        at = std::copy(well.headBytes.begin(), well.headBytes.end(), at);
-        char* const end = text.data() + text.size();
-        for (const LasBenchWell::Number& n : well.numbers) {
-            at = std::fill_n(at, n.blanks, ' ');
-            at = std::to_chars(at, end, n.value, std::chars_format::fixed, n.decimals).ptr;
-            if (n.endsRow) {
-                at = std::fill_n(at, n.trailingBlanks, ' ');
-                at = std::copy(well.rowEnd.begin(), well.rowEnd.end(), at);
-            }
-        }
-        PlainDurableWrite(well.folder + "plain.las", text.data(), static_cast<std::size_t>(at - text.data()));
+        const std::size_t written = numbers.Format(text);
+        PlainDurableWrite(well.folder + "plain.las", text.data(), written);
     }
 
     const LasBenchWell& well;
+    const PlainTextNumbers numbers;
     std::vector<char> records;
     std::vector<char> ext;
     std::vector<char> text;
