@@ -1,7 +1,8 @@
 // Opening a deep well: validation and repair of the main record file with the extended and
 // mass-spectrometer files beside it, clean and with 1 % bad records; the whole opening of the
 // same well (settings, layout, grid bitmaps, companion files); and beside them a plain read and
-// write of the same bytes.
+// write of the same bytes. The clean validation and the opening report their time over a plain
+// read of the three files as "x_baseline" (goal: within 3 times).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -11,7 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BaselineRatio.h"
 #include "BenchFolder.h"
+#include "PlainWrite.h"
 #include "DeepBenchWell.h"
 #include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
@@ -49,6 +52,22 @@ struct RepairedDeepWell {
     std::string bad;                      // .dvw with 1 % bad records
 };
 
+// The floor of an opening: every byte of the well's three files read once, with no checks.
+struct PlainReadOfTheWell {
+    explicit PlainReadOfTheWell(const RepairedDeepWell& well) : paths(well.Paths())
+    {
+        for (const std::string& file : well.clean)
+            buffers.emplace_back(file.size());
+    }
+    void Run()
+    {
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            PlainReadInto(paths[i], buffers[i]);
+    }
+    std::vector<std::string> paths;
+    std::vector<std::vector<char>> buffers;
+};
+
 int64_t WellBytes(const RepairedDeepWell& well)
 {
     int64_t bytes = 0;
@@ -60,11 +79,14 @@ int64_t WellBytes(const RepairedDeepWell& well)
 void BM_ValidateAndRepairCleanWell(benchmark::State& state)
 {
     RepairedDeepWell& well = SharedBenchSetup<RepairedDeepWell>();
+    PlainReadOfTheWell baseline(well);
+    const auto loopStart = BaselineClock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(well.window.ValidateWellFile(well.window.dvwPath));
+    ReportBaselineRatio(state, loopStart, [&] { baseline.Run(); });
     state.SetBytesProcessed(state.iterations() * WellBytes(well));
 }
-BENCHMARK(BM_ValidateAndRepairCleanWell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValidateAndRepairCleanWell)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void BM_ValidateAndRepairWellWithBadRecords(benchmark::State& state)
 {
@@ -83,11 +105,14 @@ void BM_OpenWholeWell(benchmark::State& state)
 {
     RepairedDeepWell& well = SharedBenchSetup<RepairedDeepWell>();
     const std::string path = well.window.dvwPath;
+    PlainReadOfTheWell baseline(well);
+    const auto loopStart = BaselineClock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(well.window.OpenWell(path));
+    ReportBaselineRatio(state, loopStart, [&] { baseline.Run(); });
     state.SetBytesProcessed(state.iterations() * WellBytes(well));
 }
-BENCHMARK(BM_OpenWholeWell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWholeWell)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // The floor: every byte of the three files read once and written once, with no checks.
 void BM_PlainReadAndWrite(benchmark::State& state)

@@ -1,5 +1,6 @@
 // Reading a deep well's main record file: window by window as a paint does, as one whole read,
-// and beside them a plain read() of the same bytes.
+// and beside them a plain read() of the same bytes. The windowed read reports its time over the
+// plain read's as "x_baseline" (goal: within 2 times).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -8,7 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BaselineRatio.h"
 #include "BenchFolder.h"
+#include "PlainWrite.h"
 #include "DeepBenchWell.h"
 #include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
@@ -39,14 +42,17 @@ void BM_ReadByPaintWindows(benchmark::State& state)
 {
     DeepWellToRead& well = SharedBenchSetup<DeepWellToRead>();
     std::vector<RECORD> buffer(kPaintWindow + 1);
+    std::vector<char> plain(std::size_t{kDeepWellRecords} * sizeof(RECORD));
+    const auto loopStart = BaselineClock::now();
     for (auto _ : state) {
         for (int32_t first = 0; first < kDeepWellRecords; first += kPaintWindow)
             benchmark::DoNotOptimize(
                 well.window.ReadDepthRecords(buffer, well.window.dvwPath, first, kPaintWindow));
     }
+    ReportBaselineRatio(state, loopStart, [&] { PlainReadInto(well.window.dvwPath, plain); });
     state.SetBytesProcessed(state.iterations() * kRecordFileBytes);
 }
-BENCHMARK(BM_ReadByPaintWindows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadByPaintWindows)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 void BM_ReadWholeWell(benchmark::State& state)
 {
