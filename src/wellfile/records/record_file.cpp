@@ -8,6 +8,7 @@
 #include "platform/sys/CaseLookup.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
 
 namespace {
 
@@ -38,18 +39,36 @@ int32_t MoveRecords(Transfer transfer, int fd, Buffer* data, std::size_t recordS
 
 } // namespace
 
+namespace {
+
+int OpenRetrying(const std::string& path, int flags)
+{
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
+
 RecordFile RecordFile::Open(const std::string& path, Mode mode)
 {
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    // A read tries the name as spelled first: only a name the folder spells otherwise needs the
+    // folder searched, and a paint reads a window of records many times a second.
+    if (mode == Mode::Read) {
+        std::string native = sys::NativePath(path);
+        const int fd = OpenRetrying(native, flags);
+        if (fd >= 0 || errno != ENOENT)
+            return RecordFile(fd, std::move(native));
+    }
     std::string actual = sys::ActualPath(path);
     // A missing file has no attribute to clear; the open below reports it. A read changes
     // nothing of the file, not even its attribute.
     if (mode == Mode::Update)
         (void)sys::ClearReadOnly(actual);
-    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
-    int fd = -1;
-    do {
-        fd = ::open(actual.c_str(), flags);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = OpenRetrying(actual, flags);
     return RecordFile(fd, std::move(actual));
 }
 
