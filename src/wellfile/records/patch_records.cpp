@@ -19,7 +19,7 @@ int WellStore::AppendPatchRecords(const std::string& path, int32_t count)
         return 1;
     const RECORD last = ReadLastRecord<RECORD>(file);
     // The count comes from a received file: it never sizes more records than a well can hold.
-    if (int64_t{last.depth} + 2 * int64_t{count} > kDeepestRecordDepth) {
+    if (last.depth < 0 || int64_t{last.depth} + 2 * int64_t{count} > kDeepestRecordDepth) {
         ui::MessageBox(FormatText("A patch of %d records would pass %d ft", count,
                                   kDeepestRecordDepth),
                        path);
