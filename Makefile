@@ -57,19 +57,22 @@ sanitize: deps $(SANITIZE_BUILD)/CMakeCache.txt
 		ctest --output-on-failure -j $(JOBS)
 
 # Each target runs FUZZ_SECONDS from its seeds and the corpus it grew before; a crash, an input
-# that runs longer than 5 s or a process above 2 GB stops `make` with the input kept as
-# $(SANITIZE_BUILD)/fuzz/crash-<target>-* (then crash-, timeout- or oom-). Leak checks stay
+# that runs longer than 5 s or a process above 2 GB is a finding, kept as
+# $(SANITIZE_BUILD)/fuzz/crash-<target>-* (then crash-, timeout- or oom-). Every target runs even
+# after one has a finding; `make` then fails naming each target that had one. Leak checks stay
 # off, as above; the fuzzer's own would run every input a second time for them.
 fuzz: deps $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_all
-	@for t in $(FUZZ_TARGETS); do \
+	@failed=; for t in $(FUZZ_TARGETS); do \
 		corpus=$(SANITIZE_BUILD)/fuzz/corpus/$$t; mkdir -p $$corpus; \
 		seeds=fuzz/seeds/$$t; [ -d $$seeds ] || seeds=; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 		$(SANITIZER_ENV) $(SANITIZE_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
 			-rss_limit_mb=2048 -timeout=5 -detect_leaks=0 -max_len=16384 -print_final_stats=1 \
-			-artifact_prefix=$(SANITIZE_BUILD)/fuzz/crash-$$t- $$corpus $$seeds || exit 1; \
-	done
+			-artifact_prefix=$(SANITIZE_BUILD)/fuzz/crash-$$t- $$corpus $$seeds \
+			|| failed="$$failed $$t"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz targets with findings:$$failed"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

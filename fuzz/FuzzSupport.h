@@ -20,6 +20,10 @@ void Prepare();
 // Writes the input as the file `name` of the folder and answers its path.
 std::string WriteInput(std::string_view name, const uint8_t* data, std::size_t size);
 
+// Removes the files of the folder that match the pattern ("FUZZ.*", "quarantine/*"): what one
+// input left that the next must not see.
+void RemoveFiles(std::string_view pattern);
+
 // A window whose data folder and well folder are the fuzz folder, made once per process.
 LogWindow& Window();
 

@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Folders.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 
 namespace fuzz {
@@ -68,6 +71,14 @@ std::string WriteInput(std::string_view name, const uint8_t* data, std::size_t s
     if (!sys::ReplaceFile(path, data, size))
         std::abort();
     return path;
+}
+
+void RemoveFiles(std::string_view pattern)
+{
+    const std::string folder = sys::FolderOf(pattern);
+    for (const sys::FoundFile& found : sys::FindFiles(pattern))
+        if (!found.isFolder)
+            (void)sys::DeleteFile(sys::JoinPath(folder, found.name));
 }
 
 void Prepare()

@@ -1,7 +1,8 @@
 // What a rig sends that the office applies: a received package of well "FUZZ" unpacked into the
 // data folder (staged, checked and compared by depth against the well there), a partial record
 // file appended to the well, and a morning report part merged into its report file. The first
-// byte chooses; the rest is the file. The well and its report file are made afresh each time.
+// byte chooses; the rest is the file. The well and its report file are made afresh each time,
+// and what an earlier input left of the well, in the receive folder or in quarantine is removed.
 #include "FuzzSupport.h"
 
 #include <string>
@@ -9,21 +10,8 @@
 
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
-#include "platform/sys/FileSearch.h"
-#include "platform/sys/Paths.h"
 #include "reports/REPORT.h"
 #include "wellfile/records/RecordFile.h"
-
-namespace {
-
-void ClearFolder(const std::string& folder)
-{
-    for (const sys::FoundFile& found : sys::FindFiles(sys::JoinPath(folder, "*")))
-        if (!found.isFolder)
-            (void)sys::DeleteFile(sys::JoinPath(folder, found.name));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
@@ -33,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string folder = fuzz::Folder();
     w.receiveFolder = folder + "receive/";
     (void)sys::CreateFolders(w.receiveFolder);
-    ClearFolder(folder + "quarantine/");
+    for (const char* left : {"FUZZ.*", "receive/*", "quarantine/*"})
+        fuzz::RemoveFiles(folder + left);
     w.BeginWellFileName(folder + "FUZZ.dvw");
     (void)w.CreateDepthFile(w.dvwPath, 200);
     (void)ReplaceRecordFile<REPORT>(folder + "FUZZ.rpt", std::vector<REPORT>(2));

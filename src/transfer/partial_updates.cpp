@@ -24,6 +24,8 @@ constexpr uint16_t kProfileStampedUpdates = 25;
 constexpr uint16_t kProfileNumberedPictures = 2;
 constexpr std::size_t kLongestBaseName = 80;
 constexpr int kTransferLogBlank = 2;
+// A part holds at most every record a well can: from the surface to the deepest record depth.
+constexpr uint64_t kLargestPartBytes = (WellStore::kDeepestRecordDepth / 2 + 1) * sizeof(RECORD);
 
 // A received part checked whole: its records, or why it is refused.
 struct CheckedPart {
@@ -41,15 +43,20 @@ CheckedPart CheckPart(const std::string& name, const std::string& bytes, int32_t
     part.records.resize(bytes.size() / sizeof(RECORD));
     std::memcpy(part.records.data(), bytes.data(), bytes.size());
     const int32_t d1 = part.records.front().depth;
-    // A part that starts above the well or off its 2-ft grid cannot take the place of records.
-    if (d1 < first || (d1 - first) % 2 != 0) {
+    // A part that starts above the well, off its 2-ft grid or below the deepest record a well
+    // holds cannot take the place of records; nor can it size the patch before it.
+    if (d1 < first || d1 > WellStore::kDeepestRecordDepth || (d1 - first) % 2 != 0) {
         part.refusal = FormatText("%s has invalid start depth %d", name.c_str(), d1);
         return part;
     }
     for (std::size_t i = 1; i < part.records.size(); ++i) {
-        if (part.records[i].depth != part.records[i - 1].depth + 2) {
-            part.refusal = FormatText("%s breaks its 2-ft steps at %d", name.c_str(),
-                                      part.records[i - 1].depth);
+        const int32_t before = part.records[i - 1].depth;
+        if (part.records[i].depth != before + 2) {
+            part.refusal = FormatText("%s breaks its 2-ft steps at %d", name.c_str(), before);
+            return part;
+        }
+        if (before + 2 > WellStore::kDeepestRecordDepth) {
+            part.refusal = FormatText("%s has invalid end depth %d", name.c_str(), before + 2);
             return part;
         }
     }
@@ -127,7 +134,12 @@ int WellTransfer::AppendPartialUpdate(std::string_view baseName)
     w.SortNames(names, static_cast<int>(names.size()));
 
     for (const std::string& name : names) {
-        const std::optional<std::string> bytes = sys::ReadWholeFile(w.dataFolder + name);
+        const std::string path = w.dataFolder + name;
+        // A part larger than any well is refused by its size without being read.
+        const bool oversized =
+            sys::FileSize(path).value_or(0) > partial_updates::kLargestPartBytes;
+        const std::optional<std::string> bytes =
+            oversized ? std::string() : sys::ReadWholeFile(path);
         if (!bytes) {
             log("Source open  failed 3 ", name);
             if (boxes)
@@ -168,7 +180,7 @@ int WellTransfer::AppendPartialUpdate(std::string_view baseName)
                 ui::MessageBox("File Open Error", "ERROR");
             return 0;
         }
-        (void)sys::DeleteFile(w.dataFolder + name);
+        (void)sys::DeleteFile(path);
         log("Update success", name);
         last = std::max(last, dN);
     }

@@ -90,6 +90,10 @@ TEST_F(PartialUpdatesTest, RefusedPartsLeaveTheWellAndGoToQuarantine)
     WellBuilder shallow(900, 1100);
     WellBuilder broken(2900, 2910);
     broken.At(2906).depth = 2950;
+    // Depths no well reaches: the gap before them once sized the patch that fills it.
+    WellBuilder absurd(1610612736, 1610612736);
+    WellBuilder pastDeepest(99998, 100002);
+    const std::size_t largerThanAnyWell = (WellStore::kDeepestRecordDepth / 2 + 2) * sizeof(RECORD);
     const auto bytesOf = [](const WellBuilder& b) {
         return std::string(reinterpret_cast<const char*>(b.Records().data()),
                            b.Records().size() * sizeof(RECORD));
@@ -100,6 +104,11 @@ TEST_F(PartialUpdatesTest, RefusedPartsLeaveTheWellAndGoToQuarantine)
         {"W.502", std::string(1000, 'x'), "UpdateFailed SIZE ERROR on 4", nullptr},
         {"W.503", bytesOf(broken), "W.503 breaks its 2-ft steps at 2904",
          "W.503 breaks its 2-ft steps at 2904"},
+        {"W.504", bytesOf(absurd), "W.504 has invalid start depth 1610612736",
+         "W.504 has invalid start depth 1610612736"},
+        {"W.505", bytesOf(pastDeepest), "W.505 has invalid end depth 100002",
+         "W.505 has invalid end depth 100002"},
+        {"W.506", std::string(largerThanAnyWell, '\0'), "UpdateFailed SIZE ERROR on 4", nullptr},
     };
     for (const Case& c : cases) {
         boxes.Clear();

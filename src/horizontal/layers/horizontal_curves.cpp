@@ -121,7 +121,8 @@ void HorzDlg::DrawGasCurves()
                         w.colourTable[colour_item::kHorzGasFill].colour);
         first = colour_item::kTotalGas + 1;
     }
-    const int last = std::clamp(settings.numberOfGases, 0, horizontal_curves::kGasChannels - 1);
+    const int32_t gases = settings.numberOfGases;
+    const int last = std::clamp(gases, 0, horizontal_curves::kGasChannels - 1);
     for (int j = first; j <= last; ++j) {
         dc.SetPen(w.colourPens[static_cast<std::size_t>(j)]);
         dc.Polyline(FirstPoints(curvePoints.gas[static_cast<std::size_t>(j)], count));

@@ -162,7 +162,8 @@ void HorzSetupDlg::LoadControls()
     }
 
     SetText(kRegionalDip, FormatText("%.2f", static_cast<double>(s.regionalDip)));
-    s.numberOfGases = std::min<int32_t>(s.numberOfGases, kMostSetupGases);
+    const int32_t gases = s.numberOfGases;
+    s.numberOfGases = std::min<int32_t>(gases, kMostSetupGases);
     SetText(kNumberOfGases, FormatText("%d", s.numberOfGases));
     if (s.numberOfTextBlocks < 1)
         s.numberOfTextBlocks = kShownTextBlocks;

@@ -22,10 +22,10 @@ inline bool MarkedForCoarseRows(std::string_view note)
     return note.substr(0, 2).find_first_of("<>") != std::string_view::npos;
 }
 
-// Records a row spans from rec; only mode 4 looks at the record before it.
+// Records a row spans from rec; only mode 4 looks at the depth before it.
 inline int32_t RowGroup(int scaleMode, const RECORD* rec)
 {
-    return scaleMode == 4 ? RecordsInRow(4, rec[-1]) : RecordsInRow(scaleMode, rec[0]);
+    return RecordsInRowAfter(scaleMode, DepthBefore(*rec));
 }
 
 // Whether a top belongs to the row of rec: at the five-inch scales the record 1 or 2 ft below
@@ -37,7 +37,7 @@ inline bool TopInRow(const TOPSEX& top, int scaleMode, const RECORD* rec, int32_
     const int32_t d = rec->depth;
     if (scaleMode < 3)
         return top.depth + 2 == d || top.depth + 1 == d;
-    if (scaleMode == 4 && rec[-1].depth % 10 != 0)
+    if (scaleMode == 4 && DepthBefore(*rec) % 10 != 0)
         return false;
     return top.depth >= d - below && top.depth <= d + above;
 }

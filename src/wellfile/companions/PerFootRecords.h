@@ -21,7 +21,8 @@ bool RenumberPerFoot(std::span<R> records, int32_t first)
 {
     bool changed = false;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const auto depth = static_cast<float>(first + static_cast<int32_t>(i));
+        // Widened: a first depth near the end of the integer range must not overflow.
+        const auto depth = static_cast<float>(std::int64_t{first} + static_cast<std::int64_t>(i));
         changed = changed || records[i].depth != depth;
         records[i].depth = depth;
     }

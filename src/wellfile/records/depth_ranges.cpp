@@ -74,5 +74,5 @@ bool WellStore::ReadDepthFileEnds(const std::string& path, int32_t& first, int32
     if (first <= 0)
         return false;
     last = ends->last.depth;
-    return last > 0 && last >= first;
+    return last > 0 && last >= first && last <= kDeepestRecordDepth;
 }

@@ -7,6 +7,7 @@
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {
@@ -130,8 +131,9 @@ int WellStore::ReadExtDepthRange(int32_t& start, int32_t& end)
         extRecord first{};
         if (file)
             file.Read(std::span<extRecord>(&first, 1), 0);
-        start = static_cast<int32_t>(first.depth);
-        end = file ? static_cast<int32_t>(ReadLastRecord<extRecord>(file).depth) : 0;
+        // A depth that is no whole number (NaN, 1e30) reads 0, as a missing file does.
+        start = StoredWholeOr(first.depth, 0);
+        end = file ? StoredWholeOr(ReadLastRecord<extRecord>(file).depth, 0) : 0;
     }
     if (end < start)
         LoadAndRepairExtFile();

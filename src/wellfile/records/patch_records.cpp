@@ -5,6 +5,7 @@
 #include "platform/ui/MessageHost.h"
 #include "wellfile/settings/DefaultRecords.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 
 int WellStore::AppendPatchRecords(const std::string& path, int32_t count)
@@ -16,13 +17,20 @@ int WellStore::AppendPatchRecords(const std::string& path, int32_t count)
     }
     if (count <= 0)
         return 1;
+    const RECORD last = ReadLastRecord<RECORD>(file);
+    // The count comes from a received file: it never sizes more records than a well can hold.
+    if (last.depth < 0 || int64_t{last.depth} + 2 * int64_t{count} > kDeepestRecordDepth) {
+        ui::MessageBox(FormatText("A patch of %d records would pass %d ft", count,
+                                  kDeepestRecordDepth),
+                       path);
+        return 0;
+    }
 
     // The first new record starts as a copy of the last one (surveys, colours and the rest carry
     // over); the others start empty.
     std::vector<RECORD> patch(static_cast<std::size_t>(count));
     const int64_t end = file.WholeRecords<RECORD>();
-    patch[0] = ReadLastRecord<RECORD>(file);
-    const RECORD last = patch[0];
+    patch[0] = last;
     patch[0].fluorQuality = 0;
     patch[0].porosityCode = 0;
     patch[0].fluorPercent = 0;

@@ -1,5 +1,7 @@
 // Validation of a well's main record file before it opens, and the repair of the whole file in
 // memory when it does.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -117,6 +119,18 @@ int WellStore::LoadAndRepairDepthFile()
             file.Read(std::span<RECORD>(records.data(), static_cast<std::size_t>(count)), 0)));
     }
     if (records.empty()) {
+        recordFileBusy = false;
+        return 0;
+    }
+    // The repair renumbers every record from the first one's depth. A well whose depths would
+    // then leave the range a well can hold is refused by the opening, so it is neither repaired
+    // nor written: its ends are only told as the repair would make them.
+    const int64_t lastDepth =
+        int64_t{records.front().depth} + 2 * (static_cast<int64_t>(records.size()) - 1);
+    if (records.front().depth < 0 || lastDepth > kDeepestRecordDepth) {
+        RECORD last = records.back();
+        last.depth = static_cast<int32_t>(std::min<int64_t>(lastDepth, INT32_MAX));
+        repairedEnds = {records.front(), last};
         recordFileBusy = false;
         return 0;
     }

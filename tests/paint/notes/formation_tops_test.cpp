@@ -138,6 +138,28 @@ TEST_F(FormationTopsTest, TopsStayOffWhileHidden)
     EXPECT_FALSE(ColourIn(page, kTopTeal, 0, 0, page.Width(), page.Height()));
 }
 
+// At the two-inch scale a row's tops and notes follow from the depth before the row; the first
+// row of a buffer has no record before it in memory, and whatever lies there is not read.
+TEST_F(FormationTopsTest, TheTwoInchLogTakesTheRowBeforeItsBufferFromTheDepths)
+{
+    window.scaleMode = 4;
+    window.notesOn = true;
+    MakeRecords(5002, 20);
+    AddTop(5004, "Top");
+    // The first row (5002 and 5004 ft) follows the 10-ft mark, so it holds the top.
+    std::vector<RECORD> alone(records.begin() + 1, records.end());
+    std::vector<RECORD> afterStray(records.begin(), records.end());
+    afterStray[0].depth = 4994;
+    const int32_t x = window.gasTrackX + 30;
+    for (const RECORD* first : {alone.data(), &afterStray[1]}) {
+        page.Fill(gfx::kWhite);
+        gfx::Canvas dc(page);
+        window.DrawFormationTops(dc, first, 10, window.rowHeight, window.logTopY);
+        EXPECT_TRUE(ColourIn(page, kTopTeal, x, 0, x + 1, page.Height()))
+            << (first == alone.data() ? "alone" : "after a stray record");
+    }
+}
+
 // ---- Notes.
 
 TEST_F(FormationTopsTest, TheHundredAndFirstNoteIsDrawnWithoutAPickBox)

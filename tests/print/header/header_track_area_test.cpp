@@ -204,7 +204,8 @@ TEST_F(TrackAreaTest, CustomTracksDeepenTheBandShortenTheRateLineAndLowerTheRows
         } else {
             EXPECT_GT(InkedShare(page, xr, kBandTop + 3, kBandTop + 12 * U - 3), 0.95);
         }
-        const PlacedWord* vis = Find(PlacedWords(TargetPdf()), "Vis");
+        const std::vector<PlacedWord> words = PlacedWords(TargetPdf());
+        const PlacedWord* vis = Find(words, "Vis");
         ASSERT_NE(vis, nullptr);
         visY.push_back(vis->y);
     }

@@ -103,6 +103,19 @@ TEST_F(DepthFileTest, PatchAppendToAMissingFileSaysSo)
     EXPECT_FALSE(folder.Exists("none.dvw"));
 }
 
+TEST_F(DepthFileTest, APatchPastTheDeepestDepthAWellHoldsIsRefusedUnwritten)
+{
+    WriteWell(MakeRecords(4990, 5000));
+    const std::string before = folder.ReadBytes("well.dvw");
+    const int32_t room = (WellStore::kDeepestRecordDepth - 5000) / 2;
+    EXPECT_EQ(window.AppendPatchRecords(window.dvwPath, room + 1), 0);
+    EXPECT_EQ(window.AppendPatchRecords(window.dvwPath, 805306367), 0);
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes()[0].caption, window.dvwPath);
+    EXPECT_EQ(messages.Boxes()[0].text, "A patch of 47501 records would pass 100000 ft");
+    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+}
+
 TEST_F(DepthFileTest, FileDepthRangeTakesTheEndsIntoTheWindow)
 {
     std::vector<RECORD> records = MakeRecords(100, 300);
@@ -158,8 +171,10 @@ TEST_F(DepthFileTest, DepthFileEndsRequirePositiveOrderedDepths)
         int32_t last;
         bool answer;
     };
-    const Case cases[] = {{100, 200, true}, {100, 100, true}, {200, 100, false},
-                          {0, 100, false},  {100, 0, false}};
+    constexpr int32_t deepest = WellStore::kDeepestRecordDepth;
+    const Case cases[] = {{100, 200, true},     {100, 100, true},         {200, 100, false},
+                          {0, 100, false},      {100, 0, false},          {100, deepest, true},
+                          {100, deepest + 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first * 1000 + c.last);
         std::vector<RECORD> records = MakeRecords(0, 2);

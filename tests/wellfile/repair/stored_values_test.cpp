@@ -3,6 +3,7 @@
 // the kind that once overflowed, wrapped or cast NaN to an integer.
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "support/PackedValue.h"
@@ -53,6 +54,36 @@ TEST_F(StoredValues, DepthsNearTheIntegerLimitsAreRefusedAsOutOfRange)
     }
 }
 
+// A well whose first depth puts its renumbered depths out of range is refused before its repair
+// writes: neither its records nor its extended file, made by an earlier opening, change.
+TEST_F(StoredValues, AWellRefusedForItsRangeIsNeverWrittenFirst)
+{
+    struct Case {
+        int32_t firstDepth;
+        const char* ends; // as the refusal tells them
+    };
+    for (const Case c :
+         {Case{2147483644, "2147483644  2147483647"}, Case{100000, "100000  102000"}}) {
+        SCOPED_TRACE(c.firstDepth);
+        WriteWell(CleanRecords(1000, 3000));
+        ASSERT_TRUE(window.ValidateWellFile(window.dvwPath));
+        ASSERT_TRUE(folder.Exists("well.dvx"));
+        std::string dvw = folder.ReadBytes("well.dvw");
+        std::memcpy(dvw.data(), &c.firstDepth, sizeof c.firstDepth);
+        folder.WriteBytes("well.dvw", dvw);
+        const std::string dvx = folder.ReadBytes("well.dvx");
+        messages.Clear();
+
+        EXPECT_FALSE(window.ValidateWellFile(window.dvwPath));
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(messages.Boxes()[0].caption, "Depth Out Of Range");
+        EXPECT_NE(messages.Boxes()[0].text.find(c.ends), std::string::npos)
+            << messages.Boxes()[0].text;
+        EXPECT_EQ(folder.ReadBytes("well.dvw"), dvw);
+        EXPECT_EQ(folder.ReadBytes("well.dvx"), dvx);
+    }
+}
+
 TEST_F(StoredValues, AnEndDepthNearTheLowestIntegerLeavesTheWindowTopInRange)
 {
     std::vector<RECORD> records = CleanRecords(0, 10);
@@ -76,6 +107,10 @@ TEST_F(StoredValues, PerFootDepthsThatAreNoNumberOpenTheWellAnyway)
         ext[0].depth = depth;
         ext[50].depth = depth;
         folder.WriteRecords<extRecord>("well.dvx", ext);
+        int32_t start = -1;
+        int32_t end = -1;
+        ASSERT_EQ(window.ReadExtDepthRange(start, end), 1);
+        EXPECT_EQ(start, 0);
         EXPECT_TRUE(window.ValidateWellFile(window.dvwPath));
         EXPECT_EQ(window.currentDepth, 1100);
     }
