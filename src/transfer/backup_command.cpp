@@ -51,9 +51,12 @@ std::string AvailabilityText(const std::vector<std::string>& removable)
 void CopyWellPackageToDrive(LogWindow& w, const std::string& drive)
 {
     w.buildingBackupPackage = true;
+    const std::string root = sys::NativePath(drive);
+    // A copy killed here before left its temporary on the drive, where no start-up looks.
+    (void)sys::RemoveAbandonedTemporaries(root, w.wellBaseName + ".DV_");
     if (w.BuildSendPackage())
         (void)sys::CopyFile(w.dataFolder + "sendfile/" + w.wellBaseName + ".DV_",
-                            sys::JoinPath(sys::NativePath(drive), w.wellBaseName + ".DV_"), true);
+                            sys::JoinPath(root, w.wellBaseName + ".DV_"), true);
     w.buildingBackupPackage = false;
 }
 
