@@ -261,10 +261,20 @@ public:
     // After a command-line opening: copies the well to the folder its office or e-mail copy
     // settings name, else to the transfer copy folder; nothing in drilling mode.
     void CopyWellToConfiguredFolder();
-    // Unpacks a copy of a well archive in a new folder and moves its files into the data folder,
-    // asking before any file there is replaced. False (shown) when the archive is refused.
-    bool UnpackWellArchive(const std::string& path);
-    void MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names);
+    // Unpacks a copy of the archive of a well in a new folder and moves its files into the data
+    // folder under the rule of received packages, asking before any file there is replaced.
+    // False (shown) when the archive is refused.
+    bool UnpackWellArchive(const std::string& path, const std::string& well);
+    // The well's own files replace those there only when the archive's record file reaches at
+    // least as deep and the user says Yes (No is the default); other files go where none is.
+    void MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names,
+                           const std::string& well, const std::string& archivePath);
+    // True (told, naming the archive) when the unpacked record file ends above the one in the
+    // data folder.
+    bool ArchiveWellIsShallower(const std::string& unpacked, const std::string& existing,
+                                const std::string& archivePath);
+    // After a refused archive with no well open yet: the sample well, made when missing.
+    void FallBackAfterRefusedArchive();
     // Loads the menu the installation, the kind of well and the restored drilling mode call for.
     void ChooseMenuAtOpening();
     FeatureSwitches features;

@@ -175,6 +175,10 @@ public:
     // deeper unless the user confirms; after: sizes equal). 1 when the backup may go on or
     // succeeded.
     int CheckBackupSize(bool beforeCopy, const std::string& copyPath);
+    // The Backup command's copy of the well into the folder as one set (BackupSets.h): copied
+    // and size-checked in a temporary folder, then described and moved into place. True when
+    // the set is in place; a failure is shown.
+    bool CopyBackupSet(const std::string& folder);
     // Zips the well's files into "<drive><well>/<well>.zip" and verifies the archive; with it
     // the gas monitor settings and, on a removable drive, the well package. 1 when zipped.
     int ZipWellBackup(const std::string& drive);
@@ -295,14 +299,22 @@ public:
     // archives folder; reports its own errors. 1 when archived.
     int ArchiveWell();
     // Archives up to 20 wells of the well folder (5 with the developer switch), each as
-    // "archives/<name>/<name>.DV_": a well's files leave only once its archive verified, and go
-    // back where they were when it did not; the open well is copied, TVD wells are deleted.
-    // Nothing with one well alone. 1, or 0 after a message naming the wells that failed.
+    // "archives/<name>/<name>.DV_" with its gas file and, while drilling, its WITS and chart day
+    // files: every file is zipped from where it is and leaves only once the archive verified,
+    // the record file first; the open well is copied, TVD wells are deleted. Nothing with one
+    // well alone. 1, or 0 after a message naming the wells that failed.
     int ArchiveAllWells();
-    // Moves the day files ("*.wit", "*.cht") of the well named base from one folder into
-    // another; 0 when the folder holds no such file at all, else 1.
-    int MoveDatedWitsFiles(std::string_view from, std::string_view to, std::string_view base);
-    int MoveDatedChartFiles(std::string_view from, std::string_view to, std::string_view base);
+    // At start-up, with no other copy running: removes the temporaries that writes killed
+    // mid-way left in the program's folders beneath the data folder (files and folders of the
+    // one temporary pattern, older than this process), then finishes an interrupted archive run.
+    // The number of files and folders handled.
+    int SweepInterruptedWork();
+    // What a run killed part-way left for the next start to finish: the day and gas files an
+    // earlier run staged in the data folder's "tmpArchive/" go back where they are missing, and
+    // a well whose record file was deleted after its archive verified loses the rest of its files
+    // that the archive holds; what it does not hold stays, named in a box. The files put back
+    // or deleted.
+    int FinishInterruptedArchiving();
     // The send package "sendfile/<well>.DV_" (".TD_" in archive mode): the well set without the
     // files the send switches leave out, the TVD well, pictures, notes, day files and logs, the
     // horizontal view's files and the curve file; a shorter list when the first is refused.

@@ -6,6 +6,7 @@
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/dialogs/DialogHost.h"
 #include "transfer/BackupDlg.h"
 #include "transfer/BackupDrives.h"
+#include "transfer/BackupSets.h"
 #include "transfer/PackageArchive.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -49,9 +51,12 @@ std::string AvailabilityText(const std::vector<std::string>& removable)
 void CopyWellPackageToDrive(LogWindow& w, const std::string& drive)
 {
     w.buildingBackupPackage = true;
+    const std::string root = sys::NativePath(drive);
+    // A copy killed here before left its temporary on the drive, where no start-up looks.
+    (void)sys::RemoveAbandonedTemporaries(root, w.wellBaseName + ".DV_");
     if (w.BuildSendPackage())
         (void)sys::CopyFile(w.dataFolder + "sendfile/" + w.wellBaseName + ".DV_",
-                            sys::JoinPath(sys::NativePath(drive), w.wellBaseName + ".DV_"), true);
+                            sys::JoinPath(root, w.wellBaseName + ".DV_"), true);
     w.buildingBackupPackage = false;
 }
 
@@ -169,6 +174,36 @@ int WellTransfer::ZipDatedWitsFile(const std::string& drive)
                       "Wits file compression failed %s");
 }
 
+bool WellTransfer::CopyBackupSet(const std::string& folder)
+{
+    LogWindow& w = win();
+    const std::string staging = sys::CreateTemporaryFolder(folder + w.wellBaseName);
+    if (staging.empty()) {
+        ui::MessageBox("Cannot write into " + folder, "Backup");
+        return false;
+    }
+    std::string source = w.dvwPath;
+    std::string staged = staging + w.wellBaseName + ".dvw";
+    const std::string previousCopy = w.lastWellCopyPath; // the copy names the staged file
+    bool copied = false;
+    {
+        const ui::WaitCursor wait;
+        copied = w.CopyWellAs(source, staged, 0) == 1;
+    }
+    copied = copied && CheckBackupSize(false, staged) == 1;
+    sys::Result placed = sys::Result::Failure("");
+    if (copied) {
+        placed = transfer::DescribeBackupSet(staging, w.wellBaseName);
+        if (placed)
+            placed = transfer::PlaceBackupSet(staging, folder, w.wellBaseName);
+        if (!placed)
+            ui::MessageBox(placed.error, "Backup");
+    }
+    (void)sys::RemoveTemporaryFolder(staging);
+    w.lastWellCopyPath = placed && w.drillingMode ? folder + w.wellBaseName + ".dvw" : previousCopy;
+    return copied && placed;
+}
+
 int WellTransfer::BackupWell(bool silent)
 {
     LogWindow& w = win();
@@ -199,15 +234,13 @@ int WellTransfer::BackupWell(bool silent)
         return 0;
     }
     (void)sys::CreateFolders(folder);
-    std::string target = folder + w.wellBaseName + ".dvw";
+    // A backup killed here before leaves its temporaries in the folder, which may be a drive
+    // that no start-up looks at.
+    (void)sys::RemoveAbandonedTemporaries(folder, w.wellBaseName);
+    const std::string target = folder + w.wellBaseName + ".dvw";
 
     if (!CheckDepthSequence()) {
-        // The damaged file is kept as it is before anything repairs it.
-        std::string source = w.dvwPath;
-        {
-            const ui::WaitCursor wait;
-            (void)w.CopyWellAs(source, target, 0);
-        }
+        // The last good copy stays: a damaged file never replaces it.
         if (!silent)
             ui::MessageBox("Error in file Back up Aborted", "Backup");
         (void)w.LoadAndRepairDepthFile();
@@ -220,13 +253,7 @@ int WellTransfer::BackupWell(bool silent)
     } else {
         if (!CheckBackupSize(true, target))
             return 0;
-        std::string source = w.dvwPath;
-        {
-            const ui::WaitCursor wait;
-            if (!w.CopyWellAs(source, target, 0))
-                return 0;
-        }
-        backedUp = CheckBackupSize(false, target) == 1;
+        backedUp = CopyBackupSet(folder);
     }
     if (backedUp)
         w.lastBackupDepth = w.currentDepth;

@@ -91,9 +91,10 @@ int WellTransfer::ExportHeadersToText()
     for (const std::string& name : headers)
         text += HeaderLine(ReadHeader(w, w.wellFolder + name), w.installationCompanyName);
 
-    if (!sys::ReplaceFile(sys::JoinPath(w.wellFolder, "Hdr_Export.txt"), text)) {
+    if (const sys::Result saved = sys::ReplaceFile(sys::JoinPath(w.wellFolder, "Hdr_Export.txt"), text);
+        !saved) {
         ui::MessageBox("FILE NOT FOUND OR ACCESS DENIED\nIF REBOOTING YOUR COMPUTER DOES NOT "
-                       "RESOLOVE\nTHIS ISSUE, PLEASE CONTACT YOUR SUPERVISOR\n",
+                       "RESOLOVE\nTHIS ISSUE, PLEASE CONTACT YOUR SUPERVISOR\n" + saved.error,
                        "ERROR");
         w.busyEditing = false;
         return 0;

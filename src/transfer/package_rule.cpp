@@ -7,13 +7,19 @@
 #include <cctype>
 #include <string>
 
+#include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"
+#include "wellfile/records/FormatText.h"
 
 namespace transfer {
 namespace {
 
-constexpr std::array<std::string_view, 3> kInstallationFiles = {"default.cfg", "gasmon.cfg",
-                                                                "dvdlcfg.cfg"};
+// Settings and hand-off files of the installation, which the program reads or acts on (the
+// first paint opens the features text, the mail program runs what the mail command says).
+constexpr std::array<std::string_view, 13> kInstallationFiles = {
+    "default.cfg", "gasmon.cfg",      "dvdlcfg.cfg",  "registry.ini", "startup.ini",
+    "drevano.ini", "new_features.txt", "features.txt", "install.txt",  "mailcmd.txt",
+    "mailmsg.txt", "dv_exit.txt",     "dvnotes.txt"};
 constexpr std::array<std::string_view, 13> kProgramExtensions = {
     "exe", "dll", "com", "bat", "cmd", "msi", "scr", "ps1", "vbs", "js", "sh", "so", "lnk"};
 // The well's file set, its gas file, its archive package and its day files.
@@ -76,6 +82,25 @@ PackageEntryUse ClassifyPackageEntry(std::string_view name, std::string_view bas
         return PackageEntryUse::Refused;
     return OneOf(extension, kOtherDataExtensions) ? PackageEntryUse::OtherData
                                                   : PackageEntryUse::Refused;
+}
+
+std::string DeeperWellText(std::string_view existing, int existingEnd, std::string_view package,
+                           int packageEnd)
+{
+    return FormatText("THE CURRENT FILE %s IS DEEPER at (%d ft) THAN THE DV_ FILE\n%s at (%d ft) "
+                      "AND\nCANNOT BE OVERWRITTEN. IF YOU FEEL THIS IS AN ERROR,\nPLEASE CALL YOUR "
+                      "SUPERVISOR, OR DREVANO SUPPORT\n ",
+                      sys::UpperAscii(existing).c_str(), existingEnd,
+                      sys::UpperAscii(package).c_str(), packageEnd);
+}
+
+sys::Result CheckPackageEntries(const std::vector<std::string>& names, std::string_view base)
+{
+    for (const std::string& name : names)
+        if (ClassifyPackageEntry(name, base) == PackageEntryUse::Refused)
+            return sys::Result::Failure("entry \"" + name + "\" does not belong in a package of " +
+                                        std::string(base));
+    return sys::Result::Success();
 }
 
 } // namespace transfer

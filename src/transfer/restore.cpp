@@ -1,6 +1,8 @@
 // Restore: the latest automatic backup copy, or one chosen from a list, put back in place of
 // the open well's files, which are then opened again.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "transfer/BackupDrives.h"
+#include "transfer/BackupSets.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -49,22 +52,68 @@ int32_t CopyDepth(LogWindow& w, const std::string& copy)
     return w.ReadWellDepthRange(copy, start, end);
 }
 
+// The companions of the copy that Restore puts back, those of its set only: a file that is not
+// plain (a link may lead anywhere) goes into `skipped`, and one the set's description leaves out
+// belongs to another backup.
+std::vector<std::string> CompanionsOf(const LogWindow& w, const std::string& copy,
+                                      const std::vector<std::string>& described,
+                                      std::vector<std::string>& skipped)
+{
+    std::vector<std::string> extensions(kRestoredCompanions.begin(), kRestoredCompanions.end());
+    if (MassSpecRestored(w))
+        extensions.emplace_back(".fit");
+    const std::string stem = sys::FolderOf(copy) + WellStore::FileNameOfPath(copy, true);
+    const bool wholeSetKnown = described.size() > 1;
+    std::vector<std::string> companions;
+    for (const std::string& extension : extensions) {
+        const std::string path = stem + extension;
+        if (!sys::Exists(path))
+            continue;
+        if (!sys::IsPlainFile(path)) {
+            skipped.push_back(path);
+            continue;
+        }
+        const bool inSet = std::any_of(described.begin(), described.end(), [&](const std::string& file) {
+            return sys::EqualsNoCase(file, path);
+        });
+        if (!wholeSetKnown || inSet)
+            companions.push_back(path);
+    }
+    return companions;
+}
+
 // Copies the copy's record file and then its companions over the open well's; false (shown)
-// when the record file could not be copied, which leaves the well as it was.
+// when the set is refused (its files do not belong together, or the record file is not a plain
+// file) or the record file could not be copied, which leaves the well as it was.
 bool CopyBackupSetOverWell(LogWindow& w, const std::string& copy)
 {
     const ui::WaitCursor wait;
+    std::vector<std::string> described;
+    if (const sys::Result checked = transfer::DescribedSetFiles(copy, described); !checked) {
+        ui::MessageBox(checked.error + "\nNothing was restored.", "Restore Failed");
+        return false;
+    }
+    std::vector<std::string> skipped;
+    const std::vector<std::string> companions = CompanionsOf(w, copy, described, skipped);
     const std::string target = w.wellFolder + w.wellBaseName + ".dvw";
     if (!sys::CopyFile(copy, target, true)) {
         ui::MessageBox(target, "Restore Failed");
         return false;
     }
-    const std::string stem = sys::FolderOf(copy) + WellStore::FileNameOfPath(copy, true);
-    for (const char* extension : kRestoredCompanions)
-        if (sys::FileSize(stem + extension))
-            (void)sys::CopyFile(stem + extension, w.wellFolder + w.wellBaseName + extension, true);
-    if (MassSpecRestored(w) && sys::FileSize(stem + ".fit"))
-        (void)sys::CopyFile(stem + ".fit", w.fitPath, true);
+    for (const std::string& companion : companions) {
+        const std::string name = sys::NameOf(companion);
+        const std::string extension = name.substr(name.rfind('.'));
+        const std::string into = sys::EqualsNoCase(extension, ".fit")
+                                     ? w.fitPath
+                                     : w.wellFolder + w.wellBaseName + extension;
+        (void)sys::CopyFile(companion, into, true);
+    }
+    if (!skipped.empty()) {
+        std::string text = "Not restored, as they are not plain files:";
+        for (const std::string& path : skipped)
+            text += "\n" + path;
+        ui::MessageBox(text, "Restore");
+    }
     return true;
 }
 

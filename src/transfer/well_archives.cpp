@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "platform/archive/Extract.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -32,54 +34,39 @@ constexpr const char* kArchiveAllText =
     "DELETED. THEY ARE CREATED\nAUTOMATICALLY WHEN YOU CLICK VIEW TVD LOG\n\nCLICK OK TO "
     "CONTINUE\nOR CLICK CANCEL TO RETURN WITHOUT ARCHIVING";
 
-// The day files and the gas file that a run moves into its staging folder, each with the folder
-// it came from, so that a failed archive puts them back.
-struct MovedHome {
-    const char* pattern;
-    std::string folder;
-};
-
-std::vector<MovedHome> MovedHomes(const LogWindow& w)
+// The gas file of a well and, while drilling, its WITS and chart day files ("<base>@...") in
+// the folders they are kept in. They go into the well's archive from where they are and leave
+// only once it is verified: a run killed before that leaves them with their well.
+std::vector<std::string> DayFilesOf(const LogWindow& w, const std::string& base, bool drilling)
 {
-    return {{"*.wit", w.witsFolder},
-            {"*.cht", w.chartFolder},
-            {"*.gas", sys::JoinPath(w.dataFolder, "gas/")}};
-}
-
-// Files named "<base>@..." with the extension of the pattern move from one folder to another;
-// 0 when the folder holds no file of the extension at all.
-int MoveDayFiles(std::string_view from, std::string_view to, std::string_view base,
-                 const char* pattern)
-{
-    const std::vector<sys::FoundFile> found = sys::FindFiles(sys::JoinPath(from, pattern));
-    const auto isFile = [](const sys::FoundFile& f) { return !f.isFolder; };
-    if (std::none_of(found.begin(), found.end(), isFile))
-        return 0;
-    for (const sys::FoundFile& file : found) {
-        const std::string_view name(file.name);
-        if (file.isFolder || !sys::EqualsNoCase(name.substr(0, name.find('@')), base))
-            continue;
-        const std::string source = sys::JoinPath(from, file.name);
-        if (sys::CopyFile(source, sys::JoinPath(to, file.name), true))
-            (void)sys::DeleteFile(source);
+    std::vector<std::string> files;
+    const std::string gas = w.dataFolder + "gas/" + base + ".gas";
+    if (sys::FileSize(gas))
+        files.push_back(gas);
+    if (!drilling)
+        return files;
+    const std::string wits = w.witsFolder.empty() ? w.dataFolder + "wits/" : w.witsFolder;
+    for (const auto& [folder, pattern] : {std::pair{wits, "*.wit"},
+                                          std::pair{w.chartFolder, "*.cht"}}) {
+        for (const sys::FoundFile& file : sys::FindFiles(sys::JoinPath(folder, pattern))) {
+            const std::string_view name(file.name);
+            if (!file.isFolder && sys::EqualsNoCase(name.substr(0, name.find('@')), base))
+                files.push_back(sys::JoinPath(folder, file.name));
+        }
     }
-    return 1;
+    return files;
 }
 
-// Puts back what a failed run moved into its staging folder.
-void ReturnMovedFiles(const LogWindow& w, const std::string& staging)
+// Deletes a well's files once its archive is verified: the record file first, so that a run
+// killed part-way leaves companions without a well, which the next start finishes, never a
+// well without some of its companions.
+void DeleteArchivedFiles(WellTransfer& t, std::vector<std::string> files)
 {
-    for (const MovedHome& home : MovedHomes(w))
-        for (const std::string& name : sys::ListMatchingNames(staging + home.pattern))
-            (void)sys::MoveFile(staging + name, sys::JoinPath(home.folder, name), false);
-}
-
-// Empties and removes a staging folder whose files are in a verified archive or back home.
-void RemoveStaging(const std::string& staging)
-{
-    for (const std::string& name : sys::ListMatchingNames(staging + "*"))
-        (void)sys::DeleteFile(staging + name);
-    (void)sys::RemoveFolder(staging);
+    std::stable_partition(files.begin(), files.end(), [](const std::string& file) {
+        return sys::EqualsNoCase(sys::NameOf(file).substr(sys::NameOf(file).rfind('.') + 1), "dvw");
+    });
+    for (const std::string& file : files)
+        (void)t.DeleteFiles(file, {}, true);
 }
 
 // The well's own files in its folder (record files, companions, parts, day files), zipped from
@@ -106,18 +93,6 @@ std::string ArchiveFolder(const LogWindow& w, const std::string& base)
 }
 
 } // namespace well_archives
-
-int WellTransfer::MoveDatedWitsFiles(std::string_view from, std::string_view to,
-                                     std::string_view base)
-{
-    return well_archives::MoveDayFiles(from, to, base, "*.wit");
-}
-
-int WellTransfer::MoveDatedChartFiles(std::string_view from, std::string_view to,
-                                      std::string_view base)
-{
-    return well_archives::MoveDayFiles(from, to, base, "*.cht");
-}
 
 void WellTransfer::CmArchiveAll()
 {
@@ -153,7 +128,6 @@ int WellTransfer::ArchiveAllWells()
     (void)ListMatchingFiles(names, most, w.wellFolder + "*.dvw", times);
     if (names.size() == 1)
         return 1;
-    const std::string tmpArchive = w.wellFolder + "tmpArchive/";
     std::vector<std::string> failures;
     for (const std::string& name : names) {
         const std::string base = name.substr(0, name.find('.'));
@@ -165,37 +139,20 @@ int WellTransfer::ArchiveAllWells()
                 (void)DeleteWellFileSet(basePath, true);
             continue;
         }
-        // Each well is staged alone, so one well's failure touches no other well's files.
-        const std::string staging = tmpArchive + base + "/";
-        if (!sys::CreateFolders(staging)) {
-            failures.push_back(base + ": cannot make " + staging);
-            continue;
-        }
-        const std::string gas = w.dataFolder + "gas/" + base + ".gas";
-        if (sys::Exists(gas) && sys::CopyFile(gas, staging + base + ".gas", true))
-            (void)sys::DeleteFile(gas);
-        if (w.drillingMode) {
-            (void)MoveDatedWitsFiles(w.witsFolder, staging, base);
-            (void)MoveDatedChartFiles(w.chartFolder, staging, base);
-        }
-        const std::vector<std::string> wellSet = well_archives::OwnWellFiles(w.wellFolder, base);
-        std::vector<std::string> members = wellSet;
-        members.push_back(staging + "*");
+        std::vector<std::string> leaving = well_archives::OwnWellFiles(w.wellFolder, base);
+        for (std::string& file : well_archives::DayFilesOf(w, base, w.drillingMode))
+            leaving.push_back(std::move(file));
+        std::vector<std::string> members = leaving;
         const int32_t picturesFrom = w.startDepth + well_archives::kPictureRangeBelowStart;
         for (std::string& picture : w.PicturesInRange(base, picturesFrom, w.currentDepth))
             members.push_back(std::move(picture));
         const sys::Result zipped =
             transfer::ZipPackage(well_archives::ArchiveFolder(w, base) + base + ".DV_", members);
-        if (!zipped) {
-            well_archives::ReturnMovedFiles(w, staging);
+        if (!zipped)
             failures.push_back(base + ": " + zipped.error);
-        } else if (!openWell) {
-            for (const std::string& file : wellSet)
-                (void)DeleteFiles(file, {}, true);
-        }
-        well_archives::RemoveStaging(staging);
+        else if (!openWell) // the open well keeps its files, gas and day files included
+            well_archives::DeleteArchivedFiles(*this, leaving);
     }
-    (void)sys::RemoveFolder(tmpArchive);
     if (!failures.empty()) {
         std::string text = FormatText("Error No. %d", transfer::kZipFailedNumber);
         for (const std::string& failure : failures)
@@ -214,17 +171,15 @@ int WellTransfer::ArchiveWell()
         ui::MessageBox("Archive Failed", "");
         return 0;
     }
-    const std::string staging = w.wellFolder + "tmpArchive/";
-    if (!sys::CreateFolders(staging)) {
+    // Only copies wait here (the notes and the package); a kill leaves a temporary folder the
+    // start-up sweep removes, and no file away from its place.
+    const std::string staging = sys::CreateTemporaryFolder(w.dataFolder + "tmpArchive");
+    if (staging.empty()) {
         ui::MessageBox("Archive Failed", "");
         return 0;
     }
     const std::string& base = w.wellBaseName;
     (void)CopyDowntimeNotes(staging);
-    if (w.drillingMode) {
-        (void)MoveDatedWitsFiles(w.witsFolder, staging, base);
-        (void)MoveDatedChartFiles(w.chartFolder, staging, base);
-    }
     archiveMode = true;
     (void)BuildSendPackage();
     archiveMode = false;
@@ -239,23 +194,108 @@ int WellTransfer::ArchiveWell()
             (void)sys::CopyFile(package, remote + base + ".TD_", true);
         (void)sys::CopyFile(package, staging + base + ".td_", true);
     }
-    const std::string gas = w.dataFolder + "gas/" + base + ".gas";
-    if (w.drillingMode && sys::Exists(gas) && sys::CopyFile(gas, staging + base + ".gas", true))
-        (void)sys::DeleteFile(gas);
+    const std::vector<std::string> dayFiles =
+        w.drillingMode ? well_archives::DayFilesOf(w, base, true) : std::vector<std::string>{};
     std::vector<std::string> members = well_archives::OwnWellFiles(w.wellFolder, base);
+    members.insert(members.end(), dayFiles.begin(), dayFiles.end());
     members.push_back(staging + "*");
     const int32_t picturesFrom = w.startDepth + well_archives::kPictureRangeBelowStart;
     for (std::string& picture : w.PicturesInRange(base, picturesFrom, w.currentDepth))
         members.push_back(std::move(picture));
     const sys::Result zipped =
         transfer::ZipPackage(well_archives::ArchiveFolder(w, base) + base + ".zip", members);
-    if (!zipped)
-        well_archives::ReturnMovedFiles(w, staging);
-    well_archives::RemoveStaging(staging);
+    (void)sys::RemoveTemporaryFolder(staging);
     if (!zipped) {
         ui::MessageBox(FormatText("Error No. %d", transfer::kZipFailedNumber) + "\n" + zipped.error,
                        "Zip failed");
         return 0;
     }
+    well_archives::DeleteArchivedFiles(*this, dayFiles);
     return 1;
+}
+
+namespace well_archives {
+
+// Where a file an earlier archive run staged belongs: day and gas files in their folders, the
+// archive package in the send folder, everything else (notes, well files) in the data folder.
+std::string HomeOfStaged(const LogWindow& w, std::string_view name)
+{
+    const std::string_view extension = name.substr(name.rfind('.') + 1);
+    if (sys::EqualsNoCase(extension, "gas"))
+        return w.dataFolder + "gas/";
+    if (sys::EqualsNoCase(extension, "wit"))
+        return w.witsFolder.empty() ? w.dataFolder + "wits/" : w.witsFolder;
+    if (sys::EqualsNoCase(extension, "cht"))
+        return w.chartFolder;
+    if (sys::EqualsNoCase(extension, "td_"))
+        return transfer::SendFolder(w.dataFolder);
+    return w.dataFolder;
+}
+
+// Empties a staging folder of an earlier run: a file missing at home goes back there, a copy of
+// one that is there goes. The files put back or dropped.
+int ReturnStagedFiles(const LogWindow& w, const std::string& staging)
+{
+    int handled = 0;
+    for (const sys::FoundFile& found : sys::FindFiles(staging + "*")) {
+        const std::string path = staging + found.name;
+        if (found.isFolder) {
+            handled += ReturnStagedFiles(w, path + "/");
+            continue;
+        }
+        const std::string home = HomeOfStaged(w, found.name) + found.name;
+        const bool back = !sys::Exists(home) && sys::MoveFile(path, home, false);
+        if (back || sys::DeleteFile(path))
+            ++handled;
+    }
+    (void)sys::RemoveFolder(staging);
+    return handled;
+}
+
+// The files a well leaves when it is archived, wherever they are kept.
+std::vector<std::string> ArchivedFilesLeft(const LogWindow& w, const std::string& base)
+{
+    std::vector<std::string> files = OwnWellFiles(w.dataFolder, base);
+    // The run may have been drilling or not: its day files are looked for either way.
+    for (std::string& file : DayFilesOf(w, base, true))
+        files.push_back(std::move(file));
+    return files;
+}
+
+} // namespace well_archives
+
+int WellTransfer::FinishInterruptedArchiving()
+{
+    const LogWindow& w = win();
+    int handled = well_archives::ReturnStagedFiles(w, w.dataFolder + "tmpArchive/");
+    std::vector<std::string> kept;
+    for (const sys::FoundFile& folder : sys::FindFiles(w.dataFolder + "archives/*")) {
+        const std::string base = folder.name;
+        const std::string archive = w.dataFolder + "archives/" + base + "/" + base + ".DV_";
+        if (!folder.isFolder || sys::Exists(w.dataFolder + base + ".dvw") || !sys::FileSize(archive))
+            continue;
+        const std::vector<std::string> left = well_archives::ArchivedFilesLeft(w, base);
+        if (left.empty())
+            continue;
+        const auto entries = archive::VerifiedEntries(archive);
+        for (const std::string& file : left) {
+            const std::string name = sys::NameOf(file);
+            const bool held = entries && std::any_of(entries->begin(), entries->end(),
+                                                     [&](const archive::ArchiveEntry& entry) {
+                return sys::EqualsNoCase(entry.name, name) && sys::FileSize(file) == entry.size;
+            });
+            if (!held)
+                kept.push_back(file);
+            else if (sys::DeleteFile(file))
+                ++handled;
+        }
+    }
+    if (!kept.empty()) {
+        std::string text = "These files of archived wells whose record files are gone are not "
+                           "in their archives as they are, and were left in place:";
+        for (const std::string& file : kept)
+            text += "\n" + file;
+        ui::MessageBox(text, "Archive All");
+    }
+    return handled;
 }

@@ -11,6 +11,15 @@
 std::optional<std::string> RunInChild(const std::function<bool()>& limit,
                                       const std::function<std::string()>& operation);
 
+// Runs the operation in a child that the system kills (SIGXFSZ) at its first write that would
+// make a file larger than sizeLimit bytes: the operation stops mid-write, as at a power cut or a
+// kill. True when the child was killed rather than running to its end.
+bool KilledMidWrite(long long sizeLimit, const std::function<void()>& operation);
+
+// Sets the modification time of everything beneath the folder (the folder too) to a time long
+// past, as the files of a run that ended before this process began look to its start-up.
+void AgeFolder(const std::string& folder);
+
 // As RunInChild, with the child's address space limited to what it uses now plus headroom
 // bytes, so that a large allocation fails as it does on a machine short of memory.
 std::optional<std::string> RunWithMemoryLimited(long long headroomBytes,

@@ -1,6 +1,10 @@
 #include "support/ChildRun.h"
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,4 +95,31 @@ std::optional<std::string> RunWithMemoryLimited(long long headroomBytes,
 bool MemoryLimitsCanBeTried()
 {
     return !kAddressSanitizer;
+}
+
+bool KilledMidWrite(long long sizeLimit, const std::function<void()>& operation)
+{
+    const auto limit = [sizeLimit] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit size{};
+        if (::getrlimit(RLIMIT_FSIZE, &size) != 0)
+            return false;
+        size.rlim_cur = static_cast<rlim_t>(sizeLimit);
+        return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
+    };
+    return !RunInChild(limit, [&operation] {
+                operation();
+                return std::string("ran to its end");
+            }).has_value();
+}
+
+void AgeFolder(const std::string& folder)
+{
+    const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         it != fs::recursive_directory_iterator(); it.increment(error))
+        (void)::utimensat(AT_FDCWD, it->path().c_str(), past, AT_SYMLINK_NOFOLLOW);
+    (void)::utimensat(AT_FDCWD, folder.c_str(), past, AT_SYMLINK_NOFOLLOW);
 }

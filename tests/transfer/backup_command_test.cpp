@@ -1,8 +1,11 @@
-// The Backup command: the dialog's drive, the copy or the verified zip, the dated day files and
-// a damaged record file kept as it was before its repair.
+// The Backup command: the dialog's drive, the copy or the verified zip, the dated day files, a
+// damaged record file that never replaces the last good copy, and a set never left mixed.
+#include <filesystem>
+
 #include "PackageFixture.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/StandardIds.h"
+#include "support/ChildRun.h"
 #include "support/ComboChoice.h"
 #include "transfer/BackupDlg.h"
 #include "wellfile/records/FixedText.h"
@@ -94,19 +97,50 @@ TEST_F(BackupCommand, ALocalCopyWarnsChecksItsSizeAndMovesTheLastBackupDepth)
     EXPECT_FALSE(sys::FileSize(temp.File("data/sendfile/W.DV_"))) << "no package on the local disk";
 }
 
-TEST_F(BackupCommand, ARecordFileWithAMissingStepIsBackedUpAsItWasBeforeItsRepair)
+TEST_F(BackupCommand, ARecordFileWithAMissingStepKeepsTheLastGoodCopyAndIsRepaired)
 {
     WriteSettings("C:\\");
+    PressBackup(false);
+    ASSERT_EQ(window.BackupWell(false), 1);
+    const std::string good = temp.ReadBytes("data/backup/W.dvw");
     std::vector<RECORD> records = temp.ReadRecords<RECORD>("data/W.dvw");
     records.erase(records.begin() + 10);
     temp.WriteRecords<RECORD>("data/W.dvw", records);
     const std::string damaged = temp.ReadBytes("data/W.dvw");
+    boxes.Clear();
+    window.lastBackupDepth = 2000;
     PressBackup(false);
     EXPECT_EQ(window.BackupWell(false), 0);
-    EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == damaged);
+    EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == good) << "the last good copy is kept";
     EXPECT_TRUE(Shown("Backup"));
-    EXPECT_NE(temp.ReadBytes("data/W.dvw"), damaged) << "repaired after the copy";
+    EXPECT_NE(temp.ReadBytes("data/W.dvw"), damaged) << "repaired";
     EXPECT_EQ(window.lastBackupDepth, 2000);
+}
+
+// Killed while the new set is written: the set of the last backup stays whole, and the next
+// start removes what the killed one wrote.
+TEST_F(BackupCommand, ABackupKilledMidWayLeavesTheLastSetWhole)
+{
+    WriteSettings("C:\\");
+    PressBackup(false);
+    ASSERT_EQ(window.BackupWell(false), 1);
+    const std::string dvw = temp.ReadBytes("data/backup/W.dvw");
+    const std::string dvx = temp.ReadBytes("data/backup/W.dvx");
+    std::vector<RECORD> records = temp.ReadRecords<RECORD>("data/W.dvw");
+    records.back().totalGas = 99;
+    temp.WriteRecords<RECORD>("data/W.dvw", records);
+    temp.WriteBytes("data/W.dvx", std::string(2 << 20, 'x'));
+
+    window.lastBackupDepth = 2000;
+    PressBackup(false);
+    ASSERT_TRUE(KilledMidWrite(1 << 20, [&] { (void)window.BackupWell(false); }));
+
+    EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == dvw);
+    EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvx") == dvx);
+    AgeFolder(temp.File("data/backup"));
+    (void)window.SweepInterruptedWork();
+    for (const auto& entry : std::filesystem::directory_iterator(temp.File("data/backup")))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
 }
 
 TEST_F(BackupCommand, CancelBacksNothingUp)

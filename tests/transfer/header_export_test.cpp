@@ -80,8 +80,10 @@ TEST_F(HeaderExport, AFileThatCannotBeWrittenIsShownAndEndsTheLongCommand)
         return text + (window.busyEditing ? "|busy" : "|free");
     });
     ASSERT_TRUE(outcome);
+    // The specified words, then which file and why.
     EXPECT_EQ(*outcome, "0|ERROR|FILE NOT FOUND OR ACCESS DENIED\nIF REBOOTING YOUR COMPUTER DOES "
-                        "NOT RESOLOVE\nTHIS ISSUE, PLEASE CONTACT YOUR SUPERVISOR\n|free");
+                        "NOT RESOLOVE\nTHIS ISSUE, PLEASE CONTACT YOUR SUPERVISOR\ncannot write " +
+                            temp.File("well/Hdr_Export.txt") + ": File too large|free");
     EXPECT_FALSE(temp.Exists("well/Hdr_Export.txt"));
 }
 

@@ -27,6 +27,10 @@ TEST(PackageRuleTest, TheWellsOwnFilesPlainDataAndNothingElse)
         {"unzip.exe", PackageEntryUse::Refused},     {"default.cfg", PackageEntryUse::Refused},
         {"GASMON.CFG", PackageEntryUse::Refused},    {"dvdlcfg.cfg", PackageEntryUse::Refused},
         {"run.sh", PackageEntryUse::Refused},        {"W.dvw.bak", PackageEntryUse::Refused},
+        // Installation settings and the texts the program hands on or acts on.
+        {"registry.ini", PackageEntryUse::Refused},  {"startup.ini", PackageEntryUse::Refused},
+        {"NEW_FEATURES.TXT", PackageEntryUse::Refused}, {"mailcmd.txt", PackageEntryUse::Refused},
+        {"DV_Exit.txt", PackageEntryUse::Refused},   {"recent.lst", PackageEntryUse::Refused},
     };
     for (const Case& c : cases)
         EXPECT_EQ(transfer::ClassifyPackageEntry(c.name, "W"), c.use) << c.name;

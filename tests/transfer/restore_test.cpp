@@ -3,6 +3,10 @@
 #include "PackageFixture.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/StandardIds.h"
+#include "transfer/BackupDlg.h"
+#include "wellfile/settings/WELLSETTINGS.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +99,60 @@ TEST_F(Restore, AShallowerCopyOrACopyOfAnotherWellIsRefused)
     EXPECT_TRUE(Shown("Can not restore to a shallower depth\nUse Options..Correct File Depth to "
                       "truncate file depth"));
     EXPECT_TRUE(temp.ReadBytes("data/W.dvw") == well);
+}
+
+// A backup killed between moving its files into place left the new record file beside the last
+// backup's per-foot file: Restore refuses the set and names the file that does not belong.
+TEST_F(Restore, AMixedBackupSetIsRefusedNamingTheFileThatDisagrees)
+{
+    temp.WriteBytes("data/W.cfg", BytesOf(WELLSETTINGS{}));
+    const auto backUp = [this] {
+        dialogs.Script([](ui::Dialog& d) {
+            d.Check(BackupDlg::kCompress, false);
+            d.Press(ui::IDOK);
+        });
+        ASSERT_EQ(window.BackupWell(false), 1);
+    };
+    backUp();
+    const std::string earlierDvx = temp.ReadBytes("data/backup/W.dvx");
+    EditWell();
+    backUp();
+    temp.WriteBytes("data/backup/W.dvx", earlierDvx);
+    temp.WriteBytes("data/W.topx", "edited after both backups");
+    const std::string well = temp.ReadBytes("data/W.dvw");
+    window.lastWellCopyPath.clear();
+    boxes.Clear();
+
+    fileDialogs.AnswerFile(temp.File("data/backup/W.dvw"));
+    window.CmRestore();
+
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes().back().caption, "Restore Failed");
+    EXPECT_NE(boxes.Boxes().back().text.find(temp.File("data/backup/W.dvx")), std::string::npos)
+        << boxes.Boxes().back().text;
+    EXPECT_TRUE(temp.ReadBytes("data/W.dvw") == well);
+    EXPECT_EQ(temp.ReadBytes("data/W.topx"), "edited after both backups");
+}
+
+TEST_F(Restore, ALinkInTheBackupFolderIsNotFollowedAndIsNamed)
+{
+    sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
+    ASSERT_EQ(window.AutoBackupWellFiles("Auto", false), 1);
+    window.lastWellCopyPath.clear();
+    EditWell();
+    window.drillingMode = false;
+    (void)sys::CreateFolders(temp.File("elsewhere"));
+    temp.WriteBytes("elsewhere/secret.txt", "not a file of this well");
+    const std::string link = temp.File("data/backup/W@5312-1405.topx");
+    (void)sys::DeleteFile(link);
+    ASSERT_EQ(::symlink(temp.File("elsewhere/secret.txt").c_str(), link.c_str()), 0);
+
+    fileDialogs.AnswerFile(temp.File("data/backup/W@5312-1405.dvw"));
+    window.CmRestore();
+
+    EXPECT_EQ(temp.ReadBytes("data/W.topx"), "edited later");
+    EXPECT_TRUE(temp.ReadBytes("data/W.mem") == "data/W.mem as backed up");
+    EXPECT_TRUE(Shown("Not restored, as they are not plain files:\n" + link));
 }
 
 } // namespace

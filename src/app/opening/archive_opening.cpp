@@ -12,6 +12,8 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/sys/AsciiCase.h"
+#include "platform/sys/NoCase.h"
+#include "transfer/PackageRule.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -66,57 +68,105 @@ int LogWindow::OpenFileOrArchive(const std::string& path)
         windowTopDepth = currentDepth - windowTopOffset;
         return 1;
     }
-    if (!UnpackWellArchive(path)) {
+    const std::string well = WellNameOfArchive(WithoutCopyNumber(sys::NameOf(path)));
+    if (!UnpackWellArchive(path, well)) {
         commandLinePath.clear();
         ProcessCommandLine().path.clear();
-        firstPaintPending = false;
+        FallBackAfterRefusedArchive();
         return 0;
     }
     if (downloaded)
         (void)sys::DeleteFile(path);
 
-    const std::string well =
-        sys::JoinPath(dataFolder, WellNameOfArchive(WithoutCopyNumber(sys::NameOf(path))) + ".dvw");
-    if (!sys::Exists(well)) {
-        ui::MessageBox(well, "DVW File Not found");
+    const std::string wellPath = sys::JoinPath(dataFolder, well + ".dvw");
+    if (!sys::Exists(wellPath)) {
+        ui::MessageBox(wellPath, "DVW File Not found");
+        FallBackAfterRefusedArchive();
         return 0;
     }
-    OpenWell(well);
+    OpenWell(wellPath);
     LoadEmailCopySettings(emailCopySettings);
     return 1;
 }
 
-bool LogWindow::UnpackWellArchive(const std::string& path)
+void LogWindow::FallBackAfterRefusedArchive()
+{
+    if (wellFileOpen)
+        return;
+    // Nothing open yet (an archive named on the command line): the sample well, as for a
+    // refused well, rather than an empty window without a menu.
+    const std::string sample = sys::JoinPath(dataFolder, "DV_DEMO.dvw");
+    if (!sys::Exists(sample))
+        (void)MakeSampleWell(sample, kSampleWellEndDepth);
+    OpenWell(sample);
+    if (!wellFileOpen)
+        firstPaintPending = false;
+}
+
+bool LogWindow::UnpackWellArchive(const std::string& path, const std::string& well)
 {
     const archive::StagedArchive staged = archive::StagedArchive::Unpack(path, dataFolder);
     if (!staged) {
         ui::MessageBox(staged.result.error, "Archive error");
         return false;
     }
-    MoveUnpackedFiles(staged.FileOf(""), staged.extracted.names);
+    // The rule of received packages: no program, no installation setting, no other well's file.
+    if (const sys::Result checked = transfer::CheckPackageEntries(staged.extracted.names, well);
+        !checked) {
+        ui::MessageBox("archive \"" + path + "\" refused: " + checked.error, "Archive error");
+        return false;
+    }
+    MoveUnpackedFiles(staged.FileOf(""), staged.extracted.names, well, path);
     return true;
 }
 
-void LogWindow::MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names)
+bool LogWindow::ArchiveWellIsShallower(const std::string& unpacked, const std::string& existing,
+                                       const std::string& archivePath)
 {
+    int32_t start = 0;
+    int32_t end = 0;
+    const int32_t unpackedEnd = ReadWellDepthRange(unpacked, start, end);
+    const int32_t existingEnd = ReadWellDepthRange(existing, start, end);
+    if (unpackedEnd >= existingEnd)
+        return false;
+    ui::MessageBox(transfer::DeeperWellText(existing, existingEnd, archivePath, unpackedEnd),
+                   "Unpack Archive");
+    return true;
+}
+
+void LogWindow::MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names,
+                                  const std::string& well, const std::string& archivePath)
+{
+    const auto own = [&](const std::string& name) {
+        return transfer::ClassifyPackageEntry(name, well) == transfer::PackageEntryUse::OwnWell;
+    };
+    // Only the well's own files may replace what is there; other data only goes where none is.
     std::vector<std::string> existing;
-    for (const std::string& name : names)
-        if (sys::Exists(sys::JoinPath(dataFolder, name)))
-            existing.push_back(name);
+    bool shallower = false;
+    for (const std::string& name : names) {
+        const std::string target = sys::JoinPath(dataFolder, name);
+        if (!own(name) || !sys::Exists(target))
+            continue;
+        existing.push_back(name);
+        if (sys::EqualsNoCase(name, well + ".dvw"))
+            shallower = ArchiveWellIsShallower(sys::JoinPath(from, name), target, archivePath);
+    }
     bool replace = false;
-    if (!existing.empty()) {
+    if (!existing.empty() && !shallower) {
         std::string list;
         for (const std::string& name : existing)
             list += "\n" + name;
+        // Enter keeps the well that is there: replacing it is the choice that destroys.
         replace = ui::MessageBox(FormatText("%d files of the archive are already in %s:",
                                             static_cast<int>(existing.size()), dataFolder.c_str()) +
                                      list + "\n\nReplace them?",
-                                 "Unpack Archive", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+                                 "Unpack Archive",
+                                 ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
     }
     for (const std::string& name : names) {
         const std::string target = sys::JoinPath(dataFolder, name);
-        const bool exists = std::find(existing.begin(), existing.end(), name) != existing.end();
-        if (exists && !replace)
+        const bool exists = sys::Exists(target);
+        if (exists && !(replace && own(name)))
             continue;
         if (const sys::Result moved = sys::MoveFile(sys::JoinPath(from, name), target, exists);
             !moved)

@@ -9,7 +9,6 @@
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
-#include "platform/sys/FileWrite.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/RegistryFile.h"
@@ -105,9 +104,8 @@ void LogWindow::SetupState()
         WriteExitMarker();
 
     firstCopy = runningCopies.Acquire();
-    // Saves killed mid-way (a crash, a power cut) leave their hidden temporary files beside the
-    // data folder's own files (the recent list, the start-up file, the default settings), as
-    // beside a well's. With no other copy running, none of them belongs to a save under way.
+    // Work killed mid-way (a crash, a power cut) leaves its temporaries in the data folder and
+    // its working folders. With no other copy running, none of them belongs to work under way.
     if (firstCopy)
-        (void)sys::RemoveAbandonedTemporaries(dataFolder, "");
+        (void)SweepInterruptedWork();
 }

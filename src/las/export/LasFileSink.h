@@ -16,6 +16,11 @@ namespace las_export {
 inline constexpr const char* kLasCreateFailed =
     "FILE NOT FOUND OR ACCESS DENIED\nIF REBOOTING YOUR COMPUTER DOES NOT RESOLOVE\nTHIS ISSUE, "
     "PLEASE CONTACT YOUR SUPERVISOR\n";
+// The box's text for a failed save: the words above, then which file and why.
+inline std::string LasCreateFailedText(const sys::Result& saved)
+{
+    return kLasCreateFailed + saved.error;
+}
 
 // Hands the text to the file a piece at a time, each line ending as a text-mode file ends it.
 class LasFileSink {

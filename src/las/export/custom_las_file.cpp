@@ -260,8 +260,9 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
             }
         }
         sink.Put(text);
-        saved = sink.Flush() ? file.Commit()
-                             : sys::Result::Failure("the custom LAS file was not written");
+        // A failed write is kept by the writer: the commit reports it with the path and why.
+        (void)sink.Flush();
+        saved = file.Commit();
     }
 
     lasExportRecords.clear();
@@ -269,7 +270,7 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
     if (lentState)
         w.screenCustomData.reset();
     if (!saved) {
-        ui::MessageBox(las_export::kLasCreateFailed, "ERROR", ui::MB_OK);
+        ui::MessageBox(las_export::LasCreateFailedText(saved), "ERROR", ui::MB_OK);
         return false;
     }
 

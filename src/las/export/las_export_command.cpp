@@ -90,11 +90,12 @@ void LasHost::CreateLasFile(bool sendFile)
         const ui::WaitCursor wait;
         // The file is written aside and replaces the old one only once whole.
         sys::AtomicWriter file(path);
-        const bool written = WriteStandardLas(file, fromDepth, toDepth, ppmFlag != 0, header);
-        saved = written ? file.Commit() : sys::Result::Failure("the LAS file was not written");
+        // A failed write is kept by the writer: the commit reports it with the path and why.
+        (void)WriteStandardLas(file, fromDepth, toDepth, ppmFlag != 0, header);
+        saved = file.Commit();
     }
     if (!saved) {
-        ui::MessageBox(las_export::kLasCreateFailed, "ERROR", ui::MB_OK);
+        ui::MessageBox(las_export::LasCreateFailedText(saved), "ERROR", ui::MB_OK);
         return;
     }
 

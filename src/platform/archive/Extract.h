@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,5 +56,13 @@ sys::Result CreateArchive(std::string_view archivePath, const std::vector<std::s
 // Opens the archive with its consistency check and reads every entry through to its CRC; it
 // may hold at most expectedEntries files.
 sys::Result VerifyArchive(std::string_view archivePath, std::size_t expectedEntries);
+
+// An entry as the archive's directory names it, with its unpacked size.
+struct ArchiveEntry {
+    std::string name;
+    std::uint64_t size = 0;
+};
+// The entries of an archive that passes VerifyArchive; nothing when it does not.
+std::optional<std::vector<ArchiveEntry>> VerifiedEntries(std::string_view archivePath);
 
 } // namespace archive

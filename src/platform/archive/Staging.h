@@ -8,8 +8,8 @@
 
 namespace archive {
 
-// An archive unpacked in a private folder that did not exist before (".unpack-<pid>-<n>/" of a
-// parent folder): in "files/", its checked files. Nothing reaches its
+// An archive unpacked in a private folder that did not exist before (".unpack~XXXXXX/" of a
+// parent folder, the temporary pattern of FileWrite.h): in "files/", its checked files. Nothing reaches its
 // place until the caller moves it there; the folder and whatever is left in it go with the object.
 class StagedArchive {
 public:

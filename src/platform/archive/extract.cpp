@@ -222,53 +222,25 @@ sys::Result ExtractArchive(std::string_view archivePath, std::string_view stagin
     return sys::Result::Success();
 }
 
-sys::Result CreateArchive(std::string_view archivePath, const std::vector<std::string>& files)
-{
-    int error = 0;
-    zip_t* zip = zip_open(std::string(archivePath).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!zip)
-        return sys::Result::Failure("cannot create archive " + Quoted(archivePath));
-    for (const std::string& file : files) {
-        zip_source_t* source = zip_source_file(zip, file.c_str(), 0, 0);
-        const zip_int64_t index =
-            source ? zip_file_add(zip, sys::NameOf(file).c_str(), source, ZIP_FL_OVERWRITE) : -1;
-        if (index < 0) {
-            if (source)
-                zip_source_free(source);
-            zip_discard(zip);
-            return sys::Result::Failure("cannot add " + Quoted(file) + " to " + Quoted(archivePath));
-        }
-        // The fastest level: well files pack well at it, and backups run while the rig drills.
-        (void)zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
-    }
-    if (zip_close(zip) != 0) {
-        const std::string reason = zip_strerror(zip);
-        zip_discard(zip);
-        (void)sys::DeleteFile(archivePath);
-        return sys::Result::Failure("cannot write archive " + Quoted(archivePath) + ": " + reason);
-    }
-    if (sys::Result verified = VerifyArchive(archivePath, files.size()); !verified) {
-        (void)sys::DeleteFile(archivePath);
-        return verified;
-    }
-    return sys::Result::Success();
-}
+namespace {
 
-sys::Result VerifyArchive(std::string_view archivePath, std::size_t expectedEntries)
+// Reads every entry of an opened archive through to its CRC check, noting its name and size.
+sys::Result ReadBack(zip_t* zip, std::string_view archivePath, std::size_t mostEntries,
+                     std::vector<ArchiveEntry>& entries)
 {
-    int error = 0;
-    Archive zip(zip_open(std::string(archivePath).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
-    if (!zip)
-        return sys::Result::Failure("archive " + Quoted(archivePath) + " cannot be read back");
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-    if (count < 0 || static_cast<std::size_t>(count) > expectedEntries)
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    if (count < 0 || static_cast<std::size_t>(count) > mostEntries)
         return sys::Result::Failure("archive " + Quoted(archivePath) + " holds " +
                                     FormatCount(count) + " files, not " +
-                                    std::to_string(expectedEntries));
+                                    std::to_string(mostEntries));
     std::array<char, 65536> block{};
     for (zip_int64_t i = 0; i < count; ++i) {
-        Entry entry(zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0));
-        if (!entry)
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        Entry entry(zip_fopen_index(zip, index, 0));
+        if (!entry || zip_stat_index(zip, index, 0, &stat) != 0 ||
+            (stat.valid & (ZIP_STAT_NAME | ZIP_STAT_SIZE)) != (ZIP_STAT_NAME | ZIP_STAT_SIZE))
             return sys::Result::Failure("archive " + Quoted(archivePath) + ": an entry cannot be opened");
         zip_int64_t got = 0;
         while ((got = zip_fread(entry.get(), block.data(), block.size())) > 0) {
@@ -276,8 +248,35 @@ sys::Result VerifyArchive(std::string_view archivePath, std::size_t expectedEntr
         // The CRC is compared once the whole entry has been read; the close reports a mismatch.
         if (got < 0 || zip_fclose(entry.release()) != 0)
             return sys::Result::Failure("archive " + Quoted(archivePath) + " fails its read-back");
+        entries.push_back({stat.name, stat.size});
     }
     return sys::Result::Success();
+}
+
+Archive OpenChecked(std::string_view archivePath)
+{
+    int error = 0;
+    return Archive(zip_open(std::string(archivePath).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+}
+
+} // namespace
+
+sys::Result VerifyArchive(std::string_view archivePath, std::size_t expectedEntries)
+{
+    const Archive zip = OpenChecked(archivePath);
+    if (!zip)
+        return sys::Result::Failure("archive " + Quoted(archivePath) + " cannot be read back");
+    std::vector<ArchiveEntry> entries;
+    return ReadBack(zip.get(), archivePath, expectedEntries, entries);
+}
+
+std::optional<std::vector<ArchiveEntry>> VerifiedEntries(std::string_view archivePath)
+{
+    const Archive zip = OpenChecked(archivePath);
+    std::vector<ArchiveEntry> entries;
+    if (!zip || !ReadBack(zip.get(), archivePath, Limits{}.entries, entries))
+        return std::nullopt;
+    return entries;
 }
 
 } // namespace archive

@@ -1,27 +1,13 @@
 // Private staging folders: every unpacking works on a copy in a folder of its own.
 #include "platform/archive/Staging.h"
 
-#include <unistd.h>
-
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 
 namespace archive {
 namespace {
-
-constexpr int kStagingAttempts = 1000;
-
-std::string NewStagingFolder(std::string_view parent)
-{
-    for (int attempt = 0; attempt < kStagingAttempts; ++attempt) {
-        const std::string folder = sys::JoinPath(
-            parent, ".unpack-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + "/");
-        if (!sys::Exists(folder) && sys::CreateFolders(folder))
-            return folder;
-    }
-    return {};
-}
 
 void EmptyAndRemove(const std::string& folder)
 {
@@ -46,7 +32,9 @@ StagedArchive StagedArchive::Unpack(std::string_view archivePath, std::string_vi
         staged.result = sys::Result::Failure("archive \"" + std::string(archivePath) + "\" not found");
         return staged;
     }
-    staged.folder_ = NewStagingFolder(parentFolder);
+    // A temporary of the program's one pattern: a kill mid-way leaves nothing the start-up
+    // sweep does not know.
+    staged.folder_ = sys::CreateTemporaryFolder(sys::JoinPath(parentFolder, "unpack"));
     if (staged.folder_.empty()) {
         staged.extracted.failure = ExtractFailure::Write;
         staged.result = sys::Result::Failure("cannot make a folder to unpack into in " +

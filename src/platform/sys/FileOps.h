@@ -21,6 +21,13 @@ Result MarkReadOnly(std::string_view path);
 
 std::optional<std::uint64_t> FileSize(std::string_view path);
 
+// True for a regular file that is not a link: what a copy may read without being led elsewhere.
+bool IsPlainFile(std::string_view path);
+
+// A digest of the file's bytes (hexadecimal SHA-1), to tell whether two files hold the same
+// bytes without keeping either; nothing when the file cannot be read.
+std::optional<std::string> FileDigest(std::string_view path);
+
 // Seconds since 1970, UTC; ToLocalTime (Clock.h) gives the fields.
 std::optional<std::int64_t> ModificationTime(std::string_view path);
 

@@ -3,6 +3,7 @@
 #include "platform/sys/Result.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ public:
     // False once any write has failed; the failure is kept for Commit to report.
     [[nodiscard]] bool Write(const void* data, std::size_t size);
     [[nodiscard]] bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+    // Where the next Write goes, for writers that come back to fill in a header (the zip
+    // writer); a failed seek is kept for Commit like a failed write.
+    [[nodiscard]] bool SeekTo(std::uint64_t offset);
+    std::uint64_t Offset() const;
 
     // Copies keep the modification time of their source.
     void SetModificationTime(const timespec& time);
@@ -49,10 +54,24 @@ private:
 Result ReplaceFile(std::string_view path, const void* data, std::size_t size);
 Result ReplaceFile(std::string_view path, std::string_view bytes);
 
-// Removes the temporary files that writes killed mid-way left in `folder` for targets whose
-// names begin with `prefix`: only names of the writer's own pattern ("." + target + "~" + six
-// letters or digits), and only files older than this process, so no running write loses its
-// file. Answers the number removed.
+// The one pattern of every temporary the program makes, files and folders alike: "." + the
+// target's name + "~" + six letters or digits. True for such a name whose target's name begins
+// with `prefix`.
+bool IsTemporaryName(std::string_view name, std::string_view prefix = {});
+
+// Makes a new, empty folder of the temporary pattern beside `target` (whose name it carries),
+// for work that must not be seen until it is complete. Its path with a closing "/", or "" when
+// none could be made.
+std::string CreateTemporaryFolder(std::string_view target);
+
+// Removes a temporary folder made by CreateTemporaryFolder with whatever it holds (links as
+// links); a path not of the temporary pattern is left alone. True when it is gone.
+bool RemoveTemporaryFolder(std::string_view folder);
+
+// Removes the temporaries that work killed mid-way left in `folder` for targets whose names
+// begin with `prefix`: only names of the temporary pattern, and only those older than this
+// process, so no running write loses its file. A temporary folder goes with what it holds; links
+// are removed, never followed. Answers the number removed.
 int RemoveAbandonedTemporaries(std::string_view folder, std::string_view prefix);
 
 // Journals and logs: open for appending (created when missing), write, close.

@@ -2,6 +2,9 @@
 
 #include "platform/sys/CaseLookup.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,6 +66,21 @@ Result MarkReadOnly(std::string_view path)
     if (::chmod(actual.c_str(), (st.st_mode & 07777) & ~(S_IWUSR | S_IWGRP | S_IWOTH)) != 0)
         return Result::FromErrno("cannot make read-only", actual, errno);
     return Result::Success();
+}
+
+bool IsPlainFile(std::string_view path)
+{
+    struct stat st {};
+    return ::lstat(ActualPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> FileDigest(std::string_view path)
+{
+    QFile file(QFile::decodeName(QByteArray::fromStdString(ActualPath(path))));
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return std::nullopt;
+    return hash.result().toHex().toStdString();
 }
 
 std::optional<std::uint64_t> FileSize(std::string_view path)

@@ -32,16 +32,6 @@ bool Older(const timespec& a, const timespec& b)
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-// "." + a name beginning with prefix + "~" + six of the writer's letters.
-bool TemporaryOf(std::string_view name, std::string_view prefix)
-{
-    const std::size_t least = 1 + prefix.size() + 1 + kTemporarySuffix;
-    if (name.size() < least || name[0] != '.' || name.substr(1, prefix.size()) != prefix)
-        return false;
-    const std::string_view tail = name.substr(name.size() - kTemporarySuffix - 1);
-    return tail[0] == '~' && tail.substr(1).find_first_not_of(kTemporaryLetters) == std::string_view::npos;
-}
-
 // Returns 0 or the errno of the write that failed.
 int WriteAll(int fd, const void* data, std::size_t size)
 {
@@ -68,6 +58,34 @@ std::string TemporaryName(const std::string& target)
     for (std::size_t i = 0; i < kTemporarySuffix; ++i)
         name += kTemporaryLetters[pick(noise)];
     return JoinPath(FolderOf(target), name);
+}
+
+// Removes a temporary folder's entries below it, then the folder itself; links are removed
+// as links. True when the folder went.
+bool RemoveTree(int parentFd, const char* name)
+{
+    const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view inner = entry->d_name;
+        if (inner == "." || inner == "..")
+            continue;
+        struct stat info {};
+        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode))
+            (void)RemoveTree(fd, entry->d_name);
+        else
+            (void)::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+    return ::unlinkat(parentFd, name, AT_REMOVEDIR) == 0;
 }
 
 Result FlushFolder(const std::string& target)
@@ -116,6 +134,21 @@ bool AtomicWriter::Write(const void* data, std::size_t size)
     if (const int err = WriteAll(fd_, data, size); err != 0)
         state_ = Result::FromErrno("cannot write", target_, err);
     return state_.ok;
+}
+
+bool AtomicWriter::SeekTo(std::uint64_t offset)
+{
+    if (!state_)
+        return false;
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0)
+        state_ = Result::FromErrno("cannot write", target_, errno);
+    return state_.ok;
+}
+
+std::uint64_t AtomicWriter::Offset() const
+{
+    const off_t at = fd_ < 0 ? -1 : ::lseek(fd_, 0, SEEK_CUR);
+    return at < 0 ? 0 : static_cast<std::uint64_t>(at);
 }
 
 void AtomicWriter::SetModificationTime(const timespec& time)
@@ -179,22 +212,61 @@ Result ReplaceFile(std::string_view path, std::string_view bytes)
     return ReplaceFile(path, bytes.data(), bytes.size());
 }
 
+bool IsTemporaryName(std::string_view name, std::string_view prefix)
+{
+    const std::size_t least = 1 + prefix.size() + 1 + kTemporarySuffix;
+    if (name.size() < least || name[0] != '.' || name.substr(1, prefix.size()) != prefix)
+        return false;
+    const std::string_view tail = name.substr(name.size() - kTemporarySuffix - 1);
+    return tail[0] == '~' && tail.substr(1).find_first_not_of(kTemporaryLetters) == std::string_view::npos;
+}
+
+std::string CreateTemporaryFolder(std::string_view target)
+{
+    const std::string actual = ActualPath(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string folder = TemporaryName(actual);
+        if (::mkdir(folder.c_str(), 0777) == 0)
+            return folder + "/";
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+bool RemoveTemporaryFolder(std::string_view folder)
+{
+    std::string path(folder);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    if (!IsTemporaryName(NameOf(path)))
+        return false;
+    const std::string parent = FolderOf(path).empty() ? "." : FolderOf(path);
+    const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool removed = RemoveTree(fd, NameOf(path).c_str());
+    ::close(fd);
+    return removed;
+}
+
 int RemoveAbandonedTemporaries(std::string_view folder, std::string_view prefix)
 {
-    const std::string path = folder.empty() ? std::string(".") : std::string(folder);
+    const std::string path = folder.empty() ? std::string(".") : ActualPath(folder);
     DIR* dir = ::opendir(path.c_str());
     if (!dir)
         return 0;
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (!TemporaryOf(name, prefix))
+        if (!IsTemporaryName(name, prefix))
             continue;
         struct stat info {};
         if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode) || !Older(info.st_mtim, kProcessStart))
+            !Older(info.st_mtim, kProcessStart))
             continue;
-        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+        if (S_ISDIR(info.st_mode) ? RemoveTree(::dirfd(dir), entry->d_name)
+                                  : S_ISREG(info.st_mode) && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
             ++removed;
     }
     ::closedir(dir);

@@ -21,6 +21,8 @@ inline constexpr unsigned MB_ICONQUESTION = 0x20;
 inline constexpr unsigned MB_ICONWARNING = 0x30;
 inline constexpr unsigned MB_ICONINFORMATION = 0x40;
 inline constexpr unsigned MB_ICONMASK = 0xF0;
+// The second button answers Enter: a question whose Yes destroys something asks it this way.
+inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
 
 class MessageHost {
 public:

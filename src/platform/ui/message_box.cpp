@@ -46,6 +46,18 @@ constexpr ButtonAnswer kAnswers[] = {
     {QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL},
     {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
 
+// The button Enter presses: the first of the set unless the type names the second.
+QMessageBox::StandardButton DefaultButtonOf(unsigned type)
+{
+    const bool second = (type & MB_DEFBUTTON2) != 0;
+    switch (type & MB_BUTTONMASK) {
+    case MB_OKCANCEL: return second ? QMessageBox::Cancel : QMessageBox::Ok;
+    case MB_YESNOCANCEL:
+    case MB_YESNO: return second ? QMessageBox::No : QMessageBox::Yes;
+    default: return QMessageBox::Ok;
+    }
+}
+
 QMessageBox::StandardButtons ButtonsOf(unsigned type)
 {
     switch (type & MB_BUTTONMASK) {
@@ -109,6 +121,7 @@ public:
         const QPointer<QWidget> focused = QApplication::focusWidget();
         BoxBesideDialog box(IconOf(type), DisplayText(caption), DisplayText(text),
                             ButtonsOf(type), owner, AskingDialog());
+        box.setDefaultButton(DefaultButtonOf(type));
         const int clicked = box.exec();
         // The box hands the focus back to the field that had it; without a window manager
         // nobody else would, and typing would go nowhere.

@@ -39,8 +39,8 @@ bool ReportHost::WriteReportFile(std::span<const REPORTEX> reports)
     LogWindow& w = win();
     const std::string path = MorningReportPath(w);
     (void)sys::ClearReadOnly(path);
-    if (!ReplaceRecordFile(path, reports)) {
-        ui::MessageBox("File Error", "Report");
+    if (const sys::Result saved = ReplaceRecordFile(path, reports); !saved) {
+        ui::MessageBox("File Error\n" + saved.error, "Report");
         return false;
     }
     if (w.drillingMode) {

@@ -78,9 +78,9 @@ bool reportDlg::WriteReportFile()
     LogWindow& w = owner_;
     const std::string path = ReportPath(w);
     (void)sys::ClearReadOnly(path);
-    if (!ReplaceRecordFile(path, std::span<const REPORT>(reports_.data(),
-                                                         static_cast<std::size_t>(count_)))) {
-        ui::MessageBox("File Error", "Report");
+    const std::span<const REPORT> kept(reports_.data(), static_cast<std::size_t>(count_));
+    if (const sys::Result saved = ReplaceRecordFile(path, kept); !saved) {
+        ui::MessageBox("File Error\n" + saved.error, "Report");
         return false;
     }
     byteLength_ = static_cast<int64_t>(count_) * static_cast<int64_t>(sizeof(REPORT));
@@ -100,8 +100,8 @@ void reportDlg::WriteReportPart()
         (void)w.DeleteFiles("", folder + w.wellBaseName + tail, false);
     const REPORT& r = Current();
     const std::string part = folder + w.wellBaseName + FormatText(".%03d", r.reportNumber);
-    if (!ReplaceRecordFile(part, std::span<const REPORT>(&r, 1)))
-        ui::MessageBox("File Error", "Report");
+    if (const sys::Result saved = ReplaceRecordFile(part, std::span<const REPORT>(&r, 1)); !saved)
+        ui::MessageBox("File Error\n" + saved.error, "Report");
 }
 
 void reportDlg::SaveReport()

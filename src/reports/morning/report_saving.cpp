@@ -58,8 +58,8 @@ bool AppendShortReport(LogWindow& w, const std::function<void(QREPORT&)>& fill)
     QREPORT report = all.empty() ? QREPORT{} : all.back();
     fill(report);
     all.push_back(report);
-    if (!ReplaceRecordFile(path, std::span<const QREPORT>(all))) {
-        ui::MessageBox("File Error", "Report");
+    if (const sys::Result saved = ReplaceRecordFile(path, std::span<const QREPORT>(all)); !saved) {
+        ui::MessageBox("File Error\n" + saved.error, "Report");
         return false;
     }
     w.LoadShortReports();

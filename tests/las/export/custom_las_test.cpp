@@ -239,7 +239,11 @@ TEST_F(CustomLas, AFileThatCannotBeWrittenIsReportedAndAnswered)
     window.surveyLasMode = true;
     EXPECT_FALSE(window.WriteCustomLas(kStart, kCurrent, 0, 0));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, las_export::kLasCreateFailed);
+    EXPECT_EQ(boxes.Boxes()[0].text.find(las_export::kLasCreateFailed), 0u);
+    EXPECT_NE(boxes.Boxes()[0].text.find("\ncannot create a temporary file for " +
+                                         temp.File("data/blocked/mudloglas/")),
+              std::string::npos)
+        << boxes.Boxes()[0].text;
     EXPECT_EQ(boxes.Boxes()[0].caption, "ERROR");
     EXPECT_FALSE(window.busyEditing);
 }

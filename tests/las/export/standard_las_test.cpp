@@ -9,6 +9,8 @@
 
 #include "LasExportFixture.h"
 #include "LasReadBack.h"
+#include "las/export/LasFileSink.h"
+#include "support/RefusedWrites.h"
 #include "app/dialogs/RangeDlg.h"
 #include "platform/sys/FileWrite.h"
 #include "support/RecordingOpener.h"
@@ -172,4 +174,19 @@ TEST_F(StandardLas, TheViewerGetsThePathAsOneArgumentAndTheUserTheClosingBox)
               "Created " + path + "  from  1060 to  1071 \n  File may be viewed from any text editor");
     EXPECT_EQ(CheckLasFile(path).rows.size(), 12u);
     EXPECT_FALSE(window.busyEditing);
+}
+
+// The folder made immutable: the specified words, then which file and why on a line of their own.
+TEST_F(StandardLas, AFileThatCannotBeWrittenIsNamedWithTheReason)
+{
+    FillWell();
+    const std::optional<std::string> outcome =
+        RunWithWritesRefused(temp.File("data/mudloglas"), 100, [&] {
+            (void)ExportMenu("1060", "1071");
+            return boxes.Boxes().empty() ? std::string() : boxes.Boxes().back().text;
+        });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, std::string(las_export::kLasCreateFailed) + "cannot write " +
+                            temp.File("data/mudloglas/w1.las") + ": File too large");
+    EXPECT_FALSE(temp.Exists("data/mudloglas/w1.las"));
 }

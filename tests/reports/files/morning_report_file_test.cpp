@@ -216,7 +216,9 @@ TEST_F(MorningReportFileTest, AWriteTheDiskRefusesIsShownAndKeepsTheOldFile)
             return text;
         });
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(*outcome, "refused\nFile Error|Report");
+    // The specified words, then which file and why.
+    EXPECT_EQ(*outcome, "refused\nFile Error\ncannot write " + temp.File("well/test.rpt") +
+                            ": File too large|Report");
     EXPECT_EQ(RptBytes(), Bytes(stored));
 }
 

@@ -9,8 +9,8 @@
 namespace ui {
 
 // The message host of the tests: installs itself for its lifetime, records every box and beep,
-// and answers boxes from a script. A box with no scripted answer gets its first button, which is
-// what pressing Enter on it does.
+// and answers boxes from a script. A box with no scripted answer gets its default button (the
+// first, or the second with MB_DEFBUTTON2), which is what pressing Enter on it does.
 class ScriptedMessageHost final : public MessageHost {
 public:
     struct Shown {

@@ -3,11 +3,14 @@
 namespace ui {
 namespace {
 
-int FirstButton(unsigned type)
+// What Enter answers: the first button, or the second where the box makes it the default.
+int DefaultButton(unsigned type)
 {
+    const bool second = (type & MB_DEFBUTTON2) != 0;
     switch (type & MB_BUTTONMASK) {
     case MB_YESNO:
-    case MB_YESNOCANCEL: return IDYES;
+    case MB_YESNOCANCEL: return second ? IDNO : IDYES;
+    case MB_OKCANCEL: return second ? IDCANCEL : IDOK;
     default: return IDOK;
     }
 }
@@ -29,7 +32,7 @@ int ScriptedMessageHost::Show(std::string_view text, std::string_view caption, u
 {
     boxes_.push_back({std::string(text), std::string(caption), type});
     if (answers_.empty())
-        return FirstButton(type);
+        return DefaultButton(type);
     const int answer = answers_.front();
     answers_.pop_front();
     return answer;

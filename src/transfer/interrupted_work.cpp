@@ -1,0 +1,34 @@
+// What work killed mid-way (a crash, a power cut, a kill) leaves in the program's own folders,
+// cleared at the next start: temporaries of the one pattern every writer uses, and the archive
+// run's unfinished steps.
+#include <array>
+
+#include "app/LogWindow.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
+#include "transfer/TransferFolders.h"
+
+namespace {
+
+// The folders beneath the data folder that the program writes into ("" the data folder itself);
+// "archives/" also has a folder per well. Folders shared with other computers are not among
+// them: a temporary there may be another computer's write under way.
+constexpr std::array<const char*, 17> kProgramFolders = {
+    "",        "DELETED",   "VIEWS",    "WITS",     "HELP",       "chart",
+    "gas",     "sendfile",  "sendfile/remote",      "mudloglas",  "bitmaps",
+    "archives", "backup",   "quarantine", "Jpegs",  "remote",     "tmpArchive"};
+
+} // namespace
+
+int WellTransfer::SweepInterruptedWork()
+{
+    const LogWindow& w = win();
+    int removed = 0;
+    for (const char* folder : kProgramFolders)
+        removed += sys::RemoveAbandonedTemporaries(sys::JoinPath(w.dataFolder, folder), "");
+    for (const sys::FoundFile& found : sys::FindFiles(w.dataFolder + "archives/*"))
+        if (found.isFolder)
+            removed += sys::RemoveAbandonedTemporaries(w.dataFolder + "archives/" + found.name, "");
+    return removed + FinishInterruptedArchiving();
+}

@@ -1,0 +1,191 @@
+// Work killed mid-way (Archive All, Backup, Send File, LAS export, unpacking), and what the next
+// start makes of what it left: no well loses a file, no temporary stays, no user's file goes.
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/archive/Extract.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
+#include "support/ChildRun.h"
+#include "support/ShellFixture.h"
+#include "support/WellBuilder.h"
+
+namespace {
+
+// Bytes no archive packs smaller, so that a zip of them passes a file size limit.
+std::string Noise(std::size_t bytes)
+{
+    std::mt19937 noise(7);
+    std::string text(bytes, '\0');
+    for (char& c : text)
+        c = static_cast<char>(noise());
+    return text;
+}
+
+class InterruptedWork : public ShellFixture {
+protected:
+    InterruptedWork()
+    {
+        for (const char* folder : {"gas", "wits", "chart", "sendfile", "archives", "backup"})
+            (void)sys::CreateFolders(DataFile(folder));
+    }
+
+    // Writes a file of the data folder, making its folders.
+    void Write(const std::string& name, std::string_view bytes) const
+    {
+        (void)sys::CreateFolders(sys::FolderOf(DataFile(name)));
+        temp_.WriteBytes("program/" + name, bytes);
+    }
+
+    // A well of the data folder with a companion and its gas file.
+    void AddWell(const std::string& base, const std::string& companion = ".hdr")
+    {
+        WellBuilder(1000, 1200).Write(temp_, "program/" + base);
+        Write(base + companion, "companion of " + base);
+        Write("gas/" + base + ".gas", "gas of " + base);
+    }
+
+    // A window after the real start-up, its working folders made.
+    std::unique_ptr<LogWindow> StartedWindow()
+    {
+        auto window = SetUpWindow();
+        window->CreateFolders();
+        window->wellFolder = DataFile("");
+        return window;
+    }
+
+    // The names beneath the data folder that a writer's temporary would have: hidden ones.
+    std::vector<std::string> HiddenLeft() const
+    {
+        std::vector<std::string> hidden;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFile("")))
+            if (entry.path().filename().string().starts_with("."))
+                hidden.push_back(entry.path().string());
+        return hidden;
+    }
+};
+
+TEST_F(InterruptedWork, ArchiveAllKilledBeforeAnArchiveIsVerifiedLeavesEveryWellWhole)
+{
+    auto window = StartedWindow();
+    for (const char* base : {"A", "B"}) {
+        AddWell(base);
+        Write(std::string(base) + ".las", Noise(200000));
+    }
+    window->wellBaseName = "O";
+
+    ASSERT_TRUE(KilledMidWrite(64 << 10, [&] { (void)window->ArchiveAllWells(); }));
+    window.reset();
+    AgeFolder(DataFile(""));
+    auto next = StartedWindow();
+
+    for (const std::string base : {"A", "B"}) {
+        EXPECT_TRUE(sys::Exists(DataFile(base + ".dvw"))) << base;
+        EXPECT_EQ(temp_.ReadBytes("program/gas/" + base + ".gas"), "gas of " + base);
+        EXPECT_FALSE(sys::Exists(DataFile("archives/" + base + "/" + base + ".DV_")));
+    }
+    EXPECT_FALSE(sys::Exists(DataFile("tmpArchive")));
+    EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
+}
+
+TEST_F(InterruptedWork, SendFileKilledMidZipLeavesOnlyATemporaryTheStartRemoves)
+{
+    auto window = StartedWindow();
+    AddWell("A");
+    Write("A.las", Noise(200000));
+    window->wellBaseName = "A";
+    window->dvwPath = DataFile("A.dvw");
+
+    ASSERT_TRUE(KilledMidWrite(64 << 10, [&] { (void)window->BuildSendPackage(); }));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFile("sendfile")))
+        left.push_back(entry.path().filename().string());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(sys::IsTemporaryName(left[0], "A.DV_")) << left[0];
+
+    window.reset();
+    AgeFolder(DataFile(""));
+    auto next = StartedWindow();
+    EXPECT_TRUE(std::filesystem::is_empty(DataFile("sendfile")));
+}
+
+// An earlier run moved the gas and day files into "tmpArchive/<well>/" before zipping; killed
+// there it left the well without them.
+TEST_F(InterruptedWork, FilesAnEarlierArchiveRunStagedGoBackWhereTheyAreMissing)
+{
+    AddWell("A");
+    (void)sys::DeleteFile(DataFile("gas/A.gas"));
+    Write("tmpArchive/A/A.gas", "gas of A");
+    Write("tmpArchive/A/A@12-01-26.wit", "staged copy");
+    Write("wits/A@12-01-26.wit", "wits of A");
+    Write("tmpArchive/A@12-01-26.cht", "chart of A");
+
+    auto window = StartedWindow();
+
+    EXPECT_EQ(temp_.ReadBytes("program/gas/A.gas"), "gas of A");
+    EXPECT_EQ(temp_.ReadBytes("program/wits/A@12-01-26.wit"), "wits of A");
+    EXPECT_EQ(temp_.ReadBytes("program/chart/A@12-01-26.cht"), "chart of A");
+    EXPECT_FALSE(sys::Exists(DataFile("tmpArchive")));
+}
+
+// Killed inside the delete loop after the archive verified: the record file went first, the
+// rest of the well is finished at the next start where the archive holds it as it is.
+TEST_F(InterruptedWork, AWellPartlyDeletedAfterItsArchiveIsFinishedOrNamed)
+{
+    AddWell("A", ".sho");
+    Write("A.topx", "tops of A");
+    Write("A.hdr", "header of A");
+    std::vector<std::string> files;
+    for (const char* name : {"A.dvw", "A.sho", "A.topx", "A.hdr", "gas/A.gas"})
+        files.push_back(DataFile(name));
+    ASSERT_TRUE(sys::CreateFolders(DataFile("archives/A")));
+    ASSERT_TRUE(archive::CreateArchive(DataFile("archives/A/A.DV_"), files));
+    (void)sys::DeleteFile(DataFile("A.dvw"));
+    Write("A.hdr", "header of A, edited since");
+    Write("B.hdr", "another well's header, no archive");
+
+    auto window = StartedWindow();
+
+    for (const char* gone : {"A.sho", "A.topx", "gas/A.gas"})
+        EXPECT_FALSE(sys::Exists(DataFile(gone))) << gone;
+    EXPECT_EQ(temp_.ReadBytes("program/A.hdr"), "header of A, edited since");
+    EXPECT_TRUE(sys::Exists(DataFile("B.hdr")));
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Archive All");
+    EXPECT_NE(boxes_.Boxes()[0].text.find(DataFile("A.hdr")), std::string::npos);
+}
+
+// What each writer leaves when killed: the atomic writer's files, the zip writer's (Send File,
+// Archive All, compressed backups), the backup set's and the unpacking's folders.
+TEST_F(InterruptedWork, TheStartRemovesTheProgramsOwnTemporariesAndNothingElse)
+{
+    const std::vector<std::string> abandoned = {
+        "mudloglas/.DEMO.las~Ab12Cd",   "backup/.DEMO.dvw~Xy34Zw",  "sendfile/.DEMO.DV_~Qw12Er",
+        "archives/W/.W.DV_~Rt56Yu",     "backup/.DEMO~Pq78St/DEMO.dvw", ".unpack~Zx90Cv/files/W.dvw",
+        ".tmpArchive~Mn12Bv/W.td_",     "chart/.W@12-01-26.cht~Aa11Bb", ".recent.lst~Cc22Dd"};
+    const std::vector<std::string> kept = {
+        "mudloglas/DEMO.las~Ab12Cd",    "mudloglas/.DEMO.las~short", "mudloglas/DEMO.las",
+        "DROPBOX/remote1/.W.dvw~Ab12Cd", "mywork/.W.dvw~Ab12Cd"};
+    for (const std::string& name : abandoned)
+        Write(name, "left by a killed write");
+    for (const std::string& name : kept)
+        Write(name, "the user's");
+    AgeFolder(DataFile(""));
+    Write("backup/.DEMO.dvw~Young1", "a write of this run, under way");
+
+    auto window = StartedWindow();
+
+    for (const std::string& name : abandoned)
+        EXPECT_FALSE(sys::Exists(DataFile(name))) << name;
+    for (const char* folder : {".unpack~Zx90Cv", ".tmpArchive~Mn12Bv", "backup/.DEMO~Pq78St"})
+        EXPECT_FALSE(sys::Exists(DataFile(folder))) << folder;
+    for (const std::string& name : kept)
+        EXPECT_EQ(temp_.ReadBytes("program/" + name), "the user's") << name;
+    EXPECT_TRUE(sys::Exists(DataFile("backup/.DEMO.dvw~Young1")));
+}
+
+} // namespace
