@@ -1,15 +1,19 @@
 // The working folders beneath the data folder and the live-well share folders.
 #include "app/LogWindow.h"
+#include "app/shell/WorkingFolders.h"
 
+#include "platform/sys/CaseLookup.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
+#include "platform/sys/Paths.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
 
-constexpr const char* kWorkingFolders[] = {"DELETED",  "VIEWS",   "WITS",      "HELP",
-                                           "chart",    "gas",     "sendfile",  "mudloglas",
-                                           "bitmaps",  "archives", "backup"};
+constexpr std::string_view kWorkingFolders[] = {"DELETED", kViewsFolderName, "WITS", "HELP",
+                                               "chart",   "gas",            "sendfile",
+                                               "mudloglas", "bitmaps",      "archives",
+                                               "backup"};
 
 constexpr uint16_t kProfileWithShareBackup = 21;
 
@@ -19,6 +23,18 @@ std::string Numbered(const std::string& prefix, uint16_t number, const char* for
 }
 
 } // namespace
+
+std::string ViewsFolder(std::string_view dataFolder)
+{
+    return sys::ActualPath(sys::JoinPath(dataFolder, kViewsFolderName)) + "/";
+}
+
+std::string InViewsFolder(std::string_view dataFolder, const std::string& chosen)
+{
+    if (!sys::FolderOf(chosen).empty())
+        return chosen;
+    return ViewsFolder(dataFolder) + chosen;
+}
 
 void LogWindow::CreateFolders()
 {
@@ -45,6 +61,6 @@ void LogWindow::CreateFolders()
             (void)sys::CreateFolders(shareChartFolder);
     }
 
-    for (const char* folder : kWorkingFolders)
-        (void)sys::CreateFolders(dataFolder + folder);
+    for (const std::string_view folder : kWorkingFolders)
+        (void)sys::CreateFolders(sys::JoinPath(dataFolder, folder));
 }

@@ -10,7 +10,7 @@
 // written whole, no header or version mark, little-endian. Fifteen track entries stand left to
 // right; the first entry with no blocks or no block width ends the list. Every change is a
 // read-modify-write of the whole block, so reserved bytes come back as they were read.
-// Named views are copies of this file in the data folder's "views/".
+// Named views are copies of this file in the data folder's "VIEWS/".
 
 // One custom track: up to twelve curves (slot 0 is "Curve 1"), its grid and its options.
 // Fields marked computed are rewritten whenever the tracks are laid out.

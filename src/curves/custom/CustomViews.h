@@ -8,7 +8,7 @@
 class LogWindow;
 
 // Named views of the custom track layout: copies of a well's layout file kept in the data
-// folder's "views/" under a name the user chose. The well's settings remember the view last
+// folder's "VIEWS/" under a name the user chose. The well's settings remember the view last
 // saved or chosen. The setup dialog calls these from its "Save View As" button and its
 // "Select View" list.
 namespace custom_views {

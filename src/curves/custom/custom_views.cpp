@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/LogWindow.h"
+#include "app/shell/WorkingFolders.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr std::string_view kViewExtension = ".grdx";
-
-std::string CustomViewsFolder(const LogWindow& w) { return sys::JoinPath(w.dataFolder, "views/"); }
 
 std::string WellLayoutPath(const LogWindow& w)
 {
@@ -51,12 +50,13 @@ namespace custom_views {
 
 std::optional<std::string> SaveViewAs(LogWindow& w)
 {
+    (void)sys::CreateFolders(ViewsFolder(w.dataFolder));
     const ui::OpenFileRequest request{"Drevano Files (*.GRDX)|*.grdx|", "grdx",
-                                      CustomViewsFolder(w)};
+                                      ViewsFolder(w.dataFolder)};
     const std::optional<std::string> chosen = ui::GetSaveFileName(request, "");
     std::optional<std::string> remembered;
     if (chosen) {
-        std::string path = *chosen;
+        std::string path = InViewsFolder(w.dataFolder, *chosen);
         // Views are layout files: a name typed without an extension becomes one of them.
         if (sys::NameOf(path).find('.') == std::string::npos)
             path += kViewExtension;
@@ -75,7 +75,7 @@ std::optional<std::string> SaveViewAs(LogWindow& w)
 
 std::optional<ViewList> FillViewList(LogWindow& w)
 {
-    const std::string pattern = CustomViewsFolder(w) + "*" + std::string(kViewExtension);
+    const std::string pattern = ViewsFolder(w.dataFolder) + "*" + std::string(kViewExtension);
     ViewList list;
     try {
         (void)w.ListMatchingNames(list.names, w.CountMatchingFiles(pattern) + 1, pattern);
@@ -104,7 +104,7 @@ bool SelectView(LogWindow& w, std::string_view name)
     if (name.empty() || sys::NameOf(name) != name || !ViewNameFits(name))
         return false;
     RememberView(w, name);
-    const std::string view = sys::JoinPath(CustomViewsFolder(w), name);
+    const std::string view = sys::JoinPath(ViewsFolder(w.dataFolder), name);
     if (!sys::CopyFile(view, WellLayoutPath(w), true))
         return false;
     (void)w.LoadCustomTrackLayout(0);

@@ -11,7 +11,7 @@
 class LogWindow;
 
 // One check box per switch 0-93 of "lasCFG.cfg", Save, Uncheck All, and the views of the data
-// folder's "views" folder. The caller's view-name field (of its copy of the well settings)
+// folder's "VIEWS" folder. The caller's view-name field (of its copy of the well settings)
 // takes the view chosen or saved, so that a later save of those settings keeps it.
 class CUSTLASDLG final : public ui::Dialog {
 public:

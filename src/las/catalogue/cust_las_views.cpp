@@ -1,4 +1,4 @@
-// The custom LAS dialog's views: byte copies of "lasCFG.cfg" in the data folder's "views"
+// The custom LAS dialog's views: byte copies of "lasCFG.cfg" in the data folder's views
 // folder, listed, chosen (copied over the selection) and saved under a name.
 #include <new>
 #include <optional>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "app/shell/WorkingFolders.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
@@ -20,17 +21,12 @@ namespace {
 
 constexpr const char* kLasViewExtension = ".cfg";
 
-std::string LasViewsFolder(const LogWindow& w)
-{
-    return w.dataFolder + "views/";
-}
-
 } // namespace
 
 void CUSTLASDLG::FillViewList()
 {
     LogWindow& w = owner_;
-    const std::string pattern = LasViewsFolder(w) + "*" + kLasViewExtension;
+    const std::string pattern = ViewsFolder(w.dataFolder) + "*" + kLasViewExtension;
     const int count = w.CountMatchingFiles(pattern);
     std::vector<std::string> names;
     try {
@@ -75,7 +71,7 @@ void CUSTLASDLG::SelectView()
         return;
     const std::string name = GetString(kViewList, index);
     RememberView(name);
-    const std::string source = LasViewsFolder(w) + name;
+    const std::string source = ViewsFolder(w.dataFolder) + name;
     if (!sys::CopyFile(source, w.LasCfgPath(), true))
         ui::MessageBox(source, "Save View Failed");
     ReloadSelection();
@@ -85,8 +81,8 @@ void CUSTLASDLG::SaveViewAs()
 {
     LogWindow& w = owner_;
     SaveSelection();
-    const std::string folder = LasViewsFolder(w);
-    (void)sys::CreateFolders(folder);
+    (void)sys::CreateFolders(ViewsFolder(w.dataFolder));
+    const std::string folder = ViewsFolder(w.dataFolder);
     std::optional<std::string> chosen =
         ui::GetSaveFileName({"Drevano Files (*.cfg)|*.cfg|", "cfg", folder},
                             folder + "*" + kLasViewExtension);
@@ -94,6 +90,7 @@ void CUSTLASDLG::SaveViewAs()
         (void)sys::ChangeCurrentFolder(w.wellFolder);
         return;
     }
+    *chosen = InViewsFolder(w.dataFolder, *chosen);
     // A bare name gets the views' extension, so that the list shows what was saved.
     std::string name = sys::NameOf(*chosen);
     if (name.find('.') == std::string::npos) {

@@ -2,7 +2,9 @@
 // replace the well's layout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "CustomTrackFixture.h"
 #include "curves/custom/CustomViews.h"
@@ -51,10 +53,44 @@ TEST_F(CustomViews, SavingUnderATypedNameMakesAGrdxViewAndRemembersIt)
     const ui::OpenFileRequest& asked = files.SaveRequests()[0];
     EXPECT_EQ(asked.filter, "Drevano Files (*.GRDX)|*.grdx|");
     EXPECT_EQ(asked.defaultExtension, "grdx");
-    EXPECT_EQ(asked.folder, temp.File("data/views/"));
+    EXPECT_EQ(asked.folder, temp.File("data/VIEWS/"));
     EXPECT_EQ(temp.ReadBytes("data/VIEWS/W1.grdx"), temp.ReadBytes(kLayoutFile));
     EXPECT_EQ(SelectedView(), "W1.grdx");
     EXPECT_EQ(sys::CurrentFolder(), temp.File("well/"));
+}
+
+TEST_F(CustomViews, ABareNameIsSavedInTheViewsFolderAndListed)
+{
+    WriteLayout(CustomLayout({CustomTrack(20, 5, {13})}));
+    ASSERT_TRUE(sys::ChangeCurrentFolder(temp.File("data")));
+    files.AnswerFile("Deep");
+
+    EXPECT_EQ(custom_views::SaveViewAs(window), "Deep.grdx");
+
+    EXPECT_EQ(temp.ReadBytes("data/VIEWS/Deep.grdx"), temp.ReadBytes(kLayoutFile));
+    EXPECT_FALSE(std::filesystem::exists(temp.File("data/Deep.grdx")));
+    const std::optional<custom_views::ViewList> list = custom_views::FillViewList(window);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->names, std::vector<std::string>{"Deep.grdx"});
+}
+
+TEST_F(CustomViews, ViewsOfAFolderSpeltInLowerCaseAreListedAndChosen)
+{
+    ASSERT_TRUE(std::filesystem::remove(temp.File("data/VIEWS")));
+    ASSERT_TRUE(std::filesystem::create_directory(temp.File("data/views")));
+    WriteLayout(CustomLayout({CustomTrack(20, 5)}));
+    const CUSTCHARTCFGEX view = CustomLayout({CustomTrack(30, 4, {13})});
+    temp.WriteRecords<CUSTCHARTCFGEX>("data/views/Old.grdx",
+                                      std::span<const CUSTCHARTCFGEX>(&view, 1));
+
+    const std::optional<custom_views::ViewList> list = custom_views::FillViewList(window);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->names, std::vector<std::string>{"Old.grdx"});
+    EXPECT_TRUE(custom_views::SelectView(window, "Old.grdx"));
+    EXPECT_EQ(temp.ReadBytes(kLayoutFile), temp.ReadBytes("data/views/Old.grdx"));
+    // Starting up again makes no second views folder beside it.
+    window.CreateFolders();
+    EXPECT_FALSE(std::filesystem::exists(temp.File("data/VIEWS")));
 }
 
 TEST_F(CustomViews, CancelStoresNothing)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -213,7 +214,7 @@ TEST_F(CustLasDialog, SaveConfigurationAsWritesTheTypedNameWithTheViewsExtension
 {
     ui::ScriptedCommonDialogs files;
     files.AnswerFile(std::nullopt);
-    files.AnswerFile(temp.File("data/views/Wells1"));
+    files.AnswerFile(temp.File("data/VIEWS/Wells1"));
     std::vector<std::string> listed;
     Run([&](ui::Dialog& d) {
         d.Press(Box(6));
@@ -224,13 +225,37 @@ TEST_F(CustLasDialog, SaveConfigurationAsWritesTheTypedNameWithTheViewsExtension
     });
     ASSERT_EQ(files.SaveRequests().size(), 2u);
     EXPECT_EQ(files.SaveRequests()[0].defaultExtension, "cfg");
-    EXPECT_EQ(files.SaveRequests()[0].folder, temp.File("data/views/"));
+    EXPECT_EQ(files.SaveRequests()[0].folder, temp.File("data/VIEWS/"));
     // Saved first, then copied.
     EXPECT_EQ(Stored().on[6], 0);
-    EXPECT_EQ(temp.ReadBytes("data/views/Wells1.cfg"), temp.ReadBytes("data/lasCFG.cfg"));
+    EXPECT_EQ(temp.ReadBytes("data/VIEWS/Wells1.cfg"), temp.ReadBytes("data/lasCFG.cfg"));
     EXPECT_EQ(listed, std::vector<std::string>{"Wells1.cfg"});
     EXPECT_EQ(std::string(viewName), "Wells1.cfg");
     EXPECT_EQ(SettingsViewName(), "Wells1.cfg");
+}
+
+TEST_F(CustLasDialog, ABareNameLandsInTheStartUpViewsFolderWhateverFolderIsCurrent)
+{
+    window.CreateFolders();
+    ASSERT_TRUE(sys::CreateFolders(temp.File("data/bitmaps/w1")));
+    ASSERT_TRUE(sys::ChangeCurrentFolder(temp.File("data/bitmaps/w1")));
+    ui::ScriptedCommonDialogs files;
+    files.AnswerFile("deep");
+    std::vector<std::string> listed;
+    Run([&](ui::Dialog& d) {
+        d.Press(CUSTLASDLG::kSaveViewAs);
+        for (int i = 0; i < d.GetCount(CUSTLASDLG::kViewList); ++i)
+            listed.push_back(d.GetString(CUSTLASDLG::kViewList, i));
+    });
+    (void)sys::ChangeCurrentFolder(window.wellFolder);
+
+    // The dialog opens in the folder as it is spelt on disk, where the list looks.
+    ASSERT_EQ(files.SaveRequests().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(files.SaveRequests()[0].folder));
+    EXPECT_TRUE(std::filesystem::is_regular_file(temp.File("data/VIEWS/deep.cfg")));
+    EXPECT_FALSE(std::filesystem::exists(temp.File("data/bitmaps/w1/deep.cfg")));
+    EXPECT_EQ(listed, std::vector<std::string>{"deep.cfg"});
+    EXPECT_EQ(SettingsViewName(), "deep.cfg");
 }
 
 } // namespace
