@@ -14,8 +14,8 @@ constexpr std::string_view kMessageFile = "mailmsg.txt";
 constexpr std::string_view kCommandFile = "mailcmd.txt";
 constexpr std::string_view kCloseCommand = "DREVANO CLOSE";
 
-// The bytes a text-mode write on the original platform leaves: every "\n" becomes "\r\n". The
-// mail program reads them as it always has.
+// Every "\n" becomes "\r\n": the mail program runs on Windows and reads its message and
+// command files as Windows text files.
 std::string TextModeBytes(std::string_view text)
 {
     std::string bytes;
