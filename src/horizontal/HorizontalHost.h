@@ -36,6 +36,9 @@ public:
     // The scale mode the view opens at (3: 1 pixel a foot, 4: 2, 2: 5; 0 keeps the view's saved
     // scaling); the quick-view bar's scale buttons set it while the view is open.
     int horizontalViewScaleMode = 0;
+    // The scale the view's printed bands are drawn at (3: 1 pixel a foot, 4: 2, 2: 5), kept apart
+    // from the mode above, so that a print leaves the scaling and offset of the next opening alone.
+    int horizontalPrintScaleMode = 2;
     SurveySummary surveys;
 
     // ---- Commands of the message table.

@@ -350,7 +350,8 @@ public:
     int32_t firstRow = 0;                 // depthRecords index of the first station
     int32_t rowCount = 0;                 // rows from the first station to the view end
     int32_t loadedRows = 0;               // records loaded plus the pads
-    int32_t buildTvdBottom = 0;           // TVD bottom of the last build, before rounding
+    int32_t buildTvdBottom = 0;           // the deepest station TVD of the last build, before
+                                          // the plot's bottom is drawn below it
     gfx::Rect scaleStrip;                 // the bottom scale strip
     HorizontalTrackLayout layout;
     // The sections the last render drew with, their scales and end x worked out; the file's

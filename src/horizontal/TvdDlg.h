@@ -63,7 +63,11 @@ private:
     void ClearEntry();
     // The list box shows lines_; it is filled again whenever they change.
     void ShowLines();
-    void ReplaceSelectedLine(const std::string& line);
+    // Lists a stored station's line in depth order, in place of the line of a station stored
+    // before in the same record.
+    void ListStation(float stationMd, const std::string& line);
+    // The index of the record a station MD is stored in.
+    int32_t StationRecordOf(float stationMd) const;
     void RemoveSelectedLine();
     // Removes the line of the station at stationMd; the selected line when none shows it.
     void RemoveLineOf(float stationMd);

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
@@ -219,7 +221,12 @@ void HorzDlg::CmSetup()
     setupDialog = nullptr;
     // Only CLOSE brings the dialog's saved settings into the view.
     if (result == ui::IDOK) {
+        // Stamps placed with Ctrl live in the view until it closes: the reload keeps them.
+        std::vector<HORZSTAMP> stamps(std::begin(settings.stamps), std::end(settings.stamps));
+        const uint16_t stampCount = settings.stampCount;
         (void)LoadSettings();
+        std::copy(stamps.begin(), stamps.end(), std::begin(settings.stamps));
+        settings.stampCount = stampCount;
         ClearDipAccumulators();
         (void)Recompute(false);
     }

@@ -24,14 +24,18 @@ int HorizontalHost::ScanSurveys()
     surveys.firstStationDepth = 0;
     w.wellHasSurveys = false;
     horizontalSectionFound = false;
+    surveys.deepestSurveyTvd = 0;
+    surveys.deviatedWell = false;
+    // Without the survey features (narrow site profiles and screens) the well shows no station:
+    // no horizontal mode of the quick-view bar, no TVD log in the menu.
+    if (!w.features.surveysAndHorizontal)
+        return 1;
 
     // The current depth's own record is not scanned.
     const int32_t count = std::max(0, (w.currentDepth - w.startDepth) / 2);
     std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
     const int read = std::max(0, w.ReadDepthRecords(records, w.dvwPath, 0, count));
 
-    surveys.deepestSurveyTvd = 0;
-    surveys.deviatedWell = false;
     int steepStations = 0;
     const double deviatedBelow = static_cast<double>(w.startDepth) + kShallowFeet;
     for (const RECORD& record :

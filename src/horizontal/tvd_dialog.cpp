@@ -9,6 +9,7 @@
 #include "app/dialogs/DialogParent.h"
 #include "horizontal/TvdInterpolation.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wellfile/repair/DepthFileFacts.h"
 #include "wits/text/TypedNumbers.h"
 
@@ -148,12 +149,27 @@ void TvdDlg::ShowLines()
         AddString(kEntries, line);
 }
 
-void TvdDlg::ReplaceSelectedLine(const std::string& line)
+void TvdDlg::ListStation(float stationMd, const std::string& line)
 {
-    RemoveSelectedLine();
-    const auto at = std::min(static_cast<std::size_t>(std::max(selected_, 0)), lines_.size());
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
+    // The line of a station stored before in the same record goes: the file holds one station
+    // there. Every other station stays listed, deepest first.
+    const int32_t record = StationRecordOf(stationMd);
+    std::erase_if(lines_, [this, record](const std::string& listed) {
+        const std::vector<std::string> values = LineValues(listed);
+        return !values.empty() &&
+               StationRecordOf(static_cast<float>(TypedNumber(values.front()))) == record;
+    });
+    const auto shallower = [stationMd](const std::string& listed) {
+        const std::vector<std::string> values = LineValues(listed);
+        return !values.empty() && static_cast<float>(TypedNumber(values.front())) < stationMd;
+    };
+    lines_.insert(std::find_if(lines_.begin(), lines_.end(), shallower), line);
     ShowLines();
+}
+
+int32_t TvdDlg::StationRecordOf(float stationMd) const
+{
+    return (Whole(stationMd) - owner_.startDepth) / 2;
 }
 
 void TvdDlg::RemoveSelectedLine()

@@ -16,6 +16,8 @@ constexpr float kHighestInclination = 120.0f;
 // probably mistyped: the logger confirms them.
 constexpr float kTvdStep = 100.0f;
 constexpr float kVerticalSectionStep = 500.0f;
+constexpr const char* kNoTvd =
+    "No TVD entered: the station is not saved.\nEnter its TVD and SAVE again.";
 
 } // namespace
 
@@ -50,14 +52,16 @@ void TvdDlg::CmSave()
         return;
     entry.dogLeg = EditValue(kDogLeg);
     // Without a TVD there is no station: the entry stays for the logger to complete.
-    if (entry.tvd == 0)
+    if (entry.tvd == 0) {
+        ui::MessageBox(kNoTvd, "TVD Data Error");
         return;
+    }
 
     if (mode_ == 1) {
         // A station that did not reach the file is neither listed nor taken as a reference.
         if (!StoreSurveyInRecord(md, entry))
             return;
-        ReplaceSelectedLine(FormatText(
+        ListStation(entry.md, FormatText(
             "MD=%.2f  Incl=%3.1f  AZM=%3.1f  TVD=%6.2f  VSec=%3.1f  DLS=%3.1f",
             static_cast<double>(entry.md), static_cast<double>(entry.inclination),
             static_cast<double>(entry.azimuth), static_cast<double>(entry.tvd),

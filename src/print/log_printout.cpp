@@ -92,7 +92,7 @@ void LogPrintout::BeginPrinting()
         pagesLeft = 2;
         if (w.pdfPrinter) {
             w.printPdfName = LogPdfName(w.dataFolder, w.wellBaseName, pdfDepth,
-                                        w.horizontalViewScaleMode, w.prefixedNamesPreset, true);
+                                        w.horizontalPrintScaleMode, w.prefixedNamesPreset, true);
             SetPdfFile(w.printPdfName);
         }
         return;

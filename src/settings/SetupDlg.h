@@ -165,6 +165,9 @@ private:
     void StoreAutoDrill();
     void PlaceStatusToolbar();
     void StoreSendAndLasOptions();
+    // After the settings are written: an opening's four curve tracks are cleared and the log
+    // laid out, its grids and curves made again without them.
+    void LeaveFourCurveTracks();
 
     void EvRateScaleChange();
     void EvGasScaleChange();

@@ -59,11 +59,25 @@ bool SetupDlg::CanClose()
         w.witsTrafficLog = IsChecked(kStoreAllWits);
     StoreSendAndLasOptions();
     (void)w.SaveWellSettings(settings_);
+    LeaveFourCurveTracks();
     std::string time;
     (void)w.FormatTimeOfDay(time, w.localTime.hour, w.localTime.minute, 0);
     w.AppendJournal(FormatText("Save/Close Setup Dialog  at %d  %s", w.currentDepth, time.c_str()),
                     0);
     return true;
+}
+
+// The four curve tracks of the opening give way to the log the setup has just laid out.
+void SetupDlg::LeaveFourCurveTracks()
+{
+    LogWindow& w = owner_;
+    if (w.openedSettings.profile25Variant == 0)
+        return;
+    w.openedSettings.profile25Variant = 0;
+    w.ApplyLogLayout(w.siteProfile, 0);
+    w.BuildGridBitmaps();
+    if (!w.curvePath.empty())
+        (void)w.LoadCurveFile(w.curvePath);
 }
 
 void SetupDlg::StoreScaleAndGasMode()

@@ -11,7 +11,8 @@ namespace transfer {
 bool SameFolder(std::string_view a, std::string_view b);
 
 // The folder as an absolute path ending in "/": a relative folder ("sendfile") is taken inside
-// the data folder, where the program has always looked for it; an empty one is the data folder.
+// the data folder, where the transfer settings' folder names point; an empty one is the data
+// folder.
 std::string FolderInDataFolder(std::string_view dataFolder, std::string_view folder);
 
 // The data folder's "sendfile/", where changed files and packages are gathered.

@@ -61,7 +61,8 @@ int WellTransfer::BackupCopyDepth(std::string_view name) const
         return win().startDepth;
     const std::string_view digits = name.substr(at + 1);
     int depth = 0;
-    // Digits that are not a depth (none, or too many) count as depth 0, as they always have.
+    // Digits that are not a depth (none, or too many) count as depth 0: such a copy sorts before
+    // every copy that names its depth, so pruning takes it first.
     if (std::from_chars(digits.data(), digits.data() + digits.size(), depth).ec != std::errc{})
         return 0;
     return depth;

@@ -12,8 +12,8 @@
 
 namespace {
 
-// Every kind of file a well may leave in a folder; ".wit" and ".topx" stand twice, as they
-// always have.
+// Every kind of file a well may leave in a folder; ".wit" and ".topx" stand twice, which does
+// no harm, as a file already deleted is simply not found again.
 constexpr std::array<const char*, 32> kWellFileKinds = {
     ".dvw", ".dvx", ".hdr", ".rpt", ".sho", ".dst", ".cfg", ".hor", ".grdx", ".lfg", ".sch",
     ".las", ".dvc", ".topx", ".wit", ".cht", ".wfg", ".qpt", ".lag", ".pdf", ".wit", ".jpg",

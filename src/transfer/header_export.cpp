@@ -30,8 +30,8 @@ constexpr std::array<HeadingColumn, 11> kHeading = {{{16, "COMP"},
                                                      {25, "Date"},
                                                      {14, "API"}}};
 
-// Lines end as a text-mode write on the original platform ends them: the file goes to the
-// office's Windows machines.
+// Lines end in "\r\n": the file goes to the office's Windows machines, whose programs read it
+// as a Windows text file.
 constexpr std::string_view kLineEnd = "\r\n";
 
 template <std::size_t N>

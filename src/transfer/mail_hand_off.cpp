@@ -14,8 +14,8 @@ constexpr std::string_view kMessageFile = "mailmsg.txt";
 constexpr std::string_view kCommandFile = "mailcmd.txt";
 constexpr std::string_view kCloseCommand = "DREVANO CLOSE";
 
-// The bytes a text-mode write on the original platform leaves: every "\n" becomes "\r\n". The
-// mail program reads them as it always has.
+// Every "\n" becomes "\r\n": the message and command files are Windows text files, the form
+// the mail helpers of the offices' machines read.
 std::string TextModeBytes(std::string_view text)
 {
     std::string bytes;

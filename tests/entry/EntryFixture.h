@@ -132,6 +132,13 @@ protected:
         window.FormatTimeOfDay(time, 10, 5, 3);
         return time;
     }
+    // A command's journal line: the hour and minute only.
+    std::string CommandJournalTime()
+    {
+        std::string time;
+        window.FormatTimeOfDay(time, 10, 5, 0);
+        return time;
+    }
 
     std::vector<std::string> BoxTexts() const
     {

@@ -62,7 +62,7 @@ TEST_F(DescriptionBoxTest, TextPastTheLineWidthGoesOnIntoTheNextRecord)
     EXPECT_EQ(Description(2002), "fine grained sandstone");
     EXPECT_EQ(Description(2004), "with calcite cement");
     EXPECT_EQ(Description(2006), "");
-    EXPECT_NE(Journal().find("Save Descriptions at 3000  " + JournalTime()), std::string::npos);
+    EXPECT_NE(Journal().find("Save Descriptions at 3000  " + CommandJournalTime()), std::string::npos);
     EXPECT_FALSE(window.descriptionBox);
 }
 

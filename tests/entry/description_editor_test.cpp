@@ -31,7 +31,7 @@ TEST_F(DescriptionEditorTest, TypedLinesGoIntoTheRecordsFromTheStartDepthOnOneLi
     EXPECT_FALSE(window.descriptionEditor);
     EXPECT_FALSE(window.inPlaceEditorOpen);
     EXPECT_TRUE(window.editRecords.empty());
-    EXPECT_NE(Journal().find("Save Descriptions at 3000 " + JournalTime()), std::string::npos);
+    EXPECT_NE(Journal().find("Save Descriptions at 3000 " + CommandJournalTime()), std::string::npos);
     EXPECT_EQ(window.depthFacts.lastDescribedDepth, 2006) << "the next start follows the lines";
 }
 

@@ -43,7 +43,7 @@ TEST_F(MultiLineNoteTest, DownLeavesThePositionOfATypedRecordAndEnterSetsIt)
     EXPECT_EQ(Noted(2004).notePosition, 3);
     EXPECT_FALSE(window.multiLineNoteEditor);
     EXPECT_FALSE(window.inPlaceEditorOpen);
-    EXPECT_NE(Journal().find("Save Multi-Line Note   at 3000  " + JournalTime()),
+    EXPECT_NE(Journal().find("Save Multi-Line Note   at 3000  " + CommandJournalTime()),
               std::string::npos);
 }
 

@@ -34,9 +34,10 @@ protected:
     void Open(const WellBuilder& well, const std::string& name)
     {
         well.Write(temp_, "wells/" + name);
-        window->OpenWell(WellPath(name + ".dvw"));
+        // The screen is known before the opening: a narrow one goes without the survey features.
         window->screenWidth = 1920;
         window->screenHeight = 1080;
+        window->OpenWell(WellPath(name + ".dvw"));
         window->rowHeight = 10;
         window->windowTop = 30;
     }

@@ -354,4 +354,43 @@ TEST_F(HorizontalHeaderLegend, TheCurveLegendStandsInTheStripOrAtThePlotsLeftEnd
     }
 }
 
+TEST_F(HorizontalHeaderLegend, EachCurveLegendLineRunsBesideItsOwnName)
+{
+    struct Entry {
+        int item;
+        int32_t row;                      // the row's y below the legend's origin
+        gfx::Color ink;
+    };
+    const Entry entries[] = {{colour_item::kWellTrack, 150, gfx::Rgb(150, 30, 200)},
+                             {colour_item::kRates, 170, gfx::Rgb(0, 160, 60)},
+                             {colour_item::kGamma, 190, gfx::Rgb(200, 120, 0)}};
+    for (const Entry& e : entries) {
+        window->colourPens[static_cast<std::size_t>(e.item)] = {gfx::PenStyle::Solid, 1, e.ink};
+        window->colourTable[e.item].colour = e.ink;
+    }
+    view->headerShown = true;
+    view->workingImage.Fill(gfx::kWhite);
+    view->DrawCurveLegend();
+    const gfx::Bitmap& image = Drawn();
+    constexpr int32_t a = 500;
+    constexpr int32_t b = -38;
+    for (const Entry& e : entries) {
+        int32_t nameTop = -1;
+        int32_t nameBottom = -1;
+        for (int32_t y = a + 100; y < a + 260; ++y) {
+            for (int32_t x = b + 48; x < b + 140; ++x) {
+                if (image.Pixel(x, y) != e.ink)
+                    continue;
+                nameTop = nameTop < 0 ? y : nameTop;
+                nameBottom = y;
+            }
+        }
+        const int32_t lineY = a + e.row + 10;
+        ASSERT_GE(nameTop, 0) << e.row << ": the name is written";
+        EXPECT_EQ(image.Pixel(b + 170, lineY), e.ink) << e.row;
+        EXPECT_LE(nameTop, lineY) << e.row << ": the line runs beside its name";
+        EXPECT_GE(nameBottom, lineY - 3) << e.row;
+    }
+}
+
 } // namespace

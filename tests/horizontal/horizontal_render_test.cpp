@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "horizontal/HorizontalViewFixture.h"
@@ -336,6 +337,29 @@ TEST_F(HorizontalRender, DepthLinesAreBlueEveryFiftyFeetAndGreyBetweenAtFiveInch
     }
 }
 
+TEST_F(HorizontalRender, TheFeetPerHourFullScaleStandsWhereTheRatesDeflectTo)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    constexpr gfx::Color kRateInk = gfx::Rgb(0, 160, 60);
+    window->colourTable[colour_item::kRates].colour = kRateInk;
+    window->rateFeetPerHour = true;
+    view->settings.logarithmicRop = 0;
+    const RECORD& row = view->depthRecords[static_cast<std::size_t>(view->firstRow)];
+    for (const bool fromBottom : {false, true}) {
+        window->rateFromBottom = fromBottom;
+        view->CloseImageDc();
+        view->workingImage.Fill(gfx::kWhite);
+        view->DrawScaleLabels(row, row, 1000);
+        view->CloseImageDc();
+        const gfx::Rect label = gfx::test::ColourBox(view->workingImage, kRateInk);
+        ASSERT_FALSE(label.IsEmpty()) << fromBottom;
+        const int32_t y = fromBottom ? view->layout.rateTop : view->layout.bottomLine - 20;
+        EXPECT_GE(label.top, y) << fromBottom;
+        EXPECT_LT(label.bottom, y + 20) << fromBottom;
+    }
+}
+
 TEST_F(HorizontalRender, ZoomInStopsTwentyFeetAboveTheBottomAndBeeps)
 {
     HorzDlg* view = ReopenWith([](HORZSTATE& s) {
@@ -352,6 +376,58 @@ TEST_F(HorizontalRender, ZoomInStopsTwentyFeetAboveTheBottomAndBeeps)
     EXPECT_FALSE(view->IsEnabled(HorzDlg::kZoomIn));
     EXPECT_TRUE(view->IsEnabled(HorzDlg::kZoomOut));
 }
+
+// ZOOM IN never stores a draw-from depth that leaves the view nothing to draw: the view is drawn
+// and opens again after its close.
+struct ZoomBottomCase {
+    const char* well;
+    std::array<float, 5> tvds;            // stations 500 ft of MD apart
+    float lastInclination;
+    int32_t drawFrom;
+    int32_t storedAfter;
+};
+
+class ZoomInAtTheBottom : public HorizontalRender,
+                          public ::testing::WithParamInterface<ZoomBottomCase> {};
+
+TEST_P(ZoomInAtTheBottom, KeepsADrawFromWithAViewBelowIt)
+{
+    const ZoomBottomCase c = GetParam();
+    WellBuilder well(1000, 9000);
+    for (std::size_t n = 0; n < c.tvds.size(); ++n) {
+        const float md = 6000.0f + 500.0f * static_cast<float>(n);
+        well.Survey({.md = md, .tvd = c.tvds[n],
+                     .inclination = n + 1 == c.tvds.size() ? c.lastInclination : kLateralIncl,
+                     .azimuth = 90, .verticalSection = md - 5000, .dogLeg = 1});
+    }
+    Open(well, "lat");
+    ASSERT_NE(OpenView(), nullptr);
+    window->CmViewHorizontal();
+    HORZSTATE state = LateralState();
+    state.drawFrom = c.drawFrom;
+    state.drawFromFixed = 1;
+    WriteLateralState(state);
+    HorzDlg* view = OpenView();
+    ASSERT_NE(view, nullptr);
+
+    view->CmZoomIn();
+
+    EXPECT_EQ(Value(LateralState().drawFrom), c.storedAfter) << c.well;
+    EXPECT_EQ(view->drawFromDepth, c.storedAfter) << c.well;
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    boxes_.Clear();
+    EXPECT_NE(OpenView(), nullptr) << c.well << ": the view opens again";
+    EXPECT_TRUE(boxes_.Boxes().empty()) << c.well;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laterals, ZoomInAtTheBottom,
+    ::testing::Values(
+        // The toe climbs back: the plot reaches 100 ft below the deepest station.
+        ZoomBottomCase{"toe up", {6000, 6200, 6400, 6300, 6200}, kLateralIncl, 6400, 6400},
+        // Below 6380 ft only a gentle station is left, too little for a view.
+        ZoomBottomCase{"gentle end", {6000, 6100, 6200, 6300, 6400}, 5, 6300, 6300}));
 
 TEST_F(HorizontalRender, ZoomOutToZeroFixesTheDrawFromAndTheNextBuildChoosesIt)
 {
@@ -448,6 +524,31 @@ TEST_F(PrintedBands, CopyTheImageInPageWideBandsAsTheArithmeticGives)
     const int32_t lastBand = endX - (pages - 1) * 800;
     EXPECT_EQ(pages, (endX + 799) / 800);
     EXPECT_EQ(gfx::test::InkBox(page), (gfx::Rect{0, 40, lastBand * 2, 40 + bandHeight}));
+}
+
+TEST_F(PrintedBands, APrintLeavesTheScaleAndPlaceTheNextOpeningTakes)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    view->EvMouseWheel(-120);
+    const int32_t scrolled = view->horizontalOffset;
+    ASSERT_GT(scrolled, view->leftMargin);
+    window->printRowHeight = 10;
+    PRINTOPTIONS options = Options(1000, 20000);
+    gfx::Bitmap page(1700, 1200);
+    {
+        gfx::Canvas dc(page);
+        ASSERT_NE(view->PrintViewBand(dc, options, 20, 1), 0);
+    }
+    EXPECT_EQ(window->horizontalPrintScaleMode, 2) << "the bands print at 5 inches";
+    EXPECT_EQ(window->horizontalViewScaleMode, 1);
+
+    window->CmViewHorizontal();
+    RunDeferredDeletes();
+    view = OpenView(window->horizontalViewScaleMode);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->scale, 5);
+    EXPECT_EQ(view->horizontalOffset, scrolled) << "the view opens where it was scrolled";
 }
 
 TEST_F(PrintedBands, AReversedRangeIsRefused)

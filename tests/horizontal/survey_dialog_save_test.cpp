@@ -34,6 +34,39 @@ TEST_F(SurveyDialogTest, SaveStoresTheStationInTheRecordOfItsMd)
     EXPECT_EQ(window.depthFacts.maxSurveyDepth, 5001);
 }
 
+TEST_F(SurveyDialogTest, TheListKeepsEveryStationTheFileHoldsAfterEachSave)
+{
+    WellBuilder well(1000, 9000);
+    well.Survey({6000, 5950, 30}).Survey({7000, 6000, 40});
+    Open(well);
+    std::vector<std::vector<std::string>> mds;
+    const auto listedMds = [&](const ui::Dialog& d) {
+        std::vector<std::string> shown;
+        for (const std::string& line : Lines(d))
+            shown.push_back(line.substr(0, line.find(' ')));
+        mds.push_back(shown);
+    };
+    RunSurveys(kStores, {[&](ui::Dialog& d) {
+        Save(d, {"6500", "35", "90", "5990"});
+        listedMds(d);
+        Save(d, {"8000", "45", "90", "6050"});
+        listedMds(d);
+        // The record of 6500 ft takes the corrected station in place of the first one.
+        Save(d, {"6501", "36", "90", "5995"});
+        listedMds(d);
+        d.Press(ui::IDOK);
+    }});
+
+    EXPECT_TRUE(messages.Boxes().empty());
+    ASSERT_EQ(mds.size(), 3u);
+    EXPECT_EQ(mds[0], (std::vector<std::string>{"MD=7000.00", "MD=6500.00", "MD=6000.00"}));
+    EXPECT_EQ(mds[1], (std::vector<std::string>{"MD=8000.00", "MD=7000.00", "MD=6500.00",
+                                                "MD=6000.00"}));
+    EXPECT_EQ(mds[2], (std::vector<std::string>{"MD=8000.00", "MD=7000.00", "MD=6501.00",
+                                                "MD=6000.00"}));
+    EXPECT_FLOAT_EQ(FileFloat(6500, 276), 5995);
+}
+
 TEST_F(SurveyDialogTest, ZeroAzimuthInclinationAndDogLegKeepTheRecordsValues)
 {
     WellBuilder well(1000, 9000);
@@ -102,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         RefusalCase{"above the file", "999", "10", "900",
                     "Invalid Entry, MD  Less Than Start of File", "Tvd Error", false},
-        RefusalCase{"no TVD", "5000", "10", "", "", "", false},
+        RefusalCase{"no TVD", "5000", "10", "",
+                    "No TVD entered: the station is not saved.\nEnter its TVD and SAVE again.",
+                    "TVD Data Error", false},
         RefusalCase{"on the file's first record", "1000", "10", "1000", "ERROR",
                     "Invalid record number", false}));
 

@@ -3,12 +3,14 @@
 #include "support/WellBuilder.h"
 #include "support/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
+#include "app/dialogs/QBTNDLG.h"
 
 namespace {
 
 class SurveyOpeningTest : public WellOpeningFixture {
 protected:
-    SurveyOpeningTest() : window(OpenWindow()) {}
+    // A screen wide enough for the survey features.
+    SurveyOpeningTest() : window(OpenWindow()) { window->screenWidth = 1920; }
 
     std::string Write(const WellBuilder& well, const std::string& name) const
     {
@@ -45,6 +47,43 @@ TEST_F(SurveyOpeningTest, OnlyADeviatedWellIsOfferedItsTvdLog)
     EXPECT_TRUE(window->surveys.deviatedWell);
     EXPECT_FALSE(menu_->Contains(kCmViewTvdLog));
 }
+
+struct FeatureCase {
+    const char* machine;
+    uint16_t siteProfile;
+    int32_t screenWidth;
+    bool surveyFeatures;
+};
+
+class SurveyFeatures : public SurveyOpeningTest, public ::testing::WithParamInterface<FeatureCase> {};
+
+// Narrow site profiles and screens go without the survey features: the stations are not scanned,
+// so the quick-view bar has no horizontal mode and the menu no TVD log.
+TEST_P(SurveyFeatures, FollowTheSiteProfileAndTheScreen)
+{
+    const FeatureCase c = GetParam();
+    SetInstallation("SITE PROFILE", c.siteProfile);
+    window = OpenWindow();
+    window->screenWidth = c.screenWidth;
+    ASSERT_EQ(window->OpenWell(Write(Deviated(), "deviated")), 1);
+
+    EXPECT_EQ(window->wellHasSurveys, c.surveyFeatures) << c.machine;
+    EXPECT_EQ(window->horizontalSectionFound, c.surveyFeatures) << c.machine;
+    EXPECT_EQ(window->surveys.deepestSurveyTvd > 0, c.surveyFeatures) << c.machine;
+    EXPECT_EQ(menu_->Contains(kCmViewTvdLog), c.surveyFeatures) << c.machine;
+    window->afterPaint.makeQuickViewBar = true;
+    window->RunAfterPaint();
+    ASSERT_NE(window->quickViewBar, nullptr);
+    EXPECT_EQ(window->quickViewBar->IsEnabled(QBTNDLG::kHorizontal), c.surveyFeatures)
+        << c.machine;
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, SurveyFeatures,
+                         ::testing::Values(FeatureCase{"wide screen", 1, 1920, true},
+                                           FeatureCase{"profile 4", 4, 1920, false},
+                                           FeatureCase{"profile 8", 8, 1920, false},
+                                           FeatureCase{"profile 31", 31, 1920, false},
+                                           FeatureCase{"1000 px screen", 1, 1000, false}));
 
 TEST_F(SurveyOpeningTest, AnotherWellStartsFromAnEmptySummary)
 {

@@ -285,7 +285,7 @@ TEST_F(PdfNames, APdfRunWritesItsOwnNameInTheSendFolder)
         ASSERT_EQ(w.prefixedNamesPreset, c.prefixed);
         if (c.horizontalView) {
             w.horizontalView = std::make_unique<HorzDlg>(w, HorzDlg::kResourceId, 0);
-            w.horizontalViewScaleMode = c.scaleMode;
+            w.horizontalPrintScaleMode = c.scaleMode;
             w.printHorizontalView = true;
         }
         w.ProbePrinter();
@@ -309,7 +309,7 @@ TEST_F(PdfNames, AHorizontalViewRunChoosesTheViewForItselfOnly)
 {
     LogWindow& w = OpenLog();
     w.horizontalView = std::make_unique<HorzDlg>(w, HorzDlg::kResourceId, 0);
-    w.horizontalViewScaleMode = 3;
+    w.horizontalPrintScaleMode = 3;
     w.printHorizontalView = true;
     w.ProbePrinter();
     PRINTOPTIONS options = Options(2000, 2400, 1, false);

@@ -4,10 +4,12 @@
 
 #include "SchemeFixture.h"
 #include "app/commands/CommandIds.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "settings/SchemeDlg.h"
 #include "support/PackedValue.h"
+#include "wellfile/datafolder/SHAREDWELLSTATE.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -400,8 +402,12 @@ TEST_F(SharedFolderWell, CloseMarksTheSchemesAsThisComputersOwn)
     OpenShared(false);
     Edit([](ui::Dialog& d) { d.Press(ui::IDOK); });
     EXPECT_EQ(window->filesInDataFolder[LogWindow::kSchemesKind], 1);
-    // The shared well state is an office's file: a rig computer writes none.
-    EXPECT_FALSE(sys::Exists(DataFile("w.dbc")));
+    // The rig's choice is stored in the shared well state, as an office's is.
+    const std::string state = sys::ReadWholeFile(DataFile("w.dbc")).value_or("");
+    ASSERT_EQ(state.size(), sizeof(SHAREDWELLSTATE));
+    SHAREDWELLSTATE stored{};
+    std::memcpy(&stored, state.data(), sizeof stored);
+    EXPECT_EQ(Value(stored.schemesInDataFolder), 1);
 }
 
 TEST_F(SharedFolderWell, LocalSettingsButtonFlipsTheFlagAndWritesNoSchemes)

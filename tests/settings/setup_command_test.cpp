@@ -1,12 +1,16 @@
 // The Lines and Scales command around its dialog: the busy refusal, the journal, what the log
 // rebuilds after Save and Close and after Cancel, and the dialog's one-shot buttons.
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "SetupFixture.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "reports/QREPORT.h"
 #include "support/CustomTrackLayouts.h"
+#include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
+#include "wellfile/datafolder/SHAREDWELLSTATE.h"
 #include "wellfile/settings/SettingsFileKind.h"
 
 namespace {
@@ -204,4 +208,29 @@ TEST_F(SetupCommandTest, FieldSettingsSwitchFlipsTheLocalSettingsFlagAndShowsThe
     EXPECT_EQ(window->windowTopDepth, std::max(1100 - span, 1010));
 }
 
+// The rig's choice between its own and the field's settings is what its next use of the well
+// reads: it reaches the shared well state at each press.
+TEST_F(SetupCommandTest, TheFieldSettingsChoiceIsStoredInTheSharedWellState)
+{
+    Open(23, PlainSetupSettings(23));
+    ASSERT_FALSE(window->officeInstallation);
+    std::vector<int32_t> stored;
+    const auto storedFlag = [&] {
+        const std::string bytes = sys::ReadWholeFile(DataFile("w.dbc")).value_or("");
+        SHAREDWELLSTATE state{};
+        if (bytes.size() == sizeof state)
+            std::memcpy(&state, bytes.data(), sizeof state);
+        stored.push_back(bytes.size() == sizeof state ? Value(state.settingsInDataFolder) : -1);
+    };
+    RunSetup({[&](ui::Dialog& d) {
+        d.Press(SU::kFieldSettings);
+        storedFlag();
+        d.Press(SU::kFieldSettings);
+        storedFlag();
+        d.Press(ui::IDCANCEL);
+    }});
+    EXPECT_EQ(stored, (std::vector<int32_t>{1, 0}));
+}
+
 } // namespace
+

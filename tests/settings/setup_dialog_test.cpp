@@ -351,3 +351,25 @@ TEST_F(SetupDialogTest, TheStatusToolbarFollowsWhereTheDepthComesFrom)
 }
 
 } // namespace
+
+namespace {
+
+// Under site profile 25 an opening may bring its four curve tracks; saving the setup leaves
+// them for the log the setup laid out, cancelling changes nothing.
+TEST_F(SetupDialogTest, SaveAndCloseLeavesTheFourCurveTracksAndCancelKeepsThem)
+{
+    for (const int button : {ui::IDCANCEL, ui::IDOK}) {
+        WELLSETTINGS settings = SetupDrillingOptionsOn(25);
+        settings.profile25Variant = 1;
+        Open(25, settings);
+        ASSERT_EQ(window->openedSettings.profile25Variant, 1);
+
+        RunSetup({[button](ui::Dialog& d) { d.Press(button); }});
+
+        EXPECT_EQ(window->openedSettings.profile25Variant, button == ui::IDOK ? 0 : 1) << button;
+        EXPECT_EQ(Value(StoredSettings().profile25Variant), 1)
+            << button << ": the well's settings keep it for the next opening";
+    }
+}
+
+} // namespace

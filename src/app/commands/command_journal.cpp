@@ -7,7 +7,9 @@
 
 void LogWindow::JournalCommand(const char* format, const std::string& third)
 {
-    const std::string time = TimeOfDayNow();
+    // A command's line gives the hour and minute it ran at.
+    std::string time;
+    (void)FormatTimeOfDay(time, -1, 0, 0);
     AppendJournal(FormatText(format, currentDepth, time.c_str(), third.c_str()), 0);
 }
 

@@ -64,12 +64,18 @@ protected:
     // Escape (ui::VK_ESCAPE), or Enter typed with Ctrl held (ui::VK_RETURN, Ctrl reading as
     // held meanwhile). The editor may be gone afterwards: the box touches nothing of itself.
     virtual void EndingKey(uint32_t key) = 0;
+    // From now on the text limit holds for the text with its soft breaks, as CommittedText
+    // gives it: the box takes no character that would not be stored.
+    void CountSoftBreaksInLimit() { softBreaksCounted_ = true; }
 
 private:
     // Brings the box on the screen up to the box's state.
     void SyncWidget();
     // The box's text changed by typing.
     void TakeWidgetText();
+    // The length the limit holds the typed text to: with or without its soft breaks.
+    std::size_t LimitedLength(const std::string& typed) const;
+    std::string WithSoftBreaks(const std::string& typed) const;
 
     int id_;
     std::string text_;
@@ -83,6 +89,7 @@ private:
     bool focused_ = false;
     bool wholeTextSelected_ = false;
     bool syncing_ = false;
+    bool softBreaksCounted_ = false;
     // The window deletes the box with itself when it goes first.
     ui::WidgetPointer<QPlainTextEdit> widget_;
     std::unique_ptr<QObject> keyFilter_;

@@ -156,11 +156,21 @@ void MemoBox::SetFocus()
 
 std::string MemoBox::CommittedText() const
 {
+    return WithSoftBreaks(text_);
+}
+
+std::string MemoBox::WithSoftBreaks(const std::string& typed) const
+{
     if (!widget_)
-        return text_;
+        return typed;
     // The box's width as its owner placed it, also before the window is on the screen.
     const int margins = 2 * static_cast<int>(widget_->document()->documentMargin());
-    return TextWithSoftBreaks(text_, widget_->font(), place_.Width() - margins);
+    return TextWithSoftBreaks(typed, widget_->font(), place_.Width() - margins);
+}
+
+std::size_t MemoBox::LimitedLength(const std::string& typed) const
+{
+    return softBreaksCounted_ ? WithSoftBreaks(typed).size() : typed.size();
 }
 
 void MemoBox::TakeWidgetText()
@@ -168,11 +178,19 @@ void MemoBox::TakeWidgetText()
     if (syncing_ || !widget_)
         return;
     std::string typed = ui::WindowsLines(widget_->toPlainText());
-    const bool tooLong = typed.size() > static_cast<std::size_t>(textLimit_);
+    const auto limit = static_cast<std::size_t>(textLimit_);
+    const bool tooLong = LimitedLength(typed) > limit;
     const bool lowerCase = upperCase_ && memo_box::MemoBoxUpperCased(typed) != typed;
     if (tooLong || lowerCase) {
-        if (tooLong)
-            typed.resize(static_cast<std::size_t>(textLimit_));
+        if (typed.size() > limit)
+            typed.resize(limit);
+        // The last characters go until the text fits with the breaks its lines get, never half
+        // of a line end.
+        while (!typed.empty() && LimitedLength(typed) > limit) {
+            typed.pop_back();
+            if (!typed.empty() && typed.back() == '\r')
+                typed.pop_back();
+        }
         if (upperCase_)
             typed = memo_box::MemoBoxUpperCased(typed);
         const int cursor = widget_->textCursor().position();

@@ -230,7 +230,9 @@ void HorzDlg::DrawCurveLegend()
     gfx::Canvas& dc = ImageDc();
     dc.Save();
     dc.SetFont(normalFont);
-    dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
+    // Names hang from their row's y, so that each sample line, 10 pixels down, runs beside its
+    // own name.
+    dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
     // Beside the header the legend stands in the strip; without it, in the plot's left end.
     const int32_t a = headerShown ? kHeaderWidth : 400;
     const int32_t b = headerShown ? -38 : leftMargin;

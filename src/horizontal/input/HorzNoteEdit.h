@@ -10,7 +10,8 @@ class HorzDlg;
 // The in-place memo editor of the horizontal view: a borderless multi-line box (control id 1)
 // over a memo's frame, or over the place of a new memo, on the view's window. Escape closes it
 // without storing; Ctrl+Enter hands the text, with the soft line breaks of the box, to
-// HorzDlg::StoreTypedMemo. The view owns the editor and deletes it.
+// HorzDlg::StoreTypedMemo; the box takes no more than that text can hold, soft breaks counted.
+// The view owns the editor and deletes it.
 class HorzNoteEdit final : public MemoBox {
 public:
     HorzNoteEdit(HorzDlg& view, int id, std::string_view text, int32_t x, int32_t y,

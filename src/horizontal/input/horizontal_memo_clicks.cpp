@@ -24,7 +24,8 @@ namespace {
 constexpr int32_t kStampHitFeet = 5;
 constexpr int32_t kNewMemoWidth = 200;
 constexpr int32_t kNewMemoHeight = 125;
-constexpr int32_t kEditorLimit = 500;
+// What a memo holds, its soft line breaks counted: the editor takes nothing it could not store.
+constexpr auto kEditorLimit = static_cast<int32_t>(HTEXTEX::kTextLimit);
 constexpr int kEditorId = 1;
 constexpr int kStationInfoId = 1002;
 constexpr int32_t kStationInfoWidth = 180;

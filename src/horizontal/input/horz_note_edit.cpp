@@ -15,6 +15,7 @@ HorzNoteEdit::HorzNoteEdit(HorzDlg& view, int id, std::string_view text, int32_t
     : MemoBox(view.Window(), id, text, {x, y, x + width, y + height}, textLimit, true),
       view_(view)
 {
+    CountSoftBreaksInLimit();
 }
 
 void HorzNoteEdit::EvKeyDown(uint32_t key)

@@ -37,7 +37,8 @@ void HorzDlg::DrawScaleLabels(const RECORD& record, const RECORD& previous, int3
                        FormatText(" %.1f ", static_cast<double>(
                                                 ScaleEntry(kRateFactors, settings.rateScale))));
         else
-            dc.TextOut(x + 50, l.bottomLine - 20,
+            // The full scale stands at the end the rates deflect towards.
+            dc.TextOut(x + 50, w.rateFromBottom ? l.rateTop : l.bottomLine - 20,
                        FormatText(" %d ", ScaleEntry(kRateScales, rateScaleCode)));
     }
 

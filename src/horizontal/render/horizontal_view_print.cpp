@@ -33,7 +33,7 @@ double VerticalPrintFactor(int32_t screenHeight)
 int HorzDlg::PrintViewBand(gfx::Canvas& dc, PRINTOPTIONS& options, double r, int page)
 {
     LogWindow& w = owner;
-    w.horizontalViewScaleMode = ScaleMode();
+    w.horizontalPrintScaleMode = ScaleMode();
     const int32_t top = static_cast<int32_t>(r * 2);
     const double h = r * 0.1 * (w.halfScalePrint ? 0.5 : 1.0);
     const double v = w.printRowHeight * VerticalPrintFactor(w.screenHeight);

@@ -83,7 +83,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     imageWidth = (lastMd - firstMd) * scale + leftMargin + kImageRightMargin;
     imageHeight = ViewRoundDownToTen(client.bottom - kBottomBand);
 
-    w.horizontalViewScaleMode = ScaleMode();
+    w.horizontalPrintScaleMode = ScaleMode();
     scaleStrip = {leftMargin, client.bottom - kScaleStripHeight, imageWidth, client.bottom};
 
     LayoutTracks();
@@ -116,6 +116,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
         settings.drawCustomTracks = 0;
     const bool customTracks = settings.drawCustomTracks != 0;
 
+    // The palette stamps are picked from is the legend this render draws, none without a header.
+    legendRects = {};
     LoadPictureList();
     MakePatternBitmaps();
     if (settings.drawLithPics != 0 && w.picturesListed && !w.wellPictures.empty())

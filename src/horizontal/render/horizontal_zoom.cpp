@@ -25,12 +25,16 @@ int32_t ZoomStep(int32_t drawFrom, int32_t bottom)
 void HorzDlg::CmZoomIn()
 {
     int32_t drawFrom = drawFromDepth;
-    const int32_t bottom = tvdBottom;
+    // The deepest station of the last build, not the plot's bottom drawn below it: a draw-from
+    // depth past every station leaves the view nothing to draw, now and at its next opening.
+    const int32_t bottom = buildTvdBottom;
     if (drawFrom >= bottom)
         return;
     auto state = std::make_unique<HORZSTATE>();
     if (!ReadStateForUpdate(*state))
         return;
+    const int32_t storedDrawFrom = state->drawFrom;
+    const int32_t viewDrawFrom = settings.drawFrom;
     drawFrom += ZoomStep(drawFrom, bottom);
     if (drawFrom > bottom - kLeastPlotBelow) {
         drawFrom = bottom - kLeastPlotBelow;
@@ -42,8 +46,19 @@ void HorzDlg::CmZoomIn()
     state->drawFrom = drawFrom;
     settings.drawFrom = drawFrom;
     (void)WriteState(*state);
-    (void)Recompute(false);
-    if (drawFrom > 0)
+    if (Recompute(false) == 0) {
+        // The stations below the new depth are too few or too gentle for a view: the depth is
+        // refused and the view drawn as it was.
+        state->drawFrom = storedDrawFrom;
+        settings.drawFrom = viewDrawFrom;
+        (void)WriteState(*state);
+        (void)Recompute(false);
+        if (IsEnabled(kZoomIn)) {
+            ui::Beep();
+            Enable(kZoomIn, false);
+        }
+    }
+    if (drawFromDepth > 0)
         Enable(kZoomOut, true);
     SetFocus();
 }
@@ -51,7 +66,7 @@ void HorzDlg::CmZoomIn()
 void HorzDlg::CmZoomOut()
 {
     int32_t drawFrom = drawFromDepth;
-    const int32_t bottom = tvdBottom;
+    const int32_t bottom = buildTvdBottom;
     auto state = std::make_unique<HORZSTATE>();
     if (!ReadStateForUpdate(*state))
         return;

@@ -13,10 +13,12 @@ std::string DataFolderFile(const LogWindow& w, std::string_view name)
     return sys::JoinPath(w.dataFolder, name);
 }
 
-// The shared well state exists only for an open well of an office installation.
+// The shared well state says which of an open well's files this computer keeps in its data
+// folder: an office's shared live well and a rig's "Use Field Settings" both store it, so it is
+// kept whatever the installation.
 bool KeepsSharedState(const LogWindow& w)
 {
-    return !w.wellBaseName.empty() && w.officeInstallation;
+    return !w.wellBaseName.empty();
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // monitor, the scale buttons, the outline, the tops editor, the About box and the recent wells.
 #include <QSysInfo>
 
+#include <regex>
+#include <string>
+
 #include "support/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/AboutDlg.h"
@@ -170,6 +173,18 @@ TEST_F(CommandTest, ScaleButtonsSetTheModeAndJournal)
     window->descriptionEditorOpen = true;
     window->CmScaleOneInch();
     EXPECT_EQ(window->scaleMode, 1) << "the open description editor keeps its scale";
+}
+
+TEST_F(CommandTest, ACommandsJournalLineGivesTheHourAndMinuteItRanAt)
+{
+    window->CmScaleOneInch();
+    const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    const std::regex line("Cm 1 Inch at  3000  ([ 1][0-9]):([0-5][0-9])( [AP]M)");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(journal, found, line)) << journal;
+    const int hour = std::stoi(found[1].str());
+    EXPECT_GE(hour, 1);
+    EXPECT_LE(hour, 12);
 }
 
 TEST_F(CommandTest, OutlineRunsAtTheFiveInchScaleAndRestoresTheMode)

@@ -175,6 +175,32 @@ TEST_F(HorizontalMemos, AMemoTypedJustBelowTheGasTrackIsADescriptionWithTheDescr
     EXPECT_EQ(Value(typed.drawRectangle), 0);
 }
 
+TEST_F(HorizontalMemos, AMemoTypedToTheFullKeepsEveryCharacterTheBoxShows)
+{
+    HorzDlg* view = OpenWithMemos({Memo(6500, "first")});
+    ASSERT_NE(view, nullptr);
+    view->EvLButtonDblClk(0, {WindowX(*view, 7300), view->layout.gasBottom + 100});
+    ASSERT_NE(view->MemoEditor(), nullptr);
+    auto* box = view->Window()->findChild<QPlainTextEdit*>("1");
+    ASSERT_NE(box, nullptr);
+    std::string typed;
+    while (typed.size() < 600)
+        typed += "sh gry frm ";
+    box->setPlainText(QString::fromStdString(typed));
+    const std::string shown = box->toPlainText().toStdString();
+    ASSERT_LT(shown.size(), typed.size()) << "the box stops taking characters";
+
+    const HeldControlKey control;
+    view->MemoEditor()->EvKeyDown(ui::VK_RETURN);
+
+    const std::vector<HTEXTEX> file = MemoFile();
+    ASSERT_EQ(file.size(), 2u);
+    const std::string stored(FixedText(file[1].text));
+    EXPECT_LE(stored.size(), HTEXTEX::kTextLimit);
+    EXPECT_NE(stored.find("\r\r\n"), std::string::npos) << "the lines the box showed";
+    EXPECT_EQ(WithoutSoftBreaks(stored), shown) << "nothing the box showed is lost";
+}
+
 TEST_F(HorizontalMemos, CtrlEnterOnAnEmptiedMemoDeletesItAndEscapeKeepsIt)
 {
     HorzDlg* view = OpenWithMemos({Memo(6500, "first"), Memo(7000, "second"), Memo(7500, "third")});

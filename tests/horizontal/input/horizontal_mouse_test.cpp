@@ -177,6 +177,39 @@ TEST_F(HorizontalMouse, WithCtrlThePatternStaysAndNothingIsWrittenUntilTheViewCl
     EXPECT_EQ(Value(closed.stamps[1].pattern), 5);
 }
 
+TEST_F(HorizontalMouse, StampsPlacedWithCtrlOutliveTheSetupClosedWithClose)
+{
+    HorzDlg* view = OpenWithHeader();
+    ASSERT_NE(view, nullptr);
+    view->EvLButtonDown(0, Inside(view->legendRects[4]));
+    view->EvLButtonDown(ui::MK_CONTROL, PlotPoint(*view, 7000, 60));
+    view->EvLButtonDown(ui::MK_CONTROL, PlotPoint(*view, 7100, 60));
+    ASSERT_EQ(Value(view->settings.stampCount), 2);
+
+    dialogs_.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
+    view->CmSetup();
+
+    EXPECT_EQ(dialogs_.StepsLeft(), 0u);
+    EXPECT_EQ(Value(view->settings.stampCount), 2);
+    EXPECT_EQ(Value(view->settings.stamps[1].md), 7100);
+    window->CmViewHorizontal();
+    EXPECT_EQ(Value(ReadStateFile("lat").stampCount), 2) << "they reach the file at the close";
+}
+
+TEST_F(HorizontalMouse, WithDrawHeaderOffTheBlankStripPicksNoPattern)
+{
+    HorzDlg* view = OpenWithHeader();
+    ASSERT_NE(view, nullptr);
+    const gfx::Rect oldBox = view->legendRects[4];
+    ASSERT_FALSE(oldBox.IsEmpty());
+
+    view->settings.drawHeader = 0;
+    ASSERT_EQ(view->Recompute(false), 1);
+    view->EvLButtonDown(0, Inside(oldBox));
+
+    EXPECT_EQ(view->chosenPattern, 0);
+}
+
 TEST_F(HorizontalMouse, EditsAreRefusedOffTheFiveInchScaleAndWithCustomTracks)
 {
     HorzDlg* view = OpenLateral();

@@ -163,19 +163,26 @@ TEST_F(DataFolderFilesTest, UserProfileIsWrittenToTheDocumentsFolder)
     EXPECT_EQ(messages.Boxes()[0].text, "save error");
 }
 
-TEST_F(DataFolderFilesTest, SharedWellStateNeedsAnOpenWellOfAnOfficeAndTheExactSize)
+TEST_F(DataFolderFilesTest, SharedWellStateNeedsAnOpenWellAndTheExactSize)
 {
     SHAREDWELLSTATE state;
     state.timeZone = -1;
     state.topsInDataFolder = 1;
+    const std::string well = window.wellBaseName;
+    window.wellBaseName.clear();
     EXPECT_EQ(window.SaveSharedWellState(state), 0);
     EXPECT_FALSE(data.Exists("well.dbc"));
 
-    window.officeInstallation = true;
-    EXPECT_EQ(window.SaveSharedWellState(state), 1);
+    // A rig keeps it as an office does: its "Use Field Settings" is stored there.
+    window.wellBaseName = well;
     SHAREDWELLSTATE read;
-    EXPECT_EQ(window.LoadSharedWellState(read), 1);
-    EXPECT_EQ(Bytes(read), Bytes(state));
+    for (const bool office : {false, true}) {
+        window.officeInstallation = office;
+        state.settingsInDataFolder = office ? 0 : 1;
+        EXPECT_EQ(window.SaveSharedWellState(state), 1) << office;
+        EXPECT_EQ(window.LoadSharedWellState(read), 1) << office;
+        EXPECT_EQ(Bytes(read), Bytes(state)) << office;
+    }
 
     data.WriteBytes("well.dbc", Pattern(14455));
     EXPECT_EQ(window.LoadSharedWellState(read), 0);
