@@ -1,5 +1,6 @@
 // The log printout's run: page geometry, page counts read back from the PDF, the printed range,
 // the record window and its fill, the PDF names, and the window's state after the run.
+#include "support/PackedValue.h"
 #include "PrintFixture.h"
 
 #include <cmath>
@@ -202,7 +203,7 @@ TEST_F(LogPrintoutRun, ARunPastTheCurrentDepthFillsBlankRowsToItsEnd)
     // Record 0 is 2900 ft; the well ends at 3000 ft, record 50.
     ASSERT_EQ(records[50].depth, 3000);
     EXPECT_FLOAT_EQ(records[50].drillRateTwoFoot, 4.0f) << "the last real record keeps its rate";
-    EXPECT_EQ(records[50].accessoryIndex, 7);
+    EXPECT_EQ(Value(records[50].accessoryIndex), 7);
     for (std::size_t i = 51; i <= 100; ++i) {
         SCOPED_TRACE(i);
         const RECORD& r = records[i];

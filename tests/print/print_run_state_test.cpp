@@ -1,5 +1,6 @@
 // What a log run changes on the window for its pages and puts back after them: after a whole
 // run, after the user cancelled it between pages, and after the record window could not be had.
+#include "support/PackedValue.h"
 #include "PrintFixture.h"
 
 #include <QApplication>
@@ -104,7 +105,7 @@ TEST_F(PrintRunState, ARunChangesTheViewForItsPagesAndPutsItBack)
         << "the memos are read again from their file";
     const std::vector<WELLSETTINGS> saved = temp_.ReadRecords<WELLSETTINGS>("wells/well.cfg");
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0].rememberedPrintStartDepth, 2480);
+    EXPECT_EQ(Value(saved[0].rememberedPrintStartDepth), 2480);
     EXPECT_EQ(w().wellSettings.rememberedPrintStartDepth, 2480);
 }
 

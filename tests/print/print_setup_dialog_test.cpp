@@ -1,6 +1,7 @@
 // The print setup dialog driven through its controls as a user would: the length it shows, the
 // range it proposes, the scale and rate choices, the DST and "Print All" boxes, and what Print
 // and Cancel leave for the run.
+#include "support/PackedValue.h"
 #include "PrintFixture.h"
 
 #include "horizontal/HorzDlg.h"
@@ -276,7 +277,7 @@ TEST_F(PrintSetup, PrintFillsTheOptionsAndTheWindowsPrintFlags)
     EXPECT_EQ(options.fullHeader, 0);
     EXPECT_EQ(options.colour, 1) << "the PDF device prints in colour";
     EXPECT_EQ(options.dataAsText, 1);
-    EXPECT_EQ(w().wellSettings.fiveFootRatesOnOneInch, 1);
+    EXPECT_EQ(Value(w().wellSettings.fiveFootRatesOnOneInch), 1);
     EXPECT_TRUE(w().printDataAsText);
     EXPECT_TRUE(w().printTopsShown);
     EXPECT_TRUE(w().narrowFormat);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/PackedValue.h"
 #include "TransferFixture.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/NoCase.h"
@@ -83,7 +84,7 @@ TEST_F(LiveUpdateSetup, SwitchingOnWarnsOnceAndCopiesTheWellAndTodaysWitsFile)
     EXPECT_EQ(stored.liveUpdate, 1);
     EXPECT_EQ(stored.liveUpdateKinds[kWitsKind], 1) << "the WITS day file goes along";
     EXPECT_EQ(stored.liveUpdateKinds[kChartKind], 0);
-    EXPECT_EQ(stored.liveUpdateIntervalFt, 10);
+    EXPECT_EQ(Value(stored.liveUpdateIntervalFt), 10);
     EXPECT_TRUE(window.liveUpdateOn);
     EXPECT_EQ(window.wellSettings.liveUpdate, 1);
     EXPECT_EQ(window.wellSettings.liveUpdateKinds[kWitsKind], 1);
@@ -114,7 +115,7 @@ TEST_F(LiveUpdateSetup, AnIntervalBelowTwoFeetIsStoredAsTwo)
             d.Press(ui::IDOK);
         });
         window.CmLiveUpdateSetup();
-        EXPECT_EQ(StoredSettings().liveUpdateIntervalFt, c.stored);
+        EXPECT_EQ(Value(StoredSettings().liveUpdateIntervalFt), c.stored);
     }
 }
 

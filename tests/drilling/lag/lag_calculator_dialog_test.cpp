@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/PackedValue.h"
 #include "LagFixture.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/RangeDlg.h"
@@ -172,7 +173,7 @@ TEST_F(LagCalculator, StrokesAMinuteNoPumpRunsAreRefusedAndNothingIsSaved)
         ASSERT_FALSE(boxes_.Boxes().empty());
         EXPECT_EQ(BoxTexts().back(), "Pump 2 Strokes/Min must be a number from 0 to 500");
         EXPECT_EQ(focused, D::kPump2Spm);
-        EXPECT_LT(SavedLag().totalStrokesPerMinute, 500.0f) << "no rate of the refused text";
+        EXPECT_LT(Value(SavedLag().totalStrokesPerMinute), 500.0f) << "no rate of the refused text";
     }
 }
 

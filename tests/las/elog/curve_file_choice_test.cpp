@@ -1,4 +1,5 @@
 // The offset well and curve file choices, and the KB elevation read from a well's header.
+#include "support/PackedValue.h"
 #include "ElogCommandFixture.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
@@ -95,7 +96,7 @@ TEST_P(CurveFileChoice, LoadsTheFileAndClearsTheShiftsOnlyOfTheWellsOwn)
     EXPECT_EQ(FixedText(settings.curveFileName), c.file);
     EXPECT_EQ(settings.curveOption, 0);
     EXPECT_EQ(settings.furtherCurveFiles[3].depthShift, c.own ? 0 : 6);
-    EXPECT_EQ(settings.sixthCurveFileShift, c.own ? 0 : 8);
+    EXPECT_EQ(Value(settings.sixthCurveFileShift), c.own ? 0 : 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(CurveFiles, CurveFileChoice,
@@ -129,7 +130,7 @@ TEST_F(ElogCommandTest, ChoosingAnOffsetWellStoresItAndLoadsItsRecords)
     WELLSETTINGS settings;
     ASSERT_EQ(window->LoadWellSettings(settings), 1);
     EXPECT_EQ(FixedText(settings.offsetWells[0].path), offset);
-    EXPECT_EQ(settings.offsetWells[0].active, 1);
+    EXPECT_EQ(Value(settings.offsetWells[0].active), 1);
     EXPECT_EQ(settings.offsetWells[0].depthShift, 0);
     // The opened well's own header summary is left as it was.
     EXPECT_FLOAT_EQ(window->kbElevation, 0.0f);

@@ -2,6 +2,7 @@
 // from the files it wrote.
 #include <cstring>
 
+#include "support/PackedValue.h"
 #include "MudlogImportFixture.h"
 #include "drilling/ExtChannels.h"
 
@@ -207,7 +208,7 @@ TEST_F(MudlogImportTest, SurveysAreTakenEvery26FeetWithTheirMeasuredDepth)
     for (const int32_t depth : {1010, 1020, 1040, 1050, 1070})
         EXPECT_EQ(RecordAt(depth).surveyTvd, 0) << depth;
     EXPECT_EQ(RecordAt(1000).surveyTvd, 995);
-    EXPECT_EQ(RecordAt(1000).surveyMd, 1000);
+    EXPECT_EQ(Value(RecordAt(1000).surveyMd), 1000);
     EXPECT_EQ(RecordAt(1000).surveyInclination, 3);
     EXPECT_EQ(RecordAt(1000).surveyAzimuth, 120);
     EXPECT_EQ(RecordAt(1030).surveyTvd, 1025);
@@ -247,7 +248,7 @@ TEST_F(MudlogImportTest, WithTheMassSpectrometerTheChannelsGoToItsFile)
     ASSERT_EQ(Import(text, MapOf({33, 34, 62, 71})), 1);
     const FITRECORD f = FitAt(1001);
     EXPECT_EQ(f.depth, 1001);
-    EXPECT_EQ(f.thc, 1001);
+    EXPECT_EQ(Value(f.thc), 1001);
     EXPECT_EQ(f.c1, 0);                   // above the 1000000 maximum of the option
     EXPECT_EQ(f.hydrogen, 6);
     EXPECT_EQ(f.normC1, 7);

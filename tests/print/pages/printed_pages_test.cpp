@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/PackedValue.h"
 #include "PagesPrintout.h"
 #include "header/HeaderFixture.h"
 #include "entry/memos/DVMEMO.h"
@@ -184,7 +185,7 @@ TEST_F(PrintedPages, TheNextPrintStartsAtTheDeepestSampleTheRunPrinted)
 
     const std::vector<WELLSETTINGS> saved = temp_.ReadRecords<WELLSETTINGS>("wells/well.cfg");
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0].rememberedPrintStartDepth, 1200) << "no-sample rows do not count";
+    EXPECT_EQ(Value(saved[0].rememberedPrintStartDepth), 1200) << "no-sample rows do not count";
     EXPECT_TRUE(PdfPassesQpdf(w().printPdfName));
 }
 

@@ -1,5 +1,6 @@
 // The interval summary of a new morning report over a real depth file: markers from memos and
 // notes, the background window of the drilling rate, the butane columns and the hours on bottom.
+#include "support/PackedValue.h"
 #include "ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST_F(IntervalSummaryTest, AConnectionMemoMakesAMarkerThatAddsNoFormationOrBack
     const REPORTEX r = Summarize();
     EXPECT_EQ(r.gasRows[1][0], 10) << "formation maximum";
     EXPECT_EQ(r.gasRows[2][0], 500) << "connection maximum";
-    EXPECT_EQ(r.connectionGasDepth, 1100);
+    EXPECT_EQ(Value(r.connectionGasDepth), 1100);
     EXPECT_EQ(r.gasRows[0][0], 10) << "background average";
 
     // The same gas without the memo is the formation's.

@@ -1,5 +1,6 @@
 // The morning report dialog run by script through its command and its report markers: the first
 // report of a well while drilling, Save and what it writes, paging and Save Short Report.
+#include "support/PackedValue.h"
 #include "ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(MorningReportDialogTest, DrillingWithoutReportsMakesTheFirstAndSavesIt)
     const std::vector<REPORTEX> saved = temp.ReadRecords<REPORTEX>("well/test.rpt");
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(*sys::FileSize(temp.File("well/test.rpt")), 1600);
-    EXPECT_EQ(saved[0].depth, 5000);
+    EXPECT_EQ(Value(saved[0].depth), 5000);
     const std::vector<WELLSETTINGS> stored = temp.ReadRecords<WELLSETTINGS>("well/test.cfg");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].morningReportOptions[0], 0);

@@ -104,7 +104,7 @@ TEST_F(CorrectFileDepthTest, AppendedRecordsCarryNoMarkOrGasOfTheLastRecord)
     EXPECT_EQ(Value(after[records.size() - 1].rigEvent), 1) << "the logged foot keeps its mark";
     for (std::size_t i = records.size(); i < after.size(); ++i) {
         EXPECT_EQ(Value(after[i].rigEvent), 0) << "record at " << after[i].depth;
-        EXPECT_EQ(after[i].nc5, 0.0f) << "record at " << after[i].depth;
+        EXPECT_EQ(Value(after[i].nc5), 0.0f) << "record at " << after[i].depth;
     }
 }
 
