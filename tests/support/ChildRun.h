@@ -11,6 +11,11 @@
 std::optional<std::string> RunInChild(const std::function<bool()>& limit,
                                       const std::function<std::string()>& operation);
 
+// In a child: no file may grow past `bytes` (RLIMIT_FSIZE; the hard limit stays, so the limit
+// may be raised again). A write past it kills the child (SIGXFSZ) when killed is true, else it
+// fails with EFBIG. False when the limit could not be set.
+bool LimitFileSizes(long long bytes, bool killed);
+
 // Runs the operation in a child that the system kills (SIGXFSZ) at its first write that would
 // make a file larger than sizeLimit bytes: the operation stops mid-write, as at a power cut or a
 // kill. True when the child was killed rather than running to its end.

@@ -97,16 +97,19 @@ bool MemoryLimitsCanBeTried()
     return !kAddressSanitizer;
 }
 
+bool LimitFileSizes(long long bytes, bool killed)
+{
+    std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+    rlimit size{};
+    if (::getrlimit(RLIMIT_FSIZE, &size) != 0)
+        return false;
+    size.rlim_cur = static_cast<rlim_t>(bytes);
+    return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
+}
+
 bool KilledMidWrite(long long sizeLimit, const std::function<void()>& operation)
 {
-    const auto limit = [sizeLimit] {
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit size{};
-        if (::getrlimit(RLIMIT_FSIZE, &size) != 0)
-            return false;
-        size.rlim_cur = static_cast<rlim_t>(sizeLimit);
-        return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
-    };
+    const auto limit = [sizeLimit] { return LimitFileSizes(sizeLimit, true); };
     return !RunInChild(limit, [&operation] {
                 operation();
                 return std::string("ran to its end");

@@ -2,7 +2,6 @@
 
 #include "support/ChildRun.h"
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -20,15 +19,8 @@ std::optional<std::string> RunWithWritesRefused(const std::string& folder, std::
                                                 const std::function<std::string()>& operation)
 {
     ::chmod(folder.c_str(), 0555);
-    const auto limit = [sizeLimit] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        // The hard limit stays as it was, so that LiftWritesRefusal may raise the limit again.
-        rlimit size{};
-        if (::getrlimit(RLIMIT_FSIZE, &size) != 0)
-            return false;
-        size.rlim_cur = static_cast<rlim_t>(sizeLimit);
-        return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
-    };
+    // The hard limit stays as it was, so that LiftWritesRefusal may raise the limit again.
+    const auto limit = [sizeLimit] { return LimitFileSizes(sizeLimit, false); };
     std::optional<std::string> answer = RunInChild(limit, operation);
     ::chmod(folder.c_str(), 0755);
     return answer;
