@@ -56,6 +56,21 @@ TEST_F(PrinterProbe, UnitsAndFlagsComeFromTheDevice)
     }
 }
 
+TEST_F(PrinterProbe, TheSiteProfilesLayoutChoosesTheSecondHeaderStyle)
+{
+    LogWindow& w = OpenLog();
+    const struct {
+        uint16_t profile;
+        bool second;
+    } cases[] = {{1, false}, {21, true}, {28, true}, {35, true}, {37, true}, {140, true}, {88, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        w.siteProfile = c.profile;
+        w.ProbePrinter();
+        EXPECT_EQ(w.secondHeaderStyle, c.second);
+    }
+}
+
 TEST_F(PrinterProbe, AMonochromeDeviceTurnsColourPrintingOff)
 {
     LogWindow& w = OpenLog();
