@@ -192,7 +192,6 @@ public:
     // How a layout asks the header to be shown; no layout asks yet.
     bool narrowHeader = false;            // the narrow header
     bool dashedHeaderDates = false;       // header dates with '-' for '/'
-    bool wideHeader = false;              // the printed header reaches past the log at 360 dpi
     float narrowFormatFactor = 0.75f;
     bool pdfPrinter = false;              // the printer's name holds "PDF" or "pdf"
     bool largePrintPage = false;
@@ -468,8 +467,6 @@ public:
     bool hdcaOption = false;              // the setup's HD/CA option: its track drawn whatever its switch
     // The well draws the sand and shale track in place of the lithology column.
     bool SandShaleTrackOn() const;
-    // The printed slide bars and their S and R beside the depth column; no layout asks yet.
-    bool slideMarksAtDepthColumn = false;
     int32_t surveyStartDepth = 0;         // the well's survey start depth; 0 while unset
     bool gasSideCurveTracks = false;      // the scheme's curve switch 8 or 13: e-log tracks by the gas
     // What the printout sets for its run and the printed depth column reads.

@@ -55,10 +55,6 @@ PageLayout LayOutPage(LogWindow& w, const PRINTOPTIONS& options)
         w.printLogWidth = paperWidth - 5;
     page.slideBarX = w.printRateTrackX;
     page.slideLabelX = w.printRateTrackX + u;
-    if (w.slideMarksAtDepthColumn) {
-        page.slideBarX = Trunc(w.printDepthTrackX - 0.5 * u);
-        page.slideLabelX = Trunc(w.printDepthTrackX - 2.5 * u);
-    }
     return page;
 }
 

@@ -99,7 +99,7 @@ void DrawCoarseRow(LogWindow& w, gfx::Canvas& dc, const PRINTOPTIONS& options,
     if (w.SwitchOn(LogPainter::kSwitchMudWeight) && index > 0 &&
         first[-kRowAbove].mudWeightOut > 0)
         w.DrawMudWeightBars(dc, first[-kRowAbove], 0, r, y, 0);
-    const bool shows = w.SwitchOn(LogPainter::kSwitchShows) && !w.slideMarksAtDepthColumn &&
+    const bool shows = w.SwitchOn(LogPainter::kSwitchShows) &&
                        !OneOf(profile, {4, 11, 20, 64});
     if (shows) {
         if (w.porTrackX >= 1)

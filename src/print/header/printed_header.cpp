@@ -208,7 +208,7 @@ void PrintHost::PrepareHeaderUnits(PrintedHeader& header)
     HeaderUnits& u = header.units;
     u.fontBase = Trunc(0.9 * w.printWidthUnit) + (U > 36 ? 2 : 0) - (U == 36 ? 1 : 0);
     // At 360 dpi these layouts' headers reach further right than their logs.
-    if (U == 36 && (profile == 17 || profile == 136 || w.wideHeader))
+    if (U == 36 && (profile == 17 || profile == 136))
         w.printLogWidth += 4 * U;
     header.doubleSize = profile == kDoubleSizeProfile && w.openedSettings.profile25Variant != 0 &&
                         !w.headerOnlyPrint;

@@ -17,6 +17,10 @@ std::string OlderLagText(float lag, int32_t spm);
 // The same on the printed page, the minutes with one decimal.
 std::string PageLagText(float lag, int32_t spm);
 
+// The average rate "m.m min/ft, n ft/hr" of a new report: both units of the drilling monitor's
+// ten-foot rate, or of the last foot's minutes before ten feet are drilled.
+std::string AverageRateText(double lastFootMinutes, double tenFootFeetPerHour);
+
 // The name a printed report's PDF and job take: "<well>-RPT_No<n>@<depth>", or
 // "<depth><well>-RPT_No<n>" when the operator's files lead with the depth.
 std::string PrintoutName(const std::string& well, int reportNumber, int32_t depth, bool depthFirst);

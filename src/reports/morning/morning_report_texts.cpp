@@ -114,6 +114,16 @@ std::string ReportDateText(const sys::SystemTime& now)
                       static_cast<int>(now.year));
 }
 
+std::string AverageRateText(double lastFootMinutes, double tenFootFeetPerHour)
+{
+    double feetPerHour = FloatValueOr(tenFootFeetPerHour, 0);
+    const double lastFoot = FloatValueOr(lastFootMinutes, 0);
+    if (feetPerHour <= 0 && lastFoot > 0)
+        feetPerHour = 60 / lastFoot;
+    const double minutesPerFoot = feetPerHour > 0 ? 60 / feetPerHour : 0;
+    return FormatText("%3.1f min/ft, %d ft/hr", minutesPerFoot, Whole(std::lround(feetPerHour)));
+}
+
 std::string PrintoutName(const std::string& well, int reportNumber, int32_t depth, bool depthFirst)
 {
     return depthFirst ? FormatText("%d%s-RPT_No%d", depth, well.c_str(), reportNumber)

@@ -85,6 +85,19 @@ std::array<uint16_t, 6> SixGases(const RECORD& r)
     return {Cell(r.totalGas), Cell(r.c1), Cell(r.c2), Cell(r.c3), Cell(r.ic4), Cell(r.nc4)};
 }
 
+// The largest of the values that went into cells when one was beyond what a cell holds.
+void NoteUnfit(double& unfit, std::initializer_list<double> values)
+{
+    for (const double value : values)
+        if (std::isfinite(value) && std::fabs(value) > 65535)
+            unfit = std::max(unfit, std::fabs(value));
+}
+
+void NoteUnfitGases(double& unfit, const RECORD& r)
+{
+    NoteUnfit(unfit, {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4});
+}
+
 int32_t OlderBackgroundWindow(const LogWindow& w)
 {
     const float rate = w.driller ? w.driller->rateFeetPerHour : 0;
@@ -195,6 +208,7 @@ Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from)
             if (v == 1 || v == 2 || r.rigEvent == 1) {
                 marker = true;
                 if (report.gasRows[kOlderConnection][0] < total) {
+                    NoteUnfitGases(results.unfitGas, r);
                     std::copy(gas.begin(), gas.end(), report.gasRows[kOlderConnection]);
                     report.connectionGasDepth = Cell(d);
                 }
@@ -202,6 +216,7 @@ Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from)
             if (HasTripMarker(memos, d, note, previousNote)) {
                 marker = true;
                 if (report.gasRows[kOlderTrip][0] < total) {
+                    NoteUnfitGases(results.unfitGas, r);
                     std::copy(gas.begin(), gas.end(), report.gasRows[kOlderTrip]);
                     report.tripGasDepth = Cell(d);
                 }
@@ -217,6 +232,7 @@ Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from)
                                         ? sum > bestSum
                                         : report.gasRows[kOlderFormation][0] < total;
                 if (higher) {
+                    NoteUnfitGases(results.unfitGas, r);
                     std::copy(gas.begin(), gas.end(), report.gasRows[kOlderFormation]);
                     report.formationGasDepth = Cell(d);
                     if (chromatographMaximum)
@@ -257,18 +273,26 @@ Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from)
     if (w.wellSettings.combineIc4Nc4 != 0) {
         for (auto* row : {&report.gasRows[kOlderFormation], &report.gasRows[kOlderConnection],
                           &report.gasRows[kOlderTrip]}) {
-            (*row)[4] = Cell(static_cast<double>((*row)[4]) + (*row)[5]);
+            const double butanes = static_cast<double>((*row)[4]) + (*row)[5];
+            NoteUnfit(results.unfitGas, {butanes});
+            (*row)[4] = Cell(butanes);
             (*row)[5] = 0;
         }
     }
     if (backgroundCount > 0)
         for (std::size_t k = 0; k < backgroundSums.size(); ++k)
+        {
+            NoteUnfit(results.unfitGas, {backgroundSums[k] / backgroundCount});
             report.gasRows[kOlderBackground][k] = Cell(backgroundSums[k] / backgroundCount);
+        }
     if (!w.hotWireTotal &&
         std::find(std::begin(kSummedTotalProfiles), std::end(kSummedTotalProfiles),
                   w.siteProfile) != std::end(kSummedTotalProfiles)) {
-        for (auto& row : report.gasRows)
-            row[0] = Cell(static_cast<double>(row[1]) + row[2] + row[3] + row[4] + row[5]);
+        for (auto& row : report.gasRows) {
+            const double sum = static_cast<double>(row[1]) + row[2] + row[3] + row[4] + row[5];
+            NoteUnfit(results.unfitGas, {sum});
+            row[0] = Cell(sum);
+        }
     }
     return results;
 }

@@ -9,6 +9,7 @@
 #include "drilling/lag/STROKES.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/MessageHost.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/reportDlg.h"
 #include "wellfile/records/FixedText.h"
@@ -73,25 +74,29 @@ void reportDlg::NewReport()
         r.reportSequence = static_cast<uint16_t>(previous.reportSequence + 1);
         r.depth = Feet(w.currentDepth);
         r.footage = previous.depth >= r.depth ? 0 : Feet(r.depth - previous.depth);
-        if (w.driller && w.driller->rigClock) {
-            const LogTime& clock = *w.driller->rigClock;
-            r.lag = clock.strokes ? clock.strokes->lagStrokes : clock.lagTime;
-        }
         CarryOlderFields(r, previous);
         SetFixedText(r.operations, "drilling");
     }
     REPORT& r = Current();
+    // The first report takes the lag the screen shows as well.
+    if (w.driller && w.driller->rigClock) {
+        const LogTime& clock = *w.driller->rigClock;
+        r.lag = clock.strokes ? clock.strokes->lagStrokes : clock.lagTime;
+    }
     const sys::SystemTime now = sys::LocalTime();
     SetFixedText(r.time, morning_report::ReportTimeText(now));
     SetFixedText(r.date, morning_report::ReportDateText(now));
     const float tenFootRate = w.driller ? w.driller->rateFeetPerHour : 0;
-    SetFixedText(r.averageRop, FormatText("%3.1f min/ft, %d ft/hr",
-                                          static_cast<double>(w.lastFootMinutes),
-                                          Whole(tenFootRate)));
+    SetFixedText(r.averageRop, morning_report::AverageRateText(w.lastFootMinutes, tenFootRate));
     const int32_t from =
         current_ > 0 ? reports_[static_cast<std::size_t>(current_ - 1)].depth : FileStartPlus50();
     if (from < w.currentDepth - 10 && from >= FileStartPlus50())
         summary_ = older_interval_summary::SummarizeInterval(w, r, from);
+    if (summary_.unfitGas > 0)
+        ui::MessageBox(FormatText("Gas of %.0f units is more than this report form can hold:\n"
+                                  "its boxes show 65535 in its place.",
+                                  summary_.unfitGas),
+                       "Morning Report");
     ShowReport();
     newMade_ = true;
     Enable(kNewButton, false);

@@ -1,6 +1,7 @@
 // The older morning report's file, Save, the report part for the office, the 24-hour statistics,
 // Delete, Save Short Report, Save As Text and Printer Setup.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/LogWindow.h"
@@ -56,8 +57,11 @@ void reportDlg::ReadReportFile()
     LogWindow& w = owner_;
     const std::string path = older_report_save::ReportPath(w);
     listRead_ = true;
-    if (!sys::FileSize(path)) {
-        byteLength_ = sizeof(REPORT);
+    // A missing file or one too short for a report (a plug-back above the first report leaves an
+    // empty one) holds no report: the list is the spare record alone.
+    const std::optional<uint64_t> bytes = sys::FileSize(path);
+    if (!bytes || *bytes < sizeof(REPORT)) {
+        byteLength_ = static_cast<int64_t>(bytes.value_or(0)) + static_cast<int64_t>(sizeof(REPORT));
         reports_.assign(1, REPORT{});
         return;
     }

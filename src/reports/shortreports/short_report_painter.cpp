@@ -50,9 +50,20 @@ struct Block {
     std::vector<std::string> lines;
     int32_t x = 0;
     int32_t y = 0;
+    bool depthOnPage = false;             // the report's own depth row is above the foot
     bool framed = false;
     std::optional<gfx::Color> background; // the brush; none keeps the canvas's own
 };
+
+// The block goes on from this line at the top of the next page, unless one of its kind already
+// does.
+void Remember(Pass& pass, const Block& block, int32_t line)
+{
+    if (pass.cutReport >= 0)
+        return;
+    pass.cutReport = block.report;
+    pass.cutLine = line;
+}
 
 // The lines from y down, one row each, under the screen's and the page's rules.
 void DrawLines(gfx::Canvas& dc, const ReportPage& page, Pass& pass, const Block& block)
@@ -62,11 +73,10 @@ void DrawLines(gfx::Canvas& dc, const ReportPage& page, Pass& pass, const Block&
         const std::string& text = block.lines[line];
         if (text.size() < pass.shortestDrawn)
             continue;
-        if (page.printing && y + page.h > page.bottomY) {
-            if (pass.cutReport < 0) {
-                pass.cutReport = block.report;
-                pass.cutLine = static_cast<int32_t>(line);
-            }
+        // A line's text stands half a row below its row's top: it fits when the text ends at
+        // or above the foot.
+        if (page.printing && y + page.h / 2 + page.h > page.bottomY) {
+            Remember(pass, block, static_cast<int32_t>(line));
             pass.cut = true;
             return;
         }
@@ -92,9 +102,13 @@ std::optional<int32_t> BlockTopY(const ReportPage& page, int32_t originY, int32_
 void DrawBlock(LogWindow& w, gfx::Canvas& dc, const ReportPage& page, Pass& pass,
                const Block& block)
 {
-    // A block that starts below the page foot belongs to a later page, whole.
-    if (page.printing && block.y >= page.bottomY)
+    // A block that starts below the page foot belongs to a later page, whole. The next page
+    // leaves out reports above its top, so one whose depth is on this page is carried there.
+    if (page.printing && block.y >= page.bottomY) {
+        if (block.depthOnPage)
+            Remember(pass, block, 0);
         return;
+    }
     const int32_t h = page.h;
     const auto n = static_cast<int32_t>(block.lines.size());
     const int32_t width = WidestLine(dc, block.lines);
@@ -175,6 +189,7 @@ void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
         const std::optional<BlockGeometry> place =
             short_report_placement::PlaceMudBlock(w, report, page.xOverride);
         const std::optional<int32_t> y = BlockTopY(page, originY, depth);
+        const std::optional<int32_t> depthY = BlockTopY(page, page.originY, depth);
         if (!place || !y)
             continue;
         dc.SetTextColor(place->textColour);
@@ -185,6 +200,7 @@ void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
         block.lines = MudBlockLines(report);
         block.x = place->x;
         block.y = *y;
+        block.depthOnPage = depthY && *depthY < page.bottomY;
         block.framed = report.mudFramed != 0;
         block.background = gfx::Color{report.mudBackground};
         DrawBlock(w, dc, page, pass, block);

@@ -7,6 +7,7 @@
 
 struct DSTREPORT;
 struct REPORT;
+struct REPORTEX;
 struct SHOWREPORT;
 struct WELLHEADER;
 
@@ -14,6 +15,8 @@ struct WELLHEADER;
 // to the file before text mode turns "\n" into CR LF. hotWire labels the total gas "H.W." in
 // place of "TOT".
 std::string MorningReportText(const REPORT& report, const WELLHEADER& header, bool hotWire);
+// The newer 1600-byte report in the same lines: its gases are written as whole numbers.
+std::string MorningReportText(const REPORTEX& report, const WELLHEADER& header, bool hotWire);
 std::string ShowReportText(const SHOWREPORT& show, bool hotWire);
 std::string DstReportText(const DSTREPORT& dst);
 

@@ -2,9 +2,11 @@
 #include "app/LogWindow.h"
 #include "drilling/WindowBusy.h"
 #include "paint/layout/ProfileTraits.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/DSTREPORT.h"
+#include "reports/REPORTEX.h"
 #include "reports/text/ReportTextFile.h"
 #include "reports/text/ReportTexts.h"
 #include "reports/text/TextModeFile.h"
@@ -34,13 +36,54 @@ void ReportHost::SaveReportsAsText()
     WriteLatestReportsAsText(sys::JoinPath(w.dataFolder, w.wellBaseName));
 }
 
-int ReportHost::WriteMorningReportText(std::string_view pathBase, const REPORT& report)
+namespace {
+
+template <class Record>
+int WriteMorningText(LogWindow& w, std::string_view pathBase, const Record& report)
 {
-    LogWindow& w = win();
     WELLHEADER header;
     (void)w.LoadWellHeader(header);
     return WriteReportTextFile(std::string(pathBase) + ".txt",
                                MorningReportText(report, header, w.hotWireTotal), false);
+}
+
+// The well keeps the record form its profile chooses, unless its file is whole records of one
+// form only: an older well not yet opened in the newer dialog still holds 1264-byte reports.
+bool KeepsNewerReports(LogWindow& w)
+{
+    bool newer = w.extendedMorningReports;
+    const std::optional<uint64_t> bytes = sys::FileSize(sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt"));
+    if (!bytes)
+        return newer;
+    const bool wholeNewer = *bytes % sizeof(REPORTEX) == 0;
+    const bool wholeOlder = *bytes % sizeof(REPORT) == 0;
+    if (wholeNewer != wholeOlder)
+        newer = wholeNewer;
+    return newer;
+}
+
+// The last morning report of the well as text; false when the well has none.
+bool WriteLastMorningReportText(LogWindow& w, std::string_view pathBase)
+{
+    if (KeepsNewerReports(w)) {
+        REPORTEX report;
+        if (w.ReadLastReportEx(report, w.wellBaseName) != 1)
+            return false;
+        (void)WriteMorningText(w, pathBase, report);
+        return true;
+    }
+    REPORT report;
+    if (w.ReadLastReport(report, w.wellBaseName) != 1)
+        return false;
+    (void)WriteMorningText(w, pathBase, report);
+    return true;
+}
+
+} // namespace
+
+int ReportHost::WriteMorningReportText(std::string_view pathBase, const REPORT& report)
+{
+    return WriteMorningText(win(), pathBase, report);
 }
 
 int ReportHost::WriteShowReportText(std::string_view pathBase, const SHOWREPORT& show,
@@ -63,10 +106,7 @@ void ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
     WELLSETTINGS settings;
     const bool settingsRead = ReadSingleRecord(w.OwnWellSettingsPath(), settings);
 
-    REPORT report;
-    if (w.ReadLastReport(report, w.wellBaseName) == 1)
-        (void)WriteMorningReportText(pathBase, report);
-    else
+    if (!WriteLastMorningReportText(w, pathBase))
         ui::MessageBox("No report file found", "File Error ");
 
     bool remembered = false;

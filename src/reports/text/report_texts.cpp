@@ -7,8 +7,10 @@
 
 #include "reports/DSTREPORT.h"
 #include "reports/REPORT.h"
+#include "reports/REPORTEX.h"
 #include "reports/SHOWREPORT.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/StoredNumber.h"
 #include "wellfile/settings/WELLHEADER.h"
 
 using report_text::S;
@@ -20,22 +22,90 @@ constexpr const char* kReportBlank = "\n\r";
 
 enum MorningGasRow { kBackgroundRow, kFormationRow, kConnectionRow, kTripRow };
 
-// A gas row of the packed record, copied out: total gas, C1, C2, C3, IC4, NC4.
-std::array<uint16_t, 6> MorningGasRow(const REPORT& r, int row)
+// What the text shows of a morning report, copied out of either record form: the older one keeps
+// 16-bit numbers, the newer one floats and 32-bit numbers.
+struct MorningTextValues {
+    std::string date, time, operations, averageRop, survey, formation, nextTop;
+    std::string lithology1, lithology2, mudWeightOut, viscosity, filtrate, ph, chlorides;
+    std::string weightOnBit;
+    std::array<std::string, 3> comments;
+    int reportNumber = 0, depth = 0, footage = 0, formationGasDepth = 0;
+    int rotarySpeed = 0, pumpPressure = 0, pumpStrokes = 0;
+    double lag = 0;
+    // Total gas, C1, C2, C3 and IC4 of each gas row; the report's C4 column is the IC4.
+    std::array<std::array<int, 5>, 4> gas{};
+};
+
+template <class Record>
+void CopyTexts(MorningTextValues& v, const Record& r)
 {
-    std::array<uint16_t, 6> gases{};
-    std::memcpy(gases.data(), reinterpret_cast<const unsigned char*>(&r) +
-                                  offsetof(REPORT, gasRows) + sizeof gases * std::size_t(row),
-                sizeof gases);
-    return gases;
+    v.date = S(r.date);
+    v.time = S(r.time);
+    v.operations = S(r.operations);
+    v.averageRop = S(r.averageRop);
+    v.survey = S(r.survey);
+    v.formation = S(r.formation);
+    v.nextTop = S(r.nextTop);
+    v.lithology1 = S(r.lithology1);
+    v.lithology2 = S(r.lithology2);
+    v.mudWeightOut = S(r.mudWeightOut);
+    v.viscosity = S(r.viscosity);
+    v.filtrate = S(r.filtrate);
+    v.ph = S(r.ph);
+    v.chlorides = S(r.chlorides);
+    v.weightOnBit = S(r.weightOnBit);
+    for (std::size_t k = 0; k < v.comments.size(); ++k)
+        v.comments[k] = S(r.comments[k]);
+    v.rotarySpeed = r.rotarySpeed;
+    v.pumpPressure = r.pumpPressure;
+    v.pumpStrokes = r.pumpStrokes;
+    const float lag = r.lag;
+    v.lag = FloatValueOr(lag, 0);
 }
 
-// Total gas, C1, C2, C3 and IC4 of a gas row; the report's C4 column is the IC4.
-std::string MorningGasLine(const char* format, const char* label, const REPORT& r, int row)
+MorningTextValues ValuesOf(const REPORT& r)
 {
-    const std::array<uint16_t, 6> g = MorningGasRow(r, row);
-    return FormatText(format, label, int{g[0]}, int{g[1]}, int{g[2]}, int{g[3]}, int{g[4]});
+    MorningTextValues v;
+    CopyTexts(v, r);
+    v.reportNumber = r.reportNumber;
+    v.depth = r.depth;
+    v.footage = r.footage;
+    v.formationGasDepth = r.formationGasDepth;
+    for (std::size_t row = 0; row < v.gas.size(); ++row) {
+        std::array<uint16_t, 6> gases{};
+        std::memcpy(gases.data(), reinterpret_cast<const unsigned char*>(&r) +
+                                      offsetof(REPORT, gasRows) + sizeof gases * row,
+                    sizeof gases);
+        for (std::size_t k = 0; k < v.gas[row].size(); ++k)
+            v.gas[row][k] = gases[k];
+    }
+    return v;
 }
+
+MorningTextValues ValuesOf(const REPORTEX& r)
+{
+    MorningTextValues v;
+    CopyTexts(v, r);
+    v.reportNumber = r.reportNumber;
+    v.depth = Whole(r.depth);
+    v.footage = Whole(r.footage);
+    v.formationGasDepth = r.formationGasDepth;
+    for (std::size_t row = 0; row < v.gas.size(); ++row)
+        for (std::size_t k = 0; k < v.gas[row].size(); ++k) {
+            const float value = r.gasRows[row][k];
+            v.gas[row][k] = Whole(value);
+        }
+    return v;
+}
+
+std::string MorningGasLine(const char* format, const char* label, const MorningTextValues& v,
+                           int row)
+{
+    const std::array<int, 5>& g = v.gas[static_cast<std::size_t>(row)];
+    return FormatText(format, label, g[0], g[1], g[2], g[3], g[4]);
+}
+
+std::string MorningText(const MorningTextValues& r, const WELLHEADER& h, bool hotWire);
 
 // The first five gas texts of a show's row: total, C1, C2, C3 and IC4.
 std::string ShowGasLine(const char* format, const char* label, const SHOWREPORT& s, int row)
@@ -48,7 +118,19 @@ std::string ShowGasLine(const char* format, const char* label, const SHOWREPORT&
 
 } // namespace
 
-std::string MorningReportText(const REPORT& r, const WELLHEADER& h, bool hotWire)
+std::string MorningReportText(const REPORT& report, const WELLHEADER& header, bool hotWire)
+{
+    return MorningText(ValuesOf(report), header, hotWire);
+}
+
+std::string MorningReportText(const REPORTEX& report, const WELLHEADER& header, bool hotWire)
+{
+    return MorningText(ValuesOf(report), header, hotWire);
+}
+
+namespace {
+
+std::string MorningText(const MorningTextValues& r, const WELLHEADER& h, bool hotWire)
 {
     const char* gas = hotWire ? "H.W." : "TOT";
     std::string t;
@@ -58,38 +140,38 @@ std::string MorningReportText(const REPORT& r, const WELLHEADER& h, bool hotWire
     t += FormatText(" COUNTY:   %s                      STATE:  %s\n\r", S(h.county).c_str(),
                     S(h.state).c_str());
     t += FormatText(" DATE:     %s         REPORT No.:  %d         REPORT TIME:  %s\n\r",
-                    S(r.date).c_str(), int{r.reportNumber}, S(r.time).c_str());
+                    r.date.c_str(), r.reportNumber, r.time.c_str());
     t += kReportBlank;
     t += FormatText(" DEPTH:    %d                      PRESENT OPERATIONS:  %s\n\r",
-                    int{r.depth}, S(r.operations).c_str());
-    t += FormatText(" FOOTAGE SINCE LAST REPORT: %d        AVG ROP: %s\n\r", int{r.footage},
-                    S(r.averageRop).c_str());
+                    r.depth, r.operations.c_str());
+    t += FormatText(" FOOTAGE SINCE LAST REPORT: %d        AVG ROP: %s\n\r", r.footage,
+                    r.averageRop.c_str());
     t += kReportBlank;
     t += FormatText(" LAGTIME:   %.1f                        SURVEY: %s\n\r",
-                    static_cast<double>(r.lag), S(r.survey).c_str());
-    t += FormatText(" FORMATION: %s                   NEXT TOP: %s\n\r", S(r.formation).c_str(),
-                    S(r.nextTop).c_str());
-    t += FormatText(" LITHOLOGY: %s\n\r", S(r.lithology1).c_str());
-    t += FormatText("           %s\n\r", S(r.lithology2).c_str());
+                    r.lag, r.survey.c_str());
+    t += FormatText(" FORMATION: %s                   NEXT TOP: %s\n\r", r.formation.c_str(),
+                    r.nextTop.c_str());
+    t += FormatText(" LITHOLOGY: %s\n\r", r.lithology1.c_str());
+    t += FormatText("           %s\n\r", r.lithology2.c_str());
     t += kReportBlank;
     t += kReportBlank;
     t += FormatText(" Mud Properties.....:  WT: %-6s VIS: %-6s FIL: %-6s PH: %-6s  CHL: %-10s\n\r",
-                    S(r.mudWeightOut).c_str(), S(r.viscosity).c_str(), S(r.filtrate).c_str(),
-                    S(r.ph).c_str(), S(r.chlorides).c_str());
+                    r.mudWeightOut.c_str(), r.viscosity.c_str(), r.filtrate.c_str(),
+                    r.ph.c_str(), r.chlorides.c_str());
     t += kReportBlank;
     t += FormatText(" Drilling Paramaters:  WOB: %-7s RPM: %2d   PP: %4d   SPM: %2d\n\r",
-                    S(r.weightOnBit).c_str(), int{r.rotarySpeed}, int{r.pumpPressure},
-                    int{r.pumpStrokes});
+                    r.weightOnBit.c_str(), r.rotarySpeed, r.pumpPressure,
+                    r.pumpStrokes);
     t += kReportBlank;
     t += kReportBlank;
     t += MorningGasLine(
         " Background Gas.....:  %s: %-5d  C1: %-5d  C2: %-5d  C3: %-5d  C4: %-5d\n\r", gas, r,
         kBackgroundRow);
     t += kReportBlank;
-    const std::array<uint16_t, 6> f = MorningGasRow(r, kFormationRow);
+    const std::array<int, 5>& f = r.gas[kFormationRow];
     t += FormatText(
         " Max Formation Gas..:  %s: %-5d  C1: %-5d  C2: %-5d  C3: %-4d   C4: %-5d AT %5d\n\r", gas,
-        int{f[0]}, int{f[1]}, int{f[2]}, int{f[3]}, int{f[4]}, int{r.formationGasDepth});
+        f[0], f[1], f[2], f[3], f[4], r.formationGasDepth);
     t += kReportBlank;
     t += MorningGasLine(
         " Max Connection Gas.:  %s: %-5d  C1: %-5d  C2: %-5d  C3: %-5d  C4: %-5d\n\r", gas, r,
@@ -99,13 +181,15 @@ std::string MorningReportText(const REPORT& r, const WELLHEADER& h, bool hotWire
         " Trip Gas...........:  %s: %-5d  C1: %-5d  C2: %-5d  C3: %-5d  C4: %-5d\n\r", gas, r,
         kTripRow);
     t += kReportBlank;
-    t += FormatText("COMMENTS: %s\n\r", S(r.comments[0]).c_str());
-    t += FormatText("          %s\n\r", S(r.comments[1]).c_str());
-    t += FormatText("          %s\n\r", S(r.comments[2]).c_str());
+    t += FormatText("COMMENTS: %s\n\r", r.comments[0].c_str());
+    t += FormatText("          %s\n\r", r.comments[1].c_str());
+    t += FormatText("          %s\n\r", r.comments[2].c_str());
     t += kReportBlank;
     t += kReportBlank;
     return t;
 }
+
+} // namespace
 
 std::string ShowReportText(const SHOWREPORT& s, bool hotWire)
 {

@@ -28,12 +28,13 @@ std::optional<std::vector<R>> LoadCompanionRecords(const std::string& path, std:
     return records;
 }
 
-// The last whole record of the file into record; false when the file can't be opened.
+// The last whole record of the file into record; false when the file can't be opened or holds
+// no whole record (a zeroed record read as a report would pass for one).
 template <class R>
 bool ReadLastCompanionRecord(const std::string& path, R& record)
 {
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
-    if (!file)
+    if (!file || file.WholeRecords<R>() <= 0)
         return false;
     record = ReadLastRecord<R>(file);
     return true;

@@ -127,16 +127,13 @@ TEST_F(PrintedHeaderTest, UnitsAndFontBaseFollowTheRowUnit)
         int32_t unit;
         int32_t fontBase;
         int32_t logWidening;
-        bool wideHeader = false;
     };
     const Case cases[] = {
         {1, 30, 27, 0}, {1, 36, 31, 0}, {17, 36, 31, 144}, {136, 36, 31, 144}, {1, 60, 56, 0},
-        {1, 36, 31, 144, true}, {1, 30, 27, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "profile " << c.profile << " unit " << c.unit);
         w().siteProfile = c.profile;
-        w().wideHeader = c.wideHeader;
         SetUnits(c.unit);
         const int32_t logWidth = w().printLogWidth;
         PrintedHeader header;

@@ -298,12 +298,13 @@ TEST_F(PrintedPages, AShortReportBlockCutAtThePageFootGoesOnAtTheTopOfTheNextPag
         const char* lastLine;
     };
     const Case cases[] = {
-        {"mechanical", kShortReportMechanicalOnly, "WOB", "SPM", "MECHB"},
-        {"mud", kShortReportMudOnly, "VIS", "MUDB", "MUDD"},
+        {"mechanical", kShortReportMechanicalOnly, "WOB", "PP", "MECHB"},
+        {"mud", kShortReportMudOnly, "VIS", "MUDA", "MUDD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Six lines from 1116 ft, three rows above the foot of a page of 10 rows from 1102.
+        // Six lines from 1116 ft, three rows above the foot of a page of 10 rows from 1102: the
+        // text of each line stands half a row low, so two of them end above the foot.
         QREPORT report{};
         report.depth = 1116;
         report.blockType = c.blockType;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drilling/Driller.h"
+#include "drilling/clock/LogTime.h"
 #include "platform/sys/FileOps.h"
 #include "reports/morning/reportDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -101,6 +102,60 @@ TEST_F(OlderMorningReportTest, DrillingWithoutAFileOpensOnTheFirstNewReport)
     EXPECT_EQ(saved[0].depth, kCurrentDepth);
     EXPECT_TRUE(sys::FileSize(temp.File("data/sendfile/test.rpt")));
     EXPECT_EQ(window.reportDepths[0], kCurrentDepth);
+}
+
+TEST_F(OlderMorningReportTest, DrillingOverAFileTooShortForAReportOpensOnNewReportOne)
+{
+    // 0 bytes is what a plug-back above the first report leaves.
+    for (const std::size_t bytes : {std::size_t{0}, std::size_t{1}, std::size_t{1263}}) {
+        SCOPED_TRACE(bytes);
+        temp.WriteBytes("well/test.rpt", std::string(bytes, '\0'));
+        Drilling();
+        bool opened = false;
+        Run([&](D& d) {
+            opened = true;
+            EXPECT_EQ(d.Count(), 1);
+            EXPECT_EQ(d.GetText(D::kNumberEdit), "1");
+            EXPECT_EQ(d.GetText(D::kDepthEdit), "5000");
+            d.Press(D::kSaveButton);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        const std::vector<REPORT> saved = FileReports();
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(saved[0].reportNumber, 1);
+        EXPECT_EQ(*sys::FileSize(temp.File("well/test.rpt")), 1264u);
+    }
+}
+
+TEST_F(OlderMorningReportTest, TheFirstReportTakesTheLagAndOneRateAndTellsOfGasBeyondItsBoxes)
+{
+    Drilling();
+    window.driller->rigClock = std::make_unique<LogTime>(window, 20.0f);
+    window.driller->rateFeetPerHour = 30;
+    window.lastFootMinutes = 4;
+    std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+    RECORD& peak = records[(4000 - 2) / 2];
+    peak.totalGas = 900;
+    peak.c1 = 126722;
+    temp.WriteRecords<RECORD>("well/test.dvw", records);
+
+    Run([](D& d) {
+        EXPECT_EQ(d.GetText(D::kLagEdit), " 20 min ");
+        EXPECT_EQ(d.GetText(D::kAverageRopEdit), "2.0 min/ft, 30 ft/hr");
+        d.Press(D::kSaveButton);
+    });
+
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes()[0].text, "Gas of 126722 units is more than this report form can "
+                                     "hold:\nits boxes show 65535 in its place.");
+    const std::vector<REPORT> saved = FileReports();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_FLOAT_EQ(saved[0].lag, 20.0f);
+    EXPECT_EQ(FixedText(saved[0].averageRop), "2.0 min/ft, 30 ft/hr");
+    EXPECT_EQ(saved[0].formationGasDepth, 4000);
+    const uint16_t c1 = saved[0].gasRows[1][1];
+    EXPECT_EQ(c1, 65535);
 }
 
 TEST_F(OlderMorningReportTest, APartialFileOutsideDrillingHasNoReports)

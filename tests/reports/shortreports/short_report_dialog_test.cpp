@@ -186,6 +186,19 @@ TEST_F(ShortReportDialogTest, TheOlderMorningReportFillsItsFieldsAndNoneIsSaid)
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("No morning report file found|"));
 }
 
+TEST_F(ShortReportDialogTest, AReportFileTooShortForAReportIsNoMorningReport)
+{
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended);
+        window.extendedMorningReports = extended;
+        temp.WriteBytes("well/test.rpt", std::string(extended ? 1599 : 1263, '\0'));
+        window.windowTopDepth = 2400;
+        Run([](D& d) { EXPECT_EQ(d.GetText(D::kDepthEdit), "2420"); });
+        EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("No morning report file found|"));
+        boxes.Clear();
+    }
+}
+
 TEST_F(ShortReportDialogTest, SaveTakesTheDepthUpToAnEvenFootAndRefusesItPastTheWell)
 {
     WriteMorningReport();

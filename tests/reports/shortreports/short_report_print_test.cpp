@@ -1,5 +1,7 @@
 // Short reports on paper, through the printer's PDF backend and read back page by page: a block
 // cut at the foot of a page goes on at the top of the next, and only the first one of its kind.
+#include <QImage>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "platform/print/Printer.h"
 #include "platform/print/Printout.h"
 #include "reports/PdfTools.h"
+#include "support/PdfTools.h"
 #include "wellfile/records/FixedText.h"
 
 namespace short_report_print_test {
@@ -135,6 +138,61 @@ TEST_F(ShortReportPrintTest, ABlockBelowThePageFootIsLeftWholeToItsOwnPage)
     ASSERT_NE(at, std::string::npos) << second;
     EXPECT_EQ(second.find("WLOW", at + 1), std::string::npos) << second;
     EXPECT_NE(second.find("TAILLOW"), std::string::npos) << second;
+}
+
+TEST_F(ShortReportPrintTest, NoLineKeptOnAPageRunsBelowItsFoot)
+{
+    if (!pdf_tools::Installed())
+        GTEST_SKIP() << "poppler-utils and qpdf are not installed";
+    // Rows for four lines end at the foot, but each line's text stands half a row low.
+    const int32_t blockY = kPageTopY + 50 * kRow;
+    const int32_t foot = blockY + 4 * kRow;
+    QREPORT report = Mechanical(1100, 2, "W1ST", "S1ST", "", "");
+    report.mechanicalFramed = 0;
+    window.shortReports = {report, QREPORT{}};
+    window.shortReportCount = 1;
+
+    TwoReportPages pages(window, foot);
+    print::Printer printer;
+    ASSERT_TRUE(printer.Print(pages));
+    EXPECT_EQ(pages.carriedMechanical, (std::pair<int32_t, int32_t>{0, 3}));
+    EXPECT_EQ(pdf_tools::PageText(Pdf(), 1).find("S1ST"), std::string::npos);
+    EXPECT_NE(pdf_tools::PageText(Pdf(), 2).find("S1ST"), std::string::npos);
+    const QImage first = PdfPageImage(Pdf(), 1, 300);
+    ASSERT_FALSE(first.isNull());
+    int inkBelowFoot = 0;
+    for (int y = foot; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            inkBelowFoot += qGray(first.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_EQ(inkBelowFoot, 0);
+}
+
+TEST_F(ShortReportPrintTest, AMudBlockStartingBelowTheFootOfItsReportsPageGoesOnTheNext)
+{
+    if (!pdf_tools::Installed())
+        GTEST_SKIP() << "poppler-utils and qpdf are not installed";
+    // The report's row is the page's row 48; sharing the mechanical block's slot, its mud block
+    // starts six rows lower, past the foot at row 50.
+    const int32_t foot = kPageTopY + 50 * kRow;
+    QREPORT report;
+    report.depth = kTop + 2 * 48;
+    report.blockType = kShortReportBothBlocks;
+    report.mechanicalSlot = 2;
+    report.mudSlot = 2;
+    SetFixedText(report.weightOnBit, "WMECH");
+    SetFixedText(report.viscosity, "MUDVIS45");
+    window.shortReports = {report, QREPORT{}};
+    window.shortReportCount = 1;
+
+    TwoReportPages pages(window, foot);
+    print::Printer printer;
+    ASSERT_TRUE(printer.Print(pages));
+    const std::string first = pdf_tools::PageText(Pdf(), 1);
+    const std::string second = pdf_tools::PageText(Pdf(), 2);
+    EXPECT_NE(first.find("WMECH"), std::string::npos) << first;
+    EXPECT_EQ(first.find("MUDVIS45"), std::string::npos) << first;
+    EXPECT_NE(second.find("MUDVIS45"), std::string::npos) << second;
+    EXPECT_EQ(second.find("WMECH"), std::string::npos) << second;
 }
 
 } // namespace

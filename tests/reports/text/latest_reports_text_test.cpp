@@ -6,6 +6,7 @@
 #include "app/commands/CommandIds.h"
 #include "reports/DSTREPORT.h"
 #include "reports/REPORT.h"
+#include "reports/REPORTEX.h"
 #include "reports/SHOWREPORT.h"
 #include "support/RefusedWrites.h"
 #include "wellfile/records/SingleRecordFile.h"
@@ -198,6 +199,59 @@ TEST_F(LatestReportsText, AWellWithoutReportsStillWritesANewShowAndKeepsItsSetti
     EXPECT_TRUE(Written().starts_with(
         "                                 SHOW REPORT\r\n\r\r\n\r COMPANY: Ridge Oil Co\r\n\r"));
     EXPECT_FALSE(temp.Exists("well/test.cfg")) << "a settings record that was never read stays";
+}
+
+TEST_F(LatestReportsText, AReportFileTooShortForAReportIsNoReport)
+{
+    WriteHeader(Header());
+    for (const std::size_t bytes : {std::size_t{0}, std::size_t{1000}}) {
+        SCOPED_TRACE(bytes);
+        temp.WriteBytes("well/test.rpt", std::string(bytes, '\0'));
+
+        window.SaveReportsAsText();
+
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, "No report file found");
+        EXPECT_FALSE(temp.Exists("data/test.txt")) << "no blank morning report";
+        boxes.Clear();
+    }
+}
+
+TEST_F(LatestReportsText, AWellOfNewerReportsIsReadInItsOwnRecordSize)
+{
+    WriteHeader(Header());
+    REPORTEX first;
+    first.reportNumber = 11;
+    REPORTEX last;
+    last.reportNumber = 12;
+    SetFixedText(last.date, "3-4-2024");
+    last.depth = 4800;
+    last.footage = 260;
+    last.lag = 20;
+    last.gasRows[1][0] = 410;
+    last.gasRows[1][1] = 126722;
+    last.formationGasDepth = 4790;
+    SetFixedText(last.weightOnBit, "25");
+    // 1264 x 100 = 1600 x 79: a file both forms divide is read as the profile keeps it.
+    for (const std::size_t reports : {std::size_t{2}, std::size_t{79}}) {
+        SCOPED_TRACE(reports);
+        std::vector<REPORTEX> file(reports, first);
+        file.back() = last;
+        temp.WriteRecords<REPORTEX>("well/test.rpt", file);
+        window.extendedMorningReports = reports == 79;
+
+        window.SaveReportsAsText();
+
+        const std::string text = Written();
+        EXPECT_NE(text.find(" DATE:     3-4-2024         REPORT No.:  12 "), std::string::npos)
+            << text;
+        EXPECT_NE(text.find(" DEPTH:    4800 "), std::string::npos);
+        EXPECT_NE(text.find(" FOOTAGE SINCE LAST REPORT: 260 "), std::string::npos);
+        EXPECT_NE(text.find(" LAGTIME:   20.0 "), std::string::npos);
+        EXPECT_NE(text.find("TOT: 410    C1: 126722  C2: 0      C3: 0      C4: 0     AT  4790"),
+                  std::string::npos);
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
 }
 
 TEST_F(LatestReportsText, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)
