@@ -5,7 +5,6 @@
 
 #include "app/LogWindow.h"
 #include "horizontal/TvdInterpolation.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace {
@@ -73,10 +72,10 @@ float HorizontalHost::TvdAtDepth(int32_t depth)
 float HorizontalHost::TvdAtDepthInExport(int32_t depth)
 {
     const LogWindow& w = win();
-    if (depth == 0 || depth > w.currentDepth) {
-        ui::MessageBox("0 mdepth", "");
+    // An export asks once per row: a depth outside the well has no TVD, and a box for each
+    // such row would stop the export on every one.
+    if (depth <= 0 || depth > w.currentDepth)
         return 0;
-    }
     const std::vector<RECORD>& copy = w.lasExportRecords;
     const auto end = std::find_if(copy.begin(), copy.end(), [](const RECORD& r) {
         return r.depth <= 0;

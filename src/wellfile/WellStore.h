@@ -281,7 +281,7 @@ public:
     void ScanGasAndDescribedDepths();
 
     // ---- Extended record file (.dvx) and the per-foot files (.fit, .xrf).
-    // Reads up to count records at firstIndex (the file is created when missing); the per-foot
+    // Reads up to count records at firstIndex (none when the file is missing); the per-foot
     // files stop one foot short of the main file.
     int ReadExtRecords(std::span<extRecord> records, const std::string& path, int32_t firstIndex,
                        int32_t count);

@@ -61,15 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TwinCase{3001, 0, 0, -1},
                       TwinCase{7000, 7000, 0, -1}));
 
-TEST_F(SurveyTest, TheExportCopyRefusesDepthsOutsideTheWell)
+// An export asks for every row: a depth outside the well has no TVD and stops nothing.
+TEST_F(SurveyTest, TheExportCopyHasNoTvdOutsideTheWellAndSaysNothing)
 {
     Open(FourStations());
     window.lasExportRecords = FourStations().Records();
     EXPECT_EQ(window.TvdAtDepthInExport(0), 0);
     EXPECT_EQ(window.TvdAtDepthInExport(9002), 0);
-    ASSERT_EQ(messages.Boxes().size(), 2u);
-    EXPECT_EQ(messages.Boxes()[0].text, "0 mdepth");
-    EXPECT_EQ(messages.Boxes()[0].caption, "");
+    EXPECT_TRUE(messages.Boxes().empty());
 }
 
 // A station is taken as it stands only when its TVD lies below the file start; else it is the

@@ -36,11 +36,11 @@ struct CatalogueRow {
 };
 
 constexpr CatalogueRow kCatalogueRows[] = {
-    {0, "DEPTH.ft                           :Depth {I}", "# MD     ", {}},
-    {1, "TVD.ft                             :True Vertical Depth (F)", "TVD      ", {}},
+    {0, "DEPTH.FT                           :Depth {I}", "# MD     ", {}},
+    {1, "TVD.FT                             :True Vertical Depth (F)", "TVD      ", {}},
     {2, "INCL.deg                           :Directional survey {F}", "INCL     ", {}},
     {3, "AZM.deg                            :Directional survey {F}", "AZM     ", {}},
-    {4, "VS.ft                              :Directional survey {F}", "VS     ", {}},
+    {4, "VS.FT                              :Directional survey {F}", "VS     ", {}},
     {5, "ROP.min/ft                              :One foot ROP min/ft {F}", "MPF      ",
      {{LineSwitch::kDrillRate, "DRILLRATE.min/ft                         :One foot ROP min/ft {F}"},
       {LineSwitch::kPrefixed, "DV_ROP.min/ft                           :One foot ROP min/ftr {F}"}}},

@@ -23,8 +23,8 @@ void CopyLiveExtFile(LogWindow& w)
 int WellStore::ReadExtRecords(std::span<extRecord> records, const std::string& path,
                               int32_t firstIndex, int32_t count)
 {
-    if (!FileExists(path))
-        CreateExtFile(win().startDepth, win().currentDepth);
+    // A missing file reads as no records: reading never creates one (an export of a well
+    // without one would leave an empty file behind).
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
     if (!file)
         return 0;

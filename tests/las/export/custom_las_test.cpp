@@ -77,6 +77,39 @@ TEST_F(CustomLas, WithoutASelectionTheFileHoldsTheDepthAloneFromFiftyFeetBelowTh
     EXPECT_FALSE(window.busyEditing);
 }
 
+TEST_F(CustomLas, FeetAreSpeltAsTheWellSectionSpellsThem)
+{
+    Select({0, 1, 2, 3, 4, 52});
+    FillWell();
+    const LasFileParts parts = Export(1060, 1062, 6);
+    std::vector<std::string> feetUnits;
+    for (const std::string& line : parts.lines) {
+        const std::size_t dot = line.find('.');
+        if (dot == std::string::npos || line.rfind('#', 0) == 0 || line.find(':') == std::string::npos)
+            continue;
+        const std::string unit = line.substr(dot + 1, line.find(' ', dot) - dot - 1);
+        if (unit == "FT" || unit == "ft")
+            feetUnits.push_back(line.substr(0, dot) + "." + unit);
+    }
+    EXPECT_EQ(feetUnits, (std::vector<std::string>{"STRT.FT", "STOP.FT", "STEP.FT", "EKB.FT",
+                                                   "DEPTH.FT", "TVD.FT", "VS.FT", "FLARE.FT"}));
+}
+
+TEST_F(CustomLas, AWellWithoutAnExtendedFileIsExportedWithoutMakingOne)
+{
+    Select({0, 5, 46, 65});
+    FillWell();
+    ASSERT_TRUE(sys::DeleteFile(window.dvxPath));
+    const LasFileParts parts = Export(1060, 1064, 4);
+    EXPECT_EQ(parts.rows.size(), 5u);
+    EXPECT_FALSE(temp.Exists("well/w1.dvx"));
+
+    // The standard file reads the same well without making one either.
+    window.CreateLasFile(true);
+    EXPECT_TRUE(temp.Exists("data/mudloglas/w1.las"));
+    EXPECT_FALSE(temp.Exists("well/w1.dvx"));
+}
+
 TEST_F(CustomLas, SurveyModeBacksUpTheSurveysWhateverTheSelectionSays)
 {
     Select({0, 5, 6, 39, 46});
