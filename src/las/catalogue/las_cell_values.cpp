@@ -216,8 +216,7 @@ LasCell CellWork::CorrectedDExponent()
         return Value(0);
     if (!row_.ext)
         return {};
-    // The rate of the d-exponent is the record's other foot: the second rate on the first row.
-    const double rate = Finite(row_.rowPart == 0 ? r_.drillRateDeepFoot : r_.drillRateShallowFoot);
+    const double rate = Finite(las_export::OneFootRate(r_, row_.rowPart));
     const double feetPerHour = rate > 0 ? 60.0 / rate : 1.0;
     const double rpm = Rpm().value;
     const double wob = Finite(ExtChannel(*row_.ext, ext_channel::kWeightOnBit));
@@ -434,10 +433,10 @@ LasCell CellWork::Of(int index)
     case 2: return Survey(r_.surveyInclination);
     case 3: return Survey(r_.surveyAzimuth);
     case 4: return Survey(r_.verticalSection);
-    case 5: return Value(Finite(row_.rowPart == 0 ? r_.drillRateShallowFoot : r_.drillRateDeepFoot));
+    case 5: return Value(Finite(las_export::OneFootRate(r_, row_.rowPart)));
     case 6:
         return Value(las_export::RateToFeetPerHour(
-            Finite(row_.rowPart == 0 ? r_.drillRateShallowFoot : r_.drillRateDeepFoot)));
+            Finite(las_export::OneFootRate(r_, row_.rowPart))));
     case 7: return row_.tenFootRate;
     case 8: return row_.fiveFootRate;
     case 9: return ElogValue(curve_value::kGamma, true);

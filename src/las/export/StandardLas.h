@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+struct RECORD;
 struct WELLHEADER;
 
 namespace las_export {
@@ -31,6 +32,11 @@ inline double RateToFeetPerHour(double minutesPerFoot)
     constexpr double kFastestFeetPerHour = 900;
     return minutesPerFoot > 0 ? std::min(60.0 / minutesPerFoot, kFastestFeetPerHour) : 0.0;
 }
+
+// The one-foot rate (min/ft) of a record's row: its first row, at the record's own depth, takes
+// the rate at +8, its second row the one at +4. Both LAS files and the mud-log import pair them
+// so, and an exported file imported again gives each record back its own two rates.
+float OneFootRate(const RECORD& record, int rowPart);
 
 // Appends the row as one line of the data section, ending in "\n"; a cell without a value is
 // the NULL value in its column's width, whatever the column's number format.

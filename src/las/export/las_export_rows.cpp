@@ -1,6 +1,6 @@
-// The data rows of the standard LAS file: two rows per depth record, the values of the record
-// that follows it, the per-foot extended records, gas conversions and ratios, carried values,
-// drilling values, rate averages, gamma and TVD.
+// The data rows of the standard LAS file: two rows per depth record, each with the values of
+// the record itself (what the log shows at its depth), the per-foot extended records, gas
+// conversions and ratios, carried values, drilling values, rate averages, gamma and TVD.
 #include <cmath>
 #include <cstdlib>
 
@@ -62,9 +62,13 @@ struct GasValues {
 
 } // namespace
 
+float OneFootRate(const RECORD& record, int rowPart)
+{
+    return rowPart == 0 ? record.drillRateDeepFoot : record.drillRateShallowFoot;
+}
+
 // What the first row of a record works out and the second repeats.
 struct LasRowWriter::RecordFacts {
-    const RECORD* values = nullptr;       // null past the well's last record
     LithologyPercents lithology;
     int porosity = 0;
     int fluorescence = 0;
@@ -84,35 +88,30 @@ LasRowWriter::LasRowWriter(LogWindow& window, CUSTOMDATA& customState,
 
 bool LasRowWriter::AppendRecordRows(int32_t k, std::string& out)
 {
-    const RECORD& printed = in_.records[static_cast<std::size_t>(k)];
+    const RECORD& v = in_.records[static_cast<std::size_t>(k)];
     RecordFacts facts;
-    if (k + 1 < in_.read)
-        facts.values = &in_.records[static_cast<std::size_t>(k) + 1];
-    if (facts.values) {
-        const RECORD& v = *facts.values;
-        facts.lithology =
-            ParseLithologyPercents(v, {false, w_.wellSettings.combineShalesInLas != 0});
-        const bool numericShows = w_.siteProfile == 8 || w_.siteProfile == 31;
-        facts.porosity = numericShows ? v.porosityCode : ShowLetterScore(v.porosityCode);
-        facts.cut = numericShows ? v.cutCode : ShowLetterScore(v.cutCode);
-        facts.fluorescence = v.fluorPercent;
-        switch (v.fluorQuality) {
-        case 't': facts.quality = 0; facts.fluorescence = 5; break;
-        case 'p': facts.quality = 1; break;
-        case 'f': facts.quality = 2; break;
-        case 'g': facts.quality = 3; break;
-        default: facts.quality = v.fluorPercent >= 1 ? 3 : 0; break;
-        }
-        if (numericShows && v.fluorPercent >= 1)
-            facts.quality = 3;
-        if ((w_.prefixedNamesPreset || w_.siteProfile == kCuttingsSizeProfile) &&
-            v.customData4 > 0)
-            cuttingsSize_ = Finite(v.customData4);
+    facts.lithology =
+        ParseLithologyPercents(v, {false, w_.wellSettings.combineShalesInLas != 0});
+    const bool numericShows = w_.siteProfile == 8 || w_.siteProfile == 31;
+    facts.porosity = numericShows ? v.porosityCode : ShowLetterScore(v.porosityCode);
+    facts.cut = numericShows ? v.cutCode : ShowLetterScore(v.cutCode);
+    facts.fluorescence = v.fluorPercent;
+    switch (v.fluorQuality) {
+    case 't': facts.quality = 0; facts.fluorescence = 5; break;
+    case 'p': facts.quality = 1; break;
+    case 'f': facts.quality = 2; break;
+    case 'g': facts.quality = 3; break;
+    default: facts.quality = v.fluorPercent >= 1 ? 3 : 0; break;
     }
-    const int32_t depth = printed.depth;
+    if (numericShows && v.fluorPercent >= 1)
+        facts.quality = 3;
+    if ((w_.prefixedNamesPreset || w_.siteProfile == kCuttingsSizeProfile) &&
+        v.customData4 > 0)
+        cuttingsSize_ = Finite(v.customData4);
+    const int32_t depth = v.depth;
     if (k >= 5 && depth % 10 == 0) {
         int32_t groupSize = 0;
-        facts.tenFootRate = {Finite(w_.AverageRateOverGroup(&printed - 4, groupSize, 3)), false};
+        facts.tenFootRate = {Finite(w_.AverageRateOverGroup(&v - 4, groupSize, 3)), false};
     }
     AppendRow(k, 0, facts, out);
     if (depth >= in_.to)
@@ -123,21 +122,20 @@ bool LasRowWriter::AppendRecordRows(int32_t k, std::string& out)
 
 void LasRowWriter::AppendRow(int32_t k, int row, const RecordFacts& facts, std::string& out)
 {
-    const RECORD& printed = in_.records[static_cast<std::size_t>(k)];
-    const RECORD* v = facts.values;
+    const RECORD& v = in_.records[static_cast<std::size_t>(k)];
     const extRecord* x = rowIndex_ < in_.extRead ? &in_.ext[static_cast<std::size_t>(rowIndex_)]
                                                  : nullptr;
     ++rowIndex_;
     LasRow cells{};
-    lastRowDepth_ = printed.depth + row;
+    lastRowDepth_ = v.depth + row;
     Put(cells, 1, lastRowDepth_);
     AppendTvd(k, row, v, cells);
     AppendRates(k, row, facts, cells);
     AppendGamma(v, cells);
 
-    // The printed record's event: the first row tells connections, casing points and trips,
+    // The record's event: the first row tells connections, casing points and trips,
     // the second the other kind of connection.
-    const uint16_t event = printed.rigEvent;
+    const uint16_t event = v.rigEvent;
     int eventCode = 0;
     if (row == 0)
         eventCode = event == 2 ? 1 : event == 3 ? 3 : (event == 4 || event == 5) ? 4 : 0;
@@ -147,19 +145,18 @@ void LasRowWriter::AppendRow(int32_t k, int row, const RecordFacts& facts, std::
 
     // Mud weights keep their last good value where the record holds none.
     float& lastOut = w_.depthFacts.lastMudWeightOut;
-    if (v && v->mudWeightOut > 5 && v->mudWeightOut < 20)
-        lastOut = v->mudWeightOut;
+    if (v.mudWeightOut > 5 && v.mudWeightOut < 20)
+        lastOut = v.mudWeightOut;
     Put(cells, 54, Finite(lastOut));
-    if (v && v->mudWeightIn > 5 && v->mudWeightIn < 25) {
-        mudWeightIn_ = v->mudWeightIn;
-        w_.depthFacts.lastMudWeightIn = v->mudWeightIn;
+    if (v.mudWeightIn > 5 && v.mudWeightIn < 25) {
+        mudWeightIn_ = v.mudWeightIn;
+        w_.depthFacts.lastMudWeightIn = v.mudWeightIn;
     }
     Put(cells, 55, mudWeightIn_);
 
-    if (v)
-        AppendValuesRecordCells(*v, facts, cells);
+    AppendRecordCells(v, facts, cells);
     if (x) {
-        AppendExtendedCells(*x, v, k + 1, row, cells);
+        AppendExtendedCells(*x, v, row, cells);
     } else {
         Put(cells, 69, Whole(wob_));
         Put(cells, 70, holeDiameter_);
@@ -175,33 +172,33 @@ void LasRowWriter::AppendRow(int32_t k, int row, const RecordFacts& facts, std::
     AppendLasRow(out, cells);
 }
 
-void LasRowWriter::AppendTvd(int32_t k, int row, const RECORD* v, LasRow& cells)
+void LasRowWriter::AppendTvd(int32_t k, int row, const RECORD& v, LasRow& cells)
 {
-    if (!v)
-        return;
     const int32_t depth = in_.records[static_cast<std::size_t>(k)].depth;
+    const int32_t rowDepth = depth + row;
     const bool interpolate = w_.wellSettings.interpolateTvdInLas != 0;
-    if (row == 0 && v->surveyTvd > 0) {
-        double tvd = Finite(v->surveyTvd);
+    if (row == 0 && v.surveyTvd > 0) {
+        double tvd = Finite(v.surveyTvd);
         if (interpolate) {
             if (Whole(tvd) > depth)
                 tvd = depth;
             lastTvd_ = tvd;
-            tvdSlope_ = TvdSlopeFrom(k + 1);
+            tvdSlope_ = TvdSlopeFrom(k);
         }
         Put(cells, 2, tvd);
-        Put(cells, 3, Finite(v->surveyInclination));
-        Put(cells, 4, Finite(v->surveyAzimuth));
-        Put(cells, 5, Finite(v->verticalSection));
+        Put(cells, 3, Finite(v.surveyInclination));
+        Put(cells, 4, Finite(v.surveyAzimuth));
+        Put(cells, 5, Finite(v.verticalSection));
         return;
     }
     if (!interpolate)
         return;
-    double tvd = depth;
+    double tvd = rowDepth;
     if (lastTvd_ > 0 && tvdSlope_ > 0) {
         tvd = lastTvd_ + tvdSlope_;
-        if (Whole(tvd) > v->depth - 1)
-            tvd = v->depth - 1;
+        // A vertical depth never lies below the measured depth of its row.
+        if (Whole(tvd) > rowDepth)
+            tvd = rowDepth;
     }
     lastTvd_ = tvd;
     // Past the last station no slope is known: the TVD is not guessed.
@@ -231,8 +228,7 @@ double LasRowWriter::TvdSlopeFrom(int32_t i) const
 void LasRowWriter::AppendRates(int32_t k, int row, const RecordFacts& facts, LasRow& cells)
 {
     const RECORD* printed = &in_.records[static_cast<std::size_t>(k)];
-    const double rate =
-        Finite(row == 0 ? printed->drillRateDeepFoot : printed->drillRateShallowFoot);
+    const double rate = Finite(OneFootRate(*printed, row));
     Put(cells, 6, rate);
     Put(cells, 7, RateToFeetPerHour(rate));
     cells[7] = facts.tenFootRate;
@@ -248,14 +244,13 @@ void LasRowWriter::AppendRates(int32_t k, int row, const RecordFacts& facts, Las
     }
 }
 
-void LasRowWriter::AppendGamma(const RECORD* v, LasRow& cells)
+void LasRowWriter::AppendGamma(const RECORD& v, LasRow& cells)
 {
     if (!w_.curves || !w_.curves->HasData())
         return;
     const Curves& curves = *w_.curves;
     const int32_t last = curves.LastDepth();
-    const int32_t valuesDepth = v ? v->depth : 0;
-    if (!(valuesDepth < last) || gammaPosition_ >= static_cast<int64_t>(curves.records.size()))
+    if (!(v.depth < last) || gammaPosition_ >= static_cast<int64_t>(curves.records.size()))
         return;
     // A shift above the curve file's first record reaches it a row at a time.
     if (gammaPosition_ < 0) {
@@ -271,7 +266,7 @@ void LasRowWriter::AppendGamma(const RECORD* v, LasRow& cells)
     ++gammaPosition_;
 }
 
-void LasRowWriter::AppendValuesRecordCells(const RECORD& v, const RecordFacts& facts,
+void LasRowWriter::AppendRecordCells(const RECORD& v, const RecordFacts& facts,
                                            LasRow& cells)
 {
     int column = kFirstLithologyColumn;
@@ -296,9 +291,10 @@ void LasRowWriter::AppendValuesRecordCells(const RECORD& v, const RecordFacts& f
         if (scaleToPpm)
             c[i] *= kPpmPerPercent;
     }
-    const int32_t total = w_.hotWireTotal
-                              ? Whole(std::fabs(Finite(v.totalGas)))
-                              : Whole(c[0] + c[1] + c[2] + c[3] + c[4] + c[5]);
+    // The column shows a whole number; the specific gravity divides by the sum as it stands.
+    const double gasSum = w_.hotWireTotal ? Whole(std::fabs(Finite(v.totalGas)))
+                                          : c[0] + c[1] + c[2] + c[3] + c[4] + c[5];
+    const int32_t total = Whole(gasSum);
     if (w_.wellSettings.combineIc4Nc4) {
         c[3] += c[4];
         c[4] = 0;
@@ -308,7 +304,7 @@ void LasRowWriter::AppendValuesRecordCells(const RECORD& v, const RecordFacts& f
     Put(cells, 47, total);
 
     // Gas ratios.
-    const double t = total > 0 ? total : 1;
+    const double t = gasSum > 0 ? gasSum : 1;
     Put(cells, 63, 0.5537 * c[0] / t + 0.8939 * c[1] / t + 1.5219 * c[2] / t +
                        2.0061 * c[3] / t + 2.01 * c[4] / t + 2.487 * c[5] / t);
     const double heavy = c[2] + c[3] + c[4] + c[5];
@@ -344,8 +340,8 @@ void LasRowWriter::AppendValuesRecordCells(const RECORD& v, const RecordFacts& f
     Put(cells, 81, Finite(v.customData5));
 }
 
-void LasRowWriter::AppendExtendedCells(const extRecord& x, const RECORD* v, int32_t valuesIndex,
-                                       int row, LasRow& cells)
+void LasRowWriter::AppendExtendedCells(const extRecord& x, const RECORD& v, int row,
+                                       LasRow& cells)
 {
     Put(cells, 56, Whole(ExtChannel(x, ext_channel::kGainLoss)));
     Put(cells, 57, Whole(ExtChannel(x, ext_channel::kFlow)));
@@ -377,19 +373,16 @@ void LasRowWriter::AppendExtendedCells(const extRecord& x, const RECORD* v, int3
     const int32_t totalRpm = Whole(rpm);
     Put(cells, 68, totalRpm);
 
-    // The corrected d-exponent needs the values record's rate of this foot.
-    if (v) {
-        double dxc = 0;
-        const double mudOut = Finite(w_.depthFacts.lastMudWeightOut);
-        if (totalRpm > 0 && Whole(wob_) > 0 && x.bitSize > 0 && mudOut > 0) {
-            const double rate =
-                Finite(valuesIndex % 2 == 1 ? v->drillRateShallowFoot : v->drillRateDeepFoot);
-            const double feetPerHour = rate > 0 ? 60.0 / rate : 1.0;
-            dxc = w_.CorrectedDExponent(feetPerHour, totalRpm * 60.0, Whole(wob_) * 12000.0,
-                                        mudOut, Finite(x.bitSize) * 1000000.0);
-        }
-        Put(cells, 59, dxc);
+    // The corrected d-exponent needs the rate of the row's foot.
+    double dxc = 0;
+    const double mudOut = Finite(w_.depthFacts.lastMudWeightOut);
+    if (totalRpm > 0 && Whole(wob_) > 0 && x.bitSize > 0 && mudOut > 0) {
+        const double rate = Finite(OneFootRate(v, row));
+        const double feetPerHour = rate > 0 ? 60.0 / rate : 1.0;
+        dxc = w_.CorrectedDExponent(feetPerHour, totalRpm * 60.0, Whole(wob_) * 12000.0,
+                                    mudOut, Finite(x.bitSize) * 1000000.0);
     }
+    Put(cells, 59, dxc);
 
     if (row == 0) {
         ecd_ = LasCell{0, false};

@@ -86,8 +86,8 @@ bool LasHost::WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32
     const int32_t firstIndex = std::max(0, (fromDepth - w.startDepth) / 2);
     const int32_t firstDepth = w.startDepth + 2 * firstIndex;
     const int32_t count = (toDepth - firstDepth) / 2 + 1;
-    // One record more than the interval: the values of its last record. The rows are written
-    // from the window's own copy, which the ECD column searches meanwhile.
+    // One record more than the interval, for the TVD slope below its last station. The rows
+    // are written from the window's own copy, which the ECD column searches meanwhile.
     lasExportRecords.assign(static_cast<std::size_t>(count) + 1 + kSpareLasRecords, RECORD{});
     const std::span<const RECORD> records = lasExportRecords;
     const int32_t read =
@@ -100,7 +100,6 @@ bool LasHost::WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32
     las_export::LasExportRecords input;
     input.records = records;
     input.printed = std::min(read, count);
-    input.read = read;
     input.ext = ext;
     input.extRead = extRead;
     input.to = toDepth;

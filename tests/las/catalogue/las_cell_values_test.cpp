@@ -61,14 +61,14 @@ const CellCase kCellCases[] = {
     {"depth of the second row", {}, 0, 1, " 1251   "},
     {"damaged depth past 32 bits", [](LogWindow&, RECORD& r) { r.depth = INT32_MAX; }, 0, 1,
      " 0      "},
-    {"one-foot rate of the even foot", [](LogWindow&, RECORD& r) { r.drillRateShallowFoot = 2.5f; },
+    {"one-foot rate of the record's own foot", [](LogWindow&, RECORD& r) { r.drillRateDeepFoot = 2.5f; },
      5, 0, "2.50     "},
-    {"one-foot rate of the odd foot", [](LogWindow&, RECORD& r) { r.drillRateDeepFoot = 4; }, 5,
+    {"one-foot rate of the second row", [](LogWindow&, RECORD& r) { r.drillRateShallowFoot = 4; }, 5,
      1, "4.00     "},
-    {"ft/hr capped", [](LogWindow&, RECORD& r) { r.drillRateShallowFoot = 0.05f; }, 6, 0,
+    {"ft/hr capped", [](LogWindow&, RECORD& r) { r.drillRateDeepFoot = 0.05f; }, 6, 0,
      "900.00   "},
     {"ft/hr of no rate", {}, 6, 0, "0.00     "},
-    {"ft/hr of 2 min/ft", [](LogWindow&, RECORD& r) { r.drillRateShallowFoot = 2; }, 6, 0,
+    {"ft/hr of 2 min/ft", [](LogWindow&, RECORD& r) { r.drillRateDeepFoot = 2; }, 6, 0,
      "30.00    "},
     {"ppm C1 as a whole number",
      [](LogWindow& w, RECORD& r) {
@@ -280,7 +280,7 @@ TEST_F(LasCellValues, ExtendedValuesComeFromTheRowsExtendedRecord)
     EXPECT_EQ(Cell(73, 1, &next), "8.50     ");
 }
 
-TEST_F(LasCellValues, TheCorrectedDExponentUsesTheOtherFootsRate)
+TEST_F(LasCellValues, TheCorrectedDExponentUsesTheRateOfTheRowsFoot)
 {
     window.lasCells.extendedValues = true;
     record.mudWeightOut = 10;
@@ -293,7 +293,7 @@ TEST_F(LasCellValues, TheCorrectedDExponentUsesTheOtherFootsRate)
     char expected[32];
     std::snprintf(expected, sizeof expected, "%-7.2f  ", dxc);
     EXPECT_EQ(Cell(58, 0, &ext), expected);
-    // The second row takes the first foot's rate, of which this record has none: 1 ft/h.
+    // The second row takes the other rate, of which this record has none: 1 ft/h.
     EXPECT_NE(Cell(58, 1, &ext), expected);
 }
 

@@ -1,10 +1,10 @@
 // What the standard LAS file's cells and names hold: gas units near the well's top, the total
-// gas with and without the hotwire, the K.B. text, custom data names, the per-foot values of
-// each row, the rows of the well's last record, and the TVD past the last survey.
+// gas with and without the hotwire, the specific gravity, the K.B. text, custom data names, the
+// per-foot values of each row, the rows of the well's last record, and the TVD past the last
+// survey.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -54,12 +54,12 @@ TEST_F(StandardLasValues, PpmValuesOfTheWellsFirst50FtStayPercent)
         ASSERT_TRUE(file.Commit());
     }
     const LasFileParts parts = CheckLasFile(path);
-    // Row 1048 takes its gas from the record at 1050, the start + 50: C1 1500 and C2 250 over
-    // their test gas of 50. Row 1050 takes the record at 1052, in parts per million.
-    EXPECT_EQ(RowAt(parts, 1048)[kC1], "30.00");
-    EXPECT_EQ(RowAt(parts, 1049)[kC2], "5.00");
-    EXPECT_EQ(RowAt(parts, 1050)[kC1], "304000.00");
-    EXPECT_EQ(RowAt(parts, 1050)[kC2], "50400.00");
+    // Row 1050 takes its gas from the record at 1050, the start + 50: C1 1500 and C2 250 over
+    // their test gas of 50. Row 1052 takes the record at 1052, in parts per million.
+    EXPECT_EQ(RowAt(parts, 1050)[kC1], "30.00");
+    EXPECT_EQ(RowAt(parts, 1051)[kC2], "5.00");
+    EXPECT_EQ(RowAt(parts, 1052)[kC1], "304000.00");
+    EXPECT_EQ(RowAt(parts, 1052)[kC2], "50400.00");
     EXPECT_NE(parts.lines.end(),
               std::find(parts.lines.begin(), parts.lines.end(), "C1.PPM           :PPM C1"));
 }
@@ -74,17 +74,17 @@ TEST_F(StandardLasValues, TotalGasIsTheSumOfTheConvertedGasesOrTheHotwiresWholeR
         const char* ic4;
         const char* nc4;
     };
-    // The record at 1062: C1 1620, C2 262, C3 100, IC4 20, NC4 -30, IC5 5, NC5 2, test gases
+    // The record at 1060: C1 1600, C2 260, C3 100, IC4 20, NC4 -30, IC5 5, NC5 2, test gases
     // 50, total gas -102.7. NC5 is no part of the sum; IC4 and NC4 combine after it.
     const Case cases[] = {
-        {false, false, false, "2037", "20.00", "30.00"},
+        {false, false, false, "2015", "20.00", "30.00"},
         {false, true, false, "40", "0.40", "0.60"},
-        {false, false, true, "2037", "50.00", "0.00"},
+        {false, false, true, "2015", "50.00", "0.00"},
         {true, false, false, "102", "20.00", "30.00"},
         {true, true, false, "102", "0.40", "0.60"},
     };
     FillWell();
-    At(1062).totalGas = -102.7f;
+    At(1060).totalGas = -102.7f;
     WriteWell();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hotwire ? "hotwire " : "") + (c.percent ? "percent " : "") +
@@ -99,6 +99,31 @@ TEST_F(StandardLasValues, TotalGasIsTheSumOfTheConvertedGasesOrTheHotwiresWholeR
             EXPECT_EQ(RowAt(parts, depth)[kIc4], c.ic4);
             EXPECT_EQ(RowAt(parts, depth)[kNc4], c.nc4);
         }
+    }
+}
+
+TEST_F(StandardLasValues, SpecificGravityDividesByTheGasSumBeforeItIsRounded)
+{
+    // In percent of the test gas the gases sum to about 40.7 and the total column shows 40:
+    // the gravity is that of the gases themselves, below 1 whatever the rounding.
+    FillWell();
+    window.wellSettings.chromatographPercent = 1;
+    (void)ExportMenu("1060", "1061");
+    const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
+    constexpr int kSpecificGravity = 63;
+    constexpr double kWeights[] = {0.5537, 0.8939, 1.5219, 2.0061, 2.01, 2.487};
+    for (const int32_t depth : {1060, 1061}) {
+        const LasRowCells row = RowAt(parts, depth);
+        double weighted = 0;
+        double sum = 0;
+        for (int i = 0; i < 6; ++i) {
+            const double gas = std::stod(row[kC1 + i]);
+            weighted += kWeights[i] * gas;
+            sum += gas;
+        }
+        ASSERT_EQ(row[kTotalGas], std::to_string(static_cast<int>(sum)));
+        ASSERT_GT(sum - static_cast<int>(sum), 0.2);
+        EXPECT_NEAR(std::stod(row[kSpecificGravity]), weighted / sum, 0.002) << depth;
     }
 }
 
@@ -173,31 +198,26 @@ TEST_F(StandardLasValues, EveryRowTakesTheExtendedRecordOfItsOwnFoot)
         EXPECT_EQ(row.at(72), row.at(0)) << "casing pressure of row " << row.at(0);
 }
 
-TEST_F(StandardLasValues, TheWellsLastRecordHasNoValuesButKeepsItsCarriedColumns)
+TEST_F(StandardLasValues, TheWellsLastRecordCarriesItsOwnValues)
 {
     FillWell();
     (void)ExportMenu("1060", "1080");
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
     ASSERT_EQ(parts.rows.back()[0], "1080");
 
-    // The record at 1080 is the well's last and the extended file ends at 1079: row 1080 has
-    // no values record and no extended record. Its own record gives the depth, the rates and
-    // the event; the mud weights, the weight on bit and the hole size carry on.
-    const std::set<int> ownOrCarried = {1, 6, 7, 8, 9, 39, 54, 55, 69, 70, 72};
+    // Every row shows the record of its own depth, the well's last one too.
+    EXPECT_EQ(RowAt(parts, 1078)[kC1], "1780.00");
+    EXPECT_EQ(RowAt(parts, 1080)[kC1], "1800.00");
+    // The extended file ends at 1079: row 1080 has no extended values, and the mud weights,
+    // the weight on bit and the hole size carry on.
     const LasRowCells last = RowAt(parts, 1080);
     const LasRowCells before = RowAt(parts, 1079);
-    for (int column = 1; column <= 81; ++column) {
-        if (ownOrCarried.count(column) == 0)
-            EXPECT_EQ(last[column], "-999.25") << "column " << column;
-        else
-            EXPECT_NE(last[column], "-999.25") << "column " << column;
-    }
+    for (const int extended : {56, 57, 58, 59, 68, 73, 74})
+        EXPECT_EQ(last[extended], "-999.25") << "column " << extended;
     for (const int carried : {54, 55, 69, 70})
         EXPECT_EQ(last[carried], before[carried]) << "column " << carried;
     EXPECT_EQ(last[54], "9.5");           // 30 lb/gal from 1066 down is no mud weight
     EXPECT_EQ(last[69], "20");
-    // The row above it still has the values of the record at 1080.
-    EXPECT_EQ(RowAt(parts, 1078)[kC1], "1800.00");
 }
 
 TEST_F(StandardLasValues, InterpolatedTvdStopsAtTheLastSurvey)
@@ -207,14 +227,16 @@ TEST_F(StandardLasValues, InterpolatedTvdStopsAtTheLastSurvey)
     (void)ExportMenu("1050", "1080");
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
 
-    // Above the first survey the TVD is the depth; the survey at 1060 (TVD 1059.5, written on
-    // row 1058, so no deeper than 1058) leads at 0.9 ft a foot to the one at 1070.
+    // Above the first survey the TVD is the row's depth; the survey at 1060 (TVD 1059.5) leads
+    // at 0.9 ft a foot to the one at 1070.
     EXPECT_EQ(RowAt(parts, 1050)[kTvd], "1050.00");
-    EXPECT_EQ(RowAt(parts, 1058)[kTvd], "1058.00");
-    EXPECT_EQ(RowAt(parts, 1059)[kTvd], "1058.90");
-    EXPECT_EQ(RowAt(parts, 1068)[kTvd], "1068.50");
+    EXPECT_EQ(RowAt(parts, 1059)[kTvd], "1059.00");
+    EXPECT_EQ(RowAt(parts, 1060)[kTvd], "1059.50");
+    EXPECT_EQ(RowAt(parts, 1061)[kTvd], "1060.40");
+    EXPECT_EQ(RowAt(parts, 1069)[kTvd], "1067.60");
+    EXPECT_EQ(RowAt(parts, 1070)[kTvd], "1068.50");
     // No survey follows the one at 1070 before the well's end: no TVD is guessed past it.
-    for (int32_t depth = 1069; depth <= 1080; ++depth)
+    for (int32_t depth = 1071; depth <= 1080; ++depth)
         EXPECT_EQ(RowAt(parts, depth)[kTvd], "-999.25") << depth;
 }
 
