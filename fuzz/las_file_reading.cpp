@@ -1,5 +1,5 @@
-// The LAS file reader fed any file: the header, the curve section and the data section read
-// forwards and reversed.
+// The LAS file reader fed any file: the header, the curve section, the rows checked against it
+// and the data section read forwards and reversed.
 #include "FuzzSupport.h"
 
 #include <string>
@@ -17,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     float bitSize = 0;
     (void)ReadLasHeader(header, path, bitSize);
     (void)ReadLasCurveSection(owner, path);
+
+    (void)RefuseLasDataRows(path);
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string_view> lines = LasDataLines(text);

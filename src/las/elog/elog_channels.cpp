@@ -60,18 +60,17 @@ void ScaleIfPercent(std::span<CURVERECORD> records, std::size_t value)
 
 bool RefuseLasInterval(const LASHEADER& header, bool irregularRowsRead)
 {
-    constexpr const char* kRemake = "\nHave a new LAS file made to correct the error";
     std::string refusal;
     if (header.startDepth < 0 || header.startDepth > kDeepestCurveFileFeet)
-        refusal = FormatText("Start Value ( %d ) is out of range", header.startDepth);
+        refusal = LasDepthOutOfRange("Start", FormatText("%d", header.startDepth));
     else if (header.stopDepth <= 0 || header.stopDepth > kDeepestCurveFileFeet)
-        refusal = FormatText("Stop Value ( %d ) is out of range", header.stopDepth);
+        refusal = LasDepthOutOfRange("Stop", FormatText("%d", header.stopDepth));
     else if (header.depthStep == 0 && !irregularRowsRead)
         refusal = FormatText("Step Value (%.1f ) is out of range",
                              static_cast<double>(header.depthStep));
     else
         return false;
-    ui::MessageBox(refusal + kRemake, "Import Error");
+    ui::MessageBox(refusal + std::string(kRemakeLasFile), "Import Error");
     return true;
 }
 

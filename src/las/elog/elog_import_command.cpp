@@ -89,6 +89,10 @@ void LasHost::ImportElogLas()
         abandon();
         return;
     }
+    if (RefuseLasDataRows(*lasPath)) {
+        abandon();
+        return;
+    }
     header.kbElevation = std::max(header.kbElevation, w.kbElevation);
 
     w.busyEditing = true;

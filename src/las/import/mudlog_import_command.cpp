@@ -64,6 +64,8 @@ int LasHost::ImportMudlogLas()
         ui::MessageBox("Memory allocation failed", "ERROR");
         return 0;
     }
+    if (RefuseLasDataRows(*lasPath))
+        return 0;
 
     int imported = 0;
     bool storedMapRan = false;

@@ -15,8 +15,8 @@ class Curves;
 // never meets an empty line.
 
 // Reads the header of the LAS file at path into the header and the BS line's value into
-// bitSize. 1 when read; 0 when the file cannot be used, -1 when it is wrapped, both after a
-// message box, and the header and bitSize then untouched.
+// bitSize. 1 when read; 0 when the file cannot be used (also a STRT or STOP beyond whole feet),
+// -1 when it is wrapped, both after a message box, and the header and bitSize then untouched.
 int ReadLasHeader(LASHEADER& header, const std::string& path, float& bitSize);
 
 // The text of the curve section of the LAS file at path (the lines after the first "~C" or
@@ -24,6 +24,12 @@ int ReadLasHeader(LASHEADER& header, const std::string& path, float& bitSize);
 // nothing when the file cannot be read, or after a message box when it has no curve section or
 // an empty one.
 std::optional<std::string_view> ReadLasCurveSection(Curves& owner, const std::string& path);
+
+// The refusal of a header depth no import can take, naming the value as the file gives it
+// ("Stop Value ( 99999999999 ) is out of range"), and the advice that follows every refusal of
+// a header value.
+std::string LasDepthOutOfRange(std::string_view name, std::string_view value);
+inline constexpr std::string_view kRemakeLasFile = "\nHave a new LAS file made to correct the error";
 
 // -1 when the line, after leading blanks, begins with "~A" (any case); 1 when it begins with the
 // keyword (any case), its first 255 characters then copied to outLine; else 0.
@@ -46,11 +52,34 @@ bool IsLasComment(std::string_view line);
 // Whether the line begins with mark, in any case: "~" any section line, "~A" the data section.
 bool IsLasSection(std::string_view line, std::string_view mark);
 
+// The line that opens the curve section: "~C..." or exactly "~LOG_Definition" (any case).
+bool IsLasCurveSectionLine(std::string_view line);
+// The values of a data line, fields split as the column readers split them.
+std::size_t LasValueCount(std::string_view line);
+
 // The data lines: those after the first "~A" line, the comments right after it left out, up to
-// the end or a further "~A" line. Empty when the text has no data section.
+// the end or a further "~A" line. A last row cut short (fewer values than the row above it, or
+// alone fewer than the curve section lists: the file ended inside it) is left out. Empty when
+// the text has no data section.
 std::vector<std::string_view> LasDataLines(std::string_view text);
 // The same, and none when the text has no data section at all.
 std::optional<std::vector<std::string_view>> LasDataSection(std::string_view text);
+
+// How the data rows stand against the curve section, for an import to refuse or tell before
+// it pairs columns with curves.
+struct LasRowsCheck {
+    std::size_t curves = 0;                       // curve lines listed; 0 without a section
+    std::optional<std::string_view> widerRow;     // the first row holding more values than that
+    std::size_t widerRowValues = 0;
+    std::optional<std::string_view> cutOffRow;    // the last row, cut short and left out
+};
+LasRowsCheck CheckLasDataRows(std::string_view text);
+
+// Reads the LAS file at path and checks its rows before an import pairs its columns: a row with
+// more values than the curve section lists (a curve line is missing, so every column would land
+// one curve off) refuses the file; a last row cut short is told, naming its depth, and left out.
+// True when refused; both are shown with the file's path. A file that cannot be read passes.
+bool RefuseLasDataRows(const std::string& path);
 
 // The data lines last first, each followed by "\n\r", in out; 1, or 0 when the text has no data
 // line. The text is left as it is.

@@ -4,17 +4,7 @@
 #include "curves/elog/Curves.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
-#include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
-
-namespace {
-
-bool IsCurveSectionLine(std::string_view line)
-{
-    return IsLasSection(line, "~C") || sys::EqualsNoCase(line, "~LOG_Definition");
-}
-
-} // namespace
 
 std::optional<std::string_view> ReadLasCurveSection(Curves& owner, const std::string& path)
 {
@@ -29,7 +19,7 @@ std::optional<std::string_view> ReadLasCurveSection(Curves& owner, const std::st
     }
     const std::vector<std::string_view> lines = LasLines(*text);
     std::size_t at = 0;
-    while (at < lines.size() && !IsCurveSectionLine(lines[at]))
+    while (at < lines.size() && !IsLasCurveSectionLine(lines[at]))
         ++at;
     if (at == lines.size()) {
         ui::MessageBox("The LAS file has no curve section (~Curve)", "FILE ERROR");

@@ -4,6 +4,7 @@
 #include <array>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
@@ -111,6 +112,11 @@ void StoreHeader(const FoundLines& found, LASHEADER& header, float& bitSize)
 
 } // namespace
 
+std::string LasDepthOutOfRange(std::string_view name, std::string_view value)
+{
+    return std::string(name) + " Value ( " + std::string(value) + " ) is out of range";
+}
+
 int MatchLasKeyword(std::string_view line, std::string_view keyword, std::string& outLine)
 {
     const std::size_t start = std::min(line.find_first_not_of(" \t"), line.size());
@@ -182,6 +188,18 @@ int ReadLasHeader(LASHEADER& header, const std::string& path, float& bitSize)
         if (InMetres(unit)) {
             ui::MessageBox("The depths of this LAS file are in " + std::string(unit) +
                                "\nOnly a file with depths in feet can be imported",
+                           "Import Error");
+            return 0;
+        }
+    }
+    // A depth beyond whole feet would be stored as 0 and refused under that value.
+    for (const auto& [keyword, name] : {std::pair{las_keyword::kStart, "Start"},
+                                        std::pair{las_keyword::kStop, "Stop"}}) {
+        if (!found[keyword])
+            continue;
+        const std::string value = ExtractLasNumber(*found[keyword]);
+        if (!StoredWhole(LasTextNumber(value))) {
+            ui::MessageBox(LasDepthOutOfRange(name, value) + std::string(kRemakeLasFile),
                            "Import Error");
             return 0;
         }

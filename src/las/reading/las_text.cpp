@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "curves/TextFieldParsers.h"
 #include "las/reading/LasReading.h"
@@ -11,6 +12,9 @@
 namespace {
 
 constexpr std::string_view kLineBreaks = "\r\n";
+constexpr std::string_view kBlanks = " \t";
+// Editors on Windows put this in front of a text saved as UTF-8; it is no part of the first line.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kDataSection = "~A";
 // Between the reversed data lines, as the importers of reversed files expect them.
 constexpr std::string_view kReversedLineEnd = "\n\r";
@@ -31,11 +35,16 @@ float LasTextFloat(std::string_view text)
 
 std::vector<std::string_view> LasLines(std::string_view text)
 {
+    if (text.starts_with(kUtf8ByteOrderMark))
+        text.remove_prefix(kUtf8ByteOrderMark.size());
     std::vector<std::string_view> lines;
     std::size_t at = text.find_first_not_of(kLineBreaks);
     while (at != std::string_view::npos) {
         const std::size_t end = std::min(text.find_first_of(kLineBreaks, at), text.size());
-        lines.push_back(text.substr(at, end - at));
+        const std::string_view line = text.substr(at, end - at);
+        // A line of blanks is as empty as no line: counted as a row it would shift the rest.
+        if (line.find_first_not_of(kBlanks) != std::string_view::npos)
+            lines.push_back(line);
         at = text.find_first_not_of(kLineBreaks, end);
     }
     return lines;
@@ -48,14 +57,36 @@ bool IsLasSection(std::string_view line, std::string_view mark)
     return sys::StartsWithNoCase(line, mark);
 }
 
-std::vector<std::string_view> LasDataLines(std::string_view text)
+bool IsLasCurveSectionLine(std::string_view line)
 {
-    return LasDataSection(text).value_or(std::vector<std::string_view>());
+    return IsLasSection(line, "~C") || sys::EqualsNoCase(line, "~LOG_Definition");
 }
 
-std::optional<std::vector<std::string_view>> LasDataSection(std::string_view text)
+std::size_t LasValueCount(std::string_view line)
 {
-    const std::vector<std::string_view> lines = LasLines(text);
+    std::vector<std::string_view> fields;
+    SplitColumnFields(line, fields);
+    return fields.size();
+}
+
+namespace {
+
+// The curve lines of the first curve section, comments left out; 0 without one.
+std::size_t CurveLineCount(std::span<const std::string_view> lines)
+{
+    auto at = std::find_if(lines.begin(), lines.end(), IsLasCurveSectionLine);
+    if (at == lines.end())
+        return 0;
+    std::size_t count = 0;
+    for (++at; at != lines.end() && !IsLasSection(*at, "~"); ++at)
+        count += IsLasComment(*at) ? 0 : 1;
+    return count;
+}
+
+// Every line of the data section, a last row cut short included.
+std::optional<std::vector<std::string_view>> DataSectionLines(
+    std::span<const std::string_view> lines)
+{
     auto at = lines.begin();
     while (at != lines.end() && !IsLasSection(*at, kDataSection))
         ++at;
@@ -68,6 +99,63 @@ std::optional<std::vector<std::string_view>> LasDataSection(std::string_view tex
     for (; at != lines.end() && !IsLasSection(*at, kDataSection); ++at)
         data.push_back(*at);
     return data;
+}
+
+// A file cut off inside its last row leaves that row with fewer values than the row above it
+// (or, alone, than the curve section lists).
+bool EndsInsideARow(std::span<const std::string_view> data, std::size_t curves)
+{
+    if (data.empty() || IsLasComment(data.back()))
+        return false;
+    std::size_t expected = curves;
+    for (auto row = data.rbegin() + 1; row != data.rend(); ++row) {
+        if (!IsLasComment(*row)) {
+            expected = LasValueCount(*row);
+            break;
+        }
+    }
+    return LasValueCount(data.back()) < expected;
+}
+
+} // namespace
+
+std::vector<std::string_view> LasDataLines(std::string_view text)
+{
+    return LasDataSection(text).value_or(std::vector<std::string_view>());
+}
+
+std::optional<std::vector<std::string_view>> LasDataSection(std::string_view text)
+{
+    const std::vector<std::string_view> lines = LasLines(text);
+    std::optional<std::vector<std::string_view>> data = DataSectionLines(lines);
+    // Only whole rows are data: the values of a row cut short would fill the wrong columns.
+    if (data && EndsInsideARow(*data, CurveLineCount(lines)))
+        data->pop_back();
+    return data;
+}
+
+LasRowsCheck CheckLasDataRows(std::string_view text)
+{
+    const std::vector<std::string_view> lines = LasLines(text);
+    LasRowsCheck check;
+    check.curves = CurveLineCount(lines);
+    const std::vector<std::string_view> data = DataSectionLines(lines).value_or(
+        std::vector<std::string_view>());
+    if (check.curves > 0) {
+        for (const std::string_view row : data) {
+            if (IsLasComment(row))
+                continue;
+            const std::size_t values = LasValueCount(row);
+            if (values > check.curves) {
+                check.widerRow = row;
+                check.widerRowValues = values;
+                break;
+            }
+        }
+    }
+    if (EndsInsideARow(data, check.curves))
+        check.cutOffRow = data.back();
+    return check;
 }
 
 int ReverseLasDataLines(std::string_view text, std::string& out)

@@ -153,4 +153,23 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldWindowCase{"Export", &LogWindow::busyEditing, 1, 1}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(ElogCommandTest, AWrappedFileBehindAByteOrderMarkIsRefusedAndTheGammaKept)
+{
+    WriteCurveFile(DataFile("w.dvc"), 7);
+    const std::string before = *sys::ReadWholeFile(DataFile("w.dvc"));
+    Open();
+    std::string text = MakeLas(1000, 1100, 0.5, {"GR"}, [](int, double depth) { return depth; });
+    text.replace(text.find(" WRAP. NO"), std::string(" WRAP. NO").size(), " WRAP. YES");
+    ChooseLas("\xEF\xBB\xBF" + text);
+    ImportGammaInto();
+    window->CmImportElogData();
+
+    ASSERT_FALSE(boxes_.Boxes().empty());
+    EXPECT_EQ(boxes_.Boxes().back().text, "Can not import wrapped file");
+    EXPECT_TRUE(dialogs.Captions().empty());
+    EXPECT_EQ(*sys::ReadWholeFile(DataFile("w.dvc")), before);
+    ASSERT_TRUE(window->curves);
+    EXPECT_EQ(GammaShownAt(1050), 7.0f);
+}
+
 } // namespace

@@ -96,4 +96,58 @@ TEST_F(MudlogCommandTest, AnOpenDescriptionEditorRefusesTheCommandWithABeep)
     EXPECT_EQ(messages.Beeps(), 1);
 }
 
+// A LAS file of gas and C1 every 2 ft from 1000 to 1010, the gas the depth less 990.
+std::string GasAndC1()
+{
+    return MudlogLas(1000, 1010, 2, {"TOTGAS", "C1"},
+                     RowsEvery(1000, 1010, 2, [](double depth) {
+                         return std::vector<double>{depth - 990, depth - 900};
+                     }));
+}
+
+void PairTheGas(ui::ScriptedDialogHost& dialogs)
+{
+    dialogs.Script([](ui::Dialog& d) {
+        ChooseComboEntry(d, D::kSourceList, 1);
+        ChooseComboEntry(d, D::kDestinationList, 1); // "TOTGAS"
+        d.Press(D::kAdd);
+        d.Press(ui::IDOK);
+    });
+}
+
+TEST_F(MudlogCommandTest, RowsHoldingMoreValuesThanTheCurvesListedAreRefusedBeforeTheDialog)
+{
+    std::string text = GasAndC1();
+    text.erase(text.find(" C1. : CURVE\r\n"), std::string(" C1. : CURVE\r\n").size());
+    ChooseLas(text);
+    PairTheGas(dialogs);
+
+    EXPECT_EQ(window.ImportMudlogLas(), 0);
+
+    EXPECT_TRUE(dialogs.Captions().empty());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                              lasPath + "\nThe row at 1000.00 holds 3 values, but the curve "
+                                        "section lists 2 curves.\nA curve line is missing, so "
+                                        "the columns cannot be paired with their curves.\n"
+                                        "Nothing was imported. / Import Error"});
+    EXPECT_EQ(RecordAt(1004).totalGas, 0);
+}
+
+TEST_F(MudlogCommandTest, AFileCutOffInsideARowImportsTheWholeRowsAndSaysWhereItEnded)
+{
+    std::string text = GasAndC1();
+    text.resize(text.find("1010.00 20.0000") + std::string("1010.00 20.0000").size());
+    ChooseLas(text);
+    PairTheGas(dialogs);
+
+    EXPECT_EQ(window.ImportMudlogLas(), 1);
+
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                              lasPath + "\nThe data ends inside the row at 1010.00: the file "
+                                        "was cut off.\nThat row is left out; the complete rows "
+                                        "above it are imported. / Import"});
+    EXPECT_EQ(RecordAt(1008).totalGas, 18);
+    EXPECT_EQ(RecordAt(1010).totalGas, 0);
+}
+
 } // namespace

@@ -285,4 +285,25 @@ TEST_F(MudlogImportTest, NoRowInTheIntervalLeavesTheRecordsAsTheyWere)
     EXPECT_EQ(folder.ReadBytes("M.dvw"), before);
 }
 
+TEST_F(MudlogImportTest, ALineOfBlanksAndARowCutShortShiftNoValues)
+{
+    // One-foot rows: each record takes two lines, so a counted blank line would shift the rest.
+    std::string text = MudlogLas(1060, 1072, 1, {"TOTGAS", "C1"},
+                                 RowsEvery(1060, 1072, 1, [](double depth) {
+                                     return std::vector<double>{depth - 1000, depth - 900};
+                                 }));
+    const std::string row1065 = "1065.00 65.0000 165.0000\r\n";
+    text.insert(text.find(row1065) + row1065.size(), "    \t  \r\n");
+    // The file ends inside the row of 1072.
+    text.resize(text.find("1072.00 72.0000") + std::string("1072.00 72.0000").size());
+
+    EXPECT_EQ(Import(text, MapOf({kTotalGasDestination, kC1Destination})), 1);
+    for (const int32_t depth : {1060, 1064, 1066, 1068, 1070}) {
+        EXPECT_EQ(RecordAt(depth).totalGas, static_cast<float>(depth - 1000)) << depth;
+        EXPECT_EQ(RecordAt(depth).c1, static_cast<float>(depth - 900)) << depth;
+    }
+    EXPECT_EQ(RecordAt(1072).totalGas, 0);
+    EXPECT_EQ(RecordAt(1072).c1, 0);
+}
+
 } // namespace

@@ -60,6 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"wrapped", std::string("~Version\r\n VERS. 2.0 :\r\n WRAP.   YES : lines\r\n") +
                                    kWellSection,
                     -1, "Can not import wrapped file", "Import Error"},
+        RefusalCase{"wrapped_behind_a_byte_order_mark",
+                    std::string("\xEF\xBB\xBF~VERSION\r\n VERS. 2.0 :\r\n WRAP. YES :\r\n") +
+                        kWellSection,
+                    -1, "Can not import wrapped file", "Import Error"},
+        RefusalCase{"stop_beyond_whole_feet",
+                    "~W\n STRT.F 1000 :\n STOP.F 99999999999.5 :\n~A\n1000 1\n", 0,
+                    "Stop Value ( 99999999999.5 ) is out of range\nHave a new LAS file made to "
+                    "correct the error",
+                    "Import Error"},
         RefusalCase{"wrap_no", std::string("~V\n WRAP.  NO : one line\n") + kWellSection, 1,
                     nullptr, nullptr},
         RefusalCase{"yes_without_wrap", std::string("~V\n VERS. 2.0 : YES\n") + kWellSection, 1,

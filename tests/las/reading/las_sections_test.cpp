@@ -1,5 +1,6 @@
 // The curve section the import dialog lists, the data section the importers read, and the
 // reversal of a file listed deepest-first.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,44 @@ TEST(LasDataSection, BeginsAfterTheDataLineAndItsComments)
                                                     "1001.0 47"};
     EXPECT_EQ(LasDataLines(text), expected);
     EXPECT_TRUE(LasDataLines("~W\nSTRT.F 1000\n").empty());
+}
+
+TEST(LasDataSection, LinesOfBlanksAreNoRowsAndARowCutShortIsLeftOut)
+{
+    const std::string curves = "\xEF\xBB\xBF~C\r\nDEPT.F\r\nTG.\r\nC1.\r\n~A\r\n";
+    const std::vector<std::string_view> whole = {"1000 1 2", "1001 3 4"};
+    EXPECT_EQ(LasDataLines(curves + "1000 1 2\r\n   \t \r\n1001 3 4\r\n"), whole);
+    // Cut off inside a row: fewer values than the row above it, or alone than the curves.
+    EXPECT_EQ(LasDataLines(curves + "1000 1 2\r\n1001 3 4\r\n1002 5"), whole);
+    EXPECT_EQ(LasDataLines(curves + "1000 1"), std::vector<std::string_view>{});
+    // Rows that all lack a value the curve section lists are whole rows of that file.
+    EXPECT_EQ(LasDataLines(curves + "1000 1\r\n1001 3\r\n").size(), 2u);
+}
+
+TEST(LasDataSection, RowsAreCheckedAgainstTheCurveSection)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t curves;
+        std::optional<std::string_view> widerRow;
+        std::optional<std::string_view> cutOffRow;
+    };
+    const std::string curves = "~C\nDEPT.F\n# a comment is no curve\nTG.\nC1.\n~A\n";
+    const Case cases[] = {
+        {"whole", curves + "1000 1 2\n1002 3 4\n", 3, std::nullopt, std::nullopt},
+        {"a curve line missing", "~C\nDEPT.F\nTG.\n~A\n1000 1 2\n1002 3 4\n", 2, "1000 1 2",
+         std::nullopt},
+        {"cut off", curves + "1000 1 2\n1002 3", 3, std::nullopt, "1002 3"},
+        {"no curve section", "~A\n1000 1 2 3\n", 0, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LasRowsCheck check = CheckLasDataRows(c.text);
+        EXPECT_EQ(check.curves, c.curves);
+        EXPECT_EQ(check.widerRow, c.widerRow);
+        EXPECT_EQ(check.cutOffRow, c.cutOffRow);
+    }
 }
 
 TEST(LasDataSection, FieldsAreSplitAtAnyRunOfBlanksTabsAndCommas)

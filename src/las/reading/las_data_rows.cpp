@@ -1,0 +1,53 @@
+// The check of a LAS file's data rows against its curve section, before an import pairs them.
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "curves/TextFieldParsers.h"
+#include "las/reading/LasReading.h"
+#include "platform/sys/FileOps.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
+
+namespace {
+
+// The row's depth as the file writes it: its first value.
+std::string RowDepthText(std::string_view row)
+{
+    std::vector<std::string_view> fields;
+    SplitColumnFields(row, fields);
+    return fields.empty() ? std::string() : std::string(fields.front());
+}
+
+} // namespace
+
+bool RefuseLasDataRows(const std::string& path)
+{
+    std::optional<std::string> text;
+    try {
+        text = sys::ReadWholeFile(path);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!text)
+        return false;
+    const LasRowsCheck check = CheckLasDataRows(*text);
+    if (check.widerRow) {
+        ui::MessageBox(FormatText("%s\nThe row at %s holds %d values, but the curve section "
+                                  "lists %d curves.\nA curve line is missing, so the columns "
+                                  "cannot be paired with their curves.\nNothing was imported.",
+                                  path.c_str(), RowDepthText(*check.widerRow).c_str(),
+                                  static_cast<int>(check.widerRowValues),
+                                  static_cast<int>(check.curves)),
+                       "Import Error");
+        return true;
+    }
+    if (check.cutOffRow)
+        ui::MessageBox(FormatText("%s\nThe data ends inside the row at %s: the file was cut "
+                                  "off.\nThat row is left out; the complete rows above it are "
+                                  "imported.",
+                                  path.c_str(), RowDepthText(*check.cutOffRow).c_str()),
+                       "Import");
+    return false;
+}
