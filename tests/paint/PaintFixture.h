@@ -25,6 +25,8 @@ protected:
         window.startDepth = 2;
         window.currentDepth = endDepth;
         ASSERT_EQ(window.CreateDepthFile(window.dvwPath, endDepth), 1);
+        // A well has its extended records beside the depth records, as a new well is made.
+        ASSERT_EQ(window.CreateExtFile(window.startDepth, endDepth), 1);
         window.wellFileOpen = true;
         window.ApplyLogLayout(profile, 0);
         window.visibleRows = (768 - window.logTopY - 10 * window.rowHeight) / window.rowHeight;

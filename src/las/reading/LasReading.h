@@ -11,8 +11,9 @@ class Curves;
 
 // The LAS reader is lenient: sections are found by the first characters of a line, header values
 // by keyword prefix, data values by column position. It refuses a wrapped file and one whose
-// depths are in metres. Lines end at any run of carriage returns and line feeds, so the reader
-// never meets an empty line.
+// depths are in metres. Lines end at any run of carriage returns and line feeds, and a line of
+// blanks is left out, so the reader never meets an empty line; a UTF-8 byte-order mark in front
+// of the text is no part of its first line.
 
 // Reads the header of the LAS file at path into the header and the BS line's value into
 // bitSize. 1 when read; 0 when the file cannot be used (also a STRT or STOP beyond whole feet),
@@ -45,7 +46,8 @@ double LasTextNumber(std::string_view text);
 // The same as a 32-bit float; 0 beyond a float's range.
 float LasTextFloat(std::string_view text);
 
-// The lines of a LAS text, in order.
+// The lines of a LAS text, in order, lines of blanks left out and a leading byte-order mark
+// dropped.
 std::vector<std::string_view> LasLines(std::string_view text);
 // A comment line begins with "#".
 bool IsLasComment(std::string_view line);

@@ -473,11 +473,10 @@ TEST_F(LoopTest, UnreadableExtendedRecordsSwitchTheCustomTracksOff)
     window.customTracksOn = true;
     window.dvxPath = folder.File("missing/well.dvx");
     PaintAt(1000);
-    // The file the reader tries to make first cannot be written either: that is told as well.
-    ASSERT_EQ(messages.Boxes().size(), 2u);
-    EXPECT_EQ(messages.Boxes()[0].text, "save error");
-    EXPECT_EQ(messages.Boxes()[0].caption, window.dvxPath);
-    EXPECT_EQ(messages.Boxes()[1].text, "Load custom data failed");
+    // A paint reads and never makes the file.
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, "Load custom data failed");
+    EXPECT_FALSE(folder.Exists("missing/well.dvx"));
     EXPECT_FALSE(window.customTracksOn);
     EXPECT_TRUE(window.extRecordBuffer.empty());
     EXPECT_FALSE(window.screenCustomData);
