@@ -429,6 +429,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Below 6380 ft only a gentle station is left, too little for a view.
         ZoomBottomCase{"gentle end", {6000, 6100, 6200, 6300, 6400}, 5, 6300, 6300}));
 
+TEST_F(HorizontalRender, AStoredDrawFromPastEveryStationOpensFromTheAutomaticDepth)
+{
+    HorzDlg* view = ReopenWith([](HORZSTATE& s) {
+        s.drawFrom = 6060;
+        s.drawFromFixed = 1;
+    });
+    ASSERT_NE(view, nullptr) << "the view opens";
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_EQ(view->drawFromDepth, 6000) << "the first station past 5540";
+    EXPECT_EQ(Value(LateralState().drawFrom), 6000);
+}
+
 TEST_F(HorizontalRender, ZoomOutToZeroFixesTheDrawFromAndTheNextBuildChoosesIt)
 {
     HorzDlg* view = ReopenWith([](HORZSTATE& s) {

@@ -165,6 +165,15 @@ int HorzDlg::Recompute(bool firstBuild)
     int32_t skipped =
         LeadingRowsAbove(rows, drawFrom, [](const RECORD& r) { return r.surveyTvd; });
     StationScan scan = ScanViewStations(rows, skipped, endDepth, lowestTvd);
+    // A stored depth past every station (as an older zoom could leave) would keep the view from
+    // opening at all: the opening starts from the automatic depth instead.
+    if (firstBuild && scan.firstRow < 0 && drawFrom > 0) {
+        drawFrom = AutoDrawFromDepth(rows, endDepth);
+        if (drawFrom > 0)
+            StoreChosenDrawFrom(*this, drawFrom);
+        skipped = LeadingRowsAbove(rows, drawFrom, [](const RECORD& r) { return r.surveyTvd; });
+        scan = ScanViewStations(rows, skipped, endDepth, lowestTvd);
+    }
     if (firstBuild && scan.stations > 0 &&
         scan.tvdBottom - scan.tvdTop > static_cast<float>(kFirstBuildTvdSpan)) {
         drawFrom = AutoDrawFromDepth(rows, endDepth);
