@@ -31,7 +31,9 @@ void ReportHost::SaveReportsAsText()
         ExportMassSpecData();
         return;
     }
-    WriteLatestReportsAsText(sys::JoinPath(w.dataFolder, w.wellBaseName));
+    const std::string pathBase = sys::JoinPath(w.dataFolder, w.wellBaseName);
+    if (WriteLatestReportsAsText(pathBase))
+        ui::MessageBox("Reports saved as text to\n" + pathBase + ".txt", "Save Reports As Text");
 }
 
 int ReportHost::WriteMorningReportText(std::string_view pathBase, const REPORT& report)
@@ -55,7 +57,7 @@ int ReportHost::WriteDstReportText(std::string_view pathBase, const DSTREPORT& d
     return WriteReportTextFile(std::string(pathBase) + ".txt", DstReportText(dst), append);
 }
 
-void ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
+bool ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
 {
     LogWindow& w = win();
     // The well's own record keeps the numbers: an office default read in its place would carry
@@ -64,8 +66,9 @@ void ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
     const bool settingsRead = ReadSingleRecord(w.OwnWellSettingsPath(), settings);
 
     REPORT report;
+    bool written = false;
     if (w.ReadLastReport(report, w.wellBaseName) == 1)
-        (void)WriteMorningReportText(pathBase, report);
+        written = WriteMorningReportText(pathBase, report) == 1;
     else
         ui::MessageBox("No report file found", "File Error ");
 
@@ -88,4 +91,5 @@ void ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
     // A record that could not be read is not written back: that would replace it with zeros.
     if (remembered && settingsRead)
         (void)w.SaveWellSettings(settings);
+    return written || remembered;
 }
