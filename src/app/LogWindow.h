@@ -460,6 +460,8 @@ public:
     bool GasAsPercentPossible() const;
     void SetScaleFromBar(int mode, const char* journalFormat);
     void OpenDataTextWindow();
+    // Closes the data-as-text windows, which only show the open well's records.
+    void CloseDataTextWindows();
     void ShowLagTableList();
     // Lets go of what belongs to the open well before another is opened.
     void ReleaseOpenWellObjects();

@@ -115,6 +115,9 @@ public:
                              const LASHEADER& header, std::span<const int32_t> columnMap);
     // Lets the user pick the offset well, whose drilling rates the log draws beside its own.
     void ChooseOffsetWell();
+    // True, after telling the user with the file named, when path is no well record file (a
+    // text file, say) and so cannot be the offset well.
+    bool OffsetWellRefused(const std::string& path);
     // Lets the user pick the curve file the e-log tracks show.
     void CmChooseCurveFile();
     // The mud-log import command: a LAS file chosen, its columns paired in the import dialog (or

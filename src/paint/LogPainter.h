@@ -165,6 +165,8 @@ public:
     // Live track switches of the current display scheme, indexed by switch number.
     std::array<int32_t, 40> trackSwitches = MakeAllSwitchesOn();
     bool SwitchOn(int number) const { return trackSwitches[number] != 0; }
+    // Whether the log shows description text in its column at all (a click there may edit it).
+    bool DescriptionTextDrawn() const;
     static constexpr int kSwitchLithology = 16;
     static constexpr int kSwitchGas = 17;
     static constexpr int kSwitchDescriptions = 18;

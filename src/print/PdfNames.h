@@ -11,3 +11,6 @@ std::string LogPdfName(const std::string& dataFolder, const std::string& well, i
                        int scaleMode, bool prefixedNames, bool horizontalView);
 // The formation tops list of the well.
 std::string TopsPdfName(const std::string& dataFolder, const std::string& well);
+// The path itself, or while a file of that name exists, the first free "<name>-2.pdf",
+// "<name>-3.pdf" ...: a run never replaces an earlier printout.
+std::string UnusedPdfName(const std::string& path);

@@ -1,4 +1,5 @@
 // The pages printed instead of the log: the formation tops list and the data as text.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,11 +97,12 @@ int32_t PrintHost::PrintDataAsTextPage(gfx::Canvas& dc, const RECORD* first, int
 
     int32_t printed = 0;
     int32_t y = 2 * r + Trunc(1.5 * l);
-    // The record window reaches a little past the run's end for the log pages; the list stops
-    // at the end asked for.
+    // The record window reaches a little past the run's end for the log pages, and the run's end
+    // may lie past the well's: the list stops at the end asked for, and never lists rows below TD.
+    const int32_t lastDepth = std::min(endDepth, w.currentDepth);
     for (; printed < rows; ++printed, y += l) {
         const RECORD& record = first[printed];
-        if (record.depth == 0 || record.depth > endDepth)
+        if (record.depth == 0 || record.depth > lastDepth)
             break;
         dc.TextOut(Trunc(0.1 * r), y, DataAsTextLine(record, w.rateFeetPerHour));
     }

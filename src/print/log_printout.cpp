@@ -91,8 +91,9 @@ void LogPrintout::BeginPrinting()
         road_ = Road::HorizontalView;
         pagesLeft = 2;
         if (w.pdfPrinter) {
-            w.printPdfName = LogPdfName(w.dataFolder, w.wellBaseName, pdfDepth,
-                                        w.horizontalPrintScaleMode, w.prefixedNamesPreset, true);
+            w.printPdfName = UnusedPdfName(LogPdfName(w.dataFolder, w.wellBaseName, pdfDepth,
+                                                      w.horizontalPrintScaleMode,
+                                                      w.prefixedNamesPreset, true));
             SetPdfFile(w.printPdfName);
         }
         return;
@@ -101,7 +102,7 @@ void LogPrintout::BeginPrinting()
         road_ = Road::TopsList;
         pagesLeft = 1;
         if (w.pdfPrinter) {
-            w.printPdfName = TopsPdfName(w.dataFolder, w.wellBaseName);
+            w.printPdfName = UnusedPdfName(TopsPdfName(w.dataFolder, w.wellBaseName));
             SetPdfFile(w.printPdfName);
         }
         return;
@@ -120,8 +121,8 @@ void LogPrintout::BeginPrinting()
     road_ = Road::StripLog;
     PrepareStripLog(page.cx, page.cy);
     if (pagesLeft > 0 && w.pdfPrinter) {
-        w.printPdfName = LogPdfName(w.dataFolder, w.wellBaseName, pdfDepth, w.scaleMode,
-                                    w.prefixedNamesPreset, false);
+        w.printPdfName = UnusedPdfName(LogPdfName(w.dataFolder, w.wellBaseName, pdfDepth,
+                                                  w.scaleMode, w.prefixedNamesPreset, false));
         SetPdfFile(w.printPdfName);
     }
 }

@@ -1,11 +1,13 @@
 #include "print/PdfNames.h"
 
+#include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
 
 constexpr const char* kSendFolder = "sendfile/";
+constexpr int kMostPdfCopies = 10000;
 
 } // namespace
 
@@ -28,4 +30,17 @@ std::string LogPdfName(const std::string& dataFolder, const std::string& well, i
 std::string TopsPdfName(const std::string& dataFolder, const std::string& well)
 {
     return sys::JoinPath(dataFolder, kSendFolder + well + "-tops.pdf");
+}
+
+std::string UnusedPdfName(const std::string& path)
+{
+    if (!sys::Exists(path))
+        return path;
+    const std::string stem = path.ends_with(".pdf") ? path.substr(0, path.size() - 4) : path;
+    for (int copy = 2; copy < kMostPdfCopies; ++copy) {
+        std::string candidate = FormatText("%s-%d.pdf", stem.c_str(), copy);
+        if (!sys::Exists(candidate))
+            return candidate;
+    }
+    return path;
 }

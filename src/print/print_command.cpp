@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/ui/MessageHost.h"
 #include "print/LogPrintout.h"
 #include "print/PRINTOPTIONS.h"
@@ -23,11 +24,15 @@ void ReportPrinterError(PrintHost& host)
 }
 
 // One job on the shared printer with the printing flag up; false when the device refused it.
+// A job that went into a PDF file says where: nothing else shows that it was written.
 bool PrintWithFlagUp(LogWindow& w, LogPrintout& printout)
 {
     w.printing = true;
     const bool printed = w.printer->Print(printout);
     w.printing = false;
+    // A cancelled job's file is removed again.
+    if (printed && !printout.PdfFile().empty() && sys::Exists(printout.PdfFile()))
+        ui::MessageBox("Printed to\n" + printout.PdfFile(), "Print");
     return printed;
 }
 
@@ -55,7 +60,7 @@ void PrintHost::PrintLog()
         printout.options = &options;
         const bool printed = PrintWithFlagUp(w, printout);
         w.MakePrintPens(1);
-        printer.reset();
+        // The printer and page set-up chosen stay for the next run.
         if (!printed)
             ReportPrinterError(*this);
         return;

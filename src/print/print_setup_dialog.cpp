@@ -232,7 +232,9 @@ void printSetupDlg::ApplyLayoutRules()
         Check(kTopsLine);
 
     SetText(kDstPages, " Print DST's at end of log");
-    Enable(kDstPages, w.FileExists(sys::JoinPath(w.wellFolder, w.wellBaseName + ".dst")));
+    // The horizontal view prints no DST pages: its lock on the box holds.
+    Enable(kDstPages,
+           !view && w.FileExists(sys::JoinPath(w.wellFolder, w.wellBaseName + ".dst")));
     Check(kDstPages, false);
 
     if (w.siteProfile == 35 && !view)

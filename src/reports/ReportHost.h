@@ -114,8 +114,9 @@ public:
     int WriteShowReportText(std::string_view pathBase, const SHOWREPORT& show, bool append);
     int WriteDstReportText(std::string_view pathBase, const DSTREPORT& dst, bool append);
     // The latest morning report, then the latest show and DST when they are newer than those
-    // this command wrote before (the well settings keep their numbers), into pathBase + ".txt".
-    void WriteLatestReportsAsText(std::string_view pathBase);
+    // this command wrote before (the well settings keep their numbers), into pathBase + ".txt";
+    // true when any was written.
+    bool WriteLatestReportsAsText(std::string_view pathBase);
     // "<well>-LITH.txt" in the data folder: the lithology every ten feet from 50 ft below the
     // file start down to the current depth.
     void ExportTenFootLithology();

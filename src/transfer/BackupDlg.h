@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/dialogs/Dialog.h"
 
 class LogWindow;
@@ -27,4 +30,5 @@ protected:
 private:
     LogWindow& owner_;
     WELLSETTINGS& settings_;
+    std::vector<std::string> offered_; // the drive of each entry of the list, as stored
 };

@@ -23,6 +23,10 @@ bool ListedDrive(const std::vector<std::string>& drives, std::string_view drive)
 // disk, else the well's folder on the drive ("E:\W\" as this machine names it).
 std::string BackupFolder(const LogWindow& w, std::string_view drive);
 
+// The drive as the user is shown it: the folder its backups really go to, with the letter the
+// settings keep for a volume ("/media/stick/  (E:\)").
+std::string DriveLabel(const LogWindow& w, std::string_view drive);
+
 // A mounted volume that may take backups: its folder and whether its disk is removable.
 struct BackupVolume {
     std::string folder;

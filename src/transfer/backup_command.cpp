@@ -37,14 +37,16 @@ constexpr int32_t kOwnSettingsSystems[] = {gasinstrument::kNetworkChromatograph,
 constexpr std::size_t kGasMonCfgValueOffset = 64;
 constexpr int32_t kGasMonCfgValueLimit = 4;
 
-// "Drive E:\ is available" or "Drive E:\  OR  F:\ are available"; empty without removables.
-std::string AvailabilityText(const std::vector<std::string>& removable)
+// "Drive /media/stick/  (E:\) is available", or two such drives joined by "OR"; empty without
+// removables.
+std::string AvailabilityText(const LogWindow& w, const std::vector<std::string>& removable)
 {
     if (removable.empty())
         return {};
+    const std::string first = transfer::DriveLabel(w, removable[0]);
     if (removable.size() == 1)
-        return "Drive " + removable[0] + " is available";
-    return "Drive " + removable[0] + "  OR  " + removable[1] + " are available";
+        return "Drive " + first + " is available";
+    return "Drive " + first + "  OR  " + transfer::DriveLabel(w, removable[1]) + " are available";
 }
 
 // The well package built into the send folder and copied to the drive's root.
@@ -215,8 +217,8 @@ int WellTransfer::BackupWell(bool silent)
     if (!transfer::IsLocalDrive(drive) && !transfer::ListedDrive(driveList, drive))
         drive = transfer::kLocalDrive;
     if (transfer::IsLocalDrive(drive))
-        ui::MessageBox(FormatText(kLocalBackupWarning, drive.c_str(),
-                                  AvailabilityText(removableDrives).c_str()),
+        ui::MessageBox(FormatText(kLocalBackupWarning, transfer::DriveLabel(w, drive).c_str(),
+                                  AvailabilityText(w, removableDrives).c_str()),
                        "Information");
     if (!silent) {
         BackupDlg dialog(w, settings);

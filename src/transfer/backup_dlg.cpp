@@ -8,6 +8,7 @@
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/StandardIds.h"
+#include "transfer/BackupDrives.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -17,21 +18,22 @@ constexpr uint16_t kProfileZippingBackups = 2;
 constexpr uint16_t kProfileWithoutLocalBackups = 26;
 constexpr std::size_t kMostDrivesOffered = 10;
 
+// The drive list is wide enough to show the folder each drive stands for.
 constexpr ui::ControlResource kBackupControls[] = {
     {-1, ui::ControlKind::Static, "Select Drive", 10, 8, 60, 8},
-    {BackupDlg::kDriveList, ui::ControlKind::ComboBox, "", 10, 18, 60, 80, ui::DropList},
-    {BackupDlg::kCompress, ui::ControlKind::CheckBox, "Compress", 90, 18, 90, 10},
-    {BackupDlg::kGasCharts, ui::ControlKind::CheckBox, "Backup Gas Charts", 90, 30, 90, 10},
-    {BackupDlg::kWitsCharts, ui::ControlKind::CheckBox, "Backup Wits Charts", 90, 42, 90, 10},
-    {BackupDlg::kCreatePackage, ui::ControlKind::CheckBox, "Create DV_ file on drive", 90, 54,
+    {BackupDlg::kDriveList, ui::ControlKind::ComboBox, "", 10, 18, 220, 80, ui::DropList},
+    {BackupDlg::kCompress, ui::ControlKind::CheckBox, "Compress", 130, 36, 90, 10},
+    {BackupDlg::kGasCharts, ui::ControlKind::CheckBox, "Backup Gas Charts", 130, 48, 90, 10},
+    {BackupDlg::kWitsCharts, ui::ControlKind::CheckBox, "Backup Wits Charts", 130, 60, 90, 10},
+    {BackupDlg::kCreatePackage, ui::ControlKind::CheckBox, "Create DV_ file on drive", 130, 72,
      100, 10},
-    {BackupDlg::kLastBackupLabel, ui::ControlKind::Static, "Last Backed Up At", 10, 72, 70, 8},
-    {BackupDlg::kLastBackupDepth, ui::ControlKind::Edit, "", 80, 70, 40, 12},
-    {ui::IDOK, ui::ControlKind::DefPushButton, "Backup", 90, 92, 45, 14},
-    {ui::IDCANCEL, ui::ControlKind::PushButton, "Cancel", 145, 92, 45, 14},
+    {BackupDlg::kLastBackupLabel, ui::ControlKind::Static, "Last Backed Up At", 10, 38, 70, 8},
+    {BackupDlg::kLastBackupDepth, ui::ControlKind::Edit, "", 80, 36, 40, 12},
+    {ui::IDOK, ui::ControlKind::DefPushButton, "Backup", 130, 92, 45, 14},
+    {ui::IDCANCEL, ui::ControlKind::PushButton, "Cancel", 185, 92, 45, 14},
 };
 
-constexpr ui::DialogResource kBackupDialog = {"Backup ", "MS Sans Serif", 8, 200, 115,
+constexpr ui::DialogResource kBackupDialog = {"Backup ", "MS Sans Serif", 8, 240, 115,
                                               kBackupControls};
 
 } // namespace
@@ -66,21 +68,23 @@ void BackupDlg::SetupWindow()
         const std::string& drive = drives[i];
         const bool localLeftOut = owner_.siteProfile == kProfileWithoutLocalBackups &&
                                   (drive.front() == 'C' || drive.front() == 'c');
-        if (!drive.empty() && !localLeftOut)
-            AddString(kDriveList, drive);
+        if (!drive.empty() && !localLeftOut) {
+            AddString(kDriveList, transfer::DriveLabel(owner_, drive));
+            offered_.push_back(drive);
+        }
     }
     SetSelIndex(kDriveList, 0);
     const std::string stored(FixedText(settings_.backupDrive));
-    for (std::size_t i = 0; i < drives.size() && i < kMostDrivesOffered; ++i)
-        if (sys::EqualsNoCase(drives[i], stored) && static_cast<int>(i) < GetCount(kDriveList))
+    for (std::size_t i = 0; i < offered_.size(); ++i)
+        if (sys::EqualsNoCase(offered_[i], stored))
             SetSelIndex(kDriveList, static_cast<int>(i));
 }
 
 bool BackupDlg::CanClose()
 {
     const int chosen = GetSelIndex(kDriveList);
-    if (chosen >= 0)
-        SetFixedText(settings_.backupDrive, GetString(kDriveList, chosen));
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < offered_.size())
+        SetFixedText(settings_.backupDrive, offered_[static_cast<std::size_t>(chosen)]);
     owner_.compressBackup = IsEnabled(kCompress) && IsChecked(kCompress);
     owner_.backupGasCharts = IsChecked(kGasCharts);
     owner_.backupWitsCharts = IsChecked(kWitsCharts);

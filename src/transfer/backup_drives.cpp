@@ -1,4 +1,4 @@
-// Backup drives on this machine: "C:\" is the local disk; each mounted external volume gets a
+// Backup drives on this machine: "C:\" stands for the data folder's backup folder; each mounted external volume gets a
 // drive letter that the registry's folders key maps, so the well settings keep a letter.
 #include "transfer/BackupDrives.h"
 
@@ -90,6 +90,13 @@ std::string BackupFolder(const LogWindow& w, std::string_view drive)
     if (IsLocalDrive(drive))
         return w.dataFolder + "backup/";
     return sys::JoinPath(sys::NativePath(drive), w.wellBaseName) + "/";
+}
+
+std::string DriveLabel(const LogWindow& w, std::string_view drive)
+{
+    if (IsLocalDrive(drive))
+        return BackupFolder(w, drive);
+    return sys::NativePath(drive) + "  (" + std::string(drive) + ")";
 }
 
 std::vector<BackupVolume> MountedBackupVolumes()

@@ -126,17 +126,22 @@ int WellTransfer::ArchiveAllWells()
     const int most = w.developerSwitch ? well_archives::kMostWellsForDeveloper
                                        : well_archives::kMostWells;
     (void)ListMatchingFiles(names, most, w.wellFolder + "*.dvw", times);
-    if (names.size() == 1)
+    if (names.size() == 1) {
+        ui::MessageBox("Only one well is in " + w.wellFolder + "\nNothing was archived.",
+                       "Archive All");
         return 1;
+    }
     std::vector<std::string> failures;
+    // What the run did, told at its end: files moved and deleted are never a silent change.
+    std::string done;
     for (const std::string& name : names) {
         const std::string base = name.substr(0, name.find('.'));
         const std::string basePath = w.wellFolder + base;
         const bool openWell = sys::ContainsNoCase(base, w.wellBaseName);
         if (base.starts_with('~')) {
             // A TVD well is rebuilt from its well whenever it is viewed.
-            if (!openWell)
-                (void)DeleteWellFileSet(basePath, true);
+            if (!openWell && DeleteWellFileSet(basePath, true))
+                done += "\nTVD well " + base + " deleted (made again from its well)";
             continue;
         }
         std::vector<std::string> leaving = well_archives::OwnWellFiles(w.wellFolder, base);
@@ -146,21 +151,27 @@ int WellTransfer::ArchiveAllWells()
         const int32_t picturesFrom = w.startDepth + well_archives::kPictureRangeBelowStart;
         for (std::string& picture : w.PicturesInRange(base, picturesFrom, w.currentDepth))
             members.push_back(std::move(picture));
-        const sys::Result zipped =
-            transfer::ZipPackage(well_archives::ArchiveFolder(w, base) + base + ".DV_", members);
-        if (!zipped)
+        const std::string archive = well_archives::ArchiveFolder(w, base) + base + ".DV_";
+        const sys::Result zipped = transfer::ZipPackage(archive, members);
+        if (!zipped) {
             failures.push_back(base + ": " + zipped.error);
-        else if (!openWell) // the open well keeps its files, gas and day files included
+            continue;
+        }
+        done += "\n" + base + " archived to " + archive;
+        if (!openWell) { // the open well keeps its files, gas and day files included
             well_archives::DeleteArchivedFiles(*this, leaving);
+            done += ", its files removed from " + w.wellFolder;
+        }
     }
     if (!failures.empty()) {
         std::string text = FormatText("Error No. %d", transfer::kZipFailedNumber);
         for (const std::string& failure : failures)
             text += "\n" + failure;
-        ui::MessageBox(text, "Zip failed");
+        ui::MessageBox(text + done, "Zip failed");
         return 0;
     }
     (void)w.DeleteOldWitsTextFiles();
+    ui::MessageBox("Archive All finished:" + done, "Archive All");
     return 1;
 }
 

@@ -235,12 +235,13 @@ TEST_F(GasEntryTest, NegativeTinyAndHugeValuesAreRefused)
     EXPECT_FLOAT_EQ(FileRecord(2002).totalGas, 0);
 }
 
-// Showing the record above cleans values too small to mean anything, but never a legitimate
-// value above what the text shows.
+// Showing the record above cleans values too small to mean anything, never a legitimate value,
+// and shows values above what may be typed as the record holds them.
 TEST_F(GasEntryTest, ShowingTheRecordAboveCleansOnlyTinyValues)
 {
     SetRecord(2000, [](RECORD& r) {
         r.totalGas = 25000;
+        r.c2 = 25273.3f;
         r.c1 = 0.0005f;
         r.mudWeightOut = 0.0005f;
     });
@@ -250,7 +251,7 @@ TEST_F(GasEntryTest, ShowingTheRecordAboveCleansOnlyTinyValues)
         values = d.GetText(LogGasInput::kValuesAbove);
         above = window.editRecords[5];
     });
-    EXPECT_EQ(values, "10000     0     0     0     0     0     0     0");
+    EXPECT_EQ(values, "25000     0 25273     0     0     0     0     0");
     EXPECT_FLOAT_EQ(above.totalGas, 25000);
     EXPECT_FLOAT_EQ(above.c1, 0);
     EXPECT_FLOAT_EQ(above.mudWeightOut, 0);

@@ -358,6 +358,27 @@ TEST_F(PdfNames, AHorizontalViewRunChoosesTheViewForItselfOnly)
     EXPECT_TRUE(sys::Exists(SendFile("well-tops.pdf")));
 }
 
+// A second run to the same end depth gets a name of its own, and each run says where it went.
+TEST_F(PdfNames, ASecondRunToTheSameDepthKeepsTheFirstAndEachIsAnnounced)
+{
+    LogWindow& w = OpenLog();
+    w.ProbePrinter();
+    PRINTOPTIONS first = Options(1800, 2200, 1, false);
+    w.PrintWithOptions(first);
+    const std::string firstFile = SendFile("well@2200-5inch.pdf");
+    ASSERT_EQ(PdfPageCount(firstFile), 2);
+    PRINTOPTIONS second = Options(2000, 2200, 1, false);
+    w.PrintWithOptions(second);
+
+    const std::string secondFile = SendFile("well@2200-5inch-2.pdf");
+    EXPECT_EQ(PdfPageCount(firstFile), 2) << "the earlier printout is kept";
+    EXPECT_EQ(PdfPageCount(secondFile), 1);
+    EXPECT_EQ(w.printPdfName, secondFile);
+    ASSERT_EQ(boxes_.Boxes().size(), 2u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Printed to\n" + firstFile);
+    EXPECT_EQ(boxes_.Boxes()[1].text, "Printed to\n" + secondFile);
+}
+
 TEST_F(PdfNames, DrillingModeJournalsTheRunWithItsPdf)
 {
     LogWindow& w = OpenLog();

@@ -366,6 +366,7 @@ TEST_F(PrintSetup, SetupPrinterProbesTheChosenPrinterAgain)
 
 TEST_F(PrintSetup, AnOpenHorizontalViewLocksTheLogsChoicesAndIsPrintedItself)
 {
+    WriteDstReports(2); // the DST box stays locked for the view even for a well with DSTs
     w().horizontalView = std::make_unique<HorzDlg>(w(), HorzDlg::kResourceId, 0);
     w().horizontalView->Create();
     ASSERT_TRUE(w().horizontalView->IsVisible());
@@ -375,7 +376,7 @@ TEST_F(PrintSetup, AnOpenHorizontalViewLocksTheLogsChoicesAndIsPrintedItself)
                              D::kTenFootFiveFootRates, D::kTenFootOneFootRates, D::kShortHeader,
                              D::kRatePointToPoint, D::kGasBlocked, D::kTopsLine, D::kFeetPerHour,
                              D::kColour, D::kFullHeader, D::kHalfScale, D::kDataAsText,
-                             D::kPictures})
+                             D::kPictures, D::kDstPages})
             EXPECT_FALSE(d.IsEnabled(id)) << id;
         EXPECT_FALSE(d.IsChecked(D::kDataAsText));
         EXPECT_EQ(d.IsChecked(D::kFullHeader), w().horizontalView->FullHeaderChoice());

@@ -134,7 +134,9 @@ TEST_F(PrinterProbe, CancellingThePrintSetupLeavesPrinterScaleAndStylesAsTheyWer
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
-TEST_F(PrinterProbe, AHeaderOnlyRunDropsThePrinterAndTheNextPrintStartsOnTheDefaultDevice)
+// The printer and the paper the user chose stay chosen after the header page and the tops list:
+// the next report or log goes where the user sent this one.
+TEST_F(PrinterProbe, HeaderOnlyAndTopsListRunsKeepThePrinterAndItsPaper)
 {
     LogWindow& w = OpenLog();
     print::ScriptedPageSetup pageSetup;
@@ -142,19 +144,25 @@ TEST_F(PrinterProbe, AHeaderOnlyRunDropsThePrinterAndTheNextPrintStartsOnTheDefa
         printer.QtPrinter().setPageSize(QPageSize(QPageSize::Legal));
     });
     w.PageSetup();
+    print::Printer* const chosen = w.printer.get();
 
     w.headerOnlyPrint = true;
     w.PrintLog();
     w.headerOnlyPrint = false;
-    EXPECT_FALSE(w.printer);
+    EXPECT_EQ(w.printer.get(), chosen);
     EXPECT_FALSE(w.printing);
     ASSERT_EQ(abortDialog_.Jobs(), std::vector<std::string>{"DREVANO"});
     EXPECT_EQ(PdfPageCount(TargetPdf()), 1) << "the header page alone";
     EXPECT_TRUE(PdfPassesQpdf(TargetPdf()));
 
+    w.printTopsList = true;
+    w.PrintLog();
+    w.printTopsList = false;
+    EXPECT_EQ(w.printer.get(), chosen);
+
     w.ProbePrinter();
     ASSERT_TRUE(w.printer);
-    EXPECT_EQ(w.printer->PaperPixels(), (gfx::Size{2550, 3300}));
+    EXPECT_EQ(w.printer->PaperPixels(), (gfx::Size{2550, 4200}));
 }
 
 TEST_F(PrinterProbe, ATopsListRunWritesTheWellsTopsPdfInTheSendFolder)
@@ -167,7 +175,7 @@ TEST_F(PrinterProbe, ATopsListRunWritesTheWellsTopsPdfInTheSendFolder)
     EXPECT_EQ(PdfPageCount(SendFile("well-tops.pdf")), 1);
     EXPECT_FALSE(sys::Exists(TargetPdf()));
     EXPECT_FALSE(sys::Exists(DataFile("well-tops.pdf")));
-    EXPECT_FALSE(w.printer);
+    EXPECT_TRUE(w.printer);
 }
 
 TEST_F(PrinterProbe, ARefusedDeviceIsReportedAndThePrinterDropped)

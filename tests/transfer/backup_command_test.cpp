@@ -150,4 +150,33 @@ TEST_F(BackupCommand, CancelBacksNothingUp)
     EXPECT_FALSE(temp.Exists("stick/W"));
 }
 
+// The drives are named by the folders the copies really go to: the warning about the local disk
+// and the drive list show the data folder's backup folder and the volume's folder, and the
+// letter the settings keep still follows the choice.
+TEST_F(BackupCommand, TheWarningAndTheDriveListNameTheFoldersTheCopiesGoTo)
+{
+    WriteSettings("C:\\");
+    const std::string localFolder = temp.File("data") + "/backup/";
+    std::vector<std::string> listed;
+    dialogs.Script([&](ui::Dialog& d) {
+        for (int i = 0; i < d.GetCount(BackupDlg::kDriveList); ++i)
+            listed.push_back(d.GetString(BackupDlg::kDriveList, i));
+        ChooseComboEntry(d, BackupDlg::kDriveList, 1);
+        d.Press(ui::IDOK);
+    });
+
+    ASSERT_EQ(window.BackupWell(false), 1);
+
+    ASSERT_FALSE(boxes.Boxes().empty());
+    const std::string& warning = boxes.Boxes()[0].text;
+    EXPECT_NE(warning.find("Back Ups to " + localFolder + " WILL NOT"), std::string::npos)
+        << warning;
+    EXPECT_EQ(warning.find("C:"), std::string::npos) << warning;
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], localFolder);
+    EXPECT_EQ(listed[1], temp.File("stick") + "/  (E:\\)");
+    EXPECT_EQ(window.secondCopyFolder, "E:\\");
+    EXPECT_TRUE(temp.Exists("stick/W/W.dvw"));
+}
+
 } // namespace

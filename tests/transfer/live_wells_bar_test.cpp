@@ -213,12 +213,12 @@ TEST_F(LiveWellsBar, TheModificationTimeFollowsTheWellsTimeZoneAcrossMidnight)
         const char* shown;
     };
     const Case cases[] = {
-        {"Thu Mar  5 23:10:00 2026\n", -1, "3-5-26 10:10 PM"},
-        {"Thu Mar  5 00:10:00 2026\n", -1, "3-4-26 11:10 PM"},
-        {"Thu Jan  1 01:30:00 2026", -2, "12-31-25 11:30 PM"},
+        {"Thu Mar  5 23:10:00 2026\n", -1, "3-5-26 10:10 PM (well time, -1 h)"},
+        {"Thu Mar  5 00:10:00 2026\n", -1, "3-4-26 11:10 PM (well time, -1 h)"},
+        {"Thu Jan  1 01:30:00 2026", -2, "12-31-25 11:30 PM (well time, -2 h)"},
         {"Mon Jul 13 12:05:00 2026", 0, "7-13-26 12:05 PM"},
         {"Mon Jul 13 00:05:00 2026", 0, "7-13-26 12:05 AM"},
-        {"Mon jul 13 09:07:59 2026", -2, "7-13-26  7:07 AM"},
+        {"Mon jul 13 09:07:59 2026", -2, "7-13-26  7:07 AM (well time, -2 h)"},
         {"Mon Jux 13 09:07:59 2026", 0, ""},
         {"Mon Jul 13 09:07", 0, ""},
     };

@@ -54,7 +54,18 @@ TEST_F(WellArchivesTest, ArchiveAllPacksEachWellAloneAndRemovesItOnlyWhenVerifie
                              "data/~.dvw", "data/~.hdr", "data/tmpArchive"})
         EXPECT_FALSE(temp.Exists(gone)) << gone;
     EXPECT_FALSE(temp.Exists("data/archives/~"));
-    EXPECT_TRUE(boxes.Boxes().empty());
+    // The run says what it moved where and what it deleted.
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Archive All");
+    const std::string& told = boxes.Boxes()[0].text;
+    for (const std::string& line :
+         {"A archived to " + a + ", its files removed from " + window.wellFolder,
+          "B archived to " + b, "O archived to " + temp.File("data/archives/O/O.DV_"),
+          std::string("TVD well ~ deleted")})
+        EXPECT_NE(told.find(line), std::string::npos) << line << "\n" << told;
+    EXPECT_EQ(told.find("O archived to " + temp.File("data/archives/O/O.DV_") + ", its files"),
+              std::string::npos)
+        << "the open well stays";
 }
 
 TEST_F(WellArchivesTest, AFailedArchivePutsThatWellBackAndNamesIt)
@@ -92,8 +103,10 @@ TEST_F(WellArchivesTest, ArchiveAllTakesTwentyWellsFiveForTheDeveloperAndNoneAlo
         window.developerSwitch = c.developer;
         for (int i = 0; i < c.wells; ++i)
             AddWell(FormatText("W%02d", i));
+        boxes.Clear();
         EXPECT_EQ(window.ArchiveAllWells(), 1);
         EXPECT_EQ(Names("data/archives").size(), c.archived) << c.wells << " " << c.developer;
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << "a run always says what it did";
         for (const std::string& folder : Names("data/archives"))
             EXPECT_TRUE(temp.Exists("data/archives/" + folder + "/" + folder + ".DV_"));
         // Those past the limit stay for the next run.

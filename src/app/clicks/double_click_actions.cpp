@@ -49,10 +49,11 @@ void OpenDescriptionEditor(LogWindow& w, const Click& click, int32_t reachFt)
     w.CmEditDescriptions();
 }
 
+// An editor over a column that draws no descriptions would stay unseen and hold the menus.
 bool DescriptionsClicked(const LogWindow& w, const Click& click)
 {
     return InDescriptionColumn(w, click.point.x) &&
-           !w.SwitchOn(LogPainter::kSwitchMemoDescriptions);
+           !w.SwitchOn(LogPainter::kSwitchMemoDescriptions) && w.DescriptionTextDrawn();
 }
 
 // The lithology entry starts at the clicked depth above the last lithology logged, at that

@@ -4,6 +4,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ void LogWindow::CmManual()
         return;
     }
     const std::string rtf = InCurrentFolder("drlg-man.rtf");
-    if (sys::Exists(rtf))
+    if (sys::Exists(rtf)) {
         ShellOpenFile(*this, rtf);
+        return;
+    }
+    // A menu item that opens nothing has to say what it looked for, or the user waits for it.
+    ui::MessageBox("The manual was not found.\nLooked for:\n" + manual + "\n" + rtf, "Manual");
 }

@@ -50,6 +50,12 @@ void LogWindow::OpenDataTextWindow()
         dataTextWindow = std::move(window);
 }
 
+void LogWindow::CloseDataTextWindows()
+{
+    if (TextDlg* open = dataTextWindow ? dataTextWindow.get() : elogTextWindow.get())
+        open->CmClose();
+}
+
 void LogWindow::ShowLagTableList()
 {
     if (!surface)

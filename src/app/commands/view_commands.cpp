@@ -55,6 +55,9 @@ void LogWindow::CmOffsetRop()
         offsetRopOn = false;
         CheckMenuItem(kCmOffsetRop, false);
     } else {
+        // A stored choice may since have been replaced by another file.
+        if (!offsetWellPath.empty() && OffsetWellRefused(offsetWellPath))
+            offsetWellPath.clear();
         if (offsetWellPath.empty())
             ChooseOffsetWell();
         if (offsetWellPath.empty())

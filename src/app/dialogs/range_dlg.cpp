@@ -93,19 +93,27 @@ bool RangeDlg::CanClose()
     }
     *ppmFlag_ = IsChecked(kPpmCheck) ? 1 : 0;
 
+    // Each message names the bound the typed depth broke.
     if (minimum_ > 0) {
         const int32_t start = TypedInteger(startText_);
-        if (start < minimum_ || (maximum_ > 0 && start >= maximum_)) {
-            ui::MessageBox(FormatText("Start Value out of Range\nMust be %d ft or deeper", minimum_),
-                           "Start Depth Error", ui::MB_OK);
+        const bool tooShallow = start < minimum_;
+        if (tooShallow || (maximum_ > 0 && start >= maximum_)) {
+            ui::MessageBox(
+                tooShallow ? FormatText("Start Value out of Range\nMust be %d ft or deeper", minimum_)
+                           : FormatText("Start Value out of Range\nMust be shallower than %d ft",
+                                        maximum_),
+                "Start Depth Error", ui::MB_OK);
             return false;
         }
     }
     if (maximum_ > 0) {
         const int32_t end = TypedInteger(endText_);
-        if (end > maximum_ || end <= minimum_) {
-            ui::MessageBox(FormatText("End Value out of Range\nMust be %d ft or less", maximum_),
-                           "End Depth Error", ui::MB_OK);
+        const bool tooDeep = end > maximum_;
+        if (tooDeep || end <= minimum_) {
+            ui::MessageBox(
+                tooDeep ? FormatText("End Value out of Range\nMust be %d ft or less", maximum_)
+                        : FormatText("End Value out of Range\nMust be deeper than %d ft", minimum_),
+                "End Depth Error", ui::MB_OK);
             return false;
         }
     }

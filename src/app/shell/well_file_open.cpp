@@ -77,6 +77,8 @@ bool LogWindow::RefusedBeforeOpening(const std::string& chosen)
 
 void LogWindow::CmFileOpen()
 {
+    // The records viewer would only go on showing the well being left: it gives way.
+    CloseDataTextWindows();
     if (DepthEditsRefused()) {
         ui::Beep();
         return;

@@ -69,13 +69,13 @@ int Curves::Load(const std::string& path)
                           window_.startDepth + kCurvesBelowStart);
     porosityPercent = false;
 
-    // Record 0 is not checked; the pass runs over the records deeper than 0 ft and above the
-    // well's current depth, and ends at the first other one.
+    // Record 0 is not checked; the pass runs over the records deeper than 0 ft down to the
+    // well's current depth, its last foot included, and ends at the first other one.
     const auto current = static_cast<float>(window_.currentDepth);
     std::size_t i = 1;
     for (; i < static_cast<std::size_t>(count); ++i) {
         const CURVERECORD& record = records[i];
-        if (!(Depth(record) > 0 && Depth(record) < current))
+        if (!(Depth(record) > 0 && Depth(record) <= current))
             break;
         if (!HoldsNaN(record))
             continue;

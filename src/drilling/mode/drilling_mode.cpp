@@ -83,6 +83,9 @@ void DrillingHost::CmDrilling()
     if (!w.drillingMode && !MoveWellToDataFolder())
         return;
     gamePortAbsent = false;
+    // A value pop-up only shows facts; it gives way to the command instead of holding it back.
+    if (w.popupOpen)
+        w.HideTooltip();
     if (WindowBusy(w)) {
         ui::Beep();
         return;

@@ -49,7 +49,9 @@ constexpr int kHighestCount = 8;
 constexpr float kHighestEntry = 10000;
 constexpr float kLowestEntry = 0.01f;
 constexpr float kCleanBelow = 0.001f;
-constexpr float kGasShownLimit = 10000;
+// Typed gas stops at 10000 units, but a record may hold more from the gas feed or an import:
+// the line above shows the record's own value (its fields widen), bounded only against damage.
+constexpr float kGasShownLimit = 1000000;
 constexpr float kMudWeightShownLimit = 50;
 constexpr float kCustomShownLimit = 1000000;
 constexpr float kHighestMudWeight = 20;

@@ -31,13 +31,27 @@ std::optional<std::string> ChooseDataFile(const LogWindow& w, const char* filter
 
 } // namespace
 
+bool LasHost::OffsetWellRefused(const std::string& path)
+{
+    bool recordSizeWrong = false;
+    const WellStore::WellRefusal refusal = win().LeadingRecordRefusal(path, recordSizeWrong);
+    if (refusal == WellStore::WellRefusal::None)
+        return false;
+    ui::MessageBox(refusal == WellStore::WellRefusal::Missing
+                       ? "The offset well was not found:\n" + path
+                       : "This file is not a Drevano well file and cannot be the offset well:\n" +
+                             path,
+                   "Offset ROP");
+    return true;
+}
+
 void LasHost::ChooseOffsetWell()
 {
     LogWindow& w = win();
     if (!SelectCommandAllowed(w))
         return;
     const std::optional<std::string> chosen = ChooseDataFile(w, "Drevano Files (*.DVW)|*.dvw|");
-    if (!chosen)
+    if (!chosen || OffsetWellRefused(*chosen))
         return;
     w.offsetWellShift = 0;
     w.offsetWellPath = *chosen;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ constexpr const char* kDeeperCurvesWarning =
     "error.\nWhen importing, check\n       Replace Current Gamma File\nin the import dialog. If "
     "the gamma is still deeper\nthan the log depth after importing, you are\nlikely importing "
     "from the wrong LAS file\n";
+
+// The curves the user paired with a channel in the import dialog.
+int CurvesPaired(std::span<const int32_t> columnMap)
+{
+    return static_cast<int>(std::count_if(columnMap.begin(), columnMap.end(),
+                                          [](int32_t column) { return column > 0; }));
+}
 
 } // namespace
 
@@ -101,10 +110,15 @@ void LasHost::ImportElogLas()
     if (dialog.Execute() == ui::IDOK) {
         w.InvalidateWindow(true);
         w.lasImportRunning = true;
-        if (w.importOptions.replaceCurveFile || !w.FileExists(w.curvePath))
-            (void)ImportLasToCurveFile(*lasPath, w.curvePath, header, columnMap);
-        else
-            (void)AppendLasToCurveFile(*lasPath, w.curvePath, header, columnMap);
+        const std::string target = w.curvePath;
+        const int imported = w.importOptions.replaceCurveFile || !w.FileExists(target)
+                                 ? ImportLasToCurveFile(*lasPath, target, header, columnMap)
+                                 : AppendLasToCurveFile(*lasPath, target, header, columnMap);
+        // The import's own messages tell a failure; a success is told here.
+        if (imported == 1)
+            ui::MessageBox(FormatText("%d curve(s) imported into\n", CurvesPaired(columnMap)) +
+                               target,
+                           "Import Gamma Or Elog Data");
         // A file imported for another well is kept, but this well goes on showing its own.
         if (!remembered.empty() &&
             !sys::EqualsNoCase(WellStore::BaseNameOfPath(w.curvePath), w.wellBaseName))

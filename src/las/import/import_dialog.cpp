@@ -7,6 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
+#include "app/dialogs/NumberBox.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportDestinations.h"
 #include "las/reading/LasReading.h"
@@ -216,6 +217,12 @@ bool ImportDlg::FillSourceList()
 bool ImportDlg::CanClose()
 {
     LogWindow& w = owner_;
+    // Depths are checked before anything is taken, so a refusal keeps the chosen curves; the
+    // mud-log import writes into the well's records and so ends at the well's last one.
+    const double deepest = mode_ == Mode::Mudlog ? w.currentDepth : LogWindow::kDeepestRecordDepth;
+    if (!NumberBoxHolds(*this, {kFromEdit, "Import From", 0, deepest, false, true}) ||
+        !NumberBoxHolds(*this, {kToEdit, "To", 0, deepest, false, true}))
+        return false;
     LasImportOptions& options = w.importOptions;
     destinationPath_ = GetText(kDestinationPath);
     const std::size_t nameStart = destinationPath_.find_last_of('/') + 1;

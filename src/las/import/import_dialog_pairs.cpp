@@ -33,8 +33,8 @@ void ImportDlg::CmSourceCurveChanged()
 {
     sourceColumn_ = GetSelIndex(kSourceList);
     sourceLine_ = GetString(kSourceList, sourceColumn_);
+    // The channel list is offered, not opened: the user opens it when ready to choose.
     Enable(kDestinationList, true);
-    ShowDropDown(kDestinationList, true);
     SetFocus(kDestinationList);
 }
 

@@ -96,6 +96,12 @@ int LasHost::ImportMudlogLas()
         }
         lasImportRunning = false;
         w.InvalidateWindow(true);
+        // The import's own messages tell a refusal; what was stored is told here.
+        if (imported == 1)
+            ui::MessageBox("Mud log data of " + *lasPath + "\nimported into " +
+                               (importOptions.importXrf ? std::string("the well's XRF file")
+                                                        : w.dvwPath),
+                           "Import Mudlog Data");
     }
     w.busyEditing = false;
     importOptions.importXrf = false;

@@ -266,6 +266,13 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
             entry.step(*this, dc, run);
 }
 
+bool LogPainter::DescriptionTextDrawn() const
+{
+    const bool switchedOn = SwitchOn(kSwitchDescriptions) ||
+                            ProfileHas(win().siteProfile, ProfileTrait::DescriptionsAlwaysOn);
+    return switchedOn && !descriptionLineInRows && !gasAsPercent && !descriptionsInCustomTrack;
+}
+
 bool LogPainter::DescriptionColumnShown()
 {
     if (ProfileHas(win().siteProfile, ProfileTrait::DescriptionsAlwaysOn))

@@ -25,6 +25,8 @@ UnclearedRecords<RECORD> WellRecords(LogWindow& w);
 std::optional<std::vector<TOPSEX>> ReadTops(const LogWindow& w);
 // Replaces the report with the text in text mode; "FILE OPEN FAILED" when the system refused.
 bool WriteReport(const std::string& path, const std::string& text);
+// Writes the report, tells the user where it went and hands it to the desktop's opener.
+void PublishReport(LogWindow& w, const std::string& path, const std::string& text);
 // A date as the report writes today: "MM-DD-YYYY".
 std::string DateText(const sys::SystemTime& day);
 

@@ -45,6 +45,15 @@ bool WriteReport(const std::string& path, const std::string& text)
     return true;
 }
 
+void PublishReport(LogWindow& w, const std::string& path, const std::string& text)
+{
+    if (!WriteReport(path, text))
+        return;
+    // The desktop's opener may show nothing; the user still learns where the report lies.
+    ui::MessageBox("End of well report written to\n" + path, "End Of Well Report");
+    (void)ShellOpenFile(w, path);
+}
+
 std::string DateText(const sys::SystemTime& day)
 {
     return FormatText("%02d-%02d-%04d", int{day.month}, int{day.day}, int{day.year});
@@ -254,6 +263,5 @@ void ReportHost::WriteEndOfWellReport()
         t += TopsLines(*tops);
     t += SurveyLines(records);
 
-    if (end_of_well::WriteReport(path, t))
-        (void)ShellOpenFile(w, path);
+    end_of_well::PublishReport(w, path, t);
 }

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "app/LogWindow.h"
-#include "app/shell/ShellOpenFile.h"
 #include "entry/memos/DVMEMO.h"
 #include "reports/text/EndOfWellParts.h"
 #include "reports/text/ReportTexts.h"
@@ -104,6 +103,5 @@ void ReportHost::WriteEndOfWellSummary()
         t += MarkedMemos(w.MemosInUse());
 
     const std::string path = end_of_well::ReportPath(w);
-    if (end_of_well::WriteReport(path, t))
-        (void)ShellOpenFile(w, path);
+    end_of_well::PublishReport(w, path, t);
 }

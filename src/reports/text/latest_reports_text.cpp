@@ -33,7 +33,9 @@ void ReportHost::SaveReportsAsText()
         ExportMassSpecData();
         return;
     }
-    WriteLatestReportsAsText(sys::JoinPath(w.dataFolder, w.wellBaseName));
+    const std::string pathBase = sys::JoinPath(w.dataFolder, w.wellBaseName);
+    if (WriteLatestReportsAsText(pathBase))
+        ui::MessageBox("Reports saved as text to\n" + pathBase + ".txt", "Save Reports As Text");
 }
 
 namespace {
@@ -98,7 +100,7 @@ int ReportHost::WriteDstReportText(std::string_view pathBase, const DSTREPORT& d
     return WriteReportTextFile(std::string(pathBase) + ".txt", DstReportText(dst), append);
 }
 
-void ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
+bool ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
 {
     LogWindow& w = win();
     // The well's own record keeps the numbers: an office default read in its place would carry
@@ -106,7 +108,8 @@ void ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
     WELLSETTINGS settings;
     const bool settingsRead = ReadSingleRecord(w.OwnWellSettingsPath(), settings);
 
-    if (!WriteLastMorningReportText(w, pathBase))
+    const bool written = WriteLastMorningReportText(w, pathBase);
+    if (!written)
         ui::MessageBox("No report file found", "File Error ");
 
     bool remembered = false;
@@ -128,4 +131,5 @@ void ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
     // A record that could not be read is not written back: that would replace it with zeros.
     if (remembered && settingsRead)
         (void)w.SaveWellSettings(settings);
+    return written || remembered;
 }

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "app/LogWindow.h"
+#include "transfer/remote/ShiftedTime.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
@@ -142,7 +143,8 @@ std::string DV_LIVEDLG::FormatModTime(std::string_view ctimeText) const
         hour = 12;
     }
     return FormatText("%d-%d-%d %2d:%02d %s", shifted.date().month(), shifted.date().day(),
-                      shifted.date().year() - 2000, hour, shifted.time().minute(), half);
+                      shifted.date().year() - 2000, hour, shifted.time().minute(), half) +
+           transfer::WellTimeLabel(owner_.sharedWellTimeZone);
 }
 
 std::string DV_LIVEDLG::BarLine(std::string_view baseName) const

@@ -41,6 +41,11 @@ sys::SystemTime ShiftedByHours(const sys::SystemTime& time, int hours)
     return out;
 }
 
+std::string WellTimeLabel(int hours)
+{
+    return hours == 0 ? std::string() : FormatText(" (well time, %+d h)", hours);
+}
+
 } // namespace transfer
 
 void WellTransfer::FormatFileTimeText(std::string_view ctimeText)
@@ -72,5 +77,6 @@ void WellTransfer::FormatFileTimeText(std::string_view ctimeText)
     }
     std::string clock;
     (void)win().FormatTimeOfDay(clock, hour, time.minute, 0);
-    fileTimeText = FormatText("%d-%s-%d ", int{time.month}, day.c_str(), int{time.year} - 2000) + clock;
+    fileTimeText = FormatText("%d-%s-%d ", int{time.month}, day.c_str(), int{time.year} - 2000) +
+                   clock + transfer::WellTimeLabel(offset);
 }

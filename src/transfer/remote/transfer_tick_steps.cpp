@@ -113,7 +113,8 @@ void WellTransfer::ShowSharedWellUpdate()
     std::string clock;
     (void)w.FormatTimeOfDay(clock, now.hour, now.minute, 0);
     w.lastUpdateText =
-        FormatText("%s,  %2d/%d/%2d  ", clock.c_str(), int{now.month}, int{now.day}, int{now.year});
+        FormatText("%s,  %2d/%d/%2d  ", clock.c_str(), int{now.month}, int{now.day}, int{now.year}) +
+        transfer::WellTimeLabel(w.sharedWellTimeZone);
     w.windowTitle = "Drevano    " + w.dvwPath + "  Last Updated  " + fileTimeText;
     if (w.surface)
         w.surface->SetCaption(w.windowTitle);

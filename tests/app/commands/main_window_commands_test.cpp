@@ -13,6 +13,7 @@
 #include "drilling/mode/DrillingServices.h"
 #include "las/TextDlg.h"
 #include "platform/gfx/Windows1252.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/ListBox.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "platform/ui/TimerHost.h"
@@ -321,6 +322,20 @@ TEST_F(CommandTest, RecentWellIsOpenedAndAMissingOneIgnored)
     EXPECT_EQ(window->currentDepth, 900);
     const std::string startup = sys::ReadWholeFile(DataFile("startup.ini")).value_or("");
     EXPECT_NE(startup.find("other.dvw"), std::string::npos) << startup;
+}
+
+// Without either manual file the command says which files it looked for, so the user knows
+// what to install where.
+TEST_F(CommandTest, ManualMissingNamesTheFilesLookedFor)
+{
+    window->CmManual();
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    const std::string& text = boxes_.Boxes()[0].text;
+    EXPECT_NE(text.find(sys::JoinPath(window->installationFolder, "DV-Manual.pdf")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("drlg-man.rtf"), std::string::npos) << text;
 }
 
 } // namespace

@@ -26,20 +26,21 @@ struct RangeCase {
     const char* box; // the range message shown, or "" when none
 };
 
-// Limits 1000..3000 unless the case says otherwise: each edge on either side.
+// Limits 1000..3000 unless the case says otherwise: each edge on either side, the message naming
+// the bound that was broken.
 const RangeCase kRangeCases[] = {
     {0, 0, "", "", true, ""},
     {0, 0, "abc", "-5", true, ""},
     {1000, 3000, "999", "2000", false, "Start Value out of Range\nMust be 1000 ft or deeper"},
     {1000, 3000, "1000", "2000", true, ""},
-    {1000, 3000, "3000", "2000", false, "Start Value out of Range\nMust be 1000 ft or deeper"},
+    {1000, 3000, "3000", "2000", false, "Start Value out of Range\nMust be shallower than 3000 ft"},
     {1000, 3000, "1000", "3000", true, ""},
     {1000, 3000, "1000", "3001", false, "End Value out of Range\nMust be 3000 ft or less"},
-    {1000, 3000, "1000", "1000", false, "End Value out of Range\nMust be 3000 ft or less"},
+    {1000, 3000, "1000", "1000", false, "End Value out of Range\nMust be deeper than 1000 ft"},
     {1000, 3000, "1000", "1001", true, ""},
     {1000, 3000, "  +1500ft", "2500.9", true, ""},
-    {0, 3000, "", "0", false, "End Value out of Range\nMust be 3000 ft or less"},
-    {0, 3000, "", "deep", false, "End Value out of Range\nMust be 3000 ft or less"},
+    {0, 3000, "", "0", false, "End Value out of Range\nMust be deeper than 0 ft"},
+    {0, 3000, "", "deep", false, "End Value out of Range\nMust be deeper than 0 ft"},
     {1000, 0, "1000", "", true, ""},
 };
 

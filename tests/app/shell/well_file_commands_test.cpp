@@ -187,6 +187,22 @@ TEST_F(WellFileCommands, OpenBeepsWhileAnEditorHoldsTheWell)
     window->descriptionEditorOpen = false;
 }
 
+// The records viewer only shows the well being left: Open closes it and goes on.
+TEST_F(WellFileCommands, OpenClosesTheDataAsTextWindowAndOpensTheChosenWell)
+{
+    auto window = WindowWith(MakeWell("first", 1000, 1100));
+    const std::string second = MakeWell("second", 2000, 2200);
+    window->CmDataAsText();
+    ASSERT_TRUE(window->dataTextWindow);
+    fileDialogs_.AnswerFile(second);
+
+    window->CmFileOpen();
+
+    EXPECT_FALSE(window->dataTextWindow);
+    EXPECT_EQ(boxes_.Beeps(), 0);
+    EXPECT_EQ(window->dvwPath, second);
+}
+
 TEST_F(WellFileCommands, WithoutStartupFileOrSampleWellTheOpenDialogRunsOnce)
 {
     const std::string chosen = MakeWell("chosen", 1000, 1100);

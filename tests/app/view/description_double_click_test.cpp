@@ -67,4 +67,19 @@ TEST_F(DescriptionDoubleClickTest, OverMemoDescriptionsOpensTheMemoEditorAtTheCl
     EXPECT_FALSE(w.descriptionEditorOpen);
 }
 
+// With neither descriptions nor memo descriptions drawn the column stays empty: a double click
+// there opens no editor the user could not see, and the menus stay free.
+TEST_F(DescriptionDoubleClickTest, OverAColumnWithoutDescriptionsOpensNoEditor)
+{
+    LogWindow& w = Window();
+    w.trackSwitches[LogPainter::kSwitchDescriptions] = 0;
+    w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
+    w.ApplyLogLayout(w.siteProfile, 0);
+    const int32_t y = (w.logTopY + w.logRect.bottom) / 2;
+    DoubleClick(w.descriptionTrackX + 2 * w.charWidth, y);
+    EXPECT_FALSE(w.descriptionEditorOpen);
+    EXPECT_FALSE(w.inPlaceEditorOpen);
+    EXPECT_FALSE(w.memoEditor);
+}
+
 } // namespace

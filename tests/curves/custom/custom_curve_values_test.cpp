@@ -707,9 +707,10 @@ TEST_F(ElogCurveValues, TheGammaIgnoresTheDepthShiftThatTheOtherCurvesTake)
 
 TEST_F(ElogCurveValues, CurvesStopPastTheirEndAndStartBelowTheFileStart)
 {
-    // The file's checked records end at the current depth: curve end 5098.
+    // The file's checked records end at the current depth, its last foot included: curve end
+    // 5099.
     window.curveOption = 0;
-    ext[5].depth = 5099;
+    ext[5].depth = 5100;
     Curve(33);
     ExpectPoints(Values(), {5.011f, 5.012f, 5.013f, 5.014f, 5.015f, kKept, kKept, kKept, kKept},
                  "stop");

@@ -63,13 +63,13 @@ TEST_F(CurveStore, DataFlagsAndFirstDepthsComeFromBelowTheWellsFirstFiftyFeet)
     const Curves& c = *window->curves;
     EXPECT_TRUE(c.HasData());
     EXPECT_EQ(c.FirstDepth(), kWellStart + 50);
-    // The checks stop at the current depth.
-    EXPECT_EQ(c.LastDepth(), kCurrentDepth - 1);
+    // The checks stop at the current depth, its last foot included.
+    EXPECT_EQ(c.LastDepth(), kCurrentDepth);
     EXPECT_TRUE(c.CurvePenOn(1));
     EXPECT_EQ(c.descriptors[1].firstDataDepth, 160);
     // Density porosity above file start + 50 ft counts as none.
     EXPECT_FALSE(c.CurvePenOn(2));
-    EXPECT_EQ(c.descriptors[2].firstDataDepth, kCurrentDepth - 1);
+    EXPECT_EQ(c.descriptors[2].firstDataDepth, kCurrentDepth);
     EXPECT_TRUE(c.CurvePenOn(3));
     EXPECT_EQ(c.descriptors[3].firstDataDepth, 200);
     EXPECT_TRUE(c.porosityPercent);
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     Places, NaNInCurveFile,
     ::testing::Values(NaNCase{"RecordZero", 0, 1, true}, NaNCase{"Float16", 200, 16, true},
                       NaNCase{"Float23", 200, 23, true},
-                      NaNCase{"AtTheCurrentDepth", kCurrentDepth, 4, true},
+                      NaNCase{"AtTheCurrentDepth", kCurrentDepth, 4, false},
                       NaNCase{"BelowTheCurrentDepth", 420, 1, true},
                       NaNCase{"GammaAtTheWellTop", 120, 1, false},
                       NaNCase{"Float15", 200, 15, false}, NaNCase{"Sonic", 399, 5, false}),

@@ -233,4 +233,18 @@ TEST_F(DrillingMode, ATvdWellAndASecondRunningCopyChangeNothing)
     }
 }
 
+// A value pop-up left on the log (a click in the gas track) gives way: the command closes it and
+// switches the mode on instead of beeping.
+TEST_F(DrillingMode, AValuePopupOnTheLogIsClosedAndTheModeStarts)
+{
+    Open(MakeWell("well", LinksWereOn()));
+    window_->ShowPopup(" HW=42\n at 2990", {100, 100, 300, 200});
+
+    window_->CmDrilling();
+
+    EXPECT_FALSE(window_->popupOpen);
+    EXPECT_TRUE(window_->drillingMode);
+    EXPECT_EQ(boxes_.Beeps(), 0);
+}
+
 } // namespace

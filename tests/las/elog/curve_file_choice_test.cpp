@@ -145,4 +145,25 @@ TEST_F(ElogCommandTest, ACancelledOffsetWellChoiceChangesNothing)
     EXPECT_TRUE(window->offsetWellPath.empty());
 }
 
+// A text file chosen as the offset well is refused by name: Offset ROP stays off, nothing is
+// stored, and the user learns why nothing is drawn.
+TEST_F(ElogCommandTest, OffsetRopRefusesAFileThatIsNoWellAndNamesIt)
+{
+    Open();
+    temp_.WriteBytes("wells/notes.dvw", "DEPTH ROP\n1000 12.5\n1002 13.0\n");
+    const std::string text = WellPath("notes.dvw");
+    fileDialogs_.AnswerFile(text);
+
+    window->CmOffsetRop();
+
+    EXPECT_FALSE(window->offsetRopOn);
+    EXPECT_TRUE(window->offsetWellPath.empty());
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Offset ROP");
+    EXPECT_NE(boxes_.Boxes()[0].text.find(text), std::string::npos) << boxes_.Boxes()[0].text;
+    WELLSETTINGS settings;
+    if (window->LoadWellSettings(settings) == 1)
+        EXPECT_EQ(FixedText(settings.offsetWells[0].path), "");
+}
+
 } // namespace

@@ -14,7 +14,10 @@ TEST_F(ElogCommandTest, AnImportIntoTheWellsOwnFileIsShownAndComesBackWithTheWel
     ImportGammaInto();
     window->CmImportElogData();
 
-    EXPECT_TRUE(boxes_.Boxes().empty());
+    // The import says what it stored where.
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Import Gamma Or Elog Data");
+    EXPECT_EQ(boxes_.Boxes()[0].text, "1 curve(s) imported into\n" + DataFile("w.dvc"));
     EXPECT_EQ(window->curvePath, DataFile("w.dvc"));
     ASSERT_TRUE(window->curves);
     EXPECT_EQ(GammaShownAt(1050), 150.0f);

@@ -177,4 +177,20 @@ TEST_F(ImportDialogTest, WithoutImportSettingsTheWellSettingsAreLeftAlone)
               std::string(reinterpret_cast<const char*>(&settings), sizeof settings));
 }
 
+// The mud-log import writes into the well's records: an end below the well's last record is
+// refused with the range named, and the user may correct it.
+TEST_F(ImportDialogTest, AMudlogEndBelowTheWellIsRefusedWithTheWellsRange)
+{
+    dialogs.Script([&](ui::Dialog& d) {
+        d.SetText(D::kToEdit, "7000");
+        d.Press(ui::IDOK);
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(messages.Boxes()[0].text, "To must be a number from 0 to 6000");
+        d.SetText(D::kToEdit, "5000");
+        d.Press(ui::IDOK);
+    });
+    ASSERT_EQ(Run(Mode::Mudlog, kThreeCurves), ui::IDOK);
+    EXPECT_EQ(header.stopDepth, 5000);
+}
+
 } // namespace

@@ -2,6 +2,9 @@
 // Import As TVD and Browse, and what closing with Import hands the import.
 #include <algorithm>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+
 #include "ImportDialogFixture.h"
 #include "platform/sys/Folders.h"
 #include "support/WellBuilder.h"
@@ -268,6 +271,32 @@ TEST_F(ImportDialogTest, ImportHandsOnTheTypedDepthsKbAndOptions)
     EXPECT_TRUE(window.importOptions.storeConfiguration);
     EXPECT_FALSE(window.importOptions.useStoredConfiguration);
     EXPECT_EQ(window.importOptions.tvdDepthColumn, 0);
+}
+
+// Choosing a curve offers the channel list without opening it; letters in a depth box are
+// refused by the box's name and the dialog stays open with the curves already paired.
+TEST_F(ImportDialogTest, LettersInADepthAreRefusedByNameAndThePairsStay)
+{
+    dialogs.Script([&](ui::Dialog& d) {
+        ChooseComboEntry(d, D::kSourceList, 1);
+        auto* channels = qobject_cast<QComboBox*>(d.Control(D::kDestinationList));
+        ASSERT_NE(channels, nullptr);
+        EXPECT_TRUE(channels->isEnabled());
+        EXPECT_FALSE(channels->view()->isVisible()) << "the list waits to be opened";
+        ChooseComboEntry(d, D::kDestinationList, 0);
+        d.Press(D::kAdd);
+        d.SetText(D::kFromEdit, "abc");
+        d.Press(ui::IDOK);
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_TRUE(messages.Boxes()[0].text.starts_with("Import From must be a number from 0"))
+            << messages.Boxes()[0].text;
+        EXPECT_EQ(d.GetCount(D::kPairList), 1) << "the chosen pair is still listed";
+        d.SetText(D::kFromEdit, "1500");
+        d.Press(ui::IDOK);
+    });
+    ASSERT_EQ(Run(Mode::Elog, kThreeCurves), ui::IDOK);
+    EXPECT_EQ(header.startDepth, 1500);
+    EXPECT_EQ(elogMap[1], 2);
 }
 
 // The extension is looked for in the file's name, not in the folders above it.

@@ -39,6 +39,10 @@ TEST_F(MudlogCommandTest, ThePairsTheUserMakesAreImportedAndStored)
     EXPECT_EQ(window.ImportMudlogLas(), 1);
     EXPECT_EQ(RecordAt(1000).totalGas, 11);
     EXPECT_EQ(RecordAt(1002).totalGas, 12);
+    // The import says what it stored where.
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text,
+              "Mud log data of " + lasPath + "\nimported into " + window.dvwPath);
     EXPECT_FALSE(window.busyEditing);
     EXPECT_FALSE(window.lasImportRunning);
     EXPECT_TRUE(window.reloadWellData);

@@ -121,7 +121,28 @@ TEST_F(AppendedPages, WithoutATopsFileTheTopsPageStaysEmpty)
     const std::string pdf = SendFile("well-tops.pdf");
     ASSERT_EQ(PdfPageCount(pdf), 1);
     EXPECT_TRUE(InkLineTops(PdfPageImage(pdf, 1, 300)).empty());
-    EXPECT_TRUE(boxes_.Boxes().empty());
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Printed to\n" + pdf);
+}
+
+// The blank rows that fill a log run past TD are no data: the listing ends at the well's last
+// record.
+TEST_F(AppendedPages, TheDataAsTextListsNoRowBelowTheWellsLastRecord)
+{
+    PrintToOfficeLaser();
+    w().printDataAsText = true;
+    PRINTOPTIONS options = Options(2960, 3050, 1, false);
+    (void)PrintLogRange(options, 2960, 3050);
+
+    std::vector<std::string> depths;
+    for (const std::string& line : Lines(PdfPageText(TargetPdf(), 1))) {
+        const std::size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && std::isdigit(static_cast<unsigned char>(line[at])))
+            depths.push_back(line.substr(at, line.find(' ', at) - at));
+    }
+    ASSERT_FALSE(depths.empty());
+    EXPECT_EQ(depths.front(), "2962");
+    EXPECT_EQ(depths.back(), "3000");
 }
 
 TEST_F(AppendedPages, TheDataAsTextListsSixtySixRecordsAPageInLinedUpColumns)

@@ -146,7 +146,10 @@ TEST_F(EndOfWellReport, TheStandardLayoutIsTheGoldenFileAndGoesToTheOpener)
     EXPECT_EQ(opener.Arguments(), std::vector<std::string>{temp.File("well/test-EOW.txt")});
     EXPECT_EQ(temp.ReadBytes("well/test.hdr"), header) << "today's date is the report's alone";
     EXPECT_EQ(window.openedSettings.headerStampOption, 0);
-    EXPECT_TRUE(boxes.Boxes().empty());
+    // The opener may show nothing: the report's place is told as well.
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              "End of well report written to\n" + temp.File("well/test-EOW.txt"));
 }
 
 TEST_F(EndOfWellReport, TheSummaryLayoutOfProfile131IsTheGoldenFile)

@@ -139,7 +139,8 @@ TEST_F(LatestReportsText, WritesTheLatestReportsAsTheGoldenFileIntoTheDataFolder
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(Written(), golden);
     EXPECT_FALSE(temp.Exists("well/test.txt")) << "nothing is written beside the well";
-    EXPECT_TRUE(boxes.Boxes().empty());
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << "the user is told where the text went";
+    EXPECT_EQ(boxes.Boxes()[0].text, "Reports saved as text to\n" + temp.File("data/test.txt"));
     EXPECT_EQ(Settings().lastShowWrittenAsText, 3);
     EXPECT_EQ(Settings().lastDstWrittenAsText, 2);
 }
@@ -193,9 +194,10 @@ TEST_F(LatestReportsText, AWellWithoutReportsStillWritesANewShowAndKeepsItsSetti
 
     window.SaveReportsAsText();
 
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].text, "No report file found");
     EXPECT_EQ(boxes.Boxes()[0].caption, "File Error ");
+    EXPECT_EQ(boxes.Boxes()[1].caption, "Save Reports As Text");
     EXPECT_TRUE(Written().starts_with(
         "                                 SHOW REPORT\r\n\r\r\n\r COMPANY: Ridge Oil Co\r\n\r"));
     EXPECT_FALSE(temp.Exists("well/test.cfg")) << "a settings record that was never read stays";

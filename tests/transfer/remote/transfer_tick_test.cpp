@@ -207,7 +207,7 @@ TEST_F(TransferTick, AWatchedWellShowsAnUpdateOnlyAtANewEvenDepth)
     }
 }
 
-TEST_F(TransferTick, TheFileTimeShowsOnATwelveHourClockInTheWellsTimeZone)
+TEST_F(TransferTick, TheFileTimeShowsOnATwelveHourClockInTheWellsTimeZoneSaidAsSuch)
 {
     struct Case {
         const char* ctime;
@@ -218,8 +218,8 @@ TEST_F(TransferTick, TheFileTimeShowsOnATwelveHourClockInTheWellsTimeZone)
     for (const Case& c : {Case{"Thu Jan  1 00:05:09 2026\n", 0, "1-1-26 12:05 AM"},
                           Case{"Thu Jan  1 12:30:00 2026\n", 0, "1-1-26 12:30 PM"},
                           Case{"Sat Dec 19 13:00:59 2026\n", 0, "12-19-26  1:00 PM"},
-                          Case{"wed MAR  4 09:41:00 2026\n", -2, "3-4-26  7:41 AM"},
-                          Case{"Thu Jan  1 00:05:09 2026\n", -1, "12-31-25 11:05 PM"}}) {
+                          Case{"wed MAR  4 09:41:00 2026\n", -2, "3-4-26  7:41 AM (well time, -2 h)"},
+                          Case{"Thu Jan  1 00:05:09 2026\n", -1, "12-31-25 11:05 PM (well time, -1 h)"}}) {
         window->sharedWellTimeZone = c.zone;
         window->FormatFileTimeText(c.ctime);
         EXPECT_EQ(window->fileTimeText, c.shown) << c.ctime;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/ui/dialogs/CommonDialogs.h"
@@ -107,6 +108,9 @@ public:
     int32_t TrackCount() const { return trackCount_; }
     bool Saved() const { return saved_; }
 
+    // The painters leave room for this many characters of a curve label or a track title.
+    static constexpr std::size_t kStoredTextChars = 18;
+
 protected:
     void SetupWindow() override;
     bool CanClose() override;
@@ -115,6 +119,8 @@ private:
     CUSTOMTRACKENTRY& Track();
     int CheckedCurve() const;
     void EnableSave() { Enable(kSave, true); }
+    // A new "Data" choice: the curve label follows it unless the user typed a label of their own.
+    void DataChanged();
     bool PorosityCurvesLoaded() const;
     bool MemoDescriptionsProfile() const;
     void ShowTrackOptions();

@@ -85,7 +85,7 @@ CustCfgDlg::CustCfgDlg(LogWindow& owner, CUSTCHARTCFGEX& layout, int32_t track)
     On(kWidth, ui::Notify::KillFocus, [this] { WidthChanged(); });
     On(kMaxGasScale, ui::Notify::KillFocus, [this] { SetMaxGasScale(); });
     // Everything else is read by "SAVE"; a change only offers it.
-    On(kData, ui::Notify::SelChange, [this] { EnableSave(); });
+    On(kData, ui::Notify::SelChange, [this] { DataChanged(); });
     On(kCurveLabel, ui::Notify::KillFocus, [this] { EnableSave(); });
     On(kTrackLabel, ui::Notify::KillFocus, [this] { EnableSave(); });
     for (const int id : {kReverse, kMudWeight, kFillBehind, kAllowOnHorz, kFillAll,
@@ -282,6 +282,24 @@ void CustCfgDlg::LockTextTrack()
 {
     for (const int id : {kMaximum, kMinimum, kLogarithmic, kReverse, kFillBehind, kFillAll})
         Enable(id, false);
+}
+
+void CustCfgDlg::DataChanged()
+{
+    EnableSave();
+    const int chosen = GetSelIndex(kData);
+    if (chosen < 0)
+        return;
+    const auto trimmed = [](std::string text) {
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    };
+    const std::string label = trimmed(GetText(kCurveLabel));
+    const std::string previous =
+        trimmed(GetString(kData, curveId_).substr(0, kStoredTextChars));
+    if (label.empty() || label == "NO LABEL" || label == previous)
+        SetText(kCurveLabel, trimmed(GetString(kData, chosen).substr(0, kStoredTextChars)));
+    curveId_ = static_cast<uint16_t>(chosen);
 }
 
 void CustCfgDlg::ShowCurve()

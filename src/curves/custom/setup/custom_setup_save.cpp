@@ -20,15 +20,13 @@
 
 namespace {
 
-// The painters leave room for this many characters of a curve label or a track title.
-constexpr std::size_t kSetupStoredTextChars = 18;
 constexpr int32_t kSaveTextType = 13;
 constexpr int32_t kSavePicturesType = 8;
 constexpr int32_t kSaveInterpretedLithType = 12;
 
 std::string_view FirstCharacters(std::string_view text)
 {
-    return text.substr(0, std::min(text.size(), kSetupStoredTextChars));
+    return text.substr(0, std::min(text.size(), CustCfgDlg::kStoredTextChars));
 }
 
 bool XrfMineralCurve(uint16_t id) { return id >= 224 && id <= 238; }

@@ -285,6 +285,27 @@ TEST_F(CustomSetupDialog, SaveStoresTheControlsOfTheChosenCurve)
     EXPECT_EQ(Value(saved.color[1]), 0x00332211u);
 }
 
+// The curve label follows a new "Data" choice while it names the data chosen before; a label the
+// user typed stays.
+TEST_F(CustomSetupDialog, TheCurveLabelFollowsTheDataUnlessTypedByTheUser)
+{
+    CUSTOMTRACKENTRY rpm = CustomTrack(20, 5, {13});
+    SetFixedText(rpm.label[0], "TOTRPM");
+    CUSTCHARTCFGEX block = CustomLayout({rpm});
+    WriteLayout(block);
+    std::vector<std::string> labels;
+    Run(block, 0, [&](CustCfgDlg& d) {
+        labels.push_back(d.GetText(CC::kCurveLabel));
+        ChooseComboEntry(d, CC::kData, 32);
+        labels.push_back(d.GetText(CC::kCurveLabel));
+        d.SetText(CC::kCurveLabel, "MWD GR");
+        ChooseComboEntry(d, CC::kData, 13);
+        labels.push_back(d.GetText(CC::kCurveLabel));
+        d.Press(ui::IDCANCEL);
+    });
+    EXPECT_EQ(labels, (std::vector<std::string>{"TOTRPM", "GAMMA", "MWD GR"}));
+}
+
 struct CustomBoxCase {
     int box;
     const char* typed;
