@@ -56,6 +56,25 @@ TEST_F(SendPackages, TheMembersAreTheWellSetTheTvdWellAndTheDayFilesOfTheCase)
     EXPECT_EQ(boxes.Boxes()[0].text, Package() + " from 1000 to 3000 ready for mail");
 }
 
+// Printouts the program put into the send folder go with the well, and the message names them;
+// the stale package of an earlier send is cleared.
+TEST_F(SendPackages, PrintedPdfFilesGoIntoThePackageAndTheMessageSaysSo)
+{
+    Touch({"data/sendfile/Deep1-morning.pdf", "data/sendfile/Deep1-tops.pdf",
+           "data/sendfile/Old.zl9"});
+
+    ASSERT_EQ(window.BuildSendPackage(), 1);
+
+    const EntryList entries = ZipEntries(Package());
+    for (const char* printout : {"Deep1-morning.pdf", "Deep1-tops.pdf"})
+        EXPECT_NE(std::find(entries.begin(), entries.end(), printout), entries.end()) << printout;
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, Package() +
+                                         " from 1000 to 3000 ready for mail\nPrintouts in "
+                                         "Deep1.DV_: Deep1-morning.pdf Deep1-tops.pdf");
+    EXPECT_FALSE(temp.Exists("data/sendfile/Old.zl9"));
+}
+
 TEST_F(SendPackages, TheHorizontalFilesAndTheCurveFileJoinUnderTheirConditions)
 {
     window.wellSettings.sendHorizontalConfigFile = 1;

@@ -42,7 +42,10 @@ StartupOpenings LogWindow::PlanStartupOpenings()
     if (ProcessCommandLine().openCount > 0)
         ForgetCommandLine(commandLinePath);
     // Only the first copy consumes the marker: a later copy must not take the first one's.
-    reopenLast = firstCopy && !ConsumeExitMarker();
+    // Every run writes the start-up file, so without one no earlier run can have crashed (the
+    // start script's first start, which names the demo well, is asked nothing).
+    const bool startupFileMissing = !sys::Exists(sys::JoinPath(dataFolder, "startup.ini"));
+    reopenLast = firstCopy && !ConsumeExitMarker() && !startupFileMissing;
 
     if (!firstCopy && !developerSwitch && Contains(commandLinePath, "dv_")) {
         ui::MessageBox(kCloseCopiesText, commandLinePath);
@@ -59,7 +62,6 @@ StartupOpenings LogWindow::PlanStartupOpenings()
         return plan;
     // Without a start-up file the reading itself has opened the sample well or run the Open
     // command; a second opening would ask the user again.
-    const bool startupFileMissing = !sys::Exists(sys::JoinPath(dataFolder, "startup.ini"));
     const bool named = LoadStartupIni() && !dvwPath.empty();
     if (startupFileMissing)
         return plan;

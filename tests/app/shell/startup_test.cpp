@@ -9,6 +9,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/TimerHost.h"
+#include "support/WellBuilder.h"
 
 namespace {
 
@@ -32,6 +33,25 @@ TEST_F(Startup, WithNoStartupFileAndNoWellTheOpenDialogRunsOnce)
     EXPECT_TRUE(plan.commandLineWell.empty());
     EXPECT_TRUE(plan.lastWell.empty());
     EXPECT_FALSE(plan.openCommand) << "the reading of the start-up file has asked already";
+}
+
+// A newcomer's first start: the start script has put the demo well into the data folder and
+// names it; no start-up file and no exit marker are there yet.
+TEST_F(Startup, AFirstStartOpensTheCommandLineWellWithoutAsking)
+{
+    const std::string demo = DataFile("DEMO.dvw");
+    temp_.WriteRecords<RECORD>("program/DEMO.dvw", WellBuilder(1000, 1400).Records());
+    ProcessCommandLine().path = demo;
+
+    auto window = SetUpWindow();
+    window->Initialize();
+
+    EXPECT_TRUE(fileDialogs_.FileRequests().empty()) << "no Open dialog";
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_EQ(window->dvwPath, demo);
+    EXPECT_TRUE(window->wellFileOpen);
+    EXPECT_FALSE(window->reopenLast) << "a first start is no crash";
+    EXPECT_FALSE(window->drillingMode);
 }
 
 TEST_F(Startup, AfterACrashTheLastWellIsReopenedBesideTheCommandLineWell)
