@@ -143,6 +143,7 @@ int WellTransfer::BuildSendPackage()
     if (WELLSETTINGS saved; w.LoadWellSettings(saved)) {
         settings.sendLasFile = saved.sendLasFile;
         settings.headerStampOption = saved.headerStampOption;
+        w.openedSettings.headerStampOption = saved.headerStampOption;
     }
     if (settings.sendLasFile) {
         (void)DeleteFiles({}, w.dataFolder + "*.las", false);

@@ -3,6 +3,7 @@
 #include "PackageFixture.h"
 #include "horizontal/HORZSTATE.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/settings/WELLHEADER.h"
 
 namespace {
 
@@ -73,6 +74,23 @@ TEST_F(SendPackages, PrintedPdfFilesGoIntoThePackageAndTheMessageSaysSo)
                                          " from 1000 to 3000 ready for mail\nPrintouts in "
                                          "Deep1.DV_: Deep1-morning.pdf Deep1-tops.pdf");
     EXPECT_FALSE(temp.Exists("data/sendfile/Old.zl9"));
+}
+
+// The header's stamp box ticked after the well was opened is what Send File goes by.
+TEST_F(SendPackages, TheHeaderStampFollowsTheBoxTickedSinceTheOpening)
+{
+    window.drillingMode = true;
+    window.openedSettings.headerStampOption = 0;
+    WELLSETTINGS saved = window.wellSettings;
+    saved.headerStampOption = 1;
+    temp.WriteBytes("data/Deep1.cfg", BytesOf(saved));
+    temp.WriteBytes("data/Deep1.hdr", BytesOf(WELLHEADER{}));
+
+    ASSERT_EQ(window.BuildSendPackage(), 1);
+
+    const std::string header = temp.ReadBytes("data/Deep1.hdr");
+    ASSERT_EQ(header.size(), sizeof(WELLHEADER));
+    EXPECT_EQ(std::string(header.c_str() + 490), "3000") << "the end depth is stamped";
 }
 
 TEST_F(SendPackages, TheHorizontalFilesAndTheCurveFileJoinUnderTheirConditions)
