@@ -54,6 +54,35 @@ TEST_F(Startup, AFirstStartOpensTheCommandLineWellWithoutAsking)
     EXPECT_FALSE(window->drillingMode);
 }
 
+// A privileged user follows every shared well: the last well gone from its shared folder, the
+// newest well written there opens in its place; anyone else is told the well was not found.
+TEST_F(Startup, APrivilegedUsersLastWellGoneOpensTheNewestWellOfItsFolder)
+{
+    (void)sys::CreateFolders(temp_.File("shared"));
+    WriteFile(temp_.File("shared/OLD.dvw"), "old");
+    WriteFile(temp_.File("shared/NEW.dvw"), "new");
+    const timespec older[2] = {{0, UTIME_OMIT}, {1000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, temp_.File("shared/OLD.dvw").c_str(), older, 0), 0);
+    WriteFile(DataFile("startup.ini"), temp_.File("shared/GONE.dvw") +
+                                           "\nLeft=10\nTop=10\nWidth=800\nHeight=600\nEnd=988\n");
+
+    for (const bool privileged : {true, false}) {
+        boxes_.Clear();
+        auto window = SetUpWindow();
+        window->liveWells.privilegedUsers.clear();
+        if (privileged)
+            window->liveWells.privilegedUsers.push_back(window->userName);
+        const StartupOpenings plan = window->PlanStartupOpenings();
+        if (privileged) {
+            EXPECT_EQ(plan.lastWell, temp_.File("shared/NEW.dvw"));
+            EXPECT_TRUE(boxes_.Boxes().empty());
+        } else {
+            ASSERT_EQ(boxes_.Boxes().size(), 1u);
+            EXPECT_EQ(boxes_.Boxes()[0].caption, "File Not Found");
+        }
+    }
+}
+
 TEST_F(Startup, AfterACrashTheLastWellIsReopenedBesideTheCommandLineWell)
 {
     WriteFile(DataFile("LAST.dvw"), "");
