@@ -204,11 +204,12 @@ public:
     bool IdleAction(long idleCount);
     // The re-entrancy guard of a dispatched timer; on only during that timer's tick.
     bool& TimerGuard(int timerId);
-    static constexpr std::size_t kGuardedTimerCount = 8; // timers 1, 2, 4, 5, 8, 9, 11 and 12
+    static constexpr std::size_t kGuardedTimerCount = 9; // timers 1 to 5, 8, 9, 11 and 12
     std::array<bool, kGuardedTimerCount> timerGuards{};
     // The ticks of the timers.
     void GasMonitorTick();
     void DrillingTick();
+    void RemoteMonitorTick();
     void WitsTick();
     void HousekeepingTick();
     void CustomWitsTick();

@@ -82,7 +82,7 @@ public:
     std::array<int32_t, 3> pumpStrokePulse{}; // raised by the game port, taken by the counter
     int32_t holdCount = 0;
     int32_t holdCountReload = 2;
-    int32_t updatePackageIntervalFt = 0;  // set by the remote-monitor set-up
+    int32_t updatePackageIntervalFt = 0;  // from the remote-monitor settings
     int32_t packageFeetToSend = 0;        // feet of records an update package carries
     int32_t antiBounceSeconds = 0;        // a quicker foot on bottom is a bounce of the switch
     float autoDrillMinutesPerFoot = 0;

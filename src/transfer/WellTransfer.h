@@ -128,7 +128,8 @@ public:
 
     // ---- The send folder.
     // Copies data folder + base name + extension into folder (the share send folder when
-    // empty) unless the copy there is larger; a read-only copy is replaced. 1.
+    // empty) unless the copy there is larger; a read-only copy is replaced. 0 when the copy
+    // could not be written, else 1 (also when there was nothing to copy).
     int CopyWellFileToFolder(std::string_view extension, std::string_view folder);
     // Deletes the pictures, archives, texts and day files (with withPdfFiles the PDF files) of
     // the send folder; 0 when there is no send folder.
@@ -215,13 +216,11 @@ public:
     // The folder a newly opened well is copied to when the remote-monitor settings' copy option
     // is on; empty when it is off or names no folder.
     std::string TransferCopyFolder() const;
-    bool remoteMonitorOn = false;         // timer 1 drives the remote monitor
-    bool remoteWellView = false;          // a well of another site is viewed: memos are not saved
+    bool remoteMonitorOn = false;         // its timer polls the receive folder
+    // A well of another site is viewed (the rig's, on an office's live wells bar): its memos
+    // are not saved and its horizontal set-up is not offered.
+    bool remoteWellView = false;
     std::string receiveFolder;            // where the remote monitor finds received packages
-    // The transfer setup's two copy-files switches and their folder: with both on, every write
-    // of a WITS day file leaves a read-only copy of it in that folder.
-    std::array<bool, 2> copyFilesSwitches{};
-    std::string copyFilesFolder;
     // The link as the set-up left it: Update Now builds packages only while sending is on.
     bool sendInDrillingMode = false;
     std::string destinationFolder;        // where this computer's update packages go
@@ -231,7 +230,7 @@ public:
     // (the file written, the receive folder made when missing).
     RemoteMonitorSetupData RemoteMonitorSetupFor(const REMOTEMONCFG& settings) const;
     void StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data, REMOTEMONCFG& settings);
-    // Timer 1's period for the stored interval: seconds as the set-up shows them (60 below
+    // The remote monitor timer's period for the stored interval: seconds as the set-up shows them (60 below
     // 10), at most what a timer holds.
     static int RemoteMonitorTimerMs(int32_t seconds);
     static constexpr const char* kFirstCopyOnlyText =
@@ -350,10 +349,15 @@ public:
     int ShowLastUpdated(std::string_view name);
     // Moves "<base>.jpg" of the data folder to "Jpegs/<base>.jNN", numbered after those there.
     void NumberReceivedPicture(std::string_view base = {});
-    // 1 when received packages were found in the folder and applied.
+    // A well watched in another folder is re-read; otherwise the packages of the folder are
+    // taken. 1 when there was something to take.
     int CheckReceivedPackages(std::string_view folder);
+    // The receive folder's packages applied on the receiving station (never while drilling);
+    // 1 when any was found. The remote monitor's timer runs it at every interval.
+    int TakeReceivedPackages(std::string_view folder);
     // Applies every package of the receive folder ("*.zl9", "*.dl_", "*.dv_" in that order);
-    // a package that is refused goes to "quarantine/". 0.
+    // a package that is refused goes to "quarantine/". Only the receiving side applies: a
+    // station set up to send while drilling is the rig, and takes none. 0.
     int ApplyReceivedPackages();
     // Unpacks a received archive of one well into the data folder, or hands it to the depth
     // comparison when that well is there already; an office station replaces no file. Every
@@ -398,7 +402,7 @@ public:
     // shared, public or default profiles.
     std::vector<std::string> LiveUserNames() const;
     // Copies the well's files (and with withWits today's WITS day file) into the live-update
-    // folder at once; "Files Updated".
+    // folder at once; "Files Updated", or the files that could not be written there.
     void UpdateLiveFolderNow(bool withWits);
     LiveWellSettings liveWells;           // the installation's shared wells, users and clients
     USERPROFILE userProfile;              // the own user's, as the live wells bar keeps it
@@ -408,4 +412,9 @@ public:
     // Reads the remote-monitor settings into the window (writing a zeroed file where none was)
     // and switches the monitor on when they ask for it at start-up. 1.
     int StartRemoteMonitor();
+    // While drilling, the update interval and feet to send of the settings go to the drilling
+    // state; the start of drilling mode reads them from the file with the sending switch, so a
+    // rig restarted mid-well goes on sending its packages.
+    void TakeUpdatePackageSettings(const REMOTEMONCFG& settings);
+    void RestoreUpdatePackageSettings();
 };

@@ -104,6 +104,18 @@ std::vector<std::string> PlaceStagedFiles(const archive::StagedArchive& staged,
     return placed;
 }
 
+// A refused package is told in a box; with no one at the station to answer one (the remote
+// monitor's poll) the message window shows it instead, so the poll goes on.
+void TellRefusal(LogWindow& w, bool unattended, const std::string& text, const std::string& caption,
+                 const std::string& archivePath)
+{
+    if (!unattended) {
+        ui::MessageBox(text, caption);
+        return;
+    }
+    ShowDrillingMessage(w, text + "\n" + archivePath + " was moved to the quarantine folder");
+}
+
 std::string Joined(const std::vector<std::string>& names)
 {
     std::string text;
@@ -154,8 +166,8 @@ int WellTransfer::UnzipArchive(const std::string& archivePath, std::string_view 
         (void)transfer::MoveToQuarantine(w.dataFolder, archivePath);
         w.AppendTransferLog("Unzip failed on open file " + archivePath, checked.error,
                             received_packages::kTransferLogBlank);
-        if (!unattendedReceive)
-            ui::MessageBox(text + "\n" + checked.error, archivePath);
+        received_packages::TellRefusal(w, unattendedReceive, text + "\n" + checked.error,
+                                       archivePath, archivePath);
         return 0;
     }
     const std::string folder = targetFolder.empty() ? w.dataFolder : std::string(targetFolder);
@@ -186,8 +198,8 @@ int WellTransfer::UnzipIfDeeper(const std::string& archivePath, std::string_view
         (void)transfer::MoveToQuarantine(w.dataFolder, archivePath);
         w.AppendTransferLog("Unzip failed on open file " + archivePath, checked.error,
                             received_packages::kTransferLogBlank);
-        if (!unattendedReceive)
-            ui::MessageBox(text + "\n" + checked.error, "Unzip failed ");
+        received_packages::TellRefusal(w, unattendedReceive, text + "\n" + checked.error,
+                                       "Unzip failed ", archivePath);
         return -1;
     }
 
@@ -238,7 +250,13 @@ int WellTransfer::CheckReceivedPackages(std::string_view folder)
         }
         return 1;
     }
-    if (w.drillingMode)
+    return TakeReceivedPackages(folder);
+}
+
+int WellTransfer::TakeReceivedPackages(std::string_view folder)
+{
+    LogWindow& w = win();
+    if (w.drillingMode || applyingPackages)
         return 1;
     const std::string receive = transfer::FolderInDataFolder(w.dataFolder, folder);
     if (sys::Exists(receive + "*.zl9") || sys::Exists(receive + "*.dv_")) {
@@ -259,7 +277,7 @@ int WellTransfer::ApplyReceivedPackages()
     LogWindow& w = win();
     REMOTEMONCFG settings;
     const bool sending = w.LoadTransferSettings(settings) == 1 && settings.sendInDrillingMode != 0;
-    if (sending || w.officeInstallation)
+    if (sending)
         return 0;
     applyingPackages = true;
     unattendedReceive = remoteMonitorOn;

@@ -36,11 +36,7 @@ int WellTransfer::StartRemoteMonitor()
         sendInDrillingMode = false;
         (void)w.SaveTransferSettings(settings);
     }
-    if (w.drillingMode && w.driller) {
-        w.driller->updatePackageIntervalFt = settings.updateInterval;
-        w.driller->packageFeetToSend =
-            settings.feetToSend < 2 ? kStartFeetToSendDefault : settings.feetToSend;
-    }
+    TakeUpdatePackageSettings(settings);
     StageTransferCopies();
 
     bool startNow = settings.startOnStartup != 0;
@@ -52,6 +48,25 @@ int WellTransfer::StartRemoteMonitor()
     if (startNow && !remoteMonitorOn)
         w.CmRemoteMonitor();
     return 1;
+}
+
+void WellTransfer::TakeUpdatePackageSettings(const REMOTEMONCFG& settings)
+{
+    LogWindow& w = win();
+    if (!w.drillingMode || !w.driller)
+        return;
+    w.driller->updatePackageIntervalFt = settings.updateInterval;
+    w.driller->packageFeetToSend =
+        settings.feetToSend < 2 ? kStartFeetToSendDefault : settings.feetToSend;
+}
+
+void WellTransfer::RestoreUpdatePackageSettings()
+{
+    REMOTEMONCFG settings;
+    if (win().LoadTransferSettings(settings) != 1)
+        return;
+    sendInDrillingMode = settings.sendInDrillingMode != 0;
+    TakeUpdatePackageSettings(settings);
 }
 
 int WellTransfer::RemoteMonitorTimerMs(int32_t seconds)

@@ -45,8 +45,7 @@ int WellTransfer::CopyWellFileToFolder(std::string_view extension, std::string_v
         copyBytes && *sourceBytes < *copyBytes)
         return 1;
     (void)sys::ClearReadOnly(target);
-    (void)sys::CopyFile(source, target, true);
-    return 1;
+    return sys::CopyFile(source, target, true) ? 1 : 0;
 }
 
 int WellTransfer::ClearSendFolder(bool withPdfFiles)

@@ -36,6 +36,7 @@ struct SendMembers {
     std::string secondHorizontalFile;
     std::string curveFile;
     std::string chart;
+    std::string printouts;
 };
 
 // Which optional members a package run takes: the horizontal view's two files and the notes
@@ -50,14 +51,15 @@ std::vector<std::string> FirstMemberList(const SendMembers& m, bool horizontal, 
         list.insert(list.end(), {m.firstHorizontalFile, m.secondHorizontalFile});
     if (curve)
         list.push_back(m.curveFile);
-    list.push_back(m.chart);
+    list.insert(list.end(), {m.chart, m.printouts});
     return list;
 }
 
 // The list of the second try, when the first was refused.
 std::vector<std::string> ShorterMemberList(const SendMembers& m)
 {
-    return {m.wellSet, m.pictures, m.witsCopy, m.journal, m.trafficLog, m.curveFile, m.chart};
+    return {m.wellSet,    m.pictures,  m.witsCopy, m.journal,
+            m.trafficLog, m.curveFile, m.chart,    m.printouts};
 }
 
 // The well files the send switches keep out of the package; the ".wfg" never goes.
@@ -99,6 +101,19 @@ void AddHorizontalFiles(LogWindow& w, SendMembers& m)
         m.secondHorizontalFile = sys::NativePath(second);
 }
 
+// The printouts the package carries, named for the Mail message: the send folder is cleared of
+// them once they are packed.
+std::string PrintoutsLine(const std::string& package, const std::string& printouts)
+{
+    const std::vector<std::string> names = transfer::PackageFiles({printouts});
+    if (names.empty())
+        return {};
+    std::string line = "\nPrintouts in " + sys::NameOf(package) + ":";
+    for (const std::string& name : names)
+        line += " " + sys::NameOf(name);
+    return line;
+}
+
 void ClearOldPackages(LogWindow& w, const std::string& send)
 {
     for (const char* pattern : {"*.zl9", "*.dv_", "*.TD_", "*.zip"})
@@ -124,6 +139,12 @@ int WellTransfer::BuildSendPackage()
 
     const std::string send = transfer::SendFolder(w.dataFolder);
     WELLSETTINGS& settings = w.wellSettings;
+    // Boxes ticked in the set-up since the opening are in the file, not in the opening's copy.
+    if (WELLSETTINGS saved; w.LoadWellSettings(saved)) {
+        settings.sendLasFile = saved.sendLasFile;
+        settings.headerStampOption = saved.headerStampOption;
+        w.openedSettings.headerStampOption = saved.headerStampOption;
+    }
     if (settings.sendLasFile) {
         (void)DeleteFiles({}, w.dataFolder + "*.las", false);
         w.CreateLasFile(true);
@@ -174,6 +195,8 @@ int WellTransfer::BuildSendPackage()
     m.chart = ExistingOrEmpty(send + w.wellBaseName + tag + ".cht");
     if (m.chart.empty())
         m.chart = w.dataFolder + w.wellBaseName + ".cht";
+    // Printouts put into the send folder are sent with the well, never dropped unsent.
+    m.printouts = send + "*.pdf";
     const bool horizontal = settings.sendHorizontalConfigFile &&
                             !sys::EqualsNoCase(w.curvePath, m.firstHorizontalFile);
 
@@ -190,7 +213,8 @@ int WellTransfer::BuildSendPackage()
     }
     if (!archiveMode && !buildingBackupPackage)
         ui::MessageBox(FormatText("%s from %d to %d ready for mail", package.c_str(), w.startDepth,
-                                  w.currentDepth),
+                                  w.currentDepth) +
+                           PrintoutsLine(package, m.printouts),
                        "Mail");
     if (journalled)
         w.JournalCommand("CLOSE SENDFILE at  %d  %s %s", w.RigActivityName());

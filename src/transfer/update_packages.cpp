@@ -113,8 +113,15 @@ int WellTransfer::BuildUpdatePackage(int)
     std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
     const int read = w.ReadDepthRecords(records, dvw, (start - w.startDepth) / 2, count);
     const auto* bytes = reinterpret_cast<const uint8_t*>(records.data());
-    (void)WritePartialDataFile({bytes, static_cast<std::size_t>(read) * sizeof(RECORD)}, partial,
-                               true);
+    // A package without its records would tell the office nothing new: none is sent.
+    if (read < 1 ||
+        !WritePartialDataFile({bytes, static_cast<std::size_t>(read) * sizeof(RECORD)}, partial,
+                              true)) {
+        (void)w.AppendTransferLog("Update file failed", partial, 2);
+        ui::MessageBox(partial + "\ncould not be written: no update package was sent",
+                       "Update file failed");
+        return 0;
+    }
 
     const std::string remote = send + "remote/";
     (void)sys::CreateFolders(remote);

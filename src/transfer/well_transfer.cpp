@@ -9,6 +9,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/live/DV_LIVEDLG.h"
 #include "transfer/live/LUCFGDLG.h"
 #include "transfer/remote/dLoadDlg.h"
 #include "wellfile/settings/WELLSETTINGS.h"
@@ -43,6 +44,8 @@ int WellTransfer::TransferTimerTick()
     HandOffPrintedPdfs(true);
     if (applyingPackages || w.imageComposition)
         return 0;
+    if (w.liveWellsBar)
+        w.liveWellsBar->RescanSharedFolders();
     w.localTime = sys::LocalTime();
     // A base name with wildcards would make a pattern of the name. A package of the well that
     // waits in the running monitor's receive folder is not left over: the monitor applies it.
@@ -53,7 +56,9 @@ int WellTransfer::TransferTimerTick()
         (void)DeleteFiles({}, w.dataFolder + w.wellBaseName + ".dv_", false);
     const int32_t depthBefore = w.currentDepth;
     LoadAppearedCurveFile();
-    if (w.sharedFolderMode)
+    // The rig's shared well, logged here from its synchronised folder or followed from an
+    // office's live wells bar.
+    if (w.sharedFolderMode || w.sharedLiveWellView)
         RefreshSharedWell(depthBefore);
     if (w.siteProfile == kProfileMergingReceivedWits)
         (void)MergeReceivedWitsFiles();

@@ -220,6 +220,9 @@ public:
     int SaveStartupIni(std::string_view path);
     // 1 when a well to open was chosen (left in dvwPath), 0 when the file names none.
     int LoadStartupIni();
+    // The well the start-up file names, as a path of this machine, whether or not it is there;
+    // nothing when the file names none.
+    std::optional<std::string> StartupIniWell();
     int SaveEmailCopySettings(const EMAILCOPYCFG& record);
     int LoadEmailCopySettings(EMAILCOPYCFG& record);
 

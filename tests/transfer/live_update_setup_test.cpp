@@ -165,6 +165,21 @@ TEST_F(LiveUpdateSetup, UpdateNowFollowsTheBoxAndCopiesOnlyWhileItIsOn)
     window.CmLiveUpdateSetup();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.starts_with("Files Not Updated")) << boxes.Boxes()[0].text;
+
+    // A folder that takes no file (here one whose copy target is a folder) is no update either.
+    boxes.Clear();
+    (void)sys::CreateFolders(temp.File("blocked/test.dvw"));
+    temp.WriteBytes("data/test.dvw", std::string(20000, 'r'));
+    window.shareSendFolder = temp.File("blocked/");
+    dialogs.Script([](ui::Dialog& d) {
+        d.Check(LUCFGDLG::kLiveUpdateOn);
+        d.Press(LUCFGDLG::kUpdateNow);
+        d.Press(ui::IDCANCEL);
+    });
+    window.CmLiveUpdateSetup();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.starts_with("Files Not Updated")) << boxes.Boxes()[0].text;
+    EXPECT_NE(boxes.Boxes()[0].text.find("test.dvw"), std::string::npos);
 }
 
 TEST_F(LiveUpdateSetup, WithGasFromWitsTheChartFileIsNotOffered)

@@ -1,8 +1,13 @@
 // The live wells bar in the window: made after a paint in live-wells mode from the registry's
 // settings, and a chosen well opened in place of the open one.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QWidget>
+
 #include <cstring>
 
 #include "support/WellOpeningFixture.h"
+#include "app/view/WindowSurface.h"
 #include "charts/ChartDlg.h"
 #include "charts/WitsChartDlg.h"
 #include "horizontal/HORZSTATE.h"
@@ -45,6 +50,7 @@ protected:
 TEST_F(LiveWellOpening, AChosenWellOpensAfterTheViewAndChartsOfTheWellLeftClose)
 {
     ASSERT_TRUE(window->sharedLiveWellView);
+    EXPECT_TRUE(window->remoteWellView) << "the rig's well is only viewed here";
     ASSERT_FALSE(window->liveWellsBar);
     window->RunAfterPaint();
     ASSERT_TRUE(window->liveWellsBar);
@@ -79,8 +85,43 @@ TEST_F(LiveWellOpening, AChosenWellOpensAfterTheViewAndChartsOfTheWellLeftClose)
     ASSERT_NE(opened, std::string::npos) << log;
     EXPECT_LT(closed, opened);
     EXPECT_TRUE(window->windowTitle.starts_with("Drevano    ")) << window->windowTitle;
-    EXPECT_NE(window->windowTitle.find("  Last Updated "), std::string::npos);
+    const std::size_t updated = window->windowTitle.find("  Last Updated  ");
+    ASSERT_NE(updated, std::string::npos) << window->windowTitle;
+    EXPECT_GT(window->windowTitle.size(), updated + 18) << "the file's time follows";
     EXPECT_EQ(window->witsFolder, window->wellFolder);
+}
+
+// A view of the window, for the bar to stand in.
+class BarViewSurface final : public WindowSurface {
+public:
+    void Invalidate(bool) override {}
+    void SetCaption(std::string_view) override {}
+    void RequestClose() override {}
+    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
+    QWidget& Widget() override { return widget; }
+
+    QWidget widget;
+};
+
+TEST_F(LiveWellOpening, TheBarStandsOverTheHeadingWithItsListInsideTheWindow)
+{
+    BarViewSurface view;
+    view.widget.resize(700, 600);
+    window->surface = &view;
+    window->RunAfterPaint();
+    ASSERT_TRUE(window->liveWellsBar);
+    QWidget* bar = window->liveWellsBar->Window();
+    ASSERT_EQ(bar->parentWidget(), &view.widget);
+    const QRect placed = bar->geometry();
+    EXPECT_GE(placed.left(), 0);
+    EXPECT_LE(placed.right(), view.widget.width() - 1) << "within the view";
+    EXPECT_LE(placed.bottom(), window->logTopY) << "over the heading, not across the log rows";
+    auto* list = qobject_cast<QComboBox*>(window->liveWellsBar->Control(DV_LIVEDLG::kWellList));
+    ASSERT_NE(list, nullptr);
+    EXPECT_LE(placed.left() + list->view()->maximumWidth(), view.widget.width())
+        << "the drop-down stays inside the window";
+    window->liveWellsBar = nullptr;
+    window->surface = nullptr;
 }
 
 TEST_F(LiveWellOpening, AVanishedWellIsReportedAndTheOpenWellStays)

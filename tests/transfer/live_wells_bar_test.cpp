@@ -9,6 +9,7 @@
 
 #include "TransferFixture.h"
 #include "platform/sys/Clock.h"
+#include "support/ComboChoice.h"
 #include "transfer/live/DV_LIVEDLG.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"
@@ -113,6 +114,35 @@ TEST_F(LiveWellsBar, OnlyTheConfiguredListsOpenTheSharedFolders)
                       std::string::npos);
         EXPECT_EQ(FixedText(saved.recentWells[c.listed.size()]), "");
     }
+}
+
+// A list with no well says why, and its line opens nothing; a well folder made later is offered
+// at the next transfer tick, without a restart.
+TEST_F(LiveWellsBar, AnEmptyListSaysWhyAndTheTransferTickFindsANewWell)
+{
+    SharedWell("abc", "Short");
+    window.userName = "boss";
+    Follow({});
+    window.liveWellsBar = std::make_unique<DV_LIVEDLG>(window, DV_LIVEDLG::kResourceId);
+    DV_LIVEDLG& bar = *window.liveWellsBar;
+    bar.Create(false);
+    ASSERT_EQ(bar.GetCount(DV_LIVEDLG::kWellList), 1);
+    EXPECT_EQ(bar.GetString(DV_LIVEDLG::kWellList, 0),
+              "No live wells in " + temp.File("shared/") +
+                  ": a well's folder needs a name of more than 5 characters (or the client code) "
+                  "and a .dvw file changed within five days");
+    ChooseComboEntry(bar, DV_LIVEDLG::kWellList, 0);
+    EXPECT_TRUE(boxes.Boxes().empty()) << "no well to open, no error";
+
+    SharedWell("NewRig-9", "Rig9");
+    EXPECT_EQ(window.TransferTimerTick(), 1);
+    EXPECT_EQ(Listed(bar), std::vector<std::string>{"Rig9"});
+
+    window.userName = "guest";
+    Follow({});
+    bar.FillWellList();
+    EXPECT_EQ(bar.GetString(DV_LIVEDLG::kWellList, 0),
+              "No live wells: guest has no client code and follows no well");
 }
 
 TEST_F(LiveWellsBar, AWellUnchangedForFiveDaysIsForgottenUnlessItIsOpenAndNothingIsDeleted)

@@ -3,6 +3,7 @@
 #include "PackageFixture.h"
 #include "horizontal/HORZSTATE.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/settings/WELLHEADER.h"
 
 namespace {
 
@@ -54,6 +55,42 @@ TEST_F(SendPackages, TheMembersAreTheWellSetTheTvdWellAndTheDayFilesOfTheCase)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Mail");
     EXPECT_EQ(boxes.Boxes()[0].text, Package() + " from 1000 to 3000 ready for mail");
+}
+
+// Printouts the program put into the send folder go with the well, and the message names them;
+// the stale package of an earlier send is cleared.
+TEST_F(SendPackages, PrintedPdfFilesGoIntoThePackageAndTheMessageSaysSo)
+{
+    Touch({"data/sendfile/Deep1-morning.pdf", "data/sendfile/Deep1-tops.pdf",
+           "data/sendfile/Old.zl9"});
+
+    ASSERT_EQ(window.BuildSendPackage(), 1);
+
+    const EntryList entries = ZipEntries(Package());
+    for (const char* printout : {"Deep1-morning.pdf", "Deep1-tops.pdf"})
+        EXPECT_NE(std::find(entries.begin(), entries.end(), printout), entries.end()) << printout;
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, Package() +
+                                         " from 1000 to 3000 ready for mail\nPrintouts in "
+                                         "Deep1.DV_: Deep1-morning.pdf Deep1-tops.pdf");
+    EXPECT_FALSE(temp.Exists("data/sendfile/Old.zl9"));
+}
+
+// The header's stamp box ticked after the well was opened is what Send File goes by.
+TEST_F(SendPackages, TheHeaderStampFollowsTheBoxTickedSinceTheOpening)
+{
+    window.drillingMode = true;
+    window.openedSettings.headerStampOption = 0;
+    WELLSETTINGS saved = window.wellSettings;
+    saved.headerStampOption = 1;
+    temp.WriteBytes("data/Deep1.cfg", BytesOf(saved));
+    temp.WriteBytes("data/Deep1.hdr", BytesOf(WELLHEADER{}));
+
+    ASSERT_EQ(window.BuildSendPackage(), 1);
+
+    const std::string header = temp.ReadBytes("data/Deep1.hdr");
+    ASSERT_EQ(header.size(), sizeof(WELLHEADER));
+    EXPECT_EQ(std::string(header.c_str() + 490), "3000") << "the end depth is stamped";
 }
 
 TEST_F(SendPackages, TheHorizontalFilesAndTheCurveFileJoinUnderTheirConditions)

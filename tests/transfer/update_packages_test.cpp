@@ -93,6 +93,27 @@ TEST_F(UpdatePackages, AMissingRecordFileIsToldAndBuildsNothing)
     EXPECT_FALSE(sys::FileSize(Package()));
 }
 
+// The partial record file cannot be written (a folder stands in its place): no package without
+// its records goes, and the failure is told and logged.
+TEST_F(UpdatePackages, APartialFileThatCannotBeWrittenSendsNothing)
+{
+    MakeWell(1000, 3500);
+    SetDestination(temp.File("office") + "/");
+    (void)sys::CreateFolders(temp.File("data/sendfile/W.501"));
+
+    EXPECT_EQ(window.BuildUpdatePackage(1), 0);
+
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Update file failed");
+    EXPECT_NE(boxes.Boxes()[0].text.find("W.501"), std::string::npos);
+    window.EndFileCopyThread(0);
+    EXPECT_FALSE(sys::FileSize(Package()));
+    EXPECT_FALSE(temp.Exists("office/W.DV_"));
+    const std::string log = temp.ReadBytes("data/download.txt");
+    EXPECT_NE(log.find("Update file failed"), std::string::npos);
+    EXPECT_EQ(log.find("Update file created"), std::string::npos);
+}
+
 TEST_F(UpdatePackages, TheFileTransferProgramStartsUnderItsProfilesWhenConfigured)
 {
     MakeWell(1000, 3500);

@@ -201,6 +201,10 @@ int LogWindow::RebuildMenu(int part)
     Add(m, "Options", kCmDrilling, "Drilling");
     m.Check(kCmOffsetRop, offsetRopOn);
     m.Check(kCmDrilling, drillingMode);
+    // The commands a TVD well refuses stand grayed, so its menus show it is only to be viewed.
+    for (const int refused : {kCmDrilling, kCmCorrectFileDepth, kCmAdjustFileDepth,
+                              kCmInsertDeleteRecords})
+        m.Enable(refused, !derivedWell);
     if (drillingMode) {
         m.Remove(kCmGasMonitor);
         if (!WitsCarriesGas(gasSystem)) {

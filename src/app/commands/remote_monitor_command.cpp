@@ -1,15 +1,10 @@
-// The remote monitor switch: timer 1 polls the receive folder for packages from the rig.
+// The remote monitor switch: its timer polls the receive folder for packages from the rig.
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
+#include "app/shell/TimerIds.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
-
-namespace {
-
-constexpr int kRemoteMonitorTimer = 1;
-
-} // namespace
 
 void LogWindow::CmRemoteMonitor()
 {
@@ -23,9 +18,9 @@ void LogWindow::CmRemoteMonitor()
         remoteMonitorOn = true;
         if (timers)
             timers->SetTimer(kRemoteMonitorTimer, RemoteMonitorTimerMs(settings.updateInterval));
-        // The heading draws the running notice itself; drawing it here as well left two
-        // copies at different places.
-        DrawOnClient([this](gfx::Canvas& dc) { PaintLogHeading(dc); });
+        // The heading draws the running notice itself; the whole window is painted again, as
+        // the heading alone would cover the custom tracks' titles standing on it.
+        InvalidateWindow(false);
         return;
     }
     if (!firstCopy && !firstPaintPending)
@@ -34,5 +29,5 @@ void LogWindow::CmRemoteMonitor()
     remoteMonitorOn = false;
     if (timers)
         timers->KillTimer(kRemoteMonitorTimer);
-    DrawOnClient([this](gfx::Canvas& dc) { PaintLogHeading(dc); });
+    InvalidateWindow(false);
 }

@@ -144,6 +144,9 @@ int LogWindow::OpenWell(const std::string& requested)
     }
     const bool inSyncedFolder = InSyncedFolder(wellFolder);
     sharedLiveWellView = inSyncedFolder && liveWellSharing && officeInstallation;
+    // The rig's well followed from an office is the rig's to change: every write there would
+    // reach every computer of the share.
+    remoteWellView = sharedLiveWellView;
     sharedFolderMode = inSyncedFolder && siteProfile == 23 && !officeInstallation;
     derivedWell = !wellBaseName.empty() && wellBaseName.front() == '~';
 
@@ -168,7 +171,9 @@ int LogWindow::OpenWell(const std::string& requested)
                        !(siteProfile == 2 &&
                          sys::Exists(sys::JoinPath(sys::FolderPath(sys::Folder::Root),
                                                    "windows/system/dvdlcfg.cfg")));
-    if (remoteMonitorSwitch && officeInstallation)
+    // A well-site station reads the link's settings at every opening, an office one when its
+    // installation asks for the remote monitor; either receives the rig's packages.
+    if (!derivedWell && (!officeInstallation || remoteMonitorSwitch))
         StartRemoteMonitor();
 
     BuildGridBitmaps();
@@ -226,8 +231,9 @@ void LogWindow::ChooseMenuAtOpening()
     LoadMenuResource(kOfficeMenuId);
     if (officeInstallation)
         return;
+    // A TVD well is derived from the drilled one: it is viewed, printed and sent, never
+    // drilled, backed up, restored or edited, so it keeps the office menu.
     if (derivedWell) {
-        LoadMenuResource(kDrillingMenuId);
         derivedWellAsOffice = true;
         return;
     }

@@ -1,5 +1,5 @@
-// The New and Plug Back commands: the open well's windows and device links close, then the New
-// Well File dialog runs in the command's mode.
+// The New and Plug Back commands: the device links close, then the New Well File dialog runs in
+// the command's mode; the open well's windows close only once the new well is made.
 #include "app/LogWindow.h"
 #include "app/shell/NewFileDlg.h"
 #include "platform/sys/Clock.h"
@@ -18,9 +18,6 @@ void RunNewFileDialog(LogWindow& w, int mode)
         ui::Beep();
         return;
     }
-    if (mode == NewFileDlg::kNewWell && w.mailHelperRunning)
-        w.CloseMailHelper();
-    w.CloseOpenWellWindows();
     if (w.drillingMode) {
         if (w.customWits)
             w.CmCustomWits();

@@ -76,6 +76,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
         ReportWriteFailure(params.path, written);
         return 0;
     }
+    CloseOpenWellWindows();
 
     const std::string previousFolder = wellFolder;
     const std::string previousBase = wellBaseName;

@@ -137,6 +137,7 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
     // the well and its drilling as they were.
     if (kickOff != currentDepth && !ConfirmDepthCorrection(kickOff))
         return 0;
+    CloseOpenWellWindows();
     if (drillingMode) {
         if (driller)
             ClearLagHistory(*driller);

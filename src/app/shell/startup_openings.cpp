@@ -2,6 +2,7 @@
 #include "app/LogWindow.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/shell/CommandLine.h"
 #include "app/commands/CommandIds.h"
@@ -12,6 +13,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
+#include "transfer/live/LiveWellSettings.h"
 #include "app/shell/TimerIds.h"
 #include "app/shell/Contains.h"
 
@@ -42,7 +44,10 @@ StartupOpenings LogWindow::PlanStartupOpenings()
     if (ProcessCommandLine().openCount > 0)
         ForgetCommandLine(commandLinePath);
     // Only the first copy consumes the marker: a later copy must not take the first one's.
-    reopenLast = firstCopy && !ConsumeExitMarker();
+    // Every run writes the start-up file, so without one no earlier run can have crashed (the
+    // start script's first start, which names the demo well, is asked nothing).
+    const bool startupFileMissing = !sys::Exists(sys::JoinPath(dataFolder, "startup.ini"));
+    reopenLast = firstCopy && !ConsumeExitMarker() && !startupFileMissing;
 
     if (!firstCopy && !developerSwitch && Contains(commandLinePath, "dv_")) {
         ui::MessageBox(kCloseCopiesText, commandLinePath);
@@ -57,9 +62,17 @@ StartupOpenings LogWindow::PlanStartupOpenings()
 
     if (!plan.commandLineWell.empty() && !reopenLast)
         return plan;
+    // A privileged user follows every shared well: when the last one has gone from its folder,
+    // the newest well there opens in its place.
+    if (const std::optional<std::string> last = startupFileMissing ? std::nullopt : StartupIniWell();
+        last && !sys::Exists(*last) && IsPrivilegedLiveUser(liveWells, userName)) {
+        if (std::string newest; FindNewestWellFile(*last, newest) == 1) {
+            plan.lastWell = newest;
+            return plan;
+        }
+    }
     // Without a start-up file the reading itself has opened the sample well or run the Open
     // command; a second opening would ask the user again.
-    const bool startupFileMissing = !sys::Exists(sys::JoinPath(dataFolder, "startup.ini"));
     const bool named = LoadStartupIni() && !dvwPath.empty();
     if (startupFileMissing)
         return plan;

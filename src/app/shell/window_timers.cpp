@@ -25,6 +25,7 @@ struct TimerEntry {
 constexpr TimerEntry kTimers[] = {
     {kGasMonitorTimer, &LogWindow::GasMonitorTick},
     {kDrillingTimer, &LogWindow::DrillingTick},
+    {kRemoteMonitorTimer, &LogWindow::RemoteMonitorTick},
     {kWitsTimer, &LogWindow::WitsTick},
     {kHousekeepingTimer, &LogWindow::HousekeepingTick},
     {kCustomWitsTimer, &LogWindow::CustomWitsTick},
@@ -102,6 +103,12 @@ void LogWindow::DrillingTick()
         rigClock->Tick(rigClock->offBottom);
     if (drilling.depthPulsePending)
         drilling.CompleteDepthStep();
+}
+
+void LogWindow::RemoteMonitorTick()
+{
+    if (remoteMonitorOn)
+        (void)TakeReceivedPackages(receiveFolder);
 }
 
 void LogWindow::WitsTick()

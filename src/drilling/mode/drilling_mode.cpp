@@ -174,6 +174,7 @@ void DrillingHost::SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed)
     (void)w.driller->Init(settings);
     w.drillingMode = true;
     fieldMode = true;
+    w.RestoreUpdatePackageSettings();
 
     RestoreDrillingSettings(w, settings);
     StartDeviceLinks(settings);
@@ -265,6 +266,9 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
         backupButton.reset();
     }
     StopDeviceLinks(settings);
+    // The mail program mails the drilling alarms: it is told to close with the mode.
+    if (w.mailHelperRunning)
+        w.CloseMailHelper();
 
     w.driller.reset();
     w.drillingMode = false;

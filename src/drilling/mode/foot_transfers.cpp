@@ -33,7 +33,8 @@ void Driller::MirrorAndBackUp(int32_t depth)
         if (w.witsLink)
             services.CopyToLiveUpdateFolder(w, ".dvx");
     }
-    if (w.remoteMonitorOn && EveryFeet(depth, updatePackageIntervalFt))
+    // The rig sends when its set-up says so; the remote monitor is the receiving side's.
+    if (w.sendInDrillingMode && EveryFeet(depth, updatePackageIntervalFt))
         services.BuildUpdatePackage(w);
 
     if (w.unmannedMode && depth % kUnmannedBackupFt == 0) {

@@ -27,8 +27,15 @@ public:
 
     DV_LIVEDLG(LogWindow& owner, int resourceId);
 
-    // Lists the wells the user may follow, keeps them in the profile and selects the open well.
+    // Lists the wells the user may follow, keeps them in the profile and selects the open well;
+    // with none, the list's one line says why.
     void FillWellList();
+    // The transfer tick's look into the shared folders: a well that appeared since the list was
+    // filled fills it again.
+    void RescanSharedFolders();
+    // Stands the bar in the top right of the log heading, within the view, and keeps its
+    // drop-down list inside the window.
+    void PlaceOverHeading();
     // The wells of the shared folders the user may see, added to paths; their number.
     int ScanSharedFolders(std::string_view user, std::vector<std::string>& paths);
     // 1 when the followed well stays on the list: it is the open well or it changed within
@@ -49,6 +56,7 @@ public:
     int32_t lastDepth = 0;
     std::string modTimeText;
     int matchedIndex = 0;                 // the list entry of the open well
+    std::vector<std::string> listedWells; // the paths the list offers, in its order
     gfx::Font listFont;                   // the list's font, chosen from the log's text size
 
 protected:
@@ -56,6 +64,9 @@ protected:
 
 private:
     void WellChosen();
+    // The wells the user may see in the shared folders, or followed when there is no such well.
+    std::vector<std::string> WellsToOffer();
+    std::string EmptyListReason() const;
 
     LogWindow& owner_;
 };

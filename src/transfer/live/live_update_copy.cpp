@@ -1,6 +1,7 @@
 // Update Now of the live update configuration: the well's files into the live-update folder.
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 
@@ -23,15 +24,28 @@ void WellTransfer::UpdateLiveFolderNow(bool withWits)
                        "");
         return;
     }
+    std::string failed;
     for (const char* extension : kLiveUpdateFiles)
-        (void)CopyWellFileToFolder(extension, {});
+        if (!CopyWellFileToFolder(extension, {}))
+            failed += "\n" + w.wellBaseName + extension;
     if (withWits) {
         std::string tag;
         MakeDateTag(tag, false);
         const std::string name = w.wellBaseName + tag + ".wit";
+        const std::string source = sys::JoinPath(w.witsFolder, name);
         const std::string target = sys::JoinPath(w.shareSendFolder, name);
         (void)sys::ClearReadOnly(target);
-        (void)sys::CopyFile(sys::JoinPath(w.witsFolder, name), target, true);
+        if (sys::Exists(source)) {
+            if (const sys::Result copied = sys::CopyFile(source, target, true); !copied)
+                failed += "\n" + name;
+        }
+    }
+    // A full or read-only share folder keeps the office's copy old: that is said, by file.
+    if (!failed.empty()) {
+        ui::MessageBox("Files Not Updated: these could not be written to\n" + w.shareSendFolder +
+                           failed,
+                       "");
+        return;
     }
     ui::MessageBox("Files Updated", "");
 }

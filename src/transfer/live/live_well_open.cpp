@@ -56,9 +56,6 @@ int WellTransfer::OpenLiveWell(const std::string& path)
     }
     w.captionText.clear();
     w.LoadHeaderSummary();
-    w.windowTitle = "Drevano    " + w.captionText + "  Last Updated " + w.lastUpdateText;
-    if (w.surface)
-        w.surface->SetCaption(w.windowTitle);
     // A shared well keeps its WITS day files and pictures beside it.
     w.witsFolder = w.wellFolder;
     w.pictureFolder = sys::JoinPath(w.wellFolder, kPictureFolderName);
@@ -68,6 +65,8 @@ int WellTransfer::OpenLiveWell(const std::string& path)
     w.LoadReportDepths();
     w.ScanGasAndDescribedDepths();
     w.sharedWellTimeZone = w.siteProfile == kLiveEasternProfile ? 0 : w.HeaderTimeZoneOffset();
+    // The caption tells when the rig last wrote the well, as every later reload does.
+    ShowSharedWellUpdate();
     (void)w.WriteUserLoginLine(false);
     w.RebuildMenu(-1);
     return 1;

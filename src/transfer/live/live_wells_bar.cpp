@@ -2,6 +2,8 @@
 #include "transfer/live/DV_LIVEDLG.h"
 
 #include <algorithm>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QWidget>
 
 #include "app/LogWindow.h"
@@ -64,6 +66,7 @@ DV_LIVEDLG::DV_LIVEDLG(LogWindow& owner, int)
 
 void DV_LIVEDLG::SetupWindow()
 {
+    PlaceOverHeading();
     LogWindow& w = owner_;
     listFont = LiveBarFontFor(w.rowHeight, w.charWidth, w.screenWidth);
     if (QWidget* list = Control(kWellList))
@@ -79,19 +82,18 @@ void DV_LIVEDLG::SetupWindow()
 void DV_LIVEDLG::WellChosen()
 {
     const int index = GetSelIndex(kWellList);
-    if (index < 0 || static_cast<std::size_t>(index) >= kFollowedWellSlots)
+    // The line that says why the list is empty opens nothing.
+    if (index < 0 || static_cast<std::size_t>(index) >= listedWells.size())
         return;
-    // The path is copied out: the opening refills nothing, but the profile may change under it.
-    const std::string path(FixedText(owner_.userProfile.recentWells[index]));
+    // The path is copied out: the opening refills the list.
+    const std::string path = listedWells[static_cast<std::size_t>(index)];
     owner_.OpenLiveWell(path);
 }
 
-void DV_LIVEDLG::FillWellList()
+std::vector<std::string> DV_LIVEDLG::WellsToOffer()
 {
     LogWindow& w = owner_;
-    USERPROFILE& profile = w.userProfile;
-    ClearList(kWellList);
-
+    const USERPROFILE& profile = w.userProfile;
     // Only the configured lists let a user look into the shared folders; anyone else keeps
     // the wells already followed.
     const bool scans = IsPrivilegedLiveUser(w.liveWells, w.userName) ||
@@ -108,6 +110,59 @@ void DV_LIVEDLG::FillWellList()
                 candidates.push_back(path);
         }
     }
+    return candidates;
+}
+
+std::string DV_LIVEDLG::EmptyListReason() const
+{
+    const LogWindow& w = owner_;
+    const std::string root = LiveWellRoot(w.liveWells, w.userName);
+    if (root.empty())
+        return "No live wells: no shared root folder is set";
+    if (!IsPrivilegedLiveUser(w.liveWells, w.userName) &&
+        LiveClientCode(w.liveWells, w.userName).empty())
+        return "No live wells: " + w.userName + " has no client code and follows no well";
+    return "No live wells in " + root +
+           ": a well's folder needs a name of more than 5 characters (or the client code) and "
+           "a .dvw file changed within five days";
+}
+
+void DV_LIVEDLG::RescanSharedFolders()
+{
+    for (const std::string& path : WellsToOffer())
+        if (std::find(listedWells.begin(), listedWells.end(), path) == listedWells.end() &&
+            RetireStaleWell(path)) {
+            FillWellList();
+            return;
+        }
+}
+
+void DV_LIVEDLG::PlaceOverHeading()
+{
+    QWidget* bar = Window();
+    const QWidget* view = bar->parentWidget();
+    if (!view)
+        return;
+    constexpr int kMargin = 2;
+    const int viewWidth = view->width();
+    // The dialog keeps the size its resource gives; the bar takes no more than the view has.
+    bar->setFixedWidth(std::max(1, std::min(bar->width(), viewWidth - 2 * kMargin)));
+    // The heading's left part holds the well's file lines; the bar takes its right end.
+    const int right = std::min<int>(owner_.logWidth > 0 ? owner_.logWidth : viewWidth, viewWidth);
+    const int x = std::max(kMargin, right - bar->width() - kMargin);
+    bar->move(x, kMargin);
+    if (auto* list = qobject_cast<QComboBox*>(Control(kWellList))) {
+        list->resize(bar->width(), list->height());
+        list->view()->setMaximumWidth(std::max(1, viewWidth - x - kMargin));
+    }
+}
+
+void DV_LIVEDLG::FillWellList()
+{
+    LogWindow& w = owner_;
+    USERPROFILE& profile = w.userProfile;
+    ClearList(kWellList);
+    const std::vector<std::string> candidates = WellsToOffer();
 
     // The profile holds 50 wells: the first 50 kept are followed, the rest wait for a later fill.
     std::vector<std::string> kept;
@@ -124,19 +179,18 @@ void DV_LIVEDLG::FillWellList()
 
     const std::string openWell = sys::UpperAscii(w.wellBaseName);
     int matched = -1;
-    if (kept.empty())
-        kept.emplace_back();
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const std::string& path = kept[i];
+    listedWells.clear();
+    for (const std::string& path : kept) {
+        if (!sys::Exists(path))
+            continue;
         (void)ReadWellSummary(path);
-        const std::string line = BarLine(w.BaseNameOfPath(path));
-        const bool exists = !path.empty() && sys::Exists(path);
-        if (exists && !openWell.empty() &&
-            sys::UpperAscii(path).find(openWell) != std::string::npos)
-            matched = static_cast<int>(i);
-        if (exists)
-            AddString(kWellList, line);
+        if (!openWell.empty() && sys::UpperAscii(path).find(openWell) != std::string::npos)
+            matched = static_cast<int>(listedWells.size());
+        AddString(kWellList, BarLine(w.BaseNameOfPath(path)));
+        listedWells.push_back(path);
     }
+    if (listedWells.empty())
+        AddString(kWellList, EmptyListReason());
     matchedIndex = std::max(matched, 0);
     SetSelIndex(kWellList, matchedIndex);
 }

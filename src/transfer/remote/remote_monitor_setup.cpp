@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
+#include "app/shell/TimerIds.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kSetupMonitorTimer = 1;
 constexpr const char* kNoFolderChosen = "Not Selected";
 // The shown defaults of numbers that are missing or too small.
 constexpr int32_t kShownSeconds = 60;
@@ -120,7 +120,7 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
     w.InvalidateWindow(true);
     (void)w.SaveTransferSettings(settings);
     if (remoteMonitorOn && w.timers)
-        w.timers->SetTimer(kSetupMonitorTimer, RemoteMonitorTimerMs(settings.updateInterval));
+        w.timers->SetTimer(kRemoteMonitorTimer, RemoteMonitorTimerMs(settings.updateInterval));
     if (!transfer::NamesNoFolder(receiveFolder)) {
         // One level only: a mistyped path above it is not made on the way.
         const std::string made = transfer::FolderInDataFolder(w.dataFolder, receiveFolder);

@@ -100,8 +100,11 @@ void WellTransfer::RefreshSharedWell(int32_t depthBefore)
         w.LoadMemos();
     if (w.currentDepth % 2 == 0 && w.currentDepth != depthBefore)
         ReloadDepthIndexes();
-    if (TakeInArrivedPictures())
-        w.InvalidateWindow(false);
+    (void)TakeInArrivedPictures();
+    // The rows read are drawn again at once, not when the user next scrolls past them.
+    w.reloadWellData = true;
+    w.renderPending = true;
+    w.InvalidateWindow(false);
 }
 
 void WellTransfer::ShowSharedWellUpdate()

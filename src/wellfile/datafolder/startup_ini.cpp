@@ -1,4 +1,6 @@
 // The start-up file "startup.ini" of the data folder: the last well and the window placement.
+#include <optional>
+
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -54,6 +56,30 @@ int WellStore::SaveStartupIni(std::string_view path)
     return SaveRecordFile(StartupIniPath(w), text.data(), text.size()) ? 1 : 0;
 }
 
+namespace {
+
+// The well a start-up file's text names, as a path of this machine; nothing when it names none.
+std::optional<std::string> WellNamedIn(const std::string& text, const std::string& dataFolder)
+{
+    if (text.size() < kShortestStartupText)
+        return std::nullopt;
+    const std::size_t start = text.find_first_not_of("\r\n");
+    if (start == std::string::npos)
+        return std::nullopt;
+    const std::string lastWell = text.substr(start, text.find_first_of("\r\n", start) - start);
+    // A bare name is a well of the data folder; stored Windows paths map onto this machine.
+    const bool fullPath = lastWell.find_first_of("\\/") != std::string::npos;
+    return fullPath ? sys::NativePath(lastWell) : sys::JoinPath(dataFolder, lastWell);
+}
+
+} // namespace
+
+std::optional<std::string> WellStore::StartupIniWell()
+{
+    const std::optional<std::string> text = sys::ReadWholeFile(StartupIniPath(win()));
+    return text ? WellNamedIn(*text, win().dataFolder) : std::nullopt;
+}
+
 int WellStore::LoadStartupIni()
 {
     LogWindow& w = win();
@@ -63,22 +89,14 @@ int WellStore::LoadStartupIni()
         (void)OpenSampleWell();
         return 1;
     }
-    if (text->size() < kShortestStartupText)
+    const std::optional<std::string> path = WellNamedIn(*text, w.dataFolder);
+    if (!path)
         return 0;
-    const std::size_t start = text->find_first_not_of("\r\n");
-    if (start == std::string::npos)
-        return 0;
-    const std::string lastWell = text->substr(start, text->find_first_of("\r\n", start) - start);
-
-    // A bare name is a well of the data folder; stored Windows paths map onto this machine.
-    const bool fullPath = lastWell.find_first_of("\\/") != std::string::npos;
-    const std::string path =
-        fullPath ? sys::NativePath(lastWell) : sys::JoinPath(w.dataFolder, lastWell);
-    if (sys::Exists(path)) {
-        dvwPath = path;
+    if (sys::Exists(*path)) {
+        dvwPath = *path;
         return 1;
     }
-    ui::MessageBox(path, "File Not Found");
+    ui::MessageBox(*path, "File Not Found");
     w.siteProfile = 10;
     dvwPath = sys::JoinPath(w.dataFolder, "DV_DEMO.dvw");
     return 1;

@@ -64,15 +64,6 @@ void FillSampleGaps(std::span<WITSSAMPLE> batch)
 
 namespace {
 
-// The second copy of the transfer setup: replaces an older copy, and is left read-only so that
-// nothing at the far end edits it.
-void LeaveReadOnlyCopy(const std::string& path, const std::string& folder)
-{
-    const std::string copy = sys::JoinPath(folder, sys::NameOf(path));
-    if (sys::CopyFile(path, copy, true))
-        (void)sys::MarkReadOnly(copy);
-}
-
 // Writes each sample at its slot, a run of samples at consecutive slots in one write. Slot 0
 // marks an empty sample; a slot past the day would grow the file beyond a day. False when a
 // write did not go through whole.
@@ -152,8 +143,6 @@ int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_
             return 0;
         }
     }
-    if (w.copyFilesSwitches[0] && w.copyFilesSwitches[1] && !w.copyFilesFolder.empty())
-        LeaveReadOnlyCopy(file, w.copyFilesFolder);
     return 1;
 }
 

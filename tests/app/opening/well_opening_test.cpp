@@ -3,6 +3,7 @@
 
 #include "support/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
+#include "app/commands/MainMenuIds.h"
 #include "platform/ui/ScrollBar.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
@@ -87,7 +88,9 @@ TEST(ScrollPosition, TopAtTheMiddleOfA1000To3000WellIs51)
     EXPECT_EQ(LogWindow::ScrollPositionForTop(1000, 1000, 1000), 1);
 }
 
-TEST_F(WellOpeningTest, DerivedWellInAWellSiteGetsTheDrillingMenuWithDrillingOff)
+// The TVD log's well (as the TVD command's second copy opens it from a drilling well): viewed
+// only, with none of the logging commands and the depth edits and Drilling grayed.
+TEST_F(WellOpeningTest, DerivedWellInAWellSiteOpensReadOnlyForLogging)
 {
     const std::string path = MakeWell("~tvd", 1000, 3000);
     WELLSETTINGS settings{};
@@ -97,9 +100,16 @@ TEST_F(WellOpeningTest, DerivedWellInAWellSiteGetsTheDrillingMenuWithDrillingOff
     auto window = OpenWindow();
 
     window->OpenWell(path);
+    window->RefreshMenu();
 
-    EXPECT_EQ(window->menuResource, 3);
-    EXPECT_TRUE(menu_->Contains(kCmEnterLithology)); // "&Lithology...", only in the drilling menu
+    EXPECT_EQ(window->menuResource, kOfficeMenuId);
+    for (const int absent : {kCmPlugBack, kCmRestore, kCmFileNew, kCmEnterLithology,
+                             kCmEnterRates, kCmAddNote})
+        EXPECT_FALSE(menu_->Contains(absent)) << absent;
+    for (const int grayed : {kCmCorrectFileDepth, kCmAdjustFileDepth, kCmDrilling}) {
+        ASSERT_TRUE(menu_->Contains(grayed)) << grayed;
+        EXPECT_FALSE(menu_->IsEnabled(grayed)) << grayed;
+    }
     EXPECT_FALSE(window->drillingMode);
     EXPECT_TRUE(window->derivedWellAsOffice);
     EXPECT_EQ(Journal().find("Open "), std::string::npos); // derived wells are not journaled

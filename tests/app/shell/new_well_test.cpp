@@ -5,6 +5,7 @@
 
 #include "app/shell/NewFileDlg.h"
 #include "app/shell/NewWellFiles.h"
+#include "curves/elog/CURVERECORD.h"
 #include "drilling/Driller.h"
 #include "entry/memos/DVMEMO.h"
 #include "platform/sys/FileSearch.h"
@@ -197,6 +198,29 @@ TEST_F(NewWell, ANewWellThatCannotBeWrittenLeavesThePreviousWellOpenAndInPlace)
     EXPECT_TRUE(sys::Exists(previous));
     EXPECT_EQ(window->dvwPath, previous);
     EXPECT_FALSE(sys::Exists(DataFile("archives/previous/previous.dvw")));
+}
+
+// The dialog cancelled leaves the open well as it was: its e-log curves stay loaded.
+TEST_F(NewWell, ACancelledNewOrPlugBackKeepsTheWellsCurves)
+{
+    std::vector<CURVERECORD> curves(1101);
+    for (std::size_t d = 0; d < curves.size(); ++d) {
+        curves[d].values[0] = static_cast<float>(d);
+        curves[d].values[1] = 50;
+    }
+    temp_.WriteRecords<CURVERECORD>("wells/base.dvc", curves);
+    auto window = WindowWith(MakeWell("base", 1000, 1100));
+    ASSERT_NE(window->curves, nullptr) << window->curvePath;
+
+    for (const int mode : {D::kNewWell, D::kPlugBack}) {
+        dialogs_.Script(Cancel);
+        if (mode == D::kPlugBack)
+            window->CmPlugBack();
+        else
+            window->CmFileNew();
+        EXPECT_NE(window->curves, nullptr) << mode;
+        EXPECT_EQ(window->curvePath, WellPath("base.dvc")) << mode;
+    }
 }
 
 struct RefusedCase {

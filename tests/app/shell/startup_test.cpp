@@ -9,6 +9,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/TimerHost.h"
+#include "support/WellBuilder.h"
 
 namespace {
 
@@ -32,6 +33,54 @@ TEST_F(Startup, WithNoStartupFileAndNoWellTheOpenDialogRunsOnce)
     EXPECT_TRUE(plan.commandLineWell.empty());
     EXPECT_TRUE(plan.lastWell.empty());
     EXPECT_FALSE(plan.openCommand) << "the reading of the start-up file has asked already";
+}
+
+// A newcomer's first start: the start script has put the demo well into the data folder and
+// names it; no start-up file and no exit marker are there yet.
+TEST_F(Startup, AFirstStartOpensTheCommandLineWellWithoutAsking)
+{
+    const std::string demo = DataFile("DEMO.dvw");
+    temp_.WriteRecords<RECORD>("program/DEMO.dvw", WellBuilder(1000, 1400).Records());
+    ProcessCommandLine().path = demo;
+
+    auto window = SetUpWindow();
+    window->Initialize();
+
+    EXPECT_TRUE(fileDialogs_.FileRequests().empty()) << "no Open dialog";
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_EQ(window->dvwPath, demo);
+    EXPECT_TRUE(window->wellFileOpen);
+    EXPECT_FALSE(window->reopenLast) << "a first start is no crash";
+    EXPECT_FALSE(window->drillingMode);
+}
+
+// A privileged user follows every shared well: the last well gone from its shared folder, the
+// newest well written there opens in its place; anyone else is told the well was not found.
+TEST_F(Startup, APrivilegedUsersLastWellGoneOpensTheNewestWellOfItsFolder)
+{
+    (void)sys::CreateFolders(temp_.File("shared"));
+    WriteFile(temp_.File("shared/OLD.dvw"), "old");
+    WriteFile(temp_.File("shared/NEW.dvw"), "new");
+    const timespec older[2] = {{0, UTIME_OMIT}, {1000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, temp_.File("shared/OLD.dvw").c_str(), older, 0), 0);
+    WriteFile(DataFile("startup.ini"), temp_.File("shared/GONE.dvw") +
+                                           "\nLeft=10\nTop=10\nWidth=800\nHeight=600\nEnd=988\n");
+
+    for (const bool privileged : {true, false}) {
+        boxes_.Clear();
+        auto window = SetUpWindow();
+        window->liveWells.privilegedUsers.clear();
+        if (privileged)
+            window->liveWells.privilegedUsers.push_back(window->userName);
+        const StartupOpenings plan = window->PlanStartupOpenings();
+        if (privileged) {
+            EXPECT_EQ(plan.lastWell, temp_.File("shared/NEW.dvw"));
+            EXPECT_TRUE(boxes_.Boxes().empty());
+        } else {
+            ASSERT_EQ(boxes_.Boxes().size(), 1u);
+            EXPECT_EQ(boxes_.Boxes()[0].caption, "File Not Found");
+        }
+    }
 }
 
 TEST_F(Startup, AfterACrashTheLastWellIsReopenedBesideTheCommandLineWell)

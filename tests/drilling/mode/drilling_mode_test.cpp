@@ -122,6 +122,22 @@ TEST_F(DrillingMode, SwitchingOffStoresTheDrillingValuesInTheSettingsRecord)
     EXPECT_EQ(s.reserved4682[7], 0x77);
 }
 
+// The mail program started for the drilling alarms is told to close when the mode ends.
+TEST_F(DrillingMode, SwitchingOffTellsARunningMailProgramToClose)
+{
+    Open(MakeWell("well", WELLSETTINGS{}));
+    window_->CmDrilling();
+    ASSERT_TRUE(window_->drillingMode);
+    window_->mailHelperRunning = true;
+    temp_.WriteBytes("program/mailmsg.txt", "an alarm waiting");
+
+    window_->CmDrilling();
+
+    EXPECT_FALSE(window_->mailHelperRunning);
+    EXPECT_NE(temp_.ReadBytes("program/mailcmd.txt").find("DREVANO CLOSE"), std::string::npos);
+    EXPECT_FALSE(temp_.Exists("program/mailmsg.txt"));
+}
+
 TEST_F(DrillingMode, AntiBounceOver100AndStoppedWitsPumpsAreStoredAsZero)
 {
     struct Case {

@@ -5,6 +5,7 @@
 #include "DrillingFixture.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "drilling/mode/BackupButton.h"
+#include "wellfile/datafolder/REMOTEMONCFG.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(FootTransfers, UnmannedEveryTwoHundredFeetBacksUpWithoutTakingTheDepth)
 TEST_F(FootTransfers, PackagesAndMirrorsGoOnlyAtEvenMultiplesOfTheirIntervals)
 {
     StartDrilling(kEnd);
-    window_->remoteMonitorOn = true;
+    window_->sendInDrillingMode = true;
     Drilling().updatePackageIntervalFt = 5;
     window_->liveUpdateOn = true;
     window_->liveUpdateIntervalFt = 15;
@@ -65,6 +66,35 @@ TEST_F(FootTransfers, PackagesAndMirrorsGoOnlyAtEvenMultiplesOfTheirIntervals)
               (std::vector<std::string>{"package 5010", "package 5020", "package 5030"}));
     EXPECT_EQ(CallsStartingWith("mirror"), std::vector<std::string>{"mirror .dvw 5010"})
         << "5025 is odd: the mirror waits for 5040";
+}
+
+// A rig restarted mid-well: the well reopens drilling and its packages go on at the interval the
+// Web Update set-up stored, built by the window's own package command.
+TEST_F(FootTransfers, ARigRestartGoesOnSendingUpdatePackagesAtTheStoredInterval)
+{
+    REMOTEMONCFG link{};
+    link.sendInDrillingMode = 1;
+    link.updateInterval = 10;
+    link.feetToSend = 50;
+    (void)sys::CreateFolders(temp_.File("program/sendfile"));
+    SetFixedText(link.destinationFolder, temp_.File("office/"));
+    ASSERT_EQ(window_->SaveTransferSettings(link), 1);
+    WELLSETTINGS settings{};
+    settings.drillingModeOn = 1;
+    window_->services = std::make_unique<DrillingServices>();
+
+    Open(MakeWell("well", settings));
+
+    ASSERT_TRUE(window_->drillingMode) << "the opening restores drilling mode";
+    EXPECT_EQ(Drilling().updatePackageIntervalFt, 10);
+    EXPECT_EQ(Drilling().packageFeetToSend, 50);
+    DrillTo(kEnd + 9);
+    EXPECT_FALSE(sys::Exists(DataFile("sendfile/remote/well.DV_")));
+    DrillFoot();
+    EXPECT_TRUE(sys::Exists(DataFile("sendfile/remote/well.DV_")))
+        << "at the tenth foot the update package is built";
+    EXPECT_EQ(temp_.ReadRecords<RECORD>("program/sendfile/well.501").size(), 26u)
+        << "with the last 50 ft of records";
 }
 
 TEST_F(FootTransfers, AZeroLagTimeIsToldEveryTenFeet)

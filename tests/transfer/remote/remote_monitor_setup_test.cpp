@@ -1,10 +1,13 @@
 // The remote monitor set-up (dialog 9) and its start at the well opening: what the dialog shows
 // in and out of drilling mode, what OK stores in "dvdlcfg.cfg", the window and the drilling
 // state, and the refusal in a second running copy of the program.
+#include "app/shell/TimerIds.h"
 #include "drilling/Driller.h"
 #include "platform/sys/RunningCopiesLock.h"
 #include "platform/ui/TimerHost.h"
 #include "support/PackedValue.h"
+#include "support/WellBuilder.h"
+#include "transfer/PackageArchive.h"
 #include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "transfer/remote/dLoadDlg.h"
@@ -61,7 +64,7 @@ TEST_F(RemoteMonitorSetup, AnOpeningStartsTheMonitorTheSettingsAskFor)
     auto window = OpenWindow();
     ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
     EXPECT_TRUE(window->remoteMonitorOn);
-    EXPECT_EQ(window->timers->Period(1), 30000);
+    EXPECT_EQ(window->timers->Period(kRemoteMonitorTimer), 30000);
     EXPECT_EQ(window->receiveFolder, "/mnt/office/inbox/");
     EXPECT_EQ(window->destinationFolder, "/mnt/rig/");
     EXPECT_EQ(window->packageTargetPath, "/mnt/rig/");
@@ -72,7 +75,55 @@ TEST_F(RemoteMonitorSetup, AnOpeningStartsTheMonitorTheSettingsAskFor)
     WriteTransferSettings(settings);
     window->CmRemoteMonitor();
     window->CmRemoteMonitor();
-    EXPECT_EQ(window->timers->Period(1), 60000);
+    EXPECT_EQ(window->timers->Period(kRemoteMonitorTimer), 60000);
+}
+
+// The receiving station: the opening starts the monitor on either kind of station, its own
+// timer takes a package dropped into the receive folder at the next interval (a refused one
+// goes to quarantine with a message), and the gas monitor's timer is left as it was.
+TEST_F(RemoteMonitorSetup, TheMonitorsTimerTakesPackagesOnEitherKindOfStation)
+{
+    for (const bool office : {false, true}) {
+        SCOPED_TRACE(office ? "office" : "well site");
+        if (office)
+            StartingOffice();
+        const std::string inbox = temp_.File(office ? "inbox-office/" : "inbox-site/");
+        (void)sys::CreateFolders(inbox);
+        REMOTEMONCFG settings;
+        settings.startOnStartup = 1;
+        SetFixedText(settings.receiveFolder, inbox);
+        settings.updateInterval = 20;
+        WriteTransferSettings(settings);
+        auto window = OpenWindow();
+        window->timers->SetTimer(kGasMonitorTimer, 500);
+        ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
+        window->firstPaintPending = false;
+        ASSERT_TRUE(window->remoteMonitorOn);
+        EXPECT_EQ(window->timers->Period(kRemoteMonitorTimer), 20000);
+        EXPECT_EQ(window->timers->Period(kGasMonitorTimer), 500);
+
+        const std::string name = office ? "OFF" : "SITE";
+        temp_.WriteRecords<RECORD>("wells/" + name + ".dvw", WellBuilder(1000, 1200).Records());
+        ASSERT_TRUE(transfer::ZipPackage(inbox + name + ".dv_", {WellPath(name + ".dvw")}));
+        temp_.WriteBytes((office ? "inbox-office/" : "inbox-site/") + std::string("BAD.dv_"),
+                         "no archive at all");
+
+        window->EvTimer(kRemoteMonitorTimer);
+
+        EXPECT_FALSE(sys::Exists(inbox + name + ".dv_"));
+        EXPECT_EQ(temp_.ReadBytes("program/" + name + ".dvw"),
+                  temp_.ReadBytes("wells/" + name + ".dvw"));
+        EXPECT_FALSE(sys::Exists(inbox + "BAD.dv_"));
+        EXPECT_TRUE(sys::Exists(DataFile("quarantine/BAD.dv_")));
+        ASSERT_NE(window->messageWindow, nullptr) << "the refusal is told";
+        EXPECT_NE(window->messageText.find("BAD.DV_"), std::string::npos) << window->messageText;
+        EXPECT_TRUE(boxes_.Boxes().empty()) << "no box waits for an answer meanwhile";
+
+        window->CmRemoteMonitor();
+        EXPECT_FALSE(window->timers->IsRunning(kRemoteMonitorTimer));
+        EXPECT_EQ(window->timers->Period(kGasMonitorTimer), 500) << "the gas monitor polls on";
+        (void)sys::DeleteFile(DataFile("quarantine/BAD.dv_"));
+    }
 }
 
 TEST_F(RemoteMonitorSetup, ASecondRunningCopyRefusesTheMonitor)
@@ -138,7 +189,7 @@ TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
             EXPECT_EQ(window->driller->updatePackageIntervalFt, c.storedInterval);
             EXPECT_EQ(window->driller->packageFeetToSend, c.storedFeet);
         } else {
-            EXPECT_EQ(window->timers->Period(1), c.storedInterval * 1000) << "the running monitor";
+            EXPECT_EQ(window->timers->Period(kRemoteMonitorTimer), c.storedInterval * 1000) << "the running monitor";
         }
     }
 }

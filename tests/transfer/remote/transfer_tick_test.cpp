@@ -168,6 +168,31 @@ TEST_F(TransferTick, ASharedWellRewrittenShowsItsFileTimeAndNewDepthsWithinOneTi
     EXPECT_EQ(w.lastUpdateText, "12:00 PM,   3/4/2026  ");
 }
 
+// The rig's shared well, logged from the synchronised folder or followed on an office's live
+// wells bar: a write from outside is drawn again at the tick, with the file's time in the
+// caption.
+TEST_F(TransferTick, ASharedWellRewrittenIsRedrawnInBothModes)
+{
+    const sys::FakeClock clock(kTickNoon);
+    for (const bool office : {false, true}) {
+        SCOPED_TRACE(office ? "office live wells" : "shared folder");
+        SetInstallation("OFFICE INSTALLATION", office ? 1 : 0);
+        LogWindow& w = Open("DROPBOX/w", 1000, 2000);
+        ASSERT_TRUE(office ? w.sharedLiveWellView : w.sharedFolderMode);
+        w.sharedWellTimeZone = 0;
+        EXPECT_EQ(w.TransferTimerTick(), 1);
+        surface_.invalidations = 0;
+
+        Rewrite("DROPBOX/w", 1000, 2000, {2026, 3, 3, 2, 13, 7, 0, 0});
+        EXPECT_EQ(w.TransferTimerTick(), 1);
+
+        EXPECT_EQ(surface_.caption,
+                  "Drevano    " + WellPath("DROPBOX/w.dvw") + "  Last Updated  3-2-26  1:07 PM");
+        EXPECT_GE(surface_.invalidations, 1) << "the rows read are drawn again";
+        EXPECT_TRUE(w.reloadWellData);
+    }
+}
+
 TEST_F(TransferTick, TheExtendedBufferGrowsAtWholeThousandsOfFeet)
 {
     LogWindow& w = Open("DROPBOX/w", 1000, 3998);

@@ -1,8 +1,6 @@
 // The WITS day file: its creation with every slot stamped, the writes at the samples' slots
-// with the gap fill, the refusal of files that are not a whole day and the read-only copy.
+// with the gap fill and the refusal of files that are not a whole day.
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <vector>
@@ -217,24 +215,6 @@ TEST_F(WitsDayFile, AGivenPathIsWrittenInPlaceOfTodaysFile)
     EXPECT_FALSE(temp.Exists("data/wits/test@3-05-24.wit"));
     EXPECT_EQ(temp.ReadBytes("data/wits/other@3-04-24.wit").substr(1716832, 208),
               BytesOf(Sample(13, 45, 27, 5000)));
-}
-
-TEST_F(WitsDayFile, WithBothCopySwitchesOnEveryWriteLeavesAReadOnlyCopy)
-{
-    (void)sys::CreateFolders(temp.File("copy"));
-    window.copyFilesFolder = temp.File("copy/");
-    window.copyFilesSwitches = {true, false};
-    ASSERT_EQ(Save({}, true), 1);
-    EXPECT_FALSE(temp.Exists("copy/test@3-05-24.wit"));
-
-    window.copyFilesSwitches = {true, true};
-    ASSERT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 1);
-    ASSERT_EQ(Save({Sample(13, 45, 33, 5001)}, false), 1);
-    EXPECT_EQ(temp.ReadBytes("copy/test@3-05-24.wit"),
-              temp.ReadBytes("data/wits/test@3-05-24.wit"));
-    struct stat st {};
-    ASSERT_EQ(::stat(temp.File("copy/test@3-05-24.wit").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH), 0u);
 }
 
 TEST_F(WitsDayFile, TheRemoteStagingFileHoldsTheLatestBatchGapsFilled)
