@@ -7,7 +7,6 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/dialogs/NumberBox.h"
 #include "charts/WitsChartConfig.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -15,6 +14,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/NumberBox.h"
 #include "charts/WitsChartHeadings.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "entry/MemoDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

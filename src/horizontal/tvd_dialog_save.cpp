@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "horizontal/TvdDlg.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -18,6 +19,26 @@ constexpr float kTvdStep = 100.0f;
 constexpr float kVerticalSectionStep = 500.0f;
 constexpr const char* kNoTvd =
     "No TVD entered: the station is not saved.\nEnter its TVD and SAVE again.";
+
+// What a station's boxes may hold at all; the limits of this program's surveys (the steepest
+// inclination, a TVD above its MD) are told in their own words before these.
+bool StationNumbersHold(ui::Dialog& dialog)
+{
+    constexpr double deepest = LogWindow::kDeepestRecordDepth;
+    const NumberBox boxes[] = {
+        {TvdDlg::kMd, "MD", 0, deepest, false},
+        {TvdDlg::kInclination, "INCL", 0, kHighestInclination, false, true},
+        {TvdDlg::kAzimuth, "AZM", 0, 360, false, true},
+        {TvdDlg::kTvd, "TVD", 0, deepest, false, true},
+        {TvdDlg::kVerticalSection, "VERT SECT", -deepest, deepest, false, true},
+        {TvdDlg::kDogLeg, "DOG LEG SEVERITY", 0, 180, false, true},
+    };
+    for (const NumberBox& box : boxes) {
+        if (!NumberBoxHolds(dialog, box))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -51,6 +72,8 @@ void TvdDlg::CmSave()
         !CheckVsRange(entry.verticalSection, lastSavedVerticalSection_))
         return;
     entry.dogLeg = EditValue(kDogLeg);
+    if (!StationNumbersHold(*this))
+        return;
     // Without a TVD there is no station: the entry stays for the logger to complete.
     if (entry.tvd == 0) {
         ui::MessageBox(kNoTvd, "TVD Data Error");

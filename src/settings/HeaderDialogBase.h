@@ -27,6 +27,9 @@ protected:
     // Fills the edits, the unique ID and the banner line.
     void ShowTexts(const HeaderTexts& texts);
     std::string TypedText(const HeaderField& field) const;
+    // The depth and elevation boxes hold numbers in their ranges; the first that does not is
+    // refused, keeping its text.
+    bool NumbersHold();
     // Outside drilling mode the box goes and the option is off; while drilling the box shows the
     // option, or is checked and fixed when `forcedOn`.
     void SetUpStampOption(bool forcedOn);

@@ -138,6 +138,8 @@ protected:
     bool CanClose() override;
 
 private:
+    // The shown number boxes hold numbers in their ranges; the first that does not is refused.
+    bool NumbersHold();
     // The scale mode radio of a mode; modes outside 1 to 4 show as the first.
     static int RadioOfScaleMode(int32_t mode);
     // Custom tracks are offered under every site profile but 16.

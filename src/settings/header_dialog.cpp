@@ -158,6 +158,8 @@ void HeaderDlg::ReadFields()
 
 void HeaderDlg::CmSave()
 {
+    if (!NumbersHold())
+        return;
     ReadFields();
     // A header that did not reach the file is not applied: the window keeps what the file says.
     if (!owner_.SaveWellHeader(header_))

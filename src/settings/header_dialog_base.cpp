@@ -4,6 +4,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
+#include "platform/ui/dialogs/NumberBox.h"
 
 namespace {
 
@@ -11,6 +12,23 @@ using namespace header_control;
 
 // The unique ID shows at most this much.
 constexpr int kUniqueIdChars = 15;
+
+// Deeper than any well is drilled; elevations from below the deepest dry land to above the
+// highest rig. Each box may be empty and may carry its foot mark or "ft" and thousands commas.
+constexpr double kDeepestHeaderDepth = 60000;
+constexpr double kLowestElevation = -2000;
+constexpr double kHighestElevation = 30000;
+constexpr std::string_view kHeaderNumberMarks = "',ftFT";
+
+constexpr NumberBox kHeaderNumberBoxes[] = {
+    {kStartDepth, "START DEPTH", 0, kDeepestHeaderDepth, false, true, kHeaderNumberMarks},
+    {kEndDepth, "END DEPTH", 0, kDeepestHeaderDepth, false, true, kHeaderNumberMarks},
+    {kGroundLevel, "G.L.", kLowestElevation, kHighestElevation, false, true, kHeaderNumberMarks},
+    {kKellyBushing, "K.B.", kLowestElevation, kHighestElevation, false, true,
+     kHeaderNumberMarks},
+    {kOffsetElogKb, "OFFSET ELOG KB", kLowestElevation, kHighestElevation, false, true,
+     kHeaderNumberMarks},
+};
 
 } // namespace
 
@@ -37,6 +55,15 @@ void HeaderDialogBase::ShowTexts(const HeaderTexts& texts)
 std::string HeaderDialogBase::TypedText(const HeaderField& field) const
 {
     return edits_[HeaderFieldIndex(field.control)]->GetText();
+}
+
+bool HeaderDialogBase::NumbersHold()
+{
+    for (const NumberBox& box : kHeaderNumberBoxes) {
+        if (!NumberBoxHolds(*this, box))
+            return false;
+    }
+    return true;
 }
 
 bool HeaderDialogBase::DashedDates() const

@@ -127,6 +127,8 @@ bool HeaderDlgSpanish::SaveFromTransfer()
 
 bool HeaderDlgSpanish::CanClose()
 {
+    if (!NumbersHold())
+        return false;
     for (std::size_t i = 0; i < kHeaderFields.size(); ++i)
         transfer_[i] = TypedText(kHeaderFields[i]);
     // A header that could not be written keeps the dialog open with what was typed.

@@ -104,6 +104,11 @@ HeaderTexts ShownHeaderTexts(const WELLHEADER& header, bool dashedDates)
 float SettingsHost::ParseHeaderNumber(std::string_view text)
 {
     std::string kept;
+    // Elevations below sea level keep their sign.
+    if (!text.empty() && text.front() == '-') {
+        kept += '-';
+        text.remove_prefix(1);
+    }
     for (char c : text) {
         if (!((c >= '0' && c <= '9') || c == '.' || c == ','))
             break;

@@ -3,7 +3,15 @@
 #include "settings/SchemeDlg.h"
 
 #include "app/LogWindow.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wits/text/TypedNumbers.h"
+
+namespace {
+
+// The distance from the bit up to the gamma sensor.
+constexpr NumberBox kGammaLagBox = {SchemeDlg::kGammaLag, "Gamma Lag", 0, 1000, false, true};
+
+} // namespace
 
 void SchemeDlg::CmPrevious() { MoveTo(index_ - 1 < 0 ? 1 : index_ - 1); }
 
@@ -20,6 +28,8 @@ void SchemeDlg::MoveTo(int index)
 void SchemeDlg::CmSave()
 {
     LogWindow& w = owner_;
+    if (IsVisible(kGammaLag) && IsEnabled(kGammaLag) && !NumberBoxHolds(*this, kGammaLagBox))
+        return;
     TransferScheme(0);
     schemes_[static_cast<std::size_t>(index_)].editorSaveMark = 0;
     w.wellSettings.hardnessLabel = IsChecked(kHardnessLabel) ? 1 : 0;

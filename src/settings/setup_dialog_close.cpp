@@ -5,6 +5,7 @@
 #include "drilling/Driller.h"
 #include "drilling/status/TOOLBAR.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "settings/SetupDlg.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
@@ -33,7 +34,27 @@ constexpr int32_t kSetupToolbarHeight = 50;
 // "Create Memo On Conn Click" needs the memo notes shown.
 constexpr int kSetupMemoNotesSwitch = 20;
 
+// The number boxes the close check reads; a box the profile or mode hides is not read. An empty
+// box stands for 0, as it always has.
+constexpr NumberBox kSetupNumberBoxes[] = {
+    {SU::kHighlight, "High light rates below (x min/ft)", 0, 1000, false, true},
+    {SU::kDelay, "Delay (anti-bounce)", 0, 3600, true, true},
+    {SU::kMaxRpm, "Max RPM", 0, 1000, true, true},
+    {SU::kAutoDrillRate, "Auto Drill Min/Ft", 0, 1000, false, true},
+    {SU::kResistivityLag, "RT Res Lag ( Ft from Bit)", 0, 1000, false, true},
+    {SU::kMaxWobScale, "Max WOB Scale", 0, 1000, true, true},
+};
+
 } // namespace
+
+bool SetupDlg::NumbersHold()
+{
+    for (const NumberBox& box : kSetupNumberBoxes) {
+        if (IsVisible(box.id) && IsEnabled(box.id) && !NumberBoxHolds(*this, box))
+            return false;
+    }
+    return true;
+}
 
 int SetupDlg::RadioOfScaleMode(int32_t mode)
 {
@@ -50,6 +71,8 @@ bool SetupDlg::CanClose()
         ui::Beep();
         return false;
     }
+    if (!NumbersHold())
+        return false;
     settings_.c5PlusOption = w.siteProfile == 21 ? SetupBoxByte(*this, kC5Plus) : 0;
     StoreScaleAndGasMode();
     StoreDisplayOptions();

@@ -105,7 +105,7 @@ TEST_F(FlareEntryTest, LettersAndLengthsOutOfRangeAreRefusedAndTheStoredLengthSt
     EXPECT_EQ(prompt, "Enter flare length for 2000 to 2002") << "the cursor stays";
     EXPECT_EQ(focused, EnterFlareDlg::kValue);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>(
-                              3, "Flare length must be a number from 0 to 65535|Invalid Input"));
+                              3, "Flare length must be a whole number from 0 to 65535|Invalid Entry"));
 }
 
 TEST_F(FlareEntryTest, DoneKeepsWhatTheFileGainedWhileTheDialogWasOpen)
@@ -119,6 +119,25 @@ TEST_F(FlareEntryTest, DoneKeepsWhatTheFileGainedWhileTheDialogWasOpen)
     EXPECT_EQ(FileRecord(2002).flareLength, 20);
     EXPECT_EQ(FileRecord(2002).airPressure, 77);
     EXPECT_EQ(FileRecord(2010).flareLength, 9);
+}
+
+TEST_F(FlareEntryTest, DoneWithLettersInTheBoxIsRefusedAndTheDialogStaysWithThem)
+{
+    bool endedWithLetters = true;
+    std::string kept;
+    RunFlare("2000", [&](EnterFlareDlg& d) {
+        Type(d, "20"); // 2002
+        d.SetText(EnterFlareDlg::kValue, "abc");
+        d.Press(ui::IDOK);
+        endedWithLetters = d.Ended();
+        kept = d.GetText(EnterFlareDlg::kValue);
+        d.SetText(EnterFlareDlg::kValue, "");
+    });
+    EXPECT_FALSE(endedWithLetters);
+    EXPECT_EQ(kept, "abc");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                              "Flare length must be a whole number from 0 to 65535|Invalid Entry"});
+    EXPECT_EQ(FileRecord(2002).flareLength, 20) << "what was entered before is kept";
 }
 
 TEST_F(FlareEntryTest, CancelWritesNothing)

@@ -166,6 +166,27 @@ TEST_F(TopsDialogTest, PagingWrapsRoundWithABeepAtEitherEnd)
     EXPECT_EQ(shown, (std::vector<std::string>{"First", "Third", "First", "Third 3"}));
 }
 
+TEST_F(TopsDialogTest, ATypedDepthOffersSaveAtOnceAndSaveStoresIt)
+{
+    WriteTops({Top(4500, "First"), Top(5000, "Second")});
+    bool offeredBefore = true;
+    bool offeredAfter = false;
+    EditTops({[&](ui::Dialog& d) {
+        offeredBefore = d.IsEnabled(TopsDlg::kSave);
+        d.Enter(TopsDlg::kDepth);
+        d.SetText(TopsDlg::kDepth, "4510");
+        d.Leave(TopsDlg::kDepth);
+        offeredAfter = d.IsEnabled(TopsDlg::kSave);
+        d.Press(TopsDlg::kSave);
+        d.Press(ui::IDOK);
+    }});
+
+    EXPECT_FALSE(offeredBefore) << "nothing typed yet";
+    EXPECT_TRUE(offeredAfter);
+    ASSERT_EQ(TopsFile().size(), 2u);
+    EXPECT_EQ(TopsFile()[0].depth, 4510);
+}
+
 TEST_F(TopsDialogTest, SavedTopsAreWrittenSortedAndNumberedAndHandedToTheWindow)
 {
     WriteTops({Top(5500, "Lower"), Top(4500, "Upper")});

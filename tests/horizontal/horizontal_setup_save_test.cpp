@@ -35,10 +35,8 @@ TEST_P(SetupTypedSave, StoresTheTypedNumberClamped)
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, SetupTypedSave,
-    ::testing::Values(TypedCase{"TextBlocks25", SetupIds::kNumberOfTextBlocks, "25", 156588, 20},
-                      TypedCase{"TextBlocks0", SetupIds::kNumberOfTextBlocks, "0", 156588, 0},
-                      TypedCase{"Gases9", SetupIds::kNumberOfGases, "9", 990, 7},
-                      TypedCase{"GasesMinus3", SetupIds::kNumberOfGases, "-3", 990, 0},
+    ::testing::Values(TypedCase{"TextBlocks0", SetupIds::kNumberOfTextBlocks, "0", 156588, 0},
+                      TypedCase{"Gases7", SetupIds::kNumberOfGases, "7", 990, 7},
                       TypedCase{"TargetKb6000", SetupIds::kTargetOffsetKb, "6000", 792, 0},
                       TypedCase{"TargetKb0", SetupIds::kTargetOffsetKb, "0", 792, 0},
                       TypedCase{"TargetKb2500", SetupIds::kTargetOffsetKb, "2500", 792, 2500},
@@ -46,6 +44,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"Highlite", SetupIds::kHighliteTargetGamma, "85", 156574, 85},
                       TypedCase{"DrawFrom", SetupIds::kDrawFrom, "6100", 788, 6100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HorizontalSetupTest, NumbersOutsideTheirBoxesAreRefusedAndNothingIsStored)
+{
+    struct Refused {
+        int edit;
+        const char* typed;
+        const char* message;
+    };
+    Open();
+    SaveWith([](ui::Dialog&) {});
+    for (const Refused& c :
+         {Refused{SetupIds::kNumberOfTextBlocks, "25",
+                  "Number of Text Blocks must be a whole number from 0 to 20"},
+          Refused{SetupIds::kNumberOfGases, "9", "Number of Gases must be a whole number from 0 to 7"},
+          Refused{SetupIds::kNumberOfGases, "-3", "Number of Gases must be a whole number from 0 to 7"},
+          Refused{SetupIds::kRegionalDip, "1.5 deg", "Regional Dip must be a number from -5280 to 5280"},
+          Refused{SetupIds::kDrawFrom, "9100", "Draw From (depth) must be a whole number from 0 to 9000"}}) {
+        SCOPED_TRACE(c.typed);
+        const std::string before = temp_.ReadBytes("wells/well.hor");
+        boxes_.Clear();
+        SaveWith([&](ui::Dialog& d) { d.SetText(c.edit, c.typed); });
+        EXPECT_EQ(temp_.ReadBytes("wells/well.hor"), before);
+        ASSERT_FALSE(boxes_.Boxes().empty());
+        EXPECT_EQ(boxes_.Boxes().front().text, c.message);
+    }
+}
 
 TEST_F(HorizontalSetupTest, DrawFromZeroLeavesTheDepthFreeAndOneOrMoreFixesIt)
 {

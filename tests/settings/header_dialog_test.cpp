@@ -42,7 +42,7 @@ constexpr FieldPlace kFieldPlaces[] = {
     {105, 190, "COUNTY TEXT"},  {106, 220, "STATE TEXT"},  {107, 250, "LOCATION ONE"},
     {108, 330, "LOCATION TWO"}, {114, 410, "1/2/25"},      {112, 430, "2/3/25"},
     {113, 450, "3/4/25"},       {110, 470, "8100"},        {1101, 490, "9000"},
-    {109, 510, "GL TEXT"},      {111, 540, "KB TEXT"},     {1301, 570, "API 42-123"},
+    {109, 510, "1250"},         {111, 540, "1268"},     {1301, 570, "API 42-123"},
     {117, 600, "LOGGER ONE"},   {1302, 680, "LOGGER TWO"}, {116, 760, "UNIT 7"},
     {115, 790, "RIG 12"},       {120, 870, "GEOLOGIST"},   {119, 890, "FILE.DVW"},
     {1280, 940, "JOB 44"},      {1287, 1854, "LOG TYPE X"}, {1281, 1890, "ENGINEER X"},
@@ -63,13 +63,13 @@ TEST_F(HeaderDialog, SaveWritesEveryEditAtItsPlaceCutToTheFieldWithItsZero)
 
     RunHeader([](ui::Dialog& d) {
         d.SetText(kCompany, std::string(100, 'C'));
-        d.SetText(kOffsetElogKb, "123456789012345");
+        d.SetText(kOffsetElogKb, "12345.678901234");
         d.Press(HeaderDlg::kSave);
     });
     const std::string bytes = HeaderBytes();
     EXPECT_EQ(StoredText(0), std::string(79, 'C'));
     EXPECT_EQ(bytes[79], '\0');
-    EXPECT_EQ(StoredText(1920), "12345678901") << "the offset e-log KB is 12 bytes wide";
+    EXPECT_EQ(StoredText(1920), "12345.67890") << "the offset e-log KB is 12 bytes wide";
     EXPECT_EQ(bytes[1931], '\0');
 }
 

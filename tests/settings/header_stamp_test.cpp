@@ -12,14 +12,14 @@ namespace {
 
 using namespace header_control;
 
-TEST(ParseHeaderNumber, ReadsTheLeadingDigitsPointsAndCommas)
+TEST(ParseHeaderNumber, ReadsTheSignLeadingDigitsPointsAndCommas)
 {
     struct Case {
         const char* text;
         float value;
     };
     constexpr Case kCases[] = {
-        {"1,250.5 ft", 1250.5f}, {"-12", 0.0f},  {"", 0.0f},     {"3518.00", 3518.0f},
+        {"1,250.5 ft", 1250.5f}, {"-12", -12.0f},{"", 0.0f},     {"3518.00", 3518.0f},
         {"25'", 25.0f},          {" 12", 0.0f},  {"ft 40", 0.0f}, {"1.5.2", 1.5f},
         // Thirty nines are still a number a float holds; no text of a header field is more.
         {"999999999999999999999999999999", 1e30f},

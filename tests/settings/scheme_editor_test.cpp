@@ -245,9 +245,32 @@ TEST_P(SavedGammaLag, GoesToTheSettingsOnlyWithAWitsLink)
 
 INSTANTIATE_TEST_SUITE_P(Texts, SavedGammaLag,
                          ::testing::Values(GammaLagCase{"Number", true, "1.25", 1.25f},
-                                           GammaLagCase{"NotANumber", true, "abc", 0.0f},
                                            GammaLagCase{"NoWitsLink", false, "1.25", 7.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SchemeEditorTest, AGammaLagThatIsNoNumberIsRefusedAndNothingIsSaved)
+{
+    OpenAt();
+    WELLSETTINGS settings = StoredSettings();
+    settings.gammaSensorOffsetFt = 7.5f;
+    StoreSettings(settings);
+    window->witsLink = std::make_unique<Wits>(*window);
+    const std::string before = temp_.ReadBytes("wells/w.cfg");
+    const float liveBefore = window->gammaSensorOffsetFt;
+    bool ended = true;
+    Edit([&](ui::Dialog& d) {
+        d.SetText(SD::kGammaLag, "abc");
+        d.Press(SD::kSave);
+        ended = d.Ended();
+        EXPECT_EQ(d.GetText(SD::kGammaLag), "abc");
+        d.Press(ui::IDCANCEL);
+    });
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(temp_.ReadBytes("wells/w.cfg"), before);
+    EXPECT_FLOAT_EQ(window->gammaSensorOffsetFt, liveBefore);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Gamma Lag must be a number from 0 to 1000");
+}
 
 TEST_F(SchemeEditorTest, CustomSchemeGreysTheMudLogBoxesUntilTheMudlogSchemeIsShown)
 {

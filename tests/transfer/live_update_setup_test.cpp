@@ -106,7 +106,7 @@ TEST_F(LiveUpdateSetup, AnIntervalBelowTwoFeetIsStoredAsTwo)
         const char* typed;
         int32_t stored;
     };
-    for (const Case& c : {Case{"0", 2}, Case{"1", 2}, Case{"-5", 2}, Case{"abc", 2}, Case{"7", 7}}) {
+    for (const Case& c : {Case{"0", 2}, Case{"1", 2}, Case{"7", 7}}) {
         SCOPED_TRACE(c.typed);
         WriteSettings(on);
         dialogs.Script([&c](ui::Dialog& d) {
@@ -116,6 +116,32 @@ TEST_F(LiveUpdateSetup, AnIntervalBelowTwoFeetIsStoredAsTwo)
         });
         window.CmLiveUpdateSetup();
         EXPECT_EQ(Value(StoredSettings().liveUpdateIntervalFt), c.stored);
+    }
+}
+
+TEST_F(LiveUpdateSetup, AnIntervalThatIsNoNumberOfFeetIsRefusedAndNothingIsStored)
+{
+    WELLSETTINGS on;
+    on.liveUpdate = 1;
+    on.liveUpdateIntervalFt = 40;
+    for (const char* typed : {"abc", "-5", "12 ft"}) {
+        SCOPED_TRACE(typed);
+        WriteSettings(on);
+        boxes.Clear();
+        bool ended = true;
+        dialogs.Script([&](ui::Dialog& d) {
+            d.SetText(LUCFGDLG::kInterval, typed);
+            d.Press(ui::IDOK);
+            ended = d.Ended();
+            EXPECT_EQ(d.GetText(LUCFGDLG::kInterval), typed);
+            d.Press(ui::IDCANCEL);
+        });
+        window.CmLiveUpdateSetup();
+        EXPECT_FALSE(ended);
+        EXPECT_EQ(StoredSettings().liveUpdateIntervalFt, 40);
+        ASSERT_FALSE(boxes.Boxes().empty());
+        EXPECT_EQ(boxes.Boxes()[0].text,
+                  "Update Interval (FT) must be a whole number from 0 to 5280");
     }
 }
 

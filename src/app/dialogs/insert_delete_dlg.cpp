@@ -1,12 +1,11 @@
 // The Insert Delete dialog: its resource, the entry flow and the Continue button.
 #include "app/dialogs/InsertDelete.h"
 
-#include <cstdlib>
-
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -103,16 +102,21 @@ void InsertDelete::EvCountEntered()
 {
     operation_ = ChosenOperation();
     Enable(kContinue, true);
-    int32_t depth = std::atoi(depthEdit_->GetText().c_str());
-    depth -= depth % 2;
-    if (depth > owner_.currentDepth - kDepthMargin || depth < owner_.startDepth + kDepthMargin) {
+    // The refusal names the depths records may be inserted or deleted at.
+    const NumberBox depthBox{kDepthEdit, "Depth",
+                             static_cast<double>(owner_.startDepth + kDepthMargin),
+                             static_cast<double>(owner_.currentDepth - kDepthMargin), true};
+    if (!NumberBoxHolds(*this, depthBox)) {
         Enable(kContinue, false);
-        ui::MessageBox("Depth out of Range", "Range Error");
         return;
     }
+    auto depth = static_cast<int32_t>(*NumberInBox(depthEdit_->GetText(), depthBox));
+    depth -= depth % 2;
     depth_ = depth + 2;
     const int32_t most = owner_.developerSwitch ? 5000 : 99;
-    count_ = std::atoi(countEdit_->GetText().c_str());
+    // A count with letters in it reads as none, and is refused with the count's own words.
+    const NumberBox countBox{kCountEdit, "Number of records", 1, static_cast<double>(most), true};
+    count_ = static_cast<int32_t>(NumberInBox(countEdit_->GetText(), countBox).value_or(0));
     if (count_ < 1 || count_ > most) {
         Enable(kContinue, false);
         ui::MessageBox("Number of records must be greater than 0and less than 100. If more "

@@ -7,12 +7,12 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/NumberBox.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/shell/OneOf.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"
 

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/NumberBox.h"
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/LagCalcDlg.h"
 #include "drilling/lag/LagCalculation.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

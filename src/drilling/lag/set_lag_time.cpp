@@ -3,6 +3,7 @@
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"
 

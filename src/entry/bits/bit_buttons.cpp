@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/NumberBox.h"
 #include "app/shell/ShellOpenFile.h"
 #include "entry/bits/BITDLG.h"
 #include "entry/bits/BitRecords.h"
@@ -13,6 +12,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"

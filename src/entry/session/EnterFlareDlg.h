@@ -35,6 +35,7 @@ public:
 
 protected:
     void SetupWindow() override;
+    bool CanClose() override;
 
 private:
     void DrawEnteredRow(uint16_t flare);

@@ -12,6 +12,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"
 
@@ -52,6 +53,10 @@ uint16_t FlareLengthIn(const std::string& text)
     return static_cast<uint16_t>(std::clamp<long>(typed, 0, std::numeric_limits<uint16_t>::max()));
 }
 
+// An empty box repeats the length above.
+constexpr NumberBox kFlareLengthBox = {EnterFlareDlg::kValue, "Flare length", 0,
+                                       std::numeric_limits<uint16_t>::max(), true, true};
+
 } // namespace
 
 EnterFlareDlg::EnterFlareDlg(LogWindow& owner, std::span<RECORD> records)
@@ -86,6 +91,12 @@ void EnterFlareDlg::SetupWindow()
     SetText(kValue, FormatText("%d", record.flareLength));
     SetText(kPrompt, FormatText("Enter flare length for %d to %d", records_[current_ - 1].depth,
                                 record.depth));
+}
+
+bool EnterFlareDlg::CanClose()
+{
+    // DONE with letters still in the box would drop them without a word.
+    return NumberBoxHolds(*this, kFlareLengthBox);
 }
 
 void EnterFlareDlg::ShowCurrent()
@@ -148,11 +159,7 @@ void EnterFlareDlg::HandleEntryKey(const std::string& text, std::uint32_t key)
         return;
     }
     // Letters are refused, never stored as a flare of 0.
-    const std::optional<double> typed = TypedNumberOnly(text);
-    if (!text.empty() && (!typed || *typed < 0 || *typed > std::numeric_limits<uint16_t>::max())) {
-        ui::MessageBox(FormatText("Flare length must be a number from 0 to %d",
-                                  std::numeric_limits<uint16_t>::max()),
-                       "Invalid Input");
+    if (!NumberTextHolds(text, kFlareLengthBox)) {
         SetText(kValue, "");
         SetFocus(kValue);
         return;

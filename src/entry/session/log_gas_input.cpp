@@ -15,6 +15,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/text/TypedNumbers.h"

@@ -7,10 +7,10 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/dialogs/NumberBox.h"
 #include "entry/tops/TopsList.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -92,6 +92,9 @@ TopsDlg::TopsDlg(LogWindow& owner, int, std::vector<TOPSEX>& tops)
     On(kColour, ui::Notify::Clicked, [this] { ColourClicked(); });
     On(kFieldTops, ui::Notify::Clicked, [this] { FieldTopsClicked(); });
     On(kMenuName, ui::Notify::KillFocus, [this] { MenuNameLeft(); });
+    // A box left after typing offers Save at once, not only after paging to another top.
+    for (const int id : {kDepth, kMenuName, kText, kLabelSlot, kTvd, kTargetZone})
+        On(id, ui::Notify::KillFocus, [this] { Enable(kSave, count_ > 0); });
 }
 
 void TopsDlg::SetupWindow()

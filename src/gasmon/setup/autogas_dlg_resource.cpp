@@ -152,7 +152,7 @@ constexpr ui::ControlResource kGasSetupControls[] = {
     {WitsTimeOut, E, "", 475, 126, 30, 12, ui::Hidden},
     {WitsMaxCharsLabel, S, "Max Char", 510, 128, 30, 8, ui::Hidden},
     {WitsMaxChars, E, "", 540, 126, 30, 12, ui::Hidden},
-    {-1, G, "", 390, 142, 265, 160},
+    {-1, G, "Gas And Chart Data", 390, 142, 265, 160},
     {ListingTitle, S, "Auto Gas Data", 395, 150, 250, 8, ui::Hidden},
     {GasList, ControlKind::ListBox, "", 395, 160, 255, 120, ui::Hidden | ui::VScroll},
     {SpanInfo, E, "Span Info", 395, 160, 255, 120, ui::Hidden | ui::MultiLine | ui::VScroll},

@@ -9,6 +9,7 @@
 
 #include "gasmon/setup/AutoGasDlgResource.h"
 #include "gasmon/setup/CycleTimeLimits.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"

@@ -10,6 +10,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"
@@ -82,6 +83,29 @@ void CopyGammaToShare(const LogWindow& w, std::string_view stored)
 void SelectListPosition(ui::Dialog& d, int id, int32_t stored, int fallback)
 {
     d.SetSelIndex(id, stored <= 0 ? fallback : stored - 1);
+}
+
+// Regional dips are typed in feet per mile or degrees; a mile of vertical drop is no dip.
+constexpr double kSteepestRegionalDip = 5280;
+constexpr double kHighestGamma = 10000;
+
+// The number boxes of the setup, each refused as typed before anything is stored.
+bool SetupNumbersHold(ui::Dialog& dialog, int32_t deepest)
+{
+    const NumberBox boxes[] = {
+        {HorzSetupIds::kRegionalDip, "Regional Dip", -kSteepestRegionalDip, kSteepestRegionalDip, false},
+        {HorzSetupIds::kNumberOfGases, "Number of Gases", 0, kMostSetupGases, true},
+        {HorzSetupIds::kNumberOfTextBlocks, "Number of Text Blocks", 0, kMostTextBlocks, true},
+        {HorzSetupIds::kHighliteTargetGamma, "Highlite Target Gamma Below", 0, kHighestGamma, true},
+        // Empty or 0 leaves the view free to start where the well does.
+        {HorzSetupIds::kDrawFrom, "Draw From (depth)", 0, static_cast<double>(deepest), true,
+         true},
+    };
+    for (const NumberBox& box : boxes) {
+        if (!NumberBoxHolds(dialog, box))
+            return false;
+    }
+    return true;
 }
 
 int32_t OffsetKbInRange(int32_t kb)
@@ -199,6 +223,8 @@ void HorzSetupDlg::CmSave()
     using namespace horizontal_setup;
     LogWindow& w = owner;
     HORZSTATE& s = *image;
+    if (!SetupNumbersHold(*this, w.currentDepth))
+        return;
 
     StorePath(kAnchorGammaFile, s.anchorGammaFile);
     StorePath(kTargetGammaFile, s.targetGammaFile);

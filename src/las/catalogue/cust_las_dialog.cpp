@@ -51,7 +51,7 @@ constexpr CustLasBox kCustLasBoxes[las_switch::kEdited] = {
     {197, "Auto Lithology", 2, 14},
 };
 
-constexpr int kColumnWidth = 70;
+constexpr int kColumnWidth = 84;
 constexpr int kRowHeight = 12;
 constexpr int kLeftMargin = 6;
 constexpr int kTopMargin = 4;
@@ -110,7 +110,7 @@ constexpr auto MakeCustLasControls()
 }
 
 constexpr auto kCustLasControls = MakeCustLasControls();
-constexpr ui::DialogResource kCustLasDialog = {"Drevano Custom LAS ", "MS Sans Serif", 8, 513,
+constexpr ui::DialogResource kCustLasDialog = {"Drevano Custom LAS ", "MS Sans Serif", 8, 597,
                                                266, kCustLasControls};
 
 constexpr std::array<int, las_switch::kEdited> MakeCustLasBoxIds()

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -95,21 +97,51 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        if (!dialog_ || event->spontaneous())
+        if (event->spontaneous())
+            return;
+        WidenForCaption();
+        PlaceBesideDialog();
+        // A window manager may place a new window itself once it is mapped; placed again then,
+        // with its real frame, the box stands where it should.
+        QTimer::singleShot(0, this, [this] { PlaceBesideDialog(); });
+    }
+
+private:
+    void PlaceBesideDialog()
+    {
+        if (!dialog_)
             return;
         const QScreen* screen = dialog_->screen();
         if (!screen)
             return;
-        // The box's frame is not known before it is mapped: the dialog's frame stands for it.
+        // Before the box is mapped its frame is not known: the dialog's frame stands for it.
         const QRect framed = dialog_->frameGeometry();
-        const gfx::Size size{width() + framed.width() - dialog_->width(),
-                             height() + framed.height() - dialog_->height()};
-        const gfx::Rect place = MessageBoxBeside(gfx::FromQRect(framed), size,
+        const QRect ownFrame = frameGeometry();
+        const bool framedYet = ownFrame.size() != size();
+        const gfx::Size box =
+            framedYet ? gfx::Size{ownFrame.width(), ownFrame.height()}
+                      : gfx::Size{width() + framed.width() - dialog_->width(),
+                                  height() + framed.height() - dialog_->height()};
+        const gfx::Rect place = MessageBoxBeside(gfx::FromQRect(framed), box,
                                                  gfx::FromQRect(screen->availableGeometry()));
-        move(place.left, place.top);
+        if (ownFrame.topLeft() != QPoint(place.left, place.top))
+            move(place.left, place.top);
     }
 
-private:
+    // Qt sizes a box by its text and allows its caption only a little more; a window manager's
+    // title bar also holds the icon and three buttons, and would cut a short box's caption.
+    void WidenForCaption()
+    {
+        constexpr int kTitleBarRoom = 140;
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        const int wanted = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+        const QScreen* shown = screen();
+        const int widest = shown ? shown->availableGeometry().width() : wanted;
+        if (width() < wanted)
+            setFixedWidth(std::min(wanted, widest));
+    }
+
     QPointer<QWidget> dialog_;
 };
 

@@ -7,12 +7,12 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/dialogs/NumberBox.h"
 #include "drilling/WindowBusy.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "reports/dst/DstFields.h"
 #include "reports/dst/DstResources.h"
 #include "wellfile/records/FixedText.h"

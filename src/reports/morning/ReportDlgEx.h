@@ -8,6 +8,7 @@
 
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "reports/REPORTEX.h"
 #include "reports/morning/DailyReportPage.h"
 #include "wellfile/companions/BITRECORD.h"
@@ -127,6 +128,8 @@ private:
     // The bit record of the report's bit number; nullptr without one.
     BITRECORD* BitOfReport(const REPORTEX& report);
     int32_t FileStartPlus50() const;
+    // The report's depth: a number no shallower than 50 ft below the file's start.
+    NumberBox DepthBox() const;
     int32_t DaysSince(std::string_view headerDate) const;
     void CopyHeaderDates();
 

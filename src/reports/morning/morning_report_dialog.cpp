@@ -10,7 +10,6 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/dialogs/NumberBox.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
@@ -18,6 +17,7 @@
 #include "platform/print/Printer.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "reports/morning/MorningReportControls.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "wellfile/records/FixedText.h"
@@ -305,6 +305,8 @@ bool ReportDlgEx::FieldsHoldNumbers()
 {
     using morning_report_controls::FieldControl;
     using morning_report_controls::Shown;
+    if (!NumberBoxHolds(*this, DepthBox()))
+        return false;
     // A report leaves many boxes empty; a box with text holds a number its field can keep.
     for (const FieldControl& c : morning_report_controls::FieldControls()) {
         if (c.kind == Shown::Text)
@@ -344,9 +346,20 @@ void ReportDlgEx::TakeControls()
         r.bitNumber = TypedInteger(GetText(kBitNumberEdit));
 }
 
+NumberBox ReportDlgEx::DepthBox() const
+{
+    return {kDepthEdit, "DEPTH", static_cast<double>(FileStartPlus50()), kLargestReportWhole,
+            false};
+}
+
 void ReportDlgEx::CheckDepth()
 {
     const std::string typed = GetText(kDepthEdit);
+    // Letters are refused as they stand, not read as the number they start with.
+    if (!TypedNumberOnly(typed)) {
+        (void)NumberBoxHolds(*this, DepthBox());
+        return;
+    }
     if (TypedTruncatedNumber(typed) >= FileStartPlus50())
         return;
     ui::MessageBox(typed + " is above the start of the file\nand can not be used",

@@ -8,7 +8,6 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/dialogs/NumberBox.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
@@ -17,6 +16,7 @@
 #include "platform/print/Printer.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/OldReportControls.h"
 #include "reports/morning/OlderReportResource.h"

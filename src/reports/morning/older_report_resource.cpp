@@ -16,6 +16,7 @@ using D = reportDlg;
 using ui::ControlKind;
 
 constexpr int kRowStep = 14;
+constexpr int kLeftEdge = 6;
 constexpr int kRightEdge = 570;
 
 int EditWidth(int limit)
@@ -53,13 +54,18 @@ std::vector<ui::ControlResource> MakeOlderControls()
         const bool check = c.limit == 0;
         const int width = check ? 70 : EditWidth(c.limit);
         const int labelWidth = *c.label && !check ? LabelWidth(c.label) : 0;
-        if (*c.label && x + labelWidth + width > kRightEdge) {
+        // A control that would reach the button column starts a row, labelled or not.
+        if (x > kLeftEdge && x + labelWidth + width > kRightEdge) {
             y += kRowStep;
-            x = 6;
+            x = kLeftEdge;
         }
+        // The gas titles take a row of their own above the first gas row.
         if (c.id == D::kBackgroundTotalEdit) {
+            if (x > kLeftEdge)
+                y += kRowStep;
             controls.push_back({D::kGasTitles, ControlKind::Static, "", 96, y, 400, 9});
             y += kRowStep;
+            x = kLeftEdge;
         }
         if (labelWidth > 0) {
             controls.push_back({LabelId(c.id), ControlKind::Static, c.label, x, y + 2, labelWidth, 9});
@@ -69,7 +75,8 @@ std::vector<ui::ControlResource> MakeOlderControls()
                             check ? c.label : "", x, y, width, 11, c.flags});
         x += width + 3;
         if (c.id == D::kBitNumberEdit) {
-            controls.push_back({D::kBitText, ControlKind::Edit, "", x, y, 400, 11, ui::ReadOnly});
+            controls.push_back(
+                {D::kBitText, ControlKind::Edit, "", x, y, kRightEdge - x, 11, ui::ReadOnly});
             x = kRightEdge;
         }
     }

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/NumberBox.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "reports/files/ShortReportPath.h"
 #include "reports/shortreports/ShortReportPlacement.h"
 #include "wellfile/records/FixedText.h"

@@ -43,7 +43,6 @@ public:
     static constexpr int kSaveAsTextButton = 138;
     static constexpr int kNewButton = 139;
     static constexpr int kSaveButton = 140;
-    static constexpr int kGasHeader = 142;
     static constexpr int kPrinterSetupButton = 145;
     static constexpr int kDeleteButton = 149;
     static constexpr int kBrowseButton = 154;
@@ -55,6 +54,8 @@ public:
         {119, 120, 121, 122, 123, 143, 147, 151},
         {124, 125, 126, 127, 128, 144, 148, 152},
     }};
+    // The headings above the gas edits' columns.
+    static constexpr std::array<int, 8> kGasHeadings = {161, 162, 163, 164, 165, 166, 167, 168};
     // The band of the client area that the picture strip takes on the screen.
     static constexpr int32_t kPictureBand = 350;
 

@@ -11,7 +11,6 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/dialogs/NumberBox.h"
 #include "drilling/WindowBusy.h"
 #include "paint/layout/ProfileTraits.h"
 #include "platform/gfx/Canvas.h"
@@ -20,6 +19,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "reports/show/ShowResources.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -212,13 +212,10 @@ void showDlg::SetupWindow()
     if (wanted_ > 0 && wanted_ <= count_)
         current_ = wanted_ - 1;
     ShowCurrent();
-    SetText(
-        kGasHeader,
-        w.hotWireTotal
-            ? "    HW           C1            C2            C3           IC4        NC4         "
-              "IC5        NC5 "
-            : "    TOT        C1             C2            C3           IC4          NC4          "
-              "C5");
+    const char* headings[] = {w.hotWireTotal ? "HW" : "TOT", "C1",  "C2",  "C3",
+                              "IC4",                         "NC4", "IC5", "NC5"};
+    for (std::size_t column = 0; column < kGasHeadings.size(); ++column)
+        SetText(kGasHeadings[column], headings[column]);
     for (int id : {kPictureFileLabel, kPictureFileEdit, kBrowseButton})
         Show(id, false);
     Journal(" Open Show Dialog %d  %s");

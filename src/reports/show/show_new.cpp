@@ -7,9 +7,9 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/dialogs/NumberBox.h"
 #include "paint/layout/ProfileTraits.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "reports/show/ShowResources.h"
 #include "reports/show/newShowDlg.h"
 #include "reports/show/showDlg.h"

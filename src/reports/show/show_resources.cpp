@@ -44,7 +44,9 @@ std::vector<ControlResource> MakeShowControls()
     Labelled(c, "ROP DURING:", S::kRopDuringEdit, 270, y + 12, 50, 110);
     Labelled(c, "ROP AFTER:", S::kRopAfterEdit, 270, y + 24, 50, 110);
     y += 4 * 12 + 4;
-    c.push_back({S::kGasHeader, ControlKind::Static, "", 58, y, 400, 9});
+    for (std::size_t column = 0; column < 8; ++column)
+        c.push_back({S::kGasHeadings[column], ControlKind::Static, "",
+                     58 + static_cast<int>(column) * 42, y, 40, 9, ui::AlignCenter});
     y += 11;
     const char* rowLabels[3] = {"GAS ABOVE:", "GAS DURING:", "GAS AFTER:"};
     for (std::size_t row = 0; row < 3; ++row) {

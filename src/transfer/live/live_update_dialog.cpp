@@ -7,6 +7,7 @@
 #include "app/dialogs/DialogParent.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -47,15 +48,8 @@ constexpr const char* kResponsibilityWarning =
     "folders are assigned to the correct\ncompanies and/or geologist's.\nIF ANY DOUBT LEAVE "
     "THEM OFF and verify\nwith your supervisor";
 
-// The number typed into the interval box; what is no number reads 0.
-int32_t TypedLiveInterval(const std::string& text)
-{
-    try {
-        return static_cast<int32_t>(std::stol(text));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
+// Intervals below the least are raised to it; a mile between updates is no live well.
+constexpr NumberBox kIntervalBox = {LUCFGDLG::kInterval, "Update Interval (FT)", 0, 5280, true};
 
 } // namespace
 
@@ -97,6 +91,8 @@ void LUCFGDLG::SetupWindow()
 
 bool LUCFGDLG::CanClose()
 {
+    if (!NumberBoxHolds(*this, kIntervalBox))
+        return false;
     settings_.liveUpdate = IsChecked(kLiveUpdateOn) ? 1 : 0;
     if (settings_.liveUpdate != 0 && switchedOnNow_) {
         settings_.liveUpdateKinds[kLiveWitsKind] = 1;
@@ -107,8 +103,8 @@ bool LUCFGDLG::CanClose()
         settings_.liveUpdateKinds[kLiveWitsKind] = IsChecked(kWits) ? 1 : 0;
     }
     settings_.liveUpdateKinds[kLiveChartKind] = IsChecked(kChart) ? 1 : 0;
-    settings_.liveUpdateIntervalFt =
-        std::max(TypedLiveInterval(GetText(kInterval)), kLeastIntervalFt);
+    const auto typed = static_cast<int32_t>(*NumberInBox(GetText(kInterval), kIntervalBox));
+    settings_.liveUpdateIntervalFt = std::max(typed, kLeastIntervalFt);
     return true;
 }
 

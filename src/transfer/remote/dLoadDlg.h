@@ -31,8 +31,6 @@ public:
     static constexpr int kInterval = 105;
     static constexpr int kFeetToSend = 106;
     static constexpr int kFeetLabel = 107;
-    static constexpr int kHiddenPath = 108;
-    static constexpr int kHiddenBrowse = 109;
     static constexpr int kReceiveLabel = 110;
     static constexpr int kUpdateNow = 111;
     static constexpr int kIntervalLabel = 112;

@@ -1,12 +1,16 @@
 // The remote monitor set-up dialog: its resource, set-up and buttons.
 #include "transfer/remote/dLoadDlg.h"
 
+#include <utility>
+
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -29,35 +33,61 @@ constexpr ui::ControlResource kRemoteMonitorControls[] = {
     {dLoadDlg::kBrowseDestination, ui::ControlKind::PushButton, "Browse", 175, 75, 35, 14},
     {dLoadDlg::kIntervalLabel, ui::ControlKind::Static, "Update Interval (sec)", 10, 96, 90, 8},
     {dLoadDlg::kInterval, ui::ControlKind::Edit, "", 105, 94, 40, 12},
-    {dLoadDlg::kFeetLabel, ui::ControlKind::Static, "Number of feet to send", 10, 112, 90, 8},
-    {dLoadDlg::kFeetToSend, ui::ControlKind::Edit, "", 105, 110, 40, 12},
-    {dLoadDlg::kHiddenPath, ui::ControlKind::Edit, "", 10, 128, 160, 12, ui::Hidden},
-    {dLoadDlg::kHiddenBrowse, ui::ControlKind::PushButton, "Browse", 175, 127, 35, 14, ui::Hidden},
-    {dLoadDlg::kUpdateNow, ui::ControlKind::PushButton, "Update Now", 155, 94, 55, 14, ui::Hidden},
-    {dLoadDlg::kWitsUpdateGroup, ui::ControlKind::GroupBox, "Wits Update", 155, 110, 55, 40,
-     ui::Hidden},
-    {dLoadDlg::kWitsUpdateOn, ui::ControlKind::RadioButton, "On", 162, 122, 40, 10,
-     ui::Hidden | ui::Group},
-    {dLoadDlg::kWitsUpdateOff, ui::ControlKind::RadioButton, "OFF", 162, 134, 40, 10, ui::Hidden},
-    {ui::IDOK, ui::ControlKind::DefPushButton, "OK", 50, 156, 50, 14},
-    {ui::IDCANCEL, ui::ControlKind::PushButton, "Cancel", 120, 156, 50, 14},
+    {ui::IDOK, ui::ControlKind::DefPushButton, "OK", 50, 116, 50, 14},
+    {ui::IDCANCEL, ui::ControlKind::PushButton, "Cancel", 120, 116, 50, 14},
 };
 
 constexpr ui::DialogResource kRemoteMonitorDialog = {"DREVANO REMOTE MONITOR SETUP",
-                                                     "MS Sans Serif", 8, 220, 178,
+                                                     "MS Sans Serif", 8, 220, 138,
                                                      kRemoteMonitorControls};
+
+// While drilling the dialog sets up the web update instead: the packages' feet, Update Now and,
+// under one profile, the WITS update switch take the monitor's boxes' place.
+constexpr ui::ControlResource kWebUpdateControls[] = {
+    {dLoadDlg::kCopyToDestination, ui::ControlKind::CheckBox, "Copy Files To Destination", 10, 8,
+     120, 10},
+    {-1, ui::ControlKind::Static, "Destination Directory:", 10, 22, 90, 8},
+    {dLoadDlg::kDestination, ui::ControlKind::Edit, "", 10, 32, 160, 12},
+    {dLoadDlg::kBrowseDestination, ui::ControlKind::PushButton, "Browse", 175, 31, 35, 14},
+    {dLoadDlg::kIntervalLabel, ui::ControlKind::Static, "Update Interval (feet)", 10, 52, 90, 8},
+    {dLoadDlg::kInterval, ui::ControlKind::Edit, "", 105, 50, 40, 12},
+    {dLoadDlg::kUpdateNow, ui::ControlKind::PushButton, "Update Now", 155, 49, 55, 14},
+    {dLoadDlg::kFeetLabel, ui::ControlKind::Static, "Number of feet to send", 10, 68, 90, 8},
+    {dLoadDlg::kFeetToSend, ui::ControlKind::Edit, "", 105, 66, 40, 12},
+    {dLoadDlg::kWitsUpdateGroup, ui::ControlKind::GroupBox, "Wits Update", 155, 64, 57, 26,
+     ui::Hidden},
+    {dLoadDlg::kWitsUpdateOn, ui::ControlKind::RadioButton, "On", 160, 76, 22, 10,
+     ui::Hidden | ui::Group},
+    {dLoadDlg::kWitsUpdateOff, ui::ControlKind::RadioButton, "OFF", 184, 76, 26, 10, ui::Hidden},
+    {ui::IDOK, ui::ControlKind::DefPushButton, "OK", 50, 96, 50, 14},
+    {ui::IDCANCEL, ui::ControlKind::PushButton, "Cancel", 120, 96, 50, 14},
+};
+
+constexpr ui::DialogResource kWebUpdateDialog = {"Web Update", "MS Sans Serif", 8, 220, 118,
+                                                 kWebUpdateControls};
+
+// Intervals and feet below the least are raised to it when stored; a day between updates and a
+// mile of well in one package are the most that make sense.
+constexpr NumberBox kSecondsBox = {dLoadDlg::kInterval, "Update Interval (sec)", 0, 86400, true};
+constexpr NumberBox kFeetIntervalBox = {dLoadDlg::kInterval, "Update Interval (feet)", 0, 5280,
+                                        true};
+constexpr NumberBox kFeetToSendBox = {dLoadDlg::kFeetToSend, "Number of feet to send", 0, 5280,
+                                      true};
 
 } // namespace
 
 dLoadDlg::dLoadDlg(LogWindow& owner, RemoteMonitorSetupData& data, bool webUpdate)
-    : ui::Dialog(DialogParent(owner), kRemoteMonitorDialog), owner_(owner), data_(data),
-      webUpdate_(webUpdate)
+    : ui::Dialog(DialogParent(owner), webUpdate ? kWebUpdateDialog : kRemoteMonitorDialog),
+      owner_(owner), data_(data), webUpdate_(webUpdate)
 {
-    new DVEdit(*this, kReceiveFolder, kFolderBuffer);
-    new DVEdit(*this, kDestination, kDestinationBuffer);
-    new DVEdit(*this, kInterval, kNumberBuffer);
-    new DVEdit(*this, kFeetToSend, kNumberBuffer);
-    new DVEdit(*this, kHiddenPath, kDestinationBuffer);
+    const std::pair<int, int> edits[] = {{kReceiveFolder, kFolderBuffer},
+                                         {kDestination, kDestinationBuffer},
+                                         {kInterval, kNumberBuffer},
+                                         {kFeetToSend, kNumberBuffer}};
+    for (const auto& [id, buffer] : edits) {
+        if (Control(id))
+            new DVEdit(*this, id, buffer);
+    }
     On(kWitsUpdateOn, ui::Notify::Clicked, [this] { EvWitsUpdate(); });
     On(kWitsUpdateOff, ui::Notify::Clicked, [this] { EvWitsUpdate(); });
     On(kUpdateNow, ui::Notify::Clicked, [this] { CmUpdateNow(); });
@@ -75,22 +105,9 @@ void dLoadDlg::SetupWindow()
     Check(kWitsUpdateOn, data_.witsUpdateOn);
     Check(kWitsUpdateOff, data_.witsUpdateOff);
 
-    Show(kHiddenBrowse, false);
-    Show(kHiddenPath, false);
     if (const std::string_view chosen = FixedText(owner_.wellSettings.copyToFolder); !chosen.empty())
         SetText(kDestination, chosen);
-    if (!webUpdate_) {
-        Show(kFeetToSend, false);
-        Show(kFeetLabel, false);
-        return;
-    }
-    SetCaption("Web Update");
-    Show(kUpdateNow, true);
-    Show(kStartOnStartup, false);
-    Show(kReceiveLabel, false);
-    Show(kReceiveFolder, false);
-    SetText(kIntervalLabel, "Update Interval (feet)");
-    if (owner_.siteProfile != kProfileWithWitsUpdate)
+    if (!webUpdate_ || owner_.siteProfile != kProfileWithWitsUpdate)
         return;
     for (const int id : {kWitsUpdateGroup, kWitsUpdateOn, kWitsUpdateOff})
         Show(id, true);
@@ -101,8 +118,22 @@ void dLoadDlg::SetupWindow()
 
 bool dLoadDlg::CanClose()
 {
-    data_.startOnStartup = IsChecked(kStartOnStartup);
-    data_.receiveFolder = GetText(kReceiveFolder);
+    const bool numbersHold = webUpdate_ ? NumberBoxHolds(*this, kFeetIntervalBox) &&
+                                              NumberBoxHolds(*this, kFeetToSendBox)
+                                        : NumberBoxHolds(*this, kSecondsBox);
+    if (!numbersHold)
+        return false;
+    // The monitor watches the receive folder: without one it would watch nothing.
+    if (!webUpdate_ && GetText(kReceiveFolder).find_first_not_of(' ') == std::string::npos) {
+        ui::MessageBox("Receive Directory must name a folder", "Invalid Entry");
+        SetFocus(kReceiveFolder);
+        return false;
+    }
+    // The web update has no monitor boxes: what the monitor had stays.
+    if (!webUpdate_) {
+        data_.startOnStartup = IsChecked(kStartOnStartup);
+        data_.receiveFolder = GetText(kReceiveFolder);
+    }
     data_.copyToDestination = IsChecked(kCopyToDestination);
     data_.destination = GetText(kDestination);
     data_.interval = GetText(kInterval);

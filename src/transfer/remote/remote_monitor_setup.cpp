@@ -33,10 +33,12 @@ int32_t SetupNumber(const std::string& text)
 }
 
 // A folder typed without its closing separator gets one: "/" for a path of this machine, "\"
-// for a Windows path and for "Not Selected".
+// for a Windows path. "Not Selected" is stored as no folder, not as a folder of that name.
 std::string WithFolderSeparator(std::string folder)
 {
-    if (folder.empty() || folder.back() == '/' || folder.back() == '\\')
+    if (transfer::NamesNoFolder(folder))
+        return {};
+    if (folder.back() == '/' || folder.back() == '\\')
         return folder;
     folder += folder.find('/') != std::string::npos ? '/' : '\\';
     return folder;

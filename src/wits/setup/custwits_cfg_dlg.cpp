@@ -5,8 +5,8 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/NumberBox.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/setup/CustWitsCfgResource.h"
 

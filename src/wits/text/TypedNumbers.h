@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 // Numbers as the user typed them into a dialog or an editor, the program's one reader of them:
@@ -14,7 +13,3 @@ double TypedNumber(std::string_view text);
 // A decimal number, truncated toward zero.
 int32_t TypedTruncatedNumber(std::string_view text);
 float TypedFloat(std::string_view text);
-// The number a box holds when its whole text, blanks around it aside, is one finite decimal
-// number; nothing for an empty text, letters, or a number with anything after it. Number boxes
-// refuse such text instead of taking it as 0.
-std::optional<double> TypedNumberOnly(std::string_view text);

@@ -52,18 +52,3 @@ float TypedFloat(std::string_view text)
         return value < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
     return static_cast<float>(value);
 }
-
-std::optional<double> TypedNumberOnly(std::string_view text)
-{
-    const std::string terminated(text);
-    const char* start = terminated.c_str();
-    char* end = nullptr;
-    const double value = std::strtod(start, &end);
-    if (end == start || !std::isfinite(value))
-        return std::nullopt;
-    for (const char* rest = end; *rest != '\0'; ++rest) {
-        if (*rest != ' ' && *rest != '\t')
-            return std::nullopt;
-    }
-    return value;
-}

@@ -93,8 +93,9 @@ const EntryCase kEntryCases[] = {
     {"5000", "100", "Number of records must be greater than 0and less than 100. If more records "
                     "needed,please call Drevano Support",
      "Invalid Entry"},
-    {"5992", "3", "Depth out of Range", "Range Error"},
-    {"3008", "3", "Depth out of Range", "Range Error"},
+    {"5992", "3", "Depth must be a whole number from 3010 to 5990", "Invalid Entry"},
+    {"3008", "3", "Depth must be a whole number from 3010 to 5990", "Invalid Entry"},
+    {"50x0", "3", "Depth must be a whole number from 3010 to 5990", "Invalid Entry"},
 };
 
 TEST_F(InsertDeleteDialogTest, EntriesOutOfRangeAreRefusedAndNothingIsWritten)

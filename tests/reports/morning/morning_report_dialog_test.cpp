@@ -120,6 +120,7 @@ TEST_F(MorningReportDialogTest, SaveRefusesANumberBoxWithTextAndWritesNothing)
         {D::kSpmEdit, "abc", "SPM must be a whole number from 0 to 65535"},
         {130, "12 units", "BACKGROUND GAS C1 must be a number from -1000000000 to 1000000000"},
         {162, "4.5", "PV must be a whole number from -999999 to 999999"},
+        {D::kDepthEdit, "12ab", "DEPTH must be a number from 52 to 999999"},
     };
     Drilling();
     for (const Typed& c : cases) {

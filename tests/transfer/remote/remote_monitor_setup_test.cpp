@@ -194,6 +194,38 @@ TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
     }
 }
 
+TEST_F(RemoteMonitorSetup, TheWebUpdateRefusesAnIntervalOrFeetThatAreNoNumbersAndKeepsTheFile)
+{
+    struct Case {
+        int box;
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{dLoadDlg::kInterval, "abc", "Update Interval (feet) must be a whole number from 0 to 5280"},
+          Case{dLoadDlg::kFeetToSend, "9999", "Number of feet to send must be a whole number from 0 to 5280"}}) {
+        SCOPED_TRACE(c.typed);
+        (void)sys::DeleteFile(DataFile("dvdlcfg.cfg"));
+        boxes_.Clear();
+        auto window = OpenWindow();
+        window->drillingMode = true;
+        window->driller = std::make_unique<Driller>();
+        bool ended = true;
+        dialogs_.Script([&](ui::Dialog& d) {
+            d.SetText(c.box, c.typed);
+            d.Press(ui::IDOK);
+            ended = d.Ended();
+            EXPECT_EQ(d.GetText(c.box), c.typed);
+            d.Press(ui::IDCANCEL);
+        });
+        window->CmRemoteMonitorSetup();
+        EXPECT_FALSE(ended);
+        EXPECT_EQ(Settings(), "") << "nothing stored";
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text, c.message);
+    }
+}
+
 TEST_F(RemoteMonitorSetup, FoldersAreStoredWithTheirSeparatorAndTheReceiveFolderIsMade)
 {
     auto window = OpenWindow();
@@ -212,7 +244,7 @@ TEST_F(RemoteMonitorSetup, FoldersAreStoredWithTheirSeparatorAndTheReceiveFolder
     EXPECT_EQ(Value(stored.startOnStartup), 1);
     EXPECT_EQ(FixedText(stored.receiveFolder), inbox + "/");
     EXPECT_EQ(Value(stored.copyToDestination), 0) << "no destination: nothing is copied";
-    EXPECT_EQ(FixedText(stored.destinationFolder), "Not Selected\\");
+    EXPECT_EQ(FixedText(stored.destinationFolder), "") << "no folder, not one named so";
     EXPECT_TRUE(sys::IsFolder(inbox));
     EXPECT_EQ(window->receiveFolder, inbox + "/");
 }

@@ -7,7 +7,6 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
-#include "app/dialogs/NumberBox.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/CustomViews.h"
@@ -15,6 +14,7 @@
 #include "curves/custom/setup/TrackSetupEdits.h"
 #include "litho/ELOGLITHDLG.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wits/text/TypedNumbers.h"
 

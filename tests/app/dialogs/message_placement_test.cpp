@@ -1,0 +1,118 @@
+// Messages asked from a dialog, shown by the real Qt message host: each stands clear of the
+// dialog's buttons wherever the dialog stands on the screen, and is wide enough for its caption.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <string>
+
+#include "app/commands/CommandIds.h"
+#include "app/dialogs/InsertDelete.h"
+#include "horizontal/TvdDlg.h"
+#include "settings/HeaderDlg.h"
+#include "settings/HeaderFields.h"
+#include "support/WellOpeningFixture.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "transfer/live/LUCFGDLG.h"
+#include "transfer/remote/dLoadDlg.h"
+
+namespace {
+
+struct AskingCase {
+    const char* dialog;
+    int command;
+    int box;
+    const char* typed;
+    int press; // the button whose check asks the message
+};
+
+const AskingCase kAskingCases[] = {
+    {"Insert Delete", kCmInsertDeleteRecords, InsertDelete::kDepthEdit, "1", -1},
+    {"Header", kCmHeader, header_control::kStartDepth, "abc", HeaderDlg::kSave},
+    {"Survey", kCmSurveyInputs, TvdDlg::kInclination, "abc", TvdDlg::kSave},
+    {"Live Update", kCmLiveUpdateSetup, LUCFGDLG::kInterval, "abc", ui::IDOK},
+    {"Remote Monitor Setup", kCmRemoteMonitorSetup, dLoadDlg::kInterval, "abc", ui::IDOK},
+};
+
+class MessagePlacement : public WellOpeningFixture {
+protected:
+    ui::ScriptedDialogHost dialogs_;
+};
+
+TEST_F(MessagePlacement, AMessageAskedFromADialogLeavesItsButtonsInView)
+{
+    const std::string path = MakeWell("w", 8000, 9120);
+    ui::MessageHost* scripted = ui::SetMessageHost(nullptr);
+    for (const AskingCase& c : kAskingCases) {
+        for (const int top : {20, 300}) {
+            auto window = OpenWindow();
+            ASSERT_EQ(window->OpenWell(path), 1);
+            std::vector<QRect> buttons;
+            QRect boxFrame;
+            dialogs_.Script([&](ui::Dialog& d) {
+                d.Window()->setWindowModality(Qt::ApplicationModal);
+                d.Window()->move(120, top);
+                d.Window()->show();
+                for (const QPushButton* button : d.Window()->findChildren<QPushButton*>()) {
+                    if (button->isVisible())
+                        buttons.push_back(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+                }
+                QTimer::singleShot(0, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_NE(box, nullptr);
+                    boxFrame = box->frameGeometry();
+                    box->button(QMessageBox::Ok)->click();
+                });
+                if (c.command == kCmInsertDeleteRecords) {
+                    d.Press(InsertDelete::kDeleteRadio);
+                    d.SetText(InsertDelete::kCountEdit, "3");
+                }
+                d.SetText(c.box, c.typed);
+                if (c.press < 0)
+                    d.Leave(InsertDelete::kCountEdit);
+                else
+                    d.Press(c.press);
+                d.Press(ui::IDCANCEL);
+            });
+            window->EvCommand(c.command);
+            const std::string where = std::string(c.dialog) + " at " + std::to_string(top);
+            ASSERT_FALSE(boxFrame.isEmpty()) << where;
+            ASSERT_FALSE(buttons.empty()) << where;
+            for (const QRect& button : buttons)
+                EXPECT_FALSE(boxFrame.intersects(button))
+                    << where << ": box " << boxFrame.y() << ".." << boxFrame.bottom()
+                    << ", button " << button.y() << ".." << button.bottom();
+        }
+    }
+    ui::SetMessageHost(scripted);
+}
+
+TEST_F(MessagePlacement, ABoxIsWideEnoughForItsCaptionBesideATitleBarsButtons)
+{
+    ui::MessageHost* scripted = ui::SetMessageHost(nullptr);
+    for (const char* caption : {"Import ROP", "Invalid Entry", "IMPORT ROP FROM TEXT FILE"}) {
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QFont bold = box->font();
+            bold.setBold(true);
+            // The caption, the window's icon and its three title bar buttons.
+            needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 3 * 24 + 24;
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ui::MessageBox("Ok", caption);
+        EXPECT_GE(width, needed) << caption;
+    }
+    ui::SetMessageHost(scripted);
+}
+
+} // namespace
