@@ -245,7 +245,7 @@ TEST_F(LogPrintoutRun, ARunPastTheCurrentDepthFillsBlankRowsToItsEnd)
         EXPECT_FLOAT_EQ(r.drillRateShallowFoot, 0.1f);
         EXPECT_FLOAT_EQ(r.drillRateDeepFoot, 0.1f);
         EXPECT_FLOAT_EQ(r.drillRateTwoFoot, 0.1f);
-        EXPECT_EQ(r.accessoryIndex, -1);
+        EXPECT_EQ(Value(r.accessoryIndex), -1);
         EXPECT_EQ(r.rateScaleCode, 3);
         EXPECT_EQ(r.gasScaleCode, 5);
         EXPECT_EQ(r.rateScaleSelector, 2);

@@ -106,7 +106,7 @@ TEST_F(PrintRunState, ARunChangesTheViewForItsPagesAndPutsItBack)
     const std::vector<WELLSETTINGS> saved = temp_.ReadRecords<WELLSETTINGS>("wells/well.cfg");
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(Value(saved[0].rememberedPrintStartDepth), 2480);
-    EXPECT_EQ(w().wellSettings.rememberedPrintStartDepth, 2480);
+    EXPECT_EQ(Value(w().wellSettings.rememberedPrintStartDepth), 2480);
 }
 
 TEST_F(PrintRunState, CancellingBetweenPagesRestoresTheScreenAndFocusesTheLog)
