@@ -63,6 +63,8 @@ private:
     bool ReadRecordWindow();
     void FillPastCurrentDepth(std::size_t lastRead);
     void PrintStripLogPage(int page, gfx::Canvas& dc);
+    // A later page has log rows to print: a record deeper than the last printed one is left.
+    bool LogRowsLeft() const;
     void PrintDstPages(gfx::Canvas& dc);
     void JournalRun(const char* format);
 

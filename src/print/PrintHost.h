@@ -31,8 +31,6 @@ public:
     const LogWindow& win() const;
 
     // The PDF files a printout leaves in the data folder, handed off by timer 9.
-    bool pdfRenamePending = false;        // "Drevano.pdf" is to be renamed to pdfRenameTarget
-    std::string pdfRenameTarget;
     std::string printoutName;             // data folder + this + ".pdf" is the last printout's PDF
     bool pdfMovePending = false;          // that PDF goes to the send folder, else it is deleted
     float printFontScale = 1;             // the print set-up's factor on printed text heights
@@ -57,10 +55,8 @@ public:
     bool printDstPages = false;           // the DST reports follow the log
     bool printDataAsText = false;         // the data-as-text page replaces the log pages
     bool printHorizontalView = false;     // the run prints the horizontal view
-    // Layout traits the printout reads; the layouts that print their header in the second style
-    // or letter their printed text smaller raise them.
+    // The site profile's layout prints its header in the second style; the probe sets it.
     bool secondHeaderStyle = false;
-    bool smallPrintText = false;
     std::string printPdfName;             // the file the last run on a PDF printer wrote
     PrintPageState printPage;             // what the printed pages carry from page to page
     // The run's title and header fonts; the text and label fonts are the painters' print fonts.

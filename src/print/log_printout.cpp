@@ -179,7 +179,8 @@ void LogPrintout::PrintStripLogPage(int page, gfx::Canvas& dc)
     LogWindow& w = owner_;
     if (page == 0)
         return;
-    if (startDepth < endDepth) {
+    // A page that only carries DST reports draws no empty log row over their place.
+    if (startDepth < endDepth && (page == 1 || LogRowsLeft())) {
         const RECORD* first = records.data() + nextRecord;
         const int32_t consumed =
             w.scaleMode > 2 ? w.PrintLogPageCoarse(dc, first, rowsPerPage, endDepth, *options)
@@ -193,6 +194,20 @@ void LogPrintout::PrintStripLogPage(int page, gfx::Canvas& dc)
     // Only the first page carries the header.
     options->fullHeader = 0;
     options->shortHeader = 0;
+}
+
+bool LogPrintout::LogRowsLeft() const
+{
+    // A page starts again at rows the page before ended with; only a deeper one is new.
+    const int32_t lastPrinted = owner_.printPage.lastPrintedDepth;
+    for (std::size_t i = nextRecord; i < records.size(); ++i) {
+        const int32_t depth = records[i].depth;
+        if (depth < 1 || depth > owner_.printEndLimit)
+            return false;
+        if (depth > lastPrinted)
+            return true;
+    }
+    return false;
 }
 
 void LogPrintout::PrintDstPages(gfx::Canvas& dc)

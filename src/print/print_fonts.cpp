@@ -77,8 +77,8 @@ void PrintHost::MakePrintFonts()
     const bool model = printerModelFlag;
     const bool inlineDescriptions = w.plateFontDescriptions;
 
-    // The model printers' Arial: narrower on the small-text layouts and at low resolutions.
-    const double modelWidth = smallPrintText ? 0.8 : r < 31 ? 0.9 : 0.85;
+    // The model printers' Arial: narrower at low resolutions.
+    const double modelWidth = r < 31 ? 0.9 : 0.85;
     const auto font = [&](const FontForm& form) {
         const double width = form.width == kModelWidth ? modelWidth : form.width;
         return PrintFont(form.face, -Trunc(form.height * r), Trunc(width * u));

@@ -11,6 +11,7 @@
 #include "print/PrintDepths.h"
 #include "print/printSetupDlg.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/text/TypedNumbers.h"
 
 void printSetupDlg::Recompute()
 {
@@ -23,7 +24,10 @@ void printSetupDlg::Recompute()
 
     int32_t start = EditDepth(kStartEdit);
     int32_t end = PrintDepthUpToTen(EditDepth(kEndEdit));
-    if (end < start) {
+    // A box that holds no number yet is no depth to move the other box by: Print names it.
+    const bool bothDepths = TypedNumberOnly(GetText(kStartEdit)).has_value() &&
+                            TypedNumberOnly(GetText(kEndEdit)).has_value();
+    if (bothDepths && end < start) {
         start = end - 150;
         ShowDepth(kStartEdit, start);
     }
@@ -40,7 +44,11 @@ void printSetupDlg::Recompute()
     SetText(kLength, FormatText("%d inches", inches));
 
     const int32_t unit = std::max(w.printWidthUnit, 1);
+    // The run prints in the format the narrow box shows: the width needed is laid out in it.
+    const bool narrowBefore = w.narrowFormat;
+    w.narrowFormat = IsChecked(kNarrowFormat);
     const int32_t logRight = w.SetPrintLayout(w.printRowHeight, static_cast<float>(unit), 0);
+    w.narrowFormat = narrowBefore;
     SetText(kRecommendedWidth, FormatText("%.1f ", logRight / (unit * 10.0) + 0.3));
 }
 

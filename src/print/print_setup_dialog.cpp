@@ -11,6 +11,7 @@
 #include "app/shell/OneOf.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
 #include "print/PRINTOPTIONS.h"
 #include "print/PrintDepths.h"
 #include "wellfile/records/FormatText.h"
@@ -292,6 +293,15 @@ bool printSetupDlg::CanClose()
                             LogWindow::kDeepestRecordDepth, true};
         if (!NumberBoxHolds(*this, box))
             return false;
+    }
+    // A range that starts below the well's last record would print pages of nothing.
+    if (!OpenHorizontalView() && EditDepth(kStartEdit) >= w.currentDepth) {
+        ui::MessageBox(FormatText("Start Depth %d is below the well, which is logged from %d to "
+                                  "%d ft",
+                                  EditDepth(kStartEdit), w.startDepth, w.currentDepth),
+                       "Invalid Entry");
+        SetFocus(kStartEdit);
+        return false;
     }
     options_.startDepth = EditDepth(kStartEdit);
     options_.endDepth = EditDepth(kEndEdit) + 50;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
+#include "paint/layout/ProfileTraits.h"
 #include "platform/print/Printer.h"
 #include "print/PrinterTraits.h"
 
@@ -40,5 +41,7 @@ int PrintHost::ProbePrinter()
     // The printout sets the flag again from its page when it begins; until then the print
     // setup's recommended width reads it.
     w.largePrintPage = IsContinuousPage(printer->PaperPixels());
+    // Every print starts here: the site profile's layout chooses the header style it prints.
+    secondHeaderStyle = ProfileHas(w.siteProfile, ProfileTrait::SecondHeaderStyle);
     return 0;
 }

@@ -2,6 +2,8 @@
 // the record window and its fill, the PDF names, and the window's state after the run.
 #include "PrintFixture.h"
 
+#include <QImage>
+
 #include <cmath>
 #include <cstring>
 
@@ -123,6 +125,38 @@ TEST_F(LogPrintoutRun, ALogWiderThanThePageIsCompressedOrRefused)
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Print Compression Warning");
     EXPECT_TRUE(printout->records.empty()) << "a refused run reads no records";
     EXPECT_EQ(w().printWidthUnit, 22);
+}
+
+TEST_F(LogPrintoutRun, ALogIsFittedToWhatTheDeviceCanPrintNotToTheWholeSheet)
+{
+    // An 11 in wide sheet at 300 dpi holds the log as laid out, but this device leaves a quarter
+    // inch on the left and two inches on the right unprinted: 8.75 in of it, 2625 pixels.
+    Redirect({"", 300, {792, 792}, "Office Laser", true, {18, 18, 144, 18}});
+    w().printer.reset();
+    WELLHEADER header;
+    SetFixedText(header.company, "Ridge Oil Co");
+    SetFixedText(header.apiNumber, "15-109-21234");
+    temp_.WriteRecords<WELLHEADER>("wells/well.hdr", std::span<const WELLHEADER>(&header, 1));
+    PRINTOPTIONS options = Options(1200, 1400, 1, true);
+    (void)PrintLogRange(options, 1200, 1400);
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_LT(w().printWidthUnit, 30) << "compressed";
+    EXPECT_LE(w().printLogWidth, 2625) << "laid out within the printable width";
+
+    // Nothing is drawn where the device cannot print: right of its printable part.
+    const int printableRight = 3300 - 600;
+    const int pages = PdfPageCount(TargetPdf());
+    ASSERT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QImage image = PdfPageImage(TargetPdf(), page, 300);
+        ASSERT_FALSE(image.isNull());
+        int inkOutside = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = printableRight; x < image.width(); ++x)
+                inkOutside += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+        EXPECT_EQ(inkOutside, 0);
+    }
 }
 
 TEST_F(LogPrintoutRun, TheNarrowFormatPrintsThreeQuartersOfTheWidthUnitMadeEven)
@@ -297,7 +331,6 @@ TEST_F(PdfNames, APdfRunWritesItsOwnNameInTheSendFolder)
         EXPECT_TRUE(PdfPassesQpdf(SendFile(c.file)));
         EXPECT_FALSE(sys::Exists(DataFile("Drevano.pdf")));
         EXPECT_FALSE(sys::Exists(TargetPdf())) << "the device's own file is not written";
-        EXPECT_FALSE(w.pdfRenamePending);
         EXPECT_EQ(w.printer == nullptr, c.horizontalView) << "a horizontal-view run drops it";
         (void)sys::DeleteFile(SendFile(c.file));
         (void)sys::RegistryFile::User().SetString(std::string(kOperatorKeywordsKey),

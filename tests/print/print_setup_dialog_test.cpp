@@ -192,6 +192,58 @@ TEST_F(PrintSetup, DepthsThatAreNoWholeNumbersAreRefusedAndTheDialogStaysOpen)
     }
 }
 
+TEST_F(PrintSetup, AnEndBoxOfLettersLeavesTheTypedStartAndPrintNamesTheEndBox)
+{
+    bool stayed = false;
+    RunSetup([&](ui::Dialog& d) {
+        d.SetText(D::kStartEdit, "2000");
+        d.SetText(D::kEndEdit, "abc");
+        d.Leave(D::kEndEdit);
+        EXPECT_EQ(d.GetText(D::kStartEdit), "2000");
+        d.Press(ui::IDOK);
+        stayed = !d.Ended();
+        d.Press(ui::IDCANCEL);
+    });
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "End Depth must be a whole number from 0 to 100000");
+}
+
+TEST_F(PrintSetup, TheRecommendedWidthIsTheSameAtEveryOpening)
+{
+    w().customTracksOn = false;
+    std::vector<std::string> widths;
+    for (int opening = 0; opening < 2; ++opening) {
+        PRINTOPTIONS options{};
+        RunSetup(options, [&](ui::Dialog& d) {
+            widths.push_back(d.GetText(D::kRecommendedWidth));
+            d.Press(ui::IDOK);
+        });
+    }
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_EQ(widths[0], widths[1]);
+}
+
+TEST_F(PrintSetup, ARangeBelowTheWellIsRefusedNamingTheWellsRange)
+{
+    int focused = 0;
+    bool stayed = false;
+    const bool printed = RunSetup([&](ui::Dialog& d) {
+        d.SetText(D::kStartEdit, "5000");
+        d.SetText(D::kEndEdit, "5600");
+        d.Press(ui::IDOK);
+        stayed = !d.Ended();
+        focused = d.FocusedId();
+        d.Press(ui::IDCANCEL);
+    });
+    EXPECT_FALSE(printed);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(focused, D::kStartEdit);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text,
+              "Start Depth 5000 is below the well, which is logged from 1000 to 3000 ft");
+}
+
 TEST_F(PrintSetup, TheDstBoxIsOfferedOnlyForAWellWithDstsAndStartsUncheckedEachTime)
 {
     RunSetup([](ui::Dialog& d) {

@@ -4,6 +4,7 @@
 
 #include "platform/print/PrintDialog.h"
 #include "support/hosts/print/ScriptedPageSetup.h"
+#include "support/hosts/print/ScriptedPrintQueue.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 
 #include <QPageSize>
@@ -52,6 +53,21 @@ TEST_F(PrinterProbe, UnitsAndFlagsComeFromTheDevice)
         EXPECT_EQ(w.pdfPrinter, c.pdf);
         EXPECT_EQ(w.printerModelFlag, c.model);
         EXPECT_EQ(w.largePrintPage, c.continuous);
+    }
+}
+
+TEST_F(PrinterProbe, TheSiteProfilesLayoutChoosesTheSecondHeaderStyle)
+{
+    LogWindow& w = OpenLog();
+    const struct {
+        uint16_t profile;
+        bool second;
+    } cases[] = {{1, false}, {21, true}, {28, true}, {35, true}, {37, true}, {140, true}, {88, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        w.siteProfile = c.profile;
+        w.ProbePrinter();
+        EXPECT_EQ(w.secondHeaderStyle, c.second);
     }
 }
 
@@ -154,7 +170,7 @@ TEST_F(PrinterProbe, ATopsListRunWritesTheWellsTopsPdfInTheSendFolder)
     EXPECT_FALSE(w.printer);
 }
 
-TEST_F(PrinterProbe, NoPrinterOrARefusedDeviceIsReportedAndThePrinterDropped)
+TEST_F(PrinterProbe, ARefusedDeviceIsReportedAndThePrinterDropped)
 {
     LogWindow& w = OpenLog();
     // A device that cannot be opened: its PDF file lies in a folder that does not exist.
@@ -168,16 +184,51 @@ TEST_F(PrinterProbe, NoPrinterOrARefusedDeviceIsReportedAndThePrinterDropped)
     EXPECT_FALSE(w.printer);
     EXPECT_FALSE(w.printing);
 
+}
+
+TEST_F(PrinterProbe, WithoutAnyPrintQueueTheLogPrintsToAPdfFileInTheSendFolder)
+{
+    LogWindow& w = OpenLog();
     print::RedirectPrintersToPdf(std::nullopt);
-    if (print::Printer().HasDevice())
-        GTEST_SKIP() << "this machine has a printer installed";
-    for (const auto command : {&LogWindow::PrintLog, &LogWindow::PageSetup}) {
-        boxes_.Clear();
-        (w.*command)();
-        ASSERT_EQ(boxes_.Boxes().size(), 1u);
-        EXPECT_EQ(boxes_.Boxes()[0].text, " Error Communicating With Printer");
-        EXPECT_FALSE(w.printer);
+    const print::ScriptedPrintQueue noQueue;
+    print::ScriptedPageSetup pageSetup;
+    pageSetup.AnswerCancel();
+
+    w.PageSetup();
+    EXPECT_EQ(pageSetup.Shown(), 1);
+    ASSERT_TRUE(w.printer);
+    EXPECT_EQ(w.printer->DeviceName(), "Print to File (PDF)");
+    PRINTOPTIONS options = Options(1000, 1200, 1, false);
+    w.ProbePrinter();
+    EXPECT_TRUE(w.pdfPrinter);
+    w.PrintWithOptions(options);
+
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    const std::string pdf = SendFile("well@1200-5inch.pdf");
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    EXPECT_TRUE(PdfPassesQpdf(pdf));
+}
+
+TEST_F(PrinterProbe, TheDefaultQueueGivesItsPaperAndTheResolutionItReports)
+{
+    print::RedirectPrintersToPdf(std::nullopt);
+    {
+        const print::ScriptedPrintQueue queue(print::PrintQueue{"Office Laser", kLetter, 600});
+        const print::Printer printer;
+        EXPECT_EQ(printer.DeviceName(), "Office Laser");
+        EXPECT_EQ(printer.DotsPerInch(), 600);
+        EXPECT_EQ(printer.PaperPixels(), (gfx::Size{5100, 6600}));
     }
+    // A PDF queue whose default is Letter writes Letter pages without a page set-up first.
+    LogWindow& w = OpenLog();
+    const print::ScriptedPrintQueue queue(print::PrintQueue{"cups PDF", kLetter, 300});
+    w.printer.reset();
+    w.ProbePrinter();
+    EXPECT_EQ(w.printDotsPerInch, 300);
+    PRINTOPTIONS options = Options(1000, 1200, 1, false);
+    w.PrintWithOptions(options);
+    const PdfToolRun info = RunPdfTool("pdfinfo", {SendFile("well@1200-5inch.pdf")});
+    EXPECT_NE(info.output.find("612 x 792 pts"), std::string::npos) << info.output;
 }
 
 } // namespace

@@ -20,6 +20,7 @@ enum class ProfileTrait {
     ShowGasPercentRopFph, // new shows write the chromatographs in percent and ROP in ft/hr
     VarianTextExport,     // "Save Reports As Text" writes the chromatograph table instead
     EndOfWellSummary,     // the end-of-well report in its summary layout
+    SecondHeaderStyle,    // the layout prints its header in the second style (its fonts)
 };
 
 bool ProfileHas(int profile, ProfileTrait trait);

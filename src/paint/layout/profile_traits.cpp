@@ -30,6 +30,7 @@ constexpr std::array kTraitMembers = {
     TraitMembers{ProfileTrait::NoOwnCurveFile, {{131}}},
     TraitMembers{ProfileTrait::VarianTextExport, {{110}}},
     TraitMembers{ProfileTrait::EndOfWellSummary, {{131}}},
+    TraitMembers{ProfileTrait::SecondHeaderStyle, {{21}, {28}, {35}, {37}, {140}}},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/gfx/Geometry.h"
+#include "platform/print/PrintQueue.h"
 
 class QPrinter;
 
@@ -22,6 +23,7 @@ struct PdfTarget {
     gfx::Size paperPoints{612, 792};      // Letter; PDF pages measure whole points
     std::string deviceName = "PDF";
     bool colour = true;
+    PageMargins unprintable{};            // a device that cannot print to the sheet's edges
 };
 
 // Until cleared (nullopt), every printer made from here on prints to the PDF target. Tests use
@@ -31,8 +33,12 @@ void RedirectPrintersToPdf(std::optional<PdfTarget> target);
 // A printer whose device name holds "PDF" or "pdf" writes PDF files (the spelling as written).
 bool IsPdfDeviceName(std::string_view deviceName);
 
-// The system's default printer (or the redirected PDF target), kept by the window that prints:
-// the device, paper and resolution chosen in its dialogs stay chosen for its next print.
+// The device that print queues stand for when the system has none: pages go to a PDF file.
+inline constexpr const char* kFileDeviceName = "Print to File (PDF)";
+
+// The system's default print queue with its default paper and resolution (or the redirected PDF
+// target, or without any queue a PDF file), kept by the window that prints: the device, paper
+// and resolution chosen in its dialogs stay chosen for its next print.
 class Printer {
 public:
     Printer();
@@ -56,6 +62,9 @@ public:
     int DotsPerInch() const;
     // The whole sheet in device pixels.
     gfx::Size PaperPixels() const;
+    // The part of the sheet the device prints on, in device pixels: the printout's page, whose
+    // pixel (0, 0) is that part's corner.
+    gfx::Size PagePixels() const;
     // The device's set-up asks for colour.
     bool PrintsInColour() const;
 
@@ -69,6 +78,8 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     std::optional<std::string> redirectedName_; // the PDF target's device name
+    bool fileDevice_ = false;             // no print queue: the pages go to a PDF file
+    std::string queueName_;               // the system's default queue it was made on
 };
 
 } // namespace print

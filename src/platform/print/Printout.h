@@ -21,8 +21,9 @@ public:
 
     // The job's name in the print queue (and the PDF's title).
     const std::string& Title() const { return title_; }
-    // The whole sheet in device pixels: the printer sets it before BeginPrinting (a printout
-    // driven on its own, as a benchmark drives one, is told it by its driver).
+    // The part of the sheet the device prints on, in device pixels: the printer sets it before
+    // BeginPrinting (a printout driven on its own, as a benchmark drives one, is told it by its
+    // driver).
     gfx::Size PageSize() const { return pageSize_; }
     void SetPageSize(gfx::Size sheet) { pageSize_ = sheet; }
     // The file a PDF printer writes this job to; empty leaves it to the printer.

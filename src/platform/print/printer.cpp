@@ -10,6 +10,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "platform/print/AbortDialog.h"
+#include "platform/print/PrintQueue.h"
 #include "platform/print/Printout.h"
 
 namespace print {
@@ -22,12 +23,24 @@ std::optional<PdfTarget>& RedirectedTarget()
     return target;
 }
 
-// Full page and no margins: device pixel (0, 0) is the corner of the sheet.
-void UseWholeSheet(QPrinter& printer)
+// The device prints within the margins: device pixel (0, 0) is the corner of what it can print,
+// the sheet's own corner on a device that prints to the edges.
+void UsePrintableArea(QPrinter& printer, const PageMargins& unprintable)
 {
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    printer.setFullPage(false);
+    printer.setPageMargins(QMarginsF(unprintable.left, unprintable.top, unprintable.right,
+                                     unprintable.bottom),
+                           QPageLayout::Point);
 }
+
+void SetPaper(QPrinter& printer, gfx::Size points)
+{
+    printer.setPageSize(QPageSize(QSize(points.cx, points.cy), QPageSize::Point, QString(),
+                                  QPageSize::FuzzyMatch));
+}
+
+// A PDF file needs no device resolution; this one keeps the printed log's lines fine.
+constexpr int kFileDeviceDotsPerInch = 600;
 
 } // namespace
 
@@ -44,17 +57,35 @@ bool IsPdfDeviceName(std::string_view deviceName)
 
 Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    const std::optional<PdfTarget>& pdf = RedirectedTarget();
-    if (!pdf)
+    if (const std::optional<PdfTarget>& pdf = RedirectedTarget()) {
+        redirectedName_ = pdf->deviceName;
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(QString::fromStdString(pdf->path));
+        printer_->setResolution(pdf->dotsPerInch);
+        printer_->setPageSize(QPageSize(QSize(pdf->paperPoints.cx, pdf->paperPoints.cy),
+                                        QPageSize::Point, QString(), QPageSize::ExactMatch));
+        printer_->setColorMode(pdf->colour ? QPrinter::Color : QPrinter::GrayScale);
+        UsePrintableArea(*printer_, pdf->unprintable);
         return;
-    redirectedName_ = pdf->deviceName;
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(QString::fromStdString(pdf->path));
-    printer_->setResolution(pdf->dotsPerInch);
-    printer_->setPageSize(QPageSize(QSize(pdf->paperPoints.cx, pdf->paperPoints.cy),
-                                    QPageSize::Point, QString(), QPageSize::ExactMatch));
-    printer_->setColorMode(pdf->colour ? QPrinter::Color : QPrinter::GrayScale);
-    UseWholeSheet(*printer_);
+    }
+    const std::optional<PrintQueue> queue = DefaultPrintQueue();
+    if (!queue) {
+        fileDevice_ = true;
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setResolution(kFileDeviceDotsPerInch);
+        SetPaper(*printer_, PrintQueue{}.paperPoints);
+        printer_->setColorMode(QPrinter::Color);
+        UsePrintableArea(*printer_, {});
+        return;
+    }
+    // The queue's own paper and resolution until the user's dialogs choose others.
+    queueName_ = queue->name;
+    printer_->setPrinterName(QString::fromStdString(queue->name));
+    SetPaper(*printer_, queue->paperPoints);
+    if (queue->dotsPerInch > 0)
+        printer_->setResolution(queue->dotsPerInch);
+    printer_->setColorMode(queue->colour ? QPrinter::Color : QPrinter::GrayScale);
+    UsePrintableArea(*printer_, queue->unprintable);
 }
 
 Printer::~Printer() = default;
@@ -62,14 +93,19 @@ Printer::~Printer() = default;
 bool Printer::HasDevice() const
 {
     // The print dialog's "print to file" is a device too, once it has a file name.
-    return redirectedName_.has_value() || !printer_->printerName().isEmpty() ||
+    return redirectedName_.has_value() || fileDevice_ || !DeviceName().empty() ||
            (printer_->outputFormat() == QPrinter::PdfFormat &&
             !printer_->outputFileName().isEmpty());
 }
 
 std::string Printer::DeviceName() const
 {
-    return redirectedName_ ? *redirectedName_ : printer_->printerName().toStdString();
+    if (redirectedName_)
+        return *redirectedName_;
+    if (fileDevice_)
+        return kFileDeviceName;
+    const std::string chosen = printer_->printerName().toStdString();
+    return chosen.empty() ? queueName_ : chosen;
 }
 
 int Printer::DotsPerInch() const
@@ -81,6 +117,12 @@ gfx::Size Printer::PaperPixels() const
 {
     const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
     return {static_cast<int32_t>(qRound(paper.width())), static_cast<int32_t>(qRound(paper.height()))};
+}
+
+gfx::Size Printer::PagePixels() const
+{
+    const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
+    return {static_cast<int32_t>(page.width()), static_cast<int32_t>(page.height())};
 }
 
 bool Printer::PrintsInColour() const
@@ -97,14 +139,14 @@ std::unique_ptr<QPrinter> Printer::PdfWriterLikeThis(const std::string& path) co
     writer->setPageLayout(printer_->pageLayout());
     writer->setColorMode(printer_->colorMode());
     writer->setDocName(printer_->docName());
-    UseWholeSheet(*writer);
+    writer->setFullPage(printer_->fullPage());
     return writer;
 }
 
 bool Printer::Print(Printout& printout)
 {
     printer_->setDocName(QString::fromStdString(printout.Title()));
-    printout.SetPageSize(PaperPixels());
+    printout.SetPageSize(PagePixels());
     printout.pdfFile_.clear();
     printout.cancelled_ = false;
     printout.BeginPrinting();

@@ -1,6 +1,7 @@
 // The well block of the printed header: the well header's texts in eight labelled rows, in
 // English or Spanish, then the "Created By" line, site profile 88's disclaimer and the three
 // boxes the legend block fills.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -117,7 +118,14 @@ private:
         if (label != nullptr)
             Label(label, labels_.rightLabelColumn, y,
                   sideCaption ? header_.fonts.sideCaption : header_.fonts.caption);
-        Value(value, 87, y, 110);
+        ValueAt(value, At(87), y, RightValueEnd());
+    }
+    // The right-hand values end at their column, or inside the frame on a page compressed to a
+    // narrower printable width.
+    int32_t RightValueEnd() const
+    {
+        const int32_t end = At(110);
+        return header_.rightX > 0 ? std::min(end, header_.rightX - units_.width / 2) : end;
     }
 
     int32_t DrawRows(int32_t y)
@@ -169,7 +177,7 @@ private:
         Value(FixedText(h.kellyBushing), 62, y, 72);
         if (w_.siteProfile == kInstrumentProfile) {
             Label("Instrument:", 76, y);
-            Value(FixedText(h.engineer), 88, y, 110);
+            ValueAt(FixedText(h.engineer), At(88), y, RightValueEnd());
         } else {
             RightPart(l.engineer, FixedText(h.engineer), y, false);
         }

@@ -34,15 +34,9 @@ void WellTransfer::HandOffPrintedPdfs(bool dropUnclaimed)
     LogWindow& w = win();
     const std::string send = transfer::SendFolder(w.dataFolder);
     const std::string printedLog = w.dataFolder + "Drevano.pdf";
-    if (sys::Exists(printedLog)) {
-        // The rename replaces the target in one step, so no wait for its deletion is needed.
-        if (w.pdfRenamePending) {
-            if (sys::MoveFile(printedLog, w.pdfRenameTarget, true))
-                w.pdfRenamePending = false;
-        } else if (dropUnclaimed) {
-            (void)DeleteFiles(printedLog, {}, false);
-        }
-    }
+    // Printers write each printout's own file; a "Drevano.pdf" is an older version's leftover.
+    if (dropUnclaimed && sys::Exists(printedLog))
+        (void)DeleteFiles(printedLog, {}, false);
     if (dropUnclaimed && !w.wellBaseName.empty()) {
         const std::string tops = w.wellBaseName + "-tops.pdf";
         if (sys::Exists(w.dataFolder + tops))

@@ -117,18 +117,6 @@ TEST_F(PdfHandOff, DeletesThePrintoutOtherwise)
     EXPECT_FALSE(sys::Exists(DataFile("sendfile/LOG.pdf")));
 }
 
-TEST_F(PdfHandOff, RenamesThePrintedPdfOverItsTarget)
-{
-    ASSERT_TRUE(sys::AppendToFile(DataFile("Drevano.pdf"), "%PDF new"));
-    ASSERT_TRUE(sys::AppendToFile(DataFile("target.pdf"), "%PDF old"));
-    window_->pdfRenamePending = true;
-    window_->pdfRenameTarget = DataFile("target.pdf");
-    window_->EvTimer(9);
-    EXPECT_FALSE(sys::Exists(DataFile("Drevano.pdf")));
-    EXPECT_EQ(sys::ReadWholeFile(DataFile("target.pdf")).value_or(""), "%PDF new");
-    EXPECT_FALSE(window_->pdfRenamePending);
-}
-
 TEST_F(PdfHandOff, WaitsWhileAnEditorOrADragIsOpen)
 {
     for (bool LogWindow::*mode : {&LogWindow::popupOpen, &LogWindow::inPlaceEditorOpen,

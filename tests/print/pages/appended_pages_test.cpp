@@ -291,6 +291,24 @@ TEST_F(AppendedPages, TwoDstReportsFollowTheLogAndAddElevenInchesToIt)
     EXPECT_NE(all.find("DST NO.: 2"), std::string::npos);
 }
 
+TEST_F(AppendedPages, DstReportsOnAPageOfTheirOwnStartTenRowsDownUnderNoLogRow)
+{
+    temp_.WriteRecords<DSTREPORT>("wells/well.dst",
+                                  std::vector<DSTREPORT>{Dst("1", "2040"), Dst("2", "2100")});
+    PrintToOfficeLaser();
+    w().printDstPages = true;
+    PRINTOPTIONS options = Options(1200, 1400, 1, false);
+    (void)PrintLogRange(options, 1200, 1400);
+
+    // The log fills page 1 too far down for a block: the reports start page 2.
+    ASSERT_EQ(PdfPageText(TargetPdf(), 1).find("DST REPORTS"), std::string::npos);
+    ASSERT_NE(PdfPageText(TargetPdf(), 2).find("DST REPORTS"), std::string::npos);
+    const std::vector<int> inkTops = InkLineTops(PdfPageImage(TargetPdf(), 2, 300));
+    ASSERT_FALSE(inkTops.empty());
+    EXPECT_GE(inkTops.front(), 11 * kR) << "nothing above the title: no grid, no track edges";
+    EXPECT_LT(inkTops.front(), 12 * kR);
+}
+
 TEST_F(AppendedPages, LoadDstRecordsReadsTheWholeFileAndASpare)
 {
     int64_t bytes = 77;

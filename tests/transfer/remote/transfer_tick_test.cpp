@@ -109,16 +109,12 @@ TEST_F(TransferTick, PrintedPdfFilesGoWhereThePrintAsked)
     temp_.WriteBytes("program/w-tops.pdf", "%PDF tops");
     temp_.WriteBytes("program/morning.pdf", "%PDF report");
     (void)sys::CreateFolders(DataFile("sendfile"));
-    w.pdfRenamePending = true;
-    w.pdfRenameTarget = temp_.File("program/w@2000.pdf");
     w.printoutName = "morning";
     w.pdfMovePending = true;
     EXPECT_EQ(w.TransferTimerTick(), 1);
-    EXPECT_EQ(temp_.ReadBytes("program/w@2000.pdf"), "%PDF log");
     EXPECT_EQ(temp_.ReadBytes("program/sendfile/w-tops.pdf"), "%PDF tops");
     EXPECT_EQ(temp_.ReadBytes("program/sendfile/morning.pdf"), "%PDF report");
     EXPECT_FALSE(temp_.Exists("program/Drevano.pdf"));
-    EXPECT_FALSE(w.pdfRenamePending);
     EXPECT_FALSE(w.pdfMovePending);
 }
 
