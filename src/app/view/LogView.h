@@ -20,6 +20,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // A value pop-up belongs to the place the pointer pressed: it goes when the pointer leaves.
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab are keys of the log (the description editor reads them), never a move of
     // the focus to the buttons and bars placed on it.

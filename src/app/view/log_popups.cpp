@@ -8,6 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/LeftButtonSteps.h"
+#include "app/view/MemoHitTests.h"
 #include "app/view/PopupWindow.h"
 #include "curves/elog/CURVERECORD.h"
 #include "curves/elog/Curves.h"
@@ -202,6 +203,9 @@ void left_button::ShowBandPopup(LogWindow& w, const Press& press)
         return;
     const auto row = static_cast<std::size_t>((p.y - w.logTopY) / w.rowHeight);
     if (row + 1 >= w.screenRowRecords.size())
+        return;
+    // A press on a memo is about the memo: no row's values are laid over its text.
+    if (memo_hits::MemoAt(w, p, w.currentDepth, memo_hits::MemoArea::TextBox) >= 0)
         return;
     const RECORD& r = w.screenRowRecords[row];
     const LogBands& b = press.bands;

@@ -98,6 +98,12 @@ void LogView::wheelEvent(QWheelEvent* event)
                          PointOfEvent(event->globalPosition()));
 }
 
+void LogView::leaveEvent(QEvent*)
+{
+    if (window_.popupOpen)
+        window_.HideTooltip();
+}
+
 // A key press is the key itself and, when it types something, its character: the handlers of
 // the log take both, as the editors and the rig clock read characters while scrolling reads keys.
 void LogView::keyPressEvent(QKeyEvent* event)

@@ -74,8 +74,11 @@ void HorzDlg::EvLButtonDblClk(uint32_t, const gfx::Point& point)
         ui::MessageBox("All edits must be done on 5 inch view", "");
         return;
     }
-    if (!InEditMode())
+    if (!InEditMode()) {
+        ui::MessageBox("Memos are typed on this view in drilling mode", "INFO");
+        SetFocus();
         return;
+    }
     if (settings.drawCustomTracks != 0) {
         ui::MessageBox("All edits must be done with custom tracks off", "INFO");
         SetFocus();

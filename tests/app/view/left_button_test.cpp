@@ -1,6 +1,8 @@
 // The left button on the log: the hit tests of the drawn items and the x bands, the markers and
 // reports found by the colour under the pointer, the trip and connection marks written into the
 // records, the drags that a press starts, the popups and the scrolling and zoom jumps.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -537,6 +539,32 @@ TEST_F(PopupTest, TheNextPressHidesThePopup)
 
     EXPECT_FALSE(w.popupOpen);
     EXPECT_TRUE(w.popup.text.empty());
+}
+
+// A press on a memo's text shows no row values over it, and a pop-up shown goes when the
+// pointer leaves the log.
+TEST_F(PopupTest, NoPopupOverAMemoAndNoneLeftWhenThePointerLeaves)
+{
+    auto& w = Window(2000);
+    const int32_t x = w.rateTrackX + 2 * w.charWidth;
+    const int32_t y = YForDepth(2040);
+    w.memos.assign(2, DVMEMO{});
+    w.memos[0].depth = 2030;
+    SetFixedText(w.memos[0].text, "Circ btms up");
+    w.memos[0].textRect = {x - 10, y - 10, x + 80, y + 10};
+    w.memoCount = 1;
+    w.firstMemoInView = 0;
+
+    Click(x, y);
+    EXPECT_FALSE(w.popupOpen) << w.popup.text;
+
+    Click(x, YForDepth(2080));
+    ASSERT_TRUE(w.popupOpen);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view_.get(), &leave);
+    EXPECT_FALSE(w.popupOpen);
+    const QLabel* shown = view_->findChild<QLabel*>();
+    EXPECT_TRUE(shown == nullptr || !shown->isVisible());
 }
 
 TEST_F(PopupTest, CustomTrackRatioWithoutC3ShowsADash)

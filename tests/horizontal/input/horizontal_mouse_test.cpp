@@ -228,6 +228,19 @@ TEST_F(HorizontalMouse, EditsAreRefusedOffTheFiveInchScaleAndWithCustomTracks)
     EXPECT_EQ(boxes_.Boxes().back().caption, "");
 }
 
+// Outside drilling mode a double click to type a memo says why nothing opens.
+TEST_F(HorizontalMouse, ADoubleClickOutsideDrillingModeSaysMemosWaitForIt)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    window->officeEditMode = false;
+    window->drillingMode = false;
+    view->EvLButtonDblClk(0, PlotPoint(*view, 7000, 60));
+    ASSERT_FALSE(boxes_.Boxes().empty());
+    EXPECT_EQ(boxes_.Boxes().back().text, "Memos are typed on this view in drilling mode");
+    EXPECT_EQ(view->MemoEditor(), nullptr);
+}
+
 TEST_F(HorizontalMouse, ADipLineOneHundredFeetRightAndTenDownReadsItsInclination)
 {
     HorzDlg* view = OpenLateral();
