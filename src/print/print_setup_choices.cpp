@@ -7,6 +7,7 @@
 #include "horizontal/HorzDlg.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "print/PRINTOPTIONS.h"
 #include "print/PrintDepths.h"
 #include "print/printSetupDlg.h"
