@@ -211,8 +211,9 @@ TEST_F(PrinterProbe, WithoutAnyPrintQueueTheLogPrintsToAPdfFileInTheSendFolder)
     EXPECT_TRUE(w.pdfPrinter);
     w.PrintWithOptions(options);
 
-    EXPECT_TRUE(boxes_.Boxes().empty());
     const std::string pdf = SendFile("well@1200-5inch.pdf");
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Printed to\n" + pdf);
     EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_TRUE(PdfPassesQpdf(pdf));
 }

@@ -1,4 +1,6 @@
 // "&Save Reports As Text": the latest morning report, show and DST as one text file.
+#include <optional>
+
 #include "app/LogWindow.h"
 #include "drilling/WindowBusy.h"
 #include "paint/layout/ProfileTraits.h"
@@ -64,21 +66,20 @@ bool KeepsNewerReports(LogWindow& w)
     return newer;
 }
 
-// The last morning report of the well as text; false when the well has none.
-bool WriteLastMorningReportText(LogWindow& w, std::string_view pathBase)
+// The last morning report of the well as text: whether its text was written, nothing when the
+// well has none.
+std::optional<bool> WriteLastMorningReportText(LogWindow& w, std::string_view pathBase)
 {
     if (KeepsNewerReports(w)) {
         REPORTEX report;
         if (w.ReadLastReportEx(report, w.wellBaseName) != 1)
-            return false;
-        (void)WriteMorningText(w, pathBase, report);
-        return true;
+            return std::nullopt;
+        return WriteMorningText(w, pathBase, report) == 1;
     }
     REPORT report;
     if (w.ReadLastReport(report, w.wellBaseName) != 1)
-        return false;
-    (void)WriteMorningText(w, pathBase, report);
-    return true;
+        return std::nullopt;
+    return WriteMorningText(w, pathBase, report) == 1;
 }
 
 } // namespace
@@ -108,8 +109,9 @@ bool ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
     WELLSETTINGS settings;
     const bool settingsRead = ReadSingleRecord(w.OwnWellSettingsPath(), settings);
 
-    const bool written = WriteLastMorningReportText(w, pathBase);
-    if (!written)
+    const std::optional<bool> morning = WriteLastMorningReportText(w, pathBase);
+    const bool written = morning.value_or(false);
+    if (!morning)
         ui::MessageBox("No report file found", "File Error ");
 
     bool remembered = false;

@@ -146,10 +146,12 @@ TEST_F(MudlogCommandTest, AFileCutOffInsideARowImportsTheWholeRowsAndSaysWhereIt
 
     EXPECT_EQ(window.ImportMudlogLas(), 1);
 
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                              lasPath + "\nThe data ends inside the row at 1010.00: the file "
-                                        "was cut off.\nThat row is left out; the complete rows "
-                                        "above it are imported. / Import"});
+    const std::vector<std::string> boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), 2u) << "where the data ended, then what was imported";
+    EXPECT_EQ(boxes[0], lasPath + "\nThe data ends inside the row at 1010.00: the file was cut "
+                                  "off.\nThat row is left out; the complete rows above it are "
+                                  "imported. / Import");
+    EXPECT_EQ(boxes[1].rfind("Mud log data of " + lasPath, 0), 0u);
     EXPECT_EQ(RecordAt(1008).totalGas, 18);
     EXPECT_EQ(RecordAt(1010).totalGas, 0);
 }

@@ -252,7 +252,9 @@ TEST_F(LatestReportsText, AWellOfNewerReportsIsReadInItsOwnRecordSize)
         EXPECT_NE(text.find(" LAGTIME:   20.0 "), std::string::npos);
         EXPECT_NE(text.find("TOT: 410    C1: 126722  C2: 0      C3: 0      C4: 0     AT  4790"),
                   std::string::npos);
-        EXPECT_TRUE(boxes.Boxes().empty());
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << "only where the text went";
+        EXPECT_EQ(boxes.Boxes()[0].caption, "Save Reports As Text");
+        boxes.Clear();
     }
 }
 
