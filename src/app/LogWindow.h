@@ -253,6 +253,8 @@ public:
     bool TakeWellSettings(WELLSETTINGS& record);
     // The curve file the record names, or the well's own ".dvc"; the own-curves flag.
     void TakeCurveFile(WELLSETTINGS& record);
+    // The window's copies of the shared well state's per-kind data-folder flags.
+    void TakeDataFolderFlags(const SHAREDWELLSTATE& state);
     // The first active offset-well slot naming an existing well becomes the offset well.
     void FindOffsetWell(const WELLSETTINGS& record);
     // A main record file (".dvw") or a well archive (".dv_", ".td_"); 1 when a well was opened.

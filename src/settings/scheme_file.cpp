@@ -27,7 +27,9 @@ std::string SettingsHost::SchemeFilePath()
     LogWindow& w = win();
     if (w.wellFolder.empty())
         w.wellFolder = sys::JoinPath(sys::CurrentFolder(), "");
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".sch");
+    // While this computer keeps its own schemes of the well, they are the data folder's copy.
+    const bool inDataFolder = w.KeepsOwnCopies() && w.filesInDataFolder[kSchemesKind] != 0;
+    return sys::JoinPath(inDataFolder ? w.dataFolder : w.wellFolder, w.wellBaseName + ".sch");
 }
 
 std::unique_ptr<SchemeSet> SettingsHost::ReadSchemes()

@@ -45,8 +45,10 @@ void SettingsHost::CmLinesAndScales()
 void SettingsHost::RebuildAfterSetup(const SetupLayoutValues& before)
 {
     LogWindow& w = win();
-    // The settings just saved are this computer's own from now on.
-    w.filesInDataFolder[kSettingsKind] = 1;
+    // An office's saved settings of a shared live well are its own from now on; a rig station
+    // keeps the choice its "Use Field Settings" button stored.
+    if (w.sharedLiveWellView)
+        w.filesInDataFolder[kSettingsKind] = 1;
     if (w.wellSettings.secondAlternateFormat != 0) {
         w.alternateFormat = false;
         w.wellSettings.alternateFormat = 0;

@@ -216,6 +216,10 @@ public:
     int SaveUserProfile(const USERPROFILE& record);
     int LoadSharedWellState(SHAREDWELLSTATE& record);
     int SaveSharedWellState(const SHAREDWELLSTATE& record);
+    // True when this computer may keep its own settings and schemes of the open well in the data
+    // folder: an office viewing a shared live well, or a rig station (profile 23) whose well
+    // lives in a folder other than its data folder.
+    bool KeepsOwnCopies() const;
     // "startup.ini": the last well and the window placement.
     int SaveStartupIni(std::string_view path);
     // 1 when a well to open was chosen (left in dvwPath), 0 when the file names none.

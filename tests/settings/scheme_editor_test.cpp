@@ -451,6 +451,29 @@ TEST_F(SharedFolderWell, LocalSettingsButtonFlipsTheFlagAndWritesNoSchemes)
     EXPECT_EQ(window->trackSwitches[17], 1);
 }
 
+// The rig's choice of its own schemes outlives the well's closing: the reopened well reads and
+// writes the data folder's scheme file and leaves the field's alone.
+TEST_F(SharedFolderWell, TheReopenedWellUsesTheSchemeFileOfTheStoredChoice)
+{
+    OpenShared(false);
+    SchemeSet local = BuiltInSchemes(23);
+    SetFixedText(local[2].name, "This computer");
+    temp_.WriteBytes("program/w.sch", Bytes(local));
+    const std::string field = temp_.ReadBytes("wells/Dropbox/w.sch");
+    Edit([](ui::Dialog& d) { d.Press(SD::kLocalSettings); });
+
+    window.reset();
+    window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(WellPath("Dropbox/w.dvw")), 1);
+    std::unique_ptr<SchemeSet> schemes = window->ReadSchemes();
+    ASSERT_TRUE(schemes);
+    EXPECT_EQ(FixedText((*schemes)[2].name), "This computer");
+    SetFixedText((*schemes)[3].name, "Written");
+    ASSERT_EQ(window->WriteSchemes(*schemes), 1);
+    EXPECT_EQ(FixedText(temp_.ReadRecords<SCHEME>("program/w.sch").at(3).name), "Written");
+    EXPECT_EQ(temp_.ReadBytes("wells/Dropbox/w.sch"), field);
+}
+
 TEST_F(SchemeEditorTest, LocalSettingsButtonIsHiddenOutsideLiveWellSharing)
 {
     OpenAt();

@@ -78,10 +78,13 @@ int LogWindow::InitLog()
             sharedWellTimeZone = -1;
             SaveSharedWellState(state);
         }
-        const int32_t* kinds = &state.firstKindInDataFolder;
-        for (std::size_t i = 0; i < filesInDataFolder.size(); ++i)
-            filesInDataFolder[i] = kinds[i];
+        TakeDataFolderFlags(state);
         CopyLayoutFilesToDataDir(0);
+    } else if (KeepsOwnCopies()) {
+        // A rig station's choice of its own settings or the field's outlives the well's closing.
+        SHAREDWELLSTATE state;
+        (void)LoadSharedWellState(state);
+        TakeDataFolderFlags(state);
     }
     // A print or settings file left by an earlier run would be taken for this well's.
     (void)sys::DeleteFile(sys::JoinPath(dataFolder, "drevano.pdf"));
@@ -127,6 +130,13 @@ int LogWindow::InitLog()
     dvwFilesInDataFolder =
         static_cast<int32_t>(sys::CountMatchingFiles(sys::JoinPath(dataFolder, "*.dvw")));
     return 1;
+}
+
+void LogWindow::TakeDataFolderFlags(const SHAREDWELLSTATE& state)
+{
+    const int32_t* kinds = &state.firstKindInDataFolder;
+    for (std::size_t i = 0; i < filesInDataFolder.size(); ++i)
+        filesInDataFolder[i] = kinds[i];
 }
 
 void LogWindow::TakeCurveFile(WELLSETTINGS& record)

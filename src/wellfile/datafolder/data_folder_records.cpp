@@ -1,6 +1,7 @@
 // The fixed-size records kept beside the wells: the user profile, the shared well state, the
 // e-mail copy settings and the remote-monitor configuration.
 #include "app/LogWindow.h"
+#include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/SingleRecordFile.h"
 
@@ -44,6 +45,15 @@ int WellStore::SaveSharedWellState(const SHAREDWELLSTATE& record)
     if (!KeepsSharedState(w))
         return 0;
     return SaveRecordFile(DataFolderFile(w, wellBaseName + ".dbc"), record) ? 1 : 0;
+}
+
+bool WellStore::KeepsOwnCopies() const
+{
+    const LogWindow& w = win();
+    if (w.sharedLiveWellView)
+        return true;
+    return !w.officeInstallation && w.siteProfile == 23 &&
+           !sys::EqualsNoCase(w.wellFolder, w.dataFolder);
 }
 
 int WellStore::SaveEmailCopySettings(const EMAILCOPYCFG& record)

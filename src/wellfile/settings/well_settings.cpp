@@ -12,11 +12,11 @@
 
 namespace {
 
-// The settings file of a well's base name: in the data folder when a shared well keeps this
-// computer's settings there, else in the well folder.
+// The settings file of a well's base name: in the data folder while this computer keeps its own
+// settings of the well there, else in the well folder.
 std::string SettingsPathOf(const LogWindow& w, std::string_view name)
 {
-    const bool inDataFolder = w.sharedLiveWellView && w.filesInDataFolder[kSettingsKind] != 0;
+    const bool inDataFolder = w.KeepsOwnCopies() && w.filesInDataFolder[kSettingsKind] != 0;
     const std::string& folder = inDataFolder ? w.dataFolder : w.wellFolder;
     return sys::JoinPath(folder, std::string(name) + ".cfg");
 }
