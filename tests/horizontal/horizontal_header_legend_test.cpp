@@ -3,6 +3,7 @@
 // bitmaps and the pattern stamps.
 #include <vector>
 
+#include "support/PackedValue.h"
 #include "horizontal/HorizontalViewFixture.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PixelProbe.h"
@@ -179,7 +180,7 @@ TEST_F(HorizontalHeaderLegend, AnOffsetAbove2000IsDrawnAndKeptAs10)
     view->viewSections[0].verticalScale = 1.5f;
     const gfx::Rect box = DrawOneStamp({.pattern = 1, .md = 6100, .verticalOffset = 2500});
     EXPECT_EQ(box.top, kStampStripTop + 15 + 15);
-    EXPECT_EQ(view->settings.stamps[0].verticalOffset, 10);
+    EXPECT_EQ(Value(view->settings.stamps[0].verticalOffset), 10);
 
     view->workingImage.Fill(gfx::kWhite);
     const HORZSTAMP damaged{.pattern = 1, .md = 6100, .verticalOffset = -2147483647};

@@ -43,7 +43,7 @@ protected:
         std::vector<float> mds;
         for (const HORZSECTION& section : s.sections) {
             if (section.startMd != 0)
-                mds.push_back(section.startMd);
+                mds.push_back(Value(section.startMd));
         }
         return mds;
     }

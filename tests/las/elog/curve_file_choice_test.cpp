@@ -131,7 +131,7 @@ TEST_F(ElogCommandTest, ChoosingAnOffsetWellStoresItAndLoadsItsRecords)
     ASSERT_EQ(window->LoadWellSettings(settings), 1);
     EXPECT_EQ(FixedText(settings.offsetWells[0].path), offset);
     EXPECT_EQ(Value(settings.offsetWells[0].active), 1);
-    EXPECT_EQ(settings.offsetWells[0].depthShift, 0);
+    EXPECT_EQ(Value(settings.offsetWells[0].depthShift), 0);
     // The opened well's own header summary is left as it was.
     EXPECT_FLOAT_EQ(window->kbElevation, 0.0f);
 }

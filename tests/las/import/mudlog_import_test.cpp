@@ -249,7 +249,7 @@ TEST_F(MudlogImportTest, WithTheMassSpectrometerTheChannelsGoToItsFile)
     const FITRECORD f = FitAt(1001);
     EXPECT_EQ(f.depth, 1001);
     EXPECT_EQ(Value(f.thc), 1001);
-    EXPECT_EQ(f.c1, 0);                   // above the 1000000 maximum of the option
+    EXPECT_EQ(Value(f.c1), 0);                   // above the 1000000 maximum of the option
     EXPECT_EQ(f.hydrogen, 6);
     EXPECT_EQ(f.normC1, 7);
     const extRecord x = ExtAt(1001);

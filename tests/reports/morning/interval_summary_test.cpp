@@ -75,7 +75,7 @@ TEST_F(IntervalSummaryTest, AConnectionMemoMakesAMarkerThatAddsNoFormationOrBack
     window.memoCount = 0;
     const REPORTEX plain = Summarize();
     EXPECT_EQ(plain.gasRows[1][0], 500);
-    EXPECT_EQ(plain.formationGasDepth, 1100);
+    EXPECT_EQ(Value(plain.formationGasDepth), 1100);
 }
 
 TEST_F(IntervalSummaryTest, NotesMarkTripAndTrapGas)
