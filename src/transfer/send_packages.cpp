@@ -141,14 +141,12 @@ int WellTransfer::BuildSendPackage()
     WELLSETTINGS& settings = w.wellSettings;
     // Boxes ticked in the set-up since the opening are in the file, not in the opening's copy.
     if (WELLSETTINGS saved; w.LoadWellSettings(saved)) {
-        settings.sendLasFile = saved.sendLasFile;
         settings.headerStampOption = saved.headerStampOption;
         w.openedSettings.headerStampOption = saved.headerStampOption;
     }
-    if (settings.sendLasFile) {
-        (void)DeleteFiles({}, w.dataFolder + "*.las", false);
-        w.CreateLasFile(true);
-    }
+    // Every send carries the well's LAS file: its data-folder copy joins the well's set.
+    (void)DeleteFiles({}, w.dataFolder + "*.las", false);
+    w.CreateLasFile(true);
     if (settings.sendPictures) {
         (void)w.CopyPicturesToFolder(w.wellBaseName, send, pictureRangeFrom, pictureRangeTo);
         pictureRangeFrom = w.startDepth + kPictureRangeBelowStart;

@@ -96,7 +96,7 @@ TEST_F(InterruptedWork, SendFileKilledMidZipLeavesOnlyATemporaryTheStartRemoves)
 {
     auto window = StartedWindow();
     AddWell("A");
-    Write("A.las", Noise(200000));
+    Write("A.dvc", Noise(200000));
     window->wellBaseName = "A";
     window->dvwPath = DataFile("A.dvw");
 

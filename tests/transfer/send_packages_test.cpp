@@ -50,8 +50,8 @@ TEST_F(SendPackages, TheMembersAreTheWellSetTheTvdWellAndTheDayFilesOfTheCase)
     EXPECT_TRUE(PassesUnzipTest(Package()));
     EXPECT_EQ(ZipEntries(Package()),
               (EntryList{"Deep1.cfg", "Deep1.cht", "Deep1.clr", "Deep1.dvw", "Deep1.dvx", "Deep1.hdr",
-                     "Deep1.topx", "pic.jpg", "~eep1.dvw", "~eep1.hdr"}))
-        << "no .hor and .wfg, no folder, no other well";
+                     "Deep1.las", "Deep1.topx", "pic.jpg", "~eep1.dvw", "~eep1.hdr"}))
+        << "the LAS file written for the send, no .hor and .wfg, no folder, no other well";
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Mail");
     EXPECT_EQ(boxes.Boxes()[0].text, Package() + " from 1000 to 3000 ready for mail");
@@ -102,8 +102,8 @@ TEST_F(SendPackages, TheHorizontalFilesAndTheCurveFileJoinUnderTheirConditions)
     ASSERT_EQ(window.BuildSendPackage(), 1);
     EXPECT_EQ(ZipEntries(Package()),
               (EntryList{"Curves7.dvc", "Deep1.cfg", "Deep1.cht", "Deep1.clr", "Deep1.dvw",
-                     "Deep1.dvx", "Deep1.hdr", "Deep1.hor", "Deep1.topx", "notes.txt", "off.dvc",
-                     "pic.jpg", "target.dvc", "~eep1.dvw", "~eep1.hdr"}));
+                     "Deep1.dvx", "Deep1.hdr", "Deep1.hor", "Deep1.las", "Deep1.topx", "notes.txt",
+                     "off.dvc", "pic.jpg", "target.dvc", "~eep1.dvw", "~eep1.hdr"}));
 
     // A first file that names nothing takes neither.
     window.wellSettings.sendHorizontalConfigFile = 1;
