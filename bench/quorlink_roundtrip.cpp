@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BaselineRatio.h"
+#include "LibmodbusClient.h"
 #include "BenchDriverPort.h"
 #include "MBAPI.h"
 #include "QuorlinkPolling.h"
@@ -39,25 +40,6 @@ struct LibmodbusSlaveLine {
   std::unique_ptr<ModbusSlave> slave;
 };
 
-// libmodbus as master on the line: connected, read and closed by the caller.
-struct LibmodbusMaster {
-  explicit LibmodbusMaster(const LibmodbusSlaveLine& line)
-      : ctx(modbus_new_rtu(line.socat->endA().c_str(), 9600, 'N', 8, 1)) {
-    modbus_set_slave(ctx, kRoundTripSlave);
-    connected = modbus_connect(ctx) == 0;
-  }
-  ~LibmodbusMaster() {
-    if (connected) modbus_close(ctx);
-    modbus_free(ctx);
-  }
-  bool Read() {
-    return modbus_read_registers(ctx, 0, kRoundTripRegisters, values) == kRoundTripRegisters;
-  }
-  modbus_t* ctx;
-  bool connected = false;
-  uint16_t values[kRoundTripRegisters]{};
-};
-
 void BM_QuorlinkMaster(benchmark::State& state) {
   LibmodbusSlaveLine line;
   const BenchDriverPort ports(line.folder, "COM1", line.socat->endA());
@@ -73,7 +55,7 @@ void BM_QuorlinkMaster(benchmark::State& state) {
       quorlink_bench::PollRegisters(state, handle, kRoundTripSlave, kRoundTripRegisters);
   // The line is the driver's alone while it is connected.
   CloseConnection(handle);
-  LibmodbusMaster baseline(line);
+  LibmodbusClient baseline(modbus_new_rtu(line.socat->endA().c_str(), 9600, 'N', 8, 1));
   if (!baseline.connected) {
     state.SkipWithError("baseline connect failed");
     return;
@@ -84,7 +66,7 @@ BENCHMARK(BM_QuorlinkMaster)->Unit(benchmark::kMillisecond)->UseRealTime()->Repe
 
 void BM_LibmodbusMaster(benchmark::State& state) {
   LibmodbusSlaveLine line;
-  LibmodbusMaster master(line);
+  LibmodbusClient master(modbus_new_rtu(line.socat->endA().c_str(), 9600, 'N', 8, 1));
   if (!master.connected) {
     state.SkipWithError("connect failed");
     return;

@@ -9,31 +9,13 @@
 #include <string>
 
 #include "BaselineRatio.h"
+#include "LibmodbusClient.h"
 #include "MBAPI.h"
 #include "QuorlinkPolling.h"
 #include "ModbusTcpServer.h"
 #include "TcpPeer.h"
 
 namespace {
-
-// libmodbus as client of the same server: connected, read and closed by the caller.
-struct LibmodbusTcpClient {
-  explicit LibmodbusTcpClient(const ModbusTcpServer& server)
-      : ctx(modbus_new_tcp("127.0.0.1", server.port())) {
-    modbus_set_slave(ctx, kRoundTripSlave);
-    connected = modbus_connect(ctx) == 0;
-  }
-  ~LibmodbusTcpClient() {
-    if (connected) modbus_close(ctx);
-    modbus_free(ctx);
-  }
-  bool Read() {
-    return modbus_read_registers(ctx, 0, kRoundTripRegisters, values) == kRoundTripRegisters;
-  }
-  modbus_t* ctx;
-  bool connected = false;
-  uint16_t values[kRoundTripRegisters]{};
-};
 
 void BM_QuorlinkTcpClient(benchmark::State& state) {
   ModbusTcpServer server;
@@ -46,7 +28,7 @@ void BM_QuorlinkTcpClient(benchmark::State& state) {
   const auto loopTime =
       quorlink_bench::PollRegisters(state, handle, kRoundTripSlave, kRoundTripRegisters);
   CloseConnection(handle);
-  LibmodbusTcpClient baseline(server);
+  LibmodbusClient baseline(modbus_new_tcp("127.0.0.1", server.port()));
   if (!baseline.connected) {
     state.SkipWithError("baseline connect failed");
     return;
@@ -57,7 +39,7 @@ BENCHMARK(BM_QuorlinkTcpClient)->Unit(benchmark::kMicrosecond)->UseRealTime()->R
 
 void BM_LibmodbusTcpClient(benchmark::State& state) {
   ModbusTcpServer server;
-  LibmodbusTcpClient client(server);
+  LibmodbusClient client(modbus_new_tcp("127.0.0.1", server.port()));
   if (!client.connected) {
     state.SkipWithError("connect failed");
     return;
