@@ -99,7 +99,8 @@ void TvdDlg::SetupWindow()
         if (tvd > static_cast<float>(w.startDepth + kShallowFeet) &&
             tvd < static_cast<float>(w.currentDepth) && tvd > lastSavedTvd_)
             lastSavedTvd_ = tvd;
-        lastSavedVerticalSection_ = std::max(lastSavedVerticalSection_, record.verticalSection);
+        const float verticalSection = record.verticalSection;
+        lastSavedVerticalSection_ = std::max(lastSavedVerticalSection_, verticalSection);
         lines_.push_back(
             FormatText("MD=%.2f  Incl=%3.2f  AZM=%3.2f  TVD=%6.2f  VSec=%6.2f  DLS=%3.2f",
                        static_cast<double>(StationMd(record)),

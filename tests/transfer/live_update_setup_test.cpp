@@ -138,7 +138,7 @@ TEST_F(LiveUpdateSetup, AnIntervalThatIsNoNumberOfFeetIsRefusedAndNothingIsStore
         });
         window.CmLiveUpdateSetup();
         EXPECT_FALSE(ended);
-        EXPECT_EQ(StoredSettings().liveUpdateIntervalFt, 40);
+        EXPECT_EQ(Value(StoredSettings().liveUpdateIntervalFt), 40);
         ASSERT_FALSE(boxes.Boxes().empty());
         EXPECT_EQ(boxes.Boxes()[0].text,
                   "Update Interval (FT) must be a whole number from 0 to 5280");

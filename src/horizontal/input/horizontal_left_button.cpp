@@ -131,7 +131,9 @@ void HorzDlg::PlaceStamp(bool keepPattern, const gfx::Point& point)
     if (!fileRead)
         return;
     record->stamps[index] = stamp;
-    record->stampCount = std::max<uint16_t>(record->stampCount, settings.stampCount);
+    const uint16_t stored = record->stampCount;
+    const uint16_t placed = settings.stampCount;
+    record->stampCount = std::max(stored, placed);
     (void)WriteState(*record);
 }
 

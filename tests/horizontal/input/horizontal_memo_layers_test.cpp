@@ -1,6 +1,9 @@
 // Memos and description boxes drawn into the horizontal view's image, read back pixel by pixel:
 // where a memo's box stands by its switches, the scales it shows at, and the description boxes
 // kept clear of the well path.
+#include <array>
+#include <cstring>
+
 #include "horizontal/input/HorizontalEditFixture.h"
 #include "platform/gfx/Canvas.h"
 #include "support/PackedValue.h"
@@ -150,7 +153,12 @@ TEST_F(HorizontalMemoLayers, TheSwitchesPlaceTheBoxOnTheBottomOrBelowTheGasTrack
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->memoCount, 6);
     const HorizontalTrackLayout& l = view->layout;
-    const auto frame = [&](int i) { return view->memos[static_cast<std::size_t>(i)].positions; };
+    // A copy of a memo's frame: its packed fields are read through no pointer of their own.
+    const auto frame = [&](int i) {
+        std::array<int32_t, 4> copy{};
+        std::memcpy(copy.data(), view->memos[static_cast<std::size_t>(i)].positions, sizeof copy);
+        return copy;
+    };
 
     EXPECT_EQ(Value(frame(0)[3]), l.sectionPlotBottom);
     EXPECT_EQ(Value(frame(1)[3]), l.sectionPlotBottom);

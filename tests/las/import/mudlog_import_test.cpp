@@ -213,7 +213,7 @@ TEST_F(MudlogImportTest, SurveysAreTakenEvery26FeetWithTheirMeasuredDepth)
     EXPECT_EQ(RecordAt(1000).surveyAzimuth, 120);
     EXPECT_EQ(RecordAt(1030).surveyTvd, 1025);
     EXPECT_EQ(RecordAt(1060).surveyTvd, 1065);
-    EXPECT_EQ(RecordAt(1060).surveyMd, 1066);
+    EXPECT_EQ(Value(RecordAt(1060).surveyMd), 1066);
     EXPECT_TRUE(window.wellHasSurveys);
 }
 
@@ -250,8 +250,8 @@ TEST_F(MudlogImportTest, WithTheMassSpectrometerTheChannelsGoToItsFile)
     EXPECT_EQ(f.depth, 1001);
     EXPECT_EQ(Value(f.thc), 1001);
     EXPECT_EQ(Value(f.c1), 0);                   // above the 1000000 maximum of the option
-    EXPECT_EQ(f.hydrogen, 6);
-    EXPECT_EQ(f.normC1, 7);
+    EXPECT_EQ(Value(f.hydrogen), 6);
+    EXPECT_EQ(Value(f.normC1), 7);
     const extRecord x = ExtAt(1001);
     EXPECT_EQ(FloatAt(&x, 80), 0);
     EXPECT_EQ(messages.Boxes().size(), 1u); // the three C1 values left out
