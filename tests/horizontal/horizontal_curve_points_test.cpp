@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "support/PackedValue.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/layers/HorizontalCurves.h"
 
@@ -139,7 +140,7 @@ TEST(HorizontalGasCurves, ScaleTheTotalGasAndFallBackToTheSecondScale)
     Options o{.gasScale = 2, .gasScales = HorzDlg::kGasScales};
     BuildGas(rows, f, o, out);
     EXPECT_EQ(out.gas[0].points[0], (gfx::Point{50, 128}));
-    EXPECT_EQ(out.gas[0].points[1].x, 60);
+    EXPECT_EQ(Value(out.gas[0].points[1].x), 60);
 
     // Vertical scales: 50 of 350 units.
     o.verticalGasScales = true;
@@ -155,8 +156,8 @@ TEST(HorizontalGasCurves, ScaleTheTotalGasAndFallBackToTheSecondScale)
     rows[0].totalGas = 100;
     out.Allocate(100);
     BuildGas(rows, f, o, out);
-    EXPECT_EQ(out.gas[0].points[0].y, 80);
-    EXPECT_EQ(out.gas[7].points[0].y, 160);
+    EXPECT_EQ(Value(out.gas[0].points[0].y), 80);
+    EXPECT_EQ(Value(out.gas[7].points[0].y), 160);
 }
 
 TEST(HorizontalGasCurves, AStrayScaleIndexReadsTheNearestTableEnd)

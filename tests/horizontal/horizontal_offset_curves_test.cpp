@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "support/PackedValue.h"
 #include "curves/elog/CURVERECORD.h"
 #include "horizontal/HorizontalTopsFixture.h"
 #include "las/text/HORZTARGET.h"
@@ -88,8 +89,8 @@ TEST_F(OffsetCurves, CurveFilesAreSampledEverySecondRecordFromTheFirstIndex)
     // The anchor keeps a count of its own; a load starts the shared target count again.
     EXPECT_TRUE(view->LoadCurveFile(WriteCurve("a.dvc", 2000, [](int32_t) { return 1.0f; }),
                                     1000, false));
-    EXPECT_EQ(view->offsetData.anchor.count, 500);
-    EXPECT_EQ(view->offsetData.targetCount, 0);
+    EXPECT_EQ(Value(view->offsetData.anchor.count), 500);
+    EXPECT_EQ(Value(view->offsetData.targetCount), 0);
     EXPECT_FALSE(view->LoadCurveFile(WellPath("missing.dvc"), 0, false));
     EXPECT_TRUE(boxes_.Boxes().empty()) << "a missing curve file is silent";
 }
@@ -106,13 +107,13 @@ TEST_F(OffsetCurves, DatedCurvesFillTheSlotsUpToTheViewEnd)
     view->LoadDatedTargetCurves();
 
     const horizontal_tops::OffsetData& d = view->offsetData;
-    ASSERT_EQ(d.datedCount, 2) << "the 15000 ft curve lies past the view's end at 13000";
-    EXPECT_EQ(d.dated[1].depth, 8000);
-    EXPECT_EQ(d.dated[1].kb, 1100.0f);
-    EXPECT_EQ(d.dated[2].depth, 9000);
-    EXPECT_EQ(d.dated[2].kb, 1200.0f);
+    ASSERT_EQ(Value(d.datedCount), 2) << "the 15000 ft curve lies past the view's end at 13000";
+    EXPECT_EQ(Value(d.dated[1].depth), 8000);
+    EXPECT_EQ(Value(d.dated[1].kb), 1100.0f);
+    EXPECT_EQ(Value(d.dated[2].depth), 9000);
+    EXPECT_EQ(Value(d.dated[2].kb), 1200.0f);
     EXPECT_EQ(d.dated[2].curve.count, (7100 - 7000 + 1) / 2) << "read from 1000 ft above the top";
-    EXPECT_EQ(d.dated[2].curve.samples.front().gamma, 40.0f);
+    EXPECT_EQ(Value(d.dated[2].curve.samples.front().gamma), 40.0f);
 }
 
 struct PickCase {
@@ -284,7 +285,7 @@ TEST_F(HorizontalViewTest, TheBuildLoadsTheTargetsAndCurvesTheViewDraws)
     EXPECT_EQ(view->offsetData.targets.size(), 2u);
     EXPECT_TRUE(view->TargetCurveLoaded());
     EXPECT_TRUE(view->AnchorCurveLoaded());
-    EXPECT_EQ(view->offsetData.target.samples.front().depth, 5000.0f) << "1000 ft above the top";
+    EXPECT_EQ(Value(view->offsetData.target.samples.front().depth), 5000.0f) << "1000 ft above the top";
     const gfx::Color gamma = window->colourPens[colour_item::kGamma].color;
     const int32_t copyX = view->leftMargin + 150 * 5;
     int inked = 0;

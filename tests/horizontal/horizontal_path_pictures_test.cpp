@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/PackedValue.h"
 #include "horizontal/HorizontalViewFixture.h"
 #include "horizontal/header/SurveyLabelText.h"
 #include "platform/gfx/Canvas.h"
@@ -192,7 +193,7 @@ TEST_F(HorizontalPathPictures, PictureNamesGiveTheirDepthsAndOnlyThoseInsideTheV
         {0, "photo.jpg"}};
     EXPECT_EQ(listed, expected);
     ASSERT_EQ(view->visiblePictures.size(), 2u) << "first MD + 2 and the depthless one are not";
-    EXPECT_EQ(view->visiblePictures[0].depth, 6004);
+    EXPECT_EQ(Value(view->visiblePictures[0].depth), 6004);
 
     view->DrawPictureMarkers();
     const gfx::Rect marker{X(6004), kPathPlotTop - 20, X(6004) + 20, kPathPlotTop};
@@ -210,7 +211,7 @@ TEST_F(HorizontalPathPictures, AnEmptyFolderKeepsTheLastList)
     std::filesystem::remove(window->pictureFolder + "W@6050.jpg");
     view->LoadPictureList();
     ASSERT_EQ(view->viewPictures.size(), 1u);
-    EXPECT_EQ(view->viewPictures[0].depth, 6050);
+    EXPECT_EQ(Value(view->viewPictures[0].depth), 6050);
 }
 
 // The main window lists no picture shallower than file start + 50 ft, the view lists them all:

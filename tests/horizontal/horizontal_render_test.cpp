@@ -158,12 +158,12 @@ TEST_F(HorizontalRender, TracksStackFromTheGasTrackDownToTheRateTrack)
         view->settings.drawLithologyOnWellTrack = c.lithologyOnWellTrack ? 1 : 0;
         view->LayoutTracks();
         const HorizontalTrackLayout& l = view->layout;
-        EXPECT_EQ(l.blockHeight, 8);
-        EXPECT_EQ(l.gasBottom, 160);
-        EXPECT_EQ(l.sectionPlotTop, 160);
-        EXPECT_EQ(l.bottomLine, 798);
-        EXPECT_EQ(l.rateTop, 638);
-        EXPECT_EQ(l.lithologyStripTop, 586);
+        EXPECT_EQ(Value(l.blockHeight), 8);
+        EXPECT_EQ(Value(l.gasBottom), 160);
+        EXPECT_EQ(Value(l.sectionPlotTop), 160);
+        EXPECT_EQ(Value(l.bottomLine), 798);
+        EXPECT_EQ(Value(l.rateTop), 638);
+        EXPECT_EQ(Value(l.lithologyStripTop), 586);
         EXPECT_EQ(l.sectionPlotBottom, c.sectionPlotBottom);
     }
 }
@@ -194,7 +194,7 @@ TEST_F(HorizontalRender, CustomTracksTakeTheTopAndKindsFAndGAreNeverChosen)
     EXPECT_EQ(l.customTracksHeight, 5 * 12 + 2 * 15);
     EXPECT_EQ(l.sectionPlotTop, l.customTracksHeight) << "no gas track above the plot";
     EXPECT_EQ(l.rateTop, l.bottomLine) << "no rate and gamma track";
-    EXPECT_EQ(l.blockHeight, 6);
+    EXPECT_EQ(Value(l.blockHeight), 6);
     EXPECT_EQ(Value(tracks[0].Id[0]), 1) << "the chosen tracks move to the front";
     EXPECT_EQ(Value(tracks[1].Id[0]), 2);
     EXPECT_EQ(Value(tracks[2].blks), 0) << "nothing else is chosen";
@@ -484,7 +484,7 @@ TEST_P(ImageFile, IsSavedIntoTheWellsBitmapsFolderAndTheOrderCleared)
     EXPECT_TRUE(sys::EqualsNoCase(view->ViewImageFilePath(c.order), file));
     EXPECT_EQ(IdentifyImage(file, "%m"), c.format);
     EXPECT_EQ(Value(LateralState().saveAsImageFile), 0);
-    EXPECT_EQ(view->settings.saveAsImageFile, 0);
+    EXPECT_EQ(Value(view->settings.saveAsImageFile), 0);
     EXPECT_TRUE(view->headerShown) << "an image file carries the header";
 }
 

@@ -55,8 +55,8 @@ TEST_F(SetupStartDepth, ANewStartDepthAboveTheOldPutsBlankRecordsInFront)
         << question.text;
     const std::vector<RECORD> after = WellRecords();
     ASSERT_EQ(after.size(), before.size() + 100);
-    EXPECT_EQ(after.front().depth, 800);
-    EXPECT_EQ(after.back().depth, 9000);
+    EXPECT_EQ(Value(after.front().depth), 800);
+    EXPECT_EQ(Value(after.back().depth), 9000);
     EXPECT_EQ(window->startDepth, 800);
     EXPECT_EQ(window->currentDepth, 9000);
     EXPECT_FLOAT_EQ(after[(6000 - 800) / 2].surveyTvd, 6000) << "the stations stay at their MD";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "support/PackedValue.h"
 #include "horizontal/HorizontalTopsFixture.h"
 #include "las/text/HORZTARGET.h"
 
@@ -59,8 +60,8 @@ TEST_F(TargetLine, TheFileHoldsWhole24ByteRecords)
 
     EXPECT_EQ(count, 2) << "the last 2 bytes are no record";
     ASSERT_EQ(view->offsetData.targets.size(), 2u);
-    EXPECT_EQ(view->offsetData.targets[0].md, 9000);
-    EXPECT_EQ(view->offsetData.targets[0].tvd, 8050);
+    EXPECT_EQ(Value(view->offsetData.targets[0].md), 9000);
+    EXPECT_EQ(Value(view->offsetData.targets[0].tvd), 8050);
     EXPECT_TRUE(view->TargetPointsLoaded());
 }
 
@@ -75,10 +76,10 @@ TEST_F(TargetLine, TheImportsFileReadsBackUntranslated)
     ASSERT_TRUE(view->ReadTargets(TargetPath(), count));
 
     ASSERT_EQ(count, 3);
-    EXPECT_EQ(view->offsetData.targets[1].md, 9500);
-    EXPECT_EQ(view->offsetData.targets[1].tvd, 1);
-    EXPECT_EQ(view->offsetData.targets[2].md, 10000);
-    EXPECT_EQ(view->offsetData.targets[2].tvd, 8100);
+    EXPECT_EQ(Value(view->offsetData.targets[1].md), 9500);
+    EXPECT_EQ(Value(view->offsetData.targets[1].tvd), 1);
+    EXPECT_EQ(Value(view->offsetData.targets[2].md), 10000);
+    EXPECT_EQ(Value(view->offsetData.targets[2].tvd), 8100);
 }
 
 TEST_F(TargetLine, AFileThatCannotBeOpenedIsToldByItsPath)

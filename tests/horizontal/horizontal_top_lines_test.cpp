@@ -71,7 +71,7 @@ TEST_F(HorizontalTopsTest, ASectionEndBeyondTheCurrentDepthIsLoweredForTheRunOnl
     view->viewSections[0].dip = 2;
     const float endY = view->TopDipEndY(Top("A", 10000, 8050, kTopBlue), 0, 5000, 200);
     EXPECT_NEAR(endY, 200 + 500 * 0.017454546 * 2 * kPerFoot, 2e-3) << "500 ft of run";
-    EXPECT_EQ(view->viewSections[0].endMd, 10500.0f);
+    EXPECT_EQ(Value(view->viewSections[0].endMd), 10500.0f);
 }
 
 struct LimitCase {
@@ -203,7 +203,7 @@ TEST_F(HorizontalViewTest, TheLoweredSectionEndStaysInTheRender)
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->viewSectionCount, 2);
     ASSERT_GT(view->lastMd, 9000);
-    EXPECT_EQ(view->viewSections[1].endMd, 9000.0f) << "lowered to the current depth";
+    EXPECT_EQ(Value(view->viewSections[1].endMd), 9000.0f) << "lowered to the current depth";
     ASSERT_EQ(view->StoreSections(), 1);
     EXPECT_EQ(Value(ReadStateFile("lat").sections[1].endMd), static_cast<float>(view->lastMd));
 }

@@ -1,5 +1,6 @@
 // SAVE of the survey dialog: where a station is stored, which entries are refused or asked
 // about, and what mode 0 leaves alone.
+#include "support/PackedValue.h"
 #include "horizontal/SurveyDialogFixture.h"
 
 namespace {
@@ -25,13 +26,13 @@ TEST_F(SurveyDialogTest, SaveStoresTheStationInTheRecordOfItsMd)
     EXPECT_FLOAT_EQ(FileFloat(5000, 389), 100);
     EXPECT_FLOAT_EQ(FileFloat(5000, 397), 2.5f);
     EXPECT_EQ(FileFloat(5002, 276), 0);
-    EXPECT_EQ(FileRecord(5000).depth, 5000);
+    EXPECT_EQ(Value(FileRecord(5000).depth), 5000);
     EXPECT_EQ(lines, std::vector<std::string>{
                          "MD=5001.50  Incl=45.0  AZM=270.0  TVD=4950.00  VSec=100.0  DLS=2.5"});
     EXPECT_EQ(mdAfterSave, "");
     // The command rescans: the new station is in the summary.
     EXPECT_TRUE(window.wellHasSurveys);
-    EXPECT_EQ(window.depthFacts.maxSurveyDepth, 5001);
+    EXPECT_EQ(Value(window.depthFacts.maxSurveyDepth), 5001);
 }
 
 TEST_F(SurveyDialogTest, TheListKeepsEveryStationTheFileHoldsAfterEachSave)
@@ -78,11 +79,11 @@ TEST_F(SurveyDialogTest, ZeroAzimuthInclinationAndDogLegKeepTheRecordsValues)
     }});
 
     const RECORD record = FileRecord(5000);
-    EXPECT_FLOAT_EQ(record.surveyTvd, 4905);
-    EXPECT_FLOAT_EQ(record.surveyInclination, 30);
-    EXPECT_FLOAT_EQ(record.surveyAzimuth, 100);
-    EXPECT_FLOAT_EQ(record.dogLegSeverity, 1.5f);
-    EXPECT_EQ(record.verticalSection, 0);
+    EXPECT_FLOAT_EQ(Value(record.surveyTvd), 4905);
+    EXPECT_FLOAT_EQ(Value(record.surveyInclination), 30);
+    EXPECT_FLOAT_EQ(Value(record.surveyAzimuth), 100);
+    EXPECT_FLOAT_EQ(Value(record.dogLegSeverity), 1.5f);
+    EXPECT_EQ(Value(record.verticalSection), 0);
 }
 
 struct RefusalCase {
@@ -176,9 +177,9 @@ TEST_F(SurveyDialogTest, ATvdFarFromTheStationAboveIsConfirmedFirst)
               "New TVD Value, 5600.00  (prevTVD= 5050.00) is out of range");
     EXPECT_EQ(messages.Boxes()[3].caption, "TVD Input Error");
 
-    EXPECT_FLOAT_EQ(FileRecord(5200).surveyTvd, 5050);
-    EXPECT_EQ(FileRecord(5400).surveyTvd, 0);
-    EXPECT_EQ(FileRecord(5500).surveyTvd, 0);
+    EXPECT_FLOAT_EQ(Value(FileRecord(5200).surveyTvd), 5050);
+    EXPECT_EQ(Value(FileRecord(5400).surveyTvd), 0);
+    EXPECT_EQ(Value(FileRecord(5500).surveyTvd), 0);
 }
 
 TEST_F(SurveyDialogTest, ModeZeroChecksEntriesButStoresNothing)
@@ -198,7 +199,7 @@ TEST_F(SurveyDialogTest, ModeZeroChecksEntriesButStoresNothing)
     EXPECT_EQ(messages.Boxes()[0].text, "Invalid Entry, INCL OUT OF RANGE");
     EXPECT_EQ(WellBytes(), before);
     // Nothing was stored, so the deepest survey stays where the stations say.
-    EXPECT_EQ(window.depthFacts.maxSurveyDepth, 5000);
+    EXPECT_EQ(Value(window.depthFacts.maxSurveyDepth), 5000);
     EXPECT_NE(window.quickViewBar, nullptr);
 }
 

@@ -1,5 +1,6 @@
 // The survey dialog's list of stations, the choice of a line, Delete and Delete All, and the
 // commands around the dialog: refusals, the journal and the quick-view bar.
+#include "support/PackedValue.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "horizontal/SurveyDialogFixture.h"
@@ -36,7 +37,7 @@ TEST_F(SurveyDialogTest, ListsTheStationsDeepestFirstAndLoadsAChosenOne)
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_NE(messages.Boxes()[0].text.find("(prevTVD= 4900.00)"), std::string::npos);
     EXPECT_EQ(lines[4], "MD=5100.00  Incl=20.0  AZM=45.5  TVD=5085.00  VSec=35.0  DLS=1.2");
-    EXPECT_FLOAT_EQ(FileRecord(5100).surveyTvd, 5085);
+    EXPECT_FLOAT_EQ(Value(FileRecord(5100).surveyTvd), 5085);
 }
 
 TEST_F(SurveyDialogTest, ModeZeroIgnoresTheListsChoice)
@@ -79,9 +80,9 @@ TEST_P(SurveyDelete, ClearsTheStationAtTheMdOrAsksForTheOneBelow)
     const std::vector<RECORD> records = FileRecords();
     const RECORD& station = records[(5100 - 1000) / 2];
     if (c.deleted) {
-        EXPECT_EQ(station.surveyTvd, 0);
-        EXPECT_EQ(station.surveyMd, 0);
-        EXPECT_EQ(station.surveyInclination, 0);
+        EXPECT_EQ(Value(station.surveyTvd), 0);
+        EXPECT_EQ(Value(station.surveyMd), 0);
+        EXPECT_EQ(Value(station.surveyInclination), 0);
         EXPECT_EQ(messages.Boxes().back().text,
                   "TVD Info has been deleted from file\nYou may now click done to exit, select "
                   "another\nrecord to delete, or add new data.");
@@ -146,7 +147,7 @@ TEST_F(SurveyDialogTest, DeleteAllKeepsEveryStationWhenTheLasFileCannotBeWritten
               "The survey data could not be written to a LAS file,\nso nothing has been deleted.");
     EXPECT_EQ(WellBytes(), before);
     EXPECT_EQ(lines, 4u);
-    EXPECT_EQ(window.depthFacts.maxSurveyDepth, 6400);
+    EXPECT_EQ(Value(window.depthFacts.maxSurveyDepth), 6400);
     EXPECT_FALSE(window.surveyLasMode);
 }
 
@@ -163,7 +164,7 @@ TEST_F(SurveyDialogTest, DeleteAllClearsTheStationsOnceTheLasFileHoldsThem)
     EXPECT_EQ(data.ReadBytes("well.las"), las);
     EXPECT_NE(las.find("\r\n 6400   5800.00  40.00 "), std::string::npos)
         << las.substr(std::min(las.find("\r\n 6400"), las.size()), 60);
-    EXPECT_FLOAT_EQ(FileRecord(6400).surveyTvd, 0);
+    EXPECT_FLOAT_EQ(Value(FileRecord(6400).surveyTvd), 0);
     EXPECT_FALSE(window.surveyLasMode);
 }
 

@@ -1,5 +1,6 @@
 // The survey summary of a real opening: the TVD log's menu item, and nothing carried over from
 // the well opened before; Delete All's clearing of the record file and the summary.
+#include "support/PackedValue.h"
 #include "support/WellBuilder.h"
 #include "support/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, SurveyFeatures,
 TEST_F(SurveyOpeningTest, AnotherWellStartsFromAnEmptySummary)
 {
     window->OpenWell(Write(Deviated(), "first"));
-    ASSERT_EQ(window->depthFacts.maxSurveyDepth, 8000);
+    ASSERT_EQ(Value(window->depthFacts.maxSurveyDepth), 8000);
     ASSERT_TRUE(window->horizontalSectionFound);
     ASSERT_TRUE(window->depthFacts.realTimeGamma);
 
@@ -96,11 +97,11 @@ TEST_F(SurveyOpeningTest, AnotherWellStartsFromAnEmptySummary)
     second.Station(3000, 2996).Station(3200, 3195);
     window->OpenWell(Write(second, "second"));
 
-    EXPECT_EQ(window->depthFacts.maxSurveyDepth, 3200);
+    EXPECT_EQ(Value(window->depthFacts.maxSurveyDepth), 3200);
     EXPECT_FALSE(window->horizontalSectionFound);
     EXPECT_FALSE(window->surveys.deviatedWell);
     EXPECT_FALSE(window->depthFacts.realTimeGamma);
-    EXPECT_EQ(window->surveys.firstStationDepth, 3000);
+    EXPECT_EQ(Value(window->surveys.firstStationDepth), 3000);
     // Below its own deepest survey the second well has no TVD.
     EXPECT_EQ(window->TvdAtDepth(5000), 0);
 }
@@ -121,18 +122,18 @@ TEST_F(SurveyOpeningTest, DeletingAllStationsClearsTheFileTheSummaryAndTheMenuIt
     const std::vector<RECORD> records = temp_.ReadRecords<RECORD>("wells/cleared.dvw");
     ASSERT_EQ(records.size(), well.Records().size());
     for (const RECORD& r : records) {
-        EXPECT_EQ(r.surveyMd, 0) << r.depth;
-        EXPECT_EQ(r.surveyTvd, 0) << r.depth;
-        EXPECT_EQ(r.surveyAzimuth, 0) << r.depth;
-        EXPECT_EQ(r.surveyInclination, 0) << r.depth;
-        EXPECT_EQ(r.verticalSection, 0) << r.depth;
-        EXPECT_EQ(r.dogLegSeverity, 0) << r.depth;
+        EXPECT_EQ(Value(r.surveyMd), 0) << r.depth;
+        EXPECT_EQ(Value(r.surveyTvd), 0) << r.depth;
+        EXPECT_EQ(Value(r.surveyAzimuth), 0) << r.depth;
+        EXPECT_EQ(Value(r.surveyInclination), 0) << r.depth;
+        EXPECT_EQ(Value(r.verticalSection), 0) << r.depth;
+        EXPECT_EQ(Value(r.dogLegSeverity), 0) << r.depth;
     }
-    EXPECT_EQ(records[2000].totalGas, 77);
-    EXPECT_EQ(window->depthFacts.maxSurveyDepth, 0);
-    EXPECT_EQ(window->surveys.firstStationDepth, 0);
-    EXPECT_EQ(window->surveys.firstStationTvd, 0);
-    EXPECT_EQ(window->surveys.deepestSurveyTvd, 0);
+    EXPECT_EQ(Value(records[2000].totalGas), 77);
+    EXPECT_EQ(Value(window->depthFacts.maxSurveyDepth), 0);
+    EXPECT_EQ(Value(window->surveys.firstStationDepth), 0);
+    EXPECT_EQ(Value(window->surveys.firstStationTvd), 0);
+    EXPECT_EQ(Value(window->surveys.deepestSurveyTvd), 0);
     EXPECT_FALSE(window->surveys.deviatedWell);
     EXPECT_FALSE(menu_->Contains(kCmViewTvdLog));
 }

@@ -1,5 +1,6 @@
 // The survey summary a scan of the record file makes: the stations' flags, the first station,
 // the deepest survey, the horizontal section and the real-time gamma flag.
+#include "support/PackedValue.h"
 #include "horizontal/SurveyFixture.h"
 
 namespace {
@@ -12,11 +13,11 @@ TEST_F(SurveyTest, TheScanSummarisesTheStations)
     Open(well);
 
     EXPECT_TRUE(window.wellHasSurveys);
-    EXPECT_EQ(window.surveys.firstStationDepth, 5000);
-    EXPECT_EQ(window.surveys.firstStationTvd, 4900);
-    EXPECT_EQ(window.surveys.firstStationOffset, 100);
-    EXPECT_FLOAT_EQ(window.surveys.deepestSurveyTvd, 5800);
-    EXPECT_EQ(window.depthFacts.maxSurveyDepth, 6400);
+    EXPECT_EQ(Value(window.surveys.firstStationDepth), 5000);
+    EXPECT_EQ(Value(window.surveys.firstStationTvd), 4900);
+    EXPECT_EQ(Value(window.surveys.firstStationOffset), 100);
+    EXPECT_FLOAT_EQ(Value(window.surveys.deepestSurveyTvd), 5800);
+    EXPECT_EQ(Value(window.depthFacts.maxSurveyDepth), 6400);
     EXPECT_TRUE(window.surveys.deviatedWell);
     EXPECT_FALSE(window.depthFacts.realTimeGamma);
 }
@@ -30,8 +31,8 @@ TEST_F(SurveyTest, AWellWithoutStationsHasAnEmptySummary)
     EXPECT_FALSE(window.wellHasSurveys);
     EXPECT_FALSE(window.horizontalSectionFound);
     EXPECT_FALSE(window.surveys.deviatedWell);
-    EXPECT_EQ(window.surveys.firstStationDepth, 0);
-    EXPECT_EQ(window.depthFacts.maxSurveyDepth, 0);
+    EXPECT_EQ(Value(window.surveys.firstStationDepth), 0);
+    EXPECT_EQ(Value(window.depthFacts.maxSurveyDepth), 0);
     EXPECT_TRUE(window.depthFacts.realTimeGamma);
 }
 

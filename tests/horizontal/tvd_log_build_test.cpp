@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "support/PackedValue.h"
 #include "SurveyFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/CURVERECORD.h"
@@ -113,17 +114,17 @@ TEST_F(TvdLogTest, FirstIntervalDropsEveryOtherExtraRecordOnThe2FtGrid)
     }
     // The first TVD record is the new file's record 0.
     EXPECT_EQ(FixedText(tvd[0].description), "Deep1 ident 3.1");
-    EXPECT_EQ(tvd[0].drillRateTwoFoot, 416.0F);
-    EXPECT_EQ(tvd[0].porosityCode, 12);
-    EXPECT_EQ(tvd[0].fluorPercent, 15);
-    EXPECT_EQ(tvd[0].cutCode, 2026);
+    EXPECT_EQ(Value(tvd[0].drillRateTwoFoot), 416.0F);
+    EXPECT_EQ(Value(tvd[0].porosityCode), 12);
+    EXPECT_EQ(Value(tvd[0].fluorPercent), 15);
+    EXPECT_EQ(Value(tvd[0].cutCode), 2026);
     EXPECT_EQ(FixedText(tvd[1].description), "");
 
     const TVDINTERVAL bookmark = Bookmark();
-    EXPECT_EQ(bookmark.mdStart, 1200);
-    EXPECT_EQ(bookmark.mdEnd, 1200);
-    EXPECT_EQ(bookmark.tvdEnd, 1160.0F);
-    EXPECT_EQ(bookmark.inclination, 20.0F);
+    EXPECT_EQ(Value(bookmark.mdStart), 1200);
+    EXPECT_EQ(Value(bookmark.mdEnd), 1200);
+    EXPECT_EQ(Value(bookmark.tvdEnd), 1160.0F);
+    EXPECT_EQ(Value(bookmark.inclination), 20.0F);
     EXPECT_EQ(folder.ReadBytes("~eep1.tvd").size(), 277u);
 
     // The TVD well opens in a second copy of the program, its path a separate argument.
@@ -144,7 +145,7 @@ TEST_F(TvdLogTest, RowAtTheFileStartNamesTheSourceWellForItsPictures)
 
     const std::vector<RECORD> tvd = TvdRecords();
     ASSERT_FALSE(tvd.empty());
-    EXPECT_EQ(tvd[0].depth, 1000);
+    EXPECT_EQ(Value(tvd[0].depth), 1000);
     EXPECT_EQ(FixedText(tvd[0].description2), "Deep1");
 
     window.wellBaseName = "~eep1";
@@ -161,15 +162,15 @@ TEST_F(TvdLogTest, ShortIntervalIsMergedIntoTheNext)
 
     // One appended interval from the short one's start to the station 10 ft lower.
     const TVDINTERVAL bookmark = Bookmark();
-    EXPECT_EQ(bookmark.mdEnd, 1300);
-    EXPECT_EQ(bookmark.tvdEnd, 1171.0F);
-    EXPECT_EQ(bookmark.inclination, 22.0F);
+    EXPECT_EQ(Value(bookmark.mdEnd), 1300);
+    EXPECT_EQ(Value(bookmark.tvdEnd), 1171.0F);
+    EXPECT_EQ(Value(bookmark.inclination), 22.0F);
     const std::vector<RECORD> tvd = TvdRecords();
     ASSERT_EQ(tvd.size(), 35u);
-    EXPECT_EQ(tvd[31].depth, 1162);
+    EXPECT_EQ(Value(tvd[31].depth), 1162);
     // The appended interval starts at the short interval's first record.
-    EXPECT_EQ(tvd[31].totalGas, 1200.0F);
-    EXPECT_EQ(tvd.back().depth, 1168);
+    EXPECT_EQ(Value(tvd[31].totalGas), 1200.0F);
+    EXPECT_EQ(Value(tvd.back().depth), 1168);
 }
 
 TEST_F(TvdLogTest, StationsSteeperThan90DegreesEndTheBuild)
@@ -179,9 +180,9 @@ TEST_F(TvdLogTest, StationsSteeperThan90DegreesEndTheBuild)
     OpenAs(well, "Deep1");
     Build();
 
-    EXPECT_EQ(TvdRecords().back().depth, 1160);
+    EXPECT_EQ(Value(TvdRecords().back().depth), 1160);
     EXPECT_EQ(folder.ReadBytes("~eep1.tvd").size(), 277u);
-    EXPECT_EQ(Bookmark().mdEnd, 1200);
+    EXPECT_EQ(Value(Bookmark().mdEnd), 1200);
 }
 
 TEST_F(TvdLogTest, EqualSpansDropOneRecordAfterTheFirstAndClearLaterSurveys)
@@ -199,13 +200,13 @@ TEST_F(TvdLogTest, EqualSpansDropOneRecordAfterTheFirstAndClearLaterSurveys)
     for (std::size_t n = 1; n < tvd.size(); ++n)
         ASSERT_EQ(tvd[n].depth, tvd[n - 1].depth + 2) << n;
     const RECORD& first = tvd[31];
-    EXPECT_EQ(first.depth, 1162);
-    EXPECT_EQ(first.totalGas, 1200.0F);
-    EXPECT_EQ(first.surveyTvd, 1160.0F);
-    EXPECT_EQ(tvd[32].totalGas, 1204.0F);
+    EXPECT_EQ(Value(first.depth), 1162);
+    EXPECT_EQ(Value(first.totalGas), 1200.0F);
+    EXPECT_EQ(Value(first.surveyTvd), 1160.0F);
+    EXPECT_EQ(Value(tvd[32].totalGas), 1204.0F);
     for (std::size_t n = 32; n < tvd.size(); ++n) {
-        EXPECT_EQ(tvd[n].surveyAzimuth, 0.0F) << n;
-        EXPECT_EQ(tvd[n].surveyTvd, 0.0F) << n;
+        EXPECT_EQ(Value(tvd[n].surveyAzimuth), 0.0F) << n;
+        EXPECT_EQ(Value(tvd[n].surveyTvd), 0.0F) << n;
     }
 }
 
@@ -222,11 +223,11 @@ TEST(TvdBookmark, OlderFortyByteFormIsConvertedAndRewritten)
 
     TVDINTERVAL bookmark;
     ASSERT_EQ(tvd_build::ReadBookmark(folder.File("~ell.dvw"), bookmark), 1);
-    EXPECT_EQ(bookmark.mdStart, 5000);
-    EXPECT_EQ(bookmark.mdEnd, 5400);
-    EXPECT_EQ(bookmark.tvdStart, 4900.0F);
-    EXPECT_EQ(bookmark.tvdEnd, 5200.0F);
-    EXPECT_EQ(bookmark.olderFormValue, 3);
+    EXPECT_EQ(Value(bookmark.mdStart), 5000);
+    EXPECT_EQ(Value(bookmark.mdEnd), 5400);
+    EXPECT_EQ(Value(bookmark.tvdStart), 4900.0F);
+    EXPECT_EQ(Value(bookmark.tvdEnd), 5200.0F);
+    EXPECT_EQ(Value(bookmark.olderFormValue), 3);
     EXPECT_EQ(folder.ReadBytes("~ell.tvd").size(), 277u);
 
     EXPECT_EQ(tvd_build::ReadBookmark(folder.File("~none.dvw"), bookmark), 0);
@@ -248,9 +249,9 @@ TEST_F(TvdLogTest, CompanionsFollowTheTvdWell)
 
     const std::vector<extRecord> tvdExt = folder.ReadRecords<extRecord>("~eep1.dvx");
     ASSERT_GT(tvdExt.size(), 2u);
-    EXPECT_EQ(tvdExt.front().depth, 1100.0F);
+    EXPECT_EQ(Value(tvdExt.front().depth), 1100.0F);
     for (std::size_t i = 1; i < tvdExt.size(); ++i)
-        ASSERT_EQ(tvdExt[i].depth, tvdExt[i - 1].depth + 1) << i;
+        ASSERT_EQ(Value(tvdExt[i].depth), tvdExt[i - 1].depth + 1) << i;
     // Without a curve store or XRF data there is nothing to carry.
     EXPECT_FALSE(folder.Exists("~eep1.dvc"));
     EXPECT_FALSE(folder.Exists("~eep1.xrf"));
@@ -305,14 +306,14 @@ TEST_F(TvdLogTest, XrfDataFollowsTheTvdWellFootByFoot)
 
     const std::vector<XRFRECORD> tvd = folder.ReadRecords<XRFRECORD>("~eep1.xrf");
     ASSERT_GT(tvd.size(), 100u);
-    EXPECT_EQ(tvd.front().depth, 1100.0F);
-    EXPECT_EQ(tvd.front().quartz, 1100.0F);
+    EXPECT_EQ(Value(tvd.front().depth), 1100.0F);
+    EXPECT_EQ(Value(tvd.front().quartz), 1100.0F);
     for (std::size_t i = 1; i < tvd.size(); ++i)
-        ASSERT_EQ(tvd[i].depth, tvd[i - 1].depth + 1) << i;
+        ASSERT_EQ(Value(tvd[i].depth), tvd[i - 1].depth + 1) << i;
     // Down to the second station's TVD, from the source's feet in order.
-    EXPECT_EQ(tvd.back().depth, 1251.0F);
+    EXPECT_EQ(Value(tvd.back().depth), 1251.0F);
     for (std::size_t i = 1; i < tvd.size(); ++i)
-        ASSERT_GT(tvd[i].quartz, tvd[i - 1].quartz) << i;
+        ASSERT_GT(Value(tvd[i].quartz), Value(tvd[i - 1].quartz)) << i;
 }
 
 DVMEMO Memo(int32_t depth, const char* text, bool description)
@@ -344,7 +345,7 @@ TEST_F(TvdLogTest, MemosMoveToTheirTvdAndShortReportsStopWhereTheWellIsSteep)
     const std::vector<DVMEMO> memos = folder.ReadRecords<DVMEMO>("~eep1.mem");
     ASSERT_EQ(memos.size(), 2u);
     EXPECT_EQ(memos[0].depth, static_cast<int32_t>(window.TvdAtDepth(1150)));
-    EXPECT_EQ(memos[0].onHorizontal, 0);
+    EXPECT_EQ(Value(memos[0].onHorizontal), 0);
     EXPECT_EQ(FixedText(memos[0].text), "Sandstone, fine grained");
     EXPECT_EQ(memos[1].depth, static_cast<int32_t>(window.TvdAtDepth(1180)));
 

@@ -346,7 +346,7 @@ TEST_F(HorizontalMouse, AMemoOpenedAndStoredUntouchedKeepsItsText)
     const HTEXTEX& memo = view->memos[0];
     view->EvLButtonDblClk(0, {memo.positions[0] + 3, memo.positions[1] + 3});
     ASSERT_NE(view->MemoEditor(), nullptr);
-    EXPECT_EQ(view->MemoEditor()->Font().height, -10) << "the memo's own size";
+    EXPECT_EQ(Value(view->MemoEditor()->Font().height), -10) << "the memo's own size";
 
     const HeldControlKey control;
     view->MemoEditor()->EvKeyDown(ui::VK_RETURN);
@@ -497,7 +497,7 @@ TEST_F(HorizontalMouse, AScrollRepeatWhileTheKeepQuestionIsOpenAsksOnceAndStores
     };
     view->EvHScroll(ui::SB_LINELEFT, 0);
 
-    EXPECT_EQ(host.shown, 1) << "one question";
+    EXPECT_EQ(Value(host.shown), 1) << "one question";
     EXPECT_EQ(view->MemoEditor(), nullptr);
     const std::vector<HTEXTEX> file = MemoFile();
     ASSERT_EQ(file.size(), 1u) << "stored once";
