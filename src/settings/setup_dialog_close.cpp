@@ -35,7 +35,7 @@ constexpr int32_t kSetupToolbarHeight = 50;
 constexpr int kSetupMemoNotesSwitch = 20;
 
 // The number boxes the close check reads; a box the profile or mode hides is not read. An empty
-// box stands for 0, as it always has.
+// box stands for 0: a setting left blank is stored as no value.
 constexpr NumberBox kSetupNumberBoxes[] = {
     {SU::kHighlight, "High light rates below (x min/ft)", 0, 1000, false, true},
     {SU::kDelay, "Delay (anti-bounce)", 0, 3600, true, true},

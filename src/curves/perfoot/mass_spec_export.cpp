@@ -97,7 +97,8 @@ constexpr std::size_t kLongestValue = 64;
 constexpr std::size_t kLongestLine = 62 * (kLongestValue + 3) + 2;
 // A line of values as most records give it, to size the text once.
 constexpr std::size_t kTypicalLineBytes = 700;
-// Lines end as a text-mode write on the original platform ends them.
+// Lines end in CR LF, as the program's other text files do, so the export reads the same on
+// the Windows machines it is mailed to.
 constexpr std::string_view kLineEnd = "\r\n";
 
 // One line of values written from `at` on, which has room for kLongestLine bytes; each value is

@@ -32,7 +32,8 @@ std::string ReportPath(const LogWindow& w)
     return sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt");
 }
 
-// Lines end as a text-mode write on the original platform ends them.
+// Report texts end their lines in CR LF, so they read the same on the Windows machines they are
+// mailed to.
 std::string WithTextModeLineEnds(std::string_view text)
 {
     std::string bytes;
