@@ -11,8 +11,8 @@
 class LogWindow;
 
 // Where and in what colour a short report's blocks go, shared by the log's drawing and the
-// continuation of a block on the next printed page. The placement makes the list's changes
-// that drawing has always made: even depths, black mechanical text under site profile 68, the
+// continuation of a block on the next printed page, so both make the same changes to the list:
+// even depths, black mechanical text under site profile 68, the
 // old default offset of slot 0 dropped.
 namespace short_report_placement {
 

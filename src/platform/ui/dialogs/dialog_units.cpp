@@ -6,7 +6,8 @@
 namespace ui {
 namespace {
 
-// a * b / c rounded half away from zero, as the resource conversion has always rounded.
+// a * b / c rounded half away from zero, so a control laid out in dialog units lands on the
+// same pixel whichever way the conversion is asked.
 int ScaleRounded(int a, int b, int c)
 {
     const long long product = static_cast<long long>(a) * b;
