@@ -69,10 +69,7 @@ public:
     // Writes one line per well header of the well folder into "Hdr_Export.txt" there; the
     // number of headers, 0 when there is none or the file could not be written (shown).
     int ExportHeadersToText();
-    // The transfer state that decides what the send folder keeps: reports and LAS files that a
-    // package still carries, and the well package of a backup being built.
-    bool sendReportFiles = false;
-    bool sendLasFiles = false;
+    // Set while a backup builds its well package: the send folder's pictures then stay for it.
     bool buildingBackupPackage = false;
 
     // ---- Dated day files and logs.

@@ -125,16 +125,16 @@ int WellTransfer::ClearTransferFolders(bool alsoRemote)
 
     const bool keepsReports = w.siteProfile == kProfileKeepingReports;
     const bool liveWells = w.sharedLiveWellView;
-    if (!sendReportFiles && !keepsReports)
+    // No package takes reports from the send folder, so copies an earlier run left there go.
+    if (!keepsReports)
         deleteAll(send, std::initializer_list<const char*>{"*.rpt"});
     deleteAll(send, std::initializer_list<const char*>{"*.log", "*.dvw", "*.mem", "*.hxt", "*.clr"});
     if (!keepsReports) {
         deleteAll(send, std::initializer_list<const char*>{"*.0??", "*.1??", "*.2??"});
-        if (sendLasFiles || liveWells)
+        if (liveWells)
             deleteAll(send, std::initializer_list<const char*>{"*.las"});
     }
-    if (!sendReportFiles)
-        deleteAll(send, std::initializer_list<const char*>{"*.sho", "*.dst"});
+    deleteAll(send, std::initializer_list<const char*>{"*.sho", "*.dst"});
     deleteAll(send, std::initializer_list<const char*>{"*.5??"});
     // A backup's well package takes the send folder's pictures along.
     if (!buildingBackupPackage || liveWells)

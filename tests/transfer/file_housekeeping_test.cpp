@@ -253,7 +253,6 @@ TEST_F(TransferFolders, WithTheRemoteFoldersEveryPackageAndWellFileGoesAndOtherF
 
 struct SendFolderCase {
     const char* file;
-    bool reports;
     bool backupPackage;
     uint16_t profile;
     bool kept;
@@ -267,7 +266,6 @@ TEST_P(SendFolderSwitches, DecideWhatAPackageStillNeeds)
     const SendFolderCase& c = GetParam();
     Touch({"data/remote/W.dvw"});
     temp.WriteBytes("data/sendfile/" + std::string(c.file), "x");
-    window.sendReportFiles = c.reports;
     window.buildingBackupPackage = c.backupPackage;
     window.siteProfile = c.profile;
 
@@ -278,18 +276,17 @@ TEST_P(SendFolderSwitches, DecideWhatAPackageStillNeeds)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SendFolderSwitches,
-    ::testing::Values(SendFolderCase{"W.rpt", false, false, 1, false},
-                      SendFolderCase{"W.rpt", true, false, 1, true},
-                      SendFolderCase{"W.rpt", false, false, 2, true},
-                      SendFolderCase{"W.sho", true, false, 1, true},
-                      SendFolderCase{"W.dst", false, false, 2, false},
-                      SendFolderCase{"W.001", false, false, 2, true},
-                      SendFolderCase{"W.001", true, false, 1, false},
-                      SendFolderCase{"W.las", false, false, 1, true},
-                      SendFolderCase{"W.jpg", false, true, 1, true},
-                      SendFolderCase{"W.jpg", false, false, 1, false},
-                      SendFolderCase{"W.502", true, true, 2, false},
-                      SendFolderCase{"W.dv_", false, false, 1, true}));
+    ::testing::Values(SendFolderCase{"W.rpt", false, 1, false},
+                      SendFolderCase{"W.rpt", false, 2, true},
+                      SendFolderCase{"W.sho", false, 1, false},
+                      SendFolderCase{"W.dst", false, 2, false},
+                      SendFolderCase{"W.001", false, 2, true},
+                      SendFolderCase{"W.001", false, 1, false},
+                      SendFolderCase{"W.las", false, 1, true},
+                      SendFolderCase{"W.jpg", true, 1, true},
+                      SendFolderCase{"W.jpg", false, 1, false},
+                      SendFolderCase{"W.502", true, 2, false},
+                      SendFolderCase{"W.dv_", false, 1, true}));
 
 TEST_F(TransferFolders, WithoutASendFolderNothingThereIsTouchedAndTheAnswerIs0)
 {
