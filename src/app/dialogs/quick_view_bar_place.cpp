@@ -16,9 +16,6 @@ namespace {
 constexpr int32_t kNarrowBarWidth = 410;
 constexpr int32_t kWideBarWidth = 475;
 constexpr int32_t kNarrowMenuLimit = 28;
-constexpr int32_t kCreationLeastLeft = 700;
-constexpr int32_t kRepositionLeastLeft = 500;
-constexpr int32_t kRepositionLeastOffset = 400;
 
 // The system's menu-bar height: that of the main window's menu bar the bar sits on, else one
 // line of the menu font with the bar's margins.
@@ -41,47 +38,41 @@ int32_t MenuBarHeight(const QWidget& bar)
 int32_t QBTNDLG::DepthTrackMinimum() const
 {
     const int32_t rows = owner_.drillingMode ? 20 : 12;
-    return owner_.windowLeft + owner_.depthTrackX + rows * rowHeight_;
+    return owner_.depthTrackX + rows * rowHeight_;
 }
 
-QBTNDLG::Place QBTNDLG::FitToWindow(int32_t left, int32_t top, int32_t leastLeft) const
+// The width the bar may use: the main window's inside when it stands in it, else the window's.
+int32_t QBTNDLG::ClientWidth() const
+{
+    if (const QWidget* frame = Window()->parentWidget())
+        return frame->width();
+    return owner_.windowWidth;
+}
+
+// One place for creation, moves and size changes, so the bar never jumps while the log keeps its
+// layout: over the gas track's left edge, moved left to end inside the window, not left of the
+// depth track's minimum, and shortened when even that leaves too little room. The place counts
+// from the window's inside top-left corner.
+QBTNDLG::Place QBTNDLG::PlaceInWindow() const
 {
     const int32_t height = MenuBarHeight(*Window()) + 4;
     int32_t width = height <= kNarrowMenuLimit ? kNarrowBarWidth : kWideBarWidth;
-    const int32_t right = owner_.windowLeft + owner_.windowWidth;
-    if (left + width > right)
-        left = right - width;
-    left = std::max({left, DepthTrackMinimum(), leastLeft});
-    if (left + width > right)
-        width = std::max(right - left, 0);
-    return {left, top, width, height};
+    const int32_t right = ClientWidth();
+    const int32_t left = std::max(std::min(owner_.gasTrackX, right - width), DepthTrackMinimum());
+    width = std::clamp(right - left, 0, width);
+    return {left, 0, width, height};
 }
 
-QBTNDLG::Place QBTNDLG::CreationPlace() const
-{
-    const LogWindow& w = owner_;
-    return FitToWindow(w.windowLeft + w.gasTrackX, w.windowTop + ui::CaptionHeight(),
-                       kCreationLeastLeft);
-}
-
-QBTNDLG::Place QBTNDLG::RepositionPlace() const
-{
-    const LogWindow& w = owner_;
-    const int32_t left = std::max(w.windowLeft + w.screenWidth / 4,
-                                  w.windowLeft + kRepositionLeastOffset);
-    return FitToWindow(left, w.windowTop + ui::CaptionHeight() + 1, kRepositionLeastLeft);
-}
-
-// The places are screen positions; inside the main window they count from its menu row.
+// A bar without a main window to stand in floats at the same place on the screen.
 void QBTNDLG::MoveTo(const Place& place)
 {
     QWidget* bar = Window();
     bar->setFixedSize(place.width, place.height);
     if (bar->isWindow())
-        bar->move(place.left, place.top);
+        bar->move(owner_.windowLeft + place.left,
+                  owner_.windowTop + ui::CaptionHeight() + place.top);
     else
-        bar->move(place.left - owner_.windowLeft,
-                  place.top - owner_.windowTop - ui::CaptionHeight());
+        bar->move(place.left, place.top);
     bar->update();
 }
 
@@ -89,7 +80,7 @@ void QBTNDLG::Reposition()
 {
     DisableUnavailableButtons();
     Window()->hide();
-    MoveTo(RepositionPlace());
+    MoveTo(PlaceInWindow());
     Window()->show();
     Window()->raise();
 }
