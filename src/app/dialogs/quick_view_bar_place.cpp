@@ -2,6 +2,8 @@
 // past the window's right edge.
 #include <algorithm>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenuBar>
@@ -33,6 +35,33 @@ int32_t MenuBarHeight(const QWidget& bar)
     return QFontMetrics(QApplication::font()).height() + 2 * margins;
 }
 
+// Where the menu row's items end in the main window the bar stands in; 0 without one.
+int32_t MenuItemsRight(const QWidget& bar)
+{
+    const QWidget* frame = bar.parentWidget();
+    const auto* menuBar =
+        frame ? frame->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!menuBar || !menuBar->isVisible())
+        return 0;
+    int32_t right = 0;
+    for (QAction* action : menuBar->actions())
+        right = std::max(right, menuBar->actionGeometry(action).right() + 1);
+    return right == 0 ? 0 : menuBar->x() + right;
+}
+
+// The width that holds the bar's buttons which fit whole into room; a cut button would show half
+// a caption.
+int32_t WholeButtonsWidth(const QWidget& bar, int32_t room)
+{
+    int32_t width = 0;
+    for (const QAbstractButton* button : bar.findChildren<QAbstractButton*>()) {
+        const int32_t right = button->geometry().right() + 1;
+        if (right <= room)
+            width = std::max(width, right);
+    }
+    return width;
+}
+
 } // namespace
 
 int32_t QBTNDLG::DepthTrackMinimum() const
@@ -50,16 +79,19 @@ int32_t QBTNDLG::ClientWidth() const
 }
 
 // One place for creation, moves and size changes, so the bar never jumps while the log keeps its
-// layout: over the gas track's left edge, moved left to end inside the window, not left of the
-// depth track's minimum, and shortened when even that leaves too little room. The place counts
-// from the window's inside top-left corner.
+// layout: over the gas track's left edge, moved left to end inside the window, but not over the
+// menu row's items nor left of the depth track's minimum; where that leaves too little room the
+// bar holds the buttons that fit whole. The place counts from the window's inside top-left.
 QBTNDLG::Place QBTNDLG::PlaceInWindow() const
 {
-    const int32_t height = MenuBarHeight(*Window()) + 4;
+    const QWidget& bar = *Window();
+    const int32_t height = MenuBarHeight(bar) + 4;
     int32_t width = height <= kNarrowMenuLimit ? kNarrowBarWidth : kWideBarWidth;
     const int32_t right = ClientWidth();
-    const int32_t left = std::max(std::min(owner_.gasTrackX, right - width), DepthTrackMinimum());
-    width = std::clamp(right - left, 0, width);
+    const int32_t least = std::max(DepthTrackMinimum(), MenuItemsRight(bar));
+    const int32_t left = std::max(std::min(owner_.gasTrackX, right - width), least);
+    if (left + width > right)
+        width = WholeButtonsWidth(bar, right - left);
     return {left, 0, width, height};
 }
 

@@ -1,5 +1,7 @@
 // The quick-view bar on a real window and well: each button's effect, the enable states that
 // follow the log, the bar's place and colour, and its position kept in the well settings.
+#include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QImage>
 
@@ -426,6 +428,9 @@ TEST_F(QuickViewBarTest, TheBarStaysInsideTheNarrowedWindowAndKeepsItsPlace)
     w.firstPaintPending = false;
     QBTNDLG& bar = Bar();
     const QRect made = bar.Window()->geometry();
+    const QList<QAction*> menus = frame.menuBar()->actions();
+    ASSERT_FALSE(menus.isEmpty());
+    const int menuItemsRight = frame.menuBar()->actionGeometry(menus.back()).right();
     EXPECT_EQ(made.x(), w.gasTrackX) << "over the gas track while the window has room";
     w.EvMove({40, 30});
     w.EvSize(LogWindow::kSizeRestored, w.clientSize);
@@ -439,6 +444,11 @@ TEST_F(QuickViewBarTest, TheBarStaysInsideTheNarrowedWindowAndKeepsItsPlace)
         EXPECT_TRUE(bar.Window()->isVisible());
         EXPECT_GE(placed.left(), 0);
         EXPECT_LE(placed.right(), frame.rect().right()) << "the bar ends inside the window";
+        EXPECT_GT(placed.left(), menuItemsRight) << "the menus stay within reach";
+        for (const QAbstractButton* button : bar.Window()->findChildren<QAbstractButton*>())
+            if (button->x() < placed.width())
+                EXPECT_LE(button->geometry().right(), placed.width() - 1)
+                    << button->text().toStdString() << " shows whole or not at all";
         w.EvMove({40, 30});
         EXPECT_EQ(bar.Window()->geometry(), placed) << "the same place at the same width";
     }
