@@ -236,6 +236,24 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         }
     };
 
+    // The rate labels stand clear of the depth numbers: a label row beside a number moves down to
+    // the first row with none near, else the last label would read as one more digit of it.
+    std::vector<bool> numberRows;
+    eachRow([&](const ColumnRow& c) {
+        numberRows.push_back(c.depth % cadence.numberStep == 0 && !numbersHidden);
+    });
+    const auto numberNear = [&](int32_t row) {
+        for (int32_t k = std::max(row - 1, 0); k <= row + 1 && k < count; ++k)
+            if (numberRows[static_cast<std::size_t>(k)])
+                return true;
+        return false;
+    };
+    const auto labelRowClear = [&](int32_t row) {
+        while (row + 2 < count && numberNear(row))
+            ++row;
+        return row;
+    };
+
     dc.Save();
     dc.SetFont(printing ? printDepthFont : DepthFont());
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
@@ -250,7 +268,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         const RECORD& record = c.row[0];
         const RECORD& before = c.row[-1];
         if (rateCode(record) != rateCode(before) || c.labelPhase) {
-            DrawRateScaleLabels(dc, record, c.y + h, u, h);
+            DrawRateScaleLabels(dc, record, y0 + (labelRowClear(c.i) + 1) * h, u, h);
             rateLabelsDrawn = true;
         }
         const uint16_t gasCode = record.gasScaleCode;
@@ -264,21 +282,8 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
             gasLabelsDrawn = true;
         }
     });
-    // A page no row gave labels gets them on its fifth row, or lower where a depth number stands
-    // beside that row: the last rate label would read as one more digit of the number.
-    std::vector<bool> numberRows;
-    eachRow([&](const ColumnRow& c) {
-        numberRows.push_back(c.depth % cadence.numberStep == 0 && !numbersHidden);
-    });
-    const auto numberNear = [&](int32_t row) {
-        for (int32_t k = std::max(row - 1, 0); k <= row + 1 && k < count; ++k)
-            if (numberRows[static_cast<std::size_t>(k)])
-                return true;
-        return false;
-    };
-    int32_t labelRow = 4;
-    while (labelRow + 2 < count && numberNear(labelRow))
-        ++labelRow;
+    // A page no row gave labels gets them on its fifth row, or the first clear one below it.
+    const int32_t labelRow = labelRowClear(4);
     if (!rateLabelsDrawn && count > 2)
         DrawRateScaleLabels(dc, *first, y0 + (labelRow + 1) * h, u, h);
     if (!gasLabelsDrawn && count > 2 && SwitchOn(kSwitchGas))

@@ -259,11 +259,24 @@ TEST_F(LabelOverlapsTest, SurveyStationEndsInsideTheGasTrack)
                                  window_->gasTrackRight + 40 * window_->charWidth, y}));
 }
 
-TEST_F(LabelOverlapsTest, RateScaleLabelsOfAPageStandClearOfItsDepthNumbers)
+// Rate scale labels that would stand on the rows of the 2950 number: a page that no row gave
+// labels (they go near its top, where 2950 is the fifth row), and a scale change at 2950.
+struct RateLabelCase {
+    const char* name;
+    int32_t top;
+    int32_t changeDepth;                  // from here on the scale code is 1, above it 4; 0 none
+};
+
+class RateLabelsBesideNumbers : public LabelOverlapsTest,
+                                public ::testing::WithParamInterface<RateLabelCase> {};
+
+TEST_P(RateLabelsBesideNumbers, StandClearOfTheNumber)
 {
-    // No row of this page starts a hundred feet: the labels go near the page's top, where the
-    // 2950 number stands on the fifth row.
-    Show(2940);
+    const RateLabelCase& c = GetParam();
+    if (c.changeDepth != 0)
+        for (int32_t depth = 1000; depth < c.changeDepth; depth += 2)
+            well_.At(depth).rateScaleCode = 4;
+    Show(c.top);
     const DepthColumnGeometry g = Column();
     const gfx::Color labels = window_->colourTable[colour_item::kRates].colour;
     const int32_t top = Trunc(RowY(2950) - g.numberRise);
@@ -273,5 +286,10 @@ TEST_F(LabelOverlapsTest, RateScaleLabelsOfAPageStandClearOfItsDepthNumbers)
     EXPECT_TRUE(ColourIn(labels, {window_->rateTrackX, RowY(2950), g.numberEdge,
                                   RowY(2950) + 6 * window_->rowHeight}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, RateLabelsBesideNumbers,
+                         ::testing::Values(RateLabelCase{"NoLabelRowOnThePage", 2940, 0},
+                                           RateLabelCase{"ScaleChangeAtTheNumber", 2900, 2950}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
