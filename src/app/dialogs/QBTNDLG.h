@@ -48,10 +48,8 @@ private:
     struct Place {
         int32_t left, top, width, height;
     };
-    Place CreationPlace() const;
-    Place RepositionPlace() const;
-    // Applies the right-edge, depth-track and width rules shared by both placements.
-    Place FitToWindow(int32_t left, int32_t top, int32_t leastLeft) const;
+    Place PlaceInWindow() const;
+    int32_t ClientWidth() const;
     int32_t DepthTrackMinimum() const;
     void MoveTo(const Place& place);
 

@@ -57,7 +57,7 @@ QBTNDLG::QBTNDLG(LogWindow& owner, int, int mode)
 void QBTNDLG::Create()
 {
     ui::Dialog::Create();
-    MoveTo(CreationPlace());
+    MoveTo(PlaceInWindow());
     Window()->raise();
     FocusOwner();
 }

@@ -2,6 +2,8 @@
 // past the window's right edge.
 #include <algorithm>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenuBar>
@@ -16,9 +18,6 @@ namespace {
 constexpr int32_t kNarrowBarWidth = 410;
 constexpr int32_t kWideBarWidth = 475;
 constexpr int32_t kNarrowMenuLimit = 28;
-constexpr int32_t kCreationLeastLeft = 700;
-constexpr int32_t kRepositionLeastLeft = 500;
-constexpr int32_t kRepositionLeastOffset = 400;
 
 // The system's menu-bar height: that of the main window's menu bar the bar sits on, else one
 // line of the menu font with the bar's margins.
@@ -36,52 +35,76 @@ int32_t MenuBarHeight(const QWidget& bar)
     return QFontMetrics(QApplication::font()).height() + 2 * margins;
 }
 
+// Where the menu row's items end in the main window the bar stands in; 0 without one.
+int32_t MenuItemsRight(const QWidget& bar)
+{
+    const QWidget* frame = bar.parentWidget();
+    const auto* menuBar =
+        frame ? frame->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!menuBar || !menuBar->isVisible())
+        return 0;
+    int32_t right = 0;
+    for (QAction* action : menuBar->actions())
+        right = std::max(right, menuBar->actionGeometry(action).right() + 1);
+    return right == 0 ? 0 : menuBar->x() + right;
+}
+
+// The width that holds the bar's buttons which fit whole into room; a cut button would show half
+// a caption.
+int32_t WholeButtonsWidth(const QWidget& bar, int32_t room)
+{
+    int32_t width = 0;
+    for (const QAbstractButton* button : bar.findChildren<QAbstractButton*>()) {
+        const int32_t right = button->geometry().right() + 1;
+        if (right <= room)
+            width = std::max(width, right);
+    }
+    return width;
+}
+
 } // namespace
 
 int32_t QBTNDLG::DepthTrackMinimum() const
 {
     const int32_t rows = owner_.drillingMode ? 20 : 12;
-    return owner_.windowLeft + owner_.depthTrackX + rows * rowHeight_;
+    return owner_.depthTrackX + rows * rowHeight_;
 }
 
-QBTNDLG::Place QBTNDLG::FitToWindow(int32_t left, int32_t top, int32_t leastLeft) const
+// The width the bar may use: the main window's inside when it stands in it, else the window's.
+int32_t QBTNDLG::ClientWidth() const
 {
-    const int32_t height = MenuBarHeight(*Window()) + 4;
+    if (const QWidget* frame = Window()->parentWidget())
+        return frame->width();
+    return owner_.windowWidth;
+}
+
+// One place for creation, moves and size changes, so the bar never jumps while the log keeps its
+// layout: over the gas track's left edge, moved left to end inside the window, but not over the
+// menu row's items nor left of the depth track's minimum; where that leaves too little room the
+// bar holds the buttons that fit whole. The place counts from the window's inside top-left.
+QBTNDLG::Place QBTNDLG::PlaceInWindow() const
+{
+    const QWidget& bar = *Window();
+    const int32_t height = MenuBarHeight(bar) + 4;
     int32_t width = height <= kNarrowMenuLimit ? kNarrowBarWidth : kWideBarWidth;
-    const int32_t right = owner_.windowLeft + owner_.windowWidth;
+    const int32_t right = ClientWidth();
+    const int32_t least = std::max(DepthTrackMinimum(), MenuItemsRight(bar));
+    const int32_t left = std::max(std::min(owner_.gasTrackX, right - width), least);
     if (left + width > right)
-        left = right - width;
-    left = std::max({left, DepthTrackMinimum(), leastLeft});
-    if (left + width > right)
-        width = std::max(right - left, 0);
-    return {left, top, width, height};
+        width = WholeButtonsWidth(bar, right - left);
+    return {left, 0, width, height};
 }
 
-QBTNDLG::Place QBTNDLG::CreationPlace() const
-{
-    const LogWindow& w = owner_;
-    return FitToWindow(w.windowLeft + w.gasTrackX, w.windowTop + ui::CaptionHeight(),
-                       kCreationLeastLeft);
-}
-
-QBTNDLG::Place QBTNDLG::RepositionPlace() const
-{
-    const LogWindow& w = owner_;
-    const int32_t left = std::max(w.windowLeft + w.screenWidth / 4,
-                                  w.windowLeft + kRepositionLeastOffset);
-    return FitToWindow(left, w.windowTop + ui::CaptionHeight() + 1, kRepositionLeastLeft);
-}
-
-// The places are screen positions; inside the main window they count from its menu row.
+// A bar without a main window to stand in floats at the same place on the screen.
 void QBTNDLG::MoveTo(const Place& place)
 {
     QWidget* bar = Window();
     bar->setFixedSize(place.width, place.height);
     if (bar->isWindow())
-        bar->move(place.left, place.top);
+        bar->move(owner_.windowLeft + place.left,
+                  owner_.windowTop + ui::CaptionHeight() + place.top);
     else
-        bar->move(place.left - owner_.windowLeft,
-                  place.top - owner_.windowTop - ui::CaptionHeight());
+        bar->move(place.left, place.top);
     bar->update();
 }
 
@@ -89,7 +112,7 @@ void QBTNDLG::Reposition()
 {
     DisableUnavailableButtons();
     Window()->hide();
-    MoveTo(RepositionPlace());
+    MoveTo(PlaceInWindow());
     Window()->show();
     Window()->raise();
 }

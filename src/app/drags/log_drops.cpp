@@ -239,7 +239,9 @@ void DropMemo(LogWindow& w, const gfx::Point& p)
     w.InvalidateWindow(true);
 }
 
-// The memo band opens the memo editor over it; an edit-box drag shows the editor it opened.
+// The memo band opens the memo editor over it; an edit-box drag shows the editor it opened. A
+// band that was never moved, or that spans no area (a drag straight down or across), opens
+// nothing: no box was drawn to type in, and an empty editor would hold the keys and the wheel.
 void DropMemoBand(LogWindow& w)
 {
     MouseDrags& d = w.drags;
@@ -255,7 +257,7 @@ void DropMemoBand(LogWindow& w)
         w.memoEditor->SetFocus();
         return;
     }
-    if (d.bandFirstMove) {
+    if (d.bandFirstMove || d.band.IsEmpty()) {
         w.EndMouseDrag();
         w.InvalidateWindow(true);
         return;

@@ -21,6 +21,10 @@ void LogWindow::EvSize(uint32_t sizeType, const gfx::Size& size)
     RecreateDepthScrollBar();
     if (logWidth == 0)
         logWidth = kDefaultLogWidth;
+    // The bar follows every width, also one that still holds the whole log.
+    const bool minimized = sizeType == kSizeMinimized || IsMinimized();
+    if (quickViewBar && !firstPaintPending && !minimized)
+        quickViewBar->Reposition();
 
     if (size.cx >= logWidth) {
         horizontalScrollBar.reset();
@@ -44,9 +48,6 @@ void LogWindow::EvSize(uint32_t sizeType, const gfx::Size& size)
     if (size.cx > lastClientWidth && !firstPaintPending)
         InvalidateWindow(true);
     lastClientWidth = size.cx;
-    const bool minimized = sizeType == kSizeMinimized || IsMinimized();
-    if (quickViewBar && !firstPaintPending && !minimized)
-        quickViewBar->Reposition();
 }
 
 void LogWindow::EvMove(const gfx::Point&)

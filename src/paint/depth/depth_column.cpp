@@ -1,11 +1,13 @@
 // The depth column: numbers and boxes, depth lines, lag time, scale labels and survey texts, drawn
 // by one row loop on screen and on paper.
 #include <algorithm>
+#include <vector>
 
 #include "app/LogWindow.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/depth/DepthColumnGeometry.h"
 #include "paint/grid/HorizontalLine.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/layout/ProfileSet.h"
 #include "paint/depth/SurveyText.h"
 #include "wellfile/records/FormatText.h"
@@ -61,6 +63,15 @@ bool TakeStation(float& previousTvd, bool derivedWell, float tvd)
     if (tvd > 0)
         previousTvd = tvd;
     return tvd > 0 && !crowded;
+}
+
+// A station's line that starts in the gas track on screen ends inside it: it moves left rather
+// than run on into the tracks beside the gas. Its box reaches four pixels past the text.
+int32_t StationLeft(const LogPainter& p, int32_t x, int32_t textWidth)
+{
+    if (x < p.gasTrackX || x >= p.gasTrackRight)
+        return x;
+    return StartInside(x, textWidth + 4, p.gasTrackX, p.gasTrackRight);
 }
 
 } // namespace
@@ -225,6 +236,24 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         }
     };
 
+    // The rate labels stand clear of the depth numbers: a label row beside a number moves down to
+    // the first row with none near, else the last label would read as one more digit of it.
+    std::vector<bool> numberRows;
+    eachRow([&](const ColumnRow& c) {
+        numberRows.push_back(c.depth % cadence.numberStep == 0 && !numbersHidden);
+    });
+    const auto numberNear = [&](int32_t row) {
+        for (int32_t k = std::max(row - 1, 0); k <= row + 1 && k < count; ++k)
+            if (numberRows[static_cast<std::size_t>(k)])
+                return true;
+        return false;
+    };
+    const auto labelRowClear = [&](int32_t row) {
+        while (row + 2 < count && numberNear(row))
+            ++row;
+        return row;
+    };
+
     dc.Save();
     dc.SetFont(printing ? printDepthFont : DepthFont());
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
@@ -239,7 +268,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         const RECORD& record = c.row[0];
         const RECORD& before = c.row[-1];
         if (rateCode(record) != rateCode(before) || c.labelPhase) {
-            DrawRateScaleLabels(dc, record, c.y + h, u, h);
+            DrawRateScaleLabels(dc, record, y0 + (labelRowClear(c.i) + 1) * h, u, h);
             rateLabelsDrawn = true;
         }
         const uint16_t gasCode = record.gasScaleCode;
@@ -253,10 +282,12 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
             gasLabelsDrawn = true;
         }
     });
+    // A page no row gave labels gets them on its fifth row, or the first clear one below it.
+    const int32_t labelRow = labelRowClear(4);
     if (!rateLabelsDrawn && count > 2)
-        DrawRateScaleLabels(dc, *first, y0 + 5 * h, u, h);
+        DrawRateScaleLabels(dc, *first, y0 + (labelRow + 1) * h, u, h);
     if (!gasLabelsDrawn && count > 2 && SwitchOn(kSwitchGas))
-        DrawGasScaleLabels(dc, *first, y0 + 5 * h, h, 0);
+        DrawGasScaleLabels(dc, *first, y0 + (labelRow + 1) * h, h, 0);
 
     previousRowTvd = 0;
     eachRow([&](const ColumnRow& c) {
@@ -338,8 +369,10 @@ void LogPainter::PaintSurveyStation(gfx::Canvas& dc, const RECORD& record,
     constexpr ProfileSet kNoHeader{{21}, {12}, {84}, {82}};
     if (headerRow && !kNoHeader.Contains(profile)) {
         const std::string header = SurveyHeaderText(layout.style);
-        dc.Rectangle({x + 1, y - 1, x + dc.TextExtent(header).cx + 4, Trunc(y + 1.65 * h)});
-        dc.TextOut(x + 2, y, header);
+        const int32_t width = dc.TextExtent(header).cx;
+        const int32_t left = StationLeft(*this, x, width);
+        dc.Rectangle({left + 1, y - 1, left + width + 4, Trunc(y + 1.65 * h)});
+        dc.TextOut(left + 2, y, header);
         return;
     }
     const std::string text = SurveyTexts(record, layout.style).front();
@@ -362,9 +395,10 @@ void LogPainter::PaintSurveyStation(gfx::Canvas& dc, const RECORD& record,
         return;
     }
     const int32_t top = Trunc(y - 1.5 * h);
+    const int32_t left = StationLeft(*this, x, extent.cx);
     if (layout.boxed)
-        dc.Rectangle({x + 1, top - 1, x + extent.cx + 4, top + extent.cy + 1});
-    dc.TextOut(x + 2, top, text);
+        dc.Rectangle({left + 1, top - 1, left + extent.cx + 4, top + extent.cy + 1});
+    dc.TextOut(left + 2, top, text);
 }
 
 void LogPainter::PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, int32_t inRow,

@@ -2,9 +2,12 @@
 // the compressed scales, and the casing point.
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "app/LogWindow.h"
 #include "app/shell/Trunc.h"
+#include "paint/depth/DepthColumnGeometry.h"
+#include "paint/layout/ClearPlacement.h"
 
 namespace {
 
@@ -51,30 +54,56 @@ struct MarkerColumn {
 
 constexpr MarkerShape kFiveInchShape{-2, 0, 0, -2, 0, 0.5};
 
-void DrawIndexMarkers(gfx::Canvas& dc, std::span<const int32_t> index, int32_t a, int32_t b,
-                      const MarkerStyle& style, const MarkerShape& shape,
-                      const MarkerColumn& column, int32_t windowTop, int32_t y0, int32_t h)
+struct PlacedMarker {
+    gfx::Rect box;
+    gfx::Point label;                     // labels are centred on its x
+};
+
+std::vector<PlacedMarker> PlaceIndexMarkers(std::span<const int32_t> index, int32_t a, int32_t b,
+                                            Bounds bounds, const MarkerShape& shape,
+                                            const MarkerColumn& column, int32_t windowTop,
+                                            int32_t y0, int32_t h)
+{
+    std::vector<PlacedMarker> placed;
+    // The index ends at its first empty slot.
+    for (const int32_t d : index) {
+        if (d == 0)
+            break;
+        if (!InRange(d, a, b, bounds))
+            continue;
+        const double anchor = static_cast<double>(
+            std::lround(y0 + shape.lead + (d - windowTop) * shape.feetScale * h));
+        placed.push_back({{column.boxLeft, Trunc(anchor + shape.boxTop * h) + shape.boxTopPixels,
+                           column.boxRight, Trunc(anchor + shape.boxBottom * h)},
+                          {column.labelX, Trunc(anchor + shape.labelY * h)}});
+    }
+    return placed;
+}
+
+void DrawPlacedMarkers(gfx::Canvas& dc, std::span<const PlacedMarker> placed,
+                       const MarkerStyle& style, gfx::Color textColour)
 {
     dc.Save();
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, style.ownPen ? style.fill : gfx::kBlack});
     dc.SetBrush(gfx::Brush::Solid(style.fill));
     dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.SetTextColor(column.textColour);
+    dc.SetTextColor(textColour);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-    // The index ends at its first empty slot.
-    for (const int32_t d : index) {
-        if (d == 0)
-            break;
-        if (!InRange(d, a, b, style.bounds))
-            continue;
-        const double anchor = static_cast<double>(
-            std::lround(y0 + shape.lead + (d - windowTop) * shape.feetScale * h));
-        dc.Rectangle({column.boxLeft, Trunc(anchor + shape.boxTop * h) + shape.boxTopPixels,
-                      column.boxRight, Trunc(anchor + shape.boxBottom * h)});
-        dc.TextOut(column.labelX, Trunc(anchor + shape.labelY * h), style.label);
+    for (const PlacedMarker& marker : placed) {
+        dc.Rectangle(marker.box);
+        dc.TextOut(marker.label.x, marker.label.y, style.label);
     }
     dc.Restore();
     dc.SetTextAlign({});
+}
+
+void DrawIndexMarkers(gfx::Canvas& dc, std::span<const int32_t> index, int32_t a, int32_t b,
+                      const MarkerStyle& style, const MarkerShape& shape,
+                      const MarkerColumn& column, int32_t windowTop, int32_t y0, int32_t h)
+{
+    DrawPlacedMarkers(dc, PlaceIndexMarkers(index, a, b, style.bounds, shape, column, windowTop,
+                                            y0, h),
+                      style, column.textColour);
 }
 
 // Shapes of the compressed markers: the mode-3 rows are 10 ft, the mode-4 rows 5 ft on average.
@@ -106,31 +135,88 @@ MarkerColumn CoarseMarkerColumn(const LogPainter& p, int32_t boxWidth)
 
 } // namespace
 
+namespace {
+
+enum class FiveInchKind { Show, Dst, Report };
+
+constexpr MarkerStyle kShowStyle{Bounds::Strict, gfx::Rgb(255, 0, 0), true, "S"};
+constexpr MarkerStyle kDstStyle{Bounds::WidenedStrict, gfx::Rgb(0, 255, 0), true, "D"};
+constexpr MarkerStyle kReportStyle{Bounds::WidenedInclusive, gfx::Rgb(255, 255, 0), false, "R"};
+
+// The boxes of the depth numbers the screen's depth column writes on the page's rows up to
+// depth b, two rows tall and closing on the number edge.
+std::vector<gfx::Rect> DepthNumberBoxes(const LogPainter& p, int32_t b)
+{
+    const LogWindow& w = p.win();
+    if (!p.SwitchOn(LogPainter::kSwitchRop))
+        return {};
+    RECORD first;
+    first.depth = w.windowTopDepth + 2;
+    const int32_t h = p.rowHeight;
+    const DepthColumnGeometry g = p.DepthColumnPlacement(first, h, p.charWidth);
+    const int32_t step = g.cadence.numberStep;
+    std::vector<gfx::Rect> boxes;
+    const int32_t firstRow = w.windowTopDepth + 2;
+    for (int32_t d = (firstRow + step - 1) / step * step; d <= b; d += step) {
+        const int32_t y = p.logTopY + (d - w.windowTopDepth - 2) / 2 * h;
+        boxes.push_back({g.boxLeft, y - h, g.numberEdge, y + h + 2});
+    }
+    return boxes;
+}
+
+// The markers of one kind as the screen shows them: shows, DSTs and morning reports share the
+// place beside the depth column, so each box moves left past the depth numbers and past the
+// boxes placed before it (shows first, then DSTs, then reports), never into the rate track's
+// left edge. The clicks find a marker by its colour and depth, wherever it stands.
+std::vector<PlacedMarker> FiveInchMarkers(const LogPainter& p, FiveInchKind kind, int32_t a,
+                                          int32_t b)
+{
+    const LogWindow& w = p.win();
+    const int32_t h = p.rowHeight;
+    const MarkerColumn column = DepthEdgeColumn(p, 2 * h, gfx::kBlack);
+    const struct {
+        FiveInchKind kind;
+        std::span<const int32_t> index;
+        Bounds bounds;
+    } kinds[] = {{FiveInchKind::Show, w.showDepths, kShowStyle.bounds},
+                 {FiveInchKind::Dst, w.dstDepths, kDstStyle.bounds},
+                 {FiveInchKind::Report, w.reportDepths, kReportStyle.bounds}};
+    std::vector<gfx::Rect> taken =
+        p.printing ? std::vector<gfx::Rect>{} : DepthNumberBoxes(p, b);
+    for (const auto& k : kinds) {
+        std::vector<PlacedMarker> placed = PlaceIndexMarkers(
+            k.index, a, b, k.bounds, kFiveInchShape, column, w.windowTopDepth, p.logTopY, h);
+        if (!p.printing) {
+            for (PlacedMarker& marker : placed) {
+                const gfx::Rect moved = ShiftedLeftClearOf(marker.box, taken, p.rateTrackX);
+                marker.label.x += moved.left - marker.box.left;
+                marker.box = moved;
+                taken.push_back(moved);
+            }
+        }
+        if (k.kind == kind)
+            return placed;
+    }
+    return {};
+}
+
+} // namespace
+
 void LogPainter::DrawShowMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
-    const LogWindow& w = win();
-    DrawIndexMarkers(dc, w.showDepths, a, b, {Bounds::Strict, gfx::Rgb(255, 0, 0), true, "S"},
-                     kFiveInchShape,
-                     DepthEdgeColumn(*this, 2 * rowHeight, gfx::kBlack),
-                     w.windowTopDepth, logTopY, rowHeight);
+    DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Show, a, b), kShowStyle,
+                      gfx::kBlack);
 }
 
 void LogPainter::DrawDstMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
-    const LogWindow& w = win();
-    DrawIndexMarkers(dc, w.dstDepths, a, b, {Bounds::WidenedStrict, gfx::Rgb(0, 255, 0), true, "D"},
-                     kFiveInchShape,
-                     DepthEdgeColumn(*this, 2 * rowHeight, gfx::kBlack),
-                     w.windowTopDepth, logTopY, rowHeight);
+    DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Dst, a, b), kDstStyle, gfx::kBlack);
 }
 
 void LogPainter::DrawReportMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
-    const LogWindow& w = win();
-    DrawIndexMarkers(dc, w.reportDepths, a, b,
-                     {Bounds::WidenedInclusive, gfx::Rgb(255, 255, 0), false, "R"}, kFiveInchShape,
-                     DepthEdgeColumn(*this, 2 * rowHeight, gfx::kBlack),
-                     w.windowTopDepth, logTopY, rowHeight);
+    DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Report, a, b), kReportStyle,
+                      gfx::kBlack);
 }
 
 void LogPainter::DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b)

@@ -202,6 +202,15 @@ int32_t LabelLineYClearOfNotes(const LogWindow& w, int32_t x, gfx::Size extent, 
     return lineY;
 }
 
+// On screen a label that would stand above the log's first row, over the track titles, goes
+// just below its own line instead.
+int32_t LabelLineYBelowTitles(const LogWindow& w, int32_t lineY, int32_t topLineY, int32_t h)
+{
+    if (Trunc(lineY - 1.2 * h) >= w.logTopY)
+        return lineY;
+    return topLineY + Trunc(2.2 * h) + 3;
+}
+
 void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
 {
     LogWindow& w = run.w;
@@ -219,7 +228,10 @@ void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
                                               top.verboseText != 0);
     const int32_t x = w.MemoSlotX(top.labelSlot);
     const gfx::Size extent = dc.TextExtent(label.line);
-    const int32_t lineY = printing ? topLineY : LabelLineYClearOfNotes(w, x, extent, topLineY, h);
+    const int32_t lineY =
+        printing ? topLineY
+                 : LabelLineYBelowTitles(w, LabelLineYClearOfNotes(w, x, extent, topLineY, h),
+                                         topLineY, h);
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
     FrameTopLabel(dc, top, x, extent, top.verboseText && !label.second.empty(), lineY, h,
                   printing);

@@ -1,5 +1,8 @@
 // The quick-view bar on a real window and well: each button's effect, the enable states that
 // follow the log, the bar's place and colour, and its position kept in the well settings.
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -412,13 +415,43 @@ TEST_F(QuickViewBarTest, PicturesButtonSwitchesThePictures)
     EXPECT_EQ(bar.GetText(QBTNDLG::kPictures), "Pics On");
 }
 
-TEST_F(QuickViewBarTest, NarrowWindowStartsTheBarAt700AndShortensIt)
+// The bar stands inside the main window at every width it is narrowed to, and a move or a size
+// change that leaves the width alone leaves the bar where it was made.
+TEST_F(QuickViewBarTest, TheBarStaysInsideTheNarrowedWindowAndKeepsItsPlace)
 {
     LogWindow& w = Window();
-    w.windowWidth = 900;
+    MainFrame frame(w);
+    w.LoadMenuResource(1);
+    frame.resize(1600, 1000);
+    frame.show();
+    QCoreApplication::processEvents();
+    w.firstPaintPending = false;
     QBTNDLG& bar = Bar();
-    EXPECT_EQ(bar.Window()->x(), 700);
-    EXPECT_EQ(bar.Window()->x() + bar.Window()->width(), 900);
+    const QRect made = bar.Window()->geometry();
+    const QList<QAction*> menus = frame.menuBar()->actions();
+    ASSERT_FALSE(menus.isEmpty());
+    const int menuItemsRight = frame.menuBar()->actionGeometry(menus.back()).right();
+    EXPECT_EQ(made.x(), w.gasTrackX) << "over the gas track while the window has room";
+    w.EvMove({40, 30});
+    w.EvSize(LogWindow::kSizeRestored, w.clientSize);
+    EXPECT_EQ(bar.Window()->geometry(), made) << "no jump on a move or a repaint's size";
+
+    for (const int width : {1200, 900, 700, 560, 420}) {
+        SCOPED_TRACE(width);
+        frame.resize(width, 1000);
+        QCoreApplication::processEvents();
+        const QRect placed = bar.Window()->geometry();
+        EXPECT_TRUE(bar.Window()->isVisible());
+        EXPECT_GE(placed.left(), 0);
+        EXPECT_LE(placed.right(), frame.rect().right()) << "the bar ends inside the window";
+        EXPECT_GT(placed.left(), menuItemsRight) << "the menus stay within reach";
+        for (const QAbstractButton* button : bar.Window()->findChildren<QAbstractButton*>())
+            if (button->x() < placed.width())
+                EXPECT_LE(button->geometry().right(), placed.width() - 1)
+                    << button->text().toStdString() << " shows whole or not at all";
+        w.EvMove({40, 30});
+        EXPECT_EQ(bar.Window()->geometry(), placed) << "the same place at the same width";
+    }
 }
 
 TEST_F(QuickViewBarTest, PositionIsWrittenToTheSettingsAndReadBack)
@@ -435,8 +468,7 @@ TEST_F(QuickViewBarTest, PositionIsWrittenToTheSettingsAndReadBack)
     const QPoint onScreen = bar.Window()->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(Value(settings.quickViewBarPosition[0]), onScreen.x());
     EXPECT_EQ(Value(settings.quickViewBarPosition[1]), onScreen.y());
-    EXPECT_GE(w.windowLeft + bar.Window()->x(), 500);
-    EXPECT_EQ(bar.Window()->y(), 1) << "a pixel below the menu row's top after a move";
+    EXPECT_EQ(bar.Window()->y(), 0) << "on the menu row's top after a move as before it";
 }
 
 TEST_F(QuickViewBarTest, TheBarIsPartOfTheMainWindowOverItsMenuRow)
@@ -459,7 +491,7 @@ TEST_F(QuickViewBarTest, TheBarIsPartOfTheMainWindowOverItsMenuRow)
         EXPECT_FALSE(shown->isWindow()) << "no window of its own above other programs";
         EXPECT_EQ(shown->parentWidget(), &frame);
         EXPECT_TRUE(shown->isVisibleTo(&frame));
-        EXPECT_GE(shown->x(), std::max(w.gasTrackX, 700));
+        EXPECT_LE(shown->x() + shown->width(), frame.width());
         if (firstX >= 0)
             EXPECT_EQ(shown->x(), firstX) << "the same place every time";
         firstX = shown->x();

@@ -2,6 +2,9 @@
 // horizontal view), the offset well's comparison texts and the reports' backup copy.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPlainTextEdit>
 #include <cstring>
 
@@ -249,6 +252,55 @@ TEST_F(MemoBand, AReleaseWithoutAMoveOpensNothing)
 
     EXPECT_EQ(w.memoEditor, nullptr);
     EXPECT_FALSE(w.memoEditBoxOpen);
+}
+
+// A Ctrl+drag straight down the rate track draws a band with no width: it opens no editor,
+// leaves nothing on the log and gives the keys and the wheel back to the log, pressed, moved
+// and released through the log view as the mouse does it.
+TEST_F(MemoBand, ACtrlDragStraightDownLeavesNoBoxAndTheLogScrollsAgain)
+{
+    auto& w = BandWindow();
+    const QPoint anchor(w.rateTrackX + 3 * w.charWidth, YForDepth(2040));
+    const gfx::Rect band{anchor.x(), anchor.y(), anchor.x() + 100, anchor.y() + 100};
+    const gfx::Bitmap before = Render();
+    {
+        HeldControlKey control;
+        QMouseEvent press(QEvent::MouseButtonPress, anchor, view_->mapToGlobal(anchor),
+                          Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+        QCoreApplication::sendEvent(view_.get(), &press);
+        ASSERT_TRUE(w.rubberBandActive);
+        for (int down = 20; down <= 100; down += 20) {
+            const QPoint at = anchor + QPoint(0, down);
+            QMouseEvent move(QEvent::MouseMove, at, view_->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::ControlModifier);
+            QCoreApplication::sendEvent(view_.get(), &move);
+        }
+        const QPoint end = anchor + QPoint(0, 100);
+        QMouseEvent release(QEvent::MouseButtonRelease, end, view_->mapToGlobal(end),
+                            Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+        QCoreApplication::sendEvent(view_.get(), &release);
+    }
+
+    EXPECT_FALSE(w.rubberBandActive);
+    EXPECT_EQ(w.memoEditor, nullptr);
+    EXPECT_FALSE(w.memoEditBoxOpen);
+    EXPECT_FALSE(w.drags.surface.has_value());
+    const gfx::Bitmap after = Render();
+    for (int32_t y = band.top; y < band.bottom; ++y)
+        for (int32_t x = band.left; x < band.right; ++x)
+            ASSERT_EQ(after.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
+
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    QCoreApplication::sendEvent(view_.get(), &home);
+    w.messages->Drain();
+    EXPECT_EQ(w.windowTopDepth, kStart);
+
+    const QPointF inLog(anchor);
+    const QPointF global(anchor.x() + w.windowLeft, anchor.y() + w.windowTop + w.logTopY / 2);
+    QWheelEvent wheel(inLog, global, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view_.get(), &wheel);
+    EXPECT_GT(w.windowTopDepth, kStart);
 }
 
 TEST_F(MemoBand, TheEditorIsAtLeastAHundredPixelsWideAndSelectsItsText)

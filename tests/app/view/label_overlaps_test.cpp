@@ -14,7 +14,12 @@
 #include "paint/depth/DepthColumnGeometry.h"
 #include "support/LogViewFixture.h"
 #include "support/WellBuilder.h"
+#include "reports/DSTREPORT.h"
+#include "reports/REPORT.h"
+#include "reports/SHOWREPORT.h"
 #include "wellfile/companions/TOPSEX.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -36,7 +41,14 @@ protected:
     // Opens the well on a 1600-pixel screen and shows the log from top down.
     void Show(int32_t top)
     {
-        WindowOn(well_.Write(temp_, "wells/well"), {1600, 960}, top, 1600);
+        const std::string path = well_.Write(temp_, "wells/well");
+        if (!shows_.empty())
+            temp_.WriteRecords<SHOWREPORT>("wells/well.sho", shows_);
+        if (!dsts_.empty())
+            temp_.WriteRecords<DSTREPORT>("wells/well.dst", dsts_);
+        if (!reports_.empty())
+            temp_.WriteRecords<REPORT>("wells/well.rpt", reports_);
+        WindowOn(path, {1600, 960}, top, 1600);
         for (const TOPSEX& t : tops_)
             window_->tops.push_back(t);
         window_->topsShown = true;
@@ -50,6 +62,27 @@ protected:
         top.colour = kTopColour;
         std::strncpy(top.text, text, sizeof top.text - 1);
         tops_.push_back(top);
+    }
+
+    // A show, a DST and a morning report from the depth, written to the well's own files.
+    void ShowReport(int32_t depth)
+    {
+        SHOWREPORT show;
+        show.showNumber = static_cast<int16_t>(shows_.size() + 1);
+        SetFixedText(show.interval, FormatText(" %5d to %5d", depth, depth + 10).c_str());
+        shows_.push_back(show);
+    }
+    void DstReport(int32_t depth)
+    {
+        DSTREPORT dst;
+        SetFixedText(dst.fromDepth, std::to_string(depth).c_str());
+        dsts_.push_back(dst);
+    }
+    void MorningReport(int32_t depth)
+    {
+        REPORT report;
+        report.depth = static_cast<uint16_t>(depth);
+        reports_.push_back(report);
     }
 
     int32_t RowY(int32_t depth) const
@@ -70,6 +103,15 @@ protected:
         const DepthColumnGeometry g = Column();
         const int32_t h = window_->rowHeight;
         return {g.boxLeft, RowY(depth) - h, g.numberEdge, RowY(depth) + h + 2};
+    }
+
+    int32_t PixelsOf(gfx::Color colour, const gfx::Rect& r) const
+    {
+        int32_t count = 0;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x)
+                count += page_.Pixel(x, y) == colour ? 1 : 0;
+        return count;
     }
 
     bool ColourIn(gfx::Color colour, const gfx::Rect& r) const
@@ -97,6 +139,9 @@ protected:
 
     WellBuilder well_;
     std::vector<TOPSEX> tops_;
+    std::vector<SHOWREPORT> shows_;
+    std::vector<DSTREPORT> dsts_;
+    std::vector<REPORT> reports_;
     gfx::Bitmap page_{1, 1, gfx::kWhite};
 };
 
@@ -149,5 +194,102 @@ TEST_F(LabelOverlapsTest, TopLabelRisesAboveTheNoteAtItsDepth)
     EXPECT_TRUE(ColourIn(kTopColour,
                          {note.left, note.top - 3 * window_->rowHeight, note.right, note.top}));
 }
+
+// ---- Markers, a top's label and a survey station where they would meet other texts.
+
+TEST_F(LabelOverlapsTest, MarkersAtADepthNumberStandBesideItAndBesideEachOther)
+{
+    ShowReport(2950);
+    DstReport(2950);
+    MorningReport(2950);
+    Show(2900);
+    ASSERT_EQ(window_->showDepths[0], 2950);
+    ASSERT_EQ(window_->dstDepths[0], 2950);
+    ASSERT_EQ(window_->reportDepths[0], 2950);
+
+    const gfx::Rect number = NumberBox(2950);
+    EXPECT_TRUE(LastDigitShows(2950));
+    const int32_t h = window_->rowHeight;
+    // Each marker shows whole: none lies under another, none on the number.
+    const gfx::Rect band{window_->rateTrackX, number.top - h, number.right, number.bottom + h};
+    const int32_t whole = (2 * h - 2) * (2 * h - 2);
+    const struct {
+        const char* name;
+        gfx::Color colour;
+    } markers[] = {{"show", gfx::Rgb(255, 0, 0)},
+                   {"DST", gfx::Rgb(0, 255, 0)},
+                   {"report", gfx::Rgb(255, 255, 0)}};
+    for (const auto& marker : markers) {
+        SCOPED_TRACE(marker.name);
+        EXPECT_FALSE(ColourIn(marker.colour, number));
+        EXPECT_GE(PixelsOf(marker.colour, band), whole * 3 / 4);
+    }
+}
+
+TEST_F(LabelOverlapsTest, TopLabelOnTheFirstRowStaysBelowTheTrackTitles)
+{
+    Top(1204, "Basal Sand");
+    Show(1200);
+    const int32_t h = window_->rowHeight;
+    const gfx::Rect titles{window_->rateTrackX, window_->logTopY - 3 * h, window_->gasTrackRight,
+                           window_->logTopY};
+    EXPECT_FALSE(ColourIn(kTopColour, titles));
+    // The label is written, just below its line.
+    EXPECT_TRUE(ColourIn(kTopColour, {window_->rateTrackX, RowY(1204) + h + 2,
+                                      window_->gasTrackRight, RowY(1204) + 4 * h}));
+}
+
+TEST_F(LabelOverlapsTest, SurveyStationEndsInsideTheGasTrack)
+{
+    RECORD& station = well_.At(2836);
+    station.surveyMd = 2837.64f;
+    station.surveyTvd = 2837.64f;
+    station.surveyAzimuth = 147.25f;
+    station.surveyInclination = 24.5f;
+    station.verticalSection = 609.02f;
+    Show(2800);
+    ASSERT_TRUE(window_->surveyTextOn);
+    const int32_t h = window_->rowHeight;
+    const int32_t y = RowY(2836);
+    const gfx::Color text = window_->colourTable[colour_item::kLagText].colour;
+    // The station's line stands in the rows above its own.
+    const gfx::Rect line{window_->surveyTextX, y - 2 * h, window_->gasTrackRight, y};
+    EXPECT_TRUE(ColourIn(text, line));
+    EXPECT_FALSE(ColourIn(text, {window_->gasTrackRight + 1, y - 2 * h,
+                                 window_->gasTrackRight + 40 * window_->charWidth, y}));
+}
+
+// Rate scale labels that would stand on the rows of the 2950 number: a page that no row gave
+// labels (they go near its top, where 2950 is the fifth row), and a scale change at 2950.
+struct RateLabelCase {
+    const char* name;
+    int32_t top;
+    int32_t changeDepth;                  // from here on the scale code is 1, above it 4; 0 none
+};
+
+class RateLabelsBesideNumbers : public LabelOverlapsTest,
+                                public ::testing::WithParamInterface<RateLabelCase> {};
+
+TEST_P(RateLabelsBesideNumbers, StandClearOfTheNumber)
+{
+    const RateLabelCase& c = GetParam();
+    if (c.changeDepth != 0)
+        for (int32_t depth = 1000; depth < c.changeDepth; depth += 2)
+            well_.At(depth).rateScaleCode = 4;
+    Show(c.top);
+    const DepthColumnGeometry g = Column();
+    const gfx::Color labels = window_->colourTable[colour_item::kRates].colour;
+    const int32_t top = Trunc(RowY(2950) - g.numberRise);
+    // The last label, centred on the rate track's right edge, would read as a fifth digit.
+    EXPECT_FALSE(ColourIn(labels, {g.numberEdge - window_->charWidth / 4 + 1, top,
+                                   g.numberEdge + window_->charWidth, top + window_->rowHeight}));
+    EXPECT_TRUE(ColourIn(labels, {window_->rateTrackX, RowY(2950), g.numberEdge,
+                                  RowY(2950) + 6 * window_->rowHeight}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, RateLabelsBesideNumbers,
+                         ::testing::Values(RateLabelCase{"NoLabelRowOnThePage", 2940, 0},
+                                           RateLabelCase{"ScaleChangeAtTheNumber", 2900, 2950}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

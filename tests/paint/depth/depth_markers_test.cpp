@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "paint/PaintFixture.h"
+#include "paint/depth/DepthColumnGeometry.h"
 #include "support/PlainColours.h"
 
 namespace {
@@ -24,6 +25,12 @@ protected:
         return page.Pixel(left + 3, bottom - h);
     }
     int32_t DepthBox() const { return window.depthTrackX - 2 * window.rowHeight; }
+    int32_t NumberBoxLeft() const
+    {
+        RECORD first;
+        first.depth = 1002;
+        return window.DepthColumnPlacement(first, window.rowHeight, window.charWidth).boxLeft;
+    }
     void Draw(void (LogPainter::*painter)(gfx::Canvas&, int32_t, int32_t), int32_t a, int32_t b)
     {
         gfx::Canvas dc(page);
@@ -67,7 +74,8 @@ TEST_F(MarkerTest, ReportAndDowntimeBoundsIncludeTheWidenedLimit)
     window.reportDepths[0] = 1102;
     window.reportDepths[1] = 998;  // a - 2: left out
     Draw(&LogPainter::DrawReportMarkers, 1000, 1100);
-    EXPECT_EQ(BoxAt(1102, DepthBox()), kYellow);
+    // The report at 1102 stands beside the box of the 1100 number, which it would cover.
+    EXPECT_EQ(BoxAt(1102, NumberBoxLeft() - 1 - 2 * window.rowHeight), kYellow);
     EXPECT_EQ(BoxAt(998, DepthBox()), gfx::kWhite);
 
     window.downtimeDepths = {};

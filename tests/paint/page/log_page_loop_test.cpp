@@ -283,9 +283,9 @@ TEST_F(LoopTest, ProfileOneThirtyOneDrawsFutureDepthsWhileDrilling)
 
     // The rate curve, which goes on from the last live row while drilling, is not under test;
     // nor are the rate labels, which the logged page writes near its top for want of a scale
-    // change (the page below TD has rows of its own for them).
+    // change, below the rows round the 2950 number (the page below TD has rows of its own).
     window.colourPens[colour_item::kRates] = gfx::Pen::Null();
-    const int32_t labelsBottom = window.logTopY + 6 * window.rowHeight;
+    const int32_t labelsBottom = window.logTopY + 8 * window.rowHeight;
     PaintAt(2940);
     const gfx::Bitmap logged = page.Clone();
     window.drillingMode = true;
