@@ -166,6 +166,8 @@ TEST_F(MakeRunWhileDrilling, TheNextStartComesBackDrillingWithItsMonitorPolling)
     program_ = RunningProgram();
     ASSERT_EQ(Value(SavedSettings().drillingModeOn), 1);
     ASSERT_EQ(Value(SavedSettings().gasMonitorOn), 1);
+    for (const sys::FoundFile& day : sys::FindFiles(WellFile("chart/DEMO@*.cht")))
+        ASSERT_TRUE(sys::DeleteFile(WellFile("chart/" + day.name)));
 
     LogWindow& window = Start(MakeRun());
 
@@ -175,7 +177,7 @@ TEST_F(MakeRunWhileDrilling, TheNextStartComesBackDrillingWithItsMonitorPolling)
     ASSERT_NE(window.gasMonitor, nullptr) << "drilling starts the monitor saved on";
     EXPECT_TRUE(window.timers->IsRunning(kGasMonitorTimer));
     EXPECT_GE(RepliesWithin(3, std::chrono::seconds(30)), 3) << "the instrument answers its polls";
-    EXPECT_FALSE(sys::FindFiles(WellFile("chart/DEMO@*.cht")).empty()) << "the chart day file";
+    EXPECT_FALSE(sys::FindFiles(WellFile("chart/DEMO@*.cht")).empty()) << "the monitor writes the chart day file";
 
     Choose(kCmExit);
 
