@@ -48,6 +48,19 @@ TEST_F(StartScript, TheDemoWellIsOpenedFromTheDataFolderAndKeepsItsEditsAcrossSt
     EXPECT_EQ(bytes.size(), sampleBytes.size() + 416) << "the edit is there";
 }
 
+// Once the program has written its start-up file, a start names no well: the program reopens the
+// well it was left with, as the start-up file says, and in the mode it was left in.
+TEST_F(StartScript, ALaterStartLeavesTheWellToTheStartupFile)
+{
+    ASSERT_EQ(Run(), 0);
+    ASSERT_FALSE(Opened().empty());
+    temp_.WriteBytes("home/.local/share/drevano/C/Drevano/startup.ini", "OTHER.dvw\n");
+
+    ASSERT_EQ(Run(), 0);
+
+    EXPECT_EQ(Opened(), "");
+}
+
 TEST_F(StartScript, ACopyOfAnEarlierStartMovesInWithItsEdits)
 {
     (void)sys::CreateFolders(temp_.File("home/.local/share/drevano/demo"));
