@@ -4,11 +4,13 @@ set -euo pipefail
 build=${1:-build}
 well=()
 # The demo well lives in the program's data folder, where drilling mode works on it in place:
-# the first start puts it there, and every later start opens that copy with the logger's edits.
+# the first start puts it there and opens it. Every later start names no well, as a logger's
+# start does: the program opens the well it was left with from its start-up file, in drilling
+# mode when it was left drilling (a well named on the command line never opens drilling).
 # The sample kept with the sources never changes.
-if [ -f samples/demo/DEMO.dvw ]; then
-  data=$("$build/src/drevano" --data-folder)
-  data=${data%/}
+data=$("$build/src/drevano" --data-folder)
+data=${data%/}
+if [ -f samples/demo/DEMO.dvw ] && [ ! -f "$data/startup.ini" ]; then
   if [ ! -f "$data/DEMO.dvw" ]; then
     mkdir -p "$data"
     # Earlier starts kept their copy in ".../drevano/demo": it moves in with its edits.

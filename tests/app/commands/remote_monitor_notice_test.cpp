@@ -2,9 +2,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QAction>
+#include <QApplication>
+
 #include "support/CustomTrackLayouts.h"
 #include "support/LogViewFixture.h"
+#include "app/commands/CommandIds.h"
 #include "app/view/ClientScreen.h"
+#include "app/view/MainFrame.h"
+#include "platform/ui/menus/MenuBar.h"
 #include "platform/gfx/Color.h"
 
 namespace {
@@ -15,22 +21,32 @@ protected:
 
     // What the view shows now: a drawing made outside the paint while it stands, else the
     // paint the switch asked for.
-    gfx::Bitmap Shown()
+    gfx::Bitmap Shown() { return ShownBy(*view_); }
+
+    static gfx::Bitmap ShownBy(QWidget& view)
     {
-        const gfx::Bitmap& drawn = ClientScreen::Of(*view_).Image();
-        return drawn.IsNull() ? Render() : drawn.Clone();
+        const gfx::Bitmap& drawn = ClientScreen::Of(view).Image();
+        return drawn.IsNull() ? gfx::Bitmap(view.grab().toImage()) : drawn.Clone();
     }
 
-    // Ink (any pixel but the heading's grey and white) inside the rectangle.
-    static int Ink(const gfx::Bitmap& image, const gfx::Rect& r)
+    // Pixels inside the rectangle that differ between the two images.
+    static int Changed(const gfx::Bitmap& before, const gfx::Bitmap& after, const gfx::Rect& r)
     {
-        int ink = 0;
+        int changed = 0;
         for (int32_t y = r.top; y < r.bottom; ++y)
-            for (int32_t x = r.left; x < r.right; ++x) {
-                const gfx::Color c = image.Pixel(x, y);
-                ink += c != gfx::kWhite && c != gfx::Rgb(220, 220, 220) ? 1 : 0;
-            }
-        return ink;
+            for (int32_t x = r.left; x < r.right; ++x)
+                changed += before.Pixel(x, y) != after.Pixel(x, y) ? 1 : 0;
+        return changed;
+    }
+
+    // Dark pixels (the title's letters) inside the rectangle.
+    static int Letters(const gfx::Bitmap& image, const gfx::Rect& r)
+    {
+        int dark = 0;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x)
+                dark += gfx::RedOf(image.Pixel(x, y)) < 100 ? 1 : 0;
+        return dark;
     }
 };
 
@@ -68,29 +84,45 @@ TEST_F(RemoteMonitorNotice, SwitchingOnShowsOneRedNoticeAndNoSecondCopy)
     EXPECT_LT(right - left, window.logWidth / 3) << "not two notices far apart";
 }
 
-// The switch leaves the rest of the heading as the paint drew it: a custom track keeps its title.
-TEST_F(RemoteMonitorNotice, SwitchingKeepsTheCustomTrackTitle)
+// The switch from the frame's own menu leaves the rest of the heading as the paint drew it: a
+// custom track keeps its title while the notice stands and after it goes.
+TEST_F(RemoteMonitorNotice, TheMenuItemKeepsTheCustomTrackTitle)
 {
-    LogWindow& window = WindowOn(MakeWell("well", kStart, kEnd), {1200, 800}, 2000, 1600);
-    window.firstCopy = true;
-    window.trackSwitches.fill(0);
-    ASSERT_EQ(window.CreateExtFile(window.startDepth, window.currentDepth), 1);
+    auto window = SetUpWindow();
+    window->screenWidth = 2000;
+    MainFrame frame(*window);
+    window->OpenWell(MakeWell("well", kStart, kEnd));
+    frame.show();
+    for (int i = 0; i < 50 && window->firstPaintPending; ++i)
+        QApplication::processEvents();
+    ASSERT_FALSE(window->firstPaintPending);
+    ASSERT_EQ(window->CreateExtFile(window->startDepth, window->currentDepth), 1);
     CUSTOMTRACKENTRY gamma = CustomTrack(10, 8, {1});
     std::memcpy(gamma.title, "GAMMA", 5);
-    window.customTracksOn = true;
-    window.ApplyLogLayout(1, 0);
-    (void)ShowCustomTracks(window, CustomLayout({gamma}));
-    (void)Render();
-    // Inside the title's box, clear of its lines and of the heading's own frame.
-    const gfx::Rect box = window.hits.customTrackHeaders[0];
-    ASSERT_GT(box.right - box.left, 8);
-    const gfx::Rect title{box.left + 3, box.top + 3, box.right - 3, box.bottom - 4};
-    ASSERT_GT(Ink(Render(), title), 0) << "the title is drawn";
+    window->customTracksOn = true;
+    window->ApplyLogLayout(1, 0);
+    (void)ShowCustomTracks(*window, CustomLayout({gamma}));
+    // Wide enough for the custom track beside the log, once the first paint's work has fitted the
+    // frame to the log.
+    QApplication::processEvents();
+    frame.resize(1900, 900);
+    QApplication::processEvents();
+    LogView& view = frame.View();
+    view.repaint();
+    const gfx::Bitmap before = ShownBy(view);
+    const gfx::Rect title = window->hits.customTrackHeaders[0];
+    ASSERT_GT(title.right - title.left, 8);
+    // Inside the title's box, clear of its frame lines.
+    ASSERT_GT(Letters(before, {title.left + 3, title.top + 3, title.right - 3, title.bottom - 4}), 0)
+        << "the title is drawn";
+    QAction* item = window->menu->Find(kCmRemoteMonitor);
+    ASSERT_NE(item, nullptr) << "Options > Enable Remote Monitor";
 
     for (const bool on : {true, false}) {
-        window.CmRemoteMonitor();
-        ASSERT_EQ(window.remoteMonitorOn, on);
-        EXPECT_GT(Ink(Shown(), title), 0) << (on ? "on" : "off");
+        item->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(window->remoteMonitorOn, on);
+        EXPECT_EQ(Changed(before, ShownBy(view), title), 0) << (on ? "on" : "off");
     }
 }
 

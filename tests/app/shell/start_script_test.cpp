@@ -2,44 +2,28 @@
 // from there on every start, so what a logger changed in it is there the next time.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "platform/sys/FileOps.h"
+#include "support/StartScriptRun.h"
 #include "support/TempWellFolder.h"
 
 namespace {
 
 class StartScript : public ::testing::Test {
 protected:
-    StartScript()
-    {
-        // The program is asked for its data folder; the start itself is recorded, not run.
-        (void)sys::CreateFolders(temp_.File("build/src"));
-        temp_.WriteBytes("build/src/drevano",
-                         "#!/bin/sh\n"
-                         "if [ \"$1\" = --data-folder ]; then exec '" DREVANO_PROGRAM "' \"$1\"; fi\n"
-                         "printf '%s' \"$1\" > '" + temp_.File("opened") + "'\n");
-        chmod(temp_.File("build/src/drevano").c_str(), 0755);
-    }
-
-    // Runs the script from the sources with the temporary folder as the user's home.
+    // Runs the script with the temporary folder as the user's home.
     int Run() const
     {
         const std::string home = temp_.File("home");
-        const std::string command = "cd '" DREVANO_SOURCE_DIR "' && env HOME='" + home +
-                                    "' XDG_CONFIG_HOME='" + home + "/.config' XDG_DATA_HOME='" +
-                                    home + "/.local/share' DISPLAY=:0 bash scripts/run.sh '" +
-                                    temp_.File("build") + "' > /dev/null 2>&1";
-        return std::system(command.c_str());
+        return script_.Run(home + "/.config", home + "/.local/share");
     }
 
-    std::string Opened() const { return temp_.ReadBytes("opened"); }
+    std::string Opened() const { return script_.Named(); }
 
     TempWellFolder temp_;
+    StartScriptRun script_{temp_};
 };
 
 TEST_F(StartScript, TheDemoWellIsOpenedFromTheDataFolderAndKeepsItsEditsAcrossStarts)
@@ -62,6 +46,19 @@ TEST_F(StartScript, TheDemoWellIsOpenedFromTheDataFolderAndKeepsItsEditsAcrossSt
     std::ifstream reopened(well, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(reopened)), {});
     EXPECT_EQ(bytes.size(), sampleBytes.size() + 416) << "the edit is there";
+}
+
+// Once the program has written its start-up file, a start names no well: the program reopens the
+// well it was left with, as the start-up file says, and in the mode it was left in.
+TEST_F(StartScript, ALaterStartLeavesTheWellToTheStartupFile)
+{
+    ASSERT_EQ(Run(), 0);
+    ASSERT_FALSE(Opened().empty());
+    temp_.WriteBytes("home/.local/share/drevano/C/Drevano/startup.ini", "OTHER.dvw\n");
+
+    ASSERT_EQ(Run(), 0);
+
+    EXPECT_EQ(Opened(), "");
 }
 
 TEST_F(StartScript, ACopyOfAnEarlierStartMovesInWithItsEdits)
