@@ -143,6 +143,20 @@ TEST_F(ImageHeading, TheCurveLegendIsNotCoveredByTheLithologyLegend)
     }
 }
 
+TEST_F(ImageHeading, WhileDrillingTheImageKeysTheCurvesInItsHeadingAsAtOtherTimes)
+{
+    // The window's heading gives way to the status panel while drilling; the image's does not.
+    KeyCurvesInOneColour();
+    const int heading = 16 * w().rowHeight;
+    const QImage idle = SaveAsImage(false);
+    w().drillingMode = true;
+    const QImage drilling = SaveAsImage(false);
+    w().drillingMode = false;
+    ASSERT_FALSE(drilling.isNull());
+    EXPECT_GT(CountColour(idle, KeyRgb(), heading), 0);
+    EXPECT_EQ(CountColour(drilling, KeyRgb(), heading), CountColour(idle, KeyRgb(), heading));
+}
+
 TEST_F(ImageHeading, TheLegendsEndInsideTheImage)
 {
     for (const Resolution& r : kResolutions) {
