@@ -146,9 +146,12 @@ int32_t Render(LogWindow& w, const Request& q)
     WindowState state(w);
     const bool dpi300 = w.image300Dpi;
     if (dpi300) {
+        const int32_t screenRowHeight = std::max(w.rowHeight, 1);
         w.rowHeight = kImageRowHeight300Dpi;
         w.charWidth = kImageCharWidth300Dpi;
         w.ApplyLogLayout(w.siteProfile, kImageRowHeight300Dpi);
+        // The heading strip grows with the rows, so that its legends keep their room.
+        w.logTopY = w.logTopY * kImageRowHeight300Dpi / screenRowHeight;
         w.BuildGridBitmaps();
         state.Relaid();
     }

@@ -1,17 +1,18 @@
 // The key of the gas curves in the heading strip: each curve's name in its colour, followed by
 // a short sample of the line it is drawn with.
 #include <algorithm>
-#include <array>
 #include <string>
+#include <vector>
 
 #include "app/LogWindow.h"
+#include "litho/ImageLegends.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
 
-constexpr int kIsoPentane = 6;
+constexpr std::size_t kIsoPentane = 6;
 // The isopentane item carries this name whatever an older colour file called it.
 constexpr const char* kIsoPentaneName = " IC5";
 
@@ -21,7 +22,36 @@ bool TemperatureKeyed(uint16_t profile)
     return profile == 4 || profile == 11 || profile == 64;
 }
 
+// The colour items the legend keys, top to bottom.
+std::vector<std::size_t> KeyedItems(const LogWindow& w)
+{
+    std::vector<std::size_t> items;
+    const int gasItemsEnd = colour_item::kTotalGas + LogPainter::kGasCurveCount;
+    for (int k = colour_item::kTotalGas; k < gasItemsEnd; ++k)
+        items.push_back(static_cast<std::size_t>(k));
+    if (w.SwitchOn(LogPainter::kSwitchCo2))
+        items.push_back(colour_item::kCo2);
+    if (w.SwitchOn(LogPainter::kSwitchTemperature) && TemperatureKeyed(w.siteProfile))
+        items.push_back(colour_item::kTemperature);
+    return items;
+}
+
+std::string LabelOf(const LogWindow& w, std::size_t item)
+{
+    return item == kIsoPentane ? kIsoPentaneName : std::string(FixedText(w.colourTable[item].name));
+}
+
+int32_t SampleLength(const LogWindow& w) { return 4 * w.charWidth; }
+
 } // namespace
+
+int32_t CurveLegendWidth(LogWindow& w, gfx::Canvas& dc)
+{
+    int32_t widest = 0;
+    for (const std::size_t item : KeyedItems(w))
+        widest = std::max(widest, dc.TextExtent(LabelOf(w, item)).cx);
+    return widest + 4 + SampleLength(w);
+}
 
 int LithoPainter::PaintCurveLegend(gfx::Canvas& dc)
 {
@@ -30,41 +60,36 @@ int LithoPainter::PaintCurveLegend(gfx::Canvas& dc)
     const int32_t R = w.rowHeight;
     int32_t x = w.gasTrackX - 5 * U - R;
     int32_t y = 2 * R + 2;
-    if (w.drillingMode) {
-        // The status panel takes the heading's place and leaves the key this corner.
-        x += 100;
-        y += 200;
-    }
-    if (w.imageComposition)
-        x = w.gasTrackX + 2 * U;
     const int32_t spacing = R + 5;
-    const int32_t sampleLength = 4 * U;
+    const int32_t sampleLength = SampleLength(w);
 
     SetFixedText(w.colourTable[kIsoPentane].name, kIsoPentaneName);
-    std::array<int, 10> items{};
-    int count = 0;
-    for (int k = colour_item::kTotalGas; k < colour_item::kTotalGas + LogPainter::kGasCurveCount; ++k)
-        items[static_cast<std::size_t>(count++)] = k;
-    if (w.SwitchOn(LogPainter::kSwitchCo2))
-        items[static_cast<std::size_t>(count++)] = colour_item::kCo2;
-    if (w.SwitchOn(LogPainter::kSwitchTemperature) && TemperatureKeyed(w.siteProfile))
-        items[static_cast<std::size_t>(count++)] = colour_item::kTemperature;
-    // The key belongs to the heading: moved down for the status panel, it stops short of the
-    // log rows rather than lying over the gas curves.
-    if (w.drillingMode && !w.imageComposition)
-        y = std::max(2 * R + 2, std::min(y, w.logTopY - count * spacing - 2));
+    const std::vector<std::size_t> items = KeyedItems(w);
+    const auto count = static_cast<int32_t>(items.size());
+    const gfx::Font entryFont = dc.CurrentFont();
+    if (w.imageComposition) {
+        // The image's heading has no status panel; its labels take the image's own label font,
+        // which grows with the rows of a 300-dpi image.
+        x = PlaceImageLegends(w, dc).curveX;
+        dc.SetFont(w.labelFont);
+    } else if (w.drillingMode) {
+        // The status panel takes the heading's place and leaves the key this corner. The key
+        // belongs to the heading: moved down, it stops short of the log rows rather than lying
+        // over the gas curves.
+        x += 100;
+        y = std::max(2 * R + 2, std::min(y + 200, w.logTopY - count * spacing - 2));
+    }
 
     const gfx::Pen entryPen = dc.CurrentPen();
     const gfx::BkMode entryMode = dc.SetBkMode(gfx::BkMode::Transparent);
     const gfx::Color entryText = dc.SetTextColor(gfx::kBlack); // each entry sets its own
     dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
-    for (int i = 0; i < count; ++i) {
-        const auto k = static_cast<std::size_t>(items[static_cast<std::size_t>(i)]);
+    for (const std::size_t k : items) {
         const COLORITEM& item = w.colourTable[k];
         const gfx::Color colour = item.colour;
         const int32_t lineWidth = item.width;
         const int32_t style = item.style;
-        const std::string label(FixedText(item.name));
+        const std::string label = LabelOf(w, k);
         dc.SetTextColor(colour);
         dc.TextOut(x, static_cast<int32_t>(y + 1.5 * R), label);
         dc.SetPen(w.colourPens[k]);
@@ -86,6 +111,7 @@ int LithoPainter::PaintCurveLegend(gfx::Canvas& dc)
         y += spacing;
     }
     dc.SetPen(entryPen);
+    dc.SetFont(entryFont);
     dc.SetBkMode(entryMode);
     dc.SetTextColor(entryText);
     return 1;

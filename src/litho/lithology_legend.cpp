@@ -1,11 +1,13 @@
 // The key of the lithology column in the heading strip: a swatch per rock in its colour with its
 // symbol and short name, a row for the six custom lithologies of the colour table and a row of
 // accessory symbols.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "app/LogWindow.h"
+#include "litho/ImageLegends.h"
 #include "litho/LithologyColours.h"
 #include "paint/layout/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
@@ -102,19 +104,16 @@ constexpr ProfileSet kWideImageLegendProfiles{{17}, {88}, {136}};
 
 bool IsNoSample(std::string_view label) { return sys::UpperAscii(label) == "NS"; }
 
+// Draws the legend from its origin, or only measures how far right it reaches.
 class LegendPainter {
 public:
-    LegendPainter(LogWindow& w, gfx::Canvas& dc)
+    enum class Pass { Draw, Measure };
+
+    LegendPainter(LogWindow& w, gfx::Canvas& dc, gfx::Point origin, Pass pass = Pass::Draw)
         : w_(w), dc_(dc), U_(w.charWidth), R_(w.rowHeight), entryPen_(dc.CurrentPen()),
-          entryBrush_(dc.CurrentBrush())
+          entryBrush_(dc.CurrentBrush()), x0_(origin.x), y0_(origin.y),
+          measuring_(pass == Pass::Measure), right_(origin.x)
     {
-        x0_ = w.gasTrackX + 5 * U_;
-        y0_ = static_cast<int32_t>(3.5 * R_);
-        const bool wideImage = w.alternateFormat || kWideImageLegendProfiles.Contains(w.siteProfile);
-        if (w.imageComposition && w.customTracksOn && wideImage) {
-            x0_ = w.lithologyTrackX + 15 * w.lithCellWidth;
-            y0_ = 8 * R_;
-        }
     }
 
     void Draw()
@@ -125,6 +124,9 @@ public:
         dc_.SetPen(entryPen_);
         dc_.SetBrush(entryBrush_);
     }
+
+    // The right end of what Draw drew or measured.
+    int32_t Right() const { return right_; }
 
 private:
     gfx::Color FillColour(LegendFill fill) const
@@ -173,16 +175,32 @@ private:
 
     void Box(int32_t x, int32_t y, int32_t height)
     {
-        dc_.Rectangle({x, y, x + 4 * U_, y + height});
+        right_ = std::max(right_, x + 4 * U_);
+        if (!measuring_)
+            dc_.Rectangle({x, y, x + 4 * U_, y + height});
     }
 
     void Label(std::string_view text, int32_t x, int32_t y)
     {
-        if (!text.empty())
+        if (text.empty())
+            return;
+        if (measuring_)
+            right_ = std::max(right_, x + dc_.TextExtent(text).cx);
+        else
             dc_.TextOut(x, y, text);
     }
 
-    void Symbol(uint32_t code, int32_t x, int32_t y) { w_.DrawLegendSymbol(dc_, code, x, y, U_); }
+    void Symbol(uint32_t code, int32_t x, int32_t y)
+    {
+        if (!measuring_)
+            w_.DrawLegendSymbol(dc_, code, x, y, U_);
+    }
+
+    void AccessorySymbol(int32_t symbol, int32_t x, int32_t y)
+    {
+        if (!measuring_)
+            w_.DrawAccessorySymbol(dc_, symbol, x, y, U_);
+    }
 
     void DrawRockRows()
     {
@@ -228,8 +246,8 @@ private:
         const std::string label(FixedText(item.lithologyLabel));
         const int32_t symbol = item.lithologySymbol;
         if (symbol >= 1) {
-            w_.DrawAccessorySymbol(dc_, symbol, x + U_, y, U_);
-            w_.DrawAccessorySymbol(dc_, symbol, x + 2 * U_, y, U_);
+            AccessorySymbol(symbol, x + U_, y);
+            AccessorySymbol(symbol, x + 2 * U_, y);
             Label(label, x, y);
             return false;
         }
@@ -275,19 +293,46 @@ private:
     int32_t U_, R_;
     gfx::Pen entryPen_;
     gfx::Brush entryBrush_;
-    int32_t x0_ = 0;
-    int32_t y0_ = 0;
+    int32_t x0_;
+    int32_t y0_;
+    bool measuring_;
+    int32_t right_;
 };
 
 } // namespace
 
+gfx::Font LithologyLegendFont(const LogWindow& w)
+{
+    // A 300-dpi image's rows grow more than its units: there the labels follow the unit, as
+    // the swatches and their steps do, so that each stays over its own swatch.
+    const int32_t height = w.imageComposition ? std::min(w.rowHeight, w.charWidth) : w.rowHeight;
+    return {"Arial", -height, 0, 0, 400};
+}
+
+gfx::Point LithologyLegendOrigin(const LogWindow& w)
+{
+    const bool wideImage = w.alternateFormat || kWideImageLegendProfiles.Contains(w.siteProfile);
+    if (w.imageComposition && w.customTracksOn && wideImage)
+        return {w.lithologyTrackX + 15 * w.lithCellWidth, 8 * w.rowHeight};
+    return {w.gasTrackX + 5 * w.charWidth, static_cast<int32_t>(3.5 * w.rowHeight)};
+}
+
+int32_t LithologyLegendWidth(LogWindow& w, gfx::Canvas& dc)
+{
+    LegendPainter measured(w, dc, {}, LegendPainter::Pass::Measure);
+    measured.Draw();
+    return measured.Right();
+}
+
 int LithoPainter::PaintLithologyLegend(gfx::Canvas& dc)
 {
     LogWindow& w = win();
-    const gfx::Font entryFont = dc.SetFont({"Arial", -w.rowHeight, 0, 0, 400});
+    const gfx::Point origin =
+        w.imageComposition ? PlaceImageLegends(w, dc).lithologyOrigin : LithologyLegendOrigin(w);
+    const gfx::Font entryFont = dc.SetFont(LithologyLegendFont(w));
     const gfx::BkMode entryMode = dc.SetBkMode(gfx::BkMode::Transparent);
     const gfx::TextAlign entryAlign = dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Baseline});
-    LegendPainter(w, dc).Draw();
+    LegendPainter(w, dc, origin).Draw();
     dc.SetFont(entryFont);
     dc.SetBkMode(entryMode);
     dc.SetTextAlign(entryAlign);

@@ -22,6 +22,12 @@ bool PdfPassesQpdf(const std::string& pdf);
 // The text of a page (from 1) as pdftotext lays it out, each line of print on a line of its
 // own; empty when the tool failed.
 std::string PdfPageText(const std::string& pdf, int page);
+// A word of a page as `pdftotext -bbox` places it, in pixels at the resolution asked.
+struct PdfWordBox {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+std::vector<PdfWordBox> PdfPageWords(const std::string& pdf, int page, int dotsPerInch);
 // A page (from 1) turned into pixels by pdftoppm at the resolution, without smoothing, so that a
 // device pixel of a printout at that resolution is the pixel of the image; null when it failed.
 QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch);

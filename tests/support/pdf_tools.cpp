@@ -42,6 +42,22 @@ std::string PdfPageText(const std::string& pdf, int page)
     return run.exitCode == 0 ? run.output : std::string();
 }
 
+std::vector<PdfWordBox> PdfPageWords(const std::string& pdf, int page, int dotsPerInch)
+{
+    const std::string number = std::to_string(page);
+    const PdfToolRun run = RunPdfTool("pdftotext", {"-bbox", "-f", number, "-l", number, pdf, "-"});
+    static const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const double pixelsPerPoint = dotsPerInch / 72.0;
+    std::vector<PdfWordBox> words;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const auto at = [&](int i) { return std::stod((*it)[i].str()) * pixelsPerPoint; };
+        words.push_back({(*it)[5].str(), at(1), at(2), at(3), at(4)});
+    }
+    return words;
+}
+
 QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch)
 {
     const std::string number = std::to_string(page);

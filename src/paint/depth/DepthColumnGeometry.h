@@ -13,6 +13,7 @@ struct DepthCadence {
     int32_t numberStep;
     int32_t lineStep;
     int32_t heavyStep;
+    int32_t wobOffset;                    // the WOB scale row, taken modulo the label modulus
 };
 
 // The screen's phases by scale mode; the paper repeats the scale labels less often.

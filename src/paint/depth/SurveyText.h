@@ -33,6 +33,8 @@ struct SurveyLayout {
     int32_t coarseX = 0;                  // where the paper writes a compressed row's station
     int32_t h = 0;                        // row height
     bool paper = false;
+    int32_t paperLeft = 0;                // a printed station's line stays between these
+    int32_t paperRight = 0;
     bool boxed = false;                   // the survey-box option, or a profile that always boxes
     gfx::Pen boxPen;
     gfx::Color colour = 0;

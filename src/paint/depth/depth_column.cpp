@@ -56,6 +56,13 @@ void DrawDepthNumber(gfx::Canvas& dc, const DepthColumnGeometry& g, const RECORD
     }
 }
 
+// The x of a printed station's line of this width, drawn from x: moved left as far as it takes
+// to end inside the log, never left of the printed rate track.
+int32_t KeptOnPaper(int32_t x, int32_t width, const SurveyLayout& layout)
+{
+    return std::max(std::min(x, layout.paperRight - width), layout.paperLeft);
+}
+
 // A derived well's stations closer than 30 ft of TVD to the last one are left out.
 bool TakeStation(float& previousTvd, bool derivedWell, float tvd)
 {
@@ -78,11 +85,17 @@ int32_t StationLeft(const LogPainter& p, int32_t x, int32_t textWidth)
 
 DepthCadence ColumnCadence(int scaleMode, bool paper)
 {
+    constexpr int32_t kWobOffset = 40;
+    constexpr int32_t kCoarseLabelOffset = 40;
+    if (scaleMode != 3 && scaleMode != 4)
+        return {paper ? 200 : 100, 10, 50, 10, 50, kWobOffset};
+    const int32_t modulus = scaleMode == 3 ? (paper ? 1000 : 500) : (paper ? 500 : 200);
+    // The compressed rows put the scale labels on the WOB row, and on paper their letters are
+    // taller than the rows between: there the WOB scale stands half a label modulus below them.
+    const int32_t wobOffset = paper ? kWobOffset + modulus / 2 : kWobOffset;
     if (scaleMode == 3)
-        return {paper ? 1000 : 500, 40, 100, 100, 50};
-    if (scaleMode == 4)
-        return {paper ? 500 : 200, 40, 100, 50, 100};
-    return {paper ? 200 : 100, 10, 50, 10, 50};
+        return {modulus, kCoarseLabelOffset, 100, 100, 50, wobOffset};
+    return {modulus, kCoarseLabelOffset, 100, 50, 100, wobOffset};
 }
 
 gfx::Color LogPainter::PrintTextColour(gfx::Color screen) const
@@ -294,7 +307,8 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         const RECORD& record = c.row[0];
         const int32_t y = c.y;
         const int32_t depth = c.depth;
-        if (SwitchOn(kSwitchWob) && depth % cadence.labelModulus == 40 && y > y0 + 3 * h)
+        if (SwitchOn(kSwitchWob) && depth % cadence.labelModulus == cadence.wobOffset &&
+            y > y0 + 3 * h)
             DrawWobScale(dc, y);
 
         if (depth % cadence.numberStep == 0 && !numbersHidden)
@@ -337,6 +351,9 @@ SurveyLayout LogPainter::SurveyPlacement(int32_t h, int32_t u, const gfx::Pen& b
     layout.x = printing ? printSurveyTextX : surveyTextX;
     if (!printing)
         return layout;
+    // A line that starts in the gas track ends in it; one right of it, at the log's edge.
+    layout.paperLeft = printRateTrackX;
+    layout.paperRight = printSurveyTextX < printGasTrackRight ? printGasTrackRight : printLogWidth;
     // The printed compressed rows keep their one line clear of the rate track's left.
     layout.coarseX = std::max(printSurveyTextX, printRateTrackX);
     if (profile == 23)
@@ -380,11 +397,12 @@ void LogPainter::PaintSurveyStation(gfx::Canvas& dc, const RECORD& record,
     const gfx::Size extent = dc.TextExtent(text);
     const gfx::TextAlign bottomAligned{gfx::HAlign::Left, gfx::VAlign::Bottom};
     if (layout.paper) {
+        const int32_t left = KeptOnPaper(x, extent.cx + 6, layout);
         if (layout.boxed)
-            dc.Rectangle({x - 2, Trunc(y - 1.25 * h), x + extent.cx + 2, Trunc(y + 0.6 * h)});
+            dc.Rectangle({left - 2, Trunc(y - 1.25 * h), left + extent.cx + 2, Trunc(y + 0.6 * h)});
         if (profile == 78)
             dc.SetTextAlign(bottomAligned);
-        dc.TextOut(x + 4, profile == 78 ? y + h : y - h, text);
+        dc.TextOut(left + 4, profile == 78 ? y + h : y - h, text);
         return;
     }
     if (profile == 78) {
@@ -415,8 +433,9 @@ void LogPainter::PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, in
         dc.SetBkMode(gfx::BkMode::Transparent);
         dc.SetTextAlign({});
         dc.SetTextColor(layout.colour);
-        dc.TextOut(layout.coarseX + 4, Trunc(y - 1.75 * layout.h),
-                   CoarseSurveyText(record, layout.style));
+        const std::string text = CoarseSurveyText(record, layout.style);
+        const int32_t left = KeptOnPaper(layout.coarseX, dc.TextExtent(text).cx + 6, layout);
+        dc.TextOut(left + 4, Trunc(y - 1.75 * layout.h), text);
         return;
     }
 }

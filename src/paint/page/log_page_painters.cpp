@@ -116,7 +116,9 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
     };
 
     const Entry kSteps[] = {
-        {depthColumn, true, false},
+        // The curves are drawn over the depth column: over its scale labels' white boxes and its
+        // WOB scale row, on the image as on the window.
+        {depthColumn, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              if (!p.SwitchOn(kSwitchRop))
                  return;
@@ -156,7 +158,6 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
              SndShale sandShale(w, r.page.first, dc);
              sandShale.Paint(dc, r.page.first, r.y0, r.rows);
          }, true, true},
-        {depthColumn, false, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              if (p.DescriptionColumnShown())
                  p.DrawDescriptionColumn(dc, r.page.first, r.rows,
