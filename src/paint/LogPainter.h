@@ -466,7 +466,6 @@ public:
     float previousRowTvd = 0;
     int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb
     int32_t thickScaleWidth = 0;          // the thick-scale option: 0 off, else its line width
-    bool hdcaOption = false;              // the setup's HD/CA option: its track drawn whatever its switch
     // The well draws the sand and shale track in place of the lithology column.
     bool SandShaleTrackOn() const;
     int32_t surveyStartDepth = 0;         // the well's survey start depth; 0 while unset

@@ -16,7 +16,7 @@ void DrawCo2HdCaAndMudWeight(LogWindow& w, gfx::Canvas& dc, const RECORD* first,
     if (w.SwitchOn(LogPainter::kSwitchCo2))
         w.DrawCo2Curve(dc, first, rows, r, topY, 1);
     if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness) ||
-        ProfileHas(profile, ProfileTrait::HdCaTrack) || w.hdcaOption || profile == 115)
+        ProfileHas(profile, ProfileTrait::HdCaTrack))
         w.DrawHdCaTrack(dc, first, r, rows, topY);
     // Profile 88's alternate format prints its mud weight track over the CUT column.
     if (profile == 88 && w.printMudTrackX > 0)

@@ -271,4 +271,37 @@ TEST_F(HorizontalViewTest, TheRenderDrawsSlideMarksWhereTheWellSlid)
     EXPECT_NE(image.Pixel(view->MdX(6960), y), slide);
 }
 
+// The HD/CA track is drawn by the render while the scheme's "Calcimeter/Hardness" switch is on,
+// as the bars rising from the lithology strip, and not at all while it is off.
+TEST_F(HorizontalViewTest, TheRenderDrawsTheHdcaTrackWhileTheCalcimeterSwitchIsOn)
+{
+    constexpr gfx::Color kHdca = gfx::Rgb(13, 177, 91);
+    WellBuilder well = HorizontalWell();
+    for (int32_t md = 7000; md < 7020; md += 2) {
+        well.At(md).hdcaPercent = 60;
+        well.At(md).hdcaColour = kHdca;
+    }
+    Open(well, "calcimeter");
+    for (const bool on : {false, true}) {
+        window->trackSwitches[LogPainter::kSwitchCalcimeterHardness] = on ? 1 : 0;
+        HorzDlg* view = OpenView(3);
+        ASSERT_NE(view, nullptr);
+        const gfx::Bitmap& image = view->workingImage;
+        const gfx::Rect bars = gfx::test::ColourBox(image, kHdca);
+        if (!on) {
+            EXPECT_TRUE(bars.IsEmpty());
+        } else {
+            ASSERT_FALSE(bars.IsEmpty());
+            // 60 % of four show blocks above the strip, down to the strip's top row.
+            const int32_t base = view->layout.lithologyStripTop;
+            EXPECT_EQ(bars.top, base - 60 * 4 * view->layout.showsBlockHeight / 100);
+            EXPECT_EQ(bars.bottom, base + 1);
+            EXPECT_LE(bars.left, view->MdX(7010));
+            EXPECT_GE(bars.right, view->MdX(7010));
+        }
+        window->CmViewHorizontal(); // the command again closes the view
+        ASSERT_EQ(window->horizontalView, nullptr);
+    }
+}
+
 } // namespace

@@ -334,6 +334,41 @@ TEST_F(HorizontalHeaderLegend, ShowHeadingsEndAtTheMarginAndTheTypeLabelIsRed)
     }
 }
 
+// The HD/CA heading follows the scheme's "Calcimeter/Hardness" switch and names the track by the
+// "Use Hardness Label" choice: the header drawn with the switch on differs from the one drawn
+// with it off by that word alone, right-aligned at the margin above the lithology strip.
+TEST_F(HorizontalHeaderLegend, TheHdcaHeadingFollowsItsSwitchAndTheHardnessLabel)
+{
+    ASSERT_EQ(window->SaveWellHeader(Header()), 1);
+    view->leftMargin = 500;
+    view->headerShown = true;
+    const auto drawn = [&](bool on) {
+        window->trackSwitches[LogPainter::kSwitchCalcimeterHardness] = on ? 1 : 0;
+        view->workingImage.Fill(gfx::kWhite);
+        view->DrawHeader();
+        return Drawn().Clone();
+    };
+    for (const int32_t hardness : {0, 1}) {
+        window->wellSettings.hardnessLabel = hardness;
+        const gfx::Bitmap off = drawn(false);
+        const gfx::Bitmap on = drawn(true);
+        gfx::Rect added{on.Width(), on.Height(), 0, 0};
+        for (int32_t y = 0; y < on.Height(); ++y)
+            for (int32_t x = 0; x < on.Width(); ++x)
+                if (on.Pixel(x, y) != off.Pixel(x, y))
+                    added = {std::min(added.left, x), std::min(added.top, y),
+                             std::max(added.right, x + 1), std::max(added.bottom, y + 1)};
+        ASSERT_LT(added.left, added.right) << hardness;
+        const std::string_view word = hardness != 0 ? "HARDNESS" : "CACO3 0-100%";
+        const int32_t width = TextWidth(view->normalFont, word);
+        EXPECT_LE(added.right, 495) << word;
+        EXPECT_GE(added.right, 495 - 3) << word;
+        EXPECT_NEAR(added.right - added.left, width, 3) << word;
+        EXPECT_LE(added.bottom, kStampStripTop - 15) << word;
+        EXPECT_GE(added.bottom, kStampStripTop - 15 - 6) << word;
+    }
+}
+
 TEST_F(HorizontalHeaderLegend, TheCurveLegendStandsInTheStripOrAtThePlotsLeftEnd)
 {
     constexpr gfx::Color kTrack = gfx::Rgb(150, 30, 200);

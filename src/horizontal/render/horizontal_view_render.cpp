@@ -139,7 +139,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
         DrawFluorescenceTrack();
         DrawCutTrack();
     }
-    if (w.hdcaOption)
+    if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness))
         DrawHdcaTrack();
     if (settings.drawLithologyOnWellTrack != 0)
         DrawLithologyOnPath();

@@ -147,11 +147,11 @@ DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_
                                        ownRow ? printGasTrackX + gasCellCount * printGasUnitWidth
                                               : printGasTrackRight});
         }
-        if (cutColumnCount > 0 && printCutTrackX > 0 && !hdcaOption)
+        if (cutColumnCount > 0 && printCutTrackX > 0)
             g.lineSpans.push_back(
                 Span{printCutTrackX + 1, printCutTrackX + cutColumnCount * printShowCellWidth});
         if (gasAsPercent) {
-            if (alternateFormat || hdcaOption) {
+            if (alternateFormat) {
                 const int32_t from = Trunc(printGasTrackRight + 1.3 * h);
                 g.lineSpans.push_back(Span{from, from + (gasBlocksPerDecade + 2) * printGasUnitWidth});
             } else {
@@ -186,7 +186,7 @@ DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_
     g.numberColour = surveyColoured ? SurveyTextColour() : g.eventColour;
 
     g.lineSpans.push_back(Span{rateTrackX, depthTrackX});
-    if (cutColumnCount > 0 && cutTrackX > 0 && !hdcaOption)
+    if (cutColumnCount > 0 && cutTrackX > 0)
         g.lineSpans.push_back(Span{cutTrackX + 1, cutTrackX + cutColumnCount * showCellWidth});
     if (kFluDepthLines.Contains(profile))
         g.lineSpans.push_back(Span{fluTrackX + 1, fluTrackX + fluColumnCount * showCellWidth});

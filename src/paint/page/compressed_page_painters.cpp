@@ -62,7 +62,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         if (porTrackX >= 1)
             DrawPorosityTrack(dc, first, h, v, y0);
     }
-    if (ProfileHas(w.siteProfile, ProfileTrait::HdCaTrack) || hdcaOption ||
+    if (ProfileHas(w.siteProfile, ProfileTrait::HdCaTrack) ||
         (SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount >= 1))
         DrawHdCaTrack(dc, first, h, v, y0);
     if (SwitchOn(kSwitchFlare) && !wideGasTrack) {

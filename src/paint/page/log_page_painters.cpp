@@ -20,7 +20,7 @@ struct PageRules {
     bool depthColumnNeedsRop;         // and counts the rows below TD that site profile 131 adds
     bool gammaNearBottomOnly;         // the real-time gamma only near the current depth
     bool temperatureNeedsGas;
-    bool hdcaByProfileOrOption;       // besides the switch with a column
+    bool hdcaByProfile;               // besides the switch with a column
     bool markersNeedRop;
     bool downtimeMarkers;
     bool editorHidesNotes;            // an in-place editor or the gas-as-percent display
@@ -34,7 +34,7 @@ constexpr PageRules kScreenRules{.screen = true,
                                  .depthColumnNeedsRop = true,
                                  .gammaNearBottomOnly = true,
                                  .temperatureNeedsGas = true,
-                                 .hdcaByProfileOrOption = true,
+                                 .hdcaByProfile = true,
                                  .markersNeedRop = true,
                                  .downtimeMarkers = true,
                                  .editorHidesNotes = true,
@@ -46,7 +46,7 @@ constexpr PageRules kImageRules{.screen = false,
                                 .depthColumnNeedsRop = false,
                                 .gammaNearBottomOnly = false,
                                 .temperatureNeedsGas = false,
-                                .hdcaByProfileOrOption = false,
+                                .hdcaByProfile = false,
                                 .markersNeedRop = false,
                                 .downtimeMarkers = false,
                                 .editorHidesNotes = false,
@@ -89,10 +89,9 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
         p.DrawFormationTops(dc, r.page.first, r.page.lastRowIndex, p.rowHeight, r.y0);
     };
     constexpr auto hdcaTrack = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-        const bool byProfileOrOption =
-            r.rules.hdcaByProfileOrOption &&
-            (ProfileHas(p.win().siteProfile, ProfileTrait::HdCaTrack) || p.hdcaOption);
-        if (byProfileOrOption || (p.SwitchOn(kSwitchCalcimeterHardness) && p.hdcaColumnCount >= 1))
+        const bool byProfile =
+            r.rules.hdcaByProfile && ProfileHas(p.win().siteProfile, ProfileTrait::HdCaTrack);
+        if (byProfile || (p.SwitchOn(kSwitchCalcimeterHardness) && p.hdcaColumnCount >= 1))
             p.DrawHdCaTrack(dc, r.page.first, p.rowHeight, r.page.lastRowIndex, r.y0);
     };
     constexpr auto depthMarkers = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {

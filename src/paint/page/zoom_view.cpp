@@ -11,18 +11,10 @@ namespace {
 
 // Profiles whose layout widens the box and places it right of the log itself.
 constexpr ProfileSet kWideBoxProfiles{17, 136, 88, 78, 4, 64, 11};
-// Of those, the profiles whose box grows further while the HD/CA track is drawn.
-constexpr ProfileSet kHdcaBoxProfiles{17, 136, 88};
 
-int32_t ZoomBoxWidth(uint16_t profile, bool hdca, int32_t u)
+int32_t ZoomBoxWidth(uint16_t profile, int32_t u)
 {
-    if (profile == 26)
-        return 17 * u;
-    if (hdca && kHdcaBoxProfiles.Contains(profile))
-        return 22 * u;
-    if (kWideBoxProfiles.Contains(profile))
-        return 17 * u;
-    return 16 * u;
+    return profile == 26 || kWideBoxProfiles.Contains(profile) ? 17 * u : 16 * u;
 }
 
 } // namespace
@@ -31,14 +23,14 @@ gfx::Rect LogPainter::ZoomBoxRect() const
 {
     const LogWindow& w = win();
     const int32_t u = charWidth;
-    const int32_t width = ZoomBoxWidth(w.siteProfile, hdcaOption, u);
+    const int32_t width = ZoomBoxWidth(w.siteProfile, u);
     int32_t left = customAreaX + ScrollBarSize() + u;
     // A window narrower than the screen keeps the box inside its own client area.
     const int32_t rightEdge =
         w.clientSize.cx > 0 ? std::min(w.screenWidth, w.clientSize.cx) : w.screenWidth;
     if (left > rightEdge - width)
         left = rightEdge - width;
-    if (hdcaOption || kWideBoxProfiles.Contains(w.siteProfile))
+    if (kWideBoxProfiles.Contains(w.siteProfile))
         left = logWidth + ScrollBarSize() + u;
     return gfx::Rect{left, 0, left + width, w.clientSize.cy};
 }

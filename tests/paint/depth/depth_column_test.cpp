@@ -166,7 +166,7 @@ TEST_F(DepthColumnTest, ProfileOneFortyOneWritesStationsFromTheSurveyStartDepth)
     }
 }
 
-TEST_F(ColumnTest, TheHdCaOptionKeepsTheDepthLineOutOfTheCutColumn)
+TEST_F(ColumnTest, TheDepthLineCrossesTheCutColumn)
 {
     OpenForColumn();
     ASSERT_GT(window.cutColumnCount, 0);
@@ -175,9 +175,6 @@ TEST_F(ColumnTest, TheHdCaOptionKeepsTheDepthLineOutOfTheCutColumn)
     const int32_t y = kTop + (1050 - 1002) / 2 * kH + kH + 1;
     DrawColumn(records, 60);
     EXPECT_EQ(sheet.Pixel(x, y), gfx::kBlack);
-    window.hdcaOption = true;
-    DrawColumn(records, 60);
-    EXPECT_EQ(sheet.Pixel(x, y), gfx::kWhite);
 }
 
 TEST_F(ColumnTest, WobScaleLineIsABandWithTheThickScaleOption)
@@ -289,7 +286,7 @@ TEST_F(PrintedColumnTest, DepthLinesRunOnThePrintedEdges)
 }
 
 struct PrintedSpanCase {
-    bool hdcaOption;
+    bool alternateFormat;                 // the descriptions beside the gas track
     bool cutLine;
     bool leftPercentSpan;                 // left of the gas track
     bool rightPercentSpan;                // right of the gas track
@@ -298,14 +295,14 @@ struct PrintedSpanCase {
 class PrintedSpanTest : public PrintedColumnTest,
                         public ::testing::WithParamInterface<PrintedSpanCase> {};
 
-TEST_P(PrintedSpanTest, CutAndGasPercentSpansFollowTheHdCaOption)
+TEST_P(PrintedSpanTest, GasPercentSpanSidesWithTheDescriptions)
 {
     const PrintedSpanCase c = GetParam();
     window.trackSwitches[LogPainter::kSwitchShows] = 1;
     window.SetPrintLayout(0, static_cast<float>(kUnit), 0);
     ASSERT_GT(window.cutColumnCount, 0);
     ASSERT_GT(window.printCutTrackX, 0);
-    window.hdcaOption = c.hdcaOption;
+    window.alternateFormat = c.alternateFormat;
     window.gasAsPercent = true;
     std::vector<RECORD> records = Records(1002, 60);
     DrawColumn(records, 60);
@@ -319,7 +316,7 @@ TEST_P(PrintedSpanTest, CutAndGasPercentSpansFollowTheHdCaOption)
 
 INSTANTIATE_TEST_SUITE_P(Options, PrintedSpanTest,
                          ::testing::Values(PrintedSpanCase{false, true, true, false},
-                                           PrintedSpanCase{true, false, false, true}));
+                                           PrintedSpanCase{true, true, false, true}));
 
 TEST_F(PrintedColumnTest, PrintedStationsOneLineBoxedOrStacked)
 {

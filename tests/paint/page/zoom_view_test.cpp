@@ -13,7 +13,6 @@ namespace {
 struct BoxCase {
     const char* name;
     uint16_t profile;
-    bool hdca;
     int32_t customAreaX;
     int32_t clientWidth;
     gfx::Rect box;
@@ -28,7 +27,6 @@ TEST_P(ZoomBoxRectTest, WidthAndPlaceFollowTheProfile)
 {
     const BoxCase c = GetParam();
     window.siteProfile = c.profile;
-    window.hdcaOption = c.hdca;
     window.charWidth = 10;                // scroll bar 20
     window.customAreaX = c.customAreaX;
     window.logWidth = 700;
@@ -39,15 +37,13 @@ TEST_P(ZoomBoxRectTest, WidthAndPlaceFollowTheProfile)
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, ZoomBoxRectTest,
-    ::testing::Values(BoxCase{"standard", 1, false, 600, 1024, {630, 0, 790, 640}},
-                      BoxCase{"pastScreenEdge", 1, false, 900, 1024, {864, 0, 1024, 640}},
-                      BoxCase{"profile26", 26, false, 600, 1024, {630, 0, 800, 640}},
-                      BoxCase{"hdcaOnStandard", 1, true, 600, 1024, {730, 0, 890, 640}},
-                      BoxCase{"profile17", 17, false, 600, 1024, {730, 0, 900, 640}},
-                      BoxCase{"profile17Hdca", 17, true, 600, 1024, {730, 0, 950, 640}},
-                      BoxCase{"profile78Hdca", 78, true, 600, 1024, {730, 0, 900, 640}},
-                      BoxCase{"profile11", 11, false, 900, 1024, {730, 0, 900, 640}},
-                      BoxCase{"pastWindowEdge", 1, false, 900, 1000, {840, 0, 1000, 640}}),
+    ::testing::Values(BoxCase{"standard", 1, 600, 1024, {630, 0, 790, 640}},
+                      BoxCase{"pastScreenEdge", 1, 900, 1024, {864, 0, 1024, 640}},
+                      BoxCase{"profile26", 26, 600, 1024, {630, 0, 800, 640}},
+                      BoxCase{"profile17", 17, 600, 1024, {730, 0, 900, 640}},
+                      BoxCase{"profile78", 78, 600, 1024, {730, 0, 900, 640}},
+                      BoxCase{"profile11", 11, 900, 1024, {730, 0, 900, 640}},
+                      BoxCase{"pastWindowEdge", 1, 900, 1000, {840, 0, 1000, 640}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The image, its scale and the cursor y.
