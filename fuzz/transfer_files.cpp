@@ -2,10 +2,14 @@
 // ("dvdlcfg.cfg"), a WITS day received from a rig (".zl8", merged into today's day file), the
 // well headers of the header export, and a day file read for its latest samples. The first byte
 // chooses the file; the rest is its content. A received day shorter than a whole day is repeated
-// to a day's length when the second byte is odd, so the merge itself is reached.
+// to a day's length when the second byte is odd, so the merge itself is reached; when its second
+// bit is set, the day is received twice, so the second merges into the day file the first made.
+// What an earlier input left is removed first: each input starts from the same folders.
 #include "FuzzSupport.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
@@ -15,10 +19,19 @@ namespace {
 
 std::string WholeDayFrom(const uint8_t* data, std::size_t size)
 {
-    std::string day(static_cast<std::size_t>(wits_day::kFileBytes), '\0');
-    for (std::size_t i = 0; i < day.size(); ++i)
-        day[i] = static_cast<char>(data[i % size]);
+    const auto length = static_cast<std::size_t>(wits_day::kFileBytes);
+    std::string day(reinterpret_cast<const char*>(data), std::min(size, length));
+    day.reserve(length);
+    while (day.size() < length)
+        day.append(day, 0, std::min(day.size(), length - day.size()));
     return day;
+}
+
+void ReceiveWitsDay(LogWindow& w, std::string_view day)
+{
+    fuzz::WriteInput("receive/F.zl8", reinterpret_cast<const uint8_t*>(day.data()), day.size());
+    (void)w.MergeReceivedWitsFiles();
+    (void)sys::DeleteFile(fuzz::Folder() + "receive/F.zl8");
 }
 
 } // namespace
@@ -28,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (size < 2)
         return 0;
     LogWindow& w = fuzz::Window();
+    for (const char* left : {"*", "wits/*", "receive/*", "archives/*"})
+        fuzz::RemoveFiles(fuzz::Folder() + left);
     w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
     w.witsFolder = fuzz::Folder() + "wits/";
     w.receiveFolder = fuzz::Folder() + "receive/";
@@ -36,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     (void)sys::CreateFolders(fuzz::Folder() + "archives");
     const int op = data[0] % 4;
     const bool wholeDay = data[1] % 2 == 1;
+    const bool receivedTwice = (data[1] >> 1) % 2 == 1;
     data += 2;
     size -= 2;
 
@@ -48,13 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         break;
     }
     case 1: {
-        const std::string day = wholeDay && size > 0 ? WholeDayFrom(data, size) : std::string();
-        if (day.empty())
-            fuzz::WriteInput("receive/F.zl8", data, size);
-        else
-            fuzz::WriteInput("receive/F.zl8", reinterpret_cast<const uint8_t*>(day.data()), day.size());
-        (void)w.MergeReceivedWitsFiles();
-        (void)sys::DeleteFile(fuzz::Folder() + "receive/F.zl8");
+        const std::string day = wholeDay && size > 0
+                                    ? WholeDayFrom(data, size)
+                                    : std::string(reinterpret_cast<const char*>(data), size);
+        ReceiveWitsDay(w, day);
+        if (receivedTwice)
+            ReceiveWitsDay(w, day);
         break;
     }
     case 2:

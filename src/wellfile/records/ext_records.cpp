@@ -2,10 +2,13 @@
 // Windows of it, its creation, its extension while drilling and its depth range.
 #include <algorithm>
 #include <new>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/records/extRecord.h"
@@ -94,8 +97,21 @@ int WellStore::ExtendExtFile(int32_t newEnd)
         ui::MessageBox("Append DVX Read Error", " Read Error");
         return 0;
     }
-    const extRecord last = ReadLastRecord<extRecord>(file);
-    const int32_t lastDepth = static_cast<int32_t>(last.depth);
+    // The last depth comes from the file and sizes the records added: one beyond any well
+    // (or no number at all) is damage, refused before it asks for gigabytes.
+    const float storedLast = ReadLastRecord<extRecord>(file).depth;
+    const std::optional<int32_t> last = StoredWhole(storedLast);
+    std::string refusal;
+    if (!last || *last < 0 || *last > kDeepestRecordDepth)
+        refusal = FormatText("last depth %g is outside 0 to %d ft", double{storedLast},
+                             kDeepestRecordDepth);
+    else if (newEnd > kDeepestRecordDepth)
+        refusal = FormatText("extending it to %d ft would pass %d ft", newEnd, kDeepestRecordDepth);
+    if (!refusal.empty()) {
+        ui::MessageBox("Append DVX Read Error\n" + dvxPath + ": " + refusal, " Read Error");
+        return 0;
+    }
+    const int32_t lastDepth = *last;
     const int32_t d = newEnd - lastDepth;
     if (d < 0) {
         const sys::Result cut = KeepLeadingRecords<extRecord>(dvxPath, newEnd - w.startDepth + 1);

@@ -1,5 +1,7 @@
 // The extended record file and the per-foot files beside the main record file.
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "support/PackedValue.h"
 #include "support/PerFootRecords.h"
@@ -117,6 +119,36 @@ TEST_F(ExtFileTest, ExtendingToTheLastDepthAppendsNothing)
     ASSERT_EQ(after.size(), 404u);
     EXPECT_EQ(Value(after.back().depth), 1403.0f);
     EXPECT_EQ(window.extEndDepth, 1403);
+}
+
+TEST_F(ExtFileTest, ADamagedLastDepthOrAnEndBeyondAnyWellIsRefusedUnwritten)
+{
+    struct Case {
+        float lastDepth;
+        int32_t newEnd;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {-1.0e9f, 1403, "last depth -1e+09 is outside 0 to 100000 ft"},
+        {1.6106127e9f, 1403, "last depth 1.61061e+09 is outside 0 to 100000 ft"},
+        {std::numeric_limits<float>::quiet_NaN(), 1403, "last depth nan is outside 0 to 100000 ft"},
+        {1399, 100001, "extending it to 100001 ft would pass 100000 ft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::vector<extRecord> ext = Feet<extRecord>(1000, 400);
+        ext.back().depth = c.lastDepth;
+        MakeWell(ext);
+        const std::string before = folder.ReadBytes("well.dvx");
+        window.recordsExtendedData = true;
+        window.firstPaintPending = false;
+        messages.Clear();
+        EXPECT_EQ(window.ExtendExtFile(c.newEnd), 0);
+        EXPECT_EQ(folder.ReadBytes("well.dvx"), before);
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(messages.Boxes()[0].text,
+                  "Append DVX Read Error\n" + window.dvxPath + ": " + c.reason);
+    }
 }
 
 TEST_F(ExtFileTest, ShrinkingTheMassSpectrometerFileStoresItsRealLastDepth)
