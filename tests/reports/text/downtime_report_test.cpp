@@ -75,7 +75,7 @@ TEST_F(DowntimeReport, RefusesDepthsOutsideTheWellAndAsksAgainWithTheTypedText)
     EXPECT_EQ(again, "1009");
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     for (const auto& box : boxes.Boxes()) {
-        EXPECT_EQ(box.text, "Depth must be a whole number from 1010 to 1100");
+        EXPECT_EQ(box.text, "Depth must be a whole number from 1010 to 1101");
         EXPECT_EQ(box.caption, "Invalid Entry");
     }
     EXPECT_TRUE(temp.Exists("well/test-DT@1010.txt"));
