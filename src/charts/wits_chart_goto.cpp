@@ -1,13 +1,13 @@
 // Go To on the WITS chart: a depth found in the day on display, or searched for day by day.
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <optional>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberPrompt.h"
 #include "charts/WitsChartDlg.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace {
@@ -68,16 +68,13 @@ std::optional<int32_t> FindReached(const std::vector<WITSSAMPLE>& records, int32
 void WitsChartDlg::CmGoTo()
 {
     LogWindow& w = owner;
-    int32_t depth = 0;
-    for (;;) {
-        std::array<char, kDepthCharacters + 1> text{};
-        if (w.InputText("StartDepth", "Enter Depth to view", text.data(), text.size()) != 1)
-            return;
-        depth = static_cast<int32_t>(std::atol(text.data()));
-        if (depth >= w.startDepth + 10 && depth <= w.currentDepth)
-            break;
-        ui::MessageBox("Depth Out Of Range", "ERROR");
-    }
+    const NumberBox depthBox{0, "Depth", static_cast<double>(w.startDepth + 10),
+                             static_cast<double>(w.currentDepth), true};
+    const std::optional<double> typed =
+        InputNumber(w, "StartDepth", "Enter Depth to view", {}, depthBox, kDepthCharacters);
+    if (!typed)
+        return;
+    const auto depth = static_cast<int32_t>(*typed);
     if (const std::optional<int32_t> found = FindInShownDay(day, recordCount, depth)) {
         currentSlot = *found;
         if (scrollBar_)

@@ -4,7 +4,6 @@
 
 #include <QPlainTextEdit>
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
@@ -20,6 +19,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace memo_dialog {
 namespace {
@@ -261,7 +261,7 @@ void MemoDlg::ShowColours(const DVMEMO& memo)
 void MemoDlg::StoreControls(DVMEMO& memo)
 {
     using namespace memo_dialog;
-    memo.depth = std::max(std::atoi(GetText(kDepthEdit).c_str()),
+    memo.depth = std::max(TypedInteger(GetText(kDepthEdit)),
                           owner_.startDepth + kShallowestBelowStart);
     std::string text;
     if (auto* box = qobject_cast<QPlainTextEdit*>(Control(kTextEdit)))
@@ -270,7 +270,7 @@ void MemoDlg::StoreControls(DVMEMO& memo)
         text = GetText(kTextEdit);
     SetFixedText(memo.text, std::string_view(text).substr(0, std::min(text.size(),
                                                                        kStoredTextLimit)));
-    memo.slot = std::atoi(GetText(kSlotEdit).c_str());
+    memo.slot = TypedInteger(GetText(kSlotEdit));
     if (memo.slot != startingSlot_)
         memo.slotOffset = 0;
     memo.rectangle = IsChecked(kRectangleCheck) ? 1 : 0;

@@ -118,21 +118,17 @@ void MemoDlg::CmSave()
     DVMEMO* memo = Current();
     if (!memo)
         return;
-    int32_t depth = std::atoi(GetText(kDepthEdit).c_str());
+    // A depth outside the logged well, or a position outside the 50 slots across the log, would
+    // put the memo where it cannot be seen.
+    const NumberBox depthBox{kDepthEdit, "MEMO DEPTH",
+                             static_cast<double>(w.startDepth + kShallowestSaved),
+                             static_cast<double>(w.currentDepth), true};
+    const NumberBox slotBox{kSlotEdit, "Text Position", 0, kLastSlot, true};
+    if (!NumberBoxHolds(*this, depthBox) || !NumberBoxHolds(*this, slotBox))
+        return;
+    int32_t depth = TypedInteger(GetText(kDepthEdit));
     depth -= depth % 2;
     savedDepth_ = depth;
-    if (depth > w.currentDepth || depth < w.startDepth + kShallowestSaved) {
-        ui::MessageBox("Depth out of range", "Report ERROR");
-        return;
-    }
-    // A position outside the 50 slots across the log would put the memo where it cannot be seen.
-    const std::optional<double> slot = TypedNumberOnly(GetText(kSlotEdit));
-    if (!slot || *slot < 0 || *slot > kLastSlot || *slot != static_cast<int32_t>(*slot)) {
-        ui::MessageBox(FormatText("Text Position must be a whole number from 0 to %d", kLastSlot),
-                       "Report ERROR");
-        SetFocus(kSlotEdit);
-        return;
-    }
     StoreControls(*memo);
     Enable(kDepthEdit, false);
     Enable(kSaveButton, false);

@@ -18,10 +18,9 @@ struct TestGasInterval {
 // Test-gas responses in the order of the dialog's Save: HW, C1, C2, C3, IC4, NC4, IC5, NC5.
 using TestGasResponses = std::array<float, 8>;
 
-// The interval Save writes: From rounded down to even and at least start + 10; To the current
-// depth when within 10 ft of it, rounded down to even. Texts that are no number read as 0.
-TestGasInterval SaveInterval(const char* fromText, const char* toText, int32_t start,
-                             int32_t current);
+// The interval Save writes from the From and To depths typed: From rounded down to even and at
+// least start + 10; To the current depth when within 10 ft of it, rounded down to even.
+TestGasInterval SaveInterval(int32_t from, int32_t to, int32_t start, int32_t current);
 // HW not above 1 becomes 50; then every value outside 1 to 1000 becomes 1.
 TestGasResponses UsableResponses(TestGasResponses entered);
 // The interval proposed after a save up to `to`: the next 100 ft, never past the current depth.

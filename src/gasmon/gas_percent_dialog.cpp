@@ -6,8 +6,10 @@
 #include "gasmon/EvenFeet.h"
 #include "app/dialogs/DialogParent.h"
 #include "drilling/Driller.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -56,6 +58,23 @@ constexpr std::array<int, 10> kEdits = {GasPercDlg::kHw,  GasPercDlg::kC1,  GasP
                                         GasPercDlg::kIc5, GasPercDlg::kNc5, GasPercDlg::kFrom,
                                         GasPercDlg::kTo};
 constexpr std::size_t kResponseEdits = 8;
+
+// What a 1 % test gas may read: a response above 1000 is no reading of one.
+constexpr double kHighestResponse = 1000;
+constexpr double kDeepest = LogWindow::kDeepestRecordDepth;
+constexpr NumberBox kTestGasBoxes[] = {
+    {GasPercDlg::kHw, "HW", 0, kHighestResponse, false},
+    {GasPercDlg::kC1, "C1", 0, kHighestResponse, false},
+    {GasPercDlg::kC2, "C2", 0, kHighestResponse, false},
+    {GasPercDlg::kC3, "C3", 0, kHighestResponse, false},
+    {GasPercDlg::kIc4, "IC4", 0, kHighestResponse, false},
+    {GasPercDlg::kNc4, "NC4", 0, kHighestResponse, false},
+    {GasPercDlg::kIc5, "IC5", 0, kHighestResponse, false},
+    {GasPercDlg::kNc5, "NC5", 0, kHighestResponse, false},
+    // An empty From writes from the top of the file.
+    {GasPercDlg::kFrom, "From", 0, kDeepest, true, true},
+    {GasPercDlg::kTo, "To", 0, kDeepest, true},
+};
 
 TestGasResponses ResponsesOf(const RECORD& record)
 {
@@ -106,13 +125,17 @@ void GasPercDlg::SetupWindow()
 void GasPercDlg::CmSave()
 {
     LogWindow& w = owner_;
-    const TestGasInterval interval = SaveInterval(GetText(kFrom).c_str(), GetText(kTo).c_str(),
-                                                  w.startDepth, w.currentDepth);
+    for (const NumberBox& box : kTestGasBoxes) {
+        if (!NumberBoxHolds(*this, box))
+            return;
+    }
+    const TestGasInterval interval = SaveInterval(
+        TypedInteger(GetText(kFrom)), TypedInteger(GetText(kTo)), w.startDepth, w.currentDepth);
     from_ = interval.from;
     to_ = interval.to;
     TestGasResponses entered{};
     for (std::size_t i = 0; i < kResponseEdits; ++i)
-        entered[i] = static_cast<float>(std::atof(GetText(kEdits[i]).c_str()));
+        entered[i] = TypedFloat(GetText(kEdits[i]));
     values_ = UsableResponses(entered);
     if (SaveTestGasResponses(w, interval, values_) < 0)
         return;

@@ -1,7 +1,6 @@
 // The test-gas responses of the well: the interval rules of the dialog's Save and the write into
 // the depth records and the drilling state.
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "app/LogWindow.h"
@@ -41,13 +40,12 @@ void SetBuildingRecord(RECORD& record, const TestGasResponses& v, bool reachesCu
 
 } // namespace
 
-TestGasInterval SaveInterval(const char* fromText, const char* toText, int32_t start,
-                             int32_t current)
+TestGasInterval SaveInterval(int32_t from, int32_t to, int32_t start, int32_t current)
 {
     TestGasInterval interval;
-    interval.from = DownToEven(std::atoi(fromText));
+    interval.from = DownToEven(from);
     interval.from = std::max(interval.from, start + 10);
-    interval.to = std::atoi(toText);
+    interval.to = to;
     if (interval.to > current - 10)
         interval.to = current;
     interval.to = DownToEven(interval.to);

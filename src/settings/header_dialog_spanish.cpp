@@ -116,8 +116,12 @@ void HeaderDlgSpanish::ReadFields()
     SetHeaderFieldText(header_, kFileName, WellFileName(owner_));
 }
 
-bool HeaderDlgSpanish::SaveFromTransfer()
+bool HeaderDlgSpanish::SaveTypedHeader()
 {
+    if (!NumbersHold())
+        return false;
+    for (std::size_t i = 0; i < kHeaderFields.size(); ++i)
+        transfer_[i] = TypedText(kHeaderFields[i]);
     ReadFields();
     if (!owner_.SaveWellHeader(header_))
         return false;
@@ -127,17 +131,14 @@ bool HeaderDlgSpanish::SaveFromTransfer()
 
 bool HeaderDlgSpanish::CanClose()
 {
-    if (!NumbersHold())
-        return false;
-    for (std::size_t i = 0; i < kHeaderFields.size(); ++i)
-        transfer_[i] = TypedText(kHeaderFields[i]);
     // A header that could not be written keeps the dialog open with what was typed.
-    return SaveFromTransfer();
+    return SaveTypedHeader();
 }
 
 void HeaderDlgSpanish::CmPrint()
 {
-    if (!SaveFromTransfer())
+    // The page printed is the header the boxes show, as this dialog has no save of its own.
+    if (!SaveTypedHeader())
         return;
     owner_.PrintHeaderPage(IsChecked(kNarrowFormat) || owner_.narrowHeader);
 }

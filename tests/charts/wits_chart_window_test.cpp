@@ -327,10 +327,10 @@ TEST_F(WitsChartWindow, GoToRefusesDepthsOutsideTheWellAndFindsOneInTheDayOnDisp
     WriteDrilledDay(kToday, 2000, 2999);
     auto chart = OpenChart();
 
-    AnswerGoTo({"1009", "3001", "2500"});
+    AnswerGoTo({"1009", "3001", "25o0", "2500"});
     chart->CmGoTo();
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Depth Out Of Range | ERROR",
-                                                    "Depth Out Of Range | ERROR"}));
+    const std::string refusal = "Depth must be a whole number from 1010 to 3000 | Invalid Entry";
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{refusal, refusal, refusal}));
     EXPECT_EQ(static_cast<int32_t>(chart->day[static_cast<std::size_t>(chart->currentSlot)].holeDepth), 2500);
     EXPECT_EQ(static_cast<int32_t>(chart->day[static_cast<std::size_t>(chart->currentSlot - 1)].holeDepth), 2499);
     EXPECT_EQ(dialogs.StepsLeft(), 0u);

@@ -140,7 +140,8 @@ TEST_F(DescriptionEditorTest, AStartAtTheCurrentDepthIsTakenAndOneTooShallowIsAs
     AnswerPrompt("3000");
     window.CmEditDescriptions();
 
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Depth Out Of Range|ERROR"});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"Depth must be a whole number from 1010 to 3000|Invalid Entry"});
     ASSERT_TRUE(window.descriptionEditor);
     // The first line is the record at the current depth, which the save never writes: it is
     // shown, and typing on it is refused.

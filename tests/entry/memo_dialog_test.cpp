@@ -92,21 +92,22 @@ TEST_F(MemoDialog, ANewMemoAt1001IsCheckedAndCopiedAt1000ButKeeps1001)
     EXPECT_FALSE(dialog.NewMemoPending());
 }
 
-TEST_F(MemoDialog, ADepthBeyondTheWellIsOutOfRangeAndNothingIsStored)
+TEST_F(MemoDialog, ADepthThatIsNoNumberOrBeyondTheWellIsRefusedAndNothingIsStored)
 {
     WriteMemos(2);
     MemoDlg& dialog = Open(1);
     const auto before = StoredTexts();
 
-    for (const char* depth : {"3002", "1008"}) {
+    for (const char* depth : {"3002", "1008", "12ab", ""}) {
+        SCOPED_TRACE(depth);
         messages.Clear();
         dialog.Press(MemoDlg::kNewButton);
         dialog.SetText(MemoDlg::kDepthEdit, depth);
         dialog.SetText(MemoDlg::kTextEdit, "Lost");
         dialog.Press(MemoDlg::kSaveButton);
         ASSERT_EQ(messages.Boxes().size(), 1u);
-        EXPECT_EQ(messages.Boxes()[0].text, "Depth out of range");
-        EXPECT_EQ(messages.Boxes()[0].caption, "Report ERROR");
+        EXPECT_EQ(messages.Boxes()[0].text, "MEMO DEPTH must be a whole number from 1010 to 3000");
+        EXPECT_EQ(dialog.GetText(MemoDlg::kDepthEdit), depth);
         EXPECT_EQ(StoredTexts(), before);
         dialog.Press(ui::IDOK);
         Open(1);

@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RatesOutOfRange,
                          ::testing::Values(BadRate{"Zero", "0", false},
                                            BadRate{"Negative", "-2", false},
                                            BadRate{"NotANumber", "x", false},
+                                           BadRate{"NumberWithLetters", "12ab", false},
                                            BadRate{"AboveOneHundredMinutes", "100.5", false},
                                            BadRate{"AboveTwoThousandFeet", "2001", true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -24,7 +24,8 @@ TEST_F(SessionTest, AStartOutOfRangeIsAskedAgainWithTheTextKept)
     window.CmEnterRates();
 
     EXPECT_EQ(secondPrompt, "1005");
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Depth Out Of Range|ERROR"});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"Depth must be a whole number from 1010 to 3000|Invalid Entry"});
     EXPECT_EQ(dialogs.Captions(),
               (std::vector<std::string>{"Start Depth", "Start Depth", "Enter Rates"}));
     EXPECT_EQ(dialogs.StepsLeft(), 0u);

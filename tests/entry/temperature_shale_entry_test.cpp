@@ -124,6 +124,37 @@ TEST_F(TemperatureShaleEntryTest, ShalePercentagesStoreTheValueAndTheSandShaleTe
     }
 }
 
+// Text that is no number is refused naming the value and its range, stays in the edit, and the
+// cursor waits on its record; nothing is read as 0.
+TEST_F(TemperatureShaleEntryTest, TextThatIsNoNumberIsRefusedAndTheCursorStays)
+{
+    window.wellSettings.sandShaleOnly = 1;
+    SetRecord(2002, [](RECORD& r) { r.temperature = 44; });
+    std::string keptTemperature;
+    std::string keptShale;
+    int temperatureCursor = 0;
+    int shaleCursor = 0;
+    RunEntry([&](RichEnter& d) {
+        const int firstTemperature = d.TemperatureCursor();
+        Type(d, "7O");
+        keptTemperature = d.GetText(RichEnter::kEdit);
+        temperatureCursor = d.TemperatureCursor() - firstTemperature;
+        d.Press(RichEnter::kShale);
+        const int firstShale = d.ShaleCursor();
+        Type(d, "half");
+        keptShale = d.GetText(RichEnter::kEdit);
+        shaleCursor = d.ShaleCursor() - firstShale;
+    });
+    EXPECT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes().at(0).text, "Temperature must be a number from -100 to 1000");
+    EXPECT_EQ(messages.Boxes().at(1).text, "Shale must be a whole number from -1 to 100");
+    EXPECT_EQ(keptTemperature, "7O");
+    EXPECT_EQ(keptShale, "half");
+    EXPECT_EQ(temperatureCursor, 0);
+    EXPECT_EQ(shaleCursor, 0);
+    EXPECT_FLOAT_EQ(FileRecord(2002).temperature, 44);
+}
+
 TEST_F(TemperatureShaleEntryTest, SandShaleTextsOfEveryRange)
 {
     const std::pair<int32_t, const char*> cases[] = {

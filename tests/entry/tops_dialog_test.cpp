@@ -1,5 +1,9 @@
 // The formation tops editor, run through the tops command: saving, paging, TVDs from the
 // surveys, colours, the tops file, the listing, the field tops switch and importing.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <cstring>
 #include <optional>
 
@@ -166,6 +170,7 @@ TEST_F(TopsDialogTest, PagingWrapsRoundWithABeepAtEitherEnd)
     EXPECT_EQ(shown, (std::vector<std::string>{"First", "Third", "First", "Third 3"}));
 }
 
+// Keys typed into the real edit, with the focus still in it: Save is offered before any Tab.
 TEST_F(TopsDialogTest, ATypedDepthOffersSaveAtOnceAndSaveStoresIt)
 {
     WriteTops({Top(4500, "First"), Top(5000, "Second")});
@@ -173,9 +178,14 @@ TEST_F(TopsDialogTest, ATypedDepthOffersSaveAtOnceAndSaveStoresIt)
     bool offeredAfter = false;
     EditTops({[&](ui::Dialog& d) {
         offeredBefore = d.IsEnabled(TopsDlg::kSave);
-        d.Enter(TopsDlg::kDepth);
-        d.SetText(TopsDlg::kDepth, "4510");
-        d.Leave(TopsDlg::kDepth);
+        auto* depth = qobject_cast<QLineEdit*>(d.Control(TopsDlg::kDepth));
+        ASSERT_NE(depth, nullptr);
+        depth->selectAll();
+        for (const char digit : std::string("4510")) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit - '0'), Qt::NoModifier,
+                          QString(QChar(digit)));
+            QCoreApplication::sendEvent(depth, &key);
+        }
         offeredAfter = d.IsEnabled(TopsDlg::kSave);
         d.Press(TopsDlg::kSave);
         d.Press(ui::IDOK);

@@ -110,8 +110,48 @@ TEST_P(TestGasValueRules, ValuesOutsideTheirRangeAreReplaced)
 
 INSTANTIATE_TEST_SUITE_P(Entries, TestGasValueRules,
                          ::testing::Values(ValueCase{{.hw = "0"}, 50, 50, 20, true},
-                                           ValueCase{{.c1 = "1500"}, 80, 1, 20, false},
+                                           ValueCase{{.c1 = "0.5"}, 80, 1, 20, false},
                                            ValueCase{{.c2 = "150"}, 80, 50, 150, false}));
+
+// A box that holds no number of its range is refused naming it; the typed text stays and no
+// record changes.
+TEST_F(TestGasValues, TextThatIsNoNumberInRangeIsRefusedAndNothingIsWritten)
+{
+    const std::string before = temp.ReadBytes("well/test.dvw");
+    struct Case {
+        Entry entry;
+        int box;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{.c1 = "5o"}, GasPercDlg::kC1, "5o", "C1 must be a number from 0 to 1000"},
+        {{.hw = "1500"}, GasPercDlg::kHw, "1500", "HW must be a number from 0 to 1000"},
+        {{.to = "abc"}, GasPercDlg::kTo, "abc", "To must be a whole number from 0 to 100000"},
+        {{.from = "1000.5"}, GasPercDlg::kFrom, "1000.5",
+         "From must be a whole number from 0 to 100000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        boxes.Clear();
+        std::string kept;
+        dialogs.Script([&](ui::Dialog& d) {
+            d.SetText(GasPercDlg::kHw, c.entry.hw);
+            d.SetText(GasPercDlg::kC1, c.entry.c1);
+            d.SetText(GasPercDlg::kFrom, c.entry.from);
+            d.SetText(GasPercDlg::kTo, c.entry.to);
+            d.Press(GasPercDlg::kSave);
+            kept = d.GetText(c.box);
+            d.Press(ui::IDCANCEL);
+        });
+        window.EvCommand(kCmTestGasValues);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+        EXPECT_EQ(boxes.Boxes()[0].caption, "Invalid Entry");
+        EXPECT_EQ(kept, c.typed);
+        EXPECT_EQ(temp.ReadBytes("well/test.dvw"), before);
+    }
+}
 
 TEST_F(TestGasValues, AnEmptyFromStartsAtTheFiftyFootRecordAndAToNearTheEndTakesTheEnd)
 {
@@ -119,7 +159,7 @@ TEST_F(TestGasValues, AnEmptyFromStartsAtTheFiftyFootRecordAndAToNearTheEndTakes
     EXPECT_EQ(RecordAt(48).totalGasTestFactor, 60);
     EXPECT_EQ(RecordAt(50).totalGasTestFactor, 80);
     EXPECT_EQ(RecordAt(kCurrentDepth).totalGasTestFactor, 80);
-    const TestGasInterval interval = SaveInterval("", "4995", 0, kCurrentDepth);
+    const TestGasInterval interval = SaveInterval(0, 4995, 0, kCurrentDepth);
     EXPECT_EQ(interval.from, 10);
     EXPECT_EQ(interval.to, kCurrentDepth);
 }

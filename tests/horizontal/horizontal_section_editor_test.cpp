@@ -78,6 +78,38 @@ TEST_F(SectionEditor, CancelStillClosesTheSetupAndTheFileKeepsItsSections)
     EXPECT_EQ(temp_.ReadBytes("wells/well.hor"), before);
 }
 
+// A box that holds no number of its range is refused naming it; the section keeps its values.
+TEST_F(SectionEditor, SaveRefusesTextThatIsNoNumberInItsRange)
+{
+    Open();
+    WriteSections({8000});
+    const struct {
+        int box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {SectionIds::kDip, "3,5", "Dip must be a number from -5280 to 5280"},
+        {SectionIds::kEndTvd, "61OO", "End TVD must be a number from 0 to 100000"},
+        {SectionIds::kStartMd, "", "Start MD must be a number from 0 to 100000"},
+    };
+    Edit([&](ui::Dialog& e) {
+        for (const auto& c : cases) {
+            boxes_.Clear();
+            const std::string kept = e.GetText(c.box);
+            e.SetText(c.box, c.typed);
+            e.Press(SectionIds::kSave);
+            ASSERT_EQ(boxes_.Boxes().size(), 1u) << c.typed;
+            EXPECT_EQ(boxes_.Boxes()[0].text, c.message);
+            EXPECT_EQ(e.GetText(c.box), c.typed);
+            e.SetText(c.box, kept);
+        }
+        e.Press(ui::IDOK);
+    });
+    const HORZSTATE stored = ReadStateFile();
+    EXPECT_EQ(Value(stored.sections[0].dip), 0.5f);
+    EXPECT_EQ(Value(stored.sections[0].endTvd), 6100.0f);
+}
+
 struct SnapCase {
     float startMd;
     float snapped;

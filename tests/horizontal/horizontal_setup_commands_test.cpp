@@ -81,6 +81,28 @@ TEST_F(SetupStartDepth, NoRiseOrACancelLeavesTheWellAlone)
     EXPECT_EQ(dialogs_.StepsLeft(), 0u);
 }
 
+// Text that is no depth is refused naming the depths allowed and asked again; nothing changes.
+TEST_F(SetupStartDepth, TextThatIsNoDepthIsAskedAgainAndNeverTakenAsZero)
+{
+    Open();
+    const std::string before = temp_.ReadBytes("wells/well.dvw");
+    std::string askedAgain;
+    RunSetup({[](ui::Dialog& d) { d.Press(SetupIds::kChangeStartDepth); },
+              [](ui::Dialog& prompt) {
+                  prompt.SetText(ui::InputEditId, "8OO");
+                  prompt.Press(ui::IDOK);
+              },
+              [&](ui::Dialog& prompt) {
+                  askedAgain = prompt.GetText(ui::InputEditId);
+                  prompt.Press(ui::IDCANCEL);
+              }});
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "New Start Depth must be a whole number from 0 to 1000");
+    EXPECT_EQ(askedAgain, "8OO");
+    EXPECT_EQ(temp_.ReadBytes("wells/well.dvw"), before);
+    EXPECT_EQ(dialogs_.StepsLeft(), 0u);
+}
+
 TEST_F(HorizontalSetupTest, TheOptionsCommandRefusesWhileAnEditorOrTheViewIsOpen)
 {
     Open();

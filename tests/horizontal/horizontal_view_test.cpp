@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/commands/CommandIds.h"
+#include "platform/gfx/Bitmap.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/dialogs/STATUSDLG.h"
 #include "drilling/Driller.h"
@@ -300,6 +301,31 @@ TEST_F(HorizontalView, ViewHeaderFlipsTheHeaderAndItsCaption)
     view->Press(HorzDlg::kViewHeader);
     EXPECT_FALSE(view->headerShown);
     EXPECT_EQ(view->GetText(HorzDlg::kViewHeader), "VIEW HEADER");
+}
+
+// VIEW HEADER widens the margin for the header block: the block stands in it on the window,
+// whether or not the setup's "Draw Header" is ticked.
+TEST_F(HorizontalView, ViewHeaderShowsTheHeaderBlockInTheMarginItOpens)
+{
+    WELLHEADER header{};
+    SetFixedText(header.company, "ACME OIL");
+    SetFixedText(header.wellName, "FEDERAL 1H");
+    ASSERT_EQ(window->SaveWellHeader(header), 1);
+    HorzDlg* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    view->settings.drawHeader = 0;
+    const auto inkInHeaderFields = [view] {
+        int ink = 0;
+        const gfx::Bitmap& shown = view->windowSurface;
+        for (int32_t y = 10; y < std::min(shown.Height(), 200); ++y)
+            for (int32_t x = HorzDlg::kNarrowMargin; x < std::min(shown.Width(), 480); ++x)
+                ink += shown.Pixel(x, y) != gfx::kWhite;
+        return ink;
+    };
+
+    view->Press(HorzDlg::kViewHeader);
+    ASSERT_EQ(view->leftMargin, HorzDlg::kHeaderWidth);
+    EXPECT_GT(inkInHeaderFields(), 200) << "the company and well lines in the margin";
 }
 
 TEST_F(HorizontalView, TheQuickViewBarFollowsTheRealView)

@@ -61,7 +61,8 @@ TEST_F(HeaderPrint, PrintWritesTheHeaderAsLastSavedAndPrintsItsPageAloneNarrow)
     EXPECT_EQ(StoredText(0), "Acme Drilling") << "typed text reaches the header through SAVE";
 }
 
-TEST_F(HeaderPrint, TheSpanishPrintWritesTheTransferCopyAndPrintsTheHeaderPage)
+// The Spanish dialog has no save of its own: its print writes and prints what the boxes hold.
+TEST_F(HeaderPrint, TheSpanishPrintWritesWhatTheBoxesHoldAndPrintsTheHeaderPage)
 {
     StoreHeader(SampleHeader());
     PrintFromDialog(153);
@@ -69,7 +70,10 @@ TEST_F(HeaderPrint, TheSpanishPrintWritesTheTransferCopyAndPrintsTheHeaderPage)
     EXPECT_EQ(PdfPageCount(Pdf()), 1);
     EXPECT_FALSE(window->headerOnlyPrint);
     EXPECT_TRUE(window->narrowFormat);
-    EXPECT_EQ(StoredText(890), "w.dvw") << "the copy was written before the print";
+    EXPECT_EQ(StoredText(890), "w.dvw") << "the header was written before the print";
+    EXPECT_EQ(StoredText(0), "Typed Before Print");
+    const std::string printed = PdfPageText(Pdf(), 1);
+    EXPECT_NE(printed.find("Typed Before Print"), std::string::npos) << printed;
 }
 
 } // namespace

@@ -15,6 +15,8 @@ void LogWindow::CmOpenRecent(int commandId)
     const std::string path = recentFiles[slot];
     if (path.empty() || !sys::Exists(path))
         return;
+    // The records viewer would only go on showing the well being left: it gives way.
+    CloseDataTextWindows();
     if (mailHelperRunning)
         CloseMailHelper();
     HideTooltip();

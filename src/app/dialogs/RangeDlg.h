@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/dialogs/Dialog.h"
 
@@ -37,6 +39,9 @@ protected:
 
 private:
     void Las3Clicked();
+    // The depth edit `id` holds, as a whole number in text; none when the text is no number,
+    // which is refused naming the box.
+    std::optional<std::string> TypedDepth(int id, std::string_view name);
 
     LogWindow& owner_;
     std::string& startText_;

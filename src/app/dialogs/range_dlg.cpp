@@ -5,6 +5,7 @@
 #include "app/dialogs/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"
 
@@ -29,6 +30,8 @@ constexpr ui::ControlResource kRangeControls[] = {
 constexpr ui::DialogResource kRangeDialog = {"RANGE", "MS Sans Serif", 8, 214, 84, kRangeControls};
 
 constexpr int kWitsGasSystem = 10;
+// A depth may be typed with its foot mark.
+constexpr std::string_view kDepthMarks = "'ftFT";
 
 } // namespace
 
@@ -83,15 +86,39 @@ void RangeDlg::Las3Clicked()
     Check(kTabCheck, las3);
 }
 
+std::optional<std::string> RangeDlg::TypedDepth(int id, std::string_view name)
+{
+    // A number anywhere in the deepest well's reach is told against the limits below in their
+    // own words; what is no number at all is refused naming the depths allowed.
+    constexpr double deepest = LogWindow::kDeepestRecordDepth;
+    const NumberBox anyDepth{id, name, -deepest, deepest, false, false, kDepthMarks};
+    if (const std::optional<double> depth = NumberInBox(GetText(id), anyDepth))
+        return FormatText("%d", static_cast<int32_t>(*depth));
+    const double lowest = minimum_ > 0 ? minimum_ : 0;
+    const double highest = maximum_ > 0 ? maximum_ : deepest;
+    (void)NumberBoxHolds(*this, {id, name, lowest, highest, false, false, kDepthMarks});
+    return std::nullopt;
+}
+
 bool RangeDlg::CanClose()
 {
-    startText_ = startEdit_->GetText();
-    endText_ = endEdit_->GetText();
     if (IsVisible(kLas3Check)) {
         *las3Flag_ = IsChecked(kLas3Check) ? 1 : 0;
         *tabFlag_ = IsChecked(kTabCheck) ? 1 : 0;
     }
     *ppmFlag_ = IsChecked(kPpmCheck) ? 1 : 0;
+    const auto named = [](const std::string& label, std::string_view unlabelled) {
+        return label.empty() ? unlabelled : std::string_view(label);
+    };
+    const std::optional<std::string> startTyped =
+        TypedDepth(kStartEdit, named(labels_[0], "Start"));
+    if (!startTyped)
+        return false;
+    const std::optional<std::string> endTyped = TypedDepth(kEndEdit, named(labels_[2], "Stop"));
+    if (!endTyped)
+        return false;
+    startText_ = *startTyped;
+    endText_ = *endTyped;
 
     // Each message names the bound the typed depth broke.
     if (minimum_ > 0) {

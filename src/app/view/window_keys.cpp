@@ -34,7 +34,7 @@ void LogWindow::EvKeyDown(uint32_t key)
         return;
     }
     if (key == ui::VK_ESCAPE) {
-        popupOpen = false;
+        HideTooltip();
         if (!inPlaceEditorOpen && !entryDialogOpen && !commandDialogOpen)
             InvalidateWindow(true);
     }

@@ -182,22 +182,35 @@ void LagCalcDlg::ConnectHandlers()
     using ui::Notify;
     On(kCalculate, Notify::Clicked, [this] { Save(); });
     On(kSave, Notify::Clicked, [this] { Save(); });
+    // A box left with text that is no number of its range is refused before anything is
+    // computed from it.
     On(kCurrentDepth, Notify::KillFocus, [this] {
+        if (!BoxHoldsNumber(kCurrentDepth))
+            return;
         RecomputeDrillPipe1Length();
         RecomputeOpenHoleLength();
         Enable(kSave, true);
     });
     for (int id : {kDrillCollar1Length, kDrillCollar2Length, kDrillCollar3Length,
                    kDrillPipe2Length}) {
-        On(id, Notify::KillFocus, [this] {
+        On(id, Notify::KillFocus, [this, id] {
+            if (!BoxHoldsNumber(id))
+                return;
             RecomputeDrillPipe1Length();
             Enable(kSave, true);
         });
     }
-    for (int id : {kCasingLength, kLiner1Length, kLiner2Length})
-        On(id, Notify::KillFocus, [this] { RecomputeOpenHoleLength(); });
+    for (int id : {kCasingLength, kLiner1Length, kLiner2Length}) {
+        On(id, Notify::KillFocus, [this, id] {
+            if (BoxHoldsNumber(id))
+                RecomputeOpenHoleLength();
+        });
+    }
     On(kWashout, Notify::KillFocus, [this] { washoutEdited_ = true; });
-    On(kMudWeight, Notify::KillFocus, [this] { RecomputePressures(); });
+    On(kMudWeight, Notify::KillFocus, [this] {
+        if (BoxHoldsNumber(kMudWeight))
+            RecomputePressures();
+    });
     On(kMotorRevsPerGallon, Notify::KillFocus, [this] { StoreMotorRevsOverInterval(); });
     On(kMeasuredLagMinutes, Notify::KillFocus, [this] { BackCalculateWashout(); });
     On(kLagByStrokes, Notify::Clicked, [this] { SwitchLagByStrokes(); });

@@ -65,6 +65,9 @@ private:
     // Every number box holds a number in its range; the first that does not is refused.
     bool FieldsHoldNumbers();
     bool BoxHoldsNumber(int id);
+    // The number box `id` holds in its range, or `kept` when it holds none: a box the user is not
+    // leaving is read, never refused, by another box's check.
+    double BoxNumberOr(int id, double kept) const;
     void SaveClicked();
     void NewClicked();
     void PreviousClicked();

@@ -47,6 +47,15 @@ bool BITDLG::BoxHoldsNumber(int id)
     return true;
 }
 
+double BITDLG::BoxNumberOr(int id, double kept) const
+{
+    for (const NumberBox& box : kBitNumberBoxes) {
+        if (box.id == id)
+            return NumberInBox(GetText(id), box).value_or(kept);
+    }
+    return kept;
+}
+
 bool BITDLG::FieldsHoldNumbers()
 {
     for (const NumberBox& box : kBitNumberBoxes) {

@@ -79,6 +79,8 @@ BITDLG::BITDLG(LogWindow& owner, int)
     SetTextLimit(kCondition, 100);
     SetTextLimit(kComments, 500);
     On(kNumber, ui::Notify::KillFocus, [this] {
+        if (!BoxHoldsNumber(kNumber))
+            return;
         Current().number = TypedInteger(GetText(kNumber));
         Enable(kSave, true);
     });
@@ -182,8 +184,11 @@ void BITDLG::DepthInLeft()
     BITRECORD& bit = Current();
     const int32_t depthIn = TypedInteger(GetText(kDepthIn));
     bit.depthIn = depthIn;
-    bit.depthOut = CorrectedDepthOut(depthIn, TypedInteger(GetText(kDepthOut)), w.currentDepth);
-    bit.number = TypedInteger(GetText(kNumber));
+    const int32_t depthOut = bit.depthOut;
+    bit.depthOut = CorrectedDepthOut(
+        depthIn, static_cast<int32_t>(BoxNumberOr(kDepthOut, depthOut)), w.currentDepth);
+    const int32_t number = bit.number;
+    bit.number = static_cast<int32_t>(BoxNumberOr(kNumber, number));
     if (current_ > 0) {
         // The bit before this one came out where this one went in.
         BITRECORD& previous = bits_[static_cast<std::size_t>(current_ - 1)];
@@ -209,7 +214,8 @@ void BITDLG::DepthOutLeft()
         return;
     const LogWindow& w = owner_;
     BITRECORD& bit = Current();
-    const int32_t depthIn = TypedInteger(GetText(kDepthIn));
+    const int32_t storedDepthIn = bit.depthIn;
+    const auto depthIn = static_cast<int32_t>(BoxNumberOr(kDepthIn, storedDepthIn));
     int32_t depthOut = TypedInteger(GetText(kDepthOut));
     if (bit.number == currentBitNumber_)
         depthOut = std::max(w.currentDepth, depthIn);
@@ -227,7 +233,8 @@ void BITDLG::DepthOutLeft()
                     bit.hours = static_cast<float>(TypedNumber(shown));
                     ShowHours(shown);
                 } else {
-                    bit.hours = static_cast<float>(TypedNumber(GetText(kHours)));
+                    const float storedHours = bit.hours;
+                    bit.hours = static_cast<float>(BoxNumberOr(kHours, storedHours));
                 }
             }
             const float hours = bit.hours;

@@ -3,10 +3,10 @@
 #include "entry/DataEntry.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberPrompt.h"
 #include "entry/DescEdit.h"
 #include "entry/EditorRefusals.h"
 #include "entry/EditorText.h"
@@ -15,6 +15,7 @@
 #include "entry/descriptions/EditorClosing.h"
 #include "paint/layout/ProfileSet.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -62,19 +63,15 @@ gfx::Font DescriptionBoxFont(bool plateFont)
 // logger cancels.
 std::optional<int32_t> AskDescriptionStart(LogWindow& w, int32_t proposed)
 {
-    char text[6] = {};
-    if (proposed > w.startDepth && proposed < w.currentDepth) {
-        const std::string digits = FormatText("%5d", proposed).substr(0, sizeof text - 1);
-        digits.copy(text, digits.size());
-    }
-    while (true) {
-        if (!w.InputText("StartDepth", "Enter Depth to start descriptions", text, sizeof text))
-            return std::nullopt;
-        const auto depth = static_cast<int32_t>(std::strtol(text, nullptr, 10));
-        if (depth >= w.startDepth + 10 && depth <= w.currentDepth)
-            return depth;
-        ui::MessageBox("Depth Out Of Range", "ERROR");
-    }
+    const bool offered = proposed > w.startDepth && proposed < w.currentDepth;
+    const NumberBox depthBox{0, "Depth", static_cast<double>(w.startDepth + 10),
+                             static_cast<double>(w.currentDepth), true};
+    const std::optional<double> depth =
+        InputNumber(w, "StartDepth", "Enter Depth to start descriptions",
+                    offered ? FormatText("%5d", proposed) : std::string{}, depthBox, 5);
+    if (!depth)
+        return std::nullopt;
+    return static_cast<int32_t>(*depth);
 }
 
 } // namespace

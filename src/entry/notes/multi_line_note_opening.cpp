@@ -2,42 +2,39 @@
 // under the log, and its Save and Cancel.
 #include "entry/DataEntry.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberPrompt.h"
 #include "entry/EditorRefusals.h"
 #include "entry/InPlaceEditorButtons.h"
 #include "entry/MultiNote.h"
 #include "entry/session/EditedFields.h"
 #include "paint/layout/ProfileSet.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
 
 constexpr int32_t kNoteWindowRecords = 200;
 constexpr int32_t kHighestNotePosition = 20;
+// Five digits, as the prompts take them.
+constexpr int kNoteNumberCharacters = 5;
 // The one-inch layouts that keep their scale for the notes.
 constexpr ProfileSet kOneInchNoteProfiles{{4}, {64}, {20}};
 
-// An answer of the prompt, asked again while `accept` refuses it with `refusal`; none on Cancel.
-template <typename Accept>
+// A whole number the prompt is answered with, asked again while it is none of the box's range;
+// none on Cancel.
 std::optional<int32_t> AskNoteNumber(LogWindow& w, const char* caption, const char* prompt,
-                                     std::string prefill, const char* refusal, Accept accept)
+                                     std::string prefill, const NumberBox& box)
 {
-    char text[6] = {};
-    prefill.resize(std::min(prefill.size(), sizeof text - 1));
-    prefill.copy(text, prefill.size());
-    while (true) {
-        if (!w.InputText(caption, prompt, text, sizeof text))
-            return std::nullopt;
-        const auto value = static_cast<int32_t>(std::strtol(text, nullptr, 10));
-        if (accept(value))
-            return value;
-        ui::MessageBox(refusal, "ERROR");
-    }
+    const std::optional<double> typed = InputNumber(w, caption, prompt, std::move(prefill), box,
+                                                    kNoteNumberCharacters);
+    if (!typed)
+        return std::nullopt;
+    return static_cast<int32_t>(*typed);
 }
 
 void CloseNoteEditorState(LogWindow& w)
@@ -57,10 +54,11 @@ void DataEntry::OpenMultiLineNote()
     }
     const bool presetPosition = noteClickDepth >= 1;
     w.JournalCommand("Open Multi-Line Note   at %d  %s");
+    const NumberBox depthBox{0, "Depth", static_cast<double>(w.startDepth + 10),
+                             static_cast<double>(w.currentDepth), true};
     const std::optional<int32_t> start = AskNoteNumber(
         w, "StartDepth", "Enter Depth to start notes",
-        presetPosition ? FormatText("%d", noteClickDepth) : std::string{}, "Depth Out Of Range",
-        [&w](int32_t depth) { return depth >= w.startDepth + 10 && depth <= w.currentDepth; });
+        presetPosition ? FormatText("%d", noteClickDepth) : std::string{}, depthBox);
     if (!start) {
         CloseNoteEditorState(w);
         return;
@@ -68,9 +66,9 @@ void DataEntry::OpenMultiLineNote()
     int32_t position = 0;
     if (!presetPosition) {
         DrawNoteRuler(0);
-        const std::optional<int32_t> asked = AskNoteNumber(
-            w, "Note Position", "Enter Position for notes", "0", "Position Out Of Range",
-            [](int32_t p) { return p >= 0 && p <= kHighestNotePosition; });
+        constexpr NumberBox kPositionBox{0, "Position", 0, kHighestNotePosition, true};
+        const std::optional<int32_t> asked =
+            AskNoteNumber(w, "Note Position", "Enter Position for notes", "0", kPositionBox);
         if (!asked) {
             CloseNoteEditorState(w);
             return;

@@ -8,6 +8,7 @@
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
+struct NumberBox;
 
 // The temperature and shale entry over the session's record window. The mode names the command
 // that runs it (1 temperatures, 2 shale density, 0 lithology); the entry starts with
@@ -42,6 +43,8 @@ private:
     void ShowRunPrompt();
     void TemperatureStep(std::uint32_t key, const std::string& line);
     void ShaleStep(std::uint32_t key, const std::string& line);
+    // Text that is no number is told by the rule of `box` and stays in the edit to be put right.
+    void RefuseTyped(const std::string& line, const NumberBox& box);
     void DrawTemperatureRow(int32_t y);
     // The deepest record a cursor may stand on.
     int LastCursor() const;

@@ -3,10 +3,10 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberPrompt.h"
 #include "app/shell/OneOf.h"
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
@@ -20,11 +20,14 @@
 #include "entry/session/RichEnter.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/SingleRecordFile.h"
 
 namespace {
 
+// Five digits, as the start depth prompt takes them.
+constexpr int kDepthCharacters = 5;
 // The lithology entry sends its entries to WITS from the window's seventh record on.
 constexpr std::size_t kFirstLithologyEntryRecord = 6;
 constexpr int32_t kLowestGasEntryCount = 1;
@@ -148,8 +151,6 @@ std::optional<int32_t> DataEntrySession::ObtainStart()
 
 std::optional<int32_t> DataEntrySession::AskStart()
 {
-    // Five digits and the terminating zero, as the prompt takes them.
-    char text[6] = {};
     int32_t prefill = 0;
     if (command_.prefill == PromptPrefill::GasStartDepth && w_.gasStartDepth > w_.startDepth)
         prefill = w_.gasStartDepth;
@@ -158,21 +159,17 @@ std::optional<int32_t> DataEntrySession::AskStart()
         prefill = w_.lithologyLoggedDepth;
     if (command_.prefill == PromptPrefill::FlareStartDepth && w_.flareStartDepth > w_.startDepth)
         prefill = w_.flareStartDepth;
-    if (prefill != 0) {
-        const std::string digits = std::to_string(prefill).substr(0, sizeof text - 1);
-        digits.copy(text, digits.size());
-    }
-
-    const int32_t lowest = w_.startDepth + command_.lowestAboveStart;
-    const int32_t highest = w_.currentDepth - command_.highestAboveCurrent;
-    while (true) {
-        if (!w_.InputText(command_.promptCaption, command_.prompt, text, sizeof text))
-            return std::nullopt;
-        const auto depth = static_cast<int32_t>(std::strtol(text, nullptr, 10));
-        if (depth >= lowest && depth <= highest)
-            return depth;
-        ui::MessageBox("Depth Out Of Range", "ERROR");
-    }
+    const NumberBox depthBox{0, "Depth",
+                             static_cast<double>(w_.startDepth + command_.lowestAboveStart),
+                             static_cast<double>(w_.currentDepth - command_.highestAboveCurrent),
+                             true};
+    const std::optional<double> depth =
+        InputNumber(w_, command_.promptCaption, command_.prompt,
+                    prefill != 0 ? std::to_string(prefill) : std::string{}, depthBox,
+                    kDepthCharacters);
+    if (!depth)
+        return std::nullopt;
+    return static_cast<int32_t>(*depth);
 }
 
 void DataEntrySession::PlaceView(int32_t start)

@@ -1,7 +1,7 @@
 // The drilling-rate entry dialog: two feet per record, minutes per foot or feet per hour.
 #include "entry/session/EnterRateDlg.h"
 
-#include <cstdlib>
+#include <optional>
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
@@ -10,6 +10,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -150,7 +151,9 @@ void EnterRateDlg::Enter(const std::string& line)
         CompleteRecord();
         return;
     }
-    float value = std::strtof(line.c_str(), nullptr);
+    // Text with anything besides its number is no rate: it is refused as one out of range.
+    const std::optional<double> typed = TypedNumberOnly(line);
+    float value = typed ? static_cast<float>(*typed) : 0.0f;
     if (!(value > 0) || value > maxRate_) {
         ui::MessageBox("Value out of range", "Input Error");
         SetText(kEdit, "");

@@ -14,6 +14,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -40,6 +41,11 @@ constexpr int32_t kFullShaleShare = 100;
 constexpr int32_t kShaleNoSample = -1;
 // Below this share the sample counts as clean sand.
 constexpr int32_t kLeastShaleShare = 10;
+
+// Text that is no number is refused under these boxes rather than read as 0; a number keeps its
+// own handling (a shale share beyond either end is held at it).
+constexpr NumberBox kTemperatureBox{RichEnter::kEdit, "Temperature", -100, 1000, false};
+constexpr NumberBox kShaleBox{RichEnter::kEdit, "Shale", kShaleNoSample, kFullShaleShare, true};
 
 } // namespace
 
@@ -179,6 +185,10 @@ void RichEnter::TemperatureStep(std::uint32_t key, const std::string& line)
     default: return;
     }
 
+    if (!line.empty() && !TypedNumberOnly(line)) {
+        RefuseTyped(line, kTemperatureBox);
+        return;
+    }
     if (runLength_ > 0) {
         // The run may not reach past the window's records.
         const int32_t count = std::min(runLength_, LastCursor() - 1 - temperatureCursor_);
@@ -216,6 +226,13 @@ void RichEnter::TemperatureStep(std::uint32_t key, const std::string& line)
     ShowPrompt();
 }
 
+void RichEnter::RefuseTyped(const std::string& line, const NumberBox& box)
+{
+    (void)NumberTextHolds(line, box);
+    SetText(kEdit, line);
+    SetFocus(kEdit);
+}
+
 void RichEnter::ShaleStep(std::uint32_t key, const std::string& line)
 {
     RECORD& record = records_[shaleCursor_];
@@ -246,6 +263,10 @@ void RichEnter::ShaleStep(std::uint32_t key, const std::string& line)
 
     if (shaleCursor_ >= LastCursor()) {
         ui::Beep();
+        return;
+    }
+    if (!line.empty() && !TypedNumberOnly(line)) {
+        RefuseTyped(line, kShaleBox);
         return;
     }
     if (line.empty()) {

@@ -53,7 +53,8 @@ private:
     void ShowTop();
     void StoreTop();
     void StoreThickness(float tvd);
-    void ComputeTvd();
+    // The TVD of the top at `depth`, a depth its box held as a number, from the survey stations.
+    void ComputeTvd(int32_t depth);
     // Writes the tops file as the dialog keeps it (count 0 deletes it); false when refused.
     void MarkTopsInDataFolder();
     bool WriteTopsFile();

@@ -6,8 +6,6 @@
 #include "entry/tops/TopsDlg.h"
 #include "entry/tops/TopsList.h"
 #include "wellfile/records/FormatText.h"
-#include "wellfile/records/StoredNumber.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 
@@ -17,7 +15,7 @@ constexpr int32_t kFirstRecordRead = 25;
 
 } // namespace
 
-void TopsDlg::ComputeTvd()
+void TopsDlg::ComputeTvd(int32_t depth)
 {
     LogWindow& w = owner_;
     // A derived TVD well's depths are TVDs already.
@@ -29,8 +27,6 @@ void TopsDlg::ComputeTvd()
         Show(kTargetZone, false);
         Show(kTargetZoneLabel, false);
     }
-    const double typed = TypedNumber(GetText(kDepth));
-    const int32_t depth = StoredWholeOr(typed, 0);
     const int32_t step = std::max(w.depthStep, 1);
     const int32_t first = std::max(kFirstRecordRead, (depth - kStationReach - w.startDepth) / step);
     std::vector<RECORD> records(kTvdRecordsRead + 1);
@@ -45,7 +41,7 @@ void TopsDlg::ComputeTvd()
         return;
     }
     const int32_t topDepth = tops_[static_cast<std::size_t>(current_)].depth;
-    const TopTvd found = InterpolateTopTvd(records, typed, topDepth, w.startDepth, w.currentDepth);
+    const TopTvd found = InterpolateTopTvd(records, depth, topDepth, w.startDepth, w.currentDepth);
     showTvd(found.tvd);
     switch (found.found) {
     case TopTvd::Found::Station:

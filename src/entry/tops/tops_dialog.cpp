@@ -92,9 +92,9 @@ TopsDlg::TopsDlg(LogWindow& owner, int, std::vector<TOPSEX>& tops)
     On(kColour, ui::Notify::Clicked, [this] { ColourClicked(); });
     On(kFieldTops, ui::Notify::Clicked, [this] { FieldTopsClicked(); });
     On(kMenuName, ui::Notify::KillFocus, [this] { MenuNameLeft(); });
-    // A box left after typing offers Save at once, not only after paging to another top.
-    for (const int id : {kDepth, kMenuName, kText, kLabelSlot, kTvd, kTargetZone})
-        On(id, ui::Notify::KillFocus, [this] { Enable(kSave, count_ > 0); });
+    // A change typed into a box offers Save at once, not only after paging to another top.
+    for (const int id : {kDepth, kMenuName, kText, kLabelSlot, kTargetZone})
+        On(id, ui::Notify::Changed, [this] { Enable(kSave, count_ > 0); });
 }
 
 void TopsDlg::SetupWindow()
@@ -102,7 +102,6 @@ void TopsDlg::SetupWindow()
     LogWindow& w = owner_;
     current_ = 0;
     Enable(kImport, w.FileExists(w.wellFolder + "*.topx"));
-    Enable(kSave, false);
     Enable(kPrintBox, false);
 
     const bool wellHasTopsFile = w.FileExists(w.wellFolder + w.wellBaseName + ".topx");
@@ -125,6 +124,8 @@ void TopsDlg::SetupWindow()
         tops_.assign(1, TOPSEX{});
         SetText(kNumber, "1");
     }
+    // Filling the boxes is no change of the user's: Save waits for one.
+    Enable(kSave, false);
     // The slot numbers across the heading help to choose a label's location.
     w.DrawNoteRuler(0);
 }
@@ -214,7 +215,7 @@ void TopsDlg::SaveClicked()
         Enable(kNewTop, true);
         return;
     }
-    ComputeTvd();
+    ComputeTvd(typed);
     StoreTop();
     if (!WriteTopsFile()) {
         Enable(kSave, true);

@@ -113,6 +113,10 @@ inline constexpr int IpEdits[4] = {149, 150, 151, 152};
 // P0 to P19.
 inline constexpr int CorrectionEdits[20] = {200, 201, 202, 203, 205, 206, 207, 208, 209, 212,
                                             213, 214, 215, 216, 217, 218, 219, 220, 221, 229};
+// Their labels and the column's heading, hidden until "Advanced" widens the dialog to them.
+inline constexpr int CorrectionLabels[20] = {600, 601, 602, 603, 604, 605, 606, 607, 608, 609,
+                                             610, 611, 612, 613, 614, 615, 616, 617, 618, 619};
+inline constexpr int CorrectionHeading = 620;
 } // namespace AutoGasId
 
 inline constexpr int kAutoGasDlgResourceId = 40;

@@ -6,6 +6,8 @@
 #include "gasmon/GASMONCFG.h"
 #include "wits/setup/CustWitsControls.h"
 
+struct NumberBox;
+
 // Everything besides the record that decides what the gas monitor setup dialog shows.
 struct GasSetupFacts {
     int32_t type = 0;                     // the main window's instrument type index
@@ -27,6 +29,7 @@ struct GasSetupFacts {
 struct GasSetupSave {
     bool stored = false;                  // false: a message was shown, nothing may be written
     std::string message;                  // the message that stopped it
+    std::string caption;                  // its caption
     int refusedId = 0;                    // the box whose text stopped it, for the focus
     int32_t wellWitsMode = 0;
     bool sendTgPercent = false;
@@ -38,6 +41,10 @@ CustWitsControls GasSetupStates(const GasSetupFacts& facts, GASMONCFG& record);
 // Save's validation and the controls into the record, in Save's order.
 GasSetupSave StoreGasSetupControls(CustWitsControls& controls, const GasSetupFacts& facts,
                                    GASMONCFG& record);
+
+// The setup's number box `id` (its name and range), for the checks made as a box is left;
+// throws std::out_of_range for a box that holds no number.
+const NumberBox& GasSetupNumberBox(int id);
 
 // The lead of the C1 window: C1 x 0.2 up to 30 s, C1 x 0.25 above, in a 32-bit float.
 float ZeroTimeLead(int32_t c1);

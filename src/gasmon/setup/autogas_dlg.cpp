@@ -12,13 +12,13 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/analysis/SurfaceLagLine.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
-#include "gasmon/setup/CycleTimeLimits.h"
 #include "gasmon/setup/GasListings.h"
 #include "gasmon/setup/GasSetupHelp.h"
 #include "paint/LogPainter.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
@@ -31,7 +31,6 @@ namespace {
 using namespace AutoGasId;
 
 constexpr int kEditLimit = 10;
-constexpr int kAdvancedWidening = 100;
 
 constexpr const char* kTypeChangeRefused =
     "You must first turn off the gas monitor and the wits monitor \nto make this change. When "
@@ -146,6 +145,9 @@ void AutoGasDlg::SetupWindow()
 void AutoGasDlg::TakeUserInput()
 {
     for (const auto& [id, state] : controls_.States()) {
+        // What the dialog's own buttons showed or hid since it opened decides what Save reads.
+        controls_.Show(id, IsVisible(id));
+        controls_.Enable(id, IsEnabled(id));
         switch (state.kind) {
         case ui::ControlKind::CheckBox:
         case ui::ControlKind::RadioButton: controls_.Check(id, IsChecked(id)); break;
@@ -180,7 +182,7 @@ bool AutoGasDlg::Save()
     const GasSetupFacts facts = Facts();
     const GasSetupSave save = StoreGasSetupControls(controls_, facts, record_);
     if (!save.stored) {
-        Message(save.message);
+        ui::MessageBox(save.message, save.caption);
         if (save.refusedId != 0)
             SetFocus(save.refusedId);
         return false;
@@ -294,21 +296,14 @@ void AutoGasDlg::CmRatioMode()
 
 void AutoGasDlg::EvCycleTimeKillFocus()
 {
-    const int32_t cycle = TypedInteger(GetText(CycleTime));
-    if (cycle < kLowestCycleTime) {
-        Message(FormatText("Cycle Time must be greater than  %d", kLowestCycleTime));
-        SetText(CycleTime, FormatText("%d", kLowestCycleTime));
-        SetFocus(CycleTime);
-        return;
-    }
-    if (cycle > kHighestCycleTime) {
-        Message(FormatText("Cycle Time must be less than than %d", kHighestCycleTime));
-        SetText(CycleTime, FormatText("%d", kHighestCycleTime));
-    }
+    (void)NumberBoxHolds(*this, GasSetupNumberBox(CycleTime));
 }
 
 void AutoGasDlg::EvSurfaceLagKillFocus()
 {
+    // The bypass port follows the lag only once the lag is a number the setup takes.
+    if (!NumberBoxHolds(*this, GasSetupNumberBox(SurfaceLagTime)))
+        return;
     if (TypedInteger(GetText(SurfaceLagTime)) < 10) {
         Enable(ByPassPort, true);
         return;
@@ -321,6 +316,9 @@ void AutoGasDlg::EvC1ElutionKillFocus()
 {
     const uint16_t profile = owner_.siteProfile;
     if (profile == 12 || profile == 110 || owner_.gasSystem == 7)
+        return;
+    // No zero time is proposed from a C1 time that is no number.
+    if (!NumberBoxHolds(*this, GasSetupNumberBox(ElutionC1)))
         return;
     SetText(ChromZero, FormatText("%d", ProposedZeroTime(TypedInteger(GetText(ElutionC1)))));
 }
@@ -448,9 +446,17 @@ void AutoGasDlg::CmClearRatios()
 
 void AutoGasDlg::CmAdvanced()
 {
+    // The window widens to the correction column, with the margin the dialog keeps on its left.
     QWidget* window = Window();
     window->hide();
-    window->setFixedSize(window->width() + kAdvancedWidening, window->height());
+    Show(CorrectionHeading, true);
+    for (int p = 0; p < 20; ++p) {
+        Show(CorrectionLabels[p], true);
+        Show(CorrectionEdits[p], true);
+    }
+    const int columnRight = Control(CorrectionEdits[0])->geometry().right() + 1;
+    const int margin = Control(FirstRowLabel)->geometry().left();
+    window->setFixedSize(std::max(window->width(), columnRight + margin), window->height());
     window->show();
     Enable(Advanced, false);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <optional>
+#include <stdexcept>
 
 #include "gasmon/setup/AutoGasDlgResource.h"
 #include "gasmon/setup/CycleTimeLimits.h"
@@ -20,6 +20,92 @@ namespace {
 using namespace AutoGasId;
 
 constexpr uint16_t kDefaultIp[4] = {192, 168, 1, 222};
+
+// The number boxes of the setup; a box the dialog hides or disables is not the user's to type.
+constexpr int32_t kLongestSurfaceLag = 600;
+constexpr double kLongestSetupTime = 3600;
+constexpr double kLargestSetupReading = 100000;
+constexpr NumberBox kGasSetupNumberBoxes[] = {
+    {ElutionEdits[0], "Elution time C1", 0, kLongestSetupTime, true},
+    {ElutionEdits[1], "Elution time C2", 0, kLongestSetupTime, true},
+    {ElutionEdits[2], "Elution time C3", 0, kLongestSetupTime, true},
+    {ElutionEdits[3], "Elution time IC4", 0, kLongestSetupTime, true},
+    {ElutionEdits[4], "Elution time NC4", 0, kLongestSetupTime, true},
+    {ElutionEdits[5], "Elution time IC5", 0, kLongestSetupTime, true},
+    {ElutionNc5, "Elution time NC5", 0, kLongestSetupTime, true},
+    {DriftEdits[0], "Drift C1", -kLargestSetupReading, kLargestSetupReading, false},
+    {DriftEdits[1], "Drift C2", -kLargestSetupReading, kLargestSetupReading, false},
+    {DriftEdits[2], "Drift C3", -kLargestSetupReading, kLargestSetupReading, false},
+    {DriftEdits[3], "Drift IC4", -kLargestSetupReading, kLargestSetupReading, false},
+    {DriftEdits[4], "Drift NC4", -kLargestSetupReading, kLargestSetupReading, false},
+    {DriftEdits[5], "Drift IC5", -kLargestSetupReading, kLargestSetupReading, false},
+    {DriftEdits[6], "Drift NC5", -kLargestSetupReading, kLargestSetupReading, false},
+    {ChromZero, "Chrom Zero", 0, kLongestSetupTime, true},
+    {C4ZeroTime, "C4 Zero", 0, kLongestSetupTime, true},
+    {HwSpan, "HW Span", 0, kLargestSetupReading, false},
+    {HwAttenuator, "HW Attenuator", 0, kLargestSetupReading, false},
+    {HwZero, "HW Zero", -kLargestSetupReading, kLargestSetupReading, false},
+    {ChromSpan, "Chrom Span", 0, kLargestSetupReading, false},
+    {ChromAttenuator, "Chrom Attenuator", 0, kLargestSetupReading, false},
+    {Ch3Span, "Channel 3 Span", 0, kLargestSetupReading, false},
+    {Ch3Attenuator, "Channel 3 Attenuator", 0, kLargestSetupReading, false},
+    {Ch3Zero, "Channel 3 Zero", -kLargestSetupReading, kLargestSetupReading, false},
+    {Ch4Span, "Channel 4 Span", 0, kLargestSetupReading, false},
+    {Ch4Attenuator, "Channel 4 Attenuator", 0, kLargestSetupReading, false},
+    {Ch4Zero, "Channel 4 Zero", -kLargestSetupReading, kLargestSetupReading, false},
+    {MaxReadings, "Max Readings", 1, 6, true},
+    {HwDelay, "HW Delay", 0, kLongestSetupTime, true},
+    {SurfaceLagTime, "Surface Lag Time", 0, kLongestSurfaceLag, true},
+    {CalibrationPsi, "Calibrated at (PSI)", 0, kLargestSetupReading, false, true},
+    {CycleTime, "Cycle Time", kLowestCycleTime, kHighestCycleTime, true},
+    {AutoIsoInterval, "Auto ISO Interval", 0, kLongestSetupTime, true},
+    {GasComPort, "Gas Com Port", 0, 9, true},
+    {WitsComPort, "Wits Com Port", 0, 9, true},
+    {IpEdits[0], "IP Address", 0, 255, true},
+    {IpEdits[1], "IP Address", 0, 255, true},
+    {IpEdits[2], "IP Address", 0, 255, true},
+    {IpEdits[3], "IP Address", 0, 255, true},
+    {WitsTimeOut, "WTO", 0, kLongestSetupTime, true},
+};
+
+// Correction factors are typed only while the baseline TGA takes them.
+constexpr NumberBox CorrectionBox(int p, int id)
+{
+    constexpr std::string_view kNames[20] = {"P0",  "P1",  "P2",  "P3",  "P4",  "P5",  "P6",
+                                             "P7",  "P8",  "P9",  "P10", "P11", "P12", "P13",
+                                             "P14", "P15", "P16", "P17", "P18", "P19"};
+    return {id, kNames[p], -kLargestSetupReading, kLargestSetupReading, false, true};
+}
+
+bool Typed(const CustWitsControls& c, int id)
+{
+    return c[id].shown && c[id].enabled;
+}
+
+bool BoxRefused(const CustWitsControls& c, const NumberBox& box, GasSetupSave& save)
+{
+    if (!Typed(c, box.id) || NumberTextFits(c.Text(box.id), box))
+        return false;
+    save.message = NumberBoxRefusal(box);
+    save.caption = kNumberBoxCaption;
+    save.refusedId = box.id;
+    return true;
+}
+
+bool SetupNumbersInRange(const CustWitsControls& c, GasSetupSave& save)
+{
+    for (const NumberBox& box : kGasSetupNumberBoxes) {
+        if (BoxRefused(c, box, save))
+            return false;
+    }
+    if (!c.IsChecked(BaselineTga))
+        return true;
+    for (int p = 0; p < 20; ++p) {
+        if (BoxRefused(c, CorrectionBox(p, CorrectionEdits[p]), save))
+            return false;
+    }
+    return true;
+}
 
 std::string Number(const char* format, float value)
 {
@@ -286,7 +372,7 @@ void FillValues(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
     c.SetText(HwZero, Number("%2.1f", record.hwZero));
     c.SetText(Ch3Zero, Number("%2.2f", record.ch3Zero));
     c.SetText(Ch4Zero, Number("%2.1f", record.ch4Zero));
-    record.surfaceLagTime = std::clamp(record.surfaceLagTime, 0, 600);
+    record.surfaceLagTime = std::clamp(record.surfaceLagTime, 0, kLongestSurfaceLag);
     c.SetText(SurfaceLagTime, std::to_string(record.surfaceLagTime));
     if (profile == 23)
         c.Check(QcAlarm, record.qcAlarm != 0);
@@ -436,6 +522,15 @@ float TypedAttenuator(const CustWitsControls& c, int id)
 
 } // namespace
 
+const NumberBox& GasSetupNumberBox(int id)
+{
+    for (const NumberBox& box : kGasSetupNumberBoxes) {
+        if (box.id == id)
+            return box;
+    }
+    throw std::out_of_range("no number box " + std::to_string(id));
+}
+
 bool IsAnalogType(int32_t type) { return OneOf(type, {0, 2, 3, 4, 5, 8, 12, 15, 16}); }
 bool IsNetworkType(int32_t type) { return OneOf(type, {5, 7, 9}); }
 bool IsWitsGasType(int32_t type) { return OneOf(type, {6, 10, 11}); }
@@ -481,57 +576,11 @@ CustWitsControls GasSetupStates(const GasSetupFacts& facts, GASMONCFG& record)
     return controls;
 }
 
-namespace {
-
-// The number boxes whose text is refused unless it is a number in range; letters were read as 0
-// and a negative count was raised past the largest one.
-struct GasSetupNumberBox {
-    int id;
-    const char* name;
-    double lowest;
-    double highest;
-};
-constexpr double kLongestSetupElution = 3600;
-constexpr double kLargestSetupSpan = 100000;
-constexpr GasSetupNumberBox kGasSetupNumberBoxes[] = {
-    {ElutionEdits[0], "Elution time C1", 0, kLongestSetupElution},
-    {ElutionEdits[1], "Elution time C2", 0, kLongestSetupElution},
-    {ElutionEdits[2], "Elution time C3", 0, kLongestSetupElution},
-    {ElutionEdits[3], "Elution time IC4", 0, kLongestSetupElution},
-    {ElutionEdits[4], "Elution time NC4", 0, kLongestSetupElution},
-    {ElutionEdits[5], "Elution time IC5", 0, kLongestSetupElution},
-    {ElutionNc5, "Elution time NC5", 0, kLongestSetupElution},
-    {HwSpan, "HW Span", 0, kLargestSetupSpan},
-    {ChromSpan, "Chrom Span", 0, kLargestSetupSpan},
-    {MaxReadings, "Max Readings", 1, 6},
-};
-
-bool SetupNumbersInRange(const CustWitsControls& c, GasSetupSave& save)
-{
-    for (const GasSetupNumberBox& box : kGasSetupNumberBoxes) {
-        const std::optional<double> value = TypedNumberOnly(c.Text(box.id));
-        if (value && *value >= box.lowest && *value <= box.highest)
-            continue;
-        save.message = FormatText("%s must be a number from %g to %g", box.name, box.lowest,
-                                  box.highest);
-        save.refusedId = box.id;
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 GasSetupSave StoreGasSetupControls(CustWitsControls& c, const GasSetupFacts& f, GASMONCFG& record)
 {
     GasSetupSave save;
-    if (!SetupNumbersInRange(c, save))
-        return save;
-    const int32_t type = f.type;
-    const uint16_t profile = f.siteProfile;
-    record.hwSpan = TypedFloat(c.Text(HwSpan));
-    record.gasComPort = TypedInteger(c.Text(GasComPort));
-    if (record.gasComPort > 9) {
+    // The ports keep their own words for a number past the last port.
+    if (TypedInteger(c.Text(GasComPort)) > 9) {
         save.message = "Gas com port out of range, must be less than 10";
         return save;
     }
@@ -539,6 +588,12 @@ GasSetupSave StoreGasSetupControls(CustWitsControls& c, const GasSetupFacts& f, 
         save.message = "Wits com port out of range, must be less than 10";
         return save;
     }
+    if (!SetupNumbersInRange(c, save))
+        return save;
+    const int32_t type = f.type;
+    const uint16_t profile = f.siteProfile;
+    record.hwSpan = TypedFloat(c.Text(HwSpan));
+    record.gasComPort = TypedInteger(c.Text(GasComPort));
     record.chromSpan = TypedFloat(c.Text(ChromSpan));
     for (int k = 1; k <= 6; ++k)
         record.elutionTime[k - 1] = TypedInteger(c.Text(ElutionEdits[k - 1]));
@@ -592,8 +647,6 @@ GasSetupSave StoreGasSetupControls(CustWitsControls& c, const GasSetupFacts& f, 
     record.qcAlarm = profile == 23 && c.IsChecked(QcAlarm) ? 1 : 0;
     if (record.surfaceLagTime < 10)
         record.surfaceLagTime = 0;
-    if (record.surfaceLagTime > 600)
-        record.surfaceLagTime = 600;
     record.relayComPort = 0;
     if (IsNetworkType(type)) {
         for (int i = 0; i < 4; ++i)

@@ -155,7 +155,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
         DrawDescriptionBoxes();
     if (surveyLabelsOn && scale == 5)
         DrawSurveyLabels();
-    if (settings.drawHeader != 0) {
+    // VIEW HEADER opens the margin for the block, so the block fills it whatever the setting.
+    if (settings.drawHeader != 0 || headerShown) {
         DrawHeader();
         SetText(kViewHeader, headerShown ? "Hide Header" : "View Header");
     }

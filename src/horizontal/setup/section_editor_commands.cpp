@@ -6,6 +6,7 @@
 #include "horizontal/setup/HORZBLOCKDLG.h"
 #include "horizontal/setup/SetupConditions.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"
 
@@ -29,11 +30,36 @@ std::string SurveyLineStationMd(const std::string& line)
     return rest.substr(0, rest.find(' '));
 }
 
+// Dips are typed in degrees or feet per mile; a mile of vertical drop is no dip.
+constexpr double kSteepestDip = 5280;
+
+// The section's boxes, each refused as typed before the section changes; an empty box stands
+// for 0, as the section's start is all a new one needs.
+bool SectionNumbersHold(ui::Dialog& dialog)
+{
+    constexpr double deepest = LogWindow::kDeepestRecordDepth;
+    const NumberBox boxes[] = {
+        {HORZBLOCKDLG::kStartMd, "Start MD", 0, deepest, false},
+        {HORZBLOCKDLG::kStartTvd, "Start TVD", 0, deepest, false, true},
+        {HORZBLOCKDLG::kEndMd, "End MD", 0, deepest, false, true},
+        {HORZBLOCKDLG::kEndTvd, "End TVD", 0, deepest, false, true},
+        {HORZBLOCKDLG::kDip, "Dip", -kSteepestDip, kSteepestDip, false, true},
+        {HORZBLOCKDLG::kFaultOffset, "Fault Offset", -deepest, deepest, false, true},
+    };
+    for (const NumberBox& box : boxes) {
+        if (!NumberBoxHolds(dialog, box))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void HORZBLOCKDLG::CmSave()
 {
     const LogWindow& w = owner_;
+    if (!SectionNumbersHold(*this))
+        return;
     // A table without sections gets its first one from the first Save.
     if (count_ == 0)
         count_ = 1;

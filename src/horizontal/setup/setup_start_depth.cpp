@@ -1,17 +1,18 @@
 // "Change File Start Depth": blank records in front of the well, so that survey stations above
 // the old start can be entered and drawn on the horizontal view.
-#include <cstring>
+#include <optional>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberPrompt.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 
 // The prompt takes at most 6 characters.
-constexpr std::size_t kStartDepthBuffer = 7;
+constexpr int kStartDepthCharacters = 6;
 constexpr int32_t kStartDepthProposedRise = 200;
 
 constexpr const char* kStartDepthQuestion =
@@ -30,13 +31,16 @@ void HorzSetupDlg::CmChangeStartDepth()
     LogWindow& w = owner;
     EndDialog(ui::IDCANCEL);
 
-    char typed[kStartDepthBuffer] = {};
-    const std::string proposed = FormatText("%d ", w.startDepth - kStartDepthProposedRise);
-    std::strncpy(typed, proposed.c_str(), sizeof typed - 1);
-    if (!w.InputText("New File Start Depth", "Enter new start depth", typed, sizeof typed))
+    // Text that is no depth is asked again, never taken as a start at 0 ft.
+    const NumberBox startBox{0, "New Start Depth", 0, static_cast<double>(w.startDepth), true};
+    const std::optional<double> typed =
+        InputNumber(w, "New File Start Depth", "Enter new start depth",
+                    FormatText("%d ", w.startDepth - kStartDepthProposedRise), startBox,
+                    kStartDepthCharacters);
+    if (!typed)
         return;
 
-    const int32_t newStart = TypedInteger(typed);
+    const auto newStart = static_cast<int32_t>(*typed);
     // Records are 2 ft apart: an odd difference loses its last foot.
     const int32_t difference = w.startDepth - newStart;
     const int32_t correction = difference - difference % 2;

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "reports/QREPORT.h"
 #include "reports/shortreports/ShortReportLines.h"
 
@@ -29,6 +30,8 @@ struct BlockGeometry {
 int32_t RaiseToEvenFoot(QREPORT& report);
 // From 50 ft below the file start down to the current depth.
 bool OnLoggedWell(const LogWindow& w, int32_t depth);
+// The dialog's "Report Depth" box: a whole depth on the logged well, or the odd foot above it.
+NumberBox ReportDepthBox(const LogWindow& w, int id);
 // The log's bold note font of the screen or of the printer.
 gfx::Font BlockFont(const LogWindow& w);
 // The mechanical block's place and colour; none when it lies right of the printed log.

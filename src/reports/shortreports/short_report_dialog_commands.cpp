@@ -157,11 +157,11 @@ void QREPORTDLG::DepthLeft()
     if (!newReport_ || report.blockType == kShortReportMudOnly)
         return;
     LogWindow& w = owner_;
+    if (!NumberBoxHolds(*this, short_report_placement::ReportDepthBox(w, kDepthEdit)))
+        return;
     const int32_t depth = TypedInteger(GetText(kDepthEdit));
     report.depth = depth;
-    if (!short_report_placement::OnLoggedWell(w, depth)) {
-        ui::MessageBox("Depth Out of range", "");
-    } else if (w.drillingMode && w.driller) {
+    if (w.drillingMode && w.driller) {
         motorRpm_ = w.MotorRpmAtDepth(&w.driller->lagData, &w.driller->witsRecord, depth);
         if (motorRpm_ > 0)
             SetFixedText(report.motorRpm, FormatText("%.0f", static_cast<double>(motorRpm_)));

@@ -147,6 +147,9 @@ void QREPORTDLG::CmSave()
 {
     using namespace short_report_dialog_save;
     LogWindow& w = owner_;
+    if (!NumberBoxHolds(*this, short_report_placement::ReportDepthBox(w, kDepthEdit)))
+        return;
+    // An odd depth goes on to the next even foot, which the well may not have logged yet.
     if (!EvenDepthOnLoggedWell(w, TypedInteger(GetText(kDepthEdit)))) {
         ui::MessageBox("Depth out of range", "Report ERROR");
         return;

@@ -53,6 +53,13 @@ bool OnLoggedWell(const LogWindow& w, int32_t depth)
     return depth >= w.startDepth + kShallowestBelowStart && depth <= w.currentDepth;
 }
 
+NumberBox ReportDepthBox(const LogWindow& w, int id)
+{
+    // An odd depth is saved at the next even foot: the odd foot above the shallowest counts.
+    return {id, "Report Depth", static_cast<double>(w.startDepth + kShallowestBelowStart - 1),
+            static_cast<double>(w.currentDepth), true};
+}
+
 gfx::Font BlockFont(const LogWindow& w)
 {
     return w.printing ? w.printLabelFont : w.labelFont;

@@ -1,15 +1,16 @@
 // The downtime report: a one-line note at a depth, which the log marks and opens on a click.
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberPrompt.h"
 #include "app/shell/ShellOpenFile.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "reports/text/TextModeFile.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 
 // The prompt takes at most five characters: depths up to 99,999 ft.
-constexpr std::size_t kDowntimeDepthChars = 5;
+constexpr int kDowntimeDepthChars = 5;
 
 // The first 10 ft of a well hold no downtime.
 constexpr int32_t kDowntimeStartMargin = 10;
@@ -19,18 +20,14 @@ constexpr int32_t kDowntimeStartMargin = 10;
 void ReportHost::DowntimeReport()
 {
     LogWindow& w = win();
-    char typed[kDowntimeDepthChars + 1] = {};
-    const std::string preset = FormatText("%d", w.currentDepth / 2 * 2);
-    preset.copy(typed, kDowntimeDepthChars);
-    int32_t depth = 0;
-    for (;;) {
-        if (w.InputText("Start Depth", "Enter Depth for Downtime Report", typed, sizeof typed) != 1)
-            return;
-        depth = TypedInteger(typed);
-        if (depth >= w.startDepth + kDowntimeStartMargin && depth <= w.currentDepth)
-            break;
-        ui::MessageBox("Depth Out Of Range", "ERROR");
-    }
+    const NumberBox depthBox{0, "Depth", static_cast<double>(w.startDepth + kDowntimeStartMargin),
+                             static_cast<double>(w.currentDepth), true};
+    const std::optional<double> typed =
+        InputNumber(w, "Start Depth", "Enter Depth for Downtime Report",
+                    FormatText("%d", w.currentDepth / 2 * 2), depthBox, kDowntimeDepthChars);
+    if (!typed)
+        return;
+    const auto depth = static_cast<int32_t>(*typed);
 
     w.localTime = sys::LocalTime();
     const sys::SystemTime& now = w.localTime;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/commands/CommandIds.h"
+#include "gasmon/GasPercDlg.h"
+#include "gasmon/setup/AutoGasDlgResource.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "horizontal/TvdDlg.h"
 #include "platform/sys/FileOps.h"
@@ -54,6 +56,14 @@ const BoxCase kBoxCases[] = {
      "INCL must be a number from 0 to 120"},
     {"Survey", kCmSurveyInputs, TvdDlg::kAzimuth, "400", TvdDlg::kSave,
      "AZM must be a number from 0 to 360"},
+    {"Test Gas Values", kCmTestGasValues, GasPercDlg::kC1, "abc", GasPercDlg::kSave,
+     "C1 must be a number from 0 to 1000"},
+    {"Test Gas Values", kCmTestGasValues, GasPercDlg::kTo, "9000ft", GasPercDlg::kSave,
+     "To must be a whole number from 0 to 100000"},
+    {"Gas Monitor Setup", kCmGasMonitorSetup, AutoGasId::SurfaceLagTime, "x", AutoGasId::Save,
+     "Surface Lag Time must be a whole number from 0 to 600"},
+    {"Gas Monitor Setup", kCmGasMonitorSetup, AutoGasId::HwSpan, "-5", AutoGasId::Save,
+     "HW Span must be a number from 0 to 100000"},
 };
 
 class NumberBoxes : public WellOpeningFixture {

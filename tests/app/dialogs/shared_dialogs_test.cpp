@@ -23,25 +23,28 @@ struct RangeCase {
     const char* start;
     const char* end;
     bool accepted;
-    const char* box; // the range message shown, or "" when none
+    const char* box; // the message shown when refused; the depths handed back when accepted
 };
 
 // Limits 1000..3000 unless the case says otherwise: each edge on either side, the message naming
-// the bound that was broken.
+// the bound that was broken; text that is no depth is refused naming the depths allowed, and an
+// accepted depth comes back as a whole number.
 const RangeCase kRangeCases[] = {
-    {0, 0, "", "", true, ""},
-    {0, 0, "abc", "-5", true, ""},
+    {0, 0, "", "", false, "From must be a number from 0 to 100000"},
+    {0, 0, "abc", "-5", false, "From must be a number from 0 to 100000"},
+    {0, 0, "0", "-5", true, "0 -5"},
     {1000, 3000, "999", "2000", false, "Start Value out of Range\nMust be 1000 ft or deeper"},
-    {1000, 3000, "1000", "2000", true, ""},
+    {1000, 3000, "1000", "2000", true, "1000 2000"},
     {1000, 3000, "3000", "2000", false, "Start Value out of Range\nMust be shallower than 3000 ft"},
-    {1000, 3000, "1000", "3000", true, ""},
+    {1000, 3000, "1000", "3000", true, "1000 3000"},
     {1000, 3000, "1000", "3001", false, "End Value out of Range\nMust be 3000 ft or less"},
     {1000, 3000, "1000", "1000", false, "End Value out of Range\nMust be deeper than 1000 ft"},
-    {1000, 3000, "1000", "1001", true, ""},
-    {1000, 3000, "  +1500ft", "2500.9", true, ""},
-    {0, 3000, "", "0", false, "End Value out of Range\nMust be deeper than 0 ft"},
-    {0, 3000, "", "deep", false, "End Value out of Range\nMust be deeper than 0 ft"},
-    {1000, 0, "1000", "", true, ""},
+    {1000, 3000, "1000", "1001", true, "1000 1001"},
+    {1000, 3000, "  +1500ft", "2500.9", true, "1500 2500"},
+    {1000, 3000, "15oo", "2500", false, "From must be a number from 1000 to 3000"},
+    {0, 3000, "0", "0", false, "End Value out of Range\nMust be deeper than 0 ft"},
+    {0, 3000, "0", "deep", false, "To must be a number from 0 to 3000"},
+    {1000, 0, "1000", "", false, "To must be a number from 1000 to 100000"},
 };
 
 class SharedDialogsTest : public ::testing::Test {
@@ -71,8 +74,7 @@ TEST_P(RangeDlgTable, AcceptsOrRefusesByTheLimits)
     EXPECT_EQ(dialog.Execute(), c.accepted ? ui::IDOK : ui::IDCANCEL);
     if (c.accepted) {
         ASSERT_TRUE(boxes.Boxes().empty());
-        EXPECT_EQ(start, c.start);
-        EXPECT_EQ(end, c.end);
+        EXPECT_EQ(start + " " + end, c.box);
     } else {
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, c.box);
@@ -105,7 +107,7 @@ TEST_F(SharedDialogsTest, RangeCancelLeavesBuffersAndFlagsAndShowsNothing)
 
 TEST_F(SharedDialogsTest, RangeLas3SwitchesShowTheTabBoxAndReportTheirStates)
 {
-    std::string start, end;
+    std::string start = "100", end = "200";
     int32_t las3 = 1, tab = 0, ppm = -1;
     window.gasSystem = 10; // gas read from the WITS feed is in parts per million
     RangeDlg dialog(window, start, end, "From", "", "To", "LAS", 0, 0, &las3, &tab, &ppm);

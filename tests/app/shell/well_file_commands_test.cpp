@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "app/commands/CommandIds.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 
@@ -200,6 +201,21 @@ TEST_F(WellFileCommands, OpenClosesTheDataAsTextWindowAndOpensTheChosenWell)
 
     EXPECT_FALSE(window->dataTextWindow);
     EXPECT_EQ(boxes_.Beeps(), 0);
+    EXPECT_EQ(window->dvwPath, second);
+}
+
+// A well of the recent list takes the viewer's place just the same.
+TEST_F(WellFileCommands, ARecentWellClosesTheDataAsTextWindowOfTheWellLeft)
+{
+    auto window = WindowWith(MakeWell("first", 1000, 1100));
+    const std::string second = MakeWell("second", 2000, 2200);
+    window->recentFiles = {second, "", "", "", ""};
+    window->CmDataAsText();
+    ASSERT_TRUE(window->dataTextWindow);
+
+    window->EvCommand(kFirstRecentId);
+
+    EXPECT_FALSE(window->dataTextWindow);
     EXPECT_EQ(window->dvwPath, second);
 }
 

@@ -3,6 +3,7 @@
 // records, the drags that a press starts, the popups and the scrolling and zoom jumps.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -565,6 +566,21 @@ TEST_F(PopupTest, NoPopupOverAMemoAndNoneLeftWhenThePointerLeaves)
     EXPECT_FALSE(w.popupOpen);
     const QLabel* shown = view_->findChild<QLabel*>();
     EXPECT_TRUE(shown == nullptr || !shown->isVisible());
+}
+
+TEST_F(PopupTest, EscapeTakesThePopupOffTheLog)
+{
+    auto& w = Window(2000);
+    Click(w.rateTrackX + 2 * w.charWidth, YForDepth(2040));
+    const QLabel* shown = view_->findChild<QLabel*>();
+    ASSERT_TRUE(w.popupOpen);
+    ASSERT_TRUE(shown != nullptr && !shown->isHidden());
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(view_.get(), &escape);
+
+    EXPECT_FALSE(w.popupOpen);
+    EXPECT_TRUE(shown->isHidden()) << "no pop-up left standing once it is forgotten";
 }
 
 TEST_F(PopupTest, CustomTrackRatioWithoutC3ShowsADash)

@@ -3,6 +3,11 @@
 // and what the instrument type and the ratio buttons do to a running monitor.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+#include <QWidget>
+
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -53,6 +58,58 @@ TEST_F(GasSetupDialog, EveryCaptionIsReadableWhole)
         EXPECT_EQ(ClippedTexts(*d.Window()), std::vector<std::string>{});
         for (const std::string& title : GroupTitles(*d.Window()))
             EXPECT_EQ(title.find("Frame"), std::string::npos) << title;
+        d.Press(Close);
+    });
+}
+
+// Every control the user can see stands inside the dialog, and no frame stands empty without a
+// caption, whatever the instrument; "Advanced" brings the correction column in whole.
+TEST_F(GasSetupDialog, EveryShownControlStandsInsideTheDialogAndNoFrameIsEmpty)
+{
+    const auto lookAt = [](ui::Dialog& d, const std::string& where) {
+        const QWidget& dialog = *d.Window();
+        const QList<QWidget*> children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* control : children) {
+            if (control->isHidden())
+                continue;
+            const std::string name = control->objectName().toStdString();
+            EXPECT_TRUE(dialog.rect().contains(control->geometry())) << where << " control " << name;
+            const auto* frame = qobject_cast<const QGroupBox*>(control);
+            if (!frame || !frame->title().isEmpty())
+                continue;
+            const bool holdsOne = std::any_of(children.begin(), children.end(), [&](QWidget* w) {
+                return w != control && !w->isHidden() && frame->geometry().contains(w->geometry());
+            });
+            EXPECT_TRUE(holdsOne) << where << ": an empty frame without a caption, " << name;
+        }
+    };
+    for (const int32_t type : {0, 3, 7, 10, 12, 14}) {
+        for (const uint16_t profile : {0, 37}) {
+            window.gasSystem = type;
+            window.siteProfile = profile;
+            RunSetup([&](ui::Dialog& d) {
+                d.Window()->show();
+                lookAt(d, "type " + std::to_string(type) + " profile " + std::to_string(profile));
+                d.Press(Close);
+            });
+        }
+    }
+
+    GASMONCFG record{};
+    FillSetupDefaults(record, 3);
+    record.baselineTga = 1;
+    temp.WriteBytes("well/gasmon.cfg",
+                    std::string(reinterpret_cast<const char*>(&record), sizeof record));
+    window.gasSystem = 3;
+    window.siteProfile = 0;
+    RunSetup([&](ui::Dialog& d) {
+        d.Window()->show();
+        ASSERT_TRUE(d.IsVisible(Advanced));
+        EXPECT_FALSE(d.IsVisible(CorrectionEdits[0])) << "the column waits for Advanced";
+        d.Press(Advanced);
+        for (const int edit : CorrectionEdits)
+            EXPECT_TRUE(d.IsVisible(edit)) << edit;
+        lookAt(d, "after Advanced");
         d.Press(Close);
     });
 }
@@ -110,7 +167,6 @@ TEST_F(GasSetupDialog, SaveKeepsTheTypedValuesWithinTheirLimits)
     const SavedValueCase cases[] = {
         {GasComPort, "0", [](const GASMONCFG& r) { return r.gasComPort; }, 0},
         {SurfaceLagTime, "5", [](const GASMONCFG& r) { return r.surfaceLagTime; }, 0},
-        {SurfaceLagTime, "700", [](const GASMONCFG& r) { return r.surfaceLagTime; }, 600},
         {SurfaceLagTime, "45", [](const GASMONCFG& r) { return r.surfaceLagTime; }, 45},
         {Ch4Attenuator, "2.5", [](const GASMONCFG& r) { return r.ch4Attenuator; }, 2.5},
         {HwAttenuator, "0", [](const GASMONCFG& r) { return r.hwAttenuator; }, 1.0},
@@ -125,19 +181,63 @@ TEST_F(GasSetupDialog, SaveKeepsTheTypedValuesWithinTheirLimits)
     }
 }
 
-TEST_F(GasSetupDialog, ACycleTimeBelowThirtyIsRaisedWhenLeft)
+// Left or saved, a box that holds no number of its range is refused with the typed text kept.
+TEST_F(GasSetupDialog, NumberBoxesRefuseWhatIsNoNumberInTheirRangeWhenLeftAndOnSave)
 {
+    // The cycle time is typed for this instrument while its monitor runs.
+    window.gasSystem = 8;
+    Run(8);
+    struct Case {
+        int edit;
+        const char* typed;
+        bool checkedWhenLeft;
+        const char* message;
+    };
+    const Case cases[] = {
+        {CycleTime, "20", true, "Cycle Time must be a whole number from 30 to 600"},
+        {CycleTime, "abc", true, "Cycle Time must be a whole number from 30 to 600"},
+        {SurfaceLagTime, "x", true, "Surface Lag Time must be a whole number from 0 to 600"},
+        {SurfaceLagTime, "700", true, "Surface Lag Time must be a whole number from 0 to 600"},
+        {ElutionC1, "4o", true, "Elution time C1 must be a whole number from 0 to 3600"},
+        {DriftEdits[2], "1,5", false, "Drift C3 must be a number from -100000 to 100000"},
+        {HwAttenuator, "", false, "HW Attenuator must be a number from 0 to 100000"},
+        {HwDelay, "5s", false, "HW Delay must be a whole number from 0 to 3600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.Clear();
+        RunSetup([&](ui::Dialog& d) {
+            d.SetText(CycleTime, "60");
+            d.SetText(c.edit, c.typed);
+            if (c.checkedWhenLeft) {
+                d.Leave(c.edit);
+                EXPECT_EQ(d.GetText(c.edit), c.typed);
+                EXPECT_EQ(d.FocusedId(), c.edit);
+            }
+            d.Press(AutoGasId::Save);
+            EXPECT_EQ(d.GetText(c.edit), c.typed);
+            d.Press(Close);
+        });
+        const std::size_t told = c.checkedWhenLeft ? 2u : 1u;
+        EXPECT_EQ(Messages(), std::vector<std::string>(told, c.message));
+        EXPECT_EQ(boxes.Boxes().back().caption, "Invalid Entry");
+        EXPECT_FALSE(FileWritten());
+    }
+}
+
+// The cycle time that "Drevano Control" brings into view is the one Save stores.
+TEST_F(GasSetupDialog, ACycleTimeShownByTheControlBoxIsSaved)
+{
+    window.gasSystem = 12;
     RunSetup([](ui::Dialog& d) {
-        d.SetText(CycleTime, "20");
-        d.Leave(CycleTime);
-        EXPECT_EQ(d.GetText(CycleTime), "30");
-        d.SetText(CycleTime, "900");
-        d.Leave(CycleTime);
-        EXPECT_EQ(d.GetText(CycleTime), "600");
-        d.Press(Close);
+        ASSERT_FALSE(d.IsVisible(CycleTime));
+        d.Press(DvControl);
+        ASSERT_TRUE(d.IsVisible(CycleTime));
+        d.SetText(CycleTime, "45");
+        SaveAndClose(d);
     });
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Cycle Time must be greater than  30",
-                                                    "Cycle Time must be less than than 600"}));
+    EXPECT_EQ(Saved().cycleTime, 45);
+    EXPECT_EQ(Saved().dvControl, 1);
 }
 
 TEST_F(GasSetupDialog, LeavingTheC1ElutionTimeProposesTheZeroTime)

@@ -106,20 +106,20 @@ TEST(GasSetupSaves, NumbersOutsideTheirBoxesAreRefusedAndTheRecordStays)
         const char* message;
     };
     const Case cases[] = {
-        {ElutionC1, "abc", "Elution time C1 must be a number from 0 to 3600"},
+        {ElutionC1, "abc", "Elution time C1 must be a whole number from 0 to 3600"},
         {HwSpan, "abc", "HW Span must be a number from 0 to 100000"},
-        {ChromSpan, "-4", "Chrom Span must be a number from 0 to 100000"},
-        {MaxReadings, "-5", "Max Readings must be a number from 1 to 6"},
+        {ElutionEdits[1], "1.5", "Elution time C2 must be a whole number from 0 to 3600"},
+        {MaxReadings, "-5", "Max Readings must be a whole number from 1 to 6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         GASMONCFG record;
-        FillSetupDefaults(record, 11);
-        CustWitsControls controls = GasSetupStates(Facts(11, 0, false, false), record);
+        FillSetupDefaults(record, 0);
+        CustWitsControls controls = GasSetupStates(Facts(0, 0, false, false), record);
         const GASMONCFG before = record;
         controls.SetText(c.id, c.typed);
 
-        const GasSetupSave save = StoreGasSetupControls(controls, Facts(11, 0, false, false), record);
+        const GasSetupSave save = StoreGasSetupControls(controls, Facts(0, 0, false, false), record);
 
         EXPECT_FALSE(save.stored);
         EXPECT_EQ(save.message, c.message);

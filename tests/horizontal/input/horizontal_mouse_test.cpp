@@ -196,15 +196,18 @@ TEST_F(HorizontalMouse, StampsPlacedWithCtrlOutliveTheSetupClosedWithClose)
     EXPECT_EQ(Value(ReadStateFile("lat").stampCount), 2) << "they reach the file at the close";
 }
 
-TEST_F(HorizontalMouse, WithDrawHeaderOffTheBlankStripPicksNoPattern)
+// VIEW HEADER draws the legend whatever "Draw Header" says; hidden again, its place picks nothing.
+TEST_F(HorizontalMouse, TheLegendOfAHiddenHeaderPicksNoPattern)
 {
     HorzDlg* view = OpenWithHeader();
     ASSERT_NE(view, nullptr);
-    const gfx::Rect oldBox = view->legendRects[4];
-    ASSERT_FALSE(oldBox.IsEmpty());
-
     view->settings.drawHeader = 0;
     ASSERT_EQ(view->Recompute(false), 1);
+    const gfx::Rect oldBox = view->legendRects[4];
+    ASSERT_FALSE(oldBox.IsEmpty()) << "the header shown draws its legend";
+
+    view->Press(HorzDlg::kViewHeader);
+    ASSERT_FALSE(view->headerShown);
     view->EvLButtonDown(0, Inside(oldBox));
 
     EXPECT_EQ(view->chosenPattern, 0);

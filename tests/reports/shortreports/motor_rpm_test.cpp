@@ -120,7 +120,7 @@ TEST_F(MotorRpmTest, ANewReportsDepthLeftWhileDrillingFillsItsMotorSpeed)
     });
     window.CmShortReport();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, "Depth Out of range");
+    EXPECT_EQ(boxes.Boxes()[0].text, "Report Depth must be a whole number from 1049 to 5000");
 }
 
 } // namespace

@@ -207,7 +207,7 @@ TEST_F(ShortReportDialogTest, SaveTakesTheDepthUpToAnEvenFootAndRefusesItPastThe
         bool saved;
     };
     for (const Case c : {Case{"5000", true}, Case{"5001", false}, Case{"51", true},
-                         Case{"50", false}}) {
+                         Case{"50", false}, Case{"5ooo", false}}) {
         (void)sys::DeleteFile(temp.File("well/test.qpt"));
         boxes.Clear();
         Run([&](D& d) {
@@ -219,7 +219,9 @@ TEST_F(ShortReportDialogTest, SaveTakesTheDepthUpToAnEvenFootAndRefusesItPastThe
             EXPECT_EQ(Value(FileShortReports().at(0).depth), std::stoi(c.typed)) << c.typed;
             EXPECT_TRUE(boxes.Boxes().empty()) << c.typed;
         } else {
-            EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("Depth out of range|Report ERROR"))
+            EXPECT_THAT(BoxTexts(),
+                        ::testing::ElementsAre(
+                            "Report Depth must be a whole number from 51 to 5000|Invalid Entry"))
                 << c.typed;
         }
     }

@@ -75,8 +75,8 @@ TEST_F(DowntimeReport, RefusesDepthsOutsideTheWellAndAsksAgainWithTheTypedText)
     EXPECT_EQ(again, "1009");
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     for (const auto& box : boxes.Boxes()) {
-        EXPECT_EQ(box.text, "Depth Out Of Range");
-        EXPECT_EQ(box.caption, "ERROR");
+        EXPECT_EQ(box.text, "Depth must be a whole number from 1010 to 1101");
+        EXPECT_EQ(box.caption, "Invalid Entry");
     }
     EXPECT_TRUE(temp.Exists("well/test-DT@1010.txt"));
 

@@ -12,6 +12,7 @@
 #include "curves/custom/setup/CustCfgDlg.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"
 
@@ -25,21 +26,19 @@ struct GasScaleInterval {
     int32_t to = 0;
 };
 
-// The depth records field holds 16 bits: a larger scale is kept at its largest rather than
-// turning into a negative one, which would mean the default.
-int16_t StoredGasScale(int32_t typed)
-{
-    return static_cast<int16_t>(std::clamp<int32_t>(typed, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
-}
+// The depth records field holds 16 bits; 0, or an empty box, stands for the default scale.
+constexpr NumberBox kMaxGasScaleBox{CustCfgDlg::kMaxGasScale, "Max Gas Scale", 0,
+                                    std::numeric_limits<int16_t>::max(), false, true};
 
 } // namespace
 
 void CustCfgDlg::SetMaxGasScale()
 {
+    if (!NumberBoxHolds(*this, kMaxGasScaleBox))
+        return;
     EnableSave();
     LogWindow& w = owner_;
-    const int16_t scale = StoredGasScale(TypedTruncatedNumber(GetText(kMaxGasScale)));
+    const auto scale = static_cast<int16_t>(TypedTruncatedNumber(GetText(kMaxGasScale)));
 
     std::string fromText = FormatText("%d", w.windowTopDepth);
     std::string toText = FormatText("%d", w.currentDepth);

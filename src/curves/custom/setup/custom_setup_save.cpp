@@ -39,6 +39,16 @@ constexpr NumberBox kCustomTrackNumberBoxes[] = {
     {CustCfgDlg::kWidth, "Width of Blocks (In Pixels)", 0, 100, true},
 };
 
+// A box left with text that is no number of its range is refused before the track takes it.
+bool LeftBoxHolds(ui::Dialog& dialog, int id)
+{
+    for (const NumberBox& box : kCustomTrackNumberBoxes) {
+        if (box.id == id)
+            return NumberBoxHolds(dialog, box);
+    }
+    return true;
+}
+
 } // namespace
 
 bool CustCfgDlg::BoxesHoldNumbers()
@@ -171,6 +181,8 @@ void CustCfgDlg::ToggleLog()
 void CustCfgDlg::ScaleEditLeft(int edit, bool maximum)
 {
     EnableSave();
+    if (!LeftBoxHolds(*this, edit))
+        return;
     CUSTOMTRACKENTRY& t = Track();
     float* const scale = maximum ? t.Max : t.Min;
     const float typed = TypedFloat(GetText(edit));
@@ -201,6 +213,8 @@ void CustCfgDlg::GridEditLeft(int32_t typed, int32_t stored)
 void CustCfgDlg::BlocksChanged()
 {
     EnableSave();
+    if (!LeftBoxHolds(*this, kBlocks))
+        return;
     const int32_t typed = TypedInteger(GetText(kBlocks));
     GridEditLeft(typed == 0 ? 20 : typed, Track().blks);
 }
@@ -208,7 +222,7 @@ void CustCfgDlg::BlocksChanged()
 void CustCfgDlg::WidthChanged()
 {
     EnableSave();
-    if (Track().trackType == 0)
+    if (Track().trackType == 0 || !LeftBoxHolds(*this, kWidth))
         return;
     const int32_t typed = TypedInteger(GetText(kWidth));
     GridEditLeft(typed == 0 ? 5 : typed, Track().wd);

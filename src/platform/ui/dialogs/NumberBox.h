@@ -33,8 +33,10 @@ std::optional<double> TypedNumberOnly(std::string_view text);
 std::optional<double> NumberInBox(std::string_view text, const NumberBox& box);
 // Whether `text` passes the box's rule: a number in range, or blank where blank is allowed.
 bool NumberTextFits(std::string_view text, const NumberBox& box);
-// What a refused box is told: "<name> must be a number from <lowest> to <highest>".
+// What a refused box is told: "<name> must be a number from <lowest> to <highest>", and the
+// caption it is told under.
 std::string NumberBoxRefusal(const NumberBox& box);
+inline constexpr std::string_view kNumberBoxCaption = "Invalid Entry";
 
 // True when the box holds a number in its range; otherwise says so, puts the focus in the box
 // and answers false.

@@ -67,7 +67,7 @@ bool NumberTextHolds(std::string_view text, const NumberBox& box)
 {
     if (NumberTextFits(text, box))
         return true;
-    ui::MessageBox(NumberBoxRefusal(box), "Invalid Entry");
+    ui::MessageBox(NumberBoxRefusal(box), kNumberBoxCaption);
     return false;
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class LogWindow;
+struct NumberBox;
+
+// A number asked by a one-line prompt over the window, starting from `text`, until it is one in
+// the range of `box` (whose name the refusal gives); none on Cancel. `maxChars` > 0 limits what
+// may be typed.
+std::optional<double> InputNumber(LogWindow& w, std::string_view caption, std::string_view prompt,
+                                  std::string text, const NumberBox& box, int maxChars);
