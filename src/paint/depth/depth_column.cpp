@@ -6,7 +6,7 @@
 #include "paint/page/CoarseRows.h"
 #include "paint/depth/DepthColumnGeometry.h"
 #include "paint/grid/HorizontalLine.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "paint/depth/SurveyText.h"
 #include "wellfile/records/FormatText.h"
 #include "app/shell/Trunc.h"
