@@ -132,9 +132,6 @@ int LogWindow::ShiftWholeWell(int32_t correction)
     }
     if (!records || records->empty())
         return 0;
-    // The e-log curves hold depths of their own: they are read again once the well has moved.
-    const bool curvesLoaded = w.curves != nullptr;
-    w.curves.reset();
     recordFileBusy = true;
     RECORD& first = records->front();
     char keptDescription[sizeof first.description];
@@ -168,6 +165,10 @@ int LogWindow::ShiftWholeWell(int32_t correction)
     }
     w.currentDepth = records->back().depth;
     w.startDepth = records->front().depth;
+    // The e-log curves hold depths of their own: they are read again once the well has moved,
+    // and kept as they are while it has not.
+    const bool curvesLoaded = w.curves != nullptr;
+    w.curves.reset();
     w.renderPending = true;
     ShiftExtDepths(correction);
     if (FileExists(fitPath))
