@@ -17,7 +17,7 @@
 #include "platform/sys/Folders.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
-#include "reports/SHOWREPORT.h"
+#include "wellfile/companions/SHOWREPORT.h"
 #include "wellfile/companions/BITRECORD.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

@@ -7,13 +7,13 @@
 #include <memory>
 #include <unistd.h>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "support/store/StoreUnderTest.h"
 
 namespace fuzz {
 namespace {
@@ -93,18 +93,16 @@ void Prepare()
     (void)prepared;
 }
 
-LogWindow& Window()
+WellStore& Store()
 {
-    static LogWindow* window = [] {
+    static WellStore* store = [] {
         Prepare();
-        // Never destroyed: the application it needs ends with the process.
-        auto* w = new LogWindow;
-        w->dataFolder = Folder();
-        w->screenWidth = 1280;
-        w->screenHeight = 1024;
-        return w;
+        // Never destroyed, as the window of the other targets.
+        auto* s = new StoreUnderTest;
+        s->dataFolder = Folder();
+        return s;
     }();
-    return *window;
+    return *store;
 }
 
 } // namespace fuzz

@@ -10,7 +10,7 @@
 
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
-#include "reports/REPORT.h"
+#include "wellfile/companions/REPORT.h"
 #include "wellfile/records/RecordFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)

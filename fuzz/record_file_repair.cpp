@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/extRecord.h"
 
@@ -26,7 +26,7 @@ const std::vector<extRecord>& EarlierExtFile()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    LogWindow& w = fuzz::Window();
+    WellStore& w = fuzz::Store();
     const std::string base = fuzz::Folder() + "FUZZ";
     fuzz::RemoveFiles(base + ".*");
     if (!ReplaceRecordFile<extRecord>(base + ".dvx", EarlierExtFile()))

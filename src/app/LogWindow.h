@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/depths/DepthShift.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/shell/StartupOpenings.h"
@@ -62,7 +63,9 @@ class TimerHost;
 
 // The main window: it holds everything about the open well. Each subsystem keeps its state and
 // member functions in its own facet; the window is the one object that joins them.
-class LogWindow final : public WellStore,
+class LogWindow final : public RunningFacts,
+                        public WellStoreListener,
+                        public WellStore,
                         public LogPainter,
                         public LithoPainter,
                         public CurveHost,
@@ -134,8 +137,6 @@ public:
     void CmExit();
     // The drilling-mode steps of the close: pump threads, version stamp, relay, bypass, mode off.
     void CloseDrillingAtExit();
-    // Writes this program's version text into record 0 when another program closed the file last.
-    void StampVersionIntoFirstRecord();
     // Identity and folders.
     std::string installationFolder;       // every folder ends in a separator
     std::string documentsFolder;          // the user's documents folder's "Drevano/"
@@ -233,8 +234,6 @@ public:
     HelpDlg* helpWindow = nullptr;        // deletes itself when closed and empties this slot
     // Hides and deletes the open help window, if any, and empties its slot.
     void CloseHelpWindow();
-    // The well settings record as the opening took it into the window, every rule applied.
-    WELLSETTINGS wellSettings;
 
     // ---- Well opening.
     // Makes the well of `path` the open well; the sample well of the data folder when the file
@@ -508,25 +507,102 @@ public:
     void CmCheckFileDepths();
     void CmInsertDeleteRecords();
 
+    // ---- Moving the well's depths: adjustment, correction, inserted and deleted records. Each
+    // rewrites the record file through the store and moves drilling, the memos, the short
+    // reports, the tops and the shows with it.
+    // Shifts the whole log by correction feet (0: asks); 1 once the well was shifted or repaired.
+    int AdjustFileDepth(int32_t correction);
+    // After a shift that is not a multiple of 10 ft, hands each description back to the record
+    // at the 10-ft depth it was written at. records run from the file start.
+    static void ShiftDescriptions(std::span<RECORD> records, int32_t correction);
+    // Moves the current depth to newDepth (0: asks): deeper appends blank records, shallower
+    // cuts the file. 0 when the depth is refused, a correction already runs or the user
+    // cancelled; 1 otherwise, also when an editor or a drag holds the well and it only beeps.
+    // confirmed: the caller has had the move confirmed (ConfirmDepthCorrection) already.
+    int CorrectFileDepth(int32_t newDepth, bool unattended, bool confirmed = false);
+    // Asks the user to confirm moving the current depth to newDepth, and for a cut the loss of
+    // the data below it; a refusal is journalled. True when confirmed.
+    bool ConfirmDepthCorrection(int32_t newDepth);
+    bool depthCorrectionRunning = false;  // a correction runs; a second one is refused
+    // Inserts count blank records at depth (the step after the entered depth), or deletes count
+    // records from there, moving everything below; 1 when the well changed.
+    int InsertDepthRecords(int32_t depth, int32_t count);
+    int DeleteDepthRecords(int32_t depth, int32_t count);
+    // Looks for a depth break in the record file and repairs the file at the first one (shown);
+    // status takes the progress texts. 1 when the file had no break, else 0.
+    int CheckFileDepths(const std::function<void(const std::string&)>& status);
+    // The companions that store depths, from fromDepth down, move by feet; shift tells what
+    // moved the well's depths.
+    int ShiftMemos(int32_t feet, int32_t fromDepth);
+    int ShiftTopDepths(int32_t feet, int32_t fromDepth);
+    int ShiftShowIntervals(int32_t feet, int32_t belowDepth);
+    void ShiftDepthCompanions(int32_t feet, int32_t fromDepth, DepthShift shift);
+    std::optional<int32_t> AskFileDepthCorrection(int32_t limit);
+    int ShiftWholeWell(int32_t correction);
+    std::optional<int32_t> AskCorrectedDepth();
+    // The journal line of a correction: depth, time, date and the rig state.
+    void JournalCorrection(const char* format, int32_t depth);
+    void SendLiveRecordFile();
+    int CutFileDepth(int32_t newDepth, int32_t correction, bool unattended);
+    int AppendFileDepth(int32_t newDepth, int32_t correction, bool unattended);
+    // Writes the record file as head, added and tail (the depths from depth on moved by feet),
+    // then moves the per-foot files and the companions with them.
+    int ReplaceShiftedRecords(std::span<const RECORD> head, std::span<const RECORD> added,
+                              std::span<const RECORD> tail, int32_t depth, int32_t feet);
 
-    // ---- Shell state that the well file store reads: the window's folders, depths and view.
-    // Identity and folders.
-    std::string dataFolder;               // the program's working folder, ending in a separator
-    std::string captionText;              // the well's name from its header, when it has one
+    // ---- The start-up's well.
+    // 1 when a well to open was chosen from "startup.ini" (left in dvwPath), 0 when the file
+    // names none; without the file the sample well opens.
+    int LoadStartupIni();
+    // Opens the data folder's sample well "DV_DEMO.dvw" under site profile 10; 0 when missing.
+    int OpenSampleWell();
+    // The placement "startup.ini" keeps of this window.
+    StartupPlacement StartupIniPlacement() const;
+
+    // ---- What the store asks of the running program (RunningFacts).
+    bool RunsDrillingMode() const override { return drillingMode; }
+    uint16_t InstalledSiteProfile() const override { return siteProfile; }
+    bool IsOfficeInstallation() const override { return officeInstallation; }
+    bool DeveloperLimits() const override { return developerSwitch; }
+    bool SharesLiveWell() const override { return liveWellSharing; }
+    bool CopiesLiveUpdates() const override { return liveUpdateOn; }
+    int32_t LiveUpdateStepFt() const override { return liveUpdateIntervalFt; }
+    bool ViewsSharedLiveWell() const override { return sharedLiveWellView; }
+    bool RecordsExtendedChannels() const override { return recordsExtendedData; }
+    bool UsesExtendedMorningReports() const override { return extendedMorningReports; }
+    bool BeforeFirstPaint() const override { return firstPaintPending; }
+    bool HasLoadedCurves() const override { return curves != nullptr; }
+    int ScaleModeInUse() const override { return scaleMode; }
+    int GasSystemInUse() const override { return gasSystem; }
+    DrillingFigures CurrentDrillingFigures() const override;
+    std::string OwnUserProfilePath() const override;
+    std::string GasMonitorSettingsFile() const override;
+
+    // ---- What the window does after a store operation (WellStoreListener).
+    void WellFileToCopy(std::string_view extension, std::string_view folder) override;
+    void WellNamed() override;
+    void DerivedWellNamed() override;
+    void CaptionChanged(Caption caption) override;
+    void DepthRangeRead() override;
+    void DepthFileRepaired(bool descriptionSpacers) override;
+    void RecordsRewritten() override;
+    void HeaderRead(const WELLHEADER& header) override;
+    void OperatorPresetsMatched(const std::array<bool, 3>& presets) override;
+    void OperatorLinesCopied() override;
+    void LagTableSaved(const LAGTABLE& table) override;
+    void WellRewriteStarting(std::string_view reason) override;
+    void WellRewriteEnded() override;
+    void WellCopied(const std::string& pictureFolder, const std::string& targetName,
+                    int32_t depthLimit) override;
+
+    // ---- Shell state: the window's caption, view and installation.
     std::string windowTitle;              // the main window's caption
-    std::string versionText = "Drevano Ver 25.1.20b";
-    // Depths and view.
-    int32_t startDepth = 0;               // file start depth, feet
-    int32_t currentDepth = 0;             // end depth of the record file (TD), feet
-    int32_t depthStep = 2;                // feet between records
     int32_t windowTopDepth = 0;           // the depth drawn at the top of the log
     int32_t windowTopOffset = 60;         // the top never lies below current depth minus this
     int scaleMode = 0;                    // 1..4; 0 before a well sets it
-    // The offset well drawn beside the log.
-    int32_t offsetWellStartDepth = 0;
-    int32_t offsetWellEndDepth = 0;
     // All of the offset well's depth records while its curve may be dragged (count + 10 slots,
-    // zeroed past the records read), and the offset well's depth shown at the window top.
+    // zeroed past the records read), and the offset well's depth shown at the window top; its
+    // span and path are the store's.
     std::vector<RECORD> offsetWellAllRecords;
     int32_t offsetWellRecordCount = 0;
     int32_t offsetWellFirstShown = 0;
@@ -542,8 +618,6 @@ public:
     bool firstPaintPending = true;        // until the first paint of the log has finished
     bool busyEditing = false;             // an editor holds the well; commands beep
     bool fullRedrawPending = false;       // the next paint redraws the whole log
-    // Time.
-    sys::SystemTime localTime{};          // refreshed at set-up, at openings, by FormatTimeOfDay
     // Acquisition objects.
     std::unique_ptr<Driller> driller;     // while drilling mode runs
 
@@ -562,14 +636,10 @@ public:
     // ---- Shell state read by the well settings and data-folder files
     bool sharedLiveWellView = false;      // an office views the well from a shared folder
     bool sharedFolderMode = false;        // a rig keeps the well in a synchronised shared folder
-    std::array<int32_t, 9> filesInDataFolder{}; // the shared well state's flags, per file kind
     int32_t sharedWellTimeZone = -1;      // hours from the header's state; -1 when unknown
     // The e-log curve store while curves are loaded (shared_ptr: Curves is incomplete here).
     std::shared_ptr<class Curves> curves;
     std::string curvePath;
-    int32_t curveOption = 0;              // the loaded curve file's depth shift
-    std::string offsetWellPath;           // the offset well's main record file
-    int32_t offsetWellShift = 0;
     // The main window's placement as the main frame last reported it.
     int32_t windowLeft = 10;
     int32_t windowTop = 10;

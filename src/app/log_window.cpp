@@ -18,7 +18,8 @@
 #include "wits/custom/CUSTWITS.h"
 
 LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
-    : timers(std::make_unique<ui::TimerHost>([this](int id) { EvTimer(id); })),
+    : WellStore(*this, *this),
+      timers(std::make_unique<ui::TimerHost>([this](int id) { EvTimer(id); })),
       messages(std::make_unique<ui::MessageQueue>(
           [this](const ui::PostedMessage& message) {
               if (!IsStaleDriverNotice(message))
@@ -43,7 +44,6 @@ LogWindow::~LogWindow()
     LogWindow& Facet::win() { return static_cast<LogWindow&>(*this); }                           \
     const LogWindow& Facet::win() const { return static_cast<const LogWindow&>(*this); }
 
-DEFINE_FACET_WIN(WellStore)
 DEFINE_FACET_WIN(DataEntry)
 DEFINE_FACET_WIN(WitsLinks)
 DEFINE_FACET_WIN(GasMonitorHost)

@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 

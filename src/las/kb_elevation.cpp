@@ -1,6 +1,6 @@
 // The kelly-bushing elevation of any well, the open one or an offset well.
 #include "app/LogWindow.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/SingleRecordFile.h"

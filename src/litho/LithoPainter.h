@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"
 #include "wellfile/records/RECORD.h"
@@ -29,7 +29,10 @@ public:
     // ---- Lithology text.
     // The kind a rock code names (only its first three characters count, after an optional '~').
     // fractured is set to 1 when the code begins with '~', else to 0.
-    static LithologyKind LithologyKindFromCode(std::string_view code, int32_t& fractured);
+    static LithologyKind LithologyKindFromCode(std::string_view code, int32_t& fractured)
+    {
+        return LithologyKindOfCode(code, fractured);
+    }
 
     // ---- The lithology column, one row at a time.
     // Draws the record's lithology as one row of the column: at scale modes 1 and 2 one record,

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 
 // The left-to-right order in which the kinds of one row stand in the lithology column, whatever
 // the order they were entered in; every kind has one place.

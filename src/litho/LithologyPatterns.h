@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 
 struct COLORITEM;
 

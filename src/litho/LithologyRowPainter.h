@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "litho/LithologyDrawingOrder.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 #include "wellfile/records/RECORD.h"
 
 namespace gfx {

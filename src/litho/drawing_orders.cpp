@@ -1,6 +1,6 @@
 // The four drawing orders of the lithology column and which one a well uses.
 #include "litho/LithologyDrawingOrder.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
 #include "litho/HeadingImageBlock.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

@@ -9,7 +9,7 @@
 #include "app/LogWindow.h"
 #include "litho/ImageLegends.h"
 #include "litho/LithologyColours.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"

@@ -2,7 +2,7 @@
 #include <numeric>
 
 #include "litho/LithoPainter.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 
 namespace {
 

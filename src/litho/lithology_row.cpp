@@ -6,7 +6,7 @@
 #include "curves/elog/CURVERECORD.h"
 #include "litho/LithologyRowPainter.h"
 #include "wellfile/records/FixedText.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "paint/page/CoarseRows.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 
 namespace {
 

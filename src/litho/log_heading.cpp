@@ -6,7 +6,7 @@
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
 #include "litho/HeadingImageBlock.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"

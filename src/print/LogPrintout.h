@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/print/Printout.h"
-#include "reports/DSTREPORT.h"
+#include "wellfile/companions/DSTREPORT.h"
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;

@@ -8,7 +8,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
-#include "reports/DSTREPORT.h"
+#include "wellfile/companions/DSTREPORT.h"
 #include "reports/files/DstFile.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/records/FixedText.h"

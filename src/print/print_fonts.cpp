@@ -7,7 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
 #include "app/shell/Trunc.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // before cut at its foot.
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "print/PrintedPage.h"
 
 namespace printed_page {

@@ -7,7 +7,7 @@
 #include "app/shell/OneOf.h"
 #include "app/shell/Trunc.h"
 #include "paint/layout/COLORITEM.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "paint/tracks/SndShale.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"

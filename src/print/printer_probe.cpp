@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "platform/print/Printer.h"
 #include "print/PrinterTraits.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "reports/QREPORT.h"
-#include "reports/REPORT.h"
-#include "reports/REPORTEX.h"
-#include "reports/SHOWREPORT.h"
-#include "wellfile/depths/DepthShift.h"
+#include "wellfile/companions/REPORT.h"
+#include "wellfile/companions/REPORTEX.h"
+#include "wellfile/companions/SHOWREPORT.h"
+#include "app/depths/DepthShift.h"
 
 class LogWindow;
 class ReportDlgEx;
@@ -40,15 +40,6 @@ public:
     void SaveReportsAsText();
     void EndOfWellReport();
     void DowntimeReport();
-
-    // ---- Conversions of older report files, run by the loaders of the well file store. Each
-    // keeps the original as path + ".old" and replaces the file whole.
-    // The converted reports with one spare zeroed record; none (shown) when the file could not
-    // be written.
-    std::optional<std::vector<REPORTEX>> ConvertOldMorningReports(const std::string& path,
-                                                                  std::span<const REPORT> old);
-    // 1 once the file holds the converted shows; 0 (shown) when it could not be written.
-    int ConvertOldShowFile(const std::string& path, std::span<const OLDSHOWREPORT> old);
 
     // ---- The morning report file (".rpt" of the well folder), as the report dialogs keep it.
     // Every whole report plus one spare zeroed record; byteSize is then the bytes of the file

@@ -1,7 +1,7 @@
 // The display schemes a well starts with, and what makes a stored scheme usable.
 #include "settings/SCHEME.h"
 #include "wellfile/records/FixedText.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Header command: the well header dialog of the installation's language over the header
 // read afresh, and what the window takes from a header the dialog wrote.
 #include "app/LogWindow.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "paint/page/GuardScope.h"
 #include "platform/ui/MessageHost.h"
 #include "settings/HeaderDlg.h"

@@ -3,7 +3,7 @@
 #include "app/view/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "gasmon/AutoGas.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace {
 

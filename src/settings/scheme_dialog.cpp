@@ -5,7 +5,7 @@
 #include "app/dialogs/DialogParent.h"
 #include "app/shell/OneOf.h"
 #include "curves/elog/Curves.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"

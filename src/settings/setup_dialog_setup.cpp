@@ -3,7 +3,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
 #include "drilling/Driller.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "settings/SetupDlg.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/sys/FileOps.h"
-#include "reports/REPORT.h"
+#include "wellfile/companions/REPORT.h"
 #include "transfer/live/LiveWellSettings.h"
 #include "wellfile/datafolder/USERPROFILE.h"
 #include "wits/WITSSAMPLE.h"

@@ -10,7 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sys/Clock.h"
 #include "platform/sys/Result.h"
+#include "wellfile/RunningFacts.h"
+#include "wellfile/WellStoreListener.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/datafolder/EMAILCOPYCFG.h"
 #include "wellfile/records/FileSearch.h"
@@ -18,32 +21,56 @@
 #include "wellfile/records/RECORD.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
 #include "wellfile/datafolder/SHAREDWELLSTATE.h"
+#include "wellfile/datafolder/StartupPlacement.h"
 #include "wellfile/datafolder/USERPROFILE.h"
 #include "wellfile/settings/WELLHEADER.h"
 #include "wellfile/settings/WELLSETTINGS.h"
-#include "reports/DSTREPORT.h"
-#include "reports/REPORT.h"
-#include "reports/REPORTEX.h"
-#include "reports/SHOWREPORT.h"
+#include "wellfile/companions/DSTREPORT.h"
+#include "wellfile/companions/REPORT.h"
+#include "wellfile/companions/REPORTEX.h"
+#include "wellfile/companions/SHOWREPORT.h"
 #include "wellfile/companions/BITRECORD.h"
 #include "wellfile/repair/DepthFileFacts.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/companions/LAGTABLE.h"
 #include "wellfile/companions/TOPSEX.h"
-#include "wellfile/depths/DepthShift.h"
 #include "wellfile/records/extRecord.h"
 
-class LogWindow;
-
-// The well file store's part of the main window: the record windows, settings and header records
-// of the open well and the operations that read, write, check and extend its files.
-//
-// Depths, folders, the scale mode and the drilling flag are the shell's (LogWindow); the store
-// reads them through win(). Record arrays passed in are owned by the caller.
+// The well file store: the open well's paths, span, settings and header records and the
+// operations that read, write, check and extend its files. It is a library below the window:
+// what it needs to know of the running program it asks through RunningFacts, and what the window
+// must do after one of its operations it tells through WellStoreListener. Record arrays passed
+// in are owned by the caller.
 class WellStore {
 public:
-    LogWindow& win();
-    const LogWindow& win() const;
+    WellStore(const RunningFacts& facts, WellStoreListener& listener)
+        : running_(facts), listener_(listener)
+    {
+    }
+    WellStore(const WellStore&) = delete;
+    WellStore& operator=(const WellStore&) = delete;
+
+    // ---- The folders the store works in and the text it stamps into new record files.
+    std::string dataFolder;               // the program's working folder, ending in a separator
+    std::string versionText = "Drevano Ver 25.1.20b";
+    // The time of day as FormatTimeOfDay last read it.
+    sys::SystemTime localTime{};
+
+    // ---- The open well's span: its first and last record depths and the feet between records.
+    int32_t startDepth = 0;               // file start depth, feet
+    int32_t currentDepth = 0;             // end depth of the record file (TD), feet
+    int32_t depthStep = 2;                // feet between records
+    // The offset well drawn beside the log: its span, its main record file and its depth shift.
+    int32_t offsetWellStartDepth = 0;
+    int32_t offsetWellEndDepth = 0;
+    std::string offsetWellPath;
+    int32_t offsetWellShift = 0;
+    // The loaded curve file's depth shift, as the well settings keep it for that file.
+    int32_t curveOption = 0;
+    // The well settings record as the opening took it, every rule applied.
+    WELLSETTINGS wellSettings;
+    // The shared well state's flags, per file kind: the file is kept in the data folder.
+    std::array<int32_t, 9> filesInDataFolder{};
 
     // ---- Identity of the open well: folder, base name and the paths derived from them.
     std::string wellFolder;               // ends in a separator
@@ -99,6 +126,8 @@ public:
     int PrependExtRecords(int32_t newStartDepth);
     int PrependFitRecords(int32_t newStartDepth);
 
+    // Writes this program's version text into record 0 when another program closed the file last.
+    void StampVersionIntoFirstRecord();
     // Loads, repairs and rewrites the open well's main record file.
     int LoadAndRepairDepthFile();
     // Refreshes the header summary of the open well; called whenever the well name changes.
@@ -182,7 +211,8 @@ public:
     // Sets the operator flags and the painters' operator presets from operatorText and a
     // header's geologist text; answers the keywords it matched against.
     OperatorKeywords SetOperatorFlags(std::string_view geologistText);
-    // Header summary (the caption text is the window's captionText).
+    // Header summary.
+    std::string captionText;              // the well's name from its header, when it has one
     std::string operatorText;             // the header's company, "No Header File" without one
     int32_t headerDepth = 0;              // feet
     float kbElevation = 0;
@@ -221,11 +251,10 @@ public:
     // lives in a folder other than its data folder.
     bool KeepsOwnCopies() const;
     // "startup.ini": the last well and the window placement.
-    int SaveStartupIni(std::string_view path);
-    // 1 when a well to open was chosen (left in dvwPath), 0 when the file names none.
-    int LoadStartupIni();
+    int SaveStartupIni(std::string_view path, const StartupPlacement& placement);
+    // True when the data folder holds a start-up file.
+    bool HasStartupIni() const;
     // The well the start-up file names, as a path of this machine, whether or not it is there;
-    // nothing when the file names none.
     std::optional<std::string> StartupIniWell();
     int SaveEmailCopySettings(const EMAILCOPYCFG& record);
     int LoadEmailCopySettings(EMAILCOPYCFG& record);
@@ -245,8 +274,6 @@ public:
     // The last copy of the well made in drilling mode; the restore and the automatic backup
     // read it.
     std::string lastWellCopyPath;
-    // Opens the data folder's sample well "DV_DEMO.dvw" under site profile 10; 0 when missing.
-    int OpenSampleWell();
     // Writes the demo well (records, per-foot file, header, settings, tops, shows) at path and
     // makes it the current well; 0 when its records could not be written.
     int MakeSampleWell(const std::string& path, int32_t endDepth);
@@ -349,6 +376,15 @@ public:
     // The top depth of a show's interval ("5000 to 5010"), its bottom in bottom; 0 when a part
     // is missing.
     int32_t ParseShowInterval(const SHOWREPORT& show, int32_t& bottom);
+    // ---- Conversions of older report files, run by the loaders. Each keeps the original as
+    // path + ".old" and replaces the file whole.
+    // The converted reports with one spare zeroed record; none (shown) when the file could not
+    // be written.
+    std::optional<std::vector<REPORTEX>> ConvertOldMorningReports(const std::string& path,
+                                                                  std::span<const REPORT> old);
+    // 1 once the file holds the converted shows; 0 (shown) when it could not be written.
+    int ConvertOldShowFile(const std::string& path, std::span<const OLDSHOWREPORT> old);
+
     int SaveLagTable(const LAGTABLE& table);
     int LoadLagTable(LAGTABLE& table);
 
@@ -364,34 +400,6 @@ public:
     // The downtime report written at a depth: "<well>-DT@<depth>.txt" in the well folder.
     std::string DowntimeReportPath(int32_t depth) const;
 
-    // ---- Moving the well's depths: adjustment, correction, inserted and deleted records.
-    // Shifts the whole log by correction feet (0: asks); 1 once the well was shifted or repaired.
-    int AdjustFileDepth(int32_t correction);
-    // After a shift that is not a multiple of 10 ft, hands each description back to the record
-    // at the 10-ft depth it was written at. records run from the file start.
-    static void ShiftDescriptions(std::span<RECORD> records, int32_t correction);
-    // Moves the current depth to newDepth (0: asks): deeper appends blank records, shallower
-    // cuts the file. 0 when the depth is refused, a correction already runs or the user
-    // cancelled; 1 otherwise, also when an editor or a drag holds the well and it only beeps.
-    // confirmed: the caller has had the move confirmed (ConfirmDepthCorrection) already.
-    int CorrectFileDepth(int32_t newDepth, bool unattended, bool confirmed = false);
-    // Asks the user to confirm moving the current depth to newDepth, and for a cut the loss of
-    // the data below it; a refusal is journalled. True when confirmed.
-    bool ConfirmDepthCorrection(int32_t newDepth);
-    bool depthCorrectionRunning = false;  // a correction runs; a second one is refused
-    // Inserts count blank records at depth (the step after the entered depth), or deletes count
-    // records from there, moving everything below; 1 when the well changed.
-    int InsertDepthRecords(int32_t depth, int32_t count);
-    int DeleteDepthRecords(int32_t depth, int32_t count);
-    // Looks for a depth break in the record file and repairs the file at the first one (shown);
-    // status takes the progress texts. 1 when the file had no break, else 0.
-    int CheckFileDepths(const std::function<void(const std::string&)>& status);
-    // The companions that store depths, from fromDepth down, move by feet; shift tells what
-    // moved the well's depths.
-    int ShiftMemos(int32_t feet, int32_t fromDepth);
-    int ShiftTopDepths(int32_t feet, int32_t fromDepth);
-    int ShiftShowIntervals(int32_t feet, int32_t belowDepth);
-    void ShiftDepthCompanions(int32_t feet, int32_t fromDepth, DepthShift shift);
     // A second copy of the well's file goes to the settings' backup drive unless that is "C:\".
     void CopyToBackupDrive(std::string_view extension);
 
@@ -401,19 +409,16 @@ private:
     bool WriteDepthWindow(std::span<const RECORD> records, const std::string& path,
                           int32_t firstIndex, int32_t count, int32_t& written);
     std::string ShowsPath() const;
-    std::optional<int32_t> AskFileDepthCorrection(int32_t limit);
-    int ShiftWholeWell(int32_t correction);
-    std::optional<int32_t> AskCorrectedDepth();
-    // The journal line of a correction: depth, time, date and the rig state.
-    void JournalCorrection(const char* format, int32_t depth);
-    void SendLiveRecordFile();
-    int CutFileDepth(int32_t newDepth, int32_t correction, bool unattended);
-    int AppendFileDepth(int32_t newDepth, int32_t correction, bool unattended);
-    // Writes the record file as head, added and tail (the depths from depth on moved by feet),
-    // then moves the per-foot files and the companions with them.
-    int ReplaceShiftedRecords(std::span<const RECORD> head, std::span<const RECORD> added,
-                              std::span<const RECORD> tail, int32_t depth, int32_t feet);
     std::string LagTablePath() const;
+    // The caption names the well its header names; a header without a well name leaves the
+    // caption as it is.
+    void ShowWellNameCaption(std::string_view wellName);
+    // After any header write: the printed header and caption are refreshed, and while drilling
+    // the live wells get the new file.
+    void HeaderWritten();
     std::string CompanionPath(std::string_view wellName, std::string_view extension) const;
     void CopyTopsAway();
+
+    const RunningFacts& running_;
+    WellStoreListener& listener_;
 };

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "litho/LithologyPercents.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyPercents.h"
+#include "wellfile/records/LithologyText.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"
 

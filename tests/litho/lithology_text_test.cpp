@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "litho/LithoPainter.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 
 namespace {
 

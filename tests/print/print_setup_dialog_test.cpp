@@ -7,7 +7,7 @@
 #include "horizontal/HorzDlg.h"
 #include "platform/print/PrintDialog.h"
 #include "print/printSetupDlg.h"
-#include "reports/DSTREPORT.h"
+#include "wellfile/companions/DSTREPORT.h"
 #include "support/hosts/print/ScriptedPrintDialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 

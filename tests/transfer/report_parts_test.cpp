@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TransferFixture.h"
-#include "reports/REPORT.h"
+#include "wellfile/companions/REPORT.h"
 
 namespace {
 

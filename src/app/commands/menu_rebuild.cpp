@@ -13,7 +13,7 @@
 #include "platform/ui/menus/MenuBar.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace {
 

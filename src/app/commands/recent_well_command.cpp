@@ -25,7 +25,7 @@ void LogWindow::CmOpenRecent(int commandId)
     ReleaseOpenWellObjects();
     OpenWell(path);
     if (!BaseNameOfPath(path).starts_with('~'))
-        SaveStartupIni(path);
+        SaveStartupIni(path, StartupIniPlacement());
     RebuildMenu(-1);
 }
 

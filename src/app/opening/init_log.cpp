@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"

@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace {
 

@@ -125,7 +125,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     screenCustomData.reset();
     OpenWell(params.path);
     maxGasDepth = startDepth + kShallowFeet;
-    SaveStartupIni(params.path);
+    SaveStartupIni(params.path, StartupIniPlacement());
     CreateExtFile(startDepth, currentDepth);
 
     if (siteProfile == kNoArchiveProfile) {

@@ -243,7 +243,7 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
         SetFixedText(header.fileName, wellBaseName + ".dvw");
         (void)SaveWellHeader(header);
     }
-    SaveStartupIni(dvwPath);
+    SaveStartupIni(dvwPath, StartupIniPlacement());
 
     depthFacts.lastLithologyDepth = 0;
     depthFacts.lastDescribedDepth = 0;

@@ -127,7 +127,7 @@ void LogWindow::CmFileOpen()
     if (drillingMode)
         AppendJournal("Opened From File Open", 0);
     OpenWell(dvwPath);
-    SaveStartupIni(dvwPath);
+    SaveStartupIni(dvwPath, StartupIniPlacement());
     // The opening stands in the sample well for a refused file; the user goes back to the well
     // left instead, when there was one.
     if (previous.empty() || (wellFileOpen && validationRefusal == WellRefusal::None)) {
@@ -140,5 +140,5 @@ void LogWindow::CmFileOpen()
     LoadHeaderSummary();
     if (drillingMode)
         ScanGasAndDescribedDepths();
-    SaveStartupIni(dvwPath);
+    SaveStartupIni(dvwPath, StartupIniPlacement());
 }

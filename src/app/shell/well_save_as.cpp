@@ -125,7 +125,7 @@ void LogWindow::SwitchToWellCopy(const std::string& path)
     AddRecentFile(dvwPath);
     SaveRecentList();
     OpenWell(path);
-    SaveStartupIni(path);
+    SaveStartupIni(path, StartupIniPlacement());
 
     JournalWellFileCommand(*this, "File SAVE AS", path);
 

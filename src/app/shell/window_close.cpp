@@ -4,8 +4,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QWidget>
-#include <algorithm>
-#include <cstring>
 
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/WindowSurface.h"
@@ -23,7 +21,6 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TimerHost.h"
 #include "wellfile/records/FormatText.h"
-#include "wellfile/records/RecordFile.h"
 #include "wits/Wits.h"
 #include "wits/link/WorkerThreads.h"
 #include "app/shell/TimerIds.h"
@@ -31,19 +28,6 @@
 namespace {
 
 constexpr uint16_t kProfileConfirmingExit = 23;
-constexpr std::size_t kVersionFieldLength = sizeof(RECORD::description2);
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -107,7 +91,7 @@ bool LogWindow::CanClose()
         CloseDrillingAtExit();
 
     closing = true;
-    SaveStartupIni(dvwPath);
+    SaveStartupIni(dvwPath, StartupIniPlacement());
 
     dataTextWindow.reset();
     elogTextWindow.reset();
@@ -137,21 +121,4 @@ void LogWindow::CloseDrillingAtExit()
         SetBypassRelay(witsLink->relayPort, 1);
     CloseLagBypass();
     CmDrilling();
-}
-
-void LogWindow::StampVersionIntoFirstRecord()
-{
-    const RecordFile file = RecordFile::Open(dvwPath, RecordFile::Mode::Update);
-    if (!file)
-        return;
-    std::array<RECORD, 1> first{};
-    if (file.Read(std::span<RECORD>(first), 0) != 1)
-        return;
-    char* field = first[0].description2;
-    if (EqualNoCase(std::string_view(field, strnlen(field, kVersionFieldLength)), versionText))
-        return;
-    std::fill(field, field + kVersionFieldLength, '\0');
-    versionText.copy(field, kVersionFieldLength);
-    if (file.Write(std::span<const RECORD>(first), 0) != 1)
-        ReportWriteFailure(dvwPath, file.WriteFailure());
 }

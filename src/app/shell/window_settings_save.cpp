@@ -41,3 +41,18 @@ void LogWindow::SaveWindowSettings()
     }
     SaveWellSettings(settings);
 }
+
+StartupPlacement LogWindow::StartupIniPlacement() const
+{
+    // A minimised window comes back at a usable size, a maximised one without its frame.
+    if (windowMinimized)
+        return {10, 10, screenWidth - 200, screenHeight - 100, logWidth};
+    StartupPlacement placement{windowLeft, windowTop, windowWidth, windowHeight, logWidth};
+    if (windowMaximized) {
+        placement.left += 2 * frameBorderWidth;
+        placement.top += 2 * frameBorderHeight;
+        placement.width -= 4 * frameBorderWidth;
+        placement.height -= 4 * frameBorderHeight;
+    }
+    return placement;
+}

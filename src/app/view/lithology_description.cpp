@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/LogBands.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 namespace {
 

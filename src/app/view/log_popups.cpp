@@ -13,7 +13,7 @@
 #include "curves/elog/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"

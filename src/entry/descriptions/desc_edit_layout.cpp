@@ -7,7 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/Trunc.h"
 #include "entry/EditorText.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/DescriptionSpacer.h"
 #include "wellfile/records/FixedText.h"

@@ -13,7 +13,7 @@
 #include "entry/InPlaceEditorButtons.h"
 #include "entry/descriptions/DescriptionBox.h"
 #include "entry/descriptions/EditorClosing.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"

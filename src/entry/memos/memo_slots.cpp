@@ -2,7 +2,7 @@
 // blocks and top labels are placed by, so that they keep their place in every layout, on screen
 // and on paper.
 #include "app/LogWindow.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "app/shell/Trunc.h"
 
 namespace {

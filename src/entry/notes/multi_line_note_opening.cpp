@@ -11,7 +11,7 @@
 #include "entry/InPlaceEditorButtons.h"
 #include "entry/MultiNote.h"
 #include "entry/session/EditedFields.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"

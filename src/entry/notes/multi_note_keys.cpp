@@ -10,7 +10,7 @@
 #include "app/shell/Trunc.h"
 #include "entry/EditorText.h"
 #include "entry/InPlaceEditorKeys.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/records/FixedText.h"

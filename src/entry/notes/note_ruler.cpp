@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "app/LogWindow.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "wellfile/records/FormatText.h"
 #include "app/shell/Trunc.h"
 

@@ -3,8 +3,8 @@
 
 #include "app/LogWindow.h"
 #include "paint/page/CoarseRows.h"
-#include "paint/layout/ProfileSet.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileSet.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "app/shell/Trunc.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "paint/depth/DepthColumnGeometry.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/layout/ClearPlacement.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "paint/depth/SurveyText.h"
 #include "wellfile/records/FormatText.h"
 #include "app/shell/Trunc.h"

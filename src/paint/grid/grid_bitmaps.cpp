@@ -2,7 +2,7 @@
 #include "app/LogWindow.h"
 #include "paint/layout/ColourDefaults.h"
 #include "paint/grid/GridDrawing.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // lines that close the tracks where the tiling stopped.
 #include "app/LogWindow.h"
 #include "paint/grid/HorizontalLine.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 namespace {
 

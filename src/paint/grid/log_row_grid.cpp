@@ -1,8 +1,8 @@
 // The grid of the whole log row: the verticals of every track at the layout's x positions.
 #include "paint/grid/GridDrawing.h"
 #include "paint/LogPainter.h"
-#include "paint/layout/ProfileSet.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileSet.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace {
 

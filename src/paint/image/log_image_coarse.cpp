@@ -6,7 +6,7 @@
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 namespace {
 

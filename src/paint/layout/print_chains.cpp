@@ -1,5 +1,5 @@
 #include "paint/layout/PrintChains.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 #include <cstdint>
 

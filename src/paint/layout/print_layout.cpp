@@ -2,7 +2,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "paint/LogPainter.h"
 #include "paint/layout/PrintChains.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 #include <array>
 #include <cstdint>

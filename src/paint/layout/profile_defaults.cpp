@@ -1,7 +1,7 @@
 #include "app/LogWindow.h"
 #include "paint/LogPainter.h"
-#include "paint/layout/ProfileSet.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileSet.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "wellfile/settings/WELLHEADER.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "app/LogWindow.h"
 #include "paint/LogPainter.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 #include <array>
 #include <string_view>

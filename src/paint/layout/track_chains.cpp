@@ -1,6 +1,6 @@
 #include "paint/layout/LayoutClass.h"
 #include "paint/LogPainter.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "app/LogWindow.h"
 #include "paint/layout/LayoutClass.h"
 #include "paint/LogPainter.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 #include <array>
 

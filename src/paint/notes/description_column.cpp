@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "paint/notes/DescriptionLines.h"
 #include "app/shell/Trunc.h"
 

@@ -10,7 +10,7 @@
 #include "drilling/Driller.h"
 #include "paint/depth/DepthColumnGeometry.h"
 #include "paint/grid/HorizontalLine.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "paint/notes/NoteBoxSlots.h"
 #include "paint/notes/TopLabelText.h"
 #include "paint/notes/TopPlacement.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "app/shell/Trunc.h"
 
 namespace {

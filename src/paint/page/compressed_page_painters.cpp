@@ -7,7 +7,7 @@
 #include "curves/elog/Curves.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
 {

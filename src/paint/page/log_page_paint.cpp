@@ -9,7 +9,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 {

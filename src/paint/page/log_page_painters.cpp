@@ -8,7 +8,7 @@
 #include "curves/elog/Curves.h"
 #include "las/TextDlg.h"
 #include "paint/tracks/SndShale.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "paint/LogPainter.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/ui/MessageHost.h"
 
 namespace {

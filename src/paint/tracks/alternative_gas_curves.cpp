@@ -11,7 +11,7 @@
 #include "paint/page/CoarseRows.h"
 #include "paint/tracks/AlternativeGasScales.h"
 #include "paint/tracks/RateTrackSpan.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "paint/tracks/GasCurveIndex.h"
 
 namespace {

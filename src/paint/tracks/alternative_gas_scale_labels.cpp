@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace {
 

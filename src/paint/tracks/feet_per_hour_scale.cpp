@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "paint/tracks/RateTrackSpan.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "paint/layout/ItemPenStyle.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "paint/tracks/GasCurveIndex.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
 #include "paint/layout/PrintChains.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 
 namespace {
 

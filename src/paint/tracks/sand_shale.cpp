@@ -7,7 +7,7 @@
 #include <cctype>
 
 #include "app/LogWindow.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 #include "paint/page/CoarseRows.h"
 #include "wellfile/records/FixedText.h"
 

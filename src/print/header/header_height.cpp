@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/shell/Trunc.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "print/header/PrintedHeader.h"
 
 namespace {

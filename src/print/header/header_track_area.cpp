@@ -8,7 +8,7 @@
 #include "app/shell/Trunc.h"
 #include "curves/elog/CURVERECORD.h"
 #include "paint/layout/ItemPenStyle.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "paint/tracks/GammaFullScales.h"
 #include "platform/gfx/Canvas.h"
 #include "print/header/HeaderTrackArea.h"

@@ -14,7 +14,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/Trunc.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/image/Picture.h"
 #include "platform/sys/FileSearch.h"

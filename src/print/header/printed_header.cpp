@@ -10,7 +10,7 @@
 #include "app/shell/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "paint/depth/VerticalText.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"

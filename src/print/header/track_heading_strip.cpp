@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/Trunc.h"
-#include "paint/layout/ProfileSet.h"
+#include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/Clock.h"
 #include "print/header/PrintedHeader.h"

@@ -5,7 +5,7 @@
 
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "reports/DSTREPORT.h"
+#include "wellfile/companions/DSTREPORT.h"
 
 class LogWindow;
 namespace gfx {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/DSTREPORT.h"
+#include "wellfile/companions/DSTREPORT.h"
 
 // The well's DST file (".dst"): 1688-byte tests in creation order, or an older file of
 // 1446-byte tests converted in place on first reading.

@@ -7,7 +7,7 @@
 
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
-#include "reports/files/OriginalCopy.h"
+#include "wellfile/companions/OriginalCopy.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/records/FixedText.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/ui/dialogs/DialogResource.h"
-#include "reports/REPORT.h"
+#include "wellfile/companions/REPORT.h"
 
 // The older morning report dialog's controls bound to a field of REPORT: which field each shows
 // and how many characters its edit takes. A text edit takes its field's width less the

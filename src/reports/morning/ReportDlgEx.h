@@ -9,7 +9,7 @@
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/NumberBox.h"
-#include "reports/REPORTEX.h"
+#include "wellfile/companions/REPORTEX.h"
 #include "reports/morning/DailyReportPage.h"
 #include "wellfile/companions/BITRECORD.h"
 #include "wellfile/records/RECORD.h"

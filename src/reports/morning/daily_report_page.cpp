@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/gfx/Canvas.h"
-#include "reports/REPORTEX.h"
+#include "wellfile/companions/REPORTEX.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

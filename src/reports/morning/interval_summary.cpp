@@ -12,7 +12,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "reports/REPORTEX.h"
+#include "wellfile/companions/REPORTEX.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"

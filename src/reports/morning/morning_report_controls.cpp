@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/REPORTEX.h"
+#include "wellfile/companions/REPORTEX.h"
 #include "reports/morning/ReportDlgEx.h"
 
 namespace morning_report_controls {

@@ -12,7 +12,7 @@
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/gfx/Canvas.h"
-#include "reports/REPORT.h"
+#include "wellfile/companions/REPORT.h"
 #include "reports/morning/DailyReportPage.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

@@ -7,7 +7,7 @@
 
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "reports/REPORT.h"
+#include "wellfile/companions/REPORT.h"
 #include "reports/morning/OlderIntervalSummary.h"
 #include "wellfile/companions/BITRECORD.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "reports/SHOWREPORT.h"
+#include "wellfile/companions/SHOWREPORT.h"
 
 class LogWindow;
 namespace gfx {

@@ -12,7 +12,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
 #include "drilling/WindowBusy.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/Clock.h"

@@ -5,7 +5,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/RemoveLineBreaks.h"
 #include "app/shell/ShellOpenFile.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "reports/DSTREPORT.h"
-#include "reports/REPORT.h"
-#include "reports/REPORTEX.h"
-#include "reports/SHOWREPORT.h"
+#include "wellfile/companions/DSTREPORT.h"
+#include "wellfile/companions/REPORT.h"
+#include "wellfile/companions/REPORTEX.h"
+#include "wellfile/companions/SHOWREPORT.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/settings/WELLHEADER.h"

@@ -1,6 +1,6 @@
 // Bit runs and the last record of the report files, as the editors and the short report read
 // them.
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/companions/CompanionFiles.h"
 

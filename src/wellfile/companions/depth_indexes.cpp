@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
-#include "reports/DSTREPORT.h"
+#include "wellfile/companions/DSTREPORT.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -56,7 +56,7 @@ void WellStore::LoadShowDepths()
 void WellStore::LoadReportDepths()
 {
     int64_t size = 0;
-    if (win().extendedMorningReports) {
+    if (running_.UsesExtendedMorningReports()) {
         const std::vector<REPORTEX> reports = LoadReportsEx(size);
         FillIndex(reportDepths, reports, static_cast<std::size_t>(size / int64_t(sizeof(REPORTEX))),
                   [](const REPORTEX& report) { return StoredWholeOr(report.depth, 0); });

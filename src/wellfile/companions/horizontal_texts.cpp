@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <new>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/companions/CompanionFiles.h"

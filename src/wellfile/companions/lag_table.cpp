@@ -1,13 +1,12 @@
 // The lag calculator's table of the well (data folder + base name + ".lag").
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/SingleRecordFile.h"
 
 std::string WellStore::LagTablePath() const
 {
-    return sys::JoinPath(win().dataFolder, wellBaseName + ".lag");
+    return sys::JoinPath(dataFolder, wellBaseName + ".lag");
 }
 
 int WellStore::SaveLagTable(const LAGTABLE& table)
@@ -19,9 +18,8 @@ int WellStore::SaveLagTable(const LAGTABLE& table)
         return 0;
     }
     // The lag follows the saved data at once, not from the next start of drilling mode.
-    if (win().driller)
-        win().driller->lagData = table;
-    if (win().drillingMode)
+    listener_.LagTableSaved(table);
+    if (running_.RunsDrillingMode())
         CopyToBackupDrive(".lag");
     return 1;
 }

@@ -2,7 +2,7 @@
 // records, or older 1264-byte ones converted once on the way.
 #include <new>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -31,7 +31,7 @@ std::vector<REPORTEX> WellStore::LoadReportsEx(int64_t& size)
             if (!old)
                 return {};
             std::optional<std::vector<REPORTEX>> converted =
-                win().ConvertOldMorningReports(path, *old);
+                ConvertOldMorningReports(path, *old);
             if (!converted)
                 return {};
             size = static_cast<int64_t>(converted->size()) * kReportExSize;

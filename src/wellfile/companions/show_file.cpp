@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "reports/files/ShowFileForm.h"
+#include "wellfile/companions/ShowFileForm.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/records/FixedText.h"
 
@@ -33,7 +33,7 @@ std::string_view NextToken(std::string_view text, std::size_t& pos, std::string_
 
 // Converts an older file in place; false when the file is not of the older form after all or
 // could not be converted.
-bool ConvertWhenOld(LogWindow& w, const std::string& path, int64_t bytes)
+bool ConvertWhenOld(WellStore& store, const std::string& path, int64_t bytes)
 {
     if (bytes == 0 || bytes % kOldShowSize != 0)
         return false;
@@ -44,7 +44,7 @@ bool ConvertWhenOld(LogWindow& w, const std::string& path, int64_t bytes)
         return false;
     if (bytes % kShowSize == 0 && !LooksLikeOldShows(*old))
         return false;
-    return w.ConvertOldShowFile(path, *old) == 1;
+    return store.ConvertOldShowFile(path, *old) == 1;
 }
 
 } // namespace
@@ -76,7 +76,7 @@ std::vector<SHOWREPORT> WellStore::LoadShows(int64_t& size)
     if (!fileSize)
         return {};
     try {
-        if (ConvertWhenOld(win(), path, static_cast<int64_t>(*fileSize)))
+        if (ConvertWhenOld(*this, path, static_cast<int64_t>(*fileSize)))
             fileSize = sys::FileSize(path);
         size = static_cast<int64_t>(fileSize.value_or(0)) + kShowSize;
         // Whole records for size bytes: the last one is always an empty spare.

@@ -2,7 +2,7 @@
 // one-time conversion of the older ".top" file.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/records/FixedText.h"
@@ -16,9 +16,8 @@ constexpr int32_t kShallowestTop = 50;
 
 std::string WellStore::TopsPath() const
 {
-    const LogWindow& w = win();
-    const bool inDataFolder = w.sharedLiveWellView && w.filesInDataFolder[kTopsKind] != 0;
-    return sys::JoinPath(inDataFolder ? w.dataFolder : wellFolder, wellBaseName + ".topx");
+    const bool inDataFolder = running_.ViewsSharedLiveWell() && filesInDataFolder[kTopsKind] != 0;
+    return sys::JoinPath(inDataFolder ? dataFolder : wellFolder, wellBaseName + ".topx");
 }
 
 int WellStore::LoadTops()
@@ -29,7 +28,7 @@ int WellStore::LoadTops()
     if (!loaded)
         return 0;
     tops = std::move(*loaded);
-    const int32_t start = win().startDepth;
+    const int32_t start = startDepth;
     if (derivedWell) {
         for (TOPSEX& top : tops) {
             if (top.tvd > static_cast<float>(start)) {
@@ -50,12 +49,11 @@ int WellStore::LoadTops()
 
 int WellStore::SaveTops()
 {
-    LogWindow& w = win();
-    if (w.sharedLiveWellView) {
+    if (running_.ViewsSharedLiveWell()) {
         SHAREDWELLSTATE state;
         (void)LoadSharedWellState(state);
         state.topsInDataFolder = 1;
-        w.filesInDataFolder[kTopsKind] = 1;
+        filesInDataFolder[kTopsKind] = 1;
         (void)SaveSharedWellState(state);
     }
     // At least one record is written, so an emptied list still leaves a tops file.
@@ -73,12 +71,11 @@ int WellStore::SaveTops()
 
 void WellStore::CopyTopsAway()
 {
-    LogWindow& w = win();
-    if (!w.drillingMode)
+    if (!running_.RunsDrillingMode())
         return;
     CopyToBackupDrive(".topx");
-    if (w.liveUpdateOn)
-        w.CopyWellFileToFolder(".topx", "");
+    if (running_.CopiesLiveUpdates())
+        listener_.WellFileToCopy(".topx", "");
 }
 
 int WellStore::ShiftTops(int32_t shift, int32_t fromDepth)
@@ -86,7 +83,7 @@ int WellStore::ShiftTops(int32_t shift, int32_t fromDepth)
     const std::string path = TopsPath();
     if (!FileExists(path))
         return 0;
-    const int32_t end = win().currentDepth;
+    const int32_t end = currentDepth;
     auto top = std::find_if(tops.begin(), tops.end(),
                             [&](const TOPSEX& t) { return t.depth >= fromDepth; });
     for (; top != tops.end() && top->depth < end; ++top)

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
@@ -30,7 +30,6 @@ std::string BaseOf(const std::string& path)
 
 int WellStore::CopyWellAs(std::string& source, std::string& target, int32_t depthLimit)
 {
-    LogWindow& w = win();
     const std::string sourceBase = BaseOf(sys::NativePath(source));
     const std::string targetBase = BaseOf(sys::NativePath(target));
     source = sourceBase + ".dvw";
@@ -43,27 +42,27 @@ int WellStore::CopyWellAs(std::string& source, std::string& target, int32_t dept
         ui::MessageBox(FormatText("Copy Failed,\n\rAccess Denied \n\rError %ld \n\r %s to %s",
                                   static_cast<long>(errno), source.c_str(), target.c_str()),
                        "File Copy Error ");
-        (void)sys::ChangeCurrentFolder(w.dataFolder);
+        (void)sys::ChangeCurrentFolder(dataFolder);
         return 0;
     }
-    if (w.drillingMode)
+    if (running_.RunsDrillingMode())
         lastWellCopyPath = target;
     // Missing or refused companions are not errors of the copy.
     for (const char* extension : kCompanionExtensions) {
         if (sys::Exists(sourceBase + extension))
             (void)sys::CopyFile(sourceBase + extension, targetBase + extension, true);
     }
-    if (w.drillingMode) {
+    if (running_.RunsDrillingMode()) {
         // The gas monitor reads its settings from the well's folder, so the copy takes them
         // along when it goes to another folder.
-        const std::string gasSettings = w.GasMonCfgPath();
+        const std::string gasSettings = running_.GasMonitorSettingsFile();
         const std::string copiedSettings = sys::FolderOf(targetBase) + sys::NameOf(gasSettings);
         if (sys::Exists(gasSettings) && sys::FolderOf(targetBase) != sys::FolderOf(gasSettings))
             (void)sys::CopyFile(gasSettings, copiedSettings, true);
-        const std::string analyserLog = sys::JoinPath(w.dataFolder, wellBaseName + "-sri.txt");
+        const std::string analyserLog = sys::JoinPath(dataFolder, wellBaseName + "-sri.txt");
         if (sys::Exists(analyserLog))
             (void)sys::CopyFile(analyserLog, targetBase + "-sri.txt", true);
     }
-    w.CopyPicturesFromFolder(pictureFolder, sys::NameOf(targetBase), depthLimit);
+    listener_.WellCopied(pictureFolder, sys::NameOf(targetBase), depthLimit);
     return 1;
 }

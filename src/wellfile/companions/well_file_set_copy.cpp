@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
@@ -86,7 +86,7 @@ int WellStore::CopyWellFilesOld(std::string_view baseName, std::string_view targ
     const int copied = CopySet(*this, copy, kOldWellExtensions);
     if (move) {
         // The program's own folder is the data folder here.
-        const SetCopy beside{sys::JoinPath(win().dataFolder, name), copy.targetFolder, true};
+        const SetCopy beside{sys::JoinPath(dataFolder, name), copy.targetFolder, true};
         for (const char* extension : kOldProgramFolderExtensions) {
             if (sys::Exists(beside.sourceBase + extension))
                 (void)CopyOne(beside, extension);

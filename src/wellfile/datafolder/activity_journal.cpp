@@ -1,8 +1,7 @@
 // The activity journal: one line per user action or notable event, for support and the office.
 #include <array>
 
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -39,33 +38,31 @@ void WellStore::AppendJournal(std::string& text, int which)
 
 void WellStore::AppendJournal(std::string_view text, int which)
 {
-    const LogWindow& w = win();
     if (derivedWell || !wellFileOpen)
         return;
     if (text.empty()) {
-        if (w.developerSwitch)
+        if (running_.DeveloperLimits())
             ui::MessageBox("No text in save data", "");
         return;
     }
 
     // The line is composed apart from the caller's text, whatever its length.
     std::string line(text.size() > kLongestText ? "Invalid data. text string to long" : text);
-    if (w.drillingMode) {
+    if (running_.RunsDrillingMode()) {
         line = sys::UpperAscii(line);
         const bool opened = line.find("OPENED") != std::string::npos;
-        const Driller* driller = w.driller.get();
-        const int feetPerHour = driller ? static_cast<int>(driller->rateFeetPerHour) : 0;
-        const double hours = driller ? driller->minutesCounter / 60.0 : 0.0;
+        const RunningFacts::DrillingFigures figures = running_.CurrentDrillingFigures();
         line += FormatText(opened ? "\n%d FPH  %d SPM %s %.2f MGD=%d"
                                   : " %d FPH  %d SPM %s %.2f MGD=%d",
-                           feetPerHour, averagePumpRate,
-                           std::string(Entry(kGasSystemNames, w.gasSystem)).c_str(), hours,
+                           figures.feetPerHour, averagePumpRate,
+                           std::string(Entry(kGasSystemNames, running_.GasSystemInUse())).c_str(),
+                           figures.hours,
                            maxGasDepth);
     }
-    line += Entry(kScaleLabels, w.scaleMode);
+    line += Entry(kScaleLabels, running_.ScaleModeInUse());
     line += "\n\r";
 
     const char* journal = which == 1 ? "startup.txt" : "dvdata.txt";
     // A journal that cannot be written is skipped: the program goes on.
-    (void)sys::AppendToFile(sys::JoinPath(w.dataFolder, journal), line);
+    (void)sys::AppendToFile(sys::JoinPath(dataFolder, journal), line);
 }

@@ -1,5 +1,5 @@
 // Drilling mode keeps a second copy of some well files on the backup drive of the settings.
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/NoCase.h"
 #include "wellfile/records/FixedText.h"
 
@@ -11,5 +11,5 @@ void WellStore::CopyToBackupDrive(std::string_view extension)
     // "C:\" is the program's own drive: no second copy there.
     if (drive.empty() || sys::EqualsNoCase(drive, "C:\\"))
         return;
-    win().CopyWellFileToFolder(extension, std::string(drive) + wellBaseName + "\\");
+    listener_.WellFileToCopy(extension, std::string(drive) + wellBaseName + "\\");
 }

@@ -1,5 +1,5 @@
 // The installation folder as the installer recorded it in the registry file.
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/RegistryFile.h"

@@ -1,5 +1,5 @@
 // The recent-wells list "recent.lst" of the data folder: up to five paths, most recent first.
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/NoCase.h"
@@ -7,9 +7,9 @@
 
 namespace {
 
-std::string RecentListPath(const LogWindow& w)
+std::string RecentListPath(const WellStore& store)
 {
-    return sys::JoinPath(w.dataFolder, "recent.lst");
+    return sys::JoinPath(store.dataFolder, "recent.lst");
 }
 
 } // namespace
@@ -21,7 +21,7 @@ int WellStore::SaveRecentList()
         if (!slot.empty())
             text += slot + "\n";
     }
-    const std::string path = RecentListPath(win());
+    const std::string path = RecentListPath(*this);
     // A missing file has no attribute to clear; the replace below reports real failures.
     (void)sys::ClearReadOnly(path);
     return sys::ReplaceFile(path, text) ? 1 : 0;
@@ -29,7 +29,7 @@ int WellStore::SaveRecentList()
 
 int WellStore::LoadRecentList()
 {
-    const std::optional<std::string> text = sys::ReadWholeFile(RecentListPath(win()));
+    const std::optional<std::string> text = sys::ReadWholeFile(RecentListPath(*this));
     if (!text)
         return 0;
     // Entry by entry, whatever their length; lines may end in CR LF (lists from Windows).

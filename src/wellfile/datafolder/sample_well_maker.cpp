@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileWrite.h"
-#include "reports/SHOWREPORT.h"
+#include "wellfile/companions/SHOWREPORT.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -103,7 +103,7 @@ void FillRecord(RECORD& r, Repeatable& random)
     }
 }
 
-bool WriteRecords(LogWindow& w, int32_t endDepth)
+bool WriteRecords(WellStore& w, int32_t endDepth)
 {
     if (!w.CreateDepthFile(w.dvwPath, endDepth))
         return false;
@@ -118,7 +118,7 @@ bool WriteRecords(LogWindow& w, int32_t endDepth)
     return w.WriteDepthRecords(records, w.dvwPath, 0, count) == count;
 }
 
-void WriteCompanions(LogWindow& w)
+void WriteCompanions(WellStore& w)
 {
     WELLHEADER header{};
     SetFixedText(header.company, "Drevano Demo Operating");
@@ -161,14 +161,13 @@ void WriteCompanions(LogWindow& w)
 
 int WellStore::MakeSampleWell(const std::string& path, int32_t endDepth)
 {
-    LogWindow& w = win();
     BeginWellFileName(path);
-    w.startDepth = 2;
-    w.currentDepth = endDepth;
+    startDepth = 2;
+    currentDepth = endDepth;
     wellFileOpen = true;
-    const bool written = WriteRecords(w, endDepth) && CreateExtFile(w.startDepth, endDepth);
+    const bool written = WriteRecords(*this, endDepth) && CreateExtFile(startDepth, endDepth);
     if (written)
-        WriteCompanions(w);
+        WriteCompanions(*this);
     wellFileOpen = false;
     return written ? 1 : 0;
 }

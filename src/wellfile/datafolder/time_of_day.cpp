@@ -1,14 +1,13 @@
 // The time of day in the 12-hour form of journal texts and messages.
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 int WellStore::FormatTimeOfDay(std::string& text, int hour, int minute, int second)
 {
-    LogWindow& w = win();
-    w.localTime = sys::LocalTime();
+    localTime = sys::LocalTime();
     if (hour == -1) {
-        hour = w.localTime.hour;
-        minute = w.localTime.minute;
+        hour = localTime.hour;
+        minute = localTime.minute;
     }
     const char* half = hour >= 12 && hour <= 23 ? "PM" : "AM";
     const int shown = hour > 12 ? hour - 12 : (hour == 0 ? 12 : hour);

@@ -2,7 +2,7 @@
 // files.
 #include <array>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FormatText.h"
@@ -26,5 +26,5 @@ int WellStore::AppendTransferLog(std::string_view name, std::string_view text, i
                  : FormatText(" %s %s  at %2d:%02d , %2d/%d/%2d\n", nameText.c_str(),
                               textText.c_str(), now.hour, now.minute, now.month, now.day,
                               now.year);
-    return sys::AppendToFile(sys::JoinPath(win().dataFolder, "download.txt"), line) ? 1 : 0;
+    return sys::AppendToFile(sys::JoinPath(dataFolder, "download.txt"), line) ? 1 : 0;
 }

@@ -2,7 +2,7 @@
 #include <new>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/settings/DefaultRecords.h"
 #include "wellfile/records/FixedText.h"
@@ -42,7 +42,7 @@ int WellStore::CreateDepthFile(const std::string& path, int32_t endDepth)
         SetDefaultLithology(record);
     }
     if (!records.empty())
-        SetFixedText(records[0].description, IdentificationText(win().versionText));
+        SetFixedText(records[0].description, IdentificationText(versionText));
     const sys::Result written = ReplaceRecordFile(path, std::span<const RECORD>(records));
     if (written)
         return 1;

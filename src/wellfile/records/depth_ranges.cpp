@@ -1,8 +1,7 @@
 // The depth range of a record file: its first and last records.
-#include <algorithm>
 #include <cstdint>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -46,12 +45,9 @@ int WellStore::ReadFileDepthRange(int32_t& start, int32_t& end, bool repairFirst
     end = ends.last.depth;
     lastCarriedDrillValue = ends.last.carriedDrillValue;
 
-    LogWindow& w = win();
-    w.startDepth = start;
-    w.currentDepth = end;
-    if (w.windowTopDepth < start || w.windowTopDepth > end)
-        w.windowTopDepth = static_cast<int32_t>(
-            std::max<int64_t>(INT32_MIN, static_cast<int64_t>(end) - w.windowTopOffset));
+    startDepth = start;
+    currentDepth = end;
+    listener_.DepthRangeRead();
     return 1;
 }
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -35,10 +35,9 @@ int WellStore::ReadDepthRecords(std::span<RECORD> records, const std::string& pa
         return 0;
     const BusyFlag busy(recordFileBusy);
 
-    LogWindow& w = win();
-    const int32_t start = offsetWellSpan ? w.offsetWellStartDepth : w.startDepth;
-    const int32_t end = offsetWellSpan ? w.offsetWellEndDepth : w.currentDepth;
-    int32_t span = (end - start) / w.depthStep + 1;
+    const int32_t start = offsetWellSpan ? offsetWellStartDepth : startDepth;
+    const int32_t end = offsetWellSpan ? offsetWellEndDepth : currentDepth;
+    int32_t span = (end - start) / depthStep + 1;
     if (span == 0) {
         span = 1;
         count = 1;
@@ -52,8 +51,8 @@ int WellStore::ReadDepthRecords(std::span<RECORD> records, const std::string& pa
     std::fill(records.begin() + read, records.begin() + count, RECORD{});
     records[static_cast<std::size_t>(read)].depth = 0;
 
-    if (w.firstPaintPending && w.liveWellSharing && w.officeInstallation)
-        w.windowTitle = "Drevano    " + dvwPath;
+    if (running_.BeforeFirstPaint() && running_.SharesLiveWell() && running_.IsOfficeInstallation())
+        listener_.CaptionChanged(WellStoreListener::Caption::WellPath);
     return read;
 }
 
@@ -69,10 +68,8 @@ bool WellStore::WriteDepthWindow(std::span<const RECORD> records, const std::str
                                  int32_t firstIndex, int32_t count, int32_t& written)
 {
     written = 0;
-    const LogWindow& w = win();
     // Index of the current depth's record: nothing beyond it is ever written.
-    const int32_t d =
-        ((w.currentDepth - w.currentDepth % w.depthStep) - w.startDepth) / w.depthStep;
+    const int32_t d = ((currentDepth - currentDepth % depthStep) - startDepth) / depthStep;
     count = WritableWindowCount(d, firstIndex, count, records.size());
     if (count <= 0)
         return true;
@@ -92,9 +89,10 @@ bool WellStore::WriteDepthWindow(std::span<const RECORD> records, const std::str
         ReportWriteFailure(path, file.WriteFailure());
         return false;
     }
-    if (w.drillingMode && w.liveUpdateOn && w.liveUpdateIntervalFt > 0
-        && w.currentDepth % w.liveUpdateIntervalFt == 0)
-        win().CopyWellFileToFolder(".dvw", "");
+    const int32_t liveStep = running_.LiveUpdateStepFt();
+    if (running_.RunsDrillingMode() && running_.CopiesLiveUpdates() && liveStep > 0
+        && currentDepth % liveStep == 0)
+        listener_.WellFileToCopy(".dvw", "");
     return true;
 }
 
@@ -144,7 +142,7 @@ std::optional<RECORD> WellStore::ReadLastDepthRecord(const std::string& path)
     if (!file)
         return std::nullopt;
     const RECORD last = ReadLastRecord<RECORD>(file);
-    if (last.depth == 0 || last.depth < win().startDepth) {
+    if (last.depth == 0 || last.depth < startDepth) {
         ui::MessageBox(FormatText("%d %3.1f", last.depth, double(last.drillRateTwoFoot)),
                        "0 end depth");
         return std::nullopt;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -16,10 +16,10 @@
 namespace {
 
 // Copies the changed file to the live-update folder when the well is shared live while drilling.
-void CopyLiveExtFile(LogWindow& w)
+void CopyLiveExtFile(const RunningFacts& running, WellStoreListener& listener)
 {
-    if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        w.CopyWellFileToFolder(".dvx", "");
+    if (running.SharesLiveWell() && running.RunsDrillingMode() && running.CopiesLiveUpdates())
+        listener.WellFileToCopy(".dvx", "");
 }
 
 } // namespace
@@ -33,8 +33,7 @@ int WellStore::ReadExtRecords(std::span<extRecord> records, const std::string& p
     if (!file)
         return 0;
     recordFileBusy = true;
-    const LogWindow& w = win();
-    int32_t span = w.currentDepth - w.startDepth + 1;
+    int32_t span = currentDepth - startDepth + 1;
     if (span == 0) {
         span = 1;
         count = 1;
@@ -70,7 +69,7 @@ int WellStore::WriteExtRecords(std::span<const extRecord> records, const std::st
 
 int WellStore::CreateExtFile(int32_t from, int32_t to)
 {
-    const int32_t start = std::min(from, win().startDepth);
+    const int32_t start = std::min(from, startDepth);
     std::vector<extRecord> records;
     try {
         records.resize(static_cast<std::size_t>(std::max<int64_t>(int64_t{to} - start, 0)));
@@ -89,8 +88,7 @@ int WellStore::CreateExtFile(int32_t from, int32_t to)
 
 int WellStore::ExtendExtFile(int32_t newEnd)
 {
-    LogWindow& w = win();
-    if (!w.recordsExtendedData || w.firstPaintPending)
+    if (!running_.RecordsExtendedChannels() || running_.BeforeFirstPaint())
         return 0;
     const RecordFile file = RecordFile::Open(dvxPath, RecordFile::Mode::Update);
     if (!file || file.WholeRecords<extRecord>() == 0) {
@@ -114,12 +112,12 @@ int WellStore::ExtendExtFile(int32_t newEnd)
     const int32_t lastDepth = *last;
     const int32_t d = newEnd - lastDepth;
     if (d < 0) {
-        const sys::Result cut = KeepLeadingRecords<extRecord>(dvxPath, newEnd - w.startDepth + 1);
+        const sys::Result cut = KeepLeadingRecords<extRecord>(dvxPath, newEnd - startDepth + 1);
         if (!cut) {
             ReportWriteFailure(dvxPath, cut);
             return 0;
         }
-        CopyLiveExtFile(w);
+        CopyLiveExtFile(running_, listener_);
         return 1;
     }
     std::vector<extRecord> added(static_cast<std::size_t>(d));
@@ -133,10 +131,10 @@ int WellStore::ExtendExtFile(int32_t newEnd)
         ReportWriteFailure(dvxPath, file.WriteFailure());
         return 0;
     }
-    CopyLiveExtFile(w);
+    CopyLiveExtFile(running_, listener_);
     if (fitFileInUse)
         ResizeFitFile(newEnd);
-    w.fullRedrawPending = true;
+    listener_.RecordsRewritten();
     return 1;
 }
 

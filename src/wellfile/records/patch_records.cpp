@@ -1,7 +1,7 @@
 // Patch append: made-up records after the last record, marked "PATCH" so the logger sees them.
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/settings/DefaultRecords.h"
 #include "wellfile/records/FixedText.h"

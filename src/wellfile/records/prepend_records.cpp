@@ -2,7 +2,7 @@
 // records in front of the per-foot files.
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/settings/DefaultRecords.h"
 #include "wellfile/records/FITRECORD.h"
@@ -17,6 +17,29 @@ void ShowReadFailure(const std::string& path)
 {
     ui::MessageBox(path, "File Error In Read Records");
 }
+
+// Tells the start of a rewrite of the record file and, however it ends, its end.
+class RewriteGuard {
+public:
+    RewriteGuard(WellStoreListener& listener, std::string_view reason) : listener_(listener)
+    {
+        listener_.WellRewriteStarting(reason);
+    }
+    ~RewriteGuard() { End(); }
+    RewriteGuard(const RewriteGuard&) = delete;
+    RewriteGuard& operator=(const RewriteGuard&) = delete;
+
+    void End()
+    {
+        if (open_)
+            listener_.WellRewriteEnded();
+        open_ = false;
+    }
+
+private:
+    WellStoreListener& listener_;
+    bool open_ = true;
+};
 
 // The old first record once it no longer opens the file: the file-level texts,
 // creation date and accessory conversion mark go with the new first record.
@@ -71,16 +94,13 @@ int PrependPerFootRecords(WellStore& store, const std::string& path, int32_t new
 
 int WellStore::PrependRecords(int32_t newStartDepth)
 {
-    LogWindow& w = win();
-    if (newStartDepth > w.startDepth)
+    if (newStartDepth > startDepth)
         return 0;
-    w.busyEditing = false;
-    w.AutoBackupWellFiles("PrePend Records", false);
-    w.busyEditing = true;
+    RewriteGuard rewrite(listener_, "PrePend Records");
 
     int32_t s = std::max(newStartDepth, 2);
     s += s % 2;
-    const int32_t count = (w.startDepth - s) / 2;
+    const int32_t count = (startDepth - s) / 2;
 
     std::optional<std::vector<RECORD>> old = ReadAllRecords<RECORD>(dvwPath);
     if (!old) {
@@ -115,18 +135,18 @@ int WellStore::PrependRecords(int32_t newStartDepth)
     int32_t start = 0;
     int32_t end = 0;
     ReadFileDepthRange(start, end, false);
-    w.busyEditing = false;
+    rewrite.End();
     ui::MessageBox(FormatText("File Start depth is now %d Total Depth is unchanged at =%d ",
                               start, end),
                    "Adjust File Start");
-    w.fullRedrawPending = true;
+    listener_.RecordsRewritten();
     return 1;
 }
 
 int WellStore::PrependExtRecords(int32_t newStartDepth)
 {
     const int done = PrependPerFootRecords<extRecord>(*this, dvxPath, newStartDepth,
-                                                      win().startDepth - newStartDepth);
+                                                      startDepth - newStartDepth);
     extStartDepth = 0;
     extEndDepth = 0;
     return done;
@@ -135,7 +155,7 @@ int WellStore::PrependExtRecords(int32_t newStartDepth)
 int WellStore::PrependFitRecords(int32_t newStartDepth)
 {
     const int done = PrependPerFootRecords<FITRECORD>(*this, fitPath, newStartDepth,
-                                                      win().startDepth - newStartDepth);
+                                                      startDepth - newStartDepth);
     fitStartDepth = 0;
     fitEndDepth = 0;
     return done;

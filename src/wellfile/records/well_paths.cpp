@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/Paths.h"
 
 namespace {
@@ -41,7 +41,7 @@ int WellStore::BeginWellFileName(const std::string& path)
     derivedWell = wellBaseName.starts_with('~');
     // A TVD well built from another is never drilled.
     if (derivedWell)
-        win().drillingMode = false;
+        listener_.DerivedWellNamed();
     return 1;
 }
 
@@ -50,8 +50,8 @@ void WellStore::SetWellFolderAndName(const std::string& path)
     const std::string name = sys::NameOf(path);
     wellFolder = path.substr(0, path.size() - name.size());
     wellBaseName = std::string(StripExtension(name));
-    win().SetPictureFolder();
-    if (win().captionText.empty())
+    listener_.WellNamed();
+    if (captionText.empty())
         LoadHeaderSummary();
 }
 

@@ -6,8 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
@@ -72,9 +71,8 @@ bool WellStore::ValidateWellFile(const std::string& path)
     int32_t start = 0;
     int32_t end = 0;
     ReadFileDepthRange(start, end, true);
-    LogWindow& w = win();
-    w.startDepth = start;
-    w.currentDepth = end;
+    startDepth = start;
+    currentDepth = end;
     if (!repairSaveError.empty()) {
         validationRefusal = WellRefusal::RepairNotSaved;
         return false;
@@ -93,7 +91,6 @@ bool WellStore::ValidateWellFile(const std::string& path)
 
 int WellStore::LoadAndRepairDepthFile()
 {
-    LogWindow& w = win();
     repairedEnds.reset();
     repairSaveError.clear();
     const std::string timeText = ModificationTimeText(dvwPath);
@@ -140,19 +137,17 @@ int WellStore::LoadAndRepairDepthFile()
     int patch = 0;
     ParseVersionText(FixedText(records[0].description), major, minor, patch);
     RecordRepairRules rules;
-    rules.siteProfile = w.siteProfile;
+    rules.siteProfile = running_.InstalledSiteProfile();
     rules.convertOldAccessories = NeedsAccessoryConversion(major, minor, patch, records[0]);
-    rules.combineShales = w.wellSettings.combineShalesInLas != 0;
+    rules.combineShales = wellSettings.combineShalesInLas != 0;
 
-    w.depthStep = 2;
+    depthStep = 2;
     const RecordRepairOutcome outcome = RepairDepthRecords(records, rules);
     depthFacts = outcome.facts;
-    // The lithology entry goes on from the last lithology the file holds.
-    w.lithologyLoggedDepth = depthFacts.lastLithologyDepth;
     maxGasDepth = outcome.maxGasDepth;
     wellFileTimeText = timeText;
-    w.startDepth = records.front().depth;
-    w.currentDepth = records.back().depth;
+    startDepth = records.front().depth;
+    currentDepth = records.back().depth;
 
     // The well is rewritten beside itself and renamed over, and only when the repair changed a
     // record or dropped a partial one: a crash here never leaves a shorter well.
@@ -173,12 +168,7 @@ int WellStore::LoadAndRepairDepthFile()
         }
     }
     recordFileBusy = false;
-    if (outcome.descriptionSpacers)
-        w.RemoveDescriptionSpacers();
-
-    w.fullRedrawPending = true;
     LoadAndRepairExtFile();
-    if (!w.firstPaintPending && w.surface)
-        w.surface->Invalidate(true);
+    listener_.DepthFileRepaired(outcome.descriptionSpacers);
     return 1;
 }

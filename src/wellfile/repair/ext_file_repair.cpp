@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/companions/PerFootRecords.h"
 #include "wellfile/records/RecordFile.h"
@@ -63,10 +63,9 @@ bool RepairChannels(extRecord& record, bool shallow)
 
 int WellStore::LoadAndRepairExtFile()
 {
-    LogWindow& w = win();
     if (!FileExists(dvxPath))
-        CreateExtFile(w.startDepth, w.currentDepth);
-    const int32_t span = w.currentDepth - w.startDepth + 1;
+        CreateExtFile(startDepth, currentDepth);
+    const int32_t span = currentDepth - startDepth + 1;
     if (span <= 0)
         return 0;
 
@@ -89,10 +88,10 @@ int WellStore::LoadAndRepairExtFile()
     }
     records.resize(static_cast<std::size_t>(n));
 
-    const int32_t first = w.startDepth > 0 ? w.startDepth : StoredWholeOr(records[0].depth, 0);
+    const int32_t first = startDepth > 0 ? startDepth : StoredWholeOr(records[0].depth, 0);
     bool changed = RenumberPerFoot(std::span<extRecord>(records), first);
     // Widened: a start depth at the end of the integer range must not overflow the limit.
-    const int64_t shallowLimit = int64_t{w.startDepth} + kShallowFeet;
+    const int64_t shallowLimit = int64_t{startDepth} + kShallowFeet;
     int32_t pumpSum = 0;
     int32_t pumpCount = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -100,8 +99,8 @@ int WellStore::LoadAndRepairExtFile()
         const int32_t depth = StoredWholeOr(record.depth, 0);
         if (RepairChannels(record, depth < shallowLimit))
             changed = true;
-        if (i > kShallowRecords && w.currentDepth > kShallowFeet
-            && depth > w.currentDepth - kShallowFeet) {
+        if (i > kShallowRecords && currentDepth > kShallowFeet
+            && depth > currentDepth - kShallowFeet) {
             pumpSum += StoredWholeOr(Channel(record, kPumpRateOffset), 0);
             ++pumpCount;
         }
@@ -111,7 +110,7 @@ int WellStore::LoadAndRepairExtFile()
     if (pumpCount > 0)
         averagePumpRate = pumpSum / pumpCount;
 
-    if (w.sharedLiveWellView && !w.drillingMode)
+    if (running_.ViewsSharedLiveWell() && !running_.RunsDrillingMode())
         return 1;
     const bool resized = fileBytes != static_cast<int64_t>(records.size() * sizeof(extRecord));
     if (changed || resized) {

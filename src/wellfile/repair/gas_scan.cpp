@@ -2,20 +2,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RecordFile.h"
 
 void WellStore::ScanGasAndDescribedDepths()
 {
-    const LogWindow& w = win();
-    const int32_t shallowLimit = w.startDepth + kShallowFeet;
-    const int32_t end = w.currentDepth;
+    const int32_t shallowLimit = startDepth + kShallowFeet;
+    const int32_t end = currentDepth;
     depthFacts.lastDescribedDepth = std::max(depthFacts.lastDescribedDepth, shallowLimit);
     maxGasDepth = std::max(maxGasDepth, shallowLimit);
 
     const RecordFile file = RecordFile::Open(dvwPath, RecordFile::Mode::Read);
-    const int32_t count = (end - w.startDepth) / 2 + 1 - kShallowRecords;
+    const int32_t count = (end - startDepth) / 2 + 1 - kShallowRecords;
     if (file && count > 0) {
         std::vector<RECORD> records(static_cast<std::size_t>(count));
         records.resize(static_cast<std::size_t>(file.Read(std::span<RECORD>(records),

@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/companions/PerFootRecords.h"
@@ -64,8 +64,7 @@ std::optional<int32_t> ShiftPerFootDepths(WellStore& store, const std::string& p
 
 int WellStore::SyncFitFile()
 {
-    const LogWindow& w = win();
-    const int64_t span = std::max(w.currentDepth - w.startDepth + 1, 0);
+    const int64_t span = std::max(currentDepth - startDepth + 1, 0);
     std::optional<std::vector<FITRECORD>> records =
         ReadPerFootFile<FITRECORD>(fitPath, "FIT Memory Allocation Error In File Sync");
     if (!records)
@@ -74,14 +73,14 @@ int WellStore::SyncFitFile()
     // and an odd foot beyond its last depth record stay.
     const auto held = static_cast<int64_t>(records->size());
     records->resize(static_cast<std::size_t>(std::min(held, PerFootRecordsKept(span, held))));
-    const bool changed = RenumberPerFoot(std::span<FITRECORD>(*records), w.startDepth);
+    const bool changed = RenumberPerFoot(std::span<FITRECORD>(*records), startDepth);
     const sys::Result written = RewriteIfChanged(fitPath, *records, changed);
     if (!written) {
         ReportWriteFailure(fitPath, written);
         return 0;
     }
-    fitStartDepth = w.startDepth;
-    fitEndDepth = std::max(w.currentDepth, w.startDepth + static_cast<int32_t>(records->size()) - 1);
+    fitStartDepth = startDepth;
+    fitEndDepth = std::max(currentDepth, startDepth + static_cast<int32_t>(records->size()) - 1);
     return 1;
 }
 
@@ -93,7 +92,7 @@ int WellStore::SyncXrfFile()
         return 0;
     bool changed = false;
     if (!records->empty()) {
-        const int32_t start = win().startDepth;
+        const int32_t start = startDepth;
         const int32_t first = start > 0 ? start : StoredWholeOr(records->front().depth, 0);
         changed = RenumberPerFoot(std::span<XRFRECORD>(*records), first);
     }
@@ -116,7 +115,7 @@ int WellStore::ResizeFitFile(int32_t newEnd)
     const int32_t c = std::max(newEnd - fitEndDepth, -100);
     if (c < 0) {
         const sys::Result cut =
-            KeepLeadingRecords<FITRECORD>(fitPath, newEnd - win().startDepth + 1);
+            KeepLeadingRecords<FITRECORD>(fitPath, newEnd - startDepth + 1);
         if (!cut) {
             ReportWriteFailure(fitPath, cut);
             return 0;

@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-#include "litho/LithologyPercents.h"
+#include "wellfile/records/LithologyPercents.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/DescriptionSpacer.h"
 #include "wellfile/records/FixedText.h"

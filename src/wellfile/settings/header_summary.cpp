@@ -1,6 +1,6 @@
 // The header summary the window keeps: caption and operator texts, header depth, KB elevation.
-#include "app/LogWindow.h"
-#include "paint/layout/ProfileTraits.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -21,16 +21,15 @@ double SlotValue(const char (&slot)[N])
 
 void WellStore::LoadHeaderSummary()
 {
-    LogWindow& w = win();
     kbElevation = 0;
-    if (ProfileHas(w.siteProfile, ProfileTrait::CompanyInfoHeader)) {
+    if (ProfileHas(running_.InstalledSiteProfile(), ProfileTrait::CompanyInfoHeader)) {
         COMPANYINFO info;
         if (!LoadCompanyInfo(info)) {
-            w.captionText = kNoHeader;
+            captionText = kNoHeader;
             operatorText = kNoHeader;
             return;
         }
-        w.captionText = FixedText(info.wellName);
+        captionText = FixedText(info.wellName);
         operatorText = FixedText(info.company);
         kbElevation = static_cast<float>(SlotValue(info.kellyBushing));
         return;
@@ -38,18 +37,18 @@ void WellStore::LoadHeaderSummary()
 
     WELLHEADER header;
     if (!LoadWellHeader(header)) {
-        w.captionText = kNoHeader;
+        captionText = kNoHeader;
         operatorText = kNoHeader;
         return;
     }
-    w.captionText = FixedText(header.wellName);
+    captionText = FixedText(header.wellName);
     operatorText = FixedText(header.company);
     // The read took the flags from the operator text it found; this well's text is new.
     (void)SetOperatorFlags(FixedText(header.geologist));
 
-    const int32_t shallowest = w.startDepth + 50;
+    const int32_t shallowest = startDepth + 50;
     headerDepth = WholeNumberValue(FixedText(header.startDepth));
-    if (headerDepth < shallowest || headerDepth > w.currentDepth - 100)
+    if (headerDepth < shallowest || headerDepth > currentDepth - 100)
         headerDepth = shallowest;
 
     kbElevation = static_cast<float>(SlotValue(header.kellyBushing));

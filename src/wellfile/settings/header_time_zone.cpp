@@ -1,7 +1,7 @@
 // The well's time zone, told apart by the state text of its header.
 #include <array>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
 
@@ -26,7 +26,7 @@ constexpr uint16_t kEasternProfile = 19;
 
 int WellStore::HeaderTimeZoneOffset()
 {
-    if (win().siteProfile == kEasternProfile)
+    if (running_.InstalledSiteProfile() == kEasternProfile)
         return 0;
     WELLHEADER header;
     if (!LoadWellHeader(header))

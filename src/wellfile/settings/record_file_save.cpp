@@ -1,6 +1,6 @@
 // The one way the store replaces a whole settings, header, profile or state file, and the one
 // way it tells of a write that failed.
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"

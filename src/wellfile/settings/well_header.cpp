@@ -4,8 +4,7 @@
 #include <cstring>
 #include <span>
 
-#include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
@@ -33,27 +32,22 @@ void CopySlot(char (&to)[N], const char (&from)[M])
     std::memcpy(to, from, std::min(N, M));
 }
 
-// The window's caption names the well its header names; a header without a well name leaves
-// the caption as it is.
-void ShowWellNameCaption(LogWindow& w, std::string_view wellName)
-{
-    if (!wellName.empty())
-        w.captionText = std::string(wellName);
-    w.windowTitle = "Drevano    " + w.captionText;
-    if (w.surface)
-        w.surface->SetCaption(w.windowTitle);
-}
-
-// After any header write: the printed header and caption are refreshed, and while drilling the
-// live wells get the new file.
-void HeaderWritten(LogWindow& w)
-{
-    w.headerChanged = true;
-    if (w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".hdr", {});
-}
 
 } // namespace
+
+void WellStore::ShowWellNameCaption(std::string_view wellName)
+{
+    if (!wellName.empty())
+        captionText = std::string(wellName);
+    listener_.CaptionChanged(WellStoreListener::Caption::WellName);
+}
+
+void WellStore::HeaderWritten()
+{
+    headerChanged = true;
+    if (running_.RunsDrillingMode() && running_.CopiesLiveUpdates())
+        listener_.WellFileToCopy(".hdr", {});
+}
 
 std::string WellStore::HeaderPathBeside(std::string_view wellPath)
 {
@@ -63,7 +57,6 @@ std::string WellStore::HeaderPathBeside(std::string_view wellPath)
 int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool keepFolder)
 {
     record = WELLHEADER{};
-    LogWindow& w = win();
     std::string file;
     if (path.empty())
         file = wellFolder + wellBaseName + ".hdr";
@@ -76,7 +69,7 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
     const RecordFile opened = RecordFile::Open(file, RecordFile::Mode::Read);
     if (!opened) {
         // No header names no operator: the presets and logo of a well opened before go.
-        w.SelectOperatorFromHeader(record);
+        listener_.HeaderRead(record);
         return 0;
     }
     if (opened.SizeInBytes() == static_cast<int64_t>(sizeof(OLDWELLHEADER))) {
@@ -84,7 +77,7 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
         if (ReadOldHeader(old, file)) {
             ConvertOldHeader(old, record);
             if (SaveRecordFile(file, record))
-                HeaderWritten(w);
+                HeaderWritten();
         }
     } else {
         (void)opened.Read(std::span<char>(reinterpret_cast<char*>(&record), sizeof(record)), 0);
@@ -92,30 +85,27 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
 
     const OperatorKeywords keywords = SetOperatorFlags(FixedText(record.geologist));
 
-    headerDepth = HeaderStartDepth(FixedText(record.startDepth), w.startDepth, w.currentDepth);
-    w.SelectOperatorFromHeader(record);
+    headerDepth = HeaderStartDepth(FixedText(record.startDepth), startDepth, currentDepth);
+    listener_.HeaderRead(record);
 
     // That operator keeps its own line and fill settings for every well.
     if (operatorFlags[6]) {
         const std::string source =
-            sys::JoinPath(w.dataFolder, sys::LowerAscii(keywords.flagKeywords[5]) + ".lfg");
+            sys::JoinPath(dataFolder, sys::LowerAscii(keywords.flagKeywords[5]) + ".lfg");
         if (sys::Exists(source) && sys::CopyFile(source, wellFolder + wellBaseName + ".lfg", true))
-            (void)w.InitColourTable(0);
+            listener_.OperatorLinesCopied();
     }
     return 1;
 }
 
 OperatorKeywords WellStore::SetOperatorFlags(std::string_view geologistText)
 {
-    LogWindow& w = win();
     OperatorKeywords keywords = OperatorKeywords::Read();
     const OperatorFlags matched =
-        MatchOperatorFlags(keywords, operatorText, geologistText, w.siteProfile);
+        MatchOperatorFlags(keywords, operatorText, geologistText, running_.InstalledSiteProfile());
     operatorFlags = matched.flags;
     operatorFlag11Twin = matched.flag11Twin;
-    w.operatorPresetA = matched.presets[0];
-    w.operatorPresetB = matched.presets[1];
-    w.operatorPresetC = matched.presets[2];
+    listener_.OperatorPresetsMatched(matched.presets);
     prefixedNamesPreset = matched.prefixedNames;
     drillRateNamesPreset = matched.drillRateNames;
     longNamesPreset = matched.longNames;
@@ -131,8 +121,8 @@ int WellStore::SaveWellHeader(const WELLHEADER& record, std::string_view name)
     if (!SaveRecordFile(wellFolder + base + ".hdr", record))
         return 0;
     if (base == wellBaseName)
-        ShowWellNameCaption(win(), FixedText(record.wellName));
-    HeaderWritten(win());
+        ShowWellNameCaption(FixedText(record.wellName));
+    HeaderWritten();
     return 1;
 }
 
@@ -175,10 +165,9 @@ int WellStore::LoadCompanyInfo(COMPANYINFO& record, std::string_view path)
 
 int WellStore::SaveCompanyInfo(const COMPANYINFO& record)
 {
-    LogWindow& w = win();
     if (!SaveRecordFile(wellFolder + wellBaseName + ".hdr", record))
         return 0;
-    ShowWellNameCaption(w, FixedText(record.wellName));
-    HeaderWritten(w);
+    ShowWellNameCaption(FixedText(record.wellName));
+    HeaderWritten();
     return 1;
 }

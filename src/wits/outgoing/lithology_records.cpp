@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "litho/LithologyPercents.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyPercents.h"
+#include "wellfile/records/LithologyText.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"

@@ -12,7 +12,7 @@
 #include "LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "las/export/LasFileSink.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 #include "platform/sys/FileSearch.h"
 #include "support/PerFootRecords.h"
 #include "support/RecordingOpener.h"

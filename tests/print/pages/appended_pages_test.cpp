@@ -8,7 +8,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "reports/DSTREPORT.h"
+#include "wellfile/companions/DSTREPORT.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/FixedText.h"
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "reports/REPORT.h"
-#include "reports/REPORTEX.h"
+#include "wellfile/companions/REPORT.h"
+#include "wellfile/companions/REPORTEX.h"
 #include "support/PackedValue.h"
 #include "support/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"

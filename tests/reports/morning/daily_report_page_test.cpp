@@ -4,7 +4,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
-#include "reports/REPORTEX.h"
+#include "wellfile/companions/REPORTEX.h"
 #include "reports/morning/DailyReportPage.h"
 #include "wellfile/settings/WELLHEADER.h"
 

@@ -9,7 +9,7 @@
 
 #include "drilling/Driller.h"
 #include "entry/memos/DVMEMO.h"
-#include "reports/REPORTEX.h"
+#include "wellfile/companions/REPORTEX.h"
 #include "reports/morning/IntervalSummary.h"
 #include "wellfile/records/RECORD.h"
 

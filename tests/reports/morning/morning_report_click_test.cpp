@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "reports/REPORTEX.h"
+#include "wellfile/companions/REPORTEX.h"
 #include "reports/morning/ReportDlgEx.h"
 #include "support/LogViewFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"

@@ -8,7 +8,7 @@
 
 #include "drilling/Driller.h"
 #include "entry/memos/DVMEMO.h"
-#include "reports/REPORT.h"
+#include "wellfile/companions/REPORT.h"
 #include "reports/morning/OlderIntervalSummary.h"
 #include "wellfile/records/RECORD.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "reports/DSTREPORT.h"
-#include "reports/SHOWREPORT.h"
+#include "wellfile/companions/DSTREPORT.h"
+#include "wellfile/companions/SHOWREPORT.h"
 #include "reports/dst/dstDlg.h"
 #include "reports/show/showDlg.h"
 #include "support/LogViewFixture.h"

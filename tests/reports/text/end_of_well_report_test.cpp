@@ -6,7 +6,7 @@
 #include "TextReportsFixture.h"
 #include "app/commands/CommandIds.h"
 #include "entry/memos/DVMEMO.h"
-#include "reports/SHOWREPORT.h"
+#include "wellfile/companions/SHOWREPORT.h"
 #include "reports/text/DaysBetweenDates.h"
 #include "support/RecordingOpener.h"
 #include "wellfile/companions/BITRECORD.h"

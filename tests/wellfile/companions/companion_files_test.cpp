@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "support/PackedValue.h"
-#include "wellfile/RepairFixture.h"
+#include "wellfile/StoreFixtures.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

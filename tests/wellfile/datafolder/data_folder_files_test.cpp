@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "support/PackedValue.h"
-#include "wellfile/DataFolderFixture.h"
+#include "wellfile/StoreFixtures.h"
 
 namespace {
 
@@ -66,98 +66,25 @@ TEST_F(DataFolderFilesTest, RecentListFileRoundTripsEveryEntryWhateverItsLength)
     EXPECT_EQ(window.LoadRecentList(), 0);
 }
 
-TEST_F(DataFolderFilesTest, StartupFileHoldsTheWellAndThePlacement)
-{
-    window.windowLeft = 30;
-    window.windowTop = 40;
-    window.windowWidth = 1200;
-    window.windowHeight = 900;
-    window.logWidth = 988;
-    ASSERT_EQ(window.SaveStartupIni("/w/North 7.dvw"), 1);
-    EXPECT_EQ(data.ReadBytes("startup.ini"),
-              "/w/North 7.dvw\nLeft=30\nTop=40\nWidth=1200\nHeight=900\nEnd=988\n");
-
-    window.windowMaximized = true;
-    window.frameBorderWidth = 4;
-    window.frameBorderHeight = 3;
-    ASSERT_EQ(window.SaveStartupIni("a.dvw"), 1);
-    EXPECT_EQ(data.ReadBytes("startup.ini"),
-              "a.dvw\nLeft=38\nTop=46\nWidth=1184\nHeight=888\nEnd=988\n");
-
-    window.windowMinimized = true;
-    window.screenWidth = 1920;
-    window.screenHeight = 1080;
-    ASSERT_EQ(window.SaveStartupIni("a.dvw"), 1);
-    EXPECT_EQ(data.ReadBytes("startup.ini"),
-              "a.dvw\nLeft=10\nTop=10\nWidth=1720\nHeight=980\nEnd=988\n");
-
-    EXPECT_EQ(window.SaveStartupIni(""), 0);
-    EXPECT_EQ(window.SaveStartupIni("/w/~tvd.dvw"), 0);
-    EXPECT_EQ(data.ReadBytes("startup.ini"),
-              "a.dvw\nLeft=10\nTop=10\nWidth=1720\nHeight=980\nEnd=988\n");
-}
-
 TEST_F(DataFolderFilesTest, AStartupFileThatCannotBeWrittenIsReported)
 {
     std::filesystem::create_directory(data.File("startup.ini"));
-    EXPECT_EQ(window.SaveStartupIni("/w/a.dvw"), 0);
+    EXPECT_EQ(window.SaveStartupIni("/w/a.dvw", {}), 0);
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].text, "save error");
     EXPECT_EQ(messages.Boxes()[0].caption, data.File("startup.ini"));
 }
 
-TEST_F(DataFolderFilesTest, StartupFileChoosesTheLastWell)
-{
-    folder.WriteBytes("Last Well.dvw", "x");
-    data.WriteBytes("Local.dvw", "x");
-    struct Case {
-        std::string text;
-        int result;
-        std::string path;
-    };
-    const Case cases[] = {
-        {folder.File("Last Well.dvw") + "\nLeft=1\n", 1, folder.File("Last Well.dvw")},
-        {"Local.dvw\r\nLeft=10\r\nTop=10\r\n", 1, data.File("Local.dvw")},
-        {"Local.dvw\nLeft=1000\n", 0, "kept"},  // 20 characters
-        {"Local.dvw\nLeft=10000\n", 1, data.File("Local.dvw")},
-        {"\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n", 0, "kept"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        data.WriteBytes("startup.ini", c.text);
-        window.dvwPath = "kept";
-        EXPECT_EQ(window.LoadStartupIni(), c.result);
-        EXPECT_EQ(window.dvwPath, c.path);
-    }
-    EXPECT_TRUE(messages.Boxes().empty());
-}
-
-TEST_F(DataFolderFilesTest, AMissingLastWellFallsBackToTheSampleWell)
-{
-    data.WriteBytes("startup.ini", "/nowhere/Gone.dvw\nLeft=10\nTop=10\n");
-    EXPECT_EQ(window.LoadStartupIni(), 1);
-    ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "/nowhere/Gone.dvw");
-    EXPECT_EQ(messages.Boxes()[0].caption, "File Not Found");
-    EXPECT_EQ(window.siteProfile, 10);
-    EXPECT_EQ(window.dvwPath, data.File("DV_DEMO.dvw"));
-
-    std::filesystem::remove(data.File("startup.ini"));
-    EXPECT_EQ(window.LoadStartupIni(), 1);
-    EXPECT_EQ(window.dvwPath, "");
-}
-
 TEST_F(DataFolderFilesTest, UserProfileIsWrittenToTheDocumentsFolder)
 {
-    window.documentsFolder = documents.Path();
-    window.userName = "mlogger";
+    window.userProfilePath = documents.File("mlogger.usr");
     USERPROFILE profile;
     SetFixedText(profile.lastWell, "/w/North 7.dvw");
     profile.recentCount = 3;
     EXPECT_EQ(window.SaveUserProfile(profile), 1);
     EXPECT_EQ(documents.ReadBytes("mlogger.usr"), Bytes(profile));
 
-    window.documentsFolder = documents.File("missing/");
+    window.userProfilePath = documents.File("missing/mlogger.usr");
     EXPECT_EQ(window.SaveUserProfile(profile), 0);
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].text, "save error");

@@ -1,7 +1,6 @@
 // The activity journal, the exit marker, the transfer log and the time-of-day text.
 #include "support/PackedValue.h"
-#include "wellfile/WellFileFixture.h"
-#include "drilling/Driller.h"
+#include "wellfile/StoreFixtures.h"
 #include "platform/sys/Clock.h"
 
 namespace {
@@ -44,25 +43,6 @@ TEST_F(SiteLogsTest, TextsOverEighteenHundredCharactersAreReplaced)
     EXPECT_EQ(folder.ReadBytes("dvdata.txt"), std::string(1800, 'a') + " 1 Ft\n\r"
                                                   + "Invalid data. text string to long 1 Ft\n\r");
     EXPECT_TRUE(tooLong.empty());
-}
-
-TEST_F(SiteLogsTest, DrillingLinesAreUpperCasedWithTheDrillingStatus)
-{
-    window.scaleMode = 1;
-    window.drillingMode = true;
-    window.driller = std::make_unique<Driller>();
-    window.driller->rateFeetPerHour = 90.7f;
-    window.driller->minutesCounter = 150;
-    window.averagePumpRate = 110;
-    window.gasSystem = 10;
-    window.maxGasDepth = 4500;
-
-    window.AppendJournal("Open Report", 0);
-    window.AppendJournal("Well opened", 0);
-
-    EXPECT_EQ(folder.ReadBytes("dvdata.txt"),
-              "OPEN REPORT 90 FPH  110 SPM WITS 2.50 MGD=4500 1 Ft\n\r"
-              "WELL OPENED\n90 FPH  110 SPM WITS 2.50 MGD=4500 1 Ft\n\r");
 }
 
 TEST_F(SiteLogsTest, NothingIsJournaledForDerivedWellsUnopenedWellsOrEmptyTexts)

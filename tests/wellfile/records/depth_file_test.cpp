@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "support/PackedValue.h"
-#include "wellfile/WellFileFixture.h"
+#include "wellfile/StoreFixtures.h"
 
 namespace {
 
@@ -122,7 +122,6 @@ TEST_F(DepthFileTest, FileDepthRangeTakesTheEndsIntoTheWindow)
     SetFixedText(records[0].lithology, "WELL-ID 0042 A");
     records.back().carriedDrillValue = 42.5f;
     folder.WriteRecords<RECORD>("well.dvw", records);
-    window.windowTopDepth = 20;
 
     int32_t start = 0;
     int32_t end = 0;
@@ -134,7 +133,6 @@ TEST_F(DepthFileTest, FileDepthRangeTakesTheEndsIntoTheWindow)
     EXPECT_EQ(window.currentDepth, 300);
     EXPECT_EQ(window.wellIdText, "WELL-ID 0042 A");
     EXPECT_FLOAT_EQ(window.lastCarriedDrillValue, 42.5f);
-    EXPECT_EQ(window.windowTopDepth, 300 - window.windowTopOffset);
 }
 
 TEST_F(DepthFileTest, ShortIdentificationTextIsNotTaken)
@@ -144,13 +142,11 @@ TEST_F(DepthFileTest, ShortIdentificationTextIsNotTaken)
     SetFixedText(records[0].lithology, "100bl");
     folder.WriteRecords<RECORD>("well.dvw", records);
     window.wellIdText = "kept";
-    window.windowTopDepth = 110;
 
     int32_t start = 0;
     int32_t end = 0;
     window.ReadFileDepthRange(start, end, false);
     EXPECT_EQ(window.wellIdText, "kept");
-    EXPECT_EQ(window.windowTopDepth, 110);
 }
 
 TEST_F(DepthFileTest, WellDepthRangeAddsTheExtensionToAPathWithoutOne)

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "support/RefusedWrites.h"
-#include "wellfile/WellFileFixture.h"
+#include "wellfile/StoreFixtures.h"
 
 namespace {
 
@@ -262,24 +262,6 @@ TEST_F(DepthRecordsTest, LastRecordIsReadOrRefusedWithTheEndDepthMessage)
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].text, "0 2.5");
     EXPECT_EQ(messages.Boxes()[0].caption, "0 end depth");
-}
-
-TEST_F(DepthRecordsTest, ReadsBeforeTheFirstPaintOfASharedWellShowItsPathInTheCaption)
-{
-    WriteWell(MakeRecords(100, 110));
-    std::vector<RECORD> buffer(3);
-    window.ReadDepthRecords(buffer, window.dvwPath, 0, 2);
-    EXPECT_EQ(window.windowTitle, "");
-
-    window.officeInstallation = true;
-    window.liveWellSharing = true;
-    window.ReadDepthRecords(buffer, window.dvwPath, 0, 2);
-    EXPECT_EQ(window.windowTitle, "Drevano    " + window.dvwPath);
-
-    window.windowTitle.clear();
-    window.firstPaintPending = false;
-    window.ReadDepthRecords(buffer, window.dvwPath, 0, 2);
-    EXPECT_EQ(window.windowTitle, "");
 }
 
 TEST_F(DepthRecordsTest, NamesMatchWithoutRegardToCase)

@@ -5,7 +5,7 @@
 
 #include "support/PackedValue.h"
 #include "support/PerFootRecords.h"
-#include "wellfile/RepairFixture.h"
+#include "wellfile/StoreFixtures.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
 

@@ -1,5 +1,5 @@
 // File-exists tests, name lists and the name sort.
-#include "wellfile/WellFileFixture.h"
+#include "wellfile/StoreFixtures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "support/PackedValue.h"
-#include "wellfile/WellFileFixture.h"
+#include "wellfile/StoreFixtures.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
 
@@ -87,8 +87,6 @@ TEST_F(PrependTest, PrependToSevenStartsAtEightWithFortySixNewRecords)
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].text, "File Start depth is now 8 Total Depth is unchanged at =200 ");
     EXPECT_EQ(messages.Boxes()[0].caption, "Adjust File Start");
-    EXPECT_FALSE(window.busyEditing);
-    EXPECT_TRUE(window.fullRedrawPending);
 }
 
 TEST_F(PrependTest, PerFootFilesGetOneFootRecordsInFront)

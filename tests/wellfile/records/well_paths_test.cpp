@@ -1,5 +1,5 @@
 // The open well's paths and the file-name and version helpers.
-#include "wellfile/WellFileFixture.h"
+#include "wellfile/StoreFixtures.h"
 
 namespace {
 
@@ -19,17 +19,6 @@ TEST_F(WellPathsTest, DerivedPathsUseFolderAndBaseNameWhateverTheExtension)
     window.BeginWellFileName("/data/wells/North 7.dvw");
     EXPECT_EQ(window.wellFolder, "/data/wells/");
     EXPECT_EQ(window.dvwPath, "/data/wells/North 7.dvw");
-}
-
-TEST_F(WellPathsTest, TildeWellIsDerivedAndStopsDrillingMode)
-{
-    window.drillingMode = true;
-    EXPECT_EQ(window.BeginWellFileName(folder.File("~abc.dvw")), 1);
-    EXPECT_TRUE(window.derivedWell);
-    EXPECT_FALSE(window.drillingMode);
-
-    window.BeginWellFileName(folder.File("abc.dvw"));
-    EXPECT_FALSE(window.derivedWell);
 }
 
 TEST(WellPathHelpers, FileNamesOfPaths)

@@ -3,7 +3,8 @@
 #include <limits>
 
 #include "support/PackedValue.h"
-#include "wellfile/RepairFixture.h"
+#include "wellfile/StoreFixtures.h"
+#include "wellfile/records/LithologyText.h"
 #include "wellfile/repair/RecordRepair.h"
 
 namespace {
@@ -205,13 +206,6 @@ TEST_F(RepairTest, ScanFindsTheDeepestGasAndTheLastDescription)
     window.ScanGasAndDescribedDepths();
     EXPECT_EQ(window.maxGasDepth, 1200);
     EXPECT_EQ(window.depthFacts.lastDescribedDepth, 1302);
-}
-
-TEST_F(RepairTest, WithoutTheSampleWellTheOpenDialogIsShown)
-{
-    EXPECT_EQ(window.OpenSampleWell(), 0);
-    EXPECT_EQ(fileDialogs.FileRequests().size(), 1u);
-    EXPECT_NE(window.siteProfile, 10);
 }
 
 TEST_F(RepairTest, LithologyKindsPresentAreMarkedBeyondTheFirstFiftyFeetOnly)

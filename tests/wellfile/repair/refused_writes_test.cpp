@@ -4,7 +4,7 @@
 
 #include "support/PerFootRecords.h"
 #include "support/RefusedWrites.h"
-#include "wellfile/RepairFixture.h"
+#include "wellfile/StoreFixtures.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "support/PackedValue.h"
-#include "wellfile/RepairFixture.h"
+#include "wellfile/StoreFixtures.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/records/extRecord.h"
@@ -31,8 +31,8 @@ TEST_F(StoredValues, FilesThatAreNotWellsAreRefusedWithoutABoxOrAWrite)
         if (c.bytes)
             other.WriteBytes("x.dvw", c.bytes);
         EXPECT_FALSE(window.ValidateWellFile(other.File("x.dvw")));
-        EXPECT_EQ(window.validationRefusal, c.bytes ? LogWindow::WellRefusal::NotAWell
-                                                    : LogWindow::WellRefusal::Missing);
+        EXPECT_EQ(window.validationRefusal, c.bytes ? WellStore::WellRefusal::NotAWell
+                                                    : WellStore::WellRefusal::Missing);
         EXPECT_TRUE(messages.Boxes().empty());
         EXPECT_FALSE(window.wellFileOpen);
         EXPECT_FALSE(other.Exists("x.cfg"));
@@ -82,16 +82,6 @@ TEST_F(StoredValues, AWellRefusedForItsRangeIsNeverWrittenFirst)
         EXPECT_EQ(folder.ReadBytes("well.dvw"), dvw);
         EXPECT_EQ(folder.ReadBytes("well.dvx"), dvx);
     }
-}
-
-TEST_F(StoredValues, AnEndDepthNearTheLowestIntegerLeavesTheWindowTopInRange)
-{
-    std::vector<RECORD> records = CleanRecords(0, 10);
-    records[0].depth = INT_MIN + 4;
-    WriteWell(records);
-    window.windowTopOffset = 60;
-    EXPECT_FALSE(window.ValidateWellFile(window.dvwPath));
-    EXPECT_EQ(window.windowTopDepth, INT_MIN);
 }
 
 // The per-foot file's depths are floats: NaN and 1e30 are damage, not depths.

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "wellfile/DataFolderFixture.h"
+#include "wellfile/StoreFixtures.h"
 #include "wellfile/settings/OperatorKeywords.h"
 
 namespace {
@@ -226,8 +226,8 @@ TEST_F(WellHeaderTest, Flag6OperatorGetsItsOwnLineAndFillSettings)
     EXPECT_EQ(window.operatorText, "Acme MD Operating");
     EXPECT_TRUE(window.operatorFlags[5]);
     EXPECT_TRUE(window.operatorFlags[6]);
-    EXPECT_TRUE(window.operatorPresetB);
-    EXPECT_FALSE(window.operatorPresetA);
+    EXPECT_TRUE(window.matchedPresets[1]);
+    EXPECT_FALSE(window.matchedPresets[0]);
     // The read takes the flags from the operator text the summary kept.
     WELLHEADER again;
     ASSERT_EQ(window.LoadWellHeader(again), 1);
@@ -312,7 +312,6 @@ TEST_F(WellHeaderTest, CompanyInfoServesProfiles3And7)
     SetFixedText(info.kellyBushing, "KB 1,234.5 ft");
     ASSERT_EQ(window.SaveCompanyInfo(info), 1);
     EXPECT_EQ(folder.ReadBytes("well.hdr"), Bytes(info));
-    EXPECT_EQ(window.windowTitle, "Drevano    Pad 4");
 
     window.captionText.clear();
     window.LoadHeaderSummary();

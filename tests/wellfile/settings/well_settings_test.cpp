@@ -2,8 +2,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "wellfile/DataFolderFixture.h"
-#include "curves/elog/Curves.h"
+#include "wellfile/StoreFixtures.h"
 #include "platform/ui/StandardIds.h"
 #include "support/PackedValue.h"
 
@@ -214,7 +213,7 @@ TEST_F(WellSettingsTest, CurveOptionBelongsToTheNamedCurveFile)
     EXPECT_EQ(FixedText(folder.ReadRecords<WELLSETTINGS>("well.cfg").at(0).curveFileName), "");
     EXPECT_EQ(window.LoadCurveOption("Gamma.dvc"), 0);
 
-    window.curves = std::make_shared<Curves>(window);
+    window.curvesLoaded = true;
     EXPECT_EQ(window.SetCurveFileName("Gamma.dvc"), 0);
     const WELLSETTINGS saved = folder.ReadRecords<WELLSETTINGS>("well.cfg").at(0);
     EXPECT_EQ(FixedText(saved.curveFileName), "Gamma.dvc");

@@ -1,9 +1,9 @@
 // The one-time conversion of an older show file (1049-byte records) into 1320-byte records.
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/ui/MessageHost.h"
-#include "reports/files/OriginalCopy.h"
+#include "wellfile/companions/OriginalCopy.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -38,7 +38,7 @@ SHOWREPORT ConvertedShowReport(const OLDSHOWREPORT& old)
 
 } // namespace
 
-int ReportHost::ConvertOldShowFile(const std::string& path, std::span<const OLDSHOWREPORT> old)
+int WellStore::ConvertOldShowFile(const std::string& path, std::span<const OLDSHOWREPORT> old)
 {
     std::vector<SHOWREPORT> shows(old.size());
     for (std::size_t i = 0; i < old.size(); ++i)

@@ -1,4 +1,4 @@
-#include "reports/files/OriginalCopy.h"
+#include "wellfile/companions/OriginalCopy.h"
 
 #include "platform/sys/FileOps.h"
 

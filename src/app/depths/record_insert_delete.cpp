@@ -125,9 +125,9 @@ std::optional<int32_t> DeletePerFootRecords(WellStore& store, const std::string&
 
 } // namespace
 
-int WellStore::InsertDepthRecords(int32_t depth, int32_t count)
+int LogWindow::InsertDepthRecords(int32_t depth, int32_t count)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     if (depth < w.startDepth + kMargin || depth > w.currentDepth - 4) {
         ui::MessageBox("Invalid Starting Depth", "Range Error");
         return 0;
@@ -146,9 +146,9 @@ int WellStore::InsertDepthRecords(int32_t depth, int32_t count)
     return ReplaceShiftedRecords(all.first(at), added, tail, depth, count * kRecordSpacing);
 }
 
-int WellStore::DeleteDepthRecords(int32_t depth, int32_t count)
+int LogWindow::DeleteDepthRecords(int32_t depth, int32_t count)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     if (depth < w.startDepth + kMargin || depth > w.currentDepth - kRecordSpacing || count <= 0)
         return 0;
     std::optional<UnclearedRecords<RECORD>> records = ReadWholeRecordFile(dvwPath);
@@ -167,10 +167,10 @@ int WellStore::DeleteDepthRecords(int32_t depth, int32_t count)
     return ReplaceShiftedRecords(all.first(at), {}, tail, depth, -count * kRecordSpacing);
 }
 
-int WellStore::ReplaceShiftedRecords(std::span<const RECORD> head, std::span<const RECORD> added,
+int LogWindow::ReplaceShiftedRecords(std::span<const RECORD> head, std::span<const RECORD> added,
                                      std::span<const RECORD> tail, int32_t depth, int32_t feet)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     recordFileBusy = true;
     const sys::Result written = ReplaceRecordFile<RECORD>(dvwPath, head, added, tail);
     recordFileBusy = false;
@@ -202,7 +202,7 @@ int WellStore::ReplaceShiftedRecords(std::span<const RECORD> head, std::span<con
     return 1;
 }
 
-int WellStore::CheckFileDepths(const std::function<void(const std::string&)>& status)
+int LogWindow::CheckFileDepths(const std::function<void(const std::string&)>& status)
 {
     const std::optional<UnclearedRecords<RECORD>> records = ReadWholeRecordFile(dvwPath);
     if (!records)

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
+#include "curves/elog/Curves.h"
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
@@ -20,6 +24,16 @@ TEST_F(AdjustFileDepthTest, OneFootEitherWayOnlyRepairsTheFile)
         EXPECT_EQ(window.startDepth, kStart) << answer;
         EXPECT_EQ(Depths<extRecord>("well.dvx").front(), kStart) << answer;
     }
+}
+
+TEST_F(AdjustFileDepthTest, AShiftThatWouldLeaveNoRecordKeepsTheWellAndItsCurves)
+{
+    MakeWell(3100);
+    window.developerSwitch = true;
+    window.curves = std::make_shared<Curves>(window);
+    EXPECT_EQ(window.AdjustFileDepth(-3200), 0);
+    EXPECT_EQ(WellRecords().front().depth, kStart);
+    EXPECT_NE(window.curves, nullptr);
 }
 
 TEST_F(AdjustFileDepthTest, FifteenFeetBecomeFourteenAndDescriptionsReturnToTenFootDepths)

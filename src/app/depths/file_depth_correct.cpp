@@ -72,18 +72,18 @@ bool CutLosesRecords(int32_t newDepth, int32_t correction)
 
 } // namespace
 
-void WellStore::JournalCorrection(const char* format, int32_t depth)
+void LogWindow::JournalCorrection(const char* format, int32_t depth)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     const std::string time = TimeOfDayNow();
     const std::string date = LogWindow::JournalDateText();
     const std::string rigState = w.driller ? w.driller->RigStateText() : std::string();
     AppendJournal(FormatText(format, depth, time.c_str(), date.c_str(), rigState.c_str()), 0);
 }
 
-std::optional<int32_t> WellStore::AskCorrectedDepth()
+std::optional<int32_t> LogWindow::AskCorrectedDepth()
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     int32_t lowest = 0;
     if (w.drillingMode || derivedWell)
         lowest = -100;
@@ -112,9 +112,9 @@ std::optional<int32_t> WellStore::AskCorrectedDepth()
     }
 }
 
-bool WellStore::ConfirmDepthCorrection(int32_t newDepth)
+bool LogWindow::ConfirmDepthCorrection(int32_t newDepth)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     const int32_t correction = newDepth - w.currentDepth;
     int answer = ui::MessageBox(FormatText("Changing depth from %d to %d\n Correction= %d feet",
                                            w.currentDepth, newDepth, correction),
@@ -137,9 +137,9 @@ bool WellStore::ConfirmDepthCorrection(int32_t newDepth)
     return true;
 }
 
-int WellStore::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirmed)
+int LogWindow::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirmed)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     if (depthCorrectionRunning)
         return 0;
     if (newDepth != 0 && newDepth < w.startDepth + kShallowestCorrectedDepth)
@@ -195,16 +195,16 @@ int WellStore::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirme
     return AppendFileDepth(newDepth, correction, unattended);
 }
 
-void WellStore::SendLiveRecordFile()
+void LogWindow::SendLiveRecordFile()
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     if (w.drillingMode && w.liveWellSharing && w.liveUpdateOn)
         w.CopyWellFileToFolder(".dvw", "");
 }
 
-int WellStore::CutFileDepth(int32_t newDepth, int32_t correction, bool unattended)
+int LogWindow::CutFileDepth(int32_t newDepth, int32_t correction, bool unattended)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     if (!CutLosesRecords(newDepth, correction)) {
         // The last record already holds the even depth.
         w.currentDepth = newDepth;
@@ -244,9 +244,9 @@ int WellStore::CutFileDepth(int32_t newDepth, int32_t correction, bool unattende
     return 1;
 }
 
-int WellStore::AppendFileDepth(int32_t newDepth, int32_t correction, bool unattended)
+int LogWindow::AppendFileDepth(int32_t newDepth, int32_t correction, bool unattended)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     const RecordFile file = RecordFile::Open(dvwPath, RecordFile::Mode::Update);
     if (!file)
         return 0;

@@ -9,7 +9,8 @@
 
 // A well whose records already hold values the repair on open keeps, so each test changes only
 // what it checks.
-class RepairTest : public WellFileTest {
+template <class Window>
+class RepairFixture : public WellFileFixture<Window> {
 protected:
     static RECORD CleanRecord(int32_t depth)
     {
@@ -45,7 +46,7 @@ protected:
     ino_t Inode(const char* name) const
     {
         struct stat info {};
-        ::stat(folder.File(name).c_str(), &info);
+        ::stat(this->folder.File(name).c_str(), &info);
         return info.st_ino;
     }
 };

@@ -4,9 +4,9 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
-int WellStore::ShiftMemos(int32_t feet, int32_t fromDepth)
+int LogWindow::ShiftMemos(int32_t feet, int32_t fromDepth)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     const std::span<DVMEMO> memos = w.MemosInUse();
     bool moved = false;
     for (DVMEMO& memo : memos) {
@@ -23,7 +23,7 @@ int WellStore::ShiftMemos(int32_t feet, int32_t fromDepth)
     return 1;
 }
 
-int WellStore::ShiftTopDepths(int32_t feet, int32_t fromDepth)
+int LogWindow::ShiftTopDepths(int32_t feet, int32_t fromDepth)
 {
     bool moved = false;
     for (TOPSEX& top : tops) {
@@ -36,11 +36,11 @@ int WellStore::ShiftTopDepths(int32_t feet, int32_t fromDepth)
     if (!moved)
         return 0;
     const int saved = SaveTops();
-    win().RebuildMenu(5);
+    RebuildMenu(5);
     return saved;
 }
 
-int WellStore::ShiftShowIntervals(int32_t feet, int32_t belowDepth)
+int LogWindow::ShiftShowIntervals(int32_t feet, int32_t belowDepth)
 {
     int64_t size = 0;
     std::vector<SHOWREPORT> shows = LoadShows(size);
@@ -63,9 +63,9 @@ int WellStore::ShiftShowIntervals(int32_t feet, int32_t belowDepth)
     return SaveShows(shows, count);
 }
 
-void WellStore::ShiftDepthCompanions(int32_t feet, int32_t fromDepth, DepthShift shift)
+void LogWindow::ShiftDepthCompanions(int32_t feet, int32_t fromDepth, DepthShift shift)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     ShiftMemos(feet, fromDepth);
     w.ShiftShortReports(feet, fromDepth, shift);
     ShiftTopDepths(feet, fromDepth);

@@ -6,18 +6,19 @@
 #include <vector>
 
 #include "support/TempWellFolder.h"
-#include "app/LogWindow.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/settings/DefaultRecords.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"
 
-// A main window whose open well "well" lives in a temporary folder, which is also its data
-// folder. File dialogs are answered by script (Cancel unless a test queues a file).
-class WellFileTest : public ::testing::Test {
+// A store (the well store alone, or the main window) whose open well "well" lives in a temporary
+// folder, which is also its data folder. File dialogs are answered by script (Cancel unless a
+// test queues a file).
+template <class Window>
+class WellFileFixture : public ::testing::Test {
 protected:
-    WellFileTest()
+    WellFileFixture()
     {
         window.dataFolder = folder.Path();
         window.BeginWellFileName(folder.File("well.dvw"));
@@ -52,5 +53,5 @@ protected:
     TempWellFolder folder;
     ui::ScriptedMessageHost messages;
     ui::ScriptedCommonDialogs fileDialogs;
-    LogWindow window;
+    Window window;
 };

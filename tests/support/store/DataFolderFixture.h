@@ -6,17 +6,19 @@
 #include "platform/sys/Folders.h"
 #include "platform/sys/RegistryFile.h"
 
-// A WellFileTest whose data folder is a folder of its own, and whose registry file and documents
-// folder are temporary too, so that nothing of the machine's own installation is read or written.
-class DataFolderTest : public WellFileTest {
+// A well file fixture whose data folder is a folder of its own, and whose registry file and
+// documents folder are temporary too, so that nothing of the machine's own installation is read
+// or written.
+template <class Window>
+class DataFolderFixture : public WellFileFixture<Window> {
 protected:
-    DataFolderTest()
+    DataFolderFixture()
     {
-        window.dataFolder = data.Path();
+        this->window.dataFolder = data.Path();
         sys::OverrideFolder(sys::Folder::UserConfig, config.Path());
         sys::OverrideFolder(sys::Folder::Documents, documents.Path());
     }
-    ~DataFolderTest() override
+    ~DataFolderFixture() override
     {
         sys::OverrideFolder(sys::Folder::UserConfig, "");
         sys::OverrideFolder(sys::Folder::Documents, "");

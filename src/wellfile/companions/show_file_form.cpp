@@ -1,4 +1,4 @@
-#include "reports/files/ShowFileForm.h"
+#include "wellfile/companions/ShowFileForm.h"
 
 bool LooksLikeOldShows(std::span<const OLDSHOWREPORT> old)
 {

@@ -32,7 +32,7 @@ bool HasDescription(const RECORD& record)
 
 } // namespace
 
-void WellStore::ShiftDescriptions(std::span<RECORD> records, int32_t correction)
+void LogWindow::ShiftDescriptions(std::span<RECORD> records, int32_t correction)
 {
     const auto n = static_cast<int32_t>(records.size());
     const auto has = [&](int32_t i) { return HasDescription(records[static_cast<std::size_t>(i)]); };
@@ -66,13 +66,13 @@ void WellStore::ShiftDescriptions(std::span<RECORD> records, int32_t correction)
     }
 }
 
-std::optional<int32_t> WellStore::AskFileDepthCorrection(int32_t limit)
+std::optional<int32_t> LogWindow::AskFileDepthCorrection(int32_t limit)
 {
-    const int32_t start = win().startDepth;
+    const int32_t start = startDepth;
     for (;;) {
         char answer[7] = "";
-        if (!win().InputText("Adjust File Depth", "Enter number of feet to adjust depth", answer,
-                             sizeof answer))
+        if (!InputText("Adjust File Depth", "Enter number of feet to adjust depth", answer,
+                       sizeof answer))
             return std::nullopt;
         const int32_t correction = std::atoi(answer);
         if (correction < -limit || correction > limit) {
@@ -87,9 +87,9 @@ std::optional<int32_t> WellStore::AskFileDepthCorrection(int32_t limit)
     }
 }
 
-int WellStore::AdjustFileDepth(int32_t correction)
+int LogWindow::AdjustFileDepth(int32_t correction)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     const bool asked = correction == 0;
     if (asked && w.drillingMode && w.driller) {
         ui::MessageBox("Please exit drilling mode to use this function", "Adjust file depths");
@@ -120,9 +120,9 @@ int WellStore::AdjustFileDepth(int32_t correction)
     return ShiftWholeWell(correction);
 }
 
-int WellStore::ShiftWholeWell(int32_t correction)
+int LogWindow::ShiftWholeWell(int32_t correction)
 {
-    LogWindow& w = win();
+    LogWindow& w = *this;
     std::optional<std::vector<RECORD>> records;
     try {
         records = ReadAllRecords<RECORD>(dvwPath);
@@ -132,9 +132,6 @@ int WellStore::ShiftWholeWell(int32_t correction)
     }
     if (!records || records->empty())
         return 0;
-    // The e-log curves hold depths of their own: they are read again once the well has moved.
-    const bool curvesLoaded = w.curves != nullptr;
-    w.curves.reset();
     recordFileBusy = true;
     RECORD& first = records->front();
     char keptDescription[sizeof first.description];
@@ -168,6 +165,10 @@ int WellStore::ShiftWholeWell(int32_t correction)
     }
     w.currentDepth = records->back().depth;
     w.startDepth = records->front().depth;
+    // The e-log curves hold depths of their own: they are read again once the well has moved,
+    // and kept as they are while it has not.
+    const bool curvesLoaded = w.curves != nullptr;
+    w.curves.reset();
     w.renderPending = true;
     ShiftExtDepths(correction);
     if (FileExists(fitPath))

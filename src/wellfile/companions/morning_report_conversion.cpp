@@ -2,9 +2,9 @@
 // records.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "wellfile/WellStore.h"
 #include "platform/ui/MessageHost.h"
-#include "reports/files/OriginalCopy.h"
+#include "wellfile/companions/OriginalCopy.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -48,7 +48,7 @@ REPORTEX ConvertedMorningReport(const REPORT& old)
 } // namespace
 
 std::optional<std::vector<REPORTEX>>
-ReportHost::ConvertOldMorningReports(const std::string& path, std::span<const REPORT> old)
+WellStore::ConvertOldMorningReports(const std::string& path, std::span<const REPORT> old)
 {
     std::vector<REPORTEX> reports(old.size() + 1);
     std::transform(old.begin(), old.end(), reports.begin(), ConvertedMorningReport);

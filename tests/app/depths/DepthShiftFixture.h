@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "../WellFileFixture.h"
+#include "app/WindowWellFixtures.h"
 #include "entry/memos/DVMEMO.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
-#include "reports/SHOWREPORT.h"
+#include "wellfile/companions/SHOWREPORT.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/FITRECORD.h"

@@ -1,9 +1,9 @@
 // Reading a record's lithology text as percentages per lithology kind.
-#include "litho/LithologyPercents.h"
+#include "wellfile/records/LithologyPercents.h"
 
 #include <initializer_list>
 
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"
 

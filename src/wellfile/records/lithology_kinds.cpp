@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "litho/LithoPainter.h"
+#include "wellfile/records/LithologyText.h"
 #include "platform/sys/AsciiCase.h"
 
 namespace {
@@ -64,7 +64,7 @@ constexpr std::array<CodePrefix, 42> kCodePrefixes{{
 
 } // namespace
 
-LithologyKind LithoPainter::LithologyKindFromCode(std::string_view code, int32_t& fractured)
+LithologyKind LithologyKindOfCode(std::string_view code, int32_t& fractured)
 {
     fractured = 0;
     if (code.empty() || code.front() == ' ')

@@ -8,7 +8,7 @@
 
 // The lithology text of a depth record ("100sh", "80ls,20sh", "50~ls,50~sh") and the lithology
 // kinds its rock codes name. Every reader of the text splits it here and names kinds through
-// LithoPainter::LithologyKindFromCode, so the column, the entry, the descriptions and the e-log
+// LithologyKindOfCode, so the column, the entry, the descriptions and the e-log
 // interpretation agree on what a text means.
 
 // The whole of a sample, in the percentages a lithology text gives.
@@ -93,6 +93,10 @@ private:
 // Reading never passes the end of the text, so an unterminated field or an item list whose
 // shares fall short of 100 ends where the text does.
 LithologyItems ReadLithologyItems(std::string_view text);
+
+// The kind a rock code names (only its first three characters count, after an optional '~').
+// fractured is set to 1 when the code begins with '~', else to 0.
+LithologyKind LithologyKindOfCode(std::string_view code, int32_t& fractured);
 
 // True for the three characters that separate items.
 constexpr bool IsLithologySeparator(char c)

@@ -1,8 +1,7 @@
 // Splitting a lithology text into its items.
 #include <algorithm>
 
-#include "litho/LithoPainter.h"
-#include "litho/LithologyText.h"
+#include "wellfile/records/LithologyText.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ LithologyItem MakeItem(int32_t number, std::string_view code)
     item.number = number;
     item.modifier = number % 10;
     item.share = number - item.modifier;
-    item.kind = LithoPainter::LithologyKindFromCode(code, item.fractured);
+    item.kind = LithologyKindOfCode(code, item.fractured);
     return item;
 }
 

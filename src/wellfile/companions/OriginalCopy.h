@@ -1,4 +1,3 @@
-// reports/files: the report record files read, converted, written whole and kept as originals.
 #pragma once
 
 #include <string>

@@ -1,0 +1,116 @@
+// The window's side of the well store: the running program's facts the store asks for, and what
+// the window does after each store operation.
+#include <algorithm>
+#include <cstdint>
+
+#include "app/LogWindow.h"
+#include "app/view/WindowSurface.h"
+#include "drilling/Driller.h"
+
+RunningFacts::DrillingFigures LogWindow::CurrentDrillingFigures() const
+{
+    if (!driller)
+        return {};
+    return {static_cast<int>(driller->rateFeetPerHour), driller->minutesCounter / 60.0};
+}
+
+std::string LogWindow::OwnUserProfilePath() const
+{
+    return UserProfilePath(userName);
+}
+
+std::string LogWindow::GasMonitorSettingsFile() const
+{
+    return GasMonCfgPath();
+}
+
+void LogWindow::WellFileToCopy(std::string_view extension, std::string_view folder)
+{
+    (void)CopyWellFileToFolder(extension, folder);
+}
+
+void LogWindow::WellNamed()
+{
+    SetPictureFolder();
+}
+
+void LogWindow::DerivedWellNamed()
+{
+    drillingMode = false;
+}
+
+void LogWindow::CaptionChanged(Caption caption)
+{
+    if (caption == Caption::WellPath) {
+        windowTitle = "Drevano    " + dvwPath;
+        return;
+    }
+    windowTitle = "Drevano    " + captionText;
+    if (surface)
+        surface->SetCaption(windowTitle);
+}
+
+void LogWindow::DepthRangeRead()
+{
+    if (windowTopDepth < startDepth || windowTopDepth > currentDepth)
+        windowTopDepth = static_cast<int32_t>(
+            std::max<int64_t>(INT32_MIN, static_cast<int64_t>(currentDepth) - windowTopOffset));
+}
+
+void LogWindow::DepthFileRepaired(bool descriptionSpacers)
+{
+    // The lithology entry goes on from the last lithology the file holds.
+    lithologyLoggedDepth = depthFacts.lastLithologyDepth;
+    if (descriptionSpacers)
+        RemoveDescriptionSpacers();
+    fullRedrawPending = true;
+    if (!firstPaintPending && surface)
+        surface->Invalidate(true);
+}
+
+void LogWindow::RecordsRewritten()
+{
+    fullRedrawPending = true;
+}
+
+void LogWindow::HeaderRead(const WELLHEADER& header)
+{
+    SelectOperatorFromHeader(header);
+}
+
+void LogWindow::OperatorPresetsMatched(const std::array<bool, 3>& presets)
+{
+    operatorPresetA = presets[0];
+    operatorPresetB = presets[1];
+    operatorPresetC = presets[2];
+}
+
+void LogWindow::OperatorLinesCopied()
+{
+    (void)InitColourTable(0);
+}
+
+void LogWindow::LagTableSaved(const LAGTABLE& table)
+{
+    if (driller)
+        driller->lagData = table;
+}
+
+void LogWindow::WellRewriteStarting(std::string_view reason)
+{
+    // The backup runs only while no editor holds the well; the rewrite then holds it.
+    busyEditing = false;
+    (void)AutoBackupWellFiles(reason, false);
+    busyEditing = true;
+}
+
+void LogWindow::WellRewriteEnded()
+{
+    busyEditing = false;
+}
+
+void LogWindow::WellCopied(const std::string& pictureFolder, const std::string& targetName,
+                           int32_t depthLimit)
+{
+    (void)CopyPicturesFromFolder(pictureFolder, targetName, depthLimit);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct LAGTABLE;
+struct WELLHEADER;
+
+// Everything the store tells after one of its operations; the window repaints, copies or
+// refreshes. The store never calls up into the window: every event it can raise is listed here.
+class WellStoreListener {
+public:
+    // A file of the open well changed that goes out as a copy: extension names the file, folder
+    // the target ("" for the live-update folder).
+    virtual void WellFileToCopy(std::string_view extension, std::string_view folder) = 0;
+    // The open well has a new folder or name.
+    virtual void WellNamed() = 0;
+    // The well just named is a TVD well built from another: it is never drilled.
+    virtual void DerivedWellNamed() = 0;
+    // What the window's caption names now.
+    enum class Caption {
+        WellName, // the well's name, captionText
+        WellPath, // the record file's path: an office opening a shared live well
+    };
+    virtual void CaptionChanged(Caption caption) = 0;
+    // The record file's depth range was read: startDepth and currentDepth hold it.
+    virtual void DepthRangeRead() = 0;
+    // The main record file was repaired at opening (depthFacts tell what it found); spacers:
+    // its descriptions hold the spacer rows of older versions.
+    virtual void DepthFileRepaired(bool descriptionSpacers) = 0;
+    // Records changed in a way the next paint must draw afresh.
+    virtual void RecordsRewritten() = 0;
+    // A header was read, or found missing (then the record is empty): its operator applies.
+    virtual void HeaderRead(const WELLHEADER& header) = 0;
+    // The operator keywords of the header matched these painter presets (shared line-and-fill
+    // file, operator colour file, operator colour option).
+    virtual void OperatorPresetsMatched(const std::array<bool, 3>& presets) = 0;
+    // The operator's own line and fill file was copied beside the well.
+    virtual void OperatorLinesCopied() = 0;
+    // The lag table was saved: the lag follows it at once.
+    virtual void LagTableSaved(const LAGTABLE& table) = 0;
+    // A rewrite of the whole record file starts (a backup of the well is due first) and ends,
+    // however it ended.
+    virtual void WellRewriteStarting(std::string_view reason) = 0;
+    virtual void WellRewriteEnded() = 0;
+    // The well was copied under a new name: its cuttings pictures down to depthLimit (0 all)
+    // follow from pictureFolder.
+    virtual void WellCopied(const std::string& pictureFolder, const std::string& targetName,
+                            int32_t depthLimit) = 0;
+
+protected:
+    ~WellStoreListener() = default;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "wellfile/WellStore.h"
+
+// The well store on its own, as its suite runs it: the running program's facts are fields a test
+// sets, named as the window names them; of the events the store raises only the operator presets
+// are kept, the rest go nowhere.
+class StoreUnderTest final : public RunningFacts, public WellStoreListener, public WellStore {
+public:
+    StoreUnderTest() : WellStore(*this, *this) {}
+
+    bool drillingMode = false;
+    uint16_t siteProfile = 0;
+    bool officeInstallation = false;
+    bool developerSwitch = false;
+    bool liveWellSharing = false;
+    bool liveUpdateOn = false;
+    int32_t liveUpdateIntervalFt = 2;
+    bool sharedLiveWellView = false;
+    bool recordsExtendedData = false;
+    bool extendedMorningReports = false;
+    bool firstPaintPending = true;
+    bool curvesLoaded = false;
+    int scaleMode = 0;
+    int gasSystem = 0;
+    std::string userProfilePath;
+
+    bool RunsDrillingMode() const override { return drillingMode; }
+    uint16_t InstalledSiteProfile() const override { return siteProfile; }
+    bool IsOfficeInstallation() const override { return officeInstallation; }
+    bool DeveloperLimits() const override { return developerSwitch; }
+    bool SharesLiveWell() const override { return liveWellSharing; }
+    bool CopiesLiveUpdates() const override { return liveUpdateOn; }
+    int32_t LiveUpdateStepFt() const override { return liveUpdateIntervalFt; }
+    bool ViewsSharedLiveWell() const override { return sharedLiveWellView; }
+    bool RecordsExtendedChannels() const override { return recordsExtendedData; }
+    bool UsesExtendedMorningReports() const override { return extendedMorningReports; }
+    bool BeforeFirstPaint() const override { return firstPaintPending; }
+    bool HasLoadedCurves() const override { return curvesLoaded; }
+    int ScaleModeInUse() const override { return scaleMode; }
+    int GasSystemInUse() const override { return gasSystem; }
+    DrillingFigures CurrentDrillingFigures() const override { return {}; }
+    std::string OwnUserProfilePath() const override { return userProfilePath; }
+    std::string GasMonitorSettingsFile() const override { return {}; }
+
+    void WellFileToCopy(std::string_view, std::string_view) override {}
+    void WellNamed() override {}
+    void DerivedWellNamed() override {}
+    void CaptionChanged(Caption) override {}
+    void DepthRangeRead() override {}
+    void DepthFileRepaired(bool) override {}
+    void RecordsRewritten() override {}
+    void HeaderRead(const WELLHEADER&) override {}
+    void OperatorPresetsMatched(const std::array<bool, 3>& presets) override
+    {
+        matchedPresets = presets;
+    }
+    std::array<bool, 3> matchedPresets{}; // the shared line-and-fill file, colour file, option
+    void OperatorLinesCopied() override {}
+    void LagTableSaved(const LAGTABLE&) override {}
+    void WellRewriteStarting(std::string_view) override {}
+    void WellRewriteEnded() override {}
+    void WellCopied(const std::string&, const std::string&, int32_t) override {}
+};
