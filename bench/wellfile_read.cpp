@@ -45,6 +45,8 @@ void BM_ReadByPaintWindows(benchmark::State& state)
     std::vector<char> plain(std::size_t{kDeepWellRecords} * sizeof(RECORD));
     const auto loopStart = BaselineClock::now();
     for (auto _ : state) {
+        // A paint holds the file open across the windows it reads.
+        const DepthFileReadHold paint(well.window, well.window.dvwPath);
         for (int32_t first = 0; first < kDeepWellRecords; first += kPaintWindow)
             benchmark::DoNotOptimize(
                 well.window.ReadDepthRecords(buffer, well.window.dvwPath, first, kPaintWindow));

@@ -74,5 +74,7 @@ sys::Result SettingsHost::ReplaceSchemeFile(const SchemeSet& schemes)
 {
     const std::string path = SchemeFilePath();
     (void)sys::ClearReadOnly(path);
-    return sys::ReplaceFile(path, schemes.data(), sizeof(SchemeSet));
+    // Opening a well writes the schemes back as it read them: the file is then left alone.
+    return sys::ReplaceFileUnlessSame(
+        path, std::string_view(reinterpret_cast<const char*>(schemes.data()), sizeof(SchemeSet)));
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,8 @@
 #include "wellfile/companions/LAGTABLE.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/extRecord.h"
+
+class RecordFile;
 
 // The well file store: the open well's paths, span, settings and header records and the
 // operations that read, write, check and extend its files. It is a library below the window:
@@ -83,6 +86,10 @@ public:
 
     // ---- Main record file state.
     bool recordFileBusy = false;          // a read or write of a record file is under way
+    // The record file a DepthFileReadHold keeps open for ReadDepthRecords, and the path it was
+    // opened by; empty while none is held.
+    std::shared_ptr<const RecordFile> heldDepthFile;
+    std::string heldDepthFilePath;
     bool wellFileOpen = false;            // set once the open well's record file has been validated
     std::string wellIdText;               // record 0's identification text, when longer than 8
     float lastCarriedDrillValue = 0;      // +385 of the last record
@@ -421,4 +428,20 @@ private:
 
     const RunningFacts& running_;
     WellStoreListener& listener_;
+};
+
+// Keeps a record file open for the store's depth record reads while it lives: a paint reads
+// several windows of the main record file, and opening the file for each costs more than the
+// read itself. Nothing replaces the file while a paint runs. A hold inside another changes
+// nothing.
+class DepthFileReadHold {
+public:
+    DepthFileReadHold(WellStore& store, const std::string& path);
+    ~DepthFileReadHold();
+    DepthFileReadHold(const DepthFileReadHold&) = delete;
+    DepthFileReadHold& operator=(const DepthFileReadHold&) = delete;
+
+private:
+    WellStore& store_;
+    bool taken_ = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
 
 namespace mudlog_import {
 
@@ -47,13 +48,14 @@ std::optional<MudlogRows> ImportInterval(const LogWindow& w, const LASHEADER& he
     return rows;
 }
 
-// The record windows of the interval, read from the well's files.
+// The record windows of the interval, read from the well's files. The reads fill them, so
+// they are not cleared first: a long import would pass over each window once more.
 struct RecordWindows {
     int32_t firstRecord = 0;
     int32_t firstFoot = 0;
-    std::vector<RECORD> depth;
-    std::vector<extRecord> extended;
-    std::vector<FITRECORD> massSpec;
+    UnclearedRecords<RECORD> depth{0};
+    UnclearedRecords<extRecord> extended{0};
+    UnclearedRecords<FITRECORD> massSpec{0};
     int depthRead = 0;
     int extendedRead = 0;
     int massSpecRead = 0;
@@ -65,18 +67,18 @@ void ReadWindows(LogWindow& w, const MudlogRows& rows, RecordWindows& windows)
     const int32_t firstRecordDepth = w.startDepth + windows.firstRecord * kRecordSpacing;
     const int32_t records = (rows.end - firstRecordDepth) / kRecordSpacing + 1;
     // The readers put a record of depth 0 after the last one read.
-    windows.depth.resize(static_cast<std::size_t>(records) + 1);
+    windows.depth = UnclearedRecords<RECORD>(static_cast<std::size_t>(records) + 1);
     windows.depthRead = std::max(
-        0, w.ReadDepthRecords(windows.depth, w.dvwPath, windows.firstRecord, records));
+        0, w.ReadDepthRecords(windows.depth.All(), w.dvwPath, windows.firstRecord, records));
 
     if (!w.FileExists(w.dvxPath))
         (void)w.CreateExtFile(w.startDepth, w.currentDepth);
     (void)w.ReadExtDepthRange(w.extStartDepth, w.extEndDepth);
     windows.firstFoot = std::max(0, rows.start - w.extStartDepth);
     const int32_t feet = rows.end - rows.start + 1;
-    windows.extended.resize(static_cast<std::size_t>(feet) + 1);
+    windows.extended = UnclearedRecords<extRecord>(static_cast<std::size_t>(feet) + 1);
     windows.extendedRead = std::max(
-        0, w.ReadExtRecords(windows.extended, w.dvxPath, windows.firstFoot, feet));
+        0, w.ReadExtRecords(windows.extended.All(), w.dvxPath, windows.firstFoot, feet));
 
     if (!w.features.massSpectrometer)
         return;
@@ -84,21 +86,21 @@ void ReadWindows(LogWindow& w, const MudlogRows& rows, RecordWindows& windows)
         (void)w.ResizeFitFile(w.currentDepth);
     else
         (void)w.CreateFitFile(w.startDepth, w.currentDepth);
-    windows.massSpec.resize(static_cast<std::size_t>(feet) + 1);
+    windows.massSpec = UnclearedRecords<FITRECORD>(static_cast<std::size_t>(feet) + 1);
     windows.massSpecRead = std::max(
-        0, w.ReadFitRecords(windows.massSpec, w.fitPath, windows.firstFoot, feet));
+        0, w.ReadFitRecords(windows.massSpec.All(), w.fitPath, windows.firstFoot, feet));
 }
 
 // Writes back what was read; false when a file took less (reported by its writer).
 bool WriteWindows(LogWindow& w, const RecordWindows& windows)
 {
-    bool whole = w.WriteDepthRecords(windows.depth, w.dvwPath, windows.firstRecord,
+    bool whole = w.WriteDepthRecords(windows.depth.All(), w.dvwPath, windows.firstRecord,
                                      windows.depthRead) == windows.depthRead;
-    whole = w.WriteExtRecords(windows.extended, w.dvxPath, windows.firstFoot,
+    whole = w.WriteExtRecords(windows.extended.All(), w.dvxPath, windows.firstFoot,
                               windows.extendedRead) == windows.extendedRead &&
             whole;
     if (w.features.massSpectrometer && windows.massSpecRead > 0)
-        whole = w.WriteFitRecords(windows.massSpec, w.fitPath, windows.firstFoot,
+        whole = w.WriteFitRecords(windows.massSpec.All(), w.fitPath, windows.firstFoot,
                                   windows.massSpecRead) == windows.massSpecRead &&
                 whole;
     return whole;
@@ -155,14 +157,14 @@ int LasHost::ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER
         LasRowCells cells(header);
         std::vector<AcceptedSurvey> surveys;
         (void)ImportDepthPass(*rows, header, map,
-                              std::span<RECORD>(windows.depth).first(
+                              windows.depth.All().first(
                                   static_cast<std::size_t>(windows.depthRead)),
                               cells, surveys);
         (void)ImportFootPass(*rows, map, w.features.massSpectrometer,
-                             std::span<extRecord>(windows.extended)
-                                 .first(static_cast<std::size_t>(windows.extendedRead)),
-                             std::span<FITRECORD>(windows.massSpec)
-                                 .first(static_cast<std::size_t>(windows.massSpecRead)),
+                             windows.extended.All().first(
+                                 static_cast<std::size_t>(windows.extendedRead)),
+                             windows.massSpec.All().first(
+                                 static_cast<std::size_t>(windows.massSpecRead)),
                              cells);
         (void)WriteWindows(w, windows);
         NoteSurveys(w, surveys);

@@ -41,6 +41,8 @@ void LogPainter::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
         return;
 
     const GuardScope guard(paintingGuard);
+    // Every window this paint reads of the main record file comes through one descriptor.
+    const DepthFileReadHold heldRecords(w, w.dvwPath);
     accessoryDragCursor = false;
     if (w.firstPaintPending) {
         reloadWellData = false;

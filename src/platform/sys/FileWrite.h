@@ -53,6 +53,9 @@ private:
 // The one way every whole-file save is written.
 Result ReplaceFile(std::string_view path, const void* data, std::size_t size);
 Result ReplaceFile(std::string_view path, std::string_view bytes);
+// ReplaceFile for settings that are often written back as they were read: a file that already
+// holds exactly these bytes is left as it is, as rewriting it would only wait for the disk.
+Result ReplaceFileUnlessSame(std::string_view path, std::string_view bytes);
 
 // The one pattern of every temporary the program makes, files and folders alike: "." + the
 // target's name + "~" + six letters or digits. True for such a name whose target's name begins

@@ -31,6 +31,10 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
     if (fd < 0)
         return std::nullopt;
     std::string bytes;
+    // Room for what the file holds now, so a large file is not copied over as the text grows.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -1,6 +1,7 @@
 #include "platform/sys/FileWrite.h"
 
 #include "platform/sys/CaseLookup.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 
 #include <cerrno>
@@ -210,6 +211,17 @@ Result ReplaceFile(std::string_view path, const void* data, std::size_t size)
 Result ReplaceFile(std::string_view path, std::string_view bytes)
 {
     return ReplaceFile(path, bytes.data(), bytes.size());
+}
+
+Result ReplaceFileUnlessSame(std::string_view path, std::string_view bytes)
+{
+    // Only a file of the same size is read to compare: one of another size differs anyway.
+    if (FileSize(path) == bytes.size()) {
+        const std::optional<std::string> held = ReadWholeFile(path);
+        if (held && *held == bytes)
+            return Result::Success();
+    }
+    return ReplaceFile(path, bytes);
 }
 
 bool IsTemporaryName(std::string_view name, std::string_view prefix)

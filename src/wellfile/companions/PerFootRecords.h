@@ -15,14 +15,16 @@ inline std::int64_t PerFootRecordsKept(std::int64_t span, std::int64_t held)
 }
 
 // Gives the first record the depth first and every later record the previous depth + 1;
-// answers whether any depth changed.
+// answers whether any depth changed. Records read as a window of their file start at its
+// record firstIndex, whose depth is first + firstIndex.
 template <class R>
-bool RenumberPerFoot(std::span<R> records, int32_t first)
+bool RenumberPerFoot(std::span<R> records, int32_t first, std::int64_t firstIndex = 0)
 {
     bool changed = false;
     for (std::size_t i = 0; i < records.size(); ++i) {
         // Widened: a first depth near the end of the integer range must not overflow.
-        const auto depth = static_cast<float>(std::int64_t{first} + static_cast<std::int64_t>(i));
+        const auto depth = static_cast<float>(std::int64_t{first} + firstIndex +
+                                              static_cast<std::int64_t>(i));
         changed = changed || records[i].depth != depth;
         records[i].depth = depth;
     }

@@ -24,7 +24,8 @@ int WellStore::SaveRecentList()
     const std::string path = RecentListPath(*this);
     // A missing file has no attribute to clear; the replace below reports real failures.
     (void)sys::ClearReadOnly(path);
-    return sys::ReplaceFile(path, text) ? 1 : 0;
+    // Every opening saves the list, mostly as it was: the file is then left alone.
+    return sys::ReplaceFileUnlessSame(path, text) ? 1 : 0;
 }
 
 int WellStore::LoadRecentList()

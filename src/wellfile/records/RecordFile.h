@@ -139,6 +139,35 @@ std::optional<UnclearedRecords<R>> ReadUnclearedRecords(const std::string& path)
     return records;
 }
 
+// How many records of a type one pass of ReadInWindows holds: small enough to stay in the
+// processor's cache, so checking a file in step costs little more than its bytes' copy.
+template <class R>
+constexpr std::size_t kReadWindowRecords = std::max<std::size_t>(1, (256 * 1024) / sizeof(R));
+
+// Reads up to count records from the file's first, window after window through one buffer of
+// kReadWindowRecords, and hands each window and the index of its first record to visit. Answers
+// the number of whole records read, less than count when the file ends first.
+template <class R, class Visit>
+int64_t ReadInWindows(const RecordFile& file, int64_t count, Visit&& visit)
+{
+    const auto windowRecords = static_cast<int64_t>(kReadWindowRecords<R>);
+    const UnclearedRecords<R> window(
+        static_cast<std::size_t>(std::clamp<int64_t>(count, 0, windowRecords)));
+    int64_t done = 0;
+    while (done < count) {
+        const std::span<R> room =
+            window.All().first(static_cast<std::size_t>(std::min(count - done, windowRecords)));
+        const int32_t read = file.Read(room, done);
+        if (read <= 0)
+            break;
+        visit(room.first(static_cast<std::size_t>(read)), done);
+        done += read;
+        if (static_cast<std::size_t>(read) < room.size())
+            break;
+    }
+    return done;
+}
+
 // Replaces the whole file with the pieces, one after another, so that a crash leaves either the
 // old file or the new one. A failure (the old file untouched) says why.
 sys::Result ReplaceFileBytes(const std::string& path,

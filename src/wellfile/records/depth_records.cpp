@@ -2,6 +2,8 @@
 // records and the last record.
 #include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "wellfile/WellStore.h"
@@ -27,10 +29,35 @@ private:
 
 } // namespace
 
+DepthFileReadHold::DepthFileReadHold(WellStore& store, const std::string& path) : store_(store)
+{
+    if (store_.heldDepthFile)
+        return;
+    auto file = std::make_shared<const RecordFile>(RecordFile::Open(path, RecordFile::Mode::Read));
+    // A file that cannot be opened is left to each read to find so.
+    if (!*file)
+        return;
+    store_.heldDepthFile = std::move(file);
+    store_.heldDepthFilePath = path;
+    taken_ = true;
+}
+
+DepthFileReadHold::~DepthFileReadHold()
+{
+    if (!taken_)
+        return;
+    store_.heldDepthFile.reset();
+    store_.heldDepthFilePath.clear();
+}
+
 int WellStore::ReadDepthRecords(std::span<RECORD> records, const std::string& path,
                                 int32_t firstIndex, int32_t count, bool offsetWellSpan)
 {
-    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    std::optional<RecordFile> opened;
+    const RecordFile* held = path == heldDepthFilePath ? heldDepthFile.get() : nullptr;
+    if (!held)
+        opened.emplace(RecordFile::Open(path, RecordFile::Mode::Read));
+    const RecordFile& file = held ? *held : *opened;
     if (!file || records.empty())
         return 0;
     const BusyFlag busy(recordFileBusy);

@@ -42,8 +42,9 @@ int WellStore::ReadExtRecords(std::span<extRecord> records, const std::string& p
     if (span < count)
         count = span - 1;
     count = std::clamp(count, 0, static_cast<int32_t>(records.size()));
-    std::fill_n(records.begin(), count, extRecord{});
     const int32_t read = file.Read(records.first(static_cast<std::size_t>(count)), firstIndex);
+    // Only what the file did not fill is cleared: the read itself overwrites the rest.
+    std::fill(records.begin() + read, records.begin() + count, extRecord{});
     recordFileBusy = false;
     return read;
 }

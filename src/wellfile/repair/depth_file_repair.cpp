@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <new>
-#include <vector>
 
 #include "wellfile/WellStore.h"
 #include "platform/sys/Clock.h"
@@ -94,7 +93,8 @@ int WellStore::LoadAndRepairDepthFile()
     repairedEnds.reset();
     repairSaveError.clear();
     const std::string timeText = ModificationTimeText(dvwPath);
-    std::vector<RECORD> records;
+    // The file's bytes fill the records: clearing them first would pass over the well once more.
+    UnclearedRecords<RECORD> held(0);
     int64_t fileBytes = 0;
     {
         const RecordFile file = RecordFile::Open(dvwPath, RecordFile::Mode::Read);
@@ -105,16 +105,15 @@ int WellStore::LoadAndRepairDepthFile()
         if (count <= 0)
             return 0;
         try {
-            // One spare zeroed record beyond the file, as every record window has.
-            records.resize(static_cast<std::size_t>(count) + 1);
+            held = UnclearedRecords<RECORD>(static_cast<std::size_t>(count));
         } catch (const std::bad_alloc&) {
             ui::MessageBox("DVW Memory Allocation Error In Sync", "");
             return 0;
         }
         recordFileBusy = true;
-        records.resize(static_cast<std::size_t>(
-            file.Read(std::span<RECORD>(records.data(), static_cast<std::size_t>(count)), 0)));
+        held.Keep(static_cast<std::size_t>(file.Read(held.All(), 0)));
     }
+    const std::span<RECORD> records = held.All();
     if (records.empty()) {
         recordFileBusy = false;
         return 0;

@@ -1,10 +1,10 @@
 // The repair of the extended record file: depths renumbered from the main file's start, channels
 // brought into range, the average pump rate of the last 50 ft, then the other per-foot files.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "wellfile/WellStore.h"
 #include "platform/ui/MessageHost.h"
@@ -59,6 +59,55 @@ bool RepairChannels(extRecord& record, bool shallow)
     return changed;
 }
 
+// The repair of the extended records, window by window in file order: depths renumbered from
+// the well's start, channels brought into range, and the pump rates of the last 50 ft summed.
+class ExtRecordRepair {
+public:
+    ExtRecordRepair(int32_t startDepth, int32_t currentDepth)
+        // Widened: a start depth at the end of the integer range must not overflow the limit.
+        : startDepth_(startDepth), currentDepth_(currentDepth),
+          shallowLimit_(int64_t{startDepth} + kShallowFeet)
+    {
+    }
+
+    // Repairs records that start at record firstIndex of the file.
+    void Repair(std::span<extRecord> records, int64_t firstIndex)
+    {
+        if (records.empty())
+            return;
+        if (firstIndex == 0)
+            first_ = startDepth_ > 0 ? startDepth_ : StoredWholeOr(records[0].depth, 0);
+        if (RenumberPerFoot(records, first_, firstIndex))
+            changed = true;
+        if (firstIndex == 0)
+            firstDepth = StoredWholeOr(records.front().depth, 0);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            extRecord& record = records[i];
+            const int32_t depth = StoredWholeOr(record.depth, 0);
+            if (RepairChannels(record, depth < shallowLimit_))
+                changed = true;
+            if (firstIndex + static_cast<int64_t>(i) > kShallowRecords
+                && currentDepth_ > kShallowFeet && depth > currentDepth_ - kShallowFeet) {
+                pumpSum += StoredWholeOr(Channel(record, kPumpRateOffset), 0);
+                ++pumpCount;
+            }
+        }
+        lastDepth = StoredWholeOr(records.back().depth, 0);
+    }
+
+    bool changed = false;
+    int32_t firstDepth = 0; // as renumbered
+    int32_t lastDepth = 0;
+    int32_t pumpSum = 0;
+    int32_t pumpCount = 0;
+
+private:
+    int32_t startDepth_;
+    int32_t currentDepth_;
+    int64_t shallowLimit_;
+    int32_t first_ = 0;
+};
+
 } // namespace
 
 int WellStore::LoadAndRepairExtFile()
@@ -69,53 +118,41 @@ int WellStore::LoadAndRepairExtFile()
     if (span <= 0)
         return 0;
 
-    std::vector<extRecord> records;
-    int64_t fileBytes = 0;
-    int64_t n = span;
-    {
-        const RecordFile file = RecordFile::Open(dvxPath, RecordFile::Mode::Read);
-        if (!file)
-            return 0;
-        n = PerFootRecordsKept(span, file.WholeRecords<extRecord>());
+    const RecordFile file = RecordFile::Open(dvxPath, RecordFile::Mode::Read);
+    if (!file)
+        return 0;
+    const int64_t fileBytes = file.SizeInBytes();
+    const int64_t kept = PerFootRecordsKept(span, file.WholeRecords<extRecord>());
+    // A file in step, the usual case, is checked window by window and never held whole.
+    ExtRecordRepair repair(startDepth, currentDepth);
+    const int64_t read = ReadInWindows<extRecord>(
+        file, kept, [&](std::span<extRecord> window, int64_t at) { repair.Repair(window, at); });
+    const bool resized = fileBytes != kept * static_cast<int64_t>(sizeof(extRecord));
+    UnclearedRecords<extRecord> records(0);
+    if (repair.changed || resized || read < kept) {
         try {
-            records.resize(static_cast<std::size_t>(n) + 1);
+            records = UnclearedRecords<extRecord>(static_cast<std::size_t>(kept));
         } catch (const std::bad_alloc&) {
             ui::MessageBox("DVX Memory Allocation Error", "");
             return 0;
         }
-        fileBytes = file.SizeInBytes();
-        file.Read(std::span<extRecord>(records.data(), static_cast<std::size_t>(n)), 0);
+        // Only the feet the file does not hold start blank: the read fills the others.
+        const int32_t whole = file.Read(records.All(), 0);
+        std::fill(records.All().begin() + whole, records.All().end(), extRecord{});
+        repair = ExtRecordRepair(startDepth, currentDepth);
+        repair.Repair(records.All(), 0);
     }
-    records.resize(static_cast<std::size_t>(n));
-
-    const int32_t first = startDepth > 0 ? startDepth : StoredWholeOr(records[0].depth, 0);
-    bool changed = RenumberPerFoot(std::span<extRecord>(records), first);
-    // Widened: a start depth at the end of the integer range must not overflow the limit.
-    const int64_t shallowLimit = int64_t{startDepth} + kShallowFeet;
-    int32_t pumpSum = 0;
-    int32_t pumpCount = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        extRecord& record = records[i];
-        const int32_t depth = StoredWholeOr(record.depth, 0);
-        if (RepairChannels(record, depth < shallowLimit))
-            changed = true;
-        if (i > kShallowRecords && currentDepth > kShallowFeet
-            && depth > currentDepth - kShallowFeet) {
-            pumpSum += StoredWholeOr(Channel(record, kPumpRateOffset), 0);
-            ++pumpCount;
-        }
-    }
-    extStartDepth = StoredWholeOr(records.front().depth, 0);
-    extEndDepth = StoredWholeOr(records.back().depth, 0);
-    if (pumpCount > 0)
-        averagePumpRate = pumpSum / pumpCount;
+    extStartDepth = repair.firstDepth;
+    extEndDepth = repair.lastDepth;
+    if (repair.pumpCount > 0)
+        averagePumpRate = repair.pumpSum / repair.pumpCount;
 
     if (running_.ViewsSharedLiveWell() && !running_.RunsDrillingMode())
         return 1;
-    const bool resized = fileBytes != static_cast<int64_t>(records.size() * sizeof(extRecord));
-    if (changed || resized) {
+    if (repair.changed || resized) {
         // A repair that cannot be written leaves every per-foot file as it was.
-        const sys::Result written = ReplaceRecordFile(dvxPath, std::span<const extRecord>(records));
+        const sys::Result written =
+            ReplaceRecordFile(dvxPath, std::span<const extRecord>(records.All()));
         if (!written) {
             ReportWriteFailure(dvxPath, written);
             return 0;

@@ -16,25 +16,49 @@
 
 namespace {
 
-// Every whole record of a per-foot file, the allocation failure shown with the given text.
+// Every whole record of a per-foot file, the allocation failure shown with the given text. The
+// file's bytes fill the records: clearing them first would pass over the file once more.
 template <class R>
-std::optional<std::vector<R>> ReadPerFootFile(const std::string& path, const char* failure)
+std::optional<UnclearedRecords<R>> ReadPerFootFile(const std::string& path, const char* failure)
 {
     try {
-        return ReadAllRecords<R>(path);
+        return ReadUnclearedRecords<R>(path);
     } catch (const std::bad_alloc&) {
         ui::MessageBox(failure, "");
         return std::nullopt;
     }
 }
 
+// The number of records of a per-foot file when every depth is already first + its index and
+// no partial record follows them; nothing when the file needs rewriting or can't be read. Read
+// window by window: a file in step, the usual case, is never held whole.
+template <class R>
+std::optional<int64_t> RecordsInStep(const std::string& path, int32_t first)
+{
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    if (!file)
+        return std::nullopt;
+    const int64_t bytes = file.SizeInBytes();
+    const int64_t held = file.WholeRecords<R>();
+    if (bytes != held * static_cast<int64_t>(sizeof(R)))
+        return std::nullopt;
+    bool inStep = true;
+    const int64_t read = ReadInWindows<R>(file, held, [&](std::span<R> window, int64_t at) {
+        if (RenumberPerFoot(window, first, at))
+            inStep = false;
+    });
+    if (!inStep || read != held)
+        return std::nullopt;
+    return held;
+}
+
 // Rewrites the file when its records or its length changed.
 template <class R>
-sys::Result RewriteIfChanged(const std::string& path, const std::vector<R>& records, bool changed)
+sys::Result RewriteIfChanged(const std::string& path, std::span<const R> records, bool changed)
 {
     const std::optional<uint64_t> size = sys::FileSize(path);
     if (changed || !size || *size != records.size() * sizeof(R))
-        return ReplaceRecordFile(path, std::span<const R>(records));
+        return ReplaceRecordFile(path, records);
     return sys::Result::Success();
 }
 
@@ -65,46 +89,54 @@ std::optional<int32_t> ShiftPerFootDepths(WellStore& store, const std::string& p
 int WellStore::SyncFitFile()
 {
     const int64_t span = std::max(currentDepth - startDepth + 1, 0);
-    std::optional<std::vector<FITRECORD>> records =
-        ReadPerFootFile<FITRECORD>(fitPath, "FIT Memory Allocation Error In File Sync");
-    if (!records)
-        return 0;
     // Drilling writes a record for every foot it completes: those of the main file's depths
     // and an odd foot beyond its last depth record stay.
-    const auto held = static_cast<int64_t>(records->size());
-    records->resize(static_cast<std::size_t>(std::min(held, PerFootRecordsKept(span, held))));
-    const bool changed = RenumberPerFoot(std::span<FITRECORD>(*records), startDepth);
-    const sys::Result written = RewriteIfChanged(fitPath, *records, changed);
-    if (!written) {
-        ReportWriteFailure(fitPath, written);
-        return 0;
+    std::optional<int64_t> kept = RecordsInStep<FITRECORD>(fitPath, startDepth);
+    if (!kept || *kept > PerFootRecordsKept(span, *kept)) {
+        std::optional<UnclearedRecords<FITRECORD>> held =
+            ReadPerFootFile<FITRECORD>(fitPath, "FIT Memory Allocation Error In File Sync");
+        if (!held)
+            return 0;
+        const auto count = static_cast<int64_t>(held->All().size());
+        held->Keep(static_cast<std::size_t>(std::min(count, PerFootRecordsKept(span, count))));
+        const std::span<FITRECORD> records = held->All();
+        const bool changed = RenumberPerFoot(records, startDepth);
+        const sys::Result written =
+            RewriteIfChanged(fitPath, std::span<const FITRECORD>(records), changed);
+        if (!written) {
+            ReportWriteFailure(fitPath, written);
+            return 0;
+        }
+        kept = static_cast<int64_t>(records.size());
     }
     fitStartDepth = startDepth;
-    fitEndDepth = std::max(currentDepth, startDepth + static_cast<int32_t>(records->size()) - 1);
+    fitEndDepth = std::max(currentDepth, startDepth + static_cast<int32_t>(*kept) - 1);
     return 1;
 }
 
 int WellStore::SyncXrfFile()
 {
-    std::optional<std::vector<XRFRECORD>> records =
+    const std::optional<UnclearedRecords<XRFRECORD>> held =
         ReadPerFootFile<XRFRECORD>(xrfPath, "XRF Memory Allocation Error");
-    if (!records)
+    if (!held)
         return 0;
+    const std::span<XRFRECORD> records = held->All();
     bool changed = false;
-    if (!records->empty()) {
+    if (!records.empty()) {
         const int32_t start = startDepth;
-        const int32_t first = start > 0 ? start : StoredWholeOr(records->front().depth, 0);
-        changed = RenumberPerFoot(std::span<XRFRECORD>(*records), first);
+        const int32_t first = start > 0 ? start : StoredWholeOr(records.front().depth, 0);
+        changed = RenumberPerFoot(records, first);
     }
-    const sys::Result written = RewriteIfChanged(xrfPath, *records, changed);
+    const sys::Result written =
+        RewriteIfChanged(xrfPath, std::span<const XRFRECORD>(records), changed);
     if (!written) {
         ReportWriteFailure(xrfPath, written);
         return 0;
     }
-    if (records->empty())
+    if (records.empty())
         return 1;
-    xrfStartDepth = StoredWholeOr(records->front().depth, 0);
-    xrfEndDepth = StoredWholeOr(records->back().depth, 0);
+    xrfStartDepth = StoredWholeOr(records.front().depth, 0);
+    xrfEndDepth = StoredWholeOr(records.back().depth, 0);
     return 1;
 }
 

@@ -1,5 +1,7 @@
 // Opening a well: the settings refresh, the per-field rules, the scroll bar and the menu choice.
 #include <QWidget>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
@@ -28,6 +30,32 @@ TEST_F(WellOpeningTest, ShortSettingsFileIsRefreshedWithDefaultsAndJournaled)
     EXPECT_EQ(window->currentDepth, 3000);
     EXPECT_NE(Journal().find("Open " + path), std::string::npos);
     EXPECT_EQ(window->recentFiles[0], path);
+}
+
+// Opening writes the schemes and the recent list back; when they hold what they held, the files
+// are left as they are, with no disk flush to wait for.
+TEST_F(WellOpeningTest, OpeningAgainLeavesTheSchemesAndTheRecentListAsTheyWere)
+{
+    const std::string path = MakeWell("again", 1000, 3000);
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(path), 1);
+    // A second name keeps each file's inode alive, so a replaced file cannot come back on it.
+    const std::string schemes = WellPath("again.sch");
+    const std::string recent = DataFile("recent.lst");
+    for (const std::string& file : {schemes, recent})
+        ASSERT_EQ(::link(file.c_str(), (file + ".kept").c_str()), 0) << file;
+    const std::optional<std::string> schemeBytes = sys::ReadWholeFile(schemes);
+
+    ASSERT_EQ(window->OpenWell(path), 1);
+    const auto inode = [](const std::string& file) {
+        struct stat info {};
+        ::stat(file.c_str(), &info);
+        return info.st_ino;
+    };
+    for (const std::string& file : {schemes, recent})
+        EXPECT_EQ(inode(file), inode(file + ".kept")) << file;
+    EXPECT_EQ(sys::ReadWholeFile(schemes), schemeBytes);
+    EXPECT_EQ(sys::ReadWholeFile(recent), path + "\n");
 }
 
 class StoredScaleMode : public WellOpeningFixture, public ::testing::WithParamInterface<int> {};

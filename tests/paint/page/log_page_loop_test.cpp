@@ -17,6 +17,7 @@
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/ScrollBar.h"
 #include "support/PlainColours.h"
+#include "wellfile/records/RecordFile.h"
 
 namespace {
 
@@ -422,6 +423,23 @@ INSTANTIATE_TEST_SUITE_P(Spans, OffsetWindowTest,
                                            OffsetCase{1000, -100, 900},
                                            OffsetCase{1990, 20, 0},    // past the shifted end
                                            OffsetCase{0, 0, 0}));      // above its start
+
+// The paint reads its windows of the main record file through one descriptor and lets it go
+// when it ends, so a file replaced after the paint is read afresh.
+TEST_F(LoopTest, ThePaintLetsGoOfTheRecordFileItHeld)
+{
+    OpenBarePage();
+    PaintAt(1000);
+    EXPECT_FALSE(window.heldDepthFile);
+    EXPECT_TRUE(window.heldDepthFilePath.empty());
+    std::vector<RECORD> replaced(3);
+    for (std::size_t i = 0; i < replaced.size(); ++i)
+        replaced[i].depth = 700 + 2 * static_cast<int32_t>(i);
+    ASSERT_TRUE(ReplaceRecordFile(window.dvwPath, std::span<const RECORD>(replaced)));
+    std::vector<RECORD> read(2);
+    ASSERT_EQ(window.ReadDepthRecords(read, window.dvwPath, 0, 1), 1);
+    EXPECT_EQ(read[0].depth, 700);
+}
 
 TEST_F(LoopTest, TheOffsetWindowLastsOnePaint)
 {

@@ -37,6 +37,27 @@ TEST_F(AtomicReplace, ReplacesTheContentAndLeavesNothingElse)
     EXPECT_EQ(temp.Entries("well"), FolderNames{"well.cfg"});
 }
 
+TEST_F(AtomicReplace, AFileHoldingTheSameBytesIsLeftAsItIs)
+{
+    const auto inode = [&] {
+        struct stat info {};
+        ::stat(Target().c_str(), &info);
+        return info.st_ino;
+    };
+    // A replaced file gets a new inode: the temporary is made while the old file still exists.
+    const ino_t before = inode();
+    ASSERT_TRUE(sys::ReplaceFileUnlessSame(Target(), "old settings"));
+    EXPECT_EQ(inode(), before);
+    ExpectUntouched();
+
+    for (const std::string bytes : {"new settings", "old settings, longer"}) {
+        ASSERT_TRUE(sys::ReplaceFileUnlessSame(Target(), bytes));
+        EXPECT_EQ(temp.Read("well/well.cfg"), bytes);
+    }
+    ASSERT_TRUE(sys::ReplaceFileUnlessSame(temp / "well/new.cfg", ""));
+    EXPECT_EQ(temp.Entries("well"), (FolderNames{"new.cfg", "well.cfg"}));
+}
+
 TEST_F(AtomicReplace, CreatesAMissingFileAndKeepsThePermissionsOfAReplacedOne)
 {
     ASSERT_TRUE(sys::ReplaceFile(temp / "well/well.hdr", "header"));

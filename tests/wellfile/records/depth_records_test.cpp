@@ -5,6 +5,7 @@
 
 #include "support/RefusedWrites.h"
 #include "wellfile/StoreFixtures.h"
+#include "wellfile/records/RecordFile.h"
 
 namespace {
 
@@ -49,6 +50,37 @@ TEST_F(DepthRecordsTest, ReadWindowReturnsTheRecordsOfItsDepthsAndClearsSlotsNot
     // Slots of the window beyond the file hold no stale bytes.
     for (std::size_t i = 3; i < 10; ++i)
         EXPECT_TRUE(SameBytes(buffer[i], RECORD{})) << i;
+}
+
+// A held file serves the reads of its path only while the hold lives: a hold inside it changes
+// nothing, other paths open their own file, and once it ends a replaced file is read afresh.
+TEST_F(DepthRecordsTest, AHeldFileServesItsPathUntilTheHoldEnds)
+{
+    WriteWell(MakeRecords(100, 200));
+    folder.WriteRecords<RECORD>("other.dvw", MakeRecords(300, 400));
+    const std::string other = folder.File("other.dvw");
+    std::vector<RECORD> buffer(3);
+    const auto firstDepth = [&](const std::string& path) {
+        return window.ReadDepthRecords(buffer, path, 0, 2) == 2 ? buffer[0].depth : -1;
+    };
+    {
+        const DepthFileReadHold hold(window, window.dvwPath);
+        {
+            const DepthFileReadHold inner(window, other);
+        }
+        ASSERT_TRUE(window.heldDepthFile);
+        EXPECT_EQ(firstDepth(other), 300);
+        // The held descriptor still reads the file it opened, even once it is replaced.
+        const std::vector<RECORD> replaced = MakeRecords(500, 600);
+        ASSERT_TRUE(ReplaceRecordFile(window.dvwPath, std::span<const RECORD>(replaced)));
+        EXPECT_EQ(firstDepth(window.dvwPath), 100);
+    }
+    EXPECT_FALSE(window.heldDepthFile);
+    EXPECT_EQ(firstDepth(window.dvwPath), 500);
+
+    const DepthFileReadHold missing(window, folder.File("missing.dvw"));
+    EXPECT_FALSE(window.heldDepthFile);
+    EXPECT_EQ(firstDepth(folder.File("missing.dvw")), -1);
 }
 
 TEST_F(DepthRecordsTest, ReadIsClampedToTheWellSpanAndTheBuffer)

@@ -7,6 +7,7 @@
 #include "support/PerFootRecords.h"
 #include "wellfile/StoreFixtures.h"
 #include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/RecordFile.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {
@@ -86,6 +87,49 @@ TEST_F(ExtFileTest, ACleanExtendedFileIsNotRewritten)
     const ino_t inode = Inode("well.dvx");
     ASSERT_EQ(window.LoadAndRepairExtFile(), 1);
     EXPECT_EQ(Inode("well.dvx"), inode);
+}
+
+// Files of several read windows: a file in step is checked through them all and left alone,
+// and damage in a later window is still found and repaired.
+TEST_F(ExtFileTest, PerFootFilesLongerThanOneReadWindow)
+{
+    constexpr int32_t kEnd = 5000; // 4001 feet: over three windows of either file
+    static_assert(4001 > 3 * kReadWindowRecords<extRecord>);
+    static_assert(4001 > 3 * kReadWindowRecords<FITRECORD>);
+    struct Case {
+        const char* what;
+        std::size_t damagedFoot; // 0: none
+        bool rewritten;
+    };
+    const std::size_t inThirdFitWindow = 2 * kReadWindowRecords<FITRECORD> + 7;
+    for (const Case c : {Case{"in step", 0, false}, Case{"last foot", 4000, true},
+                         Case{"third window of the .fit", inThirdFitWindow, true}}) {
+        SCOPED_TRACE(c.what);
+        WriteWell(CleanRecords(1000, kEnd));
+        std::vector<extRecord> ext = Feet<extRecord>(1000, 4001);
+        std::vector<FITRECORD> fit = Feet<FITRECORD>(1000, 4001);
+        if (c.damagedFoot != 0) {
+            SetChannelAt(ext[c.damagedFoot], 4, 20000);
+            fit[c.damagedFoot].depth = 7;
+        }
+        folder.WriteRecords<extRecord>("well.dvx", ext);
+        folder.WriteRecords<FITRECORD>("well.fit", fit);
+        const ino_t extInode = Inode("well.dvx");
+        const ino_t fitInode = Inode("well.fit");
+        ASSERT_EQ(window.LoadAndRepairExtFile(), 1);
+
+        EXPECT_EQ(Inode("well.dvx") != extInode, c.rewritten);
+        EXPECT_EQ(Inode("well.fit") != fitInode, c.rewritten);
+        const std::vector<extRecord> extAfter = folder.ReadRecords<extRecord>("well.dvx");
+        const std::vector<FITRECORD> fitAfter = folder.ReadRecords<FITRECORD>("well.fit");
+        ASSERT_EQ(extAfter.size(), 4001u);
+        ASSERT_EQ(fitAfter.size(), 4001u);
+        EXPECT_EQ(ChannelAt(extAfter[c.damagedFoot], 4), 0.0f);
+        EXPECT_EQ(Value(fitAfter[c.damagedFoot].depth), 1000.0f + float(c.damagedFoot));
+        EXPECT_EQ(window.extStartDepth, 1000);
+        EXPECT_EQ(window.extEndDepth, kEnd);
+        EXPECT_EQ(window.fitEndDepth, kEnd);
+    }
 }
 
 TEST_F(ExtFileTest, TheOddFootDrilledAfterTheLastDepthRecordStays)
