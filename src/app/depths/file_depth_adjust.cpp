@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberPrompt.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int32_t kShallowestAdjustedStart = 50;
+constexpr int kCorrectionCharacters = 6; // as many as the prompt ever took
 
 // A factor below 1.0 would blow up every gas value it divides; the adjustment clears such damage.
 void RaiseTestFactors(RECORD& record)
@@ -69,12 +72,15 @@ void LogWindow::ShiftDescriptions(std::span<RECORD> records, int32_t correction)
 std::optional<int32_t> LogWindow::AskFileDepthCorrection(int32_t limit)
 {
     const int32_t start = startDepth;
+    // Text that is no whole number is asked again, never taken as its leading digits.
+    const NumberBox feetBox{0, "Feet To Adjust", -99999, 999999, true};
     for (;;) {
-        char answer[7] = "";
-        if (!InputText("Adjust File Depth", "Enter number of feet to adjust depth", answer,
-                       sizeof answer))
+        const std::optional<double> typed =
+            InputNumber(*this, "Adjust File Depth", "Enter number of feet to adjust depth", "",
+                        feetBox, kCorrectionCharacters);
+        if (!typed)
             return std::nullopt;
-        const int32_t correction = std::atoi(answer);
+        const auto correction = static_cast<int32_t>(*typed);
         if (correction < -limit || correction > limit) {
             ui::MessageBox("Correction max is -500 to +500 ft", "Invalid Entry");
             continue;

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/NumberPrompt.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr int32_t kShallowestCorrectedDepth = 50; // below file start + this, nothing is done
+constexpr int kCorrectDepthCharacters = 6; // as many as a six-digit depth needs
 constexpr int32_t kUnattendedStep = 10;
 constexpr int32_t kJournalledCorrection = 5;
 
@@ -90,11 +93,15 @@ std::optional<int32_t> LogWindow::AskCorrectedDepth()
     if (w.developerSwitch)
         lowest = -10000;
     const int32_t highest = w.developerSwitch ? 20000 : 1000;
+    // Text that is no whole number is asked again, never taken as its leading digits.
+    const NumberBox depthBox{0, "Correct Depth", -99999, 999999, true};
     for (;;) {
-        char answer[7] = "";
-        if (!w.InputText("Correct File Depth", "Enter correct depth", answer, sizeof answer))
+        const std::optional<double> typed = InputNumber(w, "Correct File Depth",
+                                                        "Enter correct depth", "", depthBox,
+                                                        kCorrectDepthCharacters);
+        if (!typed)
             return std::nullopt;
-        const int32_t depth = std::atoi(answer);
+        const auto depth = static_cast<int32_t>(*typed);
         const int32_t correction = depth - w.currentDepth;
         if (correction < lowest) {
             ui::MessageBox(w.drillingMode ? "Maximum Negitive Correction is\n 100 feet"

@@ -72,6 +72,19 @@ TEST_F(AdjustFileDepthTest, StartAboveFiftyFeetIsAskedAgain)
     EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
 }
 
+TEST_F(AdjustFileDepthTest, TextThatIsNoWholeNumberIsAskedAgainNamingTheBox)
+{
+    WriteWell(MakeRecords(100, 200));
+    const std::string before = folder.ReadBytes("well.dvw");
+    Answer("12ab");
+    Answer("");
+
+    EXPECT_EQ(window.AdjustFileDepth(0), 0);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_THAT(messages.Boxes()[0].text, ::testing::StartsWith("Feet To Adjust must be"));
+    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+}
+
 TEST_F(AdjustFileDepthTest, ConfirmCancelledChangesNothing)
 {
     MakeWell(3100);

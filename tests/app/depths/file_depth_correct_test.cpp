@@ -140,6 +140,19 @@ TEST_F(CorrectFileDepthTest, AskedCorrectionsRefuseShallowerDepthsOutsideDrillin
     EXPECT_EQ(messages.Boxes()[0].text, "Correction must be deeper\n than current depth");
 }
 
+TEST_F(CorrectFileDepthTest, TextThatIsNoWholeNumberIsAskedAgainNamingTheBox)
+{
+    MakeWell(5000);
+    const std::string before = folder.ReadBytes("well.dvw");
+    Answer("5010ab");
+    Answer("");
+    EXPECT_EQ(window.CorrectFileDepth(0, false), 0);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_THAT(messages.Boxes()[0].text, ::testing::StartsWith("Correct Depth must be"));
+    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+    EXPECT_EQ(window.currentDepth, 5000);
+}
+
 TEST_F(CorrectFileDepthTest, DrillingCorrectionsAreJournalled)
 {
     MakeWell(5000);
