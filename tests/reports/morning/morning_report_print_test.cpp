@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -33,27 +32,13 @@ namespace {
 using D = ReportDlgEx;
 constexpr int kDotsPerInch = 300;
 constexpr int32_t kU = kDotsPerInch / 10;
-constexpr double kPixelsPerPoint = kDotsPerInch / 72.0;
 
-// One word of `pdftotext -bbox`, in device pixels of the page.
-struct Word {
-    std::string text;
-    double xMin, yMin, xMax, yMax;
-};
+using Word = PdfWordBox;
 
+// The words of the report's page, in device pixels of the page.
 std::vector<Word> PageWords(const std::string& pdf)
 {
-    std::string html;
-    pdf_tools::Run("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"}, &html);
-    static const std::regex word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<Word> words;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
-         it != std::sregex_iterator(); ++it) {
-        const auto at = [&](int i) { return std::stod((*it)[i].str()) * kPixelsPerPoint; };
-        words.push_back({(*it)[5].str(), at(1), at(2), at(3), at(4)});
-    }
-    return words;
+    return PdfPageWords(pdf, 1, kDotsPerInch);
 }
 
 const Word* FindWord(const std::vector<Word>& words, std::string_view text)

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <vector>
 
 #include "drilling/Driller.h"
@@ -23,24 +22,11 @@ using D = reportDlg;
 constexpr int kOlderDotsPerInch = 600;
 constexpr int32_t kOlderU = kOlderDotsPerInch / 10;
 
-struct PdfWord {
-    std::string text;
-    double xMin, yMin, xMax;
-};
+using PdfWord = PdfWordBox;
 
 std::vector<PdfWord> WordsOf(const std::string& pdf)
 {
-    std::string html;
-    pdf_tools::Run("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"}, &html);
-    static const std::regex word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
-    std::vector<PdfWord> words;
-    const double scale = kOlderDotsPerInch / 72.0;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
-         it != std::sregex_iterator(); ++it)
-        words.push_back({(*it)[4].str(), std::stod((*it)[1].str()) * scale,
-                         std::stod((*it)[2].str()) * scale, std::stod((*it)[3].str()) * scale});
-    return words;
+    return PdfPageWords(pdf, 1, kOlderDotsPerInch);
 }
 
 const PdfWord* WordOf(const std::vector<PdfWord>& words, std::string_view text)
