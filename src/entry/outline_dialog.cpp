@@ -3,13 +3,16 @@
 #include "entry/OutLineDlg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -42,9 +45,11 @@ constexpr uint16_t kOutlineBracketLine = 1;
 constexpr uint16_t kOutlineOpeningCorner = 2;
 constexpr uint16_t kOutlineClosingCorner = 3;
 
+// Ten characters hold depths past int32_t, which must stay out of range rather than wrap into it.
 int32_t OutlineDepthIn(const std::string& text)
 {
-    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+    const long depth = std::strtol(text.c_str(), nullptr, 10);
+    return static_cast<int32_t>(std::clamp<long>(depth, INT32_MIN, INT32_MAX));
 }
 
 } // namespace
@@ -71,9 +76,18 @@ void OutLineDlg::SetupWindow()
 
 void OutLineDlg::CmSave()
 {
+    const int32_t current = owner_.currentDepth;
+    // Letters are refused as they stand, never read as the depth they start with; a depth
+    // outside the well gets the interval's own message below.
+    for (const auto& [id, name] : {std::pair{kTop, "Top of Interval"},
+                                   std::pair{kBottom, "Bottom of Interval"}}) {
+        const NumberBox box{id, name, static_cast<double>(owner_.startDepth),
+                            static_cast<double>(current), true};
+        if (!NumberBoxTyped(*this, box))
+            return;
+    }
     const int32_t top = OutlineDepthIn(GetText(kTop));
     const int32_t bottom = OutlineDepthIn(GetText(kBottom));
-    const int32_t current = owner_.currentDepth;
     if (top < owner_.startDepth || top > current - kShortestOutlineFeet || top > bottom ||
         bottom > current) {
         ui::MessageBox(FormatText("Top=%d  Bottom=%d", top, bottom), "Depth out of range");

@@ -142,6 +142,40 @@ TEST_F(NoteDialogTest, ADepthOutsideTheWellIsRefused)
     EXPECT_EQ(dialog.GetText(NoteDlg::kDepthEdit), "1020");
 }
 
+// Letters in the depth or the slot are refused naming the box and its range, never read as the
+// number they start with: the text stays, the shown record stays and the file is unchanged.
+TEST_F(NoteDialogTest, TextThatIsNoNumberIsRefusedNamingTheBox)
+{
+    struct Case {
+        int box;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {NoteDlg::kDepthEdit, "1100ab", "Depth must be a whole number from 14 to 3000"},
+        {NoteDlg::kDepthEdit, "abc", "Depth must be a whole number from 14 to 3000"},
+        {NoteDlg::kPositionEdit, "3x", "Location must be a whole number from 0 to 30"},
+    };
+    const std::string before = folder.ReadBytes("well.dvw");
+    NoteDlg& dialog = Open();
+    for (const Case& c : cases) {
+        messages.Clear();
+        dialog.SetText(NoteDlg::kNoteEdit, "Gas");
+        dialog.SetText(c.box, c.typed);
+        if (c.box == NoteDlg::kDepthEdit)
+            dialog.LoadRecord();
+        else
+            dialog.Press(NoteDlg::kSaveButton);
+        ASSERT_EQ(messages.Boxes().size(), 1u) << c.typed;
+        EXPECT_EQ(messages.Boxes().front().text, c.message);
+        EXPECT_EQ(messages.Boxes().front().caption, "Invalid Entry");
+        EXPECT_EQ(dialog.GetText(c.box), c.typed);
+        EXPECT_EQ(dialog.CurrentDepth(), 1020);
+        dialog.SetText(NoteDlg::kDepthEdit, "1020");
+    }
+    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+}
+
 // The view starts at 1000 ft; a depth typed above it is saved to the record the dialog shows.
 TEST_F(NoteDialogTest, ADepthAboveTheViewTopIsSavedToTheRecordShown)
 {

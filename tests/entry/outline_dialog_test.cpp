@@ -129,6 +129,8 @@ TEST_F(OutlineDialogTest, RefusedIntervalsWriteNothing)
         {"2996", "3000", "Top=2996  Bottom=3000|Depth out of range"},
         {"2990", "3002", "Top=2990  Bottom=3002|Depth out of range"},
         {"2010", "2000", "Top=2010  Bottom=2000|Depth out of range"},
+        // 2^32 + 2010: past int32_t, never wrapped into the well.
+        {"2000", "4294969306", "Top=2000  Bottom=2147483647|Depth out of range"},
     };
     for (const Case& c : cases) {
         messages.Clear();
@@ -144,6 +146,44 @@ TEST_F(OutlineDialogTest, RefusedIntervalsWriteNothing)
         window.CmOutline();
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box}) << c.top;
         EXPECT_EQ(topAfter, "") << c.top;
+    }
+    for (const RECORD& r : FileRecords())
+        ASSERT_EQ(r.outlineColumn1, 0) << r.depth;
+}
+
+TEST_F(OutlineDialogTest, LettersInADepthAreRefusedNamingTheBoxAndKeptInIt)
+{
+    struct Case {
+        const char* top;
+        const char* bottom;
+        int box;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"2000abc", "2010", OutLineDlg::kTop,
+         "Top of Interval must be a whole number from 1000 to 3000|Invalid Entry"},
+        {"2000", "x", OutLineDlg::kBottom,
+         "Bottom of Interval must be a whole number from 1000 to 3000|Invalid Entry"},
+        {"2000", "2010.5", OutLineDlg::kBottom,
+         "Bottom of Interval must be a whole number from 1000 to 3000|Invalid Entry"},
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        std::string kept;
+        bool open = false;
+        dialogs.Script([&](ui::Dialog& d) {
+            d.SetText(OutLineDlg::kTop, c.top);
+            d.SetText(OutLineDlg::kBottom, c.bottom);
+            d.SetText(OutLineDlg::kText, "X");
+            d.Press(OutLineDlg::kSave);
+            kept = d.GetText(OutLineDlg::kTop) + " " + d.GetText(OutLineDlg::kBottom);
+            open = !d.Ended();
+            d.Press(ui::IDOK);
+        });
+        window.CmOutline();
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message}) << c.top << " " << c.bottom;
+        EXPECT_EQ(kept, std::string(c.top) + " " + c.bottom);
+        EXPECT_TRUE(open);
     }
     for (const RECORD& r : FileRecords())
         ASSERT_EQ(r.outlineColumn1, 0) << r.depth;

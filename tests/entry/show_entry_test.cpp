@@ -147,6 +147,46 @@ TEST_F(ShowEntryTest, RefusedEntriesSayWhyAndKeepTheCursor)
     EXPECT_EQ(FileRecord(2002).hdcaPercent, 0);
 }
 
+// Text that is no number in a numeric column is refused naming the column and its range; the
+// text stays in the box, the cursor on its record and the file unchanged.
+TEST_F(ShowEntryTest, NumericColumnsRefuseTextThatIsNoNumberInTheirRange)
+{
+    struct Case {
+        int profile;
+        bool numericCut;
+        int column;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, false, EnterShow::kCalcimeter, "abc", "CACO3 must be a whole number from 0 to 100"},
+        {1, false, EnterShow::kCalcimeter, "12x", "CACO3 must be a whole number from 0 to 100"},
+        {1, true, EnterShow::kCut, "3x", "GAS must be a whole number from 0 to 20"},
+        {1, true, EnterShow::kCut, "70000", "GAS must be a whole number from 0 to 20"},
+        {8, false, EnterShow::kPorosity, "15", "POR must be a whole number from 0 to 10"},
+    };
+    window.trackSwitches[LogWindow::kSwitchCalcimeterHardness] = 1;
+    const std::string before = folder.ReadBytes("well.dvw");
+    for (const Case& c : cases) {
+        window.siteProfile = c.profile;
+        window.numericCutCodes = c.numericCut;
+        messages.Clear();
+        std::string kept;
+        int cursor = -1;
+        RunShows([&](EnterShow& d) {
+            d.Press(c.column);
+            Type(d, c.typed);
+            kept = d.GetText(EnterShow::kEdit);
+            cursor = d.Cursor(d.CurrentColumn());
+        });
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{std::string(c.message) + "|Invalid Entry"})
+            << c.typed;
+        EXPECT_EQ(kept, c.typed);
+        EXPECT_EQ(cursor, 6) << c.typed;
+    }
+    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+}
+
 TEST_F(ShowEntryTest, EachColumnKeepsItsOwnCursorAndPrompt)
 {
     std::vector<std::string> prompts;

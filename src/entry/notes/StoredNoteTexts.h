@@ -21,5 +21,6 @@ sys::Result AppendStoredNoteText(std::string_view path, std::string_view text);
 // What Save stores in a record's note: outside field mode an editable note is marked as the
 // office's by one leading "*".
 std::string NoteTextToStore(std::string_view typed, bool editable, bool fieldMode);
+inline constexpr uint16_t kLastNoteSlot = 30;
 // The position slot typed: 0 to 30, anything else 0.
 uint16_t NotePositionToStore(std::string_view typed);

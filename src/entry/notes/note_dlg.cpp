@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
@@ -13,6 +13,7 @@
 #include "entry/notes/StoredNoteTexts.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -128,12 +129,20 @@ void NoteDlg::LoadShownRecord()
     const std::string typed = depthEdit_->GetText();
     if (typed.empty())
         return;
-    currentDepth_ = std::atoi(typed.c_str());
+    const int32_t lowest = w.developerSwitch ? w.startDepth : w.startDepth + kFirstEditableOffset;
+    const int32_t deepest = EvenBelow(w.currentDepth);
+    // Letters are refused as they stand, never read as the depth they start with; the note
+    // shown stays with the depth it was loaded from.
+    const NumberBox depthBox{kDepthEdit, "Depth", static_cast<double>(lowest),
+                             static_cast<double>(deepest), true};
+    if (!NumberBoxTyped(*this, depthBox))
+        return;
+    // Six characters still write "1e300": out of range, but no int32_t.
+    currentDepth_ = static_cast<int32_t>(
+        std::clamp<double>(*TypedNumberOnly(typed), INT32_MIN, INT32_MAX));
     if (currentDepth_ % 2 != 0)
         ShowDepth(EvenBelow(currentDepth_));
 
-    const int32_t lowest = w.developerSwitch ? w.startDepth : w.startDepth + kFirstEditableOffset;
-    const int32_t deepest = EvenBelow(w.currentDepth);
     if (currentDepth_ < lowest || currentDepth_ > deepest) {
         ui::MessageBox(FormatText("Depth Out Of Range %d", currentDepth_), "ERROR");
         ShowDepth(minimumDepth_ + kShownBelowMinimum);
@@ -181,6 +190,11 @@ void NoteDlg::SaveNote()
     const std::string typed = noteEdit_->GetText();
     const std::string note = NoteTextToStore(typed, editable_, FieldMode());
     const bool newPosition = editable_ && !note.empty();
+    // Letters in the slot are refused, never stored as slot 0; a number past the last slot
+    // still goes back to slot 0.
+    const NumberBox positionBox{kPositionEdit, "Location", 0, kLastNoteSlot, true, true};
+    if (newPosition && !NumberBoxTyped(*this, positionBox))
+        return;
     const uint16_t position = NotePositionToStore(positionEdit_->GetText());
 
     const int32_t lowest = w.developerSwitch ? w.startDepth - 1 : w.startDepth + 10;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint16_t kLastNoteSlot = 30;
 constexpr std::string_view kEntryEnd = " \r\n\r";
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "entry/session/EntryRows.h"
 
@@ -315,12 +316,21 @@ bool EnterShow::ReadShowCode(const std::string& line, bool numeric, bool porosit
             return false;
         }
     }
-    if (first == '0')
+    if (first == '0') {
         code = 0;
-    else if (OneOf(owner_.siteProfile, {8, 31}) || (!porosity && NumericVariant()))
-        code = static_cast<uint16_t>(std::atoi(line.c_str()));
-    else
+    } else if (OneOf(owner_.siteProfile, {8, 31}) || (!porosity && NumericVariant())) {
+        // The code is the whole text, in the range the hint shows: "3x" is no code 3, and
+        // 70000 would wrap into another code.
+        const double highest = OneOf(owner_.siteProfile, {8, 31}) ? 10 : 20;
+        const NumberBox box{kEdit, names_[static_cast<std::size_t>(column_)], 0, highest, true};
+        if (!NumberTextHolds(line, box)) {
+            SetFocus(kEdit);
+            return false;
+        }
+        code = static_cast<uint16_t>(*TypedNumberOnly(line));
+    } else {
         code = static_cast<uint16_t>(first);
+    }
     return true;
 }
 
@@ -392,8 +402,16 @@ bool EnterShow::ApplyFluorescence(int at, const RECORD& above, const std::string
 bool EnterShow::ApplyHdCa(RECORD& record, const RECORD& above, const std::string& line)
 {
     unsigned percent = above.hdcaPercent;
-    if (!line.empty())
+    if (!line.empty()) {
+        // Letters are refused as they stand, never stored as 0 %; a number past 100 gets the
+        // column's own message below.
+        const NumberBox box{kEdit, names_[HdCa], 0, kHighestPercent, true};
+        if (!NumberTextTyped(line, box)) {
+            SetFocus(kEdit);
+            return false;
+        }
         percent = static_cast<unsigned>(std::atoi(line.c_str()));
+    }
     if (!InRange(percent))
         return false;
     record.hdcaPercent = static_cast<uint16_t>(percent);

@@ -26,7 +26,7 @@ constexpr int32_t kLeastSeconds = 10;
 constexpr int32_t kLeastFeetInterval = 2;
 constexpr int32_t kStoredFeetToSend = 100;
 
-// Text that is no number reads as 0, as a typed number always has.
+// The dialog lets through only whole numbers in range.
 int32_t SetupNumber(const std::string& text)
 {
     return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));

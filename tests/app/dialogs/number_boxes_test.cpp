@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/commands/CommandIds.h"
+#include "entry/OutLineDlg.h"
 #include "gasmon/GasPercDlg.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
 #include "horizontal/HorzSetupDlg.h"
@@ -60,6 +61,8 @@ const BoxCase kBoxCases[] = {
      "C1 must be a number from 0 to 1000"},
     {"Test Gas Values", kCmTestGasValues, GasPercDlg::kTo, "9000ft", GasPercDlg::kSave,
      "To must be a whole number from 0 to 100000"},
+    {"Interval Outline", kCmOutline, OutLineDlg::kTop, "8500ft", OutLineDlg::kSave,
+     "Top of Interval must be a whole number from 8000 to 9120"},
     {"Gas Monitor Setup", kCmGasMonitorSetup, AutoGasId::SurfaceLagTime, "x", AutoGasId::Save,
      "Surface Lag Time must be a whole number from 0 to 600"},
     {"Gas Monitor Setup", kCmGasMonitorSetup, AutoGasId::HwSpan, "-5", AutoGasId::Save,

@@ -44,3 +44,7 @@ bool NumberBoxHolds(ui::Dialog& dialog, const NumberBox& box);
 // The same rule for a number typed where no dialog control holds it (an editor drawn on the
 // log, a prompt): true when it fits, otherwise the refusal is shown and the answer is false.
 bool NumberTextHolds(std::string_view text, const NumberBox& box);
+// The rule's first half, for boxes whose range has a message of its own: true when the text is
+// a number of the box's kind wherever it falls, otherwise the box's refusal is shown.
+bool NumberTextTyped(std::string_view text, const NumberBox& box);
+bool NumberBoxTyped(ui::Dialog& dialog, const NumberBox& box);

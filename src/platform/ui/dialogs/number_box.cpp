@@ -71,6 +71,25 @@ bool NumberTextHolds(std::string_view text, const NumberBox& box)
     return false;
 }
 
+bool NumberTextTyped(std::string_view text, const NumberBox& box)
+{
+    NumberBox anyRange = box;
+    anyRange.lowest = -HUGE_VAL;
+    anyRange.highest = HUGE_VAL;
+    if (NumberTextFits(text, anyRange))
+        return true;
+    ui::MessageBox(NumberBoxRefusal(box), kNumberBoxCaption);
+    return false;
+}
+
+bool NumberBoxTyped(ui::Dialog& dialog, const NumberBox& box)
+{
+    if (NumberTextTyped(dialog.GetText(box.id), box))
+        return true;
+    dialog.SetFocus(box.id);
+    return false;
+}
+
 bool NumberBoxHolds(ui::Dialog& dialog, const NumberBox& box)
 {
     if (NumberTextHolds(dialog.GetText(box.id), box))
