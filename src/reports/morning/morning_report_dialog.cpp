@@ -356,10 +356,8 @@ void ReportDlgEx::CheckDepth()
 {
     const std::string typed = GetText(kDepthEdit);
     // Letters are refused as they stand, not read as the number they start with.
-    if (!TypedNumberOnly(typed)) {
-        (void)NumberBoxHolds(*this, DepthBox());
+    if (!NumberBoxTyped(*this, DepthBox()))
         return;
-    }
     if (TypedTruncatedNumber(typed) >= FileStartPlus50())
         return;
     ui::MessageBox(typed + " is above the start of the file\nand can not be used",

@@ -2,7 +2,6 @@
 // texts from the depth records above, during and after the interval.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "app/LogWindow.h"
@@ -82,8 +81,7 @@ bool newShowDlg::CanClose()
          static_cast<double>(allowed_.bottom), true},
     };
     for (const NumberBox& box : depths) {
-        const std::optional<double> typed = TypedNumberOnly(GetText(box.id));
-        if ((!typed || *typed != std::trunc(*typed)) && !NumberBoxHolds(*this, box))
+        if (!NumberBoxTyped(*this, box))
             return false;
     }
     const int32_t top = TypedInteger(GetText(kTopEdit));
