@@ -141,7 +141,7 @@ int LasHost::ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER
         text = sys::ReadWholeFile(lasPath);
         if (!text)
             return 0;
-        if (LasLines(*text).empty()) {
+        if (!HasLasLines(*text)) {
             ui::MessageBox("Memory Error", "Import");
             return 0;
         }

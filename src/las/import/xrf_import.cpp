@@ -147,7 +147,7 @@ int LasHost::ImportLasToXrfFile(const std::string& lasPath, const LASHEADER& hea
         const std::optional<std::string> text = sys::ReadWholeFile(lasPath);
         if (!text)
             return 0;
-        if (LasLines(*text).empty()) {
+        if (!HasLasLines(*text)) {
             ui::MessageBox("Memory Error", "XRF Import");
             return 0;
         }

@@ -49,6 +49,8 @@ float LasTextFloat(std::string_view text);
 // The lines of a LAS text, in order, lines of blanks left out and a leading byte-order mark
 // dropped.
 std::vector<std::string_view> LasLines(std::string_view text);
+// Whether LasLines would find any line, answered without building them.
+bool HasLasLines(std::string_view text);
 // A comment line begins with "#".
 bool IsLasComment(std::string_view line);
 // Whether the line begins with mark, in any case: "~" any section line, "~A" the data section.

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kLineBreaks = "\r\n";
 constexpr std::string_view kBlanks = " \t";
+// What a text holding no line at all consists of.
+constexpr std::string_view kLineBreaksAndBlanks = "\r\n \t";
 // Editors on Windows put this in front of a text saved as UTF-8; it is no part of the first line.
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kDataSection = "~A";
@@ -48,6 +50,13 @@ std::vector<std::string_view> LasLines(std::string_view text)
         at = text.find_first_not_of(kLineBreaks, end);
     }
     return lines;
+}
+
+bool HasLasLines(std::string_view text)
+{
+    if (text.starts_with(kUtf8ByteOrderMark))
+        text.remove_prefix(kUtf8ByteOrderMark.size());
+    return text.find_first_not_of(kLineBreaksAndBlanks) != std::string_view::npos;
 }
 
 bool IsLasComment(std::string_view line) { return line.starts_with('#'); }
