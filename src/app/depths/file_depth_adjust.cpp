@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/NumberPrompt.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
@@ -72,15 +71,18 @@ void LogWindow::ShiftDescriptions(std::span<RECORD> records, int32_t correction)
 std::optional<int32_t> LogWindow::AskFileDepthCorrection(int32_t limit)
 {
     const int32_t start = startDepth;
-    // Text that is no whole number is asked again, never taken as its leading digits.
-    const NumberBox feetBox{0, "Feet To Adjust", -99999, 999999, true};
+    // Text that is no whole number is asked again, never taken as its leading digits; a number
+    // outside the limit gets the correction's own message below.
+    const NumberBox feetBox{0, "Feet To Adjust", static_cast<double>(-limit),
+                            static_cast<double>(limit), true};
     for (;;) {
-        const std::optional<double> typed =
-            InputNumber(*this, "Adjust File Depth", "Enter number of feet to adjust depth", "",
-                        feetBox, kCorrectionCharacters);
-        if (!typed)
+        char answer[kCorrectionCharacters + 1] = "";
+        if (!InputText("Adjust File Depth", "Enter number of feet to adjust depth", answer,
+                       sizeof answer))
             return std::nullopt;
-        const auto correction = static_cast<int32_t>(*typed);
+        if (!NumberTextTyped(answer, feetBox))
+            continue;
+        const auto correction = static_cast<int32_t>(*TypedNumberOnly(answer));
         if (correction < -limit || correction > limit) {
             ui::MessageBox("Correction max is -500 to +500 ft", "Invalid Entry");
             continue;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/NumberPrompt.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/Clock.h"
@@ -93,15 +92,17 @@ std::optional<int32_t> LogWindow::AskCorrectedDepth()
     if (w.developerSwitch)
         lowest = -10000;
     const int32_t highest = w.developerSwitch ? 20000 : 1000;
-    // Text that is no whole number is asked again, never taken as its leading digits.
-    const NumberBox depthBox{0, "Correct Depth", -99999, 999999, true};
+    // Text that is no whole number is asked again, never taken as its leading digits; a depth
+    // outside the limits gets the correction's own messages below.
+    const NumberBox depthBox{0, "Correct Depth", static_cast<double>(w.currentDepth + lowest),
+                             static_cast<double>(w.currentDepth + highest), true};
     for (;;) {
-        const std::optional<double> typed = InputNumber(w, "Correct File Depth",
-                                                        "Enter correct depth", "", depthBox,
-                                                        kCorrectDepthCharacters);
-        if (!typed)
+        char answer[kCorrectDepthCharacters + 1] = "";
+        if (!w.InputText("Correct File Depth", "Enter correct depth", answer, sizeof answer))
             return std::nullopt;
-        const auto depth = static_cast<int32_t>(*typed);
+        if (!NumberTextTyped(answer, depthBox))
+            continue;
+        const auto depth = static_cast<int32_t>(*TypedNumberOnly(answer));
         const int32_t correction = depth - w.currentDepth;
         if (correction < lowest) {
             ui::MessageBox(w.drillingMode ? "Maximum Negitive Correction is\n 100 feet"
