@@ -26,14 +26,6 @@ public:
     LogWindow& win();
     const LogWindow& win() const;
 
-    // ---- Lithology text.
-    // The kind a rock code names (only its first three characters count, after an optional '~').
-    // fractured is set to 1 when the code begins with '~', else to 0.
-    static LithologyKind LithologyKindFromCode(std::string_view code, int32_t& fractured)
-    {
-        return LithologyKindOfCode(code, fractured);
-    }
-
     // ---- The lithology column, one row at a time.
     // Draws the record's lithology as one row of the column: at scale modes 1 and 2 one record,
     // at modes 3 and 4 the coarse row that starts at it (the record before it must be readable).

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "litho/LithoPainter.h"
 #include "wellfile/records/LithologyText.h"
 
 namespace {
@@ -67,9 +66,9 @@ TEST(LithologyItems, FirstItemCodeRunsIntoTheNextItem)
     // The code of "80ls,20sh"'s first item is "ls,2": a code that only counts up to three
     // characters decides the same kind however far it runs.
     int32_t fractured = 1;
-    EXPECT_EQ(LithoPainter::LithologyKindFromCode("ls,2", fractured), kind::kLimestone);
+    EXPECT_EQ(LithologyKindOfCode("ls,2", fractured), kind::kLimestone);
     EXPECT_EQ(fractured, 0);
-    EXPECT_EQ(LithoPainter::LithologyKindFromCode("D,20", fractured), kind::kDolomite);
+    EXPECT_EQ(LithologyKindOfCode("D,20", fractured), kind::kDolomite);
 }
 
 TEST(LithologyItems, AnUnterminatedFieldEndsAtTheFieldEnd)
@@ -97,7 +96,7 @@ TEST_P(CodeTest, NamesTheKind)
 {
     const CodeCase& c = GetParam();
     int32_t fractured = -1;
-    EXPECT_EQ(LithoPainter::LithologyKindFromCode(c.code, fractured), c.kind);
+    EXPECT_EQ(LithologyKindOfCode(c.code, fractured), c.kind);
     EXPECT_EQ(fractured, c.fractured);
 }
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string_view>
 
-#include "litho/LithoPainter.h"
+#include "wellfile/records/LithologyText.h"
 #include "platform/ui/MessageHost.h"
 
 namespace {
@@ -54,7 +54,7 @@ LithologyTextFault CheckLithologyText(std::string& text)
         const std::size_t codeEnd = std::min(item.find_first_of(", \n", 2), item.size());
         const std::string_view code = item.size() > 2 ? item.substr(2, codeEnd - 2) : "";
         int32_t fractured = 0;
-        if (!met.insert(LithoPainter::LithologyKindFromCode(code, fractured)).second)
+        if (!met.insert(LithologyKindOfCode(code, fractured)).second)
             return LithologyTextFault::Duplicate;
         shares += Share(LeadingShare(item, 2));
         at += codeEnd + 1;
