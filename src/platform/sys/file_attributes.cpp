@@ -30,21 +30,30 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
     const int fd = ::open(actual.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
+    // Read straight into room for what the file holds now; a file that grows meanwhile is read
+    // on through a buffer.
     std::string bytes;
-    // Room for what the file holds now, so a large file is not copied over as the text grows.
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t filled = 0;
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const bool intoText = filled < bytes.size();
+        const ssize_t n = intoText ? ::read(fd, bytes.data() + filled, bytes.size() - filled)
+                                   : ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             ::close(fd);
-            return n == 0 ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+            if (n < 0)
+                return std::nullopt;
+            bytes.resize(filled);
+            return bytes;
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (!intoText)
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
 }
 

@@ -48,6 +48,23 @@ TEST(FileAttributes, SizeAndModificationTime)
     EXPECT_FALSE(sys::ModificationTime(temp / "missing"));
 }
 
+TEST(ReadWholeFile, ReadsEveryByteWhateverTheFileSaysOfItsSize)
+{
+    TempFolder temp;
+    std::string large(200000, '\0');
+    for (std::size_t k = 0; k < large.size(); ++k)
+        large[k] = static_cast<char>('a' + k % 23);
+    temp.Write("big.las", large);
+    temp.Write("empty.las", "");
+
+    EXPECT_EQ(sys::ReadWholeFile(temp / "BIG.LAS"), large);
+    EXPECT_EQ(sys::ReadWholeFile(temp / "empty.las"), std::string());
+    EXPECT_FALSE(sys::ReadWholeFile(temp / "missing.las"));
+    EXPECT_FALSE(sys::ReadWholeFile(temp.path()));
+    // A file that reports no size still reads to its end.
+    EXPECT_TRUE(sys::ReadWholeFile("/proc/self/status").value_or("").starts_with("Name:"));
+}
+
 struct CopyCase {
     const char* label;
     bool destinationExists;
