@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kLineBreaks = "\r\n";
 constexpr std::string_view kBlanks = " \t";
 // What a text holding no line at all consists of.
 constexpr std::string_view kLineBreaksAndBlanks = "\r\n \t";
@@ -40,14 +39,21 @@ std::vector<std::string_view> LasLines(std::string_view text)
     if (text.starts_with(kUtf8ByteOrderMark))
         text.remove_prefix(kUtf8ByteOrderMark.size());
     std::vector<std::string_view> lines;
-    std::size_t at = text.find_first_not_of(kLineBreaks);
-    while (at != std::string_view::npos) {
-        const std::size_t end = std::min(text.find_first_of(kLineBreaks, at), text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '\r' || text[at] == '\n') {
+            ++at;
+            continue;
+        }
+        // A line ends at either break: the carriage return is looked for only up to the next
+        // line feed, so a file without them is not searched to its end for every line.
+        const std::size_t feed = std::min(text.find('\n', at), text.size());
+        const std::size_t end = std::min(text.substr(0, feed).find('\r', at), feed);
         const std::string_view line = text.substr(at, end - at);
         // A line of blanks is as empty as no line: counted as a row it would shift the rest.
         if (line.find_first_not_of(kBlanks) != std::string_view::npos)
             lines.push_back(line);
-        at = text.find_first_not_of(kLineBreaks, end);
+        at = end;
     }
     return lines;
 }
@@ -104,10 +110,10 @@ std::optional<std::vector<std::string_view>> DataSectionLines(
     ++at;
     while (at != lines.end() && IsLasComment(*at))
         ++at;
-    std::vector<std::string_view> data;
-    for (; at != lines.end() && !IsLasSection(*at, kDataSection); ++at)
-        data.push_back(*at);
-    return data;
+    const auto end = std::find_if(at, lines.end(), [](std::string_view line) {
+        return IsLasSection(line, kDataSection);
+    });
+    return std::vector<std::string_view>(at, end);
 }
 
 // A file cut off inside its last row leaves that row with fewer values than the row above it

@@ -95,6 +95,16 @@ TEST(LasDataSection, BeginsAfterTheDataLineAndItsComments)
     EXPECT_TRUE(LasDataLines("~W\nSTRT.F 1000\n").empty());
 }
 
+TEST(LasDataSection, ALineEndsAtACarriageReturnALineFeedOrBoth)
+{
+    const std::vector<std::string_view> rows = {"1000 1", "1001 2", "1002 3", "1003 4", "1004 5"};
+    for (const std::string text : {"~A\r\n1000 1\r\n1001 2\r\n1002 3\r\n1003 4\r\n1004 5\r\n",
+                                   "~A\n1000 1\n1001 2\n1002 3\n1003 4\n1004 5",
+                                   "~A\r1000 1\r1001 2\r1002 3\r1003 4\r1004 5\r",
+                                   "~A\n\r1000 1\r\r\n1001 2\n1002 3\r1003 4\n\n1004 5"})
+        EXPECT_EQ(LasDataLines(text), rows) << text;
+}
+
 TEST(LasDataSection, LinesOfBlanksAreNoRowsAndARowCutShortIsLeftOut)
 {
     const std::string curves = "\xEF\xBB\xBF~C\r\nDEPT.F\r\nTG.\r\nC1.\r\n~A\r\n";
