@@ -19,8 +19,24 @@ double ParseColumnValue(std::string_view line, int n, double maximum, double min
 // The fields of a data line as ParseColumnValue counts them, into fields (cleared first):
 // fields[n - 1] is field n. A reader of many columns of one line splits it once.
 void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fields);
+
+// The same fields one after another, for a reader that needs no list of them.
+class ColumnFieldCursor {
+public:
+    explicit ColumnFieldCursor(std::string_view line);
+    // The next field into `field`; false after the last.
+    bool Next(std::string_view& field);
+    // The next field's number as ColumnFieldNumber reads it, without the field itself.
+    bool NextNumber(std::optional<double>& number);
+
+private:
+    std::string_view line_;
+    std::size_t at_;
+};
 // A field's number as ParseColumnValue reads it, unbounded; nothing when the field does not
 // begin with a finite number, so that a reader can tell a 0 from a missing value.
 std::optional<double> ColumnFieldNumber(std::string_view field);
 // A field on its own, read and bounded as ParseColumnValue reads a field; an empty one is 0.
 double ColumnFieldValue(std::string_view field, double maximum, double minimum);
+// A field's number as ColumnFieldNumber read it, bounded as ColumnFieldValue bounds it.
+double BoundedFieldValue(std::optional<double> number, double maximum, double minimum);

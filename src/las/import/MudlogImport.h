@@ -25,6 +25,8 @@ public:
     void TakeRow(std::string_view line);
     // The value of 1-based column `column` within minimum..maximum; nothing (counted) otherwise.
     std::optional<float> Cell(int32_t column, double minimum, double maximum);
+    // A cell's number read before (nothing when it held none), checked as Cell checks it.
+    std::optional<float> Usable(std::optional<double> number, double minimum, double maximum);
     int32_t unusable = 0;                 // cells left out so far
 
 private:
@@ -35,6 +37,27 @@ private:
 // The depth of a data row in whole feet: its first column, 0 when that is no number from 0 to
 // `deepest`.
 int32_t LasRowDepth(std::string_view line, int32_t deepest);
+
+// The numbers in chosen columns of every data row, each cell read once: the mud-log import's
+// passes come back to a row's cells (its depth in both passes, its rate for two records).
+class LasColumnNumbers {
+public:
+    // `columns` are 1-based; the first column, the depth, is always read.
+    LasColumnNumbers(std::span<const std::string_view> rows, std::span<const int32_t> columns);
+
+    // The number of 1-based column `column` of row `row`; nothing when the cell holds none, the
+    // row has no such cell or the column was not chosen.
+    std::optional<double> Number(std::size_t row, int32_t column) const;
+    // The row's first column as LasRowDepth reads it, and that column's value before it is taken
+    // to whole feet.
+    int32_t Depth(std::size_t row, int32_t deepest) const;
+    double DepthValue(std::size_t row, int32_t deepest) const;
+
+private:
+    std::vector<int32_t> slotOfColumn_; // by column: its place in a row's numbers, or -1
+    std::size_t width_ = 0;
+    std::vector<double> numbers_;       // row by row; NaN where a cell holds no number
+};
 
 // No upper bound: any value a 32-bit float holds.
 inline constexpr double kNoMaximum = 3.4e38;
@@ -110,11 +133,22 @@ struct AcceptedSurvey {
     float tvd;
 };
 
+// The cells both passes read: the rows' numbers and the count of cells left out.
+struct MudlogCells {
+    const LasColumnNumbers& numbers;
+    LasRowCells& checked;
+
+    std::optional<float> Cell(std::size_t row, int32_t column, double minimum, double maximum)
+    {
+        return checked.Usable(numbers.Number(row, column), minimum, maximum);
+    }
+};
+
 // Pass 1: the depth records of the window (from the record of the interval's start) take the
 // rows' rates, gases, custom channels and survey stations. The stations accepted, shallowest
 // first. False when no row lies at or below the start (shown).
 bool ImportDepthPass(const MudlogRows& rows, const LASHEADER& header, const IMPORTMAP& map,
-                     std::span<RECORD> records, LasRowCells& cells,
+                     std::span<RECORD> records, MudlogCells cells,
                      std::vector<AcceptedSurvey>& surveys);
 
 // Pass 2: the extended records (and the mass-spectrometer records, when given) of the window
@@ -122,7 +156,7 @@ bool ImportDepthPass(const MudlogRows& rows, const LASHEADER& header, const IMPO
 // when no row lies at or below the start (shown).
 bool ImportFootPass(const MudlogRows& rows, const IMPORTMAP& map, bool massSpectrometer,
                     std::span<extRecord> extended, std::span<FITRECORD> massSpec,
-                    LasRowCells& cells);
+                    MudlogCells cells);
 
 // The message that tells how many cells were left out; none when all were stored.
 void ReportUnusableCells(int32_t count);

@@ -1,6 +1,8 @@
 // The cells of a LAS data row as the mud-log and XRF imports read them.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "curves/TextFieldParsers.h"
 #include "las/import/MudlogImport.h"
@@ -29,6 +31,12 @@ std::optional<float> LasRowCells::Cell(int32_t column, double minimum, double ma
     std::optional<double> value;
     if (column > 0 && index < fields_.size())
         value = ColumnFieldNumber(fields_[index]);
+    return Usable(value, minimum, maximum);
+}
+
+std::optional<float> LasRowCells::Usable(std::optional<double> value, double minimum,
+                                         double maximum)
+{
     // Values are stored as floats: one a float cannot hold is out of range as well.
     if (!value || static_cast<float>(*value) == nullValue_ || *value < minimum ||
         *value > maximum || std::fabs(*value) > FLT_MAX) {
@@ -41,6 +49,68 @@ std::optional<float> LasRowCells::Cell(int32_t column, double minimum, double ma
 int32_t LasRowDepth(std::string_view line, int32_t deepest)
 {
     return Whole(ParseColumnValue(line, 1, deepest, 0));
+}
+
+LasColumnNumbers::LasColumnNumbers(std::span<const std::string_view> rows,
+                                   std::span<const int32_t> columns)
+{
+    // No row has more cells than characters: a column beyond the longest row is in none.
+    std::size_t longest = 1;
+    for (const std::string_view row : rows)
+        longest = std::max(longest, row.size());
+    std::size_t widest = 1;
+    for (const int32_t column : columns)
+        if (column > 0 && static_cast<std::size_t>(column) <= longest)
+            widest = std::max(widest, static_cast<std::size_t>(column));
+    slotOfColumn_.assign(widest + 1, -1);
+    slotOfColumn_[1] = 0;
+    width_ = 1;
+    for (const int32_t column : columns) {
+        const auto at = static_cast<std::size_t>(column);
+        if (column > 0 && at <= widest && slotOfColumn_[at] < 0)
+            slotOfColumn_[at] = static_cast<int32_t>(width_++);
+    }
+
+    constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+    numbers_.assign(rows.size() * width_, kNoNumber);
+    double* out = numbers_.data();
+    for (const std::string_view row : rows) {
+        ColumnFieldCursor cursor(row);
+        std::string_view field;
+        std::optional<double> number;
+        for (std::size_t column = 1; column < slotOfColumn_.size(); ++column) {
+            const int32_t slot = slotOfColumn_[column];
+            if (slot < 0 ? !cursor.Next(field) : !cursor.NextNumber(number))
+                break;
+            if (slot >= 0)
+                out[slot] = number.value_or(kNoNumber);
+        }
+        out += width_;
+    }
+}
+
+std::optional<double> LasColumnNumbers::Number(std::size_t row, int32_t column) const
+{
+    if (column <= 0 || static_cast<std::size_t>(column) >= slotOfColumn_.size())
+        return std::nullopt;
+    const int32_t slot = slotOfColumn_[static_cast<std::size_t>(column)];
+    if (slot < 0)
+        return std::nullopt;
+    const double number = numbers_[row * width_ + static_cast<std::size_t>(slot)];
+    // Only a cell that held no number is NaN: the reader takes finite numbers alone.
+    if (std::isnan(number))
+        return std::nullopt;
+    return number;
+}
+
+double LasColumnNumbers::DepthValue(std::size_t row, int32_t deepest) const
+{
+    return BoundedFieldValue(Number(row, 1), deepest, 0);
+}
+
+int32_t LasColumnNumbers::Depth(std::size_t row, int32_t deepest) const
+{
+    return Whole(DepthValue(row, deepest));
 }
 
 void ReportUnusableCells(int32_t count)

@@ -49,7 +49,7 @@ std::size_t FirstFootRateLine(float step) { return step < 1 ? 2 : 1; }
 class DepthPass {
 public:
     DepthPass(const MudlogRows& rows, const LASHEADER& header, const IMPORTMAP& map,
-              std::span<RECORD> records, LasRowCells& cells)
+              std::span<RECORD> records, MudlogCells cells)
         : rows_(rows), header_(header), records_(records), cells_(cells),
           rowChannels_(MappedChannels(DepthRowChannels(), map)),
           surveyChannels_(MappedChannels(SurveyChannels(), map)),
@@ -69,7 +69,7 @@ private:
     const MudlogRows& rows_;
     const LASHEADER& header_;
     std::span<RECORD> records_;
-    LasRowCells& cells_;
+    MudlogCells cells_;
     std::vector<Mapped<DepthChannel>> rowChannels_;
     std::vector<Mapped<DepthChannel>> surveyChannels_;
     int32_t ropColumn_;
@@ -81,7 +81,7 @@ bool DepthPass::Run(std::vector<AcceptedSurvey>& surveys)
 {
     const std::span<const std::string_view> lines = rows_.lines;
     std::size_t i = 0;
-    while (i < lines.size() && LasRowDepth(lines[i], rows_.end) < rows_.start)
+    while (i < lines.size() && cells_.numbers.Depth(i, rows_.end) < rows_.start)
         ++i;
     if (i == lines.size() || records_.empty()) {
         ui::MessageBox("File Read  Error", "File Error ");
@@ -90,7 +90,7 @@ bool DepthPass::Run(std::vector<AcceptedSurvey>& surveys)
     const std::size_t linesOn = LinesPerRecord(rows_.step, ropColumn_ > 0);
     std::size_t j = 0;
     for (;;) {
-        const int32_t rowDepth = LasRowDepth(lines[i], rows_.end);
+        const int32_t rowDepth = cells_.numbers.Depth(i, rows_.end);
         // A row below the interval, or one whose depth is no number, ends the pass.
         if (rowDepth == 0)
             return true;
@@ -124,9 +124,9 @@ bool DepthPass::Run(std::vector<AcceptedSurvey>& surveys)
 
 void DepthPass::StoreRow(RECORD& record, std::size_t line)
 {
-    cells_.TakeRow(rows_.lines[line]);
     for (const auto& [channel, column] : rowChannels_) {
-        const std::optional<float> value = cells_.Cell(column, channel.minimum, channel.maximum);
+        const std::optional<float> value =
+            cells_.Cell(line, column, channel.minimum, channel.maximum);
         if (!value)
             continue;
         SetRecordFloat(record, channel.offset,
@@ -151,7 +151,7 @@ float DepthPass::GasValue(const RECORD& record, const DepthChannel& channel, flo
 void DepthPass::StoreSurvey(std::size_t j, std::size_t line, std::vector<AcceptedSurvey>& surveys)
 {
     RECORD& record = records_[j];
-    const std::optional<float> tvd = cells_.Cell(tvdColumn_, 0, kMaxSurveyFeet);
+    const std::optional<float> tvd = cells_.Cell(line, tvdColumn_, 0, kMaxSurveyFeet);
     if (!tvd || !(*tvd > 0))
         return;
     // A station the neighbouring records already hold, or one too close to the last, is the
@@ -164,11 +164,11 @@ void DepthPass::StoreSurvey(std::size_t j, std::size_t line, std::vector<Accepte
         return;
     record.surveyTvd = *tvd;
     // The station's measured depth is the row's; a TVD below it is a misreading of the MD.
-    const auto md = static_cast<float>(ParseColumnValue(rows_.lines[line], 1, rows_.end, 0));
+    const auto md = static_cast<float>(cells_.numbers.DepthValue(line, rows_.end));
     record.surveyMd = *tvd > md ? *tvd + 1 : md;
     for (const auto& [channel, column] : surveyChannels_)
         if (const std::optional<float> value =
-                cells_.Cell(column, channel.minimum, channel.maximum))
+                cells_.Cell(line, column, channel.minimum, channel.maximum))
             SetRecordFloat(record, channel.offset, *value);
     lastSurveyDepth_ = record.depth;
     surveys.push_back({record.depth, *tvd});
@@ -178,8 +178,7 @@ std::optional<float> DepthPass::RateMinutes(std::size_t line)
 {
     if (line >= rows_.lines.size())
         return std::nullopt;
-    cells_.TakeRow(rows_.lines[line]);
-    const std::optional<float> rate = cells_.Cell(ropColumn_, 0, kMaxRopMinutes);
+    const std::optional<float> rate = cells_.Cell(line, ropColumn_, 0, kMaxRopMinutes);
     // No rate is a missing rate: the record keeps the one it has.
     if (!rate || !(*rate > 0))
         return std::nullopt;
@@ -201,7 +200,7 @@ void DepthPass::StoreRates(RECORD& record, std::size_t line)
 } // namespace mudlog_depth
 
 bool ImportDepthPass(const MudlogRows& rows, const LASHEADER& header, const IMPORTMAP& map,
-                     std::span<RECORD> records, LasRowCells& cells,
+                     std::span<RECORD> records, MudlogCells cells,
                      std::vector<AcceptedSurvey>& surveys)
 {
     return mudlog_depth::DepthPass(rows, header, map, records, cells).Run(surveys);

@@ -16,11 +16,11 @@ void SetFootFloat(void* record, std::size_t offset, float value)
 
 bool ImportFootPass(const MudlogRows& rows, const IMPORTMAP& map, bool massSpectrometer,
                     std::span<extRecord> extended, std::span<FITRECORD> massSpec,
-                    LasRowCells& cells)
+                    MudlogCells cells)
 {
     const std::span<const std::string_view> lines = rows.lines;
     std::size_t i = 0;
-    while (i < lines.size() && LasRowDepth(lines[i], rows.end) < rows.start)
+    while (i < lines.size() && cells.numbers.Depth(i, rows.end) < rows.start)
         ++i;
     if (i == lines.size() || extended.empty()) {
         ui::MessageBox("File Read  Error", "File Error ");
@@ -32,15 +32,14 @@ bool ImportFootPass(const MudlogRows& rows, const IMPORTMAP& map, bool massSpect
     const std::size_t linesOn = rows.step < 1 ? 2 : 1;
     std::size_t c = 0;
     for (;;) {
-        const int32_t rowDepth = LasRowDepth(lines[i], rows.end);
+        const int32_t rowDepth = cells.numbers.Depth(i, rows.end);
         if (rowDepth == 0)
             return true;
         while (c + 1 < extended.size() && static_cast<float>(rowDepth) > extended[c].depth &&
                static_cast<float>(rows.end) > extended[c].depth)
             ++c;
-        cells.TakeRow(lines[i]);
         for (const auto& [channel, column] : channels) {
-            const std::optional<float> value = cells.Cell(column, 0, channel.maximum);
+            const std::optional<float> value = cells.Cell(i, column, 0, channel.maximum);
             if (!value)
                 continue;
             if (channel.file == FootChannel::File::Extended)

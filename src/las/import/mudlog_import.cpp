@@ -154,21 +154,26 @@ int LasHost::ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER
         ReadWindows(w, *rows, windows);
         rows->lines = *lines;
 
-        LasRowCells cells(header);
+        std::vector<int32_t> columns;
+        for (const int32_t column : map.columns)
+            if (column > 0)
+                columns.push_back(column);
+        const LasColumnNumbers numbers(rows->lines, columns);
+        LasRowCells checked(header);
         std::vector<AcceptedSurvey> surveys;
         (void)ImportDepthPass(*rows, header, map,
                               windows.depth.All().first(
                                   static_cast<std::size_t>(windows.depthRead)),
-                              cells, surveys);
+                              {numbers, checked}, surveys);
         (void)ImportFootPass(*rows, map, w.features.massSpectrometer,
                              windows.extended.All().first(
                                  static_cast<std::size_t>(windows.extendedRead)),
                              windows.massSpec.All().first(
                                  static_cast<std::size_t>(windows.massSpecRead)),
-                             cells);
+                             {numbers, checked});
         (void)WriteWindows(w, windows);
         NoteSurveys(w, surveys);
-        ReportUnusableCells(cells.unusable);
+        ReportUnusableCells(checked.unusable);
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Memory Error", "Import");
         return 0;
