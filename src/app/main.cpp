@@ -5,6 +5,7 @@
 
 #include "app/view/ProgramStart.h"
 #include "platform/sys/Folders.h"
+#include "platform/sys/MemoryReuse.h"
 
 // drevano [well.dvw | well.dv_ | well.td_]
 // drevano --data-folder   prints the folder the wells are kept in (the start script's question)
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         std::puts(sys::DataFolder().c_str());
         return 0;
     }
+    sys::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drevano"));
     const RunningProgram program = StartProgram(QApplication::arguments());
