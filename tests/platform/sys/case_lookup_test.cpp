@@ -36,6 +36,10 @@ TEST_F(CaseLookup, FindsFoldersAndFileInAnyCase)
         // Missing from the first absent component on, kept as asked: the name to create.
         {"wells/site a/new.dvx", "Wells/Site A/new.dvx"},
         {"WELLS/Site B/x.dvw", "Wells/Site B/x.dvw"},
+        // Empty, "." and ".." names are walked as ever, whether the folder is there or not.
+        {"Wells//Site A/./new.dvx", "Wells/Site A/new.dvx"},
+        {"Wells/Site A/../site a/WELL.dvw", "Wells/Site A/../Site A/WELL.DVW"},
+        {"wells/Site A/sub/../x.dvw", "Wells/Site A/sub/../x.dvw"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sys::ActualPath(temp / c.asked), temp / c.found) << c.asked;
