@@ -133,7 +133,10 @@ void RepairValues(RECORD& record)
 bool RepairTexts(RECORD& record)
 {
     CutText(record.lithology, 29, 29);
-    SetFixedText(record.lithology, sys::UpperAscii(FixedText(record.lithology)));
+    // In capitals where it stands, the rest of the field zero-filled as storing it again would.
+    const std::size_t length = FixedText(record.lithology).size();
+    sys::UpperAsciiInPlace(std::span<char>(record.lithology, length));
+    std::fill(std::begin(record.lithology) + length, std::end(record.lithology), '\0');
     CutText(record.description, 29, 29);
     CutText(record.description2, 29, 29);
     CutText(record.note, 45, 44);
@@ -188,7 +191,11 @@ public:
             facts_.hdcaColour = record.hdcaColour;
         if (record.gammaFirst > 0 || record.gammaSecond > 0)
             facts_.realTimeGamma = true;
-        if (HasIgneousCode(lithology))
+        if (lithology != lastLithology_) {
+            lastLithology_.assign(lithology);
+            lastLithologyIgneous_ = HasIgneousCode(lithology);
+        }
+        if (lastLithologyIgneous_)
             facts_.igneousLithology = true;
         if (deep && !FixedText(record.description2).empty())
             facts_.secondDescriptions = true;
@@ -201,6 +208,11 @@ public:
     // The kinds the record's lithology names, in kind order until its shares reach 100 %.
     void MarkLithologyKinds(const RECORD& record)
     {
+        // Within a run of one lithology its kinds are marked already.
+        const std::string_view lithology = FixedText(record.lithology);
+        if (lithology == lastMarkedLithology_)
+            return;
+        lastMarkedLithology_.assign(lithology);
         const LithologyPercents shares = ParseLithologyPercents(record, {false, combineShales_});
         int32_t total = 0;
         for (std::size_t kind = 1; kind < facts_.lithologyKindsPresent.size() && total < 100;
@@ -233,6 +245,10 @@ private:
     int32_t gasDepth_ = 0;
     int describedRecords_ = 0;
     DepthFileFacts facts_;
+    // Runs of records share one lithology: what it says is worked out once per run.
+    std::string lastLithology_;
+    bool lastLithologyIgneous_ = false;
+    std::string lastMarkedLithology_;
 };
 
 } // namespace

@@ -219,6 +219,18 @@ TEST_F(RepairTest, LithologyKindsPresentAreMarkedBeyondTheFirstFiftyFeetOnly)
     EXPECT_TRUE(marked.lithologyKindsPresent.test(kind::kSandstone));
     EXPECT_FALSE(marked.lithologyKindsPresent.test(kind::kLimestone)) << "index 25 is shallow";
 
+    // A run of one lithology that begins in the first 50 ft marks its kinds once it passes them,
+    // and an igneous code anywhere in a run counts.
+    std::vector<RECORD> runs = CleanRecords(1000, 1200);
+    for (std::size_t i = 20; i < 30; ++i)
+        SetFixedText(runs[i].lithology, "100LS");
+    for (std::size_t i = 60; i < 64; ++i)
+        SetFixedText(runs[i].lithology, "90SH,10RH");
+    const DepthFileFacts fromRuns = RepairDepthRecords(runs, {}).facts;
+    EXPECT_TRUE(fromRuns.lithologyKindsPresent.test(kind::kLimestone));
+    EXPECT_TRUE(fromRuns.lithologyKindsPresent.test(kind::kShale));
+    EXPECT_TRUE(fromRuns.igneousLithology);
+
     // Every repair starts its marks afresh.
     std::vector<RECORD> unlogged = CleanRecords(1000, 1200);
     const DepthFileFacts cleared = RepairDepthRecords(unlogged, {}).facts;
