@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,19 +22,12 @@ double ParseColumnValue(std::string_view line, int n, double maximum, double min
 // fields[n - 1] is field n. A reader of many columns of one line splits it once.
 void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fields);
 
-// The same fields one after another, for a reader that needs no list of them.
-class ColumnFieldCursor {
-public:
-    explicit ColumnFieldCursor(std::string_view line);
-    // The next field into `field`; false after the last.
-    bool Next(std::string_view& field);
-    // The next field's number as ColumnFieldNumber reads it, without the field itself.
-    bool NextNumber(std::optional<double>& number);
+// The numbers of a data line's fields as ColumnFieldNumber reads them, each into
+// out[slotOfField[n]] for field n (from 1) whose slot is 0 or more, `none` where the field holds
+// no number; fields from slotOfField.size() on, and slots of fields the line lacks, are left alone.
+void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfField, double none,
+                       double* out);
 
-private:
-    std::string_view line_;
-    std::size_t at_;
-};
 // A field's number as ParseColumnValue reads it, unbounded; nothing when the field does not
 // begin with a finite number, so that a reader can tell a 0 from a missing value.
 std::optional<double> ColumnFieldNumber(std::string_view field);

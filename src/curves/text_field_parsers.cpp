@@ -85,35 +85,27 @@ double ParseColumnValue(std::string_view line, int n, double maximum, double min
 void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fields)
 {
     fields.clear();
-    ColumnFieldCursor cursor(line);
-    for (std::string_view field; cursor.Next(field);)
-        fields.push_back(field);
+    for (std::size_t at = FirstFieldStart(line); at < line.size();) {
+        const std::size_t end = FieldEnd(line, at);
+        fields.push_back(line.substr(at, end - at));
+        at = NextFieldStart(line, end);
+    }
 }
 
-ColumnFieldCursor::ColumnFieldCursor(std::string_view line)
-    : line_(line), at_(FirstFieldStart(line))
+void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfField, double none,
+                       double* out)
 {
-}
-
-bool ColumnFieldCursor::Next(std::string_view& field)
-{
-    if (at_ >= line_.size())
-        return false;
-    const std::size_t end = FieldEnd(line_, at_);
-    field = line_.substr(at_, end - at_);
-    at_ = NextFieldStart(line_, end);
-    return true;
-}
-
-bool ColumnFieldCursor::NextNumber(std::optional<double>& number)
-{
-    if (at_ >= line_.size())
-        return false;
-    const ReadNumber read = LeadingNumber(line_.data() + at_, line_.data() + line_.size());
-    number = read.number;
-    // The field goes on past its number only when more than a number was written in it.
-    at_ = NextFieldStart(line_, FieldEnd(line_, static_cast<std::size_t>(read.end - line_.data())));
-    return true;
+    std::size_t at = FirstFieldStart(line);
+    for (std::size_t field = 1; field < slotOfField.size() && at < line.size(); ++field) {
+        std::size_t end = at;
+        if (const int32_t slot = slotOfField[field]; slot >= 0) {
+            const ReadNumber read = LeadingNumber(line.data() + at, line.data() + line.size());
+            out[slot] = read.number.value_or(none);
+            // The field goes on past its number only when more than a number was written in it.
+            end = static_cast<std::size_t>(read.end - line.data());
+        }
+        at = NextFieldStart(line, FieldEnd(line, end));
+    }
 }
 
 std::optional<double> ColumnFieldNumber(std::string_view field)

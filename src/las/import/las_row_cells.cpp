@@ -75,16 +75,7 @@ LasColumnNumbers::LasColumnNumbers(std::span<const std::string_view> rows,
     numbers_.assign(rows.size() * width_, kNoNumber);
     double* out = numbers_.data();
     for (const std::string_view row : rows) {
-        ColumnFieldCursor cursor(row);
-        std::string_view field;
-        std::optional<double> number;
-        for (std::size_t column = 1; column < slotOfColumn_.size(); ++column) {
-            const int32_t slot = slotOfColumn_[column];
-            if (slot < 0 ? !cursor.Next(field) : !cursor.NextNumber(number))
-                break;
-            if (slot >= 0)
-                out[slot] = number.value_or(kNoNumber);
-        }
+        ReadColumnNumbers(row, slotOfColumn_, kNoNumber, out);
         out += width_;
     }
 }
