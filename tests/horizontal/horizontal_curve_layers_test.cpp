@@ -15,22 +15,7 @@ constexpr gfx::Color kGrey = gfx::Rgb(192, 192, 192);
 constexpr gfx::Color kShowColour = gfx::Rgb(0, 128, 0);
 constexpr gfx::Color kOtherColour = gfx::Rgb(128, 0, 128);
 
-// The box of the pixels of one colour; empty when there are none.
-gfx::Rect ColourBox(const gfx::Bitmap& b, gfx::Color c, int32_t maxY = 1 << 20)
-{
-    gfx::Rect box{b.Width(), b.Height(), 0, 0};
-    for (int32_t y = 0; y < std::min(b.Height(), maxY); ++y) {
-        for (int32_t x = 0; x < b.Width(); ++x) {
-            if (b.Pixel(x, y) != c)
-                continue;
-            box.left = std::min(box.left, x);
-            box.top = std::min(box.top, y);
-            box.right = std::max(box.right, x + 1);
-            box.bottom = std::max(box.bottom, y + 1);
-        }
-    }
-    return box.IsEmpty() ? gfx::Rect{} : box;
-}
+using gfx::test::ColourBox;
 
 class HorizontalCurveLayers : public HorizontalViewTest {
 protected:

@@ -3,6 +3,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
 
+#include <cstdint>
 #include <string>
 
 namespace gfx::test {
@@ -29,11 +30,11 @@ inline Rect InkBox(const Bitmap& b, Color background = kWhite)
     return box.IsEmpty() ? Rect{} : box;
 }
 
-// The smallest rectangle holding every pixel of colour c; empty when there is none.
-inline Rect ColourBox(const Bitmap& b, Color c)
+// The smallest rectangle holding every pixel of colour c above row maxY; empty when there is none.
+inline Rect ColourBox(const Bitmap& b, Color c, int32_t maxY = INT32_MAX)
 {
     Rect box{b.Width(), b.Height(), 0, 0};
-    for (int32_t y = 0; y < b.Height(); ++y) {
+    for (int32_t y = 0; y < std::min(b.Height(), maxY); ++y) {
         for (int32_t x = 0; x < b.Width(); ++x) {
             if (b.Pixel(x, y) != c)
                 continue;
