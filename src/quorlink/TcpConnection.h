@@ -86,6 +86,11 @@ class TcpConnection final : public Transport {
 
   // The server is given this long beyond the slot's time-out to answer.
   static constexpr int kReplyGraceMs = 500;
+  // A caller that polls back to back sends its next request as soon as the notice reaches
+  // it, and the reply follows within tens of microseconds: for this long after an exchange
+  // ends the thread looks at the socket without sleeping, so that reply is taken without a
+  // wake-up. Bounded, so an idle or slow link costs no processor time.
+  static constexpr auto kNextReplySpin = std::chrono::microseconds(50);
 
   CONNECTION& slot_;
   int SvrSock;
@@ -107,6 +112,8 @@ class TcpConnection final : public Transport {
   std::chrono::steady_clock::time_point ioWakeBy_ = std::chrono::steady_clock::time_point::max();
   int32_t TcpMsgStart = 0;
   int32_t TcpMsgLen = 0;
+  // Until when the I/O thread looks at the socket without sleeping; its own.
+  std::chrono::steady_clock::time_point spinUntil_{};
   // Gathered by the I/O thread, under exchangeMutex_ as what it ends depends on them.
   uint8_t pTcpBuf[kTcpBufSize]{};
   int TcpIndex = 0;

@@ -79,7 +79,10 @@ void TcpConnection::ProcessTCPMsg(uint16_t event) {
       completion = TakeGathered(lost);
     }
   }
-  if (completion) RaiseCompletion(slot_, completion->start, completion->count);
+  if (completion) {
+    spinUntil_ = std::chrono::steady_clock::now() + kNextReplySpin;
+    RaiseCompletion(slot_, completion->start, completion->count);
+  }
   if (lost && !stop_.load(std::memory_order_acquire)) ConnectionLost();
 }
 
