@@ -44,22 +44,32 @@ inline void WaitForDone() {
   while (done.load(std::memory_order_acquire) == kSleeping) Futex(FUTEX_WAIT, kSleeping);
 }
 
+// One read of the registers `msg` names, waited for through the callback that
+// PollRegisters or the caller set (OnDone); false when the request did not go out or the read
+// failed. A request that never went out raises no notice: waiting for one would never end.
+inline bool ReadRegisters(intptr_t handle, MODBUSMSG& msg, uint16_t (&values)[128]) {
+  done.store(kPending, std::memory_order_relaxed);
+  if (PollMODBUS(handle, &msg) != MB_OK) return false;
+  WaitForDone();
+  return MODBUSResponse(handle, &msg, values, 128) == MB_OK;
+}
+
+inline MODBUSMSG RegistersRead(int slave, int registers) {
+  return MODBUSMSG{static_cast<uint8_t>(slave), 3, 1, static_cast<uint16_t>(registers)};
+}
+
 // Reads `registers` holding registers of `slave` per iteration; returns how long the loop took.
 inline std::chrono::steady_clock::duration PollRegisters(benchmark::State& state, intptr_t handle,
                                                         int slave, int registers) {
   EnableModbusCallback(handle, OnDone);
   uint16_t values[128];
-  MODBUSMSG msg{static_cast<uint8_t>(slave), 3, 1, static_cast<uint16_t>(registers)};
+  MODBUSMSG msg = RegistersRead(slave, registers);
   const auto loopStart = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    done.store(kPending, std::memory_order_relaxed);
-    // A request that never went out raises no notice: waiting for one would never end.
-    if (PollMODBUS(handle, &msg) != MB_OK) {
-      state.SkipWithError("request not sent");
+    if (!ReadRegisters(handle, msg, values)) {
+      state.SkipWithError("read failed");
       break;
     }
-    WaitForDone();
-    if (MODBUSResponse(handle, &msg, values, 128) != MB_OK) state.SkipWithError("read failed");
   }
   return std::chrono::steady_clock::now() - loopStart;
 }
