@@ -21,14 +21,18 @@
 
 namespace {
 
-void BM_QuorlinkTcpClient(benchmark::State& state) {
-  ModbusTcpServer server;
+// The driver library's connection to the server; -1, with the benchmark skipped, on failure.
+intptr_t ConnectClient(benchmark::State& state, ModbusTcpServer& server) {
   const MBAPPARAMS params{0, 0, 0, MB_PROTOCOL_RTU, 1000};
   const intptr_t handle = ConnectTCP2(Loopback(), server.port(), &params);
-  if (handle < 0) {
-    state.SkipWithError("connect failed");
-    return;
-  }
+  if (handle < 0) state.SkipWithError("connect failed");
+  return handle;
+}
+
+void BM_QuorlinkTcpClient(benchmark::State& state) {
+  ModbusTcpServer server;
+  const intptr_t handle = ConnectClient(state, server);
+  if (handle < 0) return;
   const auto loopTime =
       quorlink_bench::PollRegisters(state, handle, kRoundTripSlave, kRoundTripRegisters);
   CloseConnection(handle);
@@ -57,12 +61,8 @@ BENCHMARK(BM_LibmodbusTcpClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // range(0) ms, or never for 0 (the libmodbus server's thread is part of it).
 void BM_QuorlinkTcpIdleCpu(benchmark::State& state) {
   ModbusTcpServer server;
-  const MBAPPARAMS params{0, 0, 0, MB_PROTOCOL_RTU, 1000};
-  const intptr_t handle = ConnectTCP2(Loopback(), server.port(), &params);
-  if (handle < 0) {
-    state.SkipWithError("connect failed");
-    return;
-  }
+  const intptr_t handle = ConnectClient(state, server);
+  if (handle < 0) return;
   EnableModbusCallback(handle, quorlink_bench::OnDone);
   MODBUSMSG msg = quorlink_bench::RegistersRead(kRoundTripSlave, kRoundTripRegisters);
   uint16_t values[128];
