@@ -90,7 +90,8 @@ class TcpConnection final : public Transport {
   // A caller that polls back to back sends its next request as soon as the notice reaches
   // it, and the reply follows within tens of microseconds: for this long after such an
   // exchange ends the thread looks at the socket without sleeping, so that reply is taken
-  // without a wake-up. Bounded, so an idle or slow link costs no processor time.
+  // without a wake-up. Only after back-to-back polls and bounded, so an idle or slowly polled
+  // link costs no processor time and a slow server at most this much an exchange.
   static constexpr auto kNextReplySpin = std::chrono::microseconds(50);
 
   CONNECTION& slot_;

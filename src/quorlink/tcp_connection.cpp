@@ -148,7 +148,7 @@ void TcpConnection::MBAP_Proc() {
   while (!stop_.load(std::memory_order_acquire)) {
     pollfd fds[2] = {{SvrSock, POLLIN, 0}, {doorbell_, POLLIN, 0}};
     const bool spinning = std::chrono::steady_clock::now() < spinUntil_;
-    // The caller woken by the notice often waits for this processor: it runs first.
+    // A caller that the notice woke on this processor runs before the next look.
     if (spinning) sched_yield();
     const int ready = poll(fds, 2, spinning ? 0 : WaitMs());
     if (ready < 0 && errno != EINTR) {
