@@ -5,13 +5,13 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <time.h>
 
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
 
+#include "ProcessCpu.h"
 #include "wits/tcp/Sockets.h"
 #include "wits/tcp/TextClient.h"
 #include "wits/tcp/TextServer.h"
@@ -126,13 +126,6 @@ void ServerReplyToA1000ByteMessage(benchmark::State& state)
     }
 }
 BENCHMARK(ServerReplyToA1000ByteMessage)->Unit(benchmark::kMicrosecond);
-
-double ProcessCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // CPU time the process spends per second while a server with one connected client idles.
 void IdleServerCpu(benchmark::State& state)

@@ -82,10 +82,17 @@ class TcpConnection final : public Transport {
   std::optional<Completion> TakeGathered(bool& lost);
   void ProcessTimerMsg(uintptr_t timerId);
   bool ProcessSvrResponse(int length);
+  void PlanSpin();
   bool Resynchronise();
 
   // The server is given this long beyond the slot's time-out to answer.
   static constexpr int kReplyGraceMs = 500;
+  // A caller that polls back to back sends its next request as soon as the notice reaches
+  // it, and the reply follows within tens of microseconds: for this long after such an
+  // exchange ends the thread looks at the socket without sleeping, so that reply is taken
+  // without a wake-up. Only after back-to-back polls and bounded, so an idle or slowly polled
+  // link costs no processor time and a slow server at most this much an exchange.
+  static constexpr auto kNextReplySpin = std::chrono::microseconds(50);
 
   CONNECTION& slot_;
   int SvrSock;
@@ -107,6 +114,12 @@ class TcpConnection final : public Transport {
   std::chrono::steady_clock::time_point ioWakeBy_ = std::chrono::steady_clock::time_point::max();
   int32_t TcpMsgStart = 0;
   int32_t TcpMsgLen = 0;
+  // When the request outstanding went out and when the last reply came: a request sent
+  // within the spin after the reply before it is one of back-to-back polls.
+  std::chrono::steady_clock::time_point sentAt_{};
+  std::chrono::steady_clock::time_point lastReplyAt_{};
+  // Until when the I/O thread looks at the socket without sleeping; its own.
+  std::chrono::steady_clock::time_point spinUntil_{};
   // Gathered by the I/O thread, under exchangeMutex_ as what it ends depends on them.
   uint8_t pTcpBuf[kTcpBufSize]{};
   int TcpIndex = 0;

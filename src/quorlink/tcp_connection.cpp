@@ -1,6 +1,7 @@
 // Modbus TCP connections: connecting, the I/O thread's message loop, and the ways a
 // connection ends (the caller's close from another thread or from a callback, the server's).
 #include <poll.h>
+#include <sched.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -146,7 +147,10 @@ void TcpConnection::TakeQueued() {
 void TcpConnection::MBAP_Proc() {
   while (!stop_.load(std::memory_order_acquire)) {
     pollfd fds[2] = {{SvrSock, POLLIN, 0}, {doorbell_, POLLIN, 0}};
-    const int ready = poll(fds, 2, WaitMs());
+    const bool spinning = std::chrono::steady_clock::now() < spinUntil_;
+    // A caller that the notice woke on this processor runs before the next look.
+    if (spinning) sched_yield();
+    const int ready = poll(fds, 2, spinning ? 0 : WaitMs());
     if (ready < 0 && errno != EINTR) {
       ConnectionLost();
       return;
@@ -158,6 +162,10 @@ void TcpConnection::MBAP_Proc() {
     else if (fds[0].revents & (POLLHUP | POLLERR))
       Dispatch(kMsgSocketNotice, static_cast<uintptr_t>(SvrSock), kSocketClose);
     if (stop_.load(std::memory_order_acquire)) return;
+    // While it spins the thread leaves the deadline alone, so as not to contend for the lock
+    // with a caller sending its next request: a deadline that passes meanwhile is seen once
+    // the spin ends, at most that much later.
+    if (spinning) continue;
     if (const uint32_t due = DueTimer()) Dispatch(kMsgReplyTimer, due, 0);
   }
 }

@@ -40,8 +40,8 @@ int32_t TcpConnection::SendRequest() {
   TransactionId = id;
   if (++lastTimerId_ == 0) ++lastTimerId_;  // 0 stands for no deadline
   TimerId = lastTimerId_;
-  deadline_ = std::chrono::steady_clock::now() +
-              std::chrono::milliseconds(int64_t{slot_.TimeOut} + kReplyGraceMs);
+  sentAt_ = std::chrono::steady_clock::now();
+  deadline_ = sentAt_ + std::chrono::milliseconds(int64_t{slot_.TimeOut} + kReplyGraceMs);
   const ssize_t sent = send(SvrSock, frame, request.length, MSG_NOSIGNAL | MSG_DONTWAIT);
   const int count = sent > 0 ? static_cast<int>(sent) : 0;
   TcpMsgStart = slot_.DebugIn.load(std::memory_order_relaxed);
@@ -77,10 +77,21 @@ void TcpConnection::ProcessTCPMsg(uint16_t event) {
       TcpMsgLen += static_cast<int32_t>(got);
       TcpIndex += static_cast<int>(got);
       completion = TakeGathered(lost);
+      if (completion) PlanSpin();
     }
   }
   if (completion) RaiseCompletion(slot_, completion->start, completion->count);
   if (lost && !stop_.load(std::memory_order_acquire)) ConnectionLost();
+}
+
+// A reply has ended the exchange. When its request followed the reply before it within the
+// spin, the caller is polling back to back and the thread spins for the next reply too; a
+// caller that polls now and then costs no spinning.
+void TcpConnection::PlanSpin() {
+  const auto now = std::chrono::steady_clock::now();
+  spinUntil_ = sentAt_ - lastReplyAt_ < kNextReplySpin ? now + kNextReplySpin
+                                                       : std::chrono::steady_clock::time_point{};
+  lastReplyAt_ = now;
 }
 
 // Handles every complete message gathered. Bytes beyond a message are the start of the next:

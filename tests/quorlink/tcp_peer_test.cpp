@@ -280,6 +280,34 @@ TEST_F(ScriptedServer, NextRequestMayStartFromTheCompletionCallback) {
   EXPECT_EQ(Fetch(), MB_OK);
 }
 
+// Requests sent from the callback follow their replies at once, so the connection's thread
+// spins for the next reply instead of sleeping: one that never comes still times out.
+TEST_F(ScriptedServer, UnansweredRequestAfterBackToBackPollsTimesOut) {
+  static intptr_t handle;
+  static int chained;
+  handle = handle_;
+  chained = 0;
+  ASSERT_EQ(EnableModbusCallback(handle_, [](int32_t, int32_t, int32_t) -> int32_t {
+              MODBUSMSG msg{1, 3, 1, 2};
+              if (chained < 2 && PollMODBUS(handle, &msg) == MB_OK) ++chained;
+              return 0;
+            }),
+            1);
+  const Bytes first = StartRead();
+  peer_.Write(RegistersReply(IdOf(first)));
+  const Bytes second = peer_.Read(12);
+  peer_.Write(RegistersReply(IdOf(second)));
+  const Bytes third = peer_.Read(12);
+  ASSERT_EQ(IdOf(third), IdOf(first) + 2);
+  // The connection, two replies, then the third exchange's time-out.
+  const std::vector<PostedNotice> posted = WaitForPosts(4);
+  ASSERT_EQ(posted.size(), 4u);
+  EXPECT_EQ(posted[2].lParam, 12 + 13);
+  EXPECT_EQ(posted[3].wParam, 0u);
+  EXPECT_EQ(posted[3].lParam, 0);
+  EXPECT_EQ(Fetch(), MB_NO_REPLY);
+}
+
 class TcpConnect : public DriverTest {};
 
 TEST_F(TcpConnect, RefusedConnectionTakesNoSlot) {
