@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/sys/AsciiCase.h"
+#include "platform/sys/NoCase.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"
 
 // A description reading "space" (any case) holds a row of a description block without text.
 inline bool IsDescriptionSpacer(const RECORD& record)
 {
-    return sys::UpperAscii(FixedText(record.description)) == "SPACE";
+    return sys::EqualsNoCase(FixedText(record.description), "SPACE");
 }
