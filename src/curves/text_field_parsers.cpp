@@ -11,7 +11,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Fields are separated by blanks, tabs and commas. Tested character by character: the scans run
 // over every byte of a data section, where a search for any of a set of characters costs a call
 // per byte.
-bool IsFieldSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+bool IsColumnSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
 
 // Leading blanks and tabs come before the first field; a leading comma ends an empty one.
 std::size_t FirstFieldStart(std::string_view line)
@@ -24,26 +24,26 @@ std::size_t FirstFieldStart(std::string_view line)
 
 std::size_t FieldEnd(std::string_view line, std::size_t at)
 {
-    while (at < line.size() && !IsFieldSeparator(line[at]))
+    while (at < line.size() && !IsColumnSeparator(line[at]))
         ++at;
     return at;
 }
 
 std::size_t NextFieldStart(std::string_view line, std::size_t end)
 {
-    while (end < line.size() && IsFieldSeparator(line[end]))
+    while (end < line.size() && IsColumnSeparator(line[end]))
         ++end;
     return end;
 }
 
-struct ReadNumber {
+struct FieldNumberRead {
     std::optional<double> number;
     const char* end; // just after the number read; the text's start when there is none
 };
 
 // As much of a decimal number as the text begins with ("12abc" is 12). No separator can be part
 // of a number, so a field's number reads the same from the whole rest of its line.
-ReadNumber LeadingNumber(const char* begin, const char* end)
+FieldNumberRead LeadingFieldNumber(const char* begin, const char* end)
 {
     const char* at = begin;
     if (at < end && *at == '+')
@@ -99,7 +99,8 @@ void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfFie
     for (std::size_t field = 1; field < slotOfField.size() && at < line.size(); ++field) {
         std::size_t end = at;
         if (const int32_t slot = slotOfField[field]; slot >= 0) {
-            const ReadNumber read = LeadingNumber(line.data() + at, line.data() + line.size());
+            const FieldNumberRead read =
+                LeadingFieldNumber(line.data() + at, line.data() + line.size());
             out[slot] = read.number.value_or(none);
             // The field goes on past its number only when more than a number was written in it.
             end = static_cast<std::size_t>(read.end - line.data());
@@ -110,7 +111,7 @@ void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfFie
 
 std::optional<double> ColumnFieldNumber(std::string_view field)
 {
-    return LeadingNumber(field.data(), field.data() + field.size()).number;
+    return LeadingFieldNumber(field.data(), field.data() + field.size()).number;
 }
 
 double ColumnFieldValue(std::string_view field, double maximum, double minimum)
