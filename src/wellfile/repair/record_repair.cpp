@@ -191,35 +191,32 @@ public:
             facts_.hdcaColour = record.hdcaColour;
         if (record.gammaFirst > 0 || record.gammaSecond > 0)
             facts_.realTimeGamma = true;
-        if (lithology != lastLithology_) {
-            lastLithology_.assign(lithology);
-            lastLithologyIgneous_ = HasIgneousCode(lithology);
-        }
-        if (lastLithologyIgneous_)
+        FollowLithology(record, lithology);
+        if (run_.igneous)
             facts_.igneousLithology = true;
         if (deep && !FixedText(record.description2).empty())
             facts_.secondDescriptions = true;
         if (deep && record.gasTestFactors[0] > 10)
             facts_.highC1TestFactor = true;
         if (index > kShallowRecords)
-            MarkLithologyKinds(record);
+            facts_.lithologyKindsPresent |= run_.kinds;
     }
 
-    // The kinds the record's lithology names, in kind order until its shares reach 100 %.
-    void MarkLithologyKinds(const RECORD& record)
+    // Runs of records share one lithology: what it says is worked out when a run begins.
+    void FollowLithology(const RECORD& record, std::string_view lithology)
     {
-        // Within a run of one lithology its kinds are marked already.
-        const std::string_view lithology = FixedText(record.lithology);
-        if (lithology == lastMarkedLithology_)
+        if (lithology == run_.text)
             return;
-        lastMarkedLithology_.assign(lithology);
+        run_.text.assign(lithology);
+        run_.igneous = HasIgneousCode(lithology);
+        // The kinds it names, in kind order until its shares reach 100 %.
         const LithologyPercents shares = ParseLithologyPercents(record, {false, combineShales_});
+        run_.kinds.reset();
         int32_t total = 0;
-        for (std::size_t kind = 1; kind < facts_.lithologyKindsPresent.size() && total < 100;
-             ++kind) {
+        for (std::size_t kind = 1; kind < run_.kinds.size() && total < 100; ++kind) {
             if (shares.percent[kind] <= 0)
                 continue;
-            facts_.lithologyKindsPresent.set(kind);
+            run_.kinds.set(kind);
             total += shares.percent[kind];
         }
     }
@@ -245,10 +242,12 @@ private:
     int32_t gasDepth_ = 0;
     int describedRecords_ = 0;
     DepthFileFacts facts_;
-    // Runs of records share one lithology: what it says is worked out once per run.
-    std::string lastLithology_;
-    bool lastLithologyIgneous_ = false;
-    std::string lastMarkedLithology_;
+    struct LithologyRun {
+        std::string text;
+        bool igneous = false;
+        decltype(DepthFileFacts::lithologyKindsPresent) kinds;
+    };
+    LithologyRun run_;
 };
 
 } // namespace
