@@ -30,18 +30,18 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
     const int fd = ::open(actual.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    // Read straight into room for what the file holds now; a file that grows meanwhile is read
-    // on through a buffer.
-    std::string bytes;
+    // Read straight into room for what the file holds now and one byte more, so that its end is
+    // seen without growing the text; a file that grows meanwhile gets more room as it is read.
+    constexpr std::size_t kMoreRoom = 65536;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        bytes.resize(static_cast<std::size_t>(st.st_size));
+    const std::size_t size =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::string bytes(size + 1, '\0');
     std::size_t filled = 0;
-    char buffer[65536];
     for (;;) {
-        const bool intoText = filled < bytes.size();
-        const ssize_t n = intoText ? ::read(fd, bytes.data() + filled, bytes.size() - filled)
-                                   : ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size())
+            bytes.resize(filled + kMoreRoom);
+        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -51,8 +51,6 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
             bytes.resize(filled);
             return bytes;
         }
-        if (!intoText)
-            bytes.append(buffer, static_cast<std::size_t>(n));
         filled += static_cast<std::size_t>(n);
     }
 }
