@@ -15,6 +15,9 @@
 #include "app/depths/DepthShift.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
+#include "app/painting/WindowLayers.h"
+#include "app/painting/WindowOverlay.h"
+#include "app/painting/WindowWellView.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
 #include "app/view/MouseDrags.h"
@@ -24,9 +27,8 @@
 #include "gasmon/GasMonitorHost.h"
 #include "horizontal/HorizontalHost.h"
 #include "las/LasHost.h"
-#include "litho/LithoPainter.h"
 #include "curves/CurveHost.h"
-#include "paint/LogPainter.h"
+#include "paint/LogRenderer.h"
 #include "platform/sys/RunningCopiesLock.h"
 #include "platform/ui/MessageQueue.h"
 #include "print/PrintHost.h"
@@ -65,9 +67,10 @@ class TimerHost;
 // member functions in its own facet; the window is the one object that joins them.
 class LogWindow final : public RunningFacts,
                         public WellStoreListener,
+                        public paint::ScreenSource,
+                        public paint::PaintListener,
                         public WellStore,
-                        public LogPainter,
-                        public LithoPainter,
+                        public LogRenderer,
                         public CurveHost,
                         public DataEntry,
                         public WitsLinks,
@@ -92,6 +95,33 @@ public:
     // object alone.
     WindowSurface* surface = nullptr;
     ui::MenuBar* menu = nullptr;
+
+    // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
+    // well view, the request of the screen as it stands, its subsystems' layers and its overlay.
+    // The window's paint: the page into dc, then what the window does with what it learned.
+    void Paint(gfx::Canvas& dc, bool erase, const gfx::Rect& rect);
+    paint::PageRequest CurrentRequest() const override;
+    paint::ScreenOverlay* CurrentOverlay() override;
+    std::span<paint::LogLayer* const> CurrentLayers() override;
+    void TopColourChosen(std::size_t index, gfx::Color colour) override;
+    void Co2ScaleCodeCorrected(int32_t code) override;
+    // Lays the log out for the screen (LayOutPage) and keeps what the layout found; rowHeight 0
+    // keeps the row height the block sizes give. Callers rebuild the grid bitmaps and repaint.
+    void ApplyLogLayout(uint16_t profile, int32_t rowHeight);
+    // The row height, unit width and log top of the screen alone (LayOutBlocks); the window keeps
+    // the screen width laid out for.
+    void SetBlockSizes();
+    WindowWellView paintView{*this};
+    WindowOverlay paintOverlay{*this};
+    WindowLayers paintLayers{*this};
+    // What the window does after its page was drawn: drilling's current record after the first
+    // page, the record lists of the text windows, the page image for sideways scrolling and the
+    // work recorded for the shell (afterPaint).
+    void TakePageResult(const paint::PageRequest& request, const paint::PaintResult& result);
+    void RecordReleaseNotes();
+    // Records where the first paint places the main window, and the transfer step after it.
+    void RecordFirstPaintPlacement();
+    void FillRecordTextWindow(int32_t firstIndex);
 
     // ---- Handlers of the window's messages, called by the main frame.
     // The window work a paint recorded (afterPaint), done once, right after the paint: placing the

@@ -19,6 +19,7 @@
 
 LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
     : WellStore(*this, *this),
+      LogRenderer(paintView, this, this),
       timers(std::make_unique<ui::TimerHost>([this](int id) { EvTimer(id); })),
       messages(std::make_unique<ui::MessageQueue>(
           [this](const ui::PostedMessage& message) {
@@ -44,6 +45,8 @@ LogWindow::~LogWindow()
     LogWindow& Facet::win() { return static_cast<LogWindow&>(*this); }                           \
     const LogWindow& Facet::win() const { return static_cast<const LogWindow&>(*this); }
 
+DEFINE_FACET_WIN(LogPainter)
+DEFINE_FACET_WIN(LithoPainter)
 DEFINE_FACET_WIN(DataEntry)
 DEFINE_FACET_WIN(WitsLinks)
 DEFINE_FACET_WIN(GasMonitorHost)

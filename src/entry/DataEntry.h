@@ -177,14 +177,6 @@ public:
     // The memo's font scaled for the printed rows.
     gfx::Font CreateMemoPrintFont(const DVMEMO& memo) const;
 
-    // ---- Position slots.
-    // The x of a memo, note or label position slot (0 to 49; another slot counts as 1) in the
-    // current screen or print layout.
-    int32_t MemoSlotX(int32_t slot) const;
-    // The same from the alternate table, for the layouts that put the gas track before the
-    // descriptions; MemoSlotX chooses it.
-    int32_t AlternateMemoSlotX(int32_t slot) const;
-
     // ---- The note dialog and the note ruler.
     // The numbers of the note position slots across the log heading, in red: on the window
     // outside its paint (erase non-zero instead repaints the log, which takes them away), or

@@ -16,6 +16,7 @@
 namespace gfx {
 class Canvas;
 }
+class LogRenderer;
 class LogWindow;
 struct CURVERECORD;
 
@@ -23,6 +24,11 @@ struct CURVERECORD;
 // lithology column row by row.
 class LithoPainter {
 public:
+    // The painter object this facet is a part of, beside the log painter.
+    LogRenderer& renderer();
+    const LogRenderer& renderer() const;
+    // The window, for the printed kinds and the log image's heading block, which the printout
+    // and the image still draw from the window's state.
     LogWindow& win();
     const LogWindow& win() const;
 

@@ -5,7 +5,7 @@
 #include "litho/LithologyPatterns.h"
 #include "platform/gfx/Color.h"
 
-class LogWindow;
+class LogPainter;
 
 // What the screen and the printed kind painters share: the colours of a kind's block, the
 // colour item that holds a kind's settings, and the cell sets of the patterns.
@@ -20,15 +20,15 @@ inline bool IsCustomLithology(LithologyKind k)
 }
 
 // The colour-table item that holds a kind's settings and, for some kinds, its colour.
-const COLORITEM& SettingsItem(const LogWindow& w, LithologyKind k);
-gfx::Color KindColour(const LogWindow& w, LithologyKind k);
+const COLORITEM& SettingsItem(const LogPainter& w, LithologyKind k);
+gfx::Color KindColour(const LogPainter& w, LithologyKind k);
 
 // Outline and fill colours of a kind's block.
 struct FillColours {
     gfx::Color outline;
     gfx::Color inside;
 };
-FillColours ColoursOf(const LogWindow& w, Fill fill, LithologyKind k);
+FillColours ColoursOf(const LogPainter& w, Fill fill, LithologyKind k);
 
 // Whether cell c (row-wide) or z (within the kind) belongs to a cell set on an odd or even row.
 bool InCells(Cells cells, int32_t c, int32_t z, bool odd);

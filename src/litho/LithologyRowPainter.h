@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "litho/LithologyDrawingOrder.h"
+#include "paint/view/ElogCurveStore.h"
 #include "wellfile/records/LithologyText.h"
 #include "wellfile/records/RECORD.h"
 
 namespace gfx {
 class Canvas;
 }
-class LogWindow;
+class LogRenderer;
 
 // One kind of one row as the row painters hand it to a kind painter.
 struct LithologyKindDraw {
@@ -26,8 +27,8 @@ struct LithologyKindDraw {
     friend bool operator==(const LithologyKindDraw&, const LithologyKindDraw&) = default;
 };
 
-// The two kind painters the row painters choose between by the printing flag: the window's own,
-// or a recorder in tests.
+// The two kind painters the row painters choose between by the printing flag: the renderer's
+// own, or a recorder in tests.
 class LithologyKindPainters {
 public:
     virtual ~LithologyKindPainters() = default;
@@ -35,25 +36,13 @@ public:
     virtual void Printed(gfx::Canvas& dc, const LithologyKindDraw& draw) = 0;
 };
 
-// What the e-log hook of a fine row asks of the e-log curve store: the window's store, or a
-// stand-in in tests.
-class ElogCurveStore {
-public:
-    virtual ~ElogCurveStore() = default;
-    // The depth of the last loaded curve record; records are indexed by depth.
-    virtual int32_t LastDepth() const = 0;
-    // The 96-byte curve records from the depth on; null when none.
-    virtual const void* RecordsFromDepth(int32_t depth) const = 0;
-    virtual bool CurvePenOn(int curve) const = 0;
-};
-
 // Parses the lithology of a row, puts its kinds in the drawing order and hands them one by one
-// to the kind painters, keeping the window's row state (row kinds, next kind, row counter).
+// to the kind painters, keeping the renderer's row state (row kinds, next kind, row counter).
 class LithologyRowPainter {
 public:
     // enteredOrder: the horizontal view asks for the kinds in the order they were entered.
-    // curves: the e-log curve store, null while the window has none.
-    LithologyRowPainter(LogWindow& window, LithologyKindPainters& painters, bool enteredOrder,
+    // curves: the e-log curve store, null while none is loaded.
+    LithologyRowPainter(LogRenderer& renderer, LithologyKindPainters& painters, bool enteredOrder,
                         const ElogCurveStore* curves);
 
     // The fine row of one record; see LithoPainter::PaintLithologyRow.
@@ -90,7 +79,7 @@ private:
     // Stacked piles and custom tracks count their own rows; the page loops count the others.
     void CountOwnRow(bool stacked);
 
-    LogWindow& w_;
+    LogRenderer& w_;
     LithologyKindPainters& painters_;
     bool enteredOrder_;
     const ElogCurveStore* curves_;

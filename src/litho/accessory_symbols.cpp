@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "platform/gfx/Canvas.h"
 
 namespace {
@@ -112,19 +112,19 @@ struct Accessory {
 void LithoPainter::DrawAccessorySymbol(gfx::Canvas& dc, int32_t symbol, int32_t x, int32_t y,
                                        int32_t w)
 {
-    const LogWindow& lw = win();
-    const int32_t H = lw.printing ? lw.printRowHeight : lw.rowHeight;
+    const LogRenderer& lw = renderer();
+    const int32_t H = lw.Printing() ? lw.printRowHeight : lw.rowHeight;
     const int32_t p35 = static_cast<int32_t>(0.35 * w);
-    const int32_t trackX = lw.printing ? lw.printLithologyTrackX : lw.lithologyTrackX;
-    Accessory a{dc, lw.printing, x, y, w, H,
+    const int32_t trackX = lw.Printing() ? lw.printLithologyTrackX : lw.lithologyTrackX;
+    Accessory a{dc, lw.Printing(), x, y, w, H,
                 x + w / 2, y + H / 2, static_cast<int32_t>(0.2 * w), p35, p35 / 2,
                 w * lw.lithCells + trackX,
                 y + static_cast<int32_t>(0.4 * lw.printRowHeight)};
-    const int32_t barPen = lw.printing ? static_cast<int32_t>(0.2 * lw.printRowHeight) : H / 3;
+    const int32_t barPen = lw.Printing() ? static_cast<int32_t>(0.2 * lw.printRowHeight) : H / 3;
     switch (symbol) {
     case 1: return a.Line(x, y + H, x + w, y);
     case 2:
-        return dc.Ellipse(lw.printing ? a.Centred(static_cast<int32_t>(0.6 * p35))
+        return dc.Ellipse(lw.Printing() ? a.Centred(static_cast<int32_t>(0.6 * p35))
                                       : gfx::Rect{x + 3, y + 2, x + 6, y + 5});
     case 3:
         a.Line(x + 1, y + H / 2, x + w / 2, y + H - 1);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "litho/ImageLegends.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "platform/gfx/Canvas.h"
@@ -23,7 +23,7 @@ bool TemperatureKeyed(uint16_t profile)
 }
 
 // The colour items the legend keys, top to bottom.
-std::vector<std::size_t> KeyedItems(const LogWindow& w)
+std::vector<std::size_t> KeyedItems(const LogRenderer& w)
 {
     std::vector<std::size_t> items;
     const int gasItemsEnd = colour_item::kTotalGas + LogPainter::kGasCurveCount;
@@ -31,21 +31,21 @@ std::vector<std::size_t> KeyedItems(const LogWindow& w)
         items.push_back(static_cast<std::size_t>(k));
     if (w.SwitchOn(LogPainter::kSwitchCo2))
         items.push_back(colour_item::kCo2);
-    if (w.SwitchOn(LogPainter::kSwitchTemperature) && TemperatureKeyed(w.siteProfile))
+    if (w.SwitchOn(LogPainter::kSwitchTemperature) && TemperatureKeyed(w.View().SiteProfile()))
         items.push_back(colour_item::kTemperature);
     return items;
 }
 
-std::string LabelOf(const LogWindow& w, std::size_t item)
+std::string LabelOf(const LogRenderer& w, std::size_t item)
 {
     return item == kIsoPentane ? kIsoPentaneName : std::string(FixedText(w.colourTable[item].name));
 }
 
-int32_t SampleLength(const LogWindow& w) { return 4 * w.charWidth; }
+int32_t SampleLength(const LogRenderer& w) { return 4 * w.charWidth; }
 
 } // namespace
 
-int32_t CurveLegendWidth(LogWindow& w, gfx::Canvas& dc)
+int32_t CurveLegendWidth(LogRenderer& w, gfx::Canvas& dc)
 {
     int32_t widest = 0;
     for (const std::size_t item : KeyedItems(w))
@@ -55,7 +55,7 @@ int32_t CurveLegendWidth(LogWindow& w, gfx::Canvas& dc)
 
 int LithoPainter::PaintCurveLegend(gfx::Canvas& dc)
 {
-    LogWindow& w = win();
+    LogRenderer& w = renderer();
     const int32_t U = w.charWidth;
     const int32_t R = w.rowHeight;
     int32_t x = w.gasTrackX - 5 * U - R;
@@ -67,12 +67,12 @@ int LithoPainter::PaintCurveLegend(gfx::Canvas& dc)
     const std::vector<std::size_t> items = KeyedItems(w);
     const auto count = static_cast<int32_t>(items.size());
     const gfx::Font entryFont = dc.CurrentFont();
-    if (w.imageComposition) {
+    if (w.Request().ForImage()) {
         // The image's heading has no status panel; its labels take the image's own label font,
         // which grows with the rows of a 300-dpi image.
         x = PlaceImageLegends(w, dc).curveX;
         dc.SetFont(w.labelFont);
-    } else if (w.drillingMode) {
+    } else if (w.View().DrillingMode()) {
         // The status panel takes the heading's place and leaves the key this corner. The key
         // belongs to the heading: moved down, it stops short of the log rows rather than lying
         // over the gas curves.

@@ -2,7 +2,7 @@
 // through the windows of the well's e-log lithology setup.
 #include "litho/ElogLithology.h"
 
-#include "app/LogWindow.h"
+#include "litho/LithoPainter.h"
 #include "curves/elog/CURVERECORD.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The red diamond of a fractured rock (a '~' before its code), on screen and on paper.
 #include <array>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "platform/gfx/Canvas.h"
 
 namespace {
@@ -22,11 +22,11 @@ void FillDiamond(gfx::Canvas& dc, int32_t left, int32_t top, int32_t size)
 void LithoPainter::DrawFractureMark(gfx::Canvas& dc, int32_t x, int32_t y, int32_t mark,
                                     bool stacked)
 {
-    const LogWindow& lw = win();
+    const LogRenderer& lw = renderer();
     if (lw.zoomRender || mark != 1)
         return;
     const int32_t w = lw.lithCellWidth;
-    int32_t x0 = stacked || lw.scaleMode == 3 ? x - w : x;
+    int32_t x0 = stacked || lw.Request().scaleMode == 3 ? x - w : x;
     const int32_t r = lw.lithCells * w + lw.lithologyTrackX - kRightMargin;
     if ((lw.rowsDrawn & 1) == 0) {
         if (r < x0 && !stacked)
@@ -47,7 +47,7 @@ void LithoPainter::DrawFractureMark(gfx::Canvas& dc, int32_t x, int32_t y, int32
 void LithoPainter::DrawFractureMarkPrinted(gfx::Canvas& dc, int32_t s, int32_t x, int32_t y,
                                            int32_t mark)
 {
-    const LogWindow& lw = win();
+    const LogRenderer& lw = renderer();
     if (mark != 1 || x > lw.printLithologyTrackX + s * lw.lithCells - s)
         return;
     const gfx::Pen pen = dc.CurrentPen();

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "platform/gfx/Canvas.h"
 
-ImageLegendPlaces PlaceImageLegends(LogWindow& w, gfx::Canvas& dc)
+ImageLegendPlaces PlaceImageLegends(LogRenderer& w, gfx::Canvas& dc)
 {
     const int32_t U = w.charWidth;
     const gfx::Font entryFont = dc.CurrentFont();

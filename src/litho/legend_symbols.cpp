@@ -1,6 +1,6 @@
 // The small line symbols of the legend swatches: a compact drawing of each rock and accessory,
 // independent of the column's patterns so the key stays legible at any cell size.
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "litho/LegendFigures.h"
 #include "litho/LithologyColours.h"
 #include "platform/gfx/Canvas.h"
@@ -8,14 +8,14 @@
 int LithoPainter::DrawLegendSymbol(gfx::Canvas& dc, uint32_t code, int32_t x, int32_t y,
                                    int32_t s)
 {
-    const LogWindow& w = win();
-    if (w.printing)
+    const LogRenderer& w = renderer();
+    if (w.Printing())
         return DrawLegendSymbolPrinted(dc, code, x, y, s);
     const gfx::Pen entryPen = dc.SetPen({gfx::PenStyle::Solid, 1, gfx::kBlack});
     legend_figures::LegendFigures d{dc, y, s, w.rowHeight, w.charWidth, y + s / 8 + 1};
     const auto twice = [&](auto figure) { d.Twice(x, figure); };
     switch (code) {
-    case 3: twice([&](int32_t at) { d.Anhydrite(at, w.siteProfile); }); break;
+    case 3: twice([&](int32_t at) { d.Anhydrite(at, w.View().SiteProfile()); }); break;
     case 4: twice([&](int32_t at) { d.Limestone(at); }); break;
     case 5: twice([&](int32_t at) { d.Chert(at); }); break;
     case 17: d.Pyrite(x); break;

@@ -2,7 +2,7 @@
 // printed kind painters.
 #include "litho/LithologyKindFills.h"
 
-#include "app/LogWindow.h"
+#include "paint/LogPainter.h"
 #include "litho/LithologyColours.h"
 
 namespace litho_pattern {
@@ -10,12 +10,12 @@ namespace litho_pattern {
 namespace kind = lithology_kind;
 using namespace lithology_colour;
 
-const COLORITEM& SettingsItem(const LogWindow& w, LithologyKind k)
+const COLORITEM& SettingsItem(const LogPainter& w, LithologyKind k)
 {
     return w.colourTable[static_cast<std::size_t>(k + 17)];
 }
 
-gfx::Color KindColour(const LogWindow& w, LithologyKind k)
+gfx::Color KindColour(const LogPainter& w, LithologyKind k)
 {
     if (k == kind::kCarbonaceousShale)
         return kCarbonaceousGrey;
@@ -28,7 +28,7 @@ gfx::Color KindColour(const LogWindow& w, LithologyKind k)
     return ShaleGrey(w);
 }
 
-FillColours ColoursOf(const LogWindow& w, Fill fill, LithologyKind k)
+FillColours ColoursOf(const LogPainter& w, Fill fill, LithologyKind k)
 {
     const auto same = [](gfx::Color c) { return FillColours{c, c}; };
     switch (fill) {

@@ -6,11 +6,10 @@
 #include <optional>
 #include <span>
 
-#include "app/LogWindow.h"
-#include "horizontal/HorzDlg.h"
 #include "litho/LithologyColours.h"
 #include "litho/LithologyKindFills.h"
 #include "litho/LithologyPatterns.h"
+#include "paint/LogRenderer.h"
 #include "platform/gfx/Canvas.h"
 
 namespace {
@@ -56,7 +55,7 @@ std::optional<gfx::Point> ModifierPoint(ModifierCells set, int32_t c, bool odd, 
 
 class KindWalk {
 public:
-    KindWalk(LogWindow& w, gfx::Canvas& dc, LithologyKind k, int32_t share, int32_t modifier,
+    KindWalk(LogRenderer& w, gfx::Canvas& dc, LithologyKind k, int32_t share, int32_t modifier,
              int32_t size, int32_t y, int32_t fractured, bool stacked)
         : w_(w), dc_(dc), kind_(k), share_(share), modifier_(modifier), y_(y),
           fractured_(fractured), stacked_(stacked), odd_((w.rowsDrawn & 1) != 0),
@@ -64,7 +63,7 @@ public:
     {
         const bool custom = IsCustomLithology(k);
         pattern_ = custom ? CustomKindPattern(SettingsItem(w, k))
-                          : KindPatternOf(k, w.siteProfile);
+                          : KindPatternOf(k, w.View().SiteProfile());
         if (custom && SettingsItem(w, k).washSymbol != 0)
             modifier_ = kWashModifier;
         cells_ = std::max(0, share / 10);
@@ -127,10 +126,7 @@ private:
         return w_.charWidth + (w_.customTracksWidth > kWideCustomTracks ? 2 : 1);
     }
 
-    int32_t WidthFactor() const
-    {
-        return w_.horizontalView && w_.horizontalView->HorizontalScale() == 2.0f ? 2 : 1;
-    }
+    int32_t WidthFactor() const { return w_.Request().pileWidthFactor; }
 
     int32_t WalkedCells() const
     {
@@ -184,7 +180,7 @@ private:
         const bool keptInBlackAndWhite = pattern_.fill == Fill::Anhydrite ||
                                          pattern_.fill == Fill::Salt ||
                                          pattern_.fill == Fill::Coal;
-        if (w_.monochromeImage && !keptInBlackAndWhite)
+        if (w_.Request().monochrome && !keptInBlackAndWhite)
             return;
         if (pattern_.fill == Fill::Coal)
             dc_.Rectangle({x, y_, x + cells_ * cellSize_, y_ + rowHeight_});
@@ -421,7 +417,7 @@ private:
         dc_.Polyline(std::span(points.begin(), points.size()));
     }
 
-    LogWindow& w_;
+    LogRenderer& w_;
     gfx::Canvas& dc_;
     LithologyKind kind_;
     int32_t share_;
@@ -446,5 +442,5 @@ void LithoPainter::DrawLithologyKind(gfx::Canvas& dc, LithologyKind kind, int32_
                                      int32_t modifier, int32_t size, int32_t y,
                                      int32_t fractured, bool stacked)
 {
-    KindWalk(win(), dc, kind, share, modifier, size, y, fractured, stacked).Draw();
+    KindWalk(renderer(), dc, kind, share, modifier, size, y, fractured, stacked).Draw();
 }

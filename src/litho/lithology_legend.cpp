@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "litho/ImageLegends.h"
 #include "litho/LithologyColours.h"
 #include "wellfile/settings/ProfileSet.h"
@@ -109,7 +109,7 @@ class LegendPainter {
 public:
     enum class Pass { Draw, Measure };
 
-    LegendPainter(LogWindow& w, gfx::Canvas& dc, gfx::Point origin, Pass pass = Pass::Draw)
+    LegendPainter(LogRenderer& w, gfx::Canvas& dc, gfx::Point origin, Pass pass = Pass::Draw)
         : w_(w), dc_(dc), U_(w.charWidth), R_(w.rowHeight), entryPen_(dc.CurrentPen()),
           entryBrush_(dc.CurrentBrush()), x0_(origin.x), y0_(origin.y),
           measuring_(pass == Pass::Measure), right_(origin.x)
@@ -168,7 +168,7 @@ private:
     // A black-and-white image keeps the swatches unfilled, except coal, which stays black.
     void SelectFill(gfx::Color colour, bool always = false)
     {
-        if (w_.monochromeImage && !always)
+        if (w_.Request().monochrome && !always)
             return;
         dc_.SetBrush(gfx::Brush::Solid(colour));
     }
@@ -288,7 +288,7 @@ private:
         }
     }
 
-    LogWindow& w_;
+    LogRenderer& w_;
     gfx::Canvas& dc_;
     int32_t U_, R_;
     gfx::Pen entryPen_;
@@ -301,23 +301,25 @@ private:
 
 } // namespace
 
-gfx::Font LithologyLegendFont(const LogWindow& w)
+gfx::Font LithologyLegendFont(const LogRenderer& w)
 {
     // A 300-dpi image's rows grow more than its units: there the labels follow the unit, as
     // the swatches and their steps do, so that each stays over its own swatch.
-    const int32_t height = w.imageComposition ? std::min(w.rowHeight, w.charWidth) : w.rowHeight;
+    const int32_t height =
+        w.Request().ForImage() ? std::min(w.rowHeight, w.charWidth) : w.rowHeight;
     return {"Arial", -height, 0, 0, 400};
 }
 
-gfx::Point LithologyLegendOrigin(const LogWindow& w)
+gfx::Point LithologyLegendOrigin(const LogRenderer& w)
 {
-    const bool wideImage = w.alternateFormat || kWideImageLegendProfiles.Contains(w.siteProfile);
-    if (w.imageComposition && w.customTracksOn && wideImage)
+    const bool wideImage =
+        w.alternateFormat || kWideImageLegendProfiles.Contains(w.View().SiteProfile());
+    if (w.Request().ForImage() && w.customTracksOn && wideImage)
         return {w.lithologyTrackX + 15 * w.lithCellWidth, 8 * w.rowHeight};
     return {w.gasTrackX + 5 * w.charWidth, static_cast<int32_t>(3.5 * w.rowHeight)};
 }
 
-int32_t LithologyLegendWidth(LogWindow& w, gfx::Canvas& dc)
+int32_t LithologyLegendWidth(LogRenderer& w, gfx::Canvas& dc)
 {
     LegendPainter measured(w, dc, {}, LegendPainter::Pass::Measure);
     measured.Draw();
@@ -326,9 +328,9 @@ int32_t LithologyLegendWidth(LogWindow& w, gfx::Canvas& dc)
 
 int LithoPainter::PaintLithologyLegend(gfx::Canvas& dc)
 {
-    LogWindow& w = win();
-    const gfx::Point origin =
-        w.imageComposition ? PlaceImageLegends(w, dc).lithologyOrigin : LithologyLegendOrigin(w);
+    LogRenderer& w = renderer();
+    const gfx::Point origin = w.Request().ForImage() ? PlaceImageLegends(w, dc).lithologyOrigin
+                                                     : LithologyLegendOrigin(w);
     const gfx::Font entryFont = dc.SetFont(LithologyLegendFont(w));
     const gfx::BkMode entryMode = dc.SetBkMode(gfx::BkMode::Transparent);
     const gfx::TextAlign entryAlign = dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Baseline});

@@ -2,9 +2,9 @@
 #include <cstring>
 #include <optional>
 
-#include "app/LogWindow.h"
 #include "curves/elog/CURVERECORD.h"
 #include "litho/LithologyRowPainter.h"
+#include "paint/LogRenderer.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/LithologyText.h"
 
@@ -27,10 +27,11 @@ int32_t ShaleValue(std::string_view text)
 
 } // namespace
 
-LithologyRowPainter::LithologyRowPainter(LogWindow& window, LithologyKindPainters& painters,
+LithologyRowPainter::LithologyRowPainter(LogRenderer& renderer, LithologyKindPainters& painters,
                                          bool enteredOrder, const ElogCurveStore* curves)
-    : w_(window), painters_(painters), enteredOrder_(enteredOrder), curves_(curves),
-      order_(ChooseLithologyDrawingOrder(window.siteProfile, window.wellSettings.shaleOnLeft != 0))
+    : w_(renderer), painters_(painters), enteredOrder_(enteredOrder), curves_(curves),
+      order_(ChooseLithologyDrawingOrder(renderer.View().SiteProfile(),
+                                         renderer.View().Settings().shaleOnLeft != 0))
 {
 }
 
@@ -43,7 +44,7 @@ int32_t LithologyRowPainter::PaintRow(gfx::Canvas& dc, const RECORD& record, int
         return ShaleValue(FixedText(record.lithology));
 
     w_.lithRowShare = 0;
-    if ((w_.scaleMode == 3 || w_.scaleMode == 4) && !stacked) {
+    if (w_.Request().Coarse() && !stacked) {
         PaintCoarseRow(dc, record, size, y, false);
         return 1;
     }
@@ -111,7 +112,7 @@ std::string_view LithologyRowPainter::RowText(const RECORD& record,
     CURVERECORD curve;
     std::memcpy(&curve, stored, sizeof curve);
     // A curve record the file never filled has depth 0 (or no number at all): no interpretation.
-    if (!(curve.values[curve_value::kDepth] > static_cast<float>(w_.startDepth)) ||
+    if (!(curve.values[curve_value::kDepth] > static_cast<float>(w_.View().StartDepth())) ||
         !curves_->CurvePenOn(kPhotoElectricCurve))
         return own;
     interpreted = w_.InterpretElogLithology(record, curve);
@@ -120,7 +121,7 @@ std::string_view LithologyRowPainter::RowText(const RECORD& record,
 
 void LithologyRowPainter::Draw(gfx::Canvas& dc, const LithologyKindDraw& draw)
 {
-    if (w_.printing)
+    if (w_.Printing())
         painters_.Printed(dc, draw);
     else
         painters_.OnScreen(dc, draw);

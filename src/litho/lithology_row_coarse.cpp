@@ -2,7 +2,7 @@
 // scale, 2 or 3 at the 2-inch scale) averaged and rounded to tens.
 #include <optional>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "litho/LithologyRowPainter.h"
 #include "paint/page/CoarseRows.h"
 #include "platform/sys/AsciiCase.h"
@@ -28,8 +28,8 @@ void LithologyRowPainter::PaintCoarseRow(gfx::Canvas& dc, const RECORD& first, i
 {
     const RECORD* row = &first;
     const RECORD& above = row[-1];
-    const int32_t count = RecordsInRow(w_.scaleMode == 4 ? 4 : 3, above);
-    if (AwaitsSamples(above, first, w_.currentDepth))
+    const int32_t count = RecordsInRow(w_.Request().scaleMode == 4 ? 4 : 3, above);
+    if (AwaitsSamples(above, first, w_.View().CurrentDepth()))
         return;
 
     KindValues kinds;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/LogWindow.h"
-#include "curves/elog/Curves.h"
 #include "litho/HeadingImageBlock.h"
+#include "paint/LogRenderer.h"
+#include "paint/view/ElogCurveStore.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/AsciiCase.h"
@@ -19,41 +19,40 @@ constexpr gfx::Color kRemoteMonitorRed = gfx::Rgb(255, 0, 0);
 // Profiles whose own show columns carry no titles in the heading.
 constexpr ProfileSet kUntitledShowProfiles{{4}, {20}, {64}, {78}};
 
-bool CurvesLoaded(const LogWindow& w) { return w.curves && w.curves->HasData(); }
-
-// The heading shows names in capitals; the stored names keep their case, since every file of
-// the well is built from them.
-std::string CurveFileShown(const LogWindow& w)
+// The loaded curves with records, if any.
+const ElogCurveFile* LoadedCurves(const paint::WellView& well)
 {
-    const bool dataInDocuments =
-        !w.documentsFolder.empty() && w.dataFolder.starts_with(w.documentsFolder);
-    if (dataInDocuments)
-        return sys::UpperAscii(WellStore::FileNameOfPath(w.curvePath, false));
-    return sys::UpperAscii(w.curvePath);
+    const ElogCurveFile* curves = well.ElogCurves();
+    return curves && curves->HasData() ? curves : nullptr;
 }
 
-void DrawFileLines(LogWindow& w, gfx::Canvas& dc)
+void DrawFileLines(const LogRenderer& w, gfx::Canvas& dc)
 {
+    const paint::WellView& well = w.View();
     const int32_t U = w.charWidth;
     const int32_t R = w.rowHeight;
     const int32_t x = Trunc(1.4 * U);
-    dc.TextOut(x, R, FormatText(" FILE: %s%s  ", sys::UpperAscii(w.wellBaseName).c_str(), ".DVW"));
-    const char* interval = w.derivedWell ? " FROM %d  TO %d TVD  KB=%5.1f"
-                                         : " FROM %d  TO %d  KB=%5.1f ";
-    dc.TextOut(x, 3 * R, FormatText(interval, w.startDepth, w.currentDepth,
-                                    static_cast<double>(w.kbElevation)));
-    if (!CurvesLoaded(w) || w.lasImportRunning)
+    dc.TextOut(x, R,
+               FormatText(" FILE: %s%s  ", sys::UpperAscii(well.WellBaseName()).c_str(), ".DVW"));
+    const char* interval =
+        well.DerivedWell() ? " FROM %d  TO %d TVD  KB=%5.1f" : " FROM %d  TO %d  KB=%5.1f ";
+    dc.TextOut(x, 3 * R,
+               FormatText(interval, well.StartDepth(), well.CurrentDepth(),
+                          static_cast<double>(well.KbElevation())));
+    const ElogCurveFile* curves = LoadedCurves(well);
+    if (!curves || well.CurveImportRunning())
         return;
-    dc.TextOut(x, 5 * R, FormatText(" CURVE FILE: %s ", CurveFileShown(w).c_str()));
-    dc.TextOut(x, 7 * R, FormatText(" FROM %d  TO %d  Kb=%5.1f", w.curves->FirstDepth(),
-                                    w.curves->LastDepth(), static_cast<double>(w.offsetElogKb)));
+    dc.TextOut(x, 5 * R, FormatText(" CURVE FILE: %s ", curves->HeadingName().c_str()));
+    dc.TextOut(x, 7 * R,
+               FormatText(" FROM %d  TO %d  Kb=%5.1f", curves->FirstDepth(), curves->LastDepth(),
+                          static_cast<double>(well.OffsetElogKb())));
 }
 
 // The titles of the show columns that are present.
-void DrawShowTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
+void DrawShowTitles(const LogRenderer& w, gfx::Canvas& dc, int32_t y)
 {
     const int32_t U = w.charWidth;
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = w.View().SiteProfile();
     if (w.porTrackX > 0)
         dc.TextOut(w.porTrackX + U - 5, y, " POR ");
     if (w.fluTrackX > 0) {
@@ -64,7 +63,7 @@ void DrawShowTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
     }
     if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness) && w.hdcaTrackX > 0)
         dc.TextOut(Trunc(w.hdcaTrackX + 1.5 * U), y,
-                   w.wellSettings.hardnessLabel != 0 ? " HD " : " CA ");
+                   w.View().Settings().hardnessLabel != 0 ? " HD " : " CA ");
     if (w.cutTrackX <= 0)
         return;
     if (profile == 115)
@@ -75,7 +74,7 @@ void DrawShowTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
         dc.TextOut(Trunc(w.cutTrackX + 1.5 * U), y, " CUT ");
 }
 
-void DrawDescriptionAndGasTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
+void DrawDescriptionAndGasTitles(const LogRenderer& w, gfx::Canvas& dc, int32_t y)
 {
     const int32_t descCentre = w.descriptionTrackX + Trunc(w.descriptionUnits * w.charWidth / 2.0);
     const int32_t gasCentre = w.gasTrackX + (w.gasTrackRight - w.gasTrackX) / 2;
@@ -84,7 +83,7 @@ void DrawDescriptionAndGasTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
     const bool memoDescriptions = w.SwitchOn(LogPainter::kSwitchMemoDescriptions);
     // Profile 88 titles its description column always and its unsplit gas track only beside
     // memo descriptions.
-    if (w.siteProfile == 88 && !w.alternativeGasLayout) {
+    if (w.View().SiteProfile() == 88 && !w.alternativeGasLayout) {
         dc.TextOut(descCentre, y, " DESCRIPTIONS ");
         if (memoDescriptions)
             dc.TextOut(gasCentre, y, " Total Gas / Chromatograph ");
@@ -104,10 +103,10 @@ void DrawDescriptionAndGasTitles(const LogWindow& w, gfx::Canvas& dc, int32_t y)
 }
 
 // The one title line over the tracks on screen.
-void DrawScreenTitles(LogWindow& w, gfx::Canvas& dc, const std::string& rateTitle)
+void DrawScreenTitles(const LogRenderer& w, gfx::Canvas& dc, const std::string& rateTitle)
 {
     const int32_t U = w.charWidth;
-    const bool dataFontTitles = w.altLayout && w.siteProfile != 21;
+    const bool dataFontTitles = w.altLayout && w.View().SiteProfile() != 21;
     dc.SetFont(dataFontTitles ? w.dataFont : w.labelFont);
     const int32_t y = Trunc(w.logTopY - 0.5 * w.rowHeight);
     if (w.SwitchOn(LogPainter::kSwitchRop)) {
@@ -118,7 +117,8 @@ void DrawScreenTitles(LogWindow& w, gfx::Canvas& dc, const std::string& rateTitl
     }
     if (w.SwitchOn(LogPainter::kSwitchLithology))
         dc.TextOut(w.lithologyTrackX + 4 * U, y, " LITHOLOGY ");
-    if (w.SwitchOn(LogPainter::kSwitchShows) && !kUntitledShowProfiles.Contains(w.siteProfile))
+    if (w.SwitchOn(LogPainter::kSwitchShows) &&
+        !kUntitledShowProfiles.Contains(w.View().SiteProfile()))
         DrawShowTitles(w, dc, y);
     if (w.SwitchOn(LogPainter::kSwitchGas))
         DrawDescriptionAndGasTitles(w, dc, y);
@@ -128,23 +128,28 @@ void DrawScreenTitles(LogWindow& w, gfx::Canvas& dc, const std::string& rateTitl
 
 std::string LithoPainter::RateTrackTitle() const
 {
-    const LogWindow& w = win();
+    const LogRenderer& w = renderer();
+    const int scaleMode = w.Request().scaleMode;
     if (w.rateFeetPerHour)
         return " Drill Rate Ft/Hr ";
-    if (w.scaleMode == 4)
+    if (scaleMode == 4)
         return " Drill Rate Min/5Ft ";
-    if (w.scaleMode != 3 || w.altLayout)
+    if (scaleMode != 3 || w.altLayout)
         return " Drill Rate Min/Ft ";
-    if (w.wellSettings.fiveFootRatesOnOneInch == 0)
+    if (w.View().Settings().fiveFootRatesOnOneInch == 0)
         return " Drill Rate Min/10Ft ";
-    return w.siteProfile == 136 ? " Drill Rate Min/2Ft " : " Drill Rate Min/5Ft ";
+    return w.View().SiteProfile() == 136 ? " Drill Rate Min/2Ft " : " Drill Rate Min/5Ft ";
 }
 
 void LithoPainter::PaintLogHeading(gfx::Canvas& dc)
 {
-    LogWindow& w = win();
-    if (w.drillingMode && !w.imageComposition) {
-        w.DrawStatusPanel(dc);
+    LogRenderer& w = renderer();
+    const paint::WellView& well = w.View();
+    const paint::PageRequest& request = w.Request();
+    const bool image = request.ForImage();
+    if (well.DrillingMode() && !image) {
+        if (paint::ScreenOverlay* overlay = w.Overlay())
+            overlay->DrawDrillingStatus(dc);
         return;
     }
     const int32_t R = w.rowHeight;
@@ -152,13 +157,11 @@ void LithoPainter::PaintLogHeading(gfx::Canvas& dc)
     dc.Save();
     const bool textOpaque = w.colourTable[colour_item::kHeaderText].textTransparent == 0;
     dc.SetBkMode(textOpaque ? gfx::BkMode::Opaque : gfx::BkMode::Transparent);
-    if (w.captionText.empty())
-        w.LoadHeaderSummary();
     const std::string rateTitle = RateTrackTitle();
 
     // The box spans the whole log even in a narrower window, so scrolling sideways shows it.
-    gfx::Rect box{1, 0, std::max(w.clientSize.cx, w.logWidth) - 1, H};
-    if (w.imageComposition) {
+    gfx::Rect box{1, 0, std::max(request.clientSize.cx, w.logWidth) - 1, H};
+    if (image) {
         box.bottom = H + 25 * R;
         if (w.image300Dpi)
             box.right = w.logWidth;
@@ -166,7 +169,7 @@ void LithoPainter::PaintLogHeading(gfx::Canvas& dc)
     headingRect = box;
     const gfx::Font entryFont = dc.CurrentFont();
     const gfx::Brush entryBrush = dc.CurrentBrush();
-    if (!w.monochromeImage)
+    if (!request.monochrome)
         dc.SetBrush(gfx::Brush::Solid(kBoxGrey));
     dc.Rectangle(box);
     // The legends start from the objects the dc held before the heading.
@@ -174,23 +177,24 @@ void LithoPainter::PaintLogHeading(gfx::Canvas& dc)
 
     dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
     dc.SetTextColor(w.colourTable[colour_item::kHeaderText].colour);
-    if (!w.lasImportRunning)
-        dc.SetFont(CurvesLoaded(w) || w.siteProfile == 66 ? w.labelFont : w.largeTitleFont);
+    if (!well.CurveImportRunning())
+        dc.SetFont(LoadedCurves(well) || well.SiteProfile() == 66 ? w.labelFont : w.largeTitleFont);
     DrawFileLines(w, dc);
 
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
-    if (!w.imageComposition)
+    if (!image)
         DrawScreenTitles(w, dc, rateTitle);
     dc.SetFont(entryFont);
-    if (w.SwitchOn(LogPainter::kSwitchGas) && !w.lasImportRunning && w.siteProfile != 131)
+    if (w.SwitchOn(LogPainter::kSwitchGas) && !well.CurveImportRunning() &&
+        well.SiteProfile() != 131)
         PaintCurveLegend(dc);
-    if (w.SwitchOn(LogPainter::kSwitchLithology) && (w.lithLegendShown || w.imageComposition))
+    if (w.SwitchOn(LogPainter::kSwitchLithology) && (request.lithologyLegend || image))
         PaintLithologyLegend(dc);
     dc.SetFont(entryFont);
-    if (w.imageComposition)
-        DrawHeadingImageBlock(w, dc, rateTitle);
+    if (image)
+        DrawHeadingImageBlock(win(), dc, rateTitle);
 
-    if (w.remoteMonitorOn) {
+    if (request.remoteMonitorLine) {
         dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
         dc.SetFont(w.dataFont);
         dc.SetTextColor(kRemoteMonitorRed);

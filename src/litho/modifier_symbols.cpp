@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "platform/gfx/Canvas.h"
 #include "app/shell/Trunc.h"
 #include "litho/LithologyKindFills.h"
@@ -17,11 +17,11 @@ constexpr uint16_t kProfileWithoutModifiersUnderPresetA = 17;
 void LithoPainter::DrawModifierSymbol(gfx::Canvas& dc, int32_t modifier, int32_t x, int32_t y,
                                       bool stacked)
 {
-    const LogWindow& lw = win();
+    const LogRenderer& lw = renderer();
     if (lw.zoomRender ||
-        (lw.operatorPresetA && lw.siteProfile == kProfileWithoutModifiersUnderPresetA))
+        (lw.operatorPresetA && lw.View().SiteProfile() == kProfileWithoutModifiersUnderPresetA))
         return;
-    const bool printing = lw.printing;
+    const bool printing = lw.Printing();
     const bool customTrack = customLithologyTrackX > 0;
     const int32_t w = printing ? lw.printLithCellWidth : lw.charWidth;
     const int32_t H = printing ? lw.printRowHeight : lw.rowHeight;

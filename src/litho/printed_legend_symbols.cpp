@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "app/shell/Trunc.h"
 #include "platform/gfx/Canvas.h"
 
@@ -170,7 +170,7 @@ constexpr uint16_t kSecondStyleSlashProfile = 2;
 
 enum class KeyStyle { Header, SecondStyle };
 
-void DrawPrintedKey(const LogWindow& lw, gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y,
+void DrawPrintedKey(const LogRenderer& lw, gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y,
                     int32_t w, KeyStyle style)
 {
     const bool second = style == KeyStyle::SecondStyle;
@@ -179,8 +179,8 @@ void DrawPrintedKey(const LogWindow& lw, gfx::Canvas& dc, uint32_t type, int32_t
     const gfx::Pen entryPen = dc.SetPen({gfx::PenStyle::Solid, w / 4, gfx::kBlack});
     PrintedFigure f{dc, y, w, lw.printRowHeight};
     const auto twice = [&](auto figure) { f.Twice(x, figure); };
-    const bool slash = second ? lw.siteProfile == kSecondStyleSlashProfile
-                              : SlashAnhydrite(lw.siteProfile);
+    const bool slash = second ? lw.View().SiteProfile() == kSecondStyleSlashProfile
+                              : SlashAnhydrite(lw.View().SiteProfile());
     const int32_t strokeRise = second ? lw.printWidthUnit : lw.printRowHeight;
     switch (type) {
     case 1: twice([&](int32_t at) { f.Line(at, y + strokeRise, at + w, y); }); break;
@@ -232,13 +232,13 @@ void DrawPrintedKey(const LogWindow& lw, gfx::Canvas& dc, uint32_t type, int32_t
 int LithoPainter::DrawLegendSymbolPrinted(gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y,
                                           int32_t w)
 {
-    DrawPrintedKey(win(), dc, type, x, y, w, KeyStyle::Header);
+    DrawPrintedKey(renderer(), dc, type, x, y, w, KeyStyle::Header);
     return 1;
 }
 
 int LithoPainter::DrawLegendSymbolAlt(gfx::Canvas& dc, uint32_t type, int32_t x, int32_t y,
                                       int32_t w)
 {
-    DrawPrintedKey(win(), dc, type, x, y, w, KeyStyle::SecondStyle);
+    DrawPrintedKey(renderer(), dc, type, x, y, w, KeyStyle::SecondStyle);
     return 1;
 }

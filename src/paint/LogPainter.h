@@ -15,6 +15,12 @@
 #include "paint/layout/LFGFILE.h"
 #include "paint/layout/LOGLAYOUT.h"
 #include "paint/layout/PRINTLAYOUT.h"
+#include "paint/view/LogLayer.h"
+#include "paint/view/PageRequest.h"
+#include "paint/view/PaintListener.h"
+#include "paint/view/PaintResult.h"
+#include "paint/view/ScreenOverlay.h"
+#include "paint/view/WellView.h"
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Font.h"
@@ -29,6 +35,7 @@ struct SurveyLayout;
 struct RateTrackSpan;
 struct DepthColumnGeometry;
 class LogWindow;
+class LogRenderer;
 namespace image {
 class PictureCache;
 }
@@ -50,6 +57,21 @@ public:
 
     LogWindow& win();
     const LogWindow& win() const;
+    // The painter object this facet is a part of, beside the lithology painters.
+    LogRenderer& renderer();
+    const LogRenderer& renderer() const;
+
+    // ---- What the painters draw from and for. The well comes through the renderer's view; the
+    // request, the overlay and the layers are those of the page being drawn. A painter called on
+    // its own, outside a page, draws for the screen as the screen source answers it now.
+    const paint::WellView& View() const { return *view_; }
+    const paint::PageRequest& Request() const;
+    paint::ScreenOverlay* Overlay() const;
+    bool Printing() const { return Request().Printing(); }
+    bool SwitchOn(int number) const { return Request().SwitchOn(number); }
+    // Tells the listener, if any, the CO2 scale code a curve was drawn on in place of the
+    // settings' own.
+    void TellCo2ScaleCode(int32_t code) const;
 
     // Composes the whole log page off screen for sideways scrolling, then clears the
     // render-pending flag.
@@ -73,16 +95,24 @@ public:
     // The log heading; a log image's heading lays itself out from the top y above its 25 rows,
     // which are then the rows above logTopY.
     void PaintHeadingAboveRows(gfx::Canvas& dc);
-    // The window's paint: draws the whole log page into dc.
-    void Paint(gfx::Canvas& dc, bool erase, const gfx::Rect& rect);
 
     // ---- Track layout.
-    // Recomputes the screen geometry, the screen fonts and the per-profile display defaults.
-    // rowHeight 0 keeps the row height the block sizes give; callers rebuild the grid bitmaps
-    // and repaint afterwards.
-    void ApplyLogLayout(uint16_t profile, int32_t rowHeight);
-    // Row height, unit width, visible rows and log top from the screen size and the mode.
-    void SetBlockSizes();
+    // What a layout found that its owner keeps: the screen width it was made for (a very wide
+    // screen is laid out as a half or a third of it, and the divided width is kept, so that a
+    // later layout keeps the divisor), the gas system the profile's layout asks for, and the
+    // alternate track arrangement, which layout class 3 ends.
+    struct LayoutOutcome {
+        int32_t screenWidth = 0;
+        int gasSystem = 0;
+        bool alternateTrackLayoutEnded = false;
+    };
+    // Recomputes the screen geometry, the screen fonts and the per-profile display defaults for
+    // the request's screen; gasSystem is the one in use. rowHeight 0 keeps the row height the
+    // block sizes give; callers rebuild the grid bitmaps and repaint afterwards.
+    LayoutOutcome LayOutPage(uint16_t profile, int32_t rowHeight, int gasSystem);
+    // Row height, unit width, visible rows and log top from the request's screen and the mode;
+    // the screen width laid out for, which the fonts then follow.
+    int32_t LayOutBlocks();
     void CreateScreenFonts(uint16_t profile);
     // The depth in whole feet shown at window y.
     int32_t DepthFromY(int32_t y) const;
@@ -108,10 +138,28 @@ public:
     // or below; 1.
     int DrawEditRowLines(gfx::Canvas& dc, int32_t y, bool upward, bool single);
 
+    // ---- Position slots.
+    // The x of a memo, note or label position slot (0 to 49; another slot counts as 1) in the
+    // current screen or print layout.
+    int32_t MemoSlotX(int32_t slot) const;
+    // The same from the alternate table, for the layouts that put the gas track before the
+    // descriptions; MemoSlotX chooses it.
+    int32_t AlternateMemoSlotX(int32_t slot) const;
+
     // ---- Colour items, pens and line and fill settings.
     // Sets up the colour table from the files and defaults, the lithology fill colours and the
-    // pens. reset non-zero rebuilds the default items even when a colour file was read. 1.
+    // pens, writes what SetUpColourTable found missing or repaired, and gives the e-log curves
+    // their gamma item. reset non-zero rebuilds the default items even when a colour file was
+    // read. 1.
     int InitColourTable(int reset);
+    // The files the set-up wants written: the line-and-fill record made from the defaults, and
+    // the colour table as it stood when the set-up rebuilt its defaults or repaired it.
+    struct ColourFileWrites {
+        std::optional<LFGFILE> lineFill;
+        std::optional<ColourTable> colours;
+    };
+    // The set-up itself, reading the well's files through the view and writing none.
+    ColourFileWrites SetUpColourTable(int reset);
     // 1 when a colour file of exactly 8704 bytes was read into the table; else 0, table untouched.
     // The file is the data folder's operator colour file (operator colour file option) or
     // "default.clr", and the well's own when that one does not exist.
@@ -123,8 +171,8 @@ public:
     int ReadLineFillFile(LFGFILE& record);
     // Writes the record as the line-and-fill file; 0 when no well is open or the write failed.
     int WriteLineFillFile(const LFGFILE& record);
-    // Puts the eleven default colours at the start of the record and writes it; 1.
-    int DefaultFillColours(LFGFILE& record);
+    // Puts the eleven default colours at the start of the record.
+    static void DefaultFillColours(LFGFILE& record);
     // What of the colour table the grid bitmaps are drawn with.
     struct GridPens {
         gfx::Color grid = 0;
@@ -164,7 +212,6 @@ public:
     // ---- Inputs of the layout.
     // Live track switches of the current display scheme, indexed by switch number.
     std::array<int32_t, 40> trackSwitches = MakeAllSwitchesOn();
-    bool SwitchOn(int number) const { return trackSwitches[number] != 0; }
     // Whether the log shows description text in its column at all (a click there may edit it).
     bool DescriptionTextDrawn() const;
     static constexpr int kSwitchLithology = 16;
@@ -200,6 +247,7 @@ public:
 
     // ---- State kept beside the geometry.
     int32_t screenDivisor = 1;            // 2 or 3 on very wide screens; the painters scale by it
+    int32_t layoutScreenWidth = 0;        // the screen width of the last layout, divided
     int32_t visibleBottomY = 0;           // bottom of the drawn rows, kept by the page painters
     std::unique_ptr<CUSTOMDATA> printCustomData; // the printer's custom-track state
 
@@ -242,9 +290,14 @@ public:
         int32_t lastDrawnDepth = 0;
         int32_t pageBottomY = 0;
         int32_t rowBudget = 0;            // records read for the page
+        // Where the rows stopped: the last drawn record when the well's depth ended them, else
+        // the next one.
+        RECORD stop{};
     };
-    // The window top depth the page is drawn from: even, within the file and short of TD.
-    int32_t NormalisedWindowTop() const;
+    // The window top depth a page for the request is drawn from: within the file and short of
+    // TD, even at the five-inch scales and on a 10-ft mark at the compressed ones, unless an
+    // in-place editor holds the rows where they are.
+    int32_t PageTopDepth(const paint::PageRequest& request, bool editorOpen) const;
     // Who the rows are drawn for: the window, or the page image, which draws its event and
     // slide marks whatever the switches and its description line upper-cased and opaque.
     enum class RowForm { Screen, Image };
@@ -624,6 +677,7 @@ public:
     // Reads the offset well's records from the one at the window top, when the offset rate is
     // on and the window top lies within the offset well's shifted span; else leaves none.
     void ReadOffsetWindow();
+    void ReadOffsetWindow(int32_t top);
 
     // ---- Value plotting: the temperature curve and the drilling rate in feet per hour.
     static constexpr int kPrintTemperaturePen = 20;
@@ -735,8 +789,9 @@ public:
     gfx::Font printLabelFont;
     gfx::Font printLargeLabelFont;        // profile 78's labels on paper
     gfx::Font printDescriptionFont;
-    // Paints the page at scale mode 3 or 4; 0 when no well is open or there is no memory.
-    int PaintCompressedLog(gfx::Canvas& dc);
+    // Paints the page at scale mode 3 or 4; 0 when the well has no record file or there is no
+    // memory.
+    int PaintCompressedLog(gfx::Canvas& dc, paint::PaintResult& result);
     // Lag marks, record notes and formation-top lines and labels of count + 1 rows from first.
     void DrawFormationTopsCoarse(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                                  int32_t y0);
@@ -788,12 +843,52 @@ public:
     void DrawFlareAndAirPressureTrackFiveInch(gfx::Canvas& dc, const RECORD* first, int32_t rows,
                                               int32_t h, int32_t y0);
 
+protected:
+    // The page being drawn: what it is asked to be, the screen's extras over it and the layers
+    // of other subsystems; none between pages.
+    struct PageInputs {
+        const paint::PageRequest& request;
+        paint::ScreenOverlay* overlay = nullptr;
+        std::span<paint::LogLayer* const> layers;
+    };
+    // Makes a page's inputs the painters' for its lifetime; the page drawn before, if any, is
+    // theirs again after it (a page may draw another, as the zoom view its miniature).
+    class PageScope {
+    public:
+        PageScope(LogPainter& painter, const PageInputs& inputs)
+            : painter_(painter), outer_(painter.page_)
+        {
+            painter.page_ = &inputs;
+        }
+        ~PageScope() { painter_.page_ = outer_; }
+        PageScope(const PageScope&) = delete;
+        PageScope& operator=(const PageScope&) = delete;
+
+    private:
+        LogPainter& painter_;
+        const PageInputs* outer_;
+    };
+    // The layers of the page being drawn, or of the screen outside a page.
+    std::span<paint::LogLayer* const> Layers() const;
+    // Draws the layers of one slot.
+    void DrawLayers(gfx::Canvas& dc, paint::LayerSlot slot, const paint::LayerRows& rows) const;
+    // A layer of the page draws the cuttings pictures itself; one hides the layers of a slot.
+    bool LayerDrawsPictures() const;
+    bool LayersHide(paint::LayerSlot slot) const;
+
+    const paint::WellView* view_ = nullptr;
+    paint::ScreenSource* screenSource_ = nullptr;
+    paint::PaintListener* listener_ = nullptr;
+    const PageInputs* page_ = nullptr;
+    mutable paint::PageRequest looseRequest_;
+
 private:
+    friend class LogRenderer;
     void BuildLithologyFillColours();
-    // Records where the first paint places the main window, and the transfer step after it.
-    void RecordFirstPaintPlacement();
     // False when the page stopped before its painters (no well file, no memory).
-    bool PaintFiveInchPage(gfx::Canvas& dc);
+    bool PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result);
+    int32_t FiveInchTopDepth(const paint::PageRequest& request, bool editorOpen) const;
+    int32_t CoarseTopDepth(const paint::PageRequest& request) const;
     // How many extended records a page keeps beyond the well's depth, and what a failed read says.
     struct ExtBufferSize {
         int32_t extra = 0;                // records past (current depth - file start)
@@ -808,7 +903,7 @@ private:
     // The five-inch composition after its checks: grid, records, rows and painters.
     void ComposeFiveInchImage();
     // The painters the window and the page image share, each under its own switches.
-    bool DescriptionColumnShown();
+    bool DescriptionColumnShown() const;
     bool CoarseDescriptionColumnShown() const;
     void DrawShowTracks(gfx::Canvas& dc, const PageRows& page);
     void DrawPageFlareTrack(gfx::Canvas& dc, const PageRows& page);
@@ -816,13 +911,13 @@ private:
     void LoadPageBuffers(const ExtBufferSize& size);
     // Site profile 131 while drilling: rows below TD that carry the last scales; their count,
     // never more than the window holds.
-    int32_t AddFutureRows(std::span<RECORD> window) const;
+    int32_t AddFutureRows(std::span<RECORD> window, int32_t top) const;
     // Records of the page's own record window and of its offset window: one for each row the
     // painters may draw, however tall the window, and the end marker; 210 at least.
     std::size_t PageWindowCount() const;
     void DrawPagePictures(gfx::Canvas& dc, const PageRows& page);
-    void FillRecordTextWindow(int32_t firstIndex);
-    void FinishPage(gfx::Canvas& dc);
+    // The overlay's editors, the zoom view and the accessory drop target over the page.
+    void FinishPage(gfx::Canvas& dc, int32_t top, paint::PaintResult& result);
     // The compressed page's record window, rows and painters.
     struct CoarsePage;
     bool ReadCoarseWindow(CoarsePage& page);
@@ -844,11 +939,11 @@ private:
     void DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, double q);
     void DrawSmallLabelNote(gfx::Canvas& dc, const RECORD& record, int32_t count, int32_t y,
                             int32_t h, double q);
-    void DrawSmallTopLabel(gfx::Canvas& dc, TOPSEX& top, int32_t y, int32_t h);
+    void DrawSmallTopLabel(gfx::Canvas& dc, const TOPSEX& top, int32_t y, int32_t h);
     // "< depth" at the row of the record's lag depth, when that lies below the log top.
     void DrawLagMark(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, int32_t y0);
-    void DrawAccessoryDropTarget(gfx::Canvas& dc);
-    void RecordReleaseNotes();
+    // True when the drop target was drawn: drilling, with accessories to place.
+    bool DrawAccessoryDropTarget(gfx::Canvas& dc);
     // The well's alternate gas grid (made with a dual gas grid), which keeps the standard
     // component curves and labels under the raw-component profile.
     bool GasGridVariant() const;
@@ -860,8 +955,8 @@ private:
     void PaintPercentDepthLine(gfx::Canvas& dc, int32_t depth, int32_t y);
     void PaintRowDescription(gfx::Canvas& dc, const RECORD& record, int32_t y, RowForm form);
     // The page painters in their one order, each for the window's page, the page image or both.
-    void RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm form,
-                         int32_t futureRows = 0, int32_t firstIndex = 0);
+    void RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm form, int32_t futureRows,
+                         int32_t top);
     void PaintSurveyStation(gfx::Canvas& dc, const RECORD& record, const SurveyLayout& layout,
                             int32_t y, bool headerRow);
     // The printed compressed row's one survey line, from the first station of its records.
@@ -894,8 +989,11 @@ private:
     // With custom tracks on, the description column goes when both its switches are off or a
     // custom track carries the descriptions.
     bool DescriptionsDropped() const;
-    void ApplyLayoutClass(int layoutClass, uint16_t profile, int32_t depthFontBase);
-    void ApplyProfileDefaults(int layoutClass, uint16_t profile, int32_t depthFontBase);
+    void ApplyLayoutClass(int layoutClass, uint16_t profile, int32_t depthFontBase,
+                          LayoutOutcome& outcome);
+    // Sets the profile's display defaults; answers the gas system its layout asks for.
+    int ApplyProfileDefaults(int layoutClass, uint16_t profile, int32_t depthFontBase,
+                             int gasSystem);
     void ApplyClassCounts(int layoutClass, uint16_t profile);
     void ApplyCustomTrackSwitches(int layoutClass);
     void PlaceTracks(int layoutClass, uint16_t profile);

@@ -1,12 +1,68 @@
 #include "paint/LogPainter.h"
 #include "platform/image/PictureCache.h"
 
-#include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "paint/LogRenderer.h"
 
 LogPainter::LogPainter() = default;
 // Defined where the printer's custom-track state is a complete type.
 LogPainter::~LogPainter() = default;
 
-LogWindow& LogPainter::win() { return static_cast<LogWindow&>(*this); }
-const LogWindow& LogPainter::win() const { return static_cast<const LogWindow&>(*this); }
+LogRenderer& LogPainter::renderer() { return static_cast<LogRenderer&>(*this); }
+const LogRenderer& LogPainter::renderer() const { return static_cast<const LogRenderer&>(*this); }
+
+const paint::PageRequest& LogPainter::Request() const
+{
+    if (page_ != nullptr)
+        return page_->request;
+    // Asked afresh each time: the screen's scale and top change between the calls.
+    if (screenSource_ != nullptr)
+        looseRequest_ = screenSource_->CurrentRequest();
+    return looseRequest_;
+}
+
+paint::ScreenOverlay* LogPainter::Overlay() const
+{
+    if (page_ != nullptr)
+        return page_->overlay;
+    return screenSource_ != nullptr ? screenSource_->CurrentOverlay() : nullptr;
+}
+
+std::span<paint::LogLayer* const> LogPainter::Layers() const
+{
+    if (page_ != nullptr)
+        return page_->layers;
+    if (screenSource_ != nullptr)
+        return screenSource_->CurrentLayers();
+    return {};
+}
+
+void LogPainter::DrawLayers(gfx::Canvas& dc, paint::LayerSlot slot,
+                            const paint::LayerRows& rows) const
+{
+    for (paint::LogLayer* layer : Layers())
+        if (layer->Slot() == slot)
+            layer->Draw(dc, rows);
+}
+
+bool LogPainter::LayerDrawsPictures() const
+{
+    for (const paint::LogLayer* layer : Layers())
+        if (layer->DrawsPictures())
+            return true;
+    return false;
+}
+
+void LogPainter::TellCo2ScaleCode(int32_t code) const
+{
+    if (listener_ != nullptr)
+        listener_->Co2ScaleCodeCorrected(code);
+}
+
+bool LogPainter::LayersHide(paint::LayerSlot slot) const
+{
+    for (const paint::LogLayer* layer : Layers())
+        if (layer->Hides(slot))
+            return true;
+    return false;
+}

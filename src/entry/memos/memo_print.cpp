@@ -48,7 +48,7 @@ int32_t DataEntry::DrawCarriedOverMemo(gfx::Canvas& dc, const DVMEMO& memo, int3
     const double printScale = (w.printRowHeight / 10) * w.printFontScale;
     const double slotOffsetScale = w.customTracksOn ? 0.88 : 1.0;
     const int32_t slotOffset = memo.slotOffset;
-    int32_t left = Trunc(MemoSlotX(memo.slot) + slotOffset * printScale * slotOffsetScale);
+    int32_t left = Trunc(w.MemoSlotX(memo.slot) + slotOffset * printScale * slotOffsetScale);
     if (memo.isDescription)
         left = w.printDescriptionX;
     if (x != 0)

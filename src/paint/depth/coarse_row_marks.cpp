@@ -1,7 +1,7 @@
 // Event marks and slide bars of one compressed row beside the depth column, on screen and on paper.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/page/CoarseRows.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "wellfile/settings/ProfileTraits.h"
@@ -22,12 +22,11 @@ gfx::Rect Corners(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, int, int32_t h,
                                           int32_t u, int32_t y)
 {
-    const LogWindow& w = win();
     if (first == nullptr)
         return 0;
-    const uint16_t profile = w.siteProfile;
-    const int32_t records = RecordsInRow(w.scaleMode, first[-1]);
-    if (w.scaleMode == 4)
+    const uint16_t profile = View().SiteProfile();
+    const int32_t records = RecordsInRow(Request().scaleMode, first[-1]);
+    if (Request().scaleMode == 4)
         y += 3;
     const int32_t gasLeft = printing ? printGasTrackX : gasTrackX;
     const gfx::Color colour = printing ? PrintTextColour(EventTextColour()) : EventTextColour();
@@ -88,10 +87,9 @@ int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, 
 int LogPainter::DrawSlideBarsCoarse(gfx::Canvas& dc, const RECORD* first, int32_t rowCount,
                                     int32_t h, int32_t u, int32_t y)
 {
-    const LogWindow& w = win();
     if (first == nullptr)
         return 1;
-    const bool mode4 = w.scaleMode == 4;
+    const bool mode4 = Request().scaleMode == 4;
     const int32_t records = mode4 ? 3 : 5;
     const double top = mode4 ? y + 3 : y;
     const double length = (mode4 ? 0.6 : 0.25) * h;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/depth/DepthColumnGeometry.h"
 #include "paint/grid/HorizontalLine.h"
@@ -106,14 +106,13 @@ gfx::Color LogPainter::PrintTextColour(gfx::Color screen) const
 DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_t h,
                                                      int32_t u) const
 {
-    const LogWindow& w = win();
-    const uint16_t profile = w.siteProfile;
-    const bool fiveInch = w.scaleMode <= 2;
+    const uint16_t profile = View().SiteProfile();
+    const bool fiveInch = Request().scaleMode <= 2;
     const bool stacked = altLayout;
     const bool paper = printing;
     const int32_t hdcaShift = hdcaColumnCount > 0 ? hdcaColumnCount - 1 : 0;
     DepthColumnGeometry g;
-    g.cadence = ColumnCadence(w.scaleMode, paper);
+    g.cadence = ColumnCadence(Request().scaleMode, paper);
     g.boxHundreds = fiveInch && !kNumbersRightOfLithology.Contains(profile) &&
                     (!stacked || profile == 21);
     g.boxEveryNumber = fiveInch && !stacked && kBoxEveryNumber.Contains(profile);
@@ -203,22 +202,22 @@ DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_
 int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                                  int32_t u, int32_t y0)
 {
-    LogWindow& w = win();
     if (!SwitchOn(kSwitchRop) || first == nullptr)
         return 1;
-    if (w.siteProfile == 8) {
+    if (View().SiteProfile() == 8) {
         DrawDepthMarksRows(dc, first, count, h, u, y0);
         return 1;
     }
-    if (w.siteProfile == 16)
+    if (View().SiteProfile() == 16)
         return PaintDepthColumnSimple(dc, first, count, h, u, y0);
 
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = View().SiteProfile();
     const DepthColumnGeometry g = DepthColumnPlacement(*first, h, u);
     const DepthCadence& cadence = g.cadence;
     const SurveyLayout survey = SurveyPlacement(h, u, g.normalPen);
-    const bool fiveInch = w.scaleMode <= 2;
-    const bool editorOpen = w.entryDialogOpen || w.inPlaceEditorOpen || w.descriptionEditorOpen;
+    const bool fiveInch = Request().scaleMode <= 2;
+    const paint::ScreenOverlay* overlay = Overlay();
+    const bool editorOpen = overlay && (overlay->EntryDialogOpen() || overlay->InPlaceEditorOpen());
     // The screen writes stations at the five-inch scales only; the paper at every scale.
     const bool stationsOn = surveyTextOn && (printing || (fiveInch && !editorOpen));
     // Profile 141 with short labels writes stations from the survey start depth down only.
@@ -241,7 +240,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     const auto eachRow = [&](auto&& paint) {
         const RECORD* row = first;
         for (int32_t i = 0; i < count; ++i) {
-            const int32_t inRow = RecordsInRow(w.scaleMode, row[-1]);
+            const int32_t inRow = RecordsInRow(Request().scaleMode, row[-1]);
             const int32_t depth = RowLabelDepth(row, inRow);
             paint(ColumnRow{i, y0 + i * h, row, inRow, depth,
                             depth % cadence.labelModulus == cadence.labelOffset});
@@ -286,9 +285,9 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         }
         const uint16_t gasCode = record.gasScaleCode;
         bool gasCodeChanged = gasCode != before.gasScaleCode;
-        if (w.scaleMode == 3)
+        if (Request().scaleMode == 3)
             gasCodeChanged = gasCode != c.row[-5].gasScaleCode;
-        if (w.scaleMode == 4)
+        if (Request().scaleMode == 4)
             gasCodeChanged = gasCodeChanged || gasCode != c.row[-3].gasScaleCode;
         if (SwitchOn(kSwitchGas) && ((gasCodeChanged && !gasLogScale) || c.labelPhase)) {
             DrawGasScaleLabels(dc, record, c.y + h, h, 0);
@@ -312,7 +311,8 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
             DrawWobScale(dc, y);
 
         if (depth % cadence.numberStep == 0 && !numbersHidden)
-            DrawDepthNumber(dc, g, record, depth, y, h, u, w.derivedWell, SwitchOn(kSwitchLagTime));
+            DrawDepthNumber(dc, g, record, depth, y, h, u, View().DerivedWell(),
+                            SwitchOn(kSwitchLagTime));
 
         if (depth % cadence.lineStep == 0) {
             const bool heavy = depth % cadence.heavyStep == 0;
@@ -334,8 +334,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
 
 SurveyLayout LogPainter::SurveyPlacement(int32_t h, int32_t u, const gfx::Pen& boxPen) const
 {
-    const LogWindow& w = win();
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = View().SiteProfile();
     constexpr ProfileSet kStackedStations{{12}, {84}, {82}};
     constexpr ProfileSet kAlwaysBoxed{{2}, {91}, {92}};
     SurveyLayout layout;
@@ -368,7 +367,7 @@ SurveyLayout LogPainter::SurveyPlacement(int32_t h, int32_t u, const gfx::Pen& b
 void LogPainter::PaintSurveyStation(gfx::Canvas& dc, const RECORD& record,
                                     const SurveyLayout& layout, int32_t y, bool headerRow)
 {
-    if (!TakeStation(previousRowTvd, win().derivedWell, record.surveyTvd))
+    if (!TakeStation(previousRowTvd, View().DerivedWell(), record.surveyTvd))
         return;
     const int32_t h = layout.h;
     const int32_t x = layout.x;
@@ -428,7 +427,7 @@ void LogPainter::PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, in
         const RECORD& record = row[k];
         if (record.surveyTvd <= 0)
             continue;
-        if (!TakeStation(previousRowTvd, win().derivedWell, record.surveyTvd))
+        if (!TakeStation(previousRowTvd, View().DerivedWell(), record.surveyTvd))
             return;
         dc.SetBkMode(gfx::BkMode::Transparent);
         dc.SetTextAlign({});

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "app/shell/Trunc.h"
 #include "paint/depth/DepthColumnGeometry.h"
 #include "paint/layout/ClearPlacement.h"
@@ -147,18 +147,18 @@ constexpr MarkerStyle kReportStyle{Bounds::WidenedInclusive, gfx::Rgb(255, 255, 
 // depth b, two rows tall and closing on the number edge.
 std::vector<gfx::Rect> DepthNumberBoxes(const LogPainter& p, int32_t b)
 {
-    const LogWindow& w = p.win();
+    const LogPainter& w = p;
     if (!p.SwitchOn(LogPainter::kSwitchRop))
         return {};
     RECORD first;
-    first.depth = w.windowTopDepth + 2;
+    first.depth = w.Request().topDepth + 2;
     const int32_t h = p.rowHeight;
     const DepthColumnGeometry g = p.DepthColumnPlacement(first, h, p.charWidth);
     const int32_t step = g.cadence.numberStep;
     std::vector<gfx::Rect> boxes;
-    const int32_t firstRow = w.windowTopDepth + 2;
+    const int32_t firstRow = w.Request().topDepth + 2;
     for (int32_t d = (firstRow + step - 1) / step * step; d <= b; d += step) {
-        const int32_t y = p.logTopY + (d - w.windowTopDepth - 2) / 2 * h;
+        const int32_t y = p.logTopY + (d - w.Request().topDepth - 2) / 2 * h;
         boxes.push_back({g.boxLeft, y - h, g.numberEdge, y + h + 2});
     }
     return boxes;
@@ -171,22 +171,21 @@ std::vector<gfx::Rect> DepthNumberBoxes(const LogPainter& p, int32_t b)
 std::vector<PlacedMarker> FiveInchMarkers(const LogPainter& p, FiveInchKind kind, int32_t a,
                                           int32_t b)
 {
-    const LogWindow& w = p.win();
+    const LogPainter& w = p;
     const int32_t h = p.rowHeight;
     const MarkerColumn column = DepthEdgeColumn(p, 2 * h, gfx::kBlack);
     const struct {
         FiveInchKind kind;
         std::span<const int32_t> index;
         Bounds bounds;
-    } kinds[] = {{FiveInchKind::Show, w.showDepths, kShowStyle.bounds},
-                 {FiveInchKind::Dst, w.dstDepths, kDstStyle.bounds},
-                 {FiveInchKind::Report, w.reportDepths, kReportStyle.bounds}};
-    std::vector<gfx::Rect> taken =
-        p.printing ? std::vector<gfx::Rect>{} : DepthNumberBoxes(p, b);
+    } kinds[] = {{FiveInchKind::Show, w.View().ShowDepths(), kShowStyle.bounds},
+                 {FiveInchKind::Dst, w.View().DstDepths(), kDstStyle.bounds},
+                 {FiveInchKind::Report, w.View().ReportDepths(), kReportStyle.bounds}};
+    std::vector<gfx::Rect> taken = p.Printing() ? std::vector<gfx::Rect>{} : DepthNumberBoxes(p, b);
     for (const auto& k : kinds) {
         std::vector<PlacedMarker> placed = PlaceIndexMarkers(
-            k.index, a, b, k.bounds, kFiveInchShape, column, w.windowTopDepth, p.logTopY, h);
-        if (!p.printing) {
+            k.index, a, b, k.bounds, kFiveInchShape, column, w.Request().topDepth, p.logTopY, h);
+        if (!p.Printing()) {
             for (PlacedMarker& marker : placed) {
                 const gfx::Rect moved = ShiftedLeftClearOf(marker.box, taken, p.rateTrackX);
                 marker.label.x += moved.left - marker.box.left;
@@ -221,45 +220,44 @@ void LogPainter::DrawReportMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 
 void LogPainter::DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
-    const LogWindow& w = win();
     const int32_t u = charWidth;
-    DrawIndexMarkers(dc, w.downtimeDepths, a, b,
+    DrawIndexMarkers(dc, View().DowntimeDepths(), a, b,
                      {Bounds::WidenedInclusive, gfx::Rgb(255, 0, 255), false, "DTR"},
-                     kFiveInchShape, {gasTrackX + u, gasTrackX + 5 * u, gasTrackX + 3 * u, gfx::kBlack},
-                     w.windowTopDepth, logTopY, rowHeight);
+                     kFiveInchShape,
+                     {gasTrackX + u, gasTrackX + 5 * u, gasTrackX + 3 * u, gfx::kBlack},
+                     Request().topDepth, logTopY, rowHeight);
 }
 
 void LogPainter::DrawShowMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
 {
-    const LogWindow& w = win();
     const bool stacked = altLayout;
     const MarkerShape shape =
-        CoarseShape(w.scaleMode, {-1, 0, 0, stacked ? -1 : -1.5, kMode3Lead, kMode3Scale},
+        CoarseShape(Request().scaleMode, {-1, 0, 0, stacked ? -1 : -1.5, kMode3Lead, kMode3Scale},
                     {-1.5, 0, -0.5, stacked ? -1.5 : -0.2, 0, kMode4Scale});
-    const auto scanned = std::span<const int32_t>(w.showDepths).first(kCoarseShowScan);
-    DrawIndexMarkers(dc, scanned, a, b,
-                     {Bounds::Strict, gfx::Rgb(255, 0, 0), true, stacked ? "S" : "s"}, shape,
-                     CoarseMarkerColumn(*this, 2 * rateUnitWidth), w.windowTopDepth, logTopY, rowHeight);
+    const auto scanned = std::span<const int32_t>(View().ShowDepths()).first(kCoarseShowScan);
+    DrawIndexMarkers(
+        dc, scanned, a, b, {Bounds::Strict, gfx::Rgb(255, 0, 0), true, stacked ? "S" : "s"}, shape,
+        CoarseMarkerColumn(*this, 2 * rateUnitWidth), Request().topDepth, logTopY, rowHeight);
 }
 
 void LogPainter::DrawDstMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
 {
-    const LogWindow& w = win();
-    const MarkerShape shape = CoarseShape(w.scaleMode, {-1, -1, 0, 0.4, kMode3Lead, kMode3Scale},
-                                          {-1.6, 0, -0.5, -0.2, 0, kMode4Scale});
-    DrawIndexMarkers(dc, w.dstDepths, a, b, {Bounds::Strict, gfx::Rgb(0, 255, 0), true, "D"},
-                     shape, CoarseMarkerColumn(*this, 2 * rateUnitWidth), w.windowTopDepth, logTopY,
-                     rowHeight);
+    const MarkerShape shape =
+        CoarseShape(Request().scaleMode, {-1, -1, 0, 0.4, kMode3Lead, kMode3Scale},
+                    {-1.6, 0, -0.5, -0.2, 0, kMode4Scale});
+    DrawIndexMarkers(dc, View().DstDepths(), a, b, {Bounds::Strict, gfx::Rgb(0, 255, 0), true, "D"},
+                     shape, CoarseMarkerColumn(*this, 2 * rateUnitWidth), Request().topDepth,
+                     logTopY, rowHeight);
 }
 
 void LogPainter::DrawReportMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
 {
-    const LogWindow& w = win();
-    const MarkerShape shape = CoarseShape(w.scaleMode, {-2, 0, 0, -2, kMode3Lead, kMode3Scale},
-                                          {-2, 0, 0, -2, 0, kMode4Scale});
-    DrawIndexMarkers(dc, w.reportDepths, a, b,
-                     {Bounds::WidenedStrict, gfx::Rgb(255, 255, 0), false, "R"}, shape,
-                     CoarseMarkerColumn(*this, 2 * charWidth), w.windowTopDepth, logTopY, rowHeight);
+    const MarkerShape shape =
+        CoarseShape(Request().scaleMode, {-2, 0, 0, -2, kMode3Lead, kMode3Scale},
+                    {-2, 0, 0, -2, 0, kMode4Scale});
+    DrawIndexMarkers(
+        dc, View().ReportDepths(), a, b, {Bounds::WidenedStrict, gfx::Rgb(255, 255, 0), false, "R"},
+        shape, CoarseMarkerColumn(*this, 2 * charWidth), Request().topDepth, logTopY, rowHeight);
 }
 
 int LogPainter::DrawCasingPointMarker(gfx::Canvas& dc, int32_t y, int32_t size)

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/depth/SimpleDepthLabels.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/layout/PrintChains.h"
@@ -34,10 +34,9 @@ MarkCadence CadenceOf(int scaleMode)
 int LogPainter::DrawDepthMarksRows(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                    int32_t h, int32_t u, int32_t y0)
 {
-    LogWindow& w = win();
     if (first == nullptr)
         return 1;
-    const MarkCadence cadence = CadenceOf(w.scaleMode);
+    const MarkCadence cadence = CadenceOf(Request().scaleMode);
     const bool gasTrackOn = SwitchOn(kSwitchGas);
     // On paper the heavy line over the gas track stops where its logarithmic grid ends, once
     // the print has drawn that grid.
@@ -75,14 +74,14 @@ int LogPainter::DrawDepthMarksRows(gfx::Canvas& dc, const RECORD* first, int32_t
             } else {
                 dc.SetFont(labelFont);
                 dc.TextOut(porTrackX - u / 2, y - h - 4, label);
-                dc.SetPen(w.lithPen);
+                dc.SetPen(renderer().lithPen);
                 HorizontalLine(dc, rateTrackX, depthTrackX, y);
                 HorizontalLine(dc, porTrackX, lithologyTrackX, y);
                 HorizontalLine(dc, fluTrackX + 1, descriptionTrackX, y);
                 HorizontalLine(dc, gasTrackX + 1, logWidth, y);
             }
         }
-        record += RecordsInRow(w.scaleMode, previous);
+        record += RecordsInRow(Request().scaleMode, previous);
     }
     dc.Restore();
     return 1;

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/depth/SimpleDepthLabels.h"
@@ -44,12 +44,12 @@ int32_t LogPainter::SimpleDepthLineEnd(const RECORD& record, int32_t u) const
 int LogPainter::PaintDepthColumnSimple(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                        int32_t h, int32_t u, int32_t y0)
 {
-    const LogWindow& w = win();
     if (count <= 0 || first == nullptr)
         return 1;
-    const bool compressed = w.scaleMode >= 3;
+    const bool compressed = Request().scaleMode >= 3;
     const int32_t spacing = compressed ? 100 : 20;
-    const int32_t phaseModulus = w.scaleMode == 3 ? 500 : (w.scaleMode == 4 ? 200 : 100);
+    const int32_t phaseModulus =
+        Request().scaleMode == 3 ? 500 : (Request().scaleMode == 4 ? 200 : 100);
     const int32_t phase = compressed ? 40 : 10;
     const int32_t depthEdge = printing ? printDepthTrackX : depthTrackX;
     const int32_t rateLeft = printing ? printRateTrackX : rateTrackX;
@@ -90,7 +90,7 @@ int LogPainter::PaintDepthColumnSimple(gfx::Canvas& dc, const RECORD* first, int
             HorizontalLine(dc, porLeft, lithologyLeft, y);
             HorizontalLine(dc, gasLeft + 1, SimpleDepthLineEnd(*record, u), y);
         }
-        record += RecordsInRow(w.scaleMode, previous);
+        record += RecordsInRow(Request().scaleMode, previous);
     }
     dc.Restore();
     return 1;

@@ -1,6 +1,6 @@
 // Repairs of one row's grid before its values are drawn again, and the lines that mark the row
 // being edited.
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/grid/HorizontalLine.h"
 #include "wellfile/settings/ProfileSet.h"
 
@@ -32,7 +32,6 @@ struct Band {
 
 void LogPainter::BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a, int32_t b)
 {
-    const LogWindow& w = win();
     const int32_t h = rowHeight;
     // The default grid spans the log, so a track's band lies at the track's own x in it; the
     // logarithmic bitmaps are tiled from their track's x and start at their own x 0.
@@ -80,7 +79,7 @@ void LogPainter::BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a
         case kGasBand:
             if (gasLogScale)
                 band = Band{&grids.logGas1To10000, a - gasTrackX, rateTrackX + h, 10 * gasCellWidth};
-            else if (kGasBandAtRateTrack.Contains(w.siteProfile))
+            else if (kGasBandAtRateTrack.Contains(View().SiteProfile()))
                 band = Band{&grids.logRow, a, rateTrackX, 10 * gasCellWidth};
             else
                 band = Band{&grids.logRow, a, a, 10 * gasCellWidth};

@@ -1,5 +1,5 @@
 // The grid bitmaps: each track's grid drawn once per layout into a bitmap one row high.
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/layout/ColourDefaults.h"
 #include "paint/grid/GridDrawing.h"
 #include "wellfile/settings/ProfileTraits.h"
@@ -89,8 +89,7 @@ void DrawWideRate(gfx::Bitmap& bitmap, const GridInputs& in)
 
 void LogPainter::BuildGridBitmaps()
 {
-    const LogWindow& w = win();
-    const GridInputs in{*this, w.siteProfile, w.screenWidth,
+    const GridInputs in{*this, View().SiteProfile(), Request().screenSize.cx,
                         GridLinePens{colourPens[colour_item::kGrid],
                                      colourPens[colour_item::kHeavyGrid],
                                      colourPens[colour_item::kHeavyBorder],
@@ -110,7 +109,7 @@ void LogPainter::BuildGridBitmaps()
     DrawGasBlock(grids.gasBlock, in);
 
     grids.gasGridNineTenths = {};
-    if (ProfileHas(w.siteProfile, ProfileTrait::HalfUnitGrid)) {
+    if (ProfileHas(View().SiteProfile(), ProfileTrait::HalfUnitGrid)) {
         const double width = kNinthsStep * gasCellWidth * kNinthsSteps + 2;
         grids.gasGridNineTenths = MakeGridBitmap(static_cast<int32_t>(width), h);
         DrawGasGridNineTenths(grids.gasGridNineTenths, in);

@@ -1,6 +1,6 @@
 // The background grid of the five-inch page: one-row bitmaps tiled down the tracks, then the
 // lines that close the tracks where the tiling stopped.
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/grid/HorizontalLine.h"
 #include "wellfile/settings/ProfileSet.h"
 
@@ -65,7 +65,7 @@ int32_t LogPainter::TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY, RowForm f
     }
     if (rateLogScale)
         lastStop = TileGridRows(dc, grids.logRate01To100, rateTrackX, y0, h, n, pageBottom);
-    if (DescriptionBandGridShown(*this, win().siteProfile, form))
+    if (DescriptionBandGridShown(*this, View().SiteProfile(), form))
         lastStop = TileGridRows(dc, grids.gasBlock, descriptionTrackX + u, y0, h, n, kNoStop);
     if (gasElogGrid)
         lastStop = TileGridRows(dc, elogGridRow, gasTrackRight + u, y0, h, n, kNoStop);

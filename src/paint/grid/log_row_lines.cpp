@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "app/shell/OneOf.h"
 #include "paint/grid/HorizontalLine.h"
 #include "platform/sys/AsciiCase.h"
@@ -29,20 +29,14 @@ uint16_t LogPainter::RowRateScaleCode(const RECORD& record) const
                      : record.rateScaleCode;
 }
 
-bool LogPainter::SandShaleTrackOn() const
-{
-    return win().wellSettings.sandShaleOnly != 0;
-}
+bool LogPainter::SandShaleTrackOn() const { return View().Settings().sandShaleOnly != 0; }
 
-bool LogPainter::GasGridVariant() const
-{
-    return win().wellSettings.alternateGasGrid != 0;
-}
+bool LogPainter::GasGridVariant() const { return View().Settings().alternateGasGrid != 0; }
 
 bool LogPainter::InPlaceEditorOpen() const
 {
-    const LogWindow& w = win();
-    return w.inPlaceEditorOpen || w.descriptionEditorOpen;
+    const paint::ScreenOverlay* overlay = Overlay();
+    return overlay && overlay->InPlaceEditorOpen();
 }
 
 void LogPainter::PaintSideTrackLine(gfx::Canvas& dc, int32_t depth, int32_t y)
@@ -57,7 +51,7 @@ void LogPainter::PaintSideTrackLine(gfx::Canvas& dc, int32_t depth, int32_t y)
 
 void LogPainter::PaintPercentDepthLine(gfx::Canvas& dc, int32_t depth, int32_t y)
 {
-    const uint16_t profile = win().siteProfile;
+    const uint16_t profile = View().SiteProfile();
     if (profile == 16 || (depth - 2) % 10 != 0)
         return;
     gfx::Pen pen{gfx::PenStyle::Solid, 1, OneOf(profile, {25, 47, 58}) ? kLineBlue : gfx::kBlack};
@@ -80,14 +74,13 @@ void LogPainter::PaintPercentDepthLine(gfx::Canvas& dc, int32_t depth, int32_t y
 void LogPainter::PaintRowDescription(gfx::Canvas& dc, const RECORD& record, int32_t y,
                                      RowForm form)
 {
-    const LogWindow& w = win();
-    if (!descriptionLineInRows || record.depth <= w.startDepth + 10 || InPlaceEditorOpen() ||
+    if (!descriptionLineInRows || record.depth <= View().StartDepth() + 10 || InPlaceEditorOpen() ||
         gasAsPercent || !SwitchOn(kSwitchDescriptions))
         return;
     std::string_view text(record.description, strnlen(record.description, sizeof record.description));
     const bool image = form == RowForm::Image;
     // On screen the leading "~" of a description shows only in drilling mode; the image keeps it.
-    if (!image && !w.drillingMode && !text.empty() && text.front() == '~')
+    if (!image && !View().DrillingMode() && !text.empty() && text.front() == '~')
         text.remove_prefix(1);
     if (text.empty())
         return;

@@ -1,6 +1,6 @@
 // The printed gas track's logarithmic grids, drawn row by row with the print pens: four (or
 // five) decades from 1, or the e-log style grid of four decades from 0.2.
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/grid/GridDrawing.h"
 
 namespace {
@@ -30,8 +30,7 @@ int32_t DrawPrintedDecade(gfx::Canvas& dc, const LogPainter& p, const DecadeTick
 
 int LogPainter::DrawPrintedGasLogGrid(gfx::Canvas& dc, int32_t h, int32_t y, int32_t rows)
 {
-    const LogWindow& w = win();
-    const bool wide = w.siteProfile == kWidePrintedRangeProfile || ppmRangeLog;
+    const bool wide = View().SiteProfile() == kWidePrintedRangeProfile || ppmRangeLog;
     const int decades = wide ? 5 : 4;
     const DecadeTicks offsets = TicksOf(wide ? 1e5 : 1e4, gasCellCount * printGasUnitWidth);
     const gfx::Pen before = dc.SetPen(printPens[kPrintRatePen]);

@@ -18,8 +18,8 @@ int32_t LogPainter::ComposeLogImage(gfx::Canvas& dc, const LogImageRows& run)
     const int32_t endLimit = run.to - run.to % 2;
     const PageRows page =
         PaintFiveInchRows(dc, run.records, run.rows, endLimit, bottom, RowForm::Image);
-    RunPagePainters(dc, page, RowForm::Image);
-    if (picturesListed && picturesShown && !win().customTracksCoverPictures)
+    RunPagePainters(dc, page, RowForm::Image, 0, Request().topDepth);
+    if (picturesListed && picturesShown && !LayerDrawsPictures())
         DrawLogImagePictures(dc, page);
     offsetWellRecords.clear();
     offsetRowCount = 0;

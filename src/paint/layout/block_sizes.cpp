@@ -1,4 +1,4 @@
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/LogPainter.h"
 
 namespace {
@@ -16,17 +16,18 @@ constexpr int32_t kCustomTrackTopRows = 20;
 
 } // namespace
 
-void LogPainter::SetBlockSizes()
+int32_t LogPainter::LayOutBlocks()
 {
-    LogWindow& w = win();
+    const paint::PageRequest& request = Request();
+    int32_t screenWidth = request.screenSize.cx;
     // A log image being composed has set its own sizes.
-    if (w.imageComposition)
-        return;
+    if (request.ForImage())
+        return layoutScreenWidth = screenWidth;
 
     int32_t unit = kSmallBlockUnit;
-    if (w.screenWidth == kScreen800)
+    if (screenWidth == kScreen800)
         unit = kBlockUnitAt800;
-    else if (w.screenWidth > kScreen800)
+    else if (screenWidth > kScreen800)
         unit = kLargeBlockUnit;
     rowHeight = unit;
     charWidth = unit;
@@ -34,15 +35,16 @@ void LogPainter::SetBlockSizes()
 
     // Very wide screens are laid out as a half or a third of their width; the stored width
     // stays divided, so a later layout keeps the divisor.
-    if (w.screenWidth >= kHalvedScreen) {
-        screenDivisor = w.screenWidth >= kThirdedScreen ? 3 : 2;
-        w.screenWidth /= screenDivisor;
+    if (screenWidth >= kHalvedScreen) {
+        screenDivisor = screenWidth >= kThirdedScreen ? 3 : 2;
+        screenWidth /= screenDivisor;
     }
 
     // The heading strip is taller while drilling and taller still over custom tracks.
     bool topChanged = false;
-    if (w.drillingMode) {
-        logTopY = rowHeight * (w.screenHeight <= kLowScreen ? kLowScreenTopRows : kTallScreenTopRows);
+    if (View().DrillingMode()) {
+        const bool lowScreen = request.screenSize.cy <= kLowScreen;
+        logTopY = rowHeight * (lowScreen ? kLowScreenTopRows : kTallScreenTopRows);
         topChanged = true;
     }
     if (customTracksOn) {
@@ -52,4 +54,6 @@ void LogPainter::SetBlockSizes()
     if (topChanged)
         paintOriginY = logTopY;
     doubleCharWidth = 2 * charWidth;
+    layoutScreenWidth = screenWidth;
+    return screenWidth;
 }

@@ -1,8 +1,10 @@
-// The colour file (".clr") and the line-and-fill file (".lfg") of the open well.
+// The colour file (".clr") and the line-and-fill file (".lfg") of the open well: read through the
+// well view by the set-up, written by the window.
 #include <cstring>
 #include <string>
 
 #include "app/LogWindow.h"
+#include "curves/elog/Curves.h"
 #include "paint/layout/ColourDefaults.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -22,30 +24,44 @@ void OfferToLiveUpdate(LogWindow& w, std::string_view extension)
         (void)w.CopyWellFileToFolder(extension, {});
 }
 
-std::string LineFillPath(const LogWindow& w)
+std::string LineFillPath(const std::string& folder, const std::string& baseName, bool shared)
 {
-    const std::string base = w.operatorPresetA ? std::string(kSharedLineFillBase) : w.wellBaseName;
-    return sys::JoinPath(w.wellFolder, base + ".lfg");
+    const std::string base = shared ? std::string(kSharedLineFillBase) : baseName;
+    return sys::JoinPath(folder, base + ".lfg");
 }
 
-std::string WellColourPath(const LogWindow& w)
+std::string WellColourPath(const std::string& folder, const std::string& baseName)
 {
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".clr");
+    return sys::JoinPath(folder, baseName + ".clr");
 }
 
 } // namespace
 
+int LogPainter::InitColourTable(int reset)
+{
+    const ColourFileWrites writes = SetUpColourTable(reset);
+    if (writes.lineFill)
+        (void)WriteLineFillFile(*writes.lineFill);
+    if (writes.colours)
+        (void)WriteColourFile(*writes.colours);
+    LogWindow& w = win();
+    if (w.curves && !w.printing)
+        w.curves->UseGammaColourItem(colourTable[colour_item::kGamma]);
+    return 1;
+}
+
 int LogPainter::ReadColourFile(ColourTable& table)
 {
-    const LogWindow& w = win();
+    const paint::WellView& well = View();
     std::string path;
-    if (!w.dataFolder.empty())
-        path = sys::JoinPath(w.dataFolder,
-                             operatorPresetB ? std::string_view(kOperatorColourFile) : kOfficeColourFile);
+    if (!well.DataFolder().empty())
+        path =
+            sys::JoinPath(well.DataFolder(), operatorPresetB ? std::string_view(kOperatorColourFile)
+                                                             : kOfficeColourFile);
     if (path.empty() || !sys::Exists(path)) {
-        if (w.wellBaseName.empty())
+        if (well.WellBaseName().empty())
             return 0;
-        path = WellColourPath(w);
+        path = WellColourPath(well.WellFolder(), well.WellBaseName());
     }
     ColourTable read;
     if (!ReadSingleRecord(path, read))
@@ -59,7 +75,7 @@ int LogPainter::WriteColourFile(const ColourTable& table)
     LogWindow& w = win();
     if (w.wellBaseName.empty())
         return 0;
-    if (!w.SaveRecordFile(WellColourPath(w), table))
+    if (!w.SaveRecordFile(WellColourPath(w.wellFolder, w.wellBaseName), table))
         return 0;
     OfferToLiveUpdate(w, ".clr");
     return 1;
@@ -68,10 +84,10 @@ int LogPainter::WriteColourFile(const ColourTable& table)
 int LogPainter::ReadLineFillFile(LFGFILE& record)
 {
     record = LFGFILE{};
-    const LogWindow& w = win();
-    if (w.wellBaseName.empty())
+    const paint::WellView& well = View();
+    if (well.WellBaseName().empty())
         return 0;
-    const std::string path = LineFillPath(w);
+    const std::string path = LineFillPath(well.WellFolder(), well.WellBaseName(), operatorPresetA);
     const std::optional<std::uint64_t> size = sys::FileSize(path);
     if (!size || *size > sizeof(LFGFILE))
         return 0;
@@ -83,17 +99,16 @@ int LogPainter::WriteLineFillFile(const LFGFILE& record)
     LogWindow& w = win();
     if (w.wellBaseName.empty())
         return 0;
-    if (!w.SaveRecordFile(LineFillPath(w), record))
+    if (!w.SaveRecordFile(LineFillPath(w.wellFolder, w.wellBaseName, operatorPresetA), record))
         return 0;
     OfferToLiveUpdate(w, ".lfg");
     return 1;
 }
 
-int LogPainter::DefaultFillColours(LFGFILE& record)
+void LogPainter::DefaultFillColours(LFGFILE& record)
 {
     // The eleventh colour runs on over the first text-transparent bytes, as the files have it.
     static_assert(sizeof(kDefaultFillColours) <= sizeof(LFGFILE));
-    std::memcpy(static_cast<void*>(&record), kDefaultFillColours.data(), sizeof(kDefaultFillColours));
-    (void)WriteLineFillFile(record);
-    return 1;
+    std::memcpy(static_cast<void*>(&record), kDefaultFillColours.data(),
+                sizeof(kDefaultFillColours));
 }

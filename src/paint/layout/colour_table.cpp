@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/LogWindow.h"
-#include "curves/elog/Curves.h"
+#include "paint/LogRenderer.h"
 #include "paint/layout/ColourDefaults.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "wellfile/records/FixedText.h"
@@ -96,19 +95,21 @@ void ApplyProfile25Variant(ColourTable& table, bool printing)
 
 } // namespace
 
-int LogPainter::InitColourTable(int reset)
+LogPainter::ColourFileWrites LogPainter::SetUpColourTable(int reset)
 {
-    LogWindow& w = win();
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = View().SiteProfile();
+    ColourFileWrites writes;
     ApplyGridItemDefaults(colourTable);
 
     LFGFILE lineFill;
-    if (!ReadLineFillFile(lineFill))
+    if (!ReadLineFillFile(lineFill)) {
         DefaultFillColours(lineFill);
+        writes.lineFill = lineFill;
+    }
 
     if (!ReadColourFile(colourTable) || reset != 0) {
         ApplyDefaultItems(colourTable, profile, hotWireTotal);
-        (void)WriteColourFile(colourTable);
+        writes.colours = colourTable;
     }
 
     for (int index : kRenamedBeforeRepair)
@@ -117,15 +118,15 @@ int LogPainter::InitColourTable(int reset)
     if (background.colour == kBlack) {
         background.colour = kCyan;
         colourTable[colour_item::kHeaderText].textTransparent = 0;
-        (void)WriteColourFile(colourTable);
+        writes.colours = colourTable;
     }
     for (int index : kRenamedAfterRepair)
         SetName(colourTable[index], DefaultItemName(index));
 
     ApplyLineFillItems(colourTable, lineFill, operatorPresetA);
 
-    if (w.openedSettings.profile25Variant != 0)
-        ApplyProfile25Variant(colourTable, printing);
+    if (Request().fourCurveTracks)
+        ApplyProfile25Variant(colourTable, Printing());
     if (profile == kCo2GreenProfile)
         colourTable[colour_item::kCo2].colour = kGreen;
     ApplyWellTrackItem(colourTable, profile);
@@ -136,10 +137,7 @@ int LogPainter::InitColourTable(int reset)
         // Styled lines stay one pixel wide: wider pens cannot draw a pattern.
         colourPens[i] = gfx::Pen{PenStyleOf(item.style), item.style != 0 ? 1 : item.width, item.colour};
     }
-
-    if (w.curves && !printing)
-        w.curves->UseGammaColourItem(colourTable[colour_item::kGamma]);
-    return 1;
+    return writes;
 }
 
 void LogPainter::BuildLithologyFillColours()

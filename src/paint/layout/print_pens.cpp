@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "app/shell/OneOf.h"
 #include "paint/layout/ItemPenStyle.h"
 
@@ -71,7 +71,7 @@ void LogPainter::MakePrintPens(int release)
     for (const ItemSlot& s : kItemSlots)
         printPens[s.slot] = pen(styleOf(s.item), printItemWidths[s.item], colourOf(s.item));
 
-    const uint16_t profile = win().siteProfile;
+    const uint16_t profile = View().SiteProfile();
     const gfx::Color gridGrey = OneOf(profile, {25, 47, 58}) ? gfx::kBlack : kPrintGrey;
     printPens[kPrintGridPen] =
         pen(styleOf(colour_item::kGrid), 1, colour ? gridGrey : gfx::kBlack);

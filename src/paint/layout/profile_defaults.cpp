@@ -1,4 +1,4 @@
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/LogPainter.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "wellfile/settings/ProfileTraits.h"
@@ -158,12 +158,13 @@ gfx::Font ComicDepthFont(int32_t base)
 
 } // namespace
 
-void LogPainter::ApplyProfileDefaults(int layoutClass, uint16_t profile, int32_t depthFontBase)
+int LogPainter::ApplyProfileDefaults(int layoutClass, uint16_t profile, int32_t depthFontBase,
+                                     int gasSystem)
 {
     // This profile's options follow the operator of the well: reading the header sets them.
     if (profile == kProfileReadingHeaderFirst) {
         WELLHEADER scratch;
-        win().LoadWellHeader(scratch);
+        (void)View().ReadHeader(scratch);
     }
     for (const DefaultRule& rule : kDefaultRules) {
         if (rule.layoutClass != layoutClass || !rule.profiles.Contains(profile))
@@ -210,9 +211,9 @@ void LogPainter::ApplyProfileDefaults(int layoutClass, uint16_t profile, int32_t
         }
     }
 
-    int& gasType = win().gasSystem;
     for (const GasTypeRule& rule : kGasTypeRules)
         if (rule.layoutClass == layoutClass && rule.profiles.Contains(profile) &&
-            GasRuleHolds(rule, gasType))
-            gasType = rule.type;
+            GasRuleHolds(rule, gasSystem))
+            gasSystem = rule.type;
+    return gasSystem;
 }

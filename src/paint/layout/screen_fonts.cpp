@@ -1,4 +1,4 @@
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/LogPainter.h"
 #include "wellfile/settings/ProfileSet.h"
 
@@ -122,6 +122,6 @@ void LogPainter::CreateScreenFonts(uint16_t profile)
         dataFont = MakeFont(kCourier, -(rowHeight + 1), -rowHeight);
         return;
     }
-    const FontRule& rule = group.rules[ColumnOf(win().screenWidth)];
+    const FontRule& rule = group.rules[ColumnOf(layoutScreenWidth)];
     dataFont = MakeFont(rule.face, rule.height.Of(e), rule.width.Of(d));
 }

@@ -1,4 +1,4 @@
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/layout/LayoutClass.h"
 #include "paint/LogPainter.h"
 #include "wellfile/settings/ProfileSet.h"
@@ -130,19 +130,20 @@ int32_t CustomGasUnit(GasUnitRule rule, int32_t cw, int32_t customWidth, int32_t
 
 } // namespace
 
-void LogPainter::ApplyLogLayout(uint16_t profile, int32_t rowHeightArg)
+LogPainter::LayoutOutcome LogPainter::LayOutPage(uint16_t profile, int32_t rowHeightArg,
+                                                 int gasSystem)
 {
-    const LogWindow& w = win();
+    LayoutOutcome outcome{.gasSystem = gasSystem};
     const int32_t depthFontBase = image300Dpi ? rowHeight * 3 / 4 : rowHeight;
     customAreaWidth = 0;
     plateFontDescriptions = false;
     perFootCompressedRates = false;
     extendedMorningReports = kExtendedMorningReportProfiles.Contains(profile);
 
-    SetBlockSizes();
+    outcome.screenWidth = LayOutBlocks();
     if (rowHeightArg != 0)
         rowHeight = rowHeightArg;
-    if (w.zoomViewShown && w.screenWidth < kZoomNarrowScreen)
+    if (Request().zoomView && layoutScreenWidth < kZoomNarrowScreen)
         charWidth -= 1;
     CreateScreenFonts(profile);
 
@@ -160,14 +161,17 @@ void LogPainter::ApplyLogLayout(uint16_t profile, int32_t rowHeightArg)
     // Class 0 has no layout: the track positions keep their previous values.
     const int layoutClass = LayoutClassOf(profile);
     if (layoutClass != 0)
-        ApplyLayoutClass(layoutClass, profile, depthFontBase);
+        ApplyLayoutClass(layoutClass, profile, depthFontBase, outcome);
     FinishLayout(profile);
+    return outcome;
 }
 
-void LogPainter::ApplyLayoutClass(int layoutClass, uint16_t profile, int32_t depthFontBase)
+void LogPainter::ApplyLayoutClass(int layoutClass, uint16_t profile, int32_t depthFontBase,
+                                  LayoutOutcome& outcome)
 {
     // The defaults go first: they may switch "Alternate Format" off, which picks the chain.
-    ApplyProfileDefaults(layoutClass, profile, depthFontBase);
+    outcome.gasSystem =
+        ApplyProfileDefaults(layoutClass, profile, depthFontBase, outcome.gasSystem);
     ApplyClassCounts(layoutClass, profile);
     if (kCustomTracksRefused.Contains(profile))
         customTracksOn = false;
@@ -176,7 +180,7 @@ void LogPainter::ApplyLayoutClass(int layoutClass, uint16_t profile, int32_t dep
     PlaceTracks(layoutClass, profile);
     altLayout = kClassShapes[layoutClass].stackedSurvey;
     if (layoutClass == 3)
-        win().alternateTrackLayout = false;
+        outcome.alternateTrackLayoutEnded = true;
 }
 
 void LogPainter::ApplyClassCounts(int layoutClass, uint16_t profile)
@@ -294,8 +298,7 @@ bool LogPainter::DescriptionsDropped() const
 
 void LogPainter::FinishLayout(uint16_t profile)
 {
-    const LogWindow& w = win();
-    const int32_t logBottom = w.screenHeight - kLogBottomRows * rowHeight;
+    const int32_t logBottom = Request().screenSize.cy - kLogBottomRows * rowHeight;
     // An "Alternate Format" log under profile 88 keeps the log width, as do the other profiles
     // without it; the listed profiles always end after their descriptions.
     int32_t right = logWidth;
@@ -315,6 +318,4 @@ void LogPainter::FinishLayout(uint16_t profile)
 
     visibleRows = (logBottom - logTopY) / rowHeight;
     halfLogWidth = logWidth / 2;
-    if (!w.firstPaintPending)
-        RecreateDepthScrollBar();
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/notes/DescriptionLines.h"
 #include "app/shell/Trunc.h"
 
@@ -40,7 +40,7 @@ int LogPainter::BuildDescriptionLine(std::span<const RECORD> records, std::strin
     if (records.empty())
         return 0;
     std::size_t n = 5;
-    if (win().scaleMode == 4)
+    if (Request().scaleMode == 4)
         n = records[0].depth % 10 != 0 ? 2 : 3;
     text = FirstDescription(records, n);
     return text.empty() ? 0 : 1;
@@ -63,17 +63,16 @@ void LogPainter::DrawDescriptionColumnCoarse(gfx::Canvas& dc, std::span<const RE
                                              int32_t count, int32_t topY, int32_t,
                                              int32_t bottomY)
 {
-    const LogWindow& w = win();
     if (records.empty())
         return;
-    const bool mode4 = w.scaleMode == 4;
+    const bool mode4 = Request().scaleMode == 4;
     const int32_t rowH = printing ? printRowHeight : rowHeight;
     const int32_t x = printing ? printDescriptionX + Trunc(0.3 * printFullUnit)
                                : descriptionTrackX + Trunc(0.3 * charWidth);
     const gfx::Color colour = colourTable[colour_item::kDescriptions].colour;
     std::size_t at = mode4 ? 1 : 0;
     // The file's first record carries the well's identification, not a description.
-    if (records[0].depth == w.startDepth)
+    if (records[0].depth == View().StartDepth())
         at += 5;
     int32_t y = topY + rowH / 2;
 
@@ -84,7 +83,7 @@ void LogPainter::DrawDescriptionColumnCoarse(gfx::Canvas& dc, std::span<const RE
     dc.SetTextColor(printing ? PrintTextColour(colour) : colour);
     for (int32_t step = 0; step < count + 2 && at < records.size(); ++step) {
         const RECORD& record = records[at];
-        if (record.depth == 0 || record.depth > w.currentDepth - 5 || y > bottomY)
+        if (record.depth == 0 || record.depth > View().CurrentDepth() - 5 || y > bottomY)
             break;
         std::string text = FirstDescription(records.subspan(at), 5);
         if (IsSpacerLine(text)) {
@@ -98,7 +97,7 @@ void LogPainter::DrawDescriptionColumnCoarse(gfx::Canvas& dc, std::span<const RE
             dc.TextOut(x, printing && step == 0 ? y + 8 : y, shown);
         }
         // Thin printed one-inch rows would let the texts touch.
-        if (printing && w.scaleMode == 3 && printRowHeight <= 15 && step % 2 == 0)
+        if (printing && Request().scaleMode == 3 && printRowHeight <= 15 && step % 2 == 0)
             --y;
         y += mode4 ? 2 * rowH : rowH;
         at += 5;

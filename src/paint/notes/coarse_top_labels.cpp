@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/notes/TopLabelText.h"
 #include "paint/notes/TopPlacement.h"
@@ -13,8 +13,7 @@
 void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RECORD& first,
                                     int32_t h, int32_t y0, double q)
 {
-    const LogWindow& w = win();
-    const int32_t lineY = TopLineY(w.scaleMode, top.depth, first.depth, h, y0, printing);
+    const int32_t lineY = TopLineY(Request().scaleMode, top.depth, first.depth, h, y0, printing);
 
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, dc.CurrentPen().width, top.colour});
     if (printing) {
@@ -31,8 +30,8 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
             HorizontalLine(dc, customAreaX - h, logWidth - 2 * h, lineY + h);
     }
 
-    const TopLabel label = TopLabelText(top, w.kbElevation, w.currentDepth, tvdDisplay,
-                                          top.verboseText != 0);
+    const TopLabel label = TopLabelText(top, View().KbElevation(), View().CurrentDepth(),
+                                        tvdDisplay, top.verboseText != 0);
     const int32_t base = printing ? Trunc(printRateTrackX - 4.5 * q) + printLeftMargin
                                   : Trunc(rateTrackX - 4.5 * q) + rateLeftOffsetX;
     const int32_t slot = top.labelSlot;

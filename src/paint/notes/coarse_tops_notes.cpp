@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
+#include "paint/LogRenderer.h"
 #include "paint/notes/NoteBoxSlots.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/page/TopRows.h"
@@ -38,22 +37,20 @@ int LogPainter::CollectGroupNotes(const RECORD* first, std::array<std::string, 4
 void LogPainter::DrawFormationTopsCoarse(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                          int32_t h, int32_t y0)
 {
-    LogWindow& w = win();
     noteBoxes.fill(NoteBox{});
     noteBoxCount = 0;
     if (first == nullptr)
         return;
-    const int mode = w.scaleMode;
+    const int mode = Request().scaleMode;
     const double q = printing && printScaleOn ? h * printScaleFactor : h;
-    const bool large = w.siteProfile == 78;
+    const bool large = View().SiteProfile() == 78;
     const gfx::Font& font = printing ? (large ? printLargeLabelFont : printLabelFont)
                                      : (large ? largeLabelFont : labelFont);
     const gfx::Color workColour = !printing || printInColour ? gfx::kRed : gfx::kBlack;
     const gfx::Pen workPen{gfx::PenStyle::Solid, printing ? Trunc(0.2 * h) : 2, workColour};
     const bool topsWanted = printing ? printTopsShown : topsShown;
-    const bool lagMarks = !printing && (mode == 1 || mode == 2) && w.drillingMode && w.driller &&
-                          w.driller->lagMarkSwitch != 0;
-    const int32_t endDepth = w.currentDepth - w.currentDepth % 2;
+    const bool lagMarks = !printing && (mode == 1 || mode == 2) && View().LagMarksShown();
+    const int32_t endDepth = View().CurrentDepth() - View().CurrentDepth() % 2;
     int32_t y = printing ? y0 - Trunc(0.75 * h) : y0 - h + 2;
 
     dc.Save();
@@ -62,14 +59,14 @@ void LogPainter::DrawFormationTopsCoarse(gfx::Canvas& dc, const RECORD* first, i
     dc.SetTextAlign({});
     const RECORD* rec = first;
     for (int32_t row = 0; row <= count; ++row) {
-        if (lagMarks && rec->monitorDepth > w.startDepth + 50)
+        if (lagMarks && rec->monitorDepth > View().StartDepth() + 50)
             DrawLagMark(dc, *rec, y, h, y0);
         if (notesOn)
             DrawCoarseNote(dc, *rec, y, h, q);
-        const auto top = std::find_if(w.tops.begin(), w.tops.end(), [&](const TOPSEX& t) {
-            return TopInRow(t, mode, rec, 6, 2);
-        });
-        if (topsWanted && top != w.tops.end()) {
+        const auto top =
+            std::find_if(View().Tops().begin(), View().Tops().end(),
+                         [&](const TOPSEX& t) { return TopInRow(t, mode, rec, 6, 2); });
+        if (topsWanted && top != View().Tops().end()) {
             DrawCoarseTopLabel(dc, *top, *first, h, y0, q);
             dc.SetPen(workPen);
         }
@@ -97,7 +94,7 @@ void LogPainter::DrawLagMark(gfx::Canvas& dc, const RECORD& record, int32_t y, i
 void LogPainter::AddNoteBox(const RECORD& record, const std::string& text, const gfx::Rect& box,
                             const gfx::Rect& grab)
 {
-    if (printing || win().imageComposition || noteBoxCount >= kNoteBoxCount)
+    if (printing || Request().ForImage() || noteBoxCount >= kNoteBoxCount)
         return;
     NoteBox& entry = noteBoxes[static_cast<std::size_t>(noteBoxCount++)];
     entry.depth = record.depth;
@@ -110,20 +107,19 @@ void LogPainter::AddNoteBox(const RECORD& record, const std::string& text, const
 void LogPainter::DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h,
                                 double q)
 {
-    const LogWindow& w = win();
     std::string text(NoteOf(record));
     int32_t slot = record.notePosition;
-    if (w.scaleMode >= 3) {
+    if (Request().scaleMode >= 3) {
         std::array<std::string, 4> texts;
         std::array<int32_t, 4> noteSlots{};
-        CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.scaleMode, &record));
+        CollectGroupNotes(&record, texts, noteSlots, RowGroup(Request().scaleMode, &record));
         text = texts[0];
         slot = noteSlots[0];
     }
     if (text.empty())
         return;
     const int32_t fineOffset = record.topLabelValues[0];
-    const int32_t x = w.MemoSlotX(slot) + (printing ? fineOffset * h / 10 : fineOffset);
+    const int32_t x = MemoSlotX(slot) + (printing ? fineOffset * h / 10 : fineOffset);
     const std::string_view shown = text.front() == '>' ? std::string_view(text).substr(1)
                                                        : std::string_view(text);
     const gfx::Size extent = dc.TextExtent(shown);
@@ -137,7 +133,7 @@ void LogPainter::DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x
                               const gfx::Rect& box, bool boxSlot, bool red)
 {
     const COLORITEM& item = colourTable[colour_item::kNotes];
-    const bool framed = boxSlot && item.rectangleAroundText && win().siteProfile != 21;
+    const bool framed = boxSlot && item.rectangleAroundText && View().SiteProfile() != 21;
     if (framed) {
         const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Null());
         dc.Rectangle(box);

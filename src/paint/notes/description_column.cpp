@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "paint/notes/DescriptionLines.h"
 #include "app/shell/Trunc.h"
@@ -52,14 +52,13 @@ bool StartsShaleBlock(std::string_view line)
 void LogPainter::DrawDescriptionColumn(gfx::Canvas& dc, const RECORD* first, int32_t rows,
                                        int32_t y, int32_t bottomY)
 {
-    const LogWindow& w = win();
     if (first == nullptr)
         return;
-    const double inset = w.siteProfile == 12 ? 0.8 : 0.3;
+    const double inset = View().SiteProfile() == 12 ? 0.8 : 0.3;
     const int32_t x = Trunc(descriptionTrackX + inset * charWidth);
-    const bool hideShale = hideShaleBlocks && kShaleBlockProfiles.Contains(w.siteProfile);
+    const bool hideShale = hideShaleBlocks && kShaleBlockProfiles.Contains(View().SiteProfile());
     // The file's first record carries the well's identification, not a description.
-    if (first->depth == w.startDepth) {
+    if (first->depth == View().StartDepth()) {
         ++first;
         --rows;
     }
@@ -72,7 +71,7 @@ void LogPainter::DrawDescriptionColumn(gfx::Canvas& dc, const RECORD* first, int
     for (int32_t i = 0; i < rows + 5; ++i) {
         const RECORD& record = first[i];
         const std::string_view line = LineOf(record);
-        const bool last = record.depth == 0 || record.depth == w.currentDepth;
+        const bool last = record.depth == 0 || record.depth == View().CurrentDepth();
         if (IsSpacerLine(line)) {
             if (last)
                 break;
@@ -82,12 +81,12 @@ void LogPainter::DrawDescriptionColumn(gfx::Canvas& dc, const RECORD* first, int
             bool ended = last;
             while (!ended && i + 1 < rows && !LineOf(first[i + 1]).empty()) {
                 ++i;
-                ended = first[i].depth == 0 || first[i].depth == w.currentDepth;
+                ended = first[i].depth == 0 || first[i].depth == View().CurrentDepth();
             }
             if (ended)
                 break;
         } else if (!line.empty()) {
-            const std::size_t indent = Indent(line, w.drillingMode);
+            const std::size_t indent = Indent(line, View().DrillingMode());
             dc.TextOut(x, y, line.substr(indent, std::min(kShownLength, line.size() - indent)));
         }
         y += rowHeight;

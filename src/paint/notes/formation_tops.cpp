@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
+#include "paint/LogRenderer.h"
 #include "paint/depth/DepthColumnGeometry.h"
 #include "paint/grid/HorizontalLine.h"
 #include "wellfile/settings/ProfileSet.h"
@@ -35,7 +34,7 @@ constexpr int32_t kLastCompactSlot = 25;
 enum class Form { Standard, MeasuredLabels, Compact };
 
 struct Run {
-    LogWindow& w;
+    LogPainter& w;
     Form form;
     const RECORD* first;
     int32_t h;
@@ -48,10 +47,10 @@ struct Run {
 // for the measured-label profiles); the other profiles write the depth alone.
 void DrawLagMarker(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y)
 {
-    const LogWindow& w = run.w;
+    const LogPainter& w = run.w;
     const int32_t depth = record.depth;
     const int32_t lagDepth = record.monitorDepth;
-    if (depth % 10 != 0 || lagDepth <= w.startDepth + 50)
+    if (depth % 10 != 0 || lagDepth <= w.View().StartDepth() + 50)
         return;
     const int32_t rise = run.h * ((depth - lagDepth) / 2);
     if (y - rise <= w.logTopY + (run.form == Form::MeasuredLabels ? run.h : 0))
@@ -68,8 +67,8 @@ void DrawLagMarker(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_
 gfx::Rect DepthNumberNear(const Run& run, const RECORD& record, int32_t row, int32_t noteLeft,
                           int32_t noteRight)
 {
-    const LogWindow& w = run.w;
-    if (w.printing || w.scaleMode > 2 || !w.SwitchOn(LogPainter::kSwitchRop))
+    const LogPainter& w = run.w;
+    if (w.Printing() || w.Request().scaleMode > 2 || !w.SwitchOn(LogPainter::kSwitchRop))
         return {};
     const int32_t h = run.h;
     const DepthColumnGeometry g = w.DepthColumnPlacement(*run.first, h, w.charWidth);
@@ -89,7 +88,7 @@ gfx::Rect DepthNumberNear(const Run& run, const RECORD& record, int32_t row, int
 
 // A note that would run into a depth number moves up clear of its box, or below it where the
 // log's top leaves no room above, so the note and the depth both stay readable.
-int32_t NoteYClearOf(const LogWindow& w, const gfx::Rect& number, int32_t y, int32_t textHeight)
+int32_t NoteYClearOf(const LogPainter& w, const gfx::Rect& number, int32_t y, int32_t textHeight)
 {
     if (number.IsEmpty())
         return y;
@@ -100,13 +99,13 @@ int32_t NoteYClearOf(const LogWindow& w, const gfx::Rect& number, int32_t y, int
 void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t row,
                     int32_t y)
 {
-    LogWindow& w = run.w;
+    LogPainter& w = run.w;
     std::string text(NoteOf(record));
     int32_t slot = record.notePosition;
-    if (w.scaleMode >= 3 && run.lastRow >= kGroupNoteRows) {
+    if (w.Request().scaleMode >= 3 && run.lastRow >= kGroupNoteRows) {
         std::array<std::string, 4> texts;
         std::array<int32_t, 4> noteSlots{};
-        w.CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.scaleMode, &record));
+        w.CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.Request().scaleMode, &record));
         text = texts[0];
         slot = noteSlots[0];
     }
@@ -118,7 +117,7 @@ void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32
     const int32_t offset = record.topLabelValues[0];
     const int32_t x = slot >= kFirstAbsoluteSlot
                           ? slot - 100
-                          : w.MemoSlotX(slot) + offset * (w.printing ? 2 : 1);
+                          : w.MemoSlotX(slot) + offset * (w.Printing() ? 2 : 1);
     const std::string_view shown =
         text.front() == '>' ? std::string_view(text).substr(1) : std::string_view(text);
     const gfx::Size extent = dc.TextExtent(shown);
@@ -143,7 +142,7 @@ void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32
     const int32_t right = x + extent.cx + Trunc(0.25 * u);
     w.AddNoteBox(record, text, {x, y - 2, right, y + extent.cy + 1}, {x, y - 2, right, y - 2 + h});
     const bool boxSlot = FineNoteBoxSlot(slot, w.alternateFormat);
-    const bool printedFrame = w.printing && (w.gasElogGrid || w.printNoteFrames);
+    const bool printedFrame = w.Printing() && (w.gasElogGrid || w.printNoteFrames);
     if (printedFrame && boxSlot) {
         const gfx::Pen penBefore = dc.SetPen(w.printPens[LogPainter::kPrintGridPen]);
         const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Null());
@@ -156,9 +155,9 @@ void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32
 }
 
 // A top's line at y across the rate and gas tracks and the custom-track area.
-void DrawTopLine(gfx::Canvas& dc, const LogWindow& w, int32_t y, int32_t h)
+void DrawTopLine(gfx::Canvas& dc, const LogPainter& w, int32_t y, int32_t h)
 {
-    if (w.printing) {
+    if (w.Printing()) {
         HorizontalLine(dc, w.printRateTrackX, w.printDescriptionX, y);
         if (w.printDescriptionX < w.printGasTrackX)
             HorizontalLine(dc, w.printGasTrackX, w.printGasTrackRight, y);
@@ -175,7 +174,7 @@ void DrawTopLine(gfx::Canvas& dc, const LogWindow& w, int32_t y, int32_t h)
 
 // On screen a top's label that would cover a note of the page rises above the note; the line
 // stays at the top's depth. Answers the y the label is written from.
-int32_t LabelLineYClearOfNotes(const LogWindow& w, int32_t x, gfx::Size extent, int32_t lineY,
+int32_t LabelLineYClearOfNotes(const LogPainter& w, int32_t x, gfx::Size extent, int32_t lineY,
                                int32_t h)
 {
     const auto labelBox = [&](int32_t at) {
@@ -204,7 +203,7 @@ int32_t LabelLineYClearOfNotes(const LogWindow& w, int32_t x, gfx::Size extent, 
 
 // On screen a label that would stand above the log's first row, over the track titles, goes
 // just below its own line instead.
-int32_t LabelLineYBelowTitles(const LogWindow& w, int32_t lineY, int32_t topLineY, int32_t h)
+int32_t LabelLineYBelowTitles(const LogPainter& w, int32_t lineY, int32_t topLineY, int32_t h)
 {
     if (Trunc(lineY - 1.2 * h) >= w.logTopY)
         return lineY;
@@ -213,19 +212,19 @@ int32_t LabelLineYBelowTitles(const LogWindow& w, int32_t lineY, int32_t topLine
 
 void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
 {
-    LogWindow& w = run.w;
+    LogPainter& w = run.w;
     const int32_t h = run.h;
-    const bool printing = w.printing;
+    const bool printing = w.Printing();
     const gfx::Color colour = top.colour == 0 ? gfx::kRed : top.colour;
     const int32_t topLineY =
-        TopLineY(w.scaleMode, top.depth, run.first->depth, h, run.y0, printing);
+        TopLineY(w.Request().scaleMode, top.depth, run.first->depth, h, run.y0, printing);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
     DrawTopLine(dc, w, printing ? topLineY : topLineY + h, h);
 
     const TopLabel label = run.form == Form::MeasuredLabels
-                               ? MeasuredDepthTopLabelText(top, w.kbElevation)
-                               : TopLabelText(top, w.kbElevation, w.currentDepth, w.derivedWell,
-                                              top.verboseText != 0);
+                               ? MeasuredDepthTopLabelText(top, w.View().KbElevation())
+                               : TopLabelText(top, w.View().KbElevation(), w.View().CurrentDepth(),
+                                              w.View().DerivedWell(), top.verboseText != 0);
     const int32_t x = w.MemoSlotX(top.labelSlot);
     const gfx::Size extent = dc.TextExtent(label.line);
     const int32_t lineY =
@@ -268,17 +267,17 @@ int32_t CompactNoteX(int32_t slot, int32_t rateX, int32_t u)
 // notes, or on a five-inch row its record's own note.
 void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y)
 {
-    LogWindow& w = run.w;
-    const bool coarse = w.scaleMode >= 3;
+    LogPainter& w = run.w;
+    const bool coarse = w.Request().scaleMode >= 3;
     std::array<std::string, 4> texts;
     std::array<int32_t, 4> noteSlots{};
-    w.CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.scaleMode, &record));
+    w.CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.Request().scaleMode, &record));
     if (!coarse && texts[0].empty()) {
         texts[0] = NoteOf(record);
         noteSlots[0] = record.notePosition;
     }
     const int32_t u = run.unit;
-    const int32_t rateX = w.printing ? w.printRateTrackX : w.rateTrackX;
+    const int32_t rateX = w.Printing() ? w.printRateTrackX : w.rateTrackX;
     const std::size_t perRow = coarse ? 4 : 2;
     for (std::size_t i = 0; i < perRow; ++i) {
         const std::string& text = texts[i];
@@ -300,16 +299,16 @@ void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int
 // The compact profiles' top: a red line just below the row and its label by its own spacing.
 void DrawCompactTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top, int32_t y)
 {
-    LogWindow& w = run.w;
+    LogPainter& w = run.w;
     const int32_t h = run.h;
     const int32_t u = run.unit;
-    const gfx::Color colour = !w.printing || w.printInColour ? gfx::kRed : gfx::kBlack;
+    const gfx::Color colour = !w.Printing() || w.printInColour ? gfx::kRed : gfx::kBlack;
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
-    DrawTopLine(dc, w, w.printing ? y : Trunc(y + 0.7 * h), h);
+    DrawTopLine(dc, w, w.Printing() ? y : Trunc(y + 0.7 * h), h);
 
     const int32_t slot = top.labelSlot;
-    const int32_t rateX = w.printing ? w.printRateTrackX : w.rateTrackX;
-    const int32_t gasX = w.printing ? w.printGasTrackX : w.gasTrackX;
+    const int32_t rateX = w.Printing() ? w.printRateTrackX : w.rateTrackX;
+    const int32_t gasX = w.Printing() ? w.printGasTrackX : w.gasTrackX;
     int32_t x = slot == 0 ? rateX + u / 2 : rateX + slot * 5 * u;
     if (slot >= 5 && slot <= 7)
         x -= 2 * u;
@@ -319,14 +318,14 @@ void DrawCompactTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top, int32_t 
         x = gasX + (slot - 15) * 5 * u;
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
     dc.SetTextColor(colour);
-    dc.TextOut(x, Trunc(y - 0.9 * h), CompactTopLabelText(top, w.kbElevation).line);
+    dc.TextOut(x, Trunc(y - 0.9 * h), CompactTopLabelText(top, w.View().KbElevation()).line);
 }
 
 // Every top of the row; the compact profiles draw the first only.
 void DrawRowTops(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y)
 {
-    for (const TOPSEX& top : run.w.tops) {
-        if (!TopInRow(top, run.w.scaleMode, &record, 2, 7))
+    for (const TOPSEX& top : run.w.View().Tops()) {
+        if (!TopInRow(top, run.w.Request().scaleMode, &record, 2, 7))
             continue;
         if (run.form == Form::Compact) {
             DrawCompactTop(dc, run, top, y);
@@ -338,16 +337,15 @@ void DrawRowTops(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t 
 
 void DrawRows(gfx::Canvas& dc, const Run& run)
 {
-    LogWindow& w = run.w;
-    const int mode = w.scaleMode;
+    LogPainter& w = run.w;
+    const int mode = w.Request().scaleMode;
     const int32_t h = run.h;
-    const bool printing = w.printing;
-    const bool lagMarkers = !printing && (mode == 1 || mode == 2) && w.drillingMode && w.driller &&
-                            w.driller->lagMarkSwitch != 0;
-    const bool topsWanted = (printing ? w.printTopsShown : w.topsShown) && !w.tops.empty();
-    const int32_t endDepth = w.currentDepth - w.currentDepth % 2;
+    const bool printing = w.Printing();
+    const bool lagMarkers = !printing && (mode == 1 || mode == 2) && w.View().LagMarksShown();
+    const bool topsWanted = (printing ? w.printTopsShown : w.topsShown) && !w.View().Tops().empty();
+    const int32_t endDepth = w.View().CurrentDepth() - w.View().CurrentDepth() % 2;
     int32_t y = mode >= 3 ? run.y0 + h / 2 : run.y0 - h / 2;
-    if (kLoweredTextProfiles.Contains(w.siteProfile))
+    if (kLoweredTextProfiles.Contains(w.View().SiteProfile()))
         y += 2;
     if (printing)
         y = run.y0 - Trunc(0.75 * h);
@@ -377,7 +375,7 @@ void DrawRows(gfx::Canvas& dc, const Run& run)
     eachRow([&](const RECORD& record, int32_t, int32_t rowY) { DrawRowTops(dc, run, record, rowY); });
 }
 
-void DrawTopsAndNotes(gfx::Canvas& dc, LogWindow& w, Form form, const RECORD* first,
+void DrawTopsAndNotes(gfx::Canvas& dc, LogPainter& w, Form form, const RECORD* first,
                       int32_t lastRow, int32_t h, int32_t y0)
 {
     w.noteBoxes.fill(LogPainter::NoteBox{});
@@ -385,10 +383,10 @@ void DrawTopsAndNotes(gfx::Canvas& dc, LogWindow& w, Form form, const RECORD* fi
     if (first == nullptr)
         return;
     int32_t unit = w.charWidth;
-    if (w.printing)
+    if (w.Printing())
         unit = w.printFullCompositionCells ? Trunc(h * w.printShowScale) : h;
     dc.Save();
-    dc.SetFont(w.printing ? w.printDescriptionFont : w.dataFont);
+    dc.SetFont(w.Printing() ? w.printDescriptionFont : w.dataFont);
     dc.SetTextAlign({});
     DrawRows(dc, Run{w, form, first, h, y0, unit, lastRow});
     dc.Restore();
@@ -399,8 +397,7 @@ void DrawTopsAndNotes(gfx::Canvas& dc, LogWindow& w, Form form, const RECORD* fi
 void LogPainter::DrawFormationTops(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
                                    int32_t h, int32_t y0)
 {
-    LogWindow& w = win();
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = View().SiteProfile();
     if (kMeasuredLabelProfiles.Contains(profile)) {
         DrawFormationTopsAlternate(dc, first, lastRow, h, y0);
         return;
@@ -417,17 +414,17 @@ void LogPainter::DrawFormationTops(gfx::Canvas& dc, const RECORD* first, int32_t
         DrawFormationTopsCoarse(dc, first, lastRow, h, y0);
         return;
     }
-    DrawTopsAndNotes(dc, w, Form::Standard, first, lastRow, h, y0);
+    DrawTopsAndNotes(dc, *this, Form::Standard, first, lastRow, h, y0);
 }
 
 void LogPainter::DrawFormationTopsAlternate(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
                                             int32_t h, int32_t y0)
 {
-    DrawTopsAndNotes(dc, win(), Form::MeasuredLabels, first, lastRow, h, y0);
+    DrawTopsAndNotes(dc, renderer(), Form::MeasuredLabels, first, lastRow, h, y0);
 }
 
 void LogPainter::DrawFormationTopsCompact(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
                                           int32_t h, int32_t y0)
 {
-    DrawTopsAndNotes(dc, win(), Form::Compact, first, lastRow, h, y0);
+    DrawTopsAndNotes(dc, renderer(), Form::Compact, first, lastRow, h, y0);
 }

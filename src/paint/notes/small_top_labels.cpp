@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
+#include "paint/LogRenderer.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/notes/NoteBoxSlots.h"
 #include "paint/notes/TopLabelText.h"
@@ -22,21 +21,19 @@ constexpr int32_t kLastNoteSlot = 20;
 void LogPainter::DrawFormationTopsSmallLabels(gfx::Canvas& dc, const RECORD* first,
                                               int32_t count, int32_t h, int32_t y0)
 {
-    LogWindow& w = win();
     noteBoxes.fill(NoteBox{});
     noteBoxCount = 0;
     if (first == nullptr)
         return;
-    const int mode = w.scaleMode;
+    const int mode = Request().scaleMode;
     const double q = printing && printScaleOn ? h * printScaleFactor : h;
-    const gfx::Font& font = printing ? printDescriptionFont
-                                     : (w.siteProfile == 21 ? largeLabelFont : dataFont);
+    const gfx::Font& font =
+        printing ? printDescriptionFont : (View().SiteProfile() == 21 ? largeLabelFont : dataFont);
     const gfx::Color workColour = !printing || printInColour ? gfx::kRed : gfx::kBlack;
     const gfx::Pen workPen{gfx::PenStyle::Solid, printing ? Trunc(0.2 * h) : 2, workColour};
     const bool topsWanted = printing ? printTopsShown : topsShown;
-    const bool lagMarks = !printing && (mode == 1 || mode == 2) && w.drillingMode && w.driller &&
-                          w.driller->lagMarkSwitch != 0;
-    const int32_t endDepth = w.currentDepth - w.currentDepth % 2;
+    const bool lagMarks = !printing && (mode == 1 || mode == 2) && View().LagMarksShown();
+    const int32_t endDepth = View().CurrentDepth() - View().CurrentDepth() % 2;
     int32_t y = y0;
 
     dc.Save();
@@ -45,11 +42,11 @@ void LogPainter::DrawFormationTopsSmallLabels(gfx::Canvas& dc, const RECORD* fir
     dc.SetTextAlign({});
     const RECORD* rec = first;
     for (int32_t row = 0; row <= count; ++row) {
-        if (lagMarks && rec->monitorDepth < w.currentDepth)
+        if (lagMarks && rec->monitorDepth < View().CurrentDepth())
             DrawLagMark(dc, *rec, y, h, y0);
         if (notesOn)
             DrawSmallLabelNote(dc, *rec, count, y, h, q);
-        for (TOPSEX& top : w.tops) {
+        for (const TOPSEX& top : View().Tops()) {
             if (!topsWanted || !TopInRow(top, mode, rec, 2, 7))
                 continue;
             DrawSmallTopLabel(dc, top, y, h);
@@ -66,38 +63,37 @@ void LogPainter::DrawFormationTopsSmallLabels(gfx::Canvas& dc, const RECORD* fir
 void LogPainter::DrawSmallLabelNote(gfx::Canvas& dc, const RECORD& record, int32_t count,
                                     int32_t y, int32_t h, double q)
 {
-    const LogWindow& w = win();
     std::string text(NoteOf(record));
     int32_t slot = record.notePosition;
-    if (w.scaleMode >= 3 && count >= kGroupNoteRows) {
+    if (Request().scaleMode >= 3 && count >= kGroupNoteRows) {
         std::array<std::string, 4> texts;
         std::array<int32_t, 4> noteSlots{};
-        CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.scaleMode, &record));
+        CollectGroupNotes(&record, texts, noteSlots, RowGroup(Request().scaleMode, &record));
         text = texts[0];
         slot = noteSlots[0];
     }
     // A note opened with '<' belongs to the compressed logs only; the rows below still get theirs.
-    if (text.empty() || (w.scaleMode < 3 && text.front() == '<'))
+    if (text.empty() || (Request().scaleMode < 3 && text.front() == '<'))
         return;
     slot = std::min(slot, kLastNoteSlot);
     const bool red = text.substr(0, 2).find('*') != std::string::npos;
     const std::string shown =
         sys::UpperAscii(text.front() == '>' || text.front() == '<' ? text.substr(1) : text);
     const int32_t fineOffset = record.topLabelValues[0];
-    const int32_t x = w.MemoSlotX(slot) + (printing ? fineOffset * h / 10 : fineOffset);
+    const int32_t x = MemoSlotX(slot) + (printing ? fineOffset * h / 10 : fineOffset);
     const gfx::Size extent = dc.TextExtent(shown);
     const gfx::Rect box{x, y - 2, x + extent.cx + Trunc(q / 4), y + extent.cy + 1};
     AddNoteBox(record, text, box, {box.left, box.top, box.right, box.top + h});
     DrawNoteText(dc, shown, x, y, box, CoarseNoteBoxSlot(slot), red);
 }
 
-void LogPainter::DrawSmallTopLabel(gfx::Canvas& dc, TOPSEX& top, int32_t y, int32_t h)
+void LogPainter::DrawSmallTopLabel(gfx::Canvas& dc, const TOPSEX& top, int32_t y, int32_t h)
 {
-    const LogWindow& w = win();
     // A top without a colour of its own keeps the red it is first drawn in.
-    if (top.colour == 0)
-        top.colour = gfx::kRed;
-    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), top.colour});
+    const gfx::Color colour = top.colour == 0 ? gfx::kRed : top.colour;
+    if (top.colour == 0 && listener_ != nullptr)
+        listener_->TopColourChosen(static_cast<std::size_t>(&top - View().Tops().data()), colour);
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
     if (printing) {
         HorizontalLine(dc, printRateTrackX, printDescriptionX, y);
         HorizontalLine(dc, printGasTrackX,
@@ -110,9 +106,10 @@ void LogPainter::DrawSmallTopLabel(gfx::Canvas& dc, TOPSEX& top, int32_t y, int3
         HorizontalLine(dc, gasTrackX, customTracksOn ? logWidth : gasLineEndX, y + h);
     }
 
-    const bool twoLines = top.verboseText != 0 || w.siteProfile == 21;
-    const TopLabel label = TopLabelText(top, w.kbElevation, w.currentDepth, false, twoLines);
-    const int32_t slotX = w.MemoSlotX(top.labelSlot);
+    const bool twoLines = top.verboseText != 0 || View().SiteProfile() == 21;
+    const TopLabel label =
+        TopLabelText(top, View().KbElevation(), View().CurrentDepth(), false, twoLines);
+    const int32_t slotX = MemoSlotX(top.labelSlot);
     const int32_t x = printing ? slotX + h / 2 : slotX + 1;
     dc.SetBkMode(gfx::BkMode::Opaque);
     dc.SetTextColor(!printing || printInColour ? gfx::kRed : gfx::kBlack);

@@ -9,6 +9,7 @@
 // What one page at the compressed scales keeps between its steps: the record window, where its
 // rows start in it and where they ended.
 struct LogPainter::CoarsePage {
+    int32_t top = 0;                      // the window top depth the page is drawn from
     int32_t lead = 5;                     // records read before the window top: 5 (mode 3), 3 (mode 4)
     int32_t firstIndex = 0;               // file index of the window's first record
     int32_t rowStart = 0;                 // window position of the first row's first record

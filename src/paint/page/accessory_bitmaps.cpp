@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/page/PictureNames.h"
 #include "platform/image/Picture.h"
 #include "platform/sys/FileOps.h"
@@ -48,18 +48,17 @@ double PrintedBitmapScale(int scaleMode, int32_t printRowHeight)
 
 int LogPainter::LoadAccessoryBitmaps()
 {
-    const LogWindow& w = win();
     accessoryBitmaps.clear();
     accessoryBitmaps.resize(kAccessorySlotCount + kPatternSlotCount);
     accessoryPaths.clear();
     hits.accessoryNames.clear();
     accessoryBitmapCount = 0;
-    const std::string folder = sys::JoinPath(w.dataFolder, kAccessoryFolderName);
+    const std::string folder = sys::JoinPath(View().DataFolder(), kAccessoryFolderName);
     if (!sys::IsFolder(folder)) {
         (void)sys::CreateFolders(folder);
         return 0;
     }
-    const bool stopAtUnused = w.siteProfile != kProfileDepthColumnAccessories;
+    const bool stopAtUnused = View().SiteProfile() != kProfileDepthColumnAccessories;
     for (const sys::FoundFile& file : sys::FindFiles(folder + "*.bmp")) {
         if (file.isFolder)
             continue;
@@ -81,8 +80,7 @@ int LogPainter::LoadAccessoryBitmaps()
 
 void LogPainter::DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, const RECORD* first)
 {
-    const LogWindow& w = win();
-    const bool depthColumn = w.siteProfile == kProfileDepthColumnAccessories;
+    const bool depthColumn = View().SiteProfile() == kProfileDepthColumnAccessories;
     int32_t columnX = depthColumn ? depthTrackX : lithologyTrackX;
     if (columnX < 2 * rowHeight)
         return;
@@ -94,25 +92,25 @@ void LogPainter::DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, 
         columnX = printLithologyTrackX;
         unit = printUnitWidth * 0.1 * (printScaleFactor + 0.1);
         step = printRowHeight;
-        scale = PrintedBitmapScale(w.scaleMode, printRowHeight);
+        scale = PrintedBitmapScale(Request().scaleMode, printRowHeight);
         rightLimit = printLithologyTrackX + 8.0 * printUnitWidth;
-    } else if (w.scaleMode == 3 || w.scaleMode == 4) {
+    } else if (Request().scaleMode == 3 || Request().scaleMode == 4) {
         scale = 0.4;
     }
-    if (w.scaleMode == 3)
+    if (Request().scaleMode == 3)
         step *= 0.2;
-    if (w.scaleMode == 4)
+    if (Request().scaleMode == 4)
         step *= 0.4;
     if (!printing)
         hits.placedAccessoryCount = 0;
     // While none is loaded, 0 stands for "no accessory" in older wells.
     const int32_t lowestIndex = accessoryBitmapCount > 0 ? 0 : 1;
-    const int32_t lastLithology = w.depthFacts.lastLithologyDepth;
+    const int32_t lastLithology = View().Facts().lastLithologyDepth;
     double y = y0;
     for (int32_t i = 0; i < rows; y += step, ++i) {
         const RECORD& record = first[i];
         const int32_t depth = record.depth;
-        if (depth == 0 || depth > lastLithology || depth >= w.currentDepth)
+        if (depth == 0 || depth > lastLithology || depth >= View().CurrentDepth())
             return;
         if (!printing && y >= logRect.bottom)
             return;
@@ -147,7 +145,7 @@ int LogPainter::DrawLithologyBitmap(gfx::Canvas& dc, int32_t y, int32_t pattern,
     const gfx::Bitmap& bitmap = accessoryBitmaps[slot];
     if (bitmap.IsNull())
         return 0;
-    const double scale = printing ? PrintedBitmapScale(win().scaleMode, printRowHeight) : 0.4;
+    const double scale = printing ? PrintedBitmapScale(Request().scaleMode, printRowHeight) : 0.4;
     dc.StretchBlt({x, y, x + ScaledLength(bitmap.Width(), scale),
                    y + ScaledLength(bitmap.Height(), scale)},
                   bitmap, {0, 0, bitmap.Width(), bitmap.Height()}, gfx::BlitOp::SrcCopy);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <new>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/grid/HorizontalLine.h"
@@ -35,20 +35,23 @@ bool AlternateRateCode(uint16_t code)
 
 } // namespace
 
-int LogPainter::PaintCompressedLog(gfx::Canvas& dc)
+int32_t LogPainter::CoarseTopDepth(const paint::PageRequest& request) const
 {
-    LogWindow& w = win();
-    if (w.dvwPath.empty())
-        w.CmFileOpen();
-    if (w.dvwPath.empty())
+    return CoarseWindowTop(request.topDepth, View().StartDepth(), View().CurrentDepth(),
+                           request.scaleMode);
+}
+
+int LogPainter::PaintCompressedLog(gfx::Canvas& dc, paint::PaintResult& result)
+{
+    const paint::WellView& well = View();
+    const paint::PageRequest& request = Request();
+    if (!well.HasRecordFile())
         return 0;
 
     CoarsePage page;
-    page.lead = w.scaleMode == 3 ? 5 : 3;
+    page.lead = request.scaleMode == 3 ? 5 : 3;
     page.budget = std::max(10 * visibleRows, 0);
-    if (!InPlaceEditorOpen())
-        w.windowTopDepth = CoarseWindowTop(w.windowTopDepth, w.startDepth, w.currentDepth,
-                                           w.scaleMode);
+    page.top = request.topDepth;
     if (!ReadCoarseWindow(page))
         return 0;
 
@@ -58,43 +61,42 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc)
     KeepPageBottom(page.pageBottomY);
     rowsDrawn = 0;
     if (!page.editorWindow)
-        w.ReadDepthRecords(page.window, w.dvwPath, page.firstIndex, page.budget);
+        well.ReadDepthRecords(page.window, page.firstIndex, page.budget);
     ReadCoarseOffsetWindow(page);
     screenRowRecords.assign(static_cast<std::size_t>(page.budget) + 50, RECORD{});
     const auto copied = std::min({static_cast<std::size_t>(page.budget), page.window.size(),
                                   screenRowRecords.size()});
     std::copy_n(page.window.begin(), copied, screenRowRecords.begin());
-    page.endLimit = w.currentDepth - w.currentDepth % 10;
+    page.endLimit = well.CurrentDepth() - well.CurrentDepth() % 10;
     LoadPageBuffers({.extra = 10000, .derivedExtra = 1000, .spare = 10, .reportFailure = false});
 
     PaintCoarseRows(dc, page);
     RunCoarsePainters(dc, page);
     dc.Restore();
-    if (SwitchOn(kSwitchRealTimeGamma) && (!SwitchOn(kSwitchGammaRay) || !w.curves))
+    if (SwitchOn(kSwitchRealTimeGamma) &&
+        (!SwitchOn(kSwitchGammaRay) || well.ElogCurves() == nullptr))
         DrawRealTimeGammaScale(dc, page.pageBottomY, rowHeight);
-    w.PaintInPlaceEditors(dc);
+    if (paint::ScreenOverlay* overlay = Overlay())
+        overlay->DrawEditors(dc);
 
     offsetWellRecords.clear();
     offsetRowCount = 0;
-    if (w.horizontalScrollBar && !InPlaceEditorOpen())
-        w.renderPending = true;
-    if (!w.quickViewBar) {
-        afterPaint.makeQuickViewBar = true;
-        afterPaint.focusWindow = true;
-    }
+    result.firstIndex = page.firstIndex;
+    result.recordsRead = page.budget;
     return 1;
 }
 
 bool LogPainter::ReadCoarseWindow(CoarsePage& page)
 {
-    LogWindow& w = win();
-    const int32_t topIndex = (w.windowTopDepth - w.startDepth) / w.depthStep;
+    const paint::WellView& well = View();
+    const int scaleMode = Request().scaleMode;
+    const int32_t topIndex = (page.top - well.StartDepth()) / well.DepthStep();
     page.firstIndex = std::max(topIndex - page.lead, 0);
     // Mode 3 rows begin with the record after the window top, mode 4 rows with it. The painters
     // read one record before the first row (two at mode 4): a window that cannot hold them
     // starts its rows later.
-    const int32_t firstRowOffset = w.scaleMode == 3 ? 1 : 0;
-    const int32_t leastRowStart = w.scaleMode == 3 ? 1 : 2;
+    const int32_t firstRowOffset = scaleMode == 3 ? 1 : 0;
+    const int32_t leastRowStart = scaleMode == 3 ? 1 : 2;
     page.rowStart = std::max(topIndex - page.firstIndex + firstRowOffset, leastRowStart);
     page.editorWindow = EntryWindowOpen();
     if (page.editorWindow)
@@ -104,14 +106,15 @@ bool LogPainter::ReadCoarseWindow(CoarsePage& page)
 
 bool LogPainter::CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t rowStart)
 {
-    LogWindow& w = win();
+    const paint::WellView& well = View();
     // The rows' painters also read the records before the first row, which the editor's window
     // may not hold: the page reads those from the file in front of a copy of the window, placed
     // by the window's own first index.
     const int32_t lead = std::min(page.lead, topIndex);
     const int32_t first = topIndex - lead;
-    const int32_t editFirst = w.editRecordsFirstIndex;
-    const auto edits = static_cast<int32_t>(w.editRecords.size());
+    int32_t editFirst = 0;
+    const std::span<const RECORD> editRecords = well.EntryWindow(editFirst);
+    const auto edits = static_cast<int32_t>(editRecords.size());
     const int32_t fromFile = std::max(editFirst - first, 0);
     const int32_t skipped = std::clamp(first - editFirst, 0, edits);
     try {
@@ -123,9 +126,8 @@ bool LogPainter::CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t row
     // The read keeps one slot past its records for its end mark: the copy then covers it.
     const std::span<RECORD> before(page.ownWindow.data(), static_cast<std::size_t>(fromFile) + 1);
     if (fromFile > 0)
-        w.ReadDepthRecords(before, w.dvwPath, first, fromFile);
-    std::copy(w.editRecords.begin() + skipped, w.editRecords.end(),
-              page.ownWindow.begin() + fromFile);
+        well.ReadDepthRecords(before, first, fromFile);
+    std::copy(editRecords.begin() + skipped, editRecords.end(), page.ownWindow.begin() + fromFile);
     page.window = page.ownWindow;
     page.firstIndex = first;
     page.rowStart = lead + rowStart;
@@ -146,23 +148,23 @@ bool LogPainter::AllocateCoarseWindow(CoarsePage& page)
 
 void LogPainter::ReadCoarseOffsetWindow(CoarsePage& page)
 {
-    LogWindow& w = win();
     offsetWellRecords.clear();
     offsetRowCount = 0;
-    const int32_t top = w.windowTopDepth;
-    if (!w.offsetRopOn || w.offsetWellPath.empty())
+    const int32_t top = page.top;
+    const paint::WellView::OffsetWell offset = View().Offset();
+    if (!Request().offsetRate || !offset.present)
         return;
-    if (top < w.offsetWellStartDepth || top >= w.offsetWellEndDepth)
+    if (top < offset.startDepth || top >= offset.endDepth)
         return;
     offsetWellRecords.assign(static_cast<std::size_t>(page.budget) + 10, RECORD{});
-    const int32_t topIndex = (top - w.offsetWellStartDepth) / 2;
+    const int32_t topIndex = (top - offset.startDepth) / 2;
     const int32_t index = std::max(topIndex - page.lead, 0);
-    page.offsetRowStart = topIndex - index + (w.scaleMode == 3 ? 1 : 0);
+    page.offsetRowStart = topIndex - index + (Request().scaleMode == 3 ? 1 : 0);
     // An offset window reaching back to the offset well's first records stays empty.
     if (index <= 4)
         return;
-    offsetRowCount = w.ReadDepthRecords(offsetWellRecords, w.offsetWellPath,
-                                        w.offsetWellShift / 2 + index, page.budget, true);
+    offsetRowCount =
+        View().ReadOffsetRecords(offsetWellRecords, offset.shift / 2 + index, page.budget);
 }
 
 int32_t LogPainter::TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow, RowForm form)
@@ -196,7 +198,7 @@ int32_t LogPainter::TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow,
 
 void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form)
 {
-    LogWindow& w = win();
+    const int scaleMode = Request().scaleMode;
     const int32_t h = rowHeight;
     const int32_t u = charWidth;
     const std::size_t size = page.window.size();
@@ -210,7 +212,7 @@ void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form
             dc.BitBlt(0, y, std::min(depthTrackX, grids.rateRow.Width()), h, grids.rateRow, 0, 0,
                       gfx::BlitOp::SrcCopy);
         if (SwitchOn(kSwitchLithology) && !SandShaleTrackOn())
-            w.PaintLithologyRow(dc, *p, h, y, false, false);
+            renderer().PaintLithologyRow(dc, *p, h, y, false, false);
         if (SwitchOn(kSwitchGas) && !alternativeGasLayout)
             DrawGasCurvesRow(dc, *p, y, 0, 0, 0);
         PaintCoarseRowDescription(dc, page, static_cast<int32_t>(at), y);
@@ -223,7 +225,7 @@ void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form
         if (screen && v >= 1 && SwitchOn(kSwitchMudWeight))
             PaintCoarseMudWeight(dc, page, at, y);
 
-        at += static_cast<std::size_t>(RecordsInRow(w.scaleMode, p[-1]));
+        at += static_cast<std::size_t>(RecordsInRow(scaleMode, p[-1]));
         if (at >= size || page.window[at].depth == 0 || page.window[at].depth > page.endLimit)
             break;
         y += h;
@@ -250,9 +252,8 @@ void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form
 void LogPainter::PaintCoarseRowDescription(gfx::Canvas& dc, const CoarsePage& page, int32_t row,
                                            int32_t y)
 {
-    const LogWindow& w = win();
     const RECORD& p = page.window[static_cast<std::size_t>(row)];
-    if (!descriptionLineInRows || p.depth <= w.startDepth + 10 || InPlaceEditorOpen() ||
+    if (!descriptionLineInRows || p.depth <= View().StartDepth() + 10 || InPlaceEditorOpen() ||
         gasAsPercent || !SwitchOn(kSwitchDescriptions))
         return;
     std::string text;

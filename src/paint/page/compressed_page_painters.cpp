@@ -2,23 +2,22 @@
 // loop has drawn the grid and the rows.
 #include <algorithm>
 
-#include "app/LogWindow.h"
-#include "curves/custom/CUSTOMDATA.h"
-#include "curves/elog/Curves.h"
+#include "paint/LogRenderer.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
 #include "wellfile/settings/ProfileTraits.h"
 
 void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
 {
-    LogWindow& w = win();
+    const paint::WellView& well = View();
+    const uint16_t profile = well.SiteProfile();
     const int32_t h = rowHeight;
     const int32_t u = charWidth;
     const int32_t y0 = logTopY;
     const int32_t v = page.lastRow;
-    const int32_t top = w.windowTopDepth;
+    const int32_t top = page.top;
     const int32_t lastDrawn = page.lastDrawnDepth;
-    const bool mode3 = w.scaleMode == 3;
+    const bool mode3 = Request().scaleMode == 3;
     const bool ropOn = SwitchOn(kSwitchRop);
     const RECORD* first = page.First();
     // The tops and descriptions start from the record just before the rows.
@@ -31,7 +30,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         PaintDepthColumn(dc, first, v, h, u, y0);
         DrawRateCurve(dc, first, CoarseRatePoints(v), h, y0, 0);
     }
-    if (SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma)
+    if (SwitchOn(kSwitchRealTimeGamma) && well.Facts().realTimeGamma)
         DrawRealTimeGammaCurve(dc, first, v + 1, h, y0, 0);
     if (SwitchOn(kSwitchCo2))
         DrawCo2Curve(dc, first, v, h, y0, 0);
@@ -50,11 +49,11 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
     if (CoarseDescriptionColumnShown())
         DrawDescriptionColumnCoarse(dc, std::span<const RECORD>(page.window).subspan(beforeAt), v,
                                     y0 + h, 0, page.pageBottomY);
-    if (SandShaleTrackOn() && ProfileHas(w.siteProfile, ProfileTrait::SandShaleLayout)) {
-        SndShale sandShale(w, first, dc);
+    if (SandShaleTrackOn() && ProfileHas(profile, ProfileTrait::SandShaleLayout)) {
+        SndShale sandShale(*this, first, dc);
         sandShale.Paint(dc, first, y0, v + 1);
     }
-    if (SwitchOn(kSwitchShows) && !ProfileHas(w.siteProfile, ProfileTrait::NoShowsTrack)) {
+    if (SwitchOn(kSwitchShows) && !ProfileHas(profile, ProfileTrait::NoShowsTrack)) {
         if (fluTrackX >= 1)
             DrawFluorescenceTrackCoarse(dc, first, h, v + 1, y0, 0, 0);
         if (cutTrackX >= 1)
@@ -62,7 +61,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         if (porTrackX >= 1)
             DrawPorosityTrack(dc, first, h, v, y0);
     }
-    if (ProfileHas(w.siteProfile, ProfileTrait::HdCaTrack) ||
+    if (ProfileHas(profile, ProfileTrait::HdCaTrack) ||
         (SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount >= 1))
         DrawHdCaTrack(dc, first, h, v, y0);
     if (SwitchOn(kSwitchFlare) && !wideGasTrack) {
@@ -74,7 +73,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         DrawFlareAndAirPressureTrack(dc, first, v + 1, h, y0);
     if (SwitchOn(kSwitchLithology))
         DrawAccessoryColumn(dc, y0, 5 * v, first);
-    if (w.offsetRopOn && !offsetWellRecords.empty()) {
+    if (Request().offsetRate && !offsetWellRecords.empty()) {
         int32_t points = offsetRowCount / 5 < 320 ? offsetRowCount / 5 : visibleRows;
         if (FiveFootRateRows())
             points *= 2;
@@ -92,25 +91,36 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
     DrawShowMarkersCoarse(dc, top, lastDrawn);
     DrawDstMarkersCoarse(dc, top, lastDrawn);
     DrawReportMarkersCoarse(dc, top, lastDrawn);
-    if (ropOn && w.curves && w.curves->HasData() && !w.lasImportRunning)
-        w.curves->DrawTracks(dc, 2 * v + 2, top, -1, h, y0, 0, 0);
-    if (w.dataTextWindow)
-        FillRecordTextWindow(page.firstIndex);
-    w.PaintLogHeading(dc);
-    const auto topIndex = static_cast<std::size_t>(std::max(top - w.startDepth, 0));
+    const paint::LayerRows rows{.request = Request(),
+                                .records = first,
+                                .topDepth = top,
+                                .lastDrawnDepth = lastDrawn,
+                                .rowHeight = h,
+                                .y = y0,
+                                .count = v + 1,
+                                .recordsRead = page.budget};
+    if (ropOn) {
+        paint::LayerRows curves = rows;
+        curves.count = 2 * v + 2;
+        DrawLayers(dc, paint::LayerSlot::ElogCurves, curves);
+    }
+    renderer().PaintLogHeading(dc);
+    const auto topIndex = static_cast<std::size_t>(std::max(top - well.StartDepth(), 0));
     const bool topExtRecord = topIndex < extRecordBuffer.size();
-    if (customTracksOn && topExtRecord && screenCustomData)
-        screenCustomData->Draw(dc, first, &extRecordBuffer[topIndex], y0, footPoints, h,
-                               lastDrawn, 0);
+    if (customTracksOn && topExtRecord) {
+        paint::LayerRows custom = rows;
+        custom.topExtRecord = &extRecordBuffer[topIndex];
+        custom.count = footPoints;
+        DrawLayers(dc, paint::LayerSlot::CustomTracks, custom);
+    }
     if (SwitchOn(kSwitchWob) && topExtRecord)
         DrawWobCurve(dc, &extRecordBuffer[topIndex], footPoints, h, y0, 0);
     const bool memoSwitch = SwitchOn(kSwitchMemoDescriptions) || SwitchOn(kSwitchMemoNotes);
-    if (w.memoCount > 0 && memoSwitch)
-        w.DrawMemos(dc, top, lastDrawn, h, y0, 0);
-    if (w.shortReportCount > 0 && !w.wellSettings.hideShortReports &&
-        !w.customTracksCoverShortReports)
-        w.DrawShortReports(dc, top, lastDrawn, h, y0, 0);
-    if (w.zoomViewShown) {
+    if (memoSwitch)
+        DrawLayers(dc, paint::LayerSlot::Memos, rows);
+    if (!well.Settings().hideShortReports && !LayersHide(paint::LayerSlot::ShortReports))
+        DrawLayers(dc, paint::LayerSlot::ShortReports, rows);
+    if (Request().zoomView) {
         if (!zoomImage)
             BuildZoomImage();
         else if (!zoomRender)
@@ -120,11 +130,10 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
 
 int32_t LogPainter::CoarseRatePoints(int32_t lastRow) const
 {
-    const LogWindow& w = win();
     const int32_t points = lastRow + 1;
     if (!FiveFootRateRows())
         return points;
-    return points * ((w.siteProfile == 136 && rateFeetPerHour) ? 5 : 2);
+    return points * ((View().SiteProfile() == 136 && rateFeetPerHour) ? 5 : 2);
 }
 
 bool LogPainter::CoarseDescriptionColumnShown() const

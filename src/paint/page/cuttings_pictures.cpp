@@ -1,16 +1,14 @@
 // The cuttings pictures of a well: their folder, the well and page lists, depth matching and the
 // names the pictures take for a well.
 #include <algorithm>
-#include <array>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
-#include "wellfile/records/FixedText.h"
 #include "wellfile/settings/HeaderText.h"
 
 namespace {
@@ -32,43 +30,42 @@ int32_t PictureNameDepth(std::string_view name)
 
 void LogPainter::SetPictureFolder()
 {
-    const LogWindow& w = win();
-    if (w.officeInstallation) {
-        pictureFolder = sys::JoinPath(w.wellFolder, kPictureFolderName);
+    if (View().OfficeInstallation()) {
+        pictureFolder = sys::JoinPath(View().WellFolder(), kPictureFolderName);
         return;
     }
-    if (w.wellBaseName.empty() || w.dataFolder.empty()) {
+    if (View().WellBaseName().empty() || View().DataFolder().empty()) {
         pictureFolder.clear();
         return;
     }
-    std::string name = w.wellBaseName;
+    std::string name = View().WellBaseName();
     // A TVD well shows the pictures of the well it was built from, whose name record 0 keeps.
     if (name.starts_with('~')) {
-        std::array<RECORD, 2> first{};
-        const std::string dvw = w.wellFolder + w.wellBaseName + ".dvw";
-        if (win().ReadDepthRecords(first, dvw, 0, 1) == 1 && !FixedText(first[0].description2).empty())
-            name = FixedText(first[0].description2);
+        const std::string source = View().SourceWellName();
+        if (!source.empty())
+            name = source;
     }
-    pictureFolder = sys::JoinPath(sys::JoinPath(w.dataFolder, kPictureFolderName), name) + "/";
+    pictureFolder =
+        sys::JoinPath(sys::JoinPath(View().DataFolder(), kPictureFolderName), name) + "/";
 }
 
 int LogPainter::ListPictures()
 {
     picturesListed = false;
     picturesShown = false;
-    const LogWindow& w = win();
-    if (pictureFolder.empty() || w.officeInstallation)
+    if (pictureFolder.empty() || View().OfficeInstallation())
         SetPictureFolder();
     if (pictureFolder.empty() || !sys::IsFolder(pictureFolder))
         return 0;
-    const std::vector<sys::FoundFile> found = sys::FindFiles(pictureFolder + std::string(kPicturePattern));
+    const std::vector<sys::FoundFile> found =
+        sys::FindFiles(pictureFolder + std::string(kPicturePattern));
     wellPictures.clear();
     wellPictures.reserve(found.size() + 10);
     for (const sys::FoundFile& file : found) {
         if (file.isFolder)
             continue;
         const int32_t depth = PictureNameDepth(file.name);
-        if (w.startDepth + 50 < depth && depth <= w.currentDepth)
+        if (View().StartDepth() + 50 < depth && depth <= View().CurrentDepth())
             wellPictures.push_back({depth, file.name, 0});
     }
     SortPictures();
@@ -89,12 +86,11 @@ void LogPainter::SortPictures()
 
 void LogPainter::SelectPagePictures()
 {
-    const LogWindow& w = win();
-    const int32_t top = w.windowTopDepth;
+    const int32_t top = Request().topDepth;
     hits.pictures.clear();
     for (const PictureEntry& entry : wellPictures) {
         if (top + 2 < entry.depth && entry.depth < top + kPageSpanFt &&
-            sys::ContainsNoCase(entry.fileName, w.wellBaseName))
+            sys::ContainsNoCase(entry.fileName, View().WellBaseName()))
             hits.pictures.push_back(entry);
     }
 }
@@ -118,11 +114,10 @@ int LogPainter::FindPictureAtDepth(int32_t depth, int32_t startIndex)
 
 std::optional<std::string> LogPainter::PictureDepthText(std::string_view fileName) const
 {
-    const LogWindow& w = win();
     if (const auto at = fileName.find('@'); at != std::string_view::npos) {
         std::string_view text = fileName.substr(at + 1, 9);
         text = text.substr(0, std::min(text.find_first_not_of("0123456789"), text.size()));
-        if (WholeNumberValue(text) < w.startDepth + 50)
+        if (WholeNumberValue(text) < View().StartDepth() + 50)
             return std::nullopt;
         return std::string(text);
     }
@@ -137,7 +132,7 @@ std::optional<std::string> LogPainter::PictureDepthText(std::string_view fileNam
         return std::nullopt;
     std::string text = upper.substr(digit, 9);
     const int32_t depth = WholeNumberValue(text);
-    if (depth < w.startDepth + 50 || depth > w.currentDepth)
+    if (depth < View().StartDepth() + 50 || depth > View().CurrentDepth())
         return std::nullopt;
     return text;
 }

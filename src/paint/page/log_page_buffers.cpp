@@ -1,33 +1,26 @@
-// The buffers of a five-inch page besides its record window: the extended records and the
-// custom tracks drawn from them, the mass-spectrometer records, the offset well's records and
-// the future rows of site profile 131.
+// The buffers of a five-inch page besides its record window: the extended records the custom
+// tracks and the weight on bit are drawn from, the offset well's records and the future rows of
+// site profile 131.
 #include <algorithm>
 #include <new>
 
-#include "app/LogWindow.h"
-#include "curves/custom/CUSTOMDATA.h"
-#include "platform/sys/FileSearch.h"
+#include "paint/LogRenderer.h"
 #include "platform/ui/MessageHost.h"
 
 void LogPainter::LoadPageBuffers(const ExtBufferSize& size)
 {
-    LogWindow& w = win();
     LoadExtRecordBuffer(size);
-    if (!extRecordBuffer.empty() && !screenCustomData) {
-        screenCustomData = std::make_unique<CUSTOMDATA>(w, 0);
-        screenCustomData->Refresh();
-    }
-    const bool fitWanted = w.fitBuffer.empty() || reloadWellData;
-    if (w.fitFileInUse && fitWanted && sys::Exists(w.fitPath))
-        w.LoadFitBuffer();
+    for (paint::LogLayer* layer : Layers())
+        layer->ExtendedRecordsRead(!extRecordBuffer.empty());
     // The reload asks the next paint only.
     reloadWellData = false;
 }
 
 void LogPainter::LoadExtRecordBuffer(const ExtBufferSize& size)
 {
-    LogWindow& w = win();
-    int32_t count = (w.currentDepth - w.startDepth) + (w.derivedWell ? size.derivedExtra : size.extra);
+    const paint::WellView& well = View();
+    int32_t count = (well.CurrentDepth() - well.StartDepth()) +
+                    (well.DerivedWell() ? size.derivedExtra : size.extra);
     if (count >= 18800 && count <= 18999)
         count += 250;
     if (reloadWellData)
@@ -40,45 +33,44 @@ void LogPainter::LoadExtRecordBuffer(const ExtBufferSize& size)
     } catch (const std::bad_alloc&) {
         extRecordBuffer.clear();
     }
-    if (extRecordBuffer.empty() ||
-        w.ReadExtRecords(extRecordBuffer, w.dvxPath, 0, count) < 1) {
+    if (extRecordBuffer.empty() || well.ReadExtRecords(extRecordBuffer, 0, count) < 1) {
         if (size.reportFailure)
             ui::MessageBox("Load custom data failed", "");
         extRecordBuffer.clear();
-        screenCustomData.reset();
         customTracksOn = false;
     }
 }
 
-void LogPainter::ReadOffsetWindow()
+void LogPainter::ReadOffsetWindow() { ReadOffsetWindow(Request().topDepth); }
+
+void LogPainter::ReadOffsetWindow(int32_t top)
 {
-    LogWindow& w = win();
     offsetWellRecords.clear();
     offsetRowCount = 0;
-    const int32_t top = w.windowTopDepth;
-    const int32_t shift = w.offsetWellShift;
-    if (!w.offsetRopOn || w.offsetWellPath.empty())
+    const paint::WellView::OffsetWell offset = View().Offset();
+    const int32_t shift = offset.shift;
+    if (!Request().offsetRate || !offset.present)
         return;
-    if (top < w.offsetWellStartDepth - shift || top >= w.offsetWellEndDepth - shift)
+    if (top < offset.startDepth - shift || top >= offset.endDepth - shift)
         return;
-    const int32_t index = shift / 2 + (top - w.offsetWellStartDepth) / 2;
+    const int32_t index = shift / 2 + (top - offset.startDepth) / 2;
     // A record before the offset well's first one has nothing to draw.
     if (index < 0)
         return;
     // The offset curve runs down every visible row, however tall the window.
     offsetWellRecords.assign(PageWindowCount(), RECORD{});
-    offsetRowCount = w.ReadDepthRecords(offsetWellRecords, w.offsetWellPath, index,
-                                        std::max(kPageRecordBudget, visibleRows), true);
+    offsetRowCount = View().ReadOffsetRecords(offsetWellRecords, index,
+                                              std::max(kPageRecordBudget, visibleRows));
     if (offsetRowCount < 1)
         offsetWellRecords.clear();
 }
 
-int32_t LogPainter::AddFutureRows(std::span<RECORD> window) const
+int32_t LogPainter::AddFutureRows(std::span<RECORD> window, int32_t top) const
 {
-    const LogWindow& w = win();
-    if (w.siteProfile != 131 || !w.drillingMode)
+    const paint::WellView& well = View();
+    if (well.SiteProfile() != 131 || !well.DrillingMode())
         return 0;
-    const int32_t extra = w.windowTopDepth + 2 * visibleRows - w.currentDepth;
+    const int32_t extra = top + 2 * visibleRows - well.CurrentDepth();
     if (extra <= 0)
         return 0;
     const auto end = std::find_if(window.begin(), window.end(),

@@ -1,9 +1,8 @@
-// What the five-inch page does after its painters: the in-place editors and the zoom view
-// over the page and the accessory drop target; the window work that follows (the quick-view bar,
-// the focus, the cursor, the release notes) is recorded for the shell.
+// What the five-inch page draws after its painters: the overlay's editors, the zoom view over
+// the page and the accessory drop target.
 #include <cmath>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 
 namespace {
 
@@ -11,36 +10,31 @@ constexpr gfx::Color kDropTargetYellow = gfx::Rgb(255, 255, 185);
 
 } // namespace
 
-void LogPainter::FinishPage(gfx::Canvas& dc)
+void LogPainter::FinishPage(gfx::Canvas& dc, int32_t top, paint::PaintResult& result)
 {
-    LogWindow& w = win();
-    w.PaintInPlaceEditors(dc);
-    if (w.zoomViewShown && !zoomRender) {
+    if (paint::ScreenOverlay* overlay = Overlay())
+        overlay->DrawEditors(dc);
+    if (Request().zoomView && !zoomRender) {
         if (!zoomImage) {
             BuildZoomImage();
         } else {
             DrawZoomImage(dc, nullptr);
-            zoomBoxY = static_cast<int32_t>(
-                std::lround((w.windowTopDepth - w.startDepth) * zoomPixelsPerFoot));
+            zoomBoxY =
+                static_cast<int32_t>(std::lround((top - View().StartDepth()) * zoomPixelsPerFoot));
         }
     }
-    if (!w.quickViewBar)
-        afterPaint.makeQuickViewBar = true;
-    afterPaint.refocusHorizontalView = true;
-    DrawAccessoryDropTarget(dc);
-    RecordReleaseNotes();
+    result.accessoryTargetDrawn = DrawAccessoryDropTarget(dc);
 }
 
-void LogPainter::DrawAccessoryDropTarget(gfx::Canvas& dc)
+bool LogPainter::DrawAccessoryDropTarget(gfx::Canvas& dc)
 {
-    LogWindow& w = win();
-    const int32_t start = w.startDepth;
-    const bool wanted = w.drillingMode && !customTracksOn && accessoryBitmapCount >= 1 &&
-                        w.currentDepth - start > 50 && SwitchOn(kSwitchLithology) &&
-                        w.depthFacts.lastLithologyDepth > start + 50;
+    const paint::WellView& well = View();
+    const int32_t start = well.StartDepth();
+    const bool wanted = well.DrillingMode() && !customTracksOn && accessoryBitmapCount >= 1 &&
+                        well.CurrentDepth() - start > 50 && SwitchOn(kSwitchLithology) &&
+                        well.Facts().lastLithologyDepth > start + 50;
     if (!wanted)
-        return;
-    afterPaint.arrowCursor = true;
+        return false;
     dc.FillRect(accessoryTargetRect, gfx::Brush::Solid(kDropTargetYellow));
     const gfx::BkMode bkBefore = dc.SetBkMode(gfx::BkMode::Transparent);
     const gfx::TextAlign alignBefore = dc.SetTextAlign({});
@@ -51,16 +45,5 @@ void LogPainter::DrawAccessoryDropTarget(gfx::Canvas& dc)
         accessoryDragCursor = false;
         accessoryPick = -1;
     }
-}
-
-void LogPainter::RecordReleaseNotes()
-{
-    if (win().firstPaintPending) {
-        afterPaint.focusWindow = true;
-        afterPaint.showReleaseNotes = true;
-        return;
-    }
-    // Notes the first page showed go with a later one; notes still to be shown stay for that.
-    if (!afterPaint.showReleaseNotes)
-        afterPaint.removeReleaseNotes = true;
+    return true;
 }

@@ -2,21 +2,18 @@
 // the rows once the row loop has drawn the page's grid and rows.
 #include <algorithm>
 
-#include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "curves/custom/CUSTOMDATA.h"
-#include "curves/elog/Curves.h"
-#include "las/TextDlg.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/SndShale.h"
 #include "wellfile/settings/ProfileTraits.h"
 
 namespace {
 
 // Where the window's page and the page image part ways. The image draws its notes from the log
-// top and its markers whatever the switches say; the window alone keeps its tool windows,
-// editors and scroll state in step with the page.
+// top and its markers whatever the switches say; the window alone draws its pictures and its
+// overlay's extras.
 struct PageRules {
-    bool screen;                      // the tool windows, pictures and render request
+    bool screen;                      // the pictures, the note ruler and the clipped rate curve
     bool depthColumnNeedsRop;         // and counts the rows below TD that site profile 131 adds
     bool gammaNearBottomOnly;         // the real-time gamma only near the current depth
     bool temperatureNeedsGas;
@@ -24,7 +21,7 @@ struct PageRules {
     bool markersNeedRop;
     bool downtimeMarkers;
     bool editorHidesNotes;            // an in-place editor or the gas-as-percent display
-    bool customTracksCoverShortReports;
+    bool customTracksCoverShortReports; // a layer over the short reports' place hides them
     int32_t noteRowsAbove;            // memos and short reports start this many rows higher
     bool customPointsFromBudget;      // the custom tracks get the records read, not the rows
     int32_t wobExtraPoints;
@@ -58,13 +55,12 @@ constexpr PageRules kImageRules{.screen = false,
 } // namespace
 
 void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm form,
-                                 int32_t futureRows, int32_t firstIndex)
+                                 int32_t futureRows, int32_t top)
 {
     struct Run {
         const PageRows& page;
         const PageRules& rules;
         int32_t futureRows;
-        int32_t firstIndex;
         int32_t rows;                 // last row index + 1
         int32_t top;                  // the window top depth
         std::size_t topExtIndex;      // its extended record
@@ -90,7 +86,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
     };
     constexpr auto hdcaTrack = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
         const bool byProfile =
-            r.rules.hdcaByProfile && ProfileHas(p.win().siteProfile, ProfileTrait::HdCaTrack);
+            r.rules.hdcaByProfile && ProfileHas(p.View().SiteProfile(), ProfileTrait::HdCaTrack);
         if (byProfile || (p.SwitchOn(kSwitchCalcimeterHardness) && p.hdcaColumnCount >= 1))
             p.DrawHdCaTrack(dc, r.page.first, p.rowHeight, r.page.lastRowIndex, r.y0);
     };
@@ -105,13 +101,19 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
             p.DrawDowntimeMarkers(dc, r.top, below);
     };
     constexpr auto memos = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-        LogWindow& w = p.win();
         const bool memoSwitch =
             p.SwitchOn(kSwitchMemoDescriptions) || p.SwitchOn(kSwitchMemoNotes);
         const bool hidden = r.rules.editorHidesNotes && (p.InPlaceEditorOpen() || p.gasAsPercent);
-        if (w.memoCount > 0 && memoSwitch && !hidden)
-            w.DrawMemos(dc, r.top, r.page.lastDrawnDepth, p.rowHeight,
-                        r.y0 - r.rules.noteRowsAbove * p.rowHeight, 0);
+        if (memoSwitch && !hidden)
+            p.DrawLayers(dc, paint::LayerSlot::Memos,
+                         {.request = p.Request(),
+                          .records = r.page.first,
+                          .topDepth = r.top,
+                          .lastDrawnDepth = r.page.lastDrawnDepth,
+                          .rowHeight = p.rowHeight,
+                          .y = r.y0 - r.rules.noteRowsAbove * p.rowHeight,
+                          .count = r.rows,
+                          .recordsRead = r.page.rowBudget});
     };
 
     const Entry kSteps[] = {
@@ -134,11 +136,11 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
                  p.DrawCo2Curve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 1);
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-             const LogWindow& w = p.win();
-             if (!p.SwitchOn(kSwitchRealTimeGamma) || !w.depthFacts.realTimeGamma)
+             const paint::WellView& well = p.View();
+             if (!p.SwitchOn(kSwitchRealTimeGamma) || !well.Facts().realTimeGamma)
                  return;
-             const int32_t window = OneOf(w.siteProfile, {2, 92}) ? 300 : 500;
-             if (!r.rules.gammaNearBottomOnly || r.top > w.currentDepth - window)
+             const int32_t window = OneOf(well.SiteProfile(), {2, 92}) ? 300 : 500;
+             if (!r.rules.gammaNearBottomOnly || r.top > well.CurrentDepth() - window)
                  p.DrawRealTimeGammaCurve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 0);
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
@@ -151,10 +153,10 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
                  p.DrawTemperatureCurve(dc, r.page.first, p.rowHeight, r.y0, r.rows);
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-             LogWindow& w = p.win();
-             if (!p.SandShaleTrackOn() || !ProfileHas(w.siteProfile, ProfileTrait::SandShaleLayout))
+             if (!p.SandShaleTrackOn() ||
+                 !ProfileHas(p.View().SiteProfile(), ProfileTrait::SandShaleLayout))
                  return;
-             SndShale sandShale(w, r.page.first, dc);
+             SndShale sandShale(p, r.page.first, dc);
              sandShale.Paint(dc, r.page.first, r.y0, r.rows);
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
@@ -171,52 +173,51 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) { p.DrawPageFlareTrack(dc, r.page); },
          true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-             if (p.win().offsetRopOn && p.offsetRowCount > 0)
+             if (p.Request().offsetRate && p.offsetRowCount > 0)
                  p.DrawRateCurve(dc, &p.offsetWellRecords[1], p.visibleRows, p.rowHeight, r.y0, 1);
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-             LogWindow& w = p.win();
-             if (!p.SwitchOn(kSwitchRop) || !w.curves || !w.curves->HasData() ||
-                 w.lasImportRunning)
-                 return;
-             // The log image's curves run on below the window's log area.
-             w.curves->DrawTracks(dc, 2 * r.rows, r.top, -1, p.rowHeight, r.y0, 0,
-                                  w.imageComposition ? 1 : 0);
-             if (r.rules.screen && w.elogTextWindow)
-                 w.elogTextWindow->FillRows(w.curves->RecordsFromDepth(r.top), r.page.rowBudget,
-                                            1);
+             if (p.SwitchOn(kSwitchRop))
+                 p.DrawLayers(dc, paint::LayerSlot::ElogCurves,
+                              {.request = p.Request(),
+                               .records = r.page.first,
+                               .topDepth = r.top,
+                               .lastDrawnDepth = r.page.lastDrawnDepth,
+                               .rowHeight = p.rowHeight,
+                               .y = r.y0,
+                               .count = 2 * r.rows,
+                               .recordsRead = r.page.rowBudget});
          }, true, true},
-        {[](LogPainter& p, gfx::Canvas&, const Run& r) {
-             if (p.win().dataTextWindow)
-                 p.FillRecordTextWindow(r.firstIndex);
-         }, true, false},
         {depthMarkers, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run&) {
-             if (p.win().noteDialog)
-                 p.win().DrawNoteRuler(dc);
+             if (paint::ScreenOverlay* overlay = p.Overlay())
+                 overlay->DrawNoteRuler(dc);
          }, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-             if (p.picturesListed && p.picturesShown && !p.win().customTracksCoverPictures)
+             if (p.picturesListed && p.picturesShown && !p.LayerDrawsPictures())
                  p.DrawPagePictures(dc, r.page);
          }, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run&) { p.PaintHeadingAboveRows(dc); }, true, true},
-        {[](LogPainter& p, gfx::Canvas&, const Run&) {
-             // The page image follows at idle time, for sideways scrolling.
-             if (p.win().horizontalScrollBar && !p.InPlaceEditorOpen())
-                 p.win().renderPending = true;
-         }, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run&) {
              if (p.picturesListed)
                  p.DrawPictureMarkers(dc);
          }, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              const std::size_t topIndex = r.topExtIndex;
-             if (!p.customTracksOn || topIndex >= p.extRecordBuffer.size() || !p.screenCustomData)
+             if (!p.customTracksOn || topIndex >= p.extRecordBuffer.size())
                  return;
              const int32_t points =
                  2 * (r.rules.customPointsFromBudget ? r.page.rowBudget : r.rows);
-             p.screenCustomData->Draw(dc, r.page.first - 1, &p.extRecordBuffer[topIndex], r.y0,
-                                      points, p.rowHeight, r.page.lastDrawnDepth, 0);
+             p.DrawLayers(dc, paint::LayerSlot::CustomTracks,
+                          {.request = p.Request(),
+                           .records = r.page.first - 1,
+                           .topExtRecord = &p.extRecordBuffer[topIndex],
+                           .topDepth = r.top,
+                           .lastDrawnDepth = r.page.lastDrawnDepth,
+                           .rowHeight = p.rowHeight,
+                           .y = r.y0,
+                           .count = points,
+                           .recordsRead = r.page.rowBudget});
          }, true, true},
         {memos, true, false},
         {formationTops, true, false},
@@ -230,17 +231,23 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
          }, true, true},
         {memos, false, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-             LogWindow& w = p.win();
-             const bool covered =
-                 r.rules.customTracksCoverShortReports && w.customTracksCoverShortReports;
-             if (w.shortReportCount > 0 && !w.wellSettings.hideShortReports && !covered)
-                 w.DrawShortReports(dc, r.top, r.page.lastDrawnDepth, p.rowHeight,
-                                    r.y0 - r.rules.noteRowsAbove * p.rowHeight, 0);
+             const bool covered = r.rules.customTracksCoverShortReports &&
+                                  p.LayersHide(paint::LayerSlot::ShortReports);
+             if (!p.View().Settings().hideShortReports && !covered)
+                 p.DrawLayers(dc, paint::LayerSlot::ShortReports,
+                              {.request = p.Request(),
+                               .records = r.page.first,
+                               .topDepth = r.top,
+                               .lastDrawnDepth = r.page.lastDrawnDepth,
+                               .rowHeight = p.rowHeight,
+                               .y = r.y0 - r.rules.noteRowsAbove * p.rowHeight,
+                               .count = r.rows,
+                               .recordsRead = r.page.rowBudget});
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-             const LogWindow& w = p.win();
-             const bool gammaData = p.SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma;
-             if (gammaData && (!p.SwitchOn(kSwitchGammaRay) || !w.curves))
+             const paint::WellView& well = p.View();
+             const bool gammaData = p.SwitchOn(kSwitchRealTimeGamma) && well.Facts().realTimeGamma;
+             if (gammaData && (!p.SwitchOn(kSwitchGammaRay) || well.ElogCurves() == nullptr))
                  p.DrawRealTimeGammaScale(dc, r.page.pageBottomY, p.rowHeight);
          }, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
@@ -250,15 +257,13 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
         {depthMarkers, false, true},
     };
 
-    const LogWindow& w = win();
     const bool screen = form == RowForm::Screen;
-    const int32_t topExtIndex = std::max(w.windowTopDepth - w.startDepth, 0);
+    const int32_t topExtIndex = std::max(top - View().StartDepth(), 0);
     const Run run{.page = page,
                   .rules = screen ? kScreenRules : kImageRules,
                   .futureRows = futureRows,
-                  .firstIndex = firstIndex,
                   .rows = page.lastRowIndex + 1,
-                  .top = w.windowTopDepth,
+                  .top = top,
                   .topExtIndex = static_cast<std::size_t>(topExtIndex),
                   .y0 = logTopY};
     for (const Entry& entry : kSteps)
@@ -269,21 +274,21 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
 bool LogPainter::DescriptionTextDrawn() const
 {
     const bool switchedOn = SwitchOn(kSwitchDescriptions) ||
-                            ProfileHas(win().siteProfile, ProfileTrait::DescriptionsAlwaysOn);
+                            ProfileHas(View().SiteProfile(), ProfileTrait::DescriptionsAlwaysOn);
     return switchedOn && !descriptionLineInRows && !gasAsPercent && !descriptionsInCustomTrack;
 }
 
-bool LogPainter::DescriptionColumnShown()
+bool LogPainter::DescriptionColumnShown() const
 {
-    if (ProfileHas(win().siteProfile, ProfileTrait::DescriptionsAlwaysOn))
-        trackSwitches[kSwitchDescriptions] = 1;
-    return SwitchOn(kSwitchDescriptions) && !descriptionLineInRows && !InPlaceEditorOpen() &&
-           !gasAsPercent && !descriptionsInCustomTrack;
+    const bool switchedOn = SwitchOn(kSwitchDescriptions) ||
+                            ProfileHas(View().SiteProfile(), ProfileTrait::DescriptionsAlwaysOn);
+    return switchedOn && !descriptionLineInRows && !InPlaceEditorOpen() && !gasAsPercent &&
+           !descriptionsInCustomTrack;
 }
 
 void LogPainter::DrawShowTracks(gfx::Canvas& dc, const PageRows& page)
 {
-    if (!SwitchOn(kSwitchShows) || ProfileHas(win().siteProfile, ProfileTrait::NoShowsTrack))
+    if (!SwitchOn(kSwitchShows) || ProfileHas(View().SiteProfile(), ProfileTrait::NoShowsTrack))
         return;
     const int32_t h = rowHeight;
     if (porTrackX >= 1)
@@ -304,28 +309,19 @@ void LogPainter::DrawPageFlareTrack(gfx::Canvas& dc, const PageRows& page)
                    0.02f * static_cast<float>(tenGasUnits), 0);
 }
 
-void LogPainter::FillRecordTextWindow(int32_t firstIndex)
-{
-    LogWindow& w = win();
-    TextDlg& window = *w.dataTextWindow;
-    window.records.assign(kTextWindowRecordCount + 1, RECORD{});
-    const int32_t count = w.ReadDepthRecords(window.records, w.dvwPath, firstIndex,
-                                             kTextWindowRecordCount);
-    window.FillRows(window.records.data(), count, 2);
-}
-
 void LogPainter::DrawPagePictures(gfx::Canvas& dc, const PageRows& page)
 {
-    const LogWindow& w = win();
+    const int32_t start = View().StartDepth();
+    const int32_t current = View().CurrentDepth();
     const int32_t h = rowHeight;
     int32_t lastFound = 0;
     int32_t lastDrawn = -1;
     int32_t y = logTopY;
     for (int32_t row = 0; row <= page.lastRowIndex; ++row, y += h) {
         const int32_t depth = page.first[row].depth;
-        if (depth >= w.currentDepth || depth < w.startDepth)
+        if (depth >= current || depth < start)
             return;
-        if (depth > w.startDepth + 50) {
+        if (depth > start + 50) {
             // An odd depth matches the rows on both sides: the picture goes on the first only.
             const int found = FindPictureAtDepth(depth, lastFound);
             if (found >= 0 && found != lastDrawn) {

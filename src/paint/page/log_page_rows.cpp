@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "drilling/Driller.h"
+#include "paint/LogRenderer.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
                                                    int32_t rowBudget, int32_t endLimit,
                                                    int32_t pageBottomY, RowForm form)
 {
-    LogWindow& w = win();
+    const uint16_t profile = View().SiteProfile();
     const int32_t h = rowHeight;
     int32_t y = logTopY;
     int32_t r = 0;
@@ -52,7 +51,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
         if (mpfLinear && (rateCode == 2 || rateCode == 3))
             dc.BitBlt(0, y, std::min(depthTrackX, grids.rateRow.Width()), h, grids.rateRow, 0, 0,
                       gfx::BlitOp::SrcCopy);
-        if (w.siteProfile == 16 && !gasLogScale &&
+        if (profile == 16 && !gasLogScale &&
             (record.gasScaleCode == 9 || record.gasScaleCode == 10) &&
             !grids.gasGridNineTenths.IsNull())
             dc.BitBlt(gasTrackX, y, grids.gasGridNineTenths.Width(), h, grids.gasGridNineTenths,
@@ -60,7 +59,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
         if (SwitchOn(kSwitchOutLines))
             DrawRecordMarks(dc, record, y, h);
         if (SwitchOn(kSwitchLithology) && !SandShaleTrackOn())
-            w.PaintLithologyRow(dc, record, h, y, false, false);
+            renderer().PaintLithologyRow(dc, record, h, y, false, false);
         if (SwitchOn(kSwitchGas) && !alternativeGasLayout)
             DrawGasCurvesRow(dc, record, y, 0, 0, 0);
         if (gasElogGrid)
@@ -98,12 +97,8 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
 
     // The stop record is the last drawn one when its depth ended the loop, else the next.
     const RECORD& stop = window[r + 1];
-    // A log image draws an interval anywhere in the well: its rows never become the driller's.
-    const bool pageImage = form == RowForm::Image && !w.imageComposition;
-    if (w.driller && (w.firstPaintPending || pageImage))
-        w.driller->currentRecord = stop;
     nextRowY = endedOnDepth ? y + h : y;
-    moreBelow = stop.depth < w.currentDepth - 1;
+    moreBelow = stop.depth < View().CurrentDepth() - 1;
     if (rateLogScale)
         TileGridRows(dc, grids.logRate01To100, rateTrackX, nextRowY, h, kRecordWindowCount, pageBottomY);
     else if (!rateFeetPerHour && (RowRateScaleCode(stop) == 2 || RowRateScaleCode(stop) == 3))
@@ -113,6 +108,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
     page.first = &window[1];
     page.lastRowIndex = r;
     page.lastDrawnDepth = window[r].depth;
+    page.stop = stop;
     page.pageBottomY = pageBottomY;
     page.rowBudget = rowBudget;
     return page;
@@ -130,7 +126,7 @@ int32_t LogPainter::TileGridRows(gfx::Canvas& dc, const gfx::Bitmap& row, int32_
 
 void LogPainter::PaintEventMarks(gfx::Canvas& dc, const RECORD& record, int32_t y, RowForm form)
 {
-    const LogWindow& w = win();
+    const uint16_t profile = View().SiteProfile();
     const int32_t h = rowHeight;
     const int event = record.rigEvent;
     if (event == 0)
@@ -140,8 +136,8 @@ void LogPainter::PaintEventMarks(gfx::Canvas& dc, const RECORD& record, int32_t 
     const gfx::Color colourBefore = dc.SetTextColor(EventTextColour());
     // The image keeps profile 12's marks compact and boxes "KD" even with the short labels.
     const bool boxed = headerShortLabels ||
-                       OneOf(w.siteProfile, {25, 47, 4, 64, 17, 78, 88, 20, 58, 11, 120}) ||
-                       (!image && w.siteProfile == 12);
+                       OneOf(profile, {25, 47, 4, 64, 17, 78, 88, 20, 58, 11, 120}) ||
+                       (!image && profile == 12);
     if (boxed) {
         if (event == 3) {
             DrawCasingPointMarker(dc, y + h, h);
@@ -191,7 +187,7 @@ void LogPainter::PaintSlideMarks(gfx::Canvas& dc, const RECORD& record, const RE
         if (previous.slideFlag != 1)
             dc.TextOut(labelX, Round(y - 1.5 * h), "S");
     } else if (record.slideFlag != 1 && previous.slideFlag == 1 &&
-               (rowIndex >= 1 || !win().imageComposition)) {
+               (rowIndex >= 1 || !Request().ForImage())) {
         // A log image's first row has no row above it to have slid in.
         dc.TextOut(labelX, Round(y - 0.5 * h), "R");
     }

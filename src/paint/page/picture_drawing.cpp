@@ -1,7 +1,7 @@
 // Cuttings pictures on the log: the picture beside its row and the markers of the picture track.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/layout/FeetPerRow.h"
 #include "paint/page/PictureNames.h"
 #include "platform/image/PictureCache.h"
@@ -45,8 +45,8 @@ gfx::Rect PictureOnPaper(const LogPainter& p, uint16_t profile, int32_t rowY, in
                          int32_t size)
 {
     const int32_t unit = p.printUnitWidth;
-    const int32_t row = p.printing && p.printRowHeight > 0 ? p.printRowHeight : p.rowHeight;
-    int32_t y = p.printing ? std::max(rowY + row, 0) : rowY + row;
+    const int32_t row = p.Printing() && p.printRowHeight > 0 ? p.printRowHeight : p.rowHeight;
+    int32_t y = p.Printing() ? std::max(rowY + row, 0) : rowY + row;
     int32_t left = p.printLithologyTrackX;
     int32_t width = 10 * unit;
     int32_t height = 5 * row;
@@ -56,7 +56,7 @@ gfx::Rect PictureOnPaper(const LogPainter& p, uint16_t profile, int32_t rowY, in
         left = p.printDescriptionX + 2 * unit;
         width = 20 * unit;
         height = 10 * row;
-        if (p.printing)
+        if (p.Printing())
             y -= 10 * row;
     }
     if (x > 0)
@@ -95,10 +95,9 @@ void LogPainter::DrawPicture(gfx::Canvas& dc, int32_t index, int32_t rowY, int32
 {
     if (index < 0 || static_cast<std::size_t>(index) >= wellPictures.size())
         return;
-    const LogWindow& w = win();
-    const bool paper = printing || w.imageComposition;
-    const gfx::Rect place = paper ? PictureOnPaper(*this, w.siteProfile, rowY, x, size)
-                                  : PictureOnScreen(*this, w.siteProfile, rowY, x, size);
+    const bool paper = printing || Request().ForImage();
+    const gfx::Rect place = paper ? PictureOnPaper(*this, View().SiteProfile(), rowY, x, size)
+                                  : PictureOnScreen(*this, View().SiteProfile(), rowY, x, size);
     if (place.IsEmpty())
         return;
     const std::string path = pictureFolder + wellPictures[static_cast<std::size_t>(index)].fileName;
@@ -144,18 +143,17 @@ void LogPainter::DrawPicture(gfx::Canvas& dc, int32_t index, int32_t rowY, int32
 void LogPainter::DrawPictureMarkers(gfx::Canvas& dc)
 {
     SelectPagePictures();
-    const LogWindow& w = win();
     const int32_t h = rowHeight;
     const int32_t u = charWidth;
     const int32_t x = depthTrackX;
-    const int32_t feetPerRow = FeetPerRow(w.scaleMode);
+    const int32_t feetPerRow = FeetPerRow(Request().scaleMode);
     const gfx::BkMode modeBefore = dc.SetBkMode(gfx::BkMode::Transparent);
     const gfx::TextAlign alignBefore = dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
     const gfx::Color textBefore = dc.SetTextColor(gfx::kBlack);
     for (PictureEntry& entry : hits.pictures) {
-        if (entry.depth > w.currentDepth)
+        if (entry.depth > View().CurrentDepth())
             continue;
-        const int32_t row = (entry.depth - w.windowTopDepth) / feetPerRow;
+        const int32_t row = (entry.depth - Request().topDepth) / feetPerRow;
         const int32_t y = logTopY + row * h - h;
         if (y >= logRect.bottom)
             break;

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/LogPainter.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "platform/ui/MessageHost.h"
@@ -21,18 +21,18 @@ int32_t ZoomBoxWidth(uint16_t profile, int32_t u)
 
 gfx::Rect LogPainter::ZoomBoxRect() const
 {
-    const LogWindow& w = win();
     const int32_t u = charWidth;
-    const int32_t width = ZoomBoxWidth(w.siteProfile, u);
+    const int32_t width = ZoomBoxWidth(View().SiteProfile(), u);
     int32_t left = customAreaX + ScrollBarSize() + u;
     // A window narrower than the screen keeps the box inside its own client area.
-    const int32_t rightEdge =
-        w.clientSize.cx > 0 ? std::min(w.screenWidth, w.clientSize.cx) : w.screenWidth;
+    const int32_t rightEdge = Request().clientSize.cx > 0
+                                  ? std::min(Request().screenSize.cx, Request().clientSize.cx)
+                                  : Request().screenSize.cx;
     if (left > rightEdge - width)
         left = rightEdge - width;
-    if (kWideBoxProfiles.Contains(w.siteProfile))
+    if (kWideBoxProfiles.Contains(View().SiteProfile()))
         left = logWidth + ScrollBarSize() + u;
-    return gfx::Rect{left, 0, left + width, w.clientSize.cy};
+    return gfx::Rect{left, 0, left + width, Request().clientSize.cy};
 }
 
 void LogPainter::DrawZoomImage(gfx::Canvas& dc, const gfx::Rect* rows)

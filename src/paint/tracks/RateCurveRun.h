@@ -11,7 +11,6 @@ namespace gfx {
 class Canvas;
 }
 class LogPainter;
-class LogWindow;
 
 // What one draw of the rate curve needs besides the canvas and the pen in hand.
 struct RateCurveRun {
@@ -33,6 +32,6 @@ void DrawRateCurveRun(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& 
 
 // Sizes the curve's points and their highlight points to room each. Without memory for the
 // points it says "No Points" and answers false; without it for the highlight points the curve
-// goes without its shading (the highlight rate is cleared).
-bool AllocateRatePoints(LogWindow& w, std::size_t room, std::vector<gfx::Point>& points,
+// goes without its shading (no highlight points).
+bool AllocateRatePoints(std::size_t room, std::vector<gfx::Point>& points,
                         std::vector<gfx::Point>& highlight);

@@ -6,13 +6,13 @@
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/RECORD.h"
 
-class LogWindow;
+class LogPainter;
 
 // The sand and shale track over the lithology column: each row's shale share as a boundary line,
 // the shale part light grey with dashes, the sand part yellow with dots. One object per paint.
 class SndShale {
 public:
-    SndShale(LogWindow& window, const RECORD* records, gfx::Canvas& dc);
+    SndShale(LogPainter& painter, const RECORD* records, gfx::Canvas& dc);
     // Draws count rows from y down, from the shale percentages the records keep; 1.
     int Paint(gfx::Canvas& dc, const RECORD* first, int32_t y, int32_t count);
     // The shale share a lithology text gives: the whole text in the single form ("100sh" 100,
@@ -24,7 +24,7 @@ private:
     int32_t RowShale(const RECORD* record) const;
     void PaintRow(gfx::Canvas& dc, int32_t shale, int32_t& previousX);
 
-    LogWindow& owner_;
+    LogPainter& owner_;
     int scaleMode_ = 0;
     int32_t currentY_ = 0;
     int32_t trackX_ = 0;

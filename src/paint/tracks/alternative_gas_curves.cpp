@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "app/shell/OneOf.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/tracks/AlternativeGasScales.h"
@@ -41,13 +41,13 @@ struct GasGeometry {
 GasGeometry GeometryOf(const LogPainter& p)
 {
     GasGeometry g;
-    g.gasX = p.printing ? p.printGasTrackX : p.gasTrackX;
-    g.gasUnit = p.printing ? p.printGasUnitWidth : p.gasCellWidth;
-    g.secondX = p.printing ? p.printGasTrackAltX : p.gasTrackAltX;
-    g.secondUnit = p.printing ? p.printSecondGasUnitWidth : p.secondGasCellWidth;
-    g.secondCount = p.printing ? p.printGasExtraCellCount : p.gasExtraCellCount;
-    g.gasEnd = p.printing ? p.printGasTrackRight : p.gasLineEndX;
-    g.charWidth = p.printing ? p.printUnitWidth : p.charWidth;
+    g.gasX = p.Printing() ? p.printGasTrackX : p.gasTrackX;
+    g.gasUnit = p.Printing() ? p.printGasUnitWidth : p.gasCellWidth;
+    g.secondX = p.Printing() ? p.printGasTrackAltX : p.gasTrackAltX;
+    g.secondUnit = p.Printing() ? p.printSecondGasUnitWidth : p.secondGasCellWidth;
+    g.secondCount = p.Printing() ? p.printGasExtraCellCount : p.gasExtraCellCount;
+    g.gasEnd = p.Printing() ? p.printGasTrackRight : p.gasLineEndX;
+    g.charWidth = p.Printing() ? p.printUnitWidth : p.charWidth;
     return g;
 }
 
@@ -94,8 +94,8 @@ struct StepPositions {
     bool offScale = false;                // total gas past the gas track
 };
 
-void PlaceStep(const LogWindow& w, const GasGeometry& g, const RECORD& record,
-               const GasReading& r, ComponentForm form, StepPositions& step)
+void PlaceStep(const LogPainter& w, const GasGeometry& g, const RECORD& record, const GasReading& r,
+               ComponentForm form, StepPositions& step)
 {
     const int32_t type = record.gasScaleCode;
     step.offScale = false;
@@ -108,7 +108,7 @@ void PlaceStep(const LogWindow& w, const GasGeometry& g, const RECORD& record,
             g.gasX + TotalGasOffset(type, r.values[kTotalCurve], g.gasUnit, true).value_or(0));
     }
     const int32_t componentType = record.gasCurveScaleType;
-    const bool doubled = OneOf(w.siteProfile, {4, 64, 11});
+    const bool doubled = OneOf(w.View().SiteProfile(), {4, 64, 11});
     for (int c = gas_curve::kC1; c <= gas_curve::kNc5; ++c) {
         std::optional<double> offset;
         if (form == ComponentForm::AsRead) {
@@ -130,7 +130,7 @@ void PlaceStep(const LogWindow& w, const GasGeometry& g, const RECORD& record,
 int32_t ExtraLines(const LogPainter& p, int32_t lineWidth)
 {
     const std::size_t w = static_cast<std::size_t>(std::clamp(lineWidth, 0, 4));
-    if (!p.printing)
+    if (!p.Printing())
         return static_cast<int32_t>(w);
     static constexpr std::array<std::array<int32_t, 5>, 4> kPrinted = {{
         {1, 2, 3, 4, 3},
@@ -204,9 +204,8 @@ void DrawGasSegment(gfx::Canvas& dc, int curve, int32_t from, int32_t to, int32_
 
 int32_t LogPainter::GroupMaxGasValues(const RECORD* first, std::array<int32_t, 7>& values) const
 {
-    const LogWindow& w = win();
-    const int32_t size =
-        w.scaleMode == 4 || FiveFootRateRows() ? RecordsInRow(4, first[-1]) : RecordsInRow(3, *first);
+    const int32_t size = Request().scaleMode == 4 || FiveFootRateRows() ? RecordsInRow(4, first[-1])
+                                                                        : RecordsInRow(3, *first);
     values.fill(0);
     for (const RECORD& r : std::span(first, static_cast<std::size_t>(size))) {
         const std::array<float, 7> gases = {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5};
@@ -228,7 +227,7 @@ int32_t LogPainter::FillTotalGasWrap(gfx::Canvas& dc, std::span<const int32_t> w
     if (end == index)
         return index + 1;
 
-    const bool pointToPoint = win().wellSettings.gasLineStyle == 1;
+    const bool pointToPoint = View().Settings().gasLineStyle == 1;
     const int32_t topLimit = printing ? 0 : logTopY;
     const auto held = [&](int32_t x) { return std::min(x, g.secondX); };
     work.clear();
@@ -245,7 +244,7 @@ int32_t LogPainter::FillTotalGasWrap(gfx::Canvas& dc, std::span<const int32_t> w
     work.push_back({g.gasX, pointToPoint ? lastY + h / 2 : lastY});
 
     dc.Save();
-    const gfx::Color fill = win().siteProfile == kWrapColourProfile
+    const gfx::Color fill = View().SiteProfile() == kWrapColourProfile
                                 ? colourTable[colour_item::kOffScaleRatesFill].colour
                                 : kWrapGrey;
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
@@ -261,21 +260,21 @@ namespace {
 void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* first, int32_t h,
                               int32_t y0, int32_t rows, int restore, ComponentForm form)
 {
-    const LogWindow& w = p.win();
+    const LogPainter& w = p;
     if (p.customTracksOn && !p.SwitchOn(LogPainter::kSwitchGas))
         return;
     if (restore != 0)
         p.gasCurveEnds = p.gasCurveEndsKept;
     const GasGeometry g = GeometryOf(p);
-    const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    const bool coarse = w.Request().scaleMode == 3 || w.Request().scaleMode == 4;
     const bool halfRows = p.FiveFootRateRows();
     const int32_t d = halfRows ? h / 2 : h;
     const int32_t steps = halfRows ? 2 * rows : rows;
-    const bool pointToPoint = w.wellSettings.gasLineStyle == 1;
+    const bool pointToPoint = w.View().Settings().gasLineStyle == 1;
     const int curves = p.zoomRender ? 1 : kCurves;
 
     dc.Save();
-    if (p.printing)
+    if (p.Printing())
         DrawPrintGrid(dc, p, g, y0, d, steps);
 
     StepPositions step;
@@ -301,8 +300,8 @@ void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* firs
                     continue;
                 const int32_t held = std::min(to, g.gasEnd);
                 const COLORITEM& item = p.colourTable[static_cast<std::size_t>(c)];
-                dc.SetPen(p.printing ? p.printPens[static_cast<std::size_t>(c)]
-                                     : p.colourPens[static_cast<std::size_t>(c)]);
+                dc.SetPen(p.Printing() ? p.printPens[static_cast<std::size_t>(c)]
+                                       : p.colourPens[static_cast<std::size_t>(c)]);
                 DrawGasSegment(dc, c, previous[c], held, y, d, pointToPoint,
                                item.style != 0 ? ExtraLines(p, item.width) : 0, g.charWidth);
                 previous[c] = held;
@@ -314,7 +313,7 @@ void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* firs
             offScalePage = offScalePage || step.offScale;
         }
         const int32_t groupSize =
-            coarse ? (halfRows || w.scaleMode == 4 ? RecordsInRow(4, record[-1]) : 5) : 1;
+            coarse ? (halfRows || w.Request().scaleMode == 4 ? RecordsInRow(4, record[-1]) : 5) : 1;
         y += d;
         if (halfRows && groupSize == 3 && h % 2 != 0)
             ++y;
@@ -322,7 +321,7 @@ void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* firs
     }
 
     if (offScalePage) {
-        dc.SetPen(p.printing ? p.printPens[kTotalCurve] : p.colourPens[kTotalCurve]);
+        dc.SetPen(p.Printing() ? p.printPens[kTotalCurve] : p.colourPens[kTotalCurve]);
         std::vector<gfx::Point> work;
         const int32_t count = static_cast<int32_t>(totalPoints.size());
         for (int32_t i = 0; i < count;)
@@ -338,7 +337,7 @@ void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* firs
 void LogPainter::DrawGasCurves(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t y0,
                                int32_t rows, int form)
 {
-    if (ProfileHas(win().siteProfile, ProfileTrait::RawGasComponents) && !GasGridVariant()) {
+    if (ProfileHas(View().SiteProfile(), ProfileTrait::RawGasComponents) && !GasGridVariant()) {
         DrawGasCurvesRawComponents(dc, first, h, y0, rows, form);
         return;
     }

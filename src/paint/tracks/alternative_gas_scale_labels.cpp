@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "wellfile/settings/ProfileTraits.h"
 
 namespace {
@@ -71,7 +71,6 @@ void WriteRow(gfx::Canvas& dc, const std::array<const char*, N>& row, int32_t x,
 void LogPainter::DrawAlternativeGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y,
                                                int32_t h, int)
 {
-    const LogWindow& w = win();
     const int32_t gasX = printing ? printGasTrackX : gasTrackX;
     const int32_t gasUnit = printing ? printGasUnitWidth : gasCellWidth;
     const int32_t secondX = printing ? printGasTrackAltX : gasTrackAltX;
@@ -95,7 +94,7 @@ void LogPainter::DrawAlternativeGasScaleLabels(gfx::Canvas& dc, const RECORD& re
     if (fits(kComponentDropUnits)) {
         const int32_t componentY = top + kComponentDropUnits * gasUnit;
         const int32_t step = kLabelStepUnits * secondUnit;
-        if (ProfileHas(w.siteProfile, ProfileTrait::RawGasComponents) && !GasGridVariant())
+        if (ProfileHas(View().SiteProfile(), ProfileTrait::RawGasComponents) && !GasGridVariant())
             WriteRow(dc, RowOfType(kRawComponents, record.gasCurveScaleType), componentX, step,
                      componentY, "");
         else

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 
 namespace {
@@ -20,15 +20,14 @@ struct Co2Track {
 // The gas track's edges and the linear scale; a scale code the window cannot use reads as 1.
 Co2Track Co2TrackOf(LogPainter& p)
 {
-    // A packed field: read and written by value, never through a reference.
-    WELLSETTINGS& settings = p.win().wellSettings;
-    if (settings.co2ScaleCode < 1 || settings.co2ScaleCode > 5)
-        settings.co2ScaleCode = 1;
-    const int32_t code = settings.co2ScaleCode;
-    const int32_t left = p.printing ? p.printGasTrackX : p.gasTrackX;
-    const int32_t right = p.printing ? p.printGasTrackRight : p.gasTrackRight;
-    const int32_t width = p.printing ? p.gasCellCount * p.printGasUnitWidth
-                                     : p.gasCellCount * p.gasCellWidth;
+    const int32_t stored = p.View().Settings().co2ScaleCode;
+    const int32_t code = stored < 1 || stored > 5 ? 1 : stored;
+    if (code != stored)
+        p.TellCo2ScaleCode(code);
+    const int32_t left = p.Printing() ? p.printGasTrackX : p.gasTrackX;
+    const int32_t right = p.Printing() ? p.printGasTrackRight : p.gasTrackRight;
+    const int32_t width =
+        p.Printing() ? p.gasCellCount * p.printGasUnitWidth : p.gasCellCount * p.gasCellWidth;
     return {left, right, width / kCo2FullScales[static_cast<std::size_t>(code - 1)]};
 }
 
@@ -51,8 +50,8 @@ template <class ToX>
 void DrawCo2Rows(LogPainter& p, gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h,
                  int32_t y0, int32_t previousX, int32_t zeroEdge, bool lineToZero, ToX toX)
 {
-    const LogWindow& w = p.win();
-    const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    const LogPainter& w = p;
+    const bool coarse = w.Request().scaleMode == 3 || w.Request().scaleMode == 4;
     const RECORD* record = first;
     int32_t y = y0;
     for (int32_t row = 0; row < rows; ++row) {
@@ -68,7 +67,7 @@ void DrawCo2Rows(LogPainter& p, gfx::Canvas& dc, const RECORD* first, int32_t ro
         previousX = x;
         const int32_t depth = record->depth;
         record += groupSize;
-        if (depth >= w.currentDepth || depth < w.startDepth)
+        if (depth >= w.View().CurrentDepth() || depth < w.View().StartDepth())
             break;
     }
 }
@@ -78,7 +77,7 @@ void DrawCo2Rows(LogPainter& p, gfx::Canvas& dc, const RECORD* first, int32_t ro
 void LogPainter::DrawCo2Curve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h,
                               int32_t y0, int form)
 {
-    if (win().wellSettings.reverseCo2Curve && !gasLogScale) {
+    if (View().Settings().reverseCo2Curve && !gasLogScale) {
         DrawCo2CurveReversed(dc, first, rows, h, y0, form);
         return;
     }

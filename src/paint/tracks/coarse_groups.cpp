@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "app/shell/OneOf.h"
 #include "paint/page/CoarseRows.h"
 #include "wellfile/records/ShowLetters.h"
@@ -72,20 +72,20 @@ float TenFootMean(const RECORD* first)
 
 int32_t LogPainter::CoarseGroupSize(const RECORD* first) const
 {
-    return RecordsInRow(win().scaleMode == 4 ? 4 : 3, first[-1]);
+    return RecordsInRow(Request().scaleMode == 4 ? 4 : 3, first[-1]);
 }
 
 bool LogPainter::FiveFootRateRows() const
 {
-    const LogWindow& w = win();
-    return w.scaleMode == 3 && (w.wellSettings.fiveFootRatesOnOneInch != 0 || perFootCompressedRates);
+    return Request().scaleMode == 3 &&
+           (View().Settings().fiveFootRatesOnOneInch != 0 || perFootCompressedRates);
 }
 
 float LogPainter::AverageRateOverGroup(const RECORD* first, int32_t& groupSize, int scaleMode)
 {
-    const LogWindow& w = win();
     // An explicit mode (the LAS export's) leaves the log's five-foot option out of it.
-    const bool fiveFoot = scaleMode >= 1 ? scaleMode == 4 : w.scaleMode == 4 || FiveFootRateRows();
+    const bool fiveFoot =
+        scaleMode >= 1 ? scaleMode == 4 : Request().scaleMode == 4 || FiveFootRateRows();
     if (!fiveFoot) {
         groupSize = 5;
         return TenFootMean(first);
@@ -107,7 +107,7 @@ int32_t LogPainter::CutCodeGroupMean(const RECORD* first, uint16_t& code) const
 {
     const int32_t size = CoarseGroupSize(first);
     const std::span group(first, static_cast<std::size_t>(size));
-    if (numericCutCodes || OneOf(win().siteProfile, {115, 116})) {
+    if (numericCutCodes || OneOf(View().SiteProfile(), {115, 116})) {
         code = static_cast<uint16_t>(
             GroupSum(group, [](const RECORD& r) { return int32_t{r.cutCode}; }) / size);
         return size;
@@ -145,12 +145,12 @@ int32_t LogPainter::HdcaGroupMean(const RECORD* first, int32_t& mean) const
 
 float LogPainter::Co2GroupMax(const RECORD* first, int32_t& groupSize) const
 {
-    const LogWindow& w = win();
     groupSize = CoarseGroupSize(first);
     // Records outside the drilled span hold no measurement: the row stops at the first of them.
     std::size_t inside = 0;
-    while (inside < static_cast<std::size_t>(groupSize) && first[inside].depth >= w.startDepth &&
-           first[inside].depth < w.currentDepth)
+    while (inside < static_cast<std::size_t>(groupSize) &&
+           first[inside].depth >= View().StartDepth() &&
+           first[inside].depth < View().CurrentDepth())
         ++inside;
     return GroupMax<float>(std::span(first, inside), [](const RECORD& r) { return r.co2; });
 }

@@ -1,7 +1,7 @@
 // The cut (CUT) column, and the custom tracks' porosity letters in the cut show colour.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/ShowRows.h"
 
 void LogPainter::DrawCutTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
@@ -10,7 +10,7 @@ void LogPainter::DrawCutTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, i
     const bool custom = customX != 0;
     if (!custom && cutTrackX == 0)
         return;
-    const bool coarse = win().scaleMode == 3 || win().scaleMode == 4;
+    const bool coarse = Request().scaleMode == 3 || Request().scaleMode == 4;
     int32_t x = custom ? customX : cutTrackX;
     int32_t c = custom ? customCell : showCellWidth;
 
@@ -65,7 +65,7 @@ void LogPainter::DrawCutTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, i
 void LogPainter::DrawShowColourTrack(gfx::Canvas& dc, const RECORD* first, int32_t h,
                                      int32_t lastRow, int32_t y0, int x, int cell)
 {
-    const bool coarse = win().scaleMode == 3 || win().scaleMode == 4;
+    const bool coarse = Request().scaleMode == 3 || Request().scaleMode == 4;
     dc.Save();
     dc.SetBrush(gfx::Brush::Solid(gfx::kBlack));
     const RECORD* record = first;

@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "app/LogWindow.h"
-#include "curves/elog/Curves.h"
+#include "paint/LogRenderer.h"
+#include "paint/view/ElogCurveStore.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "paint/layout/PrintChains.h"
 #include "paint/tracks/GammaFullScales.h"
@@ -65,18 +65,16 @@ LabelRow PlaceLabels(const std::array<const char*, N>& texts, int32_t firstX, in
 void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y,
                                             int32_t cw)
 {
-    const LogWindow& w = win();
     const int type = FeetPerHourScaleType(record);
     const RateTrackSpan track = RateTrackOf(*this);
     const int32_t u = track.unit;
 
     LabelRow row;
-    if (w.siteProfile == kLogRateLabelProfile && rateLogScale) {
+    if (View().SiteProfile() == kLogRateLabelProfile && rateLogScale) {
         const int32_t firstX = track.left + (printing ? cw : 0);
         row = PlaceLabels(type == 1 ? kLogType1 : kLogOtherTypes, firstX, 12 * u);
-    }
-    else {
-        const auto& table = w.wellSettings.reverseRop ? kAscending : kDescending;
+    } else {
+        const auto& table = View().Settings().reverseRop ? kAscending : kDescending;
         row = PlaceLabels(table[static_cast<std::size_t>(type - 1)], track.left + 5 * u, 5 * u);
     }
     const std::span<const Label> shown = row.Shown();
@@ -106,7 +104,8 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
                       baseline + textHeight - 1});
         dc.TextOut(label.centreX, baseline, label.text);
     }
-    if (printing && w.curves && SwitchOn(kSwitchGammaRay) && w.curves->CurvePenOn(kSwitchGammaRay))
+    const ElogCurveFile* curves = View().ElogCurves();
+    if (printing && curves && SwitchOn(kSwitchGammaRay) && curves->CurvePenOn(kSwitchGammaRay))
         DrawPrintedGammaHeading(dc, track, baseline - 3 * u, "GAMMA");
     dc.Restore();
 }
@@ -123,5 +122,6 @@ void LogPainter::DrawPrintedGammaHeading(gfx::Canvas& dc, const RateTrackSpan& t
     dc.SetPen(gfx::Pen::Null());
     dc.Rectangle({track.right - u, y, track.right + u, y + dc.TextExtent("0").cy});
     dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
-    dc.TextOut(track.right, y, std::to_string(GammaFullScale(win().curves->gammaScaleIndex)));
+    dc.TextOut(track.right, y,
+               std::to_string(GammaFullScale(View().ElogCurves()->GammaScaleIndex())));
 }

@@ -2,7 +2,7 @@
 // the record groups of the compressed scales.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 
 namespace {
@@ -19,7 +19,7 @@ public:
         : painter_(painter), points_(points), unit_(unit)
     {
         const RateTrackSpan track = RateTrackOf(painter);
-        const bool reversed = painter.win().wellSettings.reverseRop != 0;
+        const bool reversed = painter.View().Settings().reverseRop != 0;
         origin_ = reversed ? track.left : track.right;
         far_ = reversed ? track.right : track.left;
     }
@@ -47,7 +47,7 @@ public:
     // While drilling the screen curve starts where the last live draw ended.
     void ContinueLiveCurve()
     {
-        if (count_ > 0 && painter_.win().drillingMode && !painter_.printing)
+        if (count_ > 0 && painter_.View().DrillingMode() && !painter_.Printing())
             points_[0].x = painter_.rateCurveEndX;
     }
 
@@ -60,19 +60,19 @@ private:
     int32_t count_ = 0;
 };
 
-bool NearWellStart(const LogWindow& w, const RECORD& record)
+bool NearWellStart(const LogPainter& w, const RECORD& record)
 {
-    return record.depth < w.startDepth + kNearStartFeet;
+    return record.depth < w.View().StartDepth() + kNearStartFeet;
 }
 
 int32_t OddExtra(int32_t h) { return h % 2 != 0 ? 1 : 0; }
 
 // Scale mode 1: the two one-foot rates of every record.
-void AddOneFootPoints(PointWriter& out, const LogWindow& w, const RECORD* record, int32_t count,
+void AddOneFootPoints(PointWriter& out, const LogPainter& w, const RECORD* record, int32_t count,
                       int32_t y, int32_t h)
 {
     const RECORD& before = record[-1];
-    const bool wellStart = record->depth == w.startDepth;
+    const bool wellStart = record->depth == w.View().StartDepth();
     out.Add(wellStart ? out.Middle() : out.RateX(before.drillRateDeepFoot, before), y);
     y += h / 2;
     for (; out.Count() < count; ++record) {
@@ -92,7 +92,7 @@ void AddFiveFootPoints(PointWriter& out, LogPainter& p, const RECORD* record, in
 {
     int32_t groupSize = 0;
     const RECORD* earlier = record - 3;
-    out.Add(NearWellStart(p.win(), *record)
+    out.Add(NearWellStart(p, *record)
                 ? out.Far()
                 : out.RateX(p.AverageRateOverGroup(earlier, groupSize, 0), *earlier),
             y);
@@ -124,9 +124,9 @@ const RECORD* GroupBefore(int mode, const RECORD* record)
 void AddRowPoints(PointWriter& out, LogPainter& p, const RECORD* record, int32_t count,
                   int32_t y, int32_t h)
 {
-    const int mode = p.win().scaleMode;
+    const int mode = p.Request().scaleMode;
     int32_t groupSize = 1;
-    if (NearWellStart(p.win(), *record)) {
+    if (NearWellStart(p, *record)) {
         out.Add(out.Far(), y);
     } else if (mode == 2) {
         out.Add(out.RateX(record[-1].drillRateTwoFoot, record[-1]), y);
@@ -146,16 +146,13 @@ void AddRowPoints(PointWriter& out, LogPainter& p, const RECORD* record, int32_t
     }
 }
 
-bool FiveFootRows(const LogWindow& w)
-{
-    return w.FiveFootRateRows();
-}
+bool FiveFootRows(const LogPainter& w) { return w.FiveFootRateRows(); }
 
 void AddPoints(PointWriter& out, LogPainter& p, const RECORD* first, int32_t count, int32_t y,
                int32_t h)
 {
-    const LogWindow& w = p.win();
-    if (w.scaleMode == 1)
+    const LogPainter& w = p;
+    if (w.Request().scaleMode == 1)
         AddOneFootPoints(out, w, first, count, y, h);
     else if (FiveFootRows(w))
         AddFiveFootPoints(out, p, first, count, y, h);
@@ -166,7 +163,7 @@ void AddPoints(PointWriter& out, LogPainter& p, const RECORD* first, int32_t cou
 
 // Profile 136's one-inch log with five-foot rates: a point for every record's two-foot mean,
 // five to a row.
-void AddRecordPoints(PointWriter& out, const LogWindow& w, const RECORD* record, int32_t count,
+void AddRecordPoints(PointWriter& out, const LogPainter& w, const RECORD* record, int32_t count,
                      int32_t y, int32_t h)
 {
     out.Add(NearWellStart(w, *record) ? out.Far() : out.RateX(record->drillRateTwoFoot, *record),
@@ -184,9 +181,9 @@ void AddRecordPoints(PointWriter& out, const LogWindow& w, const RECORD* record,
 int32_t LogPainter::BuildFeetPerHourPoints(const RECORD* first, std::span<gfx::Point> points,
                                            int32_t unit, int32_t count, int32_t y, int32_t h)
 {
-    if (win().scaleMode <= 0)
+    if (Request().scaleMode <= 0)
         return 1;
-    if (win().siteProfile == kPerRecordProfile)
+    if (View().SiteProfile() == kPerRecordProfile)
         return BuildFeetPerHourPointsPerRecord(first, points, unit, count, y, h);
     PointWriter out(*this, points, unit);
     AddPoints(out, *this, first, count, y, h);
@@ -197,11 +194,11 @@ int32_t LogPainter::BuildFeetPerHourPointsPerRecord(const RECORD* first,
                                                     std::span<gfx::Point> points, int32_t unit,
                                                     int32_t count, int32_t y, int32_t h)
 {
-    if (win().scaleMode <= 0)
+    if (Request().scaleMode <= 0)
         return 1;
     PointWriter out(*this, points, unit);
-    if (FiveFootRows(win()))
-        AddRecordPoints(out, win(), first, count, y, h);
+    if (FiveFootRows(*this))
+        AddRecordPoints(out, *this, first, count, y, h);
     else
         AddPoints(out, *this, first, count, y, h);
     return out.Count();

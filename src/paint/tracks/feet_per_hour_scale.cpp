@@ -5,7 +5,7 @@
 #include <cmath>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "wellfile/settings/ProfileTraits.h"
 
@@ -58,8 +58,8 @@ const Segment& SegmentFor(std::span<const Segment> segments, double feetPerHour)
 
 RateTrackSpan RateTrackOf(const LogPainter& p)
 {
-    const int32_t left = p.printing ? p.printRateTrackX : p.rateTrackX;
-    const int32_t unit = p.printing ? p.printRateUnitWidth : p.rateUnitWidth;
+    const int32_t left = p.Printing() ? p.printRateTrackX : p.rateTrackX;
+    const int32_t unit = p.Printing() ? p.printRateUnitWidth : p.rateUnitWidth;
     return {left, left + p.rateColumnCount * unit, unit};
 }
 
@@ -83,8 +83,7 @@ int32_t PixelFromPosition(double position)
 int32_t LogPainter::FeetPerHourToX(float feetPerHour, int scaleType, int32_t unit,
                                    int32_t originX) const
 {
-    const LogWindow& w = win();
-    const double sign = w.wellSettings.reverseRop ? 1 : -1;
+    const double sign = View().Settings().reverseRop ? 1 : -1;
     const double v = feetPerHour;
     if (rateLogScale) {
         const RateTrackSpan track = RateTrackOf(*this);
@@ -94,7 +93,7 @@ int32_t LogPainter::FeetPerHourToX(float feetPerHour, int scaleType, int32_t uni
         const double share = std::log(v / base) / std::log(100.0);
         return PixelFromPosition(originX + sign * width * share);
     }
-    const std::span<const Segment> segments = SegmentsOf(scaleType, w.siteProfile);
+    const std::span<const Segment> segments = SegmentsOf(scaleType, View().SiteProfile());
     if (segments.empty())
         return originX;
     const Segment& s = SegmentFor(segments, v);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/FlareScale.h"
 
 namespace {
@@ -24,9 +24,9 @@ struct FlarePressureScale {
     int32_t pressureOrigin = 0;           // x of 0 psi; pressures grow leftward
 
     explicit FlarePressureScale(const LogPainter& p)
-        : left(p.printing ? p.printFlareTrackX : p.flareTrackX),
-          unit(p.printing ? p.printFlareUnitWidth : p.flareUnitWidth),
-          pressureOrigin(left + (p.printing ? 2 : 1) * kFlareTrackUnits * unit)
+        : left(p.Printing() ? p.printFlareTrackX : p.flareTrackX),
+          unit(p.Printing() ? p.printFlareUnitWidth : p.flareUnitWidth),
+          pressureOrigin(left + (p.Printing() ? 2 : 1) * kFlareTrackUnits * unit)
     {
     }
 
@@ -50,14 +50,14 @@ struct FlarePressureScale {
 
 gfx::Pen FlarePen(const LogPainter& p, int32_t h)
 {
-    return gfx::Pen{gfx::PenStyle::Solid, p.printing ? std::max(h / 4, 1) : kFlarePenWidth,
+    return gfx::Pen{gfx::PenStyle::Solid, p.Printing() ? std::max(h / 4, 1) : kFlarePenWidth,
                     kFlareRed};
 }
 
 gfx::Pen PressurePen(const LogPainter& p)
 {
-    return p.printing ? p.printPens[LogPainter::kPrintRatePen]
-                      : p.colourPens[colour_item::kRates];
+    return p.Printing() ? p.printPens[LogPainter::kPrintRatePen]
+                        : p.colourPens[colour_item::kRates];
 }
 
 } // namespace
@@ -73,7 +73,7 @@ void LogPainter::DrawFlarePressurePrintGrid(gfx::Canvas& dc, const RECORD* first
         dc.MoveTo(s.left + j * s.unit, y0);
         dc.LineTo(s.left + j * s.unit, bottom);
     }
-    const bool coarse = win().scaleMode == 3 || win().scaleMode == 4;
+    const bool coarse = Request().scaleMode == 3 || Request().scaleMode == 4;
     const RECORD* record = first;
     for (int32_t row = 0; row < rows; ++row) {
         const int32_t depth = record->depth;
@@ -98,7 +98,6 @@ void LogPainter::DrawFlarePressurePrintGrid(gfx::Canvas& dc, const RECORD* first
 void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas& dc, const RECORD* first, int32_t rows,
                                               int32_t h, int32_t y0)
 {
-    const LogWindow& w = win();
     const FlarePressureScale s(*this);
     if (s.left == 0)
         return;
@@ -117,7 +116,7 @@ void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas& dc, const RECORD* fir
     const RECORD* record = first;
     int32_t y = y0;
     for (int32_t row = 0; row <= rows; ++row, y += h) {
-        if (record->depth == w.currentDepth)
+        if (record->depth == View().CurrentDepth())
             break;
         int32_t groupSize = 1;
         const int32_t pressureMax = FlareGroupMax(record, groupSize, true);
@@ -126,7 +125,7 @@ void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas& dc, const RECORD* fir
         flare.push_back({s.FlareX(flareMax), y});
         overflow.push_back({s.OverflowX(flareMax), y});
         overflowPresent = overflowPresent || flareMax > kFlareFullScaleFeet;
-        const int32_t markDepth = w.scaleMode == 4 ? record->depth - 2 : record->depth;
+        const int32_t markDepth = Request().scaleMode == 4 ? record->depth - 2 : record->depth;
         if (printing && markDepth % 100 == 0) {
             dc.SetPen(printPens[kPrintRatePen]);
             dc.MoveTo(s.left, y - h);
@@ -192,10 +191,10 @@ struct FiveInchFlareScale {
     int32_t pressureOrigin = 0;
 
     explicit FiveInchFlareScale(const LogPainter& p)
-        : left(p.printing ? p.printFlareTrackX : p.flareTrackX),
-          unit(p.printing ? p.printFlareUnitWidth : p.flareUnitWidth)
+        : left(p.Printing() ? p.printFlareTrackX : p.flareTrackX),
+          unit(p.Printing() ? p.printFlareUnitWidth : p.flareUnitWidth)
     {
-        const int32_t units = (p.printing ? 2 : 1) * kFlareTrackUnits;
+        const int32_t units = (p.Printing() ? 2 : 1) * kFlareTrackUnits;
         flarePerFoot = units * unit * kFiveInchFlareUnitsPerFoot;
         pressurePerPsi = units * unit * kFiveInchPressureUnitsPerPsi;
         pressureOrigin = left + units * unit;
@@ -233,7 +232,6 @@ void FillAlongLeftEdge(gfx::Canvas& dc, std::vector<gfx::Point> points, int32_t 
 void LogPainter::DrawFlareAndAirPressureTrackFiveInch(gfx::Canvas& dc, const RECORD* first,
                                                       int32_t rows, int32_t h, int32_t y0)
 {
-    const LogWindow& w = win();
     const FiveInchFlareScale s(*this);
     if (s.left == 0)
         return;
@@ -257,7 +255,7 @@ void LogPainter::DrawFlareAndAirPressureTrackFiveInch(gfx::Canvas& dc, const REC
         flare.push_back({s.FlareX(flareLength), y});
         overflow.push_back({s.OverflowX(flareLength), y});
         overflowPresent = overflowPresent || flareLength > kFlareOverflowFeet;
-        if (record.depth == w.currentDepth)
+        if (record.depth == View().CurrentDepth())
             break;
     }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/FlareScale.h"
 
 namespace {
@@ -58,8 +58,7 @@ void LogPainter::WriteFlareScaleLabel(gfx::Canvas& dc, int32_t x, int32_t y)
 void LogPainter::DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t count, int32_t h,
                                 int32_t y0, int32_t x, int32_t width, float unit, int form)
 {
-    const LogWindow& w = win();
-    if (w.scaleMode == 3 || w.scaleMode == 4) {
+    if (Request().scaleMode == 3 || Request().scaleMode == 4) {
         DrawFlareTrackCoarse(dc, window, count, h, y0, x, width, unit);
         return;
     }
@@ -81,7 +80,8 @@ void LogPainter::DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t c
     for (int32_t i = 0; i <= count; ++i) {
         const RECORD& record = window[i];
         const int32_t y = y0 + i * h;
-        if (record.depth == w.currentDepth || record.depth == 0 || (!printing && y + h > bottom))
+        if (record.depth == View().CurrentDepth() || record.depth == 0 ||
+            (!printing && y + h > bottom))
             break;
         area.Add(i == 0 ? firstX : flareX(record.flareLength), y, record.flareLength);
         if (record.depth % labelEvery == 10)
@@ -94,13 +94,12 @@ void LogPainter::DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t c
 void LogPainter::DrawFlareTrackCoarse(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                       int32_t h, int32_t y0, int32_t x, int32_t width, float unit)
 {
-    const LogWindow& w = win();
     if (x == 0)
         return;
     flareTrackX = x;
     const int32_t right = x + width;
     // One point per record: five records share a row at mode 3, two or three at mode 4.
-    const double step = (w.scaleMode == 3 ? 0.2 : 0.4) * h;
+    const double step = (Request().scaleMode == 3 ? 0.2 : 0.4) * h;
     const int32_t labelEvery = printing ? 1000 : 500;
     const RECORD* record = printing ? first - 1 : first;
 
@@ -110,7 +109,7 @@ void LogPainter::DrawFlareTrackCoarse(gfx::Canvas& dc, const RECORD* first, int3
     for (int32_t i = 0; i < count; ++i, ++record, y += step) {
         const int32_t rowY = PixelFromPosition(y);
         if ((!printing && PixelFromPosition(y + step) > logRect.bottom) ||
-            record->depth > w.currentDepth - 10 || record->depth == 0)
+            record->depth > View().CurrentDepth() - 10 || record->depth == 0)
             break;
         area.Add(std::min(x + FlareOffset(unit, record->flareLength), right), rowY,
                  record->flareLength);

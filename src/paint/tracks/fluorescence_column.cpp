@@ -2,7 +2,7 @@
 // hatched by one diagonal for fair ('f') and a tick for a trace ('t').
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/ShowRows.h"
 
 namespace {
@@ -81,7 +81,7 @@ void LogPainter::DrawFluorescenceTrack(gfx::Canvas& dc, const RECORD* first, int
     const bool custom = customX != 0;
     if (!custom && fluTrackX == 0)
         return;
-    const uint16_t profile = win().siteProfile;
+    const uint16_t profile = View().SiteProfile();
     FluorColumn col = ScreenFluorColumn(*this, customX, customCell);
     if (printing) {
         col.left = printFluTrackX + 2;
@@ -127,7 +127,7 @@ void LogPainter::DrawFluorescenceTrackCoarse(gfx::Canvas& dc, const RECORD* firs
     const bool custom = customX != 0;
     if (!custom && fluTrackX == 0)
         return;
-    const uint16_t profile = win().siteProfile;
+    const uint16_t profile = View().SiteProfile();
     FluorColumn col = ScreenFluorColumn(*this, customX, customCell);
     col.percentWidth = col.cells * col.cell / 100.0;
     if (printing) {

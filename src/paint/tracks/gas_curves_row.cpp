@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "paint/tracks/GasCurveIndex.h"
@@ -33,11 +33,10 @@ LogPainter::GasValues LogPainter::StoredGasValues(const RECORD& r)
 
 int LogPainter::CollectGasLabelMarks(const RECORD* first, GasLabelMarks& marks) const
 {
-    const LogWindow& w = win();
     const int32_t size = CoarseGroupSize(first);
     for (const RECORD& r : std::span(first, static_cast<std::size_t>(size))) {
         // Marks on the last ten feet wait until the row is complete.
-        if (r.depth > w.currentDepth - 10)
+        if (r.depth > View().CurrentDepth() - 10)
             return 0;
         const GasValues stored = StoredGasValues(r);
         for (int k = 0; k < gas_curve::kNc5; ++k)
@@ -50,10 +49,9 @@ int LogPainter::CollectGasLabelMarks(const RECORD* first, GasLabelMarks& marks) 
 int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t y, int composition,
                                  int continueFromPrevious, int /*unused*/)
 {
-    const LogWindow& w = win();
     if (record.totalGas == 0 && record.c1 == 0)
         return 0;
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = View().SiteProfile();
     const int32_t h = rowHeight;
 
     int32_t left = gasTrackX;
@@ -77,7 +75,7 @@ int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t 
         MapGasValuesToX((&record)[-1], before, prev, gasCellWidth, false);
     }
 
-    const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    const bool coarse = Request().scaleMode == 3 || Request().scaleMode == 4;
     const GasValues stored = StoredGasValues(record);
     GasValues values{};
     GasLabelMarks marks{};
@@ -102,8 +100,8 @@ int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t 
         prev = cur;
 
     // The zoom image is too small for more than the total gas.
-    const int drawn = w.zoomRender && profile != kZoomAllCurvesProfile ? 1 : kGasCurveCount;
-    const bool pointToPoint = w.wellSettings.gasLineStyle == 1;
+    const int drawn = zoomRender && profile != kZoomAllCurvesProfile ? 1 : kGasCurveCount;
+    const bool pointToPoint = View().Settings().gasLineStyle == 1;
     const gfx::Pen before = dc.SetPen(colourPens[0]);
     for (int k = 0; k < drawn; ++k) {
         int32_t to = std::max(cur[k], left);
@@ -156,11 +154,10 @@ void LogPainter::DrawGasCurveLabel(gfx::Canvas& dc, int32_t x, int32_t y, int k)
     static constexpr std::array<const char*, kGasCurveCount> kTags = {
         "_TOT", "_C1", "_C2", "_C3", "_IC4", "_NC4", "_C5", "_NC5"};
     constexpr ProfileSet kChromatographTags{{2}, {23}, {92}, {110}, {17}, {136}};
-    const LogWindow& w = win();
     if (k < 0 || k >= kGasCurveCount)
         return;
     const char* tag = kTags[static_cast<std::size_t>(k)];
-    if (kChromatographTags.Contains(w.siteProfile)) {
+    if (kChromatographTags.Contains(View().SiteProfile())) {
         if (k == 6)
             tag = "_IC5";
         if (k == 0)
@@ -168,7 +165,7 @@ void LogPainter::DrawGasCurveLabel(gfx::Canvas& dc, int32_t x, int32_t y, int k)
     }
     if (k == 0 && hotWireTotal)
         tag = "_HW";
-    if (k == 4 && w.wellSettings.combineIc4Nc4 != 0)
+    if (k == 4 && View().Settings().combineIc4Nc4 != 0)
         tag = "_C4";
 
     dc.Save();

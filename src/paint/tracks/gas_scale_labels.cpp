@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
-#include "app/LogWindow.h"
-#include "curves/elog/Curves.h"
+#include "paint/LogRenderer.h"
+#include "paint/view/ElogCurveStore.h"
 #include "paint/layout/PrintChains.h"
 #include "wellfile/settings/ProfileSet.h"
 
@@ -81,9 +81,9 @@ public:
         if (text[0] == '\0')
             return;
         dc_.Save();
-        if (!p_.printing || p_.printInColour)
+        if (!p_.Printing() || p_.printInColour)
             dc_.SetTextColor(p_.colourTable[colour_item::kCo2].colour);
-        dc_.TextOut(x - (p_.printing ? 3 * h_ : 45), y, text);
+        dc_.TextOut(x - (p_.Printing() ? 3 * h_ : 45), y, text);
         dc_.Restore();
     }
 
@@ -110,16 +110,16 @@ struct LogLabelPlace {
 };
 
 // One label per decade of the logarithmic gas scale, with the percent, ppm and CO2 lines.
-void WriteLogScaleLabels(const GasLabelWriter& out, const LogPainter& p, const LogWindow& w,
+void WriteLogScaleLabels(const GasLabelWriter& out, const LogPainter& p, const LogPainter& w,
                          const LogLabelPlace& at)
 {
-    const uint16_t profile = w.siteProfile;
-    const bool printing = p.printing;
+    const uint16_t profile = w.View().SiteProfile();
+    const bool printing = p.Printing();
     const bool wide = profile == kWideLogProfile || p.ppmRangeLog;
     const bool numbersProfile = profile == kNumbersProfileA || profile == kNumbersProfileB;
-    const bool percent = w.wellSettings.chromatographPercent == 1;
-    const bool totalAsPercent = w.wellSettings.totalGasAsPercent != 0;
-    const bool ppmLine = percent && w.wellSettings.drawPpmScale != 0;
+    const bool percent = w.View().Settings().chromatographPercent == 1;
+    const bool totalAsPercent = w.View().Settings().totalGasAsPercent != 0;
+    const bool ppmLine = percent && w.View().Settings().drawPpmScale != 0;
     const std::span<const char* const> units =
         wide ? std::span<const char* const>(kWideUnitDecades) : kUnitDecades;
     const std::span<const char* const> ppm =
@@ -210,10 +210,10 @@ void WriteLogScaleLabels(const GasLabelWriter& out, const LogPainter& p, const L
 void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h,
                                     int composition)
 {
-    const LogWindow& w = win();
-    if (gasElogGrid && w.curves && w.curves->HasData())
+    const ElogCurveFile* curves = View().ElogCurves();
+    if (gasElogGrid && curves && curves->HasData())
         return;
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = View().SiteProfile();
     const uint16_t code = record.gasScaleCode;
     if (!composition) {
         if ((profile == kNumbersProfileA || profile == kNumbersProfileB) && !gasLogScale &&
@@ -242,8 +242,8 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32
     const int32_t gasLift = at.altFont ? Trunc((printing ? 0.5 : 0.1) * h) : 0;
     const int columns = profile == kFiveScaleProfile ? 5 : 8;
     const int row = code < 1 || code > columns ? columns : code;
-    const int co2Code = std::clamp(static_cast<int>(w.wellSettings.co2ScaleCode), 1, 5);
-    const bool reversedCo2 = w.wellSettings.reverseCo2Curve != 0;
+    const int co2Code = std::clamp(static_cast<int>(View().Settings().co2ScaleCode), 1, 5);
+    const bool reversedCo2 = View().Settings().reverseCo2Curve != 0;
     Co2Labels co2 = (reversedCo2 ? kCo2Reversed : kCo2)[static_cast<std::size_t>(co2Code - 1)];
     if (reversedCo2 && co2Code == 1 && profile == kPlainFontProfile)
         co2[0] = " ";
@@ -281,7 +281,7 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32
                 out.Co2(x, at.yT + 2 * h, co2[i]);
         }
     } else {
-        WriteLogScaleLabels(out, *this, w, at);
+        WriteLogScaleLabels(out, *this, *this, at);
     }
     if (at.co2 && !composition) {
         const int32_t right = printing ? printGasTrackRight : gasTrackRight;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "paint/tracks/GasCurveIndex.h"
 
@@ -84,8 +84,7 @@ int32_t RangeSwitchingX(double value, uint16_t code, double width, int32_t origi
 int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPositions& xs,
                                 int32_t cellWidth, bool composition) const
 {
-    const LogWindow& w = win();
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = View().SiteProfile();
     const double c = cellWidth;
     const double scaleWidth = 5 * c;
     const int32_t gasOrigin = printing ? printGasTrackX : gasTrackX;
@@ -96,7 +95,7 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
 
     for (float& v : values)
         v = std::fabs(v);
-    if (w.wellSettings.combineIc4Nc4 != 0 && profile != kSeparateButanesProfile) {
+    if (View().Settings().combineIc4Nc4 != 0 && profile != kSeparateButanesProfile) {
         values[gas_curve::kIc4] += values[gas_curve::kNc4];
         values[gas_curve::kNc4] = 0;
     }
@@ -119,7 +118,7 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
         return 1;
     }
 
-    if (w.wellSettings.c5PlusOption != 0)
+    if (View().Settings().c5PlusOption != 0)
         values[gas_curve::kIc5] = 0;
 
     if (gasLinearScales && !gasLogScale) {
@@ -135,13 +134,13 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
         const double minimum = wideRange ? 10 : 1;
         const double maximum = wideRange ? 1e6 : 1e4;
         const int32_t shift = gasElogGrid && !wideRange ? PixelFromPosition(gasElogGridOffset) : 0;
-        if (w.wellSettings.chromatographPercent == 1) {
+        if (View().Settings().chromatographPercent == 1) {
             const float storedTotalTest = record.totalGasTestFactor;
             const double totalTest = storedTotalTest > 0 ? storedTotalTest : 100;
             const auto testOf = [](float stored) { return stored < 1 ? 1.0 : double(stored); };
             const double c1Test = testOf(record.gasTestFactors[0]);
             const bool oneFactor = singleTestFactor && c1Test > 1;
-            if (w.wellSettings.totalGasAsPercent != 0)
+            if (View().Settings().totalGasAsPercent != 0)
                 values[kTotalValue] = static_cast<float>(values[kTotalValue] / totalTest * 100);
             for (int k = gas_curve::kC1; k <= gas_curve::kIc5; ++k) {
                 const double test = oneFactor ? c1Test : testOf(record.gasTestFactors[k - 1]);

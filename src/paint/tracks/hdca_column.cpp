@@ -1,7 +1,7 @@
 // The HD/CA column: a bar of the percentage in the record's colour, or black in the cut column.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/ShowRows.h"
 
 namespace {
@@ -19,14 +19,14 @@ double HdcaPercentOf(int32_t stored)
 void LogPainter::DrawHdCaTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, int32_t lastRow,
                                int32_t y0)
 {
-    if (win().siteProfile == kHdcaInCutProfile || numericCutCodes) {
+    if (View().SiteProfile() == kHdcaInCutProfile || numericCutCodes) {
         DrawHdCaTrackAlternate(dc, first, h, lastRow, y0);
         return;
     }
     if (hdcaTrackX == 0)
         return;
-    const int32_t currentDepth = win().currentDepth;
-    const bool coarse = win().scaleMode == 3 || win().scaleMode == 4;
+    const int32_t currentDepth = View().CurrentDepth();
+    const bool coarse = Request().scaleMode == 3 || Request().scaleMode == 4;
     int32_t x = hdcaTrackX;
     int32_t c = showCellWidth;
     double unit = c * hdcaColumnCount / 100.0;
@@ -66,8 +66,8 @@ void LogPainter::DrawHdCaTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, 
 void LogPainter::DrawHdCaTrackAlternate(gfx::Canvas& dc, const RECORD* first, int32_t h,
                                         int32_t lastRow, int32_t y0)
 {
-    const int32_t currentDepth = win().currentDepth;
-    const bool coarse = win().scaleMode == 3 || win().scaleMode == 4;
+    const int32_t currentDepth = View().CurrentDepth();
+    const bool coarse = Request().scaleMode == 3 || Request().scaleMode == 4;
     const int32_t x = printing ? printCutTrackX + 2 : cutTrackX;
     const int32_t c = printing ? printShowCellWidth : showCellWidth;
     const double unit = c * cutColumnCount * 0.05;

@@ -2,7 +2,7 @@
 // edge or inside a custom track.
 #include <cstdio>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The printed mud-weight track: a grid and the IN (red) and OUT (green) curves, 8 to 18 ppg.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 
 namespace {
@@ -21,7 +21,6 @@ int LogPainter::DrawMudWeightTrack(gfx::Canvas& dc, const RECORD* first, int32_t
     const int32_t trackRight = left + mudTrackCellCount * cell;
     const int32_t curveRight = printing ? printGasTrackX : gasTrackX;
     const double pixelsPerPound = mudTrackCellCount * cell * 0.1;
-    const LogWindow& w = win();
 
     dc.Save();
     for (int32_t row = 0, y = y0; row < count; ++row, y += h) {
@@ -62,7 +61,7 @@ int LogPainter::DrawMudWeightTrack(gfx::Canvas& dc, const RECORD* first, int32_t
                 dc.MoveTo(x, y);
             dc.LineTo(x, y + h);
             const int32_t depth = record.depth;
-            if (depth >= w.currentDepth || depth < w.startDepth)
+            if (depth >= View().CurrentDepth() || depth < View().StartDepth())
                 break;
         }
     };

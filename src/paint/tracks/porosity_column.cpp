@@ -1,5 +1,5 @@
 // The porosity (POR) column: a tick or one to three black cells against the lithology column.
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/ShowRows.h"
 
 namespace {
@@ -22,13 +22,12 @@ void LogPainter::DrawPorosityColumn(gfx::Canvas& dc, const RECORD* first, int32_
 {
     if (porTrackX == 0)
         return;
-    const LogWindow& w = win();
-    if (NumericPorosityProfile(w.siteProfile)) {
+    if (NumericPorosityProfile(View().SiteProfile())) {
         DrawPorosityTrackNumeric(dc, first, h, lastRow, y0);
         return;
     }
-    const bool leftAligned = w.siteProfile == kLeftAlignedProfile;
-    const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    const bool leftAligned = View().SiteProfile() == kLeftAlignedProfile;
+    const bool coarse = Request().scaleMode == 3 || Request().scaleMode == 4;
     int32_t x = leftAligned ? porTrackX : lithologyTrackX;
     int32_t c = leftAligned ? showCellWidth : showCellWidth - 2;
 
@@ -80,8 +79,7 @@ void LogPainter::DrawPorosityTrackNumeric(gfx::Canvas& dc, const RECORD* first, 
 {
     if (!porTrackOn)
         return;
-    const LogWindow& w = win();
-    const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    const bool coarse = Request().scaleMode == 3 || Request().scaleMode == 4;
     int32_t x = porTrackX + 1;
     double rowHeightForUnit = h;
 

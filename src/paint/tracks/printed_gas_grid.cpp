@@ -2,7 +2,7 @@
 // printed gas painters draw the lines under their curves.
 #include "paint/tracks/PrintedGasGrid.h"
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "app/shell/Trunc.h"
 
 namespace {
@@ -31,8 +31,7 @@ class PrintedGasGrid {
 public:
     PrintedGasGrid(LogPainter& p, gfx::Canvas& dc, const RECORD& record, int32_t h,
                    bool composition, PrintedGasGridForm form)
-        : p_(p), w_(p.win()), dc_(dc), record_(record), h_(h), composition_(composition),
-          form_(form)
+        : p_(p), w_(p), dc_(dc), record_(record), h_(h), composition_(composition), form_(form)
     {
     }
 
@@ -41,8 +40,8 @@ public:
         const bool gasTrackOn = p_.SwitchOn(LogPainter::kSwitchGas);
         const bool emptyTrack = !gasTrackOn && p_.gasCellCount == 0;
         const bool run = form_ == PrintedGasGridForm::Run;
-        const bool elogCurves = w_.curves != nullptr && p_.gasSideCurveTracks;
-        const bool percentMode = w_.wellSettings.chromatographPercent == 1;
+        const bool elogCurves = w_.View().ElogCurves() != nullptr && p_.gasSideCurveTracks;
+        const bool percentMode = w_.View().Settings().chromatographPercent == 1;
         bool linearSkipped = false;
         if (elogCurves || (p_.gasElogGrid && (run || !emptyTrack))) {
             p_.DrawPrintedElogGrid(dc_, h_, y, gridRows);
@@ -59,7 +58,7 @@ public:
         for (int32_t row = 0; row < topLines; ++row)
             DrawTopLines(b, y + row * h_, emptyTrack);
 
-        const bool deeper = record_.depth > w_.startDepth;
+        const bool deeper = record_.depth > w_.View().StartDepth();
         const int32_t height = h_ * gridRows;
         if (!linearSkipped && deeper && p_.gasCellCount > 0)
             DrawVerticals(b, y, height);
@@ -76,7 +75,7 @@ private:
         b.labelRight = p_.printGasTrackRight - 2 * h_;
         if (composition_) {
             b.cell = p_.printGasUnitWidth;
-            if (CompositionCellsNarrowed(w_.siteProfile) && !p_.printFullCompositionCells)
+            if (CompositionCellsNarrowed(w_.View().SiteProfile()) && !p_.printFullCompositionCells)
                 b.cell = Trunc(b.cell * 0.9);
             b.left = p_.printDescriptionX + b.cell;
             b.right = b.left + b.cell * p_.compositionCellCount;
@@ -98,7 +97,7 @@ private:
     bool WideGrid() const
     {
         const uint16_t code = record_.gasScaleCode;
-        return w_.siteProfile == kWideGasGridProfile && !p_.gasLogScale &&
+        return w_.View().SiteProfile() == kWideGasGridProfile && !p_.gasLogScale &&
                (code == 9 || code == 10);
     }
 
@@ -133,7 +132,7 @@ private:
             return;
         }
         const int32_t lines = Lines();
-        const uint16_t profile = w_.siteProfile;
+        const uint16_t profile = w_.View().SiteProfile();
         int32_t x = b.left;
         int32_t last = x;
         for (int32_t i = 0; i < lines; ++i) {
@@ -161,7 +160,7 @@ private:
     }
 
     LogPainter& p_;
-    const LogWindow& w_;
+    const LogPainter& w_;
     gfx::Canvas& dc_;
     const RECORD& record_;
     int32_t h_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateCurveRun.h"
 #include "paint/tracks/RateTrackSpan.h"
 
@@ -15,11 +15,11 @@ constexpr int32_t kFootPointMargin = 100;
 
 // Foot points of count rows: five per two-inch row (one fewer in all), ten per one-inch row or
 // five per half row of the five-foot option.
-int32_t FootPointCount(const LogWindow& w, int32_t count)
+int32_t FootPointCount(const LogPainter& w, int32_t count)
 {
-    if (w.scaleMode == 4)
+    if (w.Request().scaleMode == 4)
         return 5 * count - 1;
-    return w.wellSettings.fiveFootRatesOnOneInch != 0 ? 5 * count : 10 * count;
+    return w.View().Settings().fiveFootRatesOnOneInch != 0 ? 5 * count : 10 * count;
 }
 
 } // namespace
@@ -27,10 +27,9 @@ int32_t FootPointCount(const LogWindow& w, int32_t count)
 int LogPainter::DrawRateCurveFootByFootPrint(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                              int32_t h, int32_t y0)
 {
-    LogWindow& w = win();
     if (customTracksOn && !SwitchOn(kSwitchRop))
         return 0;
-    const bool reversed = w.wellSettings.reverseRop != 0;
+    const bool reversed = View().Settings().reverseRop != 0;
     rateRightLimit = printDepthTrackX + 1;
     rateLeftLimit = printRateTrackX;
     count = std::max(count, 0);
@@ -41,25 +40,26 @@ int LogPainter::DrawRateCurveFootByFootPrint(gfx::Canvas& dc, const RECORD* firs
         dc.Restore();
         return 0;
     }
-    if (reversed && w.siteProfile != kPrintedPenReversedProfile)
+    if (reversed && View().SiteProfile() != kPrintedPenReversedProfile)
         dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1,
                            colourTable[colour_item::kReverseRop].colour});
     else
         dc.SetPen(printPens[kPrintRatePen]);
 
-    const int32_t points = FootPointCount(w, count);
+    const int32_t points = FootPointCount(*this, count);
     const auto room = static_cast<std::size_t>(points) + kFootPointMargin;
     std::vector<gfx::Point> curve;
     std::vector<gfx::Point> highlight;
-    if (!AllocateRatePoints(w, room, curve, highlight)) {
+    if (!AllocateRatePoints(room, curve, highlight)) {
         dc.Restore();
         return 0;
     }
 
     const RateTrackSpan track = RateTrackOf(*this);
     ComputeFootRatePointsPrint(first, curve, highlight, track.unit, points, h, y0);
-    RateCurveRun run{curve,      highlight,   points,   track.unit, h,
-                     track.left, track.right, reversed, w.wellSettings.rateLineStyle == 0};
+    RateCurveRun run{curve,       highlight, points,
+                     track.unit,  h,         track.left,
+                     track.right, reversed,  View().Settings().rateLineStyle == 0};
     run.downwardOnly = true;
     DrawRateCurveRun(*this, dc, run);
     dc.Restore();

@@ -1,7 +1,7 @@
 // The printed rate track's grid, drawn line by line under the rate curve of every printed run:
 // paper has no pre-drawn grid bitmaps. The linear grid follows each row's rate scale; the
 // logarithmic one has three decades.
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/grid/GridDrawing.h"
 
 namespace {
@@ -27,11 +27,11 @@ void PrintedVertical(gfx::Canvas& dc, const gfx::Pen& pen, int32_t x, int32_t to
 }
 
 // The one-inch log's five-foot rows hold two (five under site profile 136) of the caller's rows.
-int32_t PrintedRateGridRows(const LogWindow& w, int32_t count)
+int32_t PrintedRateGridRows(const LogPainter& w, int32_t count)
 {
-    if (w.scaleMode != 3 || w.wellSettings.fiveFootRatesOnOneInch == 0)
+    if (w.Request().scaleMode != 3 || w.View().Settings().fiveFootRatesOnOneInch == 0)
         return count;
-    return count / (w.siteProfile == kFifthRateRowsProfile ? 5 : 2);
+    return count / (w.View().SiteProfile() == kFifthRateRowsProfile ? 5 : 2);
 }
 
 } // namespace
@@ -39,7 +39,6 @@ int32_t PrintedRateGridRows(const LogWindow& w, int32_t count)
 void LogPainter::DrawPrintedRateGrid(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                      int32_t h, int32_t y0)
 {
-    const LogWindow& w = win();
     if (customTracksOn && !SwitchOn(kSwitchRop))
         return;
     // A layout without the rate track has no grid to draw.
@@ -49,12 +48,12 @@ void LogPainter::DrawPrintedRateGrid(gfx::Canvas& dc, const RECORD* first, int32
         DrawPrintedLogRateGrid(dc, h, count, y0);
         return;
     }
-    const int32_t rows = PrintedRateGridRows(w, count);
+    const int32_t rows = PrintedRateGridRows(*this, count);
     const int32_t L = printRateTrackX;
     const int32_t u = printRateUnitWidth;
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = View().SiteProfile();
     const bool borderAtZero = (profile == 2 || profile == 91 || profile == 92) &&
-                              (w.scaleMode == 1 || w.scaleMode == 2);
+                              (Request().scaleMode == 1 || Request().scaleMode == 2);
 
     const gfx::Pen before = dc.CurrentPen();
     const RECORD* record = first;
@@ -99,9 +98,9 @@ void LogPainter::DrawPrintedRateGrid(gfx::Canvas& dc, const RECORD* first, int32
         rateRightLimit = lastLineX;
         PrintedVertical(dc, printPens[kPrintHeavyGridPen], lastLineX, y, h);
 
-        if (w.scaleMode == 3)
+        if (Request().scaleMode == 3)
             record += 5;
-        else if (w.scaleMode == 4)
+        else if (Request().scaleMode == 4)
             record += record[-1].depth % 10 != 0 ? 3 : 2;
         else
             record += 1;
@@ -115,15 +114,14 @@ void LogPainter::DrawPrintedRateGrid(gfx::Canvas& dc, const RECORD* first, int32
 
 int LogPainter::DrawPrintedLogRateGrid(gfx::Canvas& dc, int32_t h, int32_t count, int32_t y0)
 {
-    const LogWindow& w = win();
     const int32_t width = printDepthTrackX - printRateTrackX;
-    const bool range300 = w.siteProfile == kRateLogRange300Profile;
+    const bool range300 = View().SiteProfile() == kRateLogRange300Profile;
     const DecadeTicks ticks = TicksOf(range300 ? 300.0 / 3 : 100 / 0.1, width);
     const int decades = range300 ? 2 : 3;
     // Profile 74's grid is read from the depth column leftwards.
     const int32_t startX = range300 ? printDepthTrackX : printRateTrackX;
     const int32_t direction = range300 ? -1 : 1;
-    const int32_t rows = PrintedRateGridRows(w, count);
+    const int32_t rows = PrintedRateGridRows(*this, count);
 
     const gfx::Pen before = dc.CurrentPen();
     PrintedVertical(dc, printPens[kPrintRatePen], startX, y0, h * rows);

@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "paint/tracks/RateCurveRun.h"
 #include "paint/tracks/RateTrackSpan.h"
@@ -77,7 +77,7 @@ void DrawRateSegments(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& 
 // lies under the curve, point-to-point shading over it.
 void DrawSolidRateCurve(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& run)
 {
-    const bool shade = painter.win().wellSettings.rateHighlightBelow > 0 &&
+    const bool shade = painter.View().Settings().rateHighlightBelow > 0 &&
                        !painter.rateFeetPerHour && !run.reversed && !run.highlight.empty();
     if (shade && run.blocked)
         painter.ShadeFastRatesBlocked(dc, run.points, run.highlight, run.count, run.h);
@@ -96,7 +96,7 @@ void DrawStyledRateCurve(LogPainter& painter, gfx::Canvas& dc, const RateCurveRu
 
 } // namespace
 
-bool AllocateRatePoints(LogWindow& w, std::size_t room, std::vector<gfx::Point>& points,
+bool AllocateRatePoints(std::size_t room, std::vector<gfx::Point>& points,
                         std::vector<gfx::Point>& highlight)
 {
     try {
@@ -108,8 +108,8 @@ bool AllocateRatePoints(LogWindow& w, std::size_t room, std::vector<gfx::Point>&
     try {
         highlight.resize(room);
     } catch (const std::bad_alloc&) {
-        // The curve still draws, without its shading.
-        w.wellSettings.rateHighlightBelow = 0;
+        // The curve still draws, without its shading: no highlight points, no shading.
+        highlight.clear();
     }
     return true;
 }
@@ -125,13 +125,12 @@ void DrawRateCurveRun(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& 
 int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                               int32_t y0, int offsetWell)
 {
-    LogWindow& w = win();
-    const int mode = w.scaleMode;
+    const int mode = Request().scaleMode;
     const bool coarsePerFoot = mode == 4 || (mode == 3 && printOneFootRatesOnOneInch);
     if (printing && h >= 30 && !rateFeetPerHour && coarsePerFoot)
         return DrawRateCurveFootByFootPrint(dc, first, count, h, y0);
 
-    const bool reversed = w.wellSettings.reverseRop != 0;
+    const bool reversed = View().Settings().reverseRop != 0;
     const gfx::Color reverseColour = colourTable[colour_item::kReverseRop].colour;
     rateRightLimit = depthTrackX + 1;
     rateLeftLimit = rateTrackX - 1;
@@ -164,18 +163,19 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
     const auto room = static_cast<std::size_t>(count) + kSparePoints;
     std::vector<gfx::Point> points;
     std::vector<gfx::Point> highlight;
-    if (!AllocateRatePoints(w, room, points, highlight)) {
+    if (!AllocateRatePoints(room, points, highlight)) {
         dc.Restore();
         return 0;
     }
 
     const RateTrackSpan track = RateTrackOf(*this);
     ComputeRatePoints(first, points, highlight, track.unit, count, h, y0, offsetWell);
-    const RateCurveRun run{points,     highlight,   count,    track.unit, h,
-                           track.left, track.right, reversed, w.wellSettings.rateLineStyle == 0};
+    const RateCurveRun run{points,      highlight, count,
+                           track.unit,  h,         track.left,
+                           track.right, reversed,  View().Settings().rateLineStyle == 0};
     DrawRateCurveRun(*this, dc, run);
 
-    const bool liveRow = w.drillingMode && !printing && !offsetWell && !zoomRender;
+    const bool liveRow = View().DrillingMode() && !printing && !offsetWell && !zoomRender;
     if (liveRow) {
         const auto last = static_cast<std::size_t>(count);
         rateCurveEndX = points[last].x != 0 || last == 0 ? points[last].x : points[last - 1].x;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 
 namespace {
@@ -16,7 +16,7 @@ public:
     ShadeScope(gfx::Canvas& dc, const LogPainter& p) : dc_(dc)
     {
         dc.Save();
-        const bool black = p.printing && !p.printInColour;
+        const bool black = p.Printing() && !p.printInColour;
         dc.SetPen(gfx::Pen::Null());
         dc.SetBrush(gfx::Brush::Solid(black ? gfx::kBlack : kHighlightFill));
     }
@@ -31,20 +31,20 @@ private:
 // Points left of their highlight x are shaded, unless they lie in the track's first column.
 bool Shaded(const LogPainter& p, gfx::Point point, gfx::Point highlight, int32_t h)
 {
-    const int32_t margin = p.printing ? RateTrackOf(p).left + h : p.rateTrackX + p.charWidth;
+    const int32_t margin = p.Printing() ? RateTrackOf(p).left + h : p.rateTrackX + p.charWidth;
     return point.x < highlight.x && point.x > margin;
 }
 
 // Height of a blocked row's shading by scale mode.
 int32_t BlockedShadeHeight(const LogPainter& p, int32_t h)
 {
-    const LogWindow& w = p.win();
-    if (w.scaleMode == 1 || p.FiveFootRateRows())
+    const LogPainter& w = p;
+    if (w.Request().scaleMode == 1 || p.FiveFootRateRows())
         return static_cast<int32_t>(0.6 * h);
-    switch (w.scaleMode) {
+    switch (w.Request().scaleMode) {
     case 2: return h - 1;
-    case 3: return p.printing ? h - 1 : h;
-    default: return p.printing ? static_cast<int32_t>(0.3 * h) : h + 1;
+    case 3: return p.Printing() ? h - 1 : h;
+    default: return p.Printing() ? static_cast<int32_t>(0.3 * h) : h + 1;
     }
 }
 
@@ -75,7 +75,7 @@ void LogPainter::ShadeFastRatesPointToPoint(gfx::Canvas& dc, std::span<const gfx
     if (points.empty())
         return;
     const ShadeScope scope(dc, *this);
-    const int32_t k = win().scaleMode == 1 ? static_cast<int32_t>(0.5 * h) : h - 1;
+    const int32_t k = Request().scaleMode == 1 ? static_cast<int32_t>(0.5 * h) : h - 1;
     const auto n = std::min({static_cast<std::size_t>(count), points.size() - 1,
                              highlight.size()});
     for (std::size_t i = 0; i < n; ++i) {

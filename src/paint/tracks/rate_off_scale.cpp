@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "platform/ui/MessageHost.h"
 
 namespace {
@@ -41,7 +41,7 @@ int32_t WrapRun(LogPainter& painter, gfx::Canvas& dc, std::span<const gfx::Point
     }
     // A blocked step stops a pixel short of the limit, so its edge line stays visible.
     const int32_t edge = blocked ? side.limit - side.sign : side.limit;
-    const int32_t top = painter.printing ? 0 : painter.logTopY;
+    const int32_t top = painter.Printing() ? 0 : painter.logTopY;
     const auto at = [&](int32_t i) { return p[static_cast<std::size_t>(i)]; };
     const auto addWrapped = [&](int32_t from, int32_t to) {
         const int32_t x = side.Wrapped(at(to).x, edge);
@@ -79,7 +79,7 @@ int32_t WrapRun(LogPainter& painter, gfx::Canvas& dc, std::span<const gfx::Point
     }
     polygon.push_back({side.origin, at(i).y});
 
-    const bool monochrome = painter.printing && !painter.printInColour;
+    const bool monochrome = painter.Printing() && !painter.printInColour;
     const gfx::Color fill =
         monochrome ? kMonochromeFill : painter.colourTable[colour_item::kOffScaleRatesFill].colour;
     dc.Save();

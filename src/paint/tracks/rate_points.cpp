@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 
 namespace {
@@ -34,10 +34,10 @@ public:
         const RateTrackSpan track = RateTrackOf(p);
         left_ = track.left;
         width_ = track.right - track.left;
-        reversed_ = p.win().wellSettings.reverseRop != 0;
+        reversed_ = p.View().Settings().reverseRop != 0;
         logScale_ = p.rateLogScale;
         origin_ = reversed_ && !logScale_ ? track.right : track.left;
-        correct_ = !logScale_ && !p.printing;
+        correct_ = !logScale_ && !p.Printing();
     }
 
     // A code past 8 reads as 1, and so does the code 0, which has no scale of its own.
@@ -62,7 +62,7 @@ public:
             return PixelFromPosition(left_ + width_ * std::log(r / logLow_) /
                                                  std::log(logHigh_ / logLow_));
         }
-        const float offset = rate * PixelsPerMinute(code, unit_, p_.printing);
+        const float offset = rate * PixelsPerMinute(code, unit_, p_.Printing());
         return PixelFromPosition(reversed_ ? origin_ - offset : origin_ + offset);
     }
 
@@ -97,7 +97,7 @@ public:
     RatePointWriter(LogPainter& p, const RateMapper& map, std::span<gfx::Point> points,
                     std::span<gfx::Point> highlight)
         : map_(map), points_(points), highlight_(highlight),
-          highlightRate_(p.win().wellSettings.rateHighlightBelow)
+          highlightRate_(p.View().Settings().rateHighlightBelow)
     {
     }
 
@@ -151,10 +151,10 @@ using Shift = RatePointWriter::Shift;
 int32_t OddRateExtra(int32_t h) { return h % 2 != 0 ? 1 : 0; }
 
 // Scale mode 1: both one-foot rates of every record, after the second foot of the record above.
-void AddOneFootRatePoints(RatePointWriter& out, const LogWindow& w, const RECORD* record,
+void AddOneFootRatePoints(RatePointWriter& out, const LogPainter& w, const RECORD* record,
                           int32_t count, int32_t y, int32_t h)
 {
-    if (record->depth == w.startDepth)
+    if (record->depth == w.View().StartDepth())
         out.AddMiddle(y);
     else
         out.Add(record[-1].drillRateDeepFoot, record[-1], y, Shift::Whole);
@@ -172,7 +172,7 @@ void AddFiveFootRatePoints(RatePointWriter& out, LogPainter& p, const RECORD* re
                            int32_t y, int32_t h)
 {
     int32_t groupSize = 0;
-    if (record->depth == p.win().startDepth) {
+    if (record->depth == p.View().StartDepth()) {
         out.AddMiddle(y);
     } else {
         const RECORD* earlier = record - 3;
@@ -190,9 +190,9 @@ void AddFiveFootRatePoints(RatePointWriter& out, LogPainter& p, const RECORD* re
 void AddRowRatePoints(RatePointWriter& out, LogPainter& p, const RECORD* record, int32_t count,
                       int32_t y, int32_t h)
 {
-    const int mode = p.win().scaleMode;
+    const int mode = p.Request().scaleMode;
     int32_t groupSize = 1;
-    if (record->depth == p.win().startDepth) {
+    if (record->depth == p.View().StartDepth()) {
         out.AddMiddle(y);
     } else if (mode == 2) {
         out.Add(record[-1].drillRateTwoFoot, record[-1], y, Shift::RowPoint);
@@ -221,17 +221,16 @@ int32_t LogPainter::ComputeFootRatePointsPrint(const RECORD* first, std::span<gf
                                                std::span<gfx::Point> highlight, int32_t unit,
                                                int32_t count, int32_t h, int32_t y0)
 {
-    const LogWindow& w = win();
     RateMapper map(*this, unit);
-    if (w.siteProfile == kPrintedRateRange300Profile)
+    if (View().SiteProfile() == kPrintedRateRange300Profile)
         map.SetLogRange(3, 300);
     RatePointWriter out(*this, map, points, highlight);
-    const bool oneInch = w.scaleMode == 3;
+    const bool oneInch = Request().scaleMode == 3;
     const int32_t step = oneInch ? h / 10 : h / 5;
     const int32_t oddExtra = oneInch ? OddRateExtra(h) : 0;
     const RECORD* record = first;
     int32_t y = y0;
-    if (record->depth == w.startDepth)
+    if (record->depth == View().StartDepth())
         out.AddMiddle(y);
     else
         out.Add(record[-1].drillRateDeepFoot, record[-1], y, Shift::None);
@@ -252,19 +251,18 @@ int32_t LogPainter::ComputeRatePoints(const RECORD* first, std::span<gfx::Point>
 {
     if (rateFeetPerHour)
         return BuildFeetPerHourPoints(first, points, unit, count, y0, h);
-    const LogWindow& w = win();
     const RateMapper map(*this, unit);
     RatePointWriter out(*this, map, points, highlight);
     const bool fiveFoot = FiveFootRateRows();
-    if (w.scaleMode == 1)
-        AddOneFootRatePoints(out, w, first, count, y0, h);
+    if (Request().scaleMode == 1)
+        AddOneFootRatePoints(out, *this, first, count, y0, h);
     else if (fiveFoot)
         AddFiveFootRatePoints(out, *this, first, count, y0, h);
     else
         AddRowRatePoints(out, *this, first, count, y0, h);
     out.Finish();
     // A live row goes on from where the row above it ended.
-    const bool liveRow = w.drillingMode && !printing && !offsetWell && !zoomRender;
+    const bool liveRow = View().DrillingMode() && !printing && !offsetWell && !zoomRender;
     if (liveRow && !fiveFoot && out.Count() > 0)
         points[0].x = rateCurveEndX;
     return out.Count();

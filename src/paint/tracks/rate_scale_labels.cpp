@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "app/LogWindow.h"
-#include "curves/elog/Curves.h"
+#include "paint/LogRenderer.h"
+#include "paint/view/ElogCurveStore.h"
 #include "paint/layout/PrintChains.h"
 #include "paint/tracks/RateTrackSpan.h"
 
@@ -44,16 +44,16 @@ struct LabelPlace {
 void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y,
                                      int32_t extra, int32_t h)
 {
-    LogWindow& w = win();
     if (rateColumnCount == 0)
         return;
-    if (gasElogGrid && w.curves && w.curves->HasData())
+    const ElogCurveFile* curves = View().ElogCurves();
+    if (gasElogGrid && curves && curves->HasData())
         return;
     if (rateFeetPerHour) {
         DrawFeetPerHourScaleLabels(dc, record, y, extra);
         return;
     }
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = View().SiteProfile();
     const int code = rateLogScale ? kLogScaleCode : RowRateScaleCode(record);
     const bool narrowCode = code == 2 || code == 3;
 
@@ -76,7 +76,7 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
         step = 4 * (u - 1);
     if (!printing && profile == 16)
         step -= narrowCode ? 4 : 5;
-    const bool reversed = w.wellSettings.reverseRop != 0;
+    const bool reversed = View().Settings().reverseRop != 0;
     const double lift = !at.altFont ? 0.5 : (printing ? 1.2 : 0.85);
     const int32_t labelY = Trunc(at.yT - u * lift);
 
@@ -115,9 +115,9 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
             const std::size_t shown = reversed ? row.size() - 1 - i : i;
             int32_t shift = 0;
             if (narrowCode && !printing) {
-                if (w.screenWidth == 800 && (i == 1 || i == 2))
+                if (Request().screenSize.cx == 800 && (i == 1 || i == 2))
                     shift = 2;
-                else if (w.screenWidth > 1023 && i > 0)
+                else if (Request().screenSize.cx > 1023 && i > 0)
                     shift = 2;
             }
             write(x - shift, row[shown]);
@@ -127,8 +127,8 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
         }
     }
 
-    const bool gammaInRateTrack = w.curves && SwitchOn(kSwitchGammaRay) &&
-                                  w.curves->CurvePenOn(kSwitchGammaRay);
+    const bool gammaInRateTrack =
+        curves && SwitchOn(kSwitchGammaRay) && curves->CurvePenOn(kSwitchGammaRay);
     if (printing && profile != kNoGammaHeadingProfile && gammaInRateTrack) {
         if (printInColour)
             dc.SetTextColor(colourTable[colour_item::kGamma].colour);

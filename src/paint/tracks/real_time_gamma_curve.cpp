@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "paint/tracks/GammaFullScales.h"
 
@@ -18,7 +18,7 @@ void LogPainter::DrawRealTimeGammaCurve(gfx::Canvas& dc, const RECORD* first, in
     };
     // The logged gamma is drawn in whole API units.
     const auto whole = [](float api) { return static_cast<double>(PixelFromPosition(api)); };
-    const int mode = win().scaleMode;
+    const int mode = Request().scaleMode;
     const bool coarse = mode == 3 || mode == 4;
     const int32_t halfRow = PixelFromPosition(0.5 * h);
 

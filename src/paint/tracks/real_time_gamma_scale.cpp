@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/layout/PrintChains.h"
 
 namespace {

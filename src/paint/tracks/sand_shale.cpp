@@ -6,7 +6,7 @@
 #include <array>
 #include <cctype>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "wellfile/records/LithologyText.h"
 #include "paint/page/CoarseRows.h"
 #include "wellfile/records/FixedText.h"
@@ -38,13 +38,13 @@ std::string_view From(std::string_view text, std::size_t pos)
 
 } // namespace
 
-SndShale::SndShale(LogWindow& window, const RECORD*, gfx::Canvas&)
-    : owner_(window), scaleMode_(window.scaleMode), currentY_(window.logTopY),
-      printing_(window.printing), fills_(!window.printing || window.printInColour)
+SndShale::SndShale(LogPainter& painter, const RECORD*, gfx::Canvas&)
+    : owner_(painter), scaleMode_(painter.Request().scaleMode), currentY_(painter.logTopY),
+      printing_(painter.Printing()), fills_(!printing_ || painter.printInColour)
 {
-    trackX_ = printing_ ? window.printLithologyTrackX : window.lithologyTrackX;
-    rowHeight_ = printing_ ? window.printRowHeight : window.rowHeight;
-    charWidth_ = printing_ ? window.printUnitWidth : window.charWidth;
+    trackX_ = printing_ ? painter.printLithologyTrackX : painter.lithologyTrackX;
+    rowHeight_ = printing_ ? painter.printRowHeight : painter.rowHeight;
+    charWidth_ = printing_ ? painter.printUnitWidth : painter.charWidth;
 }
 
 int32_t SndShale::ShalePercentFromText(std::string_view text)
@@ -92,7 +92,8 @@ int SndShale::Paint(gfx::Canvas& dc, const RECORD* first, int32_t y, int32_t cou
         PaintRow(dc, RowShale(record), previousX);
         ++rowCounter_;
         currentY_ += rowHeight_;
-        if (record->depth < owner_.startDepth || record->depth == owner_.currentDepth)
+        if (record->depth < owner_.View().StartDepth() ||
+            record->depth == owner_.View().CurrentDepth())
             break;
         record += RecordsInRow(scaleMode_, record[-1]);
     }

@@ -1,23 +1,23 @@
 // Row limits and colours shared by the show columns.
 #include "paint/tracks/ShowRows.h"
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 
 bool ShowRowOffScreen(const LogPainter& p, int32_t y)
 {
-    if (p.printing || p.zoomRender || p.win().imageComposition)
+    if (p.Printing() || p.zoomRender || p.Request().ForImage())
         return false;
     return y >= p.visibleBottomY;
 }
 
 bool ShowRowPastLog(const LogPainter& p, int32_t depth, int32_t margin)
 {
-    return depth == 0 || depth > p.win().currentDepth - margin;
+    return depth == 0 || depth > p.View().CurrentDepth() - margin;
 }
 
 gfx::Color ShowColourOf(const LogPainter& p, gfx::Color stored)
 {
-    return p.printing && !p.printInColour ? gfx::kBlack : stored;
+    return p.Printing() && !p.printInColour ? gfx::kBlack : stored;
 }
 
 int32_t ShowLetterCells(uint16_t code, bool upperCase)

@@ -1,7 +1,7 @@
 // The mud-temperature curve: a linear scale per record, one line segment per row.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 
 namespace {
@@ -43,7 +43,7 @@ int32_t LogPainter::TemperatureToX(float temperature, int32_t scaleType) const
 void LogPainter::DrawTemperatureCurve(gfx::Canvas& dc, const RECORD* first, int32_t h,
                                       int32_t y0, int32_t rows)
 {
-    const int mode = win().scaleMode;
+    const int mode = Request().scaleMode;
     const bool coarse = mode == 3 || mode == 4;
     dc.Save();
     dc.SetPen(printing ? printPens[kPrintTemperaturePen]

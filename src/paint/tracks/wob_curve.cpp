@@ -1,7 +1,7 @@
 // The weight-on-bit curve over the rate track, one point per foot from the extended records.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "wellfile/records/extRecord.h"
 
@@ -38,7 +38,7 @@ void LogPainter::DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t cou
     if (wobFullScale < 1)
         wobFullScale = 100;
     const double pixelsPerKlb = static_cast<double>(track.right - track.left) / wobFullScale;
-    const WobRun run = WobRunOf(win().scaleMode);
+    const WobRun run = WobRunOf(Request().scaleMode);
     const int32_t footStep = PixelFromPosition(run.footStep * h);
     const extRecord* foot = top + run.firstFoot;
     int32_t feet = count - run.feetLess;
@@ -65,7 +65,7 @@ void LogPainter::DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t cou
         dc.LineTo(x, y + h);
         previous = wob;
         const float depth = foot->depth;
-        if (depth == static_cast<float>(win().currentDepth))
+        if (depth == static_cast<float>(View().CurrentDepth()))
             break;
         y += footStep;
     }

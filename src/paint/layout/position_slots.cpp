@@ -1,9 +1,9 @@
 // Position slots: the fifty named x positions across the log tracks that memos, notes, report
 // blocks and top labels are placed by, so that they keep their place in every layout, on screen
 // and on paper.
-#include "app/LogWindow.h"
-#include "wellfile/settings/ProfileSet.h"
 #include "app/shell/Trunc.h"
+#include "paint/LogRenderer.h"
+#include "wellfile/settings/ProfileSet.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int32_t StandardRightSlotX(int32_t slot, int32_t d, int32_t g, int32_t ug, int32
     return a + 5 * (slot - 22) * u;
 }
 
-int32_t StandardScreenSlotX(const LogWindow& w, int32_t slot, bool formA)
+int32_t StandardScreenSlotX(const LogPainter& w, int32_t slot, bool formA)
 {
     const int32_t r = w.rateTrackX;
     const int32_t ur = w.rateUnitWidth;
@@ -69,7 +69,7 @@ int32_t StandardScreenSlotX(const LogWindow& w, int32_t slot, bool formA)
     }
 }
 
-int32_t StandardPrintSlotX(const LogWindow& w, int32_t slot, bool formA)
+int32_t StandardPrintSlotX(const LogPainter& w, int32_t slot, bool formA)
 {
     const int32_t pU = w.printUnitWidth;
     const int32_t pA = w.printCustomAreaX;
@@ -89,36 +89,36 @@ int32_t StandardPrintSlotX(const LogWindow& w, int32_t slot, bool formA)
 
 } // namespace
 
-int32_t DataEntry::MemoSlotX(int32_t slot) const
+int32_t LogPainter::MemoSlotX(int32_t slot) const
 {
     if (slot < 0 || slot >= kSlotCount)
         slot = kOutOfRangeSlot;
-    const LogWindow& w = win();
-    if (w.alternateFormat || w.alternateColumnOrder || kAlternateSlotProfiles.Contains(w.siteProfile))
+    if (alternateFormat || alternateColumnOrder ||
+        kAlternateSlotProfiles.Contains(View().SiteProfile()))
         return AlternateMemoSlotX(slot);
-    const bool formA = w.rateTrackLead == 1;
-    return w.printing ? StandardPrintSlotX(w, slot, formA) : StandardScreenSlotX(w, slot, formA);
+    const bool formA = rateTrackLead == 1;
+    return Printing() ? StandardPrintSlotX(*this, slot, formA)
+                      : StandardScreenSlotX(*this, slot, formA);
 }
 
-int32_t DataEntry::AlternateMemoSlotX(int32_t slot) const
+int32_t LogPainter::AlternateMemoSlotX(int32_t slot) const
 {
-    const LogWindow& w = win();
-    const bool p = w.printing;
-    const int32_t r = p ? w.printRateTrackX : w.rateTrackX;
-    const int32_t ur = p ? w.printRateUnitWidth : w.rateUnitWidth;
-    const int32_t g = p ? w.printGasTrackX : w.gasTrackX;
-    const int32_t ug = p ? w.printGasUnitWidth : w.gasCellWidth;
-    const int32_t d = p ? w.printDescriptionX : w.descriptionTrackX;
-    const int32_t a = p ? w.printCustomAreaX : w.customAreaX;
-    const int32_t u = p ? w.printUnitWidth : w.charWidth;
+    const bool p = Printing();
+    const int32_t r = p ? printRateTrackX : rateTrackX;
+    const int32_t ur = p ? printRateUnitWidth : rateUnitWidth;
+    const int32_t g = p ? printGasTrackX : gasTrackX;
+    const int32_t ug = p ? printGasUnitWidth : gasCellWidth;
+    const int32_t d = p ? printDescriptionX : descriptionTrackX;
+    const int32_t a = p ? printCustomAreaX : customAreaX;
+    const int32_t u = p ? printUnitWidth : charWidth;
     if (slot == 0)
         return r + 2;
     if (slot <= 5)
         return r + 5 * slot * ur;
     if (slot == 6)
-        return p ? w.printLithologyTrackX : w.lithologyTrackX + 2 * w.lithCellWidth;
+        return p ? printLithologyTrackX : lithologyTrackX + 2 * lithCellWidth;
     if (slot == 7)
-        return p ? w.printLithologyTrackX + 7 * u : w.lithologyTrackX + 7 * w.lithCellWidth;
+        return p ? printLithologyTrackX + 7 * u : lithologyTrackX + 7 * lithCellWidth;
     if (slot <= 16)
         return g + 5 * (slot - 8) * ug;
     if (slot <= 21)

@@ -1,0 +1,35 @@
+#include "paint/LogRenderer.h"
+
+#include "wellfile/settings/ProfileTraits.h"
+
+LogRenderer::LogRenderer(const paint::WellView& view, paint::ScreenSource* screen,
+                         paint::PaintListener* listener)
+{
+    view_ = &view;
+    screenSource_ = screen;
+    listener_ = listener;
+}
+
+paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRequest& request,
+                                            std::span<paint::LogLayer* const> layers,
+                                            paint::ScreenOverlay* overlay)
+{
+    // The painters read the top the page is drawn from, not the one asked for.
+    paint::PageRequest page = request;
+    page.topDepth = PageTopDepth(request, overlay && overlay->InPlaceEditorOpen());
+    const PageInputs inputs{.request = page, .overlay = overlay, .layers = layers};
+    const PageScope scope(*this, inputs);
+    paint::PaintResult result;
+    accessoryPick = -1;
+    // A compressed page that cannot be drawn (no record file, no memory) falls back to the
+    // five-inch page, which says why.
+    if (page.Coarse() && PaintCompressedLog(dc, result)) {
+        result.drawn = true;
+        result.coarse = true;
+        return result;
+    }
+    connectionLabel =
+        ProfileHas(View().SiteProfile(), ProfileTrait::KdConnectionLabel) ? "KD" : "_c";
+    result.drawn = PaintFiveInchPage(dc, result);
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "wellfile/records/RECORD.h"
+
+namespace paint {
+
+// What drawing a page learned that its caller acts on: painting itself changes nothing outside
+// the renderer.
+struct PaintResult {
+    // The page ran its painters; false when it stopped before them (no record file, no memory).
+    bool drawn = false;
+    // Drawn at a compressed scale; a compressed page without a record file is drawn at five
+    // inches, which says why.
+    bool coarse = false;
+    // The record at which the five-inch rows stopped: the last one drawn when the well's depth
+    // ended them, else the next. Drilling continues from it after an opening.
+    std::optional<RECORD> stopRecord;
+    // The file index of the page's first record, for the windows that list the page's records.
+    int32_t firstIndex = 0;
+    // The records the page read for its rows.
+    int32_t recordsRead = 0;
+    // The accessory drop target was drawn: the cursor is the arrow over it.
+    bool accessoryTargetDrawn = false;
+};
+
+} // namespace paint
