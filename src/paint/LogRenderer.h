@@ -18,6 +18,10 @@ public:
     explicit LogRenderer(const paint::WellView& view, paint::ScreenSource* screen = nullptr,
                          paint::PaintListener* listener = nullptr);
 
+    // Takes the display options a well's settings record keeps: the layout's formats and the
+    // rate, gas and gamma scales, and the e-log lithology windows.
+    void TakeDisplaySettings(const WELLSETTINGS& settings);
+
     // Draws the page the request asks for into dc: the grid, the rows, the page's painters with
     // each layer at its slot and, on the screen, the overlay's extras.
     paint::PaintResult DrawLogPage(gfx::Canvas& dc, const paint::PageRequest& request,

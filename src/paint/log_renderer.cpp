@@ -21,6 +21,7 @@ paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRe
     const PageScope scope(*this, inputs);
     paint::PaintResult result;
     accessoryPick = -1;
+    StartLithologyRows();
     // A compressed page that cannot be drawn (no record file, no memory) falls back to the
     // five-inch page, which says why.
     if (page.Coarse() && PaintCompressedLog(dc, result)) {

@@ -72,7 +72,6 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     }
     if (!ProfileHas(p, ProfileTrait::HotwireChoice))
         w.hotwireDisplay = 1;
-    hotWireTotal = w.hotwireDisplay != 0;
     drillingMode = wellSite && !derivedWell && !fromCommandLine && record.drillingModeOn != 0;
     w.drillingModeOn = drillingMode ? 1 : 0;
 
@@ -138,22 +137,13 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     gasSystem = w.gasSystem;
     liveUpdateOn = w.liveUpdate != 0;
     liveUpdateIntervalFt = w.liveUpdateIntervalFt;
-    alternateFormat = w.alternateFormat != 0;
-    altSurveyPosition = w.alternateSurveyPosition != 0;
-    customTracksOn = w.customTracksEnabled != 0;
-    gasLogScale = w.logarithmicGasScales != 0;
-    gasLinearScales = w.linearGasScales != 0;
-    rateFeetPerHour = w.ratesInFeetPerHour != 0;
-    rateLogScale = w.logarithmicRateScale != 0;
+    TakeDisplaySettings(w);
     currentScheme = customTracksOn ? 1 : 0;
     openedWithCustomTracks = customTracksOn;
-    elogLithologySetup = w.elogLithologyRanges;
 
     openedSettings.ratesInFeetPerHour = w.ratesInFeetPerHour;
     openedSettings.offsetWellSetting = w.offsetWellSetting;
     openedSettings.gammaScaleIndex = w.gammaScaleIndex;
-    // The real-time gamma track opens at the full scale the gamma strip last stored.
-    rtGammaScaleCode = w.gammaScaleIndex;
     openedSettings.showSurveyData = w.showSurveyData;
     openedSettings.profile25Variant = w.profile25Variant;
     openedSettings.optionTakenAtOpening = w.optionTakenAtOpening;

@@ -97,6 +97,9 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
     // Profiles that always show descriptions keep the scheme's switch on.
     if (ProfileHas(siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         trackSwitches[kSwitchDescriptions] = 1;
+    // A well whose header summary was never read reads it before the heading shows its elevation.
+    if (captionText.empty())
+        LoadHeaderSummary();
     // The custom tracks' mass-spectrometer records, read again when the well's data was.
     if (fitFileInUse && (fitBuffer.empty() || reloadWellData) && sys::Exists(fitPath))
         LoadFitBuffer();

@@ -29,14 +29,14 @@ int32_t LogPainter::ComposeLogImage(gfx::Canvas& dc, const LogImageRows& run)
 
 void LogPainter::PaintHeadingAboveRows(gfx::Canvas& dc)
 {
-    LogWindow& w = win();
-    if (!w.imageComposition) {
-        w.PaintLogHeading(dc);
+    LithoPainter& heading = renderer();
+    if (!Request().ForImage()) {
+        heading.PaintLogHeading(dc);
         return;
     }
     const int32_t rowsTop = logTopY;
     logTopY = rowsTop - kLogImageHeadingRows * rowHeight;
-    w.PaintLogHeading(dc);
+    heading.PaintLogHeading(dc);
     logTopY = rowsTop;
 }
 

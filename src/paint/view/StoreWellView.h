@@ -32,7 +32,6 @@ public:
     bool DerivedWell() const override;
     std::string SourceWellName() const override;
     const WELLSETTINGS& Settings() const override;
-    const std::string& HeaderWellName() const override;
     int32_t HeaderDepth() const override;
     float KbElevation() const override;
     float OffsetElogKb() const override;

@@ -43,8 +43,7 @@ public:
 
     // ---- Settings and header.
     virtual const WELLSETTINGS& Settings() const = 0;
-    // The well's name in its header, empty without one; and the header's depth and elevations.
-    virtual const std::string& HeaderWellName() const = 0;
+    // The header's depth and elevations.
     virtual int32_t HeaderDepth() const = 0;
     virtual float KbElevation() const = 0;
     virtual float OffsetElogKb() const = 0;

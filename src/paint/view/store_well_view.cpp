@@ -29,7 +29,6 @@ std::string StoreWellView::SourceWellName() const
     return std::string(FixedText(first[0].description2));
 }
 const WELLSETTINGS& StoreWellView::Settings() const { return store_.wellSettings; }
-const std::string& StoreWellView::HeaderWellName() const { return store_.captionText; }
 int32_t StoreWellView::HeaderDepth() const { return store_.headerDepth; }
 float StoreWellView::KbElevation() const { return store_.kbElevation; }
 float StoreWellView::OffsetElogKb() const { return store_.offsetElogKb; }

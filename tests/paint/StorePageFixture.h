@@ -1,0 +1,112 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <span>
+
+#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
+#include "paint/view/StoreWellView.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/sys/FileOps.h"
+#include "support/WellOpeningFixture.h"
+#include "support/store/StoreUnderTest.h"
+
+// The demo well opened twice on one machine: by a window, as a logger opens it, and by a well
+// store alone, whose well view a renderer of its own draws pages from with no window at all.
+class StorePageFixture : public WellOpeningFixture {
+protected:
+    void SetUp() override
+    {
+        for (const auto& file : std::filesystem::directory_iterator(DREVANO_DEMO_WELL))
+            (void)sys::CopyFile(file.path().string(),
+                                WellPath(file.path().filename().string()), true);
+        window = OpenWindow();
+        window->OpenWell(WellPath("DEMO.dvw"));
+        ASSERT_TRUE(window->wellFileOpen);
+        window->firstPaintPending = false;
+
+        store.siteProfile = window->siteProfile;
+        store.officeInstallation = window->officeInstallation;
+        store.drillingMode = window->drillingMode;
+        store.dataFolder = window->dataFolder;
+        ASSERT_TRUE(store.ValidateWellFile(WellPath("DEMO.dvw")));
+        ASSERT_EQ(store.LoadWellSettings(store.wellSettings), 1);
+        ASSERT_EQ(store.LoadTops(), 1);
+        store.LoadShowDepths();
+        store.LoadDstDepths();
+        store.LoadReportDepths();
+        store.LoadDowntimeDepths();
+        store.LoadHeaderSummary();
+    }
+
+    // The window's own paint of its screen.
+    gfx::Bitmap WindowPage()
+    {
+        gfx::Bitmap page(kWidth, kHeight, gfx::kWhite);
+        gfx::Canvas dc(page);
+        window->Paint(dc, true, gfx::Rect{0, 0, kWidth, kHeight});
+        return page;
+    }
+
+    // The page of the request drawn from the store alone: a renderer set up from the store's
+    // well view as an opening sets the window's up, drawing with no layers and no overlay.
+    gfx::Bitmap StorePage(const paint::PageRequest& request)
+    {
+        const paint::StoreWellView view(store, {.siteProfile = window->siteProfile,
+                                                .officeInstallation = window->officeInstallation,
+                                                .drillingMode = window->drillingMode});
+        RequestedScreen screen(request);
+        LogRenderer renderer(view, &screen);
+        renderer.TakeDisplaySettings(view.Settings());
+        (void)renderer.SetUpColourTable(0);
+        (void)renderer.LoadAccessoryBitmaps();
+        (void)renderer.LayOutPage(view.SiteProfile(), 0, view.Settings().gasSystem);
+        renderer.BuildGridBitmaps();
+        (void)renderer.ListPictures();
+
+        gfx::Bitmap page(kWidth, kHeight, gfx::kWhite);
+        gfx::Canvas dc(page);
+        (void)renderer.DrawLogPage(dc, request, {}, nullptr);
+        return page;
+    }
+
+    static int32_t DifferingPixels(const gfx::Bitmap& a, const gfx::Bitmap& b)
+    {
+        int32_t count = 0;
+        for (int32_t y = 0; y < kHeight; ++y)
+            for (int32_t x = 0; x < kWidth; ++x)
+                count += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
+        return count;
+    }
+
+    static int32_t InkedPixels(const gfx::Bitmap& page)
+    {
+        int32_t count = 0;
+        for (int32_t y = 0; y < kHeight; ++y)
+            for (int32_t x = 0; x < kWidth; ++x)
+                count += page.Pixel(x, y) != gfx::kWhite ? 1 : 0;
+        return count;
+    }
+
+    static constexpr int32_t kWidth = 1280;
+    static constexpr int32_t kHeight = 1024;
+    std::unique_ptr<LogWindow> window;
+    StoreUnderTest store;
+
+private:
+    // What the renderer's own set-up is asked for: the request of the page, nothing over it.
+    class RequestedScreen final : public paint::ScreenSource {
+    public:
+        explicit RequestedScreen(const paint::PageRequest& request) : request_(request) {}
+        paint::PageRequest CurrentRequest() const override { return request_; }
+        paint::ScreenOverlay* CurrentOverlay() override { return nullptr; }
+        std::span<paint::LogLayer* const> CurrentLayers() override { return {}; }
+
+    private:
+        paint::PageRequest request_;
+    };
+};
