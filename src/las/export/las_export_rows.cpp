@@ -24,8 +24,6 @@ constexpr uint16_t kTemperatureFromExtProfile = 17;
 constexpr uint16_t kCuttingsSizeProfile = 19;
 constexpr uint16_t kEcdProfile = 110;
 constexpr double kPpmPerPercent = 10000;
-// The first 50 ft of a well are never drilled gas: their values stay percent.
-constexpr int32_t kPercentOnlyFeet = 50;
 constexpr double kMostRpm = 1000;
 constexpr double kGammaCeiling = 3000;    // API; above it a gamma is a fault of the tool
 
@@ -282,13 +280,13 @@ void LasRowWriter::AppendRecordCells(const RECORD& v, const RecordFacts& facts,
     const bool divide = ppm || w_.wellSettings.chromatographPercent == 1 ||
                         (w_.siteProfile == kTemperatureFromExtProfile &&
                          w_.wellSettings.alternateFormat == 0);
-    const bool scaleToPpm = ppm && v.depth > w_.startDepth + kPercentOnlyFeet;
     double c[7] = {};
     for (int i = 0; i < 7; ++i) {
         c[i] = std::fabs(Finite(raw[i]));
         if (divide)
             c[i] /= tests[i] > 0 ? Finite(tests[i]) : 1.0;
-        if (scaleToPpm)
+        // The column is named PPM: every row is in it, the shallowest too.
+        if (ppm)
             c[i] *= kPpmPerPercent;
     }
     // The column shows a whole number; the specific gravity divides by the sum as it stands.
