@@ -93,10 +93,12 @@ public:
     // with sendFile from 50 ft below the file start to the current depth, copied to the send
     // and data folders. The custom LAS file under the "Custom LAS" setting.
     void CreateLasFile(bool sendFile);
-    // Writes the standard LAS 2.0 file of fromDepth..toDepth into the file; false when the
-    // file refused a write.
-    bool WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32_t toDepth, bool ppm,
-                          const WELLHEADER& header);
+    // Writes the standard LAS 2.0 file of fromDepth..toDepth into the file and answers the
+    // depths of its first and last rows (an odd From starts a foot above it); none when the file
+    // refused a write.
+    std::optional<las_export::LasRowSpan> WriteStandardLas(sys::AtomicWriter& file,
+                                                           int32_t fromDepth, int32_t toDepth,
+                                                           bool ppm, const WELLHEADER& header);
     // Journals and runs the e-log import; beeps while an editor, a data window or an export
     // holds the well.
     void CmImportElogData();

@@ -68,6 +68,12 @@ std::string CustomDataCurveLine(const std::string& upperCaseName);
 // The line that heads the data section.
 std::string LasHeadingLine(const LasCurveChoices& choices);
 
+// The depths of the first and last data rows of a file.
+struct LasRowSpan {
+    int32_t first = 0;
+    int32_t last = 0;
+};
+
 // The well section's values, as the well header and the rows give them.
 struct LasWellValues {
     int32_t firstRowDepth = 0;

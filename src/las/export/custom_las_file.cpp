@@ -292,8 +292,9 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
         // The survey backup is only a backup once both copies are there.
         return !surveyLasMode || (copied && dataCopy);
     }
-    ui::MessageBox(FormatText("Created %s  from  %d to  %d \n %s", path.c_str(), fromDepth,
-                              toDepth, " File may be viewed from any text editor"),
+    // The box tells the rows the file holds: an odd From starts a foot above it.
+    ui::MessageBox(FormatText("Created %s  from  %d to  %d \n %s", path.c_str(), well.firstRowDepth,
+                              well.lastRowDepth, " File may be viewed from any text editor"),
                    "Create Las File", ui::MB_OK);
     // The viewer takes the path as one argument: no quotes are needed around it.
     (void)ShellOpenFile(w, path);
