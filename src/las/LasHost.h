@@ -52,6 +52,9 @@ public:
     // export (its ECD column interpolates TVDs in them); empty otherwise.
     std::vector<RECORD> lasExportRecords;
     LasImportOptions importOptions;
+    // Values the last curve-file import stored as 0 for holding nothing in their channel's range
+    // (a NULL among them); the closing box tells them.
+    int32_t elogValuesOutOfRange = 0;
     // What the custom LAS export carries from row to row.
     las_catalogue::LasCellCarry lasCells;
 
