@@ -144,8 +144,10 @@ public:
     int ImportRopFromText(const std::string& path);
     // Makes the text file of MD and TVD pairs at path the well's horizontal target file; 1.
     int ImportHorizontalTargets(const std::string& path);
-    // Writes <well folder><base name>.trg from the text's lines that start with a number; 1 when
-    // written, 0 when the text could not be read or the file not written (both shown).
+    // Writes <well folder><base name>.trg from the text's lines of an MD and a TVD above 0, the
+    // other lines left out and counted in the closing box; 1 when written, 0 when the text could
+    // not be read, held no target (the file is then left as it was) or the file was not written
+    // (all shown).
     int ImportTargetText(const std::string& path);
     // The number in column `column` (from 0) of a text line whose fields are parted by blanks and
     // tabs; 0 when there is none. Column 0 must start with a digit; a later column's value below
