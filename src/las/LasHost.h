@@ -120,8 +120,9 @@ public:
                              const LASHEADER& header, std::span<const int32_t> columnMap);
     // Lets the user pick the offset well, whose drilling rates the log draws beside its own.
     void ChooseOffsetWell();
-    // True, after telling the user with the file named, when path is no well record file (a
-    // text file, say) and so cannot be the offset well.
+    // True, after telling the user which file and why, when path is missing or by what it holds
+    // (its size, its first records' depths) no well's record file, and so cannot be the offset
+    // well.
     bool OffsetWellRefused(const std::string& path);
     // Lets the user pick the curve file the e-log tracks show.
     void CmChooseCurveFile();
