@@ -194,9 +194,9 @@ int CurveHost::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t c
         ui::MessageBox("No Mas Spec Data", "");
         return 0;
     }
-    // The depth records give each foot its rate where drilling mode keeps it: foot 2k of the
-    // well is record k's own (+8), foot 2k + 1 the odd one of record k + 1 (+4). The record of
-    // the current depth is read too.
+    // The depth records give each foot its rate where drilling mode keeps it: the foot 2k below
+    // the well's start is record k's own (+8), the foot below that the odd one of record k + 1
+    // (+4). The record of the current depth is read too.
     const int32_t depthRecords = std::max((w.currentDepth - w.startDepth) / w.depthStep, 0) + 1;
     // The reader clears what the file does not fill; feet past the records read get no rate.
     const UnclearedRecords<RECORD> stored(static_cast<std::size_t>(depthRecords) + 1);

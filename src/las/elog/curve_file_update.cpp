@@ -102,8 +102,9 @@ int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string&
         // Lines above the records being updated are not imported.
         while (cursor.HasNextLine() && WholeFeet(cursor.Depth()) < records[first].values[0])
             cursor.Advance();
-        const FilledRecords walked = FillDataRecords(records, first, capacity, cursor,
-                                                     columnMap, {CurveFileWrite::Update, limit, step});
+        const FilledRecords walked =
+            FillDataRecords(records, first, capacity, cursor, columnMap,
+                            {CurveFileWrite::Update, limit, step});
         filled = walked.end;
         elogValuesOutOfRange = walked.valuesOutOfRange;
     }
