@@ -74,6 +74,15 @@ TEST_F(PrintSetup, TheLengthFollowsTheScaleTheRangeAndTheHeader)
             d.Press(c.scale);
             EXPECT_EQ(d.GetText(D::kLength), c.length);
         }
+        // A box that holds no number shows no length, until it holds one again.
+        for (const char* typed : {"abc", "", "-"}) {
+            d.SetText(D::kEndEdit, typed);
+            d.Leave(D::kEndEdit);
+            EXPECT_EQ(d.GetText(D::kLength), "") << typed;
+        }
+        d.SetText(D::kEndEdit, "1300");
+        d.Leave(D::kEndEdit);
+        EXPECT_EQ(d.GetText(D::kLength), "2 inches");
         // The two header boxes exclude each other.
         d.Press(D::kShortHeader);
         d.Press(D::kFullHeader);
