@@ -14,6 +14,8 @@
 #include "charts/WitsChartDlg.h"
 #include "horizontal/HORZSTATE.h"
 #include "horizontal/HorzDlg.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Paths.h"
 #include "platform/sys/User.h"
 #include "support/ComboChoice.h"
 #include "transfer/live/DV_LIVEDLG.h"
@@ -133,6 +135,23 @@ TEST_F(LiveWellOpening, TheBarStandsAboveTheLogWithItsListInsideTheWindow)
     window->surface = nullptr;
     frame.takeCentralWidget();
     delete view;
+}
+
+// An office that only views a shared well keeps how it shows the well (colours, line and fill,
+// schemes, custom track layout) in its own data folder: the synchronised folder carries nothing
+// of it back to the rig.
+TEST_F(LiveWellOpening, AViewingOfficeKeepsItsOwnViewFilesOutOfTheSharedFolder)
+{
+    ASSERT_TRUE(window->sharedLiveWellView);
+    window->RunAfterPaint();
+    const std::string shared = sys::FolderOf(alpha);
+    for (const char* extension : {".clr", ".grdx", ".lfg", ".sch"})
+        EXPECT_FALSE(sys::Exists(sys::JoinPath(shared, std::string("Alpha7") + extension)))
+            << extension;
+    // The opening makes the colours, line and fill and schemes a well without them needs.
+    for (const char* extension : {".clr", ".lfg", ".sch"})
+        EXPECT_TRUE(sys::Exists(sys::JoinPath(window->dataFolder, std::string("Alpha7") + extension)))
+            << extension;
 }
 
 TEST_F(LiveWellOpening, AVanishedWellIsReportedAndTheOpenWellStays)
