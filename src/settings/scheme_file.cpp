@@ -28,8 +28,10 @@ std::string SettingsHost::SchemeFilePath()
     if (w.wellFolder.empty())
         w.wellFolder = sys::JoinPath(sys::CurrentFolder(), "");
     // While this computer keeps its own schemes of the well, they are the data folder's copy.
-    const bool inDataFolder = w.KeepsOwnCopies() && w.filesInDataFolder[kSchemesKind] != 0;
-    return sys::JoinPath(inDataFolder ? w.dataFolder : w.wellFolder, w.wellBaseName + ".sch");
+    const std::string name = w.wellBaseName + ".sch";
+    if (w.KeepsOwnCopies() && w.filesInDataFolder[kSchemesKind] != 0)
+        return sys::JoinPath(w.dataFolder, name);
+    return w.ViewFilePath(name);
 }
 
 std::unique_ptr<SchemeSet> SettingsHost::ReadSchemes()

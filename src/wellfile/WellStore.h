@@ -257,6 +257,10 @@ public:
     // folder: an office viewing a shared live well, or a rig station (profile 23) whose well
     // lives in a folder other than its data folder.
     bool KeepsOwnCopies() const;
+    // Where a file of how this computer shows the well (colours, line and fill, schemes, custom
+    // track layout) is kept: a station that only views a shared well keeps its own in the data
+    // folder, so the folder's sync never carries its view to the rig; elsewhere the well's folder.
+    std::string ViewFilePath(std::string_view fileName) const;
     // "startup.ini": the last well and the window placement.
     int SaveStartupIni(std::string_view path, const StartupPlacement& placement);
     // True when the data folder holds a start-up file.

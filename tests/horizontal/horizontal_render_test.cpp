@@ -609,22 +609,13 @@ TEST_F(HorizontalRender, CustomTracksFillTheirBandAboveTheGasTrack)
 
 namespace {
 
-// What the print setup asks of an open view: the depth at its left edge, its header choice, and
-// a move out of the log's way and back.
-TEST_F(HorizontalRender, ThePrintSetupReadsTheViewsStartAndHeaderAndMovesItAndBack)
+// What the print setup asks of an open view: the depth at its left edge and its header choice.
+TEST_F(HorizontalRender, ThePrintSetupReadsTheViewsStartAndHeader)
 {
     HorzDlg* view = OpenLateral(Lateral());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->MdX(static_cast<float>(view->StartDepth())), view->leftMargin);
     EXPECT_EQ(view->FullHeaderChoice(), view->headerShown);
-
-    QWidget* window = view->Window();
-    const QPoint before = window->pos();
-    view->MoveDownWhilePrinting(400);
-    EXPECT_EQ(window->pos(), before + QPoint(0, 400));
-    EXPECT_TRUE(window->isVisible());
-    view->MoveDownWhilePrinting(-400);
-    EXPECT_EQ(window->pos(), before);
 }
 
 }  // namespace

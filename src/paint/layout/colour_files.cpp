@@ -25,12 +25,12 @@ void OfferToLiveUpdate(LogWindow& w, std::string_view extension)
 std::string LineFillPath(const LogWindow& w)
 {
     const std::string base = w.operatorPresetA ? std::string(kSharedLineFillBase) : w.wellBaseName;
-    return sys::JoinPath(w.wellFolder, base + ".lfg");
+    return w.ViewFilePath(base + ".lfg");
 }
 
 std::string WellColourPath(const LogWindow& w)
 {
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".clr");
+    return w.ViewFilePath(w.wellBaseName + ".clr");
 }
 
 } // namespace

@@ -418,7 +418,7 @@ bool reportDlg::FieldsHoldNumbers()
         if (kind != FieldKind::Number16)
             continue;
         const std::string name = OlderBoxName(c);
-        NumberBox box{c.id, name, 0, 65535, true, c.id != kDepthEdit};
+        NumberBox box = c.id == kDepthEdit ? DepthBox() : NumberBox{c.id, name, 0, 65535, true, true};
         if (IsGasCell(c) && percent) {
             const std::size_t cell = GasCellIndex(c);
             const std::size_t column = cell % kGasColumns;
@@ -436,14 +436,15 @@ bool reportDlg::FieldsHoldNumbers()
     return true;
 }
 
+NumberBox reportDlg::DepthBox() const
+{
+    return {kDepthEdit, "DEPTH", static_cast<double>(FileStartPlus50()), 65535, true};
+}
+
+// Leaving the box and saving answer a bad depth with the same message and range.
 void reportDlg::CheckDepth()
 {
-    const std::string typed = GetText(kDepthEdit);
-    if (TypedTruncatedNumber(typed) >= FileStartPlus50())
-        return;
-    ui::MessageBox(typed + " is above the start of the file\nand can not be used",
-                   "Depth Out Of Range");
-    SetText(kDepthEdit, FormatText("%d", static_cast<int>(Current().depth)));
+    (void)NumberBoxHolds(*this, DepthBox());
 }
 
 void reportDlg::PreviousReport()

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/hosts/ui/ScriptedMessageHost.h"
 
 namespace {
@@ -110,6 +112,27 @@ TEST(MessageBoxBeside, StandsClearOfTheDialogOnTheFirstSideWithRoom)
 {
     for (const BesideCase& c : kBesideCases)
         EXPECT_EQ(ui::MessageBoxBeside(c.dialog, {200, 100}, kScreen), c.box) << c.where;
+}
+
+// A dialog that fills the screen: the box goes to the first edge that covers none of its buttons.
+TEST(MessageBoxBeside, OverADialogFillingTheScreenItKeepsTheButtonsInView)
+{
+    struct Case {
+        const char* where;
+        std::vector<gfx::Rect> buttons;
+        gfx::Rect box;
+    };
+    const Case cases[] = {
+        {"buttons in a right column: the bottom edge", {{700, 20, 790, 50}, {700, 560, 790, 590}},
+         {300, 500, 500, 600}},
+        {"OK and Cancel at the bottom centre: the top edge", {{250, 560, 390, 590}, {410, 560, 550, 590}},
+         {300, 0, 500, 100}},
+        {"buttons at the bottom and the top centre: the left edge",
+         {{300, 560, 500, 590}, {300, 10, 500, 40}}, {0, 250, 200, 350}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::MessageBoxBeside({0, 0, 800, 600}, {200, 100}, kScreen, c.buttons), c.box)
+            << c.where;
 }
 
 } // namespace

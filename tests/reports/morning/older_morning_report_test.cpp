@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/FileOps.h"
+#include "reports/morning/OlderReportResource.h"
 #include "reports/morning/reportDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/companions/BITRECORD.h"
@@ -179,7 +181,7 @@ TEST_F(OlderMorningReportTest, TheCommandOpensTheNewestAndAMarkerTheLastAtItsDep
     EXPECT_EQ(shown, 5) << "a number beyond the reports is ignored";
 }
 
-TEST_F(OlderMorningReportTest, PercentCellsAndATypedDepthAboveTheStart)
+TEST_F(OlderMorningReportTest, PercentCellsAreSavedAsStoredValues)
 {
     DrillingInPercent();
     REPORT r = Report(1, 4000);
@@ -192,14 +194,35 @@ TEST_F(OlderMorningReportTest, PercentCellsAndATypedDepthAboveTheStart)
         EXPECT_EQ(d.GetText(135), "2.50 ");
         EXPECT_EQ(d.GetText(136), "25.00");
         d.SetText(136, "3.5");
-        d.SetText(D::kDepthEdit, "20");
         d.Press(D::kSaveButton);
     });
     const REPORT saved = FileReports().at(0);
     EXPECT_EQ(saved.gasRows[1][0], 700);
     EXPECT_EQ(saved.gasRows[1][1], 250);
     EXPECT_EQ(saved.gasRows[1][2], 4) << "3.5 of a factor 1, whole";
-    EXPECT_EQ(saved.depth, 52) << "file start + 50";
+}
+
+// Leaving the DEPTH box and saving answer a depth above the file's start (2 + 50 ft) with one
+// message naming one range; the typed text stays for the user to mend.
+TEST_F(OlderMorningReportTest, TheDepthBoxHasOneRangeAndOneMessage)
+{
+    Drilling();
+    WriteReports({4000});
+    for (const char* typed : {"20", "-5", "", "abc", "70000"}) {
+        boxes.Clear();
+        std::string left;
+        Run([&](D& d) {
+            d.SetText(D::kDepthEdit, typed);
+            d.Leave(D::kDepthEdit);
+            left = d.GetText(D::kDepthEdit);
+            d.Press(D::kSaveButton);
+        });
+        ASSERT_EQ(boxes.Boxes().size(), 2u) << typed;
+        for (const auto& box : boxes.Boxes())
+            EXPECT_EQ(box.text, "DEPTH must be a whole number from 52 to 65535") << typed;
+        EXPECT_EQ(left, typed);
+        EXPECT_EQ(FileReports().at(0).depth, 4000) << typed;
+    }
 }
 
 TEST_F(OlderMorningReportTest, ShowingAndSavingKeepTheStoredLag)
@@ -245,7 +268,7 @@ TEST_F(OlderMorningReportTest, SaveRefusesANumberBoxWithTextAndWritesNothing)
         {152, "70000", "MAX FORMATION GAS DEPTH must be a whole number from 0 to 65535"},
         {D::kFootageEdit, "4.5",
          "FOOTAGE SINCE LAST REPORT must be a whole number from 0 to 65535"},
-        {D::kDepthEdit, "", "DEPTH must be a whole number from 0 to 65535"},
+        {D::kDepthEdit, "", "DEPTH must be a whole number from 52 to 65535"},
         {D::kLagEdit, "abc", "LAGTIME must be a number from 0 to 100000"},
     };
     Drilling();
@@ -443,6 +466,33 @@ TEST_F(OlderMorningReportTest, ANewReportSavedAtTheStatisticsSiteWritesTheDayTex
         d.Press(D::kSaveButton);
     });
     EXPECT_FALSE(sys::FileSize(temp.File("data/test-rpt.txt")));
+}
+
+
+// The form as its resource lays it out: each "AT" depth on the row of the gas it is the depth
+// of, right of the row's last cell, and the form no taller than what it holds.
+TEST(OlderMorningReportForm, EachGasDepthStandsOnItsRowAndTheFormFitsItsControls)
+{
+    const ui::DialogResource& form = older_report_resource::Resource();
+    const auto control = [&form](int id) {
+        for (const ui::ControlResource& c : form.controls)
+            if (c.id == id)
+                return c;
+        ADD_FAILURE() << "no control " << id;
+        return ui::ControlResource{};
+    };
+    struct Row {
+        int firstCell, lastCell, depth;
+    };
+    for (const Row& row : {Row{134, 156, 152}, Row{139, 157, 161}, Row{144, 158, 162}}) {
+        SCOPED_TRACE(row.depth);
+        EXPECT_EQ(control(row.depth).y, control(row.firstCell).y);
+        EXPECT_GT(control(row.depth).x, control(row.lastCell).x);
+    }
+    int bottom = 0;
+    for (const ui::ControlResource& c : form.controls)
+        bottom = std::max(bottom, c.y + c.h);
+    EXPECT_LE(form.h, bottom + 10);
 }
 
 } // namespace
