@@ -57,7 +57,7 @@ void CUSTWITS::CompleteWitsSample()
         if (w.gasMonitor)
             TakeGasMonitorValues(s, *w.gasMonitor);
     }
-    if (!w.unmannedMode && bit > 0 && s.holeDepth < bit && static_cast<float>(lastWitsDepth) <= bit)
+    if (!w.unmannedMode && bit > 0 && s.holeDepth < bit && static_cast<float>(depthFollower.lastDepth) <= bit)
         s.holeDepth = bit;
     if (++sampleIndex < kSamplesPerWrite)
         return;
