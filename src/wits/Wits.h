@@ -184,7 +184,7 @@ public:
     void ClearSurfaceLag();
 
     // ---- Channel intake state; all of it starts at 0 with the link and goes with its close.
-    FeedDepthFollower depthFollower;      // the hole depth that last moved the log
+    FeedDepthFollower depthFollower;      // how the feed's hole depth moves the log
     bool goodReplyMark = false;           // this text has counted its good reply
     // Total gas, C1, C2, C3, IC4, NC4, IC5 and NC5 are each taken once per text.
     std::array<bool, 8> gasTakenThisText{};

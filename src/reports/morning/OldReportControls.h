@@ -10,8 +10,8 @@
 
 // The older morning report dialog's controls bound to a field of REPORT: which field each shows
 // and how many characters its edit takes. A text edit takes its field's width less the
-// terminating zero; a 16-bit number five digits (a gas cell seven); the lag edit holds the lag text ("%3d min
-// %5dstk") and the bit number any 32-bit number. The solids text has no control.
+// terminating zero; a 16-bit number five digits (a gas cell seven); the lag edit holds the lag
+// text ("%3d min %5dstk") and the bit number any 32-bit number. The solids text has no control.
 struct OldReportControl {
     int id;
     std::size_t offset;                   // of the field in REPORT

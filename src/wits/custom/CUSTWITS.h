@@ -169,7 +169,7 @@ public:
     int32_t bytesOut = 0;
     float polls = 1;
     float goodReplies = 0;
-    FeedDepthFollower depthFollower;      // the hole depth that last moved the log
+    FeedDepthFollower depthFollower;      // how the feed's hole depth moves the log
 
     // ---- Gas: g[0] total gas, [1] to [7] C1 to NC5, [8] to [12] further components;
     // mass-spectrometer values; outgoing [0] total gas, [1] to [7] C1 to NC5, [10] to [12] the
