@@ -342,6 +342,7 @@ public:
     int32_t stationCount = 0;             // stations on the view
     float greatestInclination = 0;
     bool missingVerticalSection = false;  // a station on the view has VS 0
+    bool missingVerticalSectionTold = false; // the logger heard of it once in this view
     int16_t rateScaleCode = 0;            // the greatest feet-per-hour code of the stations
     int32_t drawFromDepth = 0;            // the TVD the last build drew from
     int32_t firstRow = 0;                 // depthRecords index of the first station

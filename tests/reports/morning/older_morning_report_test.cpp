@@ -9,9 +9,12 @@
 #include <functional>
 #include <vector>
 
+#include "app/commands/CommandIds.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
+#include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
+#include "reports/PdfTools.h"
 #include "reports/morning/OlderReportResource.h"
 #include "reports/morning/reportDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -150,7 +153,7 @@ TEST_F(OlderMorningReportTest, TheFirstReportTakesTheLagAndOneRateAndTellsOfGasB
 
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes()[0].text, "Gas of 126722 units is more than this report form can "
-                                     "hold:\nits boxes show 65535 in its place.");
+                                     "hold:\nits boxes show 65535+ in its place.");
     const std::vector<REPORT> saved = FileReports();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_FLOAT_EQ(saved[0].lag, 20.0f);
@@ -158,6 +161,46 @@ TEST_F(OlderMorningReportTest, TheFirstReportTakesTheLagAndOneRateAndTellsOfGasB
     EXPECT_EQ(saved[0].formationGasDepth, 4000);
     const uint16_t c1 = saved[0].gasRows[1][1];
     EXPECT_EQ(c1, 65535);
+}
+
+// A gas cell holds 65535 at most: the cut value is marked wherever the report shows it, and a
+// cell left as shown keeps what it holds.
+TEST_F(OlderMorningReportTest, AGasCutToItsBoxIsMarkedInTheFormThePrintoutAndTheText)
+{
+    if (!pdf_tools::Installed())
+        GTEST_SKIP() << "poppler-utils and qpdf are not installed";
+    Drilling();
+    std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+    RECORD& peak = records[(4000 - 2) / 2];
+    peak.totalGas = 900;
+    peak.c1 = 126722;
+    temp.WriteRecords<RECORD>("well/test.dvw", records);
+    print::RedirectPrintersToPdf(print::PdfTarget{temp.File("redirected.pdf"), 300});
+
+    std::string total;
+    std::string c1;
+    Run([&](D& d) {
+        total = d.GetText(134);
+        c1 = d.GetText(135);
+        d.Press(D::kSaveButton);
+        d.Press(D::kPrintButton);
+    });
+    print::RedirectPrintersToPdf(std::nullopt);
+
+    EXPECT_EQ(total, "900");
+    EXPECT_EQ(c1, "65535+");
+    ASSERT_EQ(FileReports().size(), 1u);
+    const uint16_t saved = FileReports()[0].gasRows[1][1];
+    EXPECT_EQ(saved, 65535) << "the marked cell is saved as it was";
+    const std::string page =
+        pdf_tools::PageText(window.dataFolder + window.printoutName + ".pdf", 1);
+    EXPECT_NE(page.find("65535+"), std::string::npos) << page;
+
+    window.EvCommand(kCmSaveReportsAsText);
+    const std::string text = temp.ReadBytes("data/test.txt");
+    EXPECT_NE(text.find(" Max Formation Gas..:  TOT: 900    C1: 65535+  C2: 0 "),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(OlderMorningReportTest, APartialFileOutsideDrillingHasNoReports)
@@ -188,11 +231,15 @@ TEST_F(OlderMorningReportTest, PercentCellsAreSavedAsStoredValues)
     r.gasRows[1][0] = 700;
     r.gasRows[1][1] = 250;
     r.gasRows[1][2] = 25;                 // C2's factor stays 1
+    r.gasRows[2][1] = 65535;              // a full cell, in percent too
+    r.gasRows[3][1] = 15000;
     temp.WriteRecords<REPORT>("well/test.rpt", std::vector<REPORT>{r});
     Run([](D& d) {
         EXPECT_EQ(d.GetText(134), "700");
         EXPECT_EQ(d.GetText(135), "2.50 ");
-        EXPECT_EQ(d.GetText(136), "25.00");
+        EXPECT_EQ(d.GetText(136), "25.00 ");
+        EXPECT_EQ(d.GetText(140), "655.35+");
+        EXPECT_EQ(d.GetText(145), "150.00 ");
         d.SetText(136, "3.5");
         d.Press(D::kSaveButton);
     });
@@ -200,6 +247,8 @@ TEST_F(OlderMorningReportTest, PercentCellsAreSavedAsStoredValues)
     EXPECT_EQ(saved.gasRows[1][0], 700);
     EXPECT_EQ(saved.gasRows[1][1], 250);
     EXPECT_EQ(saved.gasRows[1][2], 4) << "3.5 of a factor 1, whole";
+    EXPECT_EQ(saved.gasRows[2][1], 65535);
+    EXPECT_EQ(saved.gasRows[3][1], 15000);
 }
 
 // Leaving the DEPTH box and saving answer a depth above the file's start (2 + 50 ft) with one
