@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "FootRates.h"
 #include "LasExportFixture.h"
 #include "LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "platform/sys/FileWrite.h"
+#include "support/FootRates.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

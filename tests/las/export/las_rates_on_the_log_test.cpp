@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "FootRates.h"
 #include "app/dialogs/RangeDlg.h"
 #include "las/import/ImportDlg.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/StandardIds.h"
 #include "support/ComboChoice.h"
+#include "support/FootRates.h"
 #include "support/LogViewFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FormatText.h"
