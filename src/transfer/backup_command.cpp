@@ -192,18 +192,28 @@ bool WellTransfer::CopyBackupSet(const std::string& folder)
         const ui::WaitCursor wait;
         copied = w.CopyWellAs(source, staged, 0) == 1;
     }
-    copied = copied && CheckBackupSize(false, staged) == 1;
+    w.lastWellCopyPath = previousCopy;
+    // A copy of another size is told now and never replaces the last set.
+    if (copied && sys::FileSize(staged) != sys::FileSize(w.wellFolder + w.wellBaseName + ".dvw"))
+        copied = CheckBackupSize(false, staged) == 1;
     sys::Result placed = sys::Result::Failure("");
     if (copied) {
         placed = transfer::DescribeBackupSet(staging, w.wellBaseName);
         if (placed)
             placed = transfer::PlaceBackupSet(staging, folder, w.wellBaseName);
         if (!placed)
-            ui::MessageBox(placed.error, "Backup");
+            ui::MessageBox("The backup set was not put in place; the last one is kept.\n" +
+                               placed.error,
+                           "Backup");
     }
     (void)sys::RemoveTemporaryFolder(staging);
-    w.lastWellCopyPath = placed && w.drillingMode ? folder + w.wellBaseName + ".dvw" : previousCopy;
-    return copied && placed;
+    if (!placed)
+        return false;
+    const std::string target = folder + w.wellBaseName + ".dvw";
+    if (w.drillingMode)
+        w.lastWellCopyPath = target;
+    // Told only now that the set is in place.
+    return CheckBackupSize(false, target) == 1;
 }
 
 int WellTransfer::BackupWell(bool silent)

@@ -8,6 +8,7 @@
 #include "support/ChildRun.h"
 #include "support/ComboChoice.h"
 #include "transfer/BackupDlg.h"
+#include "transfer/BackupSets.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -141,6 +142,38 @@ TEST_F(BackupCommand, ABackupKilledMidWayLeavesTheLastSetWhole)
     (void)window.SweepInterruptedWork();
     for (const auto& entry : std::filesystem::directory_iterator(temp.File("data/backup")))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// A set that cannot be put in place (a folder stands where one of its files goes) is told as a
+// failure, with no success before it, and the last set stays whole for Restore.
+TEST_F(BackupCommand, ASetThatCannotBePlacedKeepsTheLastSetAndClaimsNoSuccess)
+{
+    WriteSettings("C:\\");
+    PressBackup(false);
+    ASSERT_EQ(window.BackupWell(false), 1);
+    std::vector<std::string> lastSet;
+    ASSERT_TRUE(transfer::DescribedSetFiles(temp.File("data/backup/W.dvw"), lastSet));
+    const std::string lastRecords = temp.ReadBytes("data/backup/W.dvw");
+    MakeWell(1000, 3010);
+    ASSERT_TRUE(sys::CreateFolders(temp.File("data/backup/W.sho")));
+    Touch({"data/W.sho", "data/backup/W.sho/in the way"});
+    boxes.Clear();
+    window.lastBackupDepth = 2000;
+
+    PressBackup(false);
+    EXPECT_EQ(window.BackupWell(false), 0);
+
+    EXPECT_FALSE(Shown("Back up Success"));
+    ASSERT_TRUE(Shown("Backup"));
+    EXPECT_NE(boxes.Boxes().back().text.find("the last one is kept"), std::string::npos);
+    EXPECT_NE(boxes.Boxes().back().text.find("W.sho"), std::string::npos)
+        << boxes.Boxes().back().text;
+    EXPECT_EQ(window.lastBackupDepth, 2000);
+    std::vector<std::string> kept;
+    EXPECT_TRUE(transfer::DescribedSetFiles(temp.File("data/backup/W.dvw"), kept));
+    EXPECT_EQ(kept, lastSet);
+    EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == lastRecords);
+    EXPECT_FALSE(temp.Exists("data/backup/.W.set-placing"));
 }
 
 TEST_F(BackupCommand, CancelBacksNothingUp)
