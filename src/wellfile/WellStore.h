@@ -170,7 +170,8 @@ public:
     void AppendJournal(std::string_view text, int which);
     void WriteExitMarker();
     // How every refused write of a well or data-folder file is told: a "save error" box with the
-    // path as caption, and the reason in the journal. The file is as it was before the write.
+    // path as caption and the failure (the file and the system's reason) as text, and the same
+    // in the journal. The file is as it was before the write.
     void ReportWriteFailure(const std::string& path, const sys::Result& failure);
     bool ConsumeExitMarker();
     // labelIndex: 0 "copy failed to", 1 "files copied to", 2 blank; below 0 no label.

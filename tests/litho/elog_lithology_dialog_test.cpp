@@ -304,7 +304,7 @@ TEST_F(ElogDialogTest, ASettingsFileGoneBeforeSaveIsReportedAndNotMadeAgain)
     });
     EXPECT_FALSE(folder.Exists("well.cfg"));
     ASSERT_EQ(messages.Boxes().size(), 2u); // "defaults", then the failure
-    EXPECT_EQ(messages.Boxes()[1].text, "save error");
+    EXPECT_TRUE(messages.Boxes()[1].text.starts_with("save error\n")) << messages.Boxes()[1].text;
     EXPECT_EQ(Value(window.elogLithologySetup.saved), 1);
 }
 
@@ -320,7 +320,7 @@ TEST_F(ElogDialogTest, ARefusedWriteIsShownAndJournalled)
             });
             const std::string journal = data.ReadBytes("dvdata.txt");
             const bool journalled = journal.find("save error") != std::string::npos;
-            return messages.Boxes().back().text + (journalled ? "|journalled" : "");
+            return messages.Boxes().back().Headline() + (journalled ? "|journalled" : "");
         });
     ASSERT_TRUE(outcome);
     EXPECT_EQ(*outcome, "save error|journalled");

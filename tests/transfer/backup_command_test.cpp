@@ -7,6 +7,7 @@
 #include "platform/ui/StandardIds.h"
 #include "support/ChildRun.h"
 #include "support/ComboChoice.h"
+#include "support/DiskOfItsOwn.h"
 #include "transfer/BackupDlg.h"
 #include "transfer/BackupSets.h"
 #include "wellfile/records/FixedText.h"
@@ -174,6 +175,44 @@ TEST_F(BackupCommand, ASetThatCannotBePlacedKeepsTheLastSetAndClaimsNoSuccess)
     EXPECT_EQ(kept, lastSet);
     EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == lastRecords);
     EXPECT_FALSE(temp.Exists("data/backup/.W.set-placing"));
+}
+
+// A disk that refuses the writes: the settings the dialog stores and the copies of the backup
+// each say which file failed and the system's own reason.
+TEST_F(BackupCommand, FailedWritesNameTheFileAndTheSystemsReason)
+{
+    if (!DisksCanBeMounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    WriteSettings("C:\\");
+    struct Case {
+        DiskState state;
+        const char* reason;
+    };
+    for (const Case& c : {Case{DiskState::Full, "No space left on device"},
+                          Case{DiskState::WriteProtected, "Read-only file system"}}) {
+        SCOPED_TRACE(c.reason);
+        boxes.Clear();
+        PressBackup(false);
+        const std::optional<std::string> shown = RunOnDisk(temp.File("data"), c.state, [&] {
+            std::string texts = std::to_string(window.BackupWell(false));
+            for (const auto& box : boxes.Boxes())
+                texts += "\n[" + box.caption + "] " + box.text;
+            return texts;
+        });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->front(), '0') << *shown;
+        // The settings' box, then the backup's: the copy, or the folder it goes into.
+        const std::string cfg = temp.File("data/W.cfg");
+        const std::size_t settings = shown->find("[" + cfg + "] save error\n");
+        EXPECT_NE(settings, std::string::npos) << *shown;
+        EXPECT_NE(shown->find(cfg + ": " + c.reason, settings), std::string::npos) << *shown;
+        const std::size_t backup = shown->find("\n[", settings + 1);
+        ASSERT_NE(backup, std::string::npos) << *shown;
+        const std::string told = shown->substr(backup);
+        EXPECT_NE(told.find(temp.File("data/backup/")), std::string::npos) << told;
+        EXPECT_NE(told.find(std::string(": ") + c.reason), std::string::npos) << told;
+        EXPECT_EQ(shown->find("Access Denied"), std::string::npos) << *shown;
+    }
 }
 
 TEST_F(BackupCommand, CancelBacksNothingUp)

@@ -275,7 +275,9 @@ TEST_F(WellCopy, ARefusedCopyIsShownAndAnswersZero)
 
     ASSERT_FALSE(boxes_.Boxes().empty());
     EXPECT_EQ(boxes_.Boxes().back().caption, "File Copy Error ");
-    EXPECT_TRUE(boxes_.Boxes().back().text.starts_with("Copy Failed,\n\rAccess Denied \n\rError "));
+    EXPECT_TRUE(boxes_.Boxes().back().text.starts_with("Copy Failed,\n\r " + source + " to " + target));
+    EXPECT_TRUE(boxes_.Boxes().back().text.ends_with(target + ": No such file or directory"))
+        << boxes_.Boxes().back().text;
 }
 
 TEST_F(WellCopy, InDrillingModeTheGasMonitorSettingsGoWithACopyToAnotherFolder)

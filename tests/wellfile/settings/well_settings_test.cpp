@@ -90,7 +90,7 @@ TEST_F(WellSettingsTest, AFailedWriteIsReportedAndJournaled)
 
     EXPECT_EQ(window.SaveWellSettings(WELLSETTINGS{}), 0);
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_TRUE(messages.Boxes()[0].text.starts_with("save error\n")) << messages.Boxes()[0].text;
     EXPECT_EQ(messages.Boxes()[0].caption, folder.File("well.cfg"));
     EXPECT_TRUE(data.ReadBytes("dvdata.txt").starts_with("save error "));
 }
