@@ -37,6 +37,10 @@ std::vector<Described> ReadDescription(const std::string& path)
         if (second == std::string::npos)
             return {};
         Described file{line.substr(0, first), 0, line.substr(second + 1)};
+        // A set is files of one folder: a name that leads elsewhere is no description of ours.
+        if (file.name.empty() || file.name == "." || file.name == ".." ||
+            file.name.find_first_of("/\\") != std::string::npos)
+            return {};
         const std::string bytes = line.substr(first + 1, second - first - 1);
         if (std::from_chars(bytes.data(), bytes.data() + bytes.size(), file.bytes).ec != std::errc{})
             return {};

@@ -41,7 +41,8 @@ bool SameBlock(const ELOGLITHSETUP& a, const ELOGLITHSETUP& b)
 }
 
 // The well "well" with a settings file whose every byte outside the e-log block has a value of
-// its own, so that a change anywhere shows.
+// its own, so that a change anywhere shows; none is a control character, as in the texts of a
+// settings file the program wrote.
 class ElogDialogTest : public ::testing::Test {
 protected:
     ElogDialogTest()
@@ -53,7 +54,7 @@ protected:
         WELLSETTINGS record;
         auto* bytes = reinterpret_cast<unsigned char*>(&record);
         for (std::size_t i = 0; i < sizeof record; ++i)
-            bytes[i] = static_cast<unsigned char>(i % 251 + 1);
+            bytes[i] = static_cast<unsigned char>(i % 94 + '!');
         record.liveUpdate = 0;
         record.elogLithologyRanges = ELOGLITHSETUP{};
         original.assign(reinterpret_cast<const char*>(&record), sizeof record);

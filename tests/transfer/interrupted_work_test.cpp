@@ -237,6 +237,20 @@ TEST_F(InterruptedWork, ABackupKilledAtAnyStepLeavesOneWholeSetThatRestoreTakes)
     EXPECT_GT(outcomes[true], static_cast<int>(newSet.size())) << "and before each placing step";
 }
 
+// A set being placed on a drive may be anyone's: a description naming files beyond its folder
+// moves nothing there.
+TEST_F(InterruptedWork, ASetBeingPlacedMovesNothingBeyondItsFolder)
+{
+    Write("W.dvw", "the well");
+    Write("backup/W.dvw", "the last backup");
+    Write("backup/.W.set-placing/W.set", "Drevano backup set\n../W.dvw\t8\tdigest\n");
+
+    auto window = StartedWindow();
+
+    EXPECT_EQ(temp_.ReadBytes("program/W.dvw"), "the well");
+    EXPECT_EQ(temp_.ReadBytes("program/backup/W.dvw"), "the last backup");
+}
+
 // What each writer leaves when killed: the atomic writer's files, the zip writer's (Send File,
 // Archive All, compressed backups), the backup set's and the unpacking's folders.
 TEST_F(InterruptedWork, TheStartRemovesTheProgramsOwnTemporariesAndNothingElse)
