@@ -2,24 +2,14 @@
 // naming the file and what was wrong, and a journal line), kept aside under a name that says
 // so, and only then replaced by defaults or rebuilt.
 #include <filesystem>
-#include <random>
 
 #include "platform/sys/Paths.h"
 #include "support/HeaderFile.h"
+#include "support/Noise.h"
 #include "support/WellOpeningFixture.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {
-
-// Bytes no program wrote: what a broken disk or a bad copy leaves.
-std::string Noise(std::size_t size)
-{
-    std::mt19937 noise(1966);
-    std::string bytes(size, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(noise());
-    return bytes;
-}
 
 struct Damage {
     const char* what;
@@ -82,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFiles,
     ::testing::Values(
         Damage{"HeaderOfNoise", ".hdr", [](const std::string& h) { return Noise(h.size()); },
+               "the text of COMPANY: holds control characters"},
+        Damage{"OlderHeaderOfNoise", ".hdr", [](const std::string&) { return Noise(1370); },
                "the text of COMPANY: holds control characters"},
         Damage{"HeaderCut", ".hdr", [](const std::string& h) { return h.substr(0, 1000); },
                "it holds 1000 bytes, not the 1966 of a header"},

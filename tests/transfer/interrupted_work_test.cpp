@@ -2,7 +2,6 @@
 // start makes of what it left: no well loses a file, no temporary stays, no user's file goes.
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/StandardIds.h"
 #include "support/ChildRun.h"
+#include "support/Noise.h"
 #include "support/ShellFixture.h"
 #include "support/WellBuilder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -20,16 +20,6 @@
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
-
-// Bytes no archive packs smaller, so that a zip of them passes a file size limit.
-std::string Noise(std::size_t bytes)
-{
-    std::mt19937 noise(7);
-    std::string text(bytes, '\0');
-    for (char& c : text)
-        c = static_cast<char>(noise());
-    return text;
-}
 
 class InterruptedWork : public ShellFixture {
 protected:

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-struct OLDWELLHEADER;
 struct WELLHEADER;
 struct WELLSETTINGS;
 
@@ -15,7 +14,6 @@ struct WELLSETTINGS;
 // told.
 std::string WellSettingsFault(const WELLSETTINGS& settings);
 std::string WellHeaderFault(const WELLHEADER& header);
-std::string OldWellHeaderFault(const OLDWELLHEADER& header);
 
 // The fault of a file of another size than its records': "it holds 100 bytes, not the 5269 of a
 // settings record".

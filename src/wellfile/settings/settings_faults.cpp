@@ -79,30 +79,6 @@ std::string WellHeaderFault(const WELLHEADER& h)
                       {"OFFSET ELOG KB:", Field(h.offsetElogKb)}});
 }
 
-std::string OldWellHeaderFault(const OLDWELLHEADER& h)
-{
-    return TextFault({{"COMPANY:", Field(h.company)},
-                      {"WELL:", Field(h.wellName)},
-                      {"FIELD:", Field(h.field)},
-                      {"COUNTY:", Field(h.county)},
-                      {"STATE:", Field(h.state)},
-                      {"LOCATION:", Field(h.location)},
-                      {"LOCATION: (second line)", Field(h.location2)},
-                      {"SPUD DATE:", Field(h.spudDate)},
-                      {"START DATE:", Field(h.startDate)},
-                      {"END DATE:", Field(h.endDate)},
-                      {"START DEPTH:", Field(h.startDepth)},
-                      {"END DEPTH:", Field(h.endDepth)},
-                      {"G.L.:", Field(h.groundLevel)},
-                      {"K.B.:", Field(h.kellyBushing)},
-                      {"API NO.:", Field(h.apiNumber)},
-                      {"LOGGERS", Field(h.loggers)},
-                      {"LOGGERS (second line)", Field(h.loggers2)},
-                      {"UNIT NO.:", Field(h.unitNumber)},
-                      {"RIG:", Field(h.rig)},
-                      {"FILE NAME:", Field(h.fileName)}});
-}
-
 std::string WrongSizeFault(std::uint64_t bytes, std::size_t wanted, std::string_view what)
 {
     return FormatText("it holds %llu bytes, not the %zu of %s",

@@ -78,12 +78,11 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
     if (size == static_cast<int64_t>(sizeof(OLDWELLHEADER))) {
         OLDWELLHEADER old;
         if (ReadOldHeader(old, file)) {
-            fault = OldWellHeaderFault(old);
-            if (fault.empty()) {
-                ConvertOldHeader(old, record);
-                if (SaveRecordFile(file, record))
-                    HeaderWritten();
-            }
+            // Its texts are checked in the places the conversion gives them.
+            ConvertOldHeader(old, record);
+            fault = WellHeaderFault(record);
+            if (fault.empty() && SaveRecordFile(file, record))
+                HeaderWritten();
         }
     } else if (size == static_cast<int64_t>(sizeof(WELLHEADER)) ||
                size == static_cast<int64_t>(sizeof(COMPANYINFO))) {
