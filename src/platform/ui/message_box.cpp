@@ -166,7 +166,7 @@ public:
     {
         const QPointer<QWidget> owner = QApplication::activeWindow();
         const QPointer<QWidget> focused = QApplication::focusWidget();
-        BoxBesideDialog box(IconOf(type), DisplayText(caption), DisplayText(text),
+        BoxBesideDialog box(IconOf(type), ShownText(caption), ShownText(text),
                             ButtonsOf(type), owner, AskingDialog());
         box.setDefaultButton(DefaultButtonOf(type));
         const int clicked = box.exec();

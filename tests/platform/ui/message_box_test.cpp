@@ -90,6 +90,25 @@ TEST(QtMessageHost, ShowsTheTextsAndAnswersTheClickedButton)
     }
 }
 
+// A message naming a file of the system ("Pozo Ñandú Öl.dvw", UTF-8) beside Windows-1252 text
+// shows both as they are meant, in its text and its caption.
+TEST(QtMessageHost, AFileNameInAMessageShowsAsTheSystemSpellsIt)
+{
+    QString shownText;
+    QString shownCaption;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shownText = shown->text();
+        shownCaption = shown->windowTitle();
+        shown->button(QMessageBox::Ok)->click();
+    });
+    const std::string path = "/wells/Pozo \xC3\x91" "and\xC3\xBA \xC3\x96" "l.dvw";
+    (void)ui::MessageBox(path + "\nis damaged at 45\xB0", path);
+    EXPECT_EQ(shownText, QString::fromUtf8("/wells/Pozo \u00D1and\u00FA \u00D6l.dvw\nis damaged at 45\u00B0"));
+    EXPECT_EQ(shownCaption, QString::fromUtf8("/wells/Pozo \u00D1and\u00FA \u00D6l.dvw"));
+}
+
 // A 300 x 200 dialog on an 800 x 600 screen asks a 200 x 100 box.
 struct BesideCase {
     const char* where;

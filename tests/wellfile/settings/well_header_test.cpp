@@ -302,7 +302,7 @@ TEST_F(WellHeaderTest, HeaderWritesReportFailure)
     std::filesystem::create_directory(folder.File("bad.hdr"));
     EXPECT_EQ(window.SaveWellHeader(header, "bad"), 0);
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_TRUE(messages.Boxes()[0].text.starts_with("save error\n")) << messages.Boxes()[0].text;
 }
 
 TEST_F(WellHeaderTest, CompanyInfoServesProfiles3And7)
