@@ -1,11 +1,13 @@
 // A backup set's description ("W.set" beside "W.dvw" in a backup folder, which may be any
-// drive), read as Restore reads it before it copies the set; and the archive read-back that the
-// start-up trusts before it finishes an interrupted Archive All.
+// drive), read as Restore reads it before it copies the set and as the start-up reads that of
+// a set left being placed; and the archive read-back that the start-up trusts before it
+// finishes an interrupted Archive All.
 #include "FuzzSupport.h"
 
 #include <vector>
 
 #include "platform/archive/Extract.h"
+#include "platform/sys/FileOps.h"
 #include "transfer/BackupSets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
@@ -15,6 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     (void)fuzz::WriteInput("W.set", data, size);
     std::vector<std::string> files;
     (void)transfer::DescribedSetFiles(copy, files);
+    // A set left being placed, whose description the start-up reads to finish it.
+    fuzz::RemoveFiles(fuzz::Folder() + ".W.set-placing/last/*");
+    fuzz::RemoveFiles(fuzz::Folder() + ".W.set-placing/*");
+    (void)sys::CreateFolders(fuzz::Folder() + ".W.set-placing");
+    (void)fuzz::WriteInput(".W.set-placing/W.set", data, size);
+    (void)transfer::FinishPlacingBackupSets(fuzz::Folder(), "W");
     (void)archive::VerifiedEntries(fuzz::WriteInput("W.DV_", data, size));
     return 0;
 }

@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (size == 0)
         return 0;
     LogWindow& w = fuzz::Window();
+    // A damaged input is kept aside as "FUZZ-<extension>.damaged": the next starts without it.
+    fuzz::RemoveFiles(fuzz::Folder() + "*.damaged");
     w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
     const bool settings = data[0] % 2 == 0;
     ++data;

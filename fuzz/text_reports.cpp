@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const char* extension = kTextReportInputs[data[0] % kTextReportInputs.size()];
     fuzz::WriteInput(std::string("FUZZ") + extension, data + 1, size - 1);
     w.startDepth = 1000;
+    // A damaged input is kept aside as "FUZZ-<extension>.damaged": the next starts without it.
+    fuzz::RemoveFiles(fuzz::Folder() + "*.damaged");
     w.currentDepth = 1100;
     w.wellFileOpen = true;
 

@@ -9,7 +9,7 @@ packages=(
   # sanitizer and fuzzing builds (make sanitize, make fuzz)
   clang
   # the program
-  qt6-base-dev qt6-image-formats-plugins libgif-dev libtiff-dev libzip-dev
+  qt6-base-dev qt6-image-formats-plugins libgif-dev libtiff-dev libzip-dev libcups2-dev
   fonts-liberation2 fonts-dejavu-core
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -624,6 +624,7 @@ public:
     void WellRewriteEnded() override;
     void WellCopied(const std::string& pictureFolder, const std::string& targetName,
                     int32_t depthLimit) override;
+    void DamagedFileSetAside(const DamagedFile& file) override;
 
     // ---- Shell state: the window's caption, view and installation.
     std::string windowTitle;              // the main window's caption

@@ -8,7 +8,7 @@ class LogWindow;
 // The WITS chart's configuration dialog (dialog 53): one curve of one chart at a time. SAVE
 // stores the curve into the chart window's working copy at once; DONE ends with OK, and the
 // window then writes the layout. Views are copies of the layout file kept in the data folder's
-// "views/".
+// views folder, which every kind of saved view shares.
 class WitsCfgDlg final : public ui::Dialog {
 public:
     static constexpr int kResourceId = 53;

@@ -5,21 +5,25 @@
 
 #include "charts/ChartDlg.h"
 #include "charts/ChartPens.h"
+#include "charts/PrintedChartScale.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
 
-constexpr int32_t kRightmostX = 1698;
+constexpr double kRightmostX = 1698;
+// Room right of the plot for the time labels.
+constexpr int32_t kLayoutWidth = ChartPrintout::kPlotRight + 150;
+const gfx::Font kLabelFont{"Arial", -34, 0, 0, 400};
 
-int32_t PrintedX(float value, float pixelsPerUnit)
+double PrintedX(float value, float pixelsPerUnit)
 {
     const double x = ChartPrintout::kPlotLeft + static_cast<double>(value) * pixelsPerUnit;
     // Not-a-number and huge readings land on an edge instead of overflowing.
     if (!(x > 0))
         return 0;
-    return static_cast<int32_t>(std::min<double>(x, kRightmostX));
+    return std::min(x, kRightmostX);
 }
 
 } // namespace
@@ -39,34 +43,50 @@ void ChartPrintout::PrintPage(int page, gfx::Canvas& dc)
     --pagesLeft_;
 }
 
+int32_t ChartPrintout::TopRow() const
+{
+    return std::min(chart_.firstVisible + ChartDlg::kVisibleRows, ChartDlg::kDaySlots - 2);
+}
+
+int32_t ChartPrintout::BottomRow() const
+{
+    return std::max(TopRow() - kPageRows + 1, 1);
+}
+
 void ChartPrintout::PaintPage(gfx::Canvas& dc)
 {
-    chart_.firstVisible = std::min(chart_.firstVisible, kHighestFirstVisible);
-    const int32_t firstVisible = chart_.firstVisible;
+    const PrintedChartScale at300(gfx::Size{dc.Width(), dc.Height()}, dc.DpiY(),
+                                  gfx::Size{kLayoutWidth, kPageRows});
     const float pixelsPerUnit =
         static_cast<float>(kPlotRight - kPlotLeft) / static_cast<float>(chart_.FullScale());
     const auto& pens = chart_.curvePens;
     const auto at = [this](int32_t i) -> const CHARTSAMPLE& {
         return chart_.day[static_cast<std::size_t>(i)];
     };
+    const auto line = [&dc, &at300](double x0, double y0, double x1, double y1) {
+        dc.MoveTo(at300(x0), at300(y0));
+        dc.LineTo(at300(x1), at300(y1));
+    };
+    const auto text = [&dc, &at300](double x, double y, const std::string& label) {
+        dc.TextOut(at300(x), at300(y), label);
+    };
 
-    dc.SetPen(chart_pens::kHeavyGrid);
-    dc.MoveTo(0, 0);
-    dc.LineTo(0, kPageRows);
+    dc.SetPen(at300.Pen(chart_pens::kHeavyGrid));
+    line(0, 0, 0, kPageRows);
     int32_t x = kPlotLeft;
-    for (int line = 0; line < 61; ++line, x += kGridSpacing) {
+    for (int gridLine = 0; gridLine < 61; ++gridLine, x += kGridSpacing) {
         if (x > kPlotRight - 2)
             break;
-        dc.SetPen(line % 10 == 0 ? chart_pens::kHeavyGrid : chart_pens::kDottedGrid);
-        dc.MoveTo(x, 0);
-        dc.LineTo(x, kPageRows);
+        dc.SetPen(at300.Pen(gridLine % 10 == 0 ? chart_pens::kHeavyGrid : chart_pens::kDottedGrid));
+        line(x, 0, x, kPageRows);
     }
-    dc.SetPen(chart_pens::kHeavyGrid);
-    dc.MoveTo(x, 0);
-    dc.LineTo(x, kPageRows);
+    dc.SetPen(at300.Pen(chart_pens::kHeavyGrid));
+    line(x, 0, x, kPageRows);
 
-    const int32_t top = firstVisible + kPageRows;
-    const int32_t bottom = std::max(firstVisible + 1, 1);
+    // The page starts at the row the window shows at its top and runs back in time from there.
+    const int32_t top = TopRow();
+    const int32_t bottom = BottomRow();
+    dc.SetFont(at300.Font(kLabelFont));
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextAlign({});
     int32_t y = 0;
@@ -76,46 +96,43 @@ void ChartPrintout::PaintPage(gfx::Canvas& dc)
         const CHARTSAMPLE& above = at(i + 1);
         const std::string note(ChartNoteText(s));
         if (!note.empty()) {
-            const int32_t left = kPlotLeft + static_cast<int32_t>(std::clamp(
-                                                 s.noteX * pixelsPerUnit, -100000.0f, 100000.0f));
+            const double left =
+                kPlotLeft + std::clamp(s.noteX * pixelsPerUnit, -100000.0f, 100000.0f);
             dc.SetPen(gfx::Pen{});
             dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
-            dc.Rectangle({left, y, left + 200 + 5 * static_cast<int32_t>(note.size()), y + 50});
+            dc.Rectangle({at300(left), at300(y), at300(left + 200 + 5.0 * note.size()), at300(y + 50)});
             dc.SetTextColor(gfx::kBlack);
-            dc.TextOut(left + 2, y + 2, note);
+            text(left + 2, y + 2, note);
         }
-        const int32_t belowX = PrintedX(below.hotWire, pixelsPerUnit);
-        dc.SetPen(pens[0]);
-        dc.MoveTo(PrintedX(s.hotWire, pixelsPerUnit), y);
-        dc.LineTo(belowX, y + 1);
+        const double belowX = PrintedX(below.hotWire, pixelsPerUnit);
+        dc.SetPen(at300.Pen(pens[0]));
+        line(PrintedX(s.hotWire, pixelsPerUnit), y, belowX, y + 1);
         if (s.second == 0 && s.minute % 10 == 0 && y > 114) {
             dc.SetTextColor(gfx::kBlack);
-            dc.TextOut(kPlotRight + 10, y - 25, FormatText("%d:%02d", s.hour, s.minute));
+            text(kPlotRight + 10, y - 25, FormatText("%d:%02d", s.hour, s.minute));
         }
         if (s.depth != 0 && above.depth != 0 && s.depth != above.depth) {
-            dc.SetPen(chart_pens::kHeavyGrid);
-            dc.MoveTo(0, y);
-            dc.LineTo(40, y);
+            dc.SetPen(at300.Pen(chart_pens::kHeavyGrid));
+            line(0, y, 40, y);
             dc.SetTextColor(gfx::kBlack);
-            dc.TextOut(50, y - 25, FormatText("%d", above.depth));
+            text(50, y - 25, FormatText("%d", above.depth));
         }
         if (s.lagDepth != 0 && above.lagDepth != 0 && s.lagDepth != above.lagDepth) {
             dc.SetTextColor(gfx::kRed);
-            dc.TextOut(belowX, y, FormatText("%d", above.lagDepth));
+            text(belowX, y, FormatText("%d", above.lagDepth));
         }
         if (s.second == 0) {
-            dc.SetPen(s.minute % 5 == 0 ? chart_pens::kHeavyGrid : chart_pens::kSolidGrid);
-            dc.MoveTo(kPlotLeft, y);
-            dc.LineTo(kPlotRight, y);
+            dc.SetPen(at300.Pen(s.minute % 5 == 0 ? chart_pens::kHeavyGrid : chart_pens::kSolidGrid));
+            line(kPlotLeft, y, kPlotRight, y);
         }
     }
 
     y = 0;
     for (int32_t i = top; i >= bottom; --i, ++y) {
         const CHARTSAMPLE& s = at(i);
-        dc.SetPen(pens[std::min<std::size_t>(s.step, pens.size() - 1)]);
-        dc.MoveTo(PrintedX(s.chromatograph, pixelsPerUnit), y);
-        dc.LineTo(PrintedX(at(i - 1).chromatograph, pixelsPerUnit), y + 1);
+        dc.SetPen(at300.Pen(pens[std::min<std::size_t>(s.step, pens.size() - 1)]));
+        line(PrintedX(s.chromatograph, pixelsPerUnit), y, PrintedX(at(i - 1).chromatograph, pixelsPerUnit),
+             y + 1);
     }
 }
 
@@ -124,5 +141,7 @@ void ChartDlg::CmPrint()
     if (!printer_)
         printer_ = std::make_unique<print::Printer>();
     ChartPrintout printout(*this);
-    (void)printer_->Print(printout);
+    // The next print makes a printer afresh after a refused job.
+    if (!print::PrintAndTell(*printer_, printout))
+        printer_.reset();
 }

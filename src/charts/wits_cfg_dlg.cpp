@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
+#include "app/shell/WorkingFolders.h"
 #include "app/dialogs/DialogParent.h"
 #include "charts/WitsChartConfig.h"
 #include "platform/sys/FileOps.h"
@@ -65,11 +66,6 @@ constexpr NumberBox kWitsCfgNumberBoxes[] = {
     {WitsCfgDlg::kBlockWidth, "Width of Blocks (In Pixels)", 0, 100, false},
 };
 
-std::string ViewsFolder(const LogWindow& w)
-{
-    return w.dataFolder + "views/";
-}
-
 } // namespace
 
 WitsCfgDlg::WitsCfgDlg(LogWindow& w, int /*resourceId*/, WitsChartEntries& working, int chart)
@@ -96,7 +92,7 @@ void WitsCfgDlg::SetupWindow()
     curve_ = 0;
     ShowCurve();
     AddString(kSelectView, kDefaultView);
-    for (const std::string& name : sys::ListMatchingNames(ViewsFolder(owner_) + "*.wfg"))
+    for (const std::string& name : SavedViewNames(owner_.dataFolder, "*.wfg"))
         AddString(kSelectView, name);
     SetSelIndex(kSelectView, 0);
 }
@@ -146,14 +142,16 @@ void WitsCfgDlg::CmSaveViewAs()
 {
     LogWindow& w = owner_;
     // Views are layout files: a name typed without an extension becomes one of them.
+    const std::string folder = ViewsFolder(w.dataFolder);
+    (void)sys::CreateFolders(folder);
     const std::optional<std::string> chosen =
-        ui::GetSaveFileName({"Drevano Files (*.wfg)|*.wfg|", "wfg", ViewsFolder(w)}, "");
+        ui::GetSaveFileName({"Drevano Files (*.wfg)|*.wfg|", "wfg", folder}, "");
     if (!chosen) {
         (void)sys::ChangeCurrentFolder(w.wellFolder);
         return;
     }
     const std::string source = sys::JoinPath(w.wellFolder, w.wellBaseName + ".wfg");
-    if (!sys::CopyFile(source, *chosen, true))
+    if (!sys::CopyFile(source, InViewsFolder(w.dataFolder, *chosen), true))
         ui::MessageBox(source, "Save As failed");
 }
 
@@ -163,7 +161,7 @@ void WitsCfgDlg::ViewSelected()
     const int index = GetSelIndex(kSelectView);
     if (index < 0)
         return;
-    const std::string view = ViewsFolder(w) + GetString(kSelectView, index);
+    const std::string view = SavedViewPath(w.dataFolder, GetString(kSelectView, index));
     const std::string target = sys::JoinPath(w.wellFolder, w.wellBaseName + ".wfg");
     if (!sys::CopyFile(view, target, true))
         return;

@@ -5,12 +5,14 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
+#include "charts/PrintedChartScale.h"
 #include "charts/WitsChartHeadings.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -66,28 +68,33 @@ void WitsPrintout::PaintPage(gfx::Canvas& dc)
     LogWindow& w = chart_.owner;
     const int from = std::atoi(chart_.GetText(WitsChartDlg::kPrintFrom).c_str());
     const int to = std::atoi(chart_.GetText(WitsChartDlg::kPrintTo).c_str());
-    const Placement placed = Place(from, to, chart_.imageWidth, dc.Width(), dc.Height());
+    const PrintedChartScale at300(gfx::Size{dc.Width(), dc.Height()}, dc.DpiY(), gfx::Size{});
+    const gfx::Size page = at300.PageUnits();
+    const Placement placed = Place(from, to, chart_.imageWidth, page.cx, page.cy);
 
     WitsChartEntries printed = chart_.working;
     for (std::size_t c = 0; c < printed.size(); ++c) {
         WITSCHARTENTRY& chart = printed[c];
         const double factor = kWidthScale * placed.widthFactor;
-        chart.originX = c == 0 ? Scaled(kPrintedChartOneOrigin, placed.widthFactor)
-                               : Scaled(chart.originX, factor);
-        chart.leftX = c == 0 ? chart.leftX : Scaled(chart.leftX, factor);
-        chart.rightX = Scaled(chart.rightX, factor);
+        chart.originX = at300(c == 0 ? Scaled(kPrintedChartOneOrigin, placed.widthFactor)
+                                     : Scaled(chart.originX, factor));
+        chart.leftX = at300(c == 0 ? chart.leftX : Scaled(chart.leftX, factor));
+        chart.rightX = at300(Scaled(chart.rightX, factor));
     }
-    gfx::Font font{"Courier New Bold", static_cast<int32_t>(1.4 * w.dataFont.height), 0, 0, 700};
-    dc.SetFont(font);
+    dc.SetFont(at300.Font(
+        gfx::Font{"Courier New Bold", static_cast<int32_t>(1.4 * w.dataFont.height), 0, 0, 700}));
     dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.FillRect({printed.front().originX, kPrintedHeadingBandTop, printed.back().rightX,
-                 static_cast<int32_t>(kHeadingBottom)},
+    dc.FillRect({printed.front().originX, at300(kPrintedHeadingBandTop), printed.back().rightX,
+                 at300(kHeadingBottom)},
                 gfx::Brush::Solid(gfx::kWhite));
-    DrawWitsHeadings(dc, printed, {0, kHeadingBottom, 105, 90});
+    DrawWitsHeadings(dc, printed,
+                     {0, kHeadingBottom * at300.Factor(), 105 * at300.Factor(), 90 * at300.Factor()});
 
     if (placed.rows <= 0)
         return;
-    (void)dc.StretchBlt(placed.target, chart_.ChartImage(),
+    const gfx::Rect& target = placed.target;
+    (void)dc.StretchBlt({at300(target.left), at300(target.top), at300(target.right), at300(target.bottom)},
+                        chart_.ChartImage(),
                         {0, placed.firstRow, chart_.imageWidth, placed.firstRow + placed.rows},
                         gfx::BlitOp::SrcCopy);
 }
@@ -101,14 +108,23 @@ void WitsChartDlg::CmPrint()
         if (!NumberBoxHolds(*this, box))
             return;
     }
+    // An empty or backward span would print the headings over no chart at all.
+    const int from = std::atoi(GetText(kPrintFrom).c_str());
+    const int to = std::atoi(GetText(kPrintTo).c_str());
+    if (to <= from) {
+        ui::MessageBox(FormatText("Nothing to print from %d to %d hours: PRINT TO must be a later "
+                                  "hour than PRINT FROM",
+                                  from, to),
+                       kNumberBoxCaption);
+        SetFocus(kPrintTo);
+        return;
+    }
     if (!printer_)
         printer_ = std::make_unique<print::Printer>();
     if (!print::RunPrintDialog(*printer_))
         return;
     WitsPrintout printout(*this);
-    if (!printer_->Print(printout)) {
-        ui::MessageBox(" Error Communicating With Printer", "Printer Error");
-        // The next print makes a printer afresh.
+    // The next print makes a printer afresh after a refused job.
+    if (!print::PrintAndTell(*printer_, printout))
         printer_.reset();
-    }
 }

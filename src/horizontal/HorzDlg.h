@@ -294,9 +294,6 @@ public:
     // Prints the next band of the view on the printer's page and answers the bands still to
     // come (0 after the last).
     int PrintViewBand(gfx::Canvas& dc, PRINTOPTIONS& options, double widthUnit, int page);
-    // Hides the view window, moves it down by dy screen pixels (up when negative) and shows it
-    // again: the print setup moves it out of the log's way, the printout back after the last band.
-    void MoveDownWhilePrinting(int32_t dy);
 
     // The buttons' gas, rate and gamma full scales, the rate and CO2 factors of the tracks.
     static constexpr std::array<int32_t, 11> kGasScales = {100,  250,  500,  1000,  1500, 2000,
@@ -345,6 +342,7 @@ public:
     int32_t stationCount = 0;             // stations on the view
     float greatestInclination = 0;
     bool missingVerticalSection = false;  // a station on the view has VS 0
+    bool missingVerticalSectionTold = false; // the logger heard of it once in this view
     int16_t rateScaleCode = 0;            // the greatest feet-per-hour code of the stations
     int32_t drawFromDepth = 0;            // the TVD the last build drew from
     int32_t firstRow = 0;                 // depthRecords index of the first station

@@ -14,7 +14,7 @@ class LogWindow;
 
 // The horizontal setup dialog (dialog 50): edits a whole image of the well's ".hor" and writes it
 // back; opened from the main menu with no view, or from the open view's SETUP button. Its saved
-// views are whole copies of the ".hor" in the data folder's "views/".
+// views are whole copies of the ".hor" in the data folder's views folder.
 class HorzSetupDlg final : public ui::Dialog {
 public:
     static constexpr int kResourceId = 50;
@@ -106,7 +106,7 @@ public:
     void FillDefaults();
 
     // ---- Saved views.
-    // Asks for a name in the data folder's "views/" and copies the well's ".hor" there; the
+    // Asks for a name in the data folder's views folder and copies the well's ".hor" there; the
     // name becomes the well settings' current view. False when cancelled.
     bool CmSaveViewAs();
     // Lists the saved views: the current view's name first, then every saved view sorted without

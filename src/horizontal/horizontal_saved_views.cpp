@@ -1,6 +1,8 @@
 // Saved views of the horizontal view: whole copies of the well's state file kept under names of
-// the user's choice in the data folder's "views/". The well settings name the current one.
+// the user's choice in the data folder's views folder, with every other kind of saved view, so
+// that every well lists them. The well settings name the current one.
 #include "app/LogWindow.h"
+#include "app/shell/WorkingFolders.h"
 #include "horizontal/HorizontalStateFile.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "platform/sys/FileOps.h"
@@ -11,10 +13,7 @@
 
 namespace {
 
-std::string SavedViewsFolder(const LogWindow& w)
-{
-    return sys::JoinPath(w.dataFolder, "views") + "/";
-}
+constexpr const char* kViewExtension = ".hor";
 
 // A settings file that cannot be read is left alone rather than replaced by an empty record.
 void RememberCurrentView(LogWindow& w, const std::string& name)
@@ -31,26 +30,28 @@ void RememberCurrentView(LogWindow& w, const std::string& name)
 bool HorzSetupDlg::CmSaveViewAs()
 {
     LogWindow& w = owner;
-    const std::string folder = SavedViewsFolder(w);
+    const std::string folder = ViewsFolder(w.dataFolder);
     (void)sys::CreateFolders(folder);
     const std::optional<std::string> chosen =
-        ui::GetSaveFileName({"Drevano Files (*.HOR)|*hor|", "HOR", folder}, "*.hor");
+        ui::GetSaveFileName({"Drevano Files (*.HOR)|*hor|", "HOR", folder}, "");
     if (!chosen)
         return false;
+    std::string path = InViewsFolder(w.dataFolder, *chosen);
+    // A view is a state file: a name typed without an extension becomes one.
+    if (sys::NameOf(path).find('.') == std::string::npos)
+        path += kViewExtension;
     const std::string source = horizontal_state::StatePath(w);
-    if (!sys::CopyFile(source, *chosen, true))
+    if (!sys::CopyFile(source, path, true))
         ui::MessageBox(source, "Save As failed");
-    RememberCurrentView(w, LogWindow::FileNameOfPath(*chosen, true) + ".hor");
+    RememberCurrentView(w, LogWindow::FileNameOfPath(path, true) + kViewExtension);
     return true;
 }
 
 void HorzSetupDlg::FillViewList()
 {
     LogWindow& w = owner;
-    const std::string pattern = SavedViewsFolder(w) + "*.hor";
-    std::vector<std::string> names;
-    (void)w.ListMatchingNames(names, w.CountMatchingFiles(pattern), pattern);
-    LogWindow::SortNames(names, static_cast<int>(names.size()));
+    const std::vector<std::string> names =
+        SavedViewNames(w.dataFolder, std::string("*") + kViewExtension);
     viewList.clear();
     WELLSETTINGS settings;
     (void)w.LoadWellSettings(settings);
@@ -71,7 +72,7 @@ int HorzSetupDlg::LoadSavedView(const std::string& name)
     RememberCurrentView(w, fileName);
     const std::string target = horizontal_state::StatePath(w);
     (void)sys::ClearReadOnly(target);
-    const sys::Result copied = sys::CopyFile(SavedViewsFolder(w) + fileName, target, true);
+    const sys::Result copied = sys::CopyFile(SavedViewPath(w.dataFolder, fileName), target, true);
     if (!copied) {
         w.ReportWriteFailure(target, copied);
         return 0;

@@ -265,11 +265,3 @@ bool HorzDlg::FullHeaderChoice() const
 {
     return headerShown;
 }
-
-void HorzDlg::MoveDownWhilePrinting(int32_t dy)
-{
-    QWidget* window = Window();
-    window->hide();
-    window->move(window->x(), window->y() + dy);
-    window->show();
-}

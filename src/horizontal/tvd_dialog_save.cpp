@@ -19,6 +19,11 @@ constexpr float kTvdStep = 100.0f;
 constexpr float kVerticalSectionStep = 500.0f;
 constexpr const char* kNoTvd =
     "No TVD entered: the station is not saved.\nEnter its TVD and SAVE again.";
+// The horizontal view draws its sections from every station's vertical section; one left out
+// would turn off the regional dip and the vertical scaling of the whole view.
+constexpr const char* kNoVerticalSection =
+    "No vertical section entered: the station is not saved.\nEnter its vertical section (0 "
+    "where the hole is vertical) and SAVE again.";
 
 // What a station's boxes may hold at all; the limits of this program's surveys (the steepest
 // inclination, a TVD above its MD) are told in their own words before these.
@@ -77,6 +82,11 @@ void TvdDlg::CmSave()
     // Without a TVD there is no station: the entry stays for the logger to complete.
     if (entry.tvd == 0) {
         ui::MessageBox(kNoTvd, "TVD Data Error");
+        return;
+    }
+    if (mode_ == 1 && !TypedNumberOnly(GetText(kVerticalSection))) {
+        ui::MessageBox(kNoVerticalSection, "TVD Data Error");
+        SetFocus(kVerticalSection);
         return;
     }
 

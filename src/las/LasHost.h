@@ -52,6 +52,9 @@ public:
     // export (its ECD column interpolates TVDs in them); empty otherwise.
     std::vector<RECORD> lasExportRecords;
     LasImportOptions importOptions;
+    // Values the last curve-file import stored as 0 for holding nothing in their channel's range
+    // (a NULL among them); the closing box tells them.
+    int32_t elogValuesOutOfRange = 0;
     // What the custom LAS export carries from row to row.
     las_catalogue::LasCellCarry lasCells;
 
@@ -93,10 +96,12 @@ public:
     // with sendFile from 50 ft below the file start to the current depth, copied to the send
     // and data folders. The custom LAS file under the "Custom LAS" setting.
     void CreateLasFile(bool sendFile);
-    // Writes the standard LAS 2.0 file of fromDepth..toDepth into the file; false when the
-    // file refused a write.
-    bool WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32_t toDepth, bool ppm,
-                          const WELLHEADER& header);
+    // Writes the standard LAS 2.0 file of fromDepth..toDepth into the file and answers the
+    // depths of its first and last rows (an odd From starts a foot above it); none when the file
+    // refused a write.
+    std::optional<las_export::LasRowSpan> WriteStandardLas(sys::AtomicWriter& file,
+                                                           int32_t fromDepth, int32_t toDepth,
+                                                           bool ppm, const WELLHEADER& header);
     // Journals and runs the e-log import; beeps while an editor, a data window or an export
     // holds the well.
     void CmImportElogData();
@@ -115,8 +120,9 @@ public:
                              const LASHEADER& header, std::span<const int32_t> columnMap);
     // Lets the user pick the offset well, whose drilling rates the log draws beside its own.
     void ChooseOffsetWell();
-    // True, after telling the user with the file named, when path is no well record file (a
-    // text file, say) and so cannot be the offset well.
+    // True, after telling the user which file and why, when path is missing or by what it holds
+    // (its size, its first records' depths) no well's record file, and so cannot be the offset
+    // well.
     bool OffsetWellRefused(const std::string& path);
     // Lets the user pick the curve file the e-log tracks show.
     void CmChooseCurveFile();
@@ -139,8 +145,10 @@ public:
     int ImportRopFromText(const std::string& path);
     // Makes the text file of MD and TVD pairs at path the well's horizontal target file; 1.
     int ImportHorizontalTargets(const std::string& path);
-    // Writes <well folder><base name>.trg from the text's lines that start with a number; 1 when
-    // written, 0 when the text could not be read or the file not written (both shown).
+    // Writes <well folder><base name>.trg from the text's lines of an MD and a TVD above 0, the
+    // other lines left out and counted in the closing box; 1 when written, 0 when the text could
+    // not be read, held no target (the file is then left as it was) or the file was not written
+    // (all shown).
     int ImportTargetText(const std::string& path);
     // The number in column `column` (from 0) of a text line whose fields are parted by blanks and
     // tabs; 0 when there is none. Column 0 must start with a digit; a later column's value below

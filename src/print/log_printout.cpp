@@ -13,7 +13,6 @@
 #include "print/PRINTOPTIONS.h"
 #include "print/PdfNames.h"
 #include "print/PrinterTraits.h"
-#include "print/printSetupDlg.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -137,8 +136,6 @@ void LogPrintout::PrintPage(int page, gfx::Canvas& dc)
     LogWindow& w = owner_;
     if (JobCancelled()) {
         pagesLeft = 0;
-        if (road_ == Road::HorizontalView)
-            w.horizontalView->MoveDownWhilePrinting(-printSetupDlg::kHorizontalViewShift);
         if (w.surface)
             w.surface->Widget().setFocus();
         return;
@@ -149,10 +146,8 @@ void LogPrintout::PrintPage(int page, gfx::Canvas& dc)
             return;
         pagesLeft = w.horizontalView->PrintViewBand(dc, *options,
                                                     static_cast<double>(w.printWidthUnit), page);
-        if (pagesLeft == 0) {
-            w.horizontalView->MoveDownWhilePrinting(-printSetupDlg::kHorizontalViewShift);
+        if (pagesLeft == 0)
             JournalRun("End Printing Horz %s at %d  %s ");
-        }
         return;
     case Road::TopsList:
         pagesLeft = 1;

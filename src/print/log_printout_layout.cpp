@@ -88,8 +88,10 @@ void LogPrintout::PrepareStripLog(int32_t pageWidth, int32_t pageHeight)
     feet = endDepth - startDepth;
 
     CountPages(failed);
-    if (!failed && !ReadRecordWindow())
+    if (!failed && !ReadRecordWindow()) {
         pagesLeft = 0;
+        AbandonJob();
+    }
 }
 
 bool LogPrintout::LayOutForPage(int32_t pageWidth)

@@ -48,15 +48,12 @@ public:
     static constexpr int kResolution = 200;
     static constexpr int kNarrowFormat = 201;
     static constexpr int kUnusedCombo = 2166;
-    // The horizontal view moves this far down while its print runs, out of the log's way.
-    static constexpr int32_t kHorizontalViewShift = 400;
 
     printSetupDlg(LogWindow& owner, PRINTOPTIONS& options);
 
 protected:
     void SetupWindow() override;
     bool CanClose() override;
-    void Finished() override;
 
 private:
     // Set-up steps, in the order they run.
@@ -88,7 +85,6 @@ private:
     PRINTOPTIONS& options_;
     WELLSETTINGS settings_{};
     bool settingsRead_ = false;   // only settings read whole are written back
-    HorzDlg* movedView_ = nullptr; // the horizontal view set-up moved out of the log's way
     DVEdit* startEdit_;
     DVEdit* endEdit_;
 };

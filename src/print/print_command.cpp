@@ -6,7 +6,6 @@
 #include "app/LogWindow.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
-#include "platform/sys/FileSearch.h"
 #include "platform/ui/MessageHost.h"
 #include "print/LogPrintout.h"
 #include "print/PRINTOPTIONS.h"
@@ -24,15 +23,11 @@ void ReportPrinterError(PrintHost& host)
 }
 
 // One job on the shared printer with the printing flag up; false when the device refused it.
-// A job that went into a PDF file says where: nothing else shows that it was written.
 bool PrintWithFlagUp(LogWindow& w, LogPrintout& printout)
 {
     w.printing = true;
-    const bool printed = w.printer->Print(printout);
+    const bool printed = print::PrintAndTell(*w.printer, printout);
     w.printing = false;
-    // A cancelled job's file is removed again.
-    if (printed && !printout.PdfFile().empty() && sys::Exists(printout.PdfFile()))
-        ui::MessageBox("Printed to\n" + printout.PdfFile(), "Print");
     return printed;
 }
 
@@ -62,7 +57,7 @@ void PrintHost::PrintLog()
         w.MakePrintPens(1);
         // The printer and page set-up chosen stay for the next run.
         if (!printed)
-            ReportPrinterError(*this);
+            printer.reset();
         return;
     }
 
@@ -113,10 +108,8 @@ void PrintHost::PrintWithOptions(PRINTOPTIONS& options)
 
     if (printHorizontalView && w.horizontalView) {
         options.fullHeader = 0;
-        const bool printed = PrintWithFlagUp(w, printout);
+        (void)PrintWithFlagUp(w, printout);
         printer.reset();
-        if (!printed)
-            ReportPrinterError(*this);
         return;
     }
 
@@ -136,7 +129,7 @@ void PrintHost::PrintWithOptions(PRINTOPTIONS& options)
     w.wellSettings.gasLineStyle = gasStyleBefore;
     printRowIndex = 0;
     if (!printed)
-        ReportPrinterError(*this);
+        printer.reset();
 }
 
 void PrintHost::PageSetup()

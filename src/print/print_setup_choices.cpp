@@ -42,7 +42,8 @@ void printSetupDlg::Recompute()
     int32_t inches = inchesPer100 * ((end - start) / 100);
     if (IsChecked(kFullHeader) && !view)
         inches += 12;
-    SetText(kLength, FormatText("%d inches", inches));
+    // Letters in a depth box are no range to measure: no length rather than a made-up one.
+    SetText(kLength, bothDepths || view ? FormatText("%d inches", inches) : std::string());
 
     const int32_t unit = std::max(w.printWidthUnit, 1);
     // The run prints in the format the narrow box shows: the width needed is laid out in it.

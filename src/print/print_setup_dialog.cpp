@@ -179,8 +179,6 @@ void printSetupDlg::LockForHorizontalView(HorzDlg& view)
     }
     Check(kFullHeader, view.FullHeaderChoice());
     Enable(kFullHeader, false);
-    view.MoveDownWhilePrinting(kHorizontalViewShift);
-    movedView_ = &view;
 }
 
 void printSetupDlg::CheckWindowChoices()
@@ -348,14 +346,6 @@ bool printSetupDlg::CanClose()
     if (settingsRead_)
         (void)w.SaveWellSettings(settings_);
     return true;
-}
-
-void printSetupDlg::Finished()
-{
-    // The printout puts the view back after its last band; without a run it goes back now.
-    if (movedView_ && Result() != ui::IDOK)
-        movedView_->MoveDownWhilePrinting(-kHorizontalViewShift);
-    movedView_ = nullptr;
 }
 
 bool PrintHost::RunPrintSetup(PRINTOPTIONS& options)

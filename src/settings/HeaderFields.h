@@ -104,8 +104,8 @@ void StoreTypedHeaderText(WELLHEADER& header, const HeaderField& field, std::str
 std::string ShownHeaderText(const WELLHEADER& header, const HeaderField& field, bool dashedDates);
 HeaderTexts ShownHeaderTexts(const WELLHEADER& header, bool dashedDates);
 
-// A K.B. below the G.L. is taken for the height above ground when it is under 50 (the K.B.
-// becomes their sum), and for a mistake otherwise (it becomes 0); the result is written "%.2f".
+// The K.B. rule of the well store (CorrectedKellyBushing) applied to the header's texts; a
+// corrected K.B. is written "%.2f".
 void ApplyKellyBushingRule(WELLHEADER& header);
 
 // Appends a foot mark to the field's text when it carries none; an empty field stays empty.

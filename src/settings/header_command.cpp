@@ -8,6 +8,7 @@
 #include "settings/HeaderDlgSpanish.h"
 #include "settings/HeaderFields.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/settings/HeaderText.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ void SettingsHost::CmHeaderAlternate()
 void SettingsHost::ApplySavedHeader(const WELLHEADER& header)
 {
     LogWindow& w = win();
-    w.kbElevation = ParseHeaderNumber(HeaderFieldText(header, header_control::kKellyBushing));
+    w.kbElevation = static_cast<float>(
+        ElevationTextValue(HeaderFieldText(header, header_control::kKellyBushing)));
     w.offsetElogKb = ParseHeaderNumber(HeaderFieldText(header, header_control::kOffsetElogKb));
     w.operatorText = FixedText(header.company);
     ApplyOperatorPresets(header);

@@ -11,6 +11,7 @@
 #include "app/shell/RemoveLineBreaks.h"
 #include "settings/SettingsHost.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/settings/HeaderText.h"
 
 namespace {
 
@@ -122,13 +123,10 @@ float SettingsHost::ParseHeaderNumber(std::string_view text)
 
 void ApplyKellyBushingRule(WELLHEADER& header)
 {
-    const float groundLevel = SettingsHost::ParseHeaderNumber(HeaderFieldText(header, kGroundLevel));
-    const float kellyBushing =
-        SettingsHost::ParseHeaderNumber(HeaderFieldText(header, kKellyBushing));
-    if (!(kellyBushing < groundLevel))
-        return;
-    const float elevation = kellyBushing > 0 && kellyBushing < 50 ? groundLevel + kellyBushing : 0;
-    SetHeaderFieldText(header, kKellyBushing, FormatText("%.2f", static_cast<double>(elevation)));
+    const std::optional<double> corrected = CorrectedKellyBushing(
+        HeaderFieldText(header, kGroundLevel), HeaderFieldText(header, kKellyBushing));
+    if (corrected)
+        SetHeaderFieldText(header, kKellyBushing, FormatText("%.2f", *corrected));
 }
 
 void AppendFootMark(WELLHEADER& header, int control)

@@ -9,6 +9,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/settings/SettingsFaults.h"
 
 namespace {
 
@@ -20,6 +21,18 @@ std::unique_ptr<SchemeSet> AllocateSchemes()
     return schemes;
 }
 
+// What six schemes the program wrote hold: names without control characters, and the first
+// two, which the menu always offers, named and marked valid. "" when they pass.
+std::string SchemesFault(const SchemeSet& schemes)
+{
+    for (const SCHEME& scheme : schemes)
+        if (!IsPlainText(scheme.name))
+            return "the name of a scheme holds control characters";
+    if (!SchemeUsable(schemes[0]) || !SchemeUsable(schemes[1]))
+        return "its first two schemes are not marked as stored schemes";
+    return {};
+}
+
 } // namespace
 
 std::string SettingsHost::SchemeFilePath()
@@ -28,28 +41,37 @@ std::string SettingsHost::SchemeFilePath()
     if (w.wellFolder.empty())
         w.wellFolder = sys::JoinPath(sys::CurrentFolder(), "");
     // While this computer keeps its own schemes of the well, they are the data folder's copy.
-    const bool inDataFolder = w.KeepsOwnCopies() && w.filesInDataFolder[kSchemesKind] != 0;
-    return sys::JoinPath(inDataFolder ? w.dataFolder : w.wellFolder, w.wellBaseName + ".sch");
+    const std::string name = w.wellBaseName + ".sch";
+    if (w.KeepsOwnCopies() && w.filesInDataFolder[kSchemesKind] != 0)
+        return sys::JoinPath(w.dataFolder, name);
+    return w.ViewFilePath(name);
 }
 
 std::unique_ptr<SchemeSet> SettingsHost::ReadSchemes()
 {
     const std::string path = SchemeFilePath();
     (void)sys::ClearReadOnly(path);
-    const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-    if (bytes && bytes->size() == sizeof(SchemeSet)) {
+    std::string fault;
+    if (const std::optional<std::uint64_t> bytes = sys::FileSize(path);
+        bytes && *bytes != sizeof(SchemeSet) && sys::IsPlainFile(path)) {
+        fault = WrongSizeFault(*bytes, sizeof(SchemeSet), "six schemes");
+    } else if (const std::optional<std::string> read = sys::ReadWholeFile(path);
+               read && read->size() == sizeof(SchemeSet)) {
         std::unique_ptr<SchemeSet> schemes = AllocateSchemes();
         if (!schemes)
             return nullptr;
-        std::memcpy(schemes->data(), bytes->data(), sizeof(SchemeSet));
-        SchemeSet& s = *schemes;
-        if (SchemeUsable(s[0]) && SchemeUsable(s[1])) {
+        std::memcpy(schemes->data(), read->data(), sizeof(SchemeSet));
+        fault = SchemesFault(*schemes);
+        if (fault.empty()) {
+            SchemeSet& s = *schemes;
             // The menu and the editor always call the first two by these names.
             SetFixedText(s[0].name, "Mudlog");
             SetFixedText(s[1].name, "Custom");
             return schemes;
         }
     }
+    if (!fault.empty())
+        (void)win().SetAsideDamagedFile(path, fault, "the built-in schemes take their place");
     std::unique_ptr<SchemeSet> defaults = DefaultSchemes();
     if (defaults)
         WriteSchemes(*defaults);

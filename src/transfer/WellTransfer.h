@@ -357,7 +357,9 @@ public:
     // station set up to send while drilling is the rig, and takes none. 0.
     int ApplyReceivedPackages();
     // Unpacks a received archive of one well into the data folder, or hands it to the depth
-    // comparison when that well is there already; an office station replaces no file. Every
+    // comparison when it carries the record file of a well that is there already (a package of
+    // partial updates is unpacked, its parts checked as they are appended); an office station
+    // replaces no file. Every
     // entry is checked in a private staging folder first, and any refused entry refuses the
     // package (quarantined, logged, told unless unattended). 1 when unpacked or compared.
     int UnzipArchive(const std::string& archivePath, std::string_view targetFolder = {});

@@ -56,9 +56,13 @@ void CopyWellPackageToDrive(LogWindow& w, const std::string& drive)
     const std::string root = sys::NativePath(drive);
     // A copy killed here before left its temporary on the drive, where no start-up looks.
     (void)sys::RemoveAbandonedTemporaries(root, w.wellBaseName + ".DV_");
-    if (w.BuildSendPackage())
-        (void)sys::CopyFile(w.dataFolder + "sendfile/" + w.wellBaseName + ".DV_",
-                            sys::JoinPath(root, w.wellBaseName + ".DV_"), true);
+    if (w.BuildSendPackage()) {
+        const sys::Result copied =
+            sys::CopyFile(w.dataFolder + "sendfile/" + w.wellBaseName + ".DV_",
+                          sys::JoinPath(root, w.wellBaseName + ".DV_"), true);
+        if (!copied)
+            ui::MessageBox("The well package is not on the drive:\n" + copied.error, "Backup");
+    }
     w.buildingBackupPackage = false;
 }
 
@@ -67,7 +71,9 @@ int ZipDayFile(const std::string& source, const std::string& archive, const char
                const char* failed)
 {
     const sys::Result zipped = transfer::ZipPackage(archive, {source});
-    ui::MessageBox(FormatText(zipped ? done : failed, archive.c_str()), "\"" + source + "\"");
+    ui::MessageBox(FormatText(zipped ? done : failed, archive.c_str()) +
+                       (zipped ? "" : "\n" + zipped.error),
+                   "\"" + source + "\"");
     return zipped ? 1 : 0;
 }
 
@@ -179,9 +185,10 @@ int WellTransfer::ZipDatedWitsFile(const std::string& drive)
 bool WellTransfer::CopyBackupSet(const std::string& folder)
 {
     LogWindow& w = win();
-    const std::string staging = sys::CreateTemporaryFolder(folder + w.wellBaseName);
+    sys::Result made;
+    const std::string staging = sys::CreateTemporaryFolder(folder + w.wellBaseName, &made);
     if (staging.empty()) {
-        ui::MessageBox("Cannot write into " + folder, "Backup");
+        ui::MessageBox("No backup was made:\n" + made.error, "Backup");
         return false;
     }
     std::string source = w.dvwPath;
@@ -192,18 +199,28 @@ bool WellTransfer::CopyBackupSet(const std::string& folder)
         const ui::WaitCursor wait;
         copied = w.CopyWellAs(source, staged, 0) == 1;
     }
-    copied = copied && CheckBackupSize(false, staged) == 1;
+    w.lastWellCopyPath = previousCopy;
+    // A copy of another size is told now and never replaces the last set.
+    if (copied && sys::FileSize(staged) != sys::FileSize(w.wellFolder + w.wellBaseName + ".dvw"))
+        copied = CheckBackupSize(false, staged) == 1;
     sys::Result placed = sys::Result::Failure("");
     if (copied) {
         placed = transfer::DescribeBackupSet(staging, w.wellBaseName);
         if (placed)
             placed = transfer::PlaceBackupSet(staging, folder, w.wellBaseName);
         if (!placed)
-            ui::MessageBox(placed.error, "Backup");
+            ui::MessageBox("The backup set was not put in place; the last one is kept.\n" +
+                               placed.error,
+                           "Backup");
     }
     (void)sys::RemoveTemporaryFolder(staging);
-    w.lastWellCopyPath = placed && w.drillingMode ? folder + w.wellBaseName + ".dvw" : previousCopy;
-    return copied && placed;
+    if (!placed)
+        return false;
+    const std::string target = folder + w.wellBaseName + ".dvw";
+    if (w.drillingMode)
+        w.lastWellCopyPath = target;
+    // Told only now that the set is in place.
+    return CheckBackupSize(false, target) == 1;
 }
 
 int WellTransfer::BackupWell(bool silent)

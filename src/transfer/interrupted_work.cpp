@@ -1,12 +1,14 @@
 // What work killed mid-way (a crash, a power cut, a kill) leaves in the program's own folders,
-// cleared at the next start: temporaries of the one pattern every writer uses, and the archive
-// run's unfinished steps.
+// cleared at the next start: temporaries of the one pattern every writer uses, the backup set
+// that was being placed, and the archive run's unfinished steps.
 #include <array>
 
 #include "app/LogWindow.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "transfer/BackupSets.h"
 #include "transfer/TransferFolders.h"
 
 namespace {
@@ -30,5 +32,8 @@ int WellTransfer::SweepInterruptedWork()
     for (const sys::FoundFile& found : sys::FindFiles(w.dataFolder + "archives/*"))
         if (found.isFolder)
             removed += sys::RemoveAbandonedTemporaries(w.dataFolder + "archives/" + found.name, "");
+    if (const sys::Result placed = transfer::FinishPlacingBackupSets(w.dataFolder + "backup/");
+        !placed)
+        ui::MessageBox("A backup set could not be put in place:\n" + placed.error, "Backup");
     return removed + FinishInterruptedArchiving();
 }

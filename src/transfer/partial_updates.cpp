@@ -177,7 +177,7 @@ int WellTransfer::AppendPartialUpdate(std::string_view baseName)
         if (!replaced) {
             log("Dest file open failed 6", replaced.error);
             if (boxes)
-                ui::MessageBox("File Open Error", "ERROR");
+                ui::MessageBox("File Open Error\n" + replaced.error, "ERROR");
             return 0;
         }
         (void)sys::DeleteFile(path);

@@ -73,15 +73,9 @@ sys::Result CheckPackage(const archive::StagedArchive& staged, std::string_view 
         code = kCodeNoFiles;
         return sys::Result::Failure("the archive holds no file");
     }
-    for (const std::string& name : staged.extracted.names) {
-        if (transfer::ClassifyPackageEntry(name, base) == transfer::PackageEntryUse::Refused) {
-            code = kCodeBadZip;
-            return sys::Result::Failure("entry \"" + name + "\" does not belong in a package of " +
-                                        std::string(base));
-        }
-    }
-    code = 0;
-    return sys::Result::Success();
+    sys::Result entries = transfer::CheckPackageEntries(staged.extracted.names, base);
+    code = entries ? 0 : kCodeBadZip;
+    return entries;
 }
 
 // Moves the staged files into the folder: the well's own replace what is there (unless
@@ -104,24 +98,68 @@ std::vector<std::string> PlaceStagedFiles(const archive::StagedArchive& staged,
     return placed;
 }
 
-// A refused package is told in a box; with no one at the station to answer one (the remote
-// monitor's poll) the message window shows it instead, so the poll goes on.
-void TellRefusal(LogWindow& w, bool unattended, const std::string& text, const std::string& caption,
-                 const std::string& archivePath)
-{
-    if (!unattended) {
-        ui::MessageBox(text, caption);
-        return;
-    }
-    ShowDrillingMessage(w, text + "\n" + archivePath + " was moved to the quarantine folder");
-}
-
 std::string Joined(const std::vector<std::string>& names)
 {
     std::string text;
     for (const std::string& name : names)
         text += (text.empty() ? "" : " ") + name;
     return text;
+}
+
+// A refused package is kept in "quarantine/" (the office may need to see what came), logged,
+// and told in a box; with no one at the station to answer one (the remote monitor's poll) the
+// message window shows it instead, so the poll goes on.
+void RefusePackage(LogWindow& w, bool unattended, const std::string& archivePath,
+                   const sys::Result& refusal, const std::string& text, const std::string& caption)
+{
+    (void)transfer::MoveToQuarantine(w.dataFolder, archivePath);
+    w.AppendTransferLog("Unzip failed on open file " + archivePath, refusal.error, kTransferLogBlank);
+    if (!unattended) {
+        ui::MessageBox(text + "\n" + refusal.error, caption);
+        return;
+    }
+    ShowDrillingMessage(w, text + "\n" + refusal.error + "\n" + archivePath +
+                               " was moved to the quarantine folder");
+}
+
+// The name of the well's record file in the staged package; none in a package of partial
+// updates or report parts.
+std::optional<std::string> RecordFileOf(const archive::StagedArchive& staged, std::string_view base)
+{
+    const auto& names = staged.extracted.names;
+    const auto dvw = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+        return sys::EqualsNoCase(name, std::string(base) + ".dvw");
+    });
+    return dvw == names.end() ? std::nullopt : std::optional<std::string>(*dvw);
+}
+
+// The staged well takes the place of the data folder's only when it reaches at least as deep;
+// the outcome is journalled, and a refusal shown in the message window.
+void TakeIfDeeper(LogWindow& w, const archive::StagedArchive& staged, const std::string& base,
+                  const std::string& recordFile, const std::string& archivePath)
+{
+    const std::string existing = w.dataFolder + recordFile;
+    int32_t start = 0;
+    const int32_t extractedEnd = w.ReadWellDepthRange(staged.FileOf(recordFile), start, start);
+    const int32_t existingEnd = w.ReadWellDepthRange(existing, start, start);
+    const std::string time = w.TimeOfDayNow();
+    if (extractedEnd >= existingEnd) {
+        const std::vector<std::string> placed =
+            PlaceStagedFiles(staged, base, w.dataFolder, !w.officeInstallation);
+        w.AppendJournal(FormatText("Open DV_ file success, DV_ file %s is deeper or the same  "
+                                   "%d ft vs %d ft %s  ",
+                                   archivePath.c_str(), extractedEnd, existingEnd, time.c_str()),
+                        0);
+        w.AppendTransferLog(sys::NameOf(archivePath), base + ": " + Joined(placed),
+                            kTransferLogBlank);
+        return;
+    }
+    w.AppendJournal(FormatText("Open DV_ File Failed, current file %s is deeper %d ft vs %d ft "
+                               "%s  ",
+                               existing.c_str(), existingEnd, extractedEnd, time.c_str()),
+                    0);
+    ShowDrillingMessage(
+        w, transfer::DeeperWellText(existing, existingEnd, archivePath, extractedEnd));
 }
 
 } // namespace received_packages
@@ -152,23 +190,22 @@ int WellTransfer::UnzipArchive(const std::string& archivePath, std::string_view 
 {
     LogWindow& w = win();
     const std::string base = received_packages::PackageWell(archivePath);
-    if (sys::Exists(w.dataFolder + base + ".dvw")) {
-        (void)UnzipIfDeeper(archivePath, targetFolder);
-        return 1;
-    }
-
     const archive::StagedArchive staged = archive::StagedArchive::Unpack(archivePath, w.dataFolder);
     int code = 0;
     if (const sys::Result checked = received_packages::CheckPackage(staged, base, code); !checked) {
         std::string text;
         UnzipErrorText(code, text);
-        // Kept, never deleted: the office may need to see what came.
-        (void)transfer::MoveToQuarantine(w.dataFolder, archivePath);
-        w.AppendTransferLog("Unzip failed on open file " + archivePath, checked.error,
-                            received_packages::kTransferLogBlank);
-        received_packages::TellRefusal(w, unattendedReceive, text + "\n" + checked.error,
-                                       archivePath, archivePath);
+        received_packages::RefusePackage(w, unattendedReceive, archivePath, checked, text,
+                                         archivePath);
         return 0;
+    }
+    // The deeper-well rule judges a package that carries the well's record file. One of partial
+    // updates (the rig's update package) or report parts goes in: each part is checked as it
+    // is appended.
+    const std::optional<std::string> recordFile = received_packages::RecordFileOf(staged, base);
+    if (recordFile && sys::Exists(w.dataFolder + base + ".dvw")) {
+        received_packages::TakeIfDeeper(w, staged, base, *recordFile, archivePath);
+        return 1;
     }
     const std::string folder = targetFolder.empty() ? w.dataFolder : std::string(targetFolder);
     const std::vector<std::string> placed =
@@ -185,52 +222,18 @@ int WellTransfer::UnzipIfDeeper(const std::string& archivePath, std::string_view
     const archive::StagedArchive staged = archive::StagedArchive::Unpack(archivePath, w.dataFolder);
     int code = 0;
     sys::Result checked = received_packages::CheckPackage(staged, base, code);
-    const auto& names = staged.extracted.names;
-    const auto dvw = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
-        return sys::EqualsNoCase(name, base + ".dvw");
-    });
-    if (checked && dvw == names.end()) {
+    const std::optional<std::string> recordFile = received_packages::RecordFileOf(staged, base);
+    if (checked && !recordFile) {
         code = received_packages::kCodeNoFiles;
         checked = sys::Result::Failure("the archive holds no " + base + ".dvw");
     }
     if (!checked) {
-        const std::string text = FormatText("Error %d on %s", code, archivePath.c_str());
-        (void)transfer::MoveToQuarantine(w.dataFolder, archivePath);
-        w.AppendTransferLog("Unzip failed on open file " + archivePath, checked.error,
-                            received_packages::kTransferLogBlank);
-        received_packages::TellRefusal(w, unattendedReceive, text + "\n" + checked.error,
-                                       "Unzip failed ", archivePath);
+        received_packages::RefusePackage(w, unattendedReceive, archivePath, checked,
+                                         FormatText("Error %d on %s", code, archivePath.c_str()),
+                                         "Unzip failed ");
         return -1;
     }
-
-    const std::string extracted = staged.FileOf(*dvw);
-    const std::string existing = w.dataFolder + *dvw;
-    int32_t start = 0;
-    const int32_t extractedEnd = w.ReadWellDepthRange(extracted, start, start);
-    const int32_t existingEnd = w.ReadWellDepthRange(existing, start, start);
-    const std::string time = w.TimeOfDayNow();
-    if (extractedEnd >= existingEnd) {
-        const std::vector<std::string> placed =
-            received_packages::PlaceStagedFiles(staged, base, w.dataFolder, !w.officeInstallation);
-        w.AppendJournal(FormatText("Open DV_ file success, DV_ file %s is deeper or the same  "
-                                   "%d ft vs %d ft %s  ",
-                                   archivePath.c_str(), extractedEnd, existingEnd, time.c_str()),
-                        0);
-        w.AppendTransferLog(sys::NameOf(archivePath),
-                            base + ": " + received_packages::Joined(placed),
-                            received_packages::kTransferLogBlank);
-        return -1;
-    }
-    w.AppendJournal(FormatText("Open DV_ File Failed, current file %s is deeper %d ft vs %d ft "
-                               "%s  ",
-                               existing.c_str(), existingEnd, extractedEnd, time.c_str()),
-                    0);
-    ShowDrillingMessage(
-        w, FormatText("THE CURRENT FILE %s IS DEEPER at (%d ft) THAN THE DV_ FILE\n%s at (%d ft) "
-                      "AND\nCANNOT BE OVERWRITTEN. IF YOU FEEL THIS IS AN ERROR,\nPLEASE CALL YOUR "
-                      "SUPERVISOR, OR DREVANO SUPPORT\n ",
-                      sys::UpperAscii(existing).c_str(), existingEnd,
-                      sys::UpperAscii(archivePath).c_str(), extractedEnd));
+    received_packages::TakeIfDeeper(w, staged, base, *recordFile, archivePath);
     return -1;
 }
 

@@ -129,8 +129,8 @@ int WellTransfer::WriteMergedReports(std::span<const REPORT> records, std::strin
     const LogWindow& w = win();
     const std::string path = pattern.empty() ? w.dataFolder + w.wellBaseName + ".rpt"
                                              : report_parts::PatternStem(pattern) + ".rpt";
-    if (!ReplaceRecordFile<REPORT>(path, records)) {
-        ui::MessageBox("File Error", "Report");
+    if (const sys::Result written = ReplaceRecordFile<REPORT>(path, records); !written) {
+        ui::MessageBox("File Error\n" + written.error, "Report");
         return 0;
     }
     return 1;

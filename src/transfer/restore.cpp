@@ -88,6 +88,13 @@ std::vector<std::string> CompanionsOf(const LogWindow& w, const std::string& cop
 bool CopyBackupSetOverWell(LogWindow& w, const std::string& copy)
 {
     const ui::WaitCursor wait;
+    // A set a killed backup left being placed is whole: it is finished before it is read.
+    if (const sys::Result placed =
+            transfer::FinishPlacingBackupSets(sys::FolderOf(copy), WellOfCopy(copy));
+        !placed) {
+        ui::MessageBox(placed.error + "\nNothing was restored.", "Restore Failed");
+        return false;
+    }
     std::vector<std::string> described;
     if (const sys::Result checked = transfer::DescribedSetFiles(copy, described); !checked) {
         ui::MessageBox(checked.error + "\nNothing was restored.", "Restore Failed");

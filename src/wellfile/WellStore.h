@@ -170,8 +170,16 @@ public:
     void AppendJournal(std::string_view text, int which);
     void WriteExitMarker();
     // How every refused write of a well or data-folder file is told: a "save error" box with the
-    // path as caption, and the reason in the journal. The file is as it was before the write.
+    // path as caption and the failure (the file and the system's reason) as text, and the same
+    // in the journal. The file is as it was before the write.
     void ReportWriteFailure(const std::string& path, const sys::Result& failure);
+    // A companion or settings file that failed its own checks (fault says what was wrong) is
+    // moved aside to "<name>-<extension>.damaged" beside it (numbered when that is taken),
+    // journalled and told through the listener with what takes its place, so that it is
+    // reported once and only then replaced by defaults or rebuilt. The path it is kept under;
+    // "" when it could not be moved, and then it stays where it is.
+    std::string SetAsideDamagedFile(const std::string& path, const std::string& fault,
+                                    const std::string& replacement);
     bool ConsumeExitMarker();
     // labelIndex: 0 "copy failed to", 1 "files copied to", 2 blank; below 0 no label.
     int AppendTransferLog(std::string_view name, std::string_view text, int labelIndex);
@@ -257,6 +265,10 @@ public:
     // folder: an office viewing a shared live well, or a rig station (profile 23) whose well
     // lives in a folder other than its data folder.
     bool KeepsOwnCopies() const;
+    // Where a file of how this computer shows the well (colours, line and fill, schemes, custom
+    // track layout) is kept: a station that only views a shared well keeps its own in the data
+    // folder, so the folder's sync never carries its view to the rig; elsewhere the well's folder.
+    std::string ViewFilePath(std::string_view fileName) const;
     // "startup.ini": the last well and the window placement.
     int SaveStartupIni(std::string_view path, const StartupPlacement& placement);
     // True when the data folder holds a start-up file.
@@ -336,6 +348,9 @@ public:
     int ExtendExtFile(int32_t newEnd);
     int ReadExtDepthRange(int32_t& start, int32_t& end);
     int LoadAndRepairExtFile();
+    // The extended file set aside when it is damaged: cut inside a record, or emptied while the
+    // well spans more than one foot; the records it still holds whole are written back.
+    void SetAsideDamagedExtFile(int32_t span);
     int SyncFitFile();
     int SyncXrfFile();
     int ResizeFitFile(int32_t newEnd);
@@ -425,6 +440,8 @@ private:
     void HeaderWritten();
     std::string CompanionPath(std::string_view wellName, std::string_view extension) const;
     void CopyTopsAway();
+    // AppendJournal's line, written whether or not a well counts as open yet.
+    void WriteJournalLine(std::string_view text, int which);
 
     const RunningFacts& running_;
     WellStoreListener& listener_;

@@ -8,6 +8,14 @@
 struct LAGTABLE;
 struct WELLHEADER;
 
+// A companion or settings file that failed its own checks, as the store set it aside.
+struct DamagedFile {
+    std::string path;                     // where it stood
+    std::string fault;                    // what its checks found wrong
+    std::string keptAs;                   // where it is kept; "" when it could not be moved
+    std::string replacement;              // what takes its place
+};
+
 // Everything the store tells after one of its operations; the window repaints, copies or
 // refreshes. The store never calls up into the window: every event it can raise is listed here.
 class WellStoreListener {
@@ -45,6 +53,9 @@ public:
     // however it ended.
     virtual void WellRewriteStarting(std::string_view reason) = 0;
     virtual void WellRewriteEnded() = 0;
+    // A damaged file was set aside (once: its place then holds the replacement): the user is
+    // told which file, what was wrong and where it is kept.
+    virtual void DamagedFileSetAside(const DamagedFile& file) = 0;
     // The well was copied under a new name: its cuttings pictures down to depthLimit (0 all)
     // follow from pictureFolder.
     virtual void WellCopied(const std::string& pictureFolder, const std::string& targetName,

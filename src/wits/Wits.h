@@ -10,6 +10,7 @@
 #include "MODBUSM.h"
 #include "gasmon/GASSAMPLE.h"
 #include "wits/WITSSAMPLE.h"
+#include "wits/intake/FeedDepthFollower.h"
 #include "wits/link/WitsSendQueue.h"
 #include "wits/text/WitsItemSink.h"
 #include "platform/ui/dialogs/DialogOwner.h"
@@ -183,7 +184,7 @@ public:
     void ClearSurfaceLag();
 
     // ---- Channel intake state; all of it starts at 0 with the link and goes with its close.
-    int32_t lastWitsDepth = 0;            // the hole depth that last moved the log
+    FeedDepthFollower depthFollower;      // how the feed's hole depth moves the log
     bool goodReplyMark = false;           // this text has counted its good reply
     // Total gas, C1, C2, C3, IC4, NC4, IC5 and NC5 are each taken once per text.
     std::array<bool, 8> gasTakenThisText{};
@@ -301,10 +302,9 @@ private:
     // False when the item is not one of the drilling items.
     bool TakeDrillingItem(int32_t code, const char* value, bool marker);
     bool TakeRangedItem(int32_t code, double value);
+    void TakeDrillingEffects(int32_t code, double value, WITSSAMPLE* record);
     void TakeWitsDepth(float value);
-    void MoveLogDepth(int32_t depth);
-    void CorrectUnmannedDepth(int32_t depth);
-    void TakePumpRate(int pump, double value);
+    void TakePumpRate(int pump);
     void CountGoodReply();
     // Alarm entry k of the alarm manager with the value of its channel, then its check.
     void EvaluateWitsAlarm(int entry, float value, std::string_view text = {});

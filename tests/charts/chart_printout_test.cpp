@@ -11,29 +11,37 @@
 #include "ChartFixture.h"
 #include "charts/ChartPrintout.h"
 #include "platform/print/Printer.h"
+#include "support/PdfTools.h"
 
 namespace {
 
-constexpr int kDotsPerInch = 300;
+// The page is read back at 300 dots per inch whatever the printer's resolution: the printout is
+// laid out in 300ths of an inch, so a layout position is the same pixel at every resolution.
+constexpr int kReadBackDotsPerInch = 300;
 
 class ChartPrintoutToPdf : public ChartFixture {
 protected:
     ChartPrintoutToPdf()
     {
         MakeDay(kToday);
-        print::RedirectPrintersToPdf(print::PdfTarget{Pdf(), kDotsPerInch});
+        PrintAt(300);
     }
     ~ChartPrintoutToPdf() override { print::RedirectPrintersToPdf(std::nullopt); }
 
+    void PrintAt(int dotsPerInch) const
+    {
+        print::RedirectPrintersToPdf(print::PdfTarget{Pdf(), dotsPerInch, {612, 792}, "Office Laser"});
+    }
+
     std::string Pdf() const { return temp.File("chart.pdf"); }
 
-    // The one page as pixels: device pixel (x, y) of the printout is pixel (x, y) here.
+    // The one page as pixels: layout unit (x, y) of the printout is pixel (x, y) here.
     QImage PrintedPage() const
     {
         const std::string info = CommandOutput("pdfinfo '" + Pdf() + "'");
         EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
-        CommandOutput("pdftoppm -r " + std::to_string(kDotsPerInch) + " -aa no -aaVector no -png -singlefile '" +
-            Pdf() + "' '" + temp.File("page") + "'");
+        CommandOutput("pdftoppm -r " + std::to_string(kReadBackDotsPerInch) +
+                      " -aa no -aaVector no -png -singlefile '" + Pdf() + "' '" + temp.File("page") + "'");
         return QImage(QString::fromStdString(temp.File("page.png")));
     }
 
@@ -50,25 +58,45 @@ protected:
     }
 };
 
-TEST_F(ChartPrintoutToPdf, TheViewIsClampedAndTheHotWireLandsWhereTheScalePutsIt)
+TEST_F(ChartPrintoutToPdf, ThePageStartsAtTheWindowsTopRowAndFillsTheSameSheetAtAnyResolution)
 {
+    const int32_t firstVisible = 39990;
+    const int32_t topRow = firstVisible + ChartDlg::kVisibleRows;
     std::vector<CHARTSAMPLE> day = ReadDay(kToday);
-    for (int32_t slot = 39991; slot <= 43190; ++slot)
+    // An HW of 125 in the hour that ends at the window's top row, nothing after it.
+    for (int32_t slot = topRow - 1800; slot <= topRow; ++slot)
         day[static_cast<std::size_t>(slot)].hotWire = 125;
     WriteDay(kToday, day);
-    auto chart = OpenChart();
-    chart->scaleIndex = 1;
-    chart->firstVisible = 42000;
-    chart->CmPrint();
-    EXPECT_EQ(chart->firstVisible, 39990);
+    for (const int dotsPerInch : {300, 1200}) {
+        SCOPED_TRACE(dotsPerInch);
+        PrintAt(dotsPerInch);
+        auto chart = OpenChart();
+        chart->scaleIndex = 1;
+        chart->firstVisible = firstVisible;
+        chart->CmPrint();
+        EXPECT_EQ(chart->firstVisible, firstVisible) << "printing leaves the view where it was";
+        EXPECT_TRUE(boxes.Boxes().empty());
 
-    const QImage page = PrintedPage();
-    ASSERT_FALSE(page.isNull());
-    // Slot 43,190 is the top row, slot 39,991 the last: an HW of 125 is at 200 + 125 x 6 all down.
-    for (int y : {5, 1600, 3190})
-        EXPECT_TRUE(ColourNear(page, 950, y, qRgb(255, 0, 0))) << "row " << y;
-    EXPECT_FALSE(ColourNear(page, 950, 3230, qRgb(255, 0, 0))) << "nothing below the page rows";
-    chart->CloseChart();
+        const QImage page = PrintedPage();
+        ASSERT_FALSE(page.isNull());
+        // The top row is y 0, the hour's first slot y 1,800: an HW of 125 is at 200 + 125 x 6.
+        for (int y : {2, 900, 1795})
+            EXPECT_TRUE(ColourNear(page, 950, y, qRgb(255, 0, 0))) << "row " << y;
+        EXPECT_FALSE(ColourNear(page, 950, 1810, qRgb(255, 0, 0))) << "nothing before the hour";
+        // The grid's left border runs the page's 3,200 rows and stops there.
+        EXPECT_TRUE(ColourNear(page, 0, 3195, qRgb(0, 0, 255)));
+        EXPECT_FALSE(ColourNear(page, 0, 3215, qRgb(0, 0, 255)));
+        // The time labels are as large on paper at every resolution.
+        int labels = 0;
+        for (const PdfWordBox& word : PdfPageWords(Pdf(), 1, kReadBackDotsPerInch)) {
+            if (word.text.find(':') == std::string::npos)
+                continue;
+            ++labels;
+            EXPECT_GT(word.yMax - word.yMin, 20) << word.text;
+        }
+        EXPECT_GT(labels, 5);
+        chart->CloseChart();
+    }
 }
 
 TEST_F(ChartPrintoutToPdf, ANoteIsBoxedFromItsPlaceOnThePrintedScale)
@@ -80,12 +108,12 @@ TEST_F(ChartPrintoutToPdf, ANoteIsBoxedFromItsPlaceOnThePrintedScale)
     WriteDay(kToday, day);
     auto chart = OpenChart();
     chart->scaleIndex = 3;
-    chart->firstVisible = 39990;
+    chart->firstVisible = ChartDlg::kHighestFirstVisible;
     chart->CmPrint();
 
     const QImage page = PrintedPage();
     ASSERT_FALSE(page.isNull());
-    const int top = 39990 + 3200 - 43000;
+    const int top = ChartDlg::kHighestFirstVisible + ChartDlg::kVisibleRows - 43000;
     const QRgb black = qRgb(0, 0, 0);
     EXPECT_TRUE(ColourNear(page, 275, top + 25, black)) << "left side at 200 + 50 x 1.5";
     EXPECT_TRUE(ColourNear(page, 524, top + 25, black)) << "right side at 275 + 200 + 10 x 5";
@@ -93,6 +121,27 @@ TEST_F(ChartPrintoutToPdf, ANoteIsBoxedFromItsPlaceOnThePrintedScale)
     EXPECT_TRUE(ColourNear(page, 400, top, black));
     EXPECT_TRUE(ColourNear(page, 400, top + 49, black)) << "50 pixels high";
     EXPECT_FALSE(ColourNear(page, 400, top + 53, black));
+    chart->CloseChart();
+}
+
+TEST_F(ChartPrintoutToPdf, APdfPrinterSaysWhereThePageWentAndARefusedJobIsReported)
+{
+    print::RedirectPrintersToPdf(print::PdfTarget{Pdf(), 300});
+    auto chart = OpenChart();
+    chart->CmPrint();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + Pdf());
+
+    chart->CloseChart();
+
+    // A PDF that cannot be written is a device that refused the job.
+    boxes.Clear();
+    print::RedirectPrintersToPdf(print::PdfTarget{temp.File("no-such-folder/chart.pdf"), 300});
+    chart = OpenChart();
+    chart->CmPrint();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, " Error Communicating With Printer");
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Printer Error");
     chart->CloseChart();
 }
 

@@ -2,6 +2,8 @@
 // it, and the configuration dialog's working copy, file and views.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QComboBox>
 
 #include <cstring>
@@ -260,19 +262,22 @@ TEST_F(WitsCfgDialog, SaveRefusesABoxThatHoldsNoNumberInRangeAndStoresNothing)
     }
 }
 
+// Views live in the views folder every kind of view shares; those of the chart's older folder of
+// its own beside it ("views", made as spelled) stay listed and chosen.
 TEST_F(WitsCfgDialog, AChosenViewReplacesTheWellsLayoutAndASavedViewIsACopyOfIt)
 {
-    (void)sys::CreateFolders(temp.File("data/views"));
+    (void)sys::CreateFolders(temp.File("data/VIEWS"));
+    std::filesystem::create_directory(temp.File("data/views"));
     WITSCHARTCFG view{};
     for (WITSCHARTENTRY& entry : view.charts) {
         entry.blockCount = 5;
         entry.blockWidth = 10;
     }
     temp.WriteRecords<WITSCHARTCFG>("data/views/Tripping.wfg", std::span<const WITSCHARTCFG>(&view, 1));
-    temp.WriteRecords<WITSCHARTCFG>("data/views/b-drilling.wfg", std::span<const WITSCHARTCFG>(&view, 1));
+    temp.WriteRecords<WITSCHARTCFG>("data/VIEWS/b-drilling.wfg", std::span<const WITSCHARTCFG>(&view, 1));
     window.witsChart.reset(chart.get());
 
-    fileDialogs.AnswerFile(temp.File("data/views/mine.wfg"));
+    fileDialogs.AnswerFile("mine.wfg");
     dialogs.Script([](ui::Dialog& d) {
         ASSERT_EQ(d.GetCount(WitsCfgDlg::kSelectView), 3);
         EXPECT_EQ(d.GetString(WitsCfgDlg::kSelectView, 0), "default");
@@ -285,8 +290,8 @@ TEST_F(WitsCfgDialog, AChosenViewReplacesTheWellsLayoutAndASavedViewIsACopyOfIt)
     window.witsChart.release();
 
     ASSERT_EQ(fileDialogs.SaveRequests().size(), 1u);
-    EXPECT_EQ(fileDialogs.SaveRequests()[0].folder, temp.File("data/views/"));
-    EXPECT_EQ(temp.ReadBytes("data/views/mine.wfg").size(), 3664u);
+    EXPECT_EQ(fileDialogs.SaveRequests()[0].folder, temp.File("data/VIEWS/"));
+    EXPECT_EQ(temp.ReadBytes("data/VIEWS/mine.wfg").size(), 3664u);
     EXPECT_EQ(LayoutBytes(), temp.ReadBytes("data/views/Tripping.wfg"));
     EXPECT_EQ(chart->working[0].rightX, 60) << "the view's five blocks of 10";
     EXPECT_EQ(chart->imageWidth, 60 + 3 * 60 + 10);

@@ -1,5 +1,5 @@
-// The WITS chart's printout read back from a real PDF at 600 dots per inch: the print dialog's
-// answer, the hours' rows of the image on the page, and a long range made to fit the page.
+// The WITS chart's printout read back from a real PDF: the print dialog's answer, the hours'
+// rows of the image on the page at any printer resolution, and a long range made to fit the page.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -7,17 +7,20 @@
 #include "WitsChartFixture.h"
 #include "charts/WitsPrintout.h"
 #include "platform/print/Printer.h"
+#include "support/PdfTools.h"
 #include "support/hosts/print/ScriptedPrintDialog.h"
 
 namespace {
 
-constexpr int kPrinterDotsPerInch = 600;
+// The page is read back at 300 dots per inch, the printout's layout unit, whatever the printer's
+// resolution: a layout position is the same pixel at every resolution.
+constexpr int kWitsReadBackDotsPerInch = 300;
 
 class WitsChartPrintout : public WitsChartFixture {
 protected:
     WitsChartPrintout()
     {
-        print::RedirectPrintersToPdf(print::PdfTarget{Pdf(), kPrinterDotsPerInch});
+        PrintAt(600);
         // RPM 100 of 0-200 the whole day: a red line at x 10 + 100 of the image.
         std::vector<WITSSAMPLE> records = StampedDay(kToday);
         for (WITSSAMPLE& s : records)
@@ -29,20 +32,12 @@ protected:
 
     std::string Pdf() const { return temp.File("wits.pdf"); }
 
-    // A strip of the page, kStripWidth pixels wide from kStripLeft, the page's full height:
-    // pixel (x, y) of the strip is device pixel (kStripLeft + x, y) of the printout.
-    static constexpr int kStripLeft = 500;
-    static constexpr int kStripWidth = 120;
-    QImage PrintedStrip() const
+    void PrintAt(int dotsPerInch) const
     {
-        const std::string command = "pdftoppm -r " + std::to_string(kPrinterDotsPerInch) +
-                                    " -x " + std::to_string(kStripLeft) + " -y 0 -W " +
-                                    std::to_string(kStripWidth) +
-                                    " -aa no -aaVector no -png -singlefile '" + Pdf() + "' '" +
-                                    temp.File("page") + "' 2>/dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        return QImage(QString::fromStdString(temp.File("page.png")));
+        print::RedirectPrintersToPdf(print::PdfTarget{Pdf(), dotsPerInch, {612, 792}, "Office Laser"});
     }
+
+    QImage PrintedPage() const { return PdfPageImage(Pdf(), 1, kWitsReadBackDotsPerInch); }
 
     // True when red lies within two pixels of (x, y): the PDF keeps the chart image compressed,
     // so its colours come back near, not equal, and its edges may land a pixel aside.
@@ -119,28 +114,59 @@ TEST_F(WitsChartPrintout, HoursThatAreNoHoursOfTheDayAreRefusedBeforeAnythingPri
     chart->CloseChart();
 }
 
-TEST_F(WitsChartPrintout, TwoHoursFillTheirRectangleBelowTheHeadings)
+TEST_F(WitsChartPrintout, ABackwardOrEmptySpanIsRefusedNamingIt)
 {
     auto chart = OpenChart();
-    PrintHours(*chart, "6", "8");
-    const QImage page = PrintedStrip();
-    ASSERT_FALSE(page.isNull());
-    ASSERT_GE(page.height(), 480 + 4220);
-    const int x = 10 + 110 * 5 - kStripLeft + 5;
-    EXPECT_TRUE(RedNear(page, x, 490));
-    EXPECT_TRUE(RedNear(page, x, 480 + 4200));
-    EXPECT_FALSE(RedNear(page, x, 480 + 4240)) << "nothing below the hours' rectangle";
-    EXPECT_FALSE(RedNear(page, x, 470)) << "nor above it";
+    for (const auto& [from, to] : {std::pair{"20", "5"}, std::pair{"8", "8"}}) {
+        SCOPED_TRACE(std::string(from) + "-" + to);
+        boxes.Clear();
+        PrintHours(*chart, from, to);
+        EXPECT_EQ(printDialog.Shown(), 0);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, std::string("Nothing to print from ") + from + " to " + to +
+                                             " hours: PRINT TO must be a later hour than PRINT FROM");
+        EXPECT_EQ(chart->FocusedId(), WitsChartDlg::kPrintTo);
+    }
+    EXPECT_FALSE(temp.Exists("wits.pdf"));
     chart->CloseChart();
+}
+
+// Two hours of a 850-pixel image on a Letter page, in 300ths of an inch: 2,540 wide from x 10 and
+// from y 480 to the page's foot at 3,300; the RPM line at image x 110 lands at 10 + 110 x 2540 / 850.
+TEST_F(WitsChartPrintout, TwoHoursFillTheSameRectangleBelowTheHeadingsAtAnyResolution)
+{
+    const int x = 10 + 110 * 2540 / 850;
+    for (const int dotsPerInch : {300, 1200}) {
+        SCOPED_TRACE(dotsPerInch);
+        PrintAt(dotsPerInch);
+        auto chart = OpenChart();
+        PrintHours(*chart, "6", "8");
+        const QImage page = PrintedPage();
+        ASSERT_EQ(page.height(), 3300);
+        EXPECT_TRUE(RedNear(page, x, 490));
+        EXPECT_TRUE(RedNear(page, x, 3290));
+        EXPECT_FALSE(RedNear(page, x, 470)) << "nothing above the hours' rectangle";
+        // The headings' scale labels ("200>", as pdftotext escapes them) are as large on paper
+        // at every resolution.
+        int labels = 0;
+        for (const PdfWordBox& word : PdfPageWords(Pdf(), 1, kWitsReadBackDotsPerInch)) {
+            if (word.yMax > 480 || word.text.find("&gt;") == std::string::npos)
+                continue;
+            ++labels;
+            EXPECT_GT(word.yMax - word.yMin, 15) << word.text;
+        }
+        EXPECT_GT(labels, 0);
+        chart->CloseChart();
+    }
 }
 
 TEST_F(WitsChartPrintout, TheWholeDayIsMadeToFitThePageNotCutOff)
 {
     auto chart = OpenChart();
     PrintHours(*chart, "0", "24");
-    const QImage page = PrintedStrip();
+    const QImage page = PrintedPage();
     ASSERT_FALSE(page.isNull());
-    const int x = 10 + 110 * 5 - kStripLeft + 5;
+    const int x = 10 + 110 * 2540 / 850;
     // The last slots drawn lie just above the page's foot.
     EXPECT_TRUE(RedNear(page, x, page.height() - 20));
     EXPECT_TRUE(RedNear(page, x, (480 + page.height()) / 2));

@@ -113,7 +113,7 @@ protected:
     std::string AfterRefusedSave(bool editorOpen, const std::string& fileBefore) const
     {
         const std::string box =
-            messages.Boxes().empty() ? "" : messages.Boxes().back().text + "|" +
+            messages.Boxes().empty() ? "" : messages.Boxes().back().Headline() + "|" +
                                                 messages.Boxes().back().caption;
         const bool journalled = Journal().find("save error cannot write " + folder.File("well.dvw")) !=
                                 std::string::npos;

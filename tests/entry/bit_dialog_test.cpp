@@ -426,7 +426,7 @@ TEST_F(BitDialogTest, ARefusedWriteIsShownAndSaveStaysEnabled)
             d.Press(BITDLG::kNew);
             d.Press(BITDLG::kSave);
             result = (d.IsEnabled(BITDLG::kSave) ? "enabled" : "disabled") + std::string("|") +
-                     (messages.Boxes().empty() ? "" : messages.Boxes().back().text);
+                     (messages.Boxes().empty() ? "" : messages.Boxes().back().Headline());
             d.Press(ui::IDOK);
         });
         window.CmBitRecord();

@@ -306,7 +306,7 @@ TEST_F(NoteDialogTest, ARefusedSaveKeepsTheNoteInTheDialogUntilSaveWritesIt)
         Save(dialog, "Gas", "1");
         const auto& box = messages.Boxes().back();
         const std::string seen =
-            box.text + "|" + box.caption + "|" + dialog.GetText(NoteDlg::kNoteEdit) + "|" +
+            box.Headline() + "|" + box.caption + "|" + dialog.GetText(NoteDlg::kNoteEdit) + "|" +
             dialog.GetText(NoteDlg::kPositionEdit) + "|" +
             (dialog.IsEnabled(NoteDlg::kSaveButton) ? "enabled" : "disabled") + "|" +
             (folder.ReadBytes("well.dvw") == before ? "unchanged" : "changed");
@@ -361,7 +361,8 @@ TEST_F(NoteDialogTest, AFailedStoreIsReported)
     dialog.Check(NoteDlg::kStoreCheck);
     Save(dialog, "abc", "1");
     EXPECT_EQ(NoteOf(RecordAt(1100)), "abc");
-    EXPECT_EQ(CountBoxes("save error"), 1);
+    EXPECT_EQ(CountBoxes("save error\ncannot open " + data.File("dvnotes.txt") + ": Is a directory"),
+              1);
 }
 
 // ---- The dialog's place.

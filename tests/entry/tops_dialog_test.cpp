@@ -514,7 +514,7 @@ TEST_F(TopsDialogTest, ARefusedWriteIsShownAndSaveStaysEnabled)
         dialogs.Script([&](ui::Dialog& d) {
             NewTop(d, "5000", "Refused");
             result = (d.IsEnabled(TopsDlg::kSave) ? "enabled" : "disabled") +
-                     std::string("|") + (messages.Boxes().empty() ? "" : messages.Boxes()[0].text);
+                     std::string("|") + (messages.Boxes().empty() ? "" : messages.Boxes()[0].Headline());
             d.Press(ui::IDOK);
         });
         window.CmEditTops();

@@ -252,7 +252,9 @@ TEST_F(HorizontalRender, SectionsStoreTheirScaleAndEndXAndGridTheirOwnTvdWindows
     EXPECT_GT(white, 2) << "dashed, not solid";
 }
 
-TEST_F(HorizontalRender, MissingVerticalSectionWithARegionalDipIsToldAndTheDipCleared)
+// Stations without vertical section turn the dip off in the view, once told; the dip the logger
+// stored stays in the file for the day the stations are complete, whichever way it leans.
+TEST_F(HorizontalRender, MissingVerticalSectionIsToldOnceAndTheStoredDipKept)
 {
     WellBuilder noVs(1000, 9000);
     for (float md : {6000.0f, 6500.0f, 7000.0f, 7500.0f})
@@ -260,23 +262,35 @@ TEST_F(HorizontalRender, MissingVerticalSectionWithARegionalDipIsToldAndTheDipCl
     Open(noVs, "novs");
     ASSERT_NE(OpenView(), nullptr);
     window->CmViewHorizontal();
-    HORZSTATE state = ReadStateFile("novs");
-    state.regionalDip = 2.5f;
-    WriteStateFile(state, "novs");
-    boxes_.Clear();
+    RunDeferredDeletes();
 
-    ASSERT_NE(OpenView(), nullptr);
+    for (const float dip : {2.5f, -2.5f}) {
+        SCOPED_TRACE(dip);
+        HORZSTATE state = ReadStateFile("novs");
+        state.regionalDip = dip;
+        WriteStateFile(state, "novs");
+        for (int opening = 0; opening < 2; ++opening) {
+            boxes_.Clear();
+            HorzDlg* view = OpenView();
+            ASSERT_NE(view, nullptr);
+            ASSERT_EQ(view->Recompute(false), 1) << "a second build tells no more";
 
-    ASSERT_EQ(boxes_.Boxes().size(), 1u);
-    EXPECT_EQ(boxes_.Boxes()[0].caption, " HORIZONTAL DATA ERROR");
-    EXPECT_EQ(Value(ReadStateFile("novs").regionalDip), 0.0f);
-    EXPECT_EQ(window->horizontalView->viewSections[0].verticalScale,
-              std::strtof(FormatText("%.1f", static_cast<double>(
-                                                 window->horizontalView->layout.sectionPlotBottom -
-                                                 window->horizontalView->layout.sectionPlotTop) /
-                                                 10.0).c_str(),
-                          nullptr))
-        << "a window of no TVD height is widened to 10 ft";
+            ASSERT_EQ(boxes_.Boxes().size(), 1u) << "opening " << opening;
+            EXPECT_EQ(boxes_.Boxes()[0].caption, " HORIZONTAL DATA ERROR");
+            EXPECT_EQ(view->viewSections[0].dip, 0.0f);
+            EXPECT_EQ(Value(ReadStateFile("novs").regionalDip), dip);
+            EXPECT_EQ(view->viewSections[0].verticalScale,
+                      std::strtof(FormatText("%.1f", static_cast<double>(
+                                                         view->layout.sectionPlotBottom -
+                                                         view->layout.sectionPlotTop) /
+                                                         10.0).c_str(),
+                                  nullptr))
+                << "a window of no TVD height is widened to 10 ft";
+            window->CmViewHorizontal();
+            RunDeferredDeletes();
+            EXPECT_EQ(Value(ReadStateFile("novs").regionalDip), dip) << "after the close";
+        }
+    }
 }
 
 TEST_F(HorizontalRender, StationsAreDottedInTheWellTrackColourAndTheTraceFollowsThePath)
@@ -609,22 +623,13 @@ TEST_F(HorizontalRender, CustomTracksFillTheirBandAboveTheGasTrack)
 
 namespace {
 
-// What the print setup asks of an open view: the depth at its left edge, its header choice, and
-// a move out of the log's way and back.
-TEST_F(HorizontalRender, ThePrintSetupReadsTheViewsStartAndHeaderAndMovesItAndBack)
+// What the print setup asks of an open view: the depth at its left edge and its header choice.
+TEST_F(HorizontalRender, ThePrintSetupReadsTheViewsStartAndHeader)
 {
     HorzDlg* view = OpenLateral(Lateral());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->MdX(static_cast<float>(view->StartDepth())), view->leftMargin);
     EXPECT_EQ(view->FullHeaderChoice(), view->headerShown);
-
-    QWidget* window = view->Window();
-    const QPoint before = window->pos();
-    view->MoveDownWhilePrinting(400);
-    EXPECT_EQ(window->pos(), before + QPoint(0, 400));
-    EXPECT_TRUE(window->isVisible());
-    view->MoveDownWhilePrinting(-400);
-    EXPECT_EQ(window->pos(), before);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Saved views of the horizontal view: whole copies of the well's state file in the data folder's
-// "views/", the current one named in the well settings, listed and chosen again.
+// views folder that every kind of saved view shares, the current one named in the well
+// settings, listed and chosen again; views of the older "views/" beside it stay listed.
+#include <filesystem>
+
 #include "horizontal/HorizontalViewFixture.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "platform/sys/FileOps.h"
@@ -17,7 +20,14 @@ protected:
         HORZSTATE state{};
         state.gasScale = 5;
         WriteStateFile(state);
-        (void)sys::CreateFolders(DataFile("views"));
+        (void)sys::CreateFolders(DataFile("VIEWS"));
+    }
+
+    // The horizontal view's own folder of older versions, beside the shared one: made as it is
+    // spelled (the program's folder calls would find the shared one in another case).
+    void MakeOlderViewsFolder() const
+    {
+        std::filesystem::create_directory(DataFile("views"));
     }
 
     // The current view's name as the well's ".cfg" holds it at +4126.
@@ -33,9 +43,10 @@ protected:
     HorzSetupDlg dialog{*window, nullptr, HorzSetupDlg::kResourceId};
 };
 
-TEST_F(HorizontalSavedViews, SaveViewAsCopiesTheStateFileIntoViewsAndNamesItTheCurrentView)
+TEST_F(HorizontalSavedViews, SaveViewAsCopiesTheStateFileIntoTheViewsFolderAndNamesItTheCurrentView)
 {
-    fileDialogs_.AnswerFile(DataFile("views/Lateral.HOR"));
+    // A name typed bare, as the dialog hands it back, goes into the views folder.
+    fileDialogs_.AnswerFile("Lateral");
 
     ASSERT_TRUE(dialog.CmSaveViewAs());
 
@@ -43,9 +54,9 @@ TEST_F(HorizontalSavedViews, SaveViewAsCopiesTheStateFileIntoViewsAndNamesItTheC
     const ui::OpenFileRequest& asked = fileDialogs_.SaveRequests()[0];
     EXPECT_EQ(asked.filter, "Drevano Files (*.HOR)|*hor|");
     EXPECT_EQ(asked.defaultExtension, "HOR");
-    EXPECT_EQ(asked.folder, DataFile("views/"));
-    EXPECT_EQ(fileDialogs_.SaveProposals()[0], "*.hor");
-    EXPECT_EQ(temp_.ReadBytes("program/views/Lateral.HOR"), temp_.ReadBytes("wells/well.hor"));
+    EXPECT_EQ(asked.folder, DataFile("VIEWS/"));
+    EXPECT_EQ(fileDialogs_.SaveProposals()[0], "");
+    EXPECT_EQ(temp_.ReadBytes("program/VIEWS/Lateral.hor"), temp_.ReadBytes("wells/well.hor"));
     EXPECT_EQ(CurrentViewName(), "Lateral.hor");
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
@@ -67,9 +78,13 @@ TEST_F(HorizontalSavedViews, AFailedCopyShowsTheSourceAndStillNamesTheViewAndCan
 
 TEST_F(HorizontalSavedViews, TheListShowsTheCurrentViewFirstThenEverySavedViewSortedWithoutCase)
 {
-    for (const char* name : {"zulu.hor", "Bravo.hor", "alpha.HOR", "notes.txt"})
+    for (const char* name : {"zulu.hor", "Bravo.hor", "notes.txt"})
+        temp_.WriteBytes(std::string("program/VIEWS/") + name, name);
+    // Views saved in the older folder of their own stay listed, each name once.
+    MakeOlderViewsFolder();
+    for (const char* name : {"alpha.HOR", "zulu.hor"})
         temp_.WriteBytes(std::string("program/views/") + name, name);
-    fileDialogs_.AnswerFile(DataFile("views/Charlie.hor"));
+    fileDialogs_.AnswerFile(DataFile("VIEWS/Charlie.hor"));
     ASSERT_TRUE(dialog.CmSaveViewAs());
 
     dialog.FillViewList();
@@ -83,6 +98,8 @@ TEST_F(HorizontalSavedViews, ChoosingASavedViewCopiesItOverTheWellsStateFile)
     HORZSTATE saved{};
     saved.gasScale = 8;
     saved.drawFrom = 6100;
+    // A view saved in the older folder of its own is still chosen.
+    MakeOlderViewsFolder();
     temp_.WriteRecords<HORZSTATE>("program/views/Steep.hor", std::span<const HORZSTATE>(&saved, 1));
 
     ASSERT_EQ(dialog.LoadSavedView("Steep.hor"), 1);

@@ -270,7 +270,7 @@ TEST_F(HorizontalStateFile, ARefusedWriteIsReportedAndKeepsTheOldFile)
             const int dialogWrote = dialog.WriteState(changed);
             const auto& shown = boxes_.Boxes();
             return FormatText("%d %d %zu %s", viewWrote, dialogWrote, shown.size(),
-                              shown.empty() ? "" : shown[0].text.c_str());
+                              shown.empty() ? "" : shown[0].Headline().c_str());
         });
 
     ASSERT_TRUE(outcome.has_value());

@@ -48,12 +48,12 @@ TEST_F(SurveyDialogTest, TheListKeepsEveryStationTheFileHoldsAfterEachSave)
         mds.push_back(shown);
     };
     RunSurveys(kStores, {[&](ui::Dialog& d) {
-        Save(d, {"6500", "35", "90", "5990"});
+        Save(d, {"6500", "35", "90", "5990", "40"});
         listedMds(d);
-        Save(d, {"8000", "45", "90", "6050"});
+        Save(d, {"8000", "45", "90", "6050", "300"});
         listedMds(d);
         // The record of 6500 ft takes the corrected station in place of the first one.
-        Save(d, {"6501", "36", "90", "5995"});
+        Save(d, {"6501", "36", "90", "5995", "41"});
         listedMds(d);
         d.Press(ui::IDOK);
     }});
@@ -94,6 +94,7 @@ struct RefusalCase {
     const char* text;                     // the box shown; empty for none
     const char* caption;
     bool stored;
+    const char* verticalSection = "120";
 };
 
 class SaveChecks : public SurveyDialogTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -105,7 +106,7 @@ TEST_P(SaveChecks, RefuseWhatCannotBeAStation)
     const std::string before = WellBytes();
     std::string mdKept;
     RunSurveys(kStores, {[&](ui::Dialog& d) {
-        Save(d, {c.md, c.inclination, "90", c.tvd});
+        Save(d, {c.md, c.inclination, "90", c.tvd, c.verticalSection});
         mdKept = d.GetText(TvdDlg::kMd);
         d.Press(ui::IDOK);
     }});
@@ -140,7 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "No TVD entered: the station is not saved.\nEnter its TVD and SAVE again.",
                     "TVD Data Error", false},
         RefusalCase{"on the file's first record", "1000", "10", "1000", "ERROR",
-                    "Invalid record number", false}));
+                    "Invalid record number", false},
+        // The horizontal view needs every station's vertical section.
+        RefusalCase{"no vertical section", "5000", "10", "4950",
+                    "No vertical section entered: the station is not saved.\nEnter its vertical "
+                    "section (0 where the hole is vertical) and SAVE again.",
+                    "TVD Data Error", false, ""},
+        RefusalCase{"blank vertical section", "5000", "10", "4950",
+                    "No vertical section entered: the station is not saved.\nEnter its vertical "
+                    "section (0 where the hole is vertical) and SAVE again.",
+                    "TVD Data Error", false, "  "},
+        RefusalCase{"vertical hole", "5000", "0", "4950", "", "", true, "0"},
+        RefusalCase{"behind the rig", "5000", "10", "4950", "", "", true, "-35.5"}));
 
 TEST_F(SurveyDialogTest, ATvdFarFromTheStationAboveIsConfirmedFirst)
 {

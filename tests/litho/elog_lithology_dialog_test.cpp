@@ -41,7 +41,8 @@ bool SameBlock(const ELOGLITHSETUP& a, const ELOGLITHSETUP& b)
 }
 
 // The well "well" with a settings file whose every byte outside the e-log block has a value of
-// its own, so that a change anywhere shows.
+// its own, so that a change anywhere shows; none is a control character, as in the texts of a
+// settings file the program wrote.
 class ElogDialogTest : public ::testing::Test {
 protected:
     ElogDialogTest()
@@ -53,7 +54,7 @@ protected:
         WELLSETTINGS record;
         auto* bytes = reinterpret_cast<unsigned char*>(&record);
         for (std::size_t i = 0; i < sizeof record; ++i)
-            bytes[i] = static_cast<unsigned char>(i % 251 + 1);
+            bytes[i] = static_cast<unsigned char>(i % 94 + '!');
         record.liveUpdate = 0;
         record.elogLithologyRanges = ELOGLITHSETUP{};
         original.assign(reinterpret_cast<const char*>(&record), sizeof record);
@@ -304,7 +305,7 @@ TEST_F(ElogDialogTest, ASettingsFileGoneBeforeSaveIsReportedAndNotMadeAgain)
     });
     EXPECT_FALSE(folder.Exists("well.cfg"));
     ASSERT_EQ(messages.Boxes().size(), 2u); // "defaults", then the failure
-    EXPECT_EQ(messages.Boxes()[1].text, "save error");
+    EXPECT_TRUE(messages.Boxes()[1].text.starts_with("save error\n")) << messages.Boxes()[1].text;
     EXPECT_EQ(Value(window.elogLithologySetup.saved), 1);
 }
 
@@ -320,7 +321,7 @@ TEST_F(ElogDialogTest, ARefusedWriteIsShownAndJournalled)
             });
             const std::string journal = data.ReadBytes("dvdata.txt");
             const bool journalled = journal.find("save error") != std::string::npos;
-            return messages.Boxes().back().text + (journalled ? "|journalled" : "");
+            return messages.Boxes().back().Headline() + (journalled ? "|journalled" : "");
         });
     ASSERT_TRUE(outcome);
     EXPECT_EQ(*outcome, "save error|journalled");

@@ -140,6 +140,16 @@ TEST_F(HeadingTest, FileLineShowsTheBaseNameInCapitalsAndTheStoredNameKeepsItsCa
     EXPECT_EQ(window.wellBaseName, "Deep Well");
 }
 
+// A well named outside ASCII ("Pozo Ñandú Öl", its file name in the system's UTF-8) shows
+// those letters, capitals made of the ASCII ones only as for every name.
+TEST_F(HeadingTest, AFileNameOutsideAsciiShowsAsTheSystemSpellsIt)
+{
+    window.wellBaseName = "Pozo \xC3\x91" "and\xC3\xBA \xC3\x96" "l";
+    PaintHeading();
+    EXPECT_TRUE(TextShown(window.largeTitleFont, kLeftTop, 14, R,
+                          " FILE: POZO \xD1" "AND\xFA \xD6" "L.DVW  ", kHeaderBlue));
+}
+
 struct EngineerCase {
     const char* geologist;
     int32_t engineerRow;                  // rows below the first header line

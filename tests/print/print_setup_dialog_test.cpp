@@ -1,6 +1,8 @@
 // The print setup dialog driven through its controls as a user would: the length it shows, the
 // range it proposes, the scale and rate choices, the DST and "Print All" boxes, and what Print
 // and Cancel leave for the run.
+#include <QWidget>
+
 #include "support/PackedValue.h"
 #include "PrintFixture.h"
 
@@ -72,6 +74,15 @@ TEST_F(PrintSetup, TheLengthFollowsTheScaleTheRangeAndTheHeader)
             d.Press(c.scale);
             EXPECT_EQ(d.GetText(D::kLength), c.length);
         }
+        // A box that holds no number shows no length, until it holds one again.
+        for (const char* typed : {"abc", "", "-"}) {
+            d.SetText(D::kEndEdit, typed);
+            d.Leave(D::kEndEdit);
+            EXPECT_EQ(d.GetText(D::kLength), "") << typed;
+        }
+        d.SetText(D::kEndEdit, "1300");
+        d.Leave(D::kEndEdit);
+        EXPECT_EQ(d.GetText(D::kLength), "2 inches");
         // The two header boxes exclude each other.
         d.Press(D::kShortHeader);
         d.Press(D::kFullHeader);
@@ -370,8 +381,12 @@ TEST_F(PrintSetup, AnOpenHorizontalViewLocksTheLogsChoicesAndIsPrintedItself)
     w().horizontalView = std::make_unique<HorzDlg>(w(), HorzDlg::kResourceId, 0);
     w().horizontalView->Create();
     ASSERT_TRUE(w().horizontalView->IsVisible());
+    // A window manager would put a moved frame back a title bar higher: the view stays put.
+    QWidget* view = w().horizontalView->Window();
+    const QPoint placed = view->pos();
     PRINTOPTIONS options{};
-    ASSERT_TRUE(RunSetup(options, [this](ui::Dialog& d) {
+    ASSERT_TRUE(RunSetup(options, [this, view, placed](ui::Dialog& d) {
+        EXPECT_EQ(view->pos(), placed);
         for (const int id : {D::kOneFoot, D::kTwoFoot, D::kTenFoot, D::kFiveFoot,
                              D::kTenFootFiveFootRates, D::kTenFootOneFootRates, D::kShortHeader,
                              D::kRatePointToPoint, D::kGasBlocked, D::kTopsLine, D::kFeetPerHour,
@@ -385,6 +400,8 @@ TEST_F(PrintSetup, AnOpenHorizontalViewLocksTheLogsChoicesAndIsPrintedItself)
     }));
     EXPECT_TRUE(w().printHorizontalView);
     EXPECT_FALSE(w().printDataAsText);
+    w().PrintWithOptions(options);
+    EXPECT_EQ(view->pos(), placed);
     w().horizontalView.reset();
 }
 

@@ -135,6 +135,16 @@ TEST_F(HeaderDialog, AKellyBushingBelowTheGroundIsTakenForTheHeightAboveItOrDrop
         {"3500", "60", "0.00", 0.0f},
         {"3500", "3600", "3600", 3600.0f},
         {"3,500 ft", "25'", "3525.00", 3525.0f},
+        // Below sea level a K.B. is an elevation, whatever the G.L.: it stays as typed.
+        {"", "-25", "-25", -25.0f},
+        {"-10", "-25", "-25", -25.0f},
+        {"3500", "-25", "-25", -25.0f},
+        {"-40", "-25", "-25", -25.0f},
+        // Without a G.L. a K.B. has no ground to stand on.
+        {"", "25", "25", 25.0f},
+        {"3500", "0", "0", 0.0f},
+        {"3500", "49.5", "3549.50", 3549.5f},
+        {"3500", "50", "0.00", 0.0f},
     };
     Open();
     for (const KellyBushingCase& c : kCases) {

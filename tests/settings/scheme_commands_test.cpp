@@ -66,7 +66,9 @@ TEST_F(SchemeCommandTest, UnreadableSettingsAreNotOverwrittenWithZeros)
 
     window->EvCommand(kCmSchemeMudlog);
 
-    EXPECT_EQ(temp_.ReadBytes("wells/w.cfg"), std::string(100, '\x05'));
+    // Kept aside under a name that says so, never replaced by zeros.
+    EXPECT_EQ(temp_.ReadBytes("wells/w-cfg.damaged"), std::string(100, '\x05'));
+    EXPECT_FALSE(temp_.Exists("wells/w.cfg"));
     EXPECT_EQ(window->currentScheme, 0);
 }
 

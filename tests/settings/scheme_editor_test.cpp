@@ -378,7 +378,7 @@ TEST_F(SchemeEditorTest, SchemesThatCannotBeWrittenAreReportedAndNotAppliedFromT
     });
 
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
-    EXPECT_EQ(boxes_.Boxes()[0].text, "save error");
+    EXPECT_TRUE(boxes_.Boxes()[0].text.starts_with("save error\n")) << boxes_.Boxes()[0].text;
     EXPECT_EQ(boxes_.Boxes()[0].caption, temp_.File("wells/w.sch"));
     EXPECT_EQ(window->trackSwitches[18], 1);
     EXPECT_EQ(window->trackSwitches[33], 0);

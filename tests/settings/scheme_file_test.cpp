@@ -31,11 +31,14 @@ void ClearValidMarker(SCHEME& scheme) { scheme.switches[kSchemeValidSwitch] = 0;
 class DamagedSchemeFile : public SchemeFixture,
                           public ::testing::WithParamInterface<DamagedFile> {};
 
-TEST_P(DamagedSchemeFile, IsReplacedByTheBuiltInSchemes)
+// Kept aside under a name that says so and told once, then replaced by the built-in schemes.
+TEST_P(DamagedSchemeFile, IsKeptAsideToldAndReplacedByTheBuiltInSchemes)
 {
     Open();
-    StoreSchemeBytes(GetParam().bytes());
+    const std::string damaged = GetParam().bytes();
+    StoreSchemeBytes(damaged);
     window->currentScheme = 1;
+    boxes_.Clear();
 
     const std::unique_ptr<SchemeSet> schemes = window->ReadSchemes();
 
@@ -44,6 +47,16 @@ TEST_P(DamagedSchemeFile, IsReplacedByTheBuiltInSchemes)
     EXPECT_EQ(Bytes(*schemes), defaults);
     EXPECT_EQ(SchemeBytes(), defaults);
     EXPECT_EQ(window->currentScheme, 0);
+    EXPECT_EQ(temp_.ReadBytes("wells/w-sch.damaged"), damaged);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Damaged File");
+    EXPECT_TRUE(boxes_.Boxes()[0].text.starts_with(WellPath("w.sch") + "\nis damaged: "))
+        << boxes_.Boxes()[0].text;
+    EXPECT_NE(temp_.ReadBytes("program/dvdata.txt").find("Damaged file " + WellPath("w.sch")),
+              std::string::npos);
+
+    (void)window->ReadSchemes();
+    EXPECT_EQ(boxes_.Boxes().size(), 1u) << "told once";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,6 +21,12 @@ bool LimitFileSizes(long long bytes, bool killed);
 // kill. True when the child was killed rather than running to its end.
 bool KilledMidWrite(long long sizeLimit, const std::function<void()>& operation);
 
+// Runs the operation in a traced child that the parent kills (SIGKILL) just before its n-th
+// rename of a file or folder is carried out, as a kill or a power cut stops work between two
+// steps of moving files into place. True when the child was killed there; false when it ran to
+// its end with fewer renames, or could not be traced.
+bool KilledBeforeRename(int n, const std::function<void()>& operation);
+
 // Sets the modification time of everything beneath the folder (the folder too) to a time long
 // past, as the files of a run that ended before this process began look to its start-up.
 void AgeFolder(const std::string& folder);

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +116,73 @@ bool KilledMidWrite(long long sizeLimit, const std::function<void()>& operation)
                 operation();
                 return std::string("ran to its end");
             }).has_value();
+}
+
+namespace {
+
+bool IsRename(unsigned long long call)
+{
+#ifdef SYS_rename
+    if (call == SYS_rename)
+        return true;
+#endif
+    return call == SYS_renameat || call == SYS_renameat2;
+}
+
+// Waits for the traced child's next stop at a system call's entry; false when it ended instead.
+bool NextCallEntry(pid_t child, unsigned long long& call)
+{
+    int signal = 0;
+    for (;;) {
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0)
+            return false;
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || WIFEXITED(status) || WIFSIGNALED(status))
+            return false;
+        signal = 0;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status); // the child's own signal goes on to it
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void*>(sizeof info), &info) <= 0)
+            return false;
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+            call = info.entry.nr;
+            return true;
+        }
+    }
+}
+
+} // namespace
+
+bool KilledBeforeRename(int n, const std::function<void()>& operation)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(2);
+        ::raise(SIGSTOP);
+        operation();
+        ::_exit(0);
+    }
+    if (child < 0)
+        return false;
+    int status = 0;
+    bool killed = false;
+    if (::waitpid(child, &status, 0) == child && WIFSTOPPED(status) &&
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) == 0) {
+        int renames = 0;
+        for (unsigned long long call = 0; NextCallEntry(child, call);) {
+            if (IsRename(call) && ++renames == n) {
+                killed = true;
+                break;
+            }
+        }
+    }
+    ::kill(child, SIGKILL);
+    (void)::waitpid(child, &status, 0);
+    return killed;
 }
 
 void AgeFolder(const std::string& folder)

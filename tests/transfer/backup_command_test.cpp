@@ -7,7 +7,9 @@
 #include "platform/ui/StandardIds.h"
 #include "support/ChildRun.h"
 #include "support/ComboChoice.h"
+#include "support/DiskOfItsOwn.h"
 #include "transfer/BackupDlg.h"
+#include "transfer/BackupSets.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -141,6 +143,76 @@ TEST_F(BackupCommand, ABackupKilledMidWayLeavesTheLastSetWhole)
     (void)window.SweepInterruptedWork();
     for (const auto& entry : std::filesystem::directory_iterator(temp.File("data/backup")))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// A set that cannot be put in place (a folder stands where one of its files goes) is told as a
+// failure, with no success before it, and the last set stays whole for Restore.
+TEST_F(BackupCommand, ASetThatCannotBePlacedKeepsTheLastSetAndClaimsNoSuccess)
+{
+    WriteSettings("C:\\");
+    PressBackup(false);
+    ASSERT_EQ(window.BackupWell(false), 1);
+    std::vector<std::string> lastSet;
+    ASSERT_TRUE(transfer::DescribedSetFiles(temp.File("data/backup/W.dvw"), lastSet));
+    const std::string lastRecords = temp.ReadBytes("data/backup/W.dvw");
+    MakeWell(1000, 3010);
+    ASSERT_TRUE(sys::CreateFolders(temp.File("data/backup/W.sho")));
+    Touch({"data/W.sho", "data/backup/W.sho/in the way"});
+    boxes.Clear();
+    window.lastBackupDepth = 2000;
+
+    PressBackup(false);
+    EXPECT_EQ(window.BackupWell(false), 0);
+
+    EXPECT_FALSE(Shown("Back up Success"));
+    ASSERT_TRUE(Shown("Backup"));
+    EXPECT_NE(boxes.Boxes().back().text.find("the last one is kept"), std::string::npos);
+    EXPECT_NE(boxes.Boxes().back().text.find("W.sho"), std::string::npos)
+        << boxes.Boxes().back().text;
+    EXPECT_EQ(window.lastBackupDepth, 2000);
+    std::vector<std::string> kept;
+    EXPECT_TRUE(transfer::DescribedSetFiles(temp.File("data/backup/W.dvw"), kept));
+    EXPECT_EQ(kept, lastSet);
+    EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == lastRecords);
+    EXPECT_FALSE(temp.Exists("data/backup/.W.set-placing"));
+}
+
+// A disk that refuses the writes: the settings the dialog stores and the copies of the backup
+// each say which file failed and the system's own reason.
+TEST_F(BackupCommand, FailedWritesNameTheFileAndTheSystemsReason)
+{
+    if (!DisksCanBeMounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    WriteSettings("C:\\");
+    struct Case {
+        DiskState state;
+        const char* reason;
+    };
+    for (const Case& c : {Case{DiskState::Full, "No space left on device"},
+                          Case{DiskState::WriteProtected, "Read-only file system"}}) {
+        SCOPED_TRACE(c.reason);
+        boxes.Clear();
+        PressBackup(false);
+        const std::optional<std::string> shown = RunOnDisk(temp.File("data"), c.state, [&] {
+            std::string texts = std::to_string(window.BackupWell(false));
+            for (const auto& box : boxes.Boxes())
+                texts += "\n[" + box.caption + "] " + box.text;
+            return texts;
+        });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->front(), '0') << *shown;
+        // The settings' box, then the backup's: the copy, or the folder it goes into.
+        const std::string cfg = temp.File("data/W.cfg");
+        const std::size_t settings = shown->find("[" + cfg + "] save error\n");
+        EXPECT_NE(settings, std::string::npos) << *shown;
+        EXPECT_NE(shown->find(cfg + ": " + c.reason, settings), std::string::npos) << *shown;
+        const std::size_t backup = shown->find("\n[", settings + 1);
+        ASSERT_NE(backup, std::string::npos) << *shown;
+        const std::string told = shown->substr(backup);
+        EXPECT_NE(told.find(temp.File("data/backup/")), std::string::npos) << told;
+        EXPECT_NE(told.find(std::string(": ") + c.reason), std::string::npos) << told;
+        EXPECT_EQ(shown->find("Access Denied"), std::string::npos) << *shown;
+    }
 }
 
 TEST_F(BackupCommand, CancelBacksNothingUp)

@@ -1,7 +1,7 @@
 // Work killed mid-way (Archive All, Backup, Send File, LAS export, unpacking), and what the next
 // start makes of what it left: no well loses a file, no temporary stays, no user's file goes.
 #include <filesystem>
-#include <random>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,21 +10,16 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/StandardIds.h"
 #include "support/ChildRun.h"
+#include "support/Noise.h"
 #include "support/ShellFixture.h"
 #include "support/WellBuilder.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
-
-// Bytes no archive packs smaller, so that a zip of them passes a file size limit.
-std::string Noise(std::size_t bytes)
-{
-    std::mt19937 noise(7);
-    std::string text(bytes, '\0');
-    for (char& c : text)
-        c = static_cast<char>(noise());
-    return text;
-}
 
 class InterruptedWork : public ShellFixture {
 protected:
@@ -157,6 +152,93 @@ TEST_F(InterruptedWork, AWellPartlyDeletedAfterItsArchiveIsFinishedOrNamed)
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Archive All");
     EXPECT_NE(boxes_.Boxes()[0].text.find(DataFile("A.hdr")), std::string::npos);
+}
+
+// The Backup command killed before each of its renames in turn (the copies written aside, the
+// set described, moved into place): the next start leaves "backup/" holding the last set or
+// the new one whole, never a mix of both, and Restore takes it.
+TEST_F(InterruptedWork, ABackupKilledAtAnyStepLeavesOneWholeSetThatRestoreTakes)
+{
+    using FileSet = std::map<std::string, std::string>;
+    const auto backupFiles = [&] {
+        FileSet files;
+        for (const std::string& name : sys::ListMatchingNames(DataFile("backup/*")))
+            files[name] = temp_.ReadBytes("program/backup/" + name);
+        return files;
+    };
+    const auto putBackupFiles = [&](const FileSet& files) {
+        std::filesystem::remove_all(DataFile("backup"));
+        (void)sys::CreateFolders(DataFile("backup"));
+        for (const auto& [name, bytes] : files)
+            Write("backup/" + name, bytes);
+    };
+    // The well as the last backup saw it, or drilled on 4 ft with every companion edited.
+    const auto writeWell = [&](const std::string& version) {
+        WellBuilder(1000, version == "last" ? 1100 : 1104).Write(temp_, "program/W");
+        for (const char* extension : {".hdr", ".mem", ".hxt", ".topx", ".sho", ".rpt", ".dst",
+                                      ".bit", ".lag", ".qpt"})
+            Write(std::string("W") + extension, version + " " + extension);
+        WELLSETTINGS settings;
+        SetFixedText(settings.backupDrive, "C:\\");
+        Write("W.cfg", std::string_view(reinterpret_cast<const char*>(&settings), sizeof settings));
+    };
+    ui::ScriptedDialogHost dialogs;
+    const auto openWell = [&] {
+        auto window = StartedWindow();
+        EXPECT_EQ(window->OpenWell(DataFile("W.dvw")), 1);
+        dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
+        return window;
+    };
+    writeWell("last");
+    ASSERT_EQ(openWell()->BackupWell(false), 1);
+    const FileSet lastSet = backupFiles();
+    writeWell("new");
+    ASSERT_EQ(openWell()->BackupWell(false), 1);
+    const FileSet newSet = backupFiles();
+    ASSERT_GT(newSet.size(), 10u);
+    ASSERT_TRUE(newSet.at("W.dvw") != lastSet.at("W.dvw"));
+
+    std::map<bool, int> outcomes; // kills that left the last set, the new one
+    int step = 1;
+    for (;; ++step) {
+        SCOPED_TRACE(step);
+        putBackupFiles(lastSet);
+        writeWell("new");
+        if (!KilledBeforeRename(step, [&, window = std::shared_ptr(openWell())] {
+                (void)window->BackupWell(false);
+            }))
+            break;
+        AgeFolder(DataFile(""));
+        auto next = StartedWindow();
+        const FileSet found = backupFiles();
+        EXPECT_TRUE(found == lastSet || found == newSet) << "a mixed set";
+        ++outcomes[found == newSet];
+        EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
+
+        ASSERT_EQ(next->OpenWell(DataFile("W.dvw")), 1);
+        boxes_.Clear();
+        fileDialogs_.AnswerFile(DataFile("backup/W.dvw"));
+        next->CmRestore();
+        for (const auto& box : boxes_.Boxes())
+            EXPECT_NE(box.caption, "Restore Failed") << box.text;
+        EXPECT_EQ(sys::FileSize(DataFile("W.dvw")), found.at("W.dvw").size());
+    }
+    EXPECT_GT(outcomes[false], static_cast<int>(newSet.size())) << "a kill before each copy";
+    EXPECT_GT(outcomes[true], static_cast<int>(newSet.size())) << "and before each placing step";
+}
+
+// A set being placed on a drive may be anyone's: a description naming files beyond its folder
+// moves nothing there.
+TEST_F(InterruptedWork, ASetBeingPlacedMovesNothingBeyondItsFolder)
+{
+    Write("W.dvw", "the well");
+    Write("backup/W.dvw", "the last backup");
+    Write("backup/.W.set-placing/W.set", "Drevano backup set\n../W.dvw\t8\tdigest\n");
+
+    auto window = StartedWindow();
+
+    EXPECT_EQ(temp_.ReadBytes("program/W.dvw"), "the well");
+    EXPECT_EQ(temp_.ReadBytes("program/backup/W.dvw"), "the last backup");
 }
 
 // What each writer leaves when killed: the atomic writer's files, the zip writer's (Send File,

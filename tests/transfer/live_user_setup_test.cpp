@@ -190,7 +190,7 @@ TEST_F(LiveUserSetup, AProfileThatCannotBeWrittenIsReported)
             window.CmLiveUsers();
             std::string shown;
             for (const auto& box : childBoxes.Boxes())
-                shown += box.text + "|" + box.caption + "\n";
+                shown += box.Headline() + "|" + box.caption + "\n";
             return shown;
         });
     ASSERT_TRUE(outcome.has_value());

@@ -2,6 +2,8 @@
 // settings, and a chosen well opened in place of the open one.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QWidget>
 
 #include <cstring>
@@ -12,6 +14,8 @@
 #include "charts/WitsChartDlg.h"
 #include "horizontal/HORZSTATE.h"
 #include "horizontal/HorzDlg.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/Paths.h"
 #include "platform/sys/User.h"
 #include "support/ComboChoice.h"
 #include "transfer/live/DV_LIVEDLG.h"
@@ -103,25 +107,51 @@ public:
     QWidget widget;
 };
 
-TEST_F(LiveWellOpening, TheBarStandsOverTheHeadingWithItsListInsideTheWindow)
+// In the main window the bar has a strip of its own above the log: the heading's file line and
+// legends below it stay in view.
+TEST_F(LiveWellOpening, TheBarStandsAboveTheLogWithItsListInsideTheWindow)
 {
-    BarViewSurface view;
-    view.widget.resize(700, 600);
-    window->surface = &view;
+    QMainWindow frame;
+    auto* view = new BarViewSurface;
+    frame.setCentralWidget(&view->widget);
+    frame.resize(700, 600);
+    frame.show();
+    window->surface = view;
     window->RunAfterPaint();
     ASSERT_TRUE(window->liveWellsBar);
     QWidget* bar = window->liveWellsBar->Window();
-    ASSERT_EQ(bar->parentWidget(), &view.widget);
-    const QRect placed = bar->geometry();
+    ASSERT_TRUE(bar->isVisible());
+    const QRect placed(bar->mapTo(&frame, QPoint(0, 0)), bar->size());
+    const QRect log(view->widget.mapTo(&frame, QPoint(0, 0)), view->widget.size());
+    EXPECT_LE(placed.bottom(), log.top()) << "above the log, over none of its heading";
     EXPECT_GE(placed.left(), 0);
-    EXPECT_LE(placed.right(), view.widget.width() - 1) << "within the view";
-    EXPECT_LE(placed.bottom(), window->logTopY) << "over the heading, not across the log rows";
+    EXPECT_LE(placed.right(), frame.width() - 1) << "within the window";
     auto* list = qobject_cast<QComboBox*>(window->liveWellsBar->Control(DV_LIVEDLG::kWellList));
     ASSERT_NE(list, nullptr);
-    EXPECT_LE(placed.left() + list->view()->maximumWidth(), view.widget.width())
+    EXPECT_LE(placed.left() + list->view()->maximumWidth(), frame.width())
         << "the drop-down stays inside the window";
     window->liveWellsBar = nullptr;
+    EXPECT_EQ(frame.findChild<QToolBar*>(), nullptr) << "a closed bar leaves no empty strip";
     window->surface = nullptr;
+    frame.takeCentralWidget();
+    delete view;
+}
+
+// An office that only views a shared well keeps how it shows the well (colours, line and fill,
+// schemes, custom track layout) in its own data folder: the synchronised folder carries nothing
+// of it back to the rig.
+TEST_F(LiveWellOpening, AViewingOfficeKeepsItsOwnViewFilesOutOfTheSharedFolder)
+{
+    ASSERT_TRUE(window->sharedLiveWellView);
+    window->RunAfterPaint();
+    const std::string shared = sys::FolderOf(alpha);
+    for (const char* extension : {".clr", ".grdx", ".lfg", ".sch"})
+        EXPECT_FALSE(sys::Exists(sys::JoinPath(shared, std::string("Alpha7") + extension)))
+            << extension;
+    // The opening makes the colours, line and fill and schemes a well without them needs.
+    for (const char* extension : {".clr", ".lfg", ".sch"})
+        EXPECT_TRUE(sys::Exists(sys::JoinPath(window->dataFolder, std::string("Alpha7") + extension)))
+            << extension;
 }
 
 TEST_F(LiveWellOpening, AVanishedWellIsReportedAndTheOpenWellStays)

@@ -82,7 +82,7 @@ protected:
 TEST_F(LiveWellsBar, OnlyTheConfiguredListsOpenTheSharedFolders)
 {
     SharedWell("NorthField-7", "North7");
-    SharedWell("abc", "Short");                  // a name of 5 characters or fewer
+    SharedWell("abc", "Short");                  // a folder's short name hides no well
     SharedWell("AcmeRig12", "Rig12");
     SharedWell("acme_CHART", "Charted");         // chart folders never hold a followed well
     SharedWell("Acme-Second", "Second");
@@ -95,7 +95,7 @@ TEST_F(LiveWellsBar, OnlyTheConfiguredListsOpenTheSharedFolders)
         std::vector<std::string> listed;
     };
     const Case cases[] = {
-        {"boss", {"Second", "Rig12", "North7"}},
+        {"boss", {"Short", "Second", "Rig12", "North7", "Followed"}},
         {"jsmith", {"Second", "Rig12"}},
         {"acme$", {"Followed"}},                 // a "$" in a name grants nothing
         {"guest", {"Followed"}},
@@ -120,7 +120,7 @@ TEST_F(LiveWellsBar, OnlyTheConfiguredListsOpenTheSharedFolders)
 // at the next transfer tick, without a restart.
 TEST_F(LiveWellsBar, AnEmptyListSaysWhyAndTheTransferTickFindsANewWell)
 {
-    SharedWell("abc", "Short");
+    (void)sys::CreateFolders(temp.File("shared/Empty-Folder"));
     window.userName = "boss";
     Follow({});
     window.liveWellsBar = std::make_unique<DV_LIVEDLG>(window, DV_LIVEDLG::kResourceId);
@@ -129,8 +129,8 @@ TEST_F(LiveWellsBar, AnEmptyListSaysWhyAndTheTransferTickFindsANewWell)
     ASSERT_EQ(bar.GetCount(DV_LIVEDLG::kWellList), 1);
     EXPECT_EQ(bar.GetString(DV_LIVEDLG::kWellList, 0),
               "No live wells in " + temp.File("shared/") +
-                  ": a well's folder needs a name of more than 5 characters (or the client code) "
-                  "and a .dvw file changed within five days");
+                  ": a well's folder needs a .dvw file changed within five days (and for a "
+                  "client, the client code in its name)");
     ChooseComboEntry(bar, DV_LIVEDLG::kWellList, 0);
     EXPECT_TRUE(boxes.Boxes().empty()) << "no well to open, no error";
 

@@ -219,8 +219,7 @@ TEST_F(ReceivedPackagesTest, ApplyingTakesThePackagesMergesPartsAndAppendsUpdate
     third.reportNumber = 3;
     WellBuilder part(3002, 3010);
     MakePackage("W.zl9",
-                {{"W.dvw", temp.ReadBytes("data/W.dvw")},
-                 {"W.003", std::string(reinterpret_cast<const char*>(&third), sizeof third)},
+                {{"W.003", std::string(reinterpret_cast<const char*>(&third), sizeof third)},
                  {"W.501", std::string(reinterpret_cast<const char*>(part.Records().data()),
                                        part.Records().size() * sizeof(RECORD))}});
 

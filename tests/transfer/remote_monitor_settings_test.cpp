@@ -95,7 +95,7 @@ TEST_F(RemoteMonitorSettings, AWriteTheDiskRefusesIsReportedAndLeavesTheOldFile)
     const std::optional<std::string> outcome = RunWithWritesRefused(temp.File("data"), 100, [&] {
         std::string text = std::to_string(window.SaveTransferSettings(Settings(0, "F:\\")));
         for (const auto& box : boxes.Boxes())
-            text += "|" + box.text + "|" + box.caption;
+            text += "|" + box.Headline() + "|" + box.caption;
         return text;
     });
     ASSERT_TRUE(outcome);

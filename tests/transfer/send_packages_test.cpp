@@ -20,6 +20,9 @@ protected:
                "data/Deep1.topx", "data/Deep1.clr", "data/Deep1.wfg", "data/Deep1.hor",
                "data/~eep1.dvw", "data/~eep1.hdr", "data/Other.dvw", "data/sendfile/pic.jpg",
                "data/Deep1.cht"});
+        // The well's header and settings are read while the package is built: whole records.
+        temp.WriteBytes("data/Deep1.hdr", BytesOf(WELLHEADER{}));
+        temp.WriteBytes("data/Deep1.cfg", BytesOf(WELLSETTINGS{}));
         (void)sys::CreateFolders(temp.File("data/Deep1.folder"));
         WELLSETTINGS& s = window.wellSettings;
         s.sendConfigFile = 1;

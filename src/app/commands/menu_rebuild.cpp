@@ -203,7 +203,7 @@ int LogWindow::RebuildMenu(int part)
     m.Check(kCmDrilling, drillingMode);
     // The commands a TVD well refuses stand grayed, so its menus show it is only to be viewed.
     for (const int refused : {kCmDrilling, kCmCorrectFileDepth, kCmAdjustFileDepth,
-                              kCmInsertDeleteRecords})
+                              kCmInsertDeleteRecords, kCmSendFile, kCmRemoteMonitor})
         m.Enable(refused, !derivedWell);
     if (drillingMode) {
         m.Remove(kCmGasMonitor);

@@ -18,11 +18,16 @@ bool QBTNDLG::OwnerVisible() const
     return owner_.surface && owner_.surface->Widget().isVisible();
 }
 
-// The bar never keeps the focus: the keys belong to the log.
+// The bar never keeps the focus: the keys belong to the log, and to an editor open on it,
+// which keeps them through the bar's caption updates of every custom-track page.
 void QBTNDLG::FocusOwner()
 {
-    if (OwnerVisible())
-        owner_.surface->Widget().setFocus();
+    if (!OwnerVisible())
+        return;
+    QWidget& log = owner_.surface->Widget();
+    if (log.isAncestorOf(log.window()->focusWidget()))
+        return;
+    log.setFocus();
 }
 
 bool QBTNDLG::Blocked() const

@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
+#include "platform/ui/MessageHost.h"
 
 RunningFacts::DrillingFigures LogWindow::CurrentDrillingFigures() const
 {
@@ -113,4 +114,13 @@ void LogWindow::WellCopied(const std::string& pictureFolder, const std::string& 
                            int32_t depthLimit)
 {
     (void)CopyPicturesFromFolder(pictureFolder, targetName, depthLimit);
+}
+
+void LogWindow::DamagedFileSetAside(const DamagedFile& file)
+{
+    const std::string kept = file.keptAs.empty() ? "It could not be kept aside."
+                                                 : "It is kept as " + file.keptAs + ";";
+    ui::MessageBox(file.path + "\nis damaged: " + file.fault + ".\n" + kept + "\n" +
+                       file.replacement + ".",
+                   "Damaged File");
 }

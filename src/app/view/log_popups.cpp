@@ -245,11 +245,19 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
             }
         }
     }
+    // A row's record begins the pair of points of the feet at its depth and one below it, as the
+    // tracks draw them: the second one's rate is kept by the next row's record.
     const int32_t row = (d - windowTopDepth) / 2;
-    const RECORD* rowRecord =
-        row >= 0 && row < static_cast<int32_t>(screenRowRecords.size())
-            ? &screenRowRecords[static_cast<std::size_t>(row)]
-            : nullptr;
+    const bool rowHeld = row >= 0 && row < static_cast<int32_t>(screenRowRecords.size());
+    std::array<RECORD, 2> rowPair{};
+    if (rowHeld) {
+        const auto at = static_cast<std::size_t>(row);
+        rowPair[0] = screenRowRecords[at];
+        if (at + 1 < screenRowRecords.size())
+            rowPair[1] = screenRowRecords[at + 1];
+    }
+    const RECORD* rowRecord = rowHeld ? rowPair.data() : nullptr;
+    const int32_t point = rowHeld && ext && extIndex >= 1 && d - rowPair[0].depth == 1 ? 1 : 0;
 
     std::string text;
     int32_t width = 120;
@@ -272,11 +280,11 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
                 continue;
             ratioA = ratioA || curve == kRatioCurveA;
             ratioB = ratioB || curve == kRatioCurveB;
-            // A curve of the depth records writes both feet of the row's record.
-            std::array<float, 2> values{};
-            custom->ComputeCurvePoints(values.data(), track, slot, rowRecord, ext, nullptr,
-                                       nullptr, 1);
-            const float value = values[0];
+            // Room for whole pairs: a curve of the depth records writes both feet of a record.
+            std::array<float, 3> values{};
+            custom->ComputeCurvePoints(values.data(), track, slot, rowRecord,
+                                       ext ? ext - point : nullptr, nullptr, nullptr, point + 1);
+            const float value = values[static_cast<std::size_t>(point)];
             const auto& label = entry.labels[static_cast<std::size_t>(slot)];
             const std::string name(label.data(), strnlen(label.data(), label.size()));
             addLine(FormatText("%s =%.2f  ", name.c_str(), static_cast<double>(value)));

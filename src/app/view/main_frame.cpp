@@ -47,7 +47,7 @@ void MainFrame::Invalidate(bool) { view_->update(); }
 
 void MainFrame::SetCaption(std::string_view caption)
 {
-    setWindowTitle(gfx::FromWindows1252(caption));
+    setWindowTitle(gfx::FromShownText(caption));
 }
 
 void MainFrame::RequestClose() { close(); }

@@ -83,6 +83,19 @@ private:
                                          const extRecord& record);
     float Reduced(const custom_curve::Rule& rule, float value) const;
 
+    // The one-foot rate of a point's foot and the record that keeps it.
+    struct FootRate {
+        float minutesPerFoot = 0;
+        const RECORD* record = nullptr;
+    };
+    // Point 2k stands for the foot at record k's depth, whose rate that record keeps at +8;
+    // point 2k + 1 for the odd foot below it, whose rate the next record keeps at +4. A foot
+    // whose record is not there yet (the odd foot below the last record) has no rate.
+    std::optional<FootRate> RateOfPoint(int32_t i) const;
+    // Each point whose foot has a rate gets value(rate, i); nothing leaves the point.
+    template <class FootValue>
+    void EachRatedFoot(FootValue value);
+
     // ---- Derived values (custom_curve_derived.cpp).
     void PixlerPoints(const custom_curve::Rule& rule);
     void MudWeightPoints(const custom_curve::Rule& rule, bool out);
@@ -122,6 +135,15 @@ void CurveEvaluation::EachPair(PairValue value, bool endOfLog)
         if (endOfLog && k + 1 < pairs && PastEndOfLog(in_.records[k + 1]))
             return;
     }
+}
+
+template <class FootValue>
+void CurveEvaluation::EachRatedFoot(FootValue value)
+{
+    for (int32_t i = 0; i < in_.n; ++i)
+        if (const std::optional<FootRate> rate = RateOfPoint(i))
+            if (const std::optional<float> v = value(*rate, i))
+                values_[i] = *v;
 }
 
 template <class PointValue>

@@ -52,6 +52,7 @@ enum class Derived : uint8_t {
     HaworthClass, // param: the Haworth selector 1 .. 7
     TotalRpm,
     PumpedGallons,
+    RopMinutesPerFoot,
     RopFeetPerHour,
     LightToHeavier,    // C1 / (C2 .. NC5)
     TotalToComponents, // total gas / (C1 .. NC5)

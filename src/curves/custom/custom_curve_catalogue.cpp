@@ -155,7 +155,7 @@ constexpr std::array<Entry, kIds> kCatalogue = {{
     /*   7 */ {T("IC5"), Gas(52, 92)},
     /*   8 */ {T("NC5"), Gas(401, 332)},
     /*   9 */ {T("CO2"), R(56).Ppm()},
-    /*  10 */ {T("ROP Min/Ft"), RPair(4, 8)},
+    /*  10 */ {T("ROP Min/Ft"), D(Derived::RopMinutesPerFoot)},
     /*  11 */ {T("WOB"), X(28).AfterStart().WobLimit()},
     /*  12 */ {T("TORQUE"), X(24).AfterStart()},
     /*  13 */ {T("TOTRPM"), D(Derived::TotalRpm).AfterStart()},

@@ -1,6 +1,6 @@
 // The custom curves worked out from several fields: gas ratios and classes, specific gravity,
-// held mud weights, normalised total gas, depth of cut, corrected d-exponent, ECD, differential
-// pressure, total RPM and oxide percentages.
+// held mud weights, each foot's rate, normalised total gas, depth of cut, corrected d-exponent,
+// ECD, differential pressure, total RPM and oxide percentages.
 #include <array>
 #include <cmath>
 #include <numeric>
@@ -113,6 +113,17 @@ bool CurveEvaluation::PastEndOfLog(const RECORD& next) const
     return next.depth > w_.currentDepth || next.depth == 0;
 }
 
+std::optional<CurveEvaluation::FootRate> CurveEvaluation::RateOfPoint(int32_t i) const
+{
+    const RECORD& pair = in_.records[i / 2];
+    const bool oddFoot = i % 2 != 0;
+    const RECORD& keeper = oddFoot ? in_.records[i / 2 + 1] : pair;
+    const int64_t keeperDepth = int64_t{pair.depth} + (oddFoot ? kRecordSpacing : 0);
+    if (int64_t{keeper.depth} != keeperDepth || keeper.depth > w_.currentDepth)
+        return std::nullopt;
+    return FootRate{oddFoot ? keeper.drillRateShallowFoot : keeper.drillRateDeepFoot, &keeper};
+}
+
 float CurveEvaluation::MotorRpmOf(const extRecord& x) const
 {
     using namespace ext_channel;
@@ -136,10 +147,14 @@ void CurveEvaluation::DerivedPoints(const Rule& rule)
     case Derived::PumpedGallons:
         EachExtPoint(rule, [&](const extRecord& x, int32_t) { return ExtDerived(rule, x); });
         return;
+    case Derived::RopMinutesPerFoot:
+        EachRatedFoot([&](const FootRate& rate, int32_t) -> std::optional<float> {
+            return Reduced(rule, rate.minutesPerFoot);
+        });
+        return;
     case Derived::RopFeetPerHour:
-        EachPair([&](const RECORD& r, int32_t) -> std::optional<Pair> {
-            return Pair{Reduced(rule, 60 / RateOrQuickestOf(r.drillRateShallowFoot)),
-                        Reduced(rule, 60 / RateOrQuickestOf(r.drillRateDeepFoot))};
+        EachRatedFoot([&](const FootRate& rate, int32_t) -> std::optional<float> {
+            return Reduced(rule, 60 / RateOrQuickestOf(rate.minutesPerFoot));
         });
         return;
     case Derived::None:
@@ -301,12 +316,10 @@ void CurveEvaluation::RatePoints(const Rule& rule)
     using namespace ext_channel;
     if (!in_.ext)
         return;
-    for (int32_t i = 0; i < in_.n; ++i) {
+    EachRatedFoot([&](const FootRate& rate, int32_t i) -> std::optional<float> {
         const RECORD& r = in_.records[i / 2];
         const extRecord& x = in_.ext[i];
-        const float rate =
-            RateOrQuickestOf(i % 2 == 0 ? r.drillRateShallowFoot : r.drillRateDeepFoot);
-        const float feetPerHour = 60 / rate;
+        const float feetPerHour = 60 / RateOrQuickestOf(rate.minutesPerFoot);
         if (rule.derived == Derived::NormalisedTotalGas) {
             float hole = ExtChannel(x, kBitDiameter);
             if (hole == 0)
@@ -316,16 +329,16 @@ void CurveEvaluation::RatePoints(const Rule& rule)
                 response = kLeastTotalGasResponse;
             const float gallonsPerMinute =
                 ExtChannel(x, kBarrelsPerStroke) * ExtChannel(x, kPumpSpm) * kCurveGallonsPerBarrel;
-            values_[i] = Reduced(rule, 0.2f * 14.71f * (r.totalGas * response * 0.01f) *
-                                           gallonsPerMinute / (hole * hole * feetPerHour));
-            continue;
+            return Reduced(rule, 0.2f * 14.71f * (r.totalGas * response * 0.01f) *
+                                     gallonsPerMinute / (hole * hole * feetPerHour));
         }
         int32_t rpm = StoredWholeOr(ExtChannel(x, kRotarySpeed), 0);
         if (static_cast<float>(rpm) < kMotorHelpedRpm)
             rpm = StoredWholeOr(static_cast<float>(rpm) + MotorRpmOf(x), 0);
-        if (rpm > 0)
-            values_[i] = Reduced(rule, feetPerHour / (5.0f * static_cast<float>(rpm)));
-    }
+        if (rpm <= 0)
+            return std::nullopt;
+        return Reduced(rule, feetPerHour / (5.0f * static_cast<float>(rpm)));
+    });
 }
 
 void CurveEvaluation::DExponentPoints(const Rule& rule)
@@ -333,16 +346,14 @@ void CurveEvaluation::DExponentPoints(const Rule& rule)
     using namespace ext_channel;
     if (!in_.ext)
         return;
-    for (int32_t i = 0; i < in_.n; ++i) {
-        // The rates run half a pair ahead: the odd foot of record k, then the even foot of k + 1.
-        const RECORD& rated = in_.records[(i + 1) / 2];
-        const float rate = i % 2 == 0 ? rated.drillRateDeepFoot : rated.drillRateShallowFoot;
-        const float feetPerHour = rate > 0 ? 60 / rate : 1.0f;
+    EachRatedFoot([&](const FootRate& rate, int32_t i) -> std::optional<float> {
+        const float feetPerHour = rate.minutesPerFoot > 0 ? 60 / rate.minutesPerFoot : 1.0f;
         const extRecord& x = in_.ext[i];
         float rpm = ExtChannel(x, kRotarySpeed);
         if (ExtChannel(x, kMotorRevsPerGallon) > 0 && rpm < kMotorHelpedRpm)
             rpm += MotorRpmOf(x);
-        float mud = rated.mudWeightOut;
+        // The mud weight is the one of the record that keeps the foot's rate.
+        float mud = rate.record->mudWeightOut;
         if (mud > kLightestDExponentMud && mud < kHeaviestMudWeight)
             state_.mudWtOut = mud;
         else
@@ -350,9 +361,9 @@ void CurveEvaluation::DExponentPoints(const Rule& rule)
         const float wob = ExtChannel(x, kWeightOnBit);
         const float bit = ExtChannel(x, kBitDiameter);
         if (!(rpm > 0 && wob > 0 && feetPerHour > 0 && bit > 0 && mud > 0))
-            continue;
+            return std::nullopt;
         const double dc =
             w_.CorrectedDExponent(feetPerHour, 60.0 * rpm, 12000.0 * wob, mud, 1000000.0 * bit);
-        values_[i] = Reduced(rule, static_cast<float>(dc));
-    }
+        return Reduced(rule, static_cast<float>(dc));
+    });
 }

@@ -78,7 +78,7 @@ std::string CUSTOMDATA::LayoutPath() const
     const LogWindow& w = owner_;
     if (w.wellBaseName.empty())
         return {};
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + std::string(kLayoutExtension));
+    return w.ViewFilePath(w.wellBaseName + std::string(kLayoutExtension));
 }
 
 int CUSTOMDATA::ReadLayout(CUSTCHARTCFGEX& block)

@@ -19,7 +19,7 @@ constexpr std::string_view kViewExtension = ".grdx";
 
 std::string WellLayoutPath(const LogWindow& w)
 {
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + std::string(kViewExtension));
+    return w.ViewFilePath(w.wellBaseName + std::string(kViewExtension));
 }
 
 // The settings keep the view's file name in a fixed field: a longer name would be cut there

@@ -194,8 +194,10 @@ int CurveHost::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t c
         ui::MessageBox("No Mas Spec Data", "");
         return 0;
     }
-    // The depth records give each foot its rate: record k holds feet 2k and 2k + 1.
-    const int32_t depthRecords = std::max((w.currentDepth - w.startDepth) / w.depthStep, 0);
+    // The depth records give each foot its rate where drilling mode keeps it: the foot 2k below
+    // the well's start is record k's own (+8), the foot below that the odd one of record k + 1
+    // (+4). The record of the current depth is read too.
+    const int32_t depthRecords = std::max((w.currentDepth - w.startDepth) / w.depthStep, 0) + 1;
     // The reader clears what the file does not fill; feet past the records read get no rate.
     const UnclearedRecords<RECORD> stored(static_cast<std::size_t>(depthRecords) + 1);
     const std::span<RECORD> rates = stored.All();
@@ -210,9 +212,9 @@ int CurveHost::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t c
     for (int32_t i = 0; i < count; ++i) {
         FITRECORD fit;
         std::memcpy(&fit, records.data() + static_cast<std::size_t>(i) * sizeof fit, sizeof fit);
-        const RECORD& rate = rates[static_cast<std::size_t>(std::min(i / 2, depthRecords))];
+        const RECORD& rate = rates[static_cast<std::size_t>(std::min((i + 1) / 2, depthRecords))];
         const float minutesPerFoot =
-            i % 2 == 0 ? rate.drillRateShallowFoot : rate.drillRateDeepFoot;
+            i % 2 == 0 ? rate.drillRateDeepFoot : rate.drillRateShallowFoot;
         secondsDrilled += minutesPerFoot * 60;
 
         if (text.size() - used < kLongestLine)
@@ -229,7 +231,7 @@ int CurveHost::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t c
         for (const ChannelColumn& c : kCustomColumns)
             line.Number(ChannelOf(fit, c.offset), 1);
         used = static_cast<std::size_t>(line.End() - text.data());
-        if (StoredWholeOr(fit.depth, 0) == w.currentDepth || rate.depth == w.currentDepth)
+        if (StoredWholeOr(fit.depth, 0) == w.currentDepth || w.startDepth + i >= w.currentDepth)
             break;
     }
 

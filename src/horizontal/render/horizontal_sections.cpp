@@ -70,15 +70,13 @@ int32_t HorzDlg::SetupSections()
     }
     count = std::max(count, 1);
 
+    // The view draws without the dip while a station lacks its vertical section; the stored
+    // dip stays for the day the stations are complete.
     if (missingVerticalSection) {
         count = 1;
-        if (settings.regionalDip > 0) {
+        if (settings.regionalDip != 0 && !missingVerticalSectionTold) {
+            missingVerticalSectionTold = true;
             ui::MessageBox(kMissingVsMessage, " HORIZONTAL DATA ERROR");
-            auto record = std::make_unique<HORZSTATE>();
-            if (ReadStateForUpdate(*record)) {
-                record->regionalDip = 0;
-                (void)WriteState(*record);
-            }
             SetFocus();
         }
     }

@@ -31,6 +31,9 @@ struct LasCellCarry {
 // foot; a source the well lacks for the row is null.
 struct LasCellRow {
     const RECORD& record;                 // the depth record of depth D = the row's, or one less
+    // The record at D + 2, whose +4 is the rate of the odd foot D + 1; null when the well holds
+    // none there.
+    const RECORD* below = nullptr;
     const extRecord* ext = nullptr;
     const XRFRECORD* xrf = nullptr;
     const FITRECORD* fit = nullptr;

@@ -126,6 +126,11 @@ private:
     LasCell Rpm();
     void CarryExtended();
     LasCell Ecd();
+    // The one-foot rate of the row's own foot; none where the well holds none yet.
+    std::optional<float> FootRate() const
+    {
+        return las_export::RowFootRate(r_, row_.below, row_.rowPart);
+    }
     LasCell CorrectedDExponent();
     void CarryMudWeights();
     LasCell Temperature() const;
@@ -216,7 +221,11 @@ LasCell CellWork::CorrectedDExponent()
         return Value(0);
     if (!row_.ext)
         return {};
-    const double rate = Finite(las_export::OneFootRate(r_, row_.rowPart));
+    // A foot without a rate has no exponent.
+    const std::optional<float> footRate = FootRate();
+    if (!footRate)
+        return Value(0);
+    const double rate = Finite(*footRate);
     const double feetPerHour = rate > 0 ? 60.0 / rate : 1.0;
     const double rpm = Rpm().value;
     const double wob = Finite(ExtChannel(*row_.ext, ext_channel::kWeightOnBit));
@@ -433,10 +442,14 @@ LasCell CellWork::Of(int index)
     case 2: return Survey(r_.surveyInclination);
     case 3: return Survey(r_.surveyAzimuth);
     case 4: return Survey(r_.verticalSection);
-    case 5: return Value(Finite(las_export::OneFootRate(r_, row_.rowPart)));
-    case 6:
-        return Value(las_export::RateToFeetPerHour(
-            Finite(las_export::OneFootRate(r_, row_.rowPart))));
+    case 5: {
+        const std::optional<float> rate = FootRate();
+        return rate ? Value(Finite(*rate)) : LasCell{};
+    }
+    case 6: {
+        const std::optional<float> rate = FootRate();
+        return rate ? Value(las_export::RateToFeetPerHour(Finite(*rate))) : LasCell{};
+    }
     case 7: return row_.tenFootRate;
     case 8: return row_.fiveFootRate;
     case 9: return ElogValue(curve_value::kGamma, true);

@@ -24,9 +24,10 @@ inline constexpr int32_t kDeepestCurveFileFeet = 60000;
 bool RefuseLasInterval(const LASHEADER& header, bool irregularRowsRead = false);
 
 // Fills the channels of the record that the column map pairs with fields of a data line, each
-// within its accepted range (else 0). The crossplot porosity is computed afterwards.
-void FillCurveChannels(CURVERECORD& record, std::span<const std::string_view> fields,
-                       std::span<const int32_t> columnMap, CurveFileWrite kind);
+// within its accepted range (else 0), and answers how many got 0 so: a NULL, a missing cell or a
+// value out of range. The crossplot porosity is computed afterwards.
+int32_t FillCurveChannels(CURVERECORD& record, std::span<const std::string_view> fields,
+                          std::span<const int32_t> columnMap, CurveFileWrite kind);
 // Porosities given in percent (more than 10 values above 1.0) become fractions; each of the
 // two only when the column map pairs it.
 void ScalePercentPorosities(std::span<CURVERECORD> records, std::span<const int32_t> columnMap);
@@ -83,9 +84,15 @@ struct DataRecordWalk {
 // after it.
 using CurveRecords = std::vector<CURVERECORD>;
 
-// Fills records from `first` on with the lines from the cursor's current one, within capacity,
-// and answers the index after the last record filled. A new file's first record keeps the depth
-// it was given and takes the current line.
-std::size_t FillDataRecords(CurveRecords& records, std::size_t first, std::size_t capacity,
-                            DataLineCursor& cursor, std::span<const int32_t> columnMap,
-                            const DataRecordWalk& walk);
+// What a walk filled: the index after the last record, and the values that were stored as 0 for
+// holding nothing in their channel's range.
+struct FilledRecords {
+    std::size_t end = 0;
+    int32_t valuesOutOfRange = 0;
+};
+
+// Fills records from `first` on with the lines from the cursor's current one, within capacity.
+// A new file's first record keeps the depth it was given and takes the current line.
+FilledRecords FillDataRecords(CurveRecords& records, std::size_t first, std::size_t capacity,
+                              DataLineCursor& cursor, std::span<const int32_t> columnMap,
+                              const DataRecordWalk& walk);

@@ -1,9 +1,15 @@
 // The "Select" commands: the offset well whose rates the log draws beside its own, and the
 // curve file the e-log tracks show.
+#include <array>
+#include <span>
+
 #include "app/LogWindow.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/RecordFile.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
@@ -21,6 +27,39 @@ bool SelectCommandAllowed(const LogWindow& w)
     return true;
 }
 
+// Why the file is no well's main record file, judged by what it holds rather than by one field
+// of it: its size a whole number of records, its first records at depths a well steps through,
+// its last record no shallower than its first. Empty when it may be one.
+std::string RecordFileFault(const std::string& path)
+{
+    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
+    if (!file)
+        return "It cannot be read.";
+    const int64_t bytes = file.SizeInBytes();
+    if (bytes <= 0)
+        return "It is empty.";
+    if (bytes % static_cast<int64_t>(sizeof(RECORD)) != 0)
+        return FormatText("Its size, %lld bytes, is not a whole number of %zu-byte records.",
+                          static_cast<long long>(bytes), sizeof(RECORD));
+    std::array<RECORD, 2> leading{};
+    const int32_t read = file.Read(std::span<RECORD>(leading), 0);
+    const int32_t first = leading[0].depth;
+    const bool firstInRange = first >= 0 && first <= WellStore::kDeepestRecordDepth;
+    if (read < 2)
+        return firstInRange ? std::string()
+                            : FormatText("Its first records hold no depths of a well (%d ft).",
+                                         first);
+    const int32_t second = leading[1].depth;
+    if (!firstInRange || int64_t{second} != int64_t{first} + kRecordSpacing)
+        return FormatText("Its first records hold no depths of a well (%d ft, then %d ft).",
+                          first, second);
+    const int32_t last = ReadLastRecord<RECORD>(file).depth;
+    if (last < first || last > WellStore::kDeepestRecordDepth)
+        return FormatText("Its last record holds no depth of the well (%d ft, after %d ft first).",
+                          last, first);
+    return {};
+}
+
 // The file chosen in the data folder; the working folder is the data folder again afterwards.
 std::optional<std::string> ChooseDataFile(const LogWindow& w, const char* filter)
 {
@@ -33,14 +72,15 @@ std::optional<std::string> ChooseDataFile(const LogWindow& w, const char* filter
 
 bool LasHost::OffsetWellRefused(const std::string& path)
 {
-    bool recordSizeWrong = false;
-    const WellStore::WellRefusal refusal = win().LeadingRecordRefusal(path, recordSizeWrong);
-    if (refusal == WellStore::WellRefusal::None)
+    if (!sys::FileSize(path)) {
+        ui::MessageBox("The offset well was not found:\n" + path, "Offset ROP");
+        return true;
+    }
+    const std::string fault = RecordFileFault(path);
+    if (fault.empty())
         return false;
-    ui::MessageBox(refusal == WellStore::WellRefusal::Missing
-                       ? "The offset well was not found:\n" + path
-                       : "This file is not a Drevano well file and cannot be the offset well:\n" +
-                             path,
+    ui::MessageBox("This file is not a Drevano well file and cannot be the offset well:\n" + path +
+                       "\n" + fault,
                    "Offset ROP");
     return true;
 }

@@ -47,6 +47,7 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
                                   const LASHEADER& header, std::span<const int32_t> columnMap)
 {
     LogWindow& w = win();
+    elogValuesOutOfRange = 0;
     if (RefuseLasInterval(header))
         return 0;
     const bool replacing = w.importOptions.replaceCurveFile;
@@ -106,8 +107,10 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
     if (!cursor.AtLine()) {
         ui::MessageBox("File Read  Error", "File Error ");
     } else {
-        filled = FillDataRecords(records, i, capacity, cursor, columnMap,
-                                 {CurveFileWrite::NewFile, deepest, step});
+        const FilledRecords walked = FillDataRecords(records, i, capacity, cursor, columnMap,
+                                                     {CurveFileWrite::NewFile, deepest, step});
+        filled = walked.end;
+        elogValuesOutOfRange = walked.valuesOutOfRange;
     }
     for (std::size_t k = filled; k < capacity; ++k)
         records[k].values[0] = FillerDepth(records, k);

@@ -28,6 +28,7 @@ int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string&
                                   const LASHEADER& header, std::span<const int32_t> columnMap)
 {
     LogWindow& w = win();
+    elogValuesOutOfRange = 0;
     if (RefuseLasInterval(header))
         return 0;
     const bool deepestFirst = ListedDeepestFirst(header);
@@ -101,8 +102,11 @@ int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string&
         // Lines above the records being updated are not imported.
         while (cursor.HasNextLine() && WholeFeet(cursor.Depth()) < records[first].values[0])
             cursor.Advance();
-        filled = FillDataRecords(records, first, capacity, cursor, columnMap,
-                                 {CurveFileWrite::Update, limit, step});
+        const FilledRecords walked =
+            FillDataRecords(records, first, capacity, cursor, columnMap,
+                            {CurveFileWrite::Update, limit, step});
+        filled = walked.end;
+        elogValuesOutOfRange = walked.valuesOutOfRange;
     }
     for (std::size_t k = filled; k < capacity; ++k)
         records[k].values[0] = records[k - 1].values[0] + 1;

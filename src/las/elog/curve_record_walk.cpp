@@ -7,13 +7,13 @@ constexpr float kRecordPairStep = 2.0f;
 
 } // namespace
 
-std::size_t FillDataRecords(CurveRecords& records, std::size_t first, std::size_t capacity,
-                            DataLineCursor& cursor, std::span<const int32_t> columnMap,
-                            const DataRecordWalk& walk)
+FilledRecords FillDataRecords(CurveRecords& records, std::size_t first, std::size_t capacity,
+                              DataLineCursor& cursor, std::span<const int32_t> columnMap,
+                              const DataRecordWalk& walk)
 {
     const bool update = walk.kind == CurveFileWrite::Update;
     std::size_t i = first;
-    std::size_t filled = first;
+    FilledRecords filled{first, 0};
     for (bool firstRecord = true;; firstRecord = false) {
         CURVERECORD& record = records[i];
         if (update || !firstRecord) {
@@ -29,14 +29,15 @@ std::size_t FillDataRecords(CurveRecords& records, std::size_t first, std::size_
                 break;
             record.values[0] = update ? static_cast<float>(WholeFeet(depth)) : depth;
         }
-        FillCurveChannels(record, cursor.Fields(), columnMap, walk.kind);
-        filled = i + 1;
-        if (!cursor.HasNextLine() || filled >= capacity)
+        filled.valuesOutOfRange +=
+            FillCurveChannels(record, cursor.Fields(), columnMap, walk.kind);
+        filled.end = i + 1;
+        if (!cursor.HasNextLine() || filled.end >= capacity)
             break;
         ++i;
         if (walk.step == kRecordPairStep) {
             records[i] = records[i - 1];
-            filled = ++i;
+            filled.end = ++i;
         }
         const float last = records[i - 1].values[0];
         if (i >= capacity || (update ? static_cast<float>(walk.deepest) <= last

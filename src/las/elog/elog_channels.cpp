@@ -2,6 +2,7 @@
 // the crossplot porosity, the interval check and the walk over the data lines.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "curves/TextFieldParsers.h"
 #include "las/elog/ElogImport.h"
@@ -74,9 +75,10 @@ bool RefuseLasInterval(const LASHEADER& header, bool irregularRowsRead)
     return true;
 }
 
-void FillCurveChannels(CURVERECORD& record, std::span<const std::string_view> fields,
-                       std::span<const int32_t> columnMap, CurveFileWrite kind)
+int32_t FillCurveChannels(CURVERECORD& record, std::span<const std::string_view> fields,
+                          std::span<const int32_t> columnMap, CurveFileWrite kind)
 {
+    int32_t outOfRange = 0;
     for (const ElogChannel& channel : kElogChannels) {
         const int32_t column = MappedColumn(columnMap, channel.value);
         if (column <= 0)
@@ -85,9 +87,14 @@ void FillCurveChannels(CURVERECORD& record, std::span<const std::string_view> fi
             kind == CurveFileWrite::NewFile ? channel.highestNew : channel.highestUpdate;
         const auto index = static_cast<std::size_t>(column) - 1;
         const std::string_view field = index < fields.size() ? fields[index] : std::string_view();
-        record.values[static_cast<std::size_t>(channel.value)] =
-            static_cast<float>(ColumnFieldValue(field, highest, channel.lowest));
+        const std::optional<double> number = ColumnFieldNumber(field);
+        const double value = BoundedFieldValue(number, highest, channel.lowest);
+        // The bounds give 0 for a value out of range, the NULL among them.
+        if (!number || value != *number)
+            ++outOfRange;
+        record.values[static_cast<std::size_t>(channel.value)] = static_cast<float>(value);
     }
+    return outOfRange;
 }
 
 void ScalePercentPorosities(std::span<CURVERECORD> records, std::span<const int32_t> columnMap)

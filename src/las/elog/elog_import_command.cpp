@@ -37,6 +37,13 @@ int CurvesPaired(std::span<const int32_t> columnMap)
                                           [](int32_t column) { return column > 0; }));
 }
 
+std::string OutOfRangeNote(int32_t count)
+{
+    if (count <= 0)
+        return {};
+    return FormatText("\n%d values were NULL or out of range and were stored as 0.", count);
+}
+
 } // namespace
 
 void LasHost::CmImportElogData()
@@ -114,10 +121,11 @@ void LasHost::ImportElogLas()
         const int imported = w.importOptions.replaceCurveFile || !w.FileExists(target)
                                  ? ImportLasToCurveFile(*lasPath, target, header, columnMap)
                                  : AppendLasToCurveFile(*lasPath, target, header, columnMap);
-        // The import's own messages tell a failure; a success is told here.
+        // The import's own messages tell a failure; a success is told here, with the values
+        // it could not take.
         if (imported == 1)
             ui::MessageBox(FormatText("%d curve(s) imported into\n", CurvesPaired(columnMap)) +
-                               target,
+                               target + OutOfRangeNote(elogValuesOutOfRange),
                            "Import Gamma Or Elog Data");
         // A file imported for another well is kept, but this well goes on showing its own.
         if (!remembered.empty() &&

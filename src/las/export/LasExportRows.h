@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,8 +17,8 @@ namespace las_export {
 // The records one export writes its rows from.
 struct LasExportRecords {
     // The interval's depth records from its first on, then the record after the interval when
-    // the well has one (the TVD slope may lead to its station), then zeroed records (at least
-    // one).
+    // the well has one (the TVD slope may lead to its station, and it holds the odd foot below
+    // the last record), then zeroed records (at least one).
     std::span<const RECORD> records;
     int32_t printed = 0;                  // records of the interval: each makes one or two rows
     // One extended record per row, in row order; rows from extRead on have none.
@@ -39,10 +40,12 @@ private:
     struct RecordFacts;
     void AppendRow(int32_t k, int row, const RecordFacts& facts, std::string& out);
     void AppendTvd(int32_t k, int row, const RECORD& record, LasRow& cells);
-    void AppendRates(int32_t k, int row, const RecordFacts& facts, LasRow& cells);
+    void AppendRates(int32_t k, int row, const RecordFacts& facts, std::optional<float> footRate,
+                     LasRow& cells);
     void AppendGamma(const RECORD& record, LasRow& cells);
     void AppendRecordCells(const RECORD& record, const RecordFacts& facts, LasRow& cells);
-    void AppendExtendedCells(const extRecord& x, const RECORD& record, int row, LasRow& cells);
+    void AppendExtendedCells(const extRecord& x, std::optional<float> footRate, int row,
+                             LasRow& cells);
     // The TVD gained per foot from the station of record i to the next station, 0 when steeper
     // than one foot per foot; -1 when no station follows before the well's end.
     double TvdSlopeFrom(int32_t i) const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +34,10 @@ inline double RateToFeetPerHour(double minutesPerFoot)
     return minutesPerFoot > 0 ? std::min(60.0 / minutesPerFoot, kFastestFeetPerHour) : 0.0;
 }
 
-// The one-foot rate (min/ft) of a record's row: its first row, at the record's own depth, takes
-// the rate at +8, its second row the one at +4. Both LAS files and the mud-log import pair them
-// so, and an exported file imported again gives each record back its own two rates.
-float OneFootRate(const RECORD& record, int rowPart);
+// The one-foot rate (min/ft) of a row, read where drilling mode keeps each foot: the row at a
+// record's depth D is the record's own foot (+8); the row at D + 1, an odd foot, is held by the
+// record below at D + 2 (+4), and has none while the well holds no such record.
+std::optional<float> RowFootRate(const RECORD& record, const RECORD* below, int rowPart);
 
 // Appends the row as one line of the data section, ending in "\n"; a cell without a value is
 // the NULL value in its column's width, whatever the column's number format.
@@ -66,6 +67,12 @@ void MakeMnemonicsUnique(std::vector<std::string>& lines);
 std::string CustomDataCurveLine(const std::string& upperCaseName);
 // The line that heads the data section.
 std::string LasHeadingLine(const LasCurveChoices& choices);
+
+// The depths of the first and last data rows of a file.
+struct LasRowSpan {
+    int32_t first = 0;
+    int32_t last = 0;
+};
 
 // The well section's values, as the well header and the rows give them.
 struct LasWellValues {

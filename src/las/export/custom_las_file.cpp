@@ -170,13 +170,15 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
     las_export::MakeMnemonicsUnique(curveLines);
 
     // Rows belong to their own feet: an odd From starts with the foot above it, the first of
-    // its record. The window holds the records for the ECD column meanwhile.
+    // its record. One record more than the interval holds the odd foot below its last. The
+    // window holds the records for the ECD column meanwhile.
     const int32_t firstIndex = std::max(0, (fromDepth - w.startDepth) / 2);
     const int32_t firstDepth = w.startDepth + 2 * firstIndex;
     const int32_t count = std::max(0, (toDepth - firstDepth) / 2 + 1);
-    lasExportRecords.assign(static_cast<std::size_t>(count) + kSpareCustomLasRecords, RECORD{});
+    lasExportRecords.assign(static_cast<std::size_t>(count) + 1 + kSpareCustomLasRecords,
+                            RECORD{});
     const int32_t read = std::clamp(
-        w.ReadDepthRecords(lasExportRecords, w.dvwPath, firstIndex, count), 0, count);
+        w.ReadDepthRecords(lasExportRecords, w.dvwPath, firstIndex, count + 1), 0, count);
     const std::span<const RECORD> records = lasExportRecords;
     const auto ext = ReadPerFootInterval<extRecord>(
         w.startDepth, firstDepth, toDepth, [&](std::span<extRecord> into, int32_t at, int32_t n) {
@@ -223,8 +225,13 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
         const las_export::LasCell none{};
         const auto appendRow = [&](const RECORD& r, int32_t depth, int rowPart,
                                    las_export::LasCell fiveFoot, las_export::LasCell tenFoot) {
-            const las_catalogue::LasCellRow row{r,           ext.At(depth), xrf.At(depth),
-                                                fit.At(depth), rowPart,     fiveFoot,
+            const las_catalogue::LasCellRow row{r,
+                                                &r + 1,
+                                                ext.At(depth),
+                                                xrf.At(depth),
+                                                fit.At(depth),
+                                                rowPart,
+                                                fiveFoot,
                                                 tenFoot};
             for (const int index : columns)
                 WriteLasCell(row, index, text);
@@ -285,8 +292,9 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
         // The survey backup is only a backup once both copies are there.
         return !surveyLasMode || (copied && dataCopy);
     }
-    ui::MessageBox(FormatText("Created %s  from  %d to  %d \n %s", path.c_str(), fromDepth,
-                              toDepth, " File may be viewed from any text editor"),
+    // The box tells the rows the file holds: an odd From starts a foot above it.
+    ui::MessageBox(FormatText("Created %s  from  %d to  %d \n %s", path.c_str(), well.firstRowDepth,
+                              well.lastRowDepth, " File may be viewed from any text editor"),
                    "Create Las File", ui::MB_OK);
     // The viewer takes the path as one argument: no quotes are needed around it.
     (void)ShellOpenFile(w, path);

@@ -86,12 +86,14 @@ void LasHost::CreateLasFile(bool sendFile)
         ui::MessageBox("NO HEADER FILE", "ERROR", ui::MB_OK);
 
     sys::Result saved;
+    // The rows the file holds, an odd From starting a foot above it; the interval until written.
+    las_export::LasRowSpan rows{fromDepth, toDepth};
     {
         const ui::WaitCursor wait;
         // The file is written aside and replaces the old one only once whole.
         sys::AtomicWriter file(path);
         // A failed write is kept by the writer: the commit reports it with the path and why.
-        (void)WriteStandardLas(file, fromDepth, toDepth, ppmFlag != 0, header);
+        rows = WriteStandardLas(file, fromDepth, toDepth, ppmFlag != 0, header).value_or(rows);
         saved = file.Commit();
     }
     if (!saved) {
@@ -104,8 +106,8 @@ void LasHost::CreateLasFile(bool sendFile)
         (void)sys::CopyFile(path, w.dataFolder + "sendfile/" + LasFileName(w, toDepth), true);
         (void)sys::CopyFile(path, w.dataFolder + w.wellBaseName + ".las", true);
     } else {
-        ui::MessageBox(FormatText("Created %s  from  %d to  %d \n %s", path.c_str(), fromDepth,
-                                  toDepth, " File may be viewed from any text editor"),
+        ui::MessageBox(FormatText("Created %s  from  %d to  %d \n %s", path.c_str(), rows.first,
+                                  rows.last, " File may be viewed from any text editor"),
                        "Create Las File", ui::MB_OK);
         // The viewer takes the path as one argument: no quotes are needed around it.
         (void)ShellOpenFile(w, path);

@@ -1,6 +1,7 @@
-// The data rows of the standard LAS file: two rows per depth record, each with the values of
-// the record itself (what the log shows at its depth), the per-foot extended records, gas
-// conversions and ratios, carried values, drilling values, rate averages, gamma and TVD.
+// The data rows of the standard LAS file: two rows per depth record, each with the rate of its own
+// foot, the values of the record itself (what the log shows at its depth), the per-foot extended
+// records, gas conversions and ratios, carried values, drilling values, rate averages, gamma and
+// TVD.
 #include <cmath>
 #include <cstdlib>
 
@@ -24,8 +25,6 @@ constexpr uint16_t kTemperatureFromExtProfile = 17;
 constexpr uint16_t kCuttingsSizeProfile = 19;
 constexpr uint16_t kEcdProfile = 110;
 constexpr double kPpmPerPercent = 10000;
-// The first 50 ft of a well are never drilled gas: their values stay percent.
-constexpr int32_t kPercentOnlyFeet = 50;
 constexpr double kMostRpm = 1000;
 constexpr double kGammaCeiling = 3000;    // API; above it a gamma is a fault of the tool
 
@@ -62,9 +61,13 @@ struct GasValues {
 
 } // namespace
 
-float OneFootRate(const RECORD& record, int rowPart)
+std::optional<float> RowFootRate(const RECORD& record, const RECORD* below, int rowPart)
 {
-    return rowPart == 0 ? record.drillRateDeepFoot : record.drillRateShallowFoot;
+    if (rowPart == 0)
+        return record.drillRateDeepFoot;
+    if (!below || int64_t{below->depth} != int64_t{record.depth} + kRecordSpacing)
+        return std::nullopt;
+    return below->drillRateShallowFoot;
 }
 
 // What the first row of a record works out and the second repeats.
@@ -130,7 +133,9 @@ void LasRowWriter::AppendRow(int32_t k, int row, const RecordFacts& facts, std::
     lastRowDepth_ = v.depth + row;
     Put(cells, 1, lastRowDepth_);
     AppendTvd(k, row, v, cells);
-    AppendRates(k, row, facts, cells);
+    const std::optional<float> footRate =
+        RowFootRate(v, &in_.records[static_cast<std::size_t>(k) + 1], row);
+    AppendRates(k, row, facts, footRate, cells);
     AppendGamma(v, cells);
 
     // The record's event: the first row tells connections, casing points and trips,
@@ -156,7 +161,7 @@ void LasRowWriter::AppendRow(int32_t k, int row, const RecordFacts& facts, std::
 
     AppendRecordCells(v, facts, cells);
     if (x) {
-        AppendExtendedCells(*x, v, row, cells);
+        AppendExtendedCells(*x, footRate, row, cells);
     } else {
         Put(cells, 69, Whole(wob_));
         Put(cells, 70, holeDiameter_);
@@ -225,12 +230,15 @@ double LasRowWriter::TvdSlopeFrom(int32_t i) const
     return slope > 1 ? 0.0 : slope;
 }
 
-void LasRowWriter::AppendRates(int32_t k, int row, const RecordFacts& facts, LasRow& cells)
+void LasRowWriter::AppendRates(int32_t k, int row, const RecordFacts& facts,
+                              std::optional<float> footRate, LasRow& cells)
 {
     const RECORD* printed = &in_.records[static_cast<std::size_t>(k)];
-    const double rate = Finite(OneFootRate(*printed, row));
-    Put(cells, 6, rate);
-    Put(cells, 7, RateToFeetPerHour(rate));
+    if (footRate) {
+        const double rate = Finite(*footRate);
+        Put(cells, 6, rate);
+        Put(cells, 7, RateToFeetPerHour(rate));
+    }
     cells[7] = facts.tenFootRate;
     if (row == 0 && !facts.tenFootRate.null) {
         Put(cells, 9, 0.2 * (Finite(printed[-2].drillRateDeepFoot) +
@@ -282,13 +290,13 @@ void LasRowWriter::AppendRecordCells(const RECORD& v, const RecordFacts& facts,
     const bool divide = ppm || w_.wellSettings.chromatographPercent == 1 ||
                         (w_.siteProfile == kTemperatureFromExtProfile &&
                          w_.wellSettings.alternateFormat == 0);
-    const bool scaleToPpm = ppm && v.depth > w_.startDepth + kPercentOnlyFeet;
     double c[7] = {};
     for (int i = 0; i < 7; ++i) {
         c[i] = std::fabs(Finite(raw[i]));
         if (divide)
             c[i] /= tests[i] > 0 ? Finite(tests[i]) : 1.0;
-        if (scaleToPpm)
+        // The column is named PPM: every row is in it, the shallowest too.
+        if (ppm)
             c[i] *= kPpmPerPercent;
     }
     // The column shows a whole number; the specific gravity divides by the sum as it stands.
@@ -340,8 +348,8 @@ void LasRowWriter::AppendRecordCells(const RECORD& v, const RecordFacts& facts,
     Put(cells, 81, Finite(v.customData5));
 }
 
-void LasRowWriter::AppendExtendedCells(const extRecord& x, const RECORD& v, int row,
-                                       LasRow& cells)
+void LasRowWriter::AppendExtendedCells(const extRecord& x, std::optional<float> footRate,
+                                       int row, LasRow& cells)
 {
     Put(cells, 56, Whole(ExtChannel(x, ext_channel::kGainLoss)));
     Put(cells, 57, Whole(ExtChannel(x, ext_channel::kFlow)));
@@ -373,11 +381,11 @@ void LasRowWriter::AppendExtendedCells(const extRecord& x, const RECORD& v, int 
     const int32_t totalRpm = Whole(rpm);
     Put(cells, 68, totalRpm);
 
-    // The corrected d-exponent needs the rate of the row's foot.
+    // The corrected d-exponent needs the rate of the row's foot: a foot without one has none.
     double dxc = 0;
     const double mudOut = Finite(w_.depthFacts.lastMudWeightOut);
-    if (totalRpm > 0 && Whole(wob_) > 0 && x.bitSize > 0 && mudOut > 0) {
-        const double rate = Finite(OneFootRate(v, row));
+    if (footRate && totalRpm > 0 && Whole(wob_) > 0 && x.bitSize > 0 && mudOut > 0) {
+        const double rate = Finite(*footRate);
         const double feetPerHour = rate > 0 ? 60.0 / rate : 1.0;
         dxc = w_.CorrectedDExponent(feetPerHour, totalRpm * 60.0, Whole(wob_) * 12000.0,
                                     mudOut, Finite(x.bitSize) * 1000000.0);

@@ -58,8 +58,10 @@ std::array<std::string, 6> CustomLithologyCodes(const ColourTable& colours)
 
 } // namespace
 
-bool LasHost::WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32_t toDepth,
-                               bool ppm, const WELLHEADER& header)
+std::optional<las_export::LasRowSpan> LasHost::WriteStandardLas(sys::AtomicWriter& file,
+                                                                int32_t fromDepth,
+                                                                int32_t toDepth, bool ppm,
+                                                                const WELLHEADER& header)
 {
     LogWindow& w = win();
     // The export lends the window a custom-track state when it has none, for the layout's
@@ -139,5 +141,7 @@ bool LasHost::WriteStandardLas(sys::AtomicWriter& file, int32_t fromDepth, int32
     lasExportRecords.shrink_to_fit();
     if (lentState)
         w.screenCustomData.reset();
-    return written;
+    if (!written)
+        return std::nullopt;
+    return las_export::LasRowSpan{well.firstRowDepth, well.lastRowDepth};
 }

@@ -1,5 +1,8 @@
-// Pass 1 of the mud-log import: the rows' rates, gases, custom channels and survey stations into
-// the depth records, one record per row or group of rows as the file's step pairs them.
+// Pass 1 of the mud-log import: the rows' gases, custom channels and survey stations into the
+// depth records, one record per row or group of rows as the file's step pairs them, and each
+// row's rate into the foot it lies in.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "curves/TextFieldParsers.h"
@@ -31,8 +34,8 @@ float RecordFloat(const RECORD& record, std::size_t offset)
 }
 
 // Lines a record takes: one per two feet, so the finer the step the more lines; irregular rows
-// give one record each, or two with the rate (the second line holds the first foot's rate).
-std::size_t LinesPerRecord(float step, bool rateMapped)
+// give one record each.
+std::size_t LinesPerRecord(float step)
 {
     if (step >= 2)
         return 1;
@@ -40,11 +43,12 @@ std::size_t LinesPerRecord(float step, bool rateMapped)
         return 2;
     if (step >= 0.5f)
         return 4;
-    return rateMapped ? 2 : 1;
+    return 1;
 }
 
-// The line after a record's first that gives its first one-foot rate.
-std::size_t FirstFootRateLine(float step) { return step < 1 ? 2 : 1; }
+// Feet a row's rate stands for, down to the row's own: rows two feet apart or more are the only
+// reading of both feet of their record.
+int32_t FeetPerRateRow(float step) { return step >= 2 ? 2 : 1; }
 
 class DepthPass {
 public:
@@ -63,7 +67,8 @@ private:
     void StoreRow(RECORD& record, std::size_t line);
     float GasValue(const RECORD& record, const DepthChannel& channel, float value) const;
     void StoreSurvey(std::size_t j, std::size_t line, std::vector<AcceptedSurvey>& surveys);
-    void StoreRates(RECORD& record, std::size_t line);
+    void StoreRates(std::size_t firstLine);
+    void StoreFootRate(int32_t foot, float minutes);
     std::optional<float> RateMinutes(std::size_t line);
 
     const MudlogRows& rows_;
@@ -87,7 +92,9 @@ bool DepthPass::Run(std::vector<AcceptedSurvey>& surveys)
         ui::MessageBox("File Read  Error", "File Error ");
         return false;
     }
-    const std::size_t linesOn = LinesPerRecord(rows_.step, ropColumn_ > 0);
+    if (ropColumn_ > 0)
+        StoreRates(i);
+    const std::size_t linesOn = LinesPerRecord(rows_.step);
     std::size_t j = 0;
     for (;;) {
         const int32_t rowDepth = cells_.numbers.Depth(i, rows_.end);
@@ -100,8 +107,6 @@ bool DepthPass::Run(std::vector<AcceptedSurvey>& surveys)
         StoreRow(records_[j], i);
         if (tvdColumn_ > 0)
             StoreSurvey(j, i, surveys);
-        if (ropColumn_ > 0)
-            StoreRates(records_[j], i);
 
         i += linesOn;
         if (i >= lines.size())
@@ -176,8 +181,6 @@ void DepthPass::StoreSurvey(std::size_t j, std::size_t line, std::vector<Accepte
 
 std::optional<float> DepthPass::RateMinutes(std::size_t line)
 {
-    if (line >= rows_.lines.size())
-        return std::nullopt;
     const std::optional<float> rate = cells_.Cell(line, ropColumn_, 0, kMaxRopMinutes);
     // No rate is a missing rate: the record keeps the one it has.
     if (!rate || !(*rate > 0))
@@ -185,16 +188,44 @@ std::optional<float> DepthPass::RateMinutes(std::size_t line)
     return header_.ropFeetPerHourFlag != 0 ? kMinutesPerHour / *rate : *rate;
 }
 
-void DepthPass::StoreRates(RECORD& record, std::size_t line)
+// Each row's rate goes to the foot it lies in (a row at 1000.5 lies in foot 1001), where drilling
+// mode keeps that foot; of rows finer than a foot, the one at the foot's bottom comes last and
+// counts. Feet above the interval keep their rates.
+void DepthPass::StoreRates(std::size_t firstLine)
 {
-    const std::optional<float> odd = RateMinutes(line);
-    const std::optional<float> even = RateMinutes(line + FirstFootRateLine(rows_.step));
-    if (odd)
-        record.drillRateDeepFoot = *odd;
-    if (even)
-        record.drillRateShallowFoot = *even;
-    if (odd || even)
-        record.drillRateTwoFoot = (record.drillRateShallowFoot + record.drillRateDeepFoot) * 0.5f;
+    const int32_t feetPerRow = FeetPerRateRow(rows_.step);
+    for (std::size_t i = firstLine; i < rows_.lines.size(); ++i) {
+        const double depth = cells_.numbers.DepthValue(i, rows_.end);
+        // A row below the interval, or one whose depth is no number, ends the rates as it ends
+        // the pass.
+        if (!(depth > 0))
+            return;
+        const std::optional<float> minutes = RateMinutes(i);
+        if (!minutes)
+            continue;
+        const auto rowFoot = static_cast<int32_t>(std::ceil(depth));
+        for (int32_t foot = std::max(rowFoot - feetPerRow + 1, rows_.start); foot <= rowFoot;
+             ++foot)
+            StoreFootRate(foot, *minutes);
+    }
+}
+
+// An even foot is its record's own (+8); an odd one is the first of the record below (+4).
+void DepthPass::StoreFootRate(int32_t foot, float minutes)
+{
+    const int64_t first = records_.front().depth;
+    const int64_t recordDepth = foot + (foot - first) % kRecordSpacing;
+    const int64_t index = (recordDepth - first) / kRecordSpacing;
+    if (index < 0 || index >= static_cast<int64_t>(records_.size()))
+        return;
+    RECORD& record = records_[static_cast<std::size_t>(index)];
+    if (record.depth != recordDepth)
+        return;
+    if (foot == recordDepth)
+        record.drillRateDeepFoot = minutes;
+    else
+        record.drillRateShallowFoot = minutes;
+    record.drillRateTwoFoot = (record.drillRateShallowFoot + record.drillRateDeepFoot) * 0.5f;
 }
 
 } // namespace mudlog_depth

@@ -136,20 +136,25 @@ int LasHost::ImportRopFromText(const std::string& path)
                        "IMPORT INFO", ui::MB_OKCANCEL) == ui::IDCANCEL)
         return 0;
 
-    // Each rate goes to the foot its own line names: a foot the file leaves out keeps its rate.
-    std::map<int32_t, float> rateAtDepth;
+    // Each rate goes to the foot its own line names, where drilling mode keeps that foot: an
+    // even foot in its record's +8, an odd one in the +4 of the record below. A foot the file
+    // leaves out, or one outside the interval or below the log, keeps its rate.
+    const int32_t lastFoot = std::min(to, w.currentDepth);
+    std::map<int32_t, float> rateAtFoot;
     for (std::size_t k = start.firstDataLine; k < lines.size(); ++k)
-        if (lines[k].depth >= from)
-            rateAtDepth.emplace(lines[k].depth, lines[k].rate);
-    const auto rateOf = [&](int32_t depth) -> std::optional<float> {
-        const auto found = rateAtDepth.find(depth);
-        if (found == rateAtDepth.end())
+        if (lines[k].depth >= from && lines[k].depth <= lastFoot)
+            rateAtFoot.emplace(lines[k].depth, lines[k].rate);
+    const auto rateOf = [&](int32_t foot) -> std::optional<float> {
+        const auto found = rateAtFoot.find(foot);
+        if (found == rateAtFoot.end())
             return std::nullopt;
         return RopMinutesPerFoot(found->second, start.minutesPerFoot);
     };
 
-    const int32_t count = to < from ? 0 : (to - from) / w.depthStep + 1;
+    // From the record of From to the one that holds the last foot.
     const int32_t firstIndex = (from - w.startDepth) / w.depthStep;
+    const int32_t lastIndex = (lastFoot - w.startDepth + w.depthStep - 1) / w.depthStep;
+    const int32_t count = lastFoot < from ? 0 : lastIndex - firstIndex + 1;
     std::vector<RECORD> records(static_cast<std::size_t>(count) + 10);
     const int read = count > 0 ? w.ReadDepthRecords(records, w.dvwPath, firstIndex, count) : 0;
     std::optional<int32_t> firstImported;
@@ -158,16 +163,16 @@ int LasHost::ImportRopFromText(const std::string& path)
         RECORD& record = records[static_cast<std::size_t>(j)];
         if (record.depth == 0)
             break;
-        const std::optional<float> even = rateOf(record.depth);
-        const std::optional<float> odd = rateOf(record.depth + 1);
-        if (even)
-            record.drillRateShallowFoot = *even;
+        const std::optional<float> odd = rateOf(record.depth - 1);
+        const std::optional<float> own = rateOf(record.depth);
         if (odd)
-            record.drillRateDeepFoot = *odd;
-        if (even || odd) {
+            record.drillRateShallowFoot = *odd;
+        if (own)
+            record.drillRateDeepFoot = *own;
+        if (odd || own) {
             record.drillRateTwoFoot = (record.drillRateDeepFoot + record.drillRateShallowFoot) * 0.5f;
-            firstImported = firstImported.value_or(record.depth);
-            lastImported = record.depth;
+            firstImported = firstImported.value_or(odd ? record.depth - 1 : record.depth);
+            lastImported = own ? record.depth : record.depth - 1;
         }
         if (record.depth >= w.currentDepth)
             break;

@@ -24,16 +24,13 @@ void OfferToLiveUpdate(LogWindow& w, std::string_view extension)
         (void)w.CopyWellFileToFolder(extension, {});
 }
 
-std::string LineFillPath(const std::string& folder, const std::string& baseName, bool shared)
+// The files' names; the store says in which folder this station keeps them.
+std::string LineFillName(const std::string& baseName, bool shared)
 {
-    const std::string base = shared ? std::string(kSharedLineFillBase) : baseName;
-    return sys::JoinPath(folder, base + ".lfg");
+    return (shared ? std::string(kSharedLineFillBase) : baseName) + ".lfg";
 }
 
-std::string WellColourPath(const std::string& folder, const std::string& baseName)
-{
-    return sys::JoinPath(folder, baseName + ".clr");
-}
+std::string WellColourName(const std::string& baseName) { return baseName + ".clr"; }
 
 } // namespace
 
@@ -61,7 +58,7 @@ int LogPainter::ReadColourFile(ColourTable& table)
     if (path.empty() || !sys::Exists(path)) {
         if (well.WellBaseName().empty())
             return 0;
-        path = WellColourPath(well.WellFolder(), well.WellBaseName());
+        path = well.ViewFilePath(WellColourName(well.WellBaseName()));
     }
     ColourTable read;
     if (!ReadSingleRecord(path, read))
@@ -75,7 +72,7 @@ int LogPainter::WriteColourFile(const ColourTable& table)
     LogWindow& w = win();
     if (w.wellBaseName.empty())
         return 0;
-    if (!w.SaveRecordFile(WellColourPath(w.wellFolder, w.wellBaseName), table))
+    if (!w.SaveRecordFile(w.ViewFilePath(WellColourName(w.wellBaseName)), table))
         return 0;
     OfferToLiveUpdate(w, ".clr");
     return 1;
@@ -87,7 +84,8 @@ int LogPainter::ReadLineFillFile(LFGFILE& record)
     const paint::WellView& well = View();
     if (well.WellBaseName().empty())
         return 0;
-    const std::string path = LineFillPath(well.WellFolder(), well.WellBaseName(), operatorPresetA);
+    const std::string path =
+        well.ViewFilePath(LineFillName(well.WellBaseName(), operatorPresetA));
     const std::optional<std::uint64_t> size = sys::FileSize(path);
     if (!size || *size > sizeof(LFGFILE))
         return 0;
@@ -99,7 +97,7 @@ int LogPainter::WriteLineFillFile(const LFGFILE& record)
     LogWindow& w = win();
     if (w.wellBaseName.empty())
         return 0;
-    if (!w.SaveRecordFile(LineFillPath(w.wellFolder, w.wellBaseName, operatorPresetA), record))
+    if (!w.SaveRecordFile(w.ViewFilePath(LineFillName(w.wellBaseName, operatorPresetA)), record))
         return 0;
     OfferToLiveUpdate(w, ".lfg");
     return 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "paint/view/WellView.h"
 
@@ -29,6 +30,7 @@ public:
     const std::string& WellBaseName() const override;
     const std::string& WellFolder() const override;
     const std::string& DataFolder() const override;
+    std::string ViewFilePath(std::string_view fileName) const override;
     bool DerivedWell() const override;
     std::string SourceWellName() const override;
     const WELLSETTINGS& Settings() const override;

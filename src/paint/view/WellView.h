@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/RECORD.h"
@@ -35,6 +36,9 @@ public:
     virtual const std::string& WellFolder() const = 0;
     // The program's data folder, where the installation keeps its colour and accessory files.
     virtual const std::string& DataFolder() const = 0;
+    // Where this station keeps a file of its view of the well (colours, line and fill): in the
+    // well folder, or in the data folder for a well it only views from a shared folder.
+    virtual std::string ViewFilePath(std::string_view fileName) const = 0;
     // A TVD well made from a measured one.
     virtual bool DerivedWell() const = 0;
     // The well a TVD well was made from, as record 0 of the well's record file names it; empty

@@ -18,6 +18,11 @@ int32_t StoreWellView::DepthStep() const { return store_.depthStep; }
 const std::string& StoreWellView::WellBaseName() const { return store_.wellBaseName; }
 const std::string& StoreWellView::WellFolder() const { return store_.wellFolder; }
 const std::string& StoreWellView::DataFolder() const { return store_.dataFolder; }
+std::string StoreWellView::ViewFilePath(std::string_view fileName) const
+{
+    return store_.ViewFilePath(fileName);
+}
+
 bool StoreWellView::DerivedWell() const { return store_.derivedWell; }
 
 std::string StoreWellView::SourceWellName() const

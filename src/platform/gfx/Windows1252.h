@@ -17,4 +17,10 @@ QString FromWindows1252(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?', as the Windows conversion does.
 std::string ToWindows1252(const QString& text);
 
+// A text that is only shown (painted on screen or paper, a caption, a message): Windows-1252
+// like every text, except that the file names and paths composed into it are the system's
+// UTF-8, so a well-formed UTF-8 sequence shows as the character it encodes. Never for a text
+// that comes back (an edit's), whose bytes must survive the round trip.
+QString FromShownText(std::string_view text);
+
 } // namespace gfx

@@ -86,7 +86,7 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     if (!IsOpen() || text.empty())
         return;
-    const QString s = FromWindows1252(text);
+    const QString s = FromShownText(text);
     p_->painter->setFont(p_->state.qfont);
     const QFontMetrics metrics = p_->painter->fontMetrics();
     const int width = metrics.horizontalAdvance(s);
@@ -112,7 +112,7 @@ Size Canvas::TextExtent(std::string_view text) const
     if (!IsOpen())
         return {};
     const QFontMetrics metrics(p_->state.qfont, p_->painter->device());
-    return Size{metrics.horizontalAdvance(FromWindows1252(text)), metrics.ascent() + metrics.descent()};
+    return Size{metrics.horizontalAdvance(FromShownText(text)), metrics.ascent() + metrics.descent()};
 }
 
 TextMetrics Canvas::GetTextMetrics() const
@@ -133,7 +133,7 @@ int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
 {
     if (!IsOpen())
         return 0;
-    const QString s = FromWindows1252(text);
+    const QString s = FromShownText(text);
     const int qtFlags = QtTextFlags(flags);
     p_->painter->setFont(p_->state.qfont);
     const QRect box = ToQRect(rect);

@@ -32,7 +32,60 @@ char EncodeChar(char16_t c)
     return '?';
 }
 
+// The length of the well-formed UTF-8 sequence of two or more bytes at the text's start, or
+// 0: no overlong forms, no surrogates, nothing beyond U+10FFFF. Windows-1252 text almost never
+// holds such a sequence (an accented capital followed by a symbol such as "Ã©").
+std::size_t Utf8SequenceAt(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto follows = [&](std::size_t i, unsigned char low, unsigned char high) {
+        return i < text.size() && byte(i) >= low && byte(i) <= high;
+    };
+    if (text.empty())
+        return 0;
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (!follows(1, low, high))
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (!follows(i, 0x80, 0xBF))
+            return 0;
+    return length;
+}
+
 } // namespace
+
+QString FromShownText(std::string_view text)
+{
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceAt(text.substr(at));
+        if (length > 0) {
+            out.append(QString::fromUtf8(text.data() + at, static_cast<qsizetype>(length)));
+            at += length;
+        } else {
+            out.append(QChar(DecodeByte(static_cast<unsigned char>(text[at]))));
+            ++at;
+        }
+    }
+    return out;
+}
 
 QString FromWindows1252(std::string_view text)
 {

@@ -19,7 +19,7 @@ struct PageMargins {
 struct PrintQueue {
     std::string name;
     gfx::Size paperPoints{612, 792};      // the queue's default paper
-    int dotsPerInch = 0;                  // 0 when the queue reports no resolution
+    int dotsPerInch = 0;                  // its default resolution; 0 when it names none
     PageMargins unprintable{};
     bool colour = true;
 };

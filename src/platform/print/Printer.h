@@ -36,6 +36,11 @@ bool IsPdfDeviceName(std::string_view deviceName);
 // The device that print queues stand for when the system has none: pages go to a PDF file.
 inline constexpr const char* kFileDeviceName = "Print to File (PDF)";
 
+// Prints the job and tells the user how it went, the same for every printout: " Error
+// Communicating With Printer" when the device refused it, "Printed to" and the file when it wrote
+// a PDF. True when the device took the job.
+bool PrintAndTell(Printer& printer, Printout& printout);
+
 // The system's default print queue with its default paper and resolution (or the redirected PDF
 // target, or without any queue a PDF file), kept by the window that prints: the device, paper
 // and resolution chosen in its dialogs stay chosen for its next print.
@@ -49,10 +54,13 @@ public:
     // Runs the page loop of the printout without a print dialog: BeginPrinting, then each page
     // while HasPage answers true, then EndPrinting. Between pages the abort dialog may end the
     // job: the printout is asked for the next page once more with JobCancelled() set, then the
-    // job is dropped (a PDF being written is removed). A PDF printer writes the file that the
+    // job is dropped (a PDF being written is removed), as is the job of a printout that abandons
+    // it. A PDF printer writes the file that the
     // printout named in BeginPrinting, when it named one. False when the printer could not be
     // opened (no printer installed, a PDF that cannot be written); no page is drawn then.
     bool Print(Printout& printout);
+    // The PDF file the last job wrote; empty when it went to a printer or was dropped.
+    const std::string& WrittenPdf() const { return writtenPdf_; }
 
     // True when there is a device to print on: an installed printer or the redirected PDF.
     bool HasDevice() const;
@@ -80,6 +88,7 @@ private:
     std::optional<std::string> redirectedName_; // the PDF target's device name
     bool fileDevice_ = false;             // no print queue: the pages go to a PDF file
     std::string queueName_;               // the system's default queue it was made on
+    std::string writtenPdf_;
 };
 
 } // namespace print

@@ -39,6 +39,9 @@ protected:
     void SetPdfFile(std::string path) { pdfFile_ = std::move(path); }
     // The user cancelled the job in the abort dialog: the page asked for now is not wanted.
     bool JobCancelled() const { return cancelled_; }
+    // The printout could not make its pages and has told the user why: the printer drops the
+    // job as a cancelled one, so no half-made PDF stays behind nor is reported as printed.
+    void AbandonJob() { abandoned_ = true; }
 
 private:
     friend class Printer;
@@ -47,6 +50,7 @@ private:
     std::string pdfFile_;
     gfx::Size pageSize_;
     bool cancelled_ = false;
+    bool abandoned_ = false;
 };
 
 } // namespace print

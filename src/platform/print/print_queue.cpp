@@ -1,7 +1,9 @@
 // The system's default print queue as the print service describes it.
 #include "platform/print/PrintQueue.h"
 
-#include <algorithm>
+#include <cmath>
+
+#include <cups/cups.h>
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -10,6 +12,30 @@
 
 namespace print {
 namespace {
+
+// The resolution the queue prints at unless a job asks for another: its print service's
+// default; 0 when it names none.
+int DefaultDotsPerInch(const std::string& queueName)
+{
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName.c_str(), nullptr);
+    if (!dest)
+        return 0;
+    int dotsPerInch = 0;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        if (ipp_attribute_t* resolution =
+                cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+            int vertical = 0;
+            ipp_res_t units = IPP_RES_PER_INCH;
+            const int horizontal = ippGetResolution(resolution, 0, &vertical, &units);
+            dotsPerInch = units == IPP_RES_PER_CM
+                              ? static_cast<int>(std::lround(horizontal * 2.54))
+                              : horizontal;
+        }
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return dotsPerInch > 0 ? dotsPerInch : 0;
+}
 
 class SystemPrintQueues final : public PrintQueueHost {
 public:
@@ -23,10 +49,10 @@ public:
         const QSize paper = info.defaultPageSize().sizePoints();
         if (paper.isValid() && !paper.isEmpty())
             queue.paperPoints = {paper.width(), paper.height()};
-        // The finest resolution the queue offers; a queue that lists none leaves the driver's.
-        const QList<int> resolutions = info.supportedResolutions();
-        if (!resolutions.isEmpty())
-            queue.dotsPerInch = *std::max_element(resolutions.begin(), resolutions.end());
+        // The queue's own default, not the finest it offers: a 2,400-dpi page of a queue that
+        // prints at 300 is a file sixty times the size for nothing. Without a default the
+        // driver's stays.
+        queue.dotsPerInch = DefaultDotsPerInch(queue.name);
         QPrinter device(info, QPrinter::HighResolution);
         device.setPageSize(info.defaultPageSize());
         QPageLayout layout = device.pageLayout();

@@ -12,6 +12,8 @@
 #include "platform/print/AbortDialog.h"
 #include "platform/print/PrintQueue.h"
 #include "platform/print/Printout.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/ui/MessageHost.h"
 
 namespace print {
 
@@ -149,6 +151,7 @@ bool Printer::Print(Printout& printout)
     printout.SetPageSize(PagePixels());
     printout.pdfFile_.clear();
     printout.cancelled_ = false;
+    printout.abandoned_ = false;
     printout.BeginPrinting();
 
     // A PDF printer writes the printout's own file; the device chosen stays as it was.
@@ -165,7 +168,7 @@ bool Printer::Print(Printout& printout)
         opened = dc.IsOpen();
         if (opened)
             abortDialog.JobStarted(printout.Title());
-        for (int page = 1; opened && printout.HasPage(page); ++page) {
+        for (int page = 1; opened && !printout.abandoned_ && printout.HasPage(page); ++page) {
             if (page > 1) {
                 cancelled = abortDialog.UserCancelled(page);
                 if (!cancelled)
@@ -173,19 +176,37 @@ bool Printer::Print(Printout& printout)
             }
             printout.cancelled_ = cancelled;
             printout.PrintPage(page, dc);
-            if (cancelled) {
-                device.abort();
+            if (cancelled)
                 break;
-            }
         }
+        if (opened && (cancelled || printout.abandoned_))
+            device.abort();
         if (opened)
             abortDialog.JobEnded();
     }
-    // A cancelled job leaves no half-written PDF behind.
-    if (cancelled && device.outputFormat() == QPrinter::PdfFormat)
+    const bool dropped = cancelled || printout.abandoned_;
+    // A dropped job leaves no half-written PDF behind.
+    if (dropped && device.outputFormat() == QPrinter::PdfFormat)
         QFile::remove(device.outputFileName());
     printout.EndPrinting();
+    writtenPdf_.clear();
+    // A redirected printer stands for the device it names: a file only when that is a PDF one.
+    const bool pdfDevice = !redirectedName_ || IsPdfDeviceName(*redirectedName_);
+    if (opened && !dropped && pdfDevice && device.outputFormat() == QPrinter::PdfFormat)
+        writtenPdf_ = device.outputFileName().toStdString();
     return opened;
+}
+
+bool PrintAndTell(Printer& printer, Printout& printout)
+{
+    if (!printer.Print(printout)) {
+        ui::MessageBox(" Error Communicating With Printer", "Printer Error");
+        return false;
+    }
+    // Nothing else shows that a PDF was written, nor where.
+    if (!printer.WrittenPdf().empty() && sys::Exists(printer.WrittenPdf()))
+        ui::MessageBox("Printed to\n" + printer.WrittenPdf(), "Print");
+    return true;
 }
 
 } // namespace print

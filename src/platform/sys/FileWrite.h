@@ -58,14 +58,14 @@ Result ReplaceFile(std::string_view path, std::string_view bytes);
 Result ReplaceFileUnlessSame(std::string_view path, std::string_view bytes);
 
 // The one pattern of every temporary the program makes, files and folders alike: "." + the
-// target's name + "~" + six letters or digits. True for such a name whose target's name begins
-// with `prefix`.
+// target's name (as much of it as a folder takes beside the rest) + "~" + six letters or
+// digits. True for such a name whose target's name begins with `prefix`.
 bool IsTemporaryName(std::string_view name, std::string_view prefix = {});
 
 // Makes a new, empty folder of the temporary pattern beside `target` (whose name it carries),
 // for work that must not be seen until it is complete. Its path with a closing "/", or "" when
-// none could be made.
-std::string CreateTemporaryFolder(std::string_view target);
+// none could be made (then `failure`, when given, names the folder and the reason).
+std::string CreateTemporaryFolder(std::string_view target, Result* failure = nullptr);
 
 // Removes a temporary folder made by CreateTemporaryFolder with whatever it holds (links as
 // links); a path not of the temporary pattern is left alone. True when it is gone.

@@ -18,6 +18,10 @@ namespace sys {
 namespace {
 
 constexpr std::size_t kTemporarySuffix = 6;
+// The longest name a folder takes (NAME_MAX): a temporary keeps as much of its target's name as
+// fits beside the "." and the "~" suffix, so that a file of any name can be written.
+constexpr std::size_t kLongestName = 255;
+constexpr std::size_t kLongestKeptName = kLongestName - 1 - 1 - kTemporarySuffix;
 constexpr char kTemporaryLetters[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -55,7 +59,7 @@ std::string TemporaryName(const std::string& target)
 {
     thread_local std::mt19937 noise{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryLetters - 2);
-    std::string name = "." + NameOf(target) + "~";
+    std::string name = "." + NameOf(target).substr(0, kLongestKeptName) + "~";
     for (std::size_t i = 0; i < kTemporarySuffix; ++i)
         name += kTemporaryLetters[pick(noise)];
     return JoinPath(FolderOf(target), name);
@@ -226,6 +230,7 @@ Result ReplaceFileUnlessSame(std::string_view path, std::string_view bytes)
 
 bool IsTemporaryName(std::string_view name, std::string_view prefix)
 {
+    prefix = prefix.substr(0, kLongestKeptName);
     const std::size_t least = 1 + prefix.size() + 1 + kTemporarySuffix;
     if (name.size() < least || name[0] != '.' || name.substr(1, prefix.size()) != prefix)
         return false;
@@ -233,7 +238,7 @@ bool IsTemporaryName(std::string_view name, std::string_view prefix)
     return tail[0] == '~' && tail.substr(1).find_first_not_of(kTemporaryLetters) == std::string_view::npos;
 }
 
-std::string CreateTemporaryFolder(std::string_view target)
+std::string CreateTemporaryFolder(std::string_view target, Result* failure)
 {
     const std::string actual = ActualPath(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -243,6 +248,8 @@ std::string CreateTemporaryFolder(std::string_view target)
         if (errno != EEXIST)
             break;
     }
+    if (failure)
+        *failure = Result::FromErrno("cannot make a folder in", FolderOf(actual), errno);
     return {};
 }
 

@@ -14,6 +14,10 @@ namespace ui {
 // A Windows-1252 text as a widget shows it: every '\r' dropped.
 QString DisplayText(std::string_view text);
 
+// A text that is only shown and never read back (a message, a label, a caption) as DisplayText
+// shows it, the file names composed into it in the system's UTF-8 (gfx::FromShownText).
+QString ShownText(std::string_view text);
+
 // A multi-line widget's text as a Windows multi-line edit returns it: lines end in "\r\n".
 std::string WindowsLines(const QString& text);
 

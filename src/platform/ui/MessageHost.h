@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,10 @@ int MessageBox(std::string_view text, std::string_view caption, unsigned type = 
 
 // Where a box of the given size goes, in screen pixels, when a dialog asks it: clear of the
 // dialog, below it, else above, right or left of it, whichever side the screen has room on.
-gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const gfx::Rect& screen);
+// A dialog with no room around it keeps its buttons (keepClear) in view: the box stands at the
+// screen's bottom, top, left or right edge, the first that covers none of them.
+gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const gfx::Rect& screen,
+                           std::span<const gfx::Rect> keepClear = {});
 void Beep();
 
 } // namespace ui

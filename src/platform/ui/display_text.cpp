@@ -11,6 +11,13 @@ QString DisplayText(std::string_view text)
     return shown;
 }
 
+QString ShownText(std::string_view text)
+{
+    QString shown = gfx::FromShownText(text);
+    shown.remove(QLatin1Char('\r'));
+    return shown;
+}
+
 std::string WindowsLines(const QString& text)
 {
     QString lines = text;

@@ -1,15 +1,19 @@
 #include "platform/ui/MessageHost.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/gfx/QtMapping.h"
 #include "platform/ui/DisplayText.h"
@@ -91,6 +95,7 @@ public:
                     StandardButtons buttons, QWidget* owner, QWidget* dialog)
         : QMessageBox(icon, caption, text, buttons, owner), dialog_(dialog)
     {
+        RoomForCaption();
     }
 
 protected:
@@ -99,7 +104,6 @@ protected:
         QMessageBox::showEvent(event);
         if (event->spontaneous())
             return;
-        WidenForCaption();
         PlaceBesideDialog();
         // A window manager may place a new window itself once it is mapped; placed again then,
         // with its real frame, the box stands where it should.
@@ -122,24 +126,35 @@ private:
             framedYet ? gfx::Size{ownFrame.width(), ownFrame.height()}
                       : gfx::Size{width() + framed.width() - dialog_->width(),
                                   height() + framed.height() - dialog_->height()};
+        std::vector<gfx::Rect> buttons;
+        for (const QAbstractButton* button : dialog_->findChildren<QAbstractButton*>()) {
+            if (button->isVisible())
+                buttons.push_back(
+                    gfx::FromQRect(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        }
         const gfx::Rect place = MessageBoxBeside(gfx::FromQRect(framed), box,
-                                                 gfx::FromQRect(screen->availableGeometry()));
+                                                 gfx::FromQRect(screen->availableGeometry()), buttons);
         if (ownFrame.topLeft() != QPoint(place.left, place.top))
             move(place.left, place.top);
     }
 
     // Qt sizes a box by its text and allows its caption only a little more; a window manager's
-    // title bar also holds the icon and three buttons, and would cut a short box's caption.
-    void WidenForCaption()
+    // title bar also holds the icon and three buttons, and would cut a short box's caption. The
+    // room goes into the box's layout as a spacer, so every later sizing of the box keeps it.
+    void RoomForCaption()
     {
-        constexpr int kTitleBarRoom = 140;
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid)
+            return;
         QFont titleFont = font();
         titleFont.setBold(true);
-        const int wanted = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+        const QFontMetrics title(titleFont);
+        const int titleBarRoom = std::max(140, 6 * title.height());
+        const int wanted = title.horizontalAdvance(windowTitle()) + titleBarRoom;
         const QScreen* shown = screen();
-        const int widest = shown ? shown->availableGeometry().width() : wanted;
-        if (width() < wanted)
-            setFixedWidth(std::min(wanted, widest));
+        const int widest = shown ? shown->availableGeometry().width() - 40 : wanted;
+        grid->addItem(new QSpacerItem(std::min(wanted, widest), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
 
     QPointer<QWidget> dialog_;
@@ -151,7 +166,7 @@ public:
     {
         const QPointer<QWidget> owner = QApplication::activeWindow();
         const QPointer<QWidget> focused = QApplication::focusWidget();
-        BoxBesideDialog box(IconOf(type), DisplayText(caption), DisplayText(text),
+        BoxBesideDialog box(IconOf(type), ShownText(caption), ShownText(text),
                             ButtonsOf(type), owner, AskingDialog());
         box.setDefaultButton(DefaultButtonOf(type));
         const int clicked = box.exec();
@@ -186,7 +201,8 @@ MessageHost& Messages()
 
 } // namespace
 
-gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const gfx::Rect& screen)
+gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const gfx::Rect& screen,
+                           std::span<const gfx::Rect> keepClear)
 {
     constexpr int32_t kGap = 4;
     // Across the other axis the box is centred on the dialog and kept on the screen.
@@ -207,9 +223,25 @@ gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const gfx::Re
             place.right <= screen.right && place.bottom <= screen.bottom)
             return place;
     }
-    // No side has room: the screen's bottom edge, where the box hides the least of a dialog
-    // that fills the screen's middle.
-    return {x, screen.bottom - box.cy, x + box.cx, screen.bottom};
+    // No side has room: along an edge of the screen, over the dialog's fields but never over
+    // the buttons that answer it.
+    const gfx::Rect edges[] = {
+        {x, screen.bottom - box.cy, x + box.cx, screen.bottom},
+        {x, screen.top, x + box.cx, screen.top + box.cy},
+        {screen.left, y, screen.left + box.cx, y + box.cy},
+        {screen.right - box.cx, y, screen.right, y + box.cy},
+        {screen.left, screen.bottom - box.cy, screen.left + box.cx, screen.bottom},
+        {screen.left, screen.top, screen.left + box.cx, screen.top + box.cy},
+    };
+    const auto overlaps = [](const gfx::Rect& a, const gfx::Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const gfx::Rect& edge : edges) {
+        if (std::none_of(keepClear.begin(), keepClear.end(),
+                         [&](const gfx::Rect& button) { return overlaps(edge, button); }))
+            return edge;
+    }
+    return edges[0];
 }
 
 MessageHost* SetMessageHost(MessageHost* host)

@@ -10,7 +10,7 @@ namespace ui {
 
 bool TopLevelWindowExists(std::string_view caption)
 {
-    const QString title = gfx::FromWindows1252(caption);
+    const QString title = gfx::FromShownText(caption);
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(),
                        [&title](const QWidget* window) { return window->windowTitle() == title; });

@@ -76,10 +76,12 @@ void dstDlg::PrintDst()
         title = w.printoutName;
         pdfFile = w.dataFolder + w.printoutName + ".pdf";
     }
-    if (!w.printer || !w.printer->HasDevice())
+    if (!w.printer || !w.printer->HasDevice()) {
+        ui::MessageBox("No Printer Available", "Print Error");
         return;
+    }
     DstPrintout printout(title, [this](gfx::Canvas& dc) { PaintPage(dc); }, pdfFile);
-    (void)w.printer->Print(printout);
+    (void)print::PrintAndTell(*w.printer, printout);
 }
 
 void dstDlg::PrinterSetup()

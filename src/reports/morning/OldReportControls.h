@@ -10,8 +10,8 @@
 
 // The older morning report dialog's controls bound to a field of REPORT: which field each shows
 // and how many characters its edit takes. A text edit takes its field's width less the
-// terminating zero; a 16-bit number five digits; the lag edit holds the lag text ("%3d min
-// %5dstk") and the bit number any 32-bit number. The solids text has no control.
+// terminating zero; a 16-bit number five digits (a gas cell seven); the lag edit holds the lag
+// text ("%3d min %5dstk") and the bit number any 32-bit number. The solids text has no control.
 struct OldReportControl {
     int id;
     std::size_t offset;                   // of the field in REPORT
@@ -24,6 +24,8 @@ struct OldReportControl {
 namespace old_report_controls {
 
 inline constexpr int kNumberDigits = 5;
+// A gas cell shows a percent with two decimals as well, and the mark of a full cell: "655.35+".
+inline constexpr int kGasCellChars = 7;
 
 constexpr std::size_t GasCell(std::size_t row, std::size_t column)
 {
@@ -53,30 +55,30 @@ inline constexpr auto kOldReportControls = [] {
         {116, offsetof(REPORT, lithology2), 79, ""},
         {114, offsetof(REPORT, formation), 79, "FORMATION:"},
         {117, offsetof(REPORT, nextTop), 79, "NEXT TOP:"},
-        {129, GasCell(0, 0), kNumberDigits, "BACKGROUND GAS:", 0, true},
-        {130, GasCell(0, 1), kNumberDigits, "", 0, true},
-        {131, GasCell(0, 2), kNumberDigits, "", 0, true},
-        {132, GasCell(0, 3), kNumberDigits, "", 0, true},
-        {133, GasCell(0, 4), kNumberDigits, "", 0, true},
-        {155, GasCell(0, 5), kNumberDigits, "", 0, true},
-        {134, GasCell(1, 0), kNumberDigits, "MAX FORMATION GAS:", 0, true},
-        {135, GasCell(1, 1), kNumberDigits, "", 0, true},
-        {136, GasCell(1, 2), kNumberDigits, "", 0, true},
-        {137, GasCell(1, 3), kNumberDigits, "", 0, true},
-        {138, GasCell(1, 4), kNumberDigits, "", 0, true},
-        {156, GasCell(1, 5), kNumberDigits, "", 0, true},
-        {139, GasCell(2, 0), kNumberDigits, "MAX CG/DT/SG GAS:", 0, true},
-        {140, GasCell(2, 1), kNumberDigits, "", 0, true},
-        {141, GasCell(2, 2), kNumberDigits, "", 0, true},
-        {142, GasCell(2, 3), kNumberDigits, "", 0, true},
-        {143, GasCell(2, 4), kNumberDigits, "", 0, true},
-        {157, GasCell(2, 5), kNumberDigits, "", 0, true},
-        {144, GasCell(3, 0), kNumberDigits, "MAX TRIP GAS:", 0, true},
-        {145, GasCell(3, 1), kNumberDigits, "", 0, true},
-        {146, GasCell(3, 2), kNumberDigits, "", 0, true},
-        {147, GasCell(3, 3), kNumberDigits, "", 0, true},
-        {148, GasCell(3, 4), kNumberDigits, "", 0, true},
-        {158, GasCell(3, 5), kNumberDigits, "", 0, true},
+        {129, GasCell(0, 0), kGasCellChars, "BACKGROUND GAS:", 0, true},
+        {130, GasCell(0, 1), kGasCellChars, "", 0, true},
+        {131, GasCell(0, 2), kGasCellChars, "", 0, true},
+        {132, GasCell(0, 3), kGasCellChars, "", 0, true},
+        {133, GasCell(0, 4), kGasCellChars, "", 0, true},
+        {155, GasCell(0, 5), kGasCellChars, "", 0, true},
+        {134, GasCell(1, 0), kGasCellChars, "MAX FORMATION GAS:", 0, true},
+        {135, GasCell(1, 1), kGasCellChars, "", 0, true},
+        {136, GasCell(1, 2), kGasCellChars, "", 0, true},
+        {137, GasCell(1, 3), kGasCellChars, "", 0, true},
+        {138, GasCell(1, 4), kGasCellChars, "", 0, true},
+        {156, GasCell(1, 5), kGasCellChars, "", 0, true},
+        {139, GasCell(2, 0), kGasCellChars, "MAX CG/DT/SG GAS:", 0, true},
+        {140, GasCell(2, 1), kGasCellChars, "", 0, true},
+        {141, GasCell(2, 2), kGasCellChars, "", 0, true},
+        {142, GasCell(2, 3), kGasCellChars, "", 0, true},
+        {143, GasCell(2, 4), kGasCellChars, "", 0, true},
+        {157, GasCell(2, 5), kGasCellChars, "", 0, true},
+        {144, GasCell(3, 0), kGasCellChars, "MAX TRIP GAS:", 0, true},
+        {145, GasCell(3, 1), kGasCellChars, "", 0, true},
+        {146, GasCell(3, 2), kGasCellChars, "", 0, true},
+        {147, GasCell(3, 3), kGasCellChars, "", 0, true},
+        {148, GasCell(3, 4), kGasCellChars, "", 0, true},
+        {158, GasCell(3, 5), kGasCellChars, "", 0, true},
         {113, offsetof(REPORT, survey), 79, "SURVEY:"},
         {120, offsetof(REPORT, mudWeightOut), 5, "WT OUT"},
         {121, offsetof(REPORT, viscosity), 5, "VIS"},

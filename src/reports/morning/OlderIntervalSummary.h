@@ -19,7 +19,7 @@ struct Results {
     float hoursOnBottom = 0;
     float averageRop = 0;                 // feet per hour
     float averageGas = 0;
-    // The largest gas value the report's 16-bit cells could not hold (they show 65535); 0 when
+    // The largest gas value the report's 16-bit cells could not hold (they show 65535+); 0 when
     // every value fits.
     double unfitGas = 0;
 };

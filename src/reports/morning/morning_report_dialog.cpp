@@ -352,17 +352,10 @@ NumberBox ReportDlgEx::DepthBox() const
             false};
 }
 
+// Leaving the box and saving answer a bad depth with the same message and range.
 void ReportDlgEx::CheckDepth()
 {
-    const std::string typed = GetText(kDepthEdit);
-    // Letters are refused as they stand, not read as the number they start with.
-    if (!NumberBoxTyped(*this, DepthBox()))
-        return;
-    if (TypedTruncatedNumber(typed) >= FileStartPlus50())
-        return;
-    ui::MessageBox(typed + " is above the start of the file\nand can not be used",
-                   "Depth Out Of Range");
-    SetText(kDepthEdit, FormatText("%d", Whole(Current().depth)));
+    (void)NumberBoxHolds(*this, DepthBox());
 }
 
 void ReportDlgEx::UpdateAverageRop()

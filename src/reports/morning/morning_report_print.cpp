@@ -106,7 +106,7 @@ void ReportDlgEx::PrintReport()
     }
     RptPrintoutEx printout(
         title, [this](gfx::Canvas& dc) { (void)PaintReportPage(dc, true); }, pdfFile);
-    (void)w.printer->Print(printout);
+    (void)print::PrintAndTell(*w.printer, printout);
 }
 
 void ReportDlgEx::PrinterSetup()

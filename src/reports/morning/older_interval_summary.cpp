@@ -15,6 +15,7 @@
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/companions/REPORT.h"
+#include "reports/morning/FullGasCell.h"
 #include "reports/morning/IntervalSummary.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -89,7 +90,7 @@ std::array<uint16_t, 6> SixGases(const RECORD& r)
 void NoteUnfit(double& unfit, std::initializer_list<double> values)
 {
     for (const double value : values)
-        if (std::isfinite(value) && std::fabs(value) > 65535)
+        if (std::isfinite(value) && std::fabs(value) > kFullGasCell)
             unfit = std::max(unfit, std::fabs(value));
 }
 
@@ -311,7 +312,7 @@ std::string DayStatisticsText(const Results& summary, const REPORT& report)
     text += FormatText("Average Gas Units: %d\n", Whole(summary.averageGas));
     text += FormatText("Average (On Bottom) ROP Min/Ft: %.1f\n", p > 0 ? 60 / p : 0.0);
     text += FormatText("Average (On Bottom) ROP Ft/Hr: %.1f\n", p);
-    text += FormatText("Max Gas Units: %d\n", static_cast<int>(report.gasRows[kOlderFormation][0]));
+    text += "Max Gas Units: " + GasCellText(report.gasRows[kOlderFormation][0]) + "\n";
     text += FormatText("Total Feet Drilled: %d\n", static_cast<int>(report.footage));
     return text;
 }

@@ -17,6 +17,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "reports/morning/FullGasCell.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/OldReportControls.h"
 #include "reports/morning/OlderReportResource.h"
@@ -332,7 +333,7 @@ void reportDlg::ShowReport()
                 const std::size_t column = cell % kGasColumns;
                 if (percent && column > 0)
                     text = FormatText("%3.2f ", value / static_cast<double>(gasFactors_[column]));
-                SetText(c.id, text);
+                SetText(c.id, MarkedGasText(static_cast<uint16_t>(value), text));
                 gasShown_[cell] = GetText(c.id);
                 break;
             }
@@ -377,9 +378,10 @@ void reportDlg::ReadControls()
             if (IsGasCell(c)) {
                 const std::size_t cell = GasCellIndex(c);
                 const std::size_t column = cell % kGasColumns;
+                // A cell left as shown keeps its stored value, a full one included.
+                if (text == gasShown_[cell])
+                    break;
                 if (percent && column > 0) {
-                    if (text == gasShown_[cell])
-                        break;
                     const double stored = TypedFloat(text) * static_cast<double>(gasFactors_[column]);
                     value = static_cast<uint16_t>(std::clamp<long>(std::lround(stored), 0, 65535));
                 }
@@ -418,14 +420,15 @@ bool reportDlg::FieldsHoldNumbers()
         if (kind != FieldKind::Number16)
             continue;
         const std::string name = OlderBoxName(c);
-        NumberBox box{c.id, name, 0, 65535, true, c.id != kDepthEdit};
-        if (IsGasCell(c) && percent) {
+        NumberBox box = c.id == kDepthEdit ? DepthBox() : NumberBox{c.id, name, 0, 65535, true, true};
+        if (IsGasCell(c)) {
             const std::size_t cell = GasCellIndex(c);
             const std::size_t column = cell % kGasColumns;
-            if (column > 0) {
-                // A percent cell left as shown keeps its stored value.
-                if (text == gasShown_[cell])
-                    continue;
+            // A cell left as shown keeps its stored value: a percent or a full cell's mark is no
+            // typed number.
+            if (text == gasShown_[cell])
+                continue;
+            if (percent && column > 0) {
                 box.highest = 65535 / static_cast<double>(gasFactors_[column]);
                 box.whole = false;
             }
@@ -436,14 +439,15 @@ bool reportDlg::FieldsHoldNumbers()
     return true;
 }
 
+NumberBox reportDlg::DepthBox() const
+{
+    return {kDepthEdit, "DEPTH", static_cast<double>(FileStartPlus50()), 65535, true};
+}
+
+// Leaving the box and saving answer a bad depth with the same message and range.
 void reportDlg::CheckDepth()
 {
-    const std::string typed = GetText(kDepthEdit);
-    if (TypedTruncatedNumber(typed) >= FileStartPlus50())
-        return;
-    ui::MessageBox(typed + " is above the start of the file\nand can not be used",
-                   "Depth Out Of Range");
-    SetText(kDepthEdit, FormatText("%d", static_cast<int>(Current().depth)));
+    (void)NumberBoxHolds(*this, DepthBox());
 }
 
 void reportDlg::PreviousReport()

@@ -94,7 +94,7 @@ void reportDlg::NewReport()
         summary_ = older_interval_summary::SummarizeInterval(w, r, from);
     if (summary_.unfitGas > 0)
         ui::MessageBox(FormatText("Gas of %.0f units is more than this report form can hold:\n"
-                                  "its boxes show 65535 in its place.",
+                                  "its boxes show 65535+ in its place.",
                                   summary_.unfitGas),
                        "Morning Report");
     ShowReport();

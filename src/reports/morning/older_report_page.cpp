@@ -7,6 +7,7 @@
 #include "platform/gfx/Canvas.h"
 #include "wellfile/companions/REPORT.h"
 #include "reports/morning/DailyReportPage.h"
+#include "reports/morning/FullGasCell.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -160,12 +161,12 @@ void PaintPage(gfx::Canvas& dc, const Page& page)
         l.Down(1.2);
         l.Text(rowLabels[row], text, 2);
         for (int column = 0; column < 6; ++column) {
-            const int value = r.gasRows[row][column];
+            const uint16_t value = r.gasRows[row][column];
             const double factor = page.gasFactors[static_cast<std::size_t>(column)];
             const std::string cell = page.percent && column > 0
                                          ? f(row == 0 ? "%3.2f " : "%3.2f", value / factor)
                                          : f("%d", value);
-            l.Text(cell, text, 20 + 8 * column);
+            l.Text(MarkedGasText(value, cell), text, 20 + 8 * column);
         }
         if (row > 0)
             l.Text(f("AT: %d", depths[row]), text, 68);

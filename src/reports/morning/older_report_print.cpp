@@ -33,7 +33,7 @@ void reportDlg::PrintReport()
         pdfFile = w.dataFolder + w.printoutName + ".pdf";
     }
     RptPrintout printout(title, [this](gfx::Canvas& dc) { PaintReportPage(dc); }, pdfFile);
-    (void)w.printer->Print(printout);
+    (void)print::PrintAndTell(*w.printer, printout);
 }
 
 void reportDlg::PaintReportPage(gfx::Canvas& dc)

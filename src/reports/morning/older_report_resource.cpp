@@ -1,8 +1,9 @@
 // The older morning report dialog's resource (dialog 5): the header texts, the report's controls
 // flowed into rows as their labels start them, the gas column titles, the bit text and the
-// buttons in a column on the right.
+// buttons in a column on the right; the form is as tall as what it holds.
 #include "reports/morning/OlderReportResource.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -43,6 +44,42 @@ int LabelId(int control)
     return -1;
 }
 
+// The "AT" depth of a gas row follows the row's last cell, whatever its place in the table.
+struct RowDepth {
+    int lastCell;
+    int depth;
+};
+constexpr RowDepth kRowDepths[] = {{156, 152}, {157, 161}, {158, 162}};
+// Each gas row is a row of the form, and the survey starts the one below them.
+constexpr int kRowStarters[] = {134, 139, 144, 113};
+
+// The table's controls in the order the form shows them.
+std::vector<const OldReportControl*> ShownOrder()
+{
+    const auto depthOf = [](int id) {
+        for (const RowDepth& row : kRowDepths)
+            if (row.depth == id)
+                return true;
+        return false;
+    };
+    const auto find = [](int id) -> const OldReportControl* {
+        for (const OldReportControl& c : kOldReportControls)
+            if (c.id == id)
+                return &c;
+        return nullptr;
+    };
+    std::vector<const OldReportControl*> order;
+    for (const OldReportControl& c : kOldReportControls) {
+        if (depthOf(c.id))
+            continue;
+        order.push_back(&c);
+        for (const RowDepth& row : kRowDepths)
+            if (row.lastCell == c.id)
+                order.push_back(find(row.depth));
+    }
+    return order;
+}
+
 std::vector<ui::ControlResource> MakeOlderControls()
 {
     std::vector<ui::ControlResource> controls;
@@ -50,12 +87,15 @@ std::vector<ui::ControlResource> MakeOlderControls()
     controls.push_back({D::kCompanyText, ControlKind::Static, "", 6, y, 250, 9});
     controls.push_back({D::kWellText, ControlKind::Static, "", 270, y, 250, 9});
     int x = kRightEdge;
-    for (const OldReportControl& c : kOldReportControls) {
+    for (const OldReportControl* shown : ShownOrder()) {
+        const OldReportControl& c = *shown;
         const bool check = c.limit == 0;
         const int width = check ? 70 : EditWidth(c.limit);
         const int labelWidth = *c.label && !check ? LabelWidth(c.label) : 0;
         // A control that would reach the button column starts a row, labelled or not.
-        if (x > kLeftEdge && x + labelWidth + width > kRightEdge) {
+        const bool starter = std::find(std::begin(kRowStarters), std::end(kRowStarters), c.id) !=
+                             std::end(kRowStarters);
+        if (x > kLeftEdge && (starter || x + labelWidth + width > kRightEdge)) {
             y += kRowStep;
             x = kLeftEdge;
         }
@@ -108,8 +148,14 @@ std::vector<ui::ControlResource> MakeOlderControls()
 const ui::DialogResource& Resource()
 {
     static const std::vector<ui::ControlResource> controls = MakeOlderControls();
+    static const int height = [] {
+        int bottom = 0;
+        for (const ui::ControlResource& c : controls)
+            bottom = std::max(bottom, c.y + c.h);
+        return bottom + 6;
+    }();
     static const ui::DialogResource resource = {"DREVANO MORNING REPORT", "MS Sans Serif", 8, 645,
-                                                450, controls};
+                                                height, controls};
     return resource;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/companions/REPORT.h"
 #include "reports/morning/OlderIntervalSummary.h"
 #include "wellfile/companions/BITRECORD.h"
@@ -108,6 +109,8 @@ private:
     void ShowGasTitles();
     void Journal(const char* format, bool seconds);
     int32_t FileStartPlus50() const;
+    // The report's depth: a whole number no shallower than 50 ft below the file's start.
+    NumberBox DepthBox() const;
     int32_t LastBitNumber() const;
     // More than 20 reports go to the office as parts, unless the switch sends the whole file.
     bool SendsParts(bool wholeFileSwitch) const;

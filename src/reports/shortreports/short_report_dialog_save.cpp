@@ -154,9 +154,10 @@ void QREPORTDLG::CmSave()
         ui::MessageBox("Depth out of range", "Report ERROR");
         return;
     }
-    // A block goes to one of the 50 position slots across the log.
-    if (!NumberBoxHolds(*this, {kMechanicalSlotEdit, "Mechanical POSITION", 0, 49, true}) ||
-        !NumberBoxHolds(*this, {kMudSlotEdit, "Mud Position", 0, 49, true}))
+    // A block goes to one of the 50 position slots across the log; an empty box is the first
+    // slot (a well's first report has no earlier one to fill it from).
+    if (!NumberBoxHolds(*this, {kMechanicalSlotEdit, "Mechanical POSITION", 0, 49, true, true}) ||
+        !NumberBoxHolds(*this, {kMudSlotEdit, "Mud Position", 0, 49, true, true}))
         return;
     QREPORT& report = Current();
     StoreControls(report);

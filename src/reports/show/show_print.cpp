@@ -62,11 +62,13 @@ void showDlg::PrintShow()
         title = w.printoutName;
         pdfFile = w.dataFolder + w.printoutName + ".pdf";
     }
-    if (!w.printer || !w.printer->HasDevice())
+    if (!w.printer || !w.printer->HasDevice()) {
+        ui::MessageBox("No Printer Available", "Print Error");
         return;
+    }
     printUnit_ = std::max(w.printer->DotsPerInch() / 10, 1);
     ShowPrintout printout(title, [this](gfx::Canvas& dc) { PaintShowPage(dc); }, pdfFile);
-    (void)w.printer->Print(printout);
+    (void)print::PrintAndTell(*w.printer, printout);
 }
 
 void showDlg::PrinterSetup()

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "reports/morning/FullGasCell.h"
 #include "wellfile/companions/DSTREPORT.h"
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/companions/REPORTEX.h"
@@ -32,8 +33,8 @@ struct MorningTextValues {
     int reportNumber = 0, depth = 0, footage = 0, formationGasDepth = 0;
     int rotarySpeed = 0, pumpPressure = 0, pumpStrokes = 0;
     double lag = 0;
-    // Total gas, C1, C2, C3 and IC4 of each gas row; the report's C4 column is the IC4.
-    std::array<std::array<int, 5>, 4> gas{};
+    // Total gas, C1, C2, C3 and IC4 of each gas row as shown; the report's C4 column is the IC4.
+    std::array<std::array<std::string, 5>, 4> gas{};
 };
 
 template <class Record>
@@ -77,7 +78,7 @@ MorningTextValues ValuesOf(const REPORT& r)
                                       offsetof(REPORT, gasRows) + sizeof gases * row,
                     sizeof gases);
         for (std::size_t k = 0; k < v.gas[row].size(); ++k)
-            v.gas[row][k] = gases[k];
+            v.gas[row][k] = GasCellText(gases[k]);
     }
     return v;
 }
@@ -93,7 +94,7 @@ MorningTextValues ValuesOf(const REPORTEX& r)
     for (std::size_t row = 0; row < v.gas.size(); ++row)
         for (std::size_t k = 0; k < v.gas[row].size(); ++k) {
             const float value = r.gasRows[row][k];
-            v.gas[row][k] = Whole(value);
+            v.gas[row][k] = FormatText("%d", Whole(value));
         }
     return v;
 }
@@ -101,8 +102,9 @@ MorningTextValues ValuesOf(const REPORTEX& r)
 std::string MorningGasLine(const char* format, const char* label, const MorningTextValues& v,
                            int row)
 {
-    const std::array<int, 5>& g = v.gas[static_cast<std::size_t>(row)];
-    return FormatText(format, label, g[0], g[1], g[2], g[3], g[4]);
+    const std::array<std::string, 5>& g = v.gas[static_cast<std::size_t>(row)];
+    return FormatText(format, label, g[0].c_str(), g[1].c_str(), g[2].c_str(), g[3].c_str(),
+                      g[4].c_str());
 }
 
 std::string MorningText(const MorningTextValues& r, const WELLHEADER& h, bool hotWire);
@@ -165,20 +167,21 @@ std::string MorningText(const MorningTextValues& r, const WELLHEADER& h, bool ho
     t += kReportBlank;
     t += kReportBlank;
     t += MorningGasLine(
-        " Background Gas.....:  %s: %-5d  C1: %-5d  C2: %-5d  C3: %-5d  C4: %-5d\n\r", gas, r,
+        " Background Gas.....:  %s: %-5s  C1: %-5s  C2: %-5s  C3: %-5s  C4: %-5s\n\r", gas, r,
         kBackgroundRow);
     t += kReportBlank;
-    const std::array<int, 5>& f = r.gas[kFormationRow];
+    const std::array<std::string, 5>& f = r.gas[kFormationRow];
     t += FormatText(
-        " Max Formation Gas..:  %s: %-5d  C1: %-5d  C2: %-5d  C3: %-4d   C4: %-5d AT %5d\n\r", gas,
-        f[0], f[1], f[2], f[3], f[4], r.formationGasDepth);
+        " Max Formation Gas..:  %s: %-5s  C1: %-5s  C2: %-5s  C3: %-4s   C4: %-5s AT %5d\n\r", gas,
+        f[0].c_str(), f[1].c_str(), f[2].c_str(), f[3].c_str(), f[4].c_str(),
+        r.formationGasDepth);
     t += kReportBlank;
     t += MorningGasLine(
-        " Max Connection Gas.:  %s: %-5d  C1: %-5d  C2: %-5d  C3: %-5d  C4: %-5d\n\r", gas, r,
+        " Max Connection Gas.:  %s: %-5s  C1: %-5s  C2: %-5s  C3: %-5s  C4: %-5s\n\r", gas, r,
         kConnectionRow);
     t += kReportBlank;
     t += MorningGasLine(
-        " Trip Gas...........:  %s: %-5d  C1: %-5d  C2: %-5d  C3: %-5d  C4: %-5d\n\r", gas, r,
+        " Trip Gas...........:  %s: %-5s  C1: %-5s  C2: %-5s  C3: %-5s  C4: %-5s\n\r", gas, r,
         kTripRow);
     t += kReportBlank;
     t += FormatText("COMMENTS: %s\n\r", r.comments[0].c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <QPointer>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 class LogWindow;
+class QToolBar;
 
 // The live wells bar: a one-line strip over the log in live-wells mode whose drop-down list
 // offers the shared wells the user follows, each with its depth, the time its file last changed
@@ -26,6 +28,7 @@ public:
     static constexpr int64_t kFewestSummaryRecords = 25;
 
     DV_LIVEDLG(LogWindow& owner, int resourceId);
+    ~DV_LIVEDLG() override;
 
     // Lists the wells the user may follow, keeps them in the profile and selects the open well;
     // with none, the list's one line says why.
@@ -33,9 +36,9 @@ public:
     // The transfer tick's look into the shared folders: a well that appeared since the list was
     // filled fills it again.
     void RescanSharedFolders();
-    // Stands the bar in the top right of the log heading, within the view, and keeps its
-    // drop-down list inside the window.
-    void PlaceOverHeading();
+    // Fits the bar to its strip above the log (in a view without a main window, to the top
+    // right of the view) and keeps its drop-down list inside the window.
+    void PlaceAboveLog();
     // The wells of the shared folders the user may see, added to paths; their number.
     int ScanSharedFolders(std::string_view user, std::vector<std::string>& paths);
     // 1 when the followed well stays on the list: it is the open well or it changed within
@@ -69,4 +72,6 @@ private:
     std::string EmptyListReason() const;
 
     LogWindow& owner_;
+    // The main window's strip the bar stands in, above the log and its heading.
+    QPointer<QToolBar> strip_;
 };

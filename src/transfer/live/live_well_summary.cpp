@@ -59,8 +59,8 @@ int DV_LIVEDLG::ScanSharedFolders(std::string_view user, std::vector<std::string
     int added = 0;
     for (const sys::FoundFile& entry : sys::FindFiles(root + "*")) {
         const std::string name = sys::UpperAscii(entry.name);
-        const bool wanted = (allFolders && entry.name.size() > 5) ||
-                            (!code.empty() && name.find(code) != std::string::npos);
+        // Any folder holding a well is a shared well, however short its name.
+        const bool wanted = allFolders || (!code.empty() && name.find(code) != std::string::npos);
         if (!entry.isFolder || !wanted || name.find("CHART") != std::string::npos)
             continue;
         const std::string folder = root + entry.name + "/";

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QWidget>
 
 #include "app/LogWindow.h"
@@ -56,17 +59,45 @@ DV_LIVEDLG::DV_LIVEDLG(LogWindow& owner, int)
     : ui::Dialog(DialogParent(owner), kLiveBarDialog),
       listFont(LiveBarFont(-owner.rowHeight, -owner.rowHeight)), owner_(owner)
 {
-    // The bar is part of the log view, over its heading; without a view it floats alone.
-    if (QWidget* parent = Window()->parentWidget())
-        Window()->setParent(parent, Qt::Widget);
-    else
+    // The bar stands in a strip of the main window above the log, where it hides none of the
+    // heading; a view on its own holds it at its top; without a view it floats alone.
+    QWidget* view = Window()->parentWidget();
+    if (auto* frame = view ? qobject_cast<QMainWindow*>(view->window()) : nullptr) {
+        strip_ = new QToolBar(frame);
+        strip_->setObjectName("liveWellsStrip");
+        strip_->setMovable(false);
+        strip_->setFloatable(false);
+        strip_->toggleViewAction()->setEnabled(false);
+        // The strip's action owns what it holds; the bar stays the dialog's own.
+        auto* holder = new QWidget;
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        Window()->setParent(holder, Qt::Widget);
+        row->addWidget(Window());
+        row->addStretch();
+        strip_->addWidget(holder);
+        frame->addToolBar(Qt::TopToolBarArea, strip_);
+        strip_->show();
+    } else if (view) {
+        Window()->setParent(view, Qt::Widget);
+    } else {
         Window()->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    }
     On(kWellList, ui::Notify::SelChange, [this] { WellChosen(); });
+}
+
+DV_LIVEDLG::~DV_LIVEDLG()
+{
+    // The dialog deletes its own window: the strip lets it go first.
+    if (strip_) {
+        Window()->setParent(nullptr);
+        delete strip_;
+    }
 }
 
 void DV_LIVEDLG::SetupWindow()
 {
-    PlaceOverHeading();
+    PlaceAboveLog();
     LogWindow& w = owner_;
     listFont = LiveBarFontFor(w.rowHeight, w.charWidth, w.screenWidth);
     if (QWidget* list = Control(kWellList))
@@ -123,8 +154,8 @@ std::string DV_LIVEDLG::EmptyListReason() const
         LiveClientCode(w.liveWells, w.userName).empty())
         return "No live wells: " + w.userName + " has no client code and follows no well";
     return "No live wells in " + root +
-           ": a well's folder needs a name of more than 5 characters (or the client code) and "
-           "a .dvw file changed within five days";
+           ": a well's folder needs a .dvw file changed within five days (and for a client, the "
+           "client code in its name)";
 }
 
 void DV_LIVEDLG::RescanSharedFolders()
@@ -137,23 +168,27 @@ void DV_LIVEDLG::RescanSharedFolders()
         }
 }
 
-void DV_LIVEDLG::PlaceOverHeading()
+void DV_LIVEDLG::PlaceAboveLog()
 {
     QWidget* bar = Window();
-    const QWidget* view = bar->parentWidget();
-    if (!view)
+    const QWidget* holder = strip_ ? strip_->parentWidget() : bar->parentWidget();
+    if (!holder)
         return;
     constexpr int kMargin = 2;
-    const int viewWidth = view->width();
-    // The dialog keeps the size its resource gives; the bar takes no more than the view has.
-    bar->setFixedWidth(std::max(1, std::min(bar->width(), viewWidth - 2 * kMargin)));
-    // The heading's left part holds the well's file lines; the bar takes its right end.
-    const int right = std::min<int>(owner_.logWidth > 0 ? owner_.logWidth : viewWidth, viewWidth);
-    const int x = std::max(kMargin, right - bar->width() - kMargin);
-    bar->move(x, kMargin);
+    const int holderWidth = holder->width();
+    // The dialog keeps the size its resource gives; the bar takes no more than the window has.
+    bar->setFixedWidth(std::max(1, std::min(bar->width(), holderWidth - 2 * kMargin)));
+    int x = kMargin;
+    if (!strip_) {
+        // Alone in a view, the bar takes the right end of the heading.
+        const int right =
+            std::min<int>(owner_.logWidth > 0 ? owner_.logWidth : holderWidth, holderWidth);
+        x = std::max(kMargin, right - bar->width() - kMargin);
+        bar->move(x, kMargin);
+    }
     if (auto* list = qobject_cast<QComboBox*>(Control(kWellList))) {
         list->resize(bar->width(), list->height());
-        list->view()->setMaximumWidth(std::max(1, viewWidth - x - kMargin));
+        list->view()->setMaximumWidth(std::max(1, holderWidth - x - kMargin));
     }
 }
 

@@ -61,7 +61,7 @@ int WellStore::SaveShows(std::span<const SHOWREPORT> records, int count)
     (void)sys::ClearReadOnly(path);
     const sys::Result written = ReplaceRecordFile(path, records.first(n));
     if (!written) {
-        ui::MessageBox(path, "Save Show failed");
+        ui::MessageBox(written.error, "Save Show failed");
         AppendJournal("save error " + written.error, 0);
         return 0;
     }

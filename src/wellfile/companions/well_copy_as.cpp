@@ -1,6 +1,5 @@
 // Copying a well under a new name: the record file, its companions and its cuttings pictures.
 #include <array>
-#include <cerrno>
 #include <string>
 
 #include "wellfile/WellStore.h"
@@ -37,10 +36,9 @@ int WellStore::CopyWellAs(std::string& source, std::string& target, int32_t dept
     const std::string pictureFolder =
         sys::FolderOf(sourceBase) + "bitmaps/" + sys::NameOf(sourceBase);
 
-    errno = 0;
     if (const sys::Result copied = sys::CopyFile(source, target, true); !copied) {
-        ui::MessageBox(FormatText("Copy Failed,\n\rAccess Denied \n\rError %ld \n\r %s to %s",
-                                  static_cast<long>(errno), source.c_str(), target.c_str()),
+        ui::MessageBox(FormatText("Copy Failed,\n\r %s to %s\n\r", source.c_str(), target.c_str()) +
+                           copied.error,
                        "File Copy Error ");
         (void)sys::ChangeCurrentFolder(dataFolder);
         return 0;

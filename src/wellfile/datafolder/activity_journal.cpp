@@ -40,6 +40,11 @@ void WellStore::AppendJournal(std::string_view text, int which)
 {
     if (derivedWell || !wellFileOpen)
         return;
+    WriteJournalLine(text, which);
+}
+
+void WellStore::WriteJournalLine(std::string_view text, int which)
+{
     if (text.empty()) {
         if (running_.DeveloperLimits())
             ui::MessageBox("No text in save data", "");

@@ -52,6 +52,11 @@ bool WellStore::KeepsOwnCopies() const
            !sys::EqualsNoCase(wellFolder, dataFolder);
 }
 
+std::string WellStore::ViewFilePath(std::string_view fileName) const
+{
+    return sys::JoinPath(running_.ViewsSharedLiveWell() ? dataFolder : wellFolder, fileName);
+}
+
 int WellStore::SaveEmailCopySettings(const EMAILCOPYCFG& record)
 {
     return SaveRecordFile(DataFolderFile(*this, wellBaseName + ".ofc"), record) ? 1 : 0;

@@ -33,3 +33,22 @@ void CopyFixedText(char (&to)[N], const char (&from)[M], std::size_t keep = N - 
     const std::string_view text = FixedText(from);
     SetFixedText(to, text.substr(0, std::min(keep, text.size())));
 }
+
+// True when a field's text, up to its first zero byte, holds no control character: every text a
+// well file keeps was typed or composed by the program, and noise in its place almost never
+// passes.
+inline bool IsPlainText(std::string_view field)
+{
+    const std::string_view text = field.substr(0, field.find('\0'));
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// IsPlainText for a fixed char array field.
+template <std::size_t N>
+bool IsPlainText(const char (&field)[N])
+{
+    return IsPlainText(std::string_view(field, N));
+}

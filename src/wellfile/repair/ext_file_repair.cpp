@@ -7,8 +7,10 @@
 #include <new>
 
 #include "wellfile/WellStore.h"
+#include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/companions/PerFootRecords.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/records/extRecord.h"
@@ -110,11 +112,42 @@ private:
 
 } // namespace
 
+void WellStore::SetAsideDamagedExtFile(int32_t span)
+{
+    const std::optional<std::uint64_t> bytes = sys::FileSize(dvxPath);
+    if (!bytes || !sys::IsPlainFile(dvxPath))
+        return;
+    std::string fault;
+    // A new well's file is made empty at its first depth.
+    if (*bytes == 0 && span > 1)
+        fault = "it holds no record";
+    else if (*bytes % sizeof(extRecord) != 0)
+        fault = FormatText("it holds %llu bytes, no whole number of %zu-byte records",
+                           static_cast<unsigned long long>(*bytes), sizeof(extRecord));
+    if (fault.empty())
+        return;
+    const std::string kept = SetAsideDamagedFile(
+        dvxPath, fault, "the records it holds whole go on, the others start blank");
+    if (kept.empty())
+        return;
+    // Its whole records are the well's; the repair fills in the rest.
+    const std::optional<std::vector<extRecord>> whole = ReadAllRecords<extRecord>(kept);
+    if (!whole || whole->empty())
+        return;
+    if (const sys::Result written = ReplaceRecordFile(dvxPath, std::span<const extRecord>(*whole));
+        !written)
+        ReportWriteFailure(dvxPath, written);
+}
+
 int WellStore::LoadAndRepairExtFile()
 {
+    const int32_t span = currentDepth - startDepth + 1;
+    // Only a view that may write sets a damaged file aside; a shared view of another
+    // computer's well reads what is there.
+    if (!(running_.ViewsSharedLiveWell() && !running_.RunsDrillingMode()))
+        SetAsideDamagedExtFile(span);
     if (!FileExists(dvxPath))
         CreateExtFile(startDepth, currentDepth);
-    const int32_t span = currentDepth - startDepth + 1;
     if (span <= 0)
         return 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Numbers typed into header texts ("3,500 ft", "25'").
@@ -12,6 +13,13 @@ double DigitsAndPointsValue(std::string_view text);
 // when a "-" stands just before the first of them; 0 for none. Well sites lie below sea level
 // too, so the sign is kept where the unit and the separators are dropped.
 double ElevationTextValue(std::string_view text);
+
+// The one K.B. rule of the header dialogs and the opening: a K.B. under its G.L. is the rig's
+// height above the ground when it lies between 0 and 50 ft (the elevation is their sum) and a
+// mistake when it is higher (0). Gives the elevation the K.B. text is rewritten to, or nothing
+// when it stands as typed: no G.L., a K.B. not under it, or a K.B. below sea level.
+std::optional<double> CorrectedKellyBushing(std::string_view groundLevelText,
+                                            std::string_view kellyBushingText);
 
 // The leading whole number of the text, as the C library reads it (blanks and a sign first).
 int WholeNumberValue(std::string_view text);

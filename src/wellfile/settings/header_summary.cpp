@@ -52,18 +52,16 @@ void WellStore::LoadHeaderSummary()
         headerDepth = shallowest;
 
     kbElevation = static_cast<float>(SlotValue(header.kellyBushing));
-    // A K.B. below the ground level is the height above ground: the elevation is their sum,
-    // and the header keeps the sum from now on.
-    if (FixedText(header.groundLevel).empty())
+    const std::optional<double> corrected =
+        CorrectedKellyBushing(FixedText(header.groundLevel), FixedText(header.kellyBushing));
+    if (!corrected)
         return;
-    const double groundLevel = SlotValue(header.groundLevel);
-    if (groundLevel <= kbElevation)
+    // The header keeps the corrected K.B. from now on, in whole feet; a value its whole-number
+    // text cannot hold is not written back.
+    const std::optional<int32_t> whole = StoredWhole(*corrected);
+    if (!whole)
         return;
-    // A sum the header's whole-number text cannot hold is not written back.
-    const std::optional<int32_t> sum = StoredWhole(groundLevel + kbElevation);
-    if (!sum)
-        return;
-    kbElevation = static_cast<float>(groundLevel + kbElevation);
-    SetFixedText(header.kellyBushing, FormatText("%d", *sum));
+    kbElevation = static_cast<float>(*corrected);
+    SetFixedText(header.kellyBushing, FormatText("%d", *whole));
     (void)SaveWellHeader(header);
 }

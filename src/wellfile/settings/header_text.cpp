@@ -24,6 +24,18 @@ double ElevationTextValue(std::string_view text)
     return first > 0 && text[first - 1] == '-' ? -value : value;
 }
 
+std::optional<double> CorrectedKellyBushing(std::string_view groundLevelText,
+                                            std::string_view kellyBushingText)
+{
+    if (groundLevelText.empty())
+        return std::nullopt;
+    const double groundLevel = ElevationTextValue(groundLevelText);
+    const double kellyBushing = ElevationTextValue(kellyBushingText);
+    if (kellyBushing <= 0 || kellyBushing >= groundLevel)
+        return std::nullopt;
+    return kellyBushing < 50 ? groundLevel + kellyBushing : 0.0;
+}
+
 // A number beyond an int (29 nines typed into a slot) stops at the int's limit.
 int WholeNumberValue(std::string_view text)
 {

@@ -18,6 +18,7 @@ bool WellStore::SaveRecordFile(const std::string& path, const void* data, std::s
 
 void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& failure)
 {
-    ui::MessageBox("save error", path, ui::MB_OK | ui::MB_ICONERROR);
+    // The failure names the file and the system's own reason ("No space left on device").
+    ui::MessageBox("save error\n" + failure.error, path, ui::MB_OK | ui::MB_ICONERROR);
     AppendJournal("save error " + failure.error, 0);
 }

@@ -12,6 +12,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/HeaderText.h"
 #include "wellfile/settings/OperatorKeywords.h"
+#include "wellfile/settings/SettingsFaults.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/SingleRecordFile.h"
 
@@ -72,15 +73,30 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
         listener_.HeaderRead(record);
         return 0;
     }
-    if (opened.SizeInBytes() == static_cast<int64_t>(sizeof(OLDWELLHEADER))) {
+    const int64_t size = opened.SizeInBytes();
+    std::string fault;
+    if (size == static_cast<int64_t>(sizeof(OLDWELLHEADER))) {
         OLDWELLHEADER old;
         if (ReadOldHeader(old, file)) {
+            // Its texts are checked in the places the conversion gives them.
             ConvertOldHeader(old, record);
-            if (SaveRecordFile(file, record))
+            fault = WellHeaderFault(record);
+            if (fault.empty() && SaveRecordFile(file, record))
                 HeaderWritten();
         }
-    } else {
+    } else if (size == static_cast<int64_t>(sizeof(WELLHEADER)) ||
+               size == static_cast<int64_t>(sizeof(COMPANYINFO))) {
         (void)opened.Read(std::span<char>(reinterpret_cast<char*>(&record), sizeof(record)), 0);
+        if (size == static_cast<int64_t>(sizeof(WELLHEADER)))
+            fault = WellHeaderFault(record);
+    } else {
+        fault = WrongSizeFault(static_cast<std::uint64_t>(size), sizeof(WELLHEADER), "a header");
+    }
+    if (!fault.empty()) {
+        record = WELLHEADER{};
+        (void)SetAsideDamagedFile(file, fault, "the well has no header until one is entered");
+        listener_.HeaderRead(record);
+        return 0;
     }
 
     const OperatorKeywords keywords = SetOperatorFlags(FixedText(record.geologist));

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "wellfile/WellStore.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/SingleRecordFile.h"
+#include "wellfile/settings/SettingsFaults.h"
 #include "wellfile/settings/SettingsFileKind.h"
 
 namespace {
@@ -21,6 +23,8 @@ std::string SettingsPathOf(const WellStore& w, std::string_view name)
     return sys::JoinPath(folder, std::string(name) + ".cfg");
 }
 
+constexpr const char* kSettingsReplacement = "the settings start again from their defaults";
+
 // The settings an office gives every well it opens outside drilling mode.
 std::string OfficeSettingsPath(const WellStore& w)
 {
@@ -31,12 +35,24 @@ std::string OfficeSettingsPath(const WellStore& w)
 
 int WellStore::LoadWellSettings(WELLSETTINGS& record, std::string_view name)
 {
-    record = WELLSETTINGS{};
-    if (OfficeSettingsInForce())
-        return ReadSingleRecord(OfficeSettingsPath(*this), record) ? 1 : 0;
-
-    const std::string path = name.empty() ? OwnWellSettingsPath() : SettingsPathOf(*this, name);
-    return ReadSingleRecord(path, record) ? 1 : 0;
+    const std::string path = OfficeSettingsInForce()
+                                 ? OfficeSettingsPath(*this)
+                                 : name.empty() ? OwnWellSettingsPath() : SettingsPathOf(*this, name);
+    if (ReadSingleRecord(path, record)) {
+        const std::string fault = WellSettingsFault(record);
+        if (fault.empty())
+            return 1;
+        record = WELLSETTINGS{};
+        (void)SetAsideDamagedFile(path, fault, kSettingsReplacement);
+        return 0;
+    }
+    // A file of another size is no settings record; one that merely cannot be read stays.
+    if (const std::optional<std::uint64_t> bytes = sys::FileSize(path);
+        bytes && *bytes != sizeof(WELLSETTINGS) && sys::IsPlainFile(path))
+        (void)SetAsideDamagedFile(
+            path, WrongSizeFault(*bytes, sizeof(WELLSETTINGS), "a settings record"),
+            kSettingsReplacement);
+    return 0;
 }
 
 bool WellStore::OfficeSettingsInForce() const

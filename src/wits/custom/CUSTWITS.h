@@ -11,6 +11,7 @@
 #include "MODBUSM.h"
 #include "gasmon/GASSAMPLE.h"
 #include "wits/WITSSAMPLE.h"
+#include "wits/intake/FeedDepthFollower.h"
 #include "wits/link/WitsSendQueue.h"
 #include "wits/readouts/WitsReadouts.h"
 #include "platform/ui/dialogs/DialogOwner.h"
@@ -149,8 +150,6 @@ public:
     std::array<WITSSAMPLE, kSamplesPerWrite> samples{};
     int32_t sampleIndex = 0;
     float highestTorque = 0;
-    // The unmanned correction waits for a second text at the same depth.
-    int32_t unmannedDepthSeen = 0;
     bool laggedGasStored = false;         // the gas of the current even lag depth is stored
     bool newData = false;                 // a block arrived since the last completed foot
     // Total gas, C1, C2, C3, IC4, NC4, IC5 and NC5 are each taken once per text.
@@ -170,7 +169,7 @@ public:
     int32_t bytesOut = 0;
     float polls = 1;
     float goodReplies = 0;
-    int32_t lastWitsDepth = 0;
+    FeedDepthFollower depthFollower;      // how the feed's hole depth moves the log
 
     // ---- Gas: g[0] total gas, [1] to [7] C1 to NC5, [8] to [12] further components;
     // mass-spectrometer values; outgoing [0] total gas, [1] to [7] C1 to NC5, [10] to [12] the
@@ -214,7 +213,6 @@ private:
     bool TakeDrillingItem(int32_t code, const char* text);
     bool TakesGasItems() const;
     void TakeCustomDepth(float value);
-    void CorrectUnmannedDepth(int32_t depth);
     WITSSAMPLE& CurrentSample();
     const WITSSAMPLE& PreviousSample() const;
     void TakeMassSpecItem(int32_t code, double value);

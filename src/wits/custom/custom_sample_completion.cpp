@@ -57,7 +57,8 @@ void CUSTWITS::CompleteWitsSample()
         if (w.gasMonitor)
             TakeGasMonitorValues(s, *w.gasMonitor);
     }
-    if (!w.unmannedMode && bit > 0 && s.holeDepth < bit && static_cast<float>(lastWitsDepth) <= bit)
+    const auto last = static_cast<float>(depthFollower.lastDepth);
+    if (!w.unmannedMode && bit > 0 && s.holeDepth < bit && last <= bit)
         s.holeDepth = bit;
     if (++sampleIndex < kSamplesPerWrite)
         return;

@@ -1,22 +1,16 @@
 // The hole depth of the custom link with "Track Depth": it moves the log a foot at a time, and
-// in unmanned operation it corrects the log to the feed's depth once two texts agree on it.
-#include <cstdlib>
-
+// in unmanned operation it corrects the log to the feed's depth, by the rule both links follow.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/custom/CUSTWITS.h"
+#include "wits/intake/FeedDepthFollower.h"
 
 namespace {
 
 constexpr int kCustomHoleDepthLine = 5;
-constexpr int32_t kCustomShallowestMovingDepth = 50;
-// The correction follows the feed only as far as the WITS link's does; a larger gap waits for
-// the logger.
-constexpr int32_t kCustomLargestCorrection = 10;
-constexpr int32_t kCustomLoggedCorrection = 5;
 
 } // namespace
 
@@ -36,49 +30,23 @@ void CUSTWITS::TakeCustomDepth(float value)
     if (w.unmannedMode && drilling && drilling->offBottomBySensor)
         return;
     if (firstText)
-        lastWitsDepth = depth;
-    if (!w.unmannedMode && ((s.holeDepth > 0 && depth < lastWitsDepth) || lastWitsDepth == 0))
-        lastWitsDepth = depth;
+        depthFollower.lastDepth = depth;
+    if (!w.unmannedMode)
+        depthFollower.TakeShallower(depth);
 
-    const float bit = s.bitDepth;
-    if (w.unmannedMode && bit > 0 && bit == s.holeDepth) {
-        if (depth != lastWitsDepth && depth > w.startDepth + kCustomShallowestMovingDepth)
-            CorrectUnmannedDepth(depth);
-    } else if (!firstText && depth > lastWitsDepth &&
-               depth > w.startDepth + kCustomShallowestMovingDepth) {
-        if (drilling)
-            drilling->depthPulsePending = true;
-        lastWitsDepth = depth;
+    const int32_t logDepth = w.currentDepth;
+    const bool bitOnBottom = s.bitDepth > 0 && s.bitDepth == s.holeDepth;
+    const FeedDepthFollower::Step step =
+        w.unmannedMode && bitOnBottom ? depthFollower.Correct(depth, logDepth, w.startDepth)
+                                      : depthFollower.Follow(depth, w.startDepth, firstText);
+    if (TakeDepthStep(w, step)) {
+        w.AppendJournal(FormatText("Custom Wits Depth Correction from %d to %d", logDepth, depth), 0);
+        if (step.logged) {
+            const sys::SystemTime now = sys::LocalTime();
+            (void)AppendUnmannedLog(FormatText(" Depth Correction from %d to %d at %02d:%02d",
+                                               logDepth, depth, now.hour, now.minute));
+        }
     }
     if (drilling)
         drilling->DrawDepthStatus();
-}
-
-void CUSTWITS::CorrectUnmannedDepth(int32_t depth)
-{
-    LogWindow& w = owner_;
-    if (depth == lastWitsDepth + 1) {
-        unmannedDepthSeen = 0;
-        if (w.driller)
-            w.driller->depthPulsePending = true;
-        lastWitsDepth = w.currentDepth;
-        return;
-    }
-    const int32_t logDepth = w.currentDepth;
-    const int32_t gap = std::abs(depth - logDepth);
-    // One text alone, or a depth far from the log's, never moves the file.
-    const bool confirmed = unmannedDepthSeen == depth;
-    unmannedDepthSeen = depth;
-    if (!confirmed || gap == 0 || gap > kCustomLargestCorrection)
-        return;
-    unmannedDepthSeen = 0;
-    const int32_t from = lastWitsDepth;
-    if (w.CorrectFileDepth(depth, true) == 1) {
-        const sys::SystemTime now = sys::LocalTime();
-        w.AppendJournal(FormatText("Custom Wits Depth Correction from %d to %d", logDepth, depth), 0);
-        if (gap > kCustomLoggedCorrection)
-            (void)AppendUnmannedLog(FormatText(" Depth Correction from %d to %d at %02d:%02d", from,
-                                               depth, now.hour, now.minute));
-    }
-    lastWitsDepth = w.currentDepth;
 }

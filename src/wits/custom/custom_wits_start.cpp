@@ -74,7 +74,7 @@ int CUSTWITS::Start()
     LogWindow& w = owner_;
     w.witsTrafficLog = true;
     w.gasIsPpm = false;
-    lastWitsDepth = w.currentDepth;
+    depthFollower.lastDepth = w.currentDepth;
     gasWindowPlace = {0, 0};
 
     WELLSETTINGS settings;

@@ -1,7 +1,10 @@
 // wits/intake: the WITS feed's items taken in: drilling items, depth, gas, gamma, the sample.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 #include "wellfile/records/StoredNumber.h"
 
@@ -18,4 +21,17 @@ template <class T>
 constexpr T NotNegative(T value)
 {
     return value < 0 ? T{0} : value;
+}
+
+// A whole value for a 16-bit field of a sample: its whole part when the field holds it, else 0.
+// A value wider than its field is no reading of it, never a wrapped one.
+template <class Field>
+Field Whole16(double value)
+{
+    static_assert(sizeof(Field) == 2);
+    const std::optional<int32_t> whole = StoredWhole(value);
+    if (!whole || *whole < std::numeric_limits<Field>::min() ||
+        *whole > std::numeric_limits<Field>::max())
+        return Field{0};
+    return static_cast<Field>(*whole);
 }

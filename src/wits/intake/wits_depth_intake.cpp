@@ -1,7 +1,5 @@
 // The hole depth of the WITS feed: it moves the log one foot at a time, and in unmanned
-// operation it corrects the log to the feed's depth.
-#include <cstdlib>
-
+// operation it corrects the log to the feed's depth, by the rule both links follow.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
@@ -10,15 +8,11 @@
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
+#include "wits/intake/FeedDepthFollower.h"
 
 namespace {
 
 constexpr int kHoleDepthSlot = 5;
-// Depths this close to the top of the well file never move the log.
-constexpr int32_t kShallowestMovingDepth = 50;
-// The unmanned correction follows the feed only this far; a larger gap waits for the logger.
-constexpr int32_t kLargestCorrection = 10;
-constexpr int32_t kLoggedCorrection = 5;
 
 } // namespace
 
@@ -29,13 +23,14 @@ void Wits::TakeWitsDepth(float value)
     s.holeDepth = value;
     w.witsHoleDepth = value;
     // A hole depth that falls back is a bad reading: the bit depth stands for it.
-    if (lastWitsDepth > value && w.startDepth < lastWitsDepth)
+    const int32_t last = depthFollower.lastDepth;
+    if (static_cast<float>(last) > value && w.startDepth < last)
         s.holeDepth = s.bitDepth;
     if (w.driller)
         w.driller->witsRecord.holeDepth = s.holeDepth;
     const int32_t depth = StoredWholeOr(s.holeDepth, 0);
-    if (lastWitsDepth == 0)
-        lastWitsDepth = depth;
+    if (depthFollower.lastDepth == 0)
+        depthFollower.lastDepth = depth;
 
     SetReadout(kHoleDepthSlot, FormatText("%5.2f", static_cast<double>(s.holeDepth)));
     if (s.holeDepth > 0 && !goodReplyMark)
@@ -45,56 +40,29 @@ void Wits::TakeWitsDepth(float value)
     Driller* drilling = w.driller.get();
     if (w.unmannedMode && drilling && drilling->offBottomBySensor)
         return;
-    if (drilling && drilling->autoDrill && !firstText && depth > lastWitsDepth) {
+    if (drilling && drilling->autoDrill && !firstText && depth > depthFollower.lastDepth) {
         drilling->autoDrill = false;
         drilling->autoDrillMinutesPerFoot = 0;
         if (!w.customWits)
             w.useWitsDepth = 1;
     }
-    if (!w.unmannedMode && ((depth > 0 && depth < lastWitsDepth) || lastWitsDepth == 0))
-        lastWitsDepth = depth;
+    if (!w.unmannedMode)
+        depthFollower.TakeShallower(depth);
     if (w.useWitsDepth == 0)
         return;
 
-    if (w.unmannedMode && s.bitDepth > 0 && s.bitDepth == s.holeDepth)
-        CorrectUnmannedDepth(depth);
-    else
-        MoveLogDepth(depth);
+    const int32_t logDepth = w.currentDepth;
+    const bool bitOnBottom = s.bitDepth > 0 && s.bitDepth == s.holeDepth;
+    const FeedDepthFollower::Step step =
+        w.unmannedMode && bitOnBottom ? depthFollower.Correct(depth, logDepth, w.startDepth)
+                                      : depthFollower.Follow(depth, w.startDepth, firstText);
+    if (TakeDepthStep(w, step) && step.logged) {
+        const sys::SystemTime now = sys::LocalTime();
+        (void)LogUnmanned(FormatText("Unmanned Depth Correction from %d to %d at %02d:%02d %d ft",
+                                     logDepth, depth, now.hour, now.minute, depth - logDepth));
+    }
     if (drilling)
         drilling->DrawDepthStatus();
-}
-
-void Wits::MoveLogDepth(int32_t depth)
-{
-    LogWindow& w = owner_;
-    // A rise of several feet marks one foot: only the unmanned correction jumps ahead.
-    if (firstText || depth <= lastWitsDepth || depth <= w.startDepth + kShallowestMovingDepth)
-        return;
-    if (w.driller)
-        w.driller->depthPulsePending = true;
-    lastWitsDepth = depth;
-}
-
-void Wits::CorrectUnmannedDepth(int32_t depth)
-{
-    LogWindow& w = owner_;
-    const int32_t logDepth = w.currentDepth;
-    const int32_t difference = std::abs(depth - logDepth);
-    if (depth == lastWitsDepth || depth <= w.startDepth + kShallowestMovingDepth)
-        return;
-    lastWitsDepth = depth;
-    if (depth != logDepth + 1) {
-        if (difference == 0 || difference > kLargestCorrection)
-            return;
-        (void)w.CorrectFileDepth(depth - 1, true);
-        if (difference > kLoggedCorrection) {
-            const sys::SystemTime now = sys::LocalTime();
-            (void)LogUnmanned(FormatText("Unmanned Depth Correction from %d to %d at %02d:%02d %d ft",
-                                         logDepth, depth, now.hour, now.minute, depth - logDepth));
-        }
-    }
-    if (w.driller)
-        w.driller->depthPulsePending = true;
 }
 
 void Wits::CountGoodReply()

@@ -7,28 +7,17 @@
 #include "app/shell/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
-#include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
+#include "wits/intake/DrillingItems.h"
 #include "wits/intake/GasMonitorReadings.h"
 #include "wits/intake/ItemValues.h"
 #include "wits/intake/WitsAlarmEntry.h"
 
 namespace {
-
-// Readout slots of the WITS feed window.
-constexpr int kWobSlot = 0;
-constexpr int kRotarySlot = 1;
-constexpr int kPressureSlot = 2;
-constexpr int kTorqueSlot = 4;
-constexpr int kFlowOutSlot = 8;
-constexpr int kBitDepthSlot = 10;
-constexpr int kPitVolumeSlot = 11;
-constexpr int kPitChangeSlot = 12;
-constexpr int kSpmSlots[3] = {3, 6, 9};
 
 // WITS alarm entries by channel.
 constexpr int kTorqueAlarm = 1;
@@ -39,30 +28,6 @@ constexpr int kFlowOutAlarm = 7;
 constexpr int kPitVolumeAlarm = 8;
 constexpr int kCasingAlarm = 9;
 constexpr int kFlowInAlarm = 10;
-
-// A stored value wider than its field would wrap; it counts as out of range.
-constexpr double kLargestU16 = 65535;
-constexpr double kLargestI16 = 32767;
-constexpr double kTorqueKept = 60000;
-constexpr double kRotaryKept = 1000;
-constexpr double kPressureKept = 10000;
-
-// The value when it lies in low..high, else 0.
-double InRange(double value, double low, double high)
-{
-    return value < low || value > high ? 0 : value;
-}
-
-// A value in range of an unsigned 16-bit field, 0 when wider.
-uint16_t U16(double value)
-{
-    return value > kLargestU16 ? 0 : static_cast<uint16_t>(StoredWholeOr(value, 0));
-}
-
-int16_t I16(double value)
-{
-    return value > kLargestI16 ? 0 : static_cast<int16_t>(StoredWholeOr(value, 0));
-}
 
 float F32(double value)
 {
@@ -131,20 +96,11 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
         }
         return true;
     case 145:
-        if (w.siteProfile != 23)
-            return false;
-        CurrentSample().item0145 = I16(InRange(std::atol(text), 0, 60000));
-        if (w.driller)
-            w.driller->witsRecord.item0145 = CurrentSample().item0145;
-        return true;
+        return w.siteProfile == 23 && TakeRangedItem(code, value);
     case 146:
-        if (w.siteProfile != 23) {
-            TakeGamma(F32(value));
-            return true;
-        }
-        CurrentSample().item0146 = F32(value);
-        if (w.driller)
-            w.driller->witsRecord.item0146 = F32(value);
+        if (w.siteProfile == 23)
+            return TakeRangedItem(code, value);
+        TakeGamma(F32(value));
         return true;
     case 170:
         // The gas items take the same value as total gas after this.
@@ -198,154 +154,101 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
 }
 
 // The items that only go into the sample, the drilling state's record, the readouts and the
-// alarms, each within its range.
+// alarms, as the table of drilling items keeps them.
 bool Wits::TakeRangedItem(int32_t code, double value)
 {
     LogWindow& w = owner_;
+    // Only the first torque of a text counts.
+    if ((code == 118 || code == 119) && torqueSeen)
+        return true;
+    const DrillingItem* item = FindDrillingItem(code, WitsLinkKind::Wits);
+    if (!item)
+        return false;
     WITSSAMPLE& s = CurrentSample();
-    WITSSAMPLE scratch{};
-    WITSSAMPLE& record = w.driller ? w.driller->witsRecord : scratch;
+    WITSSAMPLE* record = w.driller ? &w.driller->witsRecord : nullptr;
+    const StoredItem stored = StoreDrillingItem(*item, WitsLinkKind::Wits, value, s, record);
+    if (item->slot >= 0)
+        SetReadout(item->slot, DrillingReadout(*item, stored));
+    TakeDrillingEffects(code, value, record);
+    return true;
+}
+
+// What a stored drilling item sets off besides: the shared values, the flags and the alarms.
+void Wits::TakeDrillingEffects(int32_t code, double value, WITSSAMPLE* record)
+{
+    LogWindow& w = owner_;
+    const WITSSAMPLE& s = CurrentSample();
     switch (code) {
     case 108:
     case 808:
     case 1208:
-        s.bitDepth = record.bitDepth = F32(value);
-        w.witsBitDepth = F32(value);
-        SetReadout(kBitDepthSlot, FormatText("%5.2f", value));
+        w.witsBitDepth = s.bitDepth;
         w.witsBitDepthSeen = true;
         if (alarms && alarms->settings.witsBitDepthAlarm != 0)
             alarms->SetCondition(LogAlarm::kWitsBitDepth,
                                  value >= alarms->settings.witsBitDepthAlarm);
-        return true;
-    case 112:
-        s.blockPosition = record.blockPosition = I16(InRange(value, 0, 600));
-        return true;
-    case 114:
-        s.hookload = record.hookload = F32(NotNegative(value));
-        return true;
-    case 115:
-        s.hookloadMaximum = record.hookloadMaximum = F32(NotNegative(value));
-        return true;
-    case 116:
-    case 117:
-        s.weightOnBit = record.weightOnBit = U16(InRange(value, 0, 120000));
-        SetReadout(kWobSlot, FormatText("%-5d", static_cast<int>(s.weightOnBit)));
-        return true;
+        return;
     case 118:
-    case 119: {
-        if (torqueSeen)
-            return true;
+    case 119:
         torqueSeen = true;
-        const double torque = InRange(value, 0, 100000);
-        s.torque = record.torque = U16(torque > kTorqueKept ? 0 : torque);
-        SetReadout(kTorqueSlot, FormatText("%d", static_cast<int>(s.torque)));
         footMaximumTorque = std::max(footMaximumTorque, static_cast<float>(s.torque));
         EvaluateWitsAlarm(kTorqueAlarm, s.torque,
                           FormatText(" TORQ Alarm Torq= %.2f ", static_cast<double>(s.torque)));
-        return true;
-    }
-    case 120: {
-        const double speed = InRange(value, 0, 600);
-        s.rotarySpeed = record.rotarySpeed = U16(speed > kRotaryKept ? 0 : speed);
-        SetReadout(kRotarySlot, FormatText("%d", static_cast<int>(s.rotarySpeed)));
+        return;
+    case 120:
         EvaluateWitsAlarm(kRotaryAlarm, s.rotarySpeed);
-        return true;
-    }
-    case 121: {
-        const double pressure = InRange(value, 0, 20000);
-        s.standpipePressure = record.standpipePressure =
-            U16(pressure > kPressureKept ? 0 : pressure);
-        SetReadout(kPressureSlot, FormatText("%d", static_cast<int>(s.standpipePressure)));
+        return;
+    case 121:
         EvaluateWitsAlarm(kPressureAlarm, s.standpipePressure);
         if (downtimeOnZeroPumpPressure)
             pressureSeen = true;
-        return true;
-    }
+        return;
     case 122: {
-        s.casingPressure = F32(InRange(value, 0, 100000));
-        const float largest = std::max(record.casingPressure, s.casingPressure);
-        record.casingPressure = largest;
-        if (alarms && alarms->settings.casingPressureLimit != 0)
-            alarms->SetCondition(LogAlarm::kCasingPressure,
-                                 largest >= static_cast<float>(alarms->settings.casingPressureLimit));
+        WITSSAMPLE scratch{};
+        KeepLargestCasingPressure(record ? *record : scratch, s.casingPressure, alarms);
         EvaluateWitsAlarm(kCasingAlarm, s.casingPressure);
-        return true;
+        return;
     }
     case 123:
     case 124:
     case 125:
-        TakePumpRate(code - 123, value);
-        return true;
+        TakePumpRate(code - 123);
+        return;
     case 126:
         // The drilling state keeps the volume as received.
-        record.pitVolume = F32(value);
-        s.pitVolume = F32(InRange(value, 0, 100000));
-        SetReadout(kPitVolumeSlot, FormatText("%d", StoredWholeOr(s.pitVolume, 0)));
-        return true;
+        if (record)
+            record->pitVolume = F32(value);
+        return;
     case 127:
-        s.pitVolumeChange = record.pitVolumeChange = F32(value);
-        SetReadout(kPitChangeSlot, FormatText("%2.1f", value));
         EvaluateWitsAlarm(kPitVolumeAlarm, s.pitVolume);
-        return true;
-    case 128: {
-        s.flowOut = record.flowOut = U16(InRange(value, 0, 60000));
-        SetReadout(kFlowOutSlot, FormatText("%d", static_cast<int>(s.flowOut)));
+        return;
+    case 128:
         EvaluateWitsAlarm(kFlowOutAlarm, s.flowOut);
         if (alarms)
             alarms->TakeFlowOut(s.flowOut);
-        return true;
-    }
+        return;
     case 130: {
-        s.flowIn = record.flowIn = F32(value);
         const float pumpThreshold =
             alarms ? alarms->witsAlarms[kFlowInAlarm].minimumSpm : 0.0f;
         if (pumpStrokeSum > pumpThreshold)
             EvaluateWitsAlarm(kFlowInAlarm, s.flowIn,
                               FormatText(" GPM Alarm GPM= %.2f ", value));
-        return true;
+        return;
     }
-    case 131:
-        s.item0131 = record.item0131 = F32(value);
-        return true;
-    case 132:
-        s.item0132 = record.item0132 = F32(value);
-        return true;
-    case 134:
-        s.item0134 = record.item0134 = F32(value);
-        return true;
-    case 137:
-        s.item0137 = record.item0137 = F32(value);
-        return true;
-    case 141:
-        s.item0141 = record.item0141 = F32(value);
-        return true;
-    case 143:
-        s.item0143 = record.item0143 = F32(InRange(value, 0, 60000));
-        return true;
-    case 835:
-    case 836:
-        s.items0835And0836 = record.items0835And0836 = I16(InRange(value, 0, 60000));
-        return true;
     default:
-        return false;
+        return;
     }
 }
 
-void Wits::TakePumpRate(int pump, double value)
+void Wits::TakePumpRate(int pump)
 {
     LogWindow& w = owner_;
-    WITSSAMPLE& s = CurrentSample();
-    const uint16_t spm = U16(InRange(value, 0, 500));
-    s.pumpSpm[pump] = spm;
-    if (w.driller)
-        w.driller->witsRecord.pumpSpm[pump] = spm;
-    w.witsPumpSpm[static_cast<std::size_t>(pump)] = spm;
+    const auto index = static_cast<std::size_t>(pump);
+    const uint16_t spm = CurrentSample().pumpSpm[index];
+    w.witsPumpSpm[index] = spm;
     spmReceived = true;
-    SetReadout(kSpmSlots[pump], FormatText("%d", static_cast<int>(spm)));
-    EvaluateWitsAlarm(kSpmAlarms[pump], spm);
-    const bool counting = w.driller && w.driller->rigClock && w.driller->rigClock->strokes;
-    if (counting && w.strokesFromWits != 0)
-        w.witsStrokePeriodMs[static_cast<std::size_t>(pump)] = spm == 0 ? -1 : 60000 / spm;
+    EvaluateWitsAlarm(kSpmAlarms[index], spm);
+    FollowPumpStrokes(w, index, spm);
 }
 
 void Wits::EvaluateWitsAlarm(int entry, float value, std::string_view text)

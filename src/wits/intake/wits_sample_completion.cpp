@@ -53,7 +53,7 @@ void Wits::CompleteWitsSample()
     if (w.customWits && w.customWits->mode == 2)
         s.totalGas = w.customWits->totalGas;
     if (!w.unmannedMode && s.bitDepth > 0 && s.holeDepth < s.bitDepth &&
-        static_cast<float>(lastWitsDepth) <= s.bitDepth)
+        static_cast<float>(depthFollower.lastDepth) <= s.bitDepth)
         s.holeDepth = s.bitDepth;
 
     if (++sampleIndex >= samplesPerWrite)

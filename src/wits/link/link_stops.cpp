@@ -43,7 +43,7 @@ int Wits::Close(bool keep)
         w.witsDataReceived = false;
         ClearSurfaceLag();
         resistivityPeaks.fill(0);
-        lastWitsDepth = 0;
+        depthFollower = {};
     }
 
     if (connection) {

@@ -210,7 +210,7 @@ TEST_F(InsertDeleteRecordsTest, AWriteTheDiskRefusesIsShownAndLeavesTheFiles)
             RunWithWritesRefused(folder.Path(), kJournalRoom, [&] {
                 std::string text = std::to_string(operation());
                 for (const ui::ScriptedMessageHost::Shown& box : messages.Boxes())
-                    text += "\n" + box.text + "|" + box.caption;
+                    text += "\n" + box.Headline() + "|" + box.caption;
                 return text;
             });
         ASSERT_TRUE(outcome);

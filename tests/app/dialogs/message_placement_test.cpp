@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -96,7 +97,8 @@ TEST_F(MessagePlacement, AMessageAskedFromADialogLeavesItsButtonsInView)
 TEST_F(MessagePlacement, ABoxIsWideEnoughForItsCaptionBesideATitleBarsButtons)
 {
     ui::MessageHost* scripted = ui::SetMessageHost(nullptr);
-    for (const char* caption : {"Import ROP", "Invalid Entry", "IMPORT ROP FROM TEXT FILE"}) {
+    for (const char* caption : {"Import ROP", "Invalid Entry", "IMPORT ROP FROM TEXT FILE",
+                                "End Depth Error", "Short Report", "Drilling Status", "File Error"}) {
         int width = 0;
         int needed = 0;
         QTimer::singleShot(0, [&] {
@@ -106,6 +108,9 @@ TEST_F(MessagePlacement, ABoxIsWideEnoughForItsCaptionBesideATitleBarsButtons)
             bold.setBold(true);
             // The caption, the window's icon and its three title bar buttons.
             needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 3 * 24 + 24;
+            // The box lays itself out again whenever anything in it changes: the room stays.
+            QEvent relayout(QEvent::LayoutRequest);
+            QApplication::sendEvent(box, &relayout);
             width = box->width();
             box->button(QMessageBox::Ok)->click();
         });

@@ -512,7 +512,9 @@ TEST_F(QuickViewBarTest, AnUnreadableSettingsFileIsNotReplacedByTheSavedPosition
 
     bar.SavePosition();
 
-    EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), "short");
+    // Kept aside under a name that says so, never replaced by a record holding only the position.
+    EXPECT_EQ(temp_.ReadBytes("wells/well-cfg.damaged"), "short");
+    EXPECT_FALSE(sys::Exists(path));
 }
 
 TEST_F(QuickViewBarTest, BackgroundIsBlue)

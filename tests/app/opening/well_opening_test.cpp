@@ -117,7 +117,8 @@ TEST(ScrollPosition, TopAtTheMiddleOfA1000To3000WellIs51)
 }
 
 // The TVD log's well (as the TVD command's second copy opens it from a drilling well): viewed
-// only, with none of the logging commands and the depth edits and Drilling grayed.
+// only, with none of the logging commands and the depth edits, Drilling, Send File and the
+// remote monitor grayed: it is derived from a well that is sent and monitored itself.
 TEST_F(WellOpeningTest, DerivedWellInAWellSiteOpensReadOnlyForLogging)
 {
     const std::string path = MakeWell("~tvd", 1000, 3000);
@@ -134,7 +135,8 @@ TEST_F(WellOpeningTest, DerivedWellInAWellSiteOpensReadOnlyForLogging)
     for (const int absent : {kCmPlugBack, kCmRestore, kCmFileNew, kCmEnterLithology,
                              kCmEnterRates, kCmAddNote})
         EXPECT_FALSE(menu_->Contains(absent)) << absent;
-    for (const int grayed : {kCmCorrectFileDepth, kCmAdjustFileDepth, kCmDrilling}) {
+    for (const int grayed : {kCmCorrectFileDepth, kCmAdjustFileDepth, kCmDrilling, kCmSendFile,
+                             kCmRemoteMonitor}) {
         ASSERT_TRUE(menu_->Contains(grayed)) << grayed;
         EXPECT_FALSE(menu_->IsEnabled(grayed)) << grayed;
     }

@@ -3,6 +3,7 @@
 #include "support/WellOpeningFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/FileSearch.h"
+#include "support/HeaderFile.h"
 
 namespace {
 
@@ -129,8 +130,9 @@ protected:
     void SetUp() override
     {
         well_ = MakeWell("set", 1000, 1100);
-        for (const char* extension : {".hdr", ".fit", ".bit", ".clr", ".top"})
+        for (const char* extension : {".fit", ".bit", ".clr", ".top"})
             temp_.WriteBytes(std::string("wells/set") + extension, extension);
+        temp_.WriteBytes("wells/set.hdr", HeaderFileBytes(".hdr"));
         window_ = OpenWindow();
         ASSERT_EQ(window_->OpenWell(well_), 1);
     }

@@ -17,6 +17,7 @@
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
 #include "wellfile/settings/WELLHEADER.h"
+#include "support/HeaderFile.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(NewWell, TheSettingsAreThoseOfAFreshWell)
 TEST_F(NewWell, ThePreviousWellIsMovedIntoItsArchiveFolder)
 {
     const std::string previous = MakeWell("previous", 1000, 1100);
-    temp_.WriteBytes("wells/previous.hdr", "header");
+    temp_.WriteBytes("wells/previous.hdr", HeaderFileBytes("header"));
     auto window = WindowWith(previous);
     std::string notice;
     dialogs_.Script([&notice](ui::Dialog& d) {
@@ -182,7 +183,7 @@ TEST_F(NewWell, ThePreviousWellIsMovedIntoItsArchiveFolder)
                           DataFile("archives/previous") + " FOLDER\n");
     EXPECT_FALSE(sys::Exists(previous));
     EXPECT_TRUE(sys::Exists(DataFile("archives/previous/previous.dvw")));
-    EXPECT_EQ(temp_.ReadBytes("program/archives/previous/previous.hdr"), "header");
+    EXPECT_EQ(temp_.ReadBytes("program/archives/previous/previous.hdr"), HeaderFileBytes("header"));
     EXPECT_TRUE(sys::Exists(DataFile("DELETED/previous.dvw")));
 }
 

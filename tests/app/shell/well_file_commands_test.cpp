@@ -6,6 +6,7 @@
 #include "app/commands/CommandIds.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "support/HeaderFile.h"
 
 namespace {
 
@@ -239,8 +240,9 @@ protected:
     void SetUp() override
     {
         well_ = MakeWell("source", 1000, 1100);
-        for (const char* extension : {".hdr", ".rpt", ".mem", ".hxt", ".fit", ".xrf", ".bit"})
+        for (const char* extension : {".rpt", ".mem", ".hxt", ".fit", ".xrf", ".bit"})
             temp_.WriteBytes(std::string("wells/source") + extension, extension);
+        temp_.WriteBytes("wells/source.hdr", HeaderFileBytes(".hdr"));
         temp_.WriteBytes("wells/source.top", "old tops are not copied");
         window_ = WindowWith(well_);
     }
@@ -275,7 +277,9 @@ TEST_F(WellCopy, ARefusedCopyIsShownAndAnswersZero)
 
     ASSERT_FALSE(boxes_.Boxes().empty());
     EXPECT_EQ(boxes_.Boxes().back().caption, "File Copy Error ");
-    EXPECT_TRUE(boxes_.Boxes().back().text.starts_with("Copy Failed,\n\rAccess Denied \n\rError "));
+    EXPECT_TRUE(boxes_.Boxes().back().text.starts_with("Copy Failed,\n\r " + source + " to " + target));
+    EXPECT_TRUE(boxes_.Boxes().back().text.ends_with(target + ": No such file or directory"))
+        << boxes_.Boxes().back().text;
 }
 
 TEST_F(WellCopy, InDrillingModeTheGasMonitorSettingsGoWithACopyToAnotherFolder)
@@ -308,7 +312,7 @@ TEST_F(WellCopy, SaveAsCopiesCleansTheNameAndSwitchesWhenAsked)
     EXPECT_EQ(boxes_.Boxes().back().caption, "File Open");
     EXPECT_EQ(window_->dvwPath, copy);
     EXPECT_TRUE(sys::Exists(well_)) << "the copied well stays";
-    EXPECT_EQ(temp_.ReadBytes("wells/my_copy-1.hdr"), ".hdr");
+    EXPECT_EQ(temp_.ReadBytes("wells/my_copy-1.hdr"), HeaderFileBytes(".hdr"));
     EXPECT_EQ(window_->recentFiles[0], copy);
     EXPECT_EQ(window_->recentFiles[1], well_);
 }

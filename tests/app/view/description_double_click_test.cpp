@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdio>
 
 #include "app/LogWindow.h"
+#include "app/dialogs/QBTNDLG.h"
 #include "app/view/LogView.h"
+#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "entry/memos/MemoEdit.h"
+#include "support/CustomTrackLayouts.h"
 #include "support/LogViewFixture.h"
 #include "support/WellBuilder.h"
 
@@ -36,6 +41,16 @@ protected:
         QMouseEvent click(QEvent::MouseButtonDblClick, at, view_->mapToGlobal(at),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view_.get(), &click);
+    }
+
+    // Types as the keyboard does: each key goes to the widget holding the window's focus.
+    void Type(const QString& text)
+    {
+        for (const QChar c : text) {
+            QWidget* focused = view_->focusWidget() ? view_->focusWidget() : view_.get();
+            QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(focused, &press);
+        }
     }
 };
 
@@ -80,6 +95,43 @@ TEST_F(DescriptionDoubleClickTest, OverAColumnWithoutDescriptionsOpensNoEditor)
     EXPECT_FALSE(w.descriptionEditorOpen);
     EXPECT_FALSE(w.inPlaceEditorOpen);
     EXPECT_FALSE(w.memoEditor);
+}
+
+// The custom tracks repaint the quick-view bar's captions with every page; the bar hands the
+// focus back to the log then, never out of an editor open on it.
+TEST_F(DescriptionDoubleClickTest, WithCustomTracksOnTheMemoEditorTakesWhatIsTyped)
+{
+    LogWindow& w = Window();
+    CUSTCHARTCFGEX layout = CustomLayout({CustomTrack(25, 5, {9})});
+    layout.mudlogTrack[mudlog_switch::kMemoDescriptions] = 1;
+    layout.mudlogTrack[mudlog_switch::kLithology] = 1;
+    layout.mudlogTrack[mudlog_switch::kGas] = 1;
+    ShowCustomTracks(w, layout);
+    // The first page makes the quick-view bar once it is painted.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.quickViewBar);
+    w.quickViewBar->Press(QBTNDLG::kCustomTracks);
+    ASSERT_TRUE(w.customTracksOn);
+    ASSERT_TRUE(w.SwitchOn(LogPainter::kSwitchMemoDescriptions));
+    view_->show();
+    (void)Render();
+
+    const int32_t y = (w.logTopY + w.logRect.bottom) / 2;
+    DoubleClick(w.descriptionTrackX + 2 * w.charWidth, y);
+    ASSERT_TRUE(w.memoEditor);
+    (void)Render();
+    Type("Sand");
+    const gfx::Bitmap shown = Render();
+
+    EXPECT_EQ(w.memoEditor->Text(), "Sand");
+    const QWidget* box = view_->focusWidget();
+    ASSERT_NE(box, view_.get()) << "the keys went to the log, not the editor";
+    ASSERT_TRUE(box && box->isVisible());
+    int ink = 0;
+    for (int32_t py = box->y(); py < box->y() + box->height(); ++py)
+        for (int32_t px = box->x(); px < box->x() + box->width(); ++px)
+            ink += gfx::RedOf(shown.Pixel(px, py)) < 128 ? 1 : 0;
+    EXPECT_GT(ink, 20) << "the typed text is drawn where the editor stands";
 }
 
 } // namespace

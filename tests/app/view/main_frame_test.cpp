@@ -33,6 +33,22 @@ TEST(MainFrame, ShowsTheProgramCaptionAndJoinsTheWindowObject)
     EXPECT_EQ(window.menu, nullptr);
 }
 
+// A well whose file name is outside ASCII (the system's UTF-8): the title bar names it as the
+// system spells it.
+TEST_F(MainFrameClose, TheTitleBarNamesAWellOutsideAsciiAsTheSystemSpellsIt)
+{
+    const std::string name = "Pozo \xC3\x91" "and\xC3\xBA \xC3\x96" "l";
+    std::vector<RECORD> records(51);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i].depth = 1000 + 2 * static_cast<int32_t>(i);
+    temp_.WriteRecords<RECORD>("data/" + name + ".dvw", records);
+    auto window = SetUpWindow();
+    MainFrame frame(*window);
+    ASSERT_EQ(window->OpenWell(temp_.File("data/" + name + ".dvw")), 1);
+    EXPECT_TRUE(frame.windowTitle().contains(QString::fromUtf8("Pozo \u00D1and\u00FA \u00D6l")))
+        << frame.windowTitle().toStdString();
+}
+
 TEST_F(MainFrameClose, TheExitCommandClosesThroughTheWindowObject)
 {
     auto window = SetUpWindow();

@@ -153,7 +153,7 @@ std::function<void(CurveBand&)> RecordMudWeights(std::vector<float> out, std::ve
     };
 }
 
-// Rates of 1 min/ft on the even foot and 0.5 on the odd one, 10 lb/gal, and 100 RPM with 20 klb
+// Rates of 0.5 min/ft on the even foot and 1 on the odd one, 10 lb/gal, and 100 RPM with 20 klb
 // on an 8.5 in bit; no speed at foot 2 and no bit at foot 3.
 void DrillingFeet(CurveBand& b)
 {
@@ -189,17 +189,37 @@ const ValueCase kValueCases[] = {
     {"CO2 in ppm after the minimum", 9,
      [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { r.co2 = 3; }); },
      {2e4, 2e4, 2e4, 2e4, 2e4, 2e4, 2e4, 2e4, kKept}, 1, "co2 ppm"},
-    {"the two feet's rates", 10,
+    // Point 2k is the foot at record k's depth, point 2k + 1 the odd foot below it, whose rate
+    // the next record keeps; the odd foot below the last record has none yet.
+    {"each foot's own rate", 10,
+     [](CurveBand& b) {
+         b.ForRecords([](RECORD& r, int32_t k) {
+             r.drillRateShallowFoot = static_cast<float>(1 + k);
+             r.drillRateDeepFoot = static_cast<float>(5 + k);
+         });
+     },
+     {4, 1, 5, 2, 6, 3, 7, kKept, kKept}, 1},
+    {"feet per hour, a rate of 0 taken as 0.1", 16,
+     [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { r.drillRateShallowFoot = 2; }); },
+     {600, 30, 600, 30, 600, 30, 600, kKept, kKept}},
+    {"no rate yet for feet whose record lies below the current depth", 16,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t) {
              r.drillRateShallowFoot = 2;
-             r.drillRateDeepFoot = 4;
+             r.drillRateDeepFoot = 3;
          });
+         b.window.currentDepth = 5016;
      },
-     {1, 3, 1, 3, 1, 3, 1, 3, kKept}, 1},
-    {"feet per hour, a rate of 0 taken as 0.1", 16,
-     [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { r.drillRateShallowFoot = 2; }); },
-     {30, 600, 30, 600, 30, 600, 30, 600, kKept}},
+     {20, 30, 20, 30, 20, kKept, kKept, kKept, kKept}},
+    {"no rate for an odd foot whose next record is not 2 ft below", 16,
+     [](CurveBand& b) {
+         b.ForRecords([](RECORD& r, int32_t) {
+             r.drillRateShallowFoot = 2;
+             r.drillRateDeepFoot = 3;
+         });
+         b.records[2].depth = 5020;
+     },
+     {20, 30, 20, kKept, 20, kKept, 20, kKept, kKept}},
     {"a 16-bit field", 18,
      [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { r.flareLength = 7; }); },
      {7, 7, 7, 7, 7, 7, 7, 7, kKept}},
@@ -364,8 +384,8 @@ const ValueCase kValueCases[] = {
              SetExtChannel(x, ext_channel::kBarrelsPerStroke, 0.1f);
          });
      },
-     {28.503806f, 1.425190f, 28.503806f, 1.425190f, 28.503806f, 1.425190f, 28.503806f,
-      1.425190f, kKept}},
+     {1.425190f, 28.503806f, 1.425190f, 28.503806f, 1.425190f, 28.503806f, 1.425190f, kKept,
+      kKept}},
     {"depth of cut, the motor helping below 100 RPM", 83,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t) { r.drillRateShallowFoot = 2; });
@@ -376,11 +396,9 @@ const ValueCase kValueCases[] = {
          SetExtChannel(b.ext[4], ext_channel::kPumpSpm, 100);
          SetExtChannel(b.ext[4], ext_channel::kBarrelsPerStroke, 0.1f);
      },
-     {0.04f, 0.8f, kKept, 0.8f, 30.0f / (5 * 198), 0.8f, 0.04f, 0.8f, kKept}},
-    // The rates run half a pair ahead: foot 7 takes the even foot of the record that ends the
-    // file (rate 0: 1 ft/h) and the held mud weight.
+     {0.8f, 0.04f, kKept, 0.04f, 600.0f / (5 * 198), 0.04f, 0.8f, kKept, kKept}},
     {"corrected d-exponent", 28, DrillingFeet,
-     {0.949826f, 1.118120f, kKept, kKept, 0.949826f, 1.118120f, 0.949826f, 2.112213f, kKept}},
+     {0.949826f, 1.118120f, kKept, kKept, 0.949826f, 1.118120f, 0.949826f, kKept, kKept}},
     {"Haworth class under site profile 21, never reduced", 91,
      [](CurveBand& b) {
          b.window.siteProfile = 21;
@@ -532,8 +550,8 @@ using CurvePoints = CurveBand;
 TEST_F(CurvePoints, OneFootOnACoarsePrintoutIsNotEvaluated)
 {
     CUSTOMDATA printer(window, 1);
-    printer.drawTrack[0].Id[0] = 10;
-    records[0].drillRateShallowFoot = 2;
+    printer.drawTrack[0].Id[0] = 20;
+    records[0].gammaFirst = 2;
     std::vector<float> list(2, kKept);
     for (const int mode : {3, 4}) {
         window.scaleMode = mode;
@@ -548,15 +566,15 @@ TEST_F(CurvePoints, OneFootOnACoarsePrintoutIsNotEvaluated)
                                          nullptr, 2),
               1);
     window.scaleMode = 1;
-    Curve(10);
+    Curve(20);
     ExpectPoints(Values(1), {2, 0}, "one foot on the screen writes the pair");
 }
 
 TEST_F(CurvePoints, AnOddCountWritesTheLastPairWholeAndOnlyItsOwnFeetOfTheOthers)
 {
-    ForRecords([](RECORD& r, int32_t k) { r.drillRateDeepFoot = static_cast<float>(k + 1); });
+    ForRecords([](RECORD& r, int32_t k) { r.gammaSecond = static_cast<float>(k + 1); });
     ForFeet([](extRecord& x, int32_t) { x.wob = 20; });
-    Curve(10);
+    Curve(20);
     ExpectPoints(Values(3), {0, 1, 0, 2}, "pair source");
     Curve(11);
     ExpectPoints(Values(3), {20, 20, 20, kKept}, "extended-record source");
@@ -749,7 +767,7 @@ TEST_F(CustomValuePopup, ShowsTheCataloguesValuesOfTheTrackUnderThePointer)
     window.windowTopDepth = 5040;
     window.screenRowRecords.assign(20, RECORD{});
     for (std::size_t row = 0; row < window.screenRowRecords.size(); ++row)
-        window.screenRowRecords[row].depth = 5042 + 2 * static_cast<int32_t>(row);
+        window.screenRowRecords[row].depth = 5040 + 2 * static_cast<int32_t>(row);
     window.extRecordBuffer = Feet<extRecord>(kStart, kCurrent - kStart);
     extRecord& foot = window.extRecordBuffer[50];
     SetExtChannel(foot, ext_channel::kRotarySpeed, 60);

@@ -237,7 +237,7 @@ TEST_F(CustomLayoutFile, ARefusedWriteIsShownAndKeepsTheOldFile)
             changed.track[0].blks = 30;
             const int written = state.WriteLayout(changed);
             const auto& shown = boxes.Boxes();
-            return FormatText("%d %s", written, shown.empty() ? "" : shown[0].text.c_str());
+            return FormatText("%d %s", written, shown.empty() ? "" : shown[0].Headline().c_str());
         });
 
     ASSERT_TRUE(outcome.has_value());

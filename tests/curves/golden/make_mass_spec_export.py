@@ -36,12 +36,13 @@ START, CURRENT, FIT_RECORDS = 1000, 1100, 150
 
 
 def rates(k):
-    """First and second one-foot rate of depth record k; the record after the 50 read is 0."""
-    if k >= (CURRENT - START) // 2:
+    """The odd foot's (+4) and the own foot's (+8) rate of depth record k; the record after the
+    51 read is 0."""
+    if k > (CURRENT - START) // 2:
         return 0.0, 0.0
-    even = 0.0 if k == 3 else f32(0.25 * k + 0.5)
-    odd = -1.0 if k == 4 else f32(3.0 - 0.125 * k)
-    return even, odd
+    odd = 0.0 if k == 3 else f32(0.25 * k + 0.5)
+    own = -1.0 if k == 4 else f32(3.0 - 0.125 * k)
+    return odd, own
 
 
 def channel(i, offset):
@@ -68,8 +69,8 @@ def main():
     seconds = 0.0
     for i in range(FIT_RECORDS):
         depth = START + i
-        even, odd = rates(i // 2)
-        mpf = even if i % 2 == 0 else odd
+        # Foot START + i: an even one is record i / 2's own, an odd one the first of the next.
+        mpf = rates(i // 2)[1] if i % 2 == 0 else rates((i + 1) // 2)[0]
         seconds = f32(seconds + f32(mpf * 60))
         fph = f32(60 / (mpf if mpf > 0 else 1.0))
         day, month, year, hour, minute, second = stamp(i)

@@ -314,7 +314,7 @@ TEST_F(HorizontalMemos, ARefusedWriteKeepsTheEditorWithItsTextAndTheMemosAsTheyW
             }
             const auto& told = boxes_.Boxes();
             std::string seen = told.empty() ? std::string("no message")
-                                            : told.back().text + "/" + told.back().caption;
+                                            : told.back().Headline() + "/" + told.back().caption;
             seen += view->MemoEditor() ? "|editor: " + view->MemoEditor()->Text() : "|no editor";
             seen += "|" + std::to_string(view->memoCount) + " memo, the second " +
                     std::to_string(Value(view->memos[1].depth));

@@ -32,18 +32,21 @@ protected:
         window.startDepth = 1000;
         window.siteProfile = 1;
         record.depth = 1250;
+        below.depth = 1252;
         ext.depth = 1250;
     }
 
     std::string Cell(int index, int rowPart = 0, const extRecord* x = nullptr)
     {
         std::string out;
-        window.WriteLasCell(LasCellRow{.record = record, .ext = x, .rowPart = rowPart}, index,
-                            out);
+        window.WriteLasCell(
+            LasCellRow{.record = record, .below = &below, .ext = x, .rowPart = rowPart}, index,
+            out);
         return out;
     }
 
     RECORD record{};
+    RECORD below{};                       // the record two feet deeper, at 1252
     extRecord ext{};
 };
 
@@ -63,8 +66,6 @@ const CellCase kCellCases[] = {
      " 0      "},
     {"one-foot rate of the record's own foot", [](LogWindow&, RECORD& r) { r.drillRateDeepFoot = 2.5f; },
      5, 0, "2.50     "},
-    {"one-foot rate of the second row", [](LogWindow&, RECORD& r) { r.drillRateShallowFoot = 4; }, 5,
-     1, "4.00     "},
     {"ft/hr capped", [](LogWindow&, RECORD& r) { r.drillRateDeepFoot = 0.05f; }, 6, 0,
      "900.00   "},
     {"ft/hr of no rate", {}, 6, 0, "0.00     "},
@@ -293,8 +294,29 @@ TEST_F(LasCellValues, TheCorrectedDExponentUsesTheRateOfTheRowsFoot)
     char expected[32];
     std::snprintf(expected, sizeof expected, "%-7.2f  ", dxc);
     EXPECT_EQ(Cell(58, 0, &ext), expected);
-    // The second row takes the other rate, of which this record has none: 1 ft/h.
-    EXPECT_NE(Cell(58, 1, &ext), expected);
+    // The second row's foot is the odd one the record below holds.
+    below.drillRateShallowFoot = 4; // 15 ft/h
+    std::snprintf(expected, sizeof expected, "%-7.2f  ",
+                  window.CorrectedDExponent(15, 6000, 240000, 10, 8500000));
+    EXPECT_EQ(Cell(58, 1, &ext), expected);
+    // Without that record the foot has no rate, and no exponent.
+    below.depth = 0;
+    EXPECT_EQ(Cell(58, 1, &ext), "0.00     ");
+}
+
+// The second row is the odd foot below the record, which the record two feet deeper holds: its
+// rate is none while the well has no such record.
+TEST_F(LasCellValues, TheSecondRowTakesTheOddFootOfTheRecordBelow)
+{
+    record.drillRateShallowFoot = 9;
+    below.drillRateShallowFoot = 4;
+    EXPECT_EQ(Cell(5, 1), "4.00     ");
+    EXPECT_EQ(Cell(6, 1), "15.00    ");
+    for (const int32_t depth : {0, 1250, 1254}) {
+        below.depth = depth;
+        EXPECT_EQ(Cell(5, 1), "-999.25  ") << depth;
+        EXPECT_EQ(Cell(6, 1), "-999.25  ") << depth;
+    }
 }
 
 TEST_F(LasCellValues, TheEcdIsWorkedOutOnlyUnderItsProfile)

@@ -145,25 +145,72 @@ TEST_F(ElogCommandTest, ACancelledOffsetWellChoiceChangesNothing)
     EXPECT_TRUE(window->offsetWellPath.empty());
 }
 
-// A text file chosen as the offset well is refused by name: Offset ROP stays off, nothing is
-// stored, and the user learns why nothing is drawn.
-TEST_F(ElogCommandTest, OffsetRopRefusesAFileThatIsNoWellAndNamesIt)
+// A file that is no well's record file is refused by what it holds, whatever its name and
+// whatever one field of it reads: Offset ROP stays off, nothing is stored, and the user learns
+// which file and why.
+TEST_F(ElogCommandTest, OffsetRopRefusesAFileThatIsNoWellAndSaysWhy)
 {
-    Open();
-    temp_.WriteBytes("wells/notes.dvw", "DEPTH ROP\n1000 12.5\n1002 13.0\n");
-    const std::string text = WellPath("notes.dvw");
-    fileDialogs_.AnswerFile(text);
+    // A text whose bytes 12 to 15 ("00 1") read as a record size below 1.
+    std::string text = "Depth ROP\n1000 12.5\n";
+    for (int32_t depth = 1001; text.size() < 500; ++depth)
+        text += std::to_string(depth) + " 13.0\n";
+    const auto records = [](std::initializer_list<int32_t> depths) {
+        std::string bytes;
+        for (const int32_t depth : depths) {
+            RECORD r{};
+            r.depth = depth;
+            bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+        }
+        return bytes;
+    };
+    const std::string notAWell =
+        "This file is not a Drevano well file and cannot be the offset well:\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;               // empty: taken as the offset well
+    } cases[] = {
+        {"empty file", "", "\nIt is empty."},
+        {"short text", "DEPTH ROP\n1000 12.5\n1002 13.0\n",
+         "\nIts size, 30 bytes, is not a whole number of 416-byte records."},
+        {"long text", text.substr(0, 500),
+         "\nIts size, 500 bytes, is not a whole number of 416-byte records."},
+        {"text of whole records", (text + text).substr(0, 832),
+         "\nIts first records hold no depths of a well (1953523012 ft, then 170929715 ft)."},
+        {"records out of step", records({1000, 1004, 1006}),
+         "\nIts first records hold no depths of a well (1000 ft, then 1004 ft)."},
+        {"a last record above the first", records({1000, 1002, 1004, -5}),
+         "\nIts last record holds no depth of the well (-5 ft, after 1000 ft first)."},
+        {"a depth beyond any well", records({200000}),
+         "\nIts first records hold no depths of a well (200000 ft)."},
+        {"a well of one record", records({1000}), ""},
+        {"a well of two records", records({0, 2}), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        boxes_.Clear();
+        temp_.WriteBytes("wells/chosen.dvw", c.bytes);
+        const std::string path = WellPath("chosen.dvw");
+        fileDialogs_.AnswerFile(path);
 
-    window->CmOffsetRop();
+        window->CmOffsetRop();
 
-    EXPECT_FALSE(window->offsetRopOn);
-    EXPECT_TRUE(window->offsetWellPath.empty());
-    ASSERT_EQ(boxes_.Boxes().size(), 1u);
-    EXPECT_EQ(boxes_.Boxes()[0].caption, "Offset ROP");
-    EXPECT_NE(boxes_.Boxes()[0].text.find(text), std::string::npos) << boxes_.Boxes()[0].text;
-    WELLSETTINGS settings;
-    if (window->LoadWellSettings(settings) == 1)
-        EXPECT_EQ(FixedText(settings.offsetWells[0].path), "");
+        if (c.reason.empty()) {
+            EXPECT_TRUE(window->offsetRopOn);
+            EXPECT_EQ(window->offsetWellPath, path);
+            EXPECT_TRUE(boxes_.Boxes().empty());
+            continue;
+        }
+        EXPECT_FALSE(window->offsetRopOn);
+        EXPECT_TRUE(window->offsetWellPath.empty());
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].caption, "Offset ROP");
+        EXPECT_EQ(boxes_.Boxes()[0].text, notAWell + path + c.reason);
+        WELLSETTINGS settings;
+        if (window->LoadWellSettings(settings) == 1)
+            EXPECT_EQ(FixedText(settings.offsetWells[0].path), "");
+    }
 }
 
 } // namespace

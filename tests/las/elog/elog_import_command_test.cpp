@@ -51,6 +51,38 @@ TEST_F(ElogCommandTest, AnImportIntoAnotherFileLeavesTheWellsCurvesOnScreen)
     EXPECT_EQ(other[1050].values[curve_value::kGamma], 150.0f);
 }
 
+// Gamma the import cannot take (a NULL, or above its 2000 API) is stored as 0, and the closing box
+// says how many such values there were, for a new curve file and for an update alike.
+TEST_F(ElogCommandTest, TheClosingBoxCountsTheValuesNullOrOutOfRange)
+{
+    const auto gamma = [](int, double depth) {
+        if (depth >= 1020 && depth < 1030)
+            return 2500.0;
+        if (depth >= 1040 && depth < 1045)
+            return -999.25;
+        return depth - 900;
+    };
+    for (const bool update : {false, true}) {
+        SCOPED_TRACE(update ? "update" : "new file");
+        if (update)
+            WriteCurveFile(DataFile("w.dvc"), 7);
+        Open();
+        boxes_.Clear();
+        ChooseLas(MakeLas(1000, 1100, 0.5, {"GR"}, gamma));
+        ImportGammaInto();
+        window->CmImportElogData();
+
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text,
+                  "1 curve(s) imported into\n" + DataFile("w.dvc") +
+                      "\n15 values were NULL or out of range and were stored as 0.");
+        EXPECT_EQ(GammaShownAt(1019), 119.0f);
+        EXPECT_EQ(GammaShownAt(1020), 0.0f);
+        EXPECT_EQ(GammaShownAt(1042), 0.0f);
+        EXPECT_EQ(GammaShownAt(1050), 150.0f);
+    }
+}
+
 TEST_F(ElogCommandTest, ACancelledDialogReloadsTheRememberedCurveFile)
 {
     WriteCurveFile(DataFile("w.dvc"), 7);

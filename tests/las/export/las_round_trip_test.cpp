@@ -1,5 +1,6 @@
 // Both LAS files of one interval read the same at every depth, and either one imported into the
-// well emptied of its values gives each record back its own gases, rates and survey.
+// well emptied of its values gives each record back its own gases, the rates of its two feet
+// and its survey.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,13 +126,15 @@ TEST_F(LasRoundTrip, AnImportOfEitherFileGivesEveryRecordItsOwnValues)
         SCOPED_TRACE(file.name);
         EmptyTheWell();
         Import(paths[f], file);
-        for (int32_t depth = 1050; depth < 1080; depth += 2) {
+        for (int32_t depth = 1050; depth <= 1080; depth += 2) {
             SCOPED_TRACE(depth);
             const RECORD stored = Stored(depth);
             EXPECT_FLOAT_EQ(stored.c1, At(depth).c1);
             EXPECT_FLOAT_EQ(stored.c2, At(depth).c2);
             EXPECT_NEAR(stored.drillRateDeepFoot, At(depth).drillRateDeepFoot, 0.006);
-            EXPECT_NEAR(stored.drillRateShallowFoot, At(depth).drillRateShallowFoot, 0.006);
+            // The odd foot of the first record, 1049, lies above the files.
+            const float odd = depth > 1050 ? At(depth).drillRateShallowFoot : 0;
+            EXPECT_NEAR(stored.drillRateShallowFoot, odd, 0.006);
         }
         EXPECT_FLOAT_EQ(Stored(1060).surveyTvd, 1059.5f);
         EXPECT_FLOAT_EQ(Stored(1060).surveyInclination, 3);

@@ -176,6 +176,37 @@ TEST_F(StandardLas, TheViewerGetsThePathAsOneArgumentAndTheUserTheClosingBox)
     EXPECT_FALSE(window.busyEditing);
 }
 
+// The closing box tells the depths of the file's first and last rows, whatever depth was typed:
+// an odd From starts with the foot above it, the first of its record.
+TEST_F(StandardLas, TheClosingBoxNamesTheRowsTheFileHolds)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"1061", "1071", "from  1060 to  1071"},
+        {"1060", "1070", "from  1060 to  1070"},
+        {"1051", "1051", "from  1050 to  1051"},
+    };
+    FillWell();
+    for (const bool custom : {false, true}) {
+        window.wellSettings.customLas = custom ? 1 : 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(custom ? "custom " : "standard ") + c.from + ".." + c.to);
+            boxes.Clear();
+            (void)ExportMenu(c.from, c.to);
+            const std::string path = temp.File("data/mudloglas/w1.las");
+            ASSERT_EQ(boxes.Boxes().size(), 1u);
+            EXPECT_EQ(boxes.Boxes()[0].text, "Created " + path + "  " + c.rows +
+                                                 " \n  File may be viewed from any text editor");
+            const LasFileParts parts = CheckLasFile(path, custom ? 1 : 81);
+            EXPECT_EQ("from  " + parts.rows.front()[0] + " to  " + parts.rows.back()[0], c.rows);
+        }
+    }
+}
+
 // The folder made immutable: the specified words, then which file and why on a line of their own.
 TEST_F(StandardLas, AFileThatCannotBeWrittenIsNamedWithTheReason)
 {

@@ -1,4 +1,4 @@
-// What the standard LAS file's cells and names hold: gas units near the well's top, the total
+// What the standard LAS file's cells and names hold: gas in PPM on every row, the total
 // gas with and without the hotwire, the specific gravity, the K.B. text, custom data names, the
 // per-foot values of each row, the rows of the well's last record, and the TVD past the last
 // survey.
@@ -12,6 +12,7 @@
 #include "LasReadBack.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "platform/sys/FileWrite.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -42,26 +43,37 @@ constexpr int kIc4 = 43;
 constexpr int kNc4 = 44;
 constexpr int kTotalGas = 47;
 
-TEST_F(StandardLasValues, PpmValuesOfTheWellsFirst50FtStayPercent)
+TEST_F(StandardLasValues, EveryRowOfAPpmExportIsInPpm)
 {
     FillWell();
-    // The command starts no shallower than 50 ft below the file start; the writer itself
-    // takes any interval.
+    // C1 and C2 over their test gas of 50, in parts per million from the interval's first row
+    // on: the menu's default From (the start + 50), and the writer's own rows above it.
+    const auto expectPpm = [](const LasFileParts& parts, int32_t depth) {
+        const int32_t record = depth - depth % 2;
+        const double feet = record - kStart;
+        EXPECT_EQ(RowAt(parts, depth)[kC1], FormatText("%.2f", (1000 + 10 * feet) / 50 * 10000))
+            << depth;
+        EXPECT_EQ(RowAt(parts, depth)[kC2], FormatText("%.2f", (200 + feet) / 50 * 10000))
+            << depth;
+    };
+    const LasFileParts menu = [&] {
+        (void)ExportMenu("1050", "1060", true);
+        return CheckLasFile(temp.File("data/mudloglas/w1.las"));
+    }();
+    EXPECT_NE(menu.lines.end(),
+              std::find(menu.lines.begin(), menu.lines.end(), "C1.PPM           :PPM C1"));
+    for (int32_t depth = 1050; depth <= 1060; ++depth)
+        expectPpm(menu, depth);
+
     const std::string path = temp.File("data/mudloglas/top.las");
     {
         sys::AtomicWriter file(path);
         ASSERT_TRUE(window.WriteStandardLas(file, 1040, 1055, true, header));
         ASSERT_TRUE(file.Commit());
     }
-    const LasFileParts parts = CheckLasFile(path);
-    // Row 1050 takes its gas from the record at 1050, the start + 50: C1 1500 and C2 250 over
-    // their test gas of 50. Row 1052 takes the record at 1052, in parts per million.
-    EXPECT_EQ(RowAt(parts, 1050)[kC1], "30.00");
-    EXPECT_EQ(RowAt(parts, 1051)[kC2], "5.00");
-    EXPECT_EQ(RowAt(parts, 1052)[kC1], "304000.00");
-    EXPECT_EQ(RowAt(parts, 1052)[kC2], "50400.00");
-    EXPECT_NE(parts.lines.end(),
-              std::find(parts.lines.begin(), parts.lines.end(), "C1.PPM           :PPM C1"));
+    const LasFileParts top = CheckLasFile(path);
+    for (int32_t depth = 1040; depth <= 1055; ++depth)
+        expectPpm(top, depth);
 }
 
 TEST_F(StandardLasValues, TotalGasIsTheSumOfTheConvertedGasesOrTheHotwiresWholeReading)

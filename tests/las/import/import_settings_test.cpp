@@ -111,7 +111,7 @@ TEST_F(ImportSettingsTest, ARefusedWriteIsToldAndKeepsTheOldFile)
     const auto answer = RunWithWritesRefused(folder.Path(), 100, [&] {
         const int written = window.WriteImportCfg(Sample());
         return std::to_string(written) + " " + std::to_string(messages.Boxes().size()) + " " +
-               (messages.Boxes().empty() ? "" : messages.Boxes()[0].text);
+               (messages.Boxes().empty() ? "" : messages.Boxes()[0].Headline());
     });
     ASSERT_TRUE(answer);
     EXPECT_EQ(*answer, "0 1 save error");

@@ -88,33 +88,45 @@ struct StepCase {
     const char* name;
     float step;
     std::vector<LasRow> rows;             // depth, ROP, total gas
-    // depth, first (even) foot rate, second (odd) foot rate, total gas of the records
+    // depth, the rates of the odd foot above it (+4) and of its own foot (+8), and the total gas
+    // of the records
     std::vector<std::array<float, 4>> records;
 };
 
-TEST_F(MudlogImportTest, TheStepPairsRowsWithRecordsAndTheirOneFootRates)
+// Each row's rate goes to its own foot, where drilling mode keeps it: an even foot in its record's
+// +8, an odd one in the +4 of the record below it. A foot the file leaves out, or one above the
+// interval, keeps its 7 min/ft; rows two feet apart stand for both feet of their record; of rows
+// finer than a foot the one at the foot's bottom counts.
+TEST_F(MudlogImportTest, EveryRowsRateGoesToItsOwnFoot)
 {
     const StepCase cases[] = {
         {"step 2", 2,
          {{1000, {10, 1}}, {1002, {12, 2}}, {1004, {14, 3}}},
-         {{1000, 12, 10, 1}, {1002, 14, 12, 2}}},
+         {{1000, 7, 10, 1}, {1002, 12, 12, 2}, {1004, 14, 14, 3}, {1006, 7, 7, 0}}},
         {"step 1", 1,
          {{1000, {10, 1}}, {1001, {11, 9}}, {1002, {12, 2}}, {1003, {13, 9}}, {1004, {14, 3}}},
-         {{1000, 11, 10, 1}, {1002, 13, 12, 2}}},
+         {{1000, 7, 10, 1}, {1002, 11, 12, 2}, {1004, 13, 14, 3}, {1006, 7, 7, 0}}},
         {"step 0.5", 0.5f,
          {{1000, {10, 1}}, {1000.5, {99, 9}}, {1001, {11, 9}}, {1001.5, {99, 9}},
-          {1002, {12, 2}}, {1002.5, {99, 9}}, {1003, {13, 9}}, {1003.5, {99, 9}}},
-         {{1000, 11, 10, 1}, {1002, 13, 12, 2}}},
+          {1002, {12, 2}}, {1002.5, {99, 9}}, {1003, {13, 9}}},
+         {{1000, 7, 10, 1}, {1002, 11, 12, 2}, {1004, 13, 7, 0}}},
+        {"irregular", 0,
+         {{1000, {10, 1}}, {1003, {13, 3}}, {1010, {20, 10}}},
+         {{1000, 7, 10, 1}, {1002, 7, 7, 0}, {1004, 13, 7, 3}, {1010, 7, 20, 10}}},
     };
     for (const StepCase& c : cases) {
-        OpenWell(2000);
+        OpenWell(2000, [](RECORD& r) {
+            r.drillRateShallowFoot = 7;
+            r.drillRateDeepFoot = 7;
+            r.drillRateTwoFoot = 7;
+        });
         const std::string text = MudlogLas(1000, 1010, c.step, {"ROP", "TOTGAS"}, c.rows);
         ASSERT_EQ(Import(text, MapOf({kRopDestination, kTotalGasDestination})), 1) << c.name;
-        for (const auto& [depth, even, odd, gas] : c.records) {
+        for (const auto& [depth, odd, own, gas] : c.records) {
             const RECORD r = RecordAt(static_cast<int32_t>(depth));
-            EXPECT_EQ(r.drillRateShallowFoot, even) << c.name << " " << depth;
-            EXPECT_EQ(r.drillRateDeepFoot, odd) << c.name << " " << depth;
-            EXPECT_EQ(r.drillRateTwoFoot, (even + odd) * 0.5f) << c.name << " " << depth;
+            EXPECT_EQ(r.drillRateShallowFoot, odd) << c.name << " " << depth;
+            EXPECT_EQ(r.drillRateDeepFoot, own) << c.name << " " << depth;
+            EXPECT_EQ(r.drillRateTwoFoot, (odd + own) * 0.5f) << c.name << " " << depth;
             EXPECT_EQ(r.totalGas, gas) << c.name << " " << depth;
         }
     }
@@ -155,8 +167,10 @@ TEST_F(MudlogImportTest, RatesInFeetPerHourAndGasesInPercentOrPpmAreConverted)
         h.ropFeetPerHourFlag = 1;
         h.ppmFlag = 1;
     }), 1);
+    // Rows two feet apart: each gives both feet of its record.
     EXPECT_FLOAT_EQ(RecordAt(1000).drillRateDeepFoot, 2);  // 30 ft/hr
-    EXPECT_FLOAT_EQ(RecordAt(1000).drillRateShallowFoot, 1); // 60 ft/hr
+    EXPECT_FLOAT_EQ(RecordAt(1002).drillRateDeepFoot, 1); // 60 ft/hr
+    EXPECT_FLOAT_EQ(RecordAt(1002).drillRateShallowFoot, 1);
     EXPECT_FLOAT_EQ(RecordAt(1000).c1, 100);
     EXPECT_FLOAT_EQ(RecordAt(1002).c1, 1); // an untested detector counts as 1
 
@@ -191,9 +205,8 @@ TEST_F(MudlogImportTest, NullOrOutOfRangeCellsLeaveTheirFieldsAndAreReported)
     EXPECT_EQ(RecordAt(1002).co2, 4);
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].caption, "Import");
-    // Row 1000's rate and gas, row 1002's rate as the even foot of 1000 and the odd foot of
-    // 1002, and its CO2.
-    EXPECT_EQ(messages.Boxes()[0].text.substr(0, 2), "5 ");
+    // Row 1000's rate and gas, row 1002's rate and its CO2: each cell counted once.
+    EXPECT_EQ(messages.Boxes()[0].text.substr(0, 2), "4 ");
 }
 
 TEST_F(MudlogImportTest, SurveysAreTakenEvery26FeetWithTheirMeasuredDepth)

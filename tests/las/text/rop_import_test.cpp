@@ -39,11 +39,12 @@ protected:
 
     int Import(std::string_view text) { return window.ImportRopFromText(WriteText(text)); }
 
-    void ExpectRates(int32_t depth, float even, float odd, float twoFoot) const
+    // The rates of the record's two feet: the odd one above its depth and its own.
+    void ExpectRates(int32_t depth, float oddFoot, float ownFoot, float twoFoot) const
     {
         const RECORD record = RecordAt(depth);
-        EXPECT_FLOAT_EQ(record.drillRateShallowFoot, even) << depth;
-        EXPECT_FLOAT_EQ(record.drillRateDeepFoot, odd) << depth;
+        EXPECT_FLOAT_EQ(record.drillRateShallowFoot, oddFoot) << depth;
+        EXPECT_FLOAT_EQ(record.drillRateDeepFoot, ownFoot) << depth;
         EXPECT_FLOAT_EQ(record.drillRateTwoFoot, twoFoot) << depth;
     }
 
@@ -58,16 +59,18 @@ TEST_F(RopImportTest, FeetPerHourBecomeMinutesPerFootOfTheFeetTheirLinesName)
 
     EXPECT_EQ(offeredFrom, "5000");
     EXPECT_EQ(offeredTo, "5003");
-    ExpectRates(5000, 2, 1, 1.5f);
-    ExpectRates(5002, 3, 5, 4);
+    // Each foot where drilling mode keeps it: 5000 in its record's +8, 5001 in the +4 of 5002.
     ExpectRates(4998, 7, 7, 7);
-    ExpectRates(5004, 7, 7, 7);
+    ExpectRates(5000, 7, 2, 4.5f);
+    ExpectRates(5002, 1, 3, 2);
+    ExpectRates(5004, 5, 7, 6);
+    ExpectRates(5006, 7, 7, 7);
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{
                   kRopInfoBox,
                   "Import From 5000 Ft To 5003 Ft As FPH\nClick OK to Continue, or Cancel to "
                   "return unchanged. / IMPORT INFO",
-                  "Imported ROP from 5000 to 5002 / IMPORT ROP FROM TEXT FILE"}));
+                  "Imported ROP from 5000 to 5003 / IMPORT ROP FROM TEXT FILE"}));
 }
 
 TEST_F(RopImportTest, AMarkerAmongTheLeadingLinesMeansMinutesPerFoot)
@@ -77,7 +80,8 @@ TEST_F(RopImportTest, AMarkerAmongTheLeadingLinesMeansMinutesPerFoot)
         messages.Clear();
         AnswerInterval();
         EXPECT_EQ(Import(std::string(marker) + "\r\n5000 2.5\r\n5001 3\r\n"), 1) << marker;
-        ExpectRates(5000, 2.5f, 3, 2.75f);
+        ExpectRates(5000, 7, 2.5f, 4.75f);
+        ExpectRates(5002, 3, 7, 5);
         ASSERT_GE(messages.Boxes().size(), 2u);
         EXPECT_EQ(messages.Boxes()[1].text.substr(0, 37), "Import From 5000 Ft To 5001 Ft As MPF");
     }
@@ -87,10 +91,11 @@ TEST_F(RopImportTest, AFootTheFileLeavesOutAndARateOfZeroKeepTheirRates)
 {
     AnswerInterval();
     EXPECT_EQ(Import("5000 30\n5002 20\n5003 0\n5004 -4\n5005 abc\n5006 60\n5007 30\n"), 1);
-    ExpectRates(5000, 2, 7, 4.5f);
-    ExpectRates(5002, 3, 7, 5);
+    ExpectRates(5000, 7, 2, 4.5f);
+    ExpectRates(5002, 7, 3, 5);
     ExpectRates(5004, 7, 7, 7);
-    ExpectRates(5006, 1, 2, 1.5f);
+    ExpectRates(5006, 7, 1, 4);
+    ExpectRates(5008, 2, 7, 4.5f);
 }
 
 TEST_F(RopImportTest, TheFirstDataLineLiesBelowTheFileStartAmongTheFirstNineLines)
@@ -99,7 +104,8 @@ TEST_F(RopImportTest, TheFirstDataLineLiesBelowTheFileStartAmongTheFirstNineLine
     AnswerInterval();
     EXPECT_EQ(Import("ROP export\nDEPTH FPH\n3998 10\n4000 10\n5000 30\n5001 60\n"), 1);
     EXPECT_EQ(offeredFrom, "5000");
-    ExpectRates(5000, 2, 1, 1.5f);
+    ExpectRates(5000, 7, 2, 4.5f);
+    ExpectRates(5002, 1, 7, 4);
 
     messages.Clear();
     std::string late;
@@ -123,16 +129,19 @@ TEST_F(RopImportTest, TheIntervalStartsAtLeastFiftyFeetBelowTheFileStart)
     EXPECT_EQ(offeredFrom, "4050");
     ExpectRates(4010, 7, 7, 7);
     ExpectRates(4048, 7, 7, 7);
-    ExpectRates(4050, 2, 2, 2);
+    // Foot 4049 lies above From: its record keeps that rate.
+    ExpectRates(4050, 7, 2, 4.5f);
+    ExpectRates(4052, 2, 7, 4.5f);
 }
 
-TEST_F(RopImportTest, AToAtTheLogDepthEndsOnThatRecord)
+TEST_F(RopImportTest, AToAtTheLogDepthEndsWithTheRateOfThatFoot)
 {
-    // The depths offered stop at the log depth; the last record takes the foot below it too.
+    // The depths offered stop at the log depth, whose record takes the rate of its own foot;
+    // the feet below the log are not imported.
     AnswerInterval("5096");
-    EXPECT_EQ(Import("5096 60\n5097 60\n5098 60\n5099 60\n5100 30\n5101 20\n5102 10\n"), 1);
+    EXPECT_EQ(Import("5096 60\n5097 60\n5098 60\n5099 60\n5100 59.3\n5101 20\n5102 10\n"), 1);
     EXPECT_EQ(offeredTo, "5100");
-    ExpectRates(5100, 2, 3, 2.5f);
+    ExpectRates(5100, 1, 60 / 59.3f, (1 + 60 / 59.3f) * 0.5f);
     EXPECT_EQ(folder.ReadRecords<RECORD>("T.dvw").size(), 551u) << "nothing beyond the log";
 }
 
@@ -178,8 +187,9 @@ TEST_F(LongRopImportTest, MoreThanThirtyThousandFeetAreCutToThirtyThousand)
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[1], "Max Import=30000 Ft Importing 30000 Ft / Importing Max Interval Allowed");
     EXPECT_EQ(boxes[2].substr(0, 36), "Import From 50 Ft To 30050 Ft As FPH");
-    ExpectRates(50, 1, 1, 1);
-    ExpectRates(30050, 2, 2, 2);
+    ExpectRates(50, 7, 1, 4);
+    ExpectRates(52, 1, 7, 4);
+    ExpectRates(30050, 7, 2, 4.5f);
     ExpectRates(30052, 7, 7, 7);
 }
 

@@ -23,22 +23,34 @@ std::string TargetBytesOf(float md, float tvd)
     return bytes;
 }
 
-TEST_F(TargetImportTest, EachLineWithANumberFirstGivesOneTarget)
+// A target is a line of an MD and a TVD, both above 0: every other line is left out and counted
+// in the closing box.
+TEST_F(TargetImportTest, EachLineOfAnMdAndATvdGivesOneTargetAndTheOthersAreCounted)
 {
     const struct {
         const char* text;
-        std::string bytes;
+        int skipped;
     } cases[] = {
-        {"1000 950", TargetBytesOf(1000, 950)},
-        {"  \t1000\t \t950 planned", TargetBytesOf(1000, 950)},
-        {"1000", TargetBytesOf(1000, 0)},
-        {"-50 100", TargetBytesOf(0, 100)},
-        {"1000 -5", TargetBytesOf(1000, 0)},
-        {"MD TVD\r\nfeet feet\n1000 950", TargetBytesOf(1000, 950)}, // headings add nothing
+        {"1000 950", 0},
+        {"  \t1000\t \t950 planned", 0},
+        {"MD TVD\r\nfeet feet\n1000 950", 2},
+        {"1000\n1000 950", 1},
+        {"-50 100\n1000 950", 1},
+        {"1000 -5\n1000 950", 1},
+        {"0 0\n1000 950\n1200 0", 2},
+        {"1e9 900\n1000 950\n1200 1e9", 2},
+        {"1000 abc\n1000 950\nabc 950", 2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(window.ImportTargetText(WriteText(c.text)), 1) << c.text;
-        EXPECT_EQ(TargetBytes(), c.bytes) << c.text;
+        SCOPED_TRACE(c.text);
+        messages.Clear();
+        EXPECT_EQ(window.ImportTargetText(WriteText(c.text)), 1);
+        EXPECT_EQ(TargetBytes(), TargetBytesOf(1000, 950));
+        std::string box = "MD= 1000.00\n  TVD= 950.00\n\n";
+        if (c.skipped > 0)
+            box += std::to_string(c.skipped) +
+                   " line(s) held no target (an MD and a TVD above 0) and were left out.";
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{box + " / Import Done"});
     }
 }
 
@@ -56,13 +68,20 @@ TEST_F(TargetImportTest, TheFileHoldsOneRecordPerLineInOrderAndTheBoxShowsTheLas
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"MD= 3000.50\n  TVD= 12.25\n\n / Import Done"});
 }
 
-TEST_F(TargetImportTest, AnInputWithoutLinesEmptiesTheTargetFile)
+TEST_F(TargetImportTest, AnInputWithoutATargetLeavesTheTargetFileAndSaysSo)
 {
     folder.WriteBytes("T.trg", TargetBytesOf(1, 2));
-    EXPECT_EQ(window.ImportTargetText(WriteText("\r\n\n\r")), 1);
-    EXPECT_TRUE(folder.Exists("T.trg"));
-    EXPECT_EQ(TargetBytes(), "");
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{" / Import Done"});
+    for (const char* text : {"\r\n\n\r", "MD TVD\n-50 100\n1000\n0 0\n"}) {
+        SCOPED_TRACE(text);
+        messages.Clear();
+        const std::string path = WriteText(text);
+        EXPECT_EQ(window.ImportTargetText(path), 0);
+        EXPECT_EQ(TargetBytes(), TargetBytesOf(1, 2));
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                                  "No target was found in " + path +
+                                  ":\nno line holds an MD and a TVD above 0.\nThe target file "
+                                  "was left as it was. / Import Horizontal Target Data"});
+    }
 }
 
 TEST_F(TargetImportTest, AnUnreadableInputLeavesTheTargetFileAndSaysSo)

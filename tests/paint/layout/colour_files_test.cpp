@@ -125,7 +125,7 @@ TEST_F(ColourTest, SavesFailingAreReportedAndReturnZero)
     std::filesystem::create_directory(folder.File("well.lfg"));
     EXPECT_EQ(window.WriteLineFillFile(LFGFILE{}), 0);
     ASSERT_EQ(messages.Boxes().size(), 2u);
-    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_TRUE(messages.Boxes()[0].text.starts_with("save error\n")) << messages.Boxes()[0].text;
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("well.clr")));
 }
 

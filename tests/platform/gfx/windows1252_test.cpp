@@ -42,4 +42,35 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
               "a?b?c?d");
 }
 
+// Shown texts: the system's UTF-8 file names composed into Windows-1252 text show as the
+// characters they name; every byte that starts no well-formed sequence stays Windows-1252.
+struct ShownCase {
+    const char* what;
+    std::string bytes;
+    QString shown;
+};
+
+TEST(Windows1252, ShownTextsShowFileNamesAsTheSystemSpellsThem)
+{
+    const ShownCase cases[] = {
+        {"empty", "", QString()},
+        {"plain", "FILE: W.DVW", QStringLiteral("FILE: W.DVW")},
+        {"code page", "Well \xB0 \x80 \xD1", QString::fromUtf8("Well \u00B0 \u20AC \u00D1")},
+        {"file name", "Pozo \xC3\x91" "and\xC3\xBA \xC3\x96" "l.dvw",
+         QString::fromUtf8("Pozo \u00D1and\u00FA \u00D6l.dvw")},
+        {"name in a text", "\xB0 /wells/\xC3\x91.dvw\xB0",
+         QString::fromUtf8("\u00B0 /wells/\u00D1.dvw\u00B0")},
+        {"three and four bytes", "\xE4\xB8\xAD\xF0\x9F\x98\x80", QString::fromUtf8("\u4E2D\U0001F600")},
+        {"lead alone", "\xC3", QString::fromUtf8("\u00C3")},
+        {"lead before a letter", "\xC3" "A", QString::fromUtf8("\u00C3A")},
+        {"overlong", "\xC0\x80", QString::fromUtf8("\u00C0\u20AC")},
+        {"surrogate", "\xED\xA0\x80", QString::fromUtf8("\u00ED\u00A0\u20AC")},
+        {"past the last character", "\xF4\x90\x80\x80",
+         QString::fromUtf8("\u00F4\u0090\u20AC\u20AC")},
+        {"cut short", "\xE4\xB8", QString::fromUtf8("\u00E4\u00B8")},
+    };
+    for (const ShownCase& c : cases)
+        EXPECT_EQ(gfx::FromShownText(c.bytes), c.shown) << c.what;
+}
+
 } // namespace

@@ -126,6 +126,30 @@ TEST_F(AtomicReplace, FailedRenameRemovesTheTemporaryFile)
     EXPECT_EQ(temp.Entries("well"), (FolderNames{"well.cfg", "well.dvw"}));
 }
 
+// A file of the longest name a folder takes is written beside a temporary that fits too, and
+// the start-up's sweep knows that temporary by the file's name; only a longer name is refused,
+// and the refusal names the file and the system's reason.
+TEST_F(AtomicReplace, EveryNameTheFolderTakesCanBeWritten)
+{
+    for (const std::size_t length : {247u, 248u, 251u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'w') + ".cfg";
+        ASSERT_TRUE(sys::ReplaceFile(temp / ("well/" + name), "settings"));
+        ASSERT_TRUE(sys::ReplaceFile(temp / ("well/" + name), "settings again"));
+        EXPECT_EQ(temp.Read("well/" + name), "settings again");
+        EXPECT_EQ(temp.Entries("well"), (FolderNames{"well.cfg", name}));
+        EXPECT_TRUE(sys::IsTemporaryName("." + name.substr(0, 247) + "~Ab12Cd", name));
+        ASSERT_EQ(std::remove((temp / ("well/" + name)).c_str()), 0);
+    }
+    const std::string tooLong = std::string(252, 'w') + ".cfg";
+    const sys::Result refused = sys::ReplaceFile(temp / ("well/" + tooLong), "settings");
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find(temp / ("well/" + tooLong) + ": File name too long"),
+              std::string::npos)
+        << refused.error;
+    ExpectUntouched();
+}
+
 TEST_F(AtomicReplace, MissingFolderFails)
 {
     EXPECT_FALSE(sys::ReplaceFile(temp / "nowhere/well.cfg", "x"));

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/hosts/ui/ScriptedMessageHost.h"
 
 namespace {
@@ -88,6 +90,25 @@ TEST(QtMessageHost, ShowsTheTextsAndAnswersTheClickedButton)
     }
 }
 
+// A message naming a file of the system ("Pozo Ñandú Öl.dvw", UTF-8) beside Windows-1252 text
+// shows both as they are meant, in its text and its caption.
+TEST(QtMessageHost, AFileNameInAMessageShowsAsTheSystemSpellsIt)
+{
+    QString shownText;
+    QString shownCaption;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shownText = shown->text();
+        shownCaption = shown->windowTitle();
+        shown->button(QMessageBox::Ok)->click();
+    });
+    const std::string path = "/wells/Pozo \xC3\x91" "and\xC3\xBA \xC3\x96" "l.dvw";
+    (void)ui::MessageBox(path + "\nis damaged at 45\xB0", path);
+    EXPECT_EQ(shownText, QString::fromUtf8("/wells/Pozo \u00D1and\u00FA \u00D6l.dvw\nis damaged at 45\u00B0"));
+    EXPECT_EQ(shownCaption, QString::fromUtf8("/wells/Pozo \u00D1and\u00FA \u00D6l.dvw"));
+}
+
 // A 300 x 200 dialog on an 800 x 600 screen asks a 200 x 100 box.
 struct BesideCase {
     const char* where;
@@ -110,6 +131,27 @@ TEST(MessageBoxBeside, StandsClearOfTheDialogOnTheFirstSideWithRoom)
 {
     for (const BesideCase& c : kBesideCases)
         EXPECT_EQ(ui::MessageBoxBeside(c.dialog, {200, 100}, kScreen), c.box) << c.where;
+}
+
+// A dialog that fills the screen: the box goes to the first edge that covers none of its buttons.
+TEST(MessageBoxBeside, OverADialogFillingTheScreenItKeepsTheButtonsInView)
+{
+    struct Case {
+        const char* where;
+        std::vector<gfx::Rect> buttons;
+        gfx::Rect box;
+    };
+    const Case cases[] = {
+        {"buttons in a right column: the bottom edge", {{700, 20, 790, 50}, {700, 560, 790, 590}},
+         {300, 500, 500, 600}},
+        {"OK and Cancel at the bottom centre: the top edge", {{250, 560, 390, 590}, {410, 560, 550, 590}},
+         {300, 0, 500, 100}},
+        {"buttons at the bottom and the top centre: the left edge",
+         {{300, 560, 500, 590}, {300, 10, 500, 40}}, {0, 250, 200, 350}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::MessageBoxBeside({0, 0, 800, 600}, {200, 100}, kScreen, c.buttons), c.box)
+            << c.where;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
 #include "reports/PdfTools.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "support/PdfTools.h"
 #include "reports/dst/DstPage.h"
 #include "reports/dst/dstDlg.h"
@@ -266,11 +267,14 @@ TEST_F(DstDialogTest, TheSecondTestPrintsOnePageNamedForItsFromDepth)
     SetFixedText(dsts[1].finalShutInTime, "120");
     temp.WriteRecords<DSTREPORT>("well/W.dst", dsts);
     print::RedirectPrintersToPdf(print::PdfTarget{temp.File("redirected.pdf"), 300});
+    ui::ScriptedMessageHost boxes;
     Run([](D& d) { d.Press(D::kPrintButton); }, 2);
     print::RedirectPrintersToPdf(std::nullopt);
     EXPECT_EQ(window.printoutName, "W-DST_No2@7450");
     EXPECT_TRUE(window.pdfMovePending);
     const std::string pdf = window.dataFolder + window.printoutName + ".pdf";
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + pdf);
     ASSERT_TRUE(PdfPassesQpdf(pdf));
     EXPECT_EQ(PdfPageCount(pdf), 1);
     const std::string text = PdfPageText(pdf, 1);

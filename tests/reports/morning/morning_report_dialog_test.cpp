@@ -144,6 +144,25 @@ TEST_F(MorningReportDialogTest, SaveRefusesANumberBoxWithTextAndWritesNothing)
     EXPECT_TRUE(temp.Exists("well/test.rpt"));
 }
 
+// Leaving the DEPTH box answers a bad depth as saving does: one message, one range, the typed
+// text kept for the user to mend.
+TEST_F(MorningReportDialogTest, LeavingTheDepthBoxNamesTheRangeSaveNames)
+{
+    Drilling();
+    for (const char* typed : {"20", "-5", "abc", "12ab", "1e9"}) {
+        boxes.Clear();
+        std::string left;
+        Run([&](D& d) {
+            d.SetText(D::kDepthEdit, typed);
+            d.Leave(D::kDepthEdit);
+            left = d.GetText(D::kDepthEdit);
+        });
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << typed;
+        EXPECT_EQ(boxes.Boxes()[0].text, "DEPTH must be a number from 52 to 999999") << typed;
+        EXPECT_EQ(left, typed);
+    }
+}
+
 TEST_F(MorningReportDialogTest, AMarkerOpensTheLastReportAtItsDepth)
 {
     Drilling();

@@ -17,10 +17,12 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
+#include "platform/sys/FileOps.h"
 #include "platform/print/Printout.h"
 #include "reports/PdfTools.h"
 #include "reports/morning/DailyReportPage.h"
 #include "reports/morning/ReportDlgEx.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "support/PdfTools.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/RECORD.h"
@@ -146,6 +148,24 @@ TEST_F(MorningReportPrintTest, PrintWritesOnePageNamedForTheReport)
     EXPECT_EQ(window.printoutName, "8540W-RPT_No3");
     EXPECT_NE(RunPdfTool("pdfinfo", {prefixed}).output.find("Title:           8540W-RPT_No3\n"),
               std::string::npos);
+}
+
+// The report says where its PDF went; a PDF that cannot be written is a job the device refused.
+TEST_F(MorningReportPrintTest, PrintSaysWhereThePdfWentOrThatTheDeviceRefusedIt)
+{
+    ui::ScriptedMessageHost boxes;
+    const std::string pdf = PrintThirdReport();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + pdf);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Print");
+
+    boxes.Clear();
+    ASSERT_TRUE(sys::DeleteFile(pdf));
+    ASSERT_TRUE(sys::CreateFolders(pdf));
+    (void)PrintThirdReport();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, " Error Communicating With Printer");
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Printer Error");
 }
 
 TEST_F(MorningReportPrintTest, TitleAndFirstLabelStandWhereThePageUnitPutsThem)

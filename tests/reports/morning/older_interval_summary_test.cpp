@@ -154,6 +154,13 @@ TEST(OlderDayStatistics, TheTextMatchesItsGoldenFormAndClampsTheTimeOffBottom)
     EXPECT_NE(none.find("Average (On Bottom) ROP Min/Ft: 0.0\n"), std::string::npos) << none;
     const std::string over = DayStatisticsText(Results{30, 10, 0}, report);
     EXPECT_NE(over.find("Total Off Bottom Time: 00:00:00\n"), std::string::npos) << over;
+    // A full cell may stand for more gas than it holds.
+    report.gasRows[1][0] = 65535;
+    const std::string full = DayStatisticsText(day, report);
+    EXPECT_NE(full.find("Max Gas Units: 65535+\n"), std::string::npos) << full;
+    report.gasRows[1][0] = 65534;
+    const std::string under = DayStatisticsText(day, report);
+    EXPECT_NE(under.find("Max Gas Units: 65534\n"), std::string::npos) << under;
 }
 
 } // namespace

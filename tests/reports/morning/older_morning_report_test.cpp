@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "app/commands/CommandIds.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
+#include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
+#include "reports/PdfTools.h"
+#include "reports/morning/OlderReportResource.h"
 #include "reports/morning/reportDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/companions/BITRECORD.h"
@@ -148,7 +153,7 @@ TEST_F(OlderMorningReportTest, TheFirstReportTakesTheLagAndOneRateAndTellsOfGasB
 
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes()[0].text, "Gas of 126722 units is more than this report form can "
-                                     "hold:\nits boxes show 65535 in its place.");
+                                     "hold:\nits boxes show 65535+ in its place.");
     const std::vector<REPORT> saved = FileReports();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_FLOAT_EQ(saved[0].lag, 20.0f);
@@ -156,6 +161,46 @@ TEST_F(OlderMorningReportTest, TheFirstReportTakesTheLagAndOneRateAndTellsOfGasB
     EXPECT_EQ(saved[0].formationGasDepth, 4000);
     const uint16_t c1 = saved[0].gasRows[1][1];
     EXPECT_EQ(c1, 65535);
+}
+
+// A gas cell holds 65535 at most: the cut value is marked wherever the report shows it, and a
+// cell left as shown keeps what it holds.
+TEST_F(OlderMorningReportTest, AGasCutToItsBoxIsMarkedInTheFormThePrintoutAndTheText)
+{
+    if (!pdf_tools::Installed())
+        GTEST_SKIP() << "poppler-utils and qpdf are not installed";
+    Drilling();
+    std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
+    RECORD& peak = records[(4000 - 2) / 2];
+    peak.totalGas = 900;
+    peak.c1 = 126722;
+    temp.WriteRecords<RECORD>("well/test.dvw", records);
+    print::RedirectPrintersToPdf(print::PdfTarget{temp.File("redirected.pdf"), 300});
+
+    std::string total;
+    std::string c1;
+    Run([&](D& d) {
+        total = d.GetText(134);
+        c1 = d.GetText(135);
+        d.Press(D::kSaveButton);
+        d.Press(D::kPrintButton);
+    });
+    print::RedirectPrintersToPdf(std::nullopt);
+
+    EXPECT_EQ(total, "900");
+    EXPECT_EQ(c1, "65535+");
+    ASSERT_EQ(FileReports().size(), 1u);
+    const uint16_t saved = FileReports()[0].gasRows[1][1];
+    EXPECT_EQ(saved, 65535) << "the marked cell is saved as it was";
+    const std::string page =
+        pdf_tools::PageText(window.dataFolder + window.printoutName + ".pdf", 1);
+    EXPECT_NE(page.find("65535+"), std::string::npos) << page;
+
+    window.EvCommand(kCmSaveReportsAsText);
+    const std::string text = temp.ReadBytes("data/test.txt");
+    EXPECT_NE(text.find(" Max Formation Gas..:  TOT: 900    C1: 65535+  C2: 0 "),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(OlderMorningReportTest, APartialFileOutsideDrillingHasNoReports)
@@ -179,27 +224,54 @@ TEST_F(OlderMorningReportTest, TheCommandOpensTheNewestAndAMarkerTheLastAtItsDep
     EXPECT_EQ(shown, 5) << "a number beyond the reports is ignored";
 }
 
-TEST_F(OlderMorningReportTest, PercentCellsAndATypedDepthAboveTheStart)
+TEST_F(OlderMorningReportTest, PercentCellsAreSavedAsStoredValues)
 {
     DrillingInPercent();
     REPORT r = Report(1, 4000);
     r.gasRows[1][0] = 700;
     r.gasRows[1][1] = 250;
     r.gasRows[1][2] = 25;                 // C2's factor stays 1
+    r.gasRows[2][1] = 65535;              // a full cell, in percent too
+    r.gasRows[3][1] = 15000;
     temp.WriteRecords<REPORT>("well/test.rpt", std::vector<REPORT>{r});
     Run([](D& d) {
         EXPECT_EQ(d.GetText(134), "700");
         EXPECT_EQ(d.GetText(135), "2.50 ");
-        EXPECT_EQ(d.GetText(136), "25.00");
+        EXPECT_EQ(d.GetText(136), "25.00 ");
+        EXPECT_EQ(d.GetText(140), "655.35+");
+        EXPECT_EQ(d.GetText(145), "150.00 ");
         d.SetText(136, "3.5");
-        d.SetText(D::kDepthEdit, "20");
         d.Press(D::kSaveButton);
     });
     const REPORT saved = FileReports().at(0);
     EXPECT_EQ(saved.gasRows[1][0], 700);
     EXPECT_EQ(saved.gasRows[1][1], 250);
     EXPECT_EQ(saved.gasRows[1][2], 4) << "3.5 of a factor 1, whole";
-    EXPECT_EQ(saved.depth, 52) << "file start + 50";
+    EXPECT_EQ(saved.gasRows[2][1], 65535);
+    EXPECT_EQ(saved.gasRows[3][1], 15000);
+}
+
+// Leaving the DEPTH box and saving answer a depth above the file's start (2 + 50 ft) with one
+// message naming one range; the typed text stays for the user to mend.
+TEST_F(OlderMorningReportTest, TheDepthBoxHasOneRangeAndOneMessage)
+{
+    Drilling();
+    WriteReports({4000});
+    for (const char* typed : {"20", "-5", "", "abc", "70000"}) {
+        boxes.Clear();
+        std::string left;
+        Run([&](D& d) {
+            d.SetText(D::kDepthEdit, typed);
+            d.Leave(D::kDepthEdit);
+            left = d.GetText(D::kDepthEdit);
+            d.Press(D::kSaveButton);
+        });
+        ASSERT_EQ(boxes.Boxes().size(), 2u) << typed;
+        for (const auto& box : boxes.Boxes())
+            EXPECT_EQ(box.text, "DEPTH must be a whole number from 52 to 65535") << typed;
+        EXPECT_EQ(left, typed);
+        EXPECT_EQ(FileReports().at(0).depth, 4000) << typed;
+    }
 }
 
 TEST_F(OlderMorningReportTest, ShowingAndSavingKeepTheStoredLag)
@@ -245,7 +317,7 @@ TEST_F(OlderMorningReportTest, SaveRefusesANumberBoxWithTextAndWritesNothing)
         {152, "70000", "MAX FORMATION GAS DEPTH must be a whole number from 0 to 65535"},
         {D::kFootageEdit, "4.5",
          "FOOTAGE SINCE LAST REPORT must be a whole number from 0 to 65535"},
-        {D::kDepthEdit, "", "DEPTH must be a whole number from 0 to 65535"},
+        {D::kDepthEdit, "", "DEPTH must be a whole number from 52 to 65535"},
         {D::kLagEdit, "abc", "LAGTIME must be a number from 0 to 100000"},
     };
     Drilling();
@@ -443,6 +515,33 @@ TEST_F(OlderMorningReportTest, ANewReportSavedAtTheStatisticsSiteWritesTheDayTex
         d.Press(D::kSaveButton);
     });
     EXPECT_FALSE(sys::FileSize(temp.File("data/test-rpt.txt")));
+}
+
+
+// The form as its resource lays it out: each "AT" depth on the row of the gas it is the depth
+// of, right of the row's last cell, and the form no taller than what it holds.
+TEST(OlderMorningReportForm, EachGasDepthStandsOnItsRowAndTheFormFitsItsControls)
+{
+    const ui::DialogResource& form = older_report_resource::Resource();
+    const auto control = [&form](int id) {
+        for (const ui::ControlResource& c : form.controls)
+            if (c.id == id)
+                return c;
+        ADD_FAILURE() << "no control " << id;
+        return ui::ControlResource{};
+    };
+    struct Row {
+        int firstCell, lastCell, depth;
+    };
+    for (const Row& row : {Row{134, 156, 152}, Row{139, 157, 161}, Row{144, 158, 162}}) {
+        SCOPED_TRACE(row.depth);
+        EXPECT_EQ(control(row.depth).y, control(row.firstCell).y);
+        EXPECT_GT(control(row.depth).x, control(row.lastCell).x);
+    }
+    int bottom = 0;
+    for (const ui::ControlResource& c : form.controls)
+        bottom = std::max(bottom, c.y + c.h);
+    EXPECT_LE(form.h, bottom + 10);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/print/Printer.h"
 #include "reports/PdfTools.h"
 #include "reports/morning/reportDlg.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "support/PdfTools.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/companions/BITRECORD.h"
@@ -75,8 +76,11 @@ TEST_F(OlderReportPageTest, TheSeventhReportPrintsAsOneNamedPage)
 {
     if (!pdf_tools::Installed())
         GTEST_SKIP() << "poppler-utils and qpdf are not installed";
+    ui::ScriptedMessageHost boxes;
     const std::string pdf = PrintSeventh();
     EXPECT_EQ(window.printoutName, "W-RPT_No7@8540");
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes().back().text, "Printed to\n" + pdf);
     ASSERT_TRUE(PdfPassesQpdf(pdf));
     EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_NE(RunPdfTool("pdfinfo", {pdf}).output.find("Title:           W-RPT_No7@8540\n"),

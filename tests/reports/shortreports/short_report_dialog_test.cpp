@@ -364,6 +364,24 @@ TEST_F(ShortReportDialogTest, SaveRefusesAPositionOutsideTheFiftySlots)
     }
 }
 
+// The first short report of a well with no morning report opens with empty position boxes: an
+// empty one is the first slot, whichever block the report's type leaves out.
+TEST_F(ShortReportDialogTest, AnEmptyPositionIsTheFirstSlot)
+{
+    window.windowTopDepth = 2400;
+    Run([](D& d) {
+        d.Press(D::kMechanicalOnlyRadio);
+        d.SetText(D::kMechanicalSlotEdit, "7");
+        d.SetText(D::kMudSlotEdit, "");
+        d.Press(D::kSaveButton);
+    });
+    ASSERT_EQ(BoxTexts().size(), 1u) << "only the missing morning report is told";
+    const std::vector<QREPORT> saved = FileShortReports();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(Value(saved[0].mechanicalSlot), 7);
+    EXPECT_EQ(Value(saved[0].mudSlot), 0);
+}
+
 class ShortReportHorizontalTest : public ShortReportDialogTest {
 protected:
     void WriteHorizontalMemos()

@@ -17,6 +17,7 @@
 #include "platform/print/Printer.h"
 #include "reports/PdfTools.h"
 #include "reports/show/showDlg.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 #include "support/PdfTools.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FormatText.h"
@@ -93,8 +94,11 @@ TEST_F(ShowPageTest, TheThirdShowPrintsOneNamedPageWithFourPicturesShallowestFir
 {
     if (!pdf_tools::Installed())
         GTEST_SKIP() << "poppler-utils and qpdf are not installed";
+    ui::ScriptedMessageHost boxes;
     const std::string pdf = Print(3);
     EXPECT_EQ(window.printoutName, "W-SHOW_No3@7450");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + pdf);
     EXPECT_TRUE(window.pdfMovePending) << "the PDF is handed to the send folder";
     ASSERT_TRUE(PdfPassesQpdf(pdf));
     EXPECT_EQ(PdfPageCount(pdf), 1);

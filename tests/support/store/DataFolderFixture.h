@@ -39,6 +39,15 @@ protected:
             bytes[i] = static_cast<char>((i * 13 + seed) % 251 + 1);
         return bytes;
     }
+    // A pattern of no control character: what a record whose texts pass their checks may hold
+    // in every byte.
+    static std::string PlainPattern(std::size_t size, int seed = 0)
+    {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 13 + seed) % 94 + '!');
+        return bytes;
+    }
 
     TempWellFolder data;
     TempWellFolder config;

@@ -65,4 +65,5 @@ public:
     void WellRewriteStarting(std::string_view) override {}
     void WellRewriteEnded() override {}
     void WellCopied(const std::string&, const std::string&, int32_t) override {}
+    void DamagedFileSetAside(const DamagedFile&) override {}
 };

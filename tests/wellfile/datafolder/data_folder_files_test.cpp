@@ -71,7 +71,7 @@ TEST_F(DataFolderFilesTest, AStartupFileThatCannotBeWrittenIsReported)
     std::filesystem::create_directory(data.File("startup.ini"));
     EXPECT_EQ(window.SaveStartupIni("/w/a.dvw", {}), 0);
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_TRUE(messages.Boxes()[0].text.starts_with("save error\n")) << messages.Boxes()[0].text;
     EXPECT_EQ(messages.Boxes()[0].caption, data.File("startup.ini"));
 }
 
@@ -87,7 +87,7 @@ TEST_F(DataFolderFilesTest, UserProfileIsWrittenToTheDocumentsFolder)
     window.userProfilePath = documents.File("missing/mlogger.usr");
     EXPECT_EQ(window.SaveUserProfile(profile), 0);
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_TRUE(messages.Boxes()[0].text.starts_with("save error\n")) << messages.Boxes()[0].text;
 }
 
 TEST_F(DataFolderFilesTest, SharedWellStateNeedsAnOpenWellAndTheExactSize)

@@ -182,7 +182,7 @@ TEST_F(DepthRecordsTest, WriteToAFileThatCannotBeOpenedIsShownAndLogged)
     const std::string log = folder.ReadBytes("download.txt");
     EXPECT_EQ(log.rfind(" " + gone + "    File Open Failed in Save-DVW   at ", 0), 0u) << log;
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_TRUE(messages.Boxes()[0].text.starts_with("save error\n")) << messages.Boxes()[0].text;
     EXPECT_EQ(messages.Boxes()[0].caption, gone);
     EXPECT_NE(folder.ReadBytes("dvdata.txt").find("save error cannot open " + gone),
               std::string::npos);
@@ -223,14 +223,14 @@ TEST_F(DepthRecordsTest, AnUpdateThatCannotReadOrWriteIsTheSaveError)
     EXPECT_FALSE(window.UpdateDepthRecords(window.dvwPath, 5, 3, change));
     ASSERT_EQ(std::rename(folder.File("away.dvw").c_str(), window.dvwPath.c_str()), 0);
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text + "|" + messages.Boxes()[0].caption,
+    EXPECT_EQ(messages.Boxes()[0].Headline() + "|" + messages.Boxes()[0].caption,
               "save error|" + window.dvwPath);
 
     // The disk refuses the write: only what lies before the window fits.
     const std::optional<std::string> refused =
         RunWithWritesRefused(folder.Path(), 5 * int64_t{sizeof(RECORD)}, [&] {
             const bool saved = window.UpdateDepthRecords(window.dvwPath, 5, 3, change);
-            return std::string(saved ? "saved" : "refused") + "|" + messages.Boxes().back().text;
+            return std::string(saved ? "saved" : "refused") + "|" + messages.Boxes().back().Headline();
         });
     ASSERT_TRUE(refused);
     EXPECT_EQ(*refused, "refused|save error");

@@ -29,7 +29,7 @@ protected:
     {
         std::string text = std::to_string(answer);
         for (const ui::ScriptedMessageHost::Shown& box : messages.Boxes())
-            text += "\n" + box.text + "|" + box.caption;
+            text += "\n" + box.Headline() + "|" + box.caption;
         return text;
     }
 

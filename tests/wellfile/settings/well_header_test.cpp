@@ -77,6 +77,11 @@ TEST_F(WellHeaderTest, KbBelowGroundLevelBecomesTheirSumAndIsSaved)
         // Below sea level both keep their signs: a K.B. above its ground level is no height.
         {"-40", "-25", -25, "-25"},
         {"", "-25", -25, "-25"},
+        {"-10", "-25", -25, "-25"},
+        {"3500", "-25", -25, "-25"},
+        // The header dialogs' rule: a K.B. of 50 ft and more under the G.L. is a mistake.
+        {"3500", "60", 0, "0"},
+        {"3500", "0", 0, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.groundLevel) + " / " + c.kellyBushing);
@@ -297,7 +302,7 @@ TEST_F(WellHeaderTest, HeaderWritesReportFailure)
     std::filesystem::create_directory(folder.File("bad.hdr"));
     EXPECT_EQ(window.SaveWellHeader(header, "bad"), 0);
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_TRUE(messages.Boxes()[0].text.starts_with("save error\n")) << messages.Boxes()[0].text;
 }
 
 TEST_F(WellHeaderTest, CompanyInfoServesProfiles3And7)

@@ -26,17 +26,17 @@ TEST_F(WellSettingsTest, OnlyAFileOfExactly5269BytesIsRead)
     };
     for (const Case c : {Case{5268, 0}, Case{5270, 0}, Case{0, 0}, Case{5269, 1}}) {
         SCOPED_TRACE(c.size);
-        folder.WriteBytes("well.cfg", Pattern(c.size));
-        WELLSETTINGS settings = FromBytes(Pattern(sizeof(WELLSETTINGS), 7));
+        folder.WriteBytes("well.cfg", PlainPattern(c.size));
+        WELLSETTINGS settings = FromBytes(PlainPattern(sizeof(WELLSETTINGS), 7));
         EXPECT_EQ(window.LoadWellSettings(settings), c.result);
-        const std::string expected = c.result ? Pattern(5269) : std::string(5269, '\0');
+        const std::string expected = c.result ? PlainPattern(5269) : std::string(5269, '\0');
         EXPECT_EQ(Bytes(settings), expected);
     }
 }
 
 TEST_F(WellSettingsTest, ReadModifyWriteKeepsEveryByteNotChanged)
 {
-    const std::string original = Pattern(5269, 3);
+    const std::string original = PlainPattern(5269, 3);
     folder.WriteBytes("well.cfg", original);
     WELLSETTINGS settings;
     ASSERT_EQ(window.LoadWellSettings(settings), 1);
@@ -54,19 +54,19 @@ TEST_F(WellSettingsTest, ReadModifyWriteKeepsEveryByteNotChanged)
 
 TEST_F(WellSettingsTest, OfficeDefaultIsReadOutsideDrillingWhileWritesStayWithTheWell)
 {
-    folder.WriteBytes("well.cfg", Pattern(5269, 1));
-    data.WriteBytes("default.cfg", Pattern(5269, 2));
+    folder.WriteBytes("well.cfg", PlainPattern(5269, 1));
+    data.WriteBytes("default.cfg", PlainPattern(5269, 2));
 
     WELLSETTINGS settings;
     ASSERT_EQ(window.LoadWellSettings(settings), 1);
-    EXPECT_EQ(Bytes(settings), Pattern(5269, 2));
+    EXPECT_EQ(Bytes(settings), PlainPattern(5269, 2));
     ASSERT_EQ(window.LoadWellSettings(settings, "other"), 1);
-    EXPECT_EQ(Bytes(settings), Pattern(5269, 2));
+    EXPECT_EQ(Bytes(settings), PlainPattern(5269, 2));
 
     settings.scaleMode = 3;
     ASSERT_EQ(window.SaveWellSettings(settings), 1);
     EXPECT_EQ(folder.ReadBytes("well.cfg"), Bytes(settings));
-    EXPECT_EQ(data.ReadBytes("default.cfg"), Pattern(5269, 2));
+    EXPECT_EQ(data.ReadBytes("default.cfg"), PlainPattern(5269, 2));
 
     window.drillingMode = true;
     ASSERT_EQ(window.LoadWellSettings(settings), 1);
@@ -90,7 +90,7 @@ TEST_F(WellSettingsTest, AFailedWriteIsReportedAndJournaled)
 
     EXPECT_EQ(window.SaveWellSettings(WELLSETTINGS{}), 0);
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "save error");
+    EXPECT_TRUE(messages.Boxes()[0].text.starts_with("save error\n")) << messages.Boxes()[0].text;
     EXPECT_EQ(messages.Boxes()[0].caption, folder.File("well.cfg"));
     EXPECT_TRUE(data.ReadBytes("dvdata.txt").starts_with("save error "));
 }
@@ -99,13 +99,13 @@ TEST_F(WellSettingsTest, SharedLiveWellKeepsItsSettingsInTheDataFolder)
 {
     window.officeInstallation = true;
     window.sharedLiveWellView = true;
-    folder.WriteBytes("well.cfg", Pattern(5269, 1));
+    folder.WriteBytes("well.cfg", PlainPattern(5269, 1));
 
     WELLSETTINGS settings;
     settings.scaleMode = 2;
     ASSERT_EQ(window.SaveWellSettings(settings), 1);
     EXPECT_EQ(data.ReadBytes("well.cfg"), Bytes(settings));
-    EXPECT_EQ(folder.ReadBytes("well.cfg"), Pattern(5269, 1));
+    EXPECT_EQ(folder.ReadBytes("well.cfg"), PlainPattern(5269, 1));
     EXPECT_EQ(window.filesInDataFolder[1], 1);
     SHAREDWELLSTATE state;
     ASSERT_EQ(window.LoadSharedWellState(state), 1);
@@ -129,15 +129,15 @@ TEST_F(WellSettingsTest, WriteAndReadAgreeOnTheFolderInEveryCombination)
         window.sharedLiveWellView = shared;
         window.officeInstallation = office;
         window.filesInDataFolder[1] = markedBefore ? 1 : 0;
-        folder.WriteBytes("well.cfg", Pattern(5269, 1));
-        data.WriteBytes("well.cfg", Pattern(5269, 2));
+        folder.WriteBytes("well.cfg", PlainPattern(5269, 1));
+        data.WriteBytes("well.cfg", PlainPattern(5269, 2));
 
-        WELLSETTINGS settings = FromBytes(Pattern(5269, combination + 10));
+        WELLSETTINGS settings = FromBytes(PlainPattern(5269, combination + 10));
         ASSERT_EQ(window.SaveWellSettings(settings), 1);
         const std::string written = shared ? data.ReadBytes("well.cfg") : folder.ReadBytes("well.cfg");
         const std::string untouched = shared ? folder.ReadBytes("well.cfg") : data.ReadBytes("well.cfg");
         EXPECT_EQ(written, Bytes(settings));
-        EXPECT_EQ(untouched, Pattern(5269, shared ? 1 : 2));
+        EXPECT_EQ(untouched, PlainPattern(5269, shared ? 1 : 2));
         EXPECT_EQ(window.OwnWellSettingsPath(), (shared ? data : folder).File("well.cfg"));
 
         WELLSETTINGS read;

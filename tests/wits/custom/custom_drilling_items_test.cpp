@@ -1,8 +1,7 @@
-// The custom link with "Track Depth" in a drilled well: the hole depth in the samples, the log
-// moved a foot at a time and the unmanned correction once two texts agree.
+// The custom link with "Track Depth" in a drilled well: the hole depth in the samples and the
+// drilling values in the sample, the drilling record and the feed window.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,42 +119,5 @@ TEST_F(CustomDrillingItems, ValuesNoFieldCanHoldReadZeroAndWideOnesShowZero)
     EXPECT_EQ(Value(Completed().pitVolume), 3e38f);
     EXPECT_EQ(Custom().ReadoutText(11), "0");
 }
-
-struct CustomUnmannedCase {
-    std::vector<const char*> depths;      // one text each, bit on bottom
-    bool footPending;
-    int32_t fileDepth;
-    bool logged;
-};
-
-class CustomUnmanned : public CustomDrillingItems,
-                       public ::testing::WithParamInterface<CustomUnmannedCase> {};
-
-TEST_P(CustomUnmanned, CorrectsOnlyWithinTenFeetAndOnlyWhenTwoTextsAgree)
-{
-    const CustomUnmannedCase& c = GetParam();
-    Start(true);
-    for (const char* depth : c.depths)
-        Feed({std::string("0108") + depth + "\r\n0110" + depth});
-    EXPECT_EQ(Drilling().depthPulsePending, c.footPending);
-    EXPECT_EQ(window_->currentDepth, c.fileDepth);
-    EXPECT_EQ(DataText("unmanned").find("Depth Correction from 5000 to"),
-              c.logged ? 1u : std::string::npos);
-    // Drilling mode writes its journal in capitals.
-    std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
-    for (char& ch : journal)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    const bool journalled = journal.find("CUSTOM WITS DEPTH CORRECTION FROM 5000") != std::string::npos;
-    EXPECT_EQ(journalled, c.fileDepth != 5000);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Feed, CustomUnmanned,
-    ::testing::Values(CustomUnmannedCase{{"5001.0"}, true, 5000, false},
-                      CustomUnmannedCase{{"5003.0", "5003.0"}, false, 5003, false},
-                      CustomUnmannedCase{{"5008.0", "5008.0"}, false, 5008, true},
-                      CustomUnmannedCase{{"5003.0"}, false, 5000, false},
-                      CustomUnmannedCase{{"5003.0", "5004.0"}, false, 5000, false},
-                      CustomUnmannedCase{{"5040.0", "5040.0"}, false, 5000, false}));
 
 } // namespace

@@ -20,49 +20,13 @@ protected:
     }
 };
 
-struct UnmannedCase {
-    const char* feedDepth;
-    bool footPending;
-    int32_t fileDepth;
-    const char* logLine;
-};
-
-class UnmannedDepth : public WitsDepthIntake,
-                      public ::testing::WithParamInterface<UnmannedCase> {};
-
-TEST_P(UnmannedDepth, FollowsTheFeedOnlyWithinTenFeet)
-{
-    const UnmannedCase& c = GetParam();
-    StartUnmanned();
-    ReceiveDepth(c.feedDepth);
-    EXPECT_EQ(Drilling().depthPulsePending, c.footPending);
-    EXPECT_EQ(window_->currentDepth, c.fileDepth);
-    EXPECT_EQ(DataText("unmanned"), c.logLine);
-    EXPECT_TRUE(boxes_.Boxes().empty()) << "the correction asks nothing";
-    if (c.fileDepth != 5000) {
-        // The file ends at the corrected depth: its records reach the last even depth.
-        const auto records = ReadRecords<RECORD>("well.dvw");
-        ASSERT_FALSE(records.empty());
-        EXPECT_EQ(records.size(), static_cast<std::size_t>((c.fileDepth - kStart) / 2 + 1));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Feed, UnmannedDepth,
-    ::testing::Values(
-        UnmannedCase{"5001.0", true, 5000, ""},
-        UnmannedCase{"5008.0", true, 5007,
-                     "Unmanned Depth Correction from 5000 to 5008 at 12:30 8 ft\r\n\r"},
-        UnmannedCase{"5004.0", true, 5003, ""}, UnmannedCase{"5020.0", false, 5000, ""},
-        UnmannedCase{"5000.0", false, 5000, ""}));
-
 TEST_F(WitsDepthIntake, UnmannedOffBottomTheFeedDepthChangesNothing)
 {
     StartUnmanned();
     Drilling().offBottomBySensor = true;
     ReceiveDepth("5001.0");
     EXPECT_FALSE(Drilling().depthPulsePending);
-    EXPECT_EQ(Link().lastWitsDepth, 5000);
+    EXPECT_EQ(Link().depthFollower.lastDepth, 5000);
 }
 
 TEST_F(WitsDepthIntake, MannedTheFirstTextSetsTheDepthAndEachRiseMarksOneFoot)
@@ -70,18 +34,18 @@ TEST_F(WitsDepthIntake, MannedTheFirstTextSetsTheDepthAndEachRiseMarksOneFoot)
     StartDrilling();
     Receive({"01105003.0"});
     EXPECT_FALSE(Drilling().depthPulsePending);
-    EXPECT_EQ(Link().lastWitsDepth, 5003);
+    EXPECT_EQ(Link().depthFollower.lastDepth, 5003);
     EXPECT_FLOAT_EQ(window_->feedDepth, 5003);
 
     Receive({"01105004.0"});
     EXPECT_TRUE(Drilling().depthPulsePending);
-    EXPECT_EQ(Link().lastWitsDepth, 5004);
+    EXPECT_EQ(Link().depthFollower.lastDepth, 5004);
 
     // A jump of several feet is still one foot.
     Drilling().depthPulsePending = false;
     Receive({"01105009.0"});
     EXPECT_TRUE(Drilling().depthPulsePending);
-    EXPECT_EQ(Link().lastWitsDepth, 5009);
+    EXPECT_EQ(Link().depthFollower.lastDepth, 5009);
 }
 
 TEST_F(WitsDepthIntake, AHoleDepthThatFallsBackIsReplacedByTheBitDepth)

@@ -56,7 +56,7 @@ void Dialog::SetText(int id, std::string_view text)
     QWidget* widget = Control(id);
     const QString shown = DisplayText(text);
     if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(shown);
+        label->setText(ShownText(text)); // only shown: a file name it names shows as such
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(shown);
     else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget))

@@ -17,6 +17,9 @@ public:
         std::string text;
         std::string caption;
         unsigned type;
+        // The text's first line: a failure's headline ("save error"); the lines after it say
+        // which file and why.
+        std::string Headline() const { return text.substr(0, text.find('\n')); }
     };
 
     ScriptedMessageHost();

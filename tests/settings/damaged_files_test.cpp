@@ -1,0 +1,110 @@
+// Damaged companion and settings files met when a well opens: each is told once (a message
+// naming the file and what was wrong, and a journal line), kept aside under a name that says
+// so, and only then replaced by defaults or rebuilt.
+#include <filesystem>
+
+#include "platform/sys/Paths.h"
+#include "support/HeaderFile.h"
+#include "support/Noise.h"
+#include "support/WellOpeningFixture.h"
+#include "wellfile/records/extRecord.h"
+
+namespace {
+
+struct Damage {
+    const char* what;
+    const char* extension;
+    std::string (*damaged)(const std::string& written); // from the file the program wrote
+    const char* fault;
+};
+
+class DamagedFiles : public WellOpeningFixture, public ::testing::WithParamInterface<Damage> {
+protected:
+    std::string DataJournal() const
+    {
+        return sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+    }
+};
+
+TEST_P(DamagedFiles, AreToldOnceKeptAsideAndReplaced)
+{
+    const Damage& damage = GetParam();
+    const std::string well = MakeWell("w", 1000, 1300);
+    temp_.WriteBytes("wells/w.hdr", HeaderFileBytes("Operator"));
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(well), 1);
+    ASSERT_TRUE(boxes_.Boxes().empty()) << "the files the program wrote pass their checks";
+    const std::string file = WellPath(std::string("w") + damage.extension);
+    const std::string bytes = damage.damaged(temp_.ReadBytes(std::string("wells/w") + damage.extension));
+    temp_.WriteBytes(std::string("wells/w") + damage.extension, bytes);
+
+    ASSERT_EQ(window->OpenWell(well), 1);
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Damaged File");
+    EXPECT_TRUE(boxes_.Boxes()[0].text.starts_with(file + "\nis damaged: " + damage.fault))
+        << boxes_.Boxes()[0].text;
+    const std::string kept = WellPath(std::string("w-") + (damage.extension + 1) + ".damaged");
+    EXPECT_NE(boxes_.Boxes()[0].text.find("It is kept as " + kept), std::string::npos);
+    EXPECT_TRUE(temp_.ReadBytes("wells/" + sys::NameOf(kept)) == bytes);
+    EXPECT_NE(DataJournal().find("Damaged file " + file + ": " + damage.fault), std::string::npos)
+        << DataJournal();
+
+    if (std::string(damage.extension) == ".hdr") {
+        EXPECT_EQ(window->kbElevation, 0.0f) << "nothing is read from noise";
+        EXPECT_EQ(window->captionText, "No Header File");
+    } else if (std::string(damage.extension) == ".cfg") {
+        EXPECT_EQ(temp_.ReadRecords<WELLSETTINGS>("wells/w.cfg").size(), 1u) << "the defaults";
+        EXPECT_EQ(window->scaleMode, 1);
+    } else {
+        // Rebuilt for the well's feet, the records the file still held whole kept.
+        const std::vector<extRecord> rebuilt = temp_.ReadRecords<extRecord>("wells/w.dvx");
+        EXPECT_GE(rebuilt.size(), 301u);
+        const std::size_t whole = bytes.size() / sizeof(extRecord) * sizeof(extRecord);
+        EXPECT_TRUE(temp_.ReadBytes("wells/w.dvx").substr(0, whole) == bytes.substr(0, whole));
+    }
+
+    ASSERT_EQ(window->OpenWell(well), 1);
+    EXPECT_EQ(boxes_.Boxes().size(), 1u) << "told once: its place holds the replacement";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFiles,
+    ::testing::Values(
+        Damage{"HeaderOfNoise", ".hdr", [](const std::string& h) { return Noise(h.size()); },
+               "the text of COMPANY: holds control characters"},
+        Damage{"OlderHeaderOfNoise", ".hdr", [](const std::string&) { return Noise(1370); },
+               "the text of COMPANY: holds control characters"},
+        Damage{"HeaderCut", ".hdr", [](const std::string& h) { return h.substr(0, 1000); },
+               "it holds 1000 bytes, not the 1966 of a header"},
+        Damage{"SettingsOfNoise", ".cfg", [](const std::string& s) { return Noise(s.size()); },
+               "the text of the curve file name holds control characters"},
+        Damage{"SettingsCut", ".cfg", [](const std::string& s) { return s.substr(0, 100); },
+               "it holds 100 bytes, not the 5269 of a settings record"},
+        Damage{"ExtendedRecordsCutToAThird", ".dvx",
+               [](const std::string& x) { return x.substr(0, x.size() / 3); },
+               "it holds 22274 bytes, no whole number of 222-byte records"},
+        Damage{"ExtendedRecordsEmptied", ".dvx", [](const std::string&) { return std::string(); },
+               "it holds no record"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Wells the program wrote pass every check: the demo well shipped with it and the sample well
+// it makes open without a word about their files.
+TEST_F(DamagedFiles, NoneIsFoundInTheWellsTheProgramWrote)
+{
+    namespace fs = std::filesystem;
+    const fs::path demo = fs::path(__FILE__).parent_path().parent_path().parent_path() /
+                          "samples" / "demo";
+    for (const auto& entry : fs::directory_iterator(demo))
+        fs::copy_file(entry.path(), WellPath(entry.path().filename().string()));
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(WellPath("DEMO.dvw")), 1);
+    ASSERT_EQ(window->MakeSampleWell(WellPath("DV_DEMO.dvw"), 5000), 1);
+    ASSERT_EQ(window->OpenWell(WellPath("DV_DEMO.dvw")), 1);
+
+    for (const auto& box : boxes_.Boxes())
+        EXPECT_NE(box.caption, "Damaged File") << box.text;
+    EXPECT_FALSE(sys::Exists(WellPath("*.damaged")));
+}
+
+} // namespace
