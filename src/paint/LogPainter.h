@@ -147,30 +147,23 @@ public:
     int32_t AlternateMemoSlotX(int32_t slot) const;
 
     // ---- Colour items, pens and line and fill settings.
-    // Sets up the colour table from the files and defaults, the lithology fill colours and the
-    // pens, writes what SetUpColourTable found missing or repaired, and gives the e-log curves
-    // their gamma item. reset non-zero rebuilds the default items even when a colour file was
-    // read. 1.
-    int InitColourTable(int reset);
     // The files the set-up wants written: the line-and-fill record made from the defaults, and
     // the colour table as it stood when the set-up rebuilt its defaults or repaired it.
     struct ColourFileWrites {
         std::optional<LFGFILE> lineFill;
         std::optional<ColourTable> colours;
     };
-    // The set-up itself, reading the well's files through the view and writing none.
+    // Sets up the colour table from the files and defaults, the lithology fill colours and the
+    // pens, reading the well's files through the view and writing none. reset non-zero rebuilds
+    // the default items even when a colour file was read.
     ColourFileWrites SetUpColourTable(int reset);
     // 1 when a colour file of exactly 8704 bytes was read into the table; else 0, table untouched.
     // The file is the data folder's operator colour file (operator colour file option) or
     // "default.clr", and the well's own when that one does not exist.
     int ReadColourFile(ColourTable& table);
-    // Writes the well's colour file; 0 when no well is open or the write failed (reported).
-    int WriteColourFile(const ColourTable& table);
     // Clears the record, then reads the line-and-fill file; 1 when it exists and holds at most
     // 512 bytes.
     int ReadLineFillFile(LFGFILE& record);
-    // Writes the record as the line-and-fill file; 0 when no well is open or the write failed.
-    int WriteLineFillFile(const LFGFILE& record);
     // Puts the eleven default colours at the start of the record.
     static void DefaultFillColours(LFGFILE& record);
     // What of the colour table the grid bitmaps are drawn with.

@@ -28,9 +28,9 @@ void LogPainter::SaveEditedColours(LFGFILE& record, const GridPens& gridBefore)
     for (int custom = 0; custom < colour_item::kCustomLithologyCount; ++custom)
         SetFixedText(record.labels[custom],
                      FixedText(colourTable[colour_item::kCustomLithology1 + custom].lithologyLabel));
-    (void)WriteLineFillFile(record);
-    (void)WriteColourFile(colourTable);
-    InitColourTable(0);
+    (void)w.WriteLineFillFile(record);
+    (void)w.WriteColourFile(colourTable);
+    w.InitColourTable(0);
     if (w.curves)
         (void)w.curves->SetupPens(charWidth, 0);
     // Only the grid pens are in the grid bitmaps; fill colours are drawn row by row.

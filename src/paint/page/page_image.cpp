@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "drilling/Driller.h"
 #include "paint/page/GuardScope.h"
 #include "platform/ui/MessageHost.h"
 
@@ -65,9 +64,6 @@ void LogPainter::ComposeFiveInchImage()
     ReadOffsetWindow();
     const PageRows page =
         PaintFiveInchRows(dc, records, budget, endLimit, pageBottom, RowForm::Image);
-    // The sideways image is the window's page: drilling goes on from where its rows stopped.
-    if (w.driller)
-        w.driller->currentRecord = page.stop;
     RunPagePainters(dc, page, RowForm::Image, 0, Request().topDepth);
     offsetWellRecords.clear();
     offsetRowCount = 0;

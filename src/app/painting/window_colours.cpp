@@ -1,0 +1,48 @@
+// The window's colour table: the renderer sets it up from the well's files, the window writes the
+// files the set-up found missing or repaired and gives the e-log curves their gamma item.
+#include "app/LogWindow.h"
+#include "curves/elog/Curves.h"
+#include "paint/layout/ColourFileNames.h"
+
+namespace {
+
+// Changed colour files follow the well to the live-update folder while drilling.
+void OfferToLiveUpdate(LogWindow& w, std::string_view extension)
+{
+    if (w.drillingMode && w.liveWellSharing && w.liveUpdateOn)
+        (void)w.CopyWellFileToFolder(extension, {});
+}
+
+} // namespace
+
+int LogWindow::InitColourTable(int reset)
+{
+    const ColourFileWrites writes = SetUpColourTable(reset);
+    if (writes.lineFill)
+        (void)WriteLineFillFile(*writes.lineFill);
+    if (writes.colours)
+        (void)WriteColourFile(*writes.colours);
+    if (curves && !printing)
+        curves->UseGammaColourItem(colourTable[colour_item::kGamma]);
+    return 1;
+}
+
+int LogWindow::WriteColourFile(const ColourTable& table)
+{
+    if (wellBaseName.empty())
+        return 0;
+    if (!SaveRecordFile(ViewFilePath(WellColourName(wellBaseName)), table))
+        return 0;
+    OfferToLiveUpdate(*this, ".clr");
+    return 1;
+}
+
+int LogWindow::WriteLineFillFile(const LFGFILE& record)
+{
+    if (wellBaseName.empty())
+        return 0;
+    if (!SaveRecordFile(ViewFilePath(LineFillName(wellBaseName, operatorPresetA)), record))
+        return 0;
+    OfferToLiveUpdate(*this, ".lfg");
+    return 1;
+}
