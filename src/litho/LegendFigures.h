@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 
 // The small line figures of the lithology legends, shared by the log's legend and the horizontal

@@ -11,7 +11,7 @@
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "paint/tracks/GammaFullScales.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

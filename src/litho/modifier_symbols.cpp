@@ -5,7 +5,7 @@
 
 #include "paint/LogRenderer.h"
 #include "platform/gfx/Canvas.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "litho/LithologyKindFills.h"
 
 namespace {

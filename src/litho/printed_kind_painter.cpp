@@ -9,7 +9,7 @@
 #include <span>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "litho/LithologyColours.h"
 #include "litho/LithologyKindFills.h"
 #include "litho/PrintedLithologyPatterns.h"

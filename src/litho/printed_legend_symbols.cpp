@@ -5,7 +5,7 @@
 #include <span>
 
 #include "paint/LogRenderer.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 
 namespace {

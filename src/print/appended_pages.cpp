@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/companions/CompanionFiles.h"
 #include "wellfile/companions/TOPSEX.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"

@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/elog/Curves.h"
 #include "platform/ui/MessageHost.h"
 #include "print/LogPrintout.h"

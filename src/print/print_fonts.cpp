@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "wellfile/settings/ProfileSet.h"
 
 namespace {

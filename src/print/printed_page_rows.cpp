@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"

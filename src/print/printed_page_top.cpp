@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/elog/Curves.h"
 #include "print/PRINTOPTIONS.h"
 #include "print/PrintedPage.h"

@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "paint/tracks/SndShale.h"
 #include "platform/sys/AsciiCase.h"

@@ -9,7 +9,7 @@
 #include "entry/memos/DVMEMO.h"
 #include "paint/PaintFixture.h"
 #include "wellfile/records/FixedText.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

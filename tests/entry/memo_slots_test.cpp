@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "paint/PaintFixture.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "paint/PaintFixture.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/records/FormatText.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "drilling/Driller.h"
 #include "drilling/MessageWindow.h"
 #include "drilling/clock/LogTime.h"

@@ -3,7 +3,7 @@
 #include "drilling/status/GammaFileLines.h"
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/elog/Curves.h"
 #include "wellfile/records/FormatText.h"
 

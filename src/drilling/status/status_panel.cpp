@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/GammaFileLines.h"

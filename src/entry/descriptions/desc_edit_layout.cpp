@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "entry/EditorText.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "platform/sys/AsciiCase.h"

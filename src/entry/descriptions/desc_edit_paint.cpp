@@ -3,7 +3,7 @@
 #include "entry/DescEdit.h"
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/DescriptionSpacer.h"
 #include "wellfile/records/FixedText.h"

@@ -9,7 +9,7 @@
 #include "paint/layout/FeetPerRow.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

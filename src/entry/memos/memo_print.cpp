@@ -5,7 +5,7 @@
 #include "app/LogWindow.h"
 #include "entry/memos/MemoLines.h"
 #include "wellfile/records/FixedText.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

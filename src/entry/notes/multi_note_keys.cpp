@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "entry/EditorText.h"
 #include "entry/InPlaceEditorKeys.h"
 #include "wellfile/settings/ProfileSet.h"

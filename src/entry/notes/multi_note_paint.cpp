@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 
 void MultiNote::PaintLine(gfx::Canvas& dc)

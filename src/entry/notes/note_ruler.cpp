@@ -6,7 +6,7 @@
 #include "app/LogWindow.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "wellfile/records/FormatText.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

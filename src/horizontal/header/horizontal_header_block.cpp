@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/elog/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/header/SurveyLabelText.h"
 #include "platform/gfx/Canvas.h"

@@ -5,7 +5,7 @@
 #include "paint/page/CoarseRows.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "wellfile/settings/ProfileTraits.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "wellfile/settings/ProfileSet.h"
 #include "paint/depth/SurveyText.h"
 #include "wellfile/records/FormatText.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "paint/LogRenderer.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "paint/depth/DepthColumnGeometry.h"
 #include "paint/layout/ClearPlacement.h"
 

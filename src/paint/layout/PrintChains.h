@@ -4,7 +4,7 @@
 
 #include "paint/layout/LOGLAYOUT.h"
 #include "paint/layout/PRINTLAYOUT.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 // The printed position chains, one per profile group. Internal to the print layout.
 

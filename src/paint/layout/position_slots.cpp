@@ -1,7 +1,7 @@
 // Position slots: the fifty named x positions across the log tracks that memos, notes, report
 // blocks and top labels are placed by, so that they keep their place in every layout, on screen
 // and on paper.
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "paint/LogRenderer.h"
 #include "wellfile/settings/ProfileSet.h"
 

@@ -6,7 +6,7 @@
 
 #include "paint/LogRenderer.h"
 #include "paint/notes/DescriptionLines.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

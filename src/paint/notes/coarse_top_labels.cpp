@@ -8,7 +8,7 @@
 #include "paint/notes/TopLabelText.h"
 #include "paint/notes/TopPlacement.h"
 #include "wellfile/companions/TOPSEX.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RECORD& first,
                                     int32_t h, int32_t y0, double q)

@@ -9,7 +9,7 @@
 #include "paint/page/TopRows.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/companions/TOPSEX.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "paint/LogRenderer.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "paint/notes/DescriptionLines.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "paint/page/TopRows.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/FormatText.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "paint/LogRenderer.h"
 #include "wellfile/settings/ProfileSet.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "paint/page/TopRows.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/companions/TOPSEX.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The frames round a formation top's label.
 #include "paint/notes/TopPlacement.h"
 #include "wellfile/companions/TOPSEX.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 void FrameTopLabel(gfx::Canvas& dc, const TOPSEX& top, int32_t x, gfx::Size extent,
                    bool secondLine, int32_t lineY, int32_t h, bool printing)

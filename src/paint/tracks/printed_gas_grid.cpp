@@ -3,7 +3,7 @@
 #include "paint/tracks/PrintedGasGrid.h"
 
 #include "paint/LogRenderer.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Paths.h"

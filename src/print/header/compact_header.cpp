@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "print/PRINTOPTIONS.h"

@@ -1,6 +1,6 @@
 // The compact header style's units, pens and fonts and its intensity key.
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "print/header/CompactStyle.h"
 

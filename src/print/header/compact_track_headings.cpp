@@ -1,6 +1,6 @@
 // The compact style's strip of track headings, the whole short header at the five-inch scales.
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "print/header/CompactStyle.h"
 #include "wellfile/datafolder/COMPANYINFO.h"

@@ -2,7 +2,7 @@
 // profile's letterhead and well block take.
 #include <array>
 
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "print/header/PrintedHeader.h"
 

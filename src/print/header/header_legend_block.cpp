@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/NoCase.h"
 #include "print/header/PrintedHeader.h"

@@ -1,5 +1,5 @@
 // The printed header's fill colours, pens and fonts.
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "print/header/PrintedHeader.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The text primitive of the printed headers: a text in a font, underlined when asked.
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 
 int PrintHost::DrawHeaderText(gfx::Canvas& dc, std::string_view text, const gfx::Font& font,

@@ -2,7 +2,7 @@
 // profile 2's show letters left of the lithology track, and the layouts that caption the
 // curves first and name the tracks in the caption font.
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "print/header/HeaderTrackArea.h"
 #include "print/header/PrintedHeader.h"

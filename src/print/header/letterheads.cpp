@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/image/Picture.h"

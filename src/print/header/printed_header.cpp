@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "paint/depth/VerticalText.h"
 #include "wellfile/settings/ProfileSet.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/drawing/CustomTrackKinds.h"
 #include "platform/gfx/Canvas.h"

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"

@@ -1,6 +1,6 @@
 // The second header style's width unit and fonts.
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "print/header/SecondStyleUnits.h"
 
 int32_t ShrunkWidthUnit(const LogWindow& w, bool narrowHeaderOnly)

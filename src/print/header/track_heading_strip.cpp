@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/Clock.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "paint/layout/FeetPerRow.h"
 #include "reports/shortreports/ShortReportPlacement.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "app/view/LogView.h"
 #include "paint/depth/DepthColumnGeometry.h"
 #include "support/LogViewFixture.h"

@@ -9,7 +9,7 @@
 #include "drilling/Driller.h"
 #include "support/PackedValue.h"
 #include "wellfile/companions/TOPSEX.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The description column of the five-inch log, the outline marks beside the depth column and
 // the survey track's line.
 #include "paint/notes/NotesFixture.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

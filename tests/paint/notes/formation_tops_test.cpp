@@ -5,7 +5,7 @@
 
 #include "paint/notes/NotesFixture.h"
 #include "paint/notes/TopLabelText.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

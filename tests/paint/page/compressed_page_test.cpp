@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "paint/PaintFixture.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace {
 

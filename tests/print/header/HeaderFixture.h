@@ -12,7 +12,7 @@
 
 #include "PrintFixture.h"
 #include "support/PdfTools.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printout.h"
 #include "platform/sys/RegistryFile.h"

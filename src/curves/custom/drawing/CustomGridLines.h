@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 
 namespace custom_grid {
 

@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "paint/page/CoarseRows.h"
 #include "platform/gfx/Pen.h"
 #include "wellfile/records/RECORD.h"

@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "wellfile/records/RECORD.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/drawing/CustomGridLines.h"
 #include "curves/custom/drawing/CustomRows.h"

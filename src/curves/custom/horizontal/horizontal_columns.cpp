@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/drawing/CustomRows.h"
 #include "entry/memos/StoredFont.h"

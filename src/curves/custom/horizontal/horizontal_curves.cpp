@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/LogWindow.h"
-#include "app/shell/Trunc.h"
+#include "platform/gfx/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/drawing/CustomRows.h"
 #include "curves/custom/drawing/CustomTrackKinds.h"
