@@ -10,6 +10,13 @@ LogRenderer::LogRenderer(const paint::WellView& view, paint::ScreenSource* scree
     listener_ = listener;
 }
 
+void LogRenderer::StartRows()
+{
+    gasCurveEnds.fill(0);
+    compositionCurveEnds.fill(0);
+    StartLithologyRows();
+}
+
 paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRequest& request,
                                             std::span<paint::LogLayer* const> layers,
                                             paint::ScreenOverlay* overlay)
@@ -21,7 +28,7 @@ paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRe
     const PageScope scope(*this, inputs);
     paint::PaintResult result;
     accessoryPick = -1;
-    StartLithologyRows();
+    StartRows();
     // A compressed page that cannot be drawn (no record file, no memory) falls back to the
     // five-inch page, which says why.
     if (page.Coarse() && PaintCompressedLog(dc, result)) {

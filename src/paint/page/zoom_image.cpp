@@ -50,6 +50,11 @@ int LogPainter::BuildZoomImage()
 
     const BorrowedLayout borrowed{w.scaleMode, gasTrackX, w.scaleMode, gasTrackX};
     w.scaleMode = 3;
+    // The miniature is a one-inch page of its own, also when a page being drawn builds it.
+    paint::PageRequest miniature = Request();
+    miniature.scaleMode = 3;
+    const PageInputs inputs{.request = miniature, .overlay = Overlay(), .layers = Layers()};
+    const PageScope scope(*this, inputs);
     gasTrackX = lithologyTrackX + 15 * u;
     perFootCompressedRates = true;
     // A well shorter than the skipped feet still gets an (empty) image rather than a negative size.
@@ -96,6 +101,7 @@ bool LogPainter::RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped
     const auto readCount = static_cast<int32_t>(records.size()) - 1;
     w.ReadDepthRecords(records, w.dvwPath, kZoomSkipFeet / w.depthStep, readCount);
     rowsDrawn = 0;
+    renderer().StartRows();
     // A row reads its whole group, and the curves drawn after the rows end on the group below
     // the last row: both must lie inside the buffer.
     for (std::size_t at = kFirstRowSlot;

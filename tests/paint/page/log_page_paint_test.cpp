@@ -1,5 +1,7 @@
 // The five-inch page: window top normalisation, the rows' records, the grid, the paint guard and
 // the paints turned away.
+#include <QImage>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -61,6 +63,24 @@ TEST_F(PaintTest, RowsStopAtTheEndAndReportNothingBelow)
 
     PaintAt(1000);
     EXPECT_TRUE(window.moreBelow);
+}
+
+// The gas curve of a page whose first rows have no gas starts at its first gas, not at the end
+// of whatever page was drawn before.
+TEST_F(PaintTest, AGasCurveStartsOnItsOwnPage)
+{
+    OpenWell(3000);
+    window.BuildGridBitmaps();
+    window.wellSettings.gasLineStyle = 1; // point to point: a curve's start shows off its row line
+    EditRecords(0, 1499, [](RECORD& r) {
+        r.gasScaleCode = 1;
+        r.totalGas = r.depth >= 1000 && r.depth < 1020 ? 0.0f : static_cast<float>(r.depth % 90);
+    });
+    PaintAt(1000);
+    const QImage first = page.Image().copy();
+    PaintAt(2400);
+    PaintAt(1000);
+    EXPECT_TRUE(page.Image() == first);
 }
 
 TEST_F(PaintTest, GridRowIsTiledDownThePage)

@@ -142,6 +142,48 @@ TEST_F(ZoomImageTest, TheLastRowDrawsTheWellsLastRecords)
     EXPECT_TRUE(messages.Boxes().empty());
 }
 
+// The first page drawn with the zoom view on builds the miniature: a one-inch page of its own,
+// the same whatever the scale of the page that builds it.
+TEST_F(ZoomImageTest, APageBuildsTheMiniatureTheZoomCommandBuilds)
+{
+    OpenWell(1002);
+    // Each record its own rock and gas, a one-inch row mixing them as a five-inch row would not;
+    // a foot without gas now and then, after which a curve goes on from the row it last drew.
+    EditRecords(40, 200, [](RECORD& r) {
+        SetFixedText(r.lithology, r.depth % 4 == 0 ? "100d" : "100ss");
+        r.totalGas = static_cast<float>(r.depth % 50);
+    });
+    Build(502);
+    ASSERT_TRUE(window.zoomImage);
+    const QImage built = window.zoomImage->Image().copy();
+
+    window.zoomImage.reset();
+    window.zoomViewShown = true;
+    PaintAt(502);
+    ASSERT_TRUE(window.zoomImage);
+    EXPECT_TRUE(window.zoomImage->Image() == built);
+}
+
+// The miniature's first rows follow no row drawn before it: what a page drew last leaves no
+// boundary or curve end on them.
+TEST_F(ZoomImageTest, TheMiniatureOwesNothingToThePageDrawnBeforeIt)
+{
+    OpenWell(1002);
+    EditRecords(0, 500, [](RECORD& r) {
+        SetFixedText(r.lithology, r.depth % 4 == 0 ? "100d" : "100ss");
+        r.totalGas = static_cast<float>(r.depth % 50);
+    });
+    Build(502);
+    ASSERT_TRUE(window.zoomImage);
+    const QImage first = window.zoomImage->Image().copy();
+
+    PaintAt(502);
+    window.zoomImage.reset();
+    Build(502);
+    ASSERT_TRUE(window.zoomImage);
+    EXPECT_TRUE(window.zoomImage->Image() == first);
+}
+
 struct SpanCase {
     const char* name;
     int32_t endDepth;
