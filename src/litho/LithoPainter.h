@@ -112,8 +112,6 @@ public:
     bool elogLithologyOn = false;
 
     // ---- Row state, kept from row to row while a page is painted from the top.
-    // Forgets the rows of the page drawn before: the first row of a page has no row above it.
-    void StartLithologyRows();
     static constexpr int kRowCells = 10;
     int32_t lithRowShare = 0;             // shares drawn so far in the row; the row closes at 100
     std::array<LithologyKind, kRowCells> lithRowKinds{};     // the kind drawn in each cell

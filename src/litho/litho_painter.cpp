@@ -29,17 +29,6 @@ private:
 
 } // namespace
 
-void LithoPainter::StartLithologyRows()
-{
-    lithRowShare = 0;
-    lithRowKinds.fill(lithology_kind::kBlank);
-    lithPrevRowKinds.fill(lithology_kind::kBlank);
-    lithNextKind = lithology_kind::kBlank;
-    lithX = 0;
-    lithCellIndex = 0;
-    lithBlankCounter.reset();
-}
-
 int32_t LithoPainter::PaintLithologyRow(gfx::Canvas& dc, const RECORD& record, int32_t size,
                                         int32_t y, bool stacked, bool queryShale)
 {

@@ -18,9 +18,9 @@ public:
     explicit LogRenderer(const paint::WellView& view, paint::ScreenSource* screen = nullptr,
                          paint::PaintListener* listener = nullptr);
 
-    // Forgets the row state of what was drawn before, the lithology rows' and the gas curves'
-    // ends: the first rows of a page or of the zoom view's miniature have no rows above them.
-    void StartRows();
+    // Forgets where the gas curves of what was drawn before ended: a page, or the zoom view's
+    // miniature, starts its curves afresh, also when its first rows have no gas.
+    void StartCurves();
 
     // Takes the display options a well's settings record keeps: the layout's formats and the
     // rate, gas and gamma scales, and the e-log lithology windows.

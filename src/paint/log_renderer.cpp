@@ -10,11 +10,10 @@ LogRenderer::LogRenderer(const paint::WellView& view, paint::ScreenSource* scree
     listener_ = listener;
 }
 
-void LogRenderer::StartRows()
+void LogRenderer::StartCurves()
 {
     gasCurveEnds.fill(0);
     compositionCurveEnds.fill(0);
-    StartLithologyRows();
 }
 
 paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRequest& request,
@@ -28,7 +27,7 @@ paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRe
     const PageScope scope(*this, inputs);
     paint::PaintResult result;
     accessoryPick = -1;
-    StartRows();
+    StartCurves();
     // A compressed page that cannot be drawn (no record file, no memory) falls back to the
     // five-inch page, which says why.
     if (page.Coarse() && PaintCompressedLog(dc, result)) {

@@ -101,7 +101,7 @@ bool LogPainter::RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped
     const auto readCount = static_cast<int32_t>(records.size()) - 1;
     w.ReadDepthRecords(records, w.dvwPath, kZoomSkipFeet / w.depthStep, readCount);
     rowsDrawn = 0;
-    renderer().StartRows();
+    renderer().StartCurves();
     // A row reads its whole group, and the curves drawn after the rows end on the group below
     // the last row: both must lie inside the buffer.
     for (std::size_t at = kFirstRowSlot;

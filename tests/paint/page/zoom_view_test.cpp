@@ -142,17 +142,19 @@ TEST_F(ZoomImageTest, TheLastRowDrawsTheWellsLastRecords)
     EXPECT_TRUE(messages.Boxes().empty());
 }
 
-// The first page drawn with the zoom view on builds the miniature: a one-inch page of its own,
-// the same whatever the scale of the page that builds it.
+// A page drawn with the zoom view on builds the miniature: a one-inch page of its own, the same
+// whatever the scale of the page that builds it.
 TEST_F(ZoomImageTest, APageBuildsTheMiniatureTheZoomCommandBuilds)
 {
     OpenWell(1002);
-    // Each record its own rock and gas, a one-inch row mixing them as a five-inch row would not;
-    // a foot without gas now and then, after which a curve goes on from the row it last drew.
+    // Each record its own rock and gas, a one-inch row mixing them as a five-inch row would not.
     EditRecords(40, 200, [](RECORD& r) {
         SetFixedText(r.lithology, r.depth % 4 == 0 ? "100d" : "100ss");
+        r.gasScaleCode = 1;
         r.totalGas = static_cast<float>(r.depth % 50);
     });
+    // Both miniatures follow the same page, whose last row their first lithology row compares with.
+    PaintAt(502);
     Build(502);
     ASSERT_TRUE(window.zoomImage);
     const QImage built = window.zoomImage->Image().copy();
@@ -164,14 +166,15 @@ TEST_F(ZoomImageTest, APageBuildsTheMiniatureTheZoomCommandBuilds)
     EXPECT_TRUE(window.zoomImage->Image() == built);
 }
 
-// The miniature's first rows follow no row drawn before it: what a page drew last leaves no
-// boundary or curve end on them.
-TEST_F(ZoomImageTest, TheMiniatureOwesNothingToThePageDrawnBeforeIt)
+// The miniature's gas curve starts afresh: its first rows without gas take no curve end from the
+// page drawn before it.
+TEST_F(ZoomImageTest, TheMiniaturesCurveOwesNothingToThePageDrawnBeforeIt)
 {
     OpenWell(1002);
+    window.wellSettings.gasLineStyle = 1; // point to point: a curve's start shows off its row line
     EditRecords(0, 500, [](RECORD& r) {
-        SetFixedText(r.lithology, r.depth % 4 == 0 ? "100d" : "100ss");
-        r.totalGas = static_cast<float>(r.depth % 50);
+        r.gasScaleCode = 1;
+        r.totalGas = r.depth < 150 ? 0.0f : static_cast<float>(r.depth % 50);
     });
     Build(502);
     ASSERT_TRUE(window.zoomImage);
