@@ -18,44 +18,38 @@ public:
     std::span<paint::LogLayer* const> All() const { return all_; }
 
 private:
-    class ElogCurves final : public paint::LogLayer {
+    // A layer of the window at its slot.
+    template <paint::LayerSlot kSlot>
+    class Layer : public paint::LogLayer {
     public:
-        explicit ElogCurves(LogWindow& window) : window_(window) {}
-        paint::LayerSlot Slot() const override { return paint::LayerSlot::ElogCurves; }
-        void Draw(gfx::Canvas& dc, const paint::LayerRows& rows) override;
+        explicit Layer(LogWindow& window) : window_(window) {}
+        paint::LayerSlot Slot() const override { return kSlot; }
 
-    private:
+    protected:
         LogWindow& window_;
     };
-    class CustomTracks final : public paint::LogLayer {
+    class ElogCurves final : public Layer<paint::LayerSlot::ElogCurves> {
     public:
-        explicit CustomTracks(LogWindow& window) : window_(window) {}
-        paint::LayerSlot Slot() const override { return paint::LayerSlot::CustomTracks; }
+        using Layer::Layer;
+        void Draw(gfx::Canvas& dc, const paint::LayerRows& rows) override;
+    };
+    class CustomTracks final : public Layer<paint::LayerSlot::CustomTracks> {
+    public:
+        using Layer::Layer;
         void ExtendedRecordsRead(bool present) override;
         void Draw(gfx::Canvas& dc, const paint::LayerRows& rows) override;
         bool DrawsPictures() const override;
         bool Hides(paint::LayerSlot other) const override;
-
-    private:
-        LogWindow& window_;
     };
-    class Memos final : public paint::LogLayer {
+    class Memos final : public Layer<paint::LayerSlot::Memos> {
     public:
-        explicit Memos(LogWindow& window) : window_(window) {}
-        paint::LayerSlot Slot() const override { return paint::LayerSlot::Memos; }
+        using Layer::Layer;
         void Draw(gfx::Canvas& dc, const paint::LayerRows& rows) override;
-
-    private:
-        LogWindow& window_;
     };
-    class ShortReports final : public paint::LogLayer {
+    class ShortReports final : public Layer<paint::LayerSlot::ShortReports> {
     public:
-        explicit ShortReports(LogWindow& window) : window_(window) {}
-        paint::LayerSlot Slot() const override { return paint::LayerSlot::ShortReports; }
+        using Layer::Layer;
         void Draw(gfx::Canvas& dc, const paint::LayerRows& rows) override;
-
-    private:
-        LogWindow& window_;
     };
 
     ElogCurves elogCurves_;

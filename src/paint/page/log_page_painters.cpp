@@ -65,6 +65,21 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
         int32_t top;                  // the window top depth
         std::size_t topExtIndex;      // its extended record
         int32_t y0;
+
+        // The page's rows as a layer draws over them, from y, count points or rows.
+        paint::LayerRows RowsForLayer(const LogPainter& p, int32_t y, int32_t count) const
+        {
+            return {.request = p.Request(),
+                    .records = page.first,
+                    .topDepth = top,
+                    .lastDrawnDepth = page.lastDrawnDepth,
+                    .rowHeight = p.rowHeight,
+                    .y = y,
+                    .count = count,
+                    .recordsRead = page.rowBudget};
+        }
+        // Memos and short reports start a row higher on the window.
+        int32_t NoteY(const LogPainter& p) const { return y0 - rules.noteRowsAbove * p.rowHeight; }
     };
     using Step = void (*)(LogPainter&, gfx::Canvas&, const Run&);
     struct Entry {
@@ -105,15 +120,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
             p.SwitchOn(kSwitchMemoDescriptions) || p.SwitchOn(kSwitchMemoNotes);
         const bool hidden = r.rules.editorHidesNotes && (p.InPlaceEditorOpen() || p.gasAsPercent);
         if (memoSwitch && !hidden)
-            p.DrawLayers(dc, paint::LayerSlot::Memos,
-                         {.request = p.Request(),
-                          .records = r.page.first,
-                          .topDepth = r.top,
-                          .lastDrawnDepth = r.page.lastDrawnDepth,
-                          .rowHeight = p.rowHeight,
-                          .y = r.y0 - r.rules.noteRowsAbove * p.rowHeight,
-                          .count = r.rows,
-                          .recordsRead = r.page.rowBudget});
+            p.DrawLayers(dc, paint::LayerSlot::Memos, r.RowsForLayer(p, r.NoteY(p), r.rows));
     };
 
     const Entry kSteps[] = {
@@ -179,14 +186,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              if (p.SwitchOn(kSwitchRop))
                  p.DrawLayers(dc, paint::LayerSlot::ElogCurves,
-                              {.request = p.Request(),
-                               .records = r.page.first,
-                               .topDepth = r.top,
-                               .lastDrawnDepth = r.page.lastDrawnDepth,
-                               .rowHeight = p.rowHeight,
-                               .y = r.y0,
-                               .count = 2 * r.rows,
-                               .recordsRead = r.page.rowBudget});
+                              r.RowsForLayer(p, r.y0, 2 * r.rows));
          }, true, true},
         {depthMarkers, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run&) {
@@ -208,16 +208,10 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
                  return;
              const int32_t points =
                  2 * (r.rules.customPointsFromBudget ? r.page.rowBudget : r.rows);
-             p.DrawLayers(dc, paint::LayerSlot::CustomTracks,
-                          {.request = p.Request(),
-                           .records = r.page.first - 1,
-                           .topExtRecord = &p.extRecordBuffer[topIndex],
-                           .topDepth = r.top,
-                           .lastDrawnDepth = r.page.lastDrawnDepth,
-                           .rowHeight = p.rowHeight,
-                           .y = r.y0,
-                           .count = points,
-                           .recordsRead = r.page.rowBudget});
+             paint::LayerRows rows = r.RowsForLayer(p, r.y0, points);
+             rows.records = r.page.first - 1;
+             rows.topExtRecord = &p.extRecordBuffer[topIndex];
+             p.DrawLayers(dc, paint::LayerSlot::CustomTracks, rows);
          }, true, true},
         {memos, true, false},
         {formationTops, true, false},
@@ -235,14 +229,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
                                   p.LayersHide(paint::LayerSlot::ShortReports);
              if (!p.View().Settings().hideShortReports && !covered)
                  p.DrawLayers(dc, paint::LayerSlot::ShortReports,
-                              {.request = p.Request(),
-                               .records = r.page.first,
-                               .topDepth = r.top,
-                               .lastDrawnDepth = r.page.lastDrawnDepth,
-                               .rowHeight = p.rowHeight,
-                               .y = r.y0 - r.rules.noteRowsAbove * p.rowHeight,
-                               .count = r.rows,
-                               .recordsRead = r.page.rowBudget});
+                              r.RowsForLayer(p, r.NoteY(p), r.rows));
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              const paint::WellView& well = p.View();
