@@ -129,6 +129,9 @@ public:
     // refusals of the command-line well.
     StartupOpenings PlanStartupOpenings();
     void CreateFolders();
+    // The data folder's working folders (chart, gas, WITS, backup, sendfile ...), made before
+    // any writer of the first well needs them.
+    void CreateWorkingFolders();
     // Appends an "opened" or "closed" line to the user's login log; 1 when written.
     int WriteUserLoginLine(bool closed);
     // True when a top-level window with exactly that caption exists (the mail helper's, say).

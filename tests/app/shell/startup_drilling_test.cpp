@@ -96,6 +96,28 @@ protected:
                                                  sizeof monitor)));
     }
 
+    // A data folder holding nothing but the demo well's files, the start-up file naming the well
+    // and the marker of a normal close: a logger's new computer. The well was left drilling with
+    // its gas monitor on.
+    void CopyTheWellIntoAnEmptyDataFolder() const
+    {
+        ASSERT_TRUE(sys::CreateFolders(WellFile("")));
+        const std::string samples = DREVANO_SOURCE_DIR "/samples/demo/";
+        for (const sys::FoundFile& file : sys::FindFiles(samples + "DEMO.*"))
+            ASSERT_TRUE(sys::CopyFile(samples + file.name, WellFile(file.name), true));
+        ASSERT_TRUE(sys::ReplaceFile(WellFile("startup.ini"),
+                                     WellFile("DEMO.dvw") +
+                                         "\nLeft=10\nTop=10\nWidth=1000\nHeight=800\nEnd=0\n"));
+        ASSERT_TRUE(sys::ReplaceFile(WellFile("DV_Exit.txt"), std::string("Drevano Exit\n\r")));
+        ChooseTheAnalogModuleOnCom3();
+        WELLSETTINGS settings = SavedSettings();
+        settings.drillingModeOn = 1;
+        settings.gasMonitorOn = 1;
+        ASSERT_TRUE(sys::ReplaceFile(WellFile("DEMO.cfg"),
+                                     std::string(reinterpret_cast<const char*>(&settings),
+                                                 sizeof settings)));
+    }
+
     // A new process of the program, started as main starts it; runs until its first paint.
     LogWindow& Start(const QStringList& arguments)
     {
@@ -184,6 +206,27 @@ TEST_F(MakeRunWhileDrilling, TheNextStartComesBackDrillingWithItsMonitorPolling)
     EXPECT_FALSE(program_.frame->isVisible()) << "File > Exit ends the program";
     EXPECT_EQ(Value(SavedSettings().drillingModeOn), 1);
     EXPECT_EQ(Value(SavedSettings().gasMonitorOn), 1) << "the next start runs the monitor again";
+}
+
+// The well's writers find their folders made before the well opens: the gas monitor's start
+// makes today's chart day file and nothing is said.
+TEST_F(MakeRunWhileDrilling, AWellCopiedIntoAnEmptyDataFolderStartsDrillingWithItsFolders)
+{
+    CopyTheWellIntoAnEmptyDataFolder();
+    const QStringList arguments = MakeRun();
+    ASSERT_EQ(arguments.size(), 1) << "a start with a start-up file names no well";
+
+    LogWindow& window = Start(arguments);
+
+    for (const auto& box : boxes_.Boxes())
+        EXPECT_NE(box.text, "Chart File Open Failed");
+    ASSERT_TRUE(window.drillingMode);
+    ASSERT_NE(window.gasMonitor, nullptr);
+    for (const char* folder : {"chart", "gas", "WITS", "backup", "sendfile"})
+        EXPECT_TRUE(sys::IsFolder(WellFile(folder))) << folder;
+    EXPECT_EQ(sys::FindFiles(WellFile("chart/DEMO@*.cht")).size(), 1u)
+        << "the monitor's start made today's chart day file";
+    EXPECT_GE(RepliesWithin(2, std::chrono::seconds(30)), 2);
 }
 
 } // namespace
