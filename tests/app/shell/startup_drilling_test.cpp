@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ModbusSlave.h"
 #include "SocatLine.h"
@@ -23,6 +27,7 @@
 #include "gasmon/GASMONCFG.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "support/PackedValue.h"
@@ -227,6 +232,89 @@ TEST_F(MakeRunWhileDrilling, AWellCopiedIntoAnEmptyDataFolderStartsDrillingWithI
     EXPECT_EQ(sys::FindFiles(WellFile("chart/DEMO@*.cht")).size(), 1u)
         << "the monitor's start made today's chart day file";
     EXPECT_GE(RepliesWithin(2, std::chrono::seconds(30)), 2);
+}
+
+// The real message box of the start-up, watched from the event loop: what it said, whom it stood
+// over, and how the gas monitor polled behind it. It is answered once the monitor has had two
+// replies (or a generous bound has passed).
+class StartupBoxWatch {
+public:
+    explicit StartupBoxWatch(const RunningProgram& program)
+        : program_(program), scripted_(ui::SetMessageHost(nullptr))
+    {
+        QObject::connect(&tick_, &QTimer::timeout, [this] { Look(); });
+        tick_.start(20);
+    }
+    ~StartupBoxWatch() { (void)ui::SetMessageHost(scripted_); }
+
+    struct Seen {
+        std::string text;
+        bool overTheShownWindow = false;
+        int repliesWhileShown = 0;
+    };
+    std::vector<Seen> seen;
+
+private:
+    void Look()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box != current_) {
+            current_ = box;
+            shownAt_ = std::chrono::steady_clock::now();
+            const QWidget* frame = program_.frame.get();
+            seen.push_back({box->text().toStdString(),
+                            frame && box->parentWidget() == frame && frame->isVisible(), 0});
+            repliesBefore_ = Replies();
+        }
+        seen.back().repliesWhileShown = Replies() - repliesBefore_;
+        if (seen.back().repliesWhileShown >= 2 ||
+            std::chrono::steady_clock::now() - shownAt_ > std::chrono::seconds(30)) {
+            current_ = nullptr;
+            box->accept();
+        }
+    }
+
+    int Replies() const
+    {
+        const LogWindow* window = program_.window.get();
+        return window && window->gasMonitor ? window->gasMonitor->goodReplies : 0;
+    }
+
+    const RunningProgram& program_;
+    ui::MessageHost* scripted_;
+    QTimer tick_;
+    QMessageBox* current_ = nullptr;
+    std::chrono::steady_clock::time_point shownAt_;
+    int repliesBefore_ = 0;
+};
+
+// A message raised while the first well opens waits for the main window, stands over it and
+// lets the start go on; the day file it was about is tried again at the next sample.
+TEST_F(MakeRunWhileDrilling, AStartUpMessageStandsOverTheWindowWhileTheMonitorPolls)
+{
+    CopyTheWellIntoAnEmptyDataFolder();
+    // A file where the chart folder belongs: the monitor's start cannot make its day file.
+    ASSERT_TRUE(sys::ReplaceFile(WellFile("chart"), std::string("not a folder")));
+    StartupBoxWatch boxes(program_);
+
+    LogWindow& window = Start(MakeRun());
+
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Chart File Open Failed");
+    EXPECT_TRUE(boxes.seen[0].overTheShownWindow);
+    EXPECT_GE(boxes.seen[0].repliesWhileShown, 2) << "the timers ran while the box stood";
+    ASSERT_NE(window.gasMonitor, nullptr);
+
+    ASSERT_TRUE(sys::DeleteFile(WellFile("chart")));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (sys::FindFiles(WellFile("chart/DEMO@*.cht")).empty() &&
+           std::chrono::steady_clock::now() < end)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(sys::FindFiles(WellFile("chart/DEMO@*.cht")).size(), 1u)
+        << "the next sample makes the chart folder and its day file";
+    EXPECT_EQ(boxes.seen.size(), 1u) << "the retries say nothing more";
 }
 
 } // namespace
