@@ -1,5 +1,6 @@
 #include "app/view/ProgramStart.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -55,6 +56,15 @@ public:
         });
     }
 
+    // Shows the held boxes now, with no window to stand over.
+    void ShowNow()
+    {
+        (void)ui::SetMessageHost(previous_);
+        ShowAll(held_);
+        held_.clear();
+        (void)ui::SetMessageHost(this);
+    }
+
 private:
     struct Box {
         std::string text;
@@ -100,6 +110,13 @@ RunningProgram StartProgram(const QStringList& arguments)
     program.frame = std::make_unique<MainFrame>(*program.window);
     HeldStartupMessages held;
     program.window->SetupWindow();
+    // Not even the sample well could be made: the boxes have said why, and a window without a
+    // well has no menu to end it with.
+    if (!program.window->wellFileOpen) {
+        held.ShowNow();
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        return program;
+    }
     program.frame->show();
     held.ShowOver(*program.frame);
     return program;
