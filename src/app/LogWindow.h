@@ -434,6 +434,9 @@ public:
     void CmEditTops();
     void CmOpenRecent(int commandId);
     void CmRemoteMonitor();
+    // The one switch of the remote monitor: its flag, its timer and its menu check together.
+    // Only the first running copy switches it on.
+    void SwitchRemoteMonitor(bool on);
     void CmGasAsPercent();
     void CmOffsetRop();
     void CmHotwire();

@@ -1,4 +1,5 @@
-// The program started as main starts it on a data folder that holds no well to open.
+// The program started as main starts it, on a data folder a logger has filled by hand: the well
+// it opens when none can be, and the remote monitor after a start in drilling mode.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -10,21 +11,59 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/commands/CommandIds.h"
+#include "app/shell/TimerIds.h"
 #include "app/view/MainFrame.h"
 #include "app/view/ProgramStart.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/ui/TimerHost.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "support/ShellFixture.h"
+#include "wellfile/datafolder/REMOTEMONCFG.h"
+#include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
+
+constexpr const char* kStartupPlacement = "\nLeft=10\nTop=10\nWidth=1000\nHeight=800\nEnd=0\n";
 
 class ProgramStart : public ShellFixture {
 protected:
     ~ProgramStart() override { program_ = RunningProgram(); }
+
+    // The demo well's files copied into the data folder, as a logger copies a well in.
+    void CopyTheDemoWellIn() const
+    {
+        const std::string samples = DREVANO_SOURCE_DIR "/samples/demo/";
+        for (const sys::FoundFile& file : sys::FindFiles(samples + "DEMO.*"))
+            ASSERT_TRUE(sys::CopyFile(samples + file.name, DataFile(file.name), true)) << file.name;
+    }
+
+    // The start-up file names the well, and the last run closed normally.
+    void RememberTheDemoWell() const
+    {
+        ASSERT_TRUE(sys::ReplaceFile(DataFile("startup.ini"),
+                                     DataFile("DEMO.dvw") + kStartupPlacement));
+        ASSERT_TRUE(sys::ReplaceFile(DataFile("DV_Exit.txt"), std::string("Drevano Exit\n\r")));
+    }
+
+    void ChangeTheDemoSettings(const std::function<void(WELLSETTINGS&)>& change) const
+    {
+        WELLSETTINGS settings{};
+        const std::optional<std::string> bytes = sys::ReadWholeFile(DataFile("DEMO.cfg"));
+        ASSERT_TRUE(bytes && bytes->size() == sizeof settings);
+        std::memcpy(&settings, bytes->data(), sizeof settings);
+        change(settings);
+        ASSERT_TRUE(sys::ReplaceFile(
+            DataFile("DEMO.cfg"),
+            std::string_view(reinterpret_cast<const char*>(&settings), sizeof settings)));
+    }
 
     // The program's start, as main makes it with no well named; runs until the first paint.
     LogWindow& Start()
@@ -133,6 +172,50 @@ TEST_F(ProgramStart, WhenNotEvenTheSampleWellCanBeMadeTheProgramEnds)
     EXPECT_FALSE(sys::Exists(DataFile("DV_DEMO.dvw")));
     EXPECT_FALSE(boxes_.Boxes().empty()) << "the user is told what could not be written";
     EXPECT_FALSE(sys::Exists(StartFile(".sch"))) << "no scheme file of no well";
+}
+
+// After a start in drilling mode the remote monitor's flag, timer and menu check agree, while
+// drilling and once drilling is switched off.
+TEST_F(ProgramStart, AfterADrillingStartTheRemoteMonitorShowsWhatRuns)
+{
+    struct Case {
+        const char* name;
+        int32_t startOnStartup;   // "Start Remote Monitor On Startup"
+        int32_t leftRunning;      // the well's switch: running when drilling was last left
+        bool running;
+    };
+    const Case cases[] = {
+        {"started by the start-up setting", 1, 0, true},
+        {"left running by the last drilling", 0, 1, true},
+        {"neither", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyTheDemoWellIn();
+        RememberTheDemoWell();
+        ChangeTheDemoSettings([&c](WELLSETTINGS& settings) {
+            settings.drillingModeOn = 1;
+            settings.gasMonitorOn = 0;
+            settings.remoteMonitorOn = c.leftRunning;
+        });
+        REMOTEMONCFG monitor{};
+        monitor.startOnStartup = c.startOnStartup;
+        ASSERT_TRUE(sys::ReplaceFile(
+            DataFile("dvdlcfg.cfg"),
+            std::string_view(reinterpret_cast<const char*>(&monitor), sizeof monitor)));
+
+        LogWindow& window = Start();
+        ASSERT_TRUE(window.drillingMode);
+        EXPECT_EQ(window.remoteMonitorOn, c.running);
+        EXPECT_EQ(window.timers->IsRunning(kRemoteMonitorTimer), c.running);
+
+        Choose(kCmDrilling);
+        ASSERT_FALSE(window.drillingMode);
+        EXPECT_EQ(window.remoteMonitorOn, c.running);
+        EXPECT_EQ(window.timers->IsRunning(kRemoteMonitorTimer), c.running);
+        EXPECT_EQ(window.menu->IsChecked(kCmRemoteMonitor), c.running);
+        program_ = RunningProgram();
+    }
 }
 
 } // namespace
