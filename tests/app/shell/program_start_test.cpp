@@ -1,5 +1,6 @@
 // The program started as main starts it, on a data folder a logger has filled by hand: the well
-// it opens when none can be, and the remote monitor after a start in drilling mode.
+// it opens when none can be, the remote monitor after a start in drilling mode, and what File >
+// Exit leaves in the send folder.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -25,7 +26,9 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/menus/MenuBar.h"
+#include "print/PRINTOPTIONS.h"
 #include "support/ShellFixture.h"
+#include "support/hosts/print/ScriptedPrintQueue.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -216,6 +219,34 @@ TEST_F(ProgramStart, AfterADrillingStartTheRemoteMonitorShowsWhatRuns)
         EXPECT_EQ(window.menu->IsChecked(kCmRemoteMonitor), c.running);
         program_ = RunningProgram();
     }
+}
+
+// On a machine without a print queue the log prints into the send folder, and the program says
+// so; File > Exit tidies the send folder but keeps the printout.
+TEST_F(ProgramStart, ExitKeepsThePrintoutThatTheProgramSaidItWrote)
+{
+    CopyTheDemoWellIn();
+    RememberTheDemoWell();
+    const print::ScriptedPrintQueue noQueue;
+    LogWindow& window = Start();
+    ASSERT_TRUE(window.wellFileOpen);
+    ASSERT_TRUE(sys::ReplaceFile(DataFile("sendfile/DEMO.jpg"), std::string("picture")));
+
+    window.ProbePrinter();
+    PRINTOPTIONS options{};
+    options.startDepth = 2800;
+    options.endDepth = 3000;
+    options.scaleMode = 1;
+    window.PrintWithOptions(options);
+    const std::string printout = DataFile("sendfile/DEMO@3000-5inch.pdf");
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    ASSERT_EQ(boxes_.Boxes()[0].text, "Printed to\n" + printout);
+
+    Choose(kCmExit);
+
+    ASSERT_FALSE(program_.frame->isVisible()) << "File > Exit ends the program";
+    EXPECT_TRUE(sys::Exists(printout));
+    EXPECT_FALSE(sys::Exists(DataFile("sendfile/DEMO.jpg"))) << "what is not kept goes";
 }
 
 } // namespace
