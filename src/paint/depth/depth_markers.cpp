@@ -80,6 +80,18 @@ std::vector<PlacedMarker> PlaceIndexMarkers(std::span<const int32_t> index, int3
     return placed;
 }
 
+// A letter that would stand outside its box is centred in it; a box shorter than the letter
+// grows upward, its bottom staying on the depth it marks.
+PlacedMarker LetterInBox(PlacedMarker marker, int32_t letterHeight)
+{
+    const int32_t top = marker.label.y;
+    if (top >= marker.box.top && top + letterHeight <= marker.box.bottom)
+        return marker;
+    marker.box.top = std::min(marker.box.top, marker.box.bottom - letterHeight - 2);
+    marker.label.y = marker.box.top + (marker.box.Height() - letterHeight) / 2;
+    return marker;
+}
+
 void DrawPlacedMarkers(gfx::Canvas& dc, std::span<const PlacedMarker> placed,
                        const MarkerStyle& style, gfx::Color textColour)
 {
@@ -89,7 +101,9 @@ void DrawPlacedMarkers(gfx::Canvas& dc, std::span<const PlacedMarker> placed,
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextColor(textColour);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-    for (const PlacedMarker& marker : placed) {
+    const int32_t letterHeight = dc.TextExtent(style.label).cy;
+    for (const PlacedMarker& placedMarker : placed) {
+        const PlacedMarker marker = LetterInBox(placedMarker, letterHeight);
         dc.Rectangle(marker.box);
         dc.TextOut(marker.label.x, marker.label.y, style.label);
     }
@@ -168,6 +182,22 @@ std::vector<gfx::Rect> DepthNumberBoxes(const LogPainter& p, int32_t b)
 // place beside the depth column, so each box moves left past the depth numbers and past the
 // boxes placed before it (shows first, then DSTs, then reports), never into the rate track's
 // left edge. The clicks find a marker by its colour and depth, wherever it stands.
+std::vector<PlacedMarker> FiveInchMarkers(const LogPainter& p, FiveInchKind kind, int32_t a,
+                                          int32_t b);
+
+} // namespace
+
+std::vector<gfx::Rect> LogPainter::FiveInchMarkerBoxes(int32_t a, int32_t b) const
+{
+    std::vector<gfx::Rect> boxes;
+    for (const FiveInchKind kind : {FiveInchKind::Show, FiveInchKind::Dst, FiveInchKind::Report})
+        for (const PlacedMarker& marker : FiveInchMarkers(*this, kind, a, b))
+            boxes.push_back(marker.box);
+    return boxes;
+}
+
+namespace {
+
 std::vector<PlacedMarker> FiveInchMarkers(const LogPainter& p, FiveInchKind kind, int32_t a,
                                           int32_t b)
 {
