@@ -1,5 +1,6 @@
 // A printed page of the rate track, the gas track and the lithology column written through the
 // PDF backend, checked by an independent PDF reader.
+#include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>

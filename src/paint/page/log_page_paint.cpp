@@ -108,11 +108,13 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc)
 {
     LogWindow& w = win();
     const int32_t endLimit = w.currentDepth - w.currentDepth % 2;
-    w.windowTopDepth = NormalisedWindowTop();
-    const int32_t firstIndex = (w.windowTopDepth - w.startDepth) / w.depthStep;
-
-    // An open entry dialog's window shows its unsaved edits on the page.
+    // An open entry dialog's window shows its unsaved edits on the page. The page starts at the
+    // window's first record wherever that lies, near TD too: the markers, curves and notes
+    // placed by the window top then stand beside the rows that show their depths.
     const bool editorWindow = EntryWindowOpen();
+    w.windowTopDepth = editorWindow ? w.startDepth + w.editRecordsFirstIndex * w.depthStep
+                                    : NormalisedWindowTop();
+    const int32_t firstIndex = (w.windowTopDepth - w.startDepth) / w.depthStep;
     std::vector<RECORD> ownWindow;
     try {
         screenRowRecords.assign(kScreenRowRecordCount, RECORD{});
