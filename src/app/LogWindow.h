@@ -167,6 +167,9 @@ public:
     // refusals of the command-line well.
     StartupOpenings PlanStartupOpenings();
     void CreateFolders();
+    // The data folder's working folders (chart, gas, WITS, backup, sendfile ...), made before
+    // any writer of the first well needs them.
+    void CreateWorkingFolders();
     // Appends an "opened" or "closed" line to the user's login log; 1 when written.
     int WriteUserLoginLine(bool closed);
     // True when a top-level window with exactly that caption exists (the mail helper's, say).
@@ -313,7 +316,7 @@ public:
     // data folder.
     bool ArchiveWellIsShallower(const std::string& unpacked, const std::string& existing,
                                 const std::string& archivePath);
-    // After a refused archive with no well open yet: the sample well, made when missing.
+    // After a refused archive: the sample well when no well is open yet.
     void FallBackAfterRefusedArchive();
     // Loads the menu the installation, the kind of well and the restored drilling mode call for.
     void ChooseMenuAtOpening();
@@ -469,6 +472,9 @@ public:
     void CmEditTops();
     void CmOpenRecent(int commandId);
     void CmRemoteMonitor();
+    // The one switch of the remote monitor: its flag, its timer and its menu check together.
+    // Only the first running copy switches it on.
+    void SwitchRemoteMonitor(bool on);
     void CmGasAsPercent();
     void CmOffsetRop();
     void CmHotwire();
@@ -594,6 +600,13 @@ public:
     int LoadStartupIni();
     // Opens the data folder's sample well "DV_DEMO.dvw" under site profile 10; 0 when missing.
     int OpenSampleWell();
+    static constexpr const char* kSampleWellName = "DV_DEMO.dvw";
+    static constexpr uint16_t kSampleWellProfile = 10;
+    // The path of the data folder's sample well, made there first when missing (a first run).
+    std::string MadeSampleWell();
+    // With no well open (the Open dialog cancelled at the first start, a refused archive): the
+    // sample well, made when missing, rather than an empty window without a menu.
+    void OpenSampleWellWhenNoneOpen();
     // The placement "startup.ini" keeps of this window.
     StartupPlacement StartupIniPlacement() const;
 

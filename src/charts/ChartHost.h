@@ -45,10 +45,16 @@ public:
     // in; 1 when written, 0 after "Chart File Open Failed".
     int CreateChartDayFile(const std::string& path);
     // Opens the gas chart day file at path (today's when empty), made with every slot's time
-    // filled in when missing, and writes count samples at the first one's slot (none when that
-    // slot lies outside the day); with no samples it only makes sure the file exists. 1 when the
-    // file could be opened, 0 after "Chart File Open Failed".
+    // filled in (and its folder) when missing, and writes count samples at the first one's slot
+    // (none when that slot lies outside the day); with no samples it only makes sure the file
+    // exists. 1 when the file could be opened, 0 after "Chart File Open Failed".
     int WriteChartSamples(const CHARTSAMPLE* samples, const std::string& path, int count);
+    // The same write into today's file after one that failed: the gas monitor tries again with
+    // every sample, and says nothing more than the first failure said.
+    int RetryChartSamples(const CHARTSAMPLE* samples, int count);
+    // The write behind both; a failure says "Chart File Open Failed" when tellFailure is set.
+    int WriteChartDay(const CHARTSAMPLE* samples, const std::string& path, int count,
+                      bool tellFailure);
     // Reads up to count samples from slot first of the day file at path into buffer (which holds
     // count); answers the whole samples read, or with count -1 the samples the file holds. A
     // missing file is made first; a file that is not whole samples is set aside under today's

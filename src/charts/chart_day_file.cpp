@@ -10,6 +10,7 @@
 #include "gasmon/analysis/RecordFileReads.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -62,13 +63,31 @@ int ChartHost::CreateChartDayFile(const std::string& path)
 
 int ChartHost::WriteChartSamples(const CHARTSAMPLE* samples, const std::string& path, int count)
 {
+    return WriteChartDay(samples, path, count, true);
+}
+
+int ChartHost::RetryChartSamples(const CHARTSAMPLE* samples, int count)
+{
+    return WriteChartDay(samples, "", count, false);
+}
+
+int ChartHost::WriteChartDay(const CHARTSAMPLE* samples, const std::string& path, int count,
+                             bool tellFailure)
+{
     LogWindow& w = win();
     const std::string file = path.empty() ? ChartDayFilePath() : path;
-    if (!w.FileExists(file) && CreateChartDayFile(file) == 0)
-        return 0;
+    if (!w.FileExists(file)) {
+        // A well copied into a new data folder, or a chart folder deleted by hand, would
+        // otherwise leave the gas monitor without its day file for the rest of the run.
+        (void)sys::CreateFolders(sys::FolderOf(file));
+        const bool made = tellFailure ? CreateChartDayFile(file) == 1 : WriteBlankChartDay(file);
+        if (!made)
+            return 0;
+    }
     const RecordFile dayFile = RecordFile::Open(file, RecordFile::Mode::Update);
     if (!dayFile) {
-        ui::MessageBox(kOpenFailed, "");
+        if (tellFailure)
+            ui::MessageBox(kOpenFailed, "");
         return 0;
     }
     if (samples == nullptr || count < 1)

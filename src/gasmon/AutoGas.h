@@ -150,6 +150,8 @@ public:
     std::array<CHARTSAMPLE, 11> chartBatch{};
     int32_t chartBatchSize = 10;
     int32_t chartBatchIndex = 0;
+    // The day file refused the last write: the batch is written again with every new sample.
+    bool chartBatchRefused = false;
 
     // ---- Gas values.
     float hotWire = 0;                    // HW, total gas in units

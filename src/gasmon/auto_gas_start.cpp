@@ -139,7 +139,8 @@ int AutoGas::Start()
     }
     if (isotubeInterval > 0)
         SwitchOutput(Output::kIsotube, false);
-    owner.WriteChartSamples(nullptr, "", 0);
+    // A day file that cannot be made now is tried again, quietly, with the first sample.
+    chartBatchRefused = owner.WriteChartSamples(nullptr, "", 0) == 0;
     chartDay = sys::LocalTime().day;
     if (ratioMode != 1)
         ui::MessageBox("Gas ratio's OFF", "");

@@ -371,6 +371,8 @@ public:
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
     // The curves of the last render, and what BuildCurves answered for them.
     horizontal_curves::Points curvePoints;
+    // The labels the render wrote in the rate and gamma track: its curves pass under them.
+    std::vector<gfx::Rect> rateTrackLabels;
     int32_t curveRecordSpan = 0;
 
     // Fonts of the layers: two normal and a bold one, and the template the layer painters take.

@@ -326,6 +326,8 @@ public:
     void DrawDstMarkers(gfx::Canvas& dc, int32_t a, int32_t b);
     void DrawReportMarkers(gfx::Canvas& dc, int32_t a, int32_t b);
     void DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b);
+    // The boxes of the show, DST and report markers the window's page draws for a and b.
+    std::vector<gfx::Rect> FiveInchMarkerBoxes(int32_t a, int32_t b) const;
     // Two black triangles on the row line y at the lithology track; 1.
     int DrawCasingPointMarker(gfx::Canvas& dc, int32_t y, int32_t size);
 
@@ -510,6 +512,9 @@ public:
     bool surveyBoxOn = false;
     bool headerShortLabels = false;       // the well header's short-label flag
     float previousRowTvd = 0;
+    // The boxes of the texts the depth column wrote last (scale labels, the WOB scale, depth
+    // numbers, survey stations): the curves drawn after it are clipped around them.
+    std::vector<gfx::Rect> columnTexts;
     int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb
     int32_t thickScaleWidth = 0;          // the thick-scale option: 0 off, else its line width
     // The well draws the sand and shale track in place of the lithology column.
@@ -955,7 +960,7 @@ private:
     // The printed compressed row's one survey line, from the first station of its records.
     void PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, int32_t inRow,
                                   const SurveyLayout& layout, int32_t y);
-    SurveyLayout SurveyPlacement(int32_t h, int32_t u, const gfx::Pen& boxPen) const;
+    SurveyLayout SurveyPlacement(int32_t h, const DepthColumnGeometry& column) const;
     // A text colour on paper: as on screen in a colour print, else black.
     gfx::Color PrintTextColour(gfx::Color screen) const;
     // Where profile 16's depth line ends over the gas track.

@@ -80,6 +80,7 @@ struct PageLayout {
     const char* eventText = "_c";
     int32_t slideBarX = 0;
     int32_t slideLabelX = 0;
+    int32_t logEdgeX = 0;                 // the rows' right border, on the sheet
 };
 
 // Where the row loop stopped: its final counter (the page's rows when full, one less than the

@@ -23,12 +23,21 @@ void ReportPrinterError(PrintHost& host)
 }
 
 // One job on the shared printer with the printing flag up; false when the device refused it.
+// The caller tells how it went once it has given the window back its own state.
 bool PrintWithFlagUp(LogWindow& w, LogPrintout& printout)
 {
     w.printing = true;
-    const bool printed = print::PrintAndTell(*w.printer, printout);
+    const bool printed = w.printer->Print(printout);
     w.printing = false;
     return printed;
+}
+
+// How the job went, told over the log as the screen shows it: the box's own event loop repaints
+// the window under it.
+void TellOverTheScreensLog(LogWindow& w, bool printed)
+{
+    w.InvalidateWindow(false);
+    print::TellHowItWent(*w.printer, printed);
 }
 
 } // namespace
@@ -55,6 +64,7 @@ void PrintHost::PrintLog()
         printout.options = &options;
         const bool printed = PrintWithFlagUp(w, printout);
         w.MakePrintPens(1);
+        TellOverTheScreensLog(w, printed);
         // The printer and page set-up chosen stay for the next run.
         if (!printed)
             printer.reset();
@@ -108,7 +118,7 @@ void PrintHost::PrintWithOptions(PRINTOPTIONS& options)
 
     if (printHorizontalView && w.horizontalView) {
         options.fullHeader = 0;
-        (void)PrintWithFlagUp(w, printout);
+        TellOverTheScreensLog(w, PrintWithFlagUp(w, printout));
         printer.reset();
         return;
     }
@@ -128,6 +138,7 @@ void PrintHost::PrintWithOptions(PRINTOPTIONS& options)
     w.wellSettings.rateLineStyle = rateStyleBefore;
     w.wellSettings.gasLineStyle = gasStyleBefore;
     printRowIndex = 0;
+    TellOverTheScreensLog(w, printed);
     if (!printed)
         printer.reset();
 }

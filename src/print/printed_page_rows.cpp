@@ -218,8 +218,7 @@ void DrawRow(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options, const PageLay
     }
     if (!w.customTracksOn) {
         dc.SetPen(w.printPens[kLogEdgePenSlot]);
-        RowLine(dc, w.pdfPrinter ? Trunc(w.printLogWidth + 0.7 * w.printWidthUnit) : w.printLogWidth,
-                row, r);
+        RowLine(dc, page.logEdgeX, row, r);
     }
     if (profile == 88 && w.printMudTrackX > 0)
         RowLine(dc, 2, row, r);

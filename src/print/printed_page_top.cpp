@@ -53,6 +53,11 @@ PageLayout LayOutPage(LogWindow& w, const PRINTOPTIONS& options)
     const int32_t paperWidth = Trunc(r * static_cast<double>(options.pageWidth) * 10);
     if (w.printLogWidth > paperWidth)
         w.printLogWidth = paperWidth - 5;
+    // A PDF printer's border stands clear of the log; where that would pass the sheet's edge it
+    // keeps to the sheet, half a unit in, as the header's frame does.
+    page.logEdgeX = w.pdfPrinter ? Trunc(w.printLogWidth + 0.7 * u) : w.printLogWidth;
+    if (page.logEdgeX > paperWidth)
+        page.logEdgeX = Trunc(paperWidth - 0.5 * u);
     page.slideBarX = w.printRateTrackX;
     page.slideLabelX = w.printRateTrackX + u;
     return page;

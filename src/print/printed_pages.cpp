@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/OneOf.h"
 #include "platform/gfx/Trunc.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/layout/COLORITEM.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "paint/tracks/SndShale.h"
@@ -59,25 +60,28 @@ void RunFiveInchPainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
 
     w.printPage.dstStartY = drawn.y + 2 * r;
     w.printPage.previousPageDescription = std::string(FixedText(drawn.last->description));
-    if (w.SwitchOn(LogPainter::kSwitchRop))
-        (void)w.DrawRateCurve(dc, first, n, r, top, 0);
-    if (w.largePrintPage && w.SwitchOn(LogPainter::kSwitchGas))
-        (void)w.DrawGasCurvesPrint(dc, first, r, n, w.gasAsPercent ? 1 : 0, top);
-    if (w.alternativeGasLayout) {
-        w.DrawGasCurves(dc, first, r, top, n + 1, 0);
-        if (w.SwitchOn(LogPainter::kSwitchTemperature))
-            w.DrawTemperatureCurve(dc, first, r, top, n + 1);
-    }
+    // The curves come after the depth column, clipped around its texts.
     (void)w.PaintDepthColumn(dc, first, n, r, u, top);
-    if (w.SwitchOn(LogPainter::kSwitchFlare)) {
-        // The flare track is the last ten blocks of the gas track.
-        const int32_t width = 10 * w.printGasUnitWidth;
-        w.DrawFlareTrack(dc, first, n + 1, r, top, w.printGasTrackRight - width, width,
-                         0.02f * static_cast<float>(width), w.printPage.flareFirstPage ? 1 : 0);
+    {
+        const ClippedAround clear(dc, w.columnTexts);
+        if (w.SwitchOn(LogPainter::kSwitchRop))
+            (void)w.DrawRateCurve(dc, first, n, r, top, 0);
+        if (w.largePrintPage && w.SwitchOn(LogPainter::kSwitchGas))
+            (void)w.DrawGasCurvesPrint(dc, first, r, n, w.gasAsPercent ? 1 : 0, top);
+        if (w.alternativeGasLayout)
+            w.DrawGasCurves(dc, first, r, top, n + 1, 0);
+        if (w.alternativeGasLayout && w.SwitchOn(LogPainter::kSwitchTemperature))
+            w.DrawTemperatureCurve(dc, first, r, top, n + 1);
+        if (w.SwitchOn(LogPainter::kSwitchFlare)) {
+            // The flare track is the last ten blocks of the gas track.
+            const int32_t width = 10 * w.printGasUnitWidth;
+            w.DrawFlareTrack(dc, first, n + 1, r, top, w.printGasTrackRight - width, width,
+                             0.02f * static_cast<float>(width), w.printPage.flareFirstPage ? 1 : 0);
+        }
+        if (w.flareAirPressureTrack)
+            w.DrawFlareAndAirPressureTrackFiveInch(dc, first, n + 1, r, top);
+        printed_page::DrawCo2HdCaAndMudWeight(w, dc, first, n + 1, n, top);
     }
-    if (w.flareAirPressureTrack)
-        w.DrawFlareAndAirPressureTrackFiveInch(dc, first, n + 1, r, top);
-    printed_page::DrawCo2HdCaAndMudWeight(w, dc, first, n + 1, n, top);
     if (w.SandShaleTrackOn() && ProfileHas(profile, ProfileTrait::SandShaleLayout)) {
         SndShale sandShale(w, first, dc);
         (void)sandShale.Paint(dc, first, top, n + 1);
@@ -87,7 +91,10 @@ void RunFiveInchPainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
     const int32_t feet = 2 * (n + 1);
     printed_page::DrawCustomTracks(w, dc, first, ext, top, feet, w.printEndLimit);
     w.DrawFormationTops(dc, first, n, r, top);
-    printed_page::DrawWob(w, dc, ext, top, feet);
+    {
+        const ClippedAround clear(dc, w.columnTexts);
+        printed_page::DrawWob(w, dc, ext, top, feet);
+    }
     printed_page::DrawPageNotes(w, dc, first->depth, top, drawn.y,
                                 printed_page::Scale::FiveInch);
 

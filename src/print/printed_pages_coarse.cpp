@@ -9,6 +9,7 @@
 #include "app/shell/OneOf.h"
 #include "platform/gfx/Trunc.h"
 #include "wellfile/settings/ProfileTraits.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/tracks/SndShale.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"
@@ -169,21 +170,25 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
     const bool mode3 = w.scaleMode == 3;
 
     w.printPage.dstStartY = drawn.y + 2 * r;
-    if (w.SwitchOn(LogPainter::kSwitchRop)) {
-        int32_t points = n + 1;
-        if (mode3 && w.wellSettings.fiveFootRatesOnOneInch != 0)
-            points *= profile == 136 && w.rateFeetPerHour ? 5 : 2;
-        (void)w.DrawRateCurve(dc, first, points, r, top, 0);
-    }
-    if (w.alternativeGasLayout) {
-        w.DrawGasCurves(dc, first, r, top, n + 1, 0);
-        if (w.SwitchOn(LogPainter::kSwitchTemperature))
-            w.DrawTemperatureCurve(dc, first, r, top, n + 1);
-    } else if (w.largePrintPage && w.SwitchOn(LogPainter::kSwitchGas)) {
-        const int32_t rows = mode3 ? 5 * n : Trunc(n * 2.5 + 1);
-        (void)w.DrawGasCurvesPrint(dc, first, r, rows, w.gasAsPercent ? 1 : 0, top);
-    }
+    // The curves come after the depth column, clipped around its texts.
     (void)w.PaintDepthColumn(dc, first, n, r, u, top);
+    {
+        const ClippedAround clear(dc, w.columnTexts);
+        if (w.SwitchOn(LogPainter::kSwitchRop)) {
+            int32_t points = n + 1;
+            if (mode3 && w.wellSettings.fiveFootRatesOnOneInch != 0)
+                points *= profile == 136 && w.rateFeetPerHour ? 5 : 2;
+            (void)w.DrawRateCurve(dc, first, points, r, top, 0);
+        }
+        if (w.alternativeGasLayout) {
+            w.DrawGasCurves(dc, first, r, top, n + 1, 0);
+            if (w.SwitchOn(LogPainter::kSwitchTemperature))
+                w.DrawTemperatureCurve(dc, first, r, top, n + 1);
+        } else if (w.largePrintPage && w.SwitchOn(LogPainter::kSwitchGas)) {
+            const int32_t rows = mode3 ? 5 * n : Trunc(n * 2.5 + 1);
+            (void)w.DrawGasCurvesPrint(dc, first, r, rows, w.gasAsPercent ? 1 : 0, top);
+        }
+    }
     if (w.alternativeGasLayout)
         w.DrawFormationTopsCoarse(dc, first - 1, n + 1, r, top);
     if (w.SwitchOn(LogPainter::kSwitchDescriptions) && w.printCoarseDescriptions &&
@@ -192,13 +197,16 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
         w.DrawDescriptionColumnCoarse(dc, CoarseWindow(first, n), rows, top + r, n,
                                       page.pageBottom);
     }
-    printed_page::DrawCo2HdCaAndMudWeight(w, dc, first, n + 1, n + 1, top);
-    if (w.SwitchOn(LogPainter::kSwitchFlare)) {
-        const int32_t width = 10 * w.printGasUnitWidth;
-        w.DrawFlareTrack(dc, first, (n + 1) * 5, r, top, w.printGasTrackRight - width, width,
-                         0.02f * static_cast<float>(width), w.printPage.flareFirstPage ? 1 : 0);
-    } else if (w.flareAirPressureTrack) {
-        w.DrawFlareAndAirPressureTrack(dc, first, n + 1, r, top);
+    {
+        const ClippedAround clear(dc, w.columnTexts);
+        printed_page::DrawCo2HdCaAndMudWeight(w, dc, first, n + 1, n + 1, top);
+        if (w.SwitchOn(LogPainter::kSwitchFlare)) {
+            const int32_t width = 10 * w.printGasUnitWidth;
+            w.DrawFlareTrack(dc, first, (n + 1) * 5, r, top, w.printGasTrackRight - width, width,
+                             0.02f * static_cast<float>(width), w.printPage.flareFirstPage ? 1 : 0);
+        } else if (w.flareAirPressureTrack) {
+            w.DrawFlareAndAirPressureTrack(dc, first, n + 1, r, top);
+        }
     }
     if (w.SandShaleTrackOn() && ProfileHas(profile, ProfileTrait::SandShaleLayout)) {
         SndShale sandShale(w, first, dc);
@@ -211,7 +219,10 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
     printed_page::DrawCustomTracks(w, dc, first, ext, top, feet, options.endDepth);
     if (!w.alternativeGasLayout)
         w.DrawFormationTops(dc, first - 1, n + 1, r, top - r);
-    printed_page::DrawWob(w, dc, ext, top, feet);
+    {
+        const ClippedAround clear(dc, w.columnTexts);
+        printed_page::DrawWob(w, dc, ext, top, feet);
+    }
     printed_page::DrawPageNotes(w, dc, first->depth, top, drawn.y, printed_page::Scale::Coarse);
     w.printPage.lastPageBottomY = drawn.y;
 }

@@ -55,6 +55,9 @@ public:
     // Copies scheme `index` into the live track switches and makes it current; invalidates the
     // window when repaint is set. 1.
     int ApplyScheme(int index, bool repaint);
+    // Turns the mud-log scheme's gamma ray switch on, stores it and applies the current scheme
+    // again: a curve file that arrives or is imported is wanted for its gamma ray.
+    void SwitchOnSchemeGammaRay();
     // The scheme editor's "Use Local Settings" / "Use Field Settings": flips the local-schemes
     // flag, stores it and shows the log again under the current scheme.
     void ToggleLocalSchemes();

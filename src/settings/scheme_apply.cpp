@@ -59,6 +59,15 @@ int SettingsHost::ApplyScheme(int index, bool repaint)
     return 1;
 }
 
+void SettingsHost::SwitchOnSchemeGammaRay()
+{
+    if (std::unique_ptr<SchemeSet> schemes = ReadSchemes()) {
+        (*schemes)[0].switches[kSchemeGammaRaySwitch] = 1;
+        (void)WriteSchemes(*schemes);
+    }
+    (void)ApplyScheme(currentScheme, false);
+}
+
 // Without a scheme array the log still shows the standard tracks.
 void SettingsHost::ApplyBuiltInSwitches()
 {

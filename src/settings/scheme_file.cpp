@@ -49,6 +49,10 @@ std::string SettingsHost::SchemeFilePath()
 
 std::unique_ptr<SchemeSet> SettingsHost::ReadSchemes()
 {
+    // Before a well is open there is no scheme file: a ".sch" of no well would be read from, or
+    // written into, whatever folder is current.
+    if (win().wellBaseName.empty())
+        return DefaultSchemes();
     const std::string path = SchemeFilePath();
     (void)sys::ClearReadOnly(path);
     std::string fault;
@@ -94,6 +98,8 @@ int SettingsHost::WriteSchemes(const SchemeSet& schemes)
 
 sys::Result SettingsHost::ReplaceSchemeFile(const SchemeSet& schemes)
 {
+    if (win().wellBaseName.empty())
+        return sys::Result::Failure("no well is open to keep the schemes of");
     const std::string path = SchemeFilePath();
     (void)sys::ClearReadOnly(path);
     // Opening a well writes the schemes back as it read them: the file is then left alone.

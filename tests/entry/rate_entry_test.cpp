@@ -9,6 +9,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "paint/layout/COLORITEM.h"
+#include "support/ColumnTexts.h"
 #include "support/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"
 
@@ -162,7 +163,7 @@ TEST_F(RateEntryTest, UpStopsAtTheFirstRowAndDownAtTheLastDepth)
 }
 
 // The curve drawn into the window's back buffer while typing lies where a full paint of the edited
-// window draws it. The curve has a colour of its own here, so the comparison holds whatever the
+// window draws it, but under the scale labels the paint writes there. The curve has a colour of its own here, so the comparison holds whatever the
 // grid band under it shows.
 TEST_F(RateEntryTest, AnAcceptedRecordRedrawsItsRateRowAsAFullPaintWould)
 {
@@ -192,6 +193,8 @@ TEST_F(RateEntryTest, AnAcceptedRecordRedrawsItsRateRowAsAFullPaintWould)
     int curve = 0;
     for (int32_t y = rowY; y < rowY + window.rowHeight; ++y) {
         for (int32_t x = window.rateTrackX; x < window.depthTrackX; ++x) {
+            if (BesideColumnText(window, x, y))
+                continue;
             const bool paintedCurve = painted.Pixel(x, y) == kCurve;
             differing += paintedCurve != (shown.Pixel(x, y) == kCurve);
             curve += paintedCurve;

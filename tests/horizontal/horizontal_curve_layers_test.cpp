@@ -5,6 +5,7 @@
 #include "horizontal/HorizontalViewFixture.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PixelProbe.h"
+#include "support/ColourGroups.h"
 
 namespace {
 
@@ -287,6 +288,33 @@ TEST_F(HorizontalViewTest, TheRenderDrawsTheHdcaTrackWhileTheCalcimeterSwitchIsO
         window->CmViewHorizontal(); // the command again closes the view
         ASSERT_EQ(window->horizontalView, nullptr);
     }
+}
+
+// A well drilled fast and slow in turn: its rate curve runs up to the top of the rate track,
+// where the depth labels stand, and passes under them.
+TEST_F(HorizontalViewTest, TheRateCurvePassesUnderTheDepthLabelsOfItsTrack)
+{
+    constexpr gfx::Color kRateCurve = gfx::Rgb(0, 170, 60);
+    constexpr float kRates[] = {0.2f, 2.45f, 1.2f, 4.9f};
+    WellBuilder well = HorizontalWell();
+    for (int32_t md = 6002; md <= 9000; md += 2) {
+        RECORD& r = well.At(md);
+        r.drillRateShallowFoot = r.drillRateDeepFoot = r.drillRateTwoFoot = kRates[(md / 2) % 4];
+    }
+    Open(well, "swinging");
+    window->colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kRateCurve};
+    HorzDlg* view = OpenView(3);
+    ASSERT_NE(view, nullptr);
+    const gfx::Bitmap& image = view->workingImage;
+    const HorizontalTrackLayout& l = view->layout;
+
+    // The labels along the track's top are written in black, the curve in its own colour.
+    const gfx::Rect band{view->leftMargin, l.rateTop + 1, image.Width(), l.rateTop + 25};
+    const std::vector<gfx::Rect> labels = ColourGroups(image, gfx::kBlack, band, 2);
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_GT(ColourPixelsIn(image, kRateCurve, band), 0) << "the curve reaches the labels";
+    for (const gfx::Rect& label : labels)
+        EXPECT_EQ(ColourPixelsIn(image, kRateCurve, label), 0) << label.left;
 }
 
 } // namespace

@@ -243,8 +243,8 @@ TEST_F(HorizontalSetupTest, ASelectedSavedViewShowsDrawFromZeroAndTheNextSaveSto
     saved.drawFrom = 6500;
     saved.drawFromFixed = 1;
     saved.gasScale = 4;
-    (void)sys::CreateFolders(DataFile("views"));
-    temp_.WriteRecords<HORZSTATE>("program/views/Lateral.hor",
+    // The views folder the window's set-up made.
+    temp_.WriteRecords<HORZSTATE>("program/VIEWS/Lateral.hor",
                                   std::span<const HORZSTATE>(&saved, 1));
     std::string drawFrom;
     bool oneInch = false;

@@ -11,6 +11,9 @@
 #include "curves/elog/Curves.h"
 #include "entry/memos/DVMEMO.h"
 #include "horizontal/HorzDlg.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/ui/MessageHost.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/RegistryFile.h"
 #include "wellfile/records/FixedText.h"
@@ -394,6 +397,47 @@ TEST_F(PdfNames, DrillingModeJournalsTheRunWithItsPdf)
                            " AT 3000"),
               std::string::npos)
         << journal;
+}
+
+// The log repaints under the box that names the PDF: it shows the window's own scale and pens,
+// the page it shows once the box is gone.
+TEST_F(PdfNames, TheBoxNamingThePdfStandsOverTheWindowsOwnLog)
+{
+    // Answers the boxes, painting the window's page while "Printed to" is up.
+    class PaintingUnderTheBox final : public ui::MessageHost {
+    public:
+        explicit PaintingUnderTheBox(LogWindow& w) : w_(w), previous_(ui::SetMessageHost(this)) {}
+        ~PaintingUnderTheBox() override { ui::SetMessageHost(previous_); }
+        int Show(std::string_view text, std::string_view, unsigned) override
+        {
+            if (text.starts_with("Printed to"))
+                underBox = Page(w_);
+            return ui::IDOK;
+        }
+        void Beep() override {}
+        static gfx::Bitmap Page(LogWindow& w)
+        {
+            gfx::Bitmap page(1024, 768);
+            gfx::Canvas dc(page);
+            w.Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
+            return page;
+        }
+        gfx::Bitmap underBox;
+
+    private:
+        LogWindow& w_;
+        ui::MessageHost* previous_;
+    };
+
+    LogWindow& w = OpenLog();
+    w.windowTopDepth = 2000;
+    w.ProbePrinter();
+    PaintingUnderTheBox boxes(w);
+    PRINTOPTIONS options = Options(2000, 2400, 3, false);
+    w.PrintWithOptions(options);
+    ASSERT_FALSE(boxes.underBox.IsNull());
+    const gfx::Bitmap after = PaintingUnderTheBox::Page(w);
+    EXPECT_TRUE(boxes.underBox.Image() == after.Image()) << "the screen's scale and pens";
 }
 
 } // namespace

@@ -46,8 +46,8 @@ void OnConnectionState(int32_t state) {
 }  // namespace
 
 void DriverTest::SetUp() {
-  char pattern[] = "/tmp/quorlink-test-XXXXXX";
-  folder_ = mkdtemp(pattern);
+  std::string pattern = (std::filesystem::temp_directory_path() / "quorlink-test-XXXXXX").string();
+  folder_ = mkdtemp(pattern.data());
   std::filesystem::create_directories(folder_ + "/drevano");
   setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
   SetPollDelay(0);

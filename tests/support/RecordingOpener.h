@@ -14,7 +14,8 @@ public:
 
     // False when the pipe, the script or the setting could not be made.
     bool Configure() const;
-    // The arguments the opener was given, blocking until it has written them.
+    // The arguments the opener was given, waiting until it has written them; none when it did not
+    // run within half a minute.
     std::vector<std::string> Arguments() const;
 
 private:

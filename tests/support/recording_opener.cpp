@@ -1,9 +1,11 @@
 #include "support/RecordingOpener.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <sstream>
 
 #include "platform/sys/Process.h"
@@ -24,12 +26,25 @@ bool RecordingOpener::Configure() const
 
 std::vector<std::string> RecordingOpener::Arguments() const
 {
-    // Opening the pipe for reading waits for the opener to open it for writing.
+    // The pipe is read without blocking and watched until the opener has written and closed it:
+    // an opener that never runs fails the test after the wait instead of hanging the suite.
+    constexpr auto kLongestWait = std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
     std::string text;
-    const int fd = ::open(pipe_.c_str(), O_RDONLY | O_CLOEXEC);
-    char buffer[512];
-    for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
+    const int fd = ::open(pipe_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    for (bool done = fd < 0; !done;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd watched{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&watched, 1, static_cast<int>(left.count())) <= 0)
+            break;
+        char buffer[512];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+        // End of file once a writer has been and gone; nothing yet while none has come.
+        done = n == 0 && (watched.revents & POLLHUP) != 0;
+    }
     if (fd >= 0)
         ::close(fd);
     std::vector<std::string> arguments;

@@ -1,10 +1,12 @@
 #include "support/TempWellFolder.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 TempWellFolder::TempWellFolder()
 {
@@ -16,8 +18,21 @@ TempWellFolder::TempWellFolder()
 
 TempWellFolder::~TempWellFolder()
 {
+    // A program a test started and left running (a viewer given a TVD well) may write into the
+    // folder while it goes, and a test may have taken rights away: what stays is removed again.
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    for (int pass = 0; pass < 5 && std::filesystem::exists(path_, ignored); ++pass) {
+        if (pass > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Only the folders themselves: a link is never followed out of the folder.
+        for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+            if (!it->is_symlink(ignored) && it->is_directory(ignored))
+                std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, ignored);
+        }
+        std::filesystem::remove_all(path_, ignored);
+    }
 }
 
 void TempWellFolder::WriteBytes(std::string_view name, std::string_view bytes) const

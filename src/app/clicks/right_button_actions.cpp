@@ -8,6 +8,7 @@
 #include "app/LogWindow.h"
 #include "app/drags/DragSupport.h"
 #include "app/view/MemoHitTests.h"
+#include "app/view/ScreenRows.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "entry/labels/LabelGasDlg.h"
 #include "platform/ui/ScrollBar.h"
@@ -104,7 +105,11 @@ bool LabelGasAtClick(LogWindow& w, const Click& click)
     const int32_t x = click.point.x;
     if (!FiveInchScale(w) || !click.control || !(w.gasTrackX < x && x < w.gasTrackRight))
         return false;
-    LabelGasesAtDepth(w, click.depth);
+    // A gas's label stands in the row of its record: the click labels the row under it.
+    const RECORD* row = screen_rows::RecordOfRowAt(w, click.point.y);
+    if (!row)
+        return false;
+    LabelGasesAtDepth(w, row->depth);
     return true;
 }
 

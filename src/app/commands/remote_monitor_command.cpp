@@ -8,26 +8,31 @@
 
 void LogWindow::CmRemoteMonitor()
 {
+    if (!remoteMonitorOn && firstCopy) {
+        SwitchRemoteMonitor(true);
+        return;
+    }
+    if (!firstCopy && !firstPaintPending)
+        ui::MessageBox(kFirstCopyOnlyText, "ERROR");
+    SwitchRemoteMonitor(false);
+}
+
+void LogWindow::SwitchRemoteMonitor(bool on)
+{
     REMOTEMONCFG settings;
     LoadTransferSettings(settings);
     if (receiveFolder.empty() || sys::EqualsNoCase(receiveFolder, "Not Selected\\"))
         receiveFolder = dataFolder;
 
-    if (!remoteMonitorOn && firstCopy) {
-        CheckMenuItem(kCmRemoteMonitor, true);
-        remoteMonitorOn = true;
-        if (timers)
+    remoteMonitorOn = on && firstCopy;
+    CheckMenuItem(kCmRemoteMonitor, remoteMonitorOn);
+    if (timers) {
+        if (remoteMonitorOn)
             timers->SetTimer(kRemoteMonitorTimer, RemoteMonitorTimerMs(settings.updateInterval));
-        // The heading draws the running notice itself; the whole window is painted again, as
-        // the heading alone would cover the custom tracks' titles standing on it.
-        InvalidateWindow(false);
-        return;
+        else
+            timers->KillTimer(kRemoteMonitorTimer);
     }
-    if (!firstCopy && !firstPaintPending)
-        ui::MessageBox(kFirstCopyOnlyText, "ERROR");
-    CheckMenuItem(kCmRemoteMonitor, false);
-    remoteMonitorOn = false;
-    if (timers)
-        timers->KillTimer(kRemoteMonitorTimer);
+    // The heading draws the running notice itself; the whole window is painted again, as the
+    // heading alone would cover the custom tracks' titles standing on it.
     InvalidateWindow(false);
 }

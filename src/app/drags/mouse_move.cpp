@@ -7,6 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/drags/DragSupport.h"
 #include "app/view/LogBands.h"
+#include "app/view/ScreenRows.h"
 #include "curves/elog/Curves.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/VirtualKeys.h"
@@ -145,10 +146,10 @@ void GasReadout(LogWindow& w, uint32_t modKeys, const gfx::Point& p)
         if (!screen.IsNull())
             w.CaptureScreenRect(screen, r.saved, box);
     }
-    const int32_t row = b.h > 0 ? (p.y - w.logTopY) / b.h : 0;
-    if (row < 0 || static_cast<std::size_t>(row) >= w.screenRowRecords.size())
+    const RECORD* row = screen_rows::RecordOfRowAt(w, p.y);
+    if (!row)
         return;
-    const RECORD& record = w.screenRowRecords[static_cast<std::size_t>(row)];
+    const RECORD& record = *row;
     const float totalGas = record.totalGas;
     const int32_t gas = std::isfinite(totalGas) && std::abs(totalGas) < 1e9f
                             ? static_cast<int32_t>(totalGas) : 0;

@@ -91,14 +91,7 @@ int LogWindow::OpenFileOrArchive(const std::string& path)
 
 void LogWindow::FallBackAfterRefusedArchive()
 {
-    if (wellFileOpen)
-        return;
-    // Nothing open yet (an archive named on the command line): the sample well, as for a
-    // refused well, rather than an empty window without a menu.
-    const std::string sample = sys::JoinPath(dataFolder, "DV_DEMO.dvw");
-    if (!sys::Exists(sample))
-        (void)MakeSampleWell(sample, kSampleWellEndDepth);
-    OpenWell(sample);
+    OpenSampleWellWhenNoneOpen();
     if (!wellFileOpen)
         firstPaintPending = false;
 }

@@ -19,19 +19,41 @@ int LogWindow::LoadStartupIni()
         return 1;
     }
     ui::MessageBox(*path, "File Not Found");
-    siteProfile = 10;
-    dvwPath = sys::JoinPath(dataFolder, "DV_DEMO.dvw");
+    siteProfile = kSampleWellProfile;
+    // The sample well takes its place; on a first run the program makes it, and one message
+    // about the well that is gone is all the user needs.
+    dvwPath = MadeSampleWell();
     return 1;
 }
 
 int LogWindow::OpenSampleWell()
 {
-    const std::string path = sys::JoinPath(dataFolder, "DV_DEMO.dvw");
+    const std::string path = sys::JoinPath(dataFolder, kSampleWellName);
     if (!FileExists(path)) {
         CmFileOpen();
         return 0;
     }
-    siteProfile = 10;
+    siteProfile = kSampleWellProfile;
     OpenWell(path);
     return 1;
+}
+
+std::string LogWindow::MadeSampleWell()
+{
+    const std::string path = sys::JoinPath(dataFolder, kSampleWellName);
+    if (!sys::Exists(path))
+        (void)MakeSampleWell(path, kSampleWellEndDepth);
+    return path;
+}
+
+void LogWindow::OpenSampleWellWhenNoneOpen()
+{
+    if (wellFileOpen)
+        return;
+    const std::string sample = MadeSampleWell();
+    // A sample that could not be written has been reported by its write: once is enough.
+    if (!sys::Exists(sample))
+        return;
+    siteProfile = kSampleWellProfile;
+    OpenWell(sample);
 }

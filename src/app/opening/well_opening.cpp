@@ -26,7 +26,6 @@ namespace {
 // The font memos are written in unless they carry their own.
 const gfx::Font kDefaultMemoFont{"Verdana", -12, 0, 0, 400};
 
-constexpr uint16_t kSampleWellProfile = 10;
 constexpr int32_t kNarrowScreen = 1024;
 // The analyser's channel files 3 to 5 are read and shown under this profile only.
 constexpr uint16_t kExtraChannelsProfile = 23;
@@ -65,10 +64,8 @@ void LogWindow::ReportRefusedWell(const std::string& requested)
 std::string LogWindow::FallBackToSampleWell(const std::string& requested)
 {
     siteProfile = kSampleWellProfile;
-    const std::string path = sys::JoinPath(dataFolder, "DV_DEMO.dvw");
     // A first run has no sample well yet: the fallback always has a well to show.
-    if (!sys::Exists(path))
-        (void)MakeSampleWell(path, kSampleWellEndDepth);
+    const std::string path = MadeSampleWell();
     BeginWellFileName(path);
     ReadFileDepthRange(startDepth, currentDepth, true);
     wellFileOpen = sys::Exists(path) && repairSaveError.empty() && startDepth >= 0 &&

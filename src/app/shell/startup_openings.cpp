@@ -104,6 +104,8 @@ int LogWindow::Initialize()
         OpenWell(plan.lastWell);
     if (plan.openCommand)
         EvCommand(kCmFileOpen);
+    // The Open dialog cancelled, or a refused choice: the start shows the sample well.
+    OpenSampleWellWhenNoneOpen();
     // Two copies drilling into one well would both append to its files.
     if (!firstCopy && drillingMode)
         CmDrilling();

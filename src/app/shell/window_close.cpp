@@ -66,7 +66,9 @@ bool LogWindow::CanClose()
     const std::string tempWells = sys::NativePath("C:\\Drevano\\DVtemp\\");
     ClearWellFilesInFolder(tempWells, false);
     (void)sys::RemoveFolder(tempWells);
-    ClearSendFolder(true);
+    // The printouts stay: the program told the user it printed them there, and the next Send
+    // File packs them and clears them once they are in its package.
+    ClearSendFolder(false);
     runningCopies.Release();
     // Only the archives this run unpacked: a user's own ".dv_" files stay where they are.
     for (const std::string& archive : unpackedArchives)

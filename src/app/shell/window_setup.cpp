@@ -102,6 +102,9 @@ void LogWindow::SetupState()
     // normally, so the first start does not reopen a well in drilling mode.
     if (newInstallation)
         WriteExitMarker();
+    // A well copied into a new data folder opens, and may start drilling with its devices,
+    // before the start-up's own folder step: its writers find their folders in place.
+    CreateWorkingFolders();
 
     firstCopy = runningCopies.Acquire();
     // Work killed mid-way (a crash, a power cut) leaves its temporaries in the data folder and

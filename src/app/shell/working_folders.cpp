@@ -100,6 +100,11 @@ void LogWindow::CreateFolders()
             (void)sys::CreateFolders(shareChartFolder);
     }
 
+    CreateWorkingFolders();
+}
+
+void LogWindow::CreateWorkingFolders()
+{
     for (const std::string_view folder : kWorkingFolders)
         (void)sys::CreateFolders(sys::JoinPath(dataFolder, folder));
 }

@@ -10,6 +10,7 @@
 #include "app/view/LeftButtonSteps.h"
 #include "app/view/MemoHitTests.h"
 #include "app/view/PopupWindow.h"
+#include "app/view/ScreenRows.h"
 #include "curves/elog/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "curves/custom/CUSTOMDATA.h"
@@ -105,12 +106,11 @@ std::string HardnessLine(const LogWindow& w, const RECORD& r)
                                              : FormatText("\n CACO3= %d %%", percent);
 }
 
-void LithologyPopup(LogWindow& w, const RECORD& described, const RECORD& r,
-                    const left_button::Press& press)
+void LithologyPopup(LogWindow& w, const RECORD& r, const left_button::Press& press)
 {
-    std::string text = w.DescribeLithology(FixedText(described.lithology), false);
+    std::string text = w.DescribeLithology(FixedText(r.lithology), false);
     const int32_t width = TextSize(text).cx;
-    const int32_t accessory = described.accessoryIndex;
+    const int32_t accessory = r.accessoryIndex;
     int32_t height = 20;
     if (accessory >= 0) {
         std::string_view name;
@@ -199,20 +199,20 @@ void left_button::ShowBandPopup(LogWindow& w, const Press& press)
 {
     const gfx::Point& p = press.point;
     if (w.drillingMode || (w.scaleMode != 1 && w.scaleMode != 2) ||
-        !press.bands.InsideRows(p.y) || w.screenRowRecords.empty() || w.rowHeight <= 0)
+        !press.bands.InsideRows(p.y))
         return;
-    const auto row = static_cast<std::size_t>((p.y - w.logTopY) / w.rowHeight);
-    if (row + 1 >= w.screenRowRecords.size())
+    const RECORD* row = screen_rows::RecordOfRowAt(w, p.y);
+    if (!row)
         return;
     // A press on a memo is about the memo: no row's values are laid over its text.
     if (memo_hits::MemoAt(w, p, w.currentDepth, memo_hits::MemoArea::TextBox) >= 0)
         return;
-    const RECORD& r = w.screenRowRecords[row];
+    const RECORD& r = *row;
     const LogBands& b = press.bands;
     if (b.RatePopup(p.x))
         RatePopup(w, r, press);
     else if (b.LithologyPopup(p.x))
-        LithologyPopup(w, w.screenRowRecords[row + 1], r, press);
+        LithologyPopup(w, r, press);
     else if (b.GasPopup(p.x))
         GasPopup(w, r, press);
     else if (b.ShowPopup(p.x))
@@ -245,19 +245,17 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
             }
         }
     }
-    // A row's record begins the pair of points of the feet at its depth and one below it, as the
-    // tracks draw them: the second one's rate is kept by the next row's record.
-    const int32_t row = (d - windowTopDepth) / 2;
-    const bool rowHeld = row >= 0 && row < static_cast<int32_t>(screenRowRecords.size());
+    // The tracks draw each record as the pair of points of the feet at its depth and one below
+    // it: the second one's rate is kept by the next record.
+    const RECORD* held = screen_rows::RecordAtDepth(*this, d);
     std::array<RECORD, 2> rowPair{};
-    if (rowHeld) {
-        const auto at = static_cast<std::size_t>(row);
-        rowPair[0] = screenRowRecords[at];
-        if (at + 1 < screenRowRecords.size())
-            rowPair[1] = screenRowRecords[at + 1];
+    if (held) {
+        rowPair[0] = *held;
+        if (const RECORD* next = screen_rows::RecordAtDepth(*this, d + 2))
+            rowPair[1] = *next;
     }
-    const RECORD* rowRecord = rowHeld ? rowPair.data() : nullptr;
-    const int32_t point = rowHeld && ext && extIndex >= 1 && d - rowPair[0].depth == 1 ? 1 : 0;
+    const RECORD* rowRecord = held ? rowPair.data() : nullptr;
+    const int32_t point = held && ext && extIndex >= 1 && d - rowPair[0].depth == 1 ? 1 : 0;
 
     std::string text;
     int32_t width = 120;

@@ -36,7 +36,11 @@ void RestoreDrillingSettings(LogWindow& w, const WELLSETTINGS& settings)
     w.lastBackupDepth = ClampToWell(w, settings.lastBackupDepth);
     w.fullBackupReminderDepth = w.currentDepth;
     w.backupDriveSetting = settings.backupDriveSetting;
-    w.remoteMonitorOn = settings.remoteMonitorOn != 0;
+    // A monitor that ran when the mode was last left runs again; one the opening has just
+    // started on the remote-monitor settings' word keeps running. Flag, timer and menu check
+    // change together.
+    if (settings.remoteMonitorOn != 0 && !w.remoteMonitorOn)
+        w.SwitchRemoteMonitor(true);
     drilling.slideDetectionOff = settings.disableAutoSlide != 0;
     drilling.slideRpmThreshold = settings.slideRpmThreshold;
     if (settings.gasSystem >= 0)

@@ -28,6 +28,6 @@ private:
 // a gas of 0 stays 0.
 void ApplyGasLabelSigns(RECORD& fresh, const RECORD& labelled);
 
-// Runs the gas label dialog on the record of the clicked depth and, on Save, writes the label
-// signs into the record as the file holds it then. 1 when a change was written.
-int LabelGasesAtDepth(LogWindow& window, int32_t clickedDepth);
+// Runs the gas label dialog on the depth record of a depth and, on Save, writes the label signs
+// into the record as the file holds it then. 1 when a change was written.
+int LabelGasesAtDepth(LogWindow& window, int32_t depth);

@@ -30,7 +30,7 @@ constexpr ui::ControlResource kLabelControls[] = {
 constexpr ui::DialogResource kLabelDialog = {"Drevano Gas Labels", "MS Sans Serif", 8, 113, 123,
                                              kLabelControls};
 
-// The click names a record at least this far into the file.
+// A labelled record lies at least this far into the file.
 constexpr int32_t kFirstLabelRecord = 5;
 
 } // namespace
@@ -68,11 +68,11 @@ void ApplyGasLabelSigns(RECORD& fresh, const RECORD& labelled)
     }
 }
 
-int LabelGasesAtDepth(LogWindow& w, int32_t clickedDepth)
+int LabelGasesAtDepth(LogWindow& w, int32_t depth)
 {
     if (w.depthStep <= 0)
         return 0;
-    const int32_t index = std::max((clickedDepth - w.startDepth) / w.depthStep, kFirstLabelRecord);
+    const int32_t index = std::max((depth - w.startDepth) / w.depthStep, kFirstLabelRecord);
     std::array<RECORD, 2> buffer{};
     if (w.ReadDepthRecords(buffer, w.dvwPath, index, 1) < 1)
         return 0;

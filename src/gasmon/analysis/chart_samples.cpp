@@ -74,10 +74,15 @@ void AutoGas::AddChartSample()
     if (owner.gasChart)
         owner.gasChart->AppendSamples(&s, 1);
     chartBatchIndex = index + 1;
-    if (chartBatchIndex >= chartBatchSize) {
-        owner.WriteChartSamples(chartBatch.data(), "", chartBatchSize);
+    if (chartBatchIndex < chartBatchSize && !chartBatchRefused)
+        return;
+    // A refused batch is kept and tried again at the next sample; only once it is full does
+    // it give way to the samples that follow.
+    chartBatchRefused =
+        (chartBatchRefused ? owner.RetryChartSamples(chartBatch.data(), chartBatchIndex)
+                           : owner.WriteChartSamples(chartBatch.data(), "", chartBatchIndex)) == 0;
+    if (!chartBatchRefused || chartBatchIndex >= chartBatchSize)
         chartBatchIndex = 0;
-    }
 }
 
 int AutoGas::ReadChartSamples(CHARTSAMPLE* buffer, int first, int count)

@@ -5,6 +5,7 @@
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"
+#include "paint/layout/ClearPlacement.h"
 #include "platform/gfx/Canvas.h"
 
 namespace {
@@ -141,6 +142,7 @@ void HorzDlg::DrawRateCurve()
     const gfx::Pen& itemPen = w.colourPens[colour_item::kRates];
     const gfx::Pen pen = scale == 5 ? itemPen : gfx::Pen{itemPen.style, 1, itemPen.color};
     dc.Save();
+    const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(pen);
     dc.Polyline(curvePoints.rate.points);
     if (curvePoints.rateWrapped) {
@@ -160,6 +162,7 @@ void HorzDlg::DrawGammaCurve()
     LogWindow& w = owner;
     gfx::Canvas& dc = ImageDc();
     dc.Save();
+    const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(w.colourPens[colour_item::kGamma]);
     dc.Polyline(curvePoints.gamma.points);
     if (curvePoints.gammaWrapped)
@@ -175,6 +178,7 @@ void HorzDlg::DrawSonicCurve()
         return;
     gfx::Canvas& dc = ImageDc();
     dc.Save();
+    const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(owner.colourPens[kViewSonicColourItem]);
     dc.Polyline(FirstPoints(curvePoints.sonic, curvePoints.gamma.Count()));
     dc.Restore();
@@ -186,6 +190,7 @@ void HorzDlg::DrawWrtGammaCurve()
         return;
     gfx::Canvas& dc = ImageDc();
     dc.Save();
+    const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(owner.colourPens[kViewWrtColourItem]);
     dc.Polyline(curvePoints.wrt.points);
     if (curvePoints.wrtWrapped)

@@ -138,6 +138,7 @@ void HorzDlg::DrawDepthLines(gfx::Canvas& dc, std::span<const RECORD> rows, bool
             continue;
         const std::string text = FormatText("%d ", r.depth);
         dc.TextOut(x + 2, layout.rateTop + 5, text);
+        rateTrackLabels.push_back(dc.TextCell(x + 2, layout.rateTop + 5, text));
         if (!logGrid)
             dc.TextOut(x + 2, TopLabelY(), text);
         else if (settings.logrithmicGas != 0)

@@ -1,6 +1,7 @@
 // The full-scale labels of the view's curves written along the tracks, and the lithology strip
 // above the rate and gamma track.
 #include <algorithm>
+#include <string>
 
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
@@ -29,17 +30,22 @@ void HorzDlg::DrawScaleLabels(const RECORD& record, const RECORD& previous, int3
         dc.SetPen(w.colourPens[static_cast<std::size_t>(item)]);
         dc.SetTextColor(w.colourTable[static_cast<std::size_t>(item)].colour);
     };
+    // The labels in the rate and gamma track are kept, so that its curves pass under them.
+    const auto rateTrackText = [&](int32_t textX, int32_t y, const std::string& text) {
+        dc.TextOut(textX, y, text);
+        rateTrackLabels.push_back(dc.TextCell(textX, y, text));
+    };
 
     if (settings.logarithmicRop == 0) {
         useItem(colour_item::kRates);
         if (!w.rateFeetPerHour)
-            dc.TextOut(x + 50, l.rateTop,
-                       FormatText(" %.1f ", static_cast<double>(
-                                                ScaleEntry(kRateFactors, settings.rateScale))));
+            rateTrackText(x + 50, l.rateTop,
+                          FormatText(" %.1f ", static_cast<double>(
+                                                   ScaleEntry(kRateFactors, settings.rateScale))));
         else
             // The full scale stands at the end the rates deflect towards.
-            dc.TextOut(x + 50, w.rateFromBottom ? l.rateTop : l.bottomLine - 20,
-                       FormatText(" %d ", ScaleEntry(kRateScales, rateScaleCode)));
+            rateTrackText(x + 50, w.rateFromBottom ? l.rateTop : l.bottomLine - 20,
+                          FormatText(" %d ", ScaleEntry(kRateScales, rateScaleCode)));
     }
 
     if (settings.logrithmicGas == 0) {
@@ -71,14 +77,14 @@ void HorzDlg::DrawScaleLabels(const RECORD& record, const RECORD& previous, int3
 
     if (settings.logarithmicGamma == 0) {
         useItem(colour_item::kGamma);
-        dc.TextOut(x + 150, l.rateTop,
-                   FormatText(" %d ", ScaleEntry(kGammaScales, settings.gammaScale)));
+        rateTrackText(x + 150, l.rateTop,
+                      FormatText(" %d ", ScaleEntry(kGammaScales, settings.gammaScale)));
     }
 
     if (w.curves && w.curves->CurvePenOn(kSonicCurveNumber)) {
         useItem(kSonicColourItem);
-        dc.TextOut(x + 200, l.rateTop, FormatText(" %s ", "-.10"));
-        dc.TextOut(x + 200, l.bottomLine - 2 * l.blockHeight, FormatText(" %s ", ".30"));
+        rateTrackText(x + 200, l.rateTop, " -.10 ");
+        rateTrackText(x + 200, l.bottomLine - 2 * l.blockHeight, " .30 ");
     }
     dc.Restore();
     dc.SetTextColor(gfx::kBlack);

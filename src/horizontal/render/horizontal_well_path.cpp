@@ -60,6 +60,7 @@ int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
         path.dx[0] = 1.0f;
     }
 
+    rateTrackLabels.clear();
     DrawGasGrid(rows);
     DrawRateGrid(rows);
     DrawSectionGrid();

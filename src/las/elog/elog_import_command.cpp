@@ -132,6 +132,9 @@ void LasHost::ImportElogLas()
             !sys::EqualsNoCase(WellStore::BaseNameOfPath(w.curvePath), w.wellBaseName))
             w.curvePath = remembered;
         (void)w.LoadCurveFile(w.curvePath);
+        // What was imported is drawn now, as the well's next opening would draw it.
+        if (w.curves && w.curvePath == target)
+            w.SwitchOnSchemeGammaRay();
         w.lasImportRunning = false;
     } else {
         w.curves.reset();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gfx/Color.h"
+#include "platform/gfx/Font.h"
 #include "platform/gfx/Pen.h"
 #include "wellfile/records/RECORD.h"
 
@@ -26,16 +27,25 @@ std::string SurveyHeaderText(const SurveyStyle& style);
 // station has no inclination.
 std::string CoarseSurveyText(const RECORD& record, const SurveyStyle& style);
 
+// The part of the log a station's line keeps to, from left to right.
+struct SurveyRoom {
+    int32_t left = 0;
+    int32_t right = 0;
+    int32_t Width() const { return right - left; }
+};
+
 // Where the depth column writes the stations of one call, on screen or on paper.
 struct SurveyLayout {
     SurveyStyle style;
     int32_t x = 0;                        // the survey text x of the screen or the paper
     int32_t coarseX = 0;                  // where the paper writes a compressed row's station
+    SurveyRoom room;                      // the track of x
+    SurveyRoom coarseRoom;                // the track of coarseX
     int32_t h = 0;                        // row height
+    int32_t bottomY = 0;                  // a line moved clear of the labels stays above it
     bool paper = false;
-    int32_t paperLeft = 0;                // a printed station's line stays between these
-    int32_t paperRight = 0;
     bool boxed = false;                   // the survey-box option, or a profile that always boxes
     gfx::Pen boxPen;
     gfx::Color colour = 0;
+    gfx::Font font;                       // narrowed for a line wider than its room
 };

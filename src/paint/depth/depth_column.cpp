@@ -21,46 +21,49 @@ constexpr ProfileSet kBoxEveryNumber{{25}, {47}, {58}};
 constexpr ProfileSet kEventColouredNumbers{{21}, {140}};
 constexpr ProfileSet kFluDepthLines{{115}, {116}};
 
-// The number of a row with its boxes, the derived well's "TVD" and the lag time.
+// The number of a row with its boxes, the derived well's "TVD" and the lag time; their boxes go
+// into texts.
 void DrawDepthNumber(gfx::Canvas& dc, const DepthColumnGeometry& g, const RECORD& record,
                      int32_t depth, int32_t y, int32_t h, int32_t u, bool derivedWell,
-                     bool lagTimeOn)
+                     bool lagTimeOn, std::vector<gfx::Rect>& texts)
 {
     const bool hundred = depth % 100 == 0;
+    const auto box = [&](const gfx::Rect& r) {
+        dc.Rectangle(r);
+        texts.push_back(r);
+    };
+    const auto text = [&](int32_t x, int32_t textY, const std::string& shown,
+                          gfx::TextAlign align) {
+        dc.SetTextAlign(align);
+        dc.TextOut(x, textY, shown);
+        texts.push_back(dc.TextCell(x, textY, shown));
+    };
     dc.SetPen(gfx::Pen{});
     if (hundred && g.boxHundreds)
-        dc.Rectangle({g.boxLeft, y - h, g.numberEdge, y + h + 2});
+        box({g.boxLeft, y - h, g.numberEdge, y + h + 2});
     else if (g.boxEveryNumber)
-        dc.Rectangle({g.boxLeft, y - h, g.numberEdge, y + h + 2});
+        box({g.boxLeft, y - h, g.numberEdge, y + h + 2});
     else if (!hundred && g.boxBetweenHundreds)
-        dc.Rectangle({g.betweenBoxLeft, y - h, g.numberEdge, y + h + 2});
+        box({g.betweenBoxLeft, y - h, g.numberEdge, y + h + 2});
     if (g.sideBox)
-        dc.Rectangle({g.sideBoxLeft, y - h, g.sideBoxRight, y + h});
+        box({g.sideBoxLeft, y - h, g.sideBoxRight, y + h});
     dc.SetBkMode(gfx::BkMode::Transparent);
     if (hundred && derivedWell) {
         dc.SetTextColor(g.eventColour);
-        dc.SetTextAlign({});
-        dc.TextOut(g.tvdX, Trunc(y + g.tvdDrop), "TVD");
+        text(g.tvdX, Trunc(y + g.tvdDrop), "TVD", {});
     }
     const std::string number = std::to_string(depth);
     const int32_t numberY = Trunc(y - g.numberRise);
+    const gfx::TextAlign rightTop{gfx::HAlign::Right, gfx::VAlign::Top};
     dc.SetTextColor(g.numberColour);
-    dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
-    dc.TextOut(g.numberEdge - u / 4, numberY, number);
+    text(g.numberEdge - u / 4, numberY, number, rightTop);
     if (g.sideNumberX != 0)
-        dc.TextOut(g.sideNumberX, numberY, number);
+        text(g.sideNumberX, numberY, number, rightTop);
     if (hundred && lagTimeOn && record.carriedDrillValue > 0) {
         dc.SetTextColor(g.eventColour);
-        dc.TextOut(g.lagX, Trunc(y - 0.75 * h),
-                   FormatText("Lag Time %.1f", static_cast<double>(record.carriedDrillValue)));
+        text(g.lagX, Trunc(y - 0.75 * h),
+             FormatText("Lag Time %.1f", static_cast<double>(record.carriedDrillValue)), rightTop);
     }
-}
-
-// The x of a printed station's line of this width, drawn from x: moved left as far as it takes
-// to end inside the log, never left of the printed rate track.
-int32_t KeptOnPaper(int32_t x, int32_t width, const SurveyLayout& layout)
-{
-    return std::max(std::min(x, layout.paperRight - width), layout.paperLeft);
 }
 
 // A derived well's stations closer than 30 ft of TVD to the last one are left out.
@@ -72,13 +75,56 @@ bool TakeStation(float& previousTvd, bool derivedWell, float tvd)
     return tvd > 0 && !crowded;
 }
 
-// A station's line that starts in the gas track on screen ends inside it: it moves left rather
-// than run on into the tracks beside the gas. Its box reaches four pixels past the text.
-int32_t StationLeft(const LogPainter& p, int32_t x, int32_t textWidth)
+// The track a station's line written from x keeps to: the gas track, the rate track short of
+// the depth numbers' boxes, or else the log right of x.
+SurveyRoom StationRoom(const LogPainter& p, int32_t x, const DepthColumnGeometry& g)
 {
-    if (x < p.gasTrackX || x >= p.gasTrackRight)
-        return x;
-    return StartInside(x, textWidth + 4, p.gasTrackX, p.gasTrackRight);
+    const bool paper = p.printing;
+    const int32_t gasLeft = paper ? p.printGasTrackX : p.gasTrackX;
+    const int32_t gasRight = paper ? p.printGasTrackRight : p.gasTrackRight;
+    const int32_t rateLeft = paper ? p.printRateTrackX : p.rateTrackX;
+    const int32_t depthEdge = paper ? p.printDepthTrackX : p.depthTrackX;
+    if (x >= gasLeft && x < gasRight)
+        return {gasLeft, gasRight};
+    if (x >= rateLeft && x < depthEdge) {
+        const bool numbersInRateTrack = g.numberEdge > rateLeft && g.numberEdge <= depthEdge;
+        return {rateLeft, numbersInRateTrack ? std::min(g.boxLeft, depthEdge) : depthEdge};
+    }
+    return {x, paper ? p.printLogWidth : p.logWidth};
+}
+
+gfx::Rect Moved(gfx::Rect r, int32_t dy)
+{
+    return {r.left, r.top + dy, r.right, r.bottom + dy};
+}
+
+gfx::Rect Joined(const gfx::Rect& a, const gfx::Rect& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// Where a station's line and its box go: the text's reference point and alignment, and the box
+// drawn round it with the survey-box option.
+struct StationPlace {
+    gfx::Point text;
+    gfx::TextAlign align;
+    gfx::Rect frame;
+};
+
+// Writes the line, its box when boxed, moved down clear of the texts the column wrote before
+// it; its box joins them.
+void WriteStation(gfx::Canvas& dc, std::string_view text, StationPlace place, bool boxed,
+                  int32_t bottomY, std::vector<gfx::Rect>& texts)
+{
+    dc.SetTextAlign(place.align);
+    const gfx::Rect textBox = dc.TextCell(place.text.x, place.text.y, text);
+    const gfx::Rect taken = boxed ? Joined(textBox, place.frame) : textBox;
+    const int32_t dy = ShiftedDownClearOf(taken, texts, bottomY).top - taken.top;
+    if (boxed)
+        dc.Rectangle(Moved(place.frame, dy));
+    dc.TextOut(place.text.x, place.text.y + dy, text);
+    texts.push_back(Moved(taken, dy));
 }
 
 } // namespace
@@ -202,6 +248,7 @@ DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_
 int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                                  int32_t u, int32_t y0)
 {
+    columnTexts.clear();
     if (!SwitchOn(kSwitchRop) || first == nullptr)
         return 1;
     if (View().SiteProfile() == 8) {
@@ -214,7 +261,8 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     const uint16_t profile = View().SiteProfile();
     const DepthColumnGeometry g = DepthColumnPlacement(*first, h, u);
     const DepthCadence& cadence = g.cadence;
-    const SurveyLayout survey = SurveyPlacement(h, u, g.normalPen);
+    SurveyLayout survey = SurveyPlacement(h, g);
+    survey.bottomY = y0 + count * h;
     const bool fiveInch = Request().scaleMode <= 2;
     const paint::ScreenOverlay* overlay = Overlay();
     const bool editorOpen = overlay && (overlay->EntryDialogOpen() || overlay->InPlaceEditorOpen());
@@ -260,8 +308,21 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
                 return true;
         return false;
     };
+    // Nor does a label row stand beside a show, DST or report marker, which the page draws over
+    // it afterwards.
+    const std::vector<gfx::Rect> markers =
+        printing || !fiveInch || count < 1
+            ? std::vector<gfx::Rect>{}
+            : FiveInchMarkerBoxes(Request().topDepth, first[count - 1].depth + 2);
+    const auto markerNear = [&](int32_t row) {
+        // The labels of a row stand over the row above it and reach a little higher still.
+        const int32_t y = y0 + (row + 1) * h;
+        const gfx::Rect labels{rateTrackX, y - 2 * h, depthTrackX, y + 3};
+        return std::ranges::any_of(markers,
+                                   [&](const gfx::Rect& m) { return BoxesMeet(labels, m); });
+    };
     const auto labelRowClear = [&](int32_t row) {
-        while (row + 2 < count && numberNear(row))
+        while (row + 2 < count && (numberNear(row) || markerNear(row)))
             ++row;
         return row;
     };
@@ -312,7 +373,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
 
         if (depth % cadence.numberStep == 0 && !numbersHidden)
             DrawDepthNumber(dc, g, record, depth, y, h, u, View().DerivedWell(),
-                            SwitchOn(kSwitchLagTime));
+                            SwitchOn(kSwitchLagTime), columnTexts);
 
         if (depth % cadence.lineStep == 0) {
             const bool heavy = depth % cadence.heavyStep == 0;
@@ -332,7 +393,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     return 1;
 }
 
-SurveyLayout LogPainter::SurveyPlacement(int32_t h, int32_t u, const gfx::Pen& boxPen) const
+SurveyLayout LogPainter::SurveyPlacement(int32_t h, const DepthColumnGeometry& column) const
 {
     const uint16_t profile = View().SiteProfile();
     constexpr ProfileSet kStackedStations{{12}, {84}, {82}};
@@ -345,22 +406,25 @@ SurveyLayout LogPainter::SurveyPlacement(int32_t h, int32_t u, const gfx::Pen& b
     layout.h = h;
     layout.paper = printing;
     layout.boxed = surveyBoxOn || kAlwaysBoxed.Contains(profile);
-    layout.boxPen = boxPen;
+    layout.boxPen = column.normalPen;
     layout.colour = printing ? PrintTextColour(EventTextColour()) : EventTextColour();
     layout.x = printing ? printSurveyTextX : surveyTextX;
+    layout.room = StationRoom(*this, layout.x, column);
+    layout.font = DepthFont();
     if (!printing)
         return layout;
-    // A line that starts in the gas track ends in it; one right of it, at the log's edge.
-    layout.paperLeft = printRateTrackX;
-    layout.paperRight = printSurveyTextX < printGasTrackRight ? printGasTrackRight : printLogWidth;
+    // Paper writes the values in a plain face a row high, like the screen's, not in the bold
+    // face of its depth numbers.
+    layout.font = gfx::Font{"Courier New", -h, 0, 0, 400};
     // The printed compressed rows keep their one line clear of the rate track's left.
     layout.coarseX = std::max(printSurveyTextX, printRateTrackX);
     if (profile == 23)
-        layout.coarseX = Trunc(printRateTrackX + 0.5 * u);
+        layout.coarseX = Trunc(printRateTrackX + 0.5 * printWidthUnit);
     if (headerShortLabels || profile == 141)
         layout.coarseX = Trunc(printGasTrackX + 8.0 * h);
     if (descriptionsInCustomTrack && !kNumbersRightOfLithology.Contains(profile))
         layout.coarseX = printDescriptionX;
+    layout.coarseRoom = StationRoom(*this, layout.coarseX, column);
     return layout;
 }
 
@@ -372,50 +436,61 @@ void LogPainter::PaintSurveyStation(gfx::Canvas& dc, const RECORD& record,
     const int32_t h = layout.h;
     const int32_t x = layout.x;
     const uint16_t profile = layout.style.profile;
+    dc.Save();
+    dc.SetFont(layout.font);
     dc.SetTextAlign({});
     dc.SetTextColor(layout.colour);
     if (layout.style.form == SurveyForm::Stacked) {
         const std::vector<std::string> lines = SurveyTexts(record, layout.style);
-        for (std::size_t k = 0; k < lines.size(); ++k)
-            dc.TextOut(x + 2, y + static_cast<int32_t>(k) * h, lines[k]);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const int32_t lineY = y + static_cast<int32_t>(k) * h;
+            dc.TextOut(x + 2, lineY, lines[k]);
+            columnTexts.push_back(dc.TextCell(x + 2, lineY, lines[k]));
+        }
+        dc.Restore();
         return;
     }
     dc.SetPen(layout.boxPen);
     dc.SetBrush(gfx::Brush::Null());
+    const SurveyRoom room = layout.room;
     constexpr ProfileSet kNoHeader{{21}, {12}, {84}, {82}};
     if (headerRow && !kNoHeader.Contains(profile)) {
         const std::string header = SurveyHeaderText(layout.style);
-        const int32_t width = dc.TextExtent(header).cx;
-        const int32_t left = StationLeft(*this, x, width);
-        dc.Rectangle({left + 1, y - 1, left + width + 4, Trunc(y + 1.65 * h)});
+        const int32_t width = NarrowedToFit(dc, header, room.Width() - 4).cx;
+        const int32_t left = StartInside(x, width + 4, room.left, room.right);
+        const gfx::Rect frame{left + 1, y - 1, left + width + 4, Trunc(y + 1.65 * h)};
+        dc.Rectangle(frame);
         dc.TextOut(left + 2, y, header);
+        columnTexts.push_back(frame);
+        dc.Restore();
         return;
     }
     const std::string text = SurveyTexts(record, layout.style).front();
     dc.SetBkMode(surveyBoxOn ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-    const gfx::Size extent = dc.TextExtent(text);
+    dc.SetBkColor(gfx::kWhite);
     const gfx::TextAlign bottomAligned{gfx::HAlign::Left, gfx::VAlign::Bottom};
+    StationPlace place;
     if (layout.paper) {
-        const int32_t left = KeptOnPaper(x, extent.cx + 6, layout);
-        if (layout.boxed)
-            dc.Rectangle({left - 2, Trunc(y - 1.25 * h), left + extent.cx + 2, Trunc(y + 0.6 * h)});
-        if (profile == 78)
-            dc.SetTextAlign(bottomAligned);
-        dc.TextOut(left + 4, profile == 78 ? y + h : y - h, text);
-        return;
+        const gfx::Size extent = NarrowedToFit(dc, text, room.Width() - 6);
+        const int32_t left = StartInside(x, extent.cx + 6, room.left, room.right);
+        place.frame = {left - 2, Trunc(y - 1.25 * h), left + extent.cx + 2, Trunc(y + 0.6 * h)};
+        place.text = {left + 4, profile == 78 ? y + h : y - h};
+        place.align = profile == 78 ? bottomAligned : gfx::TextAlign{};
+    } else {
+        const gfx::Size extent = NarrowedToFit(dc, text, room.Width() - 4);
+        const int32_t left = StartInside(x, extent.cx + 4, room.left, room.right);
+        if (profile == 78) {
+            place.frame = {left + 1, y, left + extent.cx + 4, y + h + 3};
+            place.text = {left + 2, y - h};
+            place.align = bottomAligned;
+        } else {
+            const int32_t top = Trunc(y - 1.5 * h);
+            place.frame = {left + 1, top - 1, left + extent.cx + 4, top + extent.cy + 1};
+            place.text = {left + 2, top};
+        }
     }
-    if (profile == 78) {
-        dc.SetTextAlign(bottomAligned);
-        if (layout.boxed)
-            dc.Rectangle({x + 1, y, x + extent.cx + 4, y + h + 3});
-        dc.TextOut(x + 2, y - h, text);
-        return;
-    }
-    const int32_t top = Trunc(y - 1.5 * h);
-    const int32_t left = StationLeft(*this, x, extent.cx);
-    if (layout.boxed)
-        dc.Rectangle({left + 1, top - 1, left + extent.cx + 4, top + extent.cy + 1});
-    dc.TextOut(left + 2, top, text);
+    WriteStation(dc, text, place, layout.boxed, layout.bottomY, columnTexts);
+    dc.Restore();
 }
 
 void LogPainter::PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, int32_t inRow,
@@ -429,12 +504,19 @@ void LogPainter::PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, in
             continue;
         if (!TakeStation(previousRowTvd, View().DerivedWell(), record.surveyTvd))
             return;
-        dc.SetBkMode(gfx::BkMode::Transparent);
-        dc.SetTextAlign({});
+        dc.Save();
+        dc.SetFont(layout.font);
+        // Opaque, as at the five-inch scales: the gas curves pass under the line.
+        dc.SetBkMode(gfx::BkMode::Opaque);
+        dc.SetBkColor(gfx::kWhite);
         dc.SetTextColor(layout.colour);
         const std::string text = CoarseSurveyText(record, layout.style);
-        const int32_t left = KeptOnPaper(layout.coarseX, dc.TextExtent(text).cx + 6, layout);
-        dc.TextOut(left + 4, Trunc(y - 1.75 * layout.h), text);
+        const SurveyRoom room = layout.coarseRoom;
+        const int32_t width = NarrowedToFit(dc, text, room.Width() - 6).cx;
+        const int32_t left = StartInside(layout.coarseX, width + 6, room.left, room.right);
+        WriteStation(dc, text, {{left + 4, Trunc(y - 1.75 * layout.h)}, {}, {}}, false,
+                     layout.bottomY, columnTexts);
+        dc.Restore();
         return;
     }
 }
@@ -456,13 +538,16 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
     const gfx::Color wobText = colourTable[colour_item::kWob].colour;
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextColor(printing ? PrintTextColour(wobText) : wobText);
-    dc.SetTextAlign({});
-    dc.TextOut(rateLeft + 1, yScale - 2 * h, "0");
-    if (yScale > logTopY + 3 * h) {
-        dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-        dc.TextOut((rateLeft + depthEdge) / 2, yScale - 2 * h, "WOB klb");
-    }
-    dc.SetTextAlign({gfx::HAlign::Right, gfx::VAlign::Top});
-    dc.TextOut(depthEdge - charWidth, yScale - 2 * h, std::to_string(wobFullScale));
+    const int32_t textY = yScale - 2 * h;
+    const auto text = [&](int32_t x, const std::string& shown, gfx::TextAlign align) {
+        dc.SetTextAlign(align);
+        dc.TextOut(x, textY, shown);
+        columnTexts.push_back(dc.TextCell(x, textY, shown));
+    };
+    text(rateLeft + 1, "0", {});
+    if (yScale > logTopY + 3 * h)
+        text((rateLeft + depthEdge) / 2, "WOB klb", {gfx::HAlign::Center, gfx::VAlign::Top});
+    text(depthEdge - charWidth, std::to_string(wobFullScale),
+         {gfx::HAlign::Right, gfx::VAlign::Top});
     dc.Restore();
 }

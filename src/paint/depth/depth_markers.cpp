@@ -80,16 +80,30 @@ std::vector<PlacedMarker> PlaceIndexMarkers(std::span<const int32_t> index, int3
     return placed;
 }
 
+// A letter that would stand outside its box is centred on it: the box keeps the place and size
+// that mark its depth.
+PlacedMarker LetterInBox(PlacedMarker marker, int32_t letterHeight)
+{
+    const int32_t top = marker.label.y;
+    if (top >= marker.box.top && top + letterHeight <= marker.box.bottom)
+        return marker;
+    marker.label.y = marker.box.top + (marker.box.Height() - letterHeight) / 2;
+    return marker;
+}
+
 void DrawPlacedMarkers(gfx::Canvas& dc, std::span<const PlacedMarker> placed,
-                       const MarkerStyle& style, gfx::Color textColour)
+                       const MarkerStyle& style, gfx::Color textColour, const gfx::Font& font)
 {
     dc.Save();
+    dc.SetFont(font);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, style.ownPen ? style.fill : gfx::kBlack});
     dc.SetBrush(gfx::Brush::Solid(style.fill));
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextColor(textColour);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-    for (const PlacedMarker& marker : placed) {
+    const int32_t letterHeight = dc.TextExtent(style.label).cy;
+    for (const PlacedMarker& placedMarker : placed) {
+        const PlacedMarker marker = LetterInBox(placedMarker, letterHeight);
         dc.Rectangle(marker.box);
         dc.TextOut(marker.label.x, marker.label.y, style.label);
     }
@@ -99,11 +113,12 @@ void DrawPlacedMarkers(gfx::Canvas& dc, std::span<const PlacedMarker> placed,
 
 void DrawIndexMarkers(gfx::Canvas& dc, std::span<const int32_t> index, int32_t a, int32_t b,
                       const MarkerStyle& style, const MarkerShape& shape,
-                      const MarkerColumn& column, int32_t windowTop, int32_t y0, int32_t h)
+                      const MarkerColumn& column, int32_t windowTop, int32_t y0, int32_t h,
+                      const gfx::Font& font)
 {
     DrawPlacedMarkers(dc, PlaceIndexMarkers(index, a, b, style.bounds, shape, column, windowTop,
                                             y0, h),
-                      style, column.textColour);
+                      style, column.textColour, font);
 }
 
 // Shapes of the compressed markers: the mode-3 rows are 10 ft, the mode-4 rows 5 ft on average.
@@ -169,6 +184,22 @@ std::vector<gfx::Rect> DepthNumberBoxes(const LogPainter& p, int32_t b)
 // boxes placed before it (shows first, then DSTs, then reports), never into the rate track's
 // left edge. The clicks find a marker by its colour and depth, wherever it stands.
 std::vector<PlacedMarker> FiveInchMarkers(const LogPainter& p, FiveInchKind kind, int32_t a,
+                                          int32_t b);
+
+} // namespace
+
+std::vector<gfx::Rect> LogPainter::FiveInchMarkerBoxes(int32_t a, int32_t b) const
+{
+    std::vector<gfx::Rect> boxes;
+    for (const FiveInchKind kind : {FiveInchKind::Show, FiveInchKind::Dst, FiveInchKind::Report})
+        for (const PlacedMarker& marker : FiveInchMarkers(*this, kind, a, b))
+            boxes.push_back(marker.box);
+    return boxes;
+}
+
+namespace {
+
+std::vector<PlacedMarker> FiveInchMarkers(const LogPainter& p, FiveInchKind kind, int32_t a,
                                           int32_t b)
 {
     const LogPainter& w = p;
@@ -204,18 +235,19 @@ std::vector<PlacedMarker> FiveInchMarkers(const LogPainter& p, FiveInchKind kind
 void LogPainter::DrawShowMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Show, a, b), kShowStyle,
-                      gfx::kBlack);
+                      gfx::kBlack, labelFont);
 }
 
 void LogPainter::DrawDstMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
-    DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Dst, a, b), kDstStyle, gfx::kBlack);
+    DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Dst, a, b), kDstStyle, gfx::kBlack,
+                      labelFont);
 }
 
 void LogPainter::DrawReportMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Report, a, b), kReportStyle,
-                      gfx::kBlack);
+                      gfx::kBlack, labelFont);
 }
 
 void LogPainter::DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -225,7 +257,7 @@ void LogPainter::DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
                      {Bounds::WidenedInclusive, gfx::Rgb(255, 0, 255), false, "DTR"},
                      kFiveInchShape,
                      {gasTrackX + u, gasTrackX + 5 * u, gasTrackX + 3 * u, gfx::kBlack},
-                     Request().topDepth, logTopY, rowHeight);
+                     Request().topDepth, logTopY, rowHeight, labelFont);
 }
 
 void LogPainter::DrawShowMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -237,7 +269,8 @@ void LogPainter::DrawShowMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
     const auto scanned = std::span<const int32_t>(View().ShowDepths()).first(kCoarseShowScan);
     DrawIndexMarkers(
         dc, scanned, a, b, {Bounds::Strict, gfx::Rgb(255, 0, 0), true, stacked ? "S" : "s"}, shape,
-        CoarseMarkerColumn(*this, 2 * rateUnitWidth), Request().topDepth, logTopY, rowHeight);
+        CoarseMarkerColumn(*this, 2 * rateUnitWidth), Request().topDepth, logTopY, rowHeight,
+        labelFont);
 }
 
 void LogPainter::DrawDstMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -247,7 +280,7 @@ void LogPainter::DrawDstMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
                     {-1.6, 0, -0.5, -0.2, 0, kMode4Scale});
     DrawIndexMarkers(dc, View().DstDepths(), a, b, {Bounds::Strict, gfx::Rgb(0, 255, 0), true, "D"},
                      shape, CoarseMarkerColumn(*this, 2 * rateUnitWidth), Request().topDepth,
-                     logTopY, rowHeight);
+                     logTopY, rowHeight, labelFont);
 }
 
 void LogPainter::DrawReportMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -257,7 +290,8 @@ void LogPainter::DrawReportMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
                     {-2, 0, 0, -2, 0, kMode4Scale});
     DrawIndexMarkers(
         dc, View().ReportDepths(), a, b, {Bounds::WidenedStrict, gfx::Rgb(255, 255, 0), false, "R"},
-        shape, CoarseMarkerColumn(*this, 2 * charWidth), Request().topDepth, logTopY, rowHeight);
+        shape, CoarseMarkerColumn(*this, 2 * charWidth), Request().topDepth, logTopY, rowHeight,
+        labelFont);
 }
 
 int LogPainter::DrawCasingPointMarker(gfx::Canvas& dc, int32_t y, int32_t size)

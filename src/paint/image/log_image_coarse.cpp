@@ -6,6 +6,7 @@
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
+#include "paint/layout/ClearPlacement.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
@@ -49,17 +50,22 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
     const RECORD* before = first - 1;
     const int32_t footPoints = w.scaleMode == 3 ? 10 * m : 5 * i + 5;
 
-    if (ropOn)
-        DrawRateCurve(dc, first, CoarseRatePoints(i), h, y0, 0);
-    if (SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma)
-        DrawRealTimeGammaCurve(dc, first, m, h, y0, 0);
-    if (SwitchOn(kSwitchCo2))
-        DrawCo2Curve(dc, first, i, h, y0, 0);
-    if (alternativeGasLayout) {
-        if (SwitchOn(kSwitchGas))
+    // The curves come after the depth column, clipped around its texts.
+    PaintDepthColumn(dc, first, i, h, u, y0);
+    {
+        const ClippedAround clear(dc, columnTexts);
+        if (ropOn)
+            DrawRateCurve(dc, first, CoarseRatePoints(i), h, y0, 0);
+        if (SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma)
+            DrawRealTimeGammaCurve(dc, first, m, h, y0, 0);
+        if (SwitchOn(kSwitchCo2))
+            DrawCo2Curve(dc, first, i, h, y0, 0);
+        if (alternativeGasLayout && SwitchOn(kSwitchGas))
             DrawGasCurves(dc, first, h, y0, m, 0);
-        if (SwitchOn(kSwitchTemperature))
+        if (alternativeGasLayout && SwitchOn(kSwitchTemperature))
             DrawTemperatureCurve(dc, first, h, y0, m);
+    }
+    if (alternativeGasLayout) {
         DrawFormationTopsCoarse(dc, before, m, h, y0);
     } else {
         DrawFormationTops(dc, before, m, h, y0 - h);
@@ -84,19 +90,21 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
     }
     if (SwitchOn(kSwitchFlare) && !wideGasTrack) {
         const int32_t tenGasUnits = 10 * gasCellWidth;
+        const ClippedAround clear(dc, columnTexts);
         DrawFlareTrack(dc, first, 5 * i + 5, h, y0, gasTrackRight - tenGasUnits, tenGasUnits,
                        0.02f * static_cast<float>(tenGasUnits), 0);
     }
     if (wideGasTrack)
         DrawFlareAndAirPressureTrack(dc, first, m, h, y0);
-    PaintDepthColumn(dc, first, i, h, u, y0);
     const bool memoSwitch = SwitchOn(kSwitchMemoDescriptions) || SwitchOn(kSwitchMemoNotes);
     if (w.memoCount > 0 && memoSwitch)
         w.DrawMemos(dc, from, lastDrawn, h, y0, 0);
     if (w.shortReportCount > 0 && !w.wellSettings.hideShortReports)
         w.DrawShortReports(dc, from, lastDrawn, h, y0, 0);
-    if (ropOn && w.curves && w.curves->HasData() && !w.lasImportRunning)
+    if (ropOn && w.curves && w.curves->HasData() && !w.lasImportRunning) {
+        const ClippedAround clear(dc, columnTexts);
         w.curves->DrawTracks(dc, 2 * m, from, -1, h, y0, 0, 1);
+    }
     PaintHeadingAboveRows(dc);
     const auto fromIndex = static_cast<std::size_t>(std::max(from - w.startDepth, 0));
     const bool extRecordLoaded = fromIndex < extRecordBuffer.size();
@@ -104,6 +112,8 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
     if (!image300Dpi && customTracksOn && extRecordLoaded && screenCustomData)
         screenCustomData->Draw(dc, first, &extRecordBuffer[fromIndex], y0, footPoints, h,
                                lastDrawn, 0);
-    if (SwitchOn(kSwitchWob) && extRecordLoaded)
+    if (SwitchOn(kSwitchWob) && extRecordLoaded) {
+        const ClippedAround clear(dc, columnTexts);
         DrawWobCurve(dc, &extRecordBuffer[fromIndex], footPoints, h, y0, 0);
+    }
 }

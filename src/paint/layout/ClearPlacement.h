@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
+#include "platform/gfx/Canvas.h"
 #include "platform/gfx/Geometry.h"
 
 // Where a text or a box goes on the log so that it covers nothing that stands there already.
@@ -14,6 +16,26 @@ bool BoxesMeet(const gfx::Rect& a, const gfx::Rect& b);
 // pass leftLimit stops there, the clearest place left.
 gfx::Rect ShiftedLeftClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t leftLimit);
 
+// The box moved down past every taken box it meets until it meets none; a box that would have
+// to pass bottomLimit stays where it was.
+gfx::Rect ShiftedDownClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t bottomLimit);
+
 // The left edge of a text `width` wide that wants to start at x: moved left so that it ends by
 // `right`, but never left of `left`.
 int32_t StartInside(int32_t x, int32_t width, int32_t left, int32_t right);
+
+// Narrows the canvas's font until the text is at most `room` pixels wide; the text's extent.
+gfx::Size NarrowedToFit(gfx::Canvas& dc, std::string_view text, int32_t room);
+
+// While it lives, nothing drawn on the canvas reaches the boxes: a curve drawn after the labels
+// passes under them.
+class ClippedAround {
+public:
+    ClippedAround(gfx::Canvas& dc, std::span<const gfx::Rect> boxes);
+    ~ClippedAround();
+    ClippedAround(const ClippedAround&) = delete;
+    ClippedAround& operator=(const ClippedAround&) = delete;
+
+private:
+    gfx::Canvas& dc_;
+};

@@ -1,6 +1,7 @@
 #include "paint/layout/ClearPlacement.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 bool BoxesMeet(const gfx::Rect& a, const gfx::Rect& b)
 {
@@ -24,7 +25,60 @@ gfx::Rect ShiftedLeftClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, in
     return box;
 }
 
+gfx::Rect ShiftedDownClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t bottomLimit)
+{
+    const gfx::Rect wanted = box;
+    const int32_t height = box.Height();
+    for (std::size_t pass = 0; pass <= taken.size(); ++pass) {
+        const auto met = std::find_if(taken.begin(), taken.end(),
+                                      [&box](const gfx::Rect& t) { return BoxesMeet(box, t); });
+        if (met == taken.end())
+            return box;
+        box.top = met->bottom + 1;
+        box.bottom = box.top + height;
+        if (box.bottom > bottomLimit)
+            return wanted;
+    }
+    return box;
+}
+
 int32_t StartInside(int32_t x, int32_t width, int32_t left, int32_t right)
 {
     return std::max(std::min(x, right - width), left);
+}
+
+gfx::Size NarrowedToFit(gfx::Canvas& dc, std::string_view text, int32_t room)
+{
+    gfx::Size extent = dc.TextExtent(text);
+    if (extent.cx <= room || room <= 0 || extent.cx <= 0)
+        return extent;
+    gfx::Font font = dc.CurrentFont();
+    const int32_t average =
+        font.width != 0 ? std::abs(font.width) : dc.GetTextMetrics().averageCharWidth;
+    font.width = std::max(1, average * room / extent.cx);
+    dc.SetFont(font);
+    extent = dc.TextExtent(text);
+    // The face's rounding of a stretch can leave the text a pixel or two over.
+    while (extent.cx > room && font.width > 1) {
+        --font.width;
+        dc.SetFont(font);
+        extent = dc.TextExtent(text);
+    }
+    return extent;
+}
+
+ClippedAround::ClippedAround(gfx::Canvas& dc, std::span<const gfx::Rect> boxes) : dc_(dc)
+{
+    dc_.Save();
+    // Some air round each box, so that no curve seems to touch a letter: an eighth of its
+    // height, a pixel at least.
+    for (const gfx::Rect& box : boxes) {
+        const int32_t air = std::max(box.Height() / 8, 1);
+        dc_.ExcludeClipRect({box.left - air, box.top - air, box.right + air, box.bottom + air});
+    }
+}
+
+ClippedAround::~ClippedAround()
+{
+    dc_.Restore();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "paint/LogRenderer.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
 #include "wellfile/settings/ProfileTraits.h"
@@ -26,21 +27,30 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
     // Custom tracks and the weight on bit take per-foot points: 10 a row at mode 3, 5 at mode 4.
     const int32_t footPoints = mode3 ? 10 * v + 10 : 5 * v + 5;
 
+    // The curves keep clear of the texts of this page's depth column.
+    columnTexts.clear();
     if (ropOn) {
         PaintDepthColumn(dc, first, v, h, u, y0);
+        const ClippedAround clear(dc, columnTexts);
         DrawRateCurve(dc, first, CoarseRatePoints(v), h, y0, 0);
     }
-    if (SwitchOn(kSwitchRealTimeGamma) && well.Facts().realTimeGamma)
-        DrawRealTimeGammaCurve(dc, first, v + 1, h, y0, 0);
-    if (SwitchOn(kSwitchCo2))
-        DrawCo2Curve(dc, first, v, h, y0, 0);
+    {
+        const ClippedAround clear(dc, columnTexts);
+        if (SwitchOn(kSwitchRealTimeGamma) && well.Facts().realTimeGamma)
+            DrawRealTimeGammaCurve(dc, first, v + 1, h, y0, 0);
+        if (SwitchOn(kSwitchCo2))
+            DrawCo2Curve(dc, first, v, h, y0, 0);
+    }
     if (alternativeGasLayout) {
         if (ropOn)
             PaintDepthColumn(dc, first, v, h, u, y0);
-        if (SwitchOn(kSwitchGas))
-            DrawGasCurves(dc, first, h, y0, v + 1, 0);
-        if (SwitchOn(kSwitchTemperature))
-            DrawTemperatureCurve(dc, first, h, y0, v + 1);
+        {
+            const ClippedAround clear(dc, columnTexts);
+            if (SwitchOn(kSwitchGas))
+                DrawGasCurves(dc, first, h, y0, v + 1, 0);
+            if (SwitchOn(kSwitchTemperature))
+                DrawTemperatureCurve(dc, first, h, y0, v + 1);
+        }
         DrawFormationTopsCoarse(dc, before, v + 1, h, y0);
     } else {
         // Drawn once, before the heading: the row above the first stands at y0 - h, behind it.
@@ -66,6 +76,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         DrawHdCaTrack(dc, first, h, v, y0);
     if (SwitchOn(kSwitchFlare) && !wideGasTrack) {
         const int32_t tenGasUnits = 10 * gasCellWidth;
+        const ClippedAround clear(dc, columnTexts);
         DrawFlareTrack(dc, first, 5 * v + 5, h, y0, gasTrackRight - tenGasUnits, tenGasUnits,
                        0.02f * static_cast<float>(tenGasUnits), 0);
     }
@@ -83,6 +94,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         // the window was read with): the curve keeps within the window.
         const auto left = static_cast<int32_t>(offsetWellRecords.size() - at);
         points = std::min(points, (left - 5) / (FiveFootRateRows() ? 3 : 5));
+        const ClippedAround clear(dc, columnTexts);
         if (points > 0 && at >= static_cast<std::size_t>(page.lead))
             DrawRateCurve(dc, &offsetWellRecords[at], points, h, y0, 1);
     }
@@ -102,6 +114,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
     if (ropOn) {
         paint::LayerRows curves = rows;
         curves.count = 2 * v + 2;
+        const ClippedAround clear(dc, columnTexts);
         DrawLayers(dc, paint::LayerSlot::ElogCurves, curves);
     }
     renderer().PaintLogHeading(dc);
@@ -113,8 +126,10 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         custom.count = footPoints;
         DrawLayers(dc, paint::LayerSlot::CustomTracks, custom);
     }
-    if (SwitchOn(kSwitchWob) && topExtRecord)
+    if (SwitchOn(kSwitchWob) && topExtRecord) {
+        const ClippedAround clear(dc, columnTexts);
         DrawWobCurve(dc, &extRecordBuffer[topIndex], footPoints, h, y0, 0);
+    }
     const bool memoSwitch = SwitchOn(kSwitchMemoDescriptions) || SwitchOn(kSwitchMemoNotes);
     if (memoSwitch)
         DrawLayers(dc, paint::LayerSlot::Memos, rows);

@@ -22,6 +22,12 @@ int32_t LogPainter::PageTopDepth(const paint::PageRequest& request, bool editorO
 int32_t LogPainter::FiveInchTopDepth(const paint::PageRequest& request, bool editorOpen) const
 {
     const paint::WellView& well = View();
+    // An open entry dialog's page starts at its window's first record wherever that lies, near TD
+    // too: the markers, curves and notes placed by the window top then stand beside the rows
+    // that show their depths.
+    int32_t editFirstIndex = 0;
+    if (well.EntryWindow(editFirstIndex).size() >= 2)
+        return well.StartDepth() + editFirstIndex * well.DepthStep();
     int32_t top = request.topDepth;
     const int32_t start = well.StartDepth();
     const int32_t current = well.CurrentDepth();
@@ -48,7 +54,7 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result)
     const int32_t top = request.topDepth;
     const int32_t firstIndex = (top - well.StartDepth()) / well.DepthStep();
 
-    // An open entry dialog's window shows its unsaved edits on the page.
+    // An open entry dialog's window, unsaved edits included, is the page's records.
     int32_t editFirstIndex = 0;
     const std::span<const RECORD> editWindow = well.EntryWindow(editFirstIndex);
     const bool editorWindow = editWindow.size() >= 2;

@@ -4,6 +4,7 @@
 
 #include "app/shell/OneOf.h"
 #include "paint/LogRenderer.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/tracks/SndShale.h"
 #include "wellfile/settings/ProfileTraits.h"
 
@@ -124,21 +125,22 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
     };
 
     const Entry kSteps[] = {
-        // The curves are drawn over the depth column: over its scale labels' white boxes and its
-        // WOB scale row, on the image as on the window.
+        // The curves are drawn after the depth column and clipped around its texts: its scale
+        // labels, WOB scale, numbers and survey stations stay whole, on the image as on the
+        // window.
         {depthColumn, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              if (!p.SwitchOn(kSwitchRop))
                  return;
+             const ClippedAround clear(dc, p.columnTexts);
              // The last row's segment reaches for the next record: on the window the curve
              // ends at the foot of the log with the track's border.
-             dc.Save();
              if (r.rules.screen)
                  dc.IntersectClipRect({0, 0, p.logWidth + p.charWidth, r.page.pageBottomY + 1});
              p.DrawRateCurve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 0);
-             dc.Restore();
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             const ClippedAround clear(dc, p.columnTexts);
              if (p.SwitchOn(kSwitchCo2))
                  p.DrawCo2Curve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 1);
          }, true, true},
@@ -147,12 +149,14 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
              if (!p.SwitchOn(kSwitchRealTimeGamma) || !well.Facts().realTimeGamma)
                  return;
              const int32_t window = OneOf(well.SiteProfile(), {2, 92}) ? 300 : 500;
+             const ClippedAround clear(dc, p.columnTexts);
              if (!r.rules.gammaNearBottomOnly || r.top > well.CurrentDepth() - window)
                  p.DrawRealTimeGammaCurve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 0);
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              if (!p.alternativeGasLayout)
                  return;
+             const ClippedAround clear(dc, p.columnTexts);
              const bool gas = p.SwitchOn(kSwitchGas);
              if (gas)
                  p.DrawGasCurves(dc, r.page.first, p.rowHeight, r.y0, r.rows, 0);
@@ -177,16 +181,20 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) { p.DrawShowTracks(dc, r.page); },
          true, true},
         {hdcaTrack, true, false},
-        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) { p.DrawPageFlareTrack(dc, r.page); },
-         true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             const ClippedAround clear(dc, p.columnTexts);
+             p.DrawPageFlareTrack(dc, r.page);
+         }, true, true},
+        {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+             const ClippedAround clear(dc, p.columnTexts);
              if (p.Request().offsetRate && p.offsetRowCount > 0)
                  p.DrawRateCurve(dc, &p.offsetWellRecords[1], p.visibleRows, p.rowHeight, r.y0, 1);
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-             if (p.SwitchOn(kSwitchRop))
-                 p.DrawLayers(dc, paint::LayerSlot::ElogCurves,
-                              r.RowsForLayer(p, r.y0, 2 * r.rows));
+             if (!p.SwitchOn(kSwitchRop))
+                 return;
+             const ClippedAround clear(dc, p.columnTexts);
+             p.DrawLayers(dc, paint::LayerSlot::ElogCurves, r.RowsForLayer(p, r.y0, 2 * r.rows));
          }, true, true},
         {depthMarkers, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run&) {
@@ -219,6 +227,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
              const std::size_t topIndex = r.topExtIndex;
              if (!p.SwitchOn(kSwitchWob) || topIndex >= p.extRecordBuffer.size())
                  return;
+             const ClippedAround clear(dc, p.columnTexts);
              p.DrawWobCurve(dc, &p.extRecordBuffer[topIndex],
                             2 * r.page.lastRowIndex + 1 + r.rules.wobExtraPoints, p.rowHeight,
                             r.y0, 0);
@@ -245,6 +254,8 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
     };
 
     const bool screen = form == RowForm::Screen;
+    // The curves keep clear of this page's depth column only.
+    columnTexts.clear();
     const int32_t topExtIndex = std::max(top - View().StartDepth(), 0);
     const Run run{.page = page,
                   .rules = screen ? kScreenRules : kImageRules,

@@ -5,6 +5,7 @@
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
 
@@ -21,12 +22,17 @@ void LogPainter::RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page)
                                   .subspan(static_cast<std::size_t>(page.rowStart - 1));
     const bool ropOn = SwitchOn(kSwitchRop);
 
-    if (ropOn)
-        DrawRateCurve(dc, first, CoarseRatePoints(v), h, y0, 0);
+    // The curves come after the depth column, clipped around its texts.
     PaintDepthColumn(dc, first, v, h, charWidth, y0);
+    if (ropOn) {
+        const ClippedAround clear(dc, columnTexts);
+        DrawRateCurve(dc, first, CoarseRatePoints(v), h, y0, 0);
+    }
     if (alternativeGasLayout) {
-        if (SwitchOn(kSwitchGas))
+        if (SwitchOn(kSwitchGas)) {
+            const ClippedAround clear(dc, columnTexts);
             DrawGasCurves(dc, first, h, y0, v + 1, 0);
+        }
         if (CoarseDescriptionColumnShown())
             DrawDescriptionColumnCoarse(dc, descriptions, v, y0 + h, 0, page.pageBottomY);
         DrawFormationTopsCoarse(dc, first - 1, v + 1, h, y0);
@@ -38,8 +44,10 @@ void LogPainter::RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page)
         SndShale sandShale(w, first, dc);
         sandShale.Paint(dc, first, y0, v + 1);
     }
-    if (!w.lasImportRunning && ropOn && w.curves && w.curves->HasData())
+    if (!w.lasImportRunning && ropOn && w.curves && w.curves->HasData()) {
+        const ClippedAround clear(dc, columnTexts);
         w.curves->DrawTracks(dc, 2 * v + 2, top, -1, h, y0, 0, 0);
+    }
     w.PaintLogHeading(dc);
     const auto topIndex = static_cast<std::size_t>(std::max(top - w.startDepth, 0));
     const int32_t footPoints = w.scaleMode == 3 ? 10 * v + 10 : 5 * v + 5;

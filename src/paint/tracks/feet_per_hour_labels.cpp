@@ -87,11 +87,15 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
     if (perFootCompressedRates) {
         dc.SetFont(smallLabelFont);
-        for (const Label& label : shown)
+        for (const Label& label : shown) {
             dc.TextOut(label.centreX, baseline - 2, label.text);
+            columnTexts.push_back(dc.TextCell(label.centreX, baseline - 2, label.text));
+        }
         dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
         const int32_t titleX = track.left + Trunc(1.5 * (printing ? u : cw));
-        dc.TextOut(titleX, baseline - Trunc(1.5 * u), "FPH");
+        const int32_t titleY = baseline - Trunc(1.5 * u);
+        dc.TextOut(titleX, titleY, "FPH");
+        columnTexts.push_back(dc.TextCell(titleX, titleY, "FPH"));
         dc.Restore();
         return;
     }
@@ -100,9 +104,11 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
     for (const Label& label : shown) {
         const int32_t textHeight = dc.TextExtent(label.text).cy;
-        dc.Rectangle({label.centreX - halfBox, baseline - 2, label.centreX + halfBox,
-                      baseline + textHeight - 1});
+        const gfx::Rect box{label.centreX - halfBox, baseline - 2, label.centreX + halfBox,
+                            baseline + textHeight - 1};
+        dc.Rectangle(box);
         dc.TextOut(label.centreX, baseline, label.text);
+        columnTexts.push_back(box);
     }
     const ElogCurveFile* curves = View().ElogCurves();
     if (printing && curves && SwitchOn(kSwitchGammaRay) && curves->CurvePenOn(kSwitchGammaRay))

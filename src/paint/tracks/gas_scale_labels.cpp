@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "paint/LogRenderer.h"
 #include "paint/view/ElogCurveStore.h"
@@ -65,15 +66,18 @@ constexpr uint16_t kWideLogProfile = 74;
 constexpr uint16_t kFiveScaleProfile = 115;
 
 // Writes one call's labels: the gas labels in the current text colour, the CO2 labels left of
-// them in the CO2 colour. Empty entries write nothing.
+// them in the CO2 colour. Empty entries write nothing. Every label's box goes into boxes.
 class GasLabelWriter {
 public:
-    GasLabelWriter(gfx::Canvas& dc, const LogPainter& p, int32_t h) : dc_(dc), p_(p), h_(h) {}
+    GasLabelWriter(gfx::Canvas& dc, const LogPainter& p, int32_t h, std::vector<gfx::Rect>& boxes)
+        : dc_(dc), p_(p), h_(h), boxes_(boxes)
+    {
+    }
 
     void Gas(int32_t x, int32_t y, const char* text) const
     {
         if (text[0] != '\0')
-            dc_.TextOut(x, y, text);
+            Write(x, y, text);
     }
 
     void Co2(int32_t x, int32_t y, const char* text) const
@@ -83,19 +87,27 @@ public:
         dc_.Save();
         if (!p_.Printing() || p_.printInColour)
             dc_.SetTextColor(p_.colourTable[colour_item::kCo2].colour);
-        dc_.TextOut(x - (p_.Printing() ? 3 * h_ : 45), y, text);
+        Write(x - (p_.Printing() ? 3 * h_ : 45), y, text);
         dc_.Restore();
     }
 
     void Box(int32_t left, int32_t top, int32_t right, int32_t bottom) const
     {
         dc_.Rectangle({left, top, right, bottom});
+        boxes_.push_back({left, top, right, bottom});
     }
 
 private:
+    void Write(int32_t x, int32_t y, const char* text) const
+    {
+        dc_.TextOut(x, y, text);
+        boxes_.push_back(dc_.TextCell(x, y, text));
+    }
+
     gfx::Canvas& dc_;
     const LogPainter& p_;
     int32_t h_;
+    std::vector<gfx::Rect>& boxes_;
 };
 
 // What the logarithmic labels read of the call.
@@ -256,10 +268,12 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32
     if (printing)
         dc.SetPen(printPens[kPrintHeavyGridPen]);
     dc.SetBrush(gfx::Brush::Null());
-    dc.SetBkMode(gfx::BkMode::Transparent);
+    // The labels stand on white: the gas curves the rows drew before them pass under them.
+    dc.SetBkMode(gfx::BkMode::Opaque);
+    dc.SetBkColor(gfx::kWhite);
     dc.SetTextColor(gfx::kBlack);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-    const GasLabelWriter out(dc, *this, h);
+    const GasLabelWriter out(dc, *this, h, columnTexts);
 
     if (composition) {
         const int32_t cell =

@@ -94,9 +94,13 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
     const bool boxed = !at.altFont && profile != kPlainLabelProfile;
     const auto write = [&](int32_t x, const char* text) {
-        if (boxed)
-            dc.Rectangle({x - u - 5, at.yT - 4, x + u + 1, Trunc(h + 2.2 + at.boxBottomRef)});
+        const gfx::Rect box{x - u - 5, at.yT - 4, x + u + 1, Trunc(h + 2.2 + at.boxBottomRef)};
+        if (boxed) {
+            dc.Rectangle(box);
+            columnTexts.push_back(box);
+        }
         dc.TextOut(x, labelY, text);
+        columnTexts.push_back(dc.TextCell(x, labelY, text));
     };
 
     if (code == kLogScaleCode) {
@@ -138,10 +142,11 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
     }
     if (at.altFont) {
         dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
-        if (printing)
-            dc.TextOut(Trunc(printRateTrackX + 2.0 * u), Trunc(at.yT - 2.75 * u), "MPF");
-        else
-            dc.TextOut(Trunc(rateTrackX + 1.5 * charWidth), Trunc(at.yT - 1.5 * u), "MPF");
+        const gfx::Point title =
+            printing ? gfx::Point{Trunc(printRateTrackX + 2.0 * u), Trunc(at.yT - 2.75 * u)}
+                     : gfx::Point{Trunc(rateTrackX + 1.5 * charWidth), Trunc(at.yT - 1.5 * u)};
+        dc.TextOut(title.x, title.y, "MPF");
+        columnTexts.push_back(dc.TextCell(title.x, title.y, "MPF"));
     }
     dc.Restore();
 }

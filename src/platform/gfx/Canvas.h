@@ -73,6 +73,8 @@ public:
 
     void SetClipRect(const Rect& r);
     void IntersectClipRect(const Rect& r);
+    // Takes the rectangle out of the clip: nothing drawn afterwards reaches it.
+    void ExcludeClipRect(const Rect& r);
     void ClearClip();
 
     Point MoveTo(int32_t x, int32_t y);
@@ -96,6 +98,8 @@ public:
     void TextOut(int32_t x, int32_t y, std::string_view text);
     // Advance width and cell height of the text in the current font, unturned.
     Size TextExtent(std::string_view text) const;
+    // The cell TextOut(x, y, text) fills, by the current font and alignment, unturned.
+    Rect TextCell(int32_t x, int32_t y, std::string_view text) const;
     TextMetrics GetTextMetrics() const;
     // Text laid out in the rectangle by kDt* flags; returns the height of the text. With
     // kDtCalcRect nothing is drawn and the rectangle's right and bottom are set to fit the text.

@@ -183,6 +183,17 @@ void Canvas::IntersectClipRect(const Rect& r)
     ApplyClip();
 }
 
+void Canvas::ExcludeClipRect(const Rect& r)
+{
+    // Without a clip the whole drawing surface is the clip; a generous square stands for it,
+    // since the painter's own transform may move the surface's origin.
+    constexpr int kReach = 1 << 24;
+    const QRegion all =
+        p_->state.clip ? *p_->state.clip : QRegion(-kReach, -kReach, 2 * kReach, 2 * kReach);
+    p_->state.clip = all.subtracted(QRegion(ToQRect(r)));
+    ApplyClip();
+}
+
 void Canvas::ClearClip()
 {
     p_->state.clip.reset();

@@ -107,6 +107,17 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
     p_->painter->restore();
 }
 
+Rect Canvas::TextCell(int32_t x, int32_t y, std::string_view text) const
+{
+    if (!IsOpen())
+        return {};
+    const QFontMetrics metrics(p_->state.qfont, p_->painter->device());
+    const int width = metrics.horizontalAdvance(FromWindows1252(text));
+    const int32_t left = x + HorizontalOffset(p_->state.align.h, width);
+    const int32_t top = y + BaselineOffset(p_->state.align.v, metrics) - metrics.ascent();
+    return {left, top, left + width, top + metrics.ascent() + metrics.descent()};
+}
+
 Size Canvas::TextExtent(std::string_view text) const
 {
     if (!IsOpen())

@@ -40,6 +40,9 @@ inline constexpr const char* kFileDeviceName = "Print to File (PDF)";
 // Communicating With Printer" when the device refused it, "Printed to" and the file when it wrote
 // a PDF. True when the device took the job.
 bool PrintAndTell(Printer& printer, Printout& printout);
+// The telling alone, for a caller that first puts back what it changed for the job: the boxes'
+// own event loop repaints the windows under them.
+void TellHowItWent(const Printer& printer, bool printed);
 
 // The system's default print queue with its default paper and resolution (or the redirected PDF
 // target, or without any queue a PDF file), kept by the window that prints: the device, paper

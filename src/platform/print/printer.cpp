@@ -199,14 +199,20 @@ bool Printer::Print(Printout& printout)
 
 bool PrintAndTell(Printer& printer, Printout& printout)
 {
-    if (!printer.Print(printout)) {
+    const bool printed = printer.Print(printout);
+    TellHowItWent(printer, printed);
+    return printed;
+}
+
+void TellHowItWent(const Printer& printer, bool printed)
+{
+    if (!printed) {
         ui::MessageBox(" Error Communicating With Printer", "Printer Error");
-        return false;
+        return;
     }
     // Nothing else shows that a PDF was written, nor where.
     if (!printer.WrittenPdf().empty() && sys::Exists(printer.WrittenPdf()))
         ui::MessageBox("Printed to\n" + printer.WrittenPdf(), "Print");
-    return true;
 }
 
 } // namespace print

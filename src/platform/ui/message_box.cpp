@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -160,11 +161,24 @@ private:
     QPointer<QWidget> dialog_;
 };
 
+// The window a box stands over: the active one, else the program's shown main window (a box
+// asked at start-up or from a timer while no window of the program is active).
+QWidget* OwnerOfBox()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 class QtMessageHost final : public MessageHost {
 public:
     int Show(std::string_view text, std::string_view caption, unsigned type) override
     {
-        const QPointer<QWidget> owner = QApplication::activeWindow();
+        const QPointer<QWidget> owner = OwnerOfBox();
         const QPointer<QWidget> focused = QApplication::focusWidget();
         BoxBesideDialog box(IconOf(type), ShownText(caption), ShownText(text),
                             ButtonsOf(type), owner, AskingDialog());

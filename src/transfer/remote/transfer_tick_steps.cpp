@@ -2,7 +2,6 @@
 // computers write (a shared well, or one watched in another folder) kept in step with its files.
 // Files are only looked at with stat calls: a watch of the folder would miss writes that other
 // computers make on a network mount.
-#include <memory>
 #include <new>
 
 #include "app/LogWindow.h"
@@ -13,7 +12,6 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
-#include "settings/SCHEME.h"
 #include "transfer/CtimeText.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/remote/ShiftedTime.h"
@@ -66,12 +64,7 @@ void WellTransfer::LoadAppearedCurveFile()
     if (w.LoadCurveFile(w.curvePath) != 1 || !w.curves)
         return;
     (void)w.SetCurveFileName(WellStore::FileNameOfPath(w.curvePath, false));
-    // The gamma ray is what a curve file that arrives on its own is wanted for.
-    if (std::unique_ptr<SchemeSet> schemes = w.ReadSchemes()) {
-        (*schemes)[0].switches[kSchemeGammaRaySwitch] = 1;
-        (void)w.WriteSchemes(*schemes);
-    }
-    (void)w.ApplyScheme(w.currentScheme, false);
+    w.SwitchOnSchemeGammaRay();
     w.InvalidateWindow(true);
 }
 

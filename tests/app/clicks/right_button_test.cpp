@@ -73,7 +73,7 @@ protected:
     int32_t GasX() const { return window_->gasTrackX + 5 * window_->charWidth; }
 };
 
-TEST_F(GasLabelsByTheRightButton, CtrlOverTheGasTrackLabelsTheClickedRecordOnSave)
+TEST_F(GasLabelsByTheRightButton, CtrlOverTheGasTrackLabelsTheRecordOfTheRowClickedOnSave)
 {
     Window(2000);
     GiveGas(2040);
@@ -84,7 +84,8 @@ TEST_F(GasLabelsByTheRightButton, CtrlOverTheGasTrackLabelsTheClickedRecordOnSav
         d.Press(ui::IDOK);
     });
 
-    RightClick(GasX(), EvenYForDepth(2040), true);
+    // The row from 2038 to 2040 draws the record at 2040.
+    RightClick(GasX(), EvenYForDepth(2038), true);
 
     EXPECT_EQ(title, "Select Gasses to label at 2040");
     EXPECT_FLOAT_EQ(RecordAt(2040).c1, -80.125f);

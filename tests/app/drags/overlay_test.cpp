@@ -106,9 +106,10 @@ TEST_F(DragFixture, WithCtrlOverTheGasScaleEdgeTheRowsGasAndTheLargestAreShown)
     const int32_t x = edge.left + 2;
     const int32_t row = 20;
     const int32_t y = w.logTopY + row * w.rowHeight + 2;
-    // The rows' records as the page reads them from the well.
+    // The records drawn in the rows, as the page reads them from the well: a row draws the
+    // window's record after the one at its top edge.
     for (const auto& [at, gas] : {std::pair{row, 37.9f}, std::pair{row + 2, 12.0f}}) {
-        RECORD record = RecordAt(w.screenRowRecords[static_cast<std::size_t>(at)].depth);
+        RECORD record = RecordAt(w.screenRowRecords[static_cast<std::size_t>(at + 1)].depth);
         record.totalGas = gas;
         WriteRecord(record);
     }

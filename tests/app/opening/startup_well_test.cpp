@@ -43,10 +43,14 @@ TEST_F(StartupWellTest, AMissingLastWellFallsBackToTheSampleWell)
     EXPECT_EQ(messages.Boxes()[0].caption, "File Not Found");
     EXPECT_EQ(window.siteProfile, 10);
     EXPECT_EQ(window.dvwPath, data.File("DV_DEMO.dvw"));
+    EXPECT_TRUE(data.Exists("DV_DEMO.dvw")) << "made at once, so its opening says nothing more";
 
+    // Without a start-up file the sample well made here opens without asking.
     std::filesystem::remove(data.File("startup.ini"));
     EXPECT_EQ(window.LoadStartupIni(), 1);
-    EXPECT_EQ(window.dvwPath, "");
+    EXPECT_EQ(window.dvwPath, data.File("DV_DEMO.dvw"));
+    EXPECT_TRUE(fileDialogs.FileRequests().empty());
+    EXPECT_EQ(messages.Boxes().size(), 1u);
 }
 
 TEST_F(StartupWellTest, WithoutTheSampleWellTheOpenDialogIsShown)

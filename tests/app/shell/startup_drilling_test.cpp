@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ModbusSlave.h"
 #include "SocatLine.h"
@@ -23,6 +27,7 @@
 #include "gasmon/GASMONCFG.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "support/PackedValue.h"
@@ -94,6 +99,28 @@ protected:
         ASSERT_TRUE(sys::ReplaceFile(WellFile("gasmon.cfg"),
                                      std::string(reinterpret_cast<const char*>(&monitor),
                                                  sizeof monitor)));
+    }
+
+    // A data folder holding nothing but the demo well's files, the start-up file naming the well
+    // and the marker of a normal close: a logger's new computer. The well was left drilling with
+    // its gas monitor on.
+    void CopyTheWellIntoAnEmptyDataFolder() const
+    {
+        ASSERT_TRUE(sys::CreateFolders(WellFile("")));
+        const std::string samples = DREVANO_SOURCE_DIR "/samples/demo/";
+        for (const sys::FoundFile& file : sys::FindFiles(samples + "DEMO.*"))
+            ASSERT_TRUE(sys::CopyFile(samples + file.name, WellFile(file.name), true));
+        ASSERT_TRUE(sys::ReplaceFile(WellFile("startup.ini"),
+                                     WellFile("DEMO.dvw") +
+                                         "\nLeft=10\nTop=10\nWidth=1000\nHeight=800\nEnd=0\n"));
+        ASSERT_TRUE(sys::ReplaceFile(WellFile("DV_Exit.txt"), std::string("Drevano Exit\n\r")));
+        ChooseTheAnalogModuleOnCom3();
+        WELLSETTINGS settings = SavedSettings();
+        settings.drillingModeOn = 1;
+        settings.gasMonitorOn = 1;
+        ASSERT_TRUE(sys::ReplaceFile(WellFile("DEMO.cfg"),
+                                     std::string(reinterpret_cast<const char*>(&settings),
+                                                 sizeof settings)));
     }
 
     // A new process of the program, started as main starts it; runs until its first paint.
@@ -184,6 +211,110 @@ TEST_F(MakeRunWhileDrilling, TheNextStartComesBackDrillingWithItsMonitorPolling)
     EXPECT_FALSE(program_.frame->isVisible()) << "File > Exit ends the program";
     EXPECT_EQ(Value(SavedSettings().drillingModeOn), 1);
     EXPECT_EQ(Value(SavedSettings().gasMonitorOn), 1) << "the next start runs the monitor again";
+}
+
+// The well's writers find their folders made before the well opens: the gas monitor's start
+// makes today's chart day file and nothing is said.
+TEST_F(MakeRunWhileDrilling, AWellCopiedIntoAnEmptyDataFolderStartsDrillingWithItsFolders)
+{
+    CopyTheWellIntoAnEmptyDataFolder();
+    const QStringList arguments = MakeRun();
+    ASSERT_EQ(arguments.size(), 1) << "a start with a start-up file names no well";
+
+    LogWindow& window = Start(arguments);
+
+    for (const auto& box : boxes_.Boxes())
+        EXPECT_NE(box.text, "Chart File Open Failed");
+    ASSERT_TRUE(window.drillingMode);
+    ASSERT_NE(window.gasMonitor, nullptr);
+    for (const char* folder : {"chart", "gas", "WITS", "backup", "sendfile"})
+        EXPECT_TRUE(sys::IsFolder(WellFile(folder))) << folder;
+    EXPECT_EQ(sys::FindFiles(WellFile("chart/DEMO@*.cht")).size(), 1u)
+        << "the monitor's start made today's chart day file";
+    EXPECT_GE(RepliesWithin(2, std::chrono::seconds(30)), 2);
+}
+
+// The real message box of the start-up, watched from the event loop: what it said, whom it stood
+// over, and how the gas monitor polled behind it. It is answered once the monitor has had two
+// replies (or a generous bound has passed).
+class StartupBoxWatch {
+public:
+    explicit StartupBoxWatch(const RunningProgram& program)
+        : program_(program), scripted_(ui::SetMessageHost(nullptr))
+    {
+        QObject::connect(&tick_, &QTimer::timeout, [this] { Look(); });
+        tick_.start(20);
+    }
+    ~StartupBoxWatch() { (void)ui::SetMessageHost(scripted_); }
+
+    struct Seen {
+        std::string text;
+        bool overTheShownWindow = false;
+        int repliesWhileShown = 0;
+    };
+    std::vector<Seen> seen;
+
+private:
+    void Look()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box != current_) {
+            current_ = box;
+            shownAt_ = std::chrono::steady_clock::now();
+            const QWidget* frame = program_.frame.get();
+            seen.push_back({box->text().toStdString(),
+                            frame && box->parentWidget() == frame && frame->isVisible(), 0});
+            repliesBefore_ = Replies();
+        }
+        seen.back().repliesWhileShown = Replies() - repliesBefore_;
+        if (seen.back().repliesWhileShown >= 2 ||
+            std::chrono::steady_clock::now() - shownAt_ > std::chrono::seconds(30)) {
+            current_ = nullptr;
+            box->accept();
+        }
+    }
+
+    int Replies() const
+    {
+        const LogWindow* window = program_.window.get();
+        return window && window->gasMonitor ? window->gasMonitor->goodReplies : 0;
+    }
+
+    const RunningProgram& program_;
+    ui::MessageHost* scripted_;
+    QTimer tick_;
+    QMessageBox* current_ = nullptr;
+    std::chrono::steady_clock::time_point shownAt_;
+    int repliesBefore_ = 0;
+};
+
+// A message raised while the first well opens waits for the main window, stands over it and
+// lets the start go on; the day file it was about is tried again at the next sample.
+TEST_F(MakeRunWhileDrilling, AStartUpMessageStandsOverTheWindowWhileTheMonitorPolls)
+{
+    CopyTheWellIntoAnEmptyDataFolder();
+    // A file where the chart folder belongs: the monitor's start cannot make its day file.
+    ASSERT_TRUE(sys::ReplaceFile(WellFile("chart"), std::string("not a folder")));
+    StartupBoxWatch boxes(program_);
+
+    LogWindow& window = Start(MakeRun());
+
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Chart File Open Failed");
+    EXPECT_TRUE(boxes.seen[0].overTheShownWindow);
+    EXPECT_GE(boxes.seen[0].repliesWhileShown, 2) << "the timers ran while the box stood";
+    ASSERT_NE(window.gasMonitor, nullptr);
+
+    ASSERT_TRUE(sys::DeleteFile(WellFile("chart")));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (sys::FindFiles(WellFile("chart/DEMO@*.cht")).empty() &&
+           std::chrono::steady_clock::now() < end)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(sys::FindFiles(WellFile("chart/DEMO@*.cht")).size(), 1u)
+        << "the next sample makes the chart folder and its day file";
+    EXPECT_EQ(boxes.seen.size(), 1u) << "the retries say nothing more";
 }
 
 } // namespace

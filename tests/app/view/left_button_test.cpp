@@ -463,11 +463,12 @@ TEST(ShowQuality, FluorescenceCutAndPorosityInWords)
 
 class PopupTest : public LeftButtonTest {
 protected:
-    // The record of the row under y, as the page handed it to the mouse.
+    // The record drawn in the row under y, as the page handed it to the mouse: the window's
+    // record after the one at the row's top edge.
     RECORD& RowRecord(int32_t y)
     {
         const auto row = static_cast<std::size_t>((y - window_->logTopY) / window_->rowHeight);
-        return window_->screenRowRecords[row];
+        return window_->screenRowRecords[row + 1];
     }
 };
 

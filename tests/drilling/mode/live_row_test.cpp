@@ -5,6 +5,7 @@
 #include "app/view/ClientScreen.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/ColumnTexts.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ protected:
     PanelSurface surface_;
 };
 
+// The curve of the row drawn live lies where the next paint draws it, but under the scale labels
+// that paint writes there.
 TEST_F(LiveRow, TheNextPaintDrawsTheRateRowAsItWasDrawnLive)
 {
     StartDrilling();
@@ -50,7 +53,8 @@ TEST_F(LiveRow, TheNextPaintDrawsTheRateRowAsItWasDrawnLive)
     int compared = 0;
     for (int32_t row = y; row < y + window_->rowHeight; ++row) {
         for (int32_t x = window_->rateTrackX; x < window_->depthTrackX; ++x) {
-            if (live.Pixel(x, row) != window_->colourTable[colour_item::kRates].colour)
+            if (live.Pixel(x, row) != window_->colourTable[colour_item::kRates].colour ||
+                BesideColumnText(*window_, x, row))
                 continue;
             ++compared;
             EXPECT_EQ(page.Pixel(x, row), live.Pixel(x, row)) << x << "," << row;

@@ -4,16 +4,18 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "gasmon/AutoGas.h"
@@ -86,22 +88,40 @@ bool Eventually(const std::function<bool()>& condition)
 }
 
 // The instrument's port is fixed, and ctest runs the tests of the suite in parallel processes:
-// each test holds this lock while it stands in for the instrument.
+// each test holds this lock while it stands in for the instrument. The lock is a name in the
+// abstract socket namespace, so it leaves no file behind and goes with the process holding it.
 class InstrumentPortLock {
 public:
-    InstrumentPortLock() : fd_(::open("/tmp/drevano-udp-gas-feed-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    InstrumentPortLock()
     {
-        if (fd_ >= 0)
-            (void)flock(fd_, LOCK_EX);
+        constexpr std::string_view kName = "drevano-udp-gas-feed-test";
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, kName.data(), kName.size());
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + kName.size());
+        for (;;) {
+            fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0)
+                return;
+            const int error = errno;
+            close(fd_);
+            fd_ = -1;
+            if (error != EADDRINUSE)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
     ~InstrumentPortLock()
     {
         if (fd_ >= 0)
             close(fd_);
     }
+    InstrumentPortLock(const InstrumentPortLock&) = delete;
+    InstrumentPortLock& operator=(const InstrumentPortLock&) = delete;
 
 private:
-    int fd_;
+    int fd_ = -1;
 };
 
 class UdpGasFeedTest : public ::testing::Test {

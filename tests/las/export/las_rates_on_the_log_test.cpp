@@ -59,22 +59,16 @@ protected:
         temp_.WriteRecords<RECORD>("wells/well.dvw", records);
     }
 
-    // The rate popup of the row of the record at that depth, from the painted page.
+    // The rate popup of the row of the record at that depth, from the painted page: the row
+    // that holds the record's odd foot.
     std::string RatePopupOfRecord(int32_t depth)
     {
         Render();
         LogWindow& w = *window_;
-        for (int32_t y = w.logTopY + 1; y < w.logRect.bottom; ++y) {
-            const auto row = static_cast<std::size_t>((y - w.logTopY) / w.rowHeight);
-            if (row < w.screenRowRecords.size() && w.screenRowRecords[row].depth == depth) {
-                w.EvLButtonDown(0, {w.rateTrackX + 2 * w.charWidth, y});
-                std::string text = w.popupOpen ? w.popup.text : std::string();
-                w.EvLButtonDown(0, {w.rateTrackX + 2 * w.charWidth, w.logRect.bottom + 2});
-                return text;
-            }
-        }
-        ADD_FAILURE() << "no row of the record at " << depth;
-        return {};
+        w.EvLButtonDown(0, {w.rateTrackX + 2 * w.charWidth, YForDepth(depth - 1)});
+        std::string text = w.popupOpen ? w.popup.text : std::string();
+        w.EvLButtonDown(0, {w.rateTrackX + 2 * w.charWidth, w.logRect.bottom + 2});
+        return text;
     }
 
     // The popup's two one-foot lines: the odd foot above the record, then its own.

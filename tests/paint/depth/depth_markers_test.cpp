@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "paint/PaintFixture.h"
+#include "platform/gfx/PixelProbe.h"
 #include "paint/depth/DepthColumnGeometry.h"
 #include "support/PlainColours.h"
 
@@ -156,6 +157,15 @@ TEST_P(CoarseMarkerTest, BoxAtTheDepthsFeetOnTheCompressedScale)
         index[0] = 1300;
     DrawCoarse(c.painter, 1000, 2000);
     EXPECT_EQ(CornerOf(c, 1300), c.fill);
+
+    // Its letter stands in the box (the report's black outline aside).
+    const gfx::Rect box = gfx::test::ColourBox(page, c.fill);
+    const gfx::Rect ink = gfx::test::ColourBox(page, gfx::kBlack);
+    ASSERT_FALSE(ink.IsEmpty());
+    EXPECT_GE(ink.top, box.top - 1);
+    EXPECT_LE(ink.bottom, box.bottom + 1);
+    EXPECT_GE(ink.left, box.left - 1);
+    EXPECT_LE(ink.right, box.right + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

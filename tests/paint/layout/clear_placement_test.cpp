@@ -42,6 +42,18 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(ShiftedDown, PassesTheBoxesItMeetsUnlessThatRunsPastTheLimit)
+{
+    const gfx::Rect box{10, 100, 60, 112};
+    const std::vector<gfx::Rect> label{{0, 95, 80, 110}};
+    const std::vector<gfx::Rect> stacked{{0, 95, 80, 110}, {50, 115, 90, 125}};
+    EXPECT_EQ(ShiftedDownClearOf(box, {}, 400), box);
+    EXPECT_EQ(ShiftedDownClearOf(box, std::vector<gfx::Rect>{{61, 90, 80, 130}}, 400), box);
+    EXPECT_EQ(ShiftedDownClearOf(box, label, 400), (gfx::Rect{10, 111, 60, 123}));
+    EXPECT_EQ(ShiftedDownClearOf(box, stacked, 400), (gfx::Rect{10, 126, 60, 138}));
+    EXPECT_EQ(ShiftedDownClearOf(box, stacked, 130), box);
+}
+
 TEST(StartInside, MovesLeftToEndByTheRightEdgeButNotPastTheLeft)
 {
     EXPECT_EQ(StartInside(50, 30, 0, 100), 50);

@@ -4,7 +4,9 @@
 #include <zip.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,10 +34,13 @@ class ExtractTest : public ::testing::Test {
 protected:
     ExtractTest()
     {
-        root_ = std::filesystem::temp_directory_path() /
-                ("archive_test_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
+        // A fresh folder of its own: a parameterised test's name holds a "/", which would make
+        // a named folder two deep and leave the outer one behind.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "archive_test_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder for " + pattern);
+        root_ = pattern;
         std::filesystem::create_directories(root_ / "staging");
     }
     ~ExtractTest() override { std::filesystem::remove_all(root_); }

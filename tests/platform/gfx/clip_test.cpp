@@ -47,6 +47,24 @@ TEST(CanvasClip, ClipRectanglesLimitEveryDrawing)
     }
 }
 
+TEST(CanvasClip, AnExcludedRectangleStaysBlankUntilTheClipIsRestored)
+{
+    Bitmap b(20, 20);
+    {
+        Canvas canvas(b);
+        canvas.Save();
+        canvas.ExcludeClipRect(Rect{4, 4, 8, 8});
+        canvas.IntersectClipRect(Rect{0, 0, 10, 20});
+        canvas.ExcludeClipRect(Rect{0, 15, 20, 20});
+        canvas.FillRect(kAll, Brush::Solid(kRed));
+        canvas.Restore();
+        canvas.FillRect(Rect{4, 4, 5, 5}, Brush::Solid(kBlack));
+    }
+    EXPECT_EQ(test::CountPixels(b, kRed), 10 * 15 - 4 * 4);
+    EXPECT_EQ(InkBox(b), (Rect{0, 0, 10, 15}));
+    EXPECT_EQ(test::CountPixels(b, kBlack), 1) << "the restored clip reaches the rectangle";
+}
+
 TEST(CanvasClip, RestoreBringsBackClipAndDrawingState)
 {
     Bitmap b(20, 20);

@@ -73,6 +73,7 @@ TEST(CanvasText, AlignmentPlacesTheCellAroundTheReferencePoint)
         Bitmap b(300, 100);
         Size extent;
         TextMetrics metrics;
+        Rect cell;
         {
             Canvas canvas(b);
             canvas.SetFont(kArial);
@@ -81,9 +82,11 @@ TEST(CanvasText, AlignmentPlacesTheCellAroundTheReferencePoint)
             canvas.TextOut(x, y, "Depth 1200");
             extent = canvas.TextExtent("Depth 1200");
             metrics = canvas.GetTextMetrics();
+            cell = canvas.TextCell(x, y, "Depth 1200");
         }
         EXPECT_EQ(InkBox(b), ExpectedCell(align, x, y, extent, metrics.ascent))
             << int(align.h) << int(align.v);
+        EXPECT_EQ(cell, InkBox(b)) << int(align.h) << int(align.v);
     }
 }
 

@@ -91,18 +91,20 @@ TEST_F(AtomicReplace, WriteFailureLeavesTheOldFile)
 
 TEST_F(AtomicReplace, UnwritableFolderLeavesTheOldFile)
 {
-    ASSERT_EQ(chmod(temp.path().c_str(), 0755), 0);
     ASSERT_EQ(chmod((temp / "well").c_str(), 0555), 0);
     ASSERT_EQ(chmod(Target().c_str(), 0666), 0);
 
-    // Root writes anywhere, so the attempt is made as an ordinary user.
+    // Root writes anywhere, so the attempt is made as an ordinary user. It works from inside
+    // the folder: the folders above it (a private TMPDIR) need not be open to that user.
     ChildProcess child(
         [&] {
+            if (chdir((temp / "well").c_str()) != 0)
+                return std::string("cannot enter the folder");
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 return std::string("cannot drop root");
-            if (sys::ReadWholeFile(Target()) != "old settings")
+            if (sys::ReadWholeFile("well.cfg") != "old settings")
                 return std::string("cannot even read the old file");
-            const sys::Result result = sys::ReplaceFile(Target(), "new settings");
+            const sys::Result result = sys::ReplaceFile("well.cfg", "new settings");
             return result.ok ? std::string("replaced") : result.error;
         },
         ChildProcess::After::Exit);

@@ -23,17 +23,30 @@ protected:
 
     LogWindow& w() { return *window_; }
 
-    // The well again with a rate on every record, optionally a survey station every 100 ft.
-    void RewriteWell(bool stations)
+    // What the well is rewritten with.
+    struct Rewrite {
+        bool stations = false;            // a survey station every 100 ft, or every 50 ft
+        bool everyFifty = false;
+        bool rates = true;                // a rate on every record, or none
+        bool gas = false;                 // gas across the gas track
+    };
+
+    void RewriteWell(bool stations) { RewriteWell(Rewrite{.stations = stations}); }
+    void RewriteWell(const Rewrite& with)
     {
         std::vector<RECORD> well = Records();
         for (RECORD& r : well) {
             // The first record holds the record size where later ones hold their rates.
             if (r.depth == well.front().depth)
                 continue;
-            r.drillRateTwoFoot = 2.0f + static_cast<float>(r.depth % 40) / 10.0f;
+            r.drillRateTwoFoot = with.rates ? 2.0f + static_cast<float>(r.depth % 40) / 10.0f : 0;
+            r.drillRateShallowFoot = r.drillRateDeepFoot = r.drillRateTwoFoot;
             r.rateScaleCode = 1;
-            const bool station = stations && r.depth % 100 == 60;
+            r.gasScaleCode = 1;
+            r.totalGas = with.gas ? 20.0f + static_cast<float>(r.depth % 150) : 0;
+            r.c1 = with.gas ? 10.0f + static_cast<float>(r.depth * 7 % 160) : 0;
+            const bool station =
+                with.stations && r.depth % (with.everyFifty ? 50 : 100) == (with.everyFifty ? 10 : 60);
             r.surveyMd = station ? static_cast<float>(r.depth) : 0;
             r.surveyTvd = station ? static_cast<float>(r.depth) - 10.5f : 0;
             r.surveyInclination = station ? 12.25f : 0;
@@ -56,6 +69,30 @@ protected:
 bool Differs(const QImage& a, const QImage& b, int x, int y)
 {
     return qGray(a.pixel(x, y)) != qGray(b.pixel(x, y));
+}
+
+// The pixels that differ between two prints of a page inside a word's box.
+int DiffersIn(const QImage& a, const QImage& b, const PdfWordBox& word)
+{
+    int n = 0;
+    for (int y = static_cast<int>(word.yMin); y < static_cast<int>(word.yMax); ++y)
+        for (int x = static_cast<int>(word.xMin); x < static_cast<int>(word.xMax); ++x)
+            n += Differs(a, b, x, y) ? 1 : 0;
+    return n;
+}
+
+bool Meet(const PdfWordBox& a, const PdfWordBox& b)
+{
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// A station's value: the number and its foot or degree sign.
+bool StationWord(const std::string& text)
+{
+    const auto endsWith = [&](const std::string& end) {
+        return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    return endsWith("'") || endsWith("\u00B0");
 }
 
 TEST_F(PrintedRowTexts, TheWobScaleRowOfTheCompressedScalesStaysClearOfTheRateScaleLabels)
@@ -120,6 +157,78 @@ TEST_F(PrintedRowTexts, ASurveyStationsLineEndsInsideTheLogAtEveryScale)
                     ++(x < logRight ? inside : outside);
         EXPECT_GT(inside, 0) << "the stations are printed";
         EXPECT_EQ(outside, 0);
+    }
+}
+
+// The rate curve passes under the scale labels and the WOB scale it crosses: inside their words
+// the page with rates is the page without.
+TEST_F(PrintedRowTexts, TheRateCurvePassesUnderTheRateLabelsAndTheWobScaleAtEveryScale)
+{
+    w().trackSwitches[LogPainter::kSwitchWob] = 1;
+    for (const int mode : {1, 3}) {
+        SCOPED_TRACE(mode);
+        const int32_t end = mode == 1 ? 1600 : 2400;
+        RewriteWell(Rewrite{.rates = false});
+        const QImage still = PrintFirstPage(mode, 1200, end);
+        RewriteWell(Rewrite{});
+        const QImage rated = PrintFirstPage(mode, 1200, end);
+        const std::vector<PdfWordBox> words = PdfPageWords(TargetPdf(), 1, kDotsPerInch);
+        ASSERT_FALSE(still.isNull());
+        ASSERT_EQ(still.size(), rated.size());
+
+        int labels = 0;
+        int curveBesideLabels = 0;
+        for (const PdfWordBox& word : words) {
+            const bool scaleWord = word.text == "WOB" || word.text == "klb" ||
+                                   (word.text.size() == 1 && word.text >= "0" && word.text <= "5");
+            if (!scaleWord || word.xMin > w().printDepthTrackX)
+                continue;
+            ++labels;
+            EXPECT_EQ(DiffersIn(still, rated, word), 0) << word.text << " " << word.yMin;
+            const PdfWordBox row{"", static_cast<double>(w().printRateTrackX), word.yMin,
+                                 static_cast<double>(w().printDepthTrackX), word.yMax};
+            curveBesideLabels += DiffersIn(still, rated, row);
+        }
+        EXPECT_GE(labels, 5 + 3) << "a row of rate labels and the WOB scale";
+        EXPECT_GT(curveBesideLabels, 0) << "the curve runs through the labels' rows";
+    }
+}
+
+// At every scale a station's line keeps to the gas track it is written in, in a plain face a row
+// high, clear of the gas scale labels, and the gas curves pass under it.
+TEST_F(PrintedRowTexts, SurveyStationsKeepToTheGasTrackClearOfItsLabelsOverItsCurves)
+{
+    for (const int mode : {1, 3, 4}) {
+        SCOPED_TRACE(mode);
+        const int32_t end = mode == 1 ? 1600 : 2400;
+        RewriteWell(Rewrite{.stations = true, .everyFifty = true});
+        const QImage still = PrintFirstPage(mode, 1200, end);
+        RewriteWell(Rewrite{.stations = true, .everyFifty = true, .gas = true});
+        const QImage gassed = PrintFirstPage(mode, 1200, end);
+        const std::vector<PdfWordBox> words = PdfPageWords(TargetPdf(), 1, kDotsPerInch);
+        ASSERT_FALSE(still.isNull());
+        ASSERT_EQ(still.size(), gassed.size());
+
+        const double gasLeft = w().printGasTrackX;
+        const double gasRight = w().printGasTrackRight;
+        std::vector<PdfWordBox> stations;
+        std::vector<PdfWordBox> gasLabels;
+        for (const PdfWordBox& word : words) {
+            if (StationWord(word.text))
+                stations.push_back(word);
+            else if (word.xMin >= gasLeft && word.xMax <= gasRight + w().printWidthUnit)
+                gasLabels.push_back(word);
+        }
+        ASSERT_GE(stations.size(), 4u);
+        ASSERT_GE(gasLabels.size(), 7u) << "a row of gas labels";
+        for (const PdfWordBox& station : stations) {
+            EXPECT_GE(station.xMin, gasLeft) << station.text << " " << station.yMin;
+            EXPECT_LE(station.xMax, gasRight) << station.text << " " << station.yMin;
+            EXPECT_LE(station.yMax - station.yMin, 1.25 * w().printRowHeight) << station.text;
+            EXPECT_EQ(DiffersIn(still, gassed, station), 0) << station.text << " " << station.yMin;
+            for (const PdfWordBox& label : gasLabels)
+                EXPECT_FALSE(Meet(station, label)) << station.text << " over " << label.text;
+        }
     }
 }
 

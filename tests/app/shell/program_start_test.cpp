@@ -1,0 +1,252 @@
+// The program started as main starts it, on a data folder a logger has filled by hand: the well
+// it opens when none can be, the remote monitor after a start in drilling mode, and what File >
+// Exit leaves in the send folder.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QStringList>
+#include <QTimer>
+
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/commands/CommandIds.h"
+#include "app/shell/TimerIds.h"
+#include "app/view/MainFrame.h"
+#include "app/view/ProgramStart.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/ui/TimerHost.h"
+#include "platform/ui/menus/MenuBar.h"
+#include "print/PRINTOPTIONS.h"
+#include "support/ShellFixture.h"
+#include "support/hosts/print/ScriptedPrintQueue.h"
+#include "wellfile/datafolder/REMOTEMONCFG.h"
+#include "wellfile/settings/WELLSETTINGS.h"
+
+namespace {
+
+constexpr const char* kStartupPlacement = "\nLeft=10\nTop=10\nWidth=1000\nHeight=800\nEnd=0\n";
+
+class ProgramStart : public ShellFixture {
+protected:
+    ~ProgramStart() override { program_ = RunningProgram(); }
+
+    // The demo well's files copied into the data folder, as a logger copies a well in.
+    void CopyTheDemoWellIn() const
+    {
+        const std::string samples = DREVANO_SOURCE_DIR "/samples/demo/";
+        for (const sys::FoundFile& file : sys::FindFiles(samples + "DEMO.*"))
+            ASSERT_TRUE(sys::CopyFile(samples + file.name, DataFile(file.name), true)) << file.name;
+    }
+
+    // The start-up file names the well, and the last run closed normally.
+    void RememberTheDemoWell() const
+    {
+        ASSERT_TRUE(sys::ReplaceFile(DataFile("startup.ini"),
+                                     DataFile("DEMO.dvw") + kStartupPlacement));
+        ASSERT_TRUE(sys::ReplaceFile(DataFile("DV_Exit.txt"), std::string("Drevano Exit\n\r")));
+    }
+
+    void ChangeTheDemoSettings(const std::function<void(WELLSETTINGS&)>& change) const
+    {
+        WELLSETTINGS settings{};
+        const std::optional<std::string> bytes = sys::ReadWholeFile(DataFile("DEMO.cfg"));
+        ASSERT_TRUE(bytes && bytes->size() == sizeof settings);
+        std::memcpy(&settings, bytes->data(), sizeof settings);
+        change(settings);
+        ASSERT_TRUE(sys::ReplaceFile(
+            DataFile("DEMO.cfg"),
+            std::string_view(reinterpret_cast<const char*>(&settings), sizeof settings)));
+    }
+
+    // The program's start, as main makes it with no well named; runs until the first paint.
+    LogWindow& Start()
+    {
+        program_ = StartProgram(QStringList{QStringLiteral("drevano")});
+        for (int i = 0; i < 50 && program_.window->firstPaintPending; ++i)
+            QApplication::processEvents();
+        return *program_.window;
+    }
+
+    // The item as the logger picks it from the frame's menu bar.
+    void Choose(int command)
+    {
+        QAction* item = program_.window->menu->Find(command);
+        ASSERT_NE(item, nullptr) << "menu item " << command;
+        item->trigger();
+    }
+
+    RunningProgram program_;
+};
+
+// Whatever the first start finds, the window shows a well and a menu to work with or leave by.
+TEST_F(ProgramStart, WithNoWellToOpenTheSampleWellIsMadeAndOpened)
+{
+    struct Case {
+        const char* name;
+        const char* startupFile;   // nullptr: none
+        std::size_t openDialogs;   // each answered Cancel
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {"first start", nullptr, 1, {}},
+        {"start-up file naming no well", "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n", 1, {}},
+        {"remembered well gone", "/nowhere/GONE.dvw\nLeft=10\nTop=10\n", 0, {"File Not Found"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)sys::DeleteFile(DataFile("DV_DEMO.dvw"));
+        (void)sys::DeleteFile(DataFile("startup.ini"));
+        if (c.startupFile)
+            ASSERT_TRUE(sys::ReplaceFile(DataFile("startup.ini"), std::string(c.startupFile)));
+        boxes_.Clear();
+        const std::size_t dialogsBefore = fileDialogs_.FileRequests().size();
+
+        LogWindow& window = Start();
+
+        EXPECT_EQ(fileDialogs_.FileRequests().size() - dialogsBefore, c.openDialogs);
+        std::vector<std::string> captions;
+        for (const auto& box : boxes_.Boxes())
+            captions.push_back(box.caption);
+        EXPECT_EQ(captions, c.captions) << "one word about the gone well, none about the sample";
+        EXPECT_TRUE(window.wellFileOpen);
+        EXPECT_EQ(window.dvwPath, DataFile("DV_DEMO.dvw"));
+        EXPECT_TRUE(program_.frame->isVisible());
+        EXPECT_FALSE(program_.frame->menuBar()->actions().isEmpty());
+        EXPECT_TRUE(window.menu->Contains(kCmExit));
+        EXPECT_FALSE(window.firstPaintPending);
+        Choose(kCmExit);
+        EXPECT_FALSE(program_.frame->isVisible()) << "File > Exit ends the program";
+        program_ = RunningProgram();
+    }
+}
+
+// No file may grow past 64 KiB while it stands, for root too: a disk as good as full, on which
+// the sample well's record file cannot be written.
+class NearlyFullDisk {
+public:
+    NearlyFullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = 64 * 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~NearlyFullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    NearlyFullDisk(const NearlyFullDisk&) = delete;
+    NearlyFullDisk& operator=(const NearlyFullDisk&) = delete;
+
+private:
+    rlimit before_{};
+    void (*handler_)(int);
+};
+
+// When not even the sample well can be made, the program says what it could not do and ends
+// instead of waiting as an empty window without a menu.
+TEST_F(ProgramStart, WhenNotEvenTheSampleWellCanBeMadeTheProgramEnds)
+{
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    int ended = 99;
+    {
+        const NearlyFullDisk disk;
+        program_ = StartProgram(QStringList{QStringLiteral("drevano")});
+        bound.start(10000);
+        ended = QApplication::exec();
+    }
+
+    EXPECT_EQ(ended, 0) << "the program ends by itself";
+    EXPECT_FALSE(program_.frame->isVisible());
+    EXPECT_FALSE(program_.window->wellFileOpen);
+    EXPECT_FALSE(sys::Exists(DataFile("DV_DEMO.dvw")));
+    EXPECT_FALSE(boxes_.Boxes().empty()) << "the user is told what could not be written";
+    EXPECT_FALSE(sys::Exists(StartFile(".sch"))) << "no scheme file of no well";
+}
+
+// After a start in drilling mode the remote monitor's flag, timer and menu check agree, while
+// drilling and once drilling is switched off.
+TEST_F(ProgramStart, AfterADrillingStartTheRemoteMonitorShowsWhatRuns)
+{
+    struct Case {
+        const char* name;
+        int32_t startOnStartup;   // "Start Remote Monitor On Startup"
+        int32_t leftRunning;      // the well's switch: running when drilling was last left
+        bool running;
+    };
+    const Case cases[] = {
+        {"started by the start-up setting", 1, 0, true},
+        {"left running by the last drilling", 0, 1, true},
+        {"neither", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyTheDemoWellIn();
+        RememberTheDemoWell();
+        ChangeTheDemoSettings([&c](WELLSETTINGS& settings) {
+            settings.drillingModeOn = 1;
+            settings.gasMonitorOn = 0;
+            settings.remoteMonitorOn = c.leftRunning;
+        });
+        REMOTEMONCFG monitor{};
+        monitor.startOnStartup = c.startOnStartup;
+        ASSERT_TRUE(sys::ReplaceFile(
+            DataFile("dvdlcfg.cfg"),
+            std::string_view(reinterpret_cast<const char*>(&monitor), sizeof monitor)));
+
+        LogWindow& window = Start();
+        ASSERT_TRUE(window.drillingMode);
+        EXPECT_EQ(window.remoteMonitorOn, c.running);
+        EXPECT_EQ(window.timers->IsRunning(kRemoteMonitorTimer), c.running);
+
+        Choose(kCmDrilling);
+        ASSERT_FALSE(window.drillingMode);
+        EXPECT_EQ(window.remoteMonitorOn, c.running);
+        EXPECT_EQ(window.timers->IsRunning(kRemoteMonitorTimer), c.running);
+        EXPECT_EQ(window.menu->IsChecked(kCmRemoteMonitor), c.running);
+        program_ = RunningProgram();
+    }
+}
+
+// On a machine without a print queue the log prints into the send folder, and the program says
+// so; File > Exit tidies the send folder but keeps the printout.
+TEST_F(ProgramStart, ExitKeepsThePrintoutThatTheProgramSaidItWrote)
+{
+    CopyTheDemoWellIn();
+    RememberTheDemoWell();
+    const print::ScriptedPrintQueue noQueue;
+    LogWindow& window = Start();
+    ASSERT_TRUE(window.wellFileOpen);
+    ASSERT_TRUE(sys::ReplaceFile(DataFile("sendfile/DEMO.jpg"), std::string("picture")));
+
+    window.ProbePrinter();
+    PRINTOPTIONS options{};
+    options.startDepth = 2800;
+    options.endDepth = 3000;
+    options.scaleMode = 1;
+    window.PrintWithOptions(options);
+    const std::string printout = DataFile("sendfile/DEMO@3000-5inch.pdf");
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    ASSERT_EQ(boxes_.Boxes()[0].text, "Printed to\n" + printout);
+
+    Choose(kCmExit);
+
+    ASSERT_FALSE(program_.frame->isVisible()) << "File > Exit ends the program";
+    EXPECT_TRUE(sys::Exists(printout));
+    EXPECT_FALSE(sys::Exists(DataFile("sendfile/DEMO.jpg"))) << "what is not kept goes";
+}
+
+} // namespace
