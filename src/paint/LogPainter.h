@@ -849,8 +849,8 @@ protected:
         paint::ScreenOverlay* overlay = nullptr;
         std::span<paint::LogLayer* const> layers;
     };
-    // Makes a page's inputs the painters' for its lifetime; the page drawn before, if any, is
-    // theirs again after it (a page may draw another, as the zoom view its miniature).
+    // Makes a page's inputs the painters' for its lifetime; what they had before is theirs again
+    // after it.
     class PageScope {
     public:
         PageScope(LogPainter& painter, const PageInputs& inputs)
@@ -928,7 +928,7 @@ private:
     void PaintCoarseRowDescription(gfx::Canvas& dc, const CoarsePage& page, int32_t row,
                                    int32_t y);
     void PaintCoarseMudWeight(gfx::Canvas& dc, const CoarsePage& page, std::size_t row, int32_t y);
-    void RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page);
+    void RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page, paint::PaintResult& result);
     void RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page);
     void RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& page, int32_t from);
     void DrawLogImagePictures(gfx::Canvas& dc, const PageRows& page);

@@ -117,6 +117,9 @@ void LogWindow::TakePageResult(const paint::PageRequest& request, const paint::P
     // paint still to come.
     if (!result.drawn)
         return;
+    // The zoom view's miniature is drawn at its own scale, after the page.
+    if (result.zoomImageWanted)
+        (void)BuildZoomImage();
     // Drilling goes on from where the opening's first page stopped.
     if (driller && firstPaintPending && result.stopRecord)
         driller->currentRecord = *result.stopRecord;

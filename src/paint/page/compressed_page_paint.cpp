@@ -71,7 +71,7 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc, paint::PaintResult& result)
     LoadPageBuffers({.extra = 10000, .derivedExtra = 1000, .spare = 10, .reportFailure = false});
 
     PaintCoarseRows(dc, page);
-    RunCoarsePainters(dc, page);
+    RunCoarsePainters(dc, page, result);
     dc.Restore();
     if (SwitchOn(kSwitchRealTimeGamma) &&
         (!SwitchOn(kSwitchGammaRay) || well.ElogCurves() == nullptr))

@@ -8,7 +8,8 @@
 #include "paint/tracks/SndShale.h"
 #include "wellfile/settings/ProfileTraits.h"
 
-void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
+void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page,
+                                   paint::PaintResult& result)
 {
     const paint::WellView& well = View();
     const uint16_t profile = well.SiteProfile();
@@ -137,7 +138,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page)
         DrawLayers(dc, paint::LayerSlot::ShortReports, rows);
     if (Request().zoomView) {
         if (!zoomImage)
-            BuildZoomImage();
+            result.zoomImageWanted = true;
         else if (!zoomRender)
             DrawZoomImage(dc, nullptr);
     }

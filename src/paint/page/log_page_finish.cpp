@@ -1,5 +1,6 @@
 // What the five-inch page draws after its painters: the overlay's editors, the zoom view over
-// the page and the accessory drop target.
+// the page (or the wish for its miniature, which the window builds) and the accessory drop
+// target.
 #include <cmath>
 
 #include "paint/LogRenderer.h"
@@ -16,7 +17,7 @@ void LogPainter::FinishPage(gfx::Canvas& dc, int32_t top, paint::PaintResult& re
         overlay->DrawEditors(dc);
     if (Request().zoomView && !zoomRender) {
         if (!zoomImage) {
-            BuildZoomImage();
+            result.zoomImageWanted = true;
         } else {
             DrawZoomImage(dc, nullptr);
             zoomBoxY =

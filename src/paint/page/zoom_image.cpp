@@ -50,11 +50,6 @@ int LogPainter::BuildZoomImage()
 
     const BorrowedLayout borrowed{w.scaleMode, gasTrackX, w.scaleMode, gasTrackX};
     w.scaleMode = 3;
-    // The miniature is a one-inch page of its own, also when a page being drawn builds it.
-    paint::PageRequest miniature = Request();
-    miniature.scaleMode = 3;
-    const PageInputs inputs{.request = miniature, .overlay = Overlay(), .layers = Layers()};
-    const PageScope scope(*this, inputs);
     gasTrackX = lithologyTrackX + 15 * u;
     perFootCompressedRates = true;
     // A well shorter than the skipped feet still gets an (empty) image rather than a negative size.

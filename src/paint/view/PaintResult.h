@@ -24,6 +24,8 @@ struct PaintResult {
     int32_t recordsRead = 0;
     // The accessory drop target was drawn: the cursor is the arrow over it.
     bool accessoryTargetDrawn = false;
+    // The zoom view shows and has no miniature of the well yet: its owner builds one.
+    bool zoomImageWanted = false;
 };
 
 } // namespace paint

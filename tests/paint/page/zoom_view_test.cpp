@@ -142,9 +142,9 @@ TEST_F(ZoomImageTest, TheLastRowDrawsTheWellsLastRecords)
     EXPECT_TRUE(messages.Boxes().empty());
 }
 
-// A page drawn with the zoom view on builds the miniature: a one-inch page of its own, the same
-// whatever the scale of the page that builds it.
-TEST_F(ZoomImageTest, APageBuildsTheMiniatureTheZoomCommandBuilds)
+// A paint with the zoom view on and no miniature yet builds one: a one-inch page of its own, the
+// same whatever the scale of the page painted.
+TEST_F(ZoomImageTest, APaintBuildsTheMiniatureTheZoomCommandBuilds)
 {
     OpenWell(1002);
     // Each record its own rock and gas, a one-inch row mixing them as a five-inch row would not.
