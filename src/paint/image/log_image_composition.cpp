@@ -2,7 +2,7 @@
 // whole interval, then the cuttings pictures of the rows drawn.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/image/LogImageGeometry.h"
 
 int32_t LogPainter::ComposeLogImage(gfx::Canvas& dc, const LogImageRows& run)

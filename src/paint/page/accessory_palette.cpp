@@ -1,5 +1,5 @@
 // The lithology accessory palette and the accessory bitmaps placed from it.
-#include "app/LogWindow.h"
+#include "paint/LogPainter.h"
 
 namespace {
 
