@@ -135,7 +135,7 @@ void DrawHeadingImageBlock(LogWindow& w, gfx::Canvas& dc, std::string_view rateT
     const gfx::Font entryFont = dc.CurrentFont();
     const gfx::TextAlign entryAlign =
         dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Baseline});
-    if (w.image300Dpi)
+    if (w.Request().image300Dpi)
         dc.SetFont({"Arial Bold", R, 0, 0, 400});
     else
         dc.SetFont(w.altLayout ? w.dataFont : w.labelFont);
@@ -147,7 +147,7 @@ void DrawHeadingImageBlock(LogWindow& w, gfx::Canvas& dc, std::string_view rateT
     dc.SetBrush(before);
     DrawHeaderFields(dc, header, U, R, H + 8 * R);
 
-    const int32_t T = H + (w.image300Dpi ? 26 : 25) * R;
+    const int32_t T = H + (w.Request().image300Dpi ? 26 : 25) * R;
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
     DrawImageTitles(w, dc, rateTitle, T);
     dc.SetFont(entryFont);

@@ -130,7 +130,7 @@ std::string LithoPainter::RateTrackTitle() const
 {
     const LogRenderer& w = renderer();
     const int scaleMode = w.Request().scaleMode;
-    if (w.rateFeetPerHour)
+    if (w.Request().rateFeetPerHour)
         return " Drill Rate Ft/Hr ";
     if (scaleMode == 4)
         return " Drill Rate Min/5Ft ";
@@ -163,7 +163,7 @@ void LithoPainter::PaintLogHeading(gfx::Canvas& dc)
     gfx::Rect box{1, 0, std::max(request.clientSize.cx, w.logWidth) - 1, H};
     if (image) {
         box.bottom = H + 25 * R;
-        if (w.image300Dpi)
+        if (request.image300Dpi)
             box.right = w.logWidth;
     }
     headingRect = box;

@@ -228,8 +228,7 @@ public:
     int32_t customTracksWidth = 0;        // total width of the enabled custom tracks
     bool customDepthFlag = false;         // an enabled custom track asks for the depth column
     bool descriptionsInCustomTrack = false;
-    // The log-image and print set-up switches.
-    bool image300Dpi = false;             // "Scale to 300 dpi for printing"
+    // The print set-up switches.
     bool narrowFormat = false;            // "Formato estrecho"
     // How a layout asks the header to be shown; no layout asks yet.
     bool narrowHeader = false;            // the narrow header

@@ -35,6 +35,8 @@ public:
     bool pdfMovePending = false;          // that PDF goes to the send folder, else it is deleted
     float printFontScale = 1;             // the print set-up's factor on printed text heights
     bool monochromeImage = false;         // a black-and-white image of the log is being rendered
+    // The image dialog's "Scale to 300 dpi for printing", for the next image only.
+    bool image300Dpi = false;
     bool printTopsList = false;           // the next PrintLog prints the formation tops list
     // Rows printed so far in the current print job; the printed pages count it, and its parity
     // makes a printed row odd or even.

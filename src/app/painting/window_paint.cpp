@@ -28,6 +28,10 @@ paint::PageRequest LogWindow::CurrentRequest() const
     request.rowsBottomY = surface ? surface->ClientSize().cy : 0;
     request.monochrome = monochromeImage;
     request.trackSwitches = trackSwitches;
+    request.rateLineStyle = wellSettings.rateLineStyle;
+    request.gasLineStyle = wellSettings.gasLineStyle;
+    request.rateFeetPerHour = rateFeetPerHour;
+    request.image300Dpi = image300Dpi;
     request.lithologyLegend = lithLegendShown;
     request.offsetRate = offsetRopOn;
     request.zoomView = zoomViewShown;

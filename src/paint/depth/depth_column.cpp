@@ -273,7 +273,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     const bool numbersHidden = profile == 17 &&
                                (!SwitchOn(kSwitchLithology) || !SwitchOn(kSwitchOutLines));
     const auto rateCode = [&](const RECORD& r) {
-        return rateFeetPerHour ? r.rateScaleSelector : r.rateScaleCode;
+        return Request().rateFeetPerHour ? r.rateScaleSelector : r.rateScaleCode;
     };
 
     // One walk over the column's rows; each pass paints its part of every row.

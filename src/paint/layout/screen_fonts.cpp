@@ -104,8 +104,8 @@ gfx::Font MakeFont(std::string_view face, int32_t height, int32_t width = 0)
 void LogPainter::CreateScreenFonts(uint16_t profile)
 {
     // The 300-dpi image is lettered at a fixed size whatever the screen.
-    const int32_t e = image300Dpi ? 26 : rowHeight;
-    const int32_t d = image300Dpi ? 17 : charWidth;
+    const int32_t e = Request().image300Dpi ? 26 : rowHeight;
+    const int32_t d = Request().image300Dpi ? 17 : charWidth;
     largeTitleFont = MakeFont("Arial Bold", -(e + 6));
     labelFont = MakeFont("Arial Bold", -(e + 2));
     // The small label font is the bold one by cell height, so its letters stand smaller.

@@ -134,7 +134,7 @@ LogPainter::LayoutOutcome LogPainter::LayOutPage(uint16_t profile, int32_t rowHe
                                                  int gasSystem)
 {
     LayoutOutcome outcome{.gasSystem = gasSystem};
-    const int32_t depthFontBase = image300Dpi ? rowHeight * 3 / 4 : rowHeight;
+    const int32_t depthFontBase = Request().image300Dpi ? rowHeight * 3 / 4 : rowHeight;
     customAreaWidth = 0;
     plateFontDescriptions = false;
     perFootCompressedRates = false;

@@ -202,7 +202,7 @@ void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form
     const int32_t h = rowHeight;
     const int32_t u = charWidth;
     const std::size_t size = page.window.size();
-    const bool mpfLinear = !rateFeetPerHour && !rateLogScale;
+    const bool mpfLinear = !Request().rateFeetPerHour && !rateLogScale;
     auto at = static_cast<std::size_t>(page.rowStart);
     int32_t y = logTopY;
     int32_t v = 0;
@@ -245,7 +245,7 @@ void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form
     const RECORD& stop = page.window[at];
     if (rateLogScale)
         TileGridRows(dc, grids.logRate01To100, rateTrackX, y, h, kNoStop, page.pageBottomY);
-    else if (!rateFeetPerHour && AlternateRateCode(RowRateScaleCode(stop)))
+    else if (!Request().rateFeetPerHour && AlternateRateCode(RowRateScaleCode(stop)))
         TileGridRows(dc, grids.rateRow, 0, y, h, kNoStop, page.pageBottomY);
 }
 

@@ -149,7 +149,7 @@ int32_t LogPainter::CoarseRatePoints(int32_t lastRow) const
     const int32_t points = lastRow + 1;
     if (!FiveFootRateRows())
         return points;
-    return points * ((View().SiteProfile() == 136 && rateFeetPerHour) ? 5 : 2);
+    return points * ((View().SiteProfile() == 136 && Request().rateFeetPerHour) ? 5 : 2);
 }
 
 bool LogPainter::CoarseDescriptionColumnShown() const

@@ -46,7 +46,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
     while (true) {
         const RECORD& previous = window[r];
         RECORD& record = window[r + 1];
-        const bool mpfLinear = !rateFeetPerHour && !rateLogScale;
+        const bool mpfLinear = !Request().rateFeetPerHour && !rateLogScale;
         const uint16_t rateCode = RowRateScaleCode(record);
         if (mpfLinear && (rateCode == 2 || rateCode == 3))
             dc.BitBlt(0, y, std::min(depthTrackX, grids.rateRow.Width()), h, grids.rateRow, 0, 0,
@@ -101,7 +101,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
     moreBelow = stop.depth < View().CurrentDepth() - 1;
     if (rateLogScale)
         TileGridRows(dc, grids.logRate01To100, rateTrackX, nextRowY, h, kRecordWindowCount, pageBottomY);
-    else if (!rateFeetPerHour && (RowRateScaleCode(stop) == 2 || RowRateScaleCode(stop) == 3))
+    else if (!Request().rateFeetPerHour && (RowRateScaleCode(stop) == 2 || RowRateScaleCode(stop) == 3))
         TileGridRows(dc, grids.rateRow, 0, nextRowY, h, kRecordWindowCount, pageBottomY);
 
     PageRows page;

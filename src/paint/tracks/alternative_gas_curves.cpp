@@ -227,7 +227,7 @@ int32_t LogPainter::FillTotalGasWrap(gfx::Canvas& dc, std::span<const int32_t> w
     if (end == index)
         return index + 1;
 
-    const bool pointToPoint = View().Settings().gasLineStyle == 1;
+    const bool pointToPoint = Request().gasLineStyle == 1;
     const int32_t topLimit = printing ? 0 : logTopY;
     const auto held = [&](int32_t x) { return std::min(x, g.secondX); };
     work.clear();
@@ -270,7 +270,7 @@ void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* firs
     const bool halfRows = p.FiveFootRateRows();
     const int32_t d = halfRows ? h / 2 : h;
     const int32_t steps = halfRows ? 2 * rows : rows;
-    const bool pointToPoint = w.View().Settings().gasLineStyle == 1;
+    const bool pointToPoint = w.Request().gasLineStyle == 1;
     const int curves = p.zoomRender ? 1 : kCurves;
 
     dc.Save();

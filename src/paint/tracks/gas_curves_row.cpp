@@ -101,7 +101,7 @@ int LogPainter::DrawGasCurvesRow(gfx::Canvas& dc, const RECORD& record, int32_t 
 
     // The zoom image is too small for more than the total gas.
     const int drawn = zoomRender && profile != kZoomAllCurvesProfile ? 1 : kGasCurveCount;
-    const bool pointToPoint = View().Settings().gasLineStyle == 1;
+    const bool pointToPoint = Request().gasLineStyle == 1;
     const gfx::Pen before = dc.SetPen(colourPens[0]);
     for (int k = 0; k < drawn; ++k) {
         int32_t to = std::max(cur[k], left);

@@ -60,7 +60,7 @@ class PrintedGasSegments {
 public:
     PrintedGasSegments(LogPainter& p, gfx::Canvas& dc, const PrintedGasBounds& b)
         : p_(p), dc_(dc), b_(b), pens_(p),
-          pointToPoint_(p.win().wellSettings.gasLineStyle == 1)
+          pointToPoint_(p.Request().gasLineStyle == 1)
     {
     }
 

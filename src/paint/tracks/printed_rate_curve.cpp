@@ -59,7 +59,7 @@ int LogPainter::DrawRateCurveFootByFootPrint(gfx::Canvas& dc, const RECORD* firs
     ComputeFootRatePointsPrint(first, curve, highlight, track.unit, points, h, y0);
     RateCurveRun run{curve,       highlight, points,
                      track.unit,  h,         track.left,
-                     track.right, reversed,  View().Settings().rateLineStyle == 0};
+                     track.right, reversed,  Request().rateLineStyle == 0};
     run.downwardOnly = true;
     DrawRateCurveRun(*this, dc, run);
     dc.Restore();

@@ -61,10 +61,10 @@ void LogPainter::DrawPrintedRateGrid(gfx::Canvas& dc, const RECORD* first, int32
     int32_t x = L;
     int32_t lastLineX = L;
     for (int32_t row = 0; row < rows; ++row, y += h) {
-        const uint16_t code = rateFeetPerHour ? record->rateScaleSelector
+        const uint16_t code = Request().rateFeetPerHour ? record->rateScaleSelector
                                               : RowRateScaleCode(*record);
         RateGridRow grid{u, rateColumnCount + 1, 5, false};
-        if (!rateFeetPerHour && (code == 2 || code == 3))
+        if (!Request().rateFeetPerHour && (code == 2 || code == 3))
             grid = {static_cast<int32_t>(0.85 * u), 31, 4, true};
         if (profile == kDoubleRateGridProfile) {
             grid.heavyEvery *= 2;

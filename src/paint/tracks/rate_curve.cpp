@@ -78,7 +78,7 @@ void DrawRateSegments(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& 
 void DrawSolidRateCurve(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& run)
 {
     const bool shade = painter.View().Settings().rateHighlightBelow > 0 &&
-                       !painter.rateFeetPerHour && !run.reversed && !run.highlight.empty();
+                       !painter.Request().rateFeetPerHour && !run.reversed && !run.highlight.empty();
     if (shade && run.blocked)
         painter.ShadeFastRatesBlocked(dc, run.points, run.highlight, run.count, run.h);
     DrawRateSegments(painter, dc, run, 1);
@@ -127,7 +127,7 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
 {
     const int mode = Request().scaleMode;
     const bool coarsePerFoot = mode == 4 || (mode == 3 && printOneFootRatesOnOneInch);
-    if (printing && h >= 30 && !rateFeetPerHour && coarsePerFoot)
+    if (printing && h >= 30 && !Request().rateFeetPerHour && coarsePerFoot)
         return DrawRateCurveFootByFootPrint(dc, first, count, h, y0);
 
     const bool reversed = View().Settings().reverseRop != 0;
@@ -172,7 +172,7 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
     ComputeRatePoints(first, points, highlight, track.unit, count, h, y0, offsetWell);
     const RateCurveRun run{points,      highlight, count,
                            track.unit,  h,         track.left,
-                           track.right, reversed,  View().Settings().rateLineStyle == 0};
+                           track.right, reversed,  Request().rateLineStyle == 0};
     DrawRateCurveRun(*this, dc, run);
 
     const bool liveRow = View().DrillingMode() && !printing && !offsetWell && !zoomRender;

@@ -249,7 +249,7 @@ int32_t LogPainter::ComputeRatePoints(const RECORD* first, std::span<gfx::Point>
                                       std::span<gfx::Point> highlight, int32_t unit,
                                       int32_t count, int32_t h, int32_t y0, int offsetWell)
 {
-    if (rateFeetPerHour)
+    if (Request().rateFeetPerHour)
         return BuildFeetPerHourPoints(first, points, unit, count, y0, h);
     const RateMapper map(*this, unit);
     RatePointWriter out(*this, map, points, highlight);

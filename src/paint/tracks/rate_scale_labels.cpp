@@ -49,7 +49,7 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
     const ElogCurveFile* curves = View().ElogCurves();
     if (gasElogGrid && curves && curves->HasData())
         return;
-    if (rateFeetPerHour) {
+    if (Request().rateFeetPerHour) {
         DrawFeetPerHourScaleLabels(dc, record, y, extra);
         return;
     }

@@ -26,9 +26,17 @@ struct PageRequest {
     gfx::Size screenSize{};
     gfx::Size clientSize{};
     int32_t rowsBottomY = 0;
-    bool monochrome = false;              // the heading box keeps its background white
+    // Black and white: an image's heading box keeps its background white, and paper takes black
+    // texts and pens.
+    bool monochrome = false;
     // The display scheme's track switches, indexed by switch number.
     std::array<int32_t, kTrackSwitchCount> trackSwitches{};
+    // How the curves are drawn: the rate and gas line styles (1 point to point, 0 blocked) and
+    // the rate in feet per hour rather than minutes per foot.
+    int32_t rateLineStyle = 0;
+    int32_t gasLineStyle = 0;
+    bool rateFeetPerHour = false;
+    bool image300Dpi = false;             // an image's rows scaled to 300 dpi for printing
     // The viewer's own choices.
     bool lithologyLegend = true;          // the lithology key in the heading
     bool offsetRate = false;              // the offset well's rate beside the log
