@@ -31,8 +31,6 @@ struct PrintRunWell {
         OpenPrintBenchWell(window, kPrintWellTop, kPrintWellEnd);
         window.printWidthUnit = 30;
         window.printRowHeight = 30;
-        window.MakePrintPens(0);
-        window.printing = true;
     }
 
     LogWindow window;
@@ -47,7 +45,7 @@ void BM_PrintRunBegin(benchmark::State& state)
         options.startDepth = kPrintWellTop;
         options.endDepth = kPrintRunEnd;
         options.scaleMode = 1;
-        LogPrintout printout("DREVANO", w);
+        LogPrintout printout("DREVANO", w, w.PrintRequest());
         printout.startDepth = kPrintWellTop;
         printout.endDepth = kPrintRunEnd;
         printout.options = &options;

@@ -77,17 +77,18 @@ int PrintRun(LogWindow& w, int scaleMode, DrawPage&& drawPage)
     options.scaleMode = scaleMode;
     options.rateLineStyle = 1;
     options.gasLineStyle = 1;
-    w.scaleMode = scaleMode;
     w.printWidthUnit = kPageDpi / 10;
     w.printRowHeight = kPageDpi / 10;
     w.printDotsPerInch = kPageDpi;
-    w.printRowIndex = 0;
     // As the print setup leaves it: the pages print down to the well's depth.
     w.printEndLimit = w.currentDepth;
     w.printGasEnds.fill(0);
-    w.MakePrintPens(0);
-    w.printing = true;
-    LogPrintout printout("DREVANO", w);
+    // As the print command makes the run's request from its options.
+    paint::PageRequest request = w.PrintRequest();
+    request.scaleMode = scaleMode;
+    request.rateLineStyle = options.rateLineStyle;
+    request.gasLineStyle = options.gasLineStyle;
+    LogPrintout printout("DREVANO", w, request);
     printout.startDepth = kPagesWellTop;
     printout.endDepth = kPagesWellEnd;
     printout.options = &options;
@@ -99,8 +100,6 @@ int PrintRun(LogWindow& w, int scaleMode, DrawPage&& drawPage)
         ++pages;
     }
     printout.EndPrinting();
-    w.printing = false;
-    w.MakePrintPens(1);
     return pages;
 }
 

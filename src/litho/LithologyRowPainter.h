@@ -27,7 +27,7 @@ struct LithologyKindDraw {
     friend bool operator==(const LithologyKindDraw&, const LithologyKindDraw&) = default;
 };
 
-// The two kind painters the row painters choose between by the printing flag: the renderer's
+// The two kind painters the row painters choose between by the request's target: the renderer's
 // own, or a recorder in tests.
 class LithologyKindPainters {
 public:

@@ -52,7 +52,7 @@ void LithoPainter::DrawFractureMarkPrinted(gfx::Canvas& dc, int32_t s, int32_t x
         return;
     const gfx::Pen pen = dc.CurrentPen();
     const gfx::Brush brush = dc.CurrentBrush();
-    if (lw.printInColour) {
+    if (lw.PrintInColour()) {
         dc.SetPen({gfx::PenStyle::Solid, 1, gfx::kRed});
         dc.SetBrush(gfx::Brush::Solid(gfx::kRed));
     }

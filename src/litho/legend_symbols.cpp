@@ -19,19 +19,8 @@ int LithoPainter::DrawLegendSymbol(gfx::Canvas& dc, uint32_t code, int32_t x, in
     case 4: twice([&](int32_t at) { d.Limestone(at); }); break;
     case 5: twice([&](int32_t at) { d.Chert(at); }); break;
     case 17: d.Pyrite(x); break;
-    case 25: {
-        // On screen the diamonds take the caller's brush; a colour print makes them red itself.
-        const gfx::Brush entryBrush = dc.CurrentBrush();
-        twice([&](int32_t at) {
-            if (w.printInColour) {
-                dc.SetBrush(gfx::Brush::Solid(gfx::kRed));
-                dc.SetPen({gfx::PenStyle::Solid, 1, gfx::kRed});
-            }
-            d.Fracture(at);
-        });
-        dc.SetBrush(entryBrush);
-        break;
-    }
+    // The diamonds take the caller's brush; the printed key colours its own.
+    case 25: twice([&](int32_t at) { d.Fracture(at); }); break;
     case 30:
         dc.SetPen({gfx::PenStyle::Solid, 2, gfx::kBlack});
         twice([&](int32_t at) { d.Clay(at); });

@@ -62,7 +62,7 @@ void LithoPainter::DrawModifierSymbol(gfx::Canvas& dc, int32_t modifier, int32_t
             const int32_t X = lithX; // the cell's own x, whatever offset the caller used
             return withBrush(gfx::Rgb(255, 255, 0), [&] { dc.Ellipse({X + 3, y + 2, X + 6, y + 5}); });
         }
-        if (lw.printInColour)
+        if (lw.PrintInColour())
             return withBrush(gfx::Rgb(255, 255, 0), [&] { dc.Ellipse(circle); });
         return dc.Ellipse(circle);
     case 3:

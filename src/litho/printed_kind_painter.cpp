@@ -34,7 +34,7 @@ public:
     PrintedKindWalk(LogWindow& w, gfx::Canvas& dc, LithologyKind k, int32_t share,
                     int32_t modifier, int32_t rowHeight, int32_t y, int32_t fractured)
         : w_(w), dc_(dc), kind_(k), share_(share), modifier_(modifier), R_(rowHeight), y_(y),
-          fractured_(fractured), odd_((w.printRowIndex & 1) != 0)
+          fractured_(fractured), odd_((w.Request().printRow & 1) != 0)
     {
         const bool custom = IsCustomLithology(k);
         pattern_ = custom ? PrintedCustomKindPattern(SettingsItem(w, k))
@@ -94,7 +94,7 @@ private:
     void DrawFill()
     {
         const bool drawn = pattern_.fill == PrintedFill::Always ||
-                           (pattern_.fill == PrintedFill::InColour && w_.printInColour);
+                           (pattern_.fill == PrintedFill::InColour && w_.PrintInColour());
         if (!drawn)
             return;
         FillColours colours = ColoursOf(w_, pattern_.colours, kind_);
@@ -381,7 +381,7 @@ private:
     // cells so that the kinds after it stand in their own cells.
     void DrawBlank()
     {
-        const bool repeated = w_.lithPrintBlankRow == w_.printRowIndex;
+        const bool repeated = w_.lithPrintBlankRow == w_.Request().printRow;
         for (int32_t z = 0; z < cells_; ++z) {
             const int32_t c = w_.lithCellIndex;
             if (!repeated && c >= 0 && c < LithoPainter::kRowCells) {
@@ -395,7 +395,7 @@ private:
         }
         if (repeated)
             return;
-        w_.lithPrintBlankRow = w_.printRowIndex;
+        w_.lithPrintBlankRow = w_.Request().printRow;
         drewSomething_ = true;
     }
 

@@ -210,7 +210,7 @@ void DrawPrintedKey(const LogRenderer& lw, gfx::Canvas& dc, uint32_t type, int32
     case 25: {
         // A colour print fills the diamonds red itself; else they take the caller's brush.
         const gfx::Brush entryBrush = dc.CurrentBrush();
-        if (lw.printInColour) {
+        if (lw.PrintInColour()) {
             dc.SetPen({gfx::PenStyle::Solid, 1, gfx::kRed});
             dc.SetBrush(gfx::Brush::Solid(gfx::kRed));
         }

@@ -68,6 +68,9 @@ public:
     const paint::PageRequest& Request() const;
     paint::ScreenOverlay* Overlay() const;
     bool Printing() const { return Request().Printing(); }
+    // A colour print: its paper takes the screen's colours, where a black-and-white one takes
+    // black texts and pens.
+    bool PrintInColour() const { return Printing() && !Request().monochrome; }
     bool SwitchOn(int number) const { return Request().SwitchOn(number); }
     // Tells the listener, if any, the CO2 scale code a curve was drawn on in place of the
     // settings' own.
@@ -95,6 +98,33 @@ public:
     // The log heading; a log image's heading lays itself out from the top y above its 25 rows,
     // which are then the rows above logTopY.
     void PaintHeadingAboveRows(gfx::Canvas& dc);
+
+    // ---- What the painters draw for. The page being drawn: what it is asked to be, the screen's
+    // extras over it and the layers of other subsystems; none between pages. A printout's pages
+    // and an image are drawn inside a scope of their own request, whatever the screen asks
+    // meanwhile.
+    struct PageInputs {
+        const paint::PageRequest& request;
+        paint::ScreenOverlay* overlay = nullptr;
+        std::span<paint::LogLayer* const> layers;
+    };
+    // Makes a page's inputs the painters' for its lifetime; what they had before is theirs again
+    // after it. The inputs are read, not copied: their owner keeps them for the scope's life.
+    class PageScope {
+    public:
+        PageScope(LogPainter& painter, const PageInputs& inputs)
+            : painter_(painter), outer_(painter.page_)
+        {
+            painter.page_ = &inputs;
+        }
+        ~PageScope() { painter_.page_ = outer_; }
+        PageScope(const PageScope&) = delete;
+        PageScope& operator=(const PageScope&) = delete;
+
+    private:
+        LogPainter& painter_;
+        const PageInputs* outer_;
+    };
 
     // ---- Track layout.
     // What a layout found that its owner keeps: the screen width it was made for (a very wide
@@ -190,8 +220,6 @@ public:
     bool operatorPresetA = false;         // the shared line-and-fill file "ZKVLOG.lfg"
     bool operatorPresetB = false;         // the operator's colour file in the data folder
     static constexpr const char* kOperatorColourFile = "operator.clr";
-    // Raised while a printout is prepared and printed.
-    bool printing = false;
 
     // ---- Grid bitmaps.
     // Draws every grid bitmap again from the layout and the grid pens; run after every layout
@@ -521,7 +549,6 @@ public:
     int32_t surveyStartDepth = 0;         // the well's survey start depth; 0 while unset
     bool gasSideCurveTracks = false;      // the scheme's curve switch 8 or 13: e-log tracks by the gas
     // What the printout sets for its run and the printed depth column reads.
-    bool printInColour = false;           // off: black texts on paper
     bool printWideDepthBoxes = false;     // the header dialog's print option for depths past 9999 ft
     std::array<gfx::Pen, 22> printPens{}; // the print pen set
     // Builds the print pen set from the colour table and the print width unit (0), or drops it
@@ -841,30 +868,6 @@ public:
                                               int32_t h, int32_t y0);
 
 protected:
-    // The page being drawn: what it is asked to be, the screen's extras over it and the layers
-    // of other subsystems; none between pages.
-    struct PageInputs {
-        const paint::PageRequest& request;
-        paint::ScreenOverlay* overlay = nullptr;
-        std::span<paint::LogLayer* const> layers;
-    };
-    // Makes a page's inputs the painters' for its lifetime; what they had before is theirs again
-    // after it.
-    class PageScope {
-    public:
-        PageScope(LogPainter& painter, const PageInputs& inputs)
-            : painter_(painter), outer_(painter.page_)
-        {
-            painter.page_ = &inputs;
-        }
-        ~PageScope() { painter_.page_ = outer_; }
-        PageScope(const PageScope&) = delete;
-        PageScope& operator=(const PageScope&) = delete;
-
-    private:
-        LogPainter& painter_;
-        const PageInputs* outer_;
-    };
     // The layers of the page being drawn, or of the screen outside a page.
     std::span<paint::LogLayer* const> Layers() const;
     // Draws the layers of one slot.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "paint/view/PageRequest.h"
 #include "platform/print/Printout.h"
 #include "wellfile/companions/DSTREPORT.h"
 #include "wellfile/records/RECORD.h"
@@ -13,18 +14,22 @@ class LogWindow;
 struct PRINTOPTIONS;
 
 // The printout of the strip log, driven page by page by the printer: it turns the run's options
-// and the printer's page into the printed geometry, fonts and page count, reads the run's window
-// of depth records, and hands each page to its page routine: a band of the horizontal view, the
-// tops list, the header page alone, a log page, then the DST reports.
+// and the printer's page into the printed geometry, pens, fonts and page count, reads the run's
+// window of depth records, and hands each page to its page routine: a band of the horizontal
+// view, the tops list, the header page alone, a log page, then the DST reports. While the
+// printer calls it, the window's painters draw for its request and for nothing of the screen's.
 class LogPrintout final : public print::Printout {
 public:
-    LogPrintout(std::string title, LogWindow& owner);
+    LogPrintout(std::string title, LogWindow& owner, const paint::PageRequest& request);
 
     void BeginPrinting() override;
     bool HasPage(int page) const override;
     void PrintPage(int page, gfx::Canvas& dc) override;
     void EndPrinting() override;
 
+    // What the run's pages are drawn as: the printer's request. A strip log whose page cannot
+    // take the compressed scales draws them at two inches, and the pages count their rows on it.
+    paint::PageRequest request;
     // Set by the creator before printing.
     int32_t startDepth = 0;               // first depth to print, feet
     int32_t endDepth = 0;                 // last depth to print, feet
@@ -51,6 +56,8 @@ public:
 private:
     // Which document the run prints, fixed when it begins.
     enum class Road { HorizontalView, TopsList, HeaderOnly, StripLog };
+    // The print setup chose the horizontal view, and it is open.
+    bool HorizontalViewRun() const;
 
     // The strip log's geometry, fonts, page count and records; false when the run failed.
     void PrepareStripLog(int32_t pageWidth, int32_t pageHeight);

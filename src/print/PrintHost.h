@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "paint/view/PageRequest.h"
 #include "platform/gfx/Font.h"
 #include "print/PrintPageState.h"
 
@@ -38,9 +39,6 @@ public:
     // The image dialog's "Scale to 300 dpi for printing", for the next image only.
     bool image300Dpi = false;
     bool printTopsList = false;           // the next PrintLog prints the formation tops list
-    // Rows printed so far in the current print job; the printed pages count it, and its parity
-    // makes a printed row odd or even.
-    int32_t printRowIndex = 0;
 
     // ---- The shared printer and what its probe found. The probe also sets the painters' print
     // units (printDotsPerInch, printWidthUnit, printRowHeight) and their PDF and continuous-page
@@ -49,6 +47,9 @@ public:
     // chosen, dropped after a header-only, tops-list or horizontal-view run.
     std::unique_ptr<print::Printer> printer;
     bool colourPrinter = false;           // the device's set-up asks for colour
+    // The last print set-up's "Color" on a colour printer: the header page and the tops list
+    // print in it too.
+    bool printInColour = false;
     bool printerModelFlag = false;        // the device name holds "V305", "v305", "LEX" or "Lex"
 
     // ---- A run's settings besides the options record.
@@ -87,6 +88,9 @@ public:
     std::string logImagePath;             // the last log image written
 
     // ---- The print run.
+    // What a printout of the window's log is drawn as: the screen's request turned to the
+    // printer, in the colour last chosen; a log run puts its options' choices in it.
+    paint::PageRequest PrintRequest() const;
     // Reads the shared printer's device for the print units, colour, model, PDF and
     // continuous-page flags; makes the printer when missing. 0.
     int ProbePrinter();
@@ -103,11 +107,12 @@ public:
     // Runs the print setup dialog on the options; true when it was closed with Print.
     bool RunPrintSetup(PRINTOPTIONS& options);
     // Draw one printed page of the log from the first record (five-inch scales, and the one- and
-    // two-inch scales) and answer the records the page consumed.
-    int32_t PrintLogPage(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t endDepth,
-                         PRINTOPTIONS& options);
-    int32_t PrintLogPageCoarse(gfx::Canvas& dc, const RECORD* first, int32_t rows,
-                               int32_t endDepth, PRINTOPTIONS& options);
+    // two-inch scales) and answer the records the page consumed. The page counts the rows it
+    // prints on the printout's request.
+    int32_t PrintLogPage(gfx::Canvas& dc, paint::PageRequest& request, const RECORD* first,
+                         int32_t rows, int32_t endDepth, PRINTOPTIONS& options);
+    int32_t PrintLogPageCoarse(gfx::Canvas& dc, paint::PageRequest& request, const RECORD* first,
+                               int32_t rows, int32_t endDepth, PRINTOPTIONS& options);
     // The description line of one five-inch row at y, h the row height; the page's row index r
     // lets the first row skip a repeat of the last page's description on continuous paper.
     void PrintDescriptionText(gfx::Canvas& dc, const RECORD& record, int32_t h, int32_t y,

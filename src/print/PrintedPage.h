@@ -3,6 +3,9 @@
 #include <cstdint>
 
 class LogWindow;
+namespace paint {
+struct PageRequest;
+}
 struct PRINTOPTIONS;
 struct RECORD;
 struct extRecord;
@@ -93,7 +96,8 @@ struct RowsDrawn {
 // The page's track edges, page foot and slide mark places; a log wider than the paper is cut
 // to the paper's edge for the rest of the run.
 PageLayout LayOutPage(LogWindow& w, const PRINTOPTIONS& options);
-RowsDrawn DrawFiveInchRows(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options,
-                           const PageLayout& page);
+// The rows count themselves on the printout's request.
+RowsDrawn DrawFiveInchRows(LogWindow& w, gfx::Canvas& dc, paint::PageRequest& request,
+                           PRINTOPTIONS& options, const PageLayout& page);
 
 } // namespace printed_page

@@ -104,7 +104,7 @@ int32_t PrintHost::PrintDataAsTextPage(gfx::Canvas& dc, const RECORD* first, int
         const RECORD& record = first[printed];
         if (record.depth == 0 || record.depth > lastDepth)
             break;
-        dc.TextOut(Trunc(0.1 * r), y, DataAsTextLine(record, w.rateFeetPerHour));
+        dc.TextOut(Trunc(0.1 * r), y, DataAsTextLine(record, w.Request().rateFeetPerHour));
     }
     dc.SetTextAlign(alignBefore);
     dc.SetFont(before);

@@ -16,8 +16,27 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
-LogPrintout::LogPrintout(std::string title, LogWindow& owner)
-    : print::Printout(std::move(title)), owner_(owner)
+namespace {
+
+// The printout's request is what the window's painters draw for while the printer calls the
+// printout; the screen's own paints meanwhile draw for the screen.
+class ForThePrinter {
+public:
+    ForThePrinter(LogWindow& w, const paint::PageRequest& request)
+        : inputs_{.request = request, .overlay = nullptr, .layers = w.CurrentLayers()},
+          scope_(w, inputs_)
+    {
+    }
+
+private:
+    LogPainter::PageInputs inputs_;
+    LogPainter::PageScope scope_;
+};
+
+} // namespace
+
+LogPrintout::LogPrintout(std::string title, LogWindow& owner, const paint::PageRequest& request)
+    : print::Printout(std::move(title)), request(request), owner_(owner)
 {
 }
 
@@ -37,7 +56,11 @@ void LogPrintout::JournalRun(const char* format)
 void LogPrintout::BeginPrinting()
 {
     LogWindow& w = owner_;
+    const ForThePrinter printer(w, request);
     JournalRun("Begin Printing %s at %d  %s %s ");
+    // The horizontal view's bands draw with pens of their own.
+    if (!HorizontalViewRun())
+        w.MakePrintPens(0);
     w.printPage = PrintPageState{};
     pagesLeft = 0;
     w.largePrintPage = false;
@@ -86,7 +109,7 @@ void LogPrintout::BeginPrinting()
     // The PDF is named after the depth the run prints to, no deeper than the well.
     const int32_t pdfDepth = std::min(endDepth, w.currentDepth);
 
-    if (w.printHorizontalView && w.horizontalView) {
+    if (HorizontalViewRun()) {
         road_ = Road::HorizontalView;
         pagesLeft = 2;
         if (w.pdfPrinter) {
@@ -121,9 +144,15 @@ void LogPrintout::BeginPrinting()
     PrepareStripLog(page.cx, page.cy);
     if (pagesLeft > 0 && w.pdfPrinter) {
         w.printPdfName = UnusedPdfName(LogPdfName(w.dataFolder, w.wellBaseName, pdfDepth,
-                                                  w.scaleMode, w.prefixedNamesPreset, false));
+                                                  request.scaleMode, w.prefixedNamesPreset,
+                                                  false));
         SetPdfFile(w.printPdfName);
     }
+}
+
+bool LogPrintout::HorizontalViewRun() const
+{
+    return owner_.printHorizontalView && owner_.horizontalView;
 }
 
 bool LogPrintout::HasPage(int) const
@@ -134,6 +163,7 @@ bool LogPrintout::HasPage(int) const
 void LogPrintout::PrintPage(int page, gfx::Canvas& dc)
 {
     LogWindow& w = owner_;
+    const ForThePrinter printer(w, request);
     if (JobCancelled()) {
         pagesLeft = 0;
         if (w.surface)
@@ -157,7 +187,8 @@ void LogPrintout::PrintPage(int page, gfx::Canvas& dc)
         return;
     case Road::HeaderOnly:
         options->fullHeader = 1;
-        (void)w.PrintLogPage(dc, records.data() + nextRecord, rowsPerPage, endDepth, *options);
+        (void)w.PrintLogPage(dc, request, records.data() + nextRecord, rowsPerPage, endDepth,
+                             *options);
         options->fullHeader = 0;
         options->shortHeader = 0;
         pagesLeft = 0;
@@ -179,8 +210,9 @@ void LogPrintout::PrintStripLogPage(int page, gfx::Canvas& dc)
     if (startDepth < endDepth && (page == 1 || LogRowsLeft())) {
         const RECORD* first = records.data() + nextRecord;
         const int32_t consumed =
-            w.scaleMode > 2 ? w.PrintLogPageCoarse(dc, first, rowsPerPage, endDepth, *options)
-                            : w.PrintLogPage(dc, first, rowsPerPage, endDepth, *options);
+            request.Coarse()
+                ? w.PrintLogPageCoarse(dc, request, first, rowsPerPage, endDepth, *options)
+                : w.PrintLogPage(dc, request, first, rowsPerPage, endDepth, *options);
         // The next page starts inside the window, at its last record (depth 0) at the furthest.
         nextRecord = std::min(nextRecord + static_cast<std::size_t>(std::max(consumed, 0)),
                               records.size() - 1);
@@ -226,6 +258,7 @@ void LogPrintout::PrintDstPages(gfx::Canvas& dc)
 void LogPrintout::EndPrinting()
 {
     LogWindow& w = owner_;
+    const ForThePrinter printer(w, request);
     // The print setup's choices of pages and rates were for this run only.
     w.printDstPages = false;
     w.printDataAsText = false;
@@ -234,6 +267,7 @@ void LogPrintout::EndPrinting()
     // prints what it was asked for.
     w.printHorizontalView = false;
     w.printEndLimit = w.currentDepth;
+    w.MakePrintPens(1);
     // The pens were made for the printer whenever the store existed.
     if (w.curves)
         (void)w.curves->SetupPens(w.rowHeight, 0);

@@ -47,8 +47,8 @@ void LogPrintout::PrepareStripLog(int32_t pageWidth, int32_t pageHeight)
         w.narrowFormat = false;
         w.printRowHeight /= 2;
         w.printWidthUnit /= 2;
-        if (w.scaleMode == 3 || w.scaleMode == 4)
-            w.scaleMode = 2;
+        if (request.Coarse())
+            request.scaleMode = 2;
     }
     const bool failed = !LayOutForPage(pageWidth);
     if (w.narrowFormat)
@@ -59,9 +59,9 @@ void LogPrintout::PrepareStripLog(int32_t pageWidth, int32_t pageHeight)
 
     const int32_t r = std::max(w.printRowHeight, 1);
     feetPerInch = 20;
-    if (w.scaleMode == 3)
+    if (request.scaleMode == 3)
         feetPerInch = 100;
-    if (w.scaleMode == 4)
+    if (request.scaleMode == 4)
         feetPerInch = 50;
     if (w.halfScalePrint) {
         feetPerInch = 40;
@@ -70,16 +70,16 @@ void LogPrintout::PrepareStripLog(int32_t pageWidth, int32_t pageHeight)
     }
     if (w.printDataAsText) {
         feetPerInch = 12;
-        if (w.scaleMode == 3 || w.scaleMode == 4)
-            w.scaleMode = 2;
+        if (request.Coarse())
+            request.scaleMode = 2;
     }
     const int32_t feetOnPage = MadeEven(Trunc(feetPerInch * static_cast<double>(pageLength)));
-    rowsPerPage = w.scaleMode == 3 ? feetOnPage / 10
-                  : w.scaleMode == 4 ? feetOnPage / 5
-                                     : feetOnPage / 2;
+    rowsPerPage = request.scaleMode == 3   ? feetOnPage / 10
+                  : request.scaleMode == 4 ? feetOnPage / 5
+                                           : feetOnPage / 2;
 
     startDepth = std::max(startDepth, w.startDepth + 2);
-    if (w.scaleMode == 3 || w.scaleMode == 4) {
+    if (request.Coarse()) {
         startDepth = std::max(startDepth, w.startDepth + 10);
         while (startDepth % 10 != 0 && startDepth < w.currentDepth)
             ++startDepth;

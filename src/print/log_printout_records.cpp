@@ -15,22 +15,17 @@ constexpr int32_t kPrintSpareRecords = 100;
 // The rate the rows past the current depth show.
 constexpr float kPrintFillRate = 0.1f;
 
-bool CoarsePrintScale(int scaleMode)
-{
-    return scaleMode == 3 || scaleMode == 4;
-}
-
 } // namespace
 
 bool LogPrintout::ReadRecordWindow()
 {
     LogWindow& w = owner_;
-    const int32_t count = std::max(feet / 2 + 10 + (CoarsePrintScale(w.scaleMode) ? 5 : 0), 0);
+    const int32_t count = std::max(feet / 2 + 10 + (request.Coarse() ? 5 : 0), 0);
     int32_t firstIndex = (startDepth - w.startDepth) / w.depthStep;
     // The coarse pages look back at the records of the row before their first.
-    if (w.scaleMode == 3)
+    if (request.scaleMode == 3)
         firstIndex -= 5;
-    if (w.scaleMode == 4)
+    if (request.scaleMode == 4)
         firstIndex -= 3;
     firstIndex = std::max(firstIndex, 0);
 
@@ -52,7 +47,7 @@ bool LogPrintout::ReadRecordWindow()
         if (read > 0)
             FillPastCurrentDepth(static_cast<std::size_t>(read));
     }
-    nextRecord = w.scaleMode == 3 ? 6 : w.scaleMode == 4 ? 3 : 1;
+    nextRecord = request.scaleMode == 3 ? 6 : request.scaleMode == 4 ? 3 : 1;
     return true;
 }
 

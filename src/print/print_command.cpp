@@ -1,6 +1,6 @@
 // The print command: the shared printer, the narrow runs of the header page and the tops list,
-// the defaults of the print setup, and the log run with the view's state changed for it and put
-// back after it.
+// the defaults of the print setup, and the log run drawn from a request of its own, which leaves
+// the screen's view as it was.
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -22,16 +22,6 @@ void ReportPrinterError(PrintHost& host)
     host.printer.reset();
 }
 
-// One job on the shared printer with the printing flag up; false when the device refused it.
-// The caller tells how it went once it has given the window back its own state.
-bool PrintWithFlagUp(LogWindow& w, LogPrintout& printout)
-{
-    w.printing = true;
-    const bool printed = w.printer->Print(printout);
-    w.printing = false;
-    return printed;
-}
-
 // How the job went, told over the log as the screen shows it: the box's own event loop repaints
 // the window under it.
 void TellOverTheScreensLog(LogWindow& w, bool printed)
@@ -42,6 +32,14 @@ void TellOverTheScreensLog(LogWindow& w, bool printed)
 
 } // namespace
 
+paint::PageRequest PrintHost::PrintRequest() const
+{
+    paint::PageRequest request = win().CurrentRequest();
+    request.target = paint::PageTarget::Printer;
+    request.monochrome = !printInColour;
+    return request;
+}
+
 void PrintHost::PrintLog()
 {
     LogWindow& w = win();
@@ -51,19 +49,16 @@ void PrintHost::PrintLog()
         ReportPrinterError(*this);
         return;
     }
-    printRowIndex = 0;
     ProbePrinter();
     PRINTOPTIONS options{};
 
     if (w.headerOnlyPrint || printTopsList) {
         // The tops list's job bears the name of its PDF.
         const std::string title = printTopsList ? w.wellBaseName + "-tops.pdf" : kLogJobTitle;
-        w.MakePrintPens(0);
         options.fullHeader = 1;
-        LogPrintout printout(title, w);
+        LogPrintout printout(title, w, PrintRequest());
         printout.options = &options;
-        const bool printed = PrintWithFlagUp(w, printout);
-        w.MakePrintPens(1);
+        const bool printed = printer->Print(printout);
         TellOverTheScreensLog(w, printed);
         // The printer and page set-up chosen stay for the next run.
         if (!printed)
@@ -88,9 +83,6 @@ void PrintHost::PrintWithOptions(PRINTOPTIONS& options)
     LogWindow& w = win();
     if (!printer)
         printer = std::make_unique<print::Printer>();
-    const int scaleModeBefore = w.scaleMode;
-    const int32_t rateStyleBefore = w.wellSettings.rateLineStyle;
-    const int32_t gasStyleBefore = w.wellSettings.gasLineStyle;
     w.InvalidateWindow(false);
 
     const int32_t start = options.startDepth;
@@ -99,32 +91,33 @@ void PrintHost::PrintWithOptions(PRINTOPTIONS& options)
     if (end <= start)
         end = std::min(start + 150, printEndLimit);
 
-    w.printInColour = colourPrinter && options.colour != 0;
-    w.wellSettings.rateLineStyle = options.rateLineStyle;
-    w.wellSettings.gasLineStyle = options.gasLineStyle;
-    w.scaleMode = options.scaleMode;
+    printInColour = colourPrinter && options.colour != 0;
     halfScalePrint = options.halfScale != 0;
-    // Feet per hour stays chosen for the screen after the run.
-    w.rateFeetPerHour = options.feetPerHour != 0;
     // The first printed row starts every gas curve afresh from the track's left edge.
     w.printGasEnds.fill(0);
     w.printCompositionEnds.fill(0);
     w.printGasWork.fill(0);
 
-    LogPrintout printout(kLogJobTitle, w);
+    // The run draws at the scale, line styles and rate unit of its options.
+    paint::PageRequest request = PrintRequest();
+    request.scaleMode = options.scaleMode;
+    request.topDepth = start;
+    request.rateLineStyle = options.rateLineStyle;
+    request.gasLineStyle = options.gasLineStyle;
+    request.rateFeetPerHour = options.feetPerHour != 0;
+    LogPrintout printout(kLogJobTitle, w, request);
     printout.startDepth = start;
     printout.endDepth = end;
     printout.options = &options;
 
     if (printHorizontalView && w.horizontalView) {
         options.fullHeader = 0;
-        TellOverTheScreensLog(w, PrintWithFlagUp(w, printout));
+        TellOverTheScreensLog(w, printer->Print(printout));
         printer.reset();
         return;
     }
 
-    w.MakePrintPens(0);
-    const bool printed = PrintWithFlagUp(w, printout);
+    const bool printed = printer->Print(printout);
     // The settings are written back only as they were read: a settings file that could not be
     // read is not replaced by an empty record.
     WELLSETTINGS settings;
@@ -133,11 +126,8 @@ void PrintHost::PrintWithOptions(PRINTOPTIONS& options)
         (void)w.SaveWellSettings(settings);
     }
     w.wellSettings.rememberedPrintStartDepth = options.startDepthToRemember;
-    w.MakePrintPens(1);
-    w.scaleMode = scaleModeBefore;
-    w.wellSettings.rateLineStyle = rateStyleBefore;
-    w.wellSettings.gasLineStyle = gasStyleBefore;
-    printRowIndex = 0;
+    // The rate unit chosen for the paper is the screen's from now on, too.
+    w.rateFeetPerHour = options.feetPerHour != 0;
     TellOverTheScreensLog(w, printed);
     if (!printed)
         printer.reset();

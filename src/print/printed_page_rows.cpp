@@ -211,7 +211,7 @@ void DrawRow(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options, const PageLay
     if (gas && !continuous && !w.alternativeGasLayout)
         (void)w.DrawGasTrackRowPrint(dc, &record, r, 0, row.y);
     DrawBoxedEventMark(w, dc, row);
-    if (!continuous && w.gasAsPercent && w.scaleMode <= 2 && gas) {
+    if (!continuous && w.gasAsPercent && w.Request().scaleMode <= 2 && gas) {
         (void)w.DrawGasTrackRowPrint(dc, &record, r, 1, row.y);
         if ((record.depth - 2) % 200 == 20)
             w.DrawGasScaleLabels(dc, record, row.y, r, 1);
@@ -232,8 +232,8 @@ void DrawRow(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options, const PageLay
 
 } // namespace
 
-RowsDrawn DrawFiveInchRows(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options,
-                           const PageLayout& page)
+RowsDrawn DrawFiveInchRows(LogWindow& w, gfx::Canvas& dc, paint::PageRequest& request,
+                           PRINTOPTIONS& options, const PageLayout& page)
 {
     const int32_t r = w.printRowHeight;
     InlineDescriptions inlineText(w);
@@ -247,7 +247,7 @@ RowsDrawn DrawFiveInchRows(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options,
         if (next.depth < 1 || next.depth > w.printEndLimit)
             break;
         w.printPage.lastPrintedDepth = next.depth;
-        ++w.printRowIndex;
+        ++request.printRow;
         drawn.y += r;
         ++drawn.n;
         if (drawn.n >= page.rows)

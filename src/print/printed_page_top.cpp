@@ -109,7 +109,7 @@ PageTop PlacePageTop(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options, const
     if (w.largePrintPage) {
         const auto i = static_cast<std::size_t>(w.printPage.cycleIndex);
         // The coarse rows step back whole rows of records: 5 at mode 3, 2 at mode 4.
-        const int32_t perStep = !coarse ? 1 : w.scaleMode == 3 ? 5 : 2;
+        const int32_t perStep = !coarse ? 1 : w.Request().scaleMode == 3 ? 5 : 2;
         top.y -= w.printPage.lift[i];
         top.first -= w.printPage.stepBack[i] * perStep;
         rows += w.printPage.extraRows[i];
@@ -142,7 +142,7 @@ DepthWindow CountPageRows(const LogWindow& w, const RECORD* first, int32_t rows,
         if (aboveFile || depth >= endDepth)
             break;
         ++window.rows;
-        record += coarse ? RecordsInRow(record, w.scaleMode) : 1;
+        record += coarse ? RecordsInRow(record, w.Request().scaleMode) : 1;
     }
     return window;
 }

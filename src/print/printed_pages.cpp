@@ -105,8 +105,9 @@ void RunFiveInchPainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
 
 } // namespace
 
-int32_t PrintHost::PrintLogPage(gfx::Canvas& dc, const RECORD* first, int32_t rows,
-                                int32_t endDepth, PRINTOPTIONS& options)
+int32_t PrintHost::PrintLogPage(gfx::Canvas& dc, paint::PageRequest& request,
+                                const RECORD* first, int32_t rows, int32_t endDepth,
+                                PRINTOPTIONS& options)
 {
     LogWindow& w = win();
     PageLayout page = printed_page::LayOutPage(w, options);
@@ -134,7 +135,7 @@ int32_t PrintHost::PrintLogPage(gfx::Canvas& dc, const RECORD* first, int32_t ro
         w, page.first, page.rows, endDepth, printed_page::Scale::FiveInch);
     printed_page::DrawElogTracks(w, dc, window, page.first->depth - 1, page.topY);
 
-    const RowsDrawn drawn = printed_page::DrawFiveInchRows(w, dc, options, page);
+    const RowsDrawn drawn = printed_page::DrawFiveInchRows(w, dc, request, options, page);
     RunFiveInchPainters(w, dc, page, drawn, options);
 
     // The cycle of continuous pages stepped back one record a page; its end gives them back.
@@ -167,7 +168,7 @@ void PrintHost::PrintDescriptionText(gfx::Canvas& dc, const RECORD& record, int3
     dc.SetTextAlign({});
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetFont(w.printDescriptionFont);
-    if (w.printInColour)
+    if (w.PrintInColour())
         dc.SetTextColor(w.colourTable[colour_item::kDescriptions].colour);
     dc.TextOut(x, textY, text);
     dc.SetTextColor(gfx::kBlack);

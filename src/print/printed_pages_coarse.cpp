@@ -124,19 +124,19 @@ struct CoarseRows {
     int32_t y = 0;
 };
 
-CoarseRows DrawCoarseRows(LogWindow& w, gfx::Canvas& dc, const PRINTOPTIONS& options,
-                          const PageLayout& page)
+CoarseRows DrawCoarseRows(LogWindow& w, gfx::Canvas& dc, paint::PageRequest& request,
+                          const PRINTOPTIONS& options, const PageLayout& page)
 {
     CoarseRows drawn;
     drawn.y = page.topY;
     const RECORD* first = page.first;
     while (true) {
         DrawCoarseRow(w, dc, options, page, first, drawn.y, drawn.r);
-        const RECORD* next = first + printed_page::RecordsInRow(first, w.scaleMode);
+        const RECORD* next = first + printed_page::RecordsInRow(first, w.Request().scaleMode);
         if (next->depth <= 0 || next->depth >= w.printEndLimit)
             break;
         w.printPage.lastPrintedDepth = next->depth;
-        ++w.printRowIndex;
+        ++request.printRow;
         drawn.y += w.printRowHeight;
         ++drawn.r;
         first = next;
@@ -167,7 +167,7 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
     const int32_t top = page.topY;
     const RECORD* first = page.first;
     const int profile = w.siteProfile;
-    const bool mode3 = w.scaleMode == 3;
+    const bool mode3 = w.Request().scaleMode == 3;
 
     w.printPage.dstStartY = drawn.y + 2 * r;
     // The curves come after the depth column, clipped around its texts.
@@ -177,7 +177,7 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
         if (w.SwitchOn(LogPainter::kSwitchRop)) {
             int32_t points = n + 1;
             if (mode3 && w.wellSettings.fiveFootRatesOnOneInch != 0)
-                points *= profile == 136 && w.rateFeetPerHour ? 5 : 2;
+                points *= profile == 136 && w.Request().rateFeetPerHour ? 5 : 2;
             (void)w.DrawRateCurve(dc, first, points, r, top, 0);
         }
         if (w.alternativeGasLayout) {
@@ -193,7 +193,7 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
         w.DrawFormationTopsCoarse(dc, first - 1, n + 1, r, top);
     if (w.SwitchOn(LogPainter::kSwitchDescriptions) && w.printCoarseDescriptions &&
         !w.plateFontDescriptions) {
-        const int32_t rows = w.scaleMode == 4 ? (n + 1) / 2 : n + 1;
+        const int32_t rows = w.Request().scaleMode == 4 ? (n + 1) / 2 : n + 1;
         w.DrawDescriptionColumnCoarse(dc, CoarseWindow(first, n), rows, top + r, n,
                                       page.pageBottom);
     }
@@ -229,8 +229,9 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
 
 } // namespace
 
-int32_t PrintHost::PrintLogPageCoarse(gfx::Canvas& dc, const RECORD* first, int32_t rows,
-                                      int32_t endDepth, PRINTOPTIONS& options)
+int32_t PrintHost::PrintLogPageCoarse(gfx::Canvas& dc, paint::PageRequest& request,
+                                      const RECORD* first, int32_t rows, int32_t endDepth,
+                                      PRINTOPTIONS& options)
 {
     LogWindow& w = win();
     const NarrowFormatKeeper narrow(w);
@@ -253,10 +254,10 @@ int32_t PrintHost::PrintLogPageCoarse(gfx::Canvas& dc, const RECORD* first, int3
         w, page.first, page.rows, endDepth, printed_page::Scale::Coarse);
     printed_page::DrawElogTracks(w, dc, window, page.first->depth, page.topY);
 
-    const CoarseRows drawn = DrawCoarseRows(w, dc, options, page);
+    const CoarseRows drawn = DrawCoarseRows(w, dc, request, options, page);
     RunCoarsePainters(w, dc, page, drawn, options);
 
-    const bool mode3 = w.scaleMode == 3;
+    const bool mode3 = w.Request().scaleMode == 3;
     int32_t consumed = mode3 ? 5 * drawn.r : 5 * drawn.r / 2;
     // The end of a cycle of continuous pages gives back the rows it stepped back over.
     if (printed_page::AdvanceContinuousCycle(w))

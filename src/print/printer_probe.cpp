@@ -34,7 +34,7 @@ int PrintHost::ProbePrinter()
     w.printRowHeight = PrintRowUnitOf(dotsPerInch);
     colourPrinter = printer->PrintsInColour();
     if (!colourPrinter)
-        w.printInColour = false;
+        printInColour = false;
     const std::string deviceName = printer->DeviceName();
     printerModelFlag = IsModelPrinter(deviceName);
     w.pdfPrinter = print::IsPdfDeviceName(deviceName);

@@ -10,6 +10,7 @@
 #include "paint/PaintFixture.h"
 #include "wellfile/records/FixedText.h"
 #include "platform/gfx/Trunc.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ TEST_F(MemoPaintTest, DescriptionsAreWrittenInCapitalsWhenTheLayoutAsks)
 
 TEST_F(MemoPaintTest, AMemoCutAtThePageFootCarriesItsRestToTheNextPage)
 {
-    window.printing = true;
+    const PrinterDrawing printer(window);
     window.printRowHeight = 20;
     window.printUnitWidth = 10;
     window.printRateTrackX = 30;

@@ -1,10 +1,12 @@
 // Position slots: the x of each slot from the track layout, on screen and on paper, in the
 // standard table's two forms and in the alternate table.
 #include <functional>
+#include <optional>
 
 #include "app/LogWindow.h"
 #include "paint/PaintFixture.h"
 #include "platform/gfx/Trunc.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -42,7 +44,9 @@ protected:
 TEST_F(MemoSlotTest, SlotsOutsideTheTableCountAsSlotOne)
 {
     for (bool printing : {false, true}) {
-        w.printing = printing;
+        std::optional<PrinterDrawing> printer;
+        if (printing)
+            printer.emplace(w);
         for (int32_t slot : {50, -1, 1000})
             EXPECT_EQ(w.MemoSlotX(slot), w.MemoSlotX(1)) << slot << " printing " << printing;
     }
@@ -61,7 +65,9 @@ class SlotTableTest : public MemoSlotTest, public ::testing::WithParamInterface<
 TEST_P(SlotTableTest, SlotLiesWhereTheTableSays)
 {
     const SlotCase& c = GetParam();
-    w.printing = c.printing;
+    std::optional<PrinterDrawing> printer;
+    if (c.printing)
+        printer.emplace(w);
     w.rateTrackLead = c.lead;
     EXPECT_EQ(w.MemoSlotX(c.slot), c.x(w));
 }
@@ -100,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MemoSlotTest, APdfPrinterMovesSlotZeroRight)
 {
-    w.printing = true;
+    const PrinterDrawing printer(w);
     w.pdfPrinter = true;
     for (int32_t lead : {1, 3}) {
         w.rateTrackLead = lead;
@@ -110,7 +116,7 @@ TEST_F(MemoSlotTest, APdfPrinterMovesSlotZeroRight)
 
 TEST_F(MemoSlotTest, TheWidenedPrintSpacingIsFormedInSinglePrecision)
 {
-    w.printing = true;
+    const PrinterDrawing printer(w);
     w.printUnitWidth = 16777217; // not a float: 3.5 x this rounds in single precision
     const float widened = 3.5f * static_cast<float>(w.printUnitWidth);
     EXPECT_EQ(w.MemoSlotX(23), Trunc(5000 + 5.0 * 16777217 + widened));
@@ -135,7 +141,7 @@ TEST_P(AlternateTableTest, SlotsFollowTheAlternateTable)
     EXPECT_EQ(w.MemoSlotX(8), w.gasTrackX);
     EXPECT_EQ(w.MemoSlotX(18), w.descriptionTrackX + 15 * 9);
     EXPECT_EQ(w.MemoSlotX(23), w.customAreaX + 5 * 9);
-    w.printing = true;
+    const PrinterDrawing printer(w);
     EXPECT_EQ(w.MemoSlotX(0), w.printRateTrackX + 2);
     EXPECT_EQ(w.MemoSlotX(6), w.printLithologyTrackX);
     EXPECT_EQ(w.MemoSlotX(7), w.printLithologyTrackX + 7 * 40);

@@ -5,6 +5,7 @@
 
 #include "ElogWindows.h"
 #include "RowFixture.h"
+#include "support/PrinterDrawing.h"
 #include "litho/ElogLithology.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -174,7 +175,7 @@ protected:
 TEST_F(ElogHookTest, AFineRowDrawsTheCurvesReadingInPlaceOfTheLoggedText)
 {
     EXPECT_EQ(DrawnKind(), kind::kCoal);
-    window.printing = true;
+    const PrinterDrawing printer(window);
     EXPECT_EQ(DrawnKind(), kind::kCoal);
     EXPECT_TRUE(kinds.calls.front().printed);
 }

@@ -124,21 +124,25 @@ TEST_F(LegendSymbolTest, AnhydriteDrawsPlainSlashesUnderProfile91)
     EXPECT_TRUE(Inked(kX + 3, bottom));
 }
 
-TEST_F(LegendSymbolTest, FractureDiamondsTakeTheCallersBrushOnScreenAndRedInColourPrints)
+// A colour print chosen in the print set-up colours the printed keys only (their own painter):
+// the screen's heading keeps drawing with the caller's brush after it.
+TEST_F(LegendSymbolTest, FractureDiamondsTakeTheCallersBrushOnScreenAfterAColourPrintToo)
 {
     const int32_t centreX = kX + kSize / 2;
     const int32_t centreY = kY + kSize / 8 + 1 + kSize / 2;
-    {
-        gfx::Canvas dc(sheet);
-        dc.SetBrush(gfx::Brush::Solid(gfx::Rgb(0, 0, 200)));
-        window.DrawLegendSymbol(dc, 25, kX, kY, kSize);
-        EXPECT_EQ(dc.CurrentBrush().color, gfx::Rgb(0, 0, 200));
+    for (const bool colourPrintChosen : {false, true}) {
+        SCOPED_TRACE(colourPrintChosen);
+        window.printInColour = colourPrintChosen;
+        sheet.Fill(gfx::kWhite);
+        {
+            gfx::Canvas dc(sheet);
+            dc.SetBrush(gfx::Brush::Solid(gfx::Rgb(0, 0, 200)));
+            window.DrawLegendSymbol(dc, 25, kX, kY, kSize);
+            EXPECT_EQ(dc.CurrentBrush().color, gfx::Rgb(0, 0, 200));
+        }
+        EXPECT_EQ(sheet.Pixel(centreX, centreY), gfx::Rgb(0, 0, 200));
+        EXPECT_NE(sheet.Pixel(kX, centreY), gfx::Rgb(255, 0, 0));
     }
-    EXPECT_EQ(sheet.Pixel(centreX, centreY), gfx::Rgb(0, 0, 200));
-    window.printInColour = true;
-    Draw(25);
-    EXPECT_EQ(sheet.Pixel(centreX, centreY), gfx::Rgb(255, 0, 0));
-    EXPECT_EQ(sheet.Pixel(kX, centreY), gfx::Rgb(255, 0, 0));  // red outline too
 }
 
 TEST_F(LegendSymbolTest, SymbolLeavesTheCallersPenSelected)

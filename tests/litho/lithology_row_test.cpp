@@ -1,6 +1,7 @@
 // The fine lithology row: drawing orders, the shale query, entered order, dominant-lithology
 // tracks, stacked piles and the row state handed from row to row.
 #include "RowFixture.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(RowTest, SingleFormIsOneCallOfTheScreenPainter)
 
 TEST_F(RowTest, PrintingChoosesThePrintedPainter)
 {
-    window.printing = true;
+    const PrinterDrawing printer(window);
     PaintRow("100sh");
     PaintRow("70ss,30sh");
     ASSERT_EQ(kinds.calls.size(), 3u);

@@ -2,6 +2,7 @@
 // and compared with a small picture of it checked by eye; the coloured shales and custom
 // lithologies follow their colour items' pattern flags.
 #include "HeadingFixture.h"
+#include "support/PrinterDrawing.h"
 
 #include <QImage>
 #include <QString>
@@ -33,14 +34,12 @@ struct KeyGoldenCase {
 class PrintedLegendSymbolTest : public HeadingTest,
                                 public ::testing::WithParamInterface<KeyGoldenCase> {
 protected:
-    PrintedLegendSymbolTest()
-    {
-        window.printing = true;
-        window.printRowHeight = kKeyPrintRow;
-    }
+    PrintedLegendSymbolTest() { window.printRowHeight = kKeyPrintRow; }
 
+    // The key drawn for the printer, in the colour the window's print set-up chose.
     gfx::Bitmap Draw(uint32_t type)
     {
+        const PrinterDrawing printer(window);
         gfx::Bitmap symbol(140, 60, gfx::kWhite);
         gfx::Canvas dc(symbol);
         EXPECT_EQ(window.DrawLegendSymbol(dc, type, kKeyX, kKeyY, kKeyUnit), 1) << type;
@@ -120,6 +119,7 @@ TEST_F(PrintedLegendSymbolTest, ThePrintedPenIsAQuarterOfTheUnitAndTheFigureOneR
 TEST_F(PrintedLegendSymbolTest, TheSecondStyleKeysDifferInThreeWays)
 {
     const auto drawAlt = [&](uint32_t type) {
+        const PrinterDrawing printer(window);
         gfx::Bitmap symbol(140, 60, gfx::kWhite);
         gfx::Canvas dc(symbol);
         EXPECT_EQ(window.DrawLegendSymbolAlt(dc, type, kKeyX, kKeyY, kKeyUnit), 1) << type;

@@ -2,6 +2,7 @@
 // a white sheet and read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/LogWindow.h"
@@ -9,6 +10,7 @@
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 #include "support/PlainColours.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -32,12 +34,12 @@ protected:
     {
         window.siteProfile = 1;
         window.scaleMode = 1;
-        window.printing = true;
         window.lithCells = 10;
         window.printLithologyTrackX = kLeft;
         window.printLithCellWidth = kCell;
         window.printRowHeight = kRow;
         window.printFluTrackX = kRight + 60;
+        printer.emplace(window);
     }
 
     void PrintRow(const std::string& lithology, int32_t y = kY)
@@ -65,6 +67,7 @@ protected:
     }
 
     LogWindow window;
+    std::optional<PrinterDrawing> printer;
     gfx::Bitmap sheet{400, 240, gfx::kWhite};
     gfx::Canvas dc{sheet};
 };
@@ -117,7 +120,7 @@ TEST_F(PrintedColumn, SandstoneAndShaleAreSeparatedByTheBoundaryPen)
 TEST_F(PrintedColumn, BlankAfterShaleDrawsTheDoubleBoundaryOverAllCells)
 {
     PrintRow("100sh");
-    window.printRowIndex = 1;
+    printer->request.printRow = 1;
     const int32_t y = kY + kRow;
     PrintRow("100bl", y);
     for (int32_t x = kLeft + 1; x < kRight - 1; ++x) {
@@ -131,7 +134,7 @@ TEST_F(PrintedColumn, BlankAfterShaleDrawsTheDoubleBoundaryOverAllCells)
 TEST_F(PrintedColumn, BlankOfOnePrintedRowIsDrawnOnceButAlwaysSteps)
 {
     window.lithPrevRowKinds.fill(kind::kShale);
-    window.printRowIndex = 3;
+    printer->request.printRow = 3;
     PrintKind(kind::kBlank, 50, kY);
     EXPECT_EQ(window.lithPrintX, kLeft + 5 * kCell);
     EXPECT_TRUE(Black(kLeft + 10, kY));
@@ -173,6 +176,7 @@ TEST_F(PrintedColumn, WithoutColourOnlyTheAlwaysFilledKindsKeepTheirFills)
     EXPECT_EQ(At(probe.x, probe.y), kCustomGreen);
 
     window.printInColour = true;
+    printer->Refresh();
     sheet.Fill(gfx::kWhite);
     PrintKind(kind::kSandstone, 100);
     EXPECT_EQ(At(probe.x, probe.y), kYellow);
@@ -185,7 +189,7 @@ TEST_F(PrintedColumn, WithoutColourOnlyTheAlwaysFilledKindsKeepTheirFills)
 TEST_F(PrintedColumn, FullShaleDashesShortOfTheRightEdgeOnOddRows)
 {
     const int32_t shortBy = kCell * 3 / 4;
-    window.printRowIndex = 1;
+    printer->request.printRow = 1;
     PrintRow("100sh");
     for (int32_t x = kLeft + 2; x < kRight - shortBy - 2; ++x)
         EXPECT_TRUE(Black(x, kMid)) << x;
@@ -193,7 +197,7 @@ TEST_F(PrintedColumn, FullShaleDashesShortOfTheRightEdgeOnOddRows)
         EXPECT_FALSE(Black(x, kMid)) << x;
 
     sheet.Fill(gfx::kWhite);
-    window.printRowIndex = 2;
+    printer->request.printRow = 2;
     PrintRow("100sh");
     for (int32_t x = kLeft; x < kLeft + shortBy - 3; ++x)
         EXPECT_FALSE(Black(x, kMid)) << x;
@@ -207,13 +211,13 @@ TEST_F(PrintedColumn, SingleShaleCellDashesHalfACell)
     const int32_t cell = kLeft + 9 * kCell;
     const int32_t leftHalf = cell + 4;
     const int32_t rightHalf = cell + kCell / 2 + 3;
-    window.printRowIndex = 1;
+    printer->request.printRow = 1;
     PrintRow("10sh,90ss");
     EXPECT_TRUE(Black(leftHalf, kMid));
     EXPECT_FALSE(Black(rightHalf, kMid));
 
     sheet.Fill(gfx::kWhite);
-    window.printRowIndex = 2;
+    printer->request.printRow = 2;
     PrintRow("10sh,90ss");
     EXPECT_FALSE(Black(leftHalf, kMid));
     EXPECT_TRUE(Black(rightHalf, kMid));
@@ -225,15 +229,15 @@ TEST_F(PrintedColumn, DolomiteUnderGlauconiticDolomiteDrawsNoBoundary)
     const int32_t y = kY + kRow;
     const int32_t probeX = kLeft + kCell + 10;
     PrintRow("100gd");
-    window.printRowIndex = 1;
+    printer->request.printRow = 1;
     PrintRow("100d", y);
     EXPECT_TRUE(Black(probeX, y));
     EXPECT_FALSE(Black(probeX, y - 2));
 
     sheet.Fill(gfx::kWhite);
-    window.printRowIndex = 2;
+    printer->request.printRow = 2;
     PrintRow("100sh");
-    window.printRowIndex = 3;
+    printer->request.printRow = 3;
     PrintRow("100d", y);
     EXPECT_TRUE(Black(probeX, y - 2));
 }

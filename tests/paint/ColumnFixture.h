@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "PaintFixture.h"
+#include "support/PrinterDrawing.h"
 
 // Draws the depth column's painters straight onto a large sheet, as the printout and the
 // compressed page loop call them: a run of records 2 ft apart whose element 0 is the record
@@ -25,7 +27,13 @@ protected:
     {
         window.SetPrintLayout(0, static_cast<float>(kUnit), 0);
         window.printPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
-        window.printing = true;
+        printer.emplace(window);
+    }
+    // While printing, the printer draws as the window stands now: its scale, switches and colour.
+    void TakeWindowState()
+    {
+        if (printer)
+            printer->Refresh();
     }
 
     // Records whose first row starts at firstDepth; slot 0 is the record before it.
@@ -39,6 +47,7 @@ protected:
 
     void DrawColumn(std::vector<RECORD>& records, int32_t rows, int32_t h = kH, int32_t u = kUnit)
     {
+        TakeWindowState();
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);
         window.PaintDepthColumn(dc, &records[1], rows, h, u, kTop);
@@ -63,4 +72,5 @@ protected:
     }
 
     gfx::Bitmap sheet{2400, 1500, gfx::kWhite};
+    std::optional<PrinterDrawing> printer;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PaintFixture.h"
+#include "support/PrinterDrawing.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -33,10 +34,9 @@ TEST_F(PrintedTracksPdf, PageOfRateGasAndLithologyIsAValidPdf)
     window.printWidthUnit = 30;
     window.MakePrintPens(0);
     window.SetPrintLayout(0, 20, 0);
-    window.printing = true;
     window.printInColour = true;
+    PrinterDrawing printer(window);
     window.printRowHeight = 40;
-    window.printRowIndex = 0;
     window.printLabelFont = window.labelFont;
 
     constexpr int32_t kRows = 12;
@@ -68,7 +68,7 @@ TEST_F(PrintedTracksPdf, PageOfRateGasAndLithologyIsAValidPdf)
         constexpr int32_t kTop = 300;
         const RECORD* first = &records[1];
         EXPECT_EQ(window.DrawRateCurve(dc, first, kRows, window.printRowHeight, kTop, 0), 1);
-        for (int32_t row = 0; row < kRows; ++row, ++window.printRowIndex) {
+        for (int32_t row = 0; row < kRows; ++row, ++printer.request.printRow) {
             const int32_t y = kTop + row * window.printRowHeight;
             EXPECT_EQ(window.DrawGasTrackRowPrint(dc, first + row, window.printRowHeight, 0, y), 1);
             window.PaintLithologyRow(dc, first[row], window.printRowHeight, y, false, false);

@@ -12,6 +12,7 @@
 #include "print/LogPrintout.h"
 #include "print/PRINTOPTIONS.h"
 #include "support/PdfTools.h"
+#include "support/PrinterDrawing.h"
 #include "support/WellOpeningFixture.h"
 #include "support/hosts/print/ScriptedAbortDialog.h"
 
@@ -62,20 +63,20 @@ protected:
         return options;
     }
 
-    // A log printout from start to end at the scale mode, printed on the window's probed shared
-    // printer as the print command prints it; kept for a look at what it worked out.
+    // A log printout from start to end at the options' scale mode, printed on the window's
+    // probed shared printer as the print command prints it; kept for a look at what it worked
+    // out.
     std::unique_ptr<LogPrintout> PrintLogRange(PRINTOPTIONS& options, int32_t start, int32_t end)
     {
         LogWindow& w = *window_;
         w.ProbePrinter();
-        w.scaleMode = options.scaleMode;
-        auto printout = std::make_unique<LogPrintout>("DREVANO", w);
+        paint::PageRequest request = w.PrintRequest();
+        request.scaleMode = options.scaleMode;
+        auto printout = std::make_unique<LogPrintout>("DREVANO", w, request);
         printout->startDepth = start;
         printout->endDepth = end;
         printout->options = &options;
-        w.printing = true;
         EXPECT_TRUE(w.printer->Print(*printout));
-        w.printing = false;
         return printout;
     }
 

@@ -1,5 +1,6 @@
 // What a log run changes on the window for its pages and puts back after them: after a whole
-// run, after the user cancelled it between pages, and after the record window could not be had.
+// run, after the user cancelled it between pages, and after the record window could not be had;
+// and what every kind of run leaves of the screen's view, also while it prints.
 #include "support/PackedValue.h"
 #include "PrintFixture.h"
 
@@ -9,10 +10,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/view/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "entry/memos/DVMEMO.h"
+#include "horizontal/HorzDlg.h"
 #include "paint/layout/COLORITEM.h"
 #include "support/ChildRun.h"
 #include "wellfile/settings/WELLSETTINGS.h"
@@ -34,6 +39,56 @@ protected:
         ASSERT_EQ(GammaPenWidth(), 2);
     }
     int32_t GammaPenWidth() const { return window_->curves->pens[1].width; }
+
+    // The screen's page as the window paints it now.
+    gfx::Bitmap ScreenPage()
+    {
+        gfx::Bitmap page(kScreen.cx, kScreen.cy, gfx::kWhite);
+        gfx::Canvas dc(page);
+        w().Paint(dc, true, gfx::Rect{0, 0, kScreen.cx, kScreen.cy});
+        return page;
+    }
+    static int32_t DifferingPixels(const gfx::Bitmap& a, const gfx::Bitmap& b)
+    {
+        int32_t count = 0;
+        for (int32_t y = 0; y < kScreen.cy; ++y)
+            for (int32_t x = 0; x < kScreen.cx; ++x)
+                count += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
+        return count;
+    }
+    // A page of the grid, the tracks and the heading: no blank page passes for an equal one.
+    static bool Drawn(const gfx::Bitmap& page)
+    {
+        return DifferingPixels(page, gfx::Bitmap(kScreen.cx, kScreen.cy, gfx::kWhite)) >
+               kScreen.cx * kScreen.cy / 20;
+    }
+    static constexpr gfx::Size kScreen{1024, 768};
+};
+
+// The message boxes of a run as the user sees them: each box's own event loop repaints the log
+// under it before the user answers OK.
+class RepaintingBoxes final : public ui::MessageHost {
+public:
+    explicit RepaintingBoxes(std::function<gfx::Bitmap()> paint)
+        : paint_(std::move(paint)), previous_(ui::SetMessageHost(this))
+    {
+    }
+    ~RepaintingBoxes() override { ui::SetMessageHost(previous_); }
+    RepaintingBoxes(const RepaintingBoxes&) = delete;
+    RepaintingBoxes& operator=(const RepaintingBoxes&) = delete;
+
+    int Show(std::string_view, std::string_view, unsigned) override
+    {
+        pages.push_back(paint_());
+        return ui::IDOK;
+    }
+    void Beep() override {}
+
+    std::vector<gfx::Bitmap> pages;       // what the screen showed under each box
+
+private:
+    std::function<gfx::Bitmap()> paint_;
+    ui::MessageHost* previous_;
 };
 
 // The main window's log view in a shown top-level window beside another control.
@@ -86,8 +141,8 @@ TEST_F(PrintRunState, ARunChangesTheViewForItsPagesAndPutsItBack)
     options.startDepthToRemember = 2480;
     w().PrintWithOptions(options);
 
-    EXPECT_FALSE(w().printing);
-    EXPECT_EQ(w().printRowIndex, 0);
+    EXPECT_FALSE(w().Printing());
+    EXPECT_EQ(w().Request().printRow, 0);
     EXPECT_EQ(w().scaleMode, 2);
     EXPECT_EQ(w().wellSettings.rateLineStyle, 0);
     EXPECT_EQ(w().wellSettings.gasLineStyle, 0);
@@ -126,8 +181,8 @@ TEST_F(PrintRunState, CancellingBetweenPagesRestoresTheScreenAndFocusesTheLog)
     w().surface = nullptr;
 
     EXPECT_TRUE(surface.ViewHasFocus());
-    EXPECT_FALSE(w().printing);
-    EXPECT_EQ(w().printRowIndex, 0);
+    EXPECT_FALSE(w().Printing());
+    EXPECT_EQ(w().Request().printRow, 0);
     EXPECT_EQ(w().scaleMode, 2);
     EXPECT_EQ(GammaPenWidth(), 2);
     EXPECT_FALSE(abortDialog_.Open());
@@ -148,7 +203,7 @@ TEST_F(PrintRunState, ARecordWindowThatCannotBeHadEndsTheRunWithTheScreenRestore
         std::string seen;
         for (const auto& box : boxes_.Boxes())
             seen += box.text + " / " + box.caption + ";";
-        seen += w().printing ? " printing" : "";
+        seen += w().Printing() ? " printing" : "";
         seen += w().printLabelFont == gfx::Font{} ? "" : " fonts kept";
         seen += w().scaleMode == 1 ? "" : " scale changed";
         seen += abortDialog_.Jobs().size() == 1 ? "" : " no job";
@@ -156,6 +211,77 @@ TEST_F(PrintRunState, ARecordWindowThatCannotBeHadEndsTheRunWithTheScreenRestore
     });
     ASSERT_TRUE(report) << "the run did not end in the child";
     EXPECT_EQ(*report, "Memory allocation error / Printing Failure;");
+}
+
+// Whatever a run prints, the screen keeps its scale, its line styles and its page: the log run,
+// the header page, the tops list and the horizontal view's bands.
+TEST_F(PrintRunState, EveryKindOfRunLeavesTheScreensScaleStylesAndPageAsTheyWere)
+{
+    struct Kind {
+        const char* name;
+        std::function<void(LogWindow&)> print;
+    };
+    const auto logRun = [](LogWindow& w) {
+        w.ProbePrinter();
+        PRINTOPTIONS options = Options(1500, 2500, 4, false);
+        w.PrintWithOptions(options);
+    };
+    const Kind kinds[] = {
+        {"log run", logRun},
+        {"header page",
+         [](LogWindow& w) {
+             w.headerOnlyPrint = true;
+             w.PrintLog();
+             w.headerOnlyPrint = false;
+         }},
+        {"tops list",
+         [](LogWindow& w) {
+             w.printTopsList = true;
+             w.PrintLog();
+             w.printTopsList = false;
+         }},
+        {"horizontal view",
+         [&](LogWindow& w) {
+             w.horizontalPrintScaleMode = 3;
+             w.printHorizontalView = true;
+             logRun(w);
+         }},
+    };
+    w().firstPaintPending = false;
+    w().scaleMode = 2;
+    w().wellSettings.rateLineStyle = 0;
+    w().wellSettings.gasLineStyle = 0;
+    w().horizontalView = std::make_unique<HorzDlg>(w(), HorzDlg::kResourceId, 0);
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const gfx::Bitmap before = ScreenPage();
+        ASSERT_TRUE(Drawn(before));
+        kind.print(w());
+        EXPECT_EQ(w().scaleMode, 2);
+        EXPECT_EQ(w().wellSettings.rateLineStyle, 0);
+        EXPECT_EQ(w().wellSettings.gasLineStyle, 0);
+        EXPECT_EQ(DifferingPixels(ScreenPage(), before), 0);
+    }
+    EXPECT_FALSE(abortDialog_.Jobs().empty());
+}
+
+// A box the run raises while it prints (a log too wide for its paper) lets the screen repaint
+// under it: the screen shows its own page, not the printer's.
+TEST_F(PrintRunState, APaintWhileARunPrintsDrawsTheScreensPage)
+{
+    w().firstPaintPending = false;
+    w().scaleMode = 2;
+    const gfx::Bitmap screen = ScreenPage();
+    ASSERT_TRUE(Drawn(screen));
+    Redirect({"", 300, {72, 792}, "Office Laser"});
+    w().printer.reset();
+    w().ProbePrinter();
+    RepaintingBoxes boxes([this] { return ScreenPage(); });
+    PRINTOPTIONS options = Options(1500, 2500, 4, false);
+    options.colour = 1;
+    w().PrintWithOptions(options);
+    ASSERT_EQ(boxes.pages.size(), 1u) << "the log did not fit the page";
+    EXPECT_EQ(DifferingPixels(boxes.pages[0], screen), 0);
 }
 
 } // namespace

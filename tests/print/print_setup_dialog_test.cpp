@@ -148,7 +148,7 @@ TEST_F(PrintSetup, OneFootRatesPrintAtTheOneInchScaleForThatRunOnly)
         explicit RunWatch(LogWindow& w) : window(w) {}
         void JobStarted(std::string_view) override
         {
-            scaleMode = window.scaleMode;
+            scaleMode = window.Request().scaleMode;
             oneFootRates = window.printOneFootRatesOnOneInch;
         }
         bool UserCancelled(int) override { return false; }
@@ -165,7 +165,7 @@ TEST_F(PrintSetup, OneFootRatesPrintAtTheOneInchScaleForThatRunOnly)
     w().PrintLog();
     print::SetAbortDialogHost(before);
 
-    EXPECT_EQ(watch.scaleMode, 3);
+    EXPECT_EQ(watch.scaleMode, windowScale) << "the screen keeps its scale while the run prints";
     EXPECT_TRUE(watch.oneFootRates);
     EXPECT_FALSE(w().printOneFootRatesOnOneInch) << "the run's end takes the choice back";
     EXPECT_EQ(w().scaleMode, windowScale) << "the window's own scale is back";

@@ -150,7 +150,7 @@ TEST_F(PrinterProbe, HeaderOnlyAndTopsListRunsKeepThePrinterAndItsPaper)
     w.PrintLog();
     w.headerOnlyPrint = false;
     EXPECT_EQ(w.printer.get(), chosen);
-    EXPECT_FALSE(w.printing);
+    EXPECT_FALSE(w.Printing());
     ASSERT_EQ(abortDialog_.Jobs(), std::vector<std::string>{"DREVANO"});
     EXPECT_EQ(PdfPageCount(TargetPdf()), 1) << "the header page alone";
     EXPECT_TRUE(PdfPassesQpdf(TargetPdf()));
@@ -190,7 +190,7 @@ TEST_F(PrinterProbe, ARefusedDeviceIsReportedAndThePrinterDropped)
     EXPECT_EQ(boxes_.Boxes()[0].text, " Error Communicating With Printer");
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Printer Error");
     EXPECT_FALSE(w.printer);
-    EXPECT_FALSE(w.printing);
+    EXPECT_FALSE(w.Printing());
 
 }
 

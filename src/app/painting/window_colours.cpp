@@ -22,7 +22,7 @@ int LogWindow::InitColourTable(int reset)
         (void)WriteLineFillFile(*writes.lineFill);
     if (writes.colours)
         (void)WriteColourFile(*writes.colours);
-    if (curves && !printing)
+    if (curves && !Printing())
         curves->UseGammaColourItem(colourTable[colour_item::kGamma]);
     return 1;
 }

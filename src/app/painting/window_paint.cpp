@@ -17,9 +17,7 @@
 paint::PageRequest LogWindow::CurrentRequest() const
 {
     paint::PageRequest request;
-    request.target = printing           ? paint::PageTarget::Printer
-                     : imageComposition ? paint::PageTarget::Image
-                                        : paint::PageTarget::Screen;
+    request.target = imageComposition ? paint::PageTarget::Image : paint::PageTarget::Screen;
     request.scaleMode = scaleMode;
     request.topDepth = windowTopDepth;
     request.topMarginAboveTd = windowTopOffset;
@@ -78,7 +76,8 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
         afterPaint.retryPaint = true;
         return;
     }
-    if (printing && headerOnlyPrint)
+    // The header dialog's print of the heading alone leaves the screen undrawn while it prints.
+    if (Printing() && headerOnlyPrint)
         return;
 
     const GuardScope guard(paintingGuard);

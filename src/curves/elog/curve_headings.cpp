@@ -35,7 +35,7 @@ public:
     HeadingWriter(gfx::Canvas& dc, const LogWindow& w) : dc_(dc), w_(w)
     {
         dc_.Save();
-        dc_.SetFont(w.printing ? w.printLabelFont : w.labelFont);
+        dc_.SetFont(w.Printing() ? w.printLabelFont : w.labelFont);
         dc_.SetBkMode(gfx::BkMode::Transparent);
         dc_.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
     }
@@ -46,7 +46,7 @@ public:
     // A black-and-white print writes every label in black.
     void Text(std::string_view text, int32_t x, int32_t y, gfx::Color colour)
     {
-        dc_.SetTextColor(w_.printing && !w_.printInColour ? gfx::kBlack : colour);
+        dc_.SetTextColor(w_.Printing() && !w_.PrintInColour() ? gfx::kBlack : colour);
         dc_.TextOut(x, y, text);
     }
     void SampleLines(const gfx::Pen& pen, int32_t left, int32_t right, int32_t y)
@@ -72,7 +72,7 @@ private:
 gfx::Pen ItemPen(const LogWindow& w, int item)
 {
     const COLORITEM& c = w.colourTable[static_cast<std::size_t>(item)];
-    const int32_t width = w.printing ? w.printItemWidths[static_cast<std::size_t>(item)] : c.width;
+    const int32_t width = w.Printing() ? w.printItemWidths[static_cast<std::size_t>(item)] : c.width;
     return gfx::Pen{PenStyleOf(c.style), width, c.colour};
 }
 
@@ -86,8 +86,8 @@ int32_t Middle(int32_t left, int32_t right)
 void Curves::DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h)
 {
     const LogWindow& w = window_;
-    const TrackEdges e = TrackEdgesOf(w, w.printing);
-    const int32_t start = w.printing ? y + h : w.logRect.bottom + h;
+    const TrackEdges e = TrackEdgesOf(w, w.Printing());
+    const int32_t start = w.Printing() ? y + h : w.logRect.bottom + h;
     const auto shows = [&](int curve) {
         return w.SwitchOn(curve) && descriptors[static_cast<std::size_t>(curve)].hasData != 0;
     };

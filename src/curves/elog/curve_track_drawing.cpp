@@ -27,7 +27,7 @@ bool CoarseScale(const LogWindow& w)
 // The XRF records of the target the drawing is for.
 const CUSTOMDATA* XrfSource(const LogWindow& w)
 {
-    if (w.printing && w.printCustomData)
+    if (w.Printing() && w.printCustomData)
         return w.printCustomData.get();
     return w.screenCustomData.get();
 }
@@ -44,7 +44,7 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
                        int32_t y0, int headingFlag, int forceFlag)
 {
     LogWindow& w = window_;
-    const bool printing = w.printing;
+    const bool printing = w.Printing();
     const bool force = forceFlag != 0;
     // The screen's own page keeps the gamma's points for the drag hit test; an image, the zoom
     // or the paper leaves them alone.

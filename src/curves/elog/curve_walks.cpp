@@ -196,7 +196,7 @@ std::vector<gfx::Point> Curves::AverageXrfGamma(const Walk& walk, const CURVESCA
 std::vector<gfx::Point> Curves::AverageLinearAll(const Walk& walk, const CURVESCALE& scale) const
 {
     std::vector<gfx::Point> points = AverageAllValues(walk, window_.scaleMode, scale);
-    if (window_.printing && !points.empty())
+    if (window_.Printing() && !points.empty())
         points.pop_back();
     return points;
 }

@@ -201,13 +201,13 @@ void DataEntry::DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t pageBottomY
     page.h = h;
     page.originY = originY;
     page.columnX = columnX;
-    page.printing = w.printing;
-    page.screen = !w.printing && !w.imageComposition;
+    page.printing = w.Printing();
+    page.screen = !w.Printing() && !w.imageComposition;
     page.rowsPerStep = FeetPerRow(w.scaleMode);
-    page.topClip = w.printing ? 0 : w.logTopY - h;
-    page.rightLimit = w.printing ? w.printLogWidth : w.logWidth;
+    page.topClip = w.Printing() ? 0 : w.logTopY - h;
+    page.rightLimit = w.Printing() ? w.printLogWidth : w.logWidth;
     page.slotOffsetScale = w.customTracksOn ? 0.88 : 1.0;
-    page.printScale = w.printing ? (w.printRowHeight / 10) * w.printFontScale : 1.0;
+    page.printScale = w.Printing() ? (w.printRowHeight / 10) * w.printFontScale : 1.0;
 
     const gfx::TextAlign alignBefore = dc.SetTextAlign({});
     const gfx::BkMode modeBefore = dc.SetBkMode(gfx::BkMode::Transparent);

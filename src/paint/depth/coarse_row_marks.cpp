@@ -28,13 +28,13 @@ int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, 
     const int32_t records = RecordsInRow(Request().scaleMode, first[-1]);
     if (Request().scaleMode == 4)
         y += 3;
-    const int32_t gasLeft = printing ? printGasTrackX : gasTrackX;
-    const gfx::Color colour = printing ? PrintTextColour(EventTextColour()) : EventTextColour();
+    const int32_t gasLeft = Printing() ? printGasTrackX : gasTrackX;
+    const gfx::Color colour = Printing() ? PrintTextColour(EventTextColour()) : EventTextColour();
     const bool compact = (!alternativeGasLayout || profile == 136) &&
                          !kBoxedEventProfiles.Contains(profile) && !headerShortLabels;
 
     if (compact) {
-        const int32_t depthEdge = printing ? printDepthTrackX : depthTrackX;
+        const int32_t depthEdge = Printing() ? printDepthTrackX : depthTrackX;
         const std::string connection =
             ProfileHas(profile, ProfileTrait::KdConnectionLabel) ? "KD" : connectionLabel;
         dc.Save();
@@ -44,7 +44,7 @@ int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, 
         for (int32_t k = 0; k < records; ++k) {
             const uint16_t event = first[k].rigEvent;
             // On paper each record's label steps down, so a row's labels do not overprint.
-            const int32_t labelY = y + 2 + (printing ? Trunc(0.4 * h * k) : 0);
+            const int32_t labelY = y + 2 + (Printing() ? Trunc(0.4 * h * k) : 0);
             if (event == 3)
                 DrawCasingPointMarker(dc, y + 2, u);
             else if (event == 1 || event == 2)
@@ -101,7 +101,7 @@ int LogPainter::DrawSlideBarsCoarse(gfx::Canvas& dc, const RECORD* first, int32_
             continue;
         const int32_t y1 = Trunc(top + 0.2 * h * k);
         const int32_t y2 = Trunc(top + 0.2 * h * k + length);
-        if (printing) {
+        if (Printing()) {
             const gfx::Color fill = rowCount == 0 ? gfx::kBlack : slide;
             dc.FillRect({printRateTrackX, y1, printRateTrackX + u, y2}, gfx::Brush::Solid(fill));
             continue;

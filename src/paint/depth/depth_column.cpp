@@ -79,7 +79,7 @@ bool TakeStation(float& previousTvd, bool derivedWell, float tvd)
 // the depth numbers' boxes, or else the log right of x.
 SurveyRoom StationRoom(const LogPainter& p, int32_t x, const DepthColumnGeometry& g)
 {
-    const bool paper = p.printing;
+    const bool paper = p.Printing();
     const int32_t gasLeft = paper ? p.printGasTrackX : p.gasTrackX;
     const int32_t gasRight = paper ? p.printGasTrackRight : p.gasTrackRight;
     const int32_t rateLeft = paper ? p.printRateTrackX : p.rateTrackX;
@@ -146,7 +146,7 @@ DepthCadence ColumnCadence(int scaleMode, bool paper)
 
 gfx::Color LogPainter::PrintTextColour(gfx::Color screen) const
 {
-    return printInColour ? screen : gfx::kBlack;
+    return PrintInColour() ? screen : gfx::kBlack;
 }
 
 DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_t h,
@@ -155,7 +155,7 @@ DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_
     const uint16_t profile = View().SiteProfile();
     const bool fiveInch = Request().scaleMode <= 2;
     const bool stacked = altLayout;
-    const bool paper = printing;
+    const bool paper = Printing();
     const int32_t hdcaShift = hdcaColumnCount > 0 ? hdcaColumnCount - 1 : 0;
     DepthColumnGeometry g;
     g.cadence = ColumnCadence(Request().scaleMode, paper);
@@ -267,7 +267,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     const paint::ScreenOverlay* overlay = Overlay();
     const bool editorOpen = overlay && (overlay->EntryDialogOpen() || overlay->InPlaceEditorOpen());
     // The screen writes stations at the five-inch scales only; the paper at every scale.
-    const bool stationsOn = surveyTextOn && (printing || (fiveInch && !editorOpen));
+    const bool stationsOn = surveyTextOn && (Printing() || (fiveInch && !editorOpen));
     // Profile 141 with short labels writes stations from the survey start depth down only.
     const bool fromSurveyStart = profile == 141 && headerShortLabels;
     const bool numbersHidden = profile == 17 &&
@@ -311,7 +311,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     // Nor does a label row stand beside a show, DST or report marker, which the page draws over
     // it afterwards.
     const std::vector<gfx::Rect> markers =
-        printing || !fiveInch || count < 1
+        Printing() || !fiveInch || count < 1
             ? std::vector<gfx::Rect>{}
             : FiveInchMarkerBoxes(Request().topDepth, first[count - 1].depth + 2);
     const auto markerNear = [&](int32_t row) {
@@ -328,7 +328,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     };
 
     dc.Save();
-    dc.SetFont(printing ? printDepthFont : DepthFont());
+    dc.SetFont(Printing() ? printDepthFont : DepthFont());
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
     // The scale labels go first: their white boxes reach into the neighbouring rows, and the
     // depth numbers, lines and stations drawn there afterwards stay whole over them.
@@ -385,7 +385,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         const bool stationHere =
             stationsOn && (!fromSurveyStart || (surveyStartDepth != 0 && depth >= surveyStartDepth));
         if (stationHere && fiveInch)
-            PaintSurveyStation(dc, record, survey, y, !printing && c.i == 0 && y < y0 + 5 * h);
+            PaintSurveyStation(dc, record, survey, y, !Printing() && c.i == 0 && y < y0 + 5 * h);
         else if (stationHere)
             PaintCoarseSurveyStation(dc, c.row, c.inRow, survey, y);
     });
@@ -404,14 +404,14 @@ SurveyLayout LogPainter::SurveyPlacement(int32_t h, const DepthColumnGeometry& c
                         : SurveyForm::OneLine,
                     headerShortLabels, profile};
     layout.h = h;
-    layout.paper = printing;
+    layout.paper = Printing();
     layout.boxed = surveyBoxOn || kAlwaysBoxed.Contains(profile);
     layout.boxPen = column.normalPen;
-    layout.colour = printing ? PrintTextColour(EventTextColour()) : EventTextColour();
-    layout.x = printing ? printSurveyTextX : surveyTextX;
+    layout.colour = Printing() ? PrintTextColour(EventTextColour()) : EventTextColour();
+    layout.x = Printing() ? printSurveyTextX : surveyTextX;
     layout.room = StationRoom(*this, layout.x, column);
     layout.font = DepthFont();
-    if (!printing)
+    if (!Printing())
         return layout;
     // Paper writes the values in a plain face a row high, like the screen's, not in the bold
     // face of its depth numbers.
@@ -525,19 +525,19 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
 {
     const int32_t h = rowHeight;
     const int32_t yScale = y - 3 * h;
-    if (!printing && yScale <= logTopY)
+    if (!Printing() && yScale <= logTopY)
         return;
-    const int32_t rateLeft = printing ? printRateTrackX : rateTrackX;
-    const int32_t depthEdge = printing ? printDepthTrackX : depthTrackX;
+    const int32_t rateLeft = Printing() ? printRateTrackX : rateTrackX;
+    const int32_t depthEdge = Printing() ? printDepthTrackX : depthTrackX;
     dc.Save();
-    dc.SetPen(printing ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
+    dc.SetPen(Printing() ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
     // The thick-scale option draws the scale line as a band of adjoining lines.
     const int32_t lines = thickScaleWidth > 0 ? thickScaleWidth + 2 : 1;
     for (int32_t k = 0; k < lines; ++k)
         HorizontalLine(dc, rateLeft, depthEdge - 1, yScale - h / 2 + k);
     const gfx::Color wobText = colourTable[colour_item::kWob].colour;
     dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.SetTextColor(printing ? PrintTextColour(wobText) : wobText);
+    dc.SetTextColor(Printing() ? PrintTextColour(wobText) : wobText);
     const int32_t textY = yScale - 2 * h;
     const auto text = [&](int32_t x, const std::string& shown, gfx::TextAlign align) {
         dc.SetTextAlign(align);

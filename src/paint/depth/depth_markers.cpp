@@ -296,8 +296,8 @@ void LogPainter::DrawReportMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
 
 int LogPainter::DrawCasingPointMarker(gfx::Canvas& dc, int32_t y, int32_t size)
 {
-    const int32_t left = printing ? printLithologyTrackX : lithologyTrackX;
-    const int32_t c = printing ? printLithCellWidth : lithCellWidth;
+    const int32_t left = Printing() ? printLithologyTrackX : lithologyTrackX;
+    const int32_t c = Printing() ? printLithCellWidth : lithCellWidth;
     const auto rise = static_cast<int32_t>(1.5 * size);
     const auto run = static_cast<int32_t>(1.5 * c);
     dc.Save();

@@ -64,7 +64,7 @@ int LogPainter::DrawDepthMarksRows(gfx::Canvas& dc, const RECORD* first, int32_t
         }
         if (depth % cadence.markStep == 0) {
             const std::string label = SimpleDepthLabel(depth);
-            if (printing) {
+            if (Printing()) {
                 dc.SetFont(printLabelFont);
                 dc.TextOut(printPorTrackX - u / 2, Trunc(y - 1.5 * h), label);
                 dc.SetPen(printPens[kPrintHeavyGridPen]);
@@ -99,10 +99,10 @@ gfx::BkMode LogPainter::DrawGasScaleNumbers(gfx::Canvas& dc, const RECORD& recor
     }};
     const uint16_t code = record.gasScaleCode;
     const Numbers& numbers = kRows[code >= 1 && code <= 4 ? code - 1u : 3u];
-    const int32_t cell = printing ? printGasUnitWidth : gasCellWidth;
-    int32_t x = (printing ? printGasTrackX : gasTrackX) + 10 * cell;
+    const int32_t cell = Printing() ? printGasUnitWidth : gasCellWidth;
+    int32_t x = (Printing() ? printGasTrackX : gasTrackX) + 10 * cell;
 
-    const gfx::Font font = dc.SetFont(printing ? printLabelFont : labelFont);
+    const gfx::Font font = dc.SetFont(Printing() ? printLabelFont : labelFont);
     const gfx::TextAlign align = dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
     const gfx::BkMode mode = dc.SetBkMode(gfx::BkMode::Transparent);
     const int32_t top = Trunc(y - 1.2 * h);

@@ -29,7 +29,7 @@ std::span<const char* const> PiecewiseGasScaleLabels(uint16_t gasScaleCode)
 int32_t LogPainter::SimpleDepthLineEnd(const RECORD& record, int32_t u) const
 {
     const bool piecewise = record.gasScaleCode == 9 || record.gasScaleCode == 10;
-    if (!printing)
+    if (!Printing())
         return gasLineEndX + (piecewise ? u : 0);
     // On paper the grid beside the gas track decides where the line stops.
     if (gasLogScale && SwitchOn(kSwitchGas))
@@ -51,16 +51,16 @@ int LogPainter::PaintDepthColumnSimple(gfx::Canvas& dc, const RECORD* first, int
     const int32_t phaseModulus =
         Request().scaleMode == 3 ? 500 : (Request().scaleMode == 4 ? 200 : 100);
     const int32_t phase = compressed ? 40 : 10;
-    const int32_t depthEdge = printing ? printDepthTrackX : depthTrackX;
-    const int32_t rateLeft = printing ? printRateTrackX : rateTrackX;
-    const int32_t rateRight = rateLeft + rateColumnCount * (printing ? printRateUnitWidth : rateUnitWidth);
-    const int32_t porLeft = printing ? printPorTrackX : porTrackX;
-    const int32_t lithologyLeft = printing ? printLithologyTrackX : lithologyTrackX;
-    const int32_t gasLeft = printing ? printGasTrackX : gasTrackX;
+    const int32_t depthEdge = Printing() ? printDepthTrackX : depthTrackX;
+    const int32_t rateLeft = Printing() ? printRateTrackX : rateTrackX;
+    const int32_t rateRight = rateLeft + rateColumnCount * (Printing() ? printRateUnitWidth : rateUnitWidth);
+    const int32_t porLeft = Printing() ? printPorTrackX : porTrackX;
+    const int32_t lithologyLeft = Printing() ? printLithologyTrackX : lithologyTrackX;
+    const int32_t gasLeft = Printing() ? printGasTrackX : gasTrackX;
 
     dc.Save();
-    dc.SetFont(printing ? printDepthFont : DepthFont());
-    dc.SetPen(printing ? printPens[kPrintHeavyGridPen] : gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
+    dc.SetFont(Printing() ? printDepthFont : DepthFont());
+    dc.SetPen(Printing() ? printPens[kPrintHeavyGridPen] : gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextColor(gfx::kBlack);
@@ -79,7 +79,7 @@ int LogPainter::PaintDepthColumnSimple(gfx::Canvas& dc, const RECORD* first, int
         }
         if (depth % spacing == 0) {
             const std::string label = SimpleDepthLabel(depth);
-            if (printing) {
+            if (Printing()) {
                 dc.TextOut(depthEdge, static_cast<int32_t>(y - 1.5 * h), label);
             } else {
                 const auto length = static_cast<int32_t>(label.size());
@@ -102,10 +102,10 @@ void LogPainter::DrawPiecewiseGasScaleLabels(gfx::Canvas& dc, const RECORD& reco
     const std::span<const char* const> labels = PiecewiseGasScaleLabels(record.gasScaleCode);
     if (labels.empty())
         return;
-    const int32_t step = 10 * static_cast<int32_t>(0.9 * (printing ? printGasUnitWidth : gasCellWidth));
-    const int32_t left = printing ? printGasTrackX : gasTrackX;
+    const int32_t step = 10 * static_cast<int32_t>(0.9 * (Printing() ? printGasUnitWidth : gasCellWidth));
+    const int32_t left = Printing() ? printGasTrackX : gasTrackX;
     dc.Save();
-    dc.SetFont(printing ? printDepthFont : DepthFont());
+    dc.SetFont(Printing() ? printDepthFont : DepthFont());
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
     const int32_t baseline = y - static_cast<int32_t>(1.2 * u);

@@ -61,7 +61,7 @@ void LogPainter::MakePrintPens(int release)
         printItemWidths[i] = item.style != 0 ? 1 : w[widthClass];
     }
 
-    const bool colour = printInColour;
+    const bool colour = PrintInColour();
     const auto styleOf = [&](int item) { return PenStyleOf(colourTable[item].style); };
     const auto colourOf = [&](int item) { return colour ? colourTable[item].colour : gfx::kBlack; };
     const auto pen = [](gfx::PenStyle style, int32_t width, gfx::Color c) {

@@ -66,8 +66,8 @@ void LogPainter::DrawDescriptionColumnCoarse(gfx::Canvas& dc, std::span<const RE
     if (records.empty())
         return;
     const bool mode4 = Request().scaleMode == 4;
-    const int32_t rowH = printing ? printRowHeight : rowHeight;
-    const int32_t x = printing ? printDescriptionX + Trunc(0.3 * printFullUnit)
+    const int32_t rowH = Printing() ? printRowHeight : rowHeight;
+    const int32_t x = Printing() ? printDescriptionX + Trunc(0.3 * printFullUnit)
                                : descriptionTrackX + Trunc(0.3 * charWidth);
     const gfx::Color colour = colourTable[colour_item::kDescriptions].colour;
     std::size_t at = mode4 ? 1 : 0;
@@ -77,10 +77,10 @@ void LogPainter::DrawDescriptionColumnCoarse(gfx::Canvas& dc, std::span<const RE
     int32_t y = topY + rowH / 2;
 
     dc.Save();
-    dc.SetFont(printing ? printDescriptionFont : dataFont);
+    dc.SetFont(Printing() ? printDescriptionFont : dataFont);
     dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
     dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.SetTextColor(printing ? PrintTextColour(colour) : colour);
+    dc.SetTextColor(Printing() ? PrintTextColour(colour) : colour);
     for (int32_t step = 0; step < count + 2 && at < records.size(); ++step) {
         const RECORD& record = records[at];
         if (record.depth == 0 || record.depth > View().CurrentDepth() - 5 || y > bottomY)
@@ -94,10 +94,10 @@ void LogPainter::DrawDescriptionColumnCoarse(gfx::Canvas& dc, std::span<const RE
         if (!text.empty() && !IsSpacerLine(text)) {
             const std::string_view shown = text.front() == '~' ? std::string_view(text).substr(1)
                                                                : std::string_view(text);
-            dc.TextOut(x, printing && step == 0 ? y + 8 : y, shown);
+            dc.TextOut(x, Printing() && step == 0 ? y + 8 : y, shown);
         }
         // Thin printed one-inch rows would let the texts touch.
-        if (printing && Request().scaleMode == 3 && printRowHeight <= 15 && step % 2 == 0)
+        if (Printing() && Request().scaleMode == 3 && printRowHeight <= 15 && step % 2 == 0)
             --y;
         y += mode4 ? 2 * rowH : rowH;
         at += 5;

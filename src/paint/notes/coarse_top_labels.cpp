@@ -13,10 +13,10 @@
 void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RECORD& first,
                                     int32_t h, int32_t y0, double q)
 {
-    const int32_t lineY = TopLineY(Request().scaleMode, top.depth, first.depth, h, y0, printing);
+    const int32_t lineY = TopLineY(Request().scaleMode, top.depth, first.depth, h, y0, Printing());
 
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, dc.CurrentPen().width, top.colour});
-    if (printing) {
+    if (Printing()) {
         const int32_t y = Trunc(lineY + 0.5 * h);
         HorizontalLine(dc, printRateTrackX, printDepthTrackX, y);
         HorizontalLine(dc, printGasTrackX, printGasTrackRight, y);
@@ -32,7 +32,7 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
 
     const TopLabel label = TopLabelText(top, View().KbElevation(), View().CurrentDepth(),
                                         tvdDisplay, top.verboseText != 0);
-    const int32_t base = printing ? Trunc(printRateTrackX - 4.5 * q) + printLeftMargin
+    const int32_t base = Printing() ? Trunc(printRateTrackX - 4.5 * q) + printLeftMargin
                                   : Trunc(rateTrackX - 4.5 * q) + rateLeftOffsetX;
     const int32_t slot = top.labelSlot;
     int32_t x = Trunc(q + 10);
@@ -42,12 +42,12 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
         x = base + Trunc((slot + 1) * 5 * q);
     const gfx::Size extent = dc.TextExtent(label.line);
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-    FrameTopLabel(dc, top, x, extent, !label.second.empty(), lineY, h, printing);
-    dc.SetTextColor(!printing || printInColour ? gfx::kRed : gfx::kBlack);
+    FrameTopLabel(dc, top, x, extent, !label.second.empty(), lineY, h, Printing());
+    dc.SetTextColor(!Printing() || PrintInColour() ? gfx::kRed : gfx::kBlack);
     dc.TextOut(x, Trunc(lineY - 1.2 * h), label.line);
     if (label.second.empty())
         return;
-    if (printing)
+    if (Printing())
         dc.TextOut(Trunc(x + 0.2 * h), Trunc(lineY + 0.25 * h), label.second);
     else
         dc.TextOut(x + 1, Trunc(lineY + 1.2 * h), label.second);

@@ -42,16 +42,16 @@ void LogPainter::DrawFormationTopsCoarse(gfx::Canvas& dc, const RECORD* first, i
     if (first == nullptr)
         return;
     const int mode = Request().scaleMode;
-    const double q = printing && printScaleOn ? h * printScaleFactor : h;
+    const double q = Printing() && printScaleOn ? h * printScaleFactor : h;
     const bool large = View().SiteProfile() == 78;
-    const gfx::Font& font = printing ? (large ? printLargeLabelFont : printLabelFont)
+    const gfx::Font& font = Printing() ? (large ? printLargeLabelFont : printLabelFont)
                                      : (large ? largeLabelFont : labelFont);
-    const gfx::Color workColour = !printing || printInColour ? gfx::kRed : gfx::kBlack;
-    const gfx::Pen workPen{gfx::PenStyle::Solid, printing ? Trunc(0.2 * h) : 2, workColour};
-    const bool topsWanted = printing ? printTopsShown : topsShown;
-    const bool lagMarks = !printing && (mode == 1 || mode == 2) && View().LagMarksShown();
+    const gfx::Color workColour = !Printing() || PrintInColour() ? gfx::kRed : gfx::kBlack;
+    const gfx::Pen workPen{gfx::PenStyle::Solid, Printing() ? Trunc(0.2 * h) : 2, workColour};
+    const bool topsWanted = Printing() ? printTopsShown : topsShown;
+    const bool lagMarks = !Printing() && (mode == 1 || mode == 2) && View().LagMarksShown();
     const int32_t endDepth = View().CurrentDepth() - View().CurrentDepth() % 2;
-    int32_t y = printing ? y0 - Trunc(0.75 * h) : y0 - h + 2;
+    int32_t y = Printing() ? y0 - Trunc(0.75 * h) : y0 - h + 2;
 
     dc.Save();
     dc.SetFont(font);
@@ -94,7 +94,7 @@ void LogPainter::DrawLagMark(gfx::Canvas& dc, const RECORD& record, int32_t y, i
 void LogPainter::AddNoteBox(const RECORD& record, const std::string& text, const gfx::Rect& box,
                             const gfx::Rect& grab)
 {
-    if (printing || Request().ForImage() || noteBoxCount >= kNoteBoxCount)
+    if (Printing() || Request().ForImage() || noteBoxCount >= kNoteBoxCount)
         return;
     NoteBox& entry = noteBoxes[static_cast<std::size_t>(noteBoxCount++)];
     entry.depth = record.depth;
@@ -119,7 +119,7 @@ void LogPainter::DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y
     if (text.empty())
         return;
     const int32_t fineOffset = record.topLabelValues[0];
-    const int32_t x = MemoSlotX(slot) + (printing ? fineOffset * h / 10 : fineOffset);
+    const int32_t x = MemoSlotX(slot) + (Printing() ? fineOffset * h / 10 : fineOffset);
     const std::string_view shown = text.front() == '>' ? std::string_view(text).substr(1)
                                                        : std::string_view(text);
     const gfx::Size extent = dc.TextExtent(shown);
@@ -141,7 +141,7 @@ void LogPainter::DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x
     }
     const bool transparent = item.textTransparent || item.rectangleAroundText;
     dc.SetBkMode(transparent ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-    const bool colourText = !printing || printInColour;
+    const bool colourText = !Printing() || PrintInColour();
     dc.SetTextColor(red ? gfx::kRed : (colourText ? item.colour : gfx::kBlack));
     dc.TextOut(x, y, shown);
 }

@@ -302,7 +302,7 @@ void DrawCompactTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top, int32_t 
     LogPainter& w = run.w;
     const int32_t h = run.h;
     const int32_t u = run.unit;
-    const gfx::Color colour = !w.Printing() || w.printInColour ? gfx::kRed : gfx::kBlack;
+    const gfx::Color colour = !w.Printing() || w.PrintInColour() ? gfx::kRed : gfx::kBlack;
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
     DrawTopLine(dc, w, w.Printing() ? y : Trunc(y + 0.7 * h), h);
 

@@ -42,18 +42,18 @@ void DrawMark(gfx::Canvas& dc, uint16_t code, int32_t x0, int32_t d, int32_t tex
 
 void LogPainter::DrawRecordMarks(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h)
 {
-    int32_t unit = Trunc((printing ? 0.8 : 0.9) * h);
-    if (printing && printFullCompositionCells)
+    int32_t unit = Trunc((Printing() ? 0.8 : 0.9) * h);
+    if (Printing() && printFullCompositionCells)
         unit = Trunc(unit * printShowScale);
-    int32_t x0 = printing ? printDepthTrackX : depthTrackX;
+    int32_t x0 = Printing() ? printDepthTrackX : depthTrackX;
     if (kShiftedMarkProfiles.Contains(View().SiteProfile()))
         x0 += 10 * h;
     const uint16_t first = record.outlineColumn1;
     const uint16_t second = record.outlineColumn2;
 
     dc.Save();
-    dc.SetFont(printing ? printLabelFont : labelFont);
-    dc.SetPen(printing ? gfx::Pen{gfx::PenStyle::Solid, h / 6, gfx::kBlack} : renderer().lithPen);
+    dc.SetFont(Printing() ? printLabelFont : labelFont);
+    dc.SetPen(Printing() ? gfx::Pen{gfx::PenStyle::Solid, h / 6, gfx::kBlack} : renderer().lithPen);
     dc.SetTextAlign({});
     dc.SetBkMode(gfx::BkMode::Transparent);
     DrawMark(dc, first, x0, unit, Trunc(x0 + 0.6 * unit), y, h);

@@ -26,13 +26,13 @@ void LogPainter::DrawFormationTopsSmallLabels(gfx::Canvas& dc, const RECORD* fir
     if (first == nullptr)
         return;
     const int mode = Request().scaleMode;
-    const double q = printing && printScaleOn ? h * printScaleFactor : h;
+    const double q = Printing() && printScaleOn ? h * printScaleFactor : h;
     const gfx::Font& font =
-        printing ? printDescriptionFont : (View().SiteProfile() == 21 ? largeLabelFont : dataFont);
-    const gfx::Color workColour = !printing || printInColour ? gfx::kRed : gfx::kBlack;
-    const gfx::Pen workPen{gfx::PenStyle::Solid, printing ? Trunc(0.2 * h) : 2, workColour};
-    const bool topsWanted = printing ? printTopsShown : topsShown;
-    const bool lagMarks = !printing && (mode == 1 || mode == 2) && View().LagMarksShown();
+        Printing() ? printDescriptionFont : (View().SiteProfile() == 21 ? largeLabelFont : dataFont);
+    const gfx::Color workColour = !Printing() || PrintInColour() ? gfx::kRed : gfx::kBlack;
+    const gfx::Pen workPen{gfx::PenStyle::Solid, Printing() ? Trunc(0.2 * h) : 2, workColour};
+    const bool topsWanted = Printing() ? printTopsShown : topsShown;
+    const bool lagMarks = !Printing() && (mode == 1 || mode == 2) && View().LagMarksShown();
     const int32_t endDepth = View().CurrentDepth() - View().CurrentDepth() % 2;
     int32_t y = y0;
 
@@ -80,7 +80,7 @@ void LogPainter::DrawSmallLabelNote(gfx::Canvas& dc, const RECORD& record, int32
     const std::string shown =
         sys::UpperAscii(text.front() == '>' || text.front() == '<' ? text.substr(1) : text);
     const int32_t fineOffset = record.topLabelValues[0];
-    const int32_t x = MemoSlotX(slot) + (printing ? fineOffset * h / 10 : fineOffset);
+    const int32_t x = MemoSlotX(slot) + (Printing() ? fineOffset * h / 10 : fineOffset);
     const gfx::Size extent = dc.TextExtent(shown);
     const gfx::Rect box{x, y - 2, x + extent.cx + Trunc(q / 4), y + extent.cy + 1};
     AddNoteBox(record, text, box, {box.left, box.top, box.right, box.top + h});
@@ -94,7 +94,7 @@ void LogPainter::DrawSmallTopLabel(gfx::Canvas& dc, const TOPSEX& top, int32_t y
     if (top.colour == 0 && listener_ != nullptr)
         listener_->TopColourChosen(static_cast<std::size_t>(&top - View().Tops().data()), colour);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
-    if (printing) {
+    if (Printing()) {
         HorizontalLine(dc, printRateTrackX, printDescriptionX, y);
         HorizontalLine(dc, printGasTrackX,
                        customTracksOn ? printCustomAreaX + printCustomTrackWidth
@@ -110,13 +110,13 @@ void LogPainter::DrawSmallTopLabel(gfx::Canvas& dc, const TOPSEX& top, int32_t y
     const TopLabel label =
         TopLabelText(top, View().KbElevation(), View().CurrentDepth(), false, twoLines);
     const int32_t slotX = MemoSlotX(top.labelSlot);
-    const int32_t x = printing ? slotX + h / 2 : slotX + 1;
+    const int32_t x = Printing() ? slotX + h / 2 : slotX + 1;
     dc.SetBkMode(gfx::BkMode::Opaque);
-    dc.SetTextColor(!printing || printInColour ? gfx::kRed : gfx::kBlack);
-    dc.TextOut(x, printing ? y - h : y, label.line);
+    dc.SetTextColor(!Printing() || PrintInColour() ? gfx::kRed : gfx::kBlack);
+    dc.TextOut(x, Printing() ? y - h : y, label.line);
     if (label.second.empty())
         return;
-    if (printing)
+    if (Printing())
         dc.TextOut(x + h / 2, y + h / 2, label.second);
     else
         dc.TextOut(x + 1, y + h + 2, label.second);

@@ -14,11 +14,11 @@ void LogPainter::DrawSurveyTable(gfx::Canvas& dc, const RECORD* record, int32_t 
     dc.Save();
     dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
     dc.SetBkMode(gfx::BkMode::Opaque);
-    dc.SetPen(printing ? printPens[kPrintRatePen] : colourPens[colour_item::kRates]);
-    dc.SetFont(printing ? printDescriptionFont : dataFont);
+    dc.SetPen(Printing() ? printPens[kPrintRatePen] : colourPens[colour_item::kRates]);
+    dc.SetFont(Printing() ? printDescriptionFont : dataFont);
     if (w.scaleMode == 3 || w.scaleMode == 4) {
         std::string text;
-        if (heading && !printing)
+        if (heading && !Printing())
             text = "MD   INCL     AZM     TVD     VSEC";
         else
             w.FormatSurveyStation(record, text, w.currentDepth);
@@ -26,7 +26,7 @@ void LogPainter::DrawSurveyTable(gfx::Canvas& dc, const RECORD* record, int32_t 
     } else {
         // The five-inch rows always show their record's values, the heading row too.
         const char* form =
-            printing ? "%d  %.2f  %.2f  %.2f  %.2f" : "%d  %.2f %.2f %.2f %.2f";
+            Printing() ? "%d  %.2f  %.2f  %.2f  %.2f" : "%d  %.2f %.2f %.2f %.2f";
         dc.TextOut(x, y,
                    FormatText(form, record->depth, static_cast<double>(record->surveyInclination),
                               static_cast<double>(record->surveyAzimuth),

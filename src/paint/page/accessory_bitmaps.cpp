@@ -88,7 +88,7 @@ void LogPainter::DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, 
     double scale = 0.5;
     double unit = 1;
     double rightLimit = lithologyTrackX + (customTracksOn ? 8.5 : 9.0) * lithCellWidth;
-    if (printing) {
+    if (Printing()) {
         columnX = printLithologyTrackX;
         unit = printUnitWidth * 0.1 * (printScaleFactor + 0.1);
         step = printRowHeight;
@@ -101,7 +101,7 @@ void LogPainter::DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, 
         step *= 0.2;
     if (Request().scaleMode == 4)
         step *= 0.4;
-    if (!printing)
+    if (!Printing())
         hits.placedAccessoryCount = 0;
     // While none is loaded, 0 stands for "no accessory" in older wells.
     const int32_t lowestIndex = accessoryBitmapCount > 0 ? 0 : 1;
@@ -112,7 +112,7 @@ void LogPainter::DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, 
         const int32_t depth = record.depth;
         if (depth == 0 || depth > lastLithology || depth >= View().CurrentDepth())
             return;
-        if (!printing && y >= logRect.bottom)
+        if (!Printing() && y >= logRect.bottom)
             return;
         const int32_t index = record.accessoryIndex;
         if (index < lowestIndex || index >= kAccessorySlotCount ||
@@ -129,7 +129,7 @@ void LogPainter::DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, 
         const int32_t height = ScaledLength(bitmap.Height(), scale);
         dc.StretchBlt({x, top, x + width, top + height}, bitmap,
                       {0, 0, bitmap.Width(), bitmap.Height()}, gfx::BlitOp::SrcCopy);
-        if (printing || i >= HitRegistry::kAccessoryCells ||
+        if (Printing() || i >= HitRegistry::kAccessoryCells ||
             hits.placedAccessoryCount >= HitRegistry::kAccessoryCells)
             continue;
         hits.placedAccessories[static_cast<std::size_t>(hits.placedAccessoryCount++)] = {
@@ -145,7 +145,7 @@ int LogPainter::DrawLithologyBitmap(gfx::Canvas& dc, int32_t y, int32_t pattern,
     const gfx::Bitmap& bitmap = accessoryBitmaps[slot];
     if (bitmap.IsNull())
         return 0;
-    const double scale = printing ? PrintedBitmapScale(Request().scaleMode, printRowHeight) : 0.4;
+    const double scale = Printing() ? PrintedBitmapScale(Request().scaleMode, printRowHeight) : 0.4;
     dc.StretchBlt({x, y, x + ScaledLength(bitmap.Width(), scale),
                    y + ScaledLength(bitmap.Height(), scale)},
                   bitmap, {0, 0, bitmap.Width(), bitmap.Height()}, gfx::BlitOp::SrcCopy);

@@ -68,7 +68,7 @@ int LogPainter::ComposePageImageCoarse()
         return 0;
     gfx::Canvas dc(pageImage);
     gasLineEndX = gasTrackRight;
-    page.pageBottomY = TileCoarseGrid(dc, visibleRows, !printing, RowForm::Image);
+    page.pageBottomY = TileCoarseGrid(dc, visibleRows, !Printing(), RowForm::Image);
     w.ReadDepthRecords(page.window, w.dvwPath, page.firstIndex, page.budget);
     rowsDrawn = 0;
     page.endLimit = w.currentDepth - 10;

@@ -95,7 +95,7 @@ void LogPainter::DrawPicture(gfx::Canvas& dc, int32_t index, int32_t rowY, int32
 {
     if (index < 0 || static_cast<std::size_t>(index) >= wellPictures.size())
         return;
-    const bool paper = printing || Request().ForImage();
+    const bool paper = Printing() || Request().ForImage();
     const gfx::Rect place = paper ? PictureOnPaper(*this, View().SiteProfile(), rowY, x, size)
                                   : PictureOnScreen(*this, View().SiteProfile(), rowY, x, size);
     if (place.IsEmpty())

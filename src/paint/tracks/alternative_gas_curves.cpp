@@ -228,7 +228,7 @@ int32_t LogPainter::FillTotalGasWrap(gfx::Canvas& dc, std::span<const int32_t> w
         return index + 1;
 
     const bool pointToPoint = Request().gasLineStyle == 1;
-    const int32_t topLimit = printing ? 0 : logTopY;
+    const int32_t topLimit = Printing() ? 0 : logTopY;
     const auto held = [&](int32_t x) { return std::min(x, g.secondX); };
     work.clear();
     const gfx::Point& first = points[static_cast<std::size_t>(index)];

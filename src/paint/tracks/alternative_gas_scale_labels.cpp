@@ -71,14 +71,14 @@ void WriteRow(gfx::Canvas& dc, const std::array<const char*, N>& row, int32_t x,
 void LogPainter::DrawAlternativeGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y,
                                                int32_t h, int)
 {
-    const int32_t gasX = printing ? printGasTrackX : gasTrackX;
-    const int32_t gasUnit = printing ? printGasUnitWidth : gasCellWidth;
-    const int32_t secondX = printing ? printGasTrackAltX : gasTrackAltX;
-    const int32_t secondUnit = printing ? printSecondGasUnitWidth : secondGasCellWidth;
+    const int32_t gasX = Printing() ? printGasTrackX : gasTrackX;
+    const int32_t gasUnit = Printing() ? printGasUnitWidth : gasCellWidth;
+    const int32_t secondX = Printing() ? printGasTrackAltX : gasTrackAltX;
+    const int32_t secondUnit = Printing() ? printSecondGasUnitWidth : secondGasCellWidth;
     const int32_t top = y - static_cast<int32_t>(1.2 * h);
 
     dc.Save();
-    dc.SetFont(printing ? printLabelFont : labelFont);
+    dc.SetFont(Printing() ? printLabelFont : labelFont);
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextColor(colourTable[colour_item::kTotalGas].colour);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
@@ -88,7 +88,7 @@ void LogPainter::DrawAlternativeGasScaleLabels(gfx::Canvas& dc, const RECORD& re
 
     // The lower lines are left out where they would run into the log's bottom edge.
     const auto fits = [&](int32_t drop) {
-        return printing || top + drop * gasUnit < logRect.bottom - gasUnit;
+        return Printing() || top + drop * gasUnit < logRect.bottom - gasUnit;
     };
     const int32_t componentX = secondX + kLabelStepUnits * secondUnit;
     if (fits(kComponentDropUnits)) {

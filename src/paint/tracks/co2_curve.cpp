@@ -84,7 +84,7 @@ void LogPainter::DrawCo2Curve(gfx::Canvas& dc, const RECORD* first, int32_t rows
     const Co2Track track = Co2TrackOf(*this);
     const auto toX = [&](float percent) { return Co2ToX(*this, track, percent); };
     dc.Save();
-    dc.SetPen(printing ? printPens[kPrintCo2Pen] : colourPens[colour_item::kCo2]);
+    dc.SetPen(Printing() ? printPens[kPrintCo2Pen] : colourPens[colour_item::kCo2]);
     const int32_t start = form ? toX(first[-1].co2) : track.left;
     DrawCo2Rows(*this, dc, first, rows, h, y0, start, track.left, false, toX);
     dc.Restore();
@@ -99,9 +99,9 @@ void LogPainter::DrawCo2CurveReversed(gfx::Canvas& dc, const RECORD* first, int3
                           track.left, track.right);
     };
     dc.Save();
-    if (!printing)
+    if (!Printing())
         dc.SetPen(colourPens[colour_item::kCo2]);
-    else if (printInColour)
+    else if (PrintInColour())
         dc.SetPen(printPens[kPrintCo2Pen]);
     else
         dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, h / 6, gfx::kBlack});

@@ -15,7 +15,7 @@ void LogPainter::DrawCutTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, i
     int32_t c = custom ? customCell : showCellWidth;
 
     dc.Save();
-    if (printing) {
+    if (Printing()) {
         x = printCutTrackX;
         c = printShowCellWidth;
         if (!custom) {

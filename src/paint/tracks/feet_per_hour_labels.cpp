@@ -71,7 +71,7 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
 
     LabelRow row;
     if (View().SiteProfile() == kLogRateLabelProfile && rateLogScale) {
-        const int32_t firstX = track.left + (printing ? cw : 0);
+        const int32_t firstX = track.left + (Printing() ? cw : 0);
         row = PlaceLabels(type == 1 ? kLogType1 : kLogOtherTypes, firstX, 12 * u);
     } else {
         const auto& table = View().Settings().reverseRop ? kAscending : kDescending;
@@ -79,7 +79,7 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
     }
     const std::span<const Label> shown = row.Shown();
 
-    const int32_t baseline = printing ? y - Trunc(1.3 * cw) : y - cw;
+    const int32_t baseline = Printing() ? y - Trunc(1.3 * cw) : y - cw;
     const int32_t halfBox = Trunc(1.5 * u);
     dc.Save();
     dc.SetBkMode(gfx::BkMode::Transparent);
@@ -92,14 +92,14 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
             columnTexts.push_back(dc.TextCell(label.centreX, baseline - 2, label.text));
         }
         dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
-        const int32_t titleX = track.left + Trunc(1.5 * (printing ? u : cw));
+        const int32_t titleX = track.left + Trunc(1.5 * (Printing() ? u : cw));
         const int32_t titleY = baseline - Trunc(1.5 * u);
         dc.TextOut(titleX, titleY, "FPH");
         columnTexts.push_back(dc.TextCell(titleX, titleY, "FPH"));
         dc.Restore();
         return;
     }
-    dc.SetFont(printing ? printLabelFont : labelFont);
+    dc.SetFont(Printing() ? printLabelFont : labelFont);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
     for (const Label& label : shown) {
@@ -111,7 +111,7 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
         columnTexts.push_back(box);
     }
     const ElogCurveFile* curves = View().ElogCurves();
-    if (printing && curves && SwitchOn(kSwitchGammaRay) && curves->CurvePenOn(kSwitchGammaRay))
+    if (Printing() && curves && SwitchOn(kSwitchGammaRay) && curves->CurvePenOn(kSwitchGammaRay))
         DrawPrintedGammaHeading(dc, track, baseline - 3 * u, "GAMMA");
     dc.Restore();
 }

@@ -86,7 +86,7 @@ void LogPainter::DrawFlarePressurePrintGrid(gfx::Canvas& dc, const RECORD* first
         dc.LineTo(s.left + kPrintGridLines * s.unit, y);
         if (row == kPrintLabelRow) {
             dc.SetBkMode(gfx::BkMode::Transparent);
-            dc.SetTextColor(printInColour ? kFlareRed : gfx::kBlack);
+            dc.SetTextColor(PrintInColour() ? kFlareRed : gfx::kBlack);
             dc.TextOut(s.left, kPrintLabelY, kPrintFlareLabel);
             dc.SetTextColor(gfx::kBlack);
             dc.TextOut(s.left, kPrintLabelY + 3 * h / 2, kPrintPressureLabel);
@@ -101,10 +101,10 @@ void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas& dc, const RECORD* fir
     const FlarePressureScale s(*this);
     if (s.left == 0)
         return;
-    if (printing)
+    if (Printing())
         first -= 1;
     dc.Save();
-    if (printing) {
+    if (Printing()) {
         dc.SetFont(printDescriptionFont);
         DrawFlarePressurePrintGrid(dc, first, rows, h, y0);
     }
@@ -126,7 +126,7 @@ void LogPainter::DrawFlareAndAirPressureTrack(gfx::Canvas& dc, const RECORD* fir
         overflow.push_back({s.OverflowX(flareMax), y});
         overflowPresent = overflowPresent || flareMax > kFlareFullScaleFeet;
         const int32_t markDepth = Request().scaleMode == 4 ? record->depth - 2 : record->depth;
-        if (printing && markDepth % 100 == 0) {
+        if (Printing() && markDepth % 100 == 0) {
             dc.SetPen(printPens[kPrintRatePen]);
             dc.MoveTo(s.left, y - h);
             dc.LineTo(s.left + kPrintGridLines * s.unit, y - h);
@@ -236,11 +236,11 @@ void LogPainter::DrawFlareAndAirPressureTrackFiveInch(gfx::Canvas& dc, const REC
     if (s.left == 0)
         return;
     // On paper each row runs from the record before it.
-    if (printing)
+    if (Printing())
         first -= 1;
     dc.Save();
-    dc.SetFont(printing ? printDescriptionFont : dataFont);
-    if (printing)
+    dc.SetFont(Printing() ? printDescriptionFont : dataFont);
+    if (Printing())
         DrawFlarePressurePrintGrid(dc, first, rows, h, y0);
 
     std::vector<gfx::Point> flare;

@@ -49,10 +49,10 @@ private:
 
 void LogPainter::WriteFlareScaleLabel(gfx::Canvas& dc, int32_t x, int32_t y)
 {
-    dc.SetFont(printing ? printLabelFont : labelFont);
+    dc.SetFont(Printing() ? printLabelFont : labelFont);
     dc.SetTextColor(kFlareRed);
     dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.TextOut(x, y, printing ? kPrintLabel : kScreenLabel);
+    dc.TextOut(x, y, Printing() ? kPrintLabel : kScreenLabel);
 }
 
 void LogPainter::DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t count, int32_t h,
@@ -70,9 +70,9 @@ void LogPainter::DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t c
         return std::clamp(x + FlareOffset(unit, flare), x, right);
     };
     int32_t firstX = flareX(window[0].flareLength);
-    if (printing)
+    if (Printing())
         firstX = form != 0 ? x : flareX(window[-1].flareLength);
-    const int32_t labelEvery = printing ? 200 : 100;
+    const int32_t labelEvery = Printing() ? 200 : 100;
     const int32_t bottom = logRect.bottom + h;
 
     dc.Save();
@@ -81,7 +81,7 @@ void LogPainter::DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t c
         const RECORD& record = window[i];
         const int32_t y = y0 + i * h;
         if (record.depth == View().CurrentDepth() || record.depth == 0 ||
-            (!printing && y + h > bottom))
+            (!Printing() && y + h > bottom))
             break;
         area.Add(i == 0 ? firstX : flareX(record.flareLength), y, record.flareLength);
         if (record.depth % labelEvery == 10)
@@ -100,15 +100,15 @@ void LogPainter::DrawFlareTrackCoarse(gfx::Canvas& dc, const RECORD* first, int3
     const int32_t right = x + width;
     // One point per record: five records share a row at mode 3, two or three at mode 4.
     const double step = (Request().scaleMode == 3 ? 0.2 : 0.4) * h;
-    const int32_t labelEvery = printing ? 1000 : 500;
-    const RECORD* record = printing ? first - 1 : first;
+    const int32_t labelEvery = Printing() ? 1000 : 500;
+    const RECORD* record = Printing() ? first - 1 : first;
 
     dc.Save();
     FlareArea area(x, y0);
     double y = y0 + h;
     for (int32_t i = 0; i < count; ++i, ++record, y += step) {
         const int32_t rowY = PixelFromPosition(y);
-        if ((!printing && PixelFromPosition(y + step) > logRect.bottom) ||
+        if ((!Printing() && PixelFromPosition(y + step) > logRect.bottom) ||
             record->depth > View().CurrentDepth() - 10 || record->depth == 0)
             break;
         area.Add(std::min(x + FlareOffset(unit, record->flareLength), right), rowY,

@@ -83,7 +83,7 @@ void LogPainter::DrawFluorescenceTrack(gfx::Canvas& dc, const RECORD* first, int
         return;
     const uint16_t profile = View().SiteProfile();
     FluorColumn col = ScreenFluorColumn(*this, customX, customCell);
-    if (printing) {
+    if (Printing()) {
         col.left = printFluTrackX + 2;
         col.cell = printShowCellWidth;
     }
@@ -92,7 +92,7 @@ void LogPainter::DrawFluorescenceTrack(gfx::Canvas& dc, const RECORD* first, int
         return;
 
     dc.Save();
-    if (printing) {
+    if (Printing()) {
         dc.SetPen(printPens[kPrintShowPen]);
         if (numericCutCodes) {
             dc.MoveTo(printCutTrackX, y0);
@@ -130,7 +130,7 @@ void LogPainter::DrawFluorescenceTrackCoarse(gfx::Canvas& dc, const RECORD* firs
     const uint16_t profile = View().SiteProfile();
     FluorColumn col = ScreenFluorColumn(*this, customX, customCell);
     col.percentWidth = col.cells * col.cell / 100.0;
-    if (printing) {
+    if (Printing()) {
         col.left = printFluTrackX + 2;
         col.cell = printShowCellWidth;
         col.percentWidth = 4.0 * col.cell / 100.0;
@@ -139,7 +139,7 @@ void LogPainter::DrawFluorescenceTrackCoarse(gfx::Canvas& dc, const RECORD* firs
         return;
 
     dc.Save();
-    if (printing) {
+    if (Printing()) {
         const int32_t bottom = y0 + rowCount * h;
         dc.SetPen(printPens[kPrintGridPen]);
         const auto gridLines = [&](int32_t lines, int32_t step) {
@@ -155,7 +155,7 @@ void LogPainter::DrawFluorescenceTrackCoarse(gfx::Canvas& dc, const RECORD* firs
         dc.MoveTo(col.left, y0);
         dc.LineTo(col.left + col.cells * col.cell, y0);
     }
-    const int32_t penWidth = printing ? h / 5 : 2;
+    const int32_t penWidth = Printing() ? h / 5 : 2;
     double previous = 0;
     const RECORD* record = first;
     for (int32_t row = 0, y = y0; row < rowCount; ++row, y += h) {

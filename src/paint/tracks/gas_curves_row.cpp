@@ -169,13 +169,13 @@ void LogPainter::DrawGasCurveLabel(gfx::Canvas& dc, int32_t x, int32_t y, int k)
         tag = "_C4";
 
     dc.Save();
-    if (printing) {
+    if (Printing()) {
         dc.SetFont(printLabelFont);
         y -= printRowHeight / 2;
     } else {
         dc.SetFont(labelFont);
     }
-    if (!printing || printInColour)
+    if (!Printing() || PrintInColour())
         dc.SetTextColor(colourTable[static_cast<std::size_t>(k)].colour);
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});

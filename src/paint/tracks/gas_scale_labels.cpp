@@ -85,7 +85,7 @@ public:
         if (text[0] == '\0')
             return;
         dc_.Save();
-        if (!p_.Printing() || p_.printInColour)
+        if (!p_.Printing() || p_.PrintInColour())
             dc_.SetTextColor(p_.colourTable[colour_item::kCo2].colour);
         Write(x - (p_.Printing() ? 3 * h_ : 45), y, text);
         dc_.Restore();
@@ -245,13 +245,13 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32
 
     LogLabelPlace at;
     at.h = h;
-    at.cell = printing ? printGasUnitWidth : gasCellWidth;
-    at.origin = printing ? printGasTrackX : gasTrackX;
+    at.cell = Printing() ? printGasUnitWidth : gasCellWidth;
+    at.origin = Printing() ? printGasTrackX : gasTrackX;
     at.yT = Trunc(y - 1.4 * h);
     at.yB = at.yT + 3 * h;
     at.altFont = altLayout && profile != kPlainFontProfile;
     at.co2 = SwitchOn(kSwitchCo2) && profile != kNoCo2Profile;
-    const int32_t gasLift = at.altFont ? Trunc((printing ? 0.5 : 0.1) * h) : 0;
+    const int32_t gasLift = at.altFont ? Trunc((Printing() ? 0.5 : 0.1) * h) : 0;
     const int columns = profile == kFiveScaleProfile ? 5 : 8;
     const int row = code < 1 || code > columns ? columns : code;
     const int co2Code = std::clamp(static_cast<int>(View().Settings().co2ScaleCode), 1, 5);
@@ -261,11 +261,11 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32
         co2[0] = " ";
 
     dc.Save();
-    if (printing)
+    if (Printing())
         dc.SetFont(at.altFont ? printAltLabelFont : printLabelFont);
     else
         dc.SetFont(at.altFont ? altLabelFont : labelFont);
-    if (printing)
+    if (Printing())
         dc.SetPen(printPens[kPrintHeavyGridPen]);
     dc.SetBrush(gfx::Brush::Null());
     // The labels stand on white: the gas curves the rows drew before them pass under them.
@@ -277,8 +277,8 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32
 
     if (composition) {
         const int32_t cell =
-            printing && !printFullCompositionCells ? Trunc(0.9 * at.cell) : at.cell;
-        int32_t x = (printing ? printDescriptionX : descriptionTrackX) + 6 * cell;
+            Printing() && !printFullCompositionCells ? Trunc(0.9 * at.cell) : at.cell;
+        int32_t x = (Printing() ? printDescriptionX : descriptionTrackX) + 6 * cell;
         for (std::size_t i = 0; i < kComposition.size(); ++i, x += 5 * cell) {
             out.Gas(x, at.yT - gasLift, kComposition[i]);
             if (at.co2)
@@ -298,9 +298,9 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32
         WriteLogScaleLabels(out, *this, *this, at);
     }
     if (at.co2 && !composition) {
-        const int32_t right = printing ? printGasTrackRight : gasTrackRight;
+        const int32_t right = Printing() ? printGasTrackRight : gasTrackRight;
         // The title is centred on the track, so it takes back the CO2 labels' shift.
-        out.Co2((at.origin + right) / 2 + (printing ? 3 * h : 45), Trunc(at.yT + 3.5 * h), "% CO2");
+        out.Co2((at.origin + right) / 2 + (Printing() ? 3 * h : 45), Trunc(at.yT + 3.5 * h), "% CO2");
     }
     dc.Restore();
 }

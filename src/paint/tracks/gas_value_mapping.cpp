@@ -87,8 +87,8 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
     const uint16_t profile = View().SiteProfile();
     const double c = cellWidth;
     const double scaleWidth = 5 * c;
-    const int32_t gasOrigin = printing ? printGasTrackX : gasTrackX;
-    const double compositionOrigin = printing ? printDescriptionX : descriptionTrackX + c;
+    const int32_t gasOrigin = Printing() ? printGasTrackX : gasTrackX;
+    const double compositionOrigin = Printing() ? printDescriptionX : descriptionTrackX + c;
     // The CO2 slot rides along as a component while the CO2 curve is on.
     const int count = SwitchOn(kSwitchCo2) ? kGasValueSlots : kGasCurveCount;
     xs.fill(0);
@@ -129,7 +129,7 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
     }
 
     if (gasLogScale || gasElogGrid) {
-        const int32_t width = printing ? printGasGridRight - printGasTrackX : gasTrackRight - gasTrackX;
+        const int32_t width = Printing() ? printGasGridRight - printGasTrackX : gasTrackRight - gasTrackX;
         const bool wideRange = profile == kWideLogRangeProfile || ppmRangeLog;
         const double minimum = wideRange ? 10 : 1;
         const double maximum = wideRange ? 1e6 : 1e4;

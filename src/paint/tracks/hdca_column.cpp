@@ -30,7 +30,7 @@ void LogPainter::DrawHdCaTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, 
     int32_t x = hdcaTrackX;
     int32_t c = showCellWidth;
     double unit = c * hdcaColumnCount / 100.0;
-    if (printing) {
+    if (Printing()) {
         x = printHdcaTrackX + 2;
         c = printShowCellWidth;
         unit = 3.0 * c / 100.0;
@@ -52,7 +52,7 @@ void LogPainter::DrawHdCaTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, 
         const double value = HdcaPercentOf(stored);
         if (value != 0 || previous != 0) {
             const int32_t width = std::min(static_cast<int32_t>(value * unit), 3 * c);
-            dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, printing ? printShowPen.width : 1, colour});
+            dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Printing() ? printShowPen.width : 1, colour});
             dc.SetBrush(gfx::Brush::Solid(colour));
             dc.Rectangle(gfx::Rect{x, y, x + width, y + h});
         }
@@ -68,8 +68,8 @@ void LogPainter::DrawHdCaTrackAlternate(gfx::Canvas& dc, const RECORD* first, in
 {
     const int32_t currentDepth = View().CurrentDepth();
     const bool coarse = Request().scaleMode == 3 || Request().scaleMode == 4;
-    const int32_t x = printing ? printCutTrackX + 2 : cutTrackX;
-    const int32_t c = printing ? printShowCellWidth : showCellWidth;
+    const int32_t x = Printing() ? printCutTrackX + 2 : cutTrackX;
+    const int32_t c = Printing() ? printShowCellWidth : showCellWidth;
     const double unit = c * cutColumnCount * 0.05;
     const int32_t columnWidth = cutColumnCount * c;
 

@@ -23,16 +23,16 @@ void LogPainter::DrawMudWeightBars(gfx::Canvas& dc, const RECORD& record, int32_
         pixelsPerPound = trackWidth / 30.0;
     } else {
         // 40 pounds per gallon across the gas track.
-        left = printing ? printGasTrackX : gasTrackX;
-        const int32_t cell = printing ? printGasUnitWidth : gasCellWidth;
+        left = Printing() ? printGasTrackX : gasTrackX;
+        const int32_t cell = Printing() ? printGasUnitWidth : gasCellWidth;
         pixelsPerPound = gasCellCount * cell * 0.025;
     }
     const float weightIn = record.mudWeightIn;
     const float weightOut = record.mudWeightOut;
 
     dc.Save();
-    dc.SetPen(printing ? printPens[kPrintRatePen] : colourPens[colour_item::kRates]);
-    dc.SetFont(printing ? printLabelFont : dataFont);
+    dc.SetPen(Printing() ? printPens[kPrintRatePen] : colourPens[colour_item::kRates]);
+    dc.SetFont(Printing() ? printLabelFont : dataFont);
     if (customTrack)
         dc.SetBkMode(gfx::BkMode::Opaque);
     const auto drawBar = [&](float weight, int32_t barY, int32_t textY, const char* label) {

@@ -16,10 +16,10 @@ constexpr gfx::Color kOutColour = gfx::Rgb(0, 255, 0);
 int LogPainter::DrawMudWeightTrack(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                    int32_t h, int32_t y0, int form)
 {
-    const int32_t left = printing ? printMudTrackX : mudTrackX;
-    const int32_t cell = printing ? printMudCellWidth : mudCellWidth;
+    const int32_t left = Printing() ? printMudTrackX : mudTrackX;
+    const int32_t cell = Printing() ? printMudCellWidth : mudCellWidth;
     const int32_t trackRight = left + mudTrackCellCount * cell;
-    const int32_t curveRight = printing ? printGasTrackX : gasTrackX;
+    const int32_t curveRight = Printing() ? printGasTrackX : gasTrackX;
     const double pixelsPerPound = mudTrackCellCount * cell * 0.1;
 
     dc.Save();
@@ -40,7 +40,7 @@ int LogPainter::DrawMudWeightTrack(gfx::Canvas& dc, const RECORD* first, int32_t
         return std::clamp(PixelFromPosition((weight - kTrackOrigin) * pixelsPerPound) + left,
                           left, curveRight);
     };
-    const int32_t width = printing ? PixelFromPosition(0.2 * h) : 2;
+    const int32_t width = Printing() ? PixelFromPosition(0.2 * h) : 2;
     const auto drawCurve = [&](gfx::Color colour, auto readingOf) {
         dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, width, colour});
         // A record without a reading keeps the last weight of the run.

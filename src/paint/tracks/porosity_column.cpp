@@ -33,7 +33,7 @@ void LogPainter::DrawPorosityColumn(gfx::Canvas& dc, const RECORD* first, int32_
 
     dc.Save();
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
-    if (printing) {
+    if (Printing()) {
         dc.SetPen(printPens[kPrintShowPen]);
         x = leftAligned ? printPorTrackX : printLithologyTrackX;
         c = printShowCellWidth;
@@ -84,7 +84,7 @@ void LogPainter::DrawPorosityTrackNumeric(gfx::Canvas& dc, const RECORD* first, 
     double rowHeightForUnit = h;
 
     dc.Save();
-    if (printing) {
+    if (Printing()) {
         if (printFullCompositionCells)
             rowHeightForUnit *= printShowScale;
         x = printPorTrackX;

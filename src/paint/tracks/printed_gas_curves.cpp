@@ -162,7 +162,7 @@ int LogPainter::DrawGasTrackRowPrint(gfx::Canvas& dc, const RECORD* record, int3
 
     // The job's first row starts every curve at the track's left edge; the record above only
     // leaves its x as the end of the curves this row does not draw.
-    if (w.printRowIndex == 0) {
+    if (Request().printRow == 0) {
         GasValues above = StoredGasValues(record[-1]);
         MapGasValuesToX(record[-1], above, printGasWork, bounds.cell, composition != 0);
         ends = printGasWork;

@@ -127,7 +127,7 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
 {
     const int mode = Request().scaleMode;
     const bool coarsePerFoot = mode == 4 || (mode == 3 && printOneFootRatesOnOneInch);
-    if (printing && h >= 30 && !Request().rateFeetPerHour && coarsePerFoot)
+    if (Printing() && h >= 30 && !Request().rateFeetPerHour && coarsePerFoot)
         return DrawRateCurveFootByFootPrint(dc, first, count, h, y0);
 
     const bool reversed = View().Settings().reverseRop != 0;
@@ -137,7 +137,7 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
     count = std::max(count, 0);
 
     dc.Save();
-    if (printing) {
+    if (Printing()) {
         if (mode == 1 || mode == 2)
             ++count;
         rateRightLimit = printDepthTrackX + 1;
@@ -175,7 +175,7 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
                            track.right, reversed,  Request().rateLineStyle == 0};
     DrawRateCurveRun(*this, dc, run);
 
-    const bool liveRow = View().DrillingMode() && !printing && !offsetWell && !zoomRender;
+    const bool liveRow = View().DrillingMode() && !Printing() && !offsetWell && !zoomRender;
     if (liveRow) {
         const auto last = static_cast<std::size_t>(count);
         rateCurveEndX = points[last].x != 0 || last == 0 ? points[last].x : points[last - 1].x;

@@ -16,7 +16,7 @@ public:
     ShadeScope(gfx::Canvas& dc, const LogPainter& p) : dc_(dc)
     {
         dc.Save();
-        const bool black = p.Printing() && !p.printInColour;
+        const bool black = p.Printing() && !p.PrintInColour();
         dc.SetPen(gfx::Pen::Null());
         dc.SetBrush(gfx::Brush::Solid(black ? gfx::kBlack : kHighlightFill));
     }

@@ -79,7 +79,7 @@ int32_t WrapRun(LogPainter& painter, gfx::Canvas& dc, std::span<const gfx::Point
     }
     polygon.push_back({side.origin, at(i).y});
 
-    const bool monochrome = painter.Printing() && !painter.printInColour;
+    const bool monochrome = painter.Printing() && !painter.PrintInColour();
     const gfx::Color fill =
         monochrome ? kMonochromeFill : painter.colourTable[colour_item::kOffScaleRatesFill].colour;
     dc.Save();
@@ -97,13 +97,13 @@ int32_t WrapRun(LogPainter& painter, gfx::Canvas& dc, std::span<const gfx::Point
 int32_t LogPainter::DrawOffScaleRun(gfx::Canvas& dc, std::span<const gfx::Point> points,
                                     int32_t, int32_t count, int32_t index, bool blocked)
 {
-    const int32_t origin = printing ? printRateTrackX : rateTrackX;
+    const int32_t origin = Printing() ? printRateTrackX : rateTrackX;
     return WrapRun(*this, dc, points, count, index, RunSide{origin, rateRightLimit, 1}, blocked);
 }
 
 int32_t LogPainter::DrawOffScaleRunReversed(gfx::Canvas& dc, std::span<const gfx::Point> points,
                                             int32_t, int32_t count, int32_t index)
 {
-    const int32_t origin = printing ? printDepthTrackX : depthTrackX;
+    const int32_t origin = Printing() ? printDepthTrackX : depthTrackX;
     return WrapRun(*this, dc, points, count, index, RunSide{origin, rateLeftLimit, -1}, false);
 }

@@ -262,7 +262,7 @@ int32_t LogPainter::ComputeRatePoints(const RECORD* first, std::span<gfx::Point>
         AddRowRatePoints(out, *this, first, count, y0, h);
     out.Finish();
     // A live row goes on from where the row above it ended.
-    const bool liveRow = View().DrillingMode() && !printing && !offsetWell && !zoomRender;
+    const bool liveRow = View().DrillingMode() && !Printing() && !offsetWell && !zoomRender;
     if (liveRow && !fiveFoot && out.Count() > 0)
         points[0].x = rateCurveEndX;
     return out.Count();

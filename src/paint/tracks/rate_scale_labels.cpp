@@ -59,9 +59,9 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
 
     LabelPlace at;
     at.altFont = altLayout && profile != kPlainLabelProfile;
-    at.unit = printing ? printRateUnitWidth : rateUnitWidth;
-    at.origin = printing ? printRateTrackX : rateTrackX;
-    if (printing) {
+    at.unit = Printing() ? printRateUnitWidth : rateUnitWidth;
+    at.origin = Printing() ? printRateTrackX : rateTrackX;
+    if (Printing()) {
         at.yT = Trunc(y - 1.3 * h);
         at.boxBottomRef = Trunc(at.yT + 0.2 * h);
     } else {
@@ -70,21 +70,21 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
     }
     const int32_t u = at.unit;
     int32_t step = 5 * u;
-    if (printing && narrowCode)
+    if (Printing() && narrowCode)
         step = 4 * Trunc(0.85 * u);
     else if (narrowCode)
         step = 4 * (u - 1);
-    if (!printing && profile == 16)
+    if (!Printing() && profile == 16)
         step -= narrowCode ? 4 : 5;
     const bool reversed = View().Settings().reverseRop != 0;
-    const double lift = !at.altFont ? 0.5 : (printing ? 1.2 : 0.85);
+    const double lift = !at.altFont ? 0.5 : (Printing() ? 1.2 : 0.85);
     const int32_t labelY = Trunc(at.yT - u * lift);
 
     dc.Save();
     const gfx::Color colour =
         profile == kBlackLabelProfile ? gfx::kBlack : colourTable[colour_item::kRates].colour;
-    dc.SetTextColor(printing ? PrintTextColour(colour) : colour);
-    if (printing)
+    dc.SetTextColor(Printing() ? PrintTextColour(colour) : colour);
+    if (Printing())
         dc.SetFont(at.altFont ? printAltLabelFont : printLabelFont);
     else
         dc.SetFont(at.altFont ? altLabelFont : labelFont);
@@ -114,11 +114,11 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
     } else if (code >= 1 && code <= 8) {
         const RateLabelRow row = kLinearRows[static_cast<std::size_t>(code - 1)];
         int32_t x = at.origin + (reversed ? 0 : step);
-        const bool thirdsWider = printing && printFullCompositionCells && printRowHeight % 15 == 0;
+        const bool thirdsWider = Printing() && printFullCompositionCells && printRowHeight % 15 == 0;
         for (std::size_t i = 0; i < row.size(); ++i) {
             const std::size_t shown = reversed ? row.size() - 1 - i : i;
             int32_t shift = 0;
-            if (narrowCode && !printing) {
+            if (narrowCode && !Printing()) {
                 if (Request().screenSize.cx == 800 && (i == 1 || i == 2))
                     shift = 2;
                 else if (Request().screenSize.cx > 1023 && i > 0)
@@ -133,8 +133,8 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
 
     const bool gammaInRateTrack =
         curves && SwitchOn(kSwitchGammaRay) && curves->CurvePenOn(kSwitchGammaRay);
-    if (printing && profile != kNoGammaHeadingProfile && gammaInRateTrack) {
-        if (printInColour)
+    if (Printing() && profile != kNoGammaHeadingProfile && gammaInRateTrack) {
+        if (PrintInColour())
             dc.SetTextColor(colourTable[colour_item::kGamma].colour);
         dc.SetFont(printLabelFont);
         dc.SetPen(gfx::Pen::Null());
@@ -143,7 +143,7 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
     if (at.altFont) {
         dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
         const gfx::Point title =
-            printing ? gfx::Point{Trunc(printRateTrackX + 2.0 * u), Trunc(at.yT - 2.75 * u)}
+            Printing() ? gfx::Point{Trunc(printRateTrackX + 2.0 * u), Trunc(at.yT - 2.75 * u)}
                      : gfx::Point{Trunc(rateTrackX + 1.5 * charWidth), Trunc(at.yT - 1.5 * u)};
         dc.TextOut(title.x, title.y, "MPF");
         columnTexts.push_back(dc.TextCell(title.x, title.y, "MPF"));

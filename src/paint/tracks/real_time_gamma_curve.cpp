@@ -23,7 +23,7 @@ void LogPainter::DrawRealTimeGammaCurve(gfx::Canvas& dc, const RECORD* first, in
     const int32_t halfRow = PixelFromPosition(0.5 * h);
 
     dc.Save();
-    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, printing ? h / 10 + 1 : 2,
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Printing() ? h / 10 + 1 : 2,
                        colourTable[colour_item::kRealTimeGamma].colour});
     if (form)
         dc.MoveTo(PixelFromPosition(track.left + first[-1].gammaSecond * pixelsPerApi), y0);

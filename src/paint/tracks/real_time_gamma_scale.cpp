@@ -14,15 +14,15 @@ constexpr std::array<const char*, 9> kFullScales = {"25",  "50",  "100", "150", 
 
 int LogPainter::DrawRealTimeGammaScale(gfx::Canvas& dc, int32_t y, int32_t h)
 {
-    const int32_t left = printing ? printRateTrackX : rateTrackX;
-    const int32_t right = printing ? printDepthTrackX : depthTrackX;
-    const int32_t lineY = printing ? y : visibleBottomY + h;
+    const int32_t left = Printing() ? printRateTrackX : rateTrackX;
+    const int32_t right = Printing() ? printDepthTrackX : depthTrackX;
+    const int32_t lineY = Printing() ? y : visibleBottomY + h;
     const auto code = static_cast<std::size_t>(std::clamp(rtGammaScaleCode, 1, 9));
     const gfx::Color colour = colourTable[colour_item::kTotalGas + 1].colour;
 
     dc.Save();
-    dc.SetFont(printing ? printLabelFont : labelFont);
-    dc.SetTextColor(printing ? PrintTextColour(colour) : colour);
+    dc.SetFont(Printing() ? printLabelFont : labelFont);
+    dc.SetTextColor(Printing() ? PrintTextColour(colour) : colour);
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
     // The middle of the scale has no number.

@@ -40,7 +40,7 @@ std::string_view From(std::string_view text, std::size_t pos)
 
 SndShale::SndShale(LogPainter& painter, const RECORD*, gfx::Canvas&)
     : owner_(painter), scaleMode_(painter.Request().scaleMode), currentY_(painter.logTopY),
-      printing_(painter.Printing()), fills_(!printing_ || painter.printInColour)
+      printing_(painter.Printing()), fills_(!printing_ || painter.PrintInColour())
 {
     trackX_ = printing_ ? painter.printLithologyTrackX : painter.lithologyTrackX;
     rowHeight_ = printing_ ? painter.printRowHeight : painter.rowHeight;

@@ -17,7 +17,7 @@ bool ShowRowPastLog(const LogPainter& p, int32_t depth, int32_t margin)
 
 gfx::Color ShowColourOf(const LogPainter& p, gfx::Color stored)
 {
-    return p.Printing() && !p.printInColour ? gfx::kBlack : stored;
+    return p.Printing() && !p.PrintInColour() ? gfx::kBlack : stored;
 }
 
 int32_t ShowLetterCells(uint16_t code, bool upperCase)

@@ -29,9 +29,9 @@ TemperatureScale ScaleOfType(int32_t scaleType)
 
 int32_t LogPainter::TemperatureToX(float temperature, int32_t scaleType) const
 {
-    const int32_t left = printing ? printGasTrackAltX : gasTrackAltX;
-    const int32_t right = printing ? printGasTrackRight : gasTrackRight;
-    const int32_t unit = printing ? printSecondGasUnitWidth : secondGasCellWidth;
+    const int32_t left = Printing() ? printGasTrackAltX : gasTrackAltX;
+    const int32_t right = Printing() ? printGasTrackRight : gasTrackRight;
+    const int32_t unit = Printing() ? printSecondGasUnitWidth : secondGasCellWidth;
     const TemperatureScale scale = ScaleOfType(scaleType);
     const double perDegree = unit * scale.unitsPerDegree;
     const int32_t x = PixelFromPosition(left + perDegree * (temperature - scale.origin));
@@ -46,7 +46,7 @@ void LogPainter::DrawTemperatureCurve(gfx::Canvas& dc, const RECORD* first, int3
     const int mode = Request().scaleMode;
     const bool coarse = mode == 3 || mode == 4;
     dc.Save();
-    dc.SetPen(printing ? printPens[kPrintTemperaturePen]
+    dc.SetPen(Printing() ? printPens[kPrintTemperaturePen]
                        : colourPens[colour_item::kTemperature]);
     int32_t previousX = TemperatureToX(first[-1].temperature, first[-1].temperatureScaleType);
     const RECORD* record = first;

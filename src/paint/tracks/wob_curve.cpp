@@ -49,7 +49,7 @@ void LogPainter::DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t cou
         feet = std::min<int32_t>(feet, static_cast<int32_t>(bufferEnd - foot));
 
     dc.Save();
-    dc.SetPen(printing ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
+    dc.SetPen(Printing() ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
     float previous = foot[-1].wob;
     if (form)
         dc.MoveTo(PixelFromPosition(track.left + pixelsPerKlb * previous), y0);

@@ -37,6 +37,9 @@ struct PageRequest {
     int32_t gasLineStyle = 0;
     bool rateFeetPerHour = false;
     bool image300Dpi = false;             // an image's rows scaled to 300 dpi for printing
+    // The rows of the print job before the one drawn: row 0 starts the job's curves afresh and
+    // the parity makes a printed row odd or even. The printout counts them on its request.
+    int32_t printRow = 0;
     // The viewer's own choices.
     bool lithologyLegend = true;          // the lithology key in the heading
     bool offsetRate = false;              // the offset well's rate beside the log

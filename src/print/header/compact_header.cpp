@@ -207,7 +207,7 @@ private:
     {
         dc_.SetPen(style_.pens.heavy);
         const gfx::Brush entryBrush = dc_.CurrentBrush();
-        if (coal || (fill && w_.printInColour))
+        if (coal || (fill && w_.PrintInColour()))
             dc_.SetBrush(gfx::Brush::Solid(*fill));
         else if (hollow)
             dc_.SetBrush(gfx::Brush::Null());
@@ -232,7 +232,7 @@ private:
     // Colour printing tells the gas lines apart by colour, monochrome by the header's pens.
     gfx::Pen GasPen(gfx::Pen colourPen, const gfx::Pen& monochrome) const
     {
-        return w_.printInColour ? colourPen : monochrome;
+        return w_.PrintInColour() ? colourPen : monochrome;
     }
 
     // The abbreviations, lithology cells and gas lines of rows r1 to r7, then the mud data,
@@ -330,9 +330,9 @@ private:
         for (const int32_t x : {rateLeft_, rateRight, ll, lf, cc, descriptionLeft, w_.printGasTrackX})
             Line(x, y, x, y + kStripRows * U_);
         dc_.SetPen(style_.pens.medium);
-        const bool feetPerHour = w_.rateFeetPerHour;
+        const bool feetPerHour = w_.Request().rateFeetPerHour;
         const auto step = [&](int32_t from) { return Trunc(from + 0.6 * l_); };
-        if (w_.scaleMode == 3 || w_.scaleMode == 4) {
+        if (w_.Request().scaleMode == 3 || w_.Request().scaleMode == 4) {
             int32_t h = y;
             for (int i = 0; i < 4; ++i)
                 h = step(h);
@@ -389,7 +389,7 @@ int32_t PrintHost::DrawCompactHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int
         ui::MessageBox("NO HEADER FILE", "ERROR");
         return 0;
     }
-    const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    const bool coarse = w.Request().scaleMode == 3 || w.Request().scaleMode == 4;
     if (options.shortHeader != 0 && !coarse)
         return DrawCompactTrackHeadings(dc, 0, options);
     dc.Save();

@@ -7,7 +7,7 @@
 CompactStyle MakeCompactStyle(const LogWindow& w)
 {
     const int32_t W = w.printWidthUnit;
-    const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    const bool coarse = w.Request().scaleMode == 3 || w.Request().scaleMode == 4;
     const bool shrink = coarse && (!w.SwitchOn(LogPainter::kSwitchDescriptions) ||
                                    !w.printCoarseDescriptions);
     const bool narrow = w.narrowFormat && w.headerOnlyPrint;

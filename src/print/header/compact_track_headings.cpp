@@ -66,7 +66,7 @@ int32_t PrintHost::DrawCompactTrackHeadings(gfx::Canvas& dc, int32_t topY, PRINT
     text(ll + 2 * b, a4, "Lithology", f.small);
     text(w.printDescriptionX + 5 * b, a4, "Descriptions/Remarks", f.small);
     text(w.printGasTrackX + 10 * b, a4, "Hotwire/Chromatograph", f.text);
-    text(11 * b, a5, w.rateFeetPerHour ? "FT/HR" : "MIN/FT", f.text);
+    text(11 * b, a5, w.Request().rateFeetPerHour ? "FT/HR" : "MIN/FT", f.text);
     DrawIntensityKey(dc, style, {ll, lf, cc, a5, b, t2}, U);
     dc.Restore();
     return 2 * w.printWidthUnit;

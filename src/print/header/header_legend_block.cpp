@@ -187,7 +187,7 @@ private:
     // brush when printing without colour.
     void DrawBox(int column, int32_t r, gfx::Color colour, BoxRule rule, bool finePen)
     {
-        const bool colourPrint = w_.printInColour;
+        const bool colourPrint = w_.PrintInColour();
         if (rule == BoxRule::ColourOnly && !colourPrint)
             return;
         dc_.SetPen(finePen ? header_.pens.fine : header_.pens.heavy);

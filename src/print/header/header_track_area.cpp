@@ -185,7 +185,7 @@ void TrackArea::DrawCommon(int32_t y0)
         Text(e_.desc + e_.descCount * D_ / 2 - (header_.doubleSize ? 3 * W_ : 0), q4,
              "Descriptions/Remarks", heading);
 
-    const bool redGas = profile == kRedGasHeadingProfile && w_.printInColour;
+    const bool redGas = profile == kRedGasHeadingProfile && w_.PrintInColour();
     if (redGas)
         dc_.SetTextColor(gfx::kRed);
     if (header_.doubleSize) {
@@ -211,9 +211,9 @@ void TrackArea::DrawCommon(int32_t y0)
     const int32_t q5 = q4 + S_;
     if (RateOn()) {
         const char* rateUnit = "MIN/FT";
-        if (w_.rateFeetPerHour)
+        if (w_.Request().rateFeetPerHour)
             rateUnit = "FT/HR";
-        else if (w_.scaleMode == 3 && !w_.printOneFootRatesOnOneInch)
+        else if (w_.Request().scaleMode == 3 && !w_.printOneFootRatesOnOneInch)
             rateUnit = !w_.FiveFootRateRows()                 ? "AVG MIN/10 FT"
                        : profile == kTwoFootAverageProfile ? "AVG MIN/2 FT"
                                                            : "AVG MIN/5 FT";

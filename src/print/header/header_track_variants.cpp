@@ -80,7 +80,7 @@ void TrackArea::DrawProfileTwo(int32_t y0)
     const int32_t v = Trunc(row + 1.9 * S_);
     if (RateOn()) {
         const gfx::Color entry = dc_.SetTextColor(RateColour());
-        Text(RateCentre(), v, w_.rateFeetPerHour ? "FT/HR" : "MIN/FT", header_.fonts.unit);
+        Text(RateCentre(), v, w_.Request().rateFeetPerHour ? "FT/HR" : "MIN/FT", header_.fonts.unit);
         dc_.SetTextColor(entry);
     }
     if (shows) {
@@ -204,7 +204,7 @@ void TrackArea::DrawCaptionsFirst(int32_t y0)
     y0 += S_;
     if (RateOn()) {
         const gfx::Color entry = dc_.SetTextColor(RateColour());
-        if (w_.rateFeetPerHour)
+        if (w_.Request().rateFeetPerHour)
             Text(RateCentre(), y0 + 2 * S_, "FT/HR", caption);
         else
             Text(RateCentre(), y0, "MIN/FT", caption);

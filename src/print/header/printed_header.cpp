@@ -123,7 +123,7 @@ int32_t PrintHost::DrawPrintedHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int
 
     if (options.shortHeader != 0) {
         // The coarse scales head their strip in the entry width unit and take 14 row units.
-        if (w.scaleMode == 3 || w.scaleMode == 4) {
+        if (w.Request().scaleMode == 3 || w.Request().scaleMode == 4) {
             w.printWidthUnit = units.EntryWidthUnit();
             const int32_t height = Trunc(14 * w.printRowHeight);
             (void)DrawTrackHeadings(dc, 0, std::move(header));
@@ -275,7 +275,7 @@ void PrintHost::DrawScaleLabel(gfx::Canvas& dc, const PrintedHeader& header)
     dc.SetPen(header.pens.fine);
     dc.SetFont(header.fonts.title);
     dc.SetTextColor(gfx::kRed);
-    DrawVerticalText(dc, ScaleLabelText(w.scaleMode), header.rightX - 4 * u.width, 5 * u.row,
+    DrawVerticalText(dc, ScaleLabelText(w.Request().scaleMode), header.rightX - 4 * u.width, 5 * u.row,
                      Trunc(2.5 * u.row));
     dc.Restore();
     dc.SetTextColor(gfx::kBlack);

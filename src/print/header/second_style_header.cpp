@@ -233,7 +233,7 @@ private:
         const gfx::Rect box{m * X_, y, (m + 5) * X_, y + U_};
         dc_.SetPen(pens_.heavy);
         const std::optional<gfx::Color> colour = ColourOf(row.fill);
-        const bool filled = colour && (w_.printInColour || row.fill == Fill::Coal);
+        const bool filled = colour && (w_.PrintInColour() || row.fill == Fill::Coal);
         const gfx::Brush entryBrush = dc_.CurrentBrush();
         if (filled)
             dc_.SetBrush(gfx::Brush::Solid(*colour));

@@ -72,7 +72,7 @@ private:
     }
 
     int32_t Bottom() const { return y0_ + rows_ * U_; }
-    bool FineScale() const { return w_.scaleMode == 1 || w_.scaleMode == 2; }
+    bool FineScale() const { return w_.Request().scaleMode == 1 || w_.Request().scaleMode == 2; }
     bool DescriptionTitled() const { return FineScale() || w_.printCoarseDescriptions; }
     bool HdcaShown() const
     {

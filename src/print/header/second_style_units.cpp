@@ -6,7 +6,7 @@
 int32_t ShrunkWidthUnit(const LogWindow& w, bool narrowHeaderOnly)
 {
     const bool coarseWithoutDescriptions =
-        (w.scaleMode == 3 || w.scaleMode == 4) && !w.printCoarseDescriptions;
+        (w.Request().scaleMode == 3 || w.Request().scaleMode == 4) && !w.printCoarseDescriptions;
     const bool narrow = narrowHeaderOnly && w.narrowFormat && w.headerOnlyPrint;
     return coarseWithoutDescriptions || narrow ? Trunc(0.75 * w.printWidthUnit) : w.printWidthUnit;
 }

@@ -65,7 +65,7 @@ private:
     bool DescriptionsShown() const
     {
         return w_.SwitchOn(LogPainter::kSwitchDescriptions) &&
-               (w_.scaleMode == 1 || w_.scaleMode == 2 || w_.printCoarseDescriptions);
+               (w_.Request().scaleMode == 1 || w_.Request().scaleMode == 2 || w_.printCoarseDescriptions);
     }
 
     void Text(int32_t x, int32_t y, std::string_view text, const gfx::Font& font)
@@ -129,7 +129,7 @@ private:
             Text(w_.printGasTrackX + w_.printGasCellCount * w_.printGasUnitWidth / 2, y,
                  "Total Gas/Chromatograph", font);
         entryColour = dc_.SetTextColor(rateColour);
-        Text(rateX, y + line_, w_.rateFeetPerHour ? "FT/HR" : "MIN/FT", header_.fonts.unit);
+        Text(rateX, y + line_, w_.Request().rateFeetPerHour ? "FT/HR" : "MIN/FT", header_.fonts.unit);
         dc_.SetTextColor(entryColour);
         dc_.SetTextAlign(kStripLeft);
     }

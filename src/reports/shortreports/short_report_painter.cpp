@@ -228,10 +228,10 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
     page.originY = y;
     page.xOverride = x;
     page.feetPerRow = FeetPerRow(w.scaleMode);
-    page.printing = w.printing;
-    page.screen = !w.printing && !w.imageComposition;
+    page.printing = w.Printing();
+    page.screen = !w.Printing() && !w.imageComposition;
     page.coarse = w.scaleMode == 3 || w.scaleMode == 4;
-    page.bottomY = w.printing ? bottomY : w.visibleBottomY;
+    page.bottomY = w.Printing() ? bottomY : w.visibleBottomY;
 
     const gfx::TextAlign alignBefore = dc.SetTextAlign({});
     const gfx::BkMode modeBefore = dc.SetBkMode(gfx::BkMode::Transparent);

@@ -21,7 +21,7 @@ constexpr double kCustomTracksOffsetScale = 0.88;
 double OffsetFactor(const LogWindow& w)
 {
     double factor = w.customTracksOn ? kCustomTracksOffsetScale : 1.0;
-    if (w.printing)
+    if (w.Printing())
         factor *= (w.printWidthUnit / 10) * static_cast<double>(w.printScaleFactor);
     return factor;
 }
@@ -30,7 +30,7 @@ int32_t SlotX(const LogWindow& w, int32_t slot, int32_t offset)
 {
     // An offset from a damaged file that puts the block past any whole number reads 0.
     const int32_t x = Whole(w.MemoSlotX(slot) + offset * OffsetFactor(w));
-    return w.printing && slot == 0 ? w.printLeftMargin + kPrintedSlotZeroInset : x;
+    return w.Printing() && slot == 0 ? w.printLeftMargin + kPrintedSlotZeroInset : x;
 }
 
 int32_t Overridden(int32_t x, int32_t xOverride)
@@ -62,7 +62,7 @@ NumberBox ReportDepthBox(const LogWindow& w, int id)
 
 gfx::Font BlockFont(const LogWindow& w)
 {
-    return w.printing ? w.printLabelFont : w.labelFont;
+    return w.Printing() ? w.printLabelFont : w.labelFont;
 }
 
 std::optional<BlockGeometry> PlaceMechanicalBlock(LogWindow& w, QREPORT& report,
@@ -74,7 +74,7 @@ std::optional<BlockGeometry> PlaceMechanicalBlock(LogWindow& w, QREPORT& report,
     if (slot == 0 && report.mechanicalFineOffset == kOldSlotZeroOffset)
         report.mechanicalFineOffset = 0;
     const int32_t x = SlotX(w, slot, report.mechanicalFineOffset);
-    if (w.printing && x > w.printLogWidth)
+    if (w.Printing() && x > w.printLogWidth)
         return std::nullopt;
     return BlockGeometry{Overridden(x, xOverride), report.mechanicalTextColour};
 }
@@ -85,7 +85,7 @@ std::optional<BlockGeometry> PlaceMudBlock(const LogWindow& w, const QREPORT& re
     const gfx::Color colour =
         w.siteProfile == kBlackTextProfile ? gfx::kBlack : gfx::Color{report.mudTextColour};
     const int32_t x = Overridden(SlotX(w, report.mudSlot, report.mudFineOffset), xOverride);
-    if (x > (w.printing ? w.printLogWidth : w.logWidth))
+    if (x > (w.Printing() ? w.printLogWidth : w.logWidth))
         return std::nullopt;
     return BlockGeometry{x, colour};
 }

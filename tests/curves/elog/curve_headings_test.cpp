@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ElogTrackFixture.h"
+#include "support/PrinterDrawing.h"
 #include "paint/tracks/TextPixels.h"
 
 namespace curve_headings_test {
@@ -159,9 +160,9 @@ TEST_F(CurveHeadings, ABlackAndWhitePrintWritesTheLabelsInBlackBelowTheRowsDrawn
     // The paper's tracks as the screen's.
     LayPaperTracks(100, 10, 500, 10, 1000);
     window.printLabelFont = window.labelFont;
-    window.printing = true;
     for (const bool colour : {false, true}) {
         window.printInColour = colour;
+        const PrinterDrawing printer(window);
         Curves().SetupPens(kRow, 1);
         page = gfx::Bitmap(1000, 900, gfx::kWhite);
         gfx::Canvas dc(page);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ElogTrackFixture.h"
+#include "support/PrinterDrawing.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Printout.h"
 #include "reports/PdfTools.h"
@@ -77,8 +78,8 @@ TEST_F(PrintedCurveTracks, TheGammaComesInFromTheFootAboveThePageAndRunsToItsLas
     window.printWidthUnit = 30;
     window.MakePrintPens(0);
     window.SetPrintLayout(0, static_cast<float>(window.printWidthUnit), 0);
-    window.printing = true;
     window.printInColour = true;
+    const PrinterDrawing drawing(window);
     window.printRowHeight = kPrintRow;
     window.printLabelFont = gfx::Font{"Arial", -24, 0, 0, 400};
     Curves().SetupPens(kPrintRow, 1);

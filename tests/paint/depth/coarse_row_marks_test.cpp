@@ -13,12 +13,14 @@ protected:
     }
     int Marks(int32_t h = kH)
     {
+        TakeWindowState();
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);
         return window.DrawConnectionMarksCoarse(dc, &records[1], 0, h, kUnit, kRowY);
     }
     int Bars(int32_t rowCount)
     {
+        TakeWindowState();
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);
         return window.DrawSlideBarsCoarse(dc, &records[1], rowCount, kH, kUnit, kRowY);

@@ -299,6 +299,7 @@ TEST_P(PrintedSpanTest, GasPercentSpanSidesWithTheDescriptions)
 {
     const PrintedSpanCase c = GetParam();
     window.trackSwitches[LogPainter::kSwitchShows] = 1;
+    TakeWindowState();
     window.SetPrintLayout(0, static_cast<float>(kUnit), 0);
     ASSERT_GT(window.cutColumnCount, 0);
     ASSERT_GT(window.printCutTrackX, 0);
@@ -369,12 +370,12 @@ TEST_F(PrintedColumnTest, CompressedRowsPrintTheirFirstStation)
     EXPECT_TRUE(SheetInked(x, top, x + 80, top + kH / 2));
     EXPECT_FALSE(SheetInked(x, top + kH, x + 80, top + 2 * kH));
 
-    window.printing = false;
+    printer.reset();
     DrawColumn(records, 12);
     EXPECT_FALSE(SheetInked(x, top, x + 80, top + kH / 2));
 
     // Profile 141 moves the line to eight rows right of the printed gas track's left.
-    window.printing = true;
+    printer.emplace(window);
     window.siteProfile = 141;
     DrawColumn(records, 12);
     const int32_t x141 = window.printGasTrackX + 8 * kH + 4;

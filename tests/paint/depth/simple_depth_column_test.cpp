@@ -64,7 +64,7 @@ protected:
         window.printGasTrackRight = 1000;
         window.grids.logGas02To2000EndX = 330;
         window.grids.logGas1To10000EndX = 250;
-        window.printing = true;
+        printer.emplace(window);
     }
     // The row of record D + 2 carries depth D.
     static int32_t RowTop(int32_t depth) { return kTop + (depth + 2 - 1102) / 2 * kH; }

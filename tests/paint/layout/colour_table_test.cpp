@@ -7,6 +7,7 @@
 #include "paint/layout/ColourDefaults.h"
 #include "support/PackedValue.h"
 #include "support/PlainColours.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(ColourTest, DisplaySwitchVariantKeepsItsScreenColoursOffPaper)
     EXPECT_EQ(window.colourTable[8].width, 1);
     EXPECT_EQ(window.colourTable[31].style, 2);
 
-    window.printing = true;
+    const PrinterDrawing printer(window);
     window.InitColourTable(1);
     EXPECT_EQ(window.colourTable[0].colour, 0u);
     EXPECT_EQ(window.colourTable[35].colour, kBlue);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "paint/PaintFixture.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ protected:
         window.colourTable[colour_item::kHeavyGrid] = COLORITEM{kHeavyGridColour, 1, 0};
     }
 
+    // The pen set made as a print run makes it, in the colour the print set-up chose.
+    void MakePens()
+    {
+        const PrinterDrawing printer(window);
+        window.MakePrintPens(0);
+    }
+
     std::array<int32_t, 5> ClassWidths() const
     {
         std::array<int32_t, 5> widths{};
@@ -35,23 +43,23 @@ protected:
 
 TEST_F(PrintPensTest, WidthClassesFollowThePrintWidthUnit)
 {
-    window.MakePrintPens(0);
+    MakePens();
     EXPECT_EQ(ClassWidths(), (std::array<int32_t, 5>{1, 2, 7, 11, 5}));
     EXPECT_EQ(window.printPens[3].width, 11);
     // A PDF printer draws the thin classes thicker.
     window.pdfPrinter = true;
-    window.MakePrintPens(0);
+    MakePens();
     EXPECT_EQ(ClassWidths(), (std::array<int32_t, 5>{1, 3, 10, 10, 5}));
     window.printWidthUnit = 30;
     window.pdfPrinter = false;
-    window.MakePrintPens(0);
+    MakePens();
     EXPECT_EQ(ClassWidths(), (std::array<int32_t, 5>{1, 2, 4, 6, 3}));
 }
 
 TEST_F(PrintPensTest, AStyledItemIsAlwaysOnePixelWide)
 {
     window.colourTable[3].style = static_cast<int32_t>(gfx::PenStyle::Dot);
-    window.MakePrintPens(0);
+    MakePens();
     EXPECT_EQ(window.printItemWidths[3], 1);
     EXPECT_EQ(window.printPens[3], (gfx::Pen{gfx::PenStyle::Dot, 1, gfx::kBlack}));
 }
@@ -59,7 +67,7 @@ TEST_F(PrintPensTest, AStyledItemIsAlwaysOnePixelWide)
 TEST_F(PrintPensTest, ColourPrintsTakeTheItemsColours)
 {
     window.printInColour = true;
-    window.MakePrintPens(0);
+    MakePens();
     EXPECT_EQ(window.printPens[LogPainter::kPrintRatePen],
               (gfx::Pen{gfx::PenStyle::Solid, 2, kRatesPenColour}));
     EXPECT_EQ(window.printPens[8], (gfx::Pen{gfx::PenStyle::Solid, 2, kGammaColour}));
@@ -73,7 +81,7 @@ TEST_F(PrintPensTest, ColourPrintsTakeTheItemsColours)
 TEST_F(PrintPensTest, BlackPrintsKeepTheWidths)
 {
     window.printInColour = false;
-    window.MakePrintPens(0);
+    MakePens();
     EXPECT_EQ(window.printPens[LogPainter::kPrintRatePen],
               (gfx::Pen{gfx::PenStyle::Solid, 2, gfx::kBlack}));
     EXPECT_EQ(window.printPens[LogPainter::kPrintHeavyGridPen],
@@ -85,18 +93,18 @@ TEST_F(PrintPensTest, ProfileVariantsOfTheGridPens)
 {
     window.printInColour = true;
     window.siteProfile = 23;
-    window.MakePrintPens(0);
+    MakePens();
     EXPECT_EQ(window.printPens[LogPainter::kPrintHeavyGridPen],
               (gfx::Pen{gfx::PenStyle::Solid, 8, gfx::Rgb(140, 140, 140)}));
     window.siteProfile = 47;
-    window.MakePrintPens(0);
+    MakePens();
     EXPECT_EQ(window.printPens[LogPainter::kPrintGridPen].color, gfx::kBlack);
 }
 
 TEST_F(PrintPensTest, ReleasingEmptiesTheSet)
 {
     window.printInColour = true;
-    window.MakePrintPens(0);
+    MakePens();
     window.MakePrintPens(1);
     for (const gfx::Pen& pen : window.printPens)
         EXPECT_EQ(pen, gfx::Pen{});

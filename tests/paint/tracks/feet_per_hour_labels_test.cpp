@@ -5,6 +5,7 @@
 
 #include "TextPixels.h"
 #include "paint/ValuePlotFixture.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Types, LogLabelTest,
 
 TEST_F(FeetPerHourLabelsTest, PaperPlacesLabelsOnThePrintedTrack)
 {
-    window.printing = true;
+    const PrinterDrawing printer(window);
     window.printLabelFont = window.labelFont;
     Draw(1);
     const int32_t cw = window.charWidth;

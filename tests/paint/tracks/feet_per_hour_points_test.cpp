@@ -3,6 +3,7 @@
 #include <array>
 
 #include "paint/ValuePlotFixture.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(FeetPerHourPointsTest, WhileDrillingTheScreenCurveContinuesTheLastDraw)
     window.rateCurveEndX = 77;
     std::vector<RECORD> records = Run(1000, 2);
     EXPECT_EQ(Build(records, 2, 10)[0].x, 77);
-    window.printing = true;
+    const PrinterDrawing printer(window);
     EXPECT_NE(Build(records, 2, 10)[0].x, 77);
 }
 

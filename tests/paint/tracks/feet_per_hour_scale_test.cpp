@@ -4,6 +4,7 @@
 #include <string>
 
 #include "paint/ValuePlotFixture.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ValuePlotTest, PaperUsesThePrintedTrackWidth)
 {
-    window.printing = true;
+    const PrinterDrawing printer(window);
     window.rateLogScale = true;
     const int32_t printRight = kPrintRateLeft + 25 * kPrintRateUnit;
     EXPECT_EQ(window.FeetPerHourToX(30, 1, kPrintRateUnit, printRight), printRight - 500);

@@ -1,9 +1,11 @@
 // The flare and air-pressure track of the five-inch log, on paper beyond the log's right edge and
 // on screen, read back from rendered pixels.
+#include <optional>
 #include <vector>
 
 #include "paint/PaintFixture.h"
 #include "paint/tracks/ColourSearch.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -46,10 +48,11 @@ protected:
 
     void Draw(const std::vector<RECORD>& records, int32_t rows, bool printing)
     {
-        window.printing = printing;
+        std::optional<PrinterDrawing> printer;
+        if (printing)
+            printer.emplace(window);
         gfx::Canvas dc(page);
         window.DrawFlareAndAirPressureTrackFiveInch(dc, &records[1], rows, kRow, kTop);
-        window.printing = false;
     }
 
     bool RedLabel() const { return HasColour(page, kFiveInchFlareRed, kLeft + 5, 90, kLeft + 200, kTop); }

@@ -5,6 +5,7 @@
 
 #include "GasTrackFixture.h"
 #include "TextPixels.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ TEST_F(GasLabels, OtherPaintersTakeThePiecewiseAndAlternativeLayouts)
 TEST_F(GasLabels, PrintedLogarithmicLabelsAreBoxed)
 {
     constexpr gfx::Color kHeavy = gfx::Rgb(0, 0, 0);
-    window.printing = true;
+    const PrinterDrawing printer(window);
     window.gasLogScale = true;
     window.printGasTrackX = 100;
     window.printGasUnitWidth = 20;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "paint/ValuePlotFixture.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(MudWeightTest, CustomTrackBarsSpanThirtyPoundsOverTheTrack)
 
 TEST_F(MudWeightTest, PrintedTrackRepeatsTheLastWeightOverAMissingOne)
 {
-    window.printing = true;
+    const PrinterDrawing printer(window);
     window.printMudTrackX = 100;
     window.printMudCellWidth = 10;
     window.mudTrackCellCount = 10;         // 10 px per pound from 8 ppg

@@ -11,6 +11,7 @@
 #include "paint/PaintFixture.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "reports/PdfTools.h"
+#include "support/PrinterDrawing.h"
 
 namespace printed_gamma_heading_test {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(PrintedGammaHeading, NamesTheFullScaleOfTheGammaScaleIndex)
     OpenWell(3000);
     window.printWidthUnit = 30;
     window.SetPrintLayout(0, static_cast<float>(window.printWidthUnit), 0);
-    window.printing = true;
+    const PrinterDrawing printer(window);
     window.printLabelFont = gfx::Font{"Arial", -30, 0, 0, 400};
     window.curves = std::make_shared<Curves>(window);
     // A setting of 10 has no scale of its own: it reads as the last one.

@@ -2,6 +2,10 @@
 // pixels.
 #include "GasTrackFixture.h"
 
+#include <optional>
+
+#include "support/PrinterDrawing.h"
+
 namespace {
 
 constexpr gfx::Color kGridGrey = gfx::Rgb(220, 220, 220);
@@ -17,7 +21,6 @@ protected:
     void SetUp() override
     {
         GasTrackTest::SetUp();
-        window.printing = true;
         window.printGasTrackX = kLeft;
         window.printGasTrackRight = kRight;
         window.printGasUnitWidth = kCell;
@@ -25,7 +28,6 @@ protected:
         window.printRowHeight = kH;
         window.printUnitWidth = 20;
         window.printLabelFont = window.labelFont;
-        window.printRowIndex = 0;
         window.wellSettings.gasLineStyle = 0;
         for (std::size_t k = 0; k < kColours.size(); ++k)
             window.printPens[k] = gfx::Pen{gfx::PenStyle::Solid, 1, kColours[k]};
@@ -33,6 +35,7 @@ protected:
         window.printPens[LogPainter::kPrintHeavyGridPen] =
             gfx::Pen{gfx::PenStyle::Solid, 1, kHeavyGrey};
         window.printPens[15] = gfx::Pen{gfx::PenStyle::Solid, 1, kBorderGrey};
+        printer.emplace(window);
     }
 
     // The row before and the printed row, C1 only.
@@ -42,8 +45,10 @@ protected:
         records[1] = Gases({0, value, 0, 0, 0, 0, 0, 0}, 1, 1000);
     }
 
+    // A row printed as the window stands now, at the printout's row count.
     int PrintRow(int32_t y = kY)
     {
+        printer->Refresh();
         gfx::Canvas dc(page);
         return window.DrawGasTrackRowPrint(dc, &records[1], kH, 0, y);
     }
@@ -51,6 +56,7 @@ protected:
     gfx::Color At(int32_t x, int32_t y) const { return page.Pixel(x, y); }
 
     std::array<RECORD, 2> records{};
+    std::optional<PrinterDrawing> printer;
 };
 
 constexpr gfx::Color kC1 = GasTrackTest::kColours[1];
@@ -80,7 +86,7 @@ TEST_F(PrintedGasTrack, FirstPrintedRowStartsEveryCurveAtTheLeftEdge)
     EXPECT_EQ(window.printGasEnds[1], 500);
 
     // The next printed row goes on from where the first ended.
-    window.printRowIndex = 1;
+    printer->request.printRow = 1;
     records[0] = records[1];
     records[1] = Gases({0, 75, 0, 0, 0, 0, 0, 0}, 1, 1002);
     PrintRow(kY + kH);
@@ -95,7 +101,7 @@ TEST_F(PrintedGasTrack, ThickPatternedCurveDrawsAsManyLinesAsThePrintScaleAsks)
     // At print scale 50 an item of width 2 draws 8 + 1 lines.
     window.printUnitWidth = 50;
     window.colourTable[1] = COLORITEM{kC1, 2, static_cast<int32_t>(gfx::PenStyle::Dash)};
-    window.printRowIndex = 1;
+    printer->request.printRow = 1;
     window.printGasEnds[1] = 450;
     SetC1(25, 50);
     PrintRow();
@@ -130,6 +136,7 @@ TEST_F(PrintedGasTrack, RunPainterOnTheOneInchLogDrawsItsGridRowsByCount)
     // Ten rows of the one-inch log are 50 records; the grid draws count / 5 + 1 = 11 rows and
     // closes them with one more top line.
     window.scaleMode = 3;
+    printer->Refresh();
     std::vector<RECORD> run(52);
     for (std::size_t i = 0; i < run.size(); ++i)
         run[i] = Gases({0, 50, 0, 0, 0, 0, 0, 0}, 1, 998 + 2 * static_cast<int32_t>(i));
@@ -152,9 +159,9 @@ TEST_F(PrintedGasTrack, Co2SlotStaysEmptyOnPaper)
     window.printPens[LogPainter::kPrintCo2Pen] = gfx::Pen{gfx::PenStyle::Solid, 3, kCo2};
     records[0] = Gases({0, 25, 0, 0, 0, 0, 0, 40}, 1, 998);
     records[1] = Gases({0, 50, 0, 0, 0, 0, 0, 60}, 1, 1000);
-    window.printRowIndex = 0;
+    printer->request.printRow = 0;
     PrintRow();
-    window.printRowIndex = 1;
+    printer->request.printRow = 1;
     PrintRow(kY + kH);
     for (int32_t y = kY - 2; y < kY + 2 * kH + 2; ++y)
         for (int32_t x = kLeft; x < kRight + 2; ++x)

@@ -2,6 +2,10 @@
 // logs, drawn at printer scale and read back from pixels.
 #include "RateCurveFixture.h"
 
+#include <optional>
+
+#include "support/PrinterDrawing.h"
+
 namespace {
 
 constexpr gfx::Color kRateGridColour = gfx::Rgb(0, 200, 0);
@@ -19,7 +23,6 @@ protected:
     void SetUp() override
     {
         RateCurveTest::SetUp();
-        window.printing = true;
         window.printRateTrackX = kL;
         window.printRateUnitWidth = kU;
         window.printDepthTrackX = kL + 25 * kU;
@@ -31,15 +34,20 @@ protected:
         window.printPens[15] = gfx::Pen{gfx::PenStyle::Solid, 1, kBorder};
         window.printPens[LogPainter::kPrintRatePen] =
             gfx::Pen{gfx::PenStyle::Solid, 1, kPrintedRate};
+        printer.emplace(window);
     }
 
     void DrawGrid(std::vector<RECORD>& records, int32_t count, int32_t h)
     {
+        printer->Refresh();
         gfx::Canvas dc(page);
         window.DrawPrintedRateGrid(dc, &records[1], count, h, kTop);
     }
 
     gfx::Color At(int32_t x, int32_t y) const { return page.Pixel(x, y); }
+
+    // The painters draw for the printer as the window stands at each drawing.
+    std::optional<PrinterDrawing> printer;
 };
 
 TEST_F(PrintedRateTrack, NarrowCodeRowDraws31LinesEveryFourthHeavy)
@@ -127,6 +135,7 @@ TEST_F(PrintedRateTrack, FiveFootOptionHalvesTheGridRowsOfTheOneInchLog)
 TEST_F(PrintedRateTrack, TwoInchLogPrintsFivePointsPerRowEightPixelsApart)
 {
     window.scaleMode = 4;
+    printer->Refresh();
     std::vector<RECORD> records = Run(1000, 6);
     for (std::size_t i = 0; i < records.size(); ++i) {
         records[i].drillRateShallowFoot = 1.0f + static_cast<float>(i);
@@ -151,6 +160,7 @@ TEST_F(PrintedRateTrack, PerFootCurveDrawsWithThePrintedPenOverTheGrid)
 {
     window.scaleMode = 4;
     window.wellSettings.rateLineStyle = 1;
+    printer->Refresh();
     std::vector<RECORD> records = Run(1000, 6);
     for (RECORD& r : records) {
         r.drillRateShallowFoot = 1;

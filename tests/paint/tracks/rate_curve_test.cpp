@@ -2,6 +2,7 @@
 // the highlight shading, the pens of the offset well and of the reversed track, the styled pen's
 // copies, and the live rows of drilling mode.
 #include "RateCurveFixture.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -197,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Units, LiveRowTest,
 
 TEST_F(RateCurveTest, PaperWithoutARateTrackDrawsNothing)
 {
-    window.printing = true;
     window.scaleMode = 2;
+    const PrinterDrawing printer(window);
     window.rateColumnCount = 0;
     std::vector<RECORD> records = TwoFootRates(1000, {2, 2});
     EXPECT_EQ(Draw(records, 1, 20), 0);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "RateCurveFixture.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, RateScaleTest,
 TEST_F(RateCurveTest, PaperDrawsTheNarrowScalesOnSixSeventhsOfTheUnit)
 {
     window.scaleMode = 2;
-    window.printing = true;
+    const PrinterDrawing printer(window);
     window.rateColumnCount = 25;
     std::vector<RECORD> records = TwoFootRates(1000, {1, 4}, 2);
     // 6 x 40 / 7 = 34 px: 4 x 34 px a min/ft from the printed edge, without correction.
@@ -191,7 +192,7 @@ TEST_F(RateCurveTest, ALiveRowStartsWhereTheLastOneEnded)
     window.zoomRender = true;
     EXPECT_EQ(Points(records, 1, 20)[0].x, 110);
     window.zoomRender = false;
-    window.printing = true;
+    const PrinterDrawing printer(window);
     window.printRateUnitWidth = kRateUnit;
     window.printRateTrackX = kRateLeft;
     EXPECT_EQ(Points(records, 1, 20)[0].x, 110);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "paint/ValuePlotFixture.h"
+#include "support/PrinterDrawing.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ValuePlotTest, PaperUsesThePrintedTemperatureTrack)
 {
-    window.printing = true;
+    const PrinterDrawing printer(window);
     window.printGasTrackAltX = 1000;
     window.printGasTrackRight = 2000;
     window.printSecondGasUnitWidth = 40;
@@ -130,8 +131,8 @@ TEST_F(TemperatureCurveTest, PaperDrawsWithTheTemperaturePen)
     window.colourTable[colour_item::kNotes] = COLORITEM{kNotesColour, 1, 0};
     window.printInColour = true;
     window.printWidthUnit = 60;
+    const PrinterDrawing printer(window);
     window.MakePrintPens(0);
-    window.printing = true;
     window.printGasTrackAltX = 600;
     window.printGasTrackRight = 900;
     window.printSecondGasUnitWidth = 10;

@@ -121,21 +121,23 @@ protected:
         win.ProbePrinter();
         LayOut();
     }
+    // The layout and pens for the printer, in the colour the window's print set-up chose.
     void LayOut()
     {
         LogWindow& win = w();
+        const PrinterDrawing printer(win);
         (void)win.SetPrintLayout(win.printRowHeight, static_cast<float>(win.printWidthUnit), 0);
         win.MakePrintPens(0);
     }
 
-    // Prints one page on the printer as it was last probed, the printing flag up as in a run.
+    // Prints one page on the printer as it was last probed, the painters drawing for the
+    // printer as in a run.
     void PrintPage(const OnePagePrintout::Drawing& draw)
     {
         LogWindow& win = w();
         OnePagePrintout page(draw);
-        win.printing = true;
+        const PrinterDrawing printer(win);
         ASSERT_TRUE(win.printer->Print(page));
-        win.printing = false;
     }
 
     // The header printed on a fresh page, the options' page width measured from the sheet as the

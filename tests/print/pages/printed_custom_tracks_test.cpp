@@ -98,7 +98,7 @@ protected:
         LogWindow& win = w();
         const RECORD* first = &records_[(1100 - 1000) / 2];
         const extRecord* ext = &win.extRecordBuffer[static_cast<std::size_t>(first->depth - 2 - 1000)];
-        win.printing = true;
+        const PrinterDrawing printer(win);
         (void)win.printCustomData->Draw(dc, first - 1, ext, kBandTopY, kBandFeet,
                                         win.printRowHeight, 3000, 0);
     }

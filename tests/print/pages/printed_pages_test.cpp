@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "support/PackedValue.h"
@@ -44,18 +45,22 @@ protected:
     // The record of a depth in the window of the whole well.
     RECORD& At(int32_t depth) { return records_[static_cast<std::size_t>((depth - 1000) / 2)]; }
 
+    // The pages printed as one job, the painters drawing for the job's request.
     void PrintPages(const std::vector<PagesPrintout::Drawing>& pages)
     {
         PagesPrintout printout(pages);
-        w().printing = true;
+        printer_.emplace(w());
         ASSERT_TRUE(w().printer->Print(printout));
-        w().printing = false;
+        printer_.reset();
         ASSERT_TRUE(PdfPassesQpdf(TargetPdf()));
     }
+    // The request of the job being printed, on which its pages count their rows.
+    paint::PageRequest& Job() { return printer_->request; }
 
     int32_t R() const { return w_().printRowHeight; }
 
     std::vector<RECORD> records_;
+    std::optional<PrinterDrawing> printer_;
 };
 
 TEST_F(PrintedPages, TheFullHeaderTakesItsRowsAndTheShortHeaderAlwaysFifteen)
@@ -70,16 +75,16 @@ TEST_F(PrintedPages, TheFullHeaderTakesItsRowsAndTheShortHeaderAlwaysFifteen)
     PrintPages({[&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
                     o.fullHeader = 1;
-                    fullRows = w().PrintLogPage(dc, &At(1100), kRowsPerPage, 3000, o);
+                    fullRows = w().PrintLogPage(dc, Job(), &At(1100), kRowsPerPage, 3000, o);
                 },
                 [&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
                     o.shortHeader = 1;
-                    shortRows = w().PrintLogPage(dc, &At(1100), kRowsPerPage, 3000, o);
+                    shortRows = w().PrintLogPage(dc, Job(), &At(1100), kRowsPerPage, 3000, o);
                 },
                 [&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
-                    EXPECT_EQ(w().PrintLogPage(dc, &At(1100), kRowsPerPage, 3000, o),
+                    EXPECT_EQ(w().PrintLogPage(dc, Job(), &At(1100), kRowsPerPage, 3000, o),
                               kRowsPerPage);
                 }});
     EXPECT_EQ(fullRows, kRowsPerPage - header / R());
@@ -102,7 +107,7 @@ TEST_F(PrintedPages, ASlideDrawsItsBarAndSAboveItsFirstRowAndRWhereItEnds)
         PRINTOPTIONS o = PageOptions();
         o.shortHeader = 1;
         o.colour = 1;
-        (void)w().PrintLogPage(dc, &At(1100), kRowsPerPage, 3000, o);
+        (void)w().PrintLogPage(dc, Job(), &At(1100), kRowsPerPage, 3000, o);
     }});
     const QImage page = PageImage();
     ASSERT_FALSE(page.isNull());
@@ -147,11 +152,11 @@ TEST_F(PrintedPages, TheLastDescriptionOfAPageIsNotRepeatedAtTheTopOfTheNext)
     int32_t consumed = 0;
     PrintPages({[&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
-                    consumed = w().PrintLogPage(dc, &At(1102), 10, 3000, o);
+                    consumed = w().PrintLogPage(dc, Job(), &At(1102), 10, 3000, o);
                 },
                 [&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
-                    (void)w().PrintLogPage(dc, &At(1102) + consumed, 10, 3000, o);
+                    (void)w().PrintLogPage(dc, Job(), &At(1102) + consumed, 10, 3000, o);
                 }});
     ASSERT_EQ(consumed, 10);
     const auto count = [](const std::string& text, const std::string& part) {
@@ -202,7 +207,7 @@ TEST_F(PrintedPages, TwoInchRowsAlternateTwoAndThreeRecordsAndPagesAddUpToTheInt
         pages.push_back([&](gfx::Canvas& dc) {
             PRINTOPTIONS o = PageOptions();
             o.scaleMode = 4;
-            const int32_t n = w().PrintLogPageCoarse(dc, &records_[next], 10, 1500, o);
+            const int32_t n = w().PrintLogPageCoarse(dc, Job(), &records_[next], 10, 1500, o);
             consumed.push_back(n);
             lastDepths.push_back(w().printPage.lastPrintedDepth);
             next += static_cast<std::size_t>(n);
@@ -236,11 +241,11 @@ TEST_F(PrintedPages, OnContinuousPaperTheSecondHeaderStyleHasAPageOfItsOwn)
     PrintPages({[&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
                     o.fullHeader = 1;
-                    first = w().PrintLogPage(dc, &At(1100), kRowsPerPage, 3000, o);
+                    first = w().PrintLogPage(dc, Job(), &At(1100), kRowsPerPage, 3000, o);
                 },
                 [&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
-                    second = w().PrintLogPage(dc, &At(1100), kRowsPerPage, 3000, o);
+                    second = w().PrintLogPage(dc, Job(), &At(1100), kRowsPerPage, 3000, o);
                 }});
     EXPECT_EQ(first, 0) << "the header page consumes no records";
     EXPECT_FALSE(w().printPage.trackTitlesDue) << "the second page carried the track titles";
@@ -271,12 +276,12 @@ TEST_F(PrintedPages, AMemoCutAtThePageFootGoesOnAtTheTopOfTheNextPage)
     int32_t cutAfterFirst = -1;
     PrintPages({[&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
-                    consumed = w().PrintLogPage(dc, &At(1102), 10, 3000, o);
+                    consumed = w().PrintLogPage(dc, Job(), &At(1102), 10, 3000, o);
                     cutAfterFirst = w().cutMemo;
                 },
                 [&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
-                    (void)w().PrintLogPage(dc, &At(1102) + consumed, 10, 3000, o);
+                    (void)w().PrintLogPage(dc, Job(), &At(1102) + consumed, 10, 3000, o);
                 }});
     EXPECT_EQ(cutAfterFirst, 0) << "the page foot cut the memo";
     EXPECT_EQ(w().cutMemo, -1) << "the next page drew its rest";
@@ -329,12 +334,12 @@ TEST_F(PrintedPages, AShortReportBlockCutAtThePageFootGoesOnAtTheTopOfTheNextPag
         bool cutAfterFirst = false;
         PrintPages({[&](gfx::Canvas& dc) {
                         PRINTOPTIONS o = PageOptions();
-                        consumed = w().PrintLogPage(dc, &At(1102), 10, 3000, o);
+                        consumed = w().PrintLogPage(dc, Job(), &At(1102), 10, 3000, o);
                         cutAfterFirst = w().cutMechanicalReport == 0 || w().cutMudReport == 0;
                     },
                     [&](gfx::Canvas& dc) {
                         PRINTOPTIONS o = PageOptions();
-                        (void)w().PrintLogPage(dc, &At(1102) + consumed, 10, 3000, o);
+                        (void)w().PrintLogPage(dc, Job(), &At(1102) + consumed, 10, 3000, o);
                     }});
         EXPECT_TRUE(cutAfterFirst) << "the page foot cut the block";
         const std::string first = PdfPageText(TargetPdf(), 1);
@@ -380,12 +385,12 @@ TEST_F(PrintedPages, EveryRowWithACuttingsPictureShowsItWhenPicturesArePrinted)
 
     PrintPages({[&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
-                    (void)w().PrintLogPage(dc, &At(1050), 40, 3000, o);
+                    (void)w().PrintLogPage(dc, Job(), &At(1050), 40, 3000, o);
                 },
                 [&](gfx::Canvas& dc) {
                     PRINTOPTIONS o = PageOptions();
                     o.lithologyPictures = 1;
-                    (void)w().PrintLogPage(dc, &At(1050), 40, 3000, o);
+                    (void)w().PrintLogPage(dc, Job(), &At(1050), 40, 3000, o);
                 }});
     const auto shows = [](const QImage& page, QRgb colour) {
         const QColor want(colour);

@@ -11,6 +11,7 @@
 #include "platform/print/Printout.h"
 #include "reports/PdfTools.h"
 #include "support/PdfTools.h"
+#include "support/PrinterDrawing.h"
 #include "wellfile/records/FixedText.h"
 
 namespace short_report_print_test {
@@ -59,7 +60,7 @@ protected:
         OpenWell(3000);
         window.printWidthUnit = 30;
         window.SetPrintLayout(0, static_cast<float>(window.printWidthUnit), 0);
-        window.printing = true;
+        printer.emplace(window);
         window.printRowHeight = kRow;
         window.printLabelFont = gfx::Font{"Arial Bold", -24, 0, 0, 400};
         print::RedirectPrintersToPdf(print::PdfTarget{Pdf(), 300});
@@ -84,6 +85,8 @@ protected:
         SetFixedText(report.mechanicalLines[1], tail2);
         return report;
     }
+
+    std::optional<PrinterDrawing> printer;
 };
 
 TEST_F(ShortReportPrintTest, ABlockCutAtThePageFootGoesOnAtTheTopOfTheNextPageAlone)
