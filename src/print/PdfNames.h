@@ -9,6 +9,8 @@
 // its mark. With the prefixed-names preset the depth leads the name.
 std::string LogPdfName(const std::string& dataFolder, const std::string& well, int32_t depth,
                        int scaleMode, bool prefixedNames, bool horizontalView);
+// A report's page, named by its printout name.
+std::string ReportPdfName(const std::string& dataFolder, const std::string& name);
 // The formation tops list of the well.
 std::string TopsPdfName(const std::string& dataFolder, const std::string& well);
 // The path itself, or while a file of that name exists, the first free "<name>-2.pdf",
