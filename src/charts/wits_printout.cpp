@@ -10,6 +10,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
+#include "print/PdfNames.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
@@ -29,7 +30,16 @@ int32_t Scaled(int32_t x, double factor)
 
 } // namespace
 
-WitsPrintout::WitsPrintout(WitsChartDlg& chart) : print::Printout("Drevano Wits"), chart_(chart) {}
+WitsPrintout::WitsPrintout(WitsChartDlg& chart, std::string pdfFile)
+    : print::Printout("Drevano Wits"), chart_(chart), pdfFile_(std::move(pdfFile))
+{
+}
+
+void WitsPrintout::BeginPrinting()
+{
+    if (!pdfFile_.empty())
+        SetPdfFile(pdfFile_);
+}
 
 bool WitsPrintout::HasPage(int) const
 {
@@ -123,7 +133,12 @@ void WitsChartDlg::CmPrint()
         printer_ = std::make_unique<print::Printer>();
     if (!print::RunPrintDialog(*printer_))
         return;
-    WitsPrintout printout(*this);
+    // A PDF printer, the system's or the file that stands for a missing one, writes the chart
+    // where the well's other printouts go.
+    std::string pdfFile;
+    if (print::IsPdfDeviceName(printer_->DeviceName()))
+        pdfFile = UnusedPdfName(ChartPdfName(owner.dataFolder, owner.wellBaseName, "wits-chart"));
+    WitsPrintout printout(*this, pdfFile);
     // The next print makes a printer afresh after a refused job.
     if (!print::PrintAndTell(*printer_, printout))
         printer_.reset();
