@@ -131,14 +131,17 @@ void WitsChartDlg::CmPrint()
     }
     if (!printer_)
         printer_ = std::make_unique<print::Printer>();
+    // The chart goes where the well's other printouts go: the print dialog offers that file to a
+    // device that writes one, and a PDF printer of the system writes it.
+    const std::string offered =
+        UnusedPdfName(ChartPdfName(owner.dataFolder, owner.wellBaseName, "wits-chart"));
+    printer_->OfferPdfFile(offered);
     if (!print::RunPrintDialog(*printer_))
         return;
-    // A PDF printer, the system's or the file that stands for a missing one, writes the chart
-    // where the well's other printouts go.
-    std::string pdfFile;
-    if (print::IsPdfDeviceName(printer_->DeviceName()))
-        pdfFile = UnusedPdfName(ChartPdfName(owner.dataFolder, owner.wellBaseName, "wits-chart"));
-    WitsPrintout printout(*this, pdfFile);
+    // A file named in the dialog stays the user's choice.
+    const bool pdfPrinter =
+        print::IsPdfDeviceName(printer_->DeviceName()) && !printer_->WritesPdfFile();
+    WitsPrintout printout(*this, pdfPrinter ? offered : std::string());
     // The next print makes a printer afresh after a refused job.
     if (!print::PrintAndTell(*printer_, printout))
         printer_.reset();

@@ -13,7 +13,8 @@ std::string LogPdfName(const std::string& dataFolder, const std::string& well, i
 // A report's page, named by its printout name.
 std::string ReportPdfName(const std::string& dataFolder, const std::string& name);
 // A chart of the well ("gas-chart", "wits-chart").
-std::string ChartPdfName(const std::string& dataFolder, const std::string& well, std::string_view chart);
+std::string ChartPdfName(const std::string& dataFolder, const std::string& well,
+                         std::string_view chart);
 // The formation tops list of the well.
 std::string TopsPdfName(const std::string& dataFolder, const std::string& well);
 // The path itself, or while a file of that name exists, the first free "<name>-2.pdf",

@@ -32,7 +32,8 @@ std::string ReportPdfName(const std::string& dataFolder, const std::string& name
     return sys::JoinPath(dataFolder, kSendFolder + name + ".pdf");
 }
 
-std::string ChartPdfName(const std::string& dataFolder, const std::string& well, std::string_view chart)
+std::string ChartPdfName(const std::string& dataFolder, const std::string& well,
+                         std::string_view chart)
 {
     return sys::JoinPath(dataFolder, kSendFolder + well + "-" + std::string(chart) + ".pdf");
 }

@@ -116,8 +116,9 @@ TEST_F(WitsChartPrintout, HoursThatAreNoHoursOfTheDayAreRefusedBeforeAnythingPri
     chart->CloseChart();
 }
 
-// On a machine without any print queue the print dialog offers the file that stands for one: the
-// chart goes into the send folder with the well's other printouts, and the message says where.
+// On a machine without any print queue the print dialog offers the file that stands for one: it
+// shows the chart's file in the send folder with the well's other printouts, the chart goes
+// there, and the message says where.
 TEST_F(WitsChartPrintout, WithoutAPrintQueueTheChartIsWrittenIntoTheSendFolder)
 {
     ASSERT_TRUE(sys::CreateFolders(temp.File("data/sendfile")));
@@ -127,6 +128,7 @@ TEST_F(WitsChartPrintout, WithoutAPrintQueueTheChartIsWrittenIntoTheSendFolder)
     PrintHours(*chart, "6", "8");
     chart->CloseChart();
     const std::string pdf = temp.File("data/sendfile/test-wits-chart.pdf");
+    EXPECT_EQ(printDialog.OfferedFile(), pdf) << "the dialog shows the file it will write";
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + pdf);
     EXPECT_EQ(PdfPageCount(pdf), 1);

@@ -1,5 +1,6 @@
-// The steps of the transfer tick: printed PDF files an older version left handed on, and an open well that other
-// computers write (a shared well, or one watched in another folder) kept in step with its files.
+// The steps of the transfer tick: PDF files an older version left handed on, and an open well that
+// other computers write (a shared well, or one watched in another folder) kept in step with its
+// files.
 // Files are only looked at with stat calls: a watch of the folder would miss writes that other
 // computers make on a network mount.
 #include <new>

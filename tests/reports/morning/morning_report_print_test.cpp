@@ -149,7 +149,8 @@ TEST_F(MorningReportPrintTest, PrintWritesOnePageNamedForTheReport)
               std::string::npos);
 }
 
-// The report says where its PDF went, and it stays there; a PDF that cannot be written is a job the device refused.
+// The report says where its PDF went, and it stays there; a PDF that cannot be written is a job
+// the device refused.
 TEST_F(MorningReportPrintTest, PrintSaysWhereThePdfWentOrThatTheDeviceRefusedIt)
 {
     ui::ScriptedMessageHost boxes;
