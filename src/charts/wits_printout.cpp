@@ -10,9 +10,9 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
-#include "print/PdfNames.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "print/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

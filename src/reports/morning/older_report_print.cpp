@@ -1,8 +1,8 @@
 // The older morning report on paper: Print with its job name and the page it prints.
 #include "app/LogWindow.h"
 #include "platform/print/Printer.h"
-#include "print/PdfNames.h"
 #include "platform/ui/MessageHost.h"
+#include "print/PdfNames.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/OlderReportPage.h"
