@@ -31,9 +31,6 @@ public:
     LogWindow& win();
     const LogWindow& win() const;
 
-    // The PDF files a printout leaves in the data folder, handed off by timer 9.
-    std::string printoutName;             // data folder + this + ".pdf" is the last printout's PDF
-    bool pdfMovePending = false;          // that PDF goes to the send folder, else it is deleted
     float printFontScale = 1;             // the print set-up's factor on printed text heights
     bool monochromeImage = false;         // a black-and-white image of the log is being rendered
     // The image dialog's "Scale to 300 dpi for printing", for the next image only.
