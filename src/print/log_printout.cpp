@@ -268,9 +268,6 @@ void LogPrintout::EndPrinting()
     w.printHorizontalView = false;
     w.printEndLimit = w.currentDepth;
     w.MakePrintPens(1);
-    // The pens were made for the printer whenever the store existed.
-    if (w.curves)
-        (void)w.curves->SetupPens(w.rowHeight, 0);
     if (road_ != Road::StripLog)
         return;
     // The record window and the DST reports go with the printout, which lives for the run only.

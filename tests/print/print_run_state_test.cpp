@@ -38,7 +38,7 @@ protected:
         (void)w().curves->SetupPens(w().rowHeight, 0);
         ASSERT_EQ(GammaPenWidth(), 2);
     }
-    int32_t GammaPenWidth() const { return window_->curves->pens[1].width; }
+    int32_t GammaPenWidth() const { return window_->curves->screenTracks.pens[1].width; }
 
     // The screen's page as the window paints it now.
     gfx::Bitmap ScreenPage()

@@ -43,8 +43,9 @@ struct CURVESCALE {
 
 // The e-log curve store that the main window holds while curves are loaded: the curve file's
 // records, which curves carry data from which depth, and the pens and scales the curve tracks
-// draw with. Curve numbers are the float index in the curve record (1 gamma .. 13 RES120;
-// 14 to 17 are data flags only); pen and descriptor 0 belong to no curve.
+// draw with on the screen and on the printer. Curve numbers are the float index in the curve
+// record (1 gamma .. 13 RES120; 14 to 17 are data flags only); pen and descriptor 0 belong to no
+// curve.
 class Curves {
 public:
     static constexpr int kCurveCount = 18;
@@ -55,6 +56,26 @@ public:
     static constexpr std::size_t kSpareRecords = 100;
 
     explicit Curves(LogWindow& window);
+
+    // The pens and scales the curve tracks draw with on one device: the screen's follow its
+    // track layout, the printer's are made for each print run from the printed layout, so a
+    // print leaves the screen's as they are.
+    struct TrackSet {
+        std::array<gfx::Pen, kCurveCount> pens{};
+        // The neutron scale serves the crossplot porosity too.
+        CURVESCALE neutronScale;
+        CURVESCALE densityScale;
+        CURVESCALE resistivityScale;
+        CURVESCALE photoElectricScale;
+        CURVESCALE offsetGammaScale;
+        CURVESCALE sonicScale;
+        CURVESCALE lowRateScale;          // 0 to 25
+        CURVESCALE gammaScale;            // gamma ray and XRF gamma, in the rate track
+    };
+    TrackSet screenTracks;
+    TrackSet printerTracks;
+    // The set of the device the window's painters draw for now.
+    const TrackSet& Tracks() const;
 
     // Reads and checks the curve file; 1 when the store holds valid data. A file found corrupt
     // is set aside as "<name>.bad" and the window's curve-file path cleared.
@@ -67,10 +88,11 @@ public:
     // of order (the file is then set aside).
     int32_t ScanCurveData();
 
-    // Rebuilds the curve pens from the window's colour table for the row height, and the
-    // scales; 1.
+    // Rebuilds the screen's or the printer's curve pens from the window's colour table for the
+    // row height, and their scales; 1.
     int SetupPens(int32_t rowHeight, int printing);
-    // Takes the colour, width and style of the gamma colour item into the gamma curve's pen.
+    // Takes the colour, width and style of the gamma colour item into the gamma curve's screen
+    // pen.
     void UseGammaColourItem(const COLORITEM& item);
 
     // Cuts the curve file at path to its records above the depth (one record per foot from
@@ -104,10 +126,11 @@ public:
     int DrawDragPreview(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int curve);
     // Whether curve `curve` (1..17) has data: the has-data flag of its pen descriptor.
     bool CurvePenOn(int curve) const;
-    // Fills the scale of track kind `trackKind` from the screen's track layout, or the printed
-    // log's when printing: 1 gamma, 2 density porosity, 3 neutron porosity, 5 sonic, 6 offset
-    // gamma, 7 PE, 8 resistivity, 32 the low rate scale; other kinds change nothing. Under the
-    // alternative layout SetupAltTrackScale fills it.
+    // Fills the scale of track kind `trackKind` of the screen's set from the screen's track
+    // layout, or of the printer's from the printed log's when printing: 1 gamma, 2 density
+    // porosity, 3 neutron porosity, 5 sonic, 6 offset gamma, 7 PE, 8 resistivity, 32 the low
+    // rate scale; other kinds change nothing. Under the alternative layout SetupAltTrackScale
+    // fills it.
     void SetupTrackScale(int trackKind, int32_t rowHeight, int printing);
     void SetupAltTrackScale(int trackKind, int32_t rowHeight, int printing);
 
@@ -145,16 +168,6 @@ public:
     // Resistivities: only values above 0 count; a group without one keeps the previous x.
     std::vector<gfx::Point> AverageLog(const Walk& walk, const CURVESCALE& scale) const;
 
-    // The scales of the curve tracks; the neutron scale serves the crossplot porosity too.
-    CURVESCALE neutronScale;
-    CURVESCALE densityScale;
-    CURVESCALE resistivityScale;
-    CURVESCALE photoElectricScale;
-    CURVESCALE offsetGammaScale;
-    CURVESCALE sonicScale;
-    CURVESCALE lowRateScale;              // 0 to 25
-    CURVESCALE gammaScale;                // gamma ray and XRF gamma, in the rate track
-
     // The curve file, record index = depth in feet, with kSpareRecords after the file's own.
     std::vector<CURVERECORD> records;
     // Picks the gamma curve's full scale among 25, 50, 100, 150, 200, 300, 500, 800 and 1500 API.
@@ -166,7 +179,7 @@ public:
     bool porosityPercent = false;         // porosities are stored in percent, not as fractions
     int32_t lastDepth = 0;                // depth of the last record the checks accepted
     int32_t firstDepth = 0;               // file start depth + 50, or record 0's when deeper
-    std::array<gfx::Pen, kCurveCount> pens{};
+    // The screen's pens' colours, styles and widths, and which curves carry data.
     std::array<CURVEPEN, kCurveCount> descriptors{};
     // The curve section of the LAS file read last for an import (ReadLasCurveSection); its
     // import dialog lists the curves from it. The next read replaces it.

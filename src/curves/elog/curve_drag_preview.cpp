@@ -21,7 +21,8 @@ int Curves::DrawDragPreview(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int
     const Walk walk{CurveSamples::Curve(records, curve), base, coarse ? 0 : -1, feet - 1,
                     w.logTopY, w.rowHeight, static_cast<float>(lastDepth), w.logRect.bottom};
     const std::vector<gfx::Point> points =
-        coarse ? AverageLinear(walk, gammaScale) : WalkFine(walk, gammaScale, FineRule::Plain);
+        coarse ? AverageLinear(walk, screenTracks.gammaScale)
+               : WalkFine(walk, screenTracks.gammaScale, FineRule::Plain);
     StrokeCurve(dc, points,
                 CurveStroke{dc.CurrentPen(), GammaWrapOf(w, false, false), false, 0, w.rowHeight});
     return 1;

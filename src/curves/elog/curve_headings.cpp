@@ -86,6 +86,7 @@ int32_t Middle(int32_t left, int32_t right)
 void Curves::DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h)
 {
     const LogWindow& w = window_;
+    const TrackSet& tracks = Tracks();
     const TrackEdges e = TrackEdgesOf(w, w.Printing());
     const int32_t start = w.Printing() ? y + h : w.logRect.bottom + h;
     const auto shows = [&](int curve) {
@@ -101,7 +102,8 @@ void Curves::DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h)
         out.Text(name, Middle(scale.leftX, scale.rightX), at - h / 2, colourOf(curve));
         out.Text(low, lowX, at + h, colourOf(curve));
         out.Text(high, highX, at + h, colourOf(curve));
-        out.SampleLines(pens[static_cast<std::size_t>(curve)], scale.leftX, scale.rightX, at + h);
+        out.SampleLines(tracks.pens[static_cast<std::size_t>(curve)], scale.leftX, scale.rightX,
+                        at + h);
     };
 
     int32_t rateY = start;
@@ -132,7 +134,7 @@ void Curves::DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h)
         out.Text(std::to_string(GammaFullScale(gammaScaleIndex)), e.rateRight - h, rateY + h,
                  colour);
         const std::array line = {gfx::Point{e.rateLeft, rateY + h}, gfx::Point{e.rateRight, rateY + h}};
-        out.Line(pens[curve_value::kGamma], line);
+        out.Line(tracks.pens[curve_value::kGamma], line);
     }
 
     // A fractional sonic shares the porosities' place and is headed only without them.
@@ -152,18 +154,18 @@ void Curves::DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h)
         const std::array bracket = {gfx::Point{e.gasLeft, gasY + h / 2}, gfx::Point{e.gasLeft, gasY + h},
                                     gfx::Point{e.logRight, gasY + h},
                                     gfx::Point{e.logRight, gasY + h / 2}};
-        out.Line(pens[curve_value::kSonic], bracket);
+        out.Line(tracks.pens[curve_value::kSonic], bracket);
     }
 
     if (shows(curve_value::kDensityPorosity)) {
         if (gammaShown)
             rateY += 2 * h;
-        const CURVESCALE& s = densityScale;
+        const CURVESCALE& s = tracks.densityScale;
         block(curve_value::kDensityPorosity, "DENSITY POR", s, ".4", s.leftX + h, "-.1",
               s.rightX - h + 2, rateY);
         rateY += 2 * h;
     }
-    const CURVESCALE& n = neutronScale;
+    const CURVESCALE& n = tracks.neutronScale;
     if (shows(curve_value::kNeutronPorosity)) {
         block(curve_value::kNeutronPorosity, "NEUTRON POR", n, ".3", n.leftX + h, "-.05",
               n.rightX - h, gasY);
@@ -175,14 +177,14 @@ void Curves::DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h)
         gasY += 2 * h;
     }
     if (shows(curve_value::kPhotoElectric)) {
-        const CURVESCALE& s = photoElectricScale;
+        const CURVESCALE& s = tracks.photoElectricScale;
         const gfx::Color colour = colourOf(curve_value::kPhotoElectric);
         // The sonic's labels take the row the PE's would have.
         const int32_t labelY = gasY + RoundedPixel(1.4 * h) + (sonicShown ? h : 0);
         out.Text("PE", Middle(s.leftX, s.rightX), gasY - h / 2, colour);
         out.Text("0", s.leftX + h, labelY, colour);
         out.Text("10", s.rightX - h, labelY, colour);
-        out.SampleLines(pens[curve_value::kPhotoElectric], s.leftX, s.rightX, gasY + h);
+        out.SampleLines(tracks.pens[curve_value::kPhotoElectric], s.leftX, s.rightX, gasY + h);
         gasY += 2 * h;
     }
     if (w.altLayout)
@@ -190,7 +192,8 @@ void Curves::DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h)
     for (const ResistivityHeading& r : kResistivityHeadings) {
         if (!shows(r.curve))
             continue;
-        block(r.curve, r.name, resistivityScale, ".2", e.gasLeft + h, "2k", e.logRight - h, gasY);
+        block(r.curve, r.name, tracks.resistivityScale, ".2", e.gasLeft + h, "2k", e.logRight - h,
+              gasY);
         gasY += 2 * h;
     }
 }

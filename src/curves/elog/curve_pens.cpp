@@ -45,14 +45,25 @@ int Curves::SetupPens(int32_t rowHeight, int printing)
         CURVEPEN& d = descriptors[c];
         d.colour = item.colour;
         d.style = item.style;
-        d.width = printing ? PrintedWidth(item.width, rowHeight) : item.width;
+        if (!printing)
+            d.width = item.width;
     }
+    TrackSet& tracks = printing ? printerTracks : screenTracks;
     for (std::size_t c = 0; c < descriptors.size(); ++c)
-        pens[c] = PenOf(descriptors[c]);
+        tracks.pens[c] = PenOf(descriptors[c]);
+    if (printing)
+        for (std::size_t c = 1; c < kCurveColourItems.size(); ++c)
+            tracks.pens[c].width = PrintedWidth(
+                table[static_cast<std::size_t>(kCurveColourItems[c])].width, rowHeight);
 
     for (const int kind : kScaleKinds)
         SetupTrackScale(kind, rowHeight, printing);
     return 1;
+}
+
+const Curves::TrackSet& Curves::Tracks() const
+{
+    return window_.Printing() ? printerTracks : screenTracks;
 }
 
 void Curves::UseGammaColourItem(const COLORITEM& item)
@@ -61,5 +72,5 @@ void Curves::UseGammaColourItem(const COLORITEM& item)
     gamma.colour = item.colour;
     gamma.width = item.width;
     gamma.style = item.style;
-    pens[curve_value::kGamma] = PenOf(gamma);
+    screenTracks.pens[curve_value::kGamma] = PenOf(gamma);
 }

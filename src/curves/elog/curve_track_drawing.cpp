@@ -45,6 +45,7 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
 {
     LogWindow& w = window_;
     const bool printing = w.Printing();
+    const TrackSet& tracks = printing ? printerTracks : screenTracks;
     const bool force = forceFlag != 0;
     // The screen's own page keeps the gamma's points for the drag hit test; an image, the zoom
     // or the paper leaves them alone.
@@ -78,7 +79,7 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
                (force || d.firstDataDepth < int64_t{topDepth} + feet);
     };
     const auto copied = [&](int curve, int32_t leftEdge, std::optional<TrackWrap> wrap) {
-        const gfx::Pen& pen = pens[static_cast<std::size_t>(curve)];
+        const gfx::Pen& pen = tracks.pens[static_cast<std::size_t>(curve)];
         return CurveStroke{pen, wrap, DrawnAsCopies(pen), leftEdge, h};
     };
 
@@ -91,9 +92,10 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
             PrintGamma(dc, feet, topDepth, h, y0);
         } else if (gammaInView) {
             const Walk walk = walkOf(curve_value::kGamma);
-            std::vector<gfx::Point> points = coarse ? AverageLinear(walk, gammaScale)
-                                                    : WalkFine(walk, gammaScale, FineRule::Gamma);
-            StrokeCurve(dc, points, copied(curve_value::kGamma, gammaScale.leftX,
+            std::vector<gfx::Point> points =
+                coarse ? AverageLinear(walk, tracks.gammaScale)
+                       : WalkFine(walk, tracks.gammaScale, FineRule::Gamma);
+            StrokeCurve(dc, points, copied(curve_value::kGamma, tracks.gammaScale.leftX,
                                            GammaWrapOf(w, false, true)));
             if (screenPage)
                 w.hits.elogCurvePoints = std::move(points);
@@ -108,10 +110,10 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
             const Walk walk{CurveSamples::XrfGamma(XrfSource(w)->xrfBuffer),
                             int64_t{topDepth} - w.startDepth, 0, feet, y0, h,
                             static_cast<float>(w.currentDepth), bottom};
-            std::vector<gfx::Point> points = coarse
-                                                 ? AverageXrfGamma(walk, gammaScale)
-                                                 : WalkFine(walk, gammaScale, FineRule::Gamma);
-            StrokeCurve(dc, points, copied(curve_value::kSpare, gammaScale.leftX,
+            std::vector<gfx::Point> points =
+                coarse ? AverageXrfGamma(walk, tracks.gammaScale)
+                       : WalkFine(walk, tracks.gammaScale, FineRule::Gamma);
+            StrokeCurve(dc, points, copied(curve_value::kSpare, tracks.gammaScale.leftX,
                                            GammaWrapOf(w, false, true)));
             if (screenPage)
                 w.hits.elogCurvePoints = std::move(points);
@@ -122,9 +124,9 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
     if (shown(curve_value::kDensityPorosity) && !printing)
         SetupTrackScale(2, h, 0);
     const std::array<std::pair<int, const CURVESCALE*>, 3> porosities = {{
-        {curve_value::kDensityPorosity, &densityScale},
-        {curve_value::kNeutronPorosity, &neutronScale},
-        {curve_value::kCrossplotPorosity, &neutronScale},
+        {curve_value::kDensityPorosity, &tracks.densityScale},
+        {curve_value::kNeutronPorosity, &tracks.neutronScale},
+        {curve_value::kCrossplotPorosity, &tracks.neutronScale},
     }};
     for (const auto& [curve, scale] : porosities) {
         if (!shown(curve))
@@ -137,9 +139,11 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
 
     if (shown(curve_value::kSonic)) {
         const Walk walk = walkOf(curve_value::kSonic);
-        const std::vector<gfx::Point> points = coarse ? AverageLinear(walk, sonicScale)
-                                                      : WalkFine(walk, sonicScale, FineRule::Sonic);
-        StrokeCurve(dc, points, CurveStroke{pens[curve_value::kSonic], std::nullopt, false, 0, h});
+        const std::vector<gfx::Point> points =
+            coarse ? AverageLinear(walk, tracks.sonicScale)
+                   : WalkFine(walk, tracks.sonicScale, FineRule::Sonic);
+        StrokeCurve(dc, points,
+                    CurveStroke{tracks.pens[curve_value::kSonic], std::nullopt, false, 0, h});
     }
 
     for (const int curve : kResistivityCurves) {
@@ -147,18 +151,19 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
             continue;
         const Walk walk = walkOf(curve);
         const std::vector<gfx::Point> points =
-            coarse ? AverageLog(walk, resistivityScale)
-                   : WalkFine(walk, resistivityScale, FineRule::Resistivity);
-        StrokeCurve(dc, points, copied(curve, resistivityScale.leftX, std::nullopt));
+            coarse ? AverageLog(walk, tracks.resistivityScale)
+                   : WalkFine(walk, tracks.resistivityScale, FineRule::Resistivity);
+        StrokeCurve(dc, points, copied(curve, tracks.resistivityScale.leftX, std::nullopt));
     }
 
     if (shown(curve_value::kPhotoElectric)) {
         const Walk walk = walkOf(curve_value::kPhotoElectric);
         const std::vector<gfx::Point> points =
-            coarse ? AverageLinear(walk, photoElectricScale)
-                   : WalkFine(walk, photoElectricScale, FineRule::PhotoElectric);
+            coarse ? AverageLinear(walk, tracks.photoElectricScale)
+                   : WalkFine(walk, tracks.photoElectricScale, FineRule::PhotoElectric);
         StrokeCurve(dc, points,
-                    copied(curve_value::kPhotoElectric, photoElectricScale.leftX, std::nullopt));
+                    copied(curve_value::kPhotoElectric, tracks.photoElectricScale.leftX,
+                           std::nullopt));
     }
 
     if (!printing)
@@ -175,10 +180,11 @@ void Curves::PrintGamma(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t
     const Walk walk{CurveSamples::Curve(records, curve_value::kGamma),
                     int64_t{topDepth} + window_.curveOption, coarse ? 0 : -1, feet, y0, h,
                     static_cast<float>(lastDepth), std::nullopt};
+    const CURVESCALE& scale = printerTracks.gammaScale;
     const std::vector<gfx::Point> points =
-        coarse ? AverageLinear(walk, gammaScale) : WalkFine(walk, gammaScale, FineRule::PrintedGamma);
-    StrokeCurve(dc, points, CurveStroke{pens[curve_value::kGamma], GammaWrapOf(window_, true, true),
-                                        false, gammaScale.leftX, h});
+        coarse ? AverageLinear(walk, scale) : WalkFine(walk, scale, FineRule::PrintedGamma);
+    StrokeCurve(dc, points, CurveStroke{printerTracks.pens[curve_value::kGamma],
+                                        GammaWrapOf(window_, true, true), false, scale.leftX, h});
 }
 
 void Curves::PrintXrfGamma(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t h,
@@ -187,9 +193,10 @@ void Curves::PrintXrfGamma(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int3
     const Walk walk{CurveSamples::XrfGamma(XrfSource(window_)->xrfBuffer),
                     int64_t{topDepth} - window_.startDepth, 0, feet, y0, h,
                     static_cast<float>(window_.currentDepth), std::nullopt};
+    const CURVESCALE& scale = printerTracks.gammaScale;
     const std::vector<gfx::Point> points = CoarseScale(window_)
-                                               ? AverageXrfGamma(walk, gammaScale)
-                                               : WalkFine(walk, gammaScale, FineRule::PrintedGamma);
-    StrokeCurve(dc, points, CurveStroke{pens[curve_value::kSpare], GammaWrapOf(window_, true, true),
-                                        false, gammaScale.leftX, h});
+                                               ? AverageXrfGamma(walk, scale)
+                                               : WalkFine(walk, scale, FineRule::PrintedGamma);
+    StrokeCurve(dc, points, CurveStroke{printerTracks.pens[curve_value::kSpare],
+                                        GammaWrapOf(window_, true, true), false, scale.leftX, h});
 }

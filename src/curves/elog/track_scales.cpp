@@ -47,7 +47,8 @@ void PlaceWholeSpanFactor(CURVESCALE& scale)
 }
 
 // The scale of the kind on the standard track layout; false for a kind no scale answers.
-bool FillStandardScale(Curves& c, const LogWindow& w, int trackKind, bool printing)
+bool FillStandardScale(const Curves& c, Curves::TrackSet& t, const LogWindow& w, int trackKind,
+                       bool printing)
 {
     const TrackEdges e = TrackEdgesOf(w, printing);
     const double rb = e.rateBlock;
@@ -56,27 +57,27 @@ bool FillStandardScale(Curves& c, const LogWindow& w, int trackKind, bool printi
     switch (trackKind) {
     case 1:
     case 6: {
-        CURVESCALE& scale = trackKind == 1 ? c.gammaScale : c.offsetGammaScale;
+        CURVESCALE& scale = trackKind == 1 ? t.gammaScale : t.offsetGammaScale;
         const auto full = static_cast<float>(GammaFullScale(c.gammaScaleIndex));
         PlaceScale(scale, {0, full, 1}, e.rateLeft, e.rateRight, e.rateLeft, rb, kGammaScaleBlocks);
         scale.factor = ScaleFactorOver(kGammaScaleBlocks, rb, full, 1);
         break;
     }
     case 32:
-        PlaceScale(c.lowRateScale, {0, kLowRateScaleMaximum, 1}, e.rateLeft, e.rateRight, e.rateLeft, rb,
+        PlaceScale(t.lowRateScale, {0, kLowRateScaleMaximum, 1}, e.rateLeft, e.rateRight, e.rateLeft, rb,
               e.rateBlocks);
-        c.lowRateScale.factor = ScaleFactorOver(e.rateBlocks, rb, kLowRateScaleMaximum, 1);
+        t.lowRateScale.factor = ScaleFactorOver(e.rateBlocks, rb, kLowRateScaleMaximum, 1);
         break;
     case 2:
-        PlaceScale(c.densityScale, {-0.1f, 0.4f, -1},
+        PlaceScale(t.densityScale, {-0.1f, 0.4f, -1},
               e.rateLeft + e.rateBlocks * rb - kPorosityBlocksRightOfZero * rb, e.rateRight, e.rateLeft,
               rb, e.rateBlocks);
-        PlaceWholeSpanFactor(c.densityScale);
+        PlaceWholeSpanFactor(t.densityScale);
         break;
     case 3: {
         const double right = printing ? e.gasRight : gasZero + kPorosityBlocksRightOfZero * gb;
-        PlaceScale(c.neutronScale, {-0.05f, 0.3f, -1}, gasZero, right, e.gasLeft, gb, e.gasBlocks);
-        PlaceWholeSpanFactor(c.neutronScale);
+        PlaceScale(t.neutronScale, {-0.05f, 0.3f, -1}, gasZero, right, e.gasLeft, gb, e.gasBlocks);
+        PlaceWholeSpanFactor(t.neutronScale);
         break;
     }
     case 5: {
@@ -96,19 +97,19 @@ bool FillStandardScale(Curves& c, const LogWindow& w, int trackKind, bool printi
             origin = gasZero;
             right = e.gasRight;
         }
-        PlaceScale(c.sonicScale, span, origin, right, left, block, e.gasBlocks);
-        c.sonicScale.factor = ScaleFactorOver(e.gasBlocks, block, span.maximum, span.direction);
+        PlaceScale(t.sonicScale, span, origin, right, left, block, e.gasBlocks);
+        t.sonicScale.factor = ScaleFactorOver(e.gasBlocks, block, span.maximum, span.direction);
         break;
     }
     case 7:
-        PlaceScale(c.photoElectricScale, {0, 10, 1}, e.gasLeft, e.gasLeft + kPhotoElectricScaleBlocks * gb,
+        PlaceScale(t.photoElectricScale, {0, 10, 1}, e.gasLeft, e.gasLeft + kPhotoElectricScaleBlocks * gb,
               e.gasLeft, gb, kPhotoElectricScaleBlocks);
-        PlaceWholeSpanFactor(c.photoElectricScale);
+        PlaceWholeSpanFactor(t.photoElectricScale);
         break;
     case 8:
-        PlaceScale(c.resistivityScale, {0.2f, 2000, 1}, e.gasLeft, e.gasRight, e.gasLeft, gb,
+        PlaceScale(t.resistivityScale, {0.2f, 2000, 1}, e.gasLeft, e.gasRight, e.gasLeft, gb,
               e.gasBlocks, false);
-        c.resistivityScale.factor = 0;
+        t.resistivityScale.factor = 0;
         break;
     default:
         return false;
@@ -118,11 +119,11 @@ bool FillStandardScale(Curves& c, const LogWindow& w, int trackKind, bool printi
 
 // Porosities stored in percent take a hundredth of the pixels a fraction takes; this holds for
 // every recomputation, the one before each screen drawing included.
-void TakePercentPorosities(Curves& c, int trackKind)
+void TakePercentPorosities(const Curves& c, Curves::TrackSet& t, int trackKind)
 {
     if (!c.porosityPercent || (trackKind != 2 && trackKind != 3))
         return;
-    CURVESCALE& scale = trackKind == 2 ? c.densityScale : c.neutronScale;
+    CURVESCALE& scale = trackKind == 2 ? t.densityScale : t.neutronScale;
     scale.factor *= 0.01f;
 }
 
@@ -143,37 +144,40 @@ void Curves::SetupTrackScale(int trackKind, int32_t rowHeight, int printing)
         SetupAltTrackScale(trackKind, rowHeight, printing);
         return;
     }
-    if (FillStandardScale(*this, window_, trackKind, printing != 0))
-        TakePercentPorosities(*this, trackKind);
+    TrackSet& tracks = printing != 0 ? printerTracks : screenTracks;
+    if (FillStandardScale(*this, tracks, window_, trackKind, printing != 0))
+        TakePercentPorosities(*this, tracks, trackKind);
 }
 
 void Curves::SetupAltTrackScale(int trackKind, int32_t, int printing)
 {
     // The layouts lay out no porosity track or PE column of their own: the porosities and the PE
     // keep the standard tracks and take the alternative ranges.
-    if (!FillStandardScale(*this, window_, trackKind, printing != 0))
+    TrackSet& tracks = printing != 0 ? printerTracks : screenTracks;
+    if (!FillStandardScale(*this, tracks, window_, trackKind, printing != 0))
         return;
     const TrackEdges e = TrackEdgesOf(window_, printing != 0);
     switch (trackKind) {
     case 2:
-        RespanScale(densityScale, {-0.1f, 0.3f, -1});
+        RespanScale(tracks.densityScale, {-0.1f, 0.3f, -1});
         break;
     case 3:
-        RespanScale(neutronScale, {-0.1f, 0.3f, -1});
+        RespanScale(tracks.neutronScale, {-0.1f, 0.3f, -1});
         break;
     case 5:
-        RespanScale(sonicScale, sonicFraction ? ScaleSpan{-0.1f, 0.3f, -1} : ScaleSpan{0, 130, -1});
+        RespanScale(tracks.sonicScale,
+                    sonicFraction ? ScaleSpan{-0.1f, 0.3f, -1} : ScaleSpan{0, 130, -1});
         break;
     case 7:
-        RespanScale(photoElectricScale, {1, 10, 1});
+        RespanScale(tracks.photoElectricScale, {1, 10, 1});
         break;
     case 8:
         // The first gas track alone on screen; on paper up to two gas blocks short of the end.
-        resistivityScale.rightX = printing ? RoundedPixel(e.logRight - 2 * e.gasBlock)
+        tracks.resistivityScale.rightX = printing ? RoundedPixel(e.logRight - 2 * e.gasBlock)
                                            : RoundedPixel(e.gasLeft + e.firstGasBlocks * e.gasBlock);
         break;
     default:
         break;
     }
-    TakePercentPorosities(*this, trackKind);
+    TakePercentPorosities(*this, tracks, trackKind);
 }

@@ -209,11 +209,13 @@ TEST_P(TrackScale, TakesTheEdgesOfTheScreenOrThePaperAndTheRangeOfItsLayout)
     window.altLayout = c.altLayout;
     Curves().sonicFraction = c.sonicFraction;
     Curves().SetupTrackScale(c.kind, kRow, c.printing ? 1 : 0);
-    const CURVESCALE& s = c.kind == 3   ? Curves().neutronScale
-                          : c.kind == 5 ? Curves().sonicScale
-                          : c.kind == 8 ? Curves().resistivityScale
-                          : c.kind == 2 ? Curves().densityScale
-                                        : Curves().gammaScale;
+    const Curves::TrackSet& tracks =
+        c.printing ? Curves().printerTracks : Curves().screenTracks;
+    const CURVESCALE& s = c.kind == 3   ? tracks.neutronScale
+                          : c.kind == 5 ? tracks.sonicScale
+                          : c.kind == 8 ? tracks.resistivityScale
+                          : c.kind == 2 ? tracks.densityScale
+                                        : tracks.gammaScale;
     EXPECT_FLOAT_EQ(s.minimum, c.minimum) << c.name;
     EXPECT_FLOAT_EQ(s.maximum, c.maximum) << c.name;
     EXPECT_EQ(s.originX, c.origin) << c.name;

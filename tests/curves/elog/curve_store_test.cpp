@@ -95,10 +95,10 @@ TEST_F(CurveStore, PorositiesInPercentTakeAHundredthOfTheScaleFactors)
     Curves& c = *window->curves;
     const auto factorsAfterSetup = [&](bool percent) {
         c.porosityPercent = percent;
-        c.neutronScale.factor = 5;
-        c.densityScale.factor = 5;
+        c.screenTracks.neutronScale.factor = 5;
+        c.screenTracks.densityScale.factor = 5;
         c.SetupPens(window->rowHeight, 0);
-        return std::pair{c.neutronScale.factor, c.densityScale.factor};
+        return std::pair{c.screenTracks.neutronScale.factor, c.screenTracks.densityScale.factor};
     };
     const auto fraction = factorsAfterSetup(false);
     const auto percent = factorsAfterSetup(true);
@@ -121,17 +121,18 @@ TEST_F(CurveStore, PensTakeTheColourItemsAndThePrintedWidthTable)
         gamma.width = width;
         window->colourTable[colour_item::kDensityPorosity].width = width;
         EXPECT_EQ(c.SetupPens(r, 1), 1);
-        EXPECT_EQ(c.pens[1].width, printed[width]) << width;
-        EXPECT_EQ(c.pens[2].width, printed[width]) << width;
+        EXPECT_EQ(c.printerTracks.pens[1].width, printed[width]) << width;
+        EXPECT_EQ(c.printerTracks.pens[2].width, printed[width]) << width;
     }
     c.SetupPens(r, 0);
-    EXPECT_EQ(c.pens[1], (gfx::Pen{gfx::PenStyle::Dash, 5, gfx::Rgb(10, 20, 30)}));
-    EXPECT_EQ(c.pens[0], (gfx::Pen{gfx::PenStyle::Dot, 1, gfx::kBlack}));
+    EXPECT_EQ(c.screenTracks.pens[1], (gfx::Pen{gfx::PenStyle::Dash, 5, gfx::Rgb(10, 20, 30)}));
+    EXPECT_EQ(c.screenTracks.pens[0], (gfx::Pen{gfx::PenStyle::Dot, 1, gfx::kBlack}));
+    EXPECT_EQ(c.printerTracks.pens[1].width, printed[5]) << "the printer's pens are its own";
     // The data flags stay as the scan left them.
     EXPECT_TRUE(c.CurvePenOn(1));
 
     c.UseGammaColourItem(COLORITEM{gfx::Rgb(1, 2, 3), 2, 0});
-    EXPECT_EQ(c.pens[1], (gfx::Pen{gfx::PenStyle::Solid, 2, gfx::Rgb(1, 2, 3)}));
+    EXPECT_EQ(c.screenTracks.pens[1], (gfx::Pen{gfx::PenStyle::Solid, 2, gfx::Rgb(1, 2, 3)}));
 }
 
 struct GammaSetting {
