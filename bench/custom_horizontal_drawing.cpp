@@ -41,7 +41,6 @@ struct HorizontalBenchWell {
         window.currentDepth = kBandLateralTop + kBandLateralFeet + 100;
         window.wellFileOpen = true;
         window.scaleMode = 1;
-        window.imageComposition = true;
         for (int32_t depth = kBandLateralTop; depth <= kBandLateralTop + kBandLateralFeet + 10; depth += 2) {
             RECORD r{};
             r.depth = depth;
@@ -90,11 +89,35 @@ struct HorizontalBenchWell {
     std::vector<extRecord> ext;
 };
 
+// The window's painters drawing for an image of its log while it lives, as an image export draws.
+class DrawingAnImage {
+public:
+    explicit DrawingAnImage(LogWindow& window)
+        : request_(ImageOf(window)), inputs_{.request = request_, .overlay = nullptr,
+                                             .layers = window.CurrentLayers()},
+          scope_(window, inputs_)
+    {
+    }
+
+private:
+    static paint::PageRequest ImageOf(const LogWindow& window)
+    {
+        paint::PageRequest image = window.CurrentRequest();
+        image.target = paint::PageTarget::Image;
+        return image;
+    }
+
+    paint::PageRequest request_;
+    LogPainter::PageInputs inputs_;
+    LogPainter::PageScope scope_;
+};
+
 // range(0): pixels a foot.
 void BM_HorizontalCustomBands(benchmark::State& state)
 {
     HorizontalBenchWell& well = SharedBenchSetup<HorizontalBenchWell>();
     CUSTOMDATA& tracks = *well.window.screenCustomData;
+    const DrawingAnImage drawing(well.window);
     const auto s = static_cast<int32_t>(state.range(0));
     gfx::Bitmap image(2000, 1000, gfx::kWhite);
     for (auto _ : state) {
@@ -112,6 +135,7 @@ void BM_VerticalCustomTracksSameFeet(benchmark::State& state)
 {
     HorizontalBenchWell& well = SharedBenchSetup<HorizontalBenchWell>();
     CUSTOMDATA& tracks = *well.window.screenCustomData;
+    const DrawingAnImage drawing(well.window);
     gfx::Bitmap image(2000, 1000, gfx::kWhite);
     for (auto _ : state) {
         gfx::Canvas dc(image);

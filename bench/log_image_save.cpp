@@ -13,6 +13,7 @@
 #include "DeepBenchWell.h"
 #include "SharedBenchSetup.h"
 #include "export/LogImageNames.h"
+#include "paint/image/LogImageDrawing.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/image/ImageLibrary.h"
 #include "SilentMessages.h"
@@ -81,44 +82,32 @@ void BM_LogImageComposition(benchmark::State& state)
     const LogImageBenchCase c = kLogImageBenchCases[state.range(0)];
     LogWindow& w = SharedBenchSetup<LogImageBenchWell>().window;
     w.scaleMode = c.mode;
-    const LOGLAYOUT screen = w;
-    if (c.dpi300) {
-        w.image300Dpi = true;
-        w.imageComposition = true;
-        w.rowHeight = 30;
-        w.charWidth = 22;
-        w.ApplyLogLayout(w.siteProfile, 30);
-        w.BuildGridBitmaps();
-    }
-    const int32_t rows = LogImageRows(c.from, c.to, c.mode);
-    const int32_t h = w.rowHeight;
-    std::vector<RECORD> records(static_cast<std::size_t>((c.to - c.from) / 2 + 120));
-    const int32_t lead = c.mode == 3 ? 5 : 0;
-    (void)w.ReadDepthRecords(records, w.dvwPath, (c.from - w.startDepth) / 2 - lead,
-                             static_cast<int32_t>(records.size()) - 10);
-    for (auto _ : state) {
-        image::ImageDescriptor drawn;
-        if (image::AllocImage(drawn, w.logWidth, (rows + 45) * h, 24) != 0) {
-            state.SkipWithError("no image");
-            break;
+    paint::PageRequest request = w.CurrentRequest();
+    request.target = paint::PageTarget::Image;
+    request.topDepth = c.from;
+    request.image300Dpi = c.dpi300;
+    {
+        paint::LogImageDrawing composition(w, request, w.CurrentLayers(), w.gasSystem);
+        const int32_t rows = LogImageRows(c.from, c.to, c.mode);
+        const int32_t h = composition.RowHeight();
+        std::vector<RECORD> records(static_cast<std::size_t>((c.to - c.from) / 2 + 120));
+        const int32_t lead = c.mode == 3 ? 5 : 0;
+        (void)w.ReadDepthRecords(records, w.dvwPath, (c.from - w.startDepth) / 2 - lead,
+                                 static_cast<int32_t>(records.size()) - 10);
+        for (auto _ : state) {
+            image::ImageDescriptor drawn;
+            if (image::AllocImage(drawn, composition.Width(), (rows + 45) * h, 24) != 0) {
+                state.SkipWithError("no image");
+                break;
+            }
+            // Each drawing puts the rows under the heading anew.
+            const int32_t top = w.logTopY;
+            gfx::Canvas dc(drawn.bitmap);
+            const LogPainter::LogImageRows run{.records = records, .rows = rows, .from = c.from,
+                                               .to = c.to};
+            benchmark::DoNotOptimize(composition.Draw(dc, run, true));
+            w.logTopY = top;
         }
-        w.imageComposition = true;
-        const int32_t top = w.logTopY;
-        w.logTopY = top + 25 * h;
-        w.windowTopDepth = c.from;
-        gfx::Canvas dc(drawn.bitmap);
-        const LogPainter::LogImageRows run{.records = records, .rows = rows, .from = c.from,
-                                           .to = c.to};
-        benchmark::DoNotOptimize(c.mode == 1 ? w.ComposeLogImage(dc, run)
-                                             : w.ComposeLogImageCoarse(dc, run));
-        w.logTopY = top;
-    }
-    w.imageComposition = false;
-    w.image300Dpi = false;
-    if (c.dpi300) {
-        w.ApplyLogLayout(w.siteProfile, screen.rowHeight);
-        static_cast<LOGLAYOUT&>(w) = screen;
-        w.BuildGridBitmaps();
     }
     w.scaleMode = 1;
 }

@@ -130,6 +130,16 @@ public:
     // Records where the first paint places the main window, and the transfer step after it.
     void RecordFirstPaintPlacement();
     void FillRecordTextWindow(int32_t firstIndex);
+    // Tells the user what a drawing could not do, once it is done.
+    void TellPaintNotice(const std::optional<paint::PaintResult::Notice>& notice);
+    // The page image of the screen for sideways scrolling, at idle time: none before the first
+    // page nor while a log image is drawn. The window keeps the top the image started from.
+    void ComposePageImage();
+    // The zoom view's miniature of the whole well for the screen as it stands, its box outlined
+    // on the window first; 0.
+    int BuildZoomImage();
+    // Draws the miniature into its box on the window, then what `over` adds on it.
+    void DrawZoomOnClient(const std::function<void(gfx::Canvas&)>& over = {});
 
     // ---- Handlers of the window's messages, called by the main frame.
     // The window work a paint recorded (afterPaint), done once, right after the paint: placing the
@@ -683,7 +693,6 @@ public:
     // The opened well is shown in the reduced layout of small screens and narrow site profiles.
     bool reducedLayout = false;
     bool zoomViewShown = false;           // the zoom view is on screen
-    bool imageComposition = false;        // a log image is being composed; block sizes stay
 
     // ---- Shell state read by the well settings and data-folder files
     bool sharedLiveWellView = false;      // an office views the well from a shared folder

@@ -46,7 +46,6 @@ LogWindow::~LogWindow()
     const LogWindow& Facet::win() const { return static_cast<const LogWindow&>(*this); }
 
 DEFINE_FACET_WIN(LogPainter)
-DEFINE_FACET_WIN(LithoPainter)
 DEFINE_FACET_WIN(DataEntry)
 DEFINE_FACET_WIN(WitsLinks)
 DEFINE_FACET_WIN(GasMonitorHost)

@@ -1,5 +1,5 @@
-// The two log image renderers: set-up of the image geometry, the composition, the colour
-// reduction, the save and the report.
+// The two log image renderers: the image's request, the composition, the colour reduction, the
+// save and the report.
 #include "export/LogImageRender.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "export/LogImageNames.h"
-#include "paint/layout/COLORITEM.h"
+#include "paint/image/LogImageDrawing.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/image/ImageLibrary.h"
 #include "platform/sys/FileOps.h"
@@ -18,43 +18,8 @@
 
 namespace log_image {
 
-WindowState::WindowState(LogWindow& w)
-    : w_(w), layout_(static_cast<const LOGLAYOUT&>(w)),
-      gridPen_(w.colourPens[colour_item::kGrid]), windowTopDepth_(w.windowTopDepth)
-{
-    w_.imageComposition = true;
-}
-
-WindowState::~WindowState()
-{
-    Restore();
-}
-
-void WindowState::Restore()
-{
-    if (restored_)
-        return;
-    restored_ = true;
-    LogWindow& w = w_;
-    w.imageComposition = false;
-    w.image300Dpi = false;
-    w.monochromeImage = false;
-    w.colourPens[colour_item::kGrid] = gridPen_;
-    // The screen's fonts and per-profile defaults come back with its layout; the geometry itself
-    // is put back exactly as it was.
-    if (relaid_)
-        w.ApplyLogLayout(w.siteProfile, layout_.rowHeight);
-    static_cast<LOGLAYOUT&>(w) = layout_;
-    if (relaid_)
-        w.BuildGridBitmaps();
-    w.windowTopDepth = windowTopDepth_;
-    w.rowsDrawn = 0;
-}
-
 namespace {
 
-constexpr int32_t kImageRowHeight300Dpi = 30;
-constexpr int32_t kImageCharWidth300Dpi = 22;
 constexpr int kJpegQuality = 80;
 constexpr int kTiffLzw = 1;
 constexpr int kTiffGroup4 = 4;
@@ -69,13 +34,14 @@ struct RecordWindow {
     int32_t wanted = 0;
 };
 
-bool AllocateRecordWindow(const LogWindow& w, const Request& q, int32_t rows, RecordWindow& out)
+bool AllocateRecordWindow(const LogWindow& w, const Request& q, int scaleMode, int32_t rows,
+                          RecordWindow& out)
 {
     const int32_t step = std::max(w.depthStep, 1);
     const int32_t fromIndex = (q.from - w.startDepth) / step;
     if (q.coarse) {
         out.wanted = (q.to - q.from) / step + 100;
-        out.firstIndex = std::max(fromIndex - (w.scaleMode == 3 ? 5 : 3), 0);
+        out.firstIndex = std::max(fromIndex - (scaleMode == 3 ? 5 : 3), 0);
     } else {
         out.wanted = std::max(rows + 100, 100);
         out.firstIndex = std::max(fromIndex, 0);
@@ -139,69 +105,77 @@ void ReportSave(LogWindow& w, const Request& q, int result, const std::string& p
         w.CopyImageFileAs(path, q.type);
 }
 
-} // namespace
-
-int32_t Render(LogWindow& w, const Request& q)
+// The image the window's log asks for: its screen's request turned to an image of the interval,
+// in black and white or at 300 dpi as the options say.
+paint::PageRequest ImageRequestOf(const LogWindow& w, const Request& q, int bitsPerPixel)
 {
-    WindowState state(w);
-    const bool dpi300 = w.image300Dpi;
-    if (dpi300) {
-        const int32_t screenRowHeight = std::max(w.rowHeight, 1);
-        w.rowHeight = kImageRowHeight300Dpi;
-        w.charWidth = kImageCharWidth300Dpi;
-        w.ApplyLogLayout(w.siteProfile, kImageRowHeight300Dpi);
-        // The heading strip grows with the rows, so that its legends keep their room.
-        w.logTopY = w.logTopY * kImageRowHeight300Dpi / screenRowHeight;
-        w.BuildGridBitmaps();
-        state.Relaid();
-    }
-    const int32_t h = w.rowHeight;
-    const int32_t rows = std::max(LogImageRows(q.from, q.to, w.scaleMode), 0);
+    paint::PageRequest request = w.CurrentRequest();
+    request.target = paint::PageTarget::Image;
+    request.topDepth = q.from;
+    request.monochrome = bitsPerPixel == 1;
+    request.image300Dpi = w.image300Dpi;
+    return request;
+}
+
+// The drawn image, or why there is none (the message, with its caption, is told once the renderer
+// has the screen's layout back).
+struct Composed {
+    image::ImageDescriptor drawn;
+    int32_t lastDepth = 0;
+    const char* failure = nullptr;
+    const char* failureCaption = "";
+};
+
+Composed Compose(LogWindow& w, const Request& q, int bitsPerPixel)
+{
+    Composed out;
+    const paint::PageRequest request = ImageRequestOf(w, q, bitsPerPixel);
+    paint::LogImageDrawing image(w, request, w.CurrentLayers(), w.gasSystem);
+    const int32_t h = image.RowHeight();
+    const int32_t rows = std::max(LogImageRows(q.from, q.to, request.scaleMode), 0);
 
     RecordWindow window;
-    if (!AllocateRecordWindow(w, q, rows, window)) {
-        state.Restore();
-        ui::MessageBox(q.coarse ? "Not enough memory to draw log" : "Memory Allocation Error",
-                       "ERROR");
-        return 0;
+    if (!AllocateRecordWindow(w, q, request.scaleMode, rows, window)) {
+        out.failure = q.coarse ? "Not enough memory to draw log" : "Memory Allocation Error";
+        out.failureCaption = "ERROR";
+        return out;
     }
     (void)w.ReadDepthRecords(window.records, w.dvwPath, window.firstIndex, window.wanted);
 
     const int32_t headingHeight = q.heading ? kLogImageHeadingRows * h : 0;
     const int64_t height = static_cast<int64_t>(rows + kLogImageSpareRows) * h + headingHeight;
-    const int bitsPerPixel = LogImageBitsPerPixel(q.colourMode);
-    if (bitsPerPixel == 1) {
-        w.monochromeImage = true;
-        w.ApplyLogLayout(w.siteProfile, h);
-        w.colourPens[colour_item::kGrid] = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack};
-        w.BuildGridBitmaps();
-        state.Relaid();
-    }
-    image::ImageDescriptor drawn;
     // The pixels are counted before they are asked for: a height beyond 32 bits is no image.
     const int allocated = height > INT32_MAX
                               ? image::kImageNoMemory
-                              : image::AllocImage(drawn, w.logWidth,
+                              : image::AllocImage(out.drawn, image.Width(),
                                                   static_cast<int32_t>(height), bitsPerPixel);
     if (allocated != image::kImageOk) {
-        state.Restore();
-        ui::MessageBox("Memory allocation failed", "");
-        return 0;
+        out.failure = "Memory allocation failed";
+        return out;
     }
-
-    w.rowsDrawn = 0;
-    // The rows start below the heading, which keeps the screen's top y above its own rows.
-    w.logTopY = q.heading ? w.logTopY + headingHeight : 0;
-    w.windowTopDepth = q.from;
     const LogPainter::LogImageRows run{.records = window.records, .rows = rows, .from = q.from,
                                        .to = q.to};
-    int32_t lastDepth = 0;
     {
-        gfx::Canvas dc(drawn.bitmap);
-        lastDepth = q.coarse ? w.ComposeLogImageCoarse(dc, run) : w.ComposeLogImage(dc, run);
+        gfx::Canvas dc(out.drawn.bitmap);
+        out.lastDepth = image.Draw(dc, run, q.heading);
     }
-    state.Restore();
-    window.records = {};
+    return out;
+}
+
+} // namespace
+
+int32_t Render(LogWindow& w, const Request& q)
+{
+    const int bitsPerPixel = LogImageBitsPerPixel(q.colourMode);
+    const bool dpi300 = w.image300Dpi;
+    Composed composed = Compose(w, q, bitsPerPixel);
+    // The 300-dpi choice was for this image.
+    w.image300Dpi = false;
+    if (composed.failure != nullptr) {
+        ui::MessageBox(composed.failure, composed.failureCaption);
+        return 0;
+    }
+    image::ImageDescriptor& drawn = composed.drawn;
 
     // A colour image goes out in 256 colours, except a five-inch one scaled to 300 dpi.
     image::ImageDescriptor copy;
@@ -219,7 +193,7 @@ int32_t Render(LogWindow& w, const Request& q)
     image::FreeImage(drawn);
 
     ReportSave(w, q, result, w.logImagePath);
-    return lastDepth;
+    return composed.lastDepth;
 }
 
 } // namespace log_image

@@ -77,11 +77,8 @@ void PrintHost::SaveLogImage(int32_t from, int32_t to, int type, int colourMode,
                                   LogImageExtension(type), interval.to - interval.from,
                                   interval.from, interval.to),
                        "SAVE IMAGE AS");
-    {
-        const ui::WaitCursor wait;
-        (void)RenderLogImage(interval.from, interval.to, type, colourMode, compression, 1);
-    }
-    w.imageComposition = false;
+    const ui::WaitCursor wait;
+    (void)RenderLogImage(interval.from, interval.to, type, colourMode, compression, 1);
 }
 
 int32_t PrintHost::RenderLogImage(int32_t from, int32_t to, int type, int colourMode,

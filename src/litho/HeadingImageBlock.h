@@ -8,7 +8,7 @@
 namespace gfx {
 class Canvas;
 }
-class LogWindow;
+class LogRenderer;
 
 // The parts of the log heading that only a composed log image carries.
 
@@ -20,7 +20,7 @@ inline int32_t RateTitleCentre(const LOGLAYOUT& layout)
 
 // The 25 rows the heading grows by in an image: the well header in three columns, the track
 // titles and, with e-log curves, the gamma scale. rateTitle is the rate title as stored.
-void DrawHeadingImageBlock(LogWindow& w, gfx::Canvas& dc, std::string_view rateTitle);
+void DrawHeadingImageBlock(LogRenderer& w, gfx::Canvas& dc, std::string_view rateTitle);
 // The gamma scale over the rate track, in the gamma colour, above the title baseline; the texts
 // are centred on their points.
-void DrawHeadingGammaScale(LogWindow& w, gfx::Canvas& dc, int32_t titleBaseline);
+void DrawHeadingGammaScale(const LogRenderer& w, gfx::Canvas& dc, int32_t titleBaseline);

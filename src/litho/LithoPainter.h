@@ -17,7 +17,6 @@ namespace gfx {
 class Canvas;
 }
 class LogRenderer;
-class LogWindow;
 struct CURVERECORD;
 
 // Lithology and legend painting: the window's part that reads lithology texts and draws the
@@ -27,10 +26,6 @@ public:
     // The painter object this facet is a part of, beside the log painter.
     LogRenderer& renderer();
     const LogRenderer& renderer() const;
-    // The window, for the printed kinds and the log image's heading block, which the printout
-    // and the image still draw from the window's state.
-    LogWindow& win();
-    const LogWindow& win() const;
 
     // ---- The lithology column, one row at a time.
     // Draws the record's lithology as one row of the column: at scale modes 1 and 2 one record,

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/LogWindow.h"
-#include "curves/elog/Curves.h"
 #include "litho/HeadingImageBlock.h"
+#include "paint/LogRenderer.h"
+#include "paint/view/ElogCurveStore.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
@@ -85,7 +85,7 @@ void DrawHeaderFields(gfx::Canvas& dc, const WELLHEADER& header, int32_t U, int3
         right.Line(" ENGINEER: ", engineer);
 }
 
-void DrawImageTitles(LogWindow& w, gfx::Canvas& dc, std::string_view rateTitle, int32_t T)
+void DrawImageTitles(const LogRenderer& w, gfx::Canvas& dc, std::string_view rateTitle, int32_t T)
 {
     const int32_t U = w.charWidth;
     const int32_t R = w.rowHeight;
@@ -93,7 +93,7 @@ void DrawImageTitles(LogWindow& w, gfx::Canvas& dc, std::string_view rateTitle, 
     dc.SetFont(w.altLayout ? w.dataFont : w.labelFont);
     dc.TextOut(RateTitleCentre(w), Trunc(T - 0.5 * R), rateTitle);
     dc.TextOut(w.lithologyTrackX + 5 * U, y, " Lithology ");
-    if (!kUntitledImageShowProfiles.Contains(w.siteProfile)) {
+    if (!kUntitledImageShowProfiles.Contains(w.View().SiteProfile())) {
         if (w.porTrackX > 0)
             dc.TextOut(w.porTrackX + U, y, " Por ");
         if (w.fluTrackX > 0)
@@ -110,7 +110,7 @@ void DrawImageTitles(LogWindow& w, gfx::Canvas& dc, std::string_view rateTitle, 
 
 } // namespace
 
-void DrawHeadingGammaScale(LogWindow& w, gfx::Canvas& dc, int32_t titleBaseline)
+void DrawHeadingGammaScale(const LogRenderer& w, gfx::Canvas& dc, int32_t titleBaseline)
 {
     const int32_t U = w.charWidth;
     const int32_t R = w.rowHeight;
@@ -127,7 +127,7 @@ void DrawHeadingGammaScale(LogWindow& w, gfx::Canvas& dc, int32_t titleBaseline)
     dc.SetPen(before);
 }
 
-void DrawHeadingImageBlock(LogWindow& w, gfx::Canvas& dc, std::string_view rateTitle)
+void DrawHeadingImageBlock(LogRenderer& w, gfx::Canvas& dc, std::string_view rateTitle)
 {
     const int32_t U = w.charWidth;
     const int32_t R = w.rowHeight;
@@ -141,7 +141,7 @@ void DrawHeadingImageBlock(LogWindow& w, gfx::Canvas& dc, std::string_view rateT
         dc.SetFont(w.altLayout ? w.dataFont : w.labelFont);
 
     WELLHEADER header;
-    (void)w.LoadWellHeader(header);
+    (void)w.View().ReadHeader(header);
     const gfx::Brush before = dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
     dc.Rectangle({1, H + 3 * R, w.logWidth + 20, H + 25 * R});
     dc.SetBrush(before);
@@ -151,7 +151,8 @@ void DrawHeadingImageBlock(LogWindow& w, gfx::Canvas& dc, std::string_view rateT
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
     DrawImageTitles(w, dc, rateTitle, T);
     dc.SetFont(entryFont);
-    if (w.curves && w.curves->HasData() && w.SwitchOn(LogPainter::kSwitchGammaRay))
+    const ElogCurveFile* curves = w.View().ElogCurves();
+    if (curves && curves->HasData() && w.SwitchOn(LogPainter::kSwitchGammaRay))
         DrawHeadingGammaScale(w, dc, T);
     dc.SetTextAlign(entryAlign);
 }

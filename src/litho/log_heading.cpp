@@ -192,7 +192,7 @@ void LithoPainter::PaintLogHeading(gfx::Canvas& dc)
         PaintLithologyLegend(dc);
     dc.SetFont(entryFont);
     if (image)
-        DrawHeadingImageBlock(win(), dc, rateTitle);
+        DrawHeadingImageBlock(w, dc, rateTitle);
 
     if (request.remoteMonitorLine) {
         dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});

@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "platform/gfx/Trunc.h"
 #include "litho/LithologyColours.h"
 #include "litho/LithologyKindFills.h"
@@ -31,14 +31,14 @@ gfx::Pen PrintedBlackPen(int32_t width)
 
 class PrintedKindWalk {
 public:
-    PrintedKindWalk(LogWindow& w, gfx::Canvas& dc, LithologyKind k, int32_t share,
+    PrintedKindWalk(LogRenderer& w, gfx::Canvas& dc, LithologyKind k, int32_t share,
                     int32_t modifier, int32_t rowHeight, int32_t y, int32_t fractured)
         : w_(w), dc_(dc), kind_(k), share_(share), modifier_(modifier), R_(rowHeight), y_(y),
           fractured_(fractured), odd_((w.Request().printRow & 1) != 0)
     {
         const bool custom = IsCustomLithology(k);
         pattern_ = custom ? PrintedCustomKindPattern(SettingsItem(w, k))
-                          : PrintedKindPatternOf(k, w.siteProfile);
+                          : PrintedKindPatternOf(k, w.View().SiteProfile());
         if (custom && SettingsItem(w, k).washSymbol != 0)
             modifier_ = kWashModifier;
         const bool customTrack = w.customLithologyTrackX != 0;
@@ -436,7 +436,7 @@ private:
         dc_.Polyline(std::span(points.begin(), points.size()));
     }
 
-    LogWindow& w_;
+    LogRenderer& w_;
     gfx::Canvas& dc_;
     LithologyKind kind_;
     int32_t share_;
@@ -473,5 +473,5 @@ void LithoPainter::DrawLithologyKindPrinted(gfx::Canvas& dc, LithologyKind kind,
                                             int32_t modifier, int32_t size, int32_t y,
                                             int32_t fractured)
 {
-    PrintedKindWalk(win(), dc, kind, share, modifier, size, y, fractured).Draw();
+    PrintedKindWalk(renderer(), dc, kind, share, modifier, size, y, fractured).Draw();
 }

@@ -76,16 +76,17 @@ public:
     // settings' own.
     void TellCo2ScaleCode(int32_t code) const;
 
-    // Composes the whole log page off screen for sideways scrolling, then clears the
-    // render-pending flag.
-    void ComposePageImage();
-    // The same at scale modes 3 and 4, with 18 rows more than the window shows; 1 when the image
-    // was drawn, 0 when it declined (drilling, LAS import, no well, no memory).
-    int ComposePageImageCoarse();
-    // The log image: a depth interval drawn whole into one tall image. The caller has set the
-    // geometry (logTopY the first row, below the 25 heading rows), the image-export flag and the
-    // window top depth to From; records[0] is the record before the first row (five
-    // inch) or the first of the records that the first coarse row aggregates over.
+    // The page image: the page of the screen's request drawn whole off screen for sideways
+    // scrolling, with the layers given; at scale modes 3 and 4 with 18 rows more than the window
+    // shows. It starts at its own top, which the result gives, and declines while drilling,
+    // while the curves are imported and, at the compressed scales, without a record file. What
+    // failed (no memory, no record file) comes back as a notice.
+    paint::PaintResult DrawPageImage(const paint::PageRequest& request,
+                                     std::span<paint::LogLayer* const> layers);
+    // The log image: a depth interval drawn whole into one tall image, for the image request of
+    // a paint::LogImageDrawing, which lays the renderer out for it (logTopY the first row, below
+    // the 25 heading rows); records[0] is the record before the first row (five inch) or the
+    // first of the records that the first coarse row aggregates over.
     struct LogImageRows {
         std::span<RECORD> records;        // the records read, then at least one of depth 0
         int32_t rows = 0;                 // n
@@ -691,13 +692,25 @@ public:
     int32_t zoomBoxY = 0;
     gfx::Rect zoomBox;                    // where the zoom image is drawn; set when it is built
 
-    int BuildZoomImage();
-    void DrawZoomImage(gfx::Canvas& dc, const gfx::Rect* rows);
+    // The zoom box of the screen's layout while the zoom view can show the whole well (a span of
+    // no more than 30,000 ft); none for a longer well, which gets no miniature.
+    std::optional<gfx::Rect> WholeWellZoomBox() const;
+    // The miniature for the screen's request: a one-inch image of the well from 50 ft below the
+    // file start, drawn into a fresh zoom image at the zoom box with the layers given. What
+    // failed (no memory for the records or the image) comes back as a notice; a failed build
+    // leaves the zoom busy, so pages do not ask again until the zoom command builds afresh.
+    paint::PaintResult MakeZoomImage(const paint::PageRequest& screen,
+                                     std::span<paint::LogLayer* const> layers);
+    // Draws the miniature into the box, or into the given rectangle's rows; the notice of a
+    // stretch that failed, none when it was drawn.
+    std::optional<paint::PaintResult::Notice> DrawZoomImage(gfx::Canvas& dc,
+                                                            const gfx::Rect* rows);
     // The zoom box of the current layout: right of the custom tracks (or of the log), full height.
     gfx::Rect ZoomBoxRect() const;
-    // Draws the zoom rows and curves into a fresh zoom image; false (reported) when the records or
-    // the image could not be allocated.
-    bool RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped);
+    // Draws the zoom rows and curves into a fresh zoom image; false (with the notice) when the
+    // records or the image could not be allocated.
+    bool RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped,
+                         paint::PaintResult& result);
     // Reads the offset well's records from the one at the window top, when the offset rate is
     // on and the window top lies within the offset well's shifted span; else leaves none.
     void ReadOffsetWindow();
@@ -900,8 +913,10 @@ private:
     // Keeps the bottom of the rows a page drew; a page without rows (a window still being sized)
     // leaves the last real one.
     void KeepPageBottom(int32_t pageBottom);
-    // The five-inch composition after its checks: grid, records, rows and painters.
-    void ComposeFiveInchImage();
+    // The page image's compositions after their checks: grid, records, rows and painters; false
+    // when they stopped before the painters.
+    bool ComposeFiveInchImage(paint::PaintResult& result);
+    bool ComposePageImageCoarse(paint::PaintResult& result);
     // The painters the window and the page image share, each under its own switches.
     bool DescriptionColumnShown() const;
     bool CoarseDescriptionColumnShown() const;

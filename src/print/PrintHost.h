@@ -32,7 +32,6 @@ public:
     const LogWindow& win() const;
 
     float printFontScale = 1;             // the print set-up's factor on printed text heights
-    bool monochromeImage = false;         // a black-and-white image of the log is being rendered
     // The image dialog's "Scale to 300 dpi for printing", for the next image only.
     bool image300Dpi = false;
     bool printTopsList = false;           // the next PrintLog prints the formation tops list

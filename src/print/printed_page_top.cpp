@@ -152,8 +152,8 @@ void DrawElogTracks(LogWindow& w, gfx::Canvas& dc, const DepthWindow& window, in
 {
     if (!w.curves || !w.curves->HasData() || !w.SwitchOn(LogPainter::kSwitchRop))
         return;
-    (void)w.curves->DrawTracks(dc, 2 * window.rows, topDepth, -1, w.printRowHeight, topY,
-                               window.lastPage ? 1 : 0, 0);
+    (void)w.curves->DrawTracks(dc, w.Request(), 2 * window.rows, topDepth, -1, w.printRowHeight,
+                               topY, window.lastPage ? 1 : 0, 0);
 }
 
 bool AdvanceContinuousCycle(LogWindow& w)

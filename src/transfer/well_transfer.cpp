@@ -27,7 +27,7 @@ const LogWindow& WellTransfer::win() const { return static_cast<const LogWindow&
 int WellTransfer::TransferTimerTick()
 {
     LogWindow& w = win();
-    if (MouseDragOnLog(w) || w.imageComposition)
+    if (MouseDragOnLog(w) || w.Request().ForImage())
         return 0;
     transferTickCount = (transferTickCount + 1) % kTransferTickCycle;
     if (w.sharedFolderMode && !w.drillingMode) {
@@ -42,7 +42,7 @@ int WellTransfer::TransferTimerTick()
     if (w.lasImportRunning || w.drillingMode)
         return 0;
     HandOffPrintedPdfs();
-    if (applyingPackages || w.imageComposition)
+    if (applyingPackages || w.Request().ForImage())
         return 0;
     if (w.liveWellsBar)
         w.liveWellsBar->RescanSharedFolders();

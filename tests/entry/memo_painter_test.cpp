@@ -10,7 +10,7 @@
 #include "paint/PaintFixture.h"
 #include "wellfile/records/FixedText.h"
 #include "platform/gfx/Trunc.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

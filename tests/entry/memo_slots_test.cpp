@@ -6,7 +6,7 @@
 #include "app/LogWindow.h"
 #include "paint/PaintFixture.h"
 #include "platform/gfx/Trunc.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

@@ -64,8 +64,8 @@ struct ScreenState {
 ScreenState StateOf(const LogWindow& w)
 {
     return {w.rowHeight, w.charWidth, w.logTopY, w.visibleRows, w.gasTrackX, w.logWidth,
-            w.windowTopDepth, w.colourPens[colour_item::kGrid], w.imageComposition,
-            w.monochromeImage, w.image300Dpi, w.rowsDrawn};
+            w.windowTopDepth, w.colourPens[colour_item::kGrid], w.Request().ForImage(),
+            w.Request().monochrome, w.image300Dpi, w.rowsDrawn};
 }
 
 TEST_F(LogImageTest, FiveInchImageIsTheLogWidthByRowsPlus45AndTheScreenIsUnchanged)

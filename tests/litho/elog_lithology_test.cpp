@@ -5,7 +5,7 @@
 
 #include "ElogWindows.h"
 #include "RowFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 #include "litho/ElogLithology.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 

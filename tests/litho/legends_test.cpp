@@ -1,5 +1,6 @@
 // The lithology and curve legends of the heading, drawn alone onto a white sheet.
 #include "HeadingFixture.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(LithologyLegendTest, BlackAndWhiteImageOutlinesTheSwatchesWithCoalBlackAndFracturesRed)
 {
-    window.monochromeImage = true;
+    const BlackAndWhiteDrawing blackAndWhite(window);
     PaintLegend();
     EXPECT_EQ(sheet.Pixel(kX0 + 25, kY0 + R - 2), gfx::kWhite);       // sand, unfilled
     EXPECT_EQ(sheet.Pixel(kX0, kY0 + R / 2), Rgb(255, 255, 0));       // and outlined

@@ -1,6 +1,7 @@
 // The lithology column on screen: rows rendered into a bitmap and read back pixel by pixel.
 #include "ColumnFixture.h"
 #include "support/PlainColours.h"
+#include "support/TargetDrawing.h"
 
 #include <QImage>
 
@@ -314,7 +315,7 @@ TEST_F(ColumnTest, ZoomRenderingDrawsFillsAndLinesOnly)
 
 TEST_F(ColumnTest, BlackAndWhiteImagesKeepOnlyTheirOwnBlocks)
 {
-    window.monochromeImage = true;
+    const BlackAndWhiteDrawing blackAndWhite(window);
     PaintRow("50ss,50co");
     EXPECT_TRUE(White(kLeft + 15, kY + 9));
     EXPECT_TRUE(Black(kLeft + 75, kY + 9));

@@ -1,7 +1,7 @@
 // The fine lithology row: drawing orders, the shale query, entered order, dominant-lithology
 // tracks, stacked piles and the row state handed from row to row.
 #include "RowFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

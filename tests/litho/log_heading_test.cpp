@@ -2,8 +2,11 @@
 // back from the rendered sheet.
 #include "HeadingFixture.h"
 
+#include <optional>
+
 #include "litho/HeadingImageBlock.h"
 #include "support/PlainColours.h"
+#include "support/TargetDrawing.h"
 #include "support/TempWellFolder.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -64,7 +67,7 @@ TEST_F(HeadingTest, ScreenRateTitleIsInCapitalsAndTheImageTitleKeepsItsCase)
     EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, rateCentre, kTitleBaseline,
                           " DRILL RATE MIN/FT ", kRateRed));
 
-    window.imageComposition = true;
+    const ImageDrawing image(window);
     sheet.Fill(gfx::kWhite);
     PaintHeading();
     const int32_t imageTitleBaseline = H + 25 * R - R / 2;
@@ -86,9 +89,9 @@ TEST_F(HeadingTest, BoxIsAsWideAsTheLogInANarrowerWindow)
 
 TEST_F(HeadingTest, ImageBoxGrowsByTwentyFiveRowsAndStopsAtTheLogAt300Dpi)
 {
-    window.imageComposition = true;
-    window.image300Dpi = true;
     window.clientSize = {1090, 400};
+    ImageDrawing image(window);
+    image.request.image300Dpi = true;
     PaintHeading();
     EXPECT_EQ(window.headingRect, (gfx::Rect{1, 0, 1040, H + 25 * R}));
 }
@@ -165,7 +168,7 @@ TEST_P(EngineerTest, ImageHeaderPlacesTheEngineerInTheRightColumn)
     SetFixedText(header.geologist, GetParam().geologist);
     SetFixedText(header.engineer, "SAM");
     ASSERT_EQ(window.SaveWellHeader(header), 1);
-    window.imageComposition = true;
+    const ImageDrawing image(window);
     PaintHeading();
     const int32_t y0 = H + 8 * R;
     EXPECT_TRUE(TextShown(window.labelFont, kLeftBaseline, 80 * U,
@@ -198,7 +201,9 @@ TEST_F(HeadingTest, RemoteMonitorLineStandsFourRowsAboveTheFirstRowInEveryHeadin
 {
     window.remoteMonitorOn = true;
     for (bool image : {false, true}) {
-        window.imageComposition = image;
+        std::optional<ImageDrawing> composing;
+        if (image)
+            composing.emplace(window);
         sheet.Fill(gfx::kWhite);
         PaintHeading();
         EXPECT_TRUE(TextShown(window.dataFont, kCentreBaseline, 520, H - 4 * R,
@@ -217,7 +222,7 @@ TEST_F(HeadingTest, LithologyLegendFollowsTheLegendSwitchOnScreenAndAlwaysInImag
     PaintHeading();
     EXPECT_EQ(sheet.Pixel(sandX, sandY), kYellow);
     window.lithLegendShown = false;
-    window.imageComposition = true;
+    const ImageDrawing image(window);
     sheet.Fill(gfx::kWhite);
     PaintHeading();
     EXPECT_EQ(sheet.Pixel(sandX, sandY), kYellow);

@@ -2,7 +2,7 @@
 // and compared with a small picture of it checked by eye; the coloured shales and custom
 // lithologies follow their colour items' pattern flags.
 #include "HeadingFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 #include <QImage>
 #include <QString>

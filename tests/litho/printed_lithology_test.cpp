@@ -10,7 +10,7 @@
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 #include "support/PlainColours.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

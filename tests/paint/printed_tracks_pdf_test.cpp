@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PaintFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "print/LogPrintout.h"
 #include "print/PRINTOPTIONS.h"
 #include "support/PdfTools.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 #include "support/WellOpeningFixture.h"
 #include "support/hosts/print/ScriptedAbortDialog.h"
 

@@ -93,7 +93,7 @@ void LogWindow::CmToggleZoom()
     RebuildMenu(-1);
     if (!zoomViewShown)
         zoomImage.reset();
-    else if (!zoomImage && !imageComposition)
+    else if (!zoomImage && !Request().ForImage())
         BuildZoomImage();
     InvalidateWindow(true);
     if (surface)

@@ -95,7 +95,7 @@ void ZoomBoxLabel(LogWindow& w, const gfx::Point& p)
     MouseDrags& d = w.drags;
     if (!RectContains(box, p) || box.bottom <= box.top) {
         if (d.zoomLabelShown) {
-            w.DrawOnClient([&w](gfx::Canvas& dc) { w.DrawZoomImage(dc, nullptr); });
+            w.DrawZoomOnClient();
             d.zoomLabelShown = false;
         }
         return;
@@ -105,10 +105,7 @@ void ZoomBoxLabel(LogWindow& w, const gfx::Point& p)
         static_cast<int32_t>(w.startDepth + (w.currentDepth - w.startDepth) * share);
     const bool leftHalf = p.x < box.left + box.Width() / 2;
     const int32_t x = leftHalf ? p.x + 5 : p.x - 30;
-    w.DrawOnClient([&](gfx::Canvas& dc) {
-        w.DrawZoomImage(dc, nullptr);
-        dc.TextOut(x, p.y - 15, FormatText("%d", depth));
-    });
+    w.DrawZoomOnClient([&](gfx::Canvas& dc) { dc.TextOut(x, p.y - 15, FormatText("%d", depth)); });
     d.zoomLabelShown = true;
 }
 

@@ -18,8 +18,8 @@ void WindowLayers::ElogCurves::Draw(gfx::Canvas& dc, const paint::LayerRows& row
     if (!w.curves || !w.curves->HasData() || w.lasImportRunning)
         return;
     // A log image's curves run on below the window's log area.
-    w.curves->DrawTracks(dc, rows.count, rows.topDepth, -1, rows.rowHeight, rows.y, 0,
-                         rows.request.ForImage() ? 1 : 0);
+    w.curves->DrawTracks(dc, rows.request, rows.count, rows.topDepth, -1, rows.rowHeight, rows.y,
+                         0, rows.request.ForImage() ? 1 : 0);
 }
 
 void WindowLayers::CustomTracks::ExtendedRecordsRead(bool present)

@@ -11,25 +11,24 @@
 #include "las/TextDlg.h"
 #include "paint/page/GuardScope.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/ProfileTraits.h"
 
 paint::PageRequest LogWindow::CurrentRequest() const
 {
     paint::PageRequest request;
-    request.target = imageComposition ? paint::PageTarget::Image : paint::PageTarget::Screen;
+    request.target = paint::PageTarget::Screen;
     request.scaleMode = scaleMode;
     request.topDepth = windowTopDepth;
     request.topMarginAboveTd = windowTopOffset;
     request.screenSize = {screenWidth, screenHeight};
     request.clientSize = clientSize;
     request.rowsBottomY = surface ? surface->ClientSize().cy : 0;
-    request.monochrome = monochromeImage;
     request.trackSwitches = trackSwitches;
     request.rateLineStyle = wellSettings.rateLineStyle;
     request.gasLineStyle = wellSettings.gasLineStyle;
     request.rateFeetPerHour = rateFeetPerHour;
-    request.image300Dpi = image300Dpi;
     request.lithologyLegend = lithLegendShown;
     request.offsetRate = offsetRopOn;
     request.zoomView = zoomViewShown;
@@ -91,7 +90,8 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
         firstPaintDepth = currentDepth;
         RecordFirstPaintPlacement();
     }
-    if (imageComposition)
+    // A paint that arrives while a log image is drawn finds the renderer laid out for the image.
+    if (Request().ForImage())
         return;
     customTracksCoverShortReports = false;
     // The compressed scales need a record file: the Open command asks for one.
@@ -116,6 +116,7 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 
 void LogWindow::TakePageResult(const paint::PageRequest& request, const paint::PaintResult& result)
 {
+    TellPaintNotice(result.notice);
     // A page that stopped before its painters (no record file, no memory) leaves the first
     // paint still to come.
     if (!result.drawn)
@@ -173,6 +174,12 @@ void LogWindow::RecordFirstPaintPlacement()
         r.right = r.left + screenWidth - 10;
     afterPaint.placeWindow = r;
     afterPaint.transferTick = !drillingMode;
+}
+
+void LogWindow::TellPaintNotice(const std::optional<paint::PaintResult::Notice>& notice)
+{
+    if (notice)
+        ui::MessageBox(notice->text, notice->caption);
 }
 
 void LogWindow::FillRecordTextWindow(int32_t firstIndex)

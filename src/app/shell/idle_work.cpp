@@ -3,7 +3,7 @@
 
 bool LogWindow::IdleAction(long)
 {
-    if (drillingMode || !renderPending || !horizontalScrollBar || closing || imageComposition)
+    if (drillingMode || !renderPending || !horizontalScrollBar || closing || Request().ForImage())
         return false;
     ComposePageImage();
     renderPending = false;

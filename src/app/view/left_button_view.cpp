@@ -38,7 +38,7 @@ bool JumpThroughZoomBox(LogWindow& w, const Press& press)
     const auto top = static_cast<int32_t>(w.startDepth + (w.currentDepth - w.startDepth) * share);
     w.windowTopDepth = std::max(w.startDepth, std::min(top, w.currentDepth - 100));
     w.InvalidateWindow(false);
-    w.DrawOnClient([&w](gfx::Canvas& dc) { w.DrawZoomImage(dc, nullptr); });
+    w.DrawZoomOnClient();
     return true;
 }
 

@@ -15,6 +15,9 @@
 namespace gfx {
 class Canvas;
 }
+namespace paint {
+struct PageRequest;
+}
 class LogWindow;
 struct COLORITEM;
 
@@ -74,8 +77,6 @@ public:
     };
     TrackSet screenTracks;
     TrackSet printerTracks;
-    // The set of the device the window's painters draw for now.
-    const TrackSet& Tracks() const;
 
     // Reads and checks the curve file; 1 when the store holds valid data. A file found corrupt
     // is set aside as "<name>.bad" and the window's curve-file path cleared.
@@ -101,18 +102,20 @@ public:
 
     // True when curve records are loaded.
     bool HasData() const;
-    // Draws the e-log curves over `feet` feet from the top depth at y0 (row height h: one row is
-    // two feet), shifted by the window's curve shift, and their headings: below the drawn rows
-    // when printing with the heading flag, below the log area on screen. The force flag (zoom
-    // image) draws curves whose data begins below the view and does not stop at the bottom of
-    // the log area. A screen drawing keeps the gamma's points for the drag hit test. 1 when the
-    // curves were drawn (or a printed page got its headings), 0 when the store holds nothing
-    // from the shifted top down.
-    int DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t unused, int32_t h,
-                   int32_t y0, int headingFlag, int forceFlag);
+    // Draws the e-log curves of the page the request asks for (its target, scale, switches and
+    // top) over `feet` feet from the top depth at y0 (row height h: one row is two feet),
+    // shifted by the window's curve shift, and their headings: below the drawn rows when
+    // printing with the heading flag, below the log area on screen. The force flag (the images)
+    // draws curves whose data begins below the view and does not stop at the bottom of the log
+    // area. A screen drawing keeps the gamma's points for the drag hit test. 1 when the curves
+    // were drawn (or a printed page got its headings), 0 when the store holds nothing from the
+    // shifted top down.
+    int DrawTracks(gfx::Canvas& dc, const paint::PageRequest& request, int32_t feet,
+                   int32_t topDepth, int32_t unused, int32_t h, int32_t y0, int headingFlag,
+                   int forceFlag);
     // The heading blocks of the shown curves: name, scale end values and a sample of the line,
     // from one row below the log area on screen, from y + h on paper.
-    void DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h);
+    void DrawHeadings(gfx::Canvas& dc, const paint::PageRequest& request, int32_t y, int32_t h);
     // The 96-byte curve record of the depth, followed by the later ones (and at least 100 zero
     // records after the file's last); null when the file holds no record of that depth.
     const void* RecordsFromDepth(int32_t depth) const;
@@ -145,6 +148,9 @@ public:
         int32_t h = 0;                    // row height: two points a row
         float endDepth = 0;               // records deeper than this are not read
         std::optional<int32_t> bottomY;   // a point below it ends the walk (the screen's log)
+        // The page's scale mode, which sizes a coarse point's group, and whether it is printed.
+        int scaleMode = 1;
+        bool printed = false;
     };
     // How a five-inch point's x follows from its value.
     enum class FineRule {
@@ -188,8 +194,10 @@ public:
 private:
     // The gamma (and the XRF gamma) on paper: the gamma pen whole, from one record above the
     // page's top, not stopped by the screen's log area.
-    void PrintGamma(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t h, int32_t y0);
-    void PrintXrfGamma(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t h, int32_t y0);
+    void PrintGamma(gfx::Canvas& dc, int scaleMode, int32_t feet, int32_t topDepth, int32_t h,
+                    int32_t y0);
+    void PrintXrfGamma(gfx::Canvas& dc, int scaleMode, int32_t feet, int32_t topDepth, int32_t h,
+                       int32_t y0);
 
     // Renames the corrupt file Load read to "<name>.bad" beside it and clears the window's
     // curve-file path; the new file's name, or nothing when the file could not be renamed (it

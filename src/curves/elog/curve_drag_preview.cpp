@@ -19,7 +19,8 @@ int Curves::DrawDragPreview(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int
     // mask could not be taken back by the second drawing.
     const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
     const Walk walk{CurveSamples::Curve(records, curve), base, coarse ? 0 : -1, feet - 1,
-                    w.logTopY, w.rowHeight, static_cast<float>(lastDepth), w.logRect.bottom};
+                    w.logTopY, w.rowHeight, static_cast<float>(lastDepth), w.logRect.bottom,
+                    w.scaleMode};
     const std::vector<gfx::Point> points =
         coarse ? AverageLinear(walk, screenTracks.gammaScale)
                : WalkFine(walk, screenTracks.gammaScale, FineRule::Plain);

@@ -11,6 +11,7 @@
 #include "paint/layout/COLORITEM.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "paint/tracks/GammaFullScales.h"
+#include "paint/view/PageRequest.h"
 
 namespace {
 
@@ -32,10 +33,11 @@ constexpr std::array<const char*, 3> kRateFullScaleLabels = {"10", "25", "50"};
 // sample lines of a pen, one pixel apart, as many as the pen is wide.
 class HeadingWriter {
 public:
-    HeadingWriter(gfx::Canvas& dc, const LogWindow& w) : dc_(dc), w_(w)
+    HeadingWriter(gfx::Canvas& dc, const LogWindow& w, const paint::PageRequest& request)
+        : dc_(dc), blackAndWhitePrint_(request.Printing() && request.monochrome)
     {
         dc_.Save();
-        dc_.SetFont(w.Printing() ? w.printLabelFont : w.labelFont);
+        dc_.SetFont(request.Printing() ? w.printLabelFont : w.labelFont);
         dc_.SetBkMode(gfx::BkMode::Transparent);
         dc_.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
     }
@@ -46,7 +48,7 @@ public:
     // A black-and-white print writes every label in black.
     void Text(std::string_view text, int32_t x, int32_t y, gfx::Color colour)
     {
-        dc_.SetTextColor(w_.Printing() && !w_.PrintInColour() ? gfx::kBlack : colour);
+        dc_.SetTextColor(blackAndWhitePrint_ ? gfx::kBlack : colour);
         dc_.TextOut(x, y, text);
     }
     void SampleLines(const gfx::Pen& pen, int32_t left, int32_t right, int32_t y)
@@ -65,14 +67,14 @@ public:
 
 private:
     gfx::Canvas& dc_;
-    const LogWindow& w_;
+    bool blackAndWhitePrint_;
 };
 
 // The pen of a colour item, in the printed width while printing.
-gfx::Pen ItemPen(const LogWindow& w, int item)
+gfx::Pen ItemPen(const LogWindow& w, bool printing, int item)
 {
     const COLORITEM& c = w.colourTable[static_cast<std::size_t>(item)];
-    const int32_t width = w.Printing() ? w.printItemWidths[static_cast<std::size_t>(item)] : c.width;
+    const int32_t width = printing ? w.printItemWidths[static_cast<std::size_t>(item)] : c.width;
     return gfx::Pen{PenStyleOf(c.style), width, c.colour};
 }
 
@@ -83,17 +85,19 @@ int32_t Middle(int32_t left, int32_t right)
 
 } // namespace
 
-void Curves::DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h)
+void Curves::DrawHeadings(gfx::Canvas& dc, const paint::PageRequest& request, int32_t y,
+                          int32_t h)
 {
     const LogWindow& w = window_;
-    const TrackSet& tracks = Tracks();
-    const TrackEdges e = TrackEdgesOf(w, w.Printing());
-    const int32_t start = w.Printing() ? y + h : w.logRect.bottom + h;
+    const bool printing = request.Printing();
+    const TrackSet& tracks = printing ? printerTracks : screenTracks;
+    const TrackEdges e = TrackEdgesOf(w, printing);
+    const int32_t start = printing ? y + h : w.logRect.bottom + h;
     const auto shows = [&](int curve) {
-        return w.SwitchOn(curve) && descriptors[static_cast<std::size_t>(curve)].hasData != 0;
+        return request.SwitchOn(curve) && descriptors[static_cast<std::size_t>(curve)].hasData != 0;
     };
     const auto colourOf = [&](int curve) { return descriptors[static_cast<std::size_t>(curve)].colour; };
-    HeadingWriter out(dc, w);
+    HeadingWriter out(dc, w, request);
     // A block: the name half a row above y, the scale's end values and the sample lines a row
     // below it.
     const auto block = [&](int curve, const char* name, const CURVESCALE& scale,
@@ -110,14 +114,14 @@ void Curves::DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h)
     int32_t gasY = start;
     if (w.altLayout) {
         // The alternative layout heads its rate and gas tracks too, the curves a row pair lower.
-        const gfx::Pen rates = ItemPen(w, colour_item::kRates);
+        const gfx::Pen rates = ItemPen(w, printing, colour_item::kRates);
         const std::size_t rateIndex = static_cast<std::size_t>(
             std::clamp<int32_t>(w.rateScaleIndex, 0, kRateFullScaleLabels.size() - 1));
         out.Text("RATES", Middle(e.rateLeft, e.rateRight), start + h - 5 * h / 2, rates.color);
         out.Text("0", e.rateLeft, start + h, rates.color);
         out.Text(kRateFullScaleLabels[rateIndex], e.rateRight - h, start + h, rates.color);
         out.SampleLines(rates, e.rateLeft, e.rateRight, start + h);
-        const gfx::Pen gas = ItemPen(w, colour_item::kTotalGas);
+        const gfx::Pen gas = ItemPen(w, printing, colour_item::kTotalGas);
         out.Text("GAS", Middle(e.gasLeft, e.gasRight), start - h / 2, gas.color);
         out.Text("2", e.gasLeft + h, start + h, gas.color);
         out.Text("10k", e.gasRight - h, start + h, gas.color);
@@ -138,8 +142,8 @@ void Curves::DrawHeadings(gfx::Canvas& dc, int32_t y, int32_t h)
     }
 
     // A fractional sonic shares the porosities' place and is headed only without them.
-    const bool porositiesOn = w.SwitchOn(curve_value::kDensityPorosity) ||
-                              w.SwitchOn(curve_value::kNeutronPorosity);
+    const bool porositiesOn = request.SwitchOn(curve_value::kDensityPorosity) ||
+                              request.SwitchOn(curve_value::kNeutronPorosity);
     const bool sonicShown = shows(curve_value::kSonic) && !(sonicFraction && porositiesOn);
     if (sonicShown) {
         const gfx::Color colour = colourOf(curve_value::kSonic);

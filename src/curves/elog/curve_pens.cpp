@@ -61,11 +61,6 @@ int Curves::SetupPens(int32_t rowHeight, int printing)
     return 1;
 }
 
-const Curves::TrackSet& Curves::Tracks() const
-{
-    return window_.Printing() ? printerTracks : screenTracks;
-}
-
 void Curves::UseGammaColourItem(const COLORITEM& item)
 {
     CURVEPEN& gamma = descriptors[curve_value::kGamma];

@@ -9,6 +9,7 @@
 #include "curves/elog/CurveStrokes.h"
 #include "curves/elog/Curves.h"
 #include "curves/elog/TrackEdges.h"
+#include "paint/view/PageRequest.h"
 
 namespace {
 
@@ -19,32 +20,28 @@ constexpr std::array<int, 6> kResistivityCurves = {
     curve_value::kRes10, curve_value::kSpare, curve_value::kRes30,
     curve_value::kRes60, curve_value::kRes90, curve_value::kRes120};
 
-bool CoarseScale(const LogWindow& w)
-{
-    return w.scaleMode == 3 || w.scaleMode == 4;
-}
-
 // The XRF records of the target the drawing is for.
-const CUSTOMDATA* XrfSource(const LogWindow& w)
+const CUSTOMDATA* XrfSource(const LogWindow& w, bool printing)
 {
-    if (w.Printing() && w.printCustomData)
+    if (printing && w.printCustomData)
         return w.printCustomData.get();
     return w.screenCustomData.get();
 }
 
-bool HasXrfRecords(const LogWindow& w)
+bool HasXrfRecords(const LogWindow& w, bool printing)
 {
-    const CUSTOMDATA* source = XrfSource(w);
+    const CUSTOMDATA* source = XrfSource(w, printing);
     return source && source->xrfCount > 0;
 }
 
 } // namespace
 
-int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t, int32_t h,
-                       int32_t y0, int headingFlag, int forceFlag)
+int Curves::DrawTracks(gfx::Canvas& dc, const paint::PageRequest& request, int32_t feet,
+                       int32_t topDepth, int32_t, int32_t h, int32_t y0, int headingFlag,
+                       int forceFlag)
 {
     LogWindow& w = window_;
-    const bool printing = w.Printing();
+    const bool printing = request.Printing();
     const TrackSet& tracks = printing ? printerTracks : screenTracks;
     const bool force = forceFlag != 0;
     // The screen's own page keeps the gamma's points for the drag hit test; an image, the zoom
@@ -55,27 +52,27 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
     const int64_t base = int64_t{topDepth} + w.curveOption;
     if (records.empty() || lastDepth < base) {
         if (!printing) {
-            DrawHeadings(dc, y0, h);
+            DrawHeadings(dc, request, y0, h);
             return 0;
         }
         if (headingFlag == 0)
             return 0;
-        DrawHeadings(dc, y0 + feet / 2 * h, h);
+        DrawHeadings(dc, request, y0 + feet / 2 * h, h);
         return 1;
     }
     if (screenPage)
         feet = 2 * w.visibleRows;
 
-    const bool coarse = CoarseScale(w);
+    const bool coarse = request.Coarse();
     const std::optional<int32_t> bottom =
         printing || force ? std::nullopt : std::optional<int32_t>(w.logRect.bottom);
     const auto walkOf = [&](int curve) {
         return Walk{CurveSamples::Curve(records, curve), base, 0, feet, y0, h,
-                    static_cast<float>(lastDepth), bottom};
+                    static_cast<float>(lastDepth), bottom, request.scaleMode, printing};
     };
     const auto shown = [&](int curve) {
         const CURVEPEN& d = descriptors[static_cast<std::size_t>(curve)];
-        return w.SwitchOn(curve) && d.hasData != 0 &&
+        return request.SwitchOn(curve) && d.hasData != 0 &&
                (force || d.firstDataDepth < int64_t{topDepth} + feet);
     };
     const auto copied = [&](int curve, int32_t leftEdge, std::optional<TrackWrap> wrap) {
@@ -85,11 +82,11 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
 
     const bool gammaInView =
         force || descriptors[curve_value::kGamma].firstDataDepth <
-                     int64_t{w.windowTopDepth} + kGammaLookAheadFeet;
-    if (w.SwitchOn(curve_value::kGamma) && descriptors[curve_value::kGamma].hasData != 0) {
+                     int64_t{request.topDepth} + kGammaLookAheadFeet;
+    if (request.SwitchOn(curve_value::kGamma) && descriptors[curve_value::kGamma].hasData != 0) {
         SetupTrackScale(1, h, printing);
         if (printing) {
-            PrintGamma(dc, feet, topDepth, h, y0);
+            PrintGamma(dc, request.scaleMode, feet, topDepth, h, y0);
         } else if (gammaInView) {
             const Walk walk = walkOf(curve_value::kGamma);
             std::vector<gfx::Point> points =
@@ -102,14 +99,14 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
         }
     }
 
-    if (w.SwitchOn(curve_value::kSpare) && HasXrfRecords(w)) {
+    if (request.SwitchOn(curve_value::kSpare) && HasXrfRecords(w, printing)) {
         SetupTrackScale(1, h, printing);
         if (printing) {
-            PrintXrfGamma(dc, feet, topDepth, h, y0);
+            PrintXrfGamma(dc, request.scaleMode, feet, topDepth, h, y0);
         } else if (gammaInView) {
-            const Walk walk{CurveSamples::XrfGamma(XrfSource(w)->xrfBuffer),
+            const Walk walk{CurveSamples::XrfGamma(XrfSource(w, false)->xrfBuffer),
                             int64_t{topDepth} - w.startDepth, 0, feet, y0, h,
-                            static_cast<float>(w.currentDepth), bottom};
+                            static_cast<float>(w.currentDepth), bottom, request.scaleMode};
             std::vector<gfx::Point> points =
                 coarse ? AverageXrfGamma(walk, tracks.gammaScale)
                        : WalkFine(walk, tracks.gammaScale, FineRule::Gamma);
@@ -167,19 +164,20 @@ int Curves::DrawTracks(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t,
     }
 
     if (!printing)
-        DrawHeadings(dc, y0, h);
+        DrawHeadings(dc, request, y0, h);
     else if (headingFlag != 0)
-        DrawHeadings(dc, y0 + feet / 2 * h, h);
+        DrawHeadings(dc, request, y0 + feet / 2 * h, h);
     return 1;
 }
 
-void Curves::PrintGamma(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t h, int32_t y0)
+void Curves::PrintGamma(gfx::Canvas& dc, int scaleMode, int32_t feet, int32_t topDepth,
+                        int32_t h, int32_t y0)
 {
     // The page's curve comes in from the foot above its first row, so the pages join.
-    const bool coarse = CoarseScale(window_);
+    const bool coarse = scaleMode == 3 || scaleMode == 4;
     const Walk walk{CurveSamples::Curve(records, curve_value::kGamma),
                     int64_t{topDepth} + window_.curveOption, coarse ? 0 : -1, feet, y0, h,
-                    static_cast<float>(lastDepth), std::nullopt};
+                    static_cast<float>(lastDepth), std::nullopt, scaleMode, true};
     const CURVESCALE& scale = printerTracks.gammaScale;
     const std::vector<gfx::Point> points =
         coarse ? AverageLinear(walk, scale) : WalkFine(walk, scale, FineRule::PrintedGamma);
@@ -187,16 +185,16 @@ void Curves::PrintGamma(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t
                                         GammaWrapOf(window_, true, true), false, scale.leftX, h});
 }
 
-void Curves::PrintXrfGamma(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int32_t h,
-                           int32_t y0)
+void Curves::PrintXrfGamma(gfx::Canvas& dc, int scaleMode, int32_t feet, int32_t topDepth,
+                           int32_t h, int32_t y0)
 {
-    const Walk walk{CurveSamples::XrfGamma(XrfSource(window_)->xrfBuffer),
+    const bool coarse = scaleMode == 3 || scaleMode == 4;
+    const Walk walk{CurveSamples::XrfGamma(XrfSource(window_, true)->xrfBuffer),
                     int64_t{topDepth} - window_.startDepth, 0, feet, y0, h,
-                    static_cast<float>(window_.currentDepth), std::nullopt};
+                    static_cast<float>(window_.currentDepth), std::nullopt, scaleMode, true};
     const CURVESCALE& scale = printerTracks.gammaScale;
-    const std::vector<gfx::Point> points = CoarseScale(window_)
-                                               ? AverageXrfGamma(walk, scale)
-                                               : WalkFine(walk, scale, FineRule::PrintedGamma);
+    const std::vector<gfx::Point> points =
+        coarse ? AverageXrfGamma(walk, scale) : WalkFine(walk, scale, FineRule::PrintedGamma);
     StrokeCurve(dc, points, CurveStroke{printerTracks.pens[curve_value::kSpare],
                                         GammaWrapOf(window_, true, true), false, scale.leftX, h});
 }

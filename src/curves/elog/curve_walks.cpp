@@ -181,7 +181,7 @@ std::vector<gfx::Point> Curves::AverageLinear(const Walk& walk, const CURVESCALE
 {
     const LogWindow& w = window_;
     return AverageGroups(
-        walk, w.scaleMode,
+        walk, walk.scaleMode,
         [&](float depth, float value) { return AboveQuietLine(w, depth) ? 0.0 : value; },
         [&](double mean, const std::vector<gfx::Point>&) {
             return std::optional<int32_t>(LinearX(scale, mean));
@@ -190,13 +190,13 @@ std::vector<gfx::Point> Curves::AverageLinear(const Walk& walk, const CURVESCALE
 
 std::vector<gfx::Point> Curves::AverageXrfGamma(const Walk& walk, const CURVESCALE& scale) const
 {
-    return AverageAllValues(walk, window_.scaleMode, scale);
+    return AverageAllValues(walk, walk.scaleMode, scale);
 }
 
 std::vector<gfx::Point> Curves::AverageLinearAll(const Walk& walk, const CURVESCALE& scale) const
 {
-    std::vector<gfx::Point> points = AverageAllValues(walk, window_.scaleMode, scale);
-    if (window_.Printing() && !points.empty())
+    std::vector<gfx::Point> points = AverageAllValues(walk, walk.scaleMode, scale);
+    if (walk.printed && !points.empty())
         points.pop_back();
     return points;
 }
@@ -205,7 +205,7 @@ std::vector<gfx::Point> Curves::AverageLog(const Walk& walk, const CURVESCALE& s
 {
     const double decades = std::log(double{kResistivityHigh}) - std::log(double{kResistivityLow});
     return AverageGroups(
-        walk, window_.scaleMode,
+        walk, walk.scaleMode,
         [](float, float value) { return value > 0 ? double{value} : 0.0; },
         [&](double mean, const std::vector<gfx::Point>& before) -> std::optional<int32_t> {
             if (mean > 0)

@@ -202,7 +202,7 @@ void DataEntry::DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t pageBottomY
     page.originY = originY;
     page.columnX = columnX;
     page.printing = w.Printing();
-    page.screen = !w.Printing() && !w.imageComposition;
+    page.screen = !w.Printing() && !w.Request().ForImage();
     page.rowsPerStep = FeetPerRow(w.scaleMode);
     page.topClip = w.Printing() ? 0 : w.logTopY - h;
     page.rightLimit = w.Printing() ? w.printLogWidth : w.logWidth;

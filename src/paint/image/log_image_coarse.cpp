@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "app/LogWindow.h"
-#include "curves/custom/CUSTOMDATA.h"
-#include "curves/elog/Curves.h"
+#include "paint/LogRenderer.h"
 #include "paint/layout/ClearPlacement.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "paint/page/CoarsePage.h"
@@ -13,11 +11,11 @@
 
 int32_t LogPainter::ComposeLogImageCoarse(gfx::Canvas& dc, const LogImageRows& run)
 {
-    const LogWindow& w = win();
+    const bool mode3 = Request().scaleMode == 3;
     CoarsePage page;
-    page.lead = w.scaleMode == 3 ? 5 : 3;
+    page.lead = mode3 ? 5 : 3;
     // The records before the first row feed its aggregation: 6 of them at mode 3, 3 at mode 4.
-    page.rowStart = w.scaleMode == 3 ? 6 : 3;
+    page.rowStart = mode3 ? 6 : 3;
     page.window = run.records;
     page.budget = static_cast<int32_t>(run.records.size());
     // The pass ends at the first record at or below To.
@@ -38,7 +36,7 @@ int32_t LogPainter::ComposeLogImageCoarse(gfx::Canvas& dc, const LogImageRows& r
 
 void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& page, int32_t from)
 {
-    LogWindow& w = win();
+    const paint::WellView& well = View();
     const int32_t h = rowHeight;
     const int32_t u = charWidth;
     const int32_t y0 = logTopY;
@@ -48,7 +46,7 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
     const bool ropOn = SwitchOn(kSwitchRop);
     const RECORD* first = page.First();
     const RECORD* before = first - 1;
-    const int32_t footPoints = w.scaleMode == 3 ? 10 * m : 5 * i + 5;
+    const int32_t footPoints = Request().scaleMode == 3 ? 10 * m : 5 * i + 5;
 
     // The curves come after the depth column, clipped around its texts.
     PaintDepthColumn(dc, first, i, h, u, y0);
@@ -56,7 +54,7 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
         const ClippedAround clear(dc, columnTexts);
         if (ropOn)
             DrawRateCurve(dc, first, CoarseRatePoints(i), h, y0, 0);
-        if (SwitchOn(kSwitchRealTimeGamma) && w.depthFacts.realTimeGamma)
+        if (SwitchOn(kSwitchRealTimeGamma) && well.Facts().realTimeGamma)
             DrawRealTimeGammaCurve(dc, first, m, h, y0, 0);
         if (SwitchOn(kSwitchCo2))
             DrawCo2Curve(dc, first, i, h, y0, 0);
@@ -74,13 +72,13 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
         DrawDescriptionColumnCoarse(
             dc, std::span<const RECORD>(page.window).subspan(static_cast<std::size_t>(page.rowStart - 1)),
             i, y0 + h, 0, page.pageBottomY);
-    if (SandShaleTrackOn() && ProfileHas(w.siteProfile, ProfileTrait::SandShaleLayout)) {
-        SndShale sandShale(w, first, dc);
+    if (SandShaleTrackOn() && ProfileHas(well.SiteProfile(), ProfileTrait::SandShaleLayout)) {
+        SndShale sandShale(*this, first, dc);
         sandShale.Paint(dc, first, y0, m);
     }
     if (SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount >= 1)
         DrawHdCaTrack(dc, first, h, i, y0);
-    if (SwitchOn(kSwitchShows) && !ProfileHas(w.siteProfile, ProfileTrait::NoShowsTrack)) {
+    if (SwitchOn(kSwitchShows) && !ProfileHas(well.SiteProfile(), ProfileTrait::NoShowsTrack)) {
         if (fluTrackX >= 1)
             DrawFluorescenceTrackCoarse(dc, first, h, m, y0, 0, 0);
         if (cutTrackX >= 1)
@@ -96,22 +94,36 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
     }
     if (wideGasTrack)
         DrawFlareAndAirPressureTrack(dc, first, m, h, y0);
+    // The rows from From as the layers draw over them.
+    const paint::LayerRows rows{.request = Request(),
+                                .records = first,
+                                .topDepth = from,
+                                .lastDrawnDepth = lastDrawn,
+                                .rowHeight = h,
+                                .y = y0,
+                                .count = m,
+                                .recordsRead = page.budget};
     const bool memoSwitch = SwitchOn(kSwitchMemoDescriptions) || SwitchOn(kSwitchMemoNotes);
-    if (w.memoCount > 0 && memoSwitch)
-        w.DrawMemos(dc, from, lastDrawn, h, y0, 0);
-    if (w.shortReportCount > 0 && !w.wellSettings.hideShortReports)
-        w.DrawShortReports(dc, from, lastDrawn, h, y0, 0);
-    if (ropOn && w.curves && w.curves->HasData() && !w.lasImportRunning) {
+    if (memoSwitch)
+        DrawLayers(dc, paint::LayerSlot::Memos, rows);
+    if (!well.Settings().hideShortReports)
+        DrawLayers(dc, paint::LayerSlot::ShortReports, rows);
+    if (ropOn) {
+        paint::LayerRows curves = rows;
+        curves.count = 2 * m;
         const ClippedAround clear(dc, columnTexts);
-        w.curves->DrawTracks(dc, 2 * m, from, -1, h, y0, 0, 1);
+        DrawLayers(dc, paint::LayerSlot::ElogCurves, curves);
     }
     PaintHeadingAboveRows(dc);
-    const auto fromIndex = static_cast<std::size_t>(std::max(from - w.startDepth, 0));
+    const auto fromIndex = static_cast<std::size_t>(std::max(from - well.StartDepth(), 0));
     const bool extRecordLoaded = fromIndex < extRecordBuffer.size();
     // The custom tracks do not scale to the 300-dpi rows; that image leaves them out.
-    if (!Request().image300Dpi && customTracksOn && extRecordLoaded && screenCustomData)
-        screenCustomData->Draw(dc, first, &extRecordBuffer[fromIndex], y0, footPoints, h,
-                               lastDrawn, 0);
+    if (!Request().image300Dpi && customTracksOn && extRecordLoaded) {
+        paint::LayerRows custom = rows;
+        custom.topExtRecord = &extRecordBuffer[fromIndex];
+        custom.count = footPoints;
+        DrawLayers(dc, paint::LayerSlot::CustomTracks, custom);
+    }
     if (SwitchOn(kSwitchWob) && extRecordLoaded) {
         const ClippedAround clear(dc, columnTexts);
         DrawWobCurve(dc, &extRecordBuffer[fromIndex], footPoints, h, y0, 0);

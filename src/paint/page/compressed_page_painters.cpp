@@ -137,10 +137,12 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page,
     if (!well.Settings().hideShortReports && !LayersHide(paint::LayerSlot::ShortReports))
         DrawLayers(dc, paint::LayerSlot::ShortReports, rows);
     if (Request().zoomView) {
-        if (!zoomImage)
+        if (!zoomImage) {
             result.zoomImageWanted = true;
-        else if (!zoomRender)
-            DrawZoomImage(dc, nullptr);
+        } else if (!zoomRender) {
+            if (auto failed = DrawZoomImage(dc, nullptr))
+                result.notice = std::move(failed);
+        }
     }
 }
 

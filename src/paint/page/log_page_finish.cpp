@@ -19,7 +19,8 @@ void LogPainter::FinishPage(gfx::Canvas& dc, int32_t top, paint::PaintResult& re
         if (!zoomImage) {
             result.zoomImageWanted = true;
         } else {
-            DrawZoomImage(dc, nullptr);
+            if (auto failed = DrawZoomImage(dc, nullptr))
+                result.notice = std::move(failed);
             zoomBoxY =
                 static_cast<int32_t>(std::lround((top - View().StartDepth()) * zoomPixelsPerFoot));
         }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogRenderer.h"
 #include "paint/page/CoarsePage.h"
 
 namespace {
@@ -41,23 +41,19 @@ int32_t CoarseImageTop(int32_t top, int32_t start, int32_t current, int scaleMod
     return top;
 }
 
-int LogPainter::ComposePageImageCoarse()
+bool LogPainter::ComposePageImageCoarse(paint::PaintResult& result)
 {
-    LogWindow& w = win();
-    if (w.drillingMode || w.lasImportRunning || w.dvwPath.empty())
-        return 0;
-    const bool mode3 = w.scaleMode == 3;
-    w.windowTopDepth = CoarseImageTop(w.windowTopDepth, w.startDepth, w.currentDepth, w.scaleMode);
-
+    const paint::WellView& well = View();
+    const bool mode3 = Request().scaleMode == 3;
     CoarsePage page;
     page.lead = mode3 ? 5 : 3;
-    const int32_t topIndex = (w.windowTopDepth - w.startDepth) / w.depthStep;
+    const int32_t topIndex = (Request().topDepth - well.StartDepth()) / well.DepthStep();
     page.firstIndex = std::max(topIndex - page.lead, page.lead);
     // Mode 3 rows begin with the record after the window top, mode 4 rows with it.
     page.rowStart = mode3 ? 6 : 3;
     page.budget = std::max(15 * visibleRows, 0);
     if (!AllocateCoarseWindow(page))
-        return 0;
+        return false;
 
     const RaisedRowCount raised(visibleRows, kExtraImageRows);
     const int32_t h = rowHeight;
@@ -65,14 +61,14 @@ int LogPainter::ComposePageImageCoarse()
     pageImage = gfx::Bitmap(logWidth + 2 * charWidth, visibleRows * h);
     // No pixels (a window not laid out yet, or no memory for them): nothing to draw into.
     if (pageImage.IsNull())
-        return 0;
+        return false;
     gfx::Canvas dc(pageImage);
     gasLineEndX = gasTrackRight;
-    page.pageBottomY = TileCoarseGrid(dc, visibleRows, !Printing(), RowForm::Image);
-    w.ReadDepthRecords(page.window, w.dvwPath, page.firstIndex, page.budget);
+    page.pageBottomY = TileCoarseGrid(dc, visibleRows, true, RowForm::Image);
+    (void)well.ReadDepthRecords(page.window, page.firstIndex, page.budget);
     rowsDrawn = 0;
-    page.endLimit = w.currentDepth - 10;
+    page.endLimit = well.CurrentDepth() - 10;
     PaintCoarseRows(dc, page, RowForm::Image);
     RunCoarseImagePainters(dc, page);
-    return 1;
+    return true;
 }

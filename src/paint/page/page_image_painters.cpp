@@ -2,20 +2,18 @@
 #include <algorithm>
 #include <span>
 
-#include "app/LogWindow.h"
-#include "curves/custom/CUSTOMDATA.h"
-#include "curves/elog/Curves.h"
+#include "paint/LogRenderer.h"
 #include "paint/layout/ClearPlacement.h"
 #include "paint/page/CoarsePage.h"
 #include "paint/tracks/SndShale.h"
 
 void LogPainter::RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page)
 {
-    LogWindow& w = win();
+    const paint::WellView& well = View();
     const int32_t h = rowHeight;
     const int32_t y0 = logTopY;
     const int32_t v = page.lastRow;
-    const int32_t top = w.windowTopDepth;
+    const int32_t top = Request().topDepth;
     const RECORD* first = page.First();
     // The tops and descriptions start from the record just before the rows.
     const auto descriptions = std::span<const RECORD>(page.window)
@@ -41,17 +39,27 @@ void LogPainter::RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page)
     if (CoarseDescriptionColumnShown())
         DrawDescriptionColumnCoarse(dc, descriptions, v, y0 + h, 0, page.pageBottomY);
     if (SandShaleTrackOn()) {
-        SndShale sandShale(w, first, dc);
+        SndShale sandShale(*this, first, dc);
         sandShale.Paint(dc, first, y0, v + 1);
     }
-    if (!w.lasImportRunning && ropOn && w.curves && w.curves->HasData()) {
+    const paint::LayerRows rows{.request = Request(),
+                                .records = first,
+                                .topDepth = top,
+                                .lastDrawnDepth = page.lastDrawnDepth,
+                                .rowHeight = h,
+                                .y = y0,
+                                .count = 2 * v + 2,
+                                .recordsRead = page.budget};
+    if (ropOn) {
         const ClippedAround clear(dc, columnTexts);
-        w.curves->DrawTracks(dc, 2 * v + 2, top, -1, h, y0, 0, 0);
+        DrawLayers(dc, paint::LayerSlot::ElogCurves, rows);
     }
-    w.PaintLogHeading(dc);
-    const auto topIndex = static_cast<std::size_t>(std::max(top - w.startDepth, 0));
-    const int32_t footPoints = w.scaleMode == 3 ? 10 * v + 10 : 5 * v + 5;
-    if (customTracksOn && topIndex < extRecordBuffer.size() && screenCustomData)
-        screenCustomData->Draw(dc, first, &extRecordBuffer[topIndex], y0, footPoints, h,
-                               page.lastDrawnDepth, 0);
+    renderer().PaintLogHeading(dc);
+    const auto topIndex = static_cast<std::size_t>(std::max(top - well.StartDepth(), 0));
+    if (customTracksOn && topIndex < extRecordBuffer.size()) {
+        paint::LayerRows custom = rows;
+        custom.topExtRecord = &extRecordBuffer[topIndex];
+        custom.count = Request().scaleMode == 3 ? 10 * v + 10 : 5 * v + 5;
+        DrawLayers(dc, paint::LayerSlot::CustomTracks, custom);
+    }
 }

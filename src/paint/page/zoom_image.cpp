@@ -6,10 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "app/LogWindow.h"
-#include "curves/elog/Curves.h"
-#include "paint/LogPainter.h"
-#include "platform/ui/MessageHost.h"
+#include "paint/LogRenderer.h"
 
 namespace {
 
@@ -22,70 +19,90 @@ constexpr std::size_t kRecordsPerRow = 5;
 constexpr std::size_t kFirstRowSlot = 6;
 constexpr gfx::Color kZoomBackground = gfx::Rgb(223, 239, 255);
 
-// Puts back the layout the image borrowed, on every way out of the build.
-struct BorrowedLayout {
-    int& scaleMode;
-    int32_t& gasTrackX;
-    int savedMode;
-    int32_t savedGasX;
-    ~BorrowedLayout()
+// The miniature's gas track starts right of the lithology; the screen's comes back after it.
+class MiniatureGasTrack {
+public:
+    MiniatureGasTrack(int32_t& gasTrackX, int32_t x) : gasTrackX_(gasTrackX), screen_(gasTrackX)
     {
-        scaleMode = savedMode;
-        gasTrackX = savedGasX;
+        gasTrackX_ = x;
     }
+    ~MiniatureGasTrack() { gasTrackX_ = screen_; }
+    MiniatureGasTrack(const MiniatureGasTrack&) = delete;
+    MiniatureGasTrack& operator=(const MiniatureGasTrack&) = delete;
+
+private:
+    int32_t& gasTrackX_;
+    int32_t screen_;
 };
 
 } // namespace
 
-int LogPainter::BuildZoomImage()
+std::optional<gfx::Rect> LogPainter::WholeWellZoomBox() const
 {
-    LogWindow& w = win();
-    const int32_t span = w.currentDepth - w.startDepth;
-    if (span > kZoomSpanLimit)
-        return 0;
-    zoomRender = true;
-    const int32_t u = charWidth;
-    zoomBox = ZoomBoxRect();
-    w.DrawOnClient([this](gfx::Canvas& dc) { dc.Rectangle(zoomBox); });
+    if (View().CurrentDepth() - View().StartDepth() > kZoomSpanLimit)
+        return std::nullopt;
+    return ZoomBoxRect();
+}
 
-    const BorrowedLayout borrowed{w.scaleMode, gasTrackX, w.scaleMode, gasTrackX};
-    w.scaleMode = 3;
-    gasTrackX = lithologyTrackX + 15 * u;
+paint::PaintResult LogPainter::MakeZoomImage(const paint::PageRequest& screen,
+                                             std::span<paint::LogLayer* const> layers)
+{
+    const paint::WellView& well = View();
+    paint::PaintResult result;
+    const std::optional<gfx::Rect> box = WholeWellZoomBox();
+    if (!box)
+        return result;
+    zoomRender = true;
+    zoomBox = *box;
+
+    // The miniature is an image of the well at the one-inch scale, with its own rows.
+    paint::PageRequest miniature = screen;
+    miniature.target = paint::PageTarget::Image;
+    miniature.scaleMode = 3;
+    miniature.topDepth = well.StartDepth() + kZoomSkipFeet;
+    const PageInputs inputs{.request = miniature, .overlay = nullptr, .layers = layers};
+    const PageScope scope(*this, inputs);
+    const MiniatureGasTrack gasTrack(gasTrackX, lithologyTrackX + 15 * charWidth);
+    // The miniature's rates go per foot, and the option stays on for the log after it.
     perFootCompressedRates = true;
+    const int32_t span = well.CurrentDepth() - well.StartDepth();
     // A well shorter than the skipped feet still gets an (empty) image rather than a negative size.
     const int32_t skipped = std::max(span - kZoomSkipFeet, 0);
     const int32_t rows = skipped / kRowFeet;
-    const int32_t endLimit = w.currentDepth / kRowFeet * kRowFeet;
+    const int32_t endLimit = well.CurrentDepth() / kRowFeet * kRowFeet;
     gasLineEndX = gasTrackRight;
 
     // After a failure the busy flag stays up, so the pages do not retry and repeat the message;
     // the zoom command builds afresh.
-    if (!RenderZoomImage(rows, endLimit, skipped))
-        return 0;
+    if (!RenderZoomImage(rows, endLimit, skipped, result))
+        return result;
 
     // A well of no depth yet is drawn as if one foot long.
     zoomPixelsPerFoot = static_cast<float>(zoomBox.bottom) / static_cast<float>(std::max(span, 1));
-    zoomBoxY = static_cast<int32_t>(std::lround((w.windowTopDepth - w.startDepth) * zoomPixelsPerFoot));
+    zoomBoxY =
+        static_cast<int32_t>(std::lround((screen.topDepth - well.StartDepth()) * zoomPixelsPerFoot));
     zoomRender = false;
     rowsDrawn = 0;
-    return 0;
+    result.drawn = true;
+    return result;
 }
 
-bool LogPainter::RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped)
+bool LogPainter::RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped,
+                                 paint::PaintResult& result)
 {
-    LogWindow& w = win();
+    const paint::WellView& well = View();
     const int32_t u = charWidth;
     const int32_t h = rowHeight;
     std::vector<RECORD> records;
     try {
-        records.assign(static_cast<std::size_t>(skipped / w.depthStep + 100), RECORD{});
+        records.assign(static_cast<std::size_t>(skipped / well.DepthStep() + 100), RECORD{});
     } catch (const std::bad_alloc&) {
-        ui::MessageBox("Not enough memory to create image", "ERROR");
+        result.notice = {"Not enough memory to create image", "ERROR"};
         return false;
     }
     auto image = std::make_unique<gfx::Bitmap>(2 * u + gasTrackRight, (rows + 4) * h + 100);
     if (image->IsNull()) {
-        ui::MessageBox("Memory allocation failed", "");
+        result.notice = {"Memory allocation failed", ""};
         return false;
     }
     zoomImage = std::move(image);
@@ -94,7 +111,7 @@ bool LogPainter::RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped
                 gfx::Brush::Solid(kZoomBackground));
 
     const auto readCount = static_cast<int32_t>(records.size()) - 1;
-    w.ReadDepthRecords(records, w.dvwPath, kZoomSkipFeet / w.depthStep, readCount);
+    (void)well.ReadDepthRecords(records, kZoomSkipFeet / well.DepthStep(), readCount);
     rowsDrawn = 0;
     renderer().StartCurves();
     // A row reads its whole group, and the curves drawn after the rows end on the group below
@@ -105,7 +122,7 @@ bool LogPainter::RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped
         if (record.depth == 0 || record.depth > endLimit)
             break;
         const int32_t y = rowsDrawn * h;
-        w.PaintLithologyRow(dc, record, h, y, false, false);
+        renderer().PaintLithologyRow(dc, record, h, y, false, false);
         if (SwitchOn(kSwitchGas) && !alternativeGasLayout)
             DrawGasCurvesRow(dc, record, y, 0, 0, 0);
         if (SwitchOn(kSwitchRop) && rowsDrawn >= 1)
@@ -123,7 +140,12 @@ bool LogPainter::RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped
         DrawCutTrack(dc, first, h, rowsDrawn, 0, 0, 0);
     if (porTrackX >= 1)
         DrawPorosityTrack(dc, first, h, rowsDrawn, 0);
-    if (SwitchOn(kSwitchRop) && w.curves && w.curves->HasData())
-        w.curves->DrawTracks(dc, 2 * rowsDrawn, w.startDepth + kZoomSkipFeet, 0, h, 0, 0, 1);
+    if (SwitchOn(kSwitchRop))
+        DrawLayers(dc, paint::LayerSlot::ElogCurves,
+                   {.request = Request(),
+                    .records = first,
+                    .topDepth = Request().topDepth,
+                    .rowHeight = h,
+                    .count = 2 * rowsDrawn});
     return true;
 }

@@ -5,7 +5,6 @@
 #include "paint/LogRenderer.h"
 #include "paint/LogPainter.h"
 #include "wellfile/settings/ProfileSet.h"
-#include "platform/ui/MessageHost.h"
 
 namespace {
 
@@ -35,21 +34,20 @@ gfx::Rect LogPainter::ZoomBoxRect() const
     return gfx::Rect{left, 0, left + width, Request().clientSize.cy};
 }
 
-void LogPainter::DrawZoomImage(gfx::Canvas& dc, const gfx::Rect* rows)
+std::optional<paint::PaintResult::Notice> LogPainter::DrawZoomImage(gfx::Canvas& dc,
+                                                                     const gfx::Rect* rows)
 {
     if (!zoomImage || zoomImage->IsNull())
-        return;
+        return std::nullopt;
     const gfx::Rect source{0, 0, zoomImage->Width(), zoomImage->Height()};
     if (rows) {
         // A partial repaint refreshes only the rows it covers and leaves the cursor lines alone.
         const gfx::Rect band{zoomBox.left, rows->top, zoomBox.right, rows->bottom};
         dc.StretchBlt(band, *zoomImage, source, gfx::BlitOp::SrcCopy);
-        return;
+        return std::nullopt;
     }
-    if (!dc.StretchBlt(zoomBox, *zoomImage, source, gfx::BlitOp::SrcCopy)) {
-        ui::MessageBox("Zoom Image Failed ", "");
-        return;
-    }
+    if (!dc.StretchBlt(zoomBox, *zoomImage, source, gfx::BlitOp::SrcCopy))
+        return paint::PaintResult::Notice{"Zoom Image Failed ", ""};
     // The two lines bracket the rows now on screen.
     const double reach = 0.75 * rowHeight;
     const auto above = static_cast<int32_t>(zoomBoxY - reach);
@@ -60,4 +58,5 @@ void LogPainter::DrawZoomImage(gfx::Canvas& dc, const gfx::Rect* rows)
     dc.MoveTo(zoomBox.left, below);
     dc.LineTo(zoomBox.right, below);
     dc.SetPen(before);
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "wellfile/records/RECORD.h"
 
@@ -26,6 +27,15 @@ struct PaintResult {
     bool accessoryTargetDrawn = false;
     // The zoom view shows and has no miniature of the well yet: its owner builds one.
     bool zoomImageWanted = false;
+    // The depth at the top of the rows drawn; the page image moves it within the well.
+    int32_t topDepth = 0;
+    // What the user is told of a drawing that failed (no memory, no record file): its owner
+    // shows it once the drawing is done.
+    struct Notice {
+        std::string text;
+        std::string caption;
+    };
+    std::optional<Notice> notice;
 };
 
 } // namespace paint

@@ -229,7 +229,7 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
     page.xOverride = x;
     page.feetPerRow = FeetPerRow(w.scaleMode);
     page.printing = w.Printing();
-    page.screen = !w.Printing() && !w.imageComposition;
+    page.screen = !w.Printing() && !w.Request().ForImage();
     page.coarse = w.scaleMode == 3 || w.scaleMode == 4;
     page.bottomY = w.Printing() ? bottomY : w.visibleBottomY;
 

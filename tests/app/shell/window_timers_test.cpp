@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "support/ShellFixture.h"
+#include "support/TargetDrawing.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
@@ -124,11 +125,14 @@ TEST_F(IdleWork, ComposesThePageOnceWhenTheLogIsWiderThanTheWindow)
 TEST_F(IdleWork, WaitsInDrillingModeWhileClosingAndWhileAnImageIsComposed)
 {
     ShowHorizontalScrollBar();
-    for (bool LogWindow::*flag :
-         {&LogWindow::drillingMode, &LogWindow::closing, &LogWindow::imageComposition}) {
+    for (bool LogWindow::*flag : {&LogWindow::drillingMode, &LogWindow::closing}) {
         window_.get()->*flag = true;
         EXPECT_FALSE(window_->IdleAction(0));
         window_.get()->*flag = false;
+    }
+    {
+        const ImageDrawing image(*window_);
+        EXPECT_FALSE(window_->IdleAction(0));
     }
     EXPECT_TRUE(window_->renderPending);
 }

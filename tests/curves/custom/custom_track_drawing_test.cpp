@@ -12,6 +12,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/TargetDrawing.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
 
@@ -149,7 +150,7 @@ TEST_F(CustomDrawing, ABandThatRanThroughJoinsAllButItsLastPoint)
     for (std::size_t k = 0; k < records.size(); ++k)
         records[k].totalGas = 10 + static_cast<float>(k % 2) * 40;
     CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
-    window.imageComposition = true; // no screen band end: the band runs through its points
+    const ImageDrawing image(window); // no screen band end: the band runs through its points
     ASSERT_EQ(DrawBand(state, kStart + 10, 8), 1);
     // Points 0 .. 7 are joined, from the band top to 7 + 1 foot heights (5 px) below it; a line
     // reaches its end pixel.

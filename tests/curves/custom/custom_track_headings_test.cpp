@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "CustomTrackFixture.h"
@@ -11,6 +12,7 @@
 #include "paint/PaintFixture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -120,7 +122,9 @@ TEST_F(CustomHeadings, TitlesStandInABoxAboveTheLogOrTwoRowsHighInAnImage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window.imageComposition = c.image;
+        std::optional<ImageDrawing> composing;
+        if (c.image)
+            composing.emplace(window);
         image = gfx::Bitmap(1000, 800, gfx::kWhite);
         DrawHeadings(LaidOut(Titled("GAS")));
         const std::vector<int32_t> edge = BlackRows(kCustomX, 0, 800);

@@ -110,8 +110,8 @@ protected:
         window.windowTopDepth = top;
         page = gfx::Bitmap(1000, 900, paper);
         gfx::Canvas dc(page);
-        return Curves().DrawTracks(dc, 2 * window.visibleRows, top, -1, window.rowHeight, kY0,
-                                   0, 0);
+        return Curves().DrawTracks(dc, window.Request(), 2 * window.visibleRows, top, -1,
+                                   window.rowHeight, kY0, 0, 0);
     }
 
     // The y of the point of depth d on the five-inch log with 10-px rows.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ElogTrackFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 #include "paint/tracks/TextPixels.h"
 
 namespace curve_headings_test {
@@ -167,7 +167,7 @@ TEST_F(CurveHeadings, ABlackAndWhitePrintWritesTheLabelsInBlackBelowTheRowsDrawn
         page = gfx::Bitmap(1000, 900, gfx::kWhite);
         gfx::Canvas dc(page);
         // Twenty rows from y 100: the headings start a row below them.
-        EXPECT_EQ(Curves().DrawTracks(dc, 40, kTop, -1, kRow, kY0, 1, 0), 1);
+        EXPECT_EQ(Curves().DrawTracks(dc, printer.request, 40, kTop, -1, kRow, kY0, 1, 0), 1);
         const Expected name{"GAMMA API ", 225, 300 + 10 - 5, colour ? kGamma : gfx::kBlack};
         EXPECT_TRUE(Writes(name)) << colour;
     }

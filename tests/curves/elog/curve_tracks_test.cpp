@@ -42,7 +42,7 @@ TEST_F(CurveTracks, GammaPastTheScaleGoesOnFromTheLeftEdgeOverTheMaskedOffScaleF
     {
         gfx::Canvas dc(page);
         dc.FillRect({110, 0, 111, 900}, gfx::Brush::Solid(kGrid));
-        EXPECT_EQ(Curves().DrawTracks(dc, 120, kTop, -1, kRow, kY0, 0, 0), 1);
+        EXPECT_EQ(Curves().DrawTracks(dc, window.Request(), 120, kTop, -1, kRow, kY0, 0, 0), 1);
     }
     EXPECT_EQ(ColumnsOf(kGamma, YOf(1004)), (std::vector<int32_t>{GammaX(75)}));
     EXPECT_EQ(GammaX(75), 225);
@@ -299,7 +299,7 @@ TEST_F(CurveTracks, TheScreenKeepsAGammaPointAFootAndAPressOnTheCurveIsNearIt)
     // The zoom image's forced drawing leaves the screen's points alone.
     gfx::Bitmap zoom(1000, 900, gfx::kWhite);
     gfx::Canvas dc(zoom);
-    Curves().DrawTracks(dc, 40, 1500, 0, kRow, 0, 0, 1);
+    Curves().DrawTracks(dc, window.Request(), 40, 1500, 0, kRow, 0, 0, 1);
     EXPECT_EQ(points.size(), 121u);
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ElogTrackFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Printout.h"
 #include "reports/PdfTools.h"
@@ -29,16 +29,21 @@ constexpr int32_t kPageRows = 80;
 // One log page: the curve tracks from the page's top depth, with the headings below them.
 class CurvePage final : public print::Printout {
 public:
-    explicit CurvePage(Curves& curves) : print::Printout("DREVANO"), curves_(curves) {}
+    CurvePage(Curves& curves, const paint::PageRequest& request)
+        : print::Printout("DREVANO"), curves_(curves), request_(request)
+    {
+    }
     bool HasPage(int page) const override { return page == 1; }
     void PrintPage(int, gfx::Canvas& dc) override
     {
-        drawn = curves_.DrawTracks(dc, 2 * kPageRows, kPageTop, -1, kPrintRow, kPageY0, 1, 0);
+        drawn = curves_.DrawTracks(dc, request_, 2 * kPageRows, kPageTop, -1, kPrintRow, kPageY0,
+                                   1, 0);
     }
     int drawn = -1;
 
 private:
     Curves& curves_;
+    const paint::PageRequest& request_;
 };
 
 bool Near(gfx::Color a, gfx::Color b)
@@ -86,7 +91,7 @@ TEST_F(PrintedCurveTracks, TheGammaComesInFromTheFootAboveThePageAndRunsToItsLas
     ASSERT_GT(window.printRateUnitWidth, 0);
 
     print::RedirectPrintersToPdf(print::PdfTarget{Pdf(), 300});
-    CurvePage page(Curves());
+    CurvePage page(Curves(), drawing.request);
     print::Printer printer;
     ASSERT_TRUE(printer.Print(page));
     EXPECT_EQ(page.drawn, 1);

@@ -1,4 +1,5 @@
 #include "paint/LayoutFixture.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(LayoutTest, ImageCompositionKeepsTheSizesItSet)
 {
     window.rowHeight = 26;
     window.charWidth = 17;
-    window.imageComposition = true;
+    const ImageDrawing image(window);
     window.SetBlockSizes();
     window.ApplyLogLayout(1, 0);
     EXPECT_EQ(window.rowHeight, 26);

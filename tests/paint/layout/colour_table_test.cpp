@@ -7,7 +7,7 @@
 #include "paint/layout/ColourDefaults.h"
 #include "support/PackedValue.h"
 #include "support/PlainColours.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "paint/PaintFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "paint/LayoutFixture.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ TEST_F(LayoutTest, Class2LettersTheDepthsInComicSansFromThePreviousRowHeight)
     EXPECT_TRUE(window.extendedMorningReports);
     EXPECT_TRUE(window.upperCaseDescriptions);
 
-    window.image300Dpi = true;
+    ImageDrawing image(window);
+    image.request.image300Dpi = true;
     window.rowHeight = 20;
     Layout(35);
     EXPECT_EQ(window.depthColumnFont->height, -(15 + 2));

@@ -1,4 +1,5 @@
 #include "paint/LayoutFixture.h"
+#include "support/TargetDrawing.h"
 
 #include <string>
 
@@ -55,7 +56,8 @@ TEST_F(LayoutTest, TitleAndLabelFontsAreSizedFromTheRowHeight)
     EXPECT_EQ(window.smallLabelFont.height, 12);
     EXPECT_EQ(window.labelFont.weight, 400);
 
-    window.image300Dpi = true;
+    ImageDrawing image(window);
+    image.request.image300Dpi = true;
     Layout(1);
     EXPECT_EQ(window.largeTitleFont.height, -32);
     EXPECT_EQ(window.dataFont.height, -30);

@@ -10,6 +10,7 @@
 #include "support/PackedValue.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "platform/gfx/Trunc.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(CoarseTextTest, CompressedRowsShowTheirFirstMarkedNote)
 TEST_F(CoarseTextTest, ANoteOnAComposedImageIsNotPickable)
 {
     window.scaleMode = 1;
-    window.imageComposition = true;
+    const ImageDrawing image(window);
     MakeRecords(4990, 20);
     std::strcpy(At(4994).note, "Gas");
     DrawTops(10, page);

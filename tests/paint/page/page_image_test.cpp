@@ -2,9 +2,11 @@
 // description line it draws differently from the window.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "paint/PaintFixture.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -74,7 +76,9 @@ TEST_P(DeclineTest, NoImageAndThePendingFlagIsCleared)
     window.drillingMode = c.drilling;
     window.firstPaintPending = c.firstPaintPending;
     window.lasImportRunning = c.lasImport;
-    window.imageComposition = c.imageRender;
+    std::optional<ImageDrawing> logImage;
+    if (c.imageRender)
+        logImage.emplace(window);
     window.renderPending = true;
     Compose(1000);
     EXPECT_TRUE(window.pageImage.IsNull());
@@ -94,8 +98,9 @@ TEST_F(PageImageTest, TheCompressedCompositionDeclinesWhileDrilling)
     OpenBareWell();
     window.scaleMode = 3;
     window.drillingMode = true;
-    EXPECT_EQ(window.ComposePageImageCoarse(), 0);
+    Compose(1000);
     EXPECT_TRUE(window.pageImage.IsNull());
+    EXPECT_EQ(window.windowTopDepth, 1000) << "a declined image leaves the top alone";
 }
 
 // ---- Size: the five-inch page with its top band; the compressed page two units wider and 18
@@ -261,7 +266,8 @@ TEST_F(PageImageTest, NoWellLeavesTheCompressedImageSilently)
     OpenBareWell();
     window.scaleMode = 3;
     window.dvwPath.clear();
-    EXPECT_EQ(window.ComposePageImageCoarse(), 0);
+    Compose(1000);
+    EXPECT_TRUE(window.pageImage.IsNull());
     EXPECT_TRUE(messages.Boxes().empty());
 }
 

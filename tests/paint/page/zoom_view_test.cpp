@@ -4,6 +4,9 @@
 #include "support/PlainColours.h"
 #include "wellfile/records/FixedText.h"
 
+#include <memory>
+#include <optional>
+
 #include <QImage>
 
 namespace {
@@ -225,10 +228,10 @@ protected:
         window.zoomBoxY = 300;
     }
 
-    void Draw(const gfx::Rect* rows)
+    std::optional<paint::PaintResult::Notice> Draw(const gfx::Rect* rows)
     {
         gfx::Canvas dc(page);
-        window.DrawZoomImage(dc, rows);
+        return window.DrawZoomImage(dc, rows);
     }
 
     bool RowHasBlue(int32_t y) const
@@ -273,11 +276,27 @@ TEST_F(ZoomDrawTest, ARowBandTakesTheWholeImageWithoutLines)
 TEST_F(ZoomDrawTest, AFailedStretchSaysSoAndDrawsNoLines)
 {
     window.zoomBox = gfx::Rect{100, 0, 200, 0}; // a window of no height
-    Draw(nullptr);
+    const std::optional<paint::PaintResult::Notice> failed = Draw(nullptr);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->text, "Zoom Image Failed ");
+    EXPECT_EQ(failed->caption, "");
+    EXPECT_FALSE(RowHasBlue(285));
+    EXPECT_TRUE(messages.Boxes().empty()) << "the painter tells its caller, not the user";
+}
+
+// The window's page that met the failed stretch tells the user once it is drawn.
+TEST_F(ZoomDrawTest, TheWindowsPageTellsAFailedStretch)
+{
+    std::unique_ptr<gfx::Bitmap> miniature = std::move(window.zoomImage);
+    window.zoomViewShown = true;
+    OpenWell(3000);
+    window.firstPaintPending = false;
+    window.zoomImage = std::move(miniature);
+    window.zoomBox = gfx::Rect{100, 0, 200, 0};
+    PaintAt(1000);
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].text, "Zoom Image Failed ");
     EXPECT_EQ(messages.Boxes()[0].caption, "");
-    EXPECT_FALSE(RowHasBlue(285));
 }
 
 // ---- Capture and restore.

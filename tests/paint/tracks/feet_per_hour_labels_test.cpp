@@ -5,7 +5,7 @@
 
 #include "TextPixels.h"
 #include "paint/ValuePlotFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "paint/ValuePlotFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "paint/PaintFixture.h"
 #include "paint/tracks/ColourSearch.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "GasTrackFixture.h"
 #include "TextPixels.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "paint/ValuePlotFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "paint/PaintFixture.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "reports/PdfTools.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace printed_gamma_heading_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the highlight shading, the pens of the offset well and of the reversed track, the styled pen's
 // copies, and the live rows of drilling mode.
 #include "RateCurveFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

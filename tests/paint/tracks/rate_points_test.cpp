@@ -4,7 +4,7 @@
 #include <array>
 
 #include "RateCurveFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

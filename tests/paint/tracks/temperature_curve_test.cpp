@@ -3,7 +3,7 @@
 #include <array>
 
 #include "paint/ValuePlotFixture.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/print/Printout.h"
 #include "reports/PdfTools.h"
 #include "support/PdfTools.h"
-#include "support/PrinterDrawing.h"
+#include "support/TargetDrawing.h"
 #include "wellfile/records/FixedText.h"
 
 namespace short_report_print_test {

@@ -160,7 +160,7 @@ int CUSTOMDATA::DrawPictureTrack(gfx::Canvas& dc, const RECORD* records, int32_t
                                : (coarse ? y - 10.5 * rowHeight : y - 10.0 * rowHeight);
     const int32_t steps = coarse ? kRecordsInCoarseRow * rows : rows;
     const double step = RecordStep(w.scaleMode, rowHeight);
-    const bool screen = !printing && !w.imageComposition;
+    const bool screen = !printing && !w.Request().ForImage();
     dc.Save();
     dc.SetRop2(gfx::Rop2::Copy);
     // The rest of a picture the foot of the page before cut off.

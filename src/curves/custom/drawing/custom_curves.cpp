@@ -121,7 +121,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     dc.SetFont(printing ? printFont : screenFont);
     const int32_t bandEnd =
         printing ? custom_rows::BandEndY(y, rows, rowHeight, w.scaleMode) : w.logRect.bottom;
-    const bool screen = !printing && !w.imageComposition;
+    const bool screen = !printing && !w.Request().ForImage();
 
     // Every curve's values, once, before anything is drawn.
     const auto points = static_cast<std::size_t>(rows) + 10;
@@ -346,7 +346,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     if (rows > 1) {
         const bool coarse = custom_rows::CoarseScale(w.scaleMode);
         int32_t interval = coarse ? 500 : 200;
-        if (printing || w.imageComposition) {
+        if (printing || w.Request().ForImage()) {
             const int32_t span = bottomDepth - extRecords[0].depth;
             interval = span < 500 ? std::max(10, (span + 9) / 10 * 10) : 1000;
             if (printing && w.pdfPrinter && !coarse)

@@ -48,7 +48,7 @@ void FillEdgeRuns(CUSTOMDATA& state, const LogWindow& w, gfx::Canvas& dc,
     }
     const bool monochrome = state.printing && !w.printInColour;
     const int32_t leastX = state.horizontalView ? kHorizontalViewMargin : xLeft;
-    const bool screen = !state.printing && !w.imageComposition;
+    const bool screen = !state.printing && !w.Request().ForImage();
     dc.Save();
     dc.SetBrush(gfx::Brush::Solid(monochrome ? kMonochromeShade : colour));
     dc.SetPen(gfx::Pen::Null());

@@ -71,7 +71,7 @@ void CUSTOMDATA::DrawHeadings(gfx::Canvas& dc, int32_t rowHeight)
     LogWindow& w = owner_;
     if (printing)
         return;
-    const bool image = w.imageComposition;
+    const bool image = w.Request().ForImage();
     const int32_t top = w.logTopY;
     const int32_t titleY = image ? top + Trunc(23.4 * rowHeight) : top - 2 * rowHeight;
     dc.Save();

@@ -41,7 +41,7 @@ private:
 
 bool CUSTOMDATA::ScreenPage() const
 {
-    return !printing && !owner_.imageComposition && drawMode == 0;
+    return !printing && !owner_.Request().ForImage() && drawMode == 0;
 }
 
 int32_t CUSTOMDATA::BandEnd(int32_t y, int32_t rows, int32_t rowHeight) const

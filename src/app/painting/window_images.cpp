@@ -1,0 +1,36 @@
+// The window's off-screen images of its log: the page image the sideways scroll copies from and
+// the zoom view's miniature, each drawn by the renderer from a request the window makes of its
+// screen as it stands.
+#include "app/LogWindow.h"
+
+void LogWindow::ComposePageImage()
+{
+    if (!firstPaintPending && !Request().ForImage()) {
+        const paint::PaintResult result = DrawPageImage(CurrentRequest(), paintLayers.All());
+        // The image starts at a top of its own, which the window's page keeps from then on.
+        windowTopDepth = result.topDepth;
+        TellPaintNotice(result.notice);
+    }
+    renderPending = false;
+}
+
+int LogWindow::BuildZoomImage()
+{
+    const std::optional<gfx::Rect> box = WholeWellZoomBox();
+    if (!box)
+        return 0;
+    DrawOnClient([&box](gfx::Canvas& dc) { dc.Rectangle(*box); });
+    TellPaintNotice(MakeZoomImage(CurrentRequest(), paintLayers.All()).notice);
+    return 0;
+}
+
+void LogWindow::DrawZoomOnClient(const std::function<void(gfx::Canvas&)>& over)
+{
+    std::optional<paint::PaintResult::Notice> failed;
+    DrawOnClient([&](gfx::Canvas& dc) {
+        failed = DrawZoomImage(dc, nullptr);
+        if (over)
+            over(dc);
+    });
+    TellPaintNotice(failed);
+}
