@@ -20,7 +20,7 @@
 #include "charts/ChartPens.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/ScrollBar.h"

@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "wits/custom/CUSTWITS.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "app/view/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "gasmon/AutoGas.h"

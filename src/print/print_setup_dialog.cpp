@@ -7,7 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"

@@ -3,7 +3,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "curves/elog/Curves.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/FileSearch.h"

@@ -9,7 +9,7 @@
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "app/commands/MenuResources.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

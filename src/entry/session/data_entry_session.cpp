@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/NumberPrompt.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "app/view/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "entry/EditorRefusals.h"

@@ -6,7 +6,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
 #include "app/dialogs/HelpDlg.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "entry/OneInchRows.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/LithologyTextCheck.h"

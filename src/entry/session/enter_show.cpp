@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "entry/session/EntryEdit.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"

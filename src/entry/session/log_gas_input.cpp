@@ -8,7 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/GasSeries.h"
 #include "paint/GasGridBand.h"

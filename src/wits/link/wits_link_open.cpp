@@ -7,7 +7,7 @@
 #include "MBAPI.h"
 #include "app/LogWindow.h"
 #include "app/shell/DriverNotices.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "app/shell/TimerIds.h"
 #include "app/shell/WindowMessages.h"
 #include "app/view/WindowSurface.h"
