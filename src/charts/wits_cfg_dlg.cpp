@@ -69,7 +69,7 @@ constexpr NumberBox kWitsCfgNumberBoxes[] = {
 } // namespace
 
 WitsCfgDlg::WitsCfgDlg(LogWindow& w, int /*resourceId*/, WitsChartEntries& working, int chart)
-    : ui::Dialog(DialogParent(w), kWitsCfgResource), owner_(w), working_(working),
+    : ui::Dialog(DialogParent(w.surface), kWitsCfgResource), owner_(w), working_(working),
       chart_(std::clamp(chart, 0, kWitsCharts - 1))
 {
     On(kChartNumber, ui::Notify::SelChange, [this] { ChartChanged(); });

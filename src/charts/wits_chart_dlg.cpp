@@ -79,7 +79,7 @@ constexpr int32_t kLeftmostScrollBar = 100;
 } // namespace
 
 WitsChartDlg::WitsChartDlg(LogWindow& w, int /*resourceId: the chart has the one resource*/)
-    : ui::Dialog(DialogParent(w), kWitsChartResource), owner(w),
+    : ui::Dialog(DialogParent(w.surface), kWitsChartResource), owner(w),
       day(static_cast<std::size_t>(kDaySlots) + 1), blockWidth(w.rowHeight),
       timers_([this](int id) { EvTimer(id); })
 {

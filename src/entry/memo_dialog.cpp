@@ -92,7 +92,8 @@ std::string DialogMemoPath(const LogWindow& w)
 
 
 MemoDlg::MemoDlg(LogWindow& owner, int32_t initialIndex)
-    : ui::Dialog(DialogParent(owner), memo_dialog::kMemoDialog), owner_(owner), initialIndex_(initialIndex)
+    : ui::Dialog(DialogParent(owner.surface), memo_dialog::kMemoDialog),
+      owner_(owner), initialIndex_(initialIndex)
 {
     using namespace memo_dialog;
     SetTextLimit(kTextEdit, kTextLimit);

@@ -55,7 +55,7 @@ int32_t OutlineDepthIn(const std::string& text)
 } // namespace
 
 OutLineDlg::OutLineDlg(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner), kOutlineDialogTable), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kOutlineDialogTable), owner_(owner)
 {
     SetTextLimit(kTop, kOutlineDepthLimit);
     SetTextLimit(kBottom, kOutlineDepthLimit);

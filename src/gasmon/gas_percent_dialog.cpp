@@ -89,7 +89,7 @@ TestGasResponses ResponsesOf(const RECORD& record)
 } // namespace
 
 GasPercDlg::GasPercDlg(LogWindow& owner, int, RECORD& record)
-    : ui::Dialog(DialogParent(owner), kGasPercentResource), owner_(owner), record_(record)
+    : ui::Dialog(DialogParent(owner.surface), kGasPercentResource), owner_(owner), record_(record)
 {
     for (std::size_t i = 0; i < kEdits.size(); ++i)
         edits_[i] = new DVEdit(*this, kEdits[i], kEditChars + 1);

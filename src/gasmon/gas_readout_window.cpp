@@ -80,7 +80,7 @@ std::string GasReadoutHeading(const LogWindow& w)
 }
 
 GasDisplayDlg::GasDisplayDlg(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner), kReadoutDialog), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kReadoutDialog), owner_(owner)
 {
     QFont fixed = Window()->font();
     fixed.setStyleHint(QFont::TypeWriter);

@@ -66,7 +66,8 @@ std::vector<std::string> LineValues(const std::string& line)
 } // namespace
 
 TvdDlg::TvdDlg(LogWindow& owner, std::span<const RECORD> records, int mode)
-    : ui::Dialog(DialogParent(owner), kTvdDialog), owner_(owner), records_(records), mode_(mode)
+    : ui::Dialog(DialogParent(owner.surface), kTvdDialog),
+      owner_(owner), records_(records), mode_(mode)
 {
     for (int id : kLineFields)
         new DVEdit(*this, id, kTextLimit);

@@ -107,7 +107,7 @@ void SetBoxValue(ELOGLITHSETUP& setup, int box, float value)
 } // namespace
 
 ELOGLITHDLG::ELOGLITHDLG(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner), kElogLithDialog), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kElogLithDialog), owner_(owner)
 {
     for (int box = 0; box < kBoxes; ++box)
         boxes_[box] = new DVEdit(*this, kBoxIds[box], kBoxTextLimit);

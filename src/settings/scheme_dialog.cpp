@@ -125,7 +125,7 @@ std::string SchemeValueText(float value) { return FormatText("%1.2f", static_cas
 } // namespace
 
 SchemeDlg::SchemeDlg(LogWindow& owner, SchemeSet& schemes)
-    : ui::Dialog(DialogParent(owner), kSchemeDialog), owner_(owner), schemes_(schemes)
+    : ui::Dialog(DialogParent(owner.surface), kSchemeDialog), owner_(owner), schemes_(schemes)
 {
     SetTextLimit(kSchemeName, kSchemeNameChars);
     SetTextLimit(kGammaLag, kGammaLagChars);

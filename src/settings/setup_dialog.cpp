@@ -240,7 +240,7 @@ SetupDlg::InstallationOptions SetupDlg::ReadInstallationOptions()
 }
 
 SetupDlg::SetupDlg(LogWindow& owner, WELLSETTINGS& settings)
-    : ui::Dialog(DialogParent(owner), kSetupDialog), owner_(owner), settings_(settings),
+    : ui::Dialog(DialogParent(owner.surface), kSetupDialog), owner_(owner), settings_(settings),
       options_(ReadInstallationOptions())
 {
     On(kFeetPerHour, ui::Notify::Clicked, [this] { FillScaleLists(); });

@@ -1,7 +1,12 @@
 #pragma once
 
-class LogWindow;
+#include "app/view/WindowSurface.h"
+
 class QWidget;
 
-// The widget the window's dialogs are placed over; none when the window object runs alone.
-QWidget* DialogParent(LogWindow& window);
+// The widget the window's dialogs are placed over: that of the surface the window shows in; none
+// when the window object runs alone.
+inline QWidget* DialogParent(WindowSurface* surface)
+{
+    return surface ? &surface->Widget() : nullptr;
+}

@@ -77,7 +77,8 @@ void FillCombo(ui::Dialog& dialog, int id, std::initializer_list<const char*> en
 } // namespace
 
 NewFileDlg::NewFileDlg(LogWindow& owner, const WELLSETTINGS& templ, int mode)
-    : ui::Dialog(DialogParent(owner), kNewFileDialog), owner_(owner), templ_(templ), mode_(mode),
+    : ui::Dialog(DialogParent(owner.surface), kNewFileDialog),
+      owner_(owner), templ_(templ), mode_(mode),
       nameEdit_(new DVEdit(*this, kNameEdit, kNameLimit)),
       depthEdit_(new DVEdit(*this, kDepthEdit, kDepthLimit))
 {

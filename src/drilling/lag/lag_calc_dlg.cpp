@@ -158,7 +158,7 @@ bool AllZero(const LAGTABLE& lag)
 } // namespace
 
 LagCalcDlg::LagCalcDlg(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner), kLagDialog), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kLagDialog), owner_(owner)
 {
     MakeEdits();
     ConnectHandlers();

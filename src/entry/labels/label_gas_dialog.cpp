@@ -36,7 +36,7 @@ constexpr int32_t kFirstLabelRecord = 5;
 } // namespace
 
 LabelGasDlg::LabelGasDlg(LogWindow& owner, RECORD& record)
-    : ui::Dialog(DialogParent(owner), kLabelDialog), record_(record)
+    : ui::Dialog(DialogParent(owner.surface), kLabelDialog), record_(record)
 {
 }
 

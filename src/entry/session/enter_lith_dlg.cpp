@@ -41,7 +41,7 @@ constexpr std::size_t kTextLimit = 29;
 } // namespace
 
 EnterLithDlg::EnterLithDlg(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner), kLithDialog), owner_(owner), records_(records)
+    : ui::Dialog(DialogParent(owner.surface), kLithDialog), owner_(owner), records_(records)
 {
     SetTextLimit(kEdit, 40);
     new DVInpEdit(owner, *this,

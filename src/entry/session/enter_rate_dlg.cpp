@@ -37,7 +37,7 @@ constexpr int kFirstRateEntryRecord = 5;
 } // namespace
 
 EnterRateDlg::EnterRateDlg(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner), kRateDialog), owner_(owner), records_(records)
+    : ui::Dialog(DialogParent(owner.surface), kRateDialog), owner_(owner), records_(records)
 {
     new DVRateEdit(owner, *this,
                    [this](std::uint32_t key, const std::string& line) { KeyStep(key, line); });

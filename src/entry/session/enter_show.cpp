@@ -54,7 +54,7 @@ std::string Lowered(const std::string& text)
 ui::CustomColours EnterShow::customColours_{};
 
 EnterShow::EnterShow(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner), kShowDialog), owner_(owner), records_(records)
+    : ui::Dialog(DialogParent(owner.surface), kShowDialog), owner_(owner), records_(records)
 {
     SetTextLimit(kEdit, kLineSize);
     new ShowEdit(owner, *this,

@@ -107,7 +107,7 @@ constexpr double kLargestReportNumber = 1000000000;
 } // namespace
 
 ReportDlgEx::ReportDlgEx(LogWindow& owner, bool editable, int32_t reportNumber)
-    : ui::Dialog(DialogParent(owner), morning_report_controls::Resource()), owner_(owner),
+    : ui::Dialog(DialogParent(owner.surface), morning_report_controls::Resource()), owner_(owner),
       editable_(editable), requestedNumber_(reportNumber)
 {
     using namespace morning_report_dialog;

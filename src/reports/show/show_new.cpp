@@ -63,7 +63,7 @@ std::string RopText(double rate, bool feetPerHour)
 } // namespace show_new
 
 newShowDlg::newShowDlg(LogWindow& owner, Depths& range)
-    : ui::Dialog(DialogParent(owner), show_resources::IntervalDialog()), range_(range),
+    : ui::Dialog(DialogParent(owner.surface), show_resources::IntervalDialog()), range_(range),
       allowed_(range)
 {
     SetTextLimit(kTopEdit, 6);

@@ -12,7 +12,7 @@ namespace {
 bool EditCustWitsCfg(LogWindow& w, CustWitsForm form, CUSTWITSCFG& record)
 {
     w.ReadCustWitsCfg(record);
-    CustWitsCfgDlg dialog(DialogParent(w), w, CustWitsCfgDlg::kResourceId, form, record);
+    CustWitsCfgDlg dialog(DialogParent(w.surface), w, CustWitsCfgDlg::kResourceId, form, record);
     return dialog.Execute() == ui::IDOK;
 }
 
