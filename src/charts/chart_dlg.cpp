@@ -13,7 +13,7 @@
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "charts/ChartClock.h"
 #include "charts/ChartDays.h"
 #include "charts/ChartNoteEdit.h"

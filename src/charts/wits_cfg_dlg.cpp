@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/WorkingFolders.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "charts/WitsChartConfig.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"

@@ -11,7 +11,7 @@
 
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "charts/ChartClock.h"
 #include "charts/ChartPens.h"
 #include "charts/WitsCfgDlg.h"

@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "entry/memos/MemoSoftBreaks.h"

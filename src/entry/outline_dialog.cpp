@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"

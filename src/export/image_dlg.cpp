@@ -2,7 +2,7 @@
 #include "export/ImageDlg.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "export/LogImageNames.h"
 #include "platform/ui/StandardIds.h"
 

@@ -4,7 +4,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "gasmon/EvenFeet.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "common/OneOf.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"

@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/setup/HORZBLOCKDLG.h"
 #include "horizontal/setup/SetupConditions.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "horizontal/input/HorzNoteEdit.h"

@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "horizontal/TvdInterpolation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"

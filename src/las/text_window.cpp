@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 
 namespace {
 

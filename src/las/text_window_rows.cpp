@@ -10,7 +10,7 @@
 
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "gasmon/AutoGas.h"
 #include "wellfile/records/FixedText.h"

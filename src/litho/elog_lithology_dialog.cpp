@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"

@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "common/OneOf.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"

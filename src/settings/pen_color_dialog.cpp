@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "settings/SchemeDlg.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "common/OneOf.h"
 #include "curves/elog/Curves.h"
 #include "wellfile/settings/ProfileTraits.h"

@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "common/OneOf.h"
 #include "platform/ui/MessageHost.h"
 #include "settings/SetupDlg.h"

@@ -5,7 +5,7 @@
 #include "settings/SetupDlg.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/RangeDlg.h"
 #include "platform/sys/RegistryFile.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/StandardIds.h"

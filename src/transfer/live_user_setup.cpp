@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/shell/ShellOpenFile.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"

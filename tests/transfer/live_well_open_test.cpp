@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "support/WellOpeningFixture.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "charts/ChartDlg.h"
 #include "charts/WitsChartDlg.h"
 #include "horizontal/HORZSTATE.h"

@@ -2,7 +2,7 @@
 #include "app/dialogs/AboutDlg.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/ui/OperatingSystem.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/dialogs/InputText.h"
 

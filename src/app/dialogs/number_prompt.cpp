@@ -1,7 +1,7 @@
 #include "app/dialogs/NumberPrompt.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "platform/ui/dialogs/NumberBox.h"
 

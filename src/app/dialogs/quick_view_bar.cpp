@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "horizontal/HorzDlg.h"
 

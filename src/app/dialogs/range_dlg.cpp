@@ -2,7 +2,7 @@
 #include "app/dialogs/RangeDlg.h"
 
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"

@@ -3,7 +3,7 @@
 
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/HelpDlg.h"
 #include "app/LogWindow.h"
 #include "app/dialogs/STATUSDLG.h"

@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "common/OneOf.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"

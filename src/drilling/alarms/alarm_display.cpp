@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/alarms/LogAlarm.h"
 
 namespace {

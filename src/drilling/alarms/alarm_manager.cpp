@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/AlarmDisplay.h"
 #include "drilling/clock/LogTime.h"

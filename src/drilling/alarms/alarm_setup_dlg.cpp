@@ -8,7 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/ALARMCFG.h"
 #include "drilling/alarms/WITSALARM.h"

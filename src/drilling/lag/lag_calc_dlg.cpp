@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"

@@ -2,8 +2,8 @@
 #include "drilling/status/TOOLBAR.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
-#include "app/view/WindowSurface.h"
+#include "common/DialogParent.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/bits/BitRecords.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "wellfile/records/FixedText.h"

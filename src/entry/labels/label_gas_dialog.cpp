@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/SavedOnDone.h"
 #include "entry/session/GasSeries.h"
 #include "platform/ui/StandardIds.h"

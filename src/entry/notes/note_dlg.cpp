@@ -9,7 +9,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/notes/StoredNoteTexts.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"

@@ -8,7 +8,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/NumberPrompt.h"
 #include "common/OneOf.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "entry/EditorRefusals.h"
 #include "entry/SavedOnDone.h"

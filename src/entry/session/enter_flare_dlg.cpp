@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/EntryRows.h"
 #include "platform/gfx/Canvas.h"

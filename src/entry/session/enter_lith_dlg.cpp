@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/HelpDlg.h"
 #include "common/OneOf.h"
 #include "entry/OneInchRows.h"

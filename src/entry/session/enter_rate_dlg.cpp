@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "entry/session/EntryEdit.h"
 #include "platform/gfx/Canvas.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "common/OneOf.h"
 #include "entry/session/EntryEdit.h"
 #include "platform/gfx/Canvas.h"

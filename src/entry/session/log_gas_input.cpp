@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "common/OneOf.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/GasSeries.h"

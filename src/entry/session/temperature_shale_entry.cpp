@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/EntryRows.h"
 #include "paint/tracks/SndShale.h"

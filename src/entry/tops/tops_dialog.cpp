@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/tops/TopsList.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"

@@ -3,7 +3,7 @@
 #include "las/catalogue/CUSTLASDLG.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 
 namespace {
 

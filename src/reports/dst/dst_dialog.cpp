@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/WindowBusy.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"

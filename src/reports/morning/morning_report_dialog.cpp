@@ -9,7 +9,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"

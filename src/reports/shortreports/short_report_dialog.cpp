@@ -9,7 +9,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/WindowBusy.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/gfx/Canvas.h"

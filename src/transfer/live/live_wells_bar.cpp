@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileSearch.h"

@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"

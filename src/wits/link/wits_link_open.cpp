@@ -10,7 +10,7 @@
 #include "common/OneOf.h"
 #include "app/shell/TimerIds.h"
 #include "app/shell/WindowMessages.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/MessageWindow.h"
 #include "gasmon/AutoGas.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/ui/Sound.h"
 #include "wits/custom/CUSTWITS.h"

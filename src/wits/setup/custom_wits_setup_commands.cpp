@@ -1,7 +1,7 @@
 // The two commands that edit the custom WITS connection settings: the custom link's setup and the
 // WITS link's TCP setup.
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "wits/setup/CustWitsCfgDlg.h"

@@ -9,7 +9,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/setup/CustomSetupResource.h"
 #include "curves/custom/setup/PredefinedTracks.h"

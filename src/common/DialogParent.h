@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 
 class QWidget;
 
