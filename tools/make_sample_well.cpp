@@ -14,8 +14,10 @@
 namespace {
 
 // The store with no program around it: nothing drilled, shared or painted yet, as a window
-// that has opened nothing answers; what the store tells after its writes has nobody to act.
-class SampleWellStore final : public RunningFacts, public WellStoreListener, public WellStore {
+// that has opened nothing answers.
+class SampleWellStore final : public RunningFacts,
+                              public UnwatchedStoreListener,
+                              public WellStore {
 public:
     SampleWellStore() : WellStore(*this, *this) {}
 
@@ -36,22 +38,6 @@ public:
     DrillingFigures CurrentDrillingFigures() const override { return {}; }
     std::string OwnUserProfilePath() const override { return {}; }
     std::string GasMonitorSettingsFile() const override { return {}; }
-
-    void WellFileToCopy(std::string_view, std::string_view) override {}
-    void WellNamed() override {}
-    void DerivedWellNamed() override {}
-    void CaptionChanged(Caption) override {}
-    void DepthRangeRead() override {}
-    void DepthFileRepaired(bool) override {}
-    void RecordsRewritten() override {}
-    void HeaderRead(const WELLHEADER&) override {}
-    void OperatorPresetsMatched(const std::array<bool, 3>&) override {}
-    void OperatorLinesCopied() override {}
-    void LagTableSaved(const LAGTABLE&) override {}
-    void WellRewriteStarting(std::string_view) override {}
-    void WellRewriteEnded() override {}
-    void DamagedFileSetAside(const DamagedFile&) override {}
-    void WellCopied(const std::string&, const std::string&, int32_t) override {}
 };
 
 } // namespace
