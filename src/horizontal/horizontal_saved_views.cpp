@@ -41,7 +41,7 @@ bool HorzSetupDlg::CmSaveViewAs()
     // A view is a state file: a name typed without an extension becomes one.
     if (sys::NameOf(path).find('.') == std::string::npos)
         path += kViewExtension;
-    const std::string source = horizontal_state::StatePath(w);
+    const std::string source = horizontal_state::StateReadPath(w);
     if (!sys::CopyFile(source, path, true))
         ui::MessageBox(source, "Save As failed");
     RememberCurrentView(w, LogWindow::FileNameOfPath(path, true) + kViewExtension);
