@@ -147,8 +147,7 @@ int LogWindow::RebuildMenu(int part)
     // Outside drilling an existing TVD well is only viewed; the command then does not rebuild.
     m.Remove(kCmViewTvdLog);
     if (surveys.deviatedWell && !derivedWell) {
-        const bool tvdWellExists =
-            !drillingMode && FileExists(TvdBaseOf(wellFolder, wellBaseName) + ".dvw");
+        const bool tvdWellExists = !drillingMode && !ExistingTvdWell().empty();
         Add(m, "View", kCmViewTvdLog, tvdWellExists ? "View TVD Log" : "View/Create TVD Log ");
     }
     Add(m, "View", kCmWitsChart, "Wits Chart..");
