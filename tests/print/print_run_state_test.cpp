@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "entry/memos/DVMEMO.h"
 #include "horizontal/HorzDlg.h"
