@@ -19,6 +19,18 @@
 // store alone, whose well view a renderer of its own draws pages from with no window at all.
 class StorePageFixture : public WellOpeningFixture {
 protected:
+    // What the renderer's own set-up is asked for: the request of the page, nothing over it.
+    class RequestedScreen final : public paint::ScreenSource {
+    public:
+        explicit RequestedScreen(const paint::PageRequest& request) : request_(request) {}
+        paint::PageRequest CurrentRequest() const override { return request_; }
+        paint::ScreenOverlay* CurrentOverlay() override { return nullptr; }
+        std::span<paint::LogLayer* const> CurrentLayers() override { return {}; }
+
+    private:
+        paint::PageRequest request_;
+    };
+
     void SetUp() override
     {
         for (const auto& file : std::filesystem::directory_iterator(DREVANO_DEMO_WELL))
@@ -52,42 +64,67 @@ protected:
         return page;
     }
 
-    // The page of the request drawn from the store alone: a renderer set up from the store's
-    // well view as an opening sets the window's up, drawing with no layers and no overlay.
-    gfx::Bitmap StorePage(const paint::PageRequest& request)
-    {
-        const paint::StoreWellView view(store, {.siteProfile = window->siteProfile,
-                                                .officeInstallation = window->officeInstallation,
-                                                .drillingMode = window->drillingMode});
-        RequestedScreen screen(request);
-        LogRenderer renderer(view, &screen);
-        renderer.TakeDisplaySettings(view.Settings());
-        (void)renderer.SetUpColourTable(0);
-        (void)renderer.LoadAccessoryBitmaps();
-        (void)renderer.LayOutPage(view.SiteProfile(), 0, view.Settings().gasSystem);
-        renderer.BuildGridBitmaps();
-        (void)renderer.ListPictures();
+    // A renderer of its own over the store's well view, set up from the view as an opening sets
+    // the window's up, for the screen of the request.
+    class StoreRenderer {
+    public:
+        StoreRenderer(StoreUnderTest& store, const LogWindow& window,
+                      const paint::PageRequest& screen)
+            : view(store, {.siteProfile = window.siteProfile,
+                           .officeInstallation = window.officeInstallation,
+                           .drillingMode = window.drillingMode}),
+              screen_(screen), renderer(view, &screen_)
+        {
+            renderer.TakeDisplaySettings(view.Settings());
+            (void)renderer.SetUpColourTable(0);
+            (void)renderer.LoadAccessoryBitmaps();
+            (void)renderer.LayOutPage(view.SiteProfile(), 0, view.Settings().gasSystem);
+            renderer.BuildGridBitmaps();
+            (void)renderer.ListPictures();
+        }
 
+        paint::StoreWellView view;
+
+    private:
+        RequestedScreen screen_;
+
+    public:
+        LogRenderer renderer;
+    };
+
+    // The page of the request drawn by a store's renderer, with no layers and no overlay.
+    static gfx::Bitmap StorePage(StoreRenderer& store, const paint::PageRequest& request)
+    {
         gfx::Bitmap page(kWidth, kHeight, gfx::kWhite);
         gfx::Canvas dc(page);
-        (void)renderer.DrawLogPage(dc, request, {}, nullptr);
+        (void)store.renderer.DrawLogPage(dc, request, {}, nullptr);
         return page;
     }
 
-    static int32_t DifferingPixels(const gfx::Bitmap& a, const gfx::Bitmap& b)
+    // The page of the request drawn from the store alone by a renderer that has drawn nothing.
+    gfx::Bitmap StorePage(const paint::PageRequest& request)
     {
-        int32_t count = 0;
-        for (int32_t y = 0; y < kHeight; ++y)
-            for (int32_t x = 0; x < kWidth; ++x)
+        StoreRenderer store(this->store, *window, request);
+        return StorePage(store, request);
+    }
+
+    // Pixels of two drawings that differ; every pixel of a drawing of another size.
+    static int64_t DifferingPixels(const gfx::Bitmap& a, const gfx::Bitmap& b)
+    {
+        if (a.Width() != b.Width() || a.Height() != b.Height())
+            return int64_t{a.Width()} * a.Height();
+        int64_t count = 0;
+        for (int32_t y = 0; y < a.Height(); ++y)
+            for (int32_t x = 0; x < a.Width(); ++x)
                 count += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
         return count;
     }
 
-    static int32_t InkedPixels(const gfx::Bitmap& page)
+    static int64_t InkedPixels(const gfx::Bitmap& page)
     {
-        int32_t count = 0;
-        for (int32_t y = 0; y < kHeight; ++y)
-            for (int32_t x = 0; x < kWidth; ++x)
+        int64_t count = 0;
+        for (int32_t y = 0; y < page.Height(); ++y)
+            for (int32_t x = 0; x < page.Width(); ++x)
                 count += page.Pixel(x, y) != gfx::kWhite ? 1 : 0;
         return count;
     }
@@ -96,17 +133,4 @@ protected:
     static constexpr int32_t kHeight = 1024;
     std::unique_ptr<LogWindow> window;
     StoreUnderTest store;
-
-private:
-    // What the renderer's own set-up is asked for: the request of the page, nothing over it.
-    class RequestedScreen final : public paint::ScreenSource {
-    public:
-        explicit RequestedScreen(const paint::PageRequest& request) : request_(request) {}
-        paint::PageRequest CurrentRequest() const override { return request_; }
-        paint::ScreenOverlay* CurrentOverlay() override { return nullptr; }
-        std::span<paint::LogLayer* const> CurrentLayers() override { return {}; }
-
-    private:
-        paint::PageRequest request_;
-    };
 };
