@@ -44,7 +44,7 @@ void BM_PrintRunBegin(benchmark::State& state)
         PRINTOPTIONS options{};
         options.startDepth = kPrintWellTop;
         options.endDepth = kPrintRunEnd;
-        options.scaleMode = 1;
+        options.scale = 1;
         LogPrintout printout("DREVANO", w, w.PrintRequest());
         printout.startDepth = kPrintWellTop;
         printout.endDepth = kPrintRunEnd;

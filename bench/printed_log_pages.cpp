@@ -74,7 +74,7 @@ int PrintRun(LogWindow& w, int scaleMode, DrawPage&& drawPage)
     PRINTOPTIONS options{};
     options.startDepth = kPagesWellTop;
     options.endDepth = kPagesWellEnd;
-    options.scaleMode = scaleMode;
+    options.scale = scaleMode;
     options.rateLineStyle = 1;
     options.gasLineStyle = 1;
     w.printWidthUnit = kPageDpi / 10;

@@ -105,6 +105,7 @@ public:
     std::span<paint::LogLayer* const> CurrentLayers() override;
     void TopColourChosen(std::size_t index, gfx::Color colour) override;
     void Co2ScaleCodeCorrected(int32_t code) override;
+    void PrintedCustomTracksLaidOut() override;
     // Sets the colour table up (SetUpColourTable), writes the colour and line-and-fill files the
     // set-up found missing or repaired, and gives the e-log curves their gamma item. reset
     // non-zero rebuilds the default items even when a colour file was read. 1.

@@ -39,7 +39,7 @@ int32_t LogImageFeetPerRow(int scaleMode);
 struct LogImageWell {
     int32_t startDepth = 0;
     int32_t currentDepth = 0;
-    int scaleMode = 1;
+    int scale = 1; // the log's scale mode
 };
 
 // The From the range dialog proposes: 6000 ft above the current depth for a five-inch JPEG of a

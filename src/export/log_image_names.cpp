@@ -45,7 +45,7 @@ int32_t LogImageFeetPerRow(int scaleMode)
 
 int32_t ProposedLogImageFrom(const LogImageWell& well, int type)
 {
-    const bool fiveInch = well.scaleMode == 1 || well.scaleMode == 2;
+    const bool fiveInch = well.scale == 1 || well.scale == 2;
     if (type == kLogImageJpg && fiveInch &&
         well.currentDepth - well.startDepth > kJpegFiveInchFeet)
         return well.currentDepth - kJpegFiveInchFeet;
@@ -58,7 +58,7 @@ void LimitCoarseInterval(const LogImageWell& well, LogImageInterval& r)
 {
     while (r.to % 10 != 0 && well.startDepth + 50 < r.to)
         --r.to;
-    const int32_t nearest = well.currentDepth - (well.scaleMode == 4 ? 150 : 200);
+    const int32_t nearest = well.currentDepth - (well.scale == 4 ? 150 : 200);
     r.from = std::min(r.from, nearest);
     r.from = std::max(r.from, well.startDepth + 10);
     while (r.from % 10 != 0 && r.from < well.currentDepth)
@@ -78,7 +78,7 @@ LogImageInterval LimitLogImageInterval(const LogImageWell& well, int32_t from, i
                                        int type, int32_t h)
 {
     LogImageInterval r{from, to, false};
-    const bool coarse = well.scaleMode == 3 || well.scaleMode == 4;
+    const bool coarse = well.scale == 3 || well.scale == 4;
     if (coarse) {
         LimitCoarseInterval(well, r);
     } else if (type == kLogImageJpg) {
@@ -90,10 +90,10 @@ LogImageInterval LimitLogImageInterval(const LogImageWell& well, int32_t from, i
     if (limit == 0 || h <= 0)
         return r;
     const int32_t rowsAllowed = limit / h - kLogImageHeadingRows - kLogImageSpareRows;
-    if (LogImageRows(r.from, r.to, well.scaleMode) <= rowsAllowed)
+    if (LogImageRows(r.from, r.to, well.scale) <= rowsAllowed)
         return r;
     // The deepest part is what the logger is working on: the top of the interval goes.
-    const int32_t feet = std::max(rowsAllowed, 0) * LogImageFeetPerRow(well.scaleMode);
+    const int32_t feet = std::max(rowsAllowed, 0) * LogImageFeetPerRow(well.scale);
     r.from = r.to - feet;
     // Coarse rows start on a 10-ft mark; rounding up keeps the image within the limit.
     if (coarse)

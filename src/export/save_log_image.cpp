@@ -19,7 +19,7 @@ namespace {
 
 LogImageWell ImageWellOf(const LogWindow& w)
 {
-    return {.startDepth = w.startDepth, .currentDepth = w.currentDepth, .scaleMode = w.scaleMode};
+    return {.startDepth = w.startDepth, .currentDepth = w.currentDepth, .scale = w.scaleMode};
 }
 
 // The row height the image will be drawn with.

@@ -11,7 +11,7 @@
 struct PRINTOPTIONS {
     int32_t startDepth = 0;               // first depth to print, feet
     int32_t endDepth = 0;                 // last depth to print, feet
-    int32_t scaleMode = 0;                // 1 to 4, as the log's scale modes
+    int32_t scale = 0;                    // 1 to 4, as the log's scale modes
     int32_t rateLineStyle = 0;            // 1 point to point, 0 blocked
     int32_t gasLineStyle = 0;             // 1 point to point, 0 blocked
     int32_t fullHeader = 0;               // the first page carries the full header

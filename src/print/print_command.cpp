@@ -100,7 +100,7 @@ void PrintHost::PrintWithOptions(PRINTOPTIONS& options)
 
     // The run draws at the scale, line styles and rate unit of its options.
     paint::PageRequest request = PrintRequest();
-    request.scaleMode = options.scaleMode;
+    request.ScaleTo(options.scale);
     request.topDepth = start;
     request.rateLineStyle = options.rateLineStyle;
     request.gasLineStyle = options.gasLineStyle;

@@ -309,13 +309,13 @@ bool printSetupDlg::CanClose()
     const bool fiveFootRates = IsChecked(kTenFootFiveFootRates);
     const bool oneFootRates = IsChecked(kTenFootOneFootRates);
     if (IsChecked(kOneFoot))
-        options_.scaleMode = 1;
+        options_.scale = 1;
     if (IsChecked(kTwoFoot))
-        options_.scaleMode = 2;
+        options_.scale = 2;
     if (IsChecked(kTenFoot) || fiveFootRates || oneFootRates)
-        options_.scaleMode = 3;
+        options_.scale = 3;
     if (IsChecked(kFiveFoot))
-        options_.scaleMode = 4;
+        options_.scale = 4;
     w.wellSettings.fiveFootRatesOnOneInch = fiveFootRates ? 1 : 0;
 
     options_.rateLineStyle = IsChecked(kRatePointToPoint) ? 1 : 0;

@@ -25,13 +25,13 @@ TEST(LogImageNames, PathCarriesWellIntervalScaleAndType)
 
 TEST(LogImageNames, ProposedFromCutsOnlyALongFiveInchJpeg)
 {
-    const LogImageWell longWell{.startDepth = 100, .currentDepth = 9000, .scaleMode = 1};
+    const LogImageWell longWell{.startDepth = 100, .currentDepth = 9000, .scale = 1};
     EXPECT_EQ(ProposedLogImageFrom(longWell, kLogImageJpg), 3000);
     EXPECT_EQ(ProposedLogImageFrom(longWell, kLogImagePng), 100);
-    EXPECT_EQ(ProposedLogImageFrom({.startDepth = 100, .currentDepth = 9000, .scaleMode = 3},
+    EXPECT_EQ(ProposedLogImageFrom({.startDepth = 100, .currentDepth = 9000, .scale = 3},
                                    kLogImageJpg),
               100);
-    EXPECT_EQ(ProposedLogImageFrom({.startDepth = 100, .currentDepth = 6100, .scaleMode = 2},
+    EXPECT_EQ(ProposedLogImageFrom({.startDepth = 100, .currentDepth = 6100, .scale = 2},
                                    kLogImageJpg),
               100);
 }
@@ -51,7 +51,7 @@ class IntervalTest : public ::testing::TestWithParam<IntervalCase> {};
 TEST_P(IntervalTest, LimitsKeepTheDeepestPart)
 {
     const IntervalCase c = GetParam();
-    const LogImageWell well{.startDepth = 2, .currentDepth = 20000, .scaleMode = c.mode};
+    const LogImageWell well{.startDepth = 2, .currentDepth = 20000, .scale = c.mode};
     const LogImageInterval r = LimitLogImageInterval(well, c.from, c.to, c.type, c.h);
     EXPECT_EQ(r.from, c.expectedFrom);
     EXPECT_EQ(r.to, c.expectedTo);

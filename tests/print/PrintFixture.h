@@ -56,7 +56,7 @@ protected:
         PRINTOPTIONS options{};
         options.startDepth = start;
         options.endDepth = end;
-        options.scaleMode = scaleMode;
+        options.scale = scaleMode;
         options.rateLineStyle = 1;
         options.gasLineStyle = 1;
         options.fullHeader = fullHeader ? 1 : 0;
@@ -71,7 +71,7 @@ protected:
         LogWindow& w = *window_;
         w.ProbePrinter();
         paint::PageRequest request = w.PrintRequest();
-        request.scaleMode = options.scaleMode;
+        request.ScaleTo(options.scale);
         auto printout = std::make_unique<LogPrintout>("DREVANO", w, request);
         printout->startDepth = start;
         printout->endDepth = end;

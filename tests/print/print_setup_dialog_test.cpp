@@ -332,7 +332,7 @@ TEST_F(PrintSetup, PrintFillsTheOptionsAndTheWindowsPrintFlags)
         d.Press(D::kTypeLabel);
         d.Press(ui::IDOK);
     }));
-    EXPECT_EQ(options.scaleMode, 3);
+    EXPECT_EQ(options.scale, 3);
     EXPECT_EQ(options.rateLineStyle, 0);
     EXPECT_EQ(options.gasLineStyle, 1);
     EXPECT_EQ(options.halfScale, 1);

@@ -5,6 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "common/WindowSurface.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"
@@ -49,6 +50,12 @@ void LogWindow::TopColourChosen(std::size_t index, gfx::Color colour)
 }
 
 void LogWindow::Co2ScaleCodeCorrected(int32_t code) { wellSettings.co2ScaleCode = code; }
+
+void LogWindow::PrintedCustomTracksLaidOut()
+{
+    printCustomData = std::make_unique<CUSTOMDATA>(*this, 1);
+    printCustomData->Refresh();
+}
 
 void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 {

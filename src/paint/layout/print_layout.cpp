@@ -1,5 +1,3 @@
-#include "app/LogWindow.h"
-#include "curves/custom/CUSTOMDATA.h"
 #include "paint/LogPainter.h"
 #include "paint/layout/PrintChains.h"
 #include "wellfile/settings/ProfileSet.h"
@@ -120,7 +118,7 @@ constexpr double kSmallPrintUnit = 30;
 int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
 {
     const double z = printUnit;
-    const uint16_t profile = win().siteProfile;
+    const uint16_t profile = View().SiteProfile();
     const bool narrow = narrowFormat || perFootCompressedRates;
     const double f = narrow ? z * narrowFormatFactor : z;
 
@@ -204,10 +202,8 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
             printCutTrackX = 0;
         }
 
-        if (Holds(group->printerCustomState, customTracksOn)) {
-            printCustomData = std::make_unique<CUSTOMDATA>(win(), 1);
-            printCustomData->Refresh();
-        }
+        if (Holds(group->printerCustomState, customTracksOn) && listener_ != nullptr)
+            listener_->PrintedCustomTracksLaidOut();
     }
 
     // Narrower logs than 85 units are printed 84 units wide, from the unscaled unit.

@@ -58,7 +58,7 @@ paint::PaintResult LogPainter::MakeZoomImage(const paint::PageRequest& screen,
     // The miniature is an image of the well at the one-inch scale, with its own rows.
     paint::PageRequest miniature = screen;
     miniature.target = paint::PageTarget::Image;
-    miniature.scaleMode = 3;
+    miniature.ScaleTo(3);
     miniature.topDepth = well.StartDepth() + kZoomSkipFeet;
     const PageInputs inputs{.request = miniature, .overlay = nullptr, .layers = layers};
     const PageScope scope(*this, inputs);

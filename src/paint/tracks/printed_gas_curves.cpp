@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/LogWindow.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "paint/tracks/GasCurveIndex.h"
 #include "paint/tracks/PrintedGasGrid.h"
@@ -129,7 +128,6 @@ void MarkTotalWithC1(LogPainter::GasLabelMarks& marks, bool hotWire)
 int LogPainter::DrawGasTrackRowPrint(gfx::Canvas& dc, const RECORD* record, int32_t rowHeight,
                                      int composition, int32_t y)
 {
-    const LogWindow& w = win();
     const bool gasTrackOn = SwitchOn(kSwitchGas);
     if (customTracksOn && !gasTrackOn)
         return 0;
@@ -142,7 +140,7 @@ int LogPainter::DrawGasTrackRowPrint(gfx::Canvas& dc, const RECORD* record, int3
     GasPositions& ends = composition ? printCompositionEnds : printGasEnds;
     printGasWork = ends;
 
-    const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
+    const bool coarse = Request().Coarse();
     const GasValues stored = StoredGasValues(*record);
     GasLabelMarks marks{};
     GasValues values{};
@@ -188,8 +186,7 @@ int LogPainter::DrawGasTrackRowPrint(gfx::Canvas& dc, const RECORD* record, int3
 int LogPainter::DrawGasCurvesPrint(gfx::Canvas& dc, const RECORD* records, int32_t rowHeight,
                                    int32_t count, int composition, int32_t y)
 {
-    const LogWindow& w = win();
-    const int mode = w.scaleMode;
+    const int mode = Request().scaleMode;
     int32_t step = rowHeight;
     int32_t gridRows = count;
     if (mode == 3) {
@@ -205,7 +202,7 @@ int LogPainter::DrawGasCurvesPrint(gfx::Canvas& dc, const RECORD* records, int32
     if (!SwitchOn(kSwitchGas))
         return 0;
 
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = View().SiteProfile();
     const bool widerSet = profile == 60 || profile == 2;
     int curves = kRunCurves;
     if (hotWireTotal || widerSet)

@@ -53,6 +53,12 @@ struct PageRequest {
     bool ForImage() const { return target == PageTarget::Image; }
     bool Coarse() const { return scaleMode == 3 || scaleMode == 4; }
     bool SwitchOn(int number) const { return trackSwitches[static_cast<std::size_t>(number)] != 0; }
+    // The same request drawn at another scale.
+    PageRequest& ScaleTo(int mode)
+    {
+        scaleMode = mode;
+        return *this;
+    }
 };
 
 } // namespace paint

@@ -236,7 +236,7 @@ TEST_F(ProgramStart, ExitKeepsThePrintoutThatTheProgramSaidItWrote)
     PRINTOPTIONS options{};
     options.startDepth = 2800;
     options.endDepth = 3000;
-    options.scaleMode = 1;
+    options.scale = 1;
     window.PrintWithOptions(options);
     const std::string printout = DataFile("sendfile/DEMO@3000-5inch.pdf");
     ASSERT_EQ(boxes_.Boxes().size(), 1u);

@@ -206,7 +206,7 @@ TEST_F(PrintedPages, TwoInchRowsAlternateTwoAndThreeRecordsAndPagesAddUpToTheInt
     for (int page = 0; page < 10; ++page)
         pages.push_back([&](gfx::Canvas& dc) {
             PRINTOPTIONS o = PageOptions();
-            o.scaleMode = 4;
+            o.scale = 4;
             const int32_t n = w().PrintLogPageCoarse(dc, Job(), &records_[next], 10, 1500, o);
             consumed.push_back(n);
             lastDepths.push_back(w().printPage.lastPrintedDepth);
