@@ -134,22 +134,27 @@ TEST_F(PrintedGasTrack, RunPainterDrawsMinusHalfAtHalfWithoutALabel)
 TEST_F(PrintedGasTrack, RunPainterOnTheOneInchLogDrawsItsGridRowsByCount)
 {
     // Ten rows of the one-inch log are 50 records; the grid draws count / 5 + 1 = 11 rows and
-    // closes them with one more top line.
+    // closes them with one more top line. The printout's scale holds whatever the screen shows
+    // while it prints.
     window.scaleMode = 3;
     printer->Refresh();
     std::vector<RECORD> run(52);
     for (std::size_t i = 0; i < run.size(); ++i)
         run[i] = Gases({0, 50, 0, 0, 0, 0, 0, 0}, 1, 998 + 2 * static_cast<int32_t>(i));
-    page.Fill(gfx::kWhite);
-    gfx::Canvas dc(page);
-    constexpr int32_t kRowH = 40;
-    EXPECT_EQ(window.DrawGasCurvesPrint(dc, &run[1], kRowH, 50, 0, 20), 1);
-    const int32_t probeX = kLeft + 5;
-    for (int32_t row = 0; row <= 11; ++row)
-        EXPECT_EQ(At(probeX, 20 + row * kRowH), kGridGrey) << row;
-    EXPECT_EQ(At(probeX, 20 + 12 * kRowH), gfx::kWhite);
-    // One segment per record of a fifth of the row: C1 stands at x 500 all the way down.
-    EXPECT_EQ(At(501, 20 + 49 * (kRowH / 5) + 2), kC1);
+    for (const int screenScale : {3, 1}) {
+        SCOPED_TRACE(screenScale);
+        window.scaleMode = screenScale;
+        page.Fill(gfx::kWhite);
+        gfx::Canvas dc(page);
+        constexpr int32_t kRowH = 40;
+        EXPECT_EQ(window.DrawGasCurvesPrint(dc, &run[1], kRowH, 50, 0, 20), 1);
+        const int32_t probeX = kLeft + 5;
+        for (int32_t row = 0; row <= 11; ++row)
+            EXPECT_EQ(At(probeX, 20 + row * kRowH), kGridGrey) << row;
+        EXPECT_EQ(At(probeX, 20 + 12 * kRowH), gfx::kWhite);
+        // One segment per record of a fifth of the row: C1 stands at x 500 all the way down.
+        EXPECT_EQ(At(501, 20 + 49 * (kRowH / 5) + 2), kC1);
+    }
 }
 
 TEST_F(PrintedGasTrack, Co2SlotStaysEmptyOnPaper)
