@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "charts/WitsChartDlg.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/print/Printout.h"
 
-// One page of the WITS chart on paper: the headings and the image rows of the hours typed in
-// "PRINT FROM:" and "TO:", stretched five times as wide and 3.5 times as high.
+// One page of the WITS chart on paper: the headings and the chart of the hours typed in
+// "PRINT FROM:" and "TO:", its image rows spread five times as wide and 3.5 times as high and
+// drawn for the device.
 class WitsPrintout final : public print::Printout {
 public:
     static constexpr int32_t kImageTop = 480;
@@ -15,8 +17,10 @@ public:
     static constexpr int32_t kWidthScale = 5;
     static constexpr double kHeightScale = 3.5;
 
-    explicit WitsPrintout(WitsChartDlg& chart);
+    // pdfFile: the file a PDF printer writes; empty leaves the printer's own choice.
+    WitsPrintout(WitsChartDlg& chart, std::string pdfFile);
 
+    void BeginPrinting() override;
     bool HasPage(int page) const override;
     void PrintPage(int page, gfx::Canvas& dc) override;
 
@@ -36,5 +40,6 @@ private:
     void PaintPage(gfx::Canvas& dc);
 
     WitsChartDlg& chart_;
+    std::string pdfFile_;
     int pagesLeft_ = 1;
 };

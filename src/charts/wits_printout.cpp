@@ -3,15 +3,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "app/LogWindow.h"
 #include "charts/PrintedChartScale.h"
 #include "charts/WitsChartHeadings.h"
+#include "charts/WitsChartImage.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "print/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -21,6 +24,8 @@ constexpr int32_t kExtraRows = 20;
 constexpr int32_t kPrintedChartOneOrigin = 45;
 constexpr int32_t kPrintedHeadingBandTop = -100;
 constexpr double kHeadingBottom = 500;
+// The chart's times and depths are three times the window's size, about 8 points.
+constexpr double kPrintedTextScale = 3;
 
 int32_t Scaled(int32_t x, double factor)
 {
@@ -29,7 +34,16 @@ int32_t Scaled(int32_t x, double factor)
 
 } // namespace
 
-WitsPrintout::WitsPrintout(WitsChartDlg& chart) : print::Printout("Drevano Wits"), chart_(chart) {}
+WitsPrintout::WitsPrintout(WitsChartDlg& chart, std::string pdfFile)
+    : print::Printout("Drevano Wits"), chart_(chart), pdfFile_(std::move(pdfFile))
+{
+}
+
+void WitsPrintout::BeginPrinting()
+{
+    if (!pdfFile_.empty())
+        SetPdfFile(pdfFile_);
+}
 
 bool WitsPrintout::HasPage(int) const
 {
@@ -92,11 +106,22 @@ void WitsPrintout::PaintPage(gfx::Canvas& dc)
 
     if (placed.rows <= 0)
         return;
+    // The window's image is drawn again for the page, so its lines and text are the device's own.
     const gfx::Rect& target = placed.target;
-    (void)dc.StretchBlt({at300(target.left), at300(target.top), at300(target.right), at300(target.bottom)},
-                        chart_.ChartImage(),
-                        {0, placed.firstRow, chart_.imageWidth, placed.firstRow + placed.rows},
-                        gfx::BlitOp::SrcCopy);
+    const gfx::Rect onPage{at300(target.left), at300(target.top), at300(target.right),
+                           at300(target.bottom)};
+    const WitsPlotFrame frame(at300, target, chart_.imageWidth, placed.firstRow, placed.rows,
+                              kPrintedTextScale);
+    dc.Save();
+    dc.IntersectClipRect(onPage);
+    dc.FillRect(onPage, gfx::Brush::Solid(gfx::kWhite));
+    DrawWitsGrid(dc, chart_.working, frame);
+    // The curves fill the gaps of the records they draw: the window's own stay as they are.
+    std::vector<WITSSAMPLE> records = chart_.day;
+    (void)DrawWitsCurves(
+        dc, {chart_.working, chart_.curvePens, records, chart_.LastSlotDrawn(), chart_.blockWidth},
+        frame);
+    dc.Restore();
 }
 
 void WitsChartDlg::CmPrint()
@@ -121,9 +146,17 @@ void WitsChartDlg::CmPrint()
     }
     if (!printer_)
         printer_ = std::make_unique<print::Printer>();
+    // The chart goes where the well's other printouts go: the print dialog offers that file to a
+    // device that writes one, and a PDF printer of the system writes it.
+    const std::string offered =
+        UnusedPdfName(ChartPdfName(owner.dataFolder, owner.wellBaseName, "wits-chart"));
+    printer_->OfferPdfFile(offered);
     if (!print::RunPrintDialog(*printer_))
         return;
-    WitsPrintout printout(*this);
+    // A file named in the dialog stays the user's choice.
+    const bool pdfPrinter =
+        print::IsPdfDeviceName(printer_->DeviceName()) && !printer_->WritesPdfFile();
+    WitsPrintout printout(*this, pdfPrinter ? offered : std::string());
     // The next print makes a printer afresh after a refused job.
     if (!print::PrintAndTell(*printer_, printout))
         printer_.reset();
