@@ -1,5 +1,5 @@
 // The WITS chart window: its controls, set-up, size, paint, timer and close.
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -14,7 +14,7 @@
 #include "common/DialogParent.h"
 #include "charts/ChartClock.h"
 #include "charts/ChartPens.h"
-#include "charts/WitsCfgDlg.h"
+#include "charts/wits/WitsCfgDlg.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/ScrollBar.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 

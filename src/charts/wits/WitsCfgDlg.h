@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 class LogWindow;

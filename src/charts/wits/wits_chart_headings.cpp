@@ -1,7 +1,7 @@
 // The brackets and scale labels over the WITS charts, on the window and on paper.
-#include "charts/WitsChartHeadings.h"
+#include "charts/wits/WitsChartHeadings.h"
 
-#include "charts/WitsChartConfig.h"
+#include "charts/wits/WitsChartConfig.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"

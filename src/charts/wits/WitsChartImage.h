@@ -4,7 +4,7 @@
 #include <span>
 
 #include "charts/PrintedChartScale.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"

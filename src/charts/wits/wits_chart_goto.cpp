@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/NumberPrompt.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/dialogs/NumberBox.h"

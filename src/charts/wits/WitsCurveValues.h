@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "charts/WITSCHARTCFG.h"
+#include "charts/wits/WITSCHARTCFG.h"
 #include "wits/WITSSAMPLE.h"
 
 // The values a WITS chart curve draws, one per record of the day.

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/gfx/Geometry.h"
 
 // The rules of the WITS chart's layout that do not need the window.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "charts/CHARTSAMPLE.h"
-#include "charts/DVCHARTCFG.h"
+#include "charts/gas/CHARTSAMPLE.h"
+#include "charts/gas/DVCHARTCFG.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"

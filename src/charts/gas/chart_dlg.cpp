@@ -1,5 +1,5 @@
 // The gas chart window: its controls, set-up, placement, size and close.
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@
 #include "common/DialogParent.h"
 #include "charts/ChartClock.h"
 #include "charts/ChartDays.h"
-#include "charts/ChartNoteEdit.h"
+#include "charts/gas/ChartNoteEdit.h"
 #include "charts/ChartPens.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"

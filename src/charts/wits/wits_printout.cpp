@@ -1,5 +1,5 @@
 // The WITS chart on paper: one page after the print dialog.
-#include "charts/WitsPrintout.h"
+#include "charts/wits/WitsPrintout.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 
 #include "app/LogWindow.h"
 #include "charts/PrintedChartScale.h"
-#include "charts/WitsChartHeadings.h"
-#include "charts/WitsChartImage.h"
+#include "charts/wits/WitsChartHeadings.h"
+#include "charts/wits/WitsChartImage.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "charts/ChartDlg.h"
-#include "charts/ChartNoteEdit.h"
+#include "charts/gas/ChartDlg.h"
+#include "charts/gas/ChartNoteEdit.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Windows1252.h"
 #include "platform/ui/VirtualKeys.h"

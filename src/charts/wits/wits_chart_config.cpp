@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "charts/WitsChartConfig.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartConfig.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "gasmon/AutoGas.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"

@@ -1,6 +1,6 @@
 // The WITS chart's configuration dialog: one curve at a time into the window's working copy,
 // and the named views.
-#include "charts/WitsCfgDlg.h"
+#include "charts/wits/WitsCfgDlg.h"
 
 #include <cstdlib>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "app/LogWindow.h"
 #include "app/shell/WorkingFolders.h"
 #include "common/DialogParent.h"
-#include "charts/WitsChartConfig.h"
+#include "charts/wits/WitsChartConfig.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"

@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "platform/ui/ScrollBar.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"

@@ -1,11 +1,11 @@
 // The gas chart's printout: one page on the default printer, no print dialog.
-#include "charts/ChartPrintout.h"
+#include "charts/gas/ChartPrintout.h"
 
 #include <algorithm>
 #include <array>
 
 #include "app/LogWindow.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "charts/ChartPens.h"
 #include "charts/PrintedChartScale.h"
 #include "platform/gfx/Canvas.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "charts/CHARTSAMPLE.h"
+#include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/analysis/RecordFileReads.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 
 namespace gfx {
 class Canvas;

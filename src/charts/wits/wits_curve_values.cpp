@@ -1,5 +1,5 @@
 // Which sample field each WITS chart item draws, and how gaps in the feed are filled.
-#include "charts/WitsCurveValues.h"
+#include "charts/wits/WitsCurveValues.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The WITS chart's image of the whole day: grid, curves, times and depths, drawn into the window's
 // image or onto a printed page; and the headings and the rows in view on the window.
-#include "charts/WitsChartImage.h"
+#include "charts/wits/WitsChartImage.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -9,9 +9,9 @@
 
 #include "app/LogWindow.h"
 #include "charts/ChartPens.h"
-#include "charts/WitsChartDlg.h"
-#include "charts/WitsChartHeadings.h"
-#include "charts/WitsCurveValues.h"
+#include "charts/wits/WitsChartDlg.h"
+#include "charts/wits/WitsChartHeadings.h"
+#include "charts/wits/WitsCurveValues.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Trunc.h"
 #include "wellfile/records/FormatText.h"

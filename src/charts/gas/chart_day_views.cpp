@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "charts/ChartDays.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"

@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "charts/ChartPens.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/gfx/Canvas.h"

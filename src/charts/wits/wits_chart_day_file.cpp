@@ -1,6 +1,6 @@
 // The WITS day file as the WITS chart reads it: one whole day or nothing.
 #include "app/LogWindow.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/RecordFile.h"
 #include "wits/dayfile/WitsDayFile.h"

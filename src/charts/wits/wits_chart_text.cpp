@@ -3,7 +3,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/ShellOpenFile.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "charts/ChartDays.h"
-#include "charts/WITSCHARTCFG.h"
+#include "charts/wits/WITSCHARTCFG.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"

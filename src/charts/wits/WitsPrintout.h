@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/print/Printout.h"
 

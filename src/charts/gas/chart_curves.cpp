@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "charts/ChartPens.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FormatText.h"

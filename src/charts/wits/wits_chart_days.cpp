@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "app/LogWindow.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
