@@ -48,7 +48,7 @@ void LogPrintout::PrepareStripLog(int32_t pageWidth, int32_t pageHeight)
         w.printRowHeight /= 2;
         w.printWidthUnit /= 2;
         if (request.Coarse())
-            request.scaleMode = 2;
+            request.ScaleTo(2);
     }
     const bool failed = !LayOutForPage(pageWidth);
     if (w.narrowFormat)
@@ -71,7 +71,7 @@ void LogPrintout::PrepareStripLog(int32_t pageWidth, int32_t pageHeight)
     if (w.printDataAsText) {
         feetPerInch = 12;
         if (request.Coarse())
-            request.scaleMode = 2;
+            request.ScaleTo(2);
     }
     const int32_t feetOnPage = MadeEven(Trunc(feetPerInch * static_cast<double>(pageLength)));
     rowsPerPage = request.scaleMode == 3   ? feetOnPage / 10
