@@ -32,9 +32,12 @@ protected:
         store.siteProfile = window->siteProfile;
         store.officeInstallation = window->officeInstallation;
         store.drillingMode = window->drillingMode;
+        store.developerSwitch = window->developerSwitch;
         store.dataFolder = window->dataFolder;
         ASSERT_TRUE(store.ValidateWellFile(WellPath("DEMO.dvw")));
-        ASSERT_EQ(store.LoadWellSettings(store.wellSettings), 1);
+        WELLSETTINGS settings;
+        ASSERT_EQ(store.LoadWellSettings(settings), 1);
+        store.TakeSettingsRecord(settings);
         ASSERT_EQ(store.LoadTops(), 1);
         store.LoadShowDepths();
         store.LoadDstDepths();

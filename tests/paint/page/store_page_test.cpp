@@ -36,7 +36,8 @@ TEST_P(StorePageTest, TheStoresPageIsTheWindowsOwn)
 }
 
 // Profile 1 is the standard layout; 8 and 16 have depth columns of their own, 25 the e-log gas
-// grid and 37 the wide gas track. Each is drawn at every scale.
+// grid and 37 the wide gas track; 17 and 88 show the gas in percent on logarithmic scales in the
+// alternate format, whatever the well's settings file says. Each is drawn at every scale.
 std::vector<PageCase> EveryScaleOf(std::initializer_list<int> profiles)
 {
     std::vector<PageCase> cases;
@@ -47,7 +48,7 @@ std::vector<PageCase> EveryScaleOf(std::initializer_list<int> profiles)
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, StorePageTest, ::testing::ValuesIn(EveryScaleOf({1, 8, 16, 25, 37})),
+INSTANTIATE_TEST_SUITE_P(Pages, StorePageTest, ::testing::ValuesIn(EveryScaleOf({1, 8, 16, 17, 25, 37, 88})),
                          [](const auto& info) {
                              return "profile" + std::to_string(info.param.profile) + "mode" +
                                     std::to_string(info.param.scaleMode);
