@@ -69,6 +69,8 @@ public:
     paint::ScreenOverlay* Overlay() const;
     bool Printing() const { return Request().Printing(); }
     bool SwitchOn(int number) const { return Request().SwitchOn(number); }
+    // A layer of the slot has something to draw on the page.
+    bool LayerShown(paint::LayerSlot slot) const;
     // Tells the listener, if any, the CO2 scale code a curve was drawn on in place of the
     // settings' own.
     void TellCo2ScaleCode(int32_t code) const;
@@ -573,8 +575,6 @@ public:
     gfx::Bitmap elogGridRow;              // the side track's one-row grid
     // Right edge of the gas-as-percent description band, set by each paint.
     int32_t descriptionBandRightX = 0;
-    // The screen custom-track state, made by the paint when the extended records exist.
-    std::unique_ptr<CUSTOMDATA> screenCustomData;
     // The offset well's records of one paint, from the record at the window top.
     std::vector<RECORD> offsetWellRecords;
     int32_t offsetRowCount = 0;
@@ -804,10 +804,6 @@ public:
     // spacing, and the row's first top in red.
     void DrawFormationTopsCompact(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
                                   int32_t h, int32_t y0);
-    // One line of a custom survey track: the heading, or the record's station (the first
-    // station of the row's records on the compressed logs).
-    void DrawSurveyTable(gfx::Canvas& dc, const RECORD* record, int32_t lineHeight, int32_t y,
-                         int32_t x, bool heading);
     // A note's text at (x, y) in its colour; framed by box on a box slot when the notes item
     // asks for frames.
     void DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x, int32_t y,

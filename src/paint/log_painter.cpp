@@ -53,6 +53,14 @@ bool LogPainter::LayerDrawsPictures() const
     return false;
 }
 
+bool LogPainter::LayerShown(paint::LayerSlot slot) const
+{
+    for (const paint::LogLayer* layer : Layers())
+        if (layer->Slot() == slot && layer->Shown())
+            return true;
+    return false;
+}
+
 void LogPainter::TellCo2ScaleCode(int32_t code) const
 {
     if (listener_ != nullptr)

@@ -109,8 +109,8 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
     const auto fromIndex = static_cast<std::size_t>(std::max(from - w.startDepth, 0));
     const bool extRecordLoaded = fromIndex < extRecordBuffer.size();
     // The custom tracks do not scale to the 300-dpi rows; that image leaves them out.
-    if (!image300Dpi && customTracksOn && extRecordLoaded && screenCustomData)
-        screenCustomData->Draw(dc, first, &extRecordBuffer[fromIndex], y0, footPoints, h,
+    if (!image300Dpi && customTracksOn && extRecordLoaded && win().screenCustomData)
+        win().screenCustomData->Draw(dc, first, &extRecordBuffer[fromIndex], y0, footPoints, h,
                                lastDrawn, 0);
     if (SwitchOn(kSwitchWob) && extRecordLoaded) {
         const ClippedAround clear(dc, columnTexts);

@@ -168,7 +168,7 @@ void DrawTopLine(gfx::Canvas& dc, const LogPainter& w, int32_t y, int32_t h)
     HorizontalLine(dc, w.rateTrackX, w.descriptionTrackX, y);
     if (w.descriptionTrackX < w.gasTrackX)
         HorizontalLine(dc, w.gasTrackX, w.gasTrackRight, y);
-    if (w.screenCustomData && w.customTracksOn)
+    if (w.LayerShown(paint::LayerSlot::CustomTracks) && w.customTracksOn)
         HorizontalLine(dc, w.customAreaX, w.logWidth - h + 1, y);
 }
 

@@ -13,7 +13,7 @@ void LogPainter::RecreateDepthScrollBar()
     const int32_t u = charWidth;
     const int32_t bar = ScrollBarSize();
     // With the screen custom tracks shown the bar stands one unit further right.
-    int32_t x = logWidth + (screenCustomData ? 2 * u : u);
+    int32_t x = logWidth + (w.screenCustomData ? 2 * u : u);
     // A window narrower than the log keeps the bar in sight, clear of the window's edge.
     if (w.clientSize.cx < logWidth)
         x = w.clientSize.cx - bar - 16;

@@ -51,7 +51,7 @@ void LogPainter::RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page)
     w.PaintLogHeading(dc);
     const auto topIndex = static_cast<std::size_t>(std::max(top - w.startDepth, 0));
     const int32_t footPoints = w.scaleMode == 3 ? 10 * v + 10 : 5 * v + 5;
-    if (customTracksOn && topIndex < extRecordBuffer.size() && screenCustomData)
-        screenCustomData->Draw(dc, first, &extRecordBuffer[topIndex], y0, footPoints, h,
+    if (customTracksOn && topIndex < extRecordBuffer.size() && win().screenCustomData)
+        win().screenCustomData->Draw(dc, first, &extRecordBuffer[topIndex], y0, footPoints, h,
                                page.lastDrawnDepth, 0);
 }

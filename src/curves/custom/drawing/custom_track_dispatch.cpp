@@ -178,11 +178,11 @@ void CUSTOMDATA::DrawSurveyAndMudWeightPass(gfx::Canvas& dc, const RECORD* recor
             if (record.depth == 0 || record.depth == w.currentDepth || record.depth > bottomDepth)
                 break;
             if (track.drawSurveys && headingPending && drawMode == 0) {
-                w.DrawSurveyTable(dc, cursor, rowHeight, rowY + rowHeight, track.xLeft, true);
+                DrawSurveyLine(dc, cursor, rowHeight, rowY + rowHeight, track.xLeft, true);
                 headingPending = false;
             }
             if (track.drawSurveys && (record.surveyTvd > 0 || coarse)) {
-                w.DrawSurveyTable(dc, cursor, rowHeight, rowY, track.xLeft, headingPending);
+                DrawSurveyLine(dc, cursor, rowHeight, rowY, track.xLeft, headingPending);
                 headingPending = false;
             }
             if (track.mudWeight) {
