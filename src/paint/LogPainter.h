@@ -11,6 +11,7 @@
 
 #include "paint/layout/COLORITEM.h"
 #include "paint/grid/GRIDBITMAPS.h"
+#include "paint/layout/GridPens.h"
 #include "paint/hits/HitRegistry.h"
 #include "paint/layout/LFGFILE.h"
 #include "paint/layout/LOGLAYOUT.h"
@@ -168,20 +169,7 @@ public:
     int ReadLineFillFile(LFGFILE& record);
     // Puts the eleven default colours at the start of the record.
     static void DefaultFillColours(LFGFILE& record);
-    // What of the colour table the grid bitmaps are drawn with.
-    struct GridPens {
-        gfx::Color grid = 0;
-        gfx::Color heavyGrid = 0;
-        int32_t heavyGridWidth = 0;
-        friend bool operator==(const GridPens&, const GridPens&) = default;
-    };
     GridPens GridPenState() const;
-    // The Log Colors command after "Save": stores items 44 to 52 in the line-and-fill record,
-    // writes both files, sets the table up again and rebuilds the curve pens, and the grid
-    // bitmaps when the grid pens changed; gridBefore is what GridPenState() gave before.
-    void SaveEditedColours(LFGFILE& record, const GridPens& gridBefore);
-    // The Log Colors command (51906): the pen colours dialog on the table, then the journal line.
-    void EditLogColours();
 
     ColourTable colourTable{};            // every colour 0 until the first set-up
     std::array<gfx::Pen, kColourItemCount> colourPens{}; // pen i drawn from item i
