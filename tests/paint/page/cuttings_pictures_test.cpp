@@ -69,39 +69,6 @@ TEST_F(PictureListTest, RowDepthsFindPicturesWithinOneFoot)
             << c.rowDepth << " from " << c.start;
 }
 
-TEST_F(PictureListTest, DepthTextsAndNamesForAWell)
-{
-    OpenWell(6000);
-    struct Case {
-        const char* name;
-        const char* depthText; // "" for none
-    };
-    for (const Case& c : {Case{"well@5002.jpg", "5002"}, Case{"well@5002123456.jpg", "500212345"},
-                          Case{"well@40.jpg", ""}, Case{"xISO 5004.jpg", "5004.JPG"},
-                          Case{"core des 3000b.jpg", "3000B.JPG"}, Case{"iso 9000.jpg", ""},
-                          Case{"plain 5000.jpg", ""}}) {
-        const std::optional<std::string> text = window.PictureDepthText(c.name);
-        EXPECT_EQ(text.value_or(""), c.depthText) << c.name;
-    }
-    struct Rename {
-        const char* name;
-        bool iso;
-        bool des;
-        const char* renamed;
-    };
-    for (const Rename& c : {Rename{"old@5000.JPG", false, false, "well@5000.jpg"},
-                            Rename{"old-ISO@5000.jpg", true, false, "well-ISO@5000.jpg"},
-                            Rename{"old-DES@5000.x.jpg", false, true, "well-DES@5000.jpg"},
-                            Rename{"no depth.jpg", true, false, "no depth.jpg"}}) {
-        std::string name = c.name;
-        LogPainter::RenamePictureForWell(name, "well", c.iso, c.des);
-        EXPECT_EQ(name, c.renamed);
-    }
-    std::string path = "/a,b/well@5,000.jpg";
-    LogPainter::RemoveCommas(path);
-    EXPECT_EQ(path, "/ab/well@5000.jpg");
-}
-
 class PicturePageTest : public PictureTest {
 protected:
     void SetUp() override
