@@ -359,6 +359,8 @@ public:
     void DrawOnClient(const std::function<void(gfx::Canvas&)>& draw);
     void InvalidateWindow(bool erase);
     void ScrollThumbLabel(int32_t depth);
+    // Rebuilds the depth scroll bar after the log rectangle changed.
+    void RecreateDepthScrollBar();
     void DragGasKey(uint32_t virtualKey);
     // Services of the mouse work that the scrolling and the keys call.
     void HideTooltip();
@@ -415,6 +417,12 @@ public:
     // selected whole, shown and with the focus unless hidden; any editor already open goes
     // first. Sets the editor-open flag.
     void OpenMemoEditor(const gfx::Rect& rect, std::string_view text = {}, bool shown = true);
+    // Copies the screen's pixels from the rectangle's top-left corner into the bitmap, as large as
+    // the bitmap (the caller sizes it to the item about to be dragged); 1.
+    int CaptureScreenRect(const gfx::Bitmap& screen, gfx::Bitmap& bitmap, const gfx::Rect& rect);
+    // Puts a captured bitmap back onto dc at the rectangle's top-left corner; 1, or 0 when the
+    // copy failed (then the page is repainted).
+    int RestoreScreenRect(gfx::Canvas& dc, const gfx::Bitmap& bitmap, const gfx::Rect& rect);
     // The exclusive-or feedback of the drags under way, drawn on the window, where it stands
     // until the next paint: each erases its previous drawing by drawing it again.
     void TrackMemoBand(int32_t x, int32_t y);

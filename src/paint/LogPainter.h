@@ -122,18 +122,10 @@ public:
     // Computes the printed geometry for print unit z (printer pixels per column unit); returns
     // the print log width, at least 1. printRowHeight and unused are not read.
     int32_t SetPrintLayout(int32_t printRowHeight, float z, int unused);
-    // Rebuilds the depth scroll bar after the log rectangle changed.
-    void RecreateDepthScrollBar();
     // Thickness of both scroll bars of the log: twice the unit width.
     int32_t ScrollBarSize() const { return 2 * charWidth; }
     // The off-screen page image the sideways scroll copies from; null until first composed.
     gfx::Bitmap pageImage;
-    // Puts a captured bitmap back onto dc at the rectangle's top-left corner; 1, or 0 when the
-    // copy failed (then the page is repainted).
-    int RestoreScreenRect(gfx::Canvas& dc, const gfx::Bitmap& bitmap, const gfx::Rect& rect);
-    // Copies the screen's pixels from the rectangle's top-left corner into the bitmap, as large as
-    // the bitmap (the caller sizes it to the item about to be dragged); 1.
-    int CaptureScreenRect(const gfx::Bitmap& screen, gfx::Bitmap& bitmap, const gfx::Rect& rect);
     // Draws one row of the pre-drawn grid bitmaps of band `kind` onto dc at row y: the whole
     // track when a (its x) is 0 or less, else the partial band at a, b wide.
     void BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a, int32_t b);
