@@ -105,6 +105,10 @@ public:
     std::span<paint::LogLayer* const> CurrentLayers() override;
     void TopColourChosen(std::size_t index, gfx::Color colour) override;
     void Co2ScaleCodeCorrected(int32_t code) override;
+    void NoticeRaised(const paint::PaintNotice& notice) override;
+    // Reads the lithology accessory bitmaps (ReadAccessoryBitmaps), making their folder in the
+    // data folder when there is none; 0 when it had to be made.
+    int LoadAccessoryBitmaps();
     // Sets the colour table up (SetUpColourTable), writes the colour and line-and-fill files the
     // set-up found missing or repaired, and gives the e-log curves their gamma item. reset
     // non-zero rebuilds the default items even when a colour file was read. 1.

@@ -72,6 +72,9 @@ public:
     bool SwitchOn(int number) const { return Request().SwitchOn(number); }
     // A layer of the slot has something to draw on the page.
     bool LayerShown(paint::LayerSlot slot) const;
+    // What a painter could not draw: a notice of the page being drawn, or told to the listener,
+    // if any, outside a page.
+    void Tell(paint::PaintNotice notice) const;
     // Tells the listener, if any, the CO2 scale code a curve was drawn on in place of the
     // settings' own.
     void TellCo2ScaleCode(int32_t code) const;
@@ -599,9 +602,9 @@ public:
     std::vector<std::string> accessoryPaths;
     int32_t accessoryBitmapCount = 0;
     int32_t accessoryPick = -1;           // the palette item being placed; -1 none
-    // Loads the lithology accessory bitmaps of the data folder; 0 when their folder had to be
-    // made.
-    int LoadAccessoryBitmaps();
+    // Reads the lithology accessory bitmaps of the data folder's accessory folder; 0 when there
+    // is no such folder.
+    int ReadAccessoryBitmaps();
     // Draws the accessory palette over the log, one cell per loaded accessory bitmap.
     void DrawAccessoryPalette(gfx::Canvas& dc);
     // Accessory bitmap `index` at half size with its top-left corner at (x, y).
@@ -793,12 +796,13 @@ public:
                                               int32_t h, int32_t y0);
 
 protected:
-    // The page being drawn: what it is asked to be, the screen's extras over it and the layers
-    // of other subsystems; none between pages.
+    // The page being drawn: what it is asked to be, the screen's extras over it, the layers
+    // of other subsystems and what it learns; none between pages.
     struct PageInputs {
         const paint::PageRequest& request;
         paint::ScreenOverlay* overlay = nullptr;
         std::span<paint::LogLayer* const> layers;
+        paint::PaintResult* result = nullptr;
     };
     // Makes a page's inputs the painters' for its lifetime; what they had before is theirs again
     // after it.

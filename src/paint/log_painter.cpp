@@ -61,6 +61,14 @@ bool LogPainter::LayerShown(paint::LayerSlot slot) const
     return false;
 }
 
+void LogPainter::Tell(paint::PaintNotice notice) const
+{
+    if (page_ != nullptr && page_->result != nullptr)
+        page_->result->notices.push_back(std::move(notice));
+    else if (listener_ != nullptr)
+        listener_->NoticeRaised(notice);
+}
+
 void LogPainter::TellCo2ScaleCode(int32_t code) const
 {
     if (listener_ != nullptr)

@@ -56,8 +56,9 @@ protected:
     }
 
     // The page of the request drawn from the store alone: a renderer set up from the store's
-    // well view as an opening sets the window's up, drawing with no layers and no overlay.
-    gfx::Bitmap StorePage(const paint::PageRequest& request)
+    // well view as an opening sets the window's up, drawing with no layers and no overlay; what
+    // the page learned goes to result when given.
+    gfx::Bitmap StorePage(const paint::PageRequest& request, paint::PaintResult* result = nullptr)
     {
         const paint::StoreWellView view(store, {.siteProfile = window->siteProfile,
                                                 .officeInstallation = window->officeInstallation,
@@ -66,14 +67,16 @@ protected:
         LogRenderer renderer(view, &screen);
         renderer.TakeDisplaySettings(view.Settings());
         (void)renderer.SetUpColourTable(0);
-        (void)renderer.LoadAccessoryBitmaps();
+        (void)renderer.ReadAccessoryBitmaps();
         (void)renderer.LayOutPage(view.SiteProfile(), 0, view.Settings().gasSystem);
         renderer.BuildGridBitmaps();
         (void)renderer.ListPictures();
 
         gfx::Bitmap page(kWidth, kHeight, gfx::kWhite);
         gfx::Canvas dc(page);
-        (void)renderer.DrawLogPage(dc, request, {}, nullptr);
+        paint::PaintResult drawn = renderer.DrawLogPage(dc, request, {}, nullptr);
+        if (result != nullptr)
+            *result = std::move(drawn);
         return page;
     }
 

@@ -11,6 +11,7 @@
 #include "las/TextDlg.h"
 #include "paint/page/GuardScope.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/ProfileTraits.h"
 
@@ -48,6 +49,11 @@ void LogWindow::TopColourChosen(std::size_t index, gfx::Color colour)
 }
 
 void LogWindow::Co2ScaleCodeCorrected(int32_t code) { wellSettings.co2ScaleCode = code; }
+
+void LogWindow::NoticeRaised(const paint::PaintNotice& notice)
+{
+    ui::MessageBox(notice.text, notice.caption);
+}
 
 void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 {
@@ -113,6 +119,9 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 
 void LogWindow::TakePageResult(const paint::PageRequest& request, const paint::PaintResult& result)
 {
+    // Told while the paint guard still stands: a paint the message boxes bring is turned away.
+    for (const paint::PaintNotice& notice : result.notices)
+        NoticeRaised(notice);
     // A page that stopped before its painters (no record file, no memory) leaves the first
     // paint still to come.
     if (!result.drawn)

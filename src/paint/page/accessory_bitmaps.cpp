@@ -46,7 +46,7 @@ double PrintedBitmapScale(int scaleMode, int32_t printRowHeight)
 
 } // namespace
 
-int LogPainter::LoadAccessoryBitmaps()
+int LogPainter::ReadAccessoryBitmaps()
 {
     accessoryBitmaps.clear();
     accessoryBitmaps.resize(kAccessorySlotCount + kPatternSlotCount);
@@ -54,10 +54,8 @@ int LogPainter::LoadAccessoryBitmaps()
     hits.accessoryNames.clear();
     accessoryBitmapCount = 0;
     const std::string folder = sys::JoinPath(View().DataFolder(), kAccessoryFolderName);
-    if (!sys::IsFolder(folder)) {
-        (void)sys::CreateFolders(folder);
+    if (!sys::IsFolder(folder))
         return 0;
-    }
     const bool stopAtUnused = View().SiteProfile() != kProfileDepthColumnAccessories;
     for (const sys::FoundFile& file : sys::FindFiles(folder + "*.bmp")) {
         if (file.isFolder)

@@ -8,7 +8,6 @@
 #include "paint/page/CoarsePage.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/grid/HorizontalLine.h"
-#include "platform/ui/MessageHost.h"
 
 namespace {
 
@@ -120,7 +119,7 @@ bool LogPainter::CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t row
     try {
         page.ownWindow.assign(static_cast<std::size_t>(fromFile + edits - skipped), RECORD{});
     } catch (const std::bad_alloc&) {
-        ui::MessageBox("Not enough memory to draw log", "ERROR");
+        Tell({"Not enough memory to draw log", "ERROR"});
         return false;
     }
     // The read keeps one slot past its records for its end mark: the copy then covers it.
@@ -139,7 +138,7 @@ bool LogPainter::AllocateCoarseWindow(CoarsePage& page)
     try {
         page.ownWindow.assign(static_cast<std::size_t>(page.budget) + 10, RECORD{});
     } catch (const std::bad_alloc&) {
-        ui::MessageBox("Not enough memory to draw log", "ERROR");
+        Tell({"Not enough memory to draw log", "ERROR"});
         return false;
     }
     page.window = page.ownWindow;

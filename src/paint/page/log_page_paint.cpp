@@ -3,7 +3,6 @@
 #include <new>
 
 #include "paint/LogRenderer.h"
-#include "platform/ui/MessageHost.h"
 
 bool LogPainter::EntryWindowOpen() const
 {
@@ -66,7 +65,7 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result)
         else
             records.assign(PageWindowCount(), RECORD{});
     } catch (const std::bad_alloc&) {
-        ui::MessageBox("Memory Allocation Error", "ERROR");
+        Tell({"Memory Allocation Error", "ERROR"});
         return false;
     }
     rowsDrawn = 0;
@@ -78,7 +77,7 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result)
     const int32_t pageBottom = TileBackgroundGrid(dc, clientBottom);
     KeepPageBottom(pageBottom);
     if (!well.HasRecordFile()) {
-        ui::MessageBox("NO Data File", "ERROR");
+        Tell({"NO Data File", "ERROR"});
         return false;
     }
     int32_t budget = kPageRecordBudget;

@@ -9,7 +9,6 @@
 #include "paint/layout/ItemPenStyle.h"
 #include "paint/tracks/RateCurveRun.h"
 #include "paint/tracks/RateTrackSpan.h"
-#include "platform/ui/MessageHost.h"
 
 namespace {
 
@@ -96,13 +95,13 @@ void DrawStyledRateCurve(LogPainter& painter, gfx::Canvas& dc, const RateCurveRu
 
 } // namespace
 
-bool AllocateRatePoints(std::size_t room, std::vector<gfx::Point>& points,
-                        std::vector<gfx::Point>& highlight)
+bool AllocateRatePoints(const LogPainter& painter, std::size_t room,
+                        std::vector<gfx::Point>& points, std::vector<gfx::Point>& highlight)
 {
     try {
         points.resize(room);
     } catch (const std::bad_alloc&) {
-        ui::MessageBox("No Points", "Memory Error");
+        painter.Tell({"No Points", "Memory Error"});
         return false;
     }
     try {
@@ -163,7 +162,7 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
     const auto room = static_cast<std::size_t>(count) + kSparePoints;
     std::vector<gfx::Point> points;
     std::vector<gfx::Point> highlight;
-    if (!AllocateRatePoints(room, points, highlight)) {
+    if (!AllocateRatePoints(*this, room, points, highlight)) {
         dc.Restore();
         return 0;
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "paint/view/PaintResult.h"
 #include "platform/gfx/Color.h"
 
 namespace paint {
@@ -17,6 +18,9 @@ public:
     // The settings' CO2 scale code names no scale: the curve was drawn on scale code, which the
     // settings keep.
     virtual void Co2ScaleCodeCorrected(int32_t code) = 0;
+    // A painter called on its own, outside a page, could not draw something: the owner tells
+    // the user. A page hands its notices back in its result instead.
+    virtual void NoticeRaised(const PaintNotice& notice) = 0;
 
 protected:
     ~PaintListener() = default;

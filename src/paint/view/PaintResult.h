@@ -2,10 +2,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "wellfile/records/RECORD.h"
 
 namespace paint {
+
+// What a drawing could not do, for its owner to tell the user: a message box's text and caption.
+struct PaintNotice {
+    std::string text;
+    std::string caption;
+    friend bool operator==(const PaintNotice&, const PaintNotice&) = default;
+};
 
 // What drawing a page learned that its caller acts on: painting itself changes nothing outside
 // the renderer.
@@ -26,6 +35,9 @@ struct PaintResult {
     bool accessoryTargetDrawn = false;
     // The zoom view shows and has no miniature of the well yet: its owner builds one.
     bool zoomImageWanted = false;
+    // What the page could not do (no record file, no memory, a picture it could not read), in
+    // the order it came upon it.
+    std::vector<PaintNotice> notices;
 };
 
 } // namespace paint

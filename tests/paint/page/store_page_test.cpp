@@ -1,4 +1,17 @@
+#include <filesystem>
+
 #include "paint/StorePageFixture.h"
+#include "paint/page/PictureNames.h"
+#include "platform/sys/Paths.h"
+
+namespace paint {
+
+void PrintTo(const PaintNotice& notice, std::ostream* out)
+{
+    *out << '"' << notice.text << "\" / \"" << notice.caption << '"';
+}
+
+} // namespace paint
 
 namespace {
 
@@ -46,6 +59,23 @@ std::vector<PageCase> EveryScaleOf(std::initializer_list<int> profiles)
                                      PageCase{0, 3, 1000}, PageCase{0, 4, 1200}})
             cases.push_back({profile, scale.scaleMode, scale.top});
     return cases;
+}
+
+// Painting opens no message box and writes nothing: a page of a well whose record file is gone
+// hands "NO Data File" back to its caller, and a data folder without accessories keeps none.
+using StorePageAloneTest = StorePageFixture;
+
+TEST_F(StorePageAloneTest, APageHandsBackWhatItCouldNotDrawAndWritesNothing)
+{
+    const std::string accessories = sys::JoinPath(store.dataFolder, kAccessoryFolderName);
+    std::filesystem::remove_all(accessories);
+    store.dvwPath.clear();
+    paint::PaintResult result;
+    (void)StorePage(window->CurrentRequest(), &result);
+    EXPECT_FALSE(result.drawn);
+    EXPECT_EQ(result.notices, (std::vector<paint::PaintNotice>{{"NO Data File", "ERROR"}}));
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_FALSE(std::filesystem::exists(accessories));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, StorePageTest, ::testing::ValuesIn(EveryScaleOf({1, 8, 16, 17, 25, 37, 88})),
