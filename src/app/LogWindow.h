@@ -259,7 +259,7 @@ public:
     void WitsTick();
     void HousekeepingTick();
     void CustomWitsTick();
-    void PictureAndPdfHandOff();
+    void PictureHandOff();
     void LagBypassTick();
     void TgaWitsTick();
     // An editor, a memo edit, a drag or a popup is open: the picture hand-off waits.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/print/Printout.h"
 
@@ -15,8 +16,10 @@ public:
     static constexpr int32_t kGridSpacing = (1700 - kPlotLeft) / 50;
     static constexpr int32_t kPageRows = 3200;
 
-    explicit ChartPrintout(ChartDlg& chart);
+    // pdfFile: the file a PDF printer writes; empty leaves the printer's own choice.
+    ChartPrintout(ChartDlg& chart, std::string pdfFile);
 
+    void BeginPrinting() override;
     bool HasPage(int page) const override;
     // The day's slots the page shows, from its top row down to its bottom one.
     int32_t TopRow() const;
@@ -27,5 +30,6 @@ private:
     void PaintPage(gfx::Canvas& dc);
 
     ChartDlg& chart_;
+    std::string pdfFile_;
     int pagesLeft_ = 1;
 };

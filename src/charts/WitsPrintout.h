@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "charts/WitsChartDlg.h"
 #include "platform/gfx/Geometry.h"
@@ -15,8 +16,10 @@ public:
     static constexpr int32_t kWidthScale = 5;
     static constexpr double kHeightScale = 3.5;
 
-    explicit WitsPrintout(WitsChartDlg& chart);
+    // pdfFile: the file a PDF printer writes; empty leaves the printer's own choice.
+    WitsPrintout(WitsChartDlg& chart, std::string pdfFile);
 
+    void BeginPrinting() override;
     bool HasPage(int page) const override;
     void PrintPage(int page, gfx::Canvas& dc) override;
 
@@ -36,5 +39,6 @@ private:
     void PaintPage(gfx::Canvas& dc);
 
     WitsChartDlg& chart_;
+    std::string pdfFile_;
     int pagesLeft_ = 1;
 };

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "app/LogWindow.h"
 #include "charts/ChartDlg.h"
 #include "charts/ChartPens.h"
 #include "charts/PrintedChartScale.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
+#include "print/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -28,7 +30,16 @@ double PrintedX(float value, float pixelsPerUnit)
 
 } // namespace
 
-ChartPrintout::ChartPrintout(ChartDlg& chart) : print::Printout("Drevano Chart"), chart_(chart) {}
+ChartPrintout::ChartPrintout(ChartDlg& chart, std::string pdfFile)
+    : print::Printout("Drevano Chart"), chart_(chart), pdfFile_(std::move(pdfFile))
+{
+}
+
+void ChartPrintout::BeginPrinting()
+{
+    if (!pdfFile_.empty())
+        SetPdfFile(pdfFile_);
+}
 
 bool ChartPrintout::HasPage(int) const
 {
@@ -140,7 +151,12 @@ void ChartDlg::CmPrint()
 {
     if (!printer_)
         printer_ = std::make_unique<print::Printer>();
-    ChartPrintout printout(*this);
+    // A PDF printer, the system's or the file that stands for a missing one, writes the chart
+    // where the well's other printouts go.
+    std::string pdfFile;
+    if (print::IsPdfDeviceName(printer_->DeviceName()))
+        pdfFile = UnusedPdfName(ChartPdfName(owner.dataFolder, owner.wellBaseName, "gas-chart"));
+    ChartPrintout printout(*this, pdfFile);
     // The next print makes a printer afresh after a refused job.
     if (!print::PrintAndTell(*printer_, printout))
         printer_.reset();

@@ -12,6 +12,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "print/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -29,7 +30,16 @@ int32_t Scaled(int32_t x, double factor)
 
 } // namespace
 
-WitsPrintout::WitsPrintout(WitsChartDlg& chart) : print::Printout("Drevano Wits"), chart_(chart) {}
+WitsPrintout::WitsPrintout(WitsChartDlg& chart, std::string pdfFile)
+    : print::Printout("Drevano Wits"), chart_(chart), pdfFile_(std::move(pdfFile))
+{
+}
+
+void WitsPrintout::BeginPrinting()
+{
+    if (!pdfFile_.empty())
+        SetPdfFile(pdfFile_);
+}
 
 bool WitsPrintout::HasPage(int) const
 {
@@ -121,9 +131,17 @@ void WitsChartDlg::CmPrint()
     }
     if (!printer_)
         printer_ = std::make_unique<print::Printer>();
+    // The chart goes where the well's other printouts go: the print dialog offers that file to a
+    // device that writes one, and a PDF printer of the system writes it.
+    const std::string offered =
+        UnusedPdfName(ChartPdfName(owner.dataFolder, owner.wellBaseName, "wits-chart"));
+    printer_->OfferPdfFile(offered);
     if (!print::RunPrintDialog(*printer_))
         return;
-    WitsPrintout printout(*this);
+    // A file named in the dialog stays the user's choice.
+    const bool pdfPrinter =
+        print::IsPdfDeviceName(printer_->DeviceName()) && !printer_->WritesPdfFile();
+    WitsPrintout printout(*this, pdfPrinter ? offered : std::string());
     // The next print makes a printer afresh after a refused job.
     if (!print::PrintAndTell(*printer_, printout))
         printer_.reset();

@@ -44,6 +44,8 @@ bool HorzSetupDlg::CmSaveViewAs()
     if (!sys::CopyFile(source, path, true))
         ui::MessageBox(source, "Save As failed");
     RememberCurrentView(w, LogWindow::FileNameOfPath(path, true) + kViewExtension);
+    // The list the user chooses from shows the view just saved.
+    FillViewList();
     return true;
 }
 

@@ -30,9 +30,6 @@ public:
     LogWindow& win();
     const LogWindow& win() const;
 
-    // The PDF files a printout leaves in the data folder, handed off by timer 9.
-    std::string printoutName;             // data folder + this + ".pdf" is the last printout's PDF
-    bool pdfMovePending = false;          // that PDF goes to the send folder, else it is deleted
     float printFontScale = 1;             // the print set-up's factor on printed text heights
     bool monochromeImage = false;         // a black-and-white image of the log is being rendered
     bool printTopsList = false;           // the next PrintLog prints the formation tops list

@@ -27,6 +27,17 @@ std::string LogPdfName(const std::string& dataFolder, const std::string& well, i
     return sys::JoinPath(dataFolder, kSendFolder + name + ".pdf");
 }
 
+std::string ReportPdfName(const std::string& dataFolder, const std::string& name)
+{
+    return sys::JoinPath(dataFolder, kSendFolder + name + ".pdf");
+}
+
+std::string ChartPdfName(const std::string& dataFolder, const std::string& well,
+                         std::string_view chart)
+{
+    return sys::JoinPath(dataFolder, kSendFolder + well + "-" + std::string(chart) + ".pdf");
+}
+
 std::string TopsPdfName(const std::string& dataFolder, const std::string& well)
 {
     return sys::JoinPath(dataFolder, kSendFolder + well + "-tops.pdf");

@@ -269,11 +269,10 @@ public:
     // offset: fileTimeText "1-1-26  1:05 PM".
     void FormatFileTimeText(std::string_view ctimeText);
     std::string fileTimeText;             // when the well file was last written, for the caption
-    // The steps of the tick. The printed PDF files of the data folder go where the print
-    // asked: "Drevano.pdf" to its pending target, the report printout to the send folder
-    // (deleted when not asked for). With dropUnclaimed (outside drilling mode) an unclaimed
-    // "Drevano.pdf" is deleted and the tops list goes to the send folder too.
-    void HandOffPrintedPdfs(bool dropUnclaimed);
+    // The steps of the tick. Printouts are written into the send folder; PDF files an older
+    // version left in the data folder go: "Drevano.pdf" is deleted, the tops list is moved to
+    // the send folder.
+    void HandOffPrintedPdfs();
     // Loads the well's curve file once it appears, with the gamma ray switched on.
     void LoadAppearedCurveFile();
     // Re-reads what the rig computer changed of a shared well; depthBefore is the current depth

@@ -41,7 +41,7 @@ int WellTransfer::TransferTimerTick()
     // While drilling the program writes the well itself.
     if (w.lasImportRunning || w.drillingMode)
         return 0;
-    HandOffPrintedPdfs(true);
+    HandOffPrintedPdfs();
     if (applyingPackages || w.imageComposition)
         return 0;
     if (w.liveWellsBar)

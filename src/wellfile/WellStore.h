@@ -352,6 +352,9 @@ public:
     int ExtendExtFile(int32_t newEnd);
     int ReadExtDepthRange(int32_t& start, int32_t& end);
     int LoadAndRepairExtFile();
+    // The opening's repairs and the files it makes are written: not when this station only
+    // follows another computer's shared well, which it reads as it finds it.
+    bool WritesRepairsBack() const;
     // The extended file set aside when it is damaged: cut inside a record, or emptied while the
     // well spans more than one foot; the records it still holds whole are written back.
     void SetAsideDamagedExtFile(int32_t span);

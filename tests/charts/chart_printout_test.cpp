@@ -11,6 +11,8 @@
 #include "ChartFixture.h"
 #include "charts/ChartPrintout.h"
 #include "platform/print/Printer.h"
+#include "platform/sys/FileOps.h"
+#include "support/hosts/print/ScriptedPrintQueue.h"
 #include "support/PdfTools.h"
 
 namespace {
@@ -124,25 +126,40 @@ TEST_F(ChartPrintoutToPdf, ANoteIsBoxedFromItsPlaceOnThePrintedScale)
     chart->CloseChart();
 }
 
-TEST_F(ChartPrintoutToPdf, APdfPrinterSaysWhereThePageWentAndARefusedJobIsReported)
+// A PDF printer, and on a machine without any print queue the file that stands for one, writes
+// the chart into the send folder with the well's other printouts and says where; a second print
+// keeps the first. A PDF that cannot be written (no send folder) is a device that refused the job.
+TEST_F(ChartPrintoutToPdf, APdfPrinterWritesTheChartIntoTheSendFolderAndSaysWhere)
 {
     print::RedirectPrintersToPdf(print::PdfTarget{Pdf(), 300});
     auto chart = OpenChart();
     chart->CmPrint();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + Pdf());
-
-    chart->CloseChart();
-
-    // A PDF that cannot be written is a device that refused the job.
-    boxes.Clear();
-    print::RedirectPrintersToPdf(print::PdfTarget{temp.File("no-such-folder/chart.pdf"), 300});
-    chart = OpenChart();
-    chart->CmPrint();
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, " Error Communicating With Printer");
     EXPECT_EQ(boxes.Boxes()[0].caption, "Printer Error");
     chart->CloseChart();
+
+    const std::string first = temp.File("data/sendfile/test-gas-chart.pdf");
+    const std::string second = temp.File("data/sendfile/test-gas-chart-2.pdf");
+    ASSERT_TRUE(sys::CreateFolders(temp.File("data/sendfile")));
+    boxes.Clear();
+    chart = OpenChart();
+    chart->CmPrint();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + first);
+    EXPECT_EQ(PdfPageCount(first), 1);
+    chart->CloseChart();
+
+    boxes.Clear();
+    print::RedirectPrintersToPdf(std::nullopt);
+    const print::ScriptedPrintQueue noQueue;
+    chart = OpenChart();
+    chart->CmPrint();
+    chart->CloseChart();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + second);
+    EXPECT_EQ(PdfPageCount(second), 1);
+    EXPECT_EQ(PdfPageCount(first), 1) << "the first printout stays";
 }
 
 } // namespace

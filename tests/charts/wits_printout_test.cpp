@@ -7,8 +7,10 @@
 #include "WitsChartFixture.h"
 #include "charts/WitsPrintout.h"
 #include "platform/print/Printer.h"
+#include "platform/sys/FileOps.h"
 #include "support/PdfTools.h"
 #include "support/hosts/print/ScriptedPrintDialog.h"
+#include "support/hosts/print/ScriptedPrintQueue.h"
 
 namespace {
 
@@ -112,6 +114,24 @@ TEST_F(WitsChartPrintout, HoursThatAreNoHoursOfTheDayAreRefusedBeforeAnythingPri
     }
     EXPECT_FALSE(temp.Exists("wits.pdf"));
     chart->CloseChart();
+}
+
+// On a machine without any print queue the print dialog offers the file that stands for one: it
+// shows the chart's file in the send folder with the well's other printouts, the chart goes
+// there, and the message says where.
+TEST_F(WitsChartPrintout, WithoutAPrintQueueTheChartIsWrittenIntoTheSendFolder)
+{
+    ASSERT_TRUE(sys::CreateFolders(temp.File("data/sendfile")));
+    print::RedirectPrintersToPdf(std::nullopt);
+    const print::ScriptedPrintQueue noQueue;
+    auto chart = OpenChart();
+    PrintHours(*chart, "6", "8");
+    chart->CloseChart();
+    const std::string pdf = temp.File("data/sendfile/test-wits-chart.pdf");
+    EXPECT_EQ(printDialog.OfferedFile(), pdf) << "the dialog shows the file it will write";
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + pdf);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
 TEST_F(WitsChartPrintout, ABackwardOrEmptySpanIsRefusedNamingIt)

@@ -59,6 +59,10 @@ TEST_F(HorizontalSavedViews, SaveViewAsCopiesTheStateFileIntoTheViewsFolderAndNa
     EXPECT_EQ(temp_.ReadBytes("program/VIEWS/Lateral.hor"), temp_.ReadBytes("wells/well.hor"));
     EXPECT_EQ(CurrentViewName(), "Lateral.hor");
     EXPECT_TRUE(boxes_.Boxes().empty());
+    // The open dialog's list offers it at once, as the current view and among the saved ones.
+    ASSERT_EQ(dialog.GetCount(HorzSetupDlg::kSelectView), 2);
+    EXPECT_EQ(dialog.GetString(HorzSetupDlg::kSelectView, 0), "Lateral.hor");
+    EXPECT_EQ(dialog.GetString(HorzSetupDlg::kSelectView, 1), "Lateral.hor");
 }
 
 TEST_F(HorizontalSavedViews, AFailedCopyShowsTheSourceAndStillNamesTheViewAndCancelDoesNothing)

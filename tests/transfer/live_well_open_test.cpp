@@ -19,6 +19,7 @@
 #include "platform/sys/User.h"
 #include "support/ComboChoice.h"
 #include "transfer/live/DV_LIVEDLG.h"
+#include "wellfile/records/extRecord.h"
 
 namespace {
 
@@ -152,6 +153,32 @@ TEST_F(LiveWellOpening, AViewingOfficeKeepsItsOwnViewFilesOutOfTheSharedFolder)
     for (const char* extension : {".clr", ".lfg", ".sch"})
         EXPECT_TRUE(sys::Exists(sys::JoinPath(window->dataFolder, std::string("Alpha7") + extension)))
             << extension;
+}
+
+// The rig writes its shared well while an office follows it: the office's first opening reads the
+// well as it finds it, even a record file and extended record file a repair would change, and
+// writes nothing into the synchronised folder that would travel back to the rig.
+TEST_F(LiveWellOpening, TheFirstOpeningInAnOfficeWritesNothingOfTheRigsWell)
+{
+    (void)sys::CreateFolders(temp_.File("wells/DROPBOX/RigCharlie-3"));
+    const std::string charlie = MakeWell("DROPBOX/RigCharlie-3/Charlie3", 1000, 1200);
+    // The extended records stop short of the depth file, as while the rig writes them.
+    std::vector<extRecord> ext(50);
+    for (std::size_t i = 0; i < ext.size(); ++i)
+        ext[i].depth = static_cast<float>(1000 + 2 * i);
+    temp_.WriteRecords<extRecord>("wells/DROPBOX/RigCharlie-3/Charlie3.dvx", ext);
+    const std::string dvw = temp_.ReadBytes("wells/DROPBOX/RigCharlie-3/Charlie3.dvw");
+    const std::string dvx = temp_.ReadBytes("wells/DROPBOX/RigCharlie-3/Charlie3.dvx");
+
+    const std::unique_ptr<LogWindow> office = OpenWindow();
+    ASSERT_EQ(office->OpenWell(charlie), 1);
+
+    EXPECT_TRUE(office->sharedLiveWellView);
+    EXPECT_EQ(office->currentDepth, 1200);
+    EXPECT_TRUE(temp_.ReadBytes("wells/DROPBOX/RigCharlie-3/Charlie3.dvw") == dvw);
+    EXPECT_TRUE(temp_.ReadBytes("wells/DROPBOX/RigCharlie-3/Charlie3.dvx") == dvx);
+    // Nor does it make the extended record file a well of the rig has not written yet.
+    EXPECT_FALSE(sys::Exists(sys::JoinPath(sys::FolderOf(alpha), "Alpha7.dvx")));
 }
 
 TEST_F(LiveWellOpening, AVanishedWellIsReportedAndTheOpenWellStays)

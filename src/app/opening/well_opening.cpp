@@ -23,6 +23,14 @@
 
 namespace {
 
+// A well of the synchronised folder that this office follows under the live wells profile.
+bool FollowsSharedWell(const LogWindow& w, const std::string& path, uint16_t previousProfile)
+{
+    return w.officeInstallation && w.InSyncedFolder(sys::FolderOf(path)) &&
+           FeatureSwitchesAtOpening(w.siteProfile, w.developerSwitch, previousProfile)
+               .liveWellSharing;
+}
+
 // The font memos are written in unless they carry their own.
 const gfx::Font kDefaultMemoFont{"Verdana", -12, 0, 0, 400};
 
@@ -99,7 +107,11 @@ int LogWindow::OpenWell(const std::string& requested)
     // the well; this well's own are cleared before its files are read.
     if (sys::Exists(path))
         (void)sys::RemoveAbandonedTemporaries(sys::FolderOf(path), FileNameOfPath(path, true) + ".");
+    // The checks and repairs of the opening read the rig's shared well, followed from an office,
+    // as they find it: what they would write back would travel to the rig with the next sync.
+    sharedLiveWellView = FollowsSharedWell(*this, path, previousProfile);
     if (!ValidateWellFile(path)) {
+        sharedLiveWellView = false;
         ReportRefusedWell(requested);
         path = FallBackToSampleWell(requested);
         if (!wellFileOpen) {

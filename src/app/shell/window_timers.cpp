@@ -29,7 +29,7 @@ constexpr TimerEntry kTimers[] = {
     {kWitsTimer, &LogWindow::WitsTick},
     {kHousekeepingTimer, &LogWindow::HousekeepingTick},
     {kCustomWitsTimer, &LogWindow::CustomWitsTick},
-    {kHandOffTimer, &LogWindow::PictureAndPdfHandOff},
+    {kHandOffTimer, &LogWindow::PictureHandOff},
     {kLagBypassTimer, &LogWindow::LagBypassTick},
     {kTgaWitsTimer, &LogWindow::TgaWitsTick},
 };

@@ -70,7 +70,7 @@ bool ShowsGas(const CUSTOMTRACKENTRY& entry)
 int CurveHost::LoadCustomTrackLayout(int release)
 {
     LogWindow& w = win();
-    if (!w.dvxPath.empty() && !w.FileExists(w.dvxPath))
+    if (!w.dvxPath.empty() && !w.FileExists(w.dvxPath) && w.WritesRepairsBack())
         (void)w.CreateExtFile(w.startDepth, w.currentDepth);
     const std::unique_ptr<SchemeSet> schemes = w.ReadSchemes();
 

@@ -78,6 +78,12 @@ public:
     gfx::Size PagePixels() const;
     // The device's set-up asks for colour.
     bool PrintsInColour() const;
+    // The device writes a PDF file of its own: the file that stands for a missing print queue,
+    // or printing to a file chosen in the print dialog.
+    bool WritesPdfFile() const;
+    // The file such a device writes, and the print dialog shows, unless the user names another
+    // there; other devices ignore it.
+    void OfferPdfFile(const std::string& path);
 
     // The Qt printer behind it, for the print and page set-up dialogs to set up.
     QPrinter& QtPrinter() { return *printer_; }

@@ -132,6 +132,17 @@ bool Printer::PrintsInColour() const
     return printer_->colorMode() == QPrinter::Color;
 }
 
+bool Printer::WritesPdfFile() const
+{
+    return !redirectedName_ && printer_->outputFormat() == QPrinter::PdfFormat;
+}
+
+void Printer::OfferPdfFile(const std::string& path)
+{
+    if (WritesPdfFile())
+        printer_->setOutputFileName(QString::fromStdString(path));
+}
+
 std::unique_ptr<QPrinter> Printer::PdfWriterLikeThis(const std::string& path) const
 {
     auto writer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform/gfx/QtMapping.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/DisplayText.h"
 
 namespace ui {
@@ -88,6 +88,15 @@ QWidget* AskingDialog()
     return window;
 }
 
+// What the window manager's frame adds around a window's own area.
+FrameMargins FrameOf(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect own = window.geometry();
+    return {own.left() - frame.left(), own.top() - frame.top(), frame.right() - own.right(),
+            frame.bottom() - own.bottom()};
+}
+
 // A box asked from a dialog stands beside it, not over the fields its text is about: it opens
 // once its size is known, at the first place of MessageBoxBeside.
 class BoxBesideDialog final : public QMessageBox {
@@ -119,42 +128,36 @@ private:
         const QScreen* screen = dialog_->screen();
         if (!screen)
             return;
-        // Before the box is mapped its frame is not known: the dialog's frame stands for it.
-        const QRect framed = dialog_->frameGeometry();
-        const QRect ownFrame = frameGeometry();
-        const bool framedYet = ownFrame.size() != size();
-        const gfx::Size box =
-            framedYet ? gfx::Size{ownFrame.width(), ownFrame.height()}
-                      : gfx::Size{width() + framed.width() - dialog_->width(),
-                                  height() + framed.height() - dialog_->height()};
+        // The box's own window goes inside a frame: the window manager's frame once it has put
+        // one around the box, else one like the dialog's.
+        const bool framedYet = frameGeometry().size() != size();
+        const FrameMargins frame = framedYet ? FrameOf(*this) : FrameOf(*dialog_);
         std::vector<gfx::Rect> buttons;
+        // The box is the dialog's child: its own buttons are not the dialog's.
         for (const QAbstractButton* button : dialog_->findChildren<QAbstractButton*>()) {
-            if (button->isVisible())
+            if (button->isVisible() && button->window() == dialog_)
                 buttons.push_back(
                     gfx::FromQRect(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
         }
-        const gfx::Rect place = MessageBoxBeside(gfx::FromQRect(framed), box,
-                                                 gfx::FromQRect(screen->availableGeometry()), buttons);
-        if (ownFrame.topLeft() != QPoint(place.left, place.top))
-            move(place.left, place.top);
+        const gfx::Rect place =
+            MessageBoxBeside(gfx::FromQRect(dialog_->frameGeometry()), {width(), height()}, frame,
+                             gfx::FromQRect(screen->availableGeometry()), buttons);
+        // The window's own area is placed: where a frame goes on a window not yet shown is the
+        // window manager's to say, and it says it differently from one manager to the next.
+        if (geometry().topLeft() != QPoint(place.left, place.top))
+            setGeometry(gfx::ToQRect(place));
     }
 
     // Qt sizes a box by its text and allows its caption only a little more; a window manager's
-    // title bar also holds the icon and three buttons, and would cut a short box's caption. The
-    // room goes into the box's layout as a spacer, so every later sizing of the box keeps it.
+    // title bar would cut a short box's caption. The room goes into the box's layout as a
+    // spacer, so every later sizing of the box keeps it.
     void RoomForCaption()
     {
         auto* grid = qobject_cast<QGridLayout*>(layout());
         if (!grid)
             return;
-        QFont titleFont = font();
-        titleFont.setBold(true);
-        const QFontMetrics title(titleFont);
-        const int titleBarRoom = std::max(140, 6 * title.height());
-        const int wanted = title.horizontalAdvance(windowTitle()) + titleBarRoom;
-        const QScreen* shown = screen();
-        const int widest = shown ? shown->availableGeometry().width() - 40 : wanted;
-        grid->addItem(new QSpacerItem(std::min(wanted, widest), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        grid->addItem(new QSpacerItem(CaptionRoomWidth(*this), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
 
@@ -215,37 +218,43 @@ MessageHost& Messages()
 
 } // namespace
 
-gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const gfx::Rect& screen,
-                           std::span<const gfx::Rect> keepClear)
+gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const FrameMargins& frame,
+                           const gfx::Rect& screen, std::span<const gfx::Rect> keepClear)
 {
+    // The places are found for the framed box; the answer is the box's own area inside it.
+    const gfx::Size framed{box.cx + frame.left + frame.right, box.cy + frame.top + frame.bottom};
+    const auto inside = [&frame](const gfx::Rect& place) {
+        return gfx::Rect{place.left + frame.left, place.top + frame.top, place.right - frame.right,
+                         place.bottom - frame.bottom};
+    };
     constexpr int32_t kGap = 4;
     // Across the other axis the box is centred on the dialog and kept on the screen.
     const auto across = [](int32_t from, int32_t length, int32_t size, int32_t low,
                            int32_t high) {
         return std::max(low, std::min(from + (length - size) / 2, high - size));
     };
-    const int32_t x = across(dialog.left, dialog.Width(), box.cx, screen.left, screen.right);
-    const int32_t y = across(dialog.top, dialog.Height(), box.cy, screen.top, screen.bottom);
+    const int32_t x = across(dialog.left, dialog.Width(), framed.cx, screen.left, screen.right);
+    const int32_t y = across(dialog.top, dialog.Height(), framed.cy, screen.top, screen.bottom);
     const gfx::Rect places[] = {
-        {x, dialog.bottom + kGap, x + box.cx, dialog.bottom + kGap + box.cy},
-        {x, dialog.top - kGap - box.cy, x + box.cx, dialog.top - kGap},
-        {dialog.right + kGap, y, dialog.right + kGap + box.cx, y + box.cy},
-        {dialog.left - kGap - box.cx, y, dialog.left - kGap, y + box.cy},
+        {x, dialog.bottom + kGap, x + framed.cx, dialog.bottom + kGap + framed.cy},
+        {x, dialog.top - kGap - framed.cy, x + framed.cx, dialog.top - kGap},
+        {dialog.right + kGap, y, dialog.right + kGap + framed.cx, y + framed.cy},
+        {dialog.left - kGap - framed.cx, y, dialog.left - kGap, y + framed.cy},
     };
     for (const gfx::Rect& place : places) {
         if (place.left >= screen.left && place.top >= screen.top &&
             place.right <= screen.right && place.bottom <= screen.bottom)
-            return place;
+            return inside(place);
     }
     // No side has room: along an edge of the screen, over the dialog's fields but never over
     // the buttons that answer it.
     const gfx::Rect edges[] = {
-        {x, screen.bottom - box.cy, x + box.cx, screen.bottom},
-        {x, screen.top, x + box.cx, screen.top + box.cy},
-        {screen.left, y, screen.left + box.cx, y + box.cy},
-        {screen.right - box.cx, y, screen.right, y + box.cy},
-        {screen.left, screen.bottom - box.cy, screen.left + box.cx, screen.bottom},
-        {screen.left, screen.top, screen.left + box.cx, screen.top + box.cy},
+        {x, screen.bottom - framed.cy, x + framed.cx, screen.bottom},
+        {x, screen.top, x + framed.cx, screen.top + framed.cy},
+        {screen.left, y, screen.left + framed.cx, y + framed.cy},
+        {screen.right - framed.cx, y, screen.right, y + framed.cy},
+        {screen.left, screen.bottom - framed.cy, screen.left + framed.cx, screen.bottom},
+        {screen.left, screen.top, screen.left + framed.cx, screen.top + framed.cy},
     };
     const auto overlaps = [](const gfx::Rect& a, const gfx::Rect& b) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -253,9 +262,9 @@ gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const gfx::Re
     for (const gfx::Rect& edge : edges) {
         if (std::none_of(keepClear.begin(), keepClear.end(),
                          [&](const gfx::Rect& button) { return overlaps(edge, button); }))
-            return edge;
+            return inside(edge);
     }
-    return edges[0];
+    return inside(edges[0]);
 }
 
 MessageHost* SetMessageHost(MessageHost* host)

@@ -9,6 +9,7 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "print/PdfNames.h"
 #include "reports/ReportPrintout.h"
 #include "reports/dst/dstDlg.h"
 #include "reports/morning/DailyReportPage.h"
@@ -65,16 +66,13 @@ void dstDlg::PrintDst()
     if (!FieldsHoldNumbers())
         return;
     TransferDst(false);
-    w.pdfMovePending = false;
     (void)w.ProbePrinter();
     std::string title = "Drevano DST Report";
     std::string pdfFile;
     if (w.pdfPrinter) {
-        w.pdfMovePending = true;
-        w.printoutName = FormatText("%s-DST_No%d@%s", w.wellBaseName.c_str(), current_ + 1,
-                                    dst_page::FileNameSafe(FixedText(record_.fromDepth)).c_str());
-        title = w.printoutName;
-        pdfFile = w.dataFolder + w.printoutName + ".pdf";
+        title = FormatText("%s-DST_No%d@%s", w.wellBaseName.c_str(), current_ + 1,
+                           dst_page::FileNameSafe(FixedText(record_.fromDepth)).c_str());
+        pdfFile = ReportPdfName(w.dataFolder, title);
     }
     if (!w.printer || !w.printer->HasDevice()) {
         ui::MessageBox("No Printer Available", "Print Error");

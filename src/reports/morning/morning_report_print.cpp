@@ -12,6 +12,7 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "print/PdfNames.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "wellfile/records/StoredNumber.h"
@@ -86,7 +87,6 @@ void ReportDlgEx::PrintReport()
     if (editable_ && !FieldsHoldNumbers())
         return;
     LogWindow& w = owner_;
-    w.pdfMovePending = false;
     (void)w.ProbePrinter();
     if (editable_)
         TakeControls();
@@ -94,11 +94,9 @@ void ReportDlgEx::PrintReport()
     std::string title = "Drevano Report";
     std::string pdfFile;
     if (w.pdfPrinter) {
-        w.pdfMovePending = true;
-        w.printoutName = morning_report::PrintoutName(w.wellBaseName, current_ + 1, Whole(r.depth),
-                                                      w.prefixedNamesPreset);
-        title = w.printoutName;
-        pdfFile = w.dataFolder + w.printoutName + ".pdf";
+        title = morning_report::PrintoutName(w.wellBaseName, current_ + 1, Whole(r.depth),
+                                             w.prefixedNamesPreset);
+        pdfFile = ReportPdfName(w.dataFolder, title);
     }
     if (!w.printer || !w.printer->HasDevice()) {
         ui::MessageBox("No Printer Available", "Print Error");

@@ -2,6 +2,7 @@
 #include "app/LogWindow.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "print/PdfNames.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/OlderReportPage.h"
@@ -19,18 +20,15 @@ void reportDlg::PrintReport()
     }
     if (!FieldsHoldNumbers())
         return;
-    w.pdfMovePending = false;
     (void)w.ProbePrinter();
     ReadControls();
     const REPORT& r = Current();
     std::string title = "Drevano Report";
     std::string pdfFile;
     if (w.pdfPrinter) {
-        w.pdfMovePending = true;
-        w.printoutName = morning_report::PrintoutName(w.wellBaseName, current_ + 1, r.depth,
-                                                      w.prefixedNamesPreset);
-        title = w.printoutName;
-        pdfFile = w.dataFolder + w.printoutName + ".pdf";
+        title = morning_report::PrintoutName(w.wellBaseName, current_ + 1, r.depth,
+                                             w.prefixedNamesPreset);
+        pdfFile = ReportPdfName(w.dataFolder, title);
     }
     RptPrintout printout(title, [this](gfx::Canvas& dc) { PaintReportPage(dc); }, pdfFile);
     (void)print::PrintAndTell(*w.printer, printout);

@@ -8,6 +8,7 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "print/PdfNames.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/DailyReportPage.h"
 #include "reports/show/showDlg.h"
@@ -50,17 +51,14 @@ void showDlg::PrintShow()
     if (!FieldsHoldNumbers())
         return;
     StoreControls();
-    w.pdfMovePending = false;
     (void)w.ProbePrinter();
     std::string title = "Drevano Show Report";
     std::string pdfFile;
     if (w.pdfPrinter) {
         int32_t bottom = 0;
         const int32_t top = w.ParseShowInterval(Current(), bottom);
-        w.pdfMovePending = true;
-        w.printoutName = FormatText("%s-SHOW_No%d@%d", w.wellBaseName.c_str(), current_ + 1, top);
-        title = w.printoutName;
-        pdfFile = w.dataFolder + w.printoutName + ".pdf";
+        title = FormatText("%s-SHOW_No%d@%d", w.wellBaseName.c_str(), current_ + 1, top);
+        pdfFile = ReportPdfName(w.dataFolder, title);
     }
     if (!w.printer || !w.printer->HasDevice()) {
         ui::MessageBox("No Printer Available", "Print Error");

@@ -17,8 +17,9 @@
 
 int WriteReportTextFile(const std::string& path, const std::string& text, bool append)
 {
-    if (!WriteTextModeFile(path, text, append)) {
-        ui::MessageBox("Unable to open file", "File Error");
+    // The system's reason names the file too.
+    if (const sys::Result written = WriteTextModeFile(path, text, append); !written) {
+        ui::MessageBox("Unable to open file\n" + written.error, "File Error");
         return 0;
     }
     return 1;

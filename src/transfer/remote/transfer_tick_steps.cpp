@@ -1,5 +1,6 @@
-// The steps of the transfer tick: printed PDF files handed on, and an open well that other
-// computers write (a shared well, or one watched in another folder) kept in step with its files.
+// The steps of the transfer tick: PDF files an older version left handed on, and an open well that
+// other computers write (a shared well, or one watched in another folder) kept in step with its
+// files.
 // Files are only looked at with stat calls: a watch of the folder would miss writes that other
 // computers make on a network mount.
 #include <new>
@@ -27,28 +28,17 @@ constexpr int32_t kExtRecordsBeyondDepth = 100;
 
 } // namespace
 
-void WellTransfer::HandOffPrintedPdfs(bool dropUnclaimed)
+void WellTransfer::HandOffPrintedPdfs()
 {
     LogWindow& w = win();
-    const std::string send = transfer::SendFolder(w.dataFolder);
     const std::string printedLog = w.dataFolder + "Drevano.pdf";
-    // Printers write each printout's own file; a "Drevano.pdf" is an older version's leftover.
-    if (dropUnclaimed && sys::Exists(printedLog))
+    if (sys::Exists(printedLog))
         (void)DeleteFiles(printedLog, {}, false);
-    if (dropUnclaimed && !w.wellBaseName.empty()) {
-        const std::string tops = w.wellBaseName + "-tops.pdf";
-        if (sys::Exists(w.dataFolder + tops))
-            (void)sys::MoveFile(w.dataFolder + tops, send + tops, true);
-    }
-    if (w.printoutName.empty())
+    if (w.wellBaseName.empty())
         return;
-    const std::string printout = w.printoutName + ".pdf";
-    if (!w.pdfMovePending) {
-        (void)sys::DeleteFile(w.dataFolder + printout);
-        return;
-    }
-    if (sys::MoveFile(w.dataFolder + printout, send + printout, true))
-        w.pdfMovePending = false;
+    const std::string tops = w.wellBaseName + "-tops.pdf";
+    if (sys::Exists(w.dataFolder + tops))
+        (void)sys::MoveFile(w.dataFolder + tops, transfer::SendFolder(w.dataFolder) + tops, true);
 }
 
 void WellTransfer::LoadAppearedCurveFile()

@@ -152,7 +152,7 @@ int WellStore::LoadAndRepairDepthFile()
     // record or dropped a partial one: a crash here never leaves a shorter well.
     const bool partialTail = fileBytes % static_cast<int64_t>(sizeof(RECORD)) != 0;
     repairedEnds = {records.front(), records.back()};
-    if (outcome.changed || partialTail) {
+    if ((outcome.changed || partialTail) && WritesRepairsBack()) {
         const sys::Result saved = ReplaceRecordFile(dvwPath, std::span<const RECORD>(records));
         if (!saved) {
             // The well on disk still holds the values the repair replaced: it is not opened from

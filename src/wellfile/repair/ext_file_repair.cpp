@@ -139,14 +139,17 @@ void WellStore::SetAsideDamagedExtFile(int32_t span)
         ReportWriteFailure(dvxPath, written);
 }
 
+bool WellStore::WritesRepairsBack() const
+{
+    return !(running_.ViewsSharedLiveWell() && !running_.RunsDrillingMode());
+}
+
 int WellStore::LoadAndRepairExtFile()
 {
     const int32_t span = currentDepth - startDepth + 1;
-    // Only a view that may write sets a damaged file aside; a shared view of another
-    // computer's well reads what is there.
-    if (!(running_.ViewsSharedLiveWell() && !running_.RunsDrillingMode()))
+    if (WritesRepairsBack())
         SetAsideDamagedExtFile(span);
-    if (!FileExists(dvxPath))
+    if (!FileExists(dvxPath) && WritesRepairsBack())
         CreateExtFile(startDepth, currentDepth);
     if (span <= 0)
         return 0;
@@ -180,7 +183,7 @@ int WellStore::LoadAndRepairExtFile()
     if (repair.pumpCount > 0)
         averagePumpRate = repair.pumpSum / repair.pumpCount;
 
-    if (running_.ViewsSharedLiveWell() && !running_.RunsDrillingMode())
+    if (!WritesRepairsBack())
         return 1;
     if (repair.changed || resized) {
         // A repair that cannot be written leaves every per-foot file as it was.

@@ -69,63 +69,32 @@ TEST_F(Timers, Timer7ChangesNothing)
     EXPECT_THROW(window_->TimerGuard(7), std::invalid_argument);
 }
 
-class PdfHandOff : public Timers {
-protected:
-    PdfHandOff()
-    {
-        (void)sys::CreateFolders(DataFile("sendfile"));
-        window_->printoutName = "LOG";
-        EXPECT_TRUE(sys::AppendToFile(DataFile("LOG.pdf"), "%PDF"));
-    }
-};
-
-TEST_F(PdfHandOff, NewPicturesInTheDropFolderLeaveThePrintedPdfForTheNextTick)
-{
-    ASSERT_TRUE(sys::AppendToFile(DataFile("NEW.JPG"), "jpeg"));
-    window_->pdfMovePending = true;
-    window_->EvTimer(9);
-    EXPECT_TRUE(sys::Exists(DataFile("LOG.pdf")));
-    EXPECT_TRUE(window_->pdfMovePending);
-}
+using PictureHandOff = Timers;
 
 // At a well site pictures are dropped into the data folder: one in the well folder is no new
 // picture, so the tick neither tries an import that finds nothing nor journals its failure.
-TEST_F(PdfHandOff, APictureInTheWellFolderOfAWellSiteIsNoDroppedPicture)
+TEST_F(PictureHandOff, APictureInTheWellFolderOfAWellSiteIsNoDroppedPicture)
 {
     window_->wellFolder = StartFile("");
     ASSERT_TRUE(sys::AppendToFile(StartFile("OLD.JPG"), "jpeg"));
     window_->EvTimer(9);
-    EXPECT_FALSE(sys::Exists(DataFile("LOG.pdf"))) << "the tick went on to the printout";
     EXPECT_TRUE(sys::Exists(StartFile("OLD.JPG")));
     EXPECT_EQ(sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("").find("Copy Pics Failed"),
               std::string::npos);
 }
 
-TEST_F(PdfHandOff, MovesThePrintoutToTheSendFolderWhenAsked)
+TEST_F(PictureHandOff, WaitsWhileAnEditorOrADragIsOpen)
 {
-    window_->pdfMovePending = true;
-    window_->EvTimer(9);
-    EXPECT_FALSE(sys::Exists(DataFile("LOG.pdf")));
-    EXPECT_TRUE(sys::Exists(DataFile("sendfile/LOG.pdf")));
-    EXPECT_FALSE(window_->pdfMovePending);
-}
-
-TEST_F(PdfHandOff, DeletesThePrintoutOtherwise)
-{
-    window_->EvTimer(9);
-    EXPECT_FALSE(sys::Exists(DataFile("LOG.pdf")));
-    EXPECT_FALSE(sys::Exists(DataFile("sendfile/LOG.pdf")));
-}
-
-TEST_F(PdfHandOff, WaitsWhileAnEditorOrADragIsOpen)
-{
+    ASSERT_TRUE(sys::AppendToFile(DataFile("NEW.JPG"), "jpeg"));
     for (bool LogWindow::*mode : {&LogWindow::popupOpen, &LogWindow::inPlaceEditorOpen,
                                   &LogWindow::rubberBandActive, &LogWindow::entryDialogOpen}) {
         window_.get()->*mode = true;
         window_->EvTimer(9);
         window_.get()->*mode = false;
-        EXPECT_TRUE(sys::Exists(DataFile("LOG.pdf")));
+        EXPECT_TRUE(sys::Exists(DataFile("NEW.JPG")));
     }
+    window_->EvTimer(9);
+    EXPECT_FALSE(sys::Exists(DataFile("NEW.JPG"))) << "taken in once nothing is open";
 }
 
 class IdleWork : public ShellFixture {

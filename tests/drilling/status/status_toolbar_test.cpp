@@ -1,10 +1,13 @@
 // The drilling status toolbar: captions that follow the rig clock, and its two buttons.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include "GamePortFixture.h"
 #include "drilling/lag/STROKES.h"
+#include "platform/ui/CaptionRoom.h"
 
 namespace {
 
@@ -34,6 +37,18 @@ TEST_F(StatusToolbar, IsTheDrillingStatusWindowWithBothButtonsInUse)
     EXPECT_EQ(Captions(), (CaptionPair{"On Bottom", "Pump On"}));
     EXPECT_TRUE(Toolbar().IsEnabled(TOOLBAR::kBottomButton));
     EXPECT_TRUE(Toolbar().IsEnabled(TOOLBAR::kPumpButton));
+}
+
+// The window is the width of its two buttons; a window manager's title bar beside its icon and
+// buttons would show "Dri...us" of its caption. The window is as wide as its caption needs.
+TEST_F(StatusToolbar, IsWideEnoughForItsCaptionInATitleBar)
+{
+    QWidget& window = *Toolbar().Window();
+    QFont bold = window.font();
+    bold.setBold(true);
+    const int caption = QFontMetrics(bold).horizontalAdvance(window.windowTitle());
+    EXPECT_GE(window.width(), caption + 3 * 24 + 24);
+    EXPECT_GE(window.width(), ui::CaptionRoomWidth(window));
 }
 
 struct CaptionCase {

@@ -1,5 +1,8 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -109,6 +112,37 @@ TEST(QtMessageHost, AFileNameInAMessageShowsAsTheSystemSpellsIt)
     EXPECT_EQ(shownCaption, QString::fromUtf8("/wells/Pozo \u00D1and\u00FA \u00D6l.dvw"));
 }
 
+// A dialog as large as the screen with its buttons in a column at its left asks a box: the box
+// stands at the screen's bottom edge, the first place that covers none of the dialog's buttons,
+// and stays there once it is shown with buttons of its own.
+TEST(QtMessageHost, OverADialogFillingTheScreenTheBoxStandsAtTheBottomEdge)
+{
+    QDialog dialog;
+    const QRect screen = dialog.screen()->availableGeometry();
+    dialog.setGeometry(screen);
+    auto* print = new QPushButton("PRINT", &dialog);
+    print->setGeometry(10, 10, 80, 24);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    // The active dialog owns the box, as a dialog the user works in does.
+    dialog.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &dialog);
+    QRect boxFrame;
+    QTimer::singleShot(0, [&] {
+        // Once the box has placed itself again after showing.
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxFrame = box->frameGeometry();
+            box->button(QMessageBox::Ok)->click();
+        });
+    });
+    ui::MessageBox("Nothing to print from 20 to 5 hours", "Invalid Entry");
+    ASSERT_FALSE(boxFrame.isEmpty());
+    EXPECT_EQ(boxFrame.bottom(), screen.bottom());
+}
+
 // A 300 x 200 dialog on an 800 x 600 screen asks a 200 x 100 box.
 struct BesideCase {
     const char* where;
@@ -130,7 +164,7 @@ constexpr BesideCase kBesideCases[] = {
 TEST(MessageBoxBeside, StandsClearOfTheDialogOnTheFirstSideWithRoom)
 {
     for (const BesideCase& c : kBesideCases)
-        EXPECT_EQ(ui::MessageBoxBeside(c.dialog, {200, 100}, kScreen), c.box) << c.where;
+        EXPECT_EQ(ui::MessageBoxBeside(c.dialog, {200, 100}, {}, kScreen), c.box) << c.where;
 }
 
 // A dialog that fills the screen: the box goes to the first edge that covers none of its buttons.
@@ -150,8 +184,38 @@ TEST(MessageBoxBeside, OverADialogFillingTheScreenItKeepsTheButtonsInView)
          {{300, 560, 500, 590}, {300, 10, 500, 40}}, {0, 250, 200, 350}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ui::MessageBoxBeside({0, 0, 800, 600}, {200, 100}, kScreen, c.buttons), c.box)
+        EXPECT_EQ(ui::MessageBoxBeside({0, 0, 800, 600}, {200, 100}, {}, kScreen, c.buttons), c.box)
             << c.where;
+}
+
+// Under a window manager the box's window sits in a frame with a 20-pixel title bar: the frame
+// stands where a box without one would, and the window inside it, so that neither the title bar
+// covers the dialog's buttons nor leaves the screen at its top edge.
+TEST(MessageBoxBeside, TheWindowManagersFrameIsPlacedWithTheBox)
+{
+    const ui::FrameMargins frame{1, 20, 1, 1};
+    struct Case {
+        const char* where;
+        gfx::Rect dialog;
+        std::vector<gfx::Rect> buttons;
+        gfx::Rect framed;
+    };
+    const Case cases[] = {
+        {"below the dialog", {100, 100, 400, 300}, {{200, 260, 300, 290}}, {150, 304, 350, 404}},
+        {"above the dialog", {100, 380, 400, 580}, {{200, 540, 300, 570}}, {150, 276, 350, 376}},
+        {"at the screen's top edge", {0, 0, 800, 600}, {{250, 560, 390, 590}, {410, 560, 550, 590}},
+         {300, 0, 500, 100}},
+    };
+    for (const Case& c : cases) {
+        const gfx::Rect own = ui::MessageBoxBeside(c.dialog, {198, 79}, frame, kScreen, c.buttons);
+        const gfx::Rect framed{own.left - frame.left, own.top - frame.top, own.right + frame.right,
+                               own.bottom + frame.bottom};
+        EXPECT_EQ(framed, c.framed) << c.where;
+        EXPECT_EQ(own.Width(), 198) << c.where;
+        EXPECT_EQ(own.Height(), 79) << c.where;
+        for (const gfx::Rect& button : c.buttons)
+            EXPECT_TRUE(framed.bottom <= button.top || button.bottom <= framed.top) << c.where;
+    }
 }
 
 } // namespace

@@ -270,9 +270,7 @@ TEST_F(DstDialogTest, TheSecondTestPrintsOnePageNamedForItsFromDepth)
     ui::ScriptedMessageHost boxes;
     Run([](D& d) { d.Press(D::kPrintButton); }, 2);
     print::RedirectPrintersToPdf(std::nullopt);
-    EXPECT_EQ(window.printoutName, "W-DST_No2@7450");
-    EXPECT_TRUE(window.pdfMovePending);
-    const std::string pdf = window.dataFolder + window.printoutName + ".pdf";
+    const std::string pdf = window.dataFolder + "sendfile/W-DST_No2@7450.pdf";
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + pdf);
     ASSERT_TRUE(PdfPassesQpdf(pdf));

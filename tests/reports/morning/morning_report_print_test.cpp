@@ -124,7 +124,7 @@ protected:
             d.Press(D::kCloseButton);
         });
         window.OpenMorningReportDialog(3, true);
-        return window.dataFolder + window.printoutName + ".pdf";
+        return window.printer->WrittenPdf();
     }
     ui::ScriptedDialogHost dialogs;
 };
@@ -134,8 +134,7 @@ TEST_F(MorningReportPrintTest, PrintWritesOnePageNamedForTheReport)
     if (!pdf_tools::Installed())
         GTEST_SKIP() << "poppler-utils and qpdf are not installed";
     const std::string pdf = PrintThirdReport();
-    EXPECT_EQ(window.printoutName, "W-RPT_No3@8540");
-    EXPECT_TRUE(window.pdfMovePending);
+    EXPECT_EQ(pdf, window.dataFolder + "sendfile/W-RPT_No3@8540.pdf");
     ASSERT_TRUE(PdfPassesQpdf(pdf));
     EXPECT_EQ(PdfPageCount(pdf), 1);
     const PdfToolRun info = RunPdfTool("pdfinfo", {pdf});
@@ -145,12 +144,13 @@ TEST_F(MorningReportPrintTest, PrintWritesOnePageNamedForTheReport)
     // The operator's naming puts the depth first.
     window.prefixedNamesPreset = true;
     const std::string prefixed = PrintThirdReport();
-    EXPECT_EQ(window.printoutName, "8540W-RPT_No3");
+    EXPECT_EQ(prefixed, window.dataFolder + "sendfile/8540W-RPT_No3.pdf");
     EXPECT_NE(RunPdfTool("pdfinfo", {prefixed}).output.find("Title:           8540W-RPT_No3\n"),
               std::string::npos);
 }
 
-// The report says where its PDF went; a PDF that cannot be written is a job the device refused.
+// The report says where its PDF went, and it stays there; a PDF that cannot be written is a job
+// the device refused.
 TEST_F(MorningReportPrintTest, PrintSaysWhereThePdfWentOrThatTheDeviceRefusedIt)
 {
     ui::ScriptedMessageHost boxes;
@@ -158,6 +158,10 @@ TEST_F(MorningReportPrintTest, PrintSaysWhereThePdfWentOrThatTheDeviceRefusedIt)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + pdf);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Print");
+    // The file is where the message said when the user goes to look, after the ticks that
+    // hand the data folder's files on.
+    (void)window.TransferTimerTick();
+    EXPECT_TRUE(sys::Exists(pdf)) << pdf;
 
     boxes.Clear();
     ASSERT_TRUE(sys::DeleteFile(pdf));

@@ -193,7 +193,7 @@ TEST_F(OlderMorningReportTest, AGasCutToItsBoxIsMarkedInTheFormThePrintoutAndThe
     const uint16_t saved = FileReports()[0].gasRows[1][1];
     EXPECT_EQ(saved, 65535) << "the marked cell is saved as it was";
     const std::string page =
-        pdf_tools::PageText(window.dataFolder + window.printoutName + ".pdf", 1);
+        pdf_tools::PageText(window.printer->WrittenPdf(), 1);
     EXPECT_NE(page.find("65535+"), std::string::npos) << page;
 
     window.EvCommand(kCmSaveReportsAsText);

@@ -67,7 +67,7 @@ protected:
             d.Press(D::kCloseButton);
         });
         window.OpenMorningReportDialog(7, false);
-        return window.dataFolder + window.printoutName + ".pdf";
+        return window.printer->WrittenPdf();
     }
     ui::ScriptedDialogHost dialogs;
 };
@@ -78,7 +78,7 @@ TEST_F(OlderReportPageTest, TheSeventhReportPrintsAsOneNamedPage)
         GTEST_SKIP() << "poppler-utils and qpdf are not installed";
     ui::ScriptedMessageHost boxes;
     const std::string pdf = PrintSeventh();
-    EXPECT_EQ(window.printoutName, "W-RPT_No7@8540");
+    EXPECT_EQ(pdf, window.dataFolder + "sendfile/W-RPT_No7@8540.pdf");
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text, "Printed to\n" + pdf);
     ASSERT_TRUE(PdfPassesQpdf(pdf));
@@ -98,8 +98,7 @@ TEST_F(OlderReportPageTest, TheSeventhReportPrintsAsOneNamedPage)
     EXPECT_TRUE(WordOf(words, "ALLQUIET"));
 
     window.prefixedNamesPreset = true;
-    (void)PrintSeventh();
-    EXPECT_EQ(window.printoutName, "8540W-RPT_No7");
+    EXPECT_EQ(PrintSeventh(), window.dataFolder + "sendfile/8540W-RPT_No7.pdf");
 }
 
 TEST_F(OlderReportPageTest, GasTitlesMoveDownUnderABitLine)

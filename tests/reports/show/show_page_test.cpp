@@ -85,7 +85,7 @@ protected:
             d.Press(S::kCloseButton);
         });
         window.OpenShowDialog(number);
-        return window.dataFolder + window.printoutName + ".pdf";
+        return window.printer->WrittenPdf();
     }
     ui::ScriptedDialogHost dialogs;
 };
@@ -96,10 +96,9 @@ TEST_F(ShowPageTest, TheThirdShowPrintsOneNamedPageWithFourPicturesShallowestFir
         GTEST_SKIP() << "poppler-utils and qpdf are not installed";
     ui::ScriptedMessageHost boxes;
     const std::string pdf = Print(3);
-    EXPECT_EQ(window.printoutName, "W-SHOW_No3@7450");
+    EXPECT_EQ(pdf, window.dataFolder + "sendfile/W-SHOW_No3@7450.pdf");
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Printed to\n" + pdf);
-    EXPECT_TRUE(window.pdfMovePending) << "the PDF is handed to the send folder";
     ASSERT_TRUE(PdfPassesQpdf(pdf));
     EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_NE(RunPdfTool("pdfinfo", {pdf}).output.find("Title:           W-SHOW_No3@7450\n"),
@@ -129,7 +128,7 @@ TEST_F(ShowPageTest, AShowWithoutPicturesPrintsNoStrip)
     if (!pdf_tools::Installed())
         GTEST_SKIP() << "poppler-utils and qpdf are not installed";
     const std::string pdf = Print(1);
-    EXPECT_EQ(window.printoutName, "W-SHOW_No1@6000");
+    EXPECT_EQ(pdf, window.dataFolder + "sendfile/W-SHOW_No1@6000.pdf");
     EXPECT_EQ(PdfPageCount(pdf), 1);
     const QImage page = PdfPageImage(pdf, 1, kShowDotsPerInch);
     ASSERT_FALSE(page.isNull());

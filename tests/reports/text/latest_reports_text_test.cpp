@@ -263,17 +263,21 @@ TEST_F(LatestReportsText, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)
     WriteReports();
     temp.WriteBytes("data/test.txt", "old");
 
+    const std::string path = temp.File("data/test.txt");
     const std::optional<std::string> outcome = RunWithWritesRefused(temp.File("data"), 64, [&] {
         window.SaveReportsAsText();
-        std::string text;
-        for (const ui::ScriptedMessageHost::Shown& box : boxes.Boxes())
-            text += box.text + "|" + box.caption + "\n";
-        return text;
+        // The morning report, the show and the DST each tell theirs, naming the file.
+        std::string told;
+        for (const ui::ScriptedMessageHost::Shown& box : boxes.Boxes()) {
+            const bool named = box.text.starts_with("Unable to open file\n") &&
+                               box.text.find(path) != std::string::npos;
+            told += (named ? "named|" : box.text + "|") + box.caption + "\n";
+        }
+        return told;
     });
 
     ASSERT_TRUE(outcome);
-    // The morning report, the show and the DST each tell theirs.
-    const std::string refused = "Unable to open file|File Error\n";
+    const std::string refused = "named|File Error\n";
     EXPECT_EQ(*outcome, refused + refused + refused);
     EXPECT_EQ(Written(), "old");
     EXPECT_EQ(Settings().lastShowWrittenAsText, 0) << "a show not written is written next time";

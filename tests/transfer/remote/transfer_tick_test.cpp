@@ -102,20 +102,19 @@ TEST_F(TransferTick, DrillingModeTouchesNothingAndTheNextTickAfterItTidies)
     EXPECT_FALSE(temp_.Exists("program/Drevano.pdf")) << "no print asked for it";
 }
 
-TEST_F(TransferTick, PrintedPdfFilesGoWhereThePrintAsked)
+// Printouts are written into the send folder; what an older version left in the data folder
+// goes: its log PDF is deleted, its tops list is moved to the send folder.
+TEST_F(TransferTick, PdfFilesOfAnOlderVersionAreHandedOn)
 {
     LogWindow& w = Open("w", 1000, 2000);
     temp_.WriteBytes("program/Drevano.pdf", "%PDF log");
     temp_.WriteBytes("program/w-tops.pdf", "%PDF tops");
-    temp_.WriteBytes("program/morning.pdf", "%PDF report");
     (void)sys::CreateFolders(DataFile("sendfile"));
-    w.printoutName = "morning";
-    w.pdfMovePending = true;
+    temp_.WriteBytes("program/sendfile/w-RPT_No1@1500.pdf", "%PDF report");
     EXPECT_EQ(w.TransferTimerTick(), 1);
     EXPECT_EQ(temp_.ReadBytes("program/sendfile/w-tops.pdf"), "%PDF tops");
-    EXPECT_EQ(temp_.ReadBytes("program/sendfile/morning.pdf"), "%PDF report");
+    EXPECT_EQ(temp_.ReadBytes("program/sendfile/w-RPT_No1@1500.pdf"), "%PDF report");
     EXPECT_FALSE(temp_.Exists("program/Drevano.pdf"));
-    EXPECT_FALSE(w.pdfMovePending);
 }
 
 TEST_F(TransferTick, ACurveFileThatAppearsIsLoadedWithTheGammaRayOn)

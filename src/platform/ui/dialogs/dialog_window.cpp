@@ -1,7 +1,9 @@
 #include "platform/ui/dialogs/DialogWindow.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 namespace ui {
@@ -29,6 +31,10 @@ void DialogWindow::reject()
 
 bool DialogWindow::event(QEvent* event)
 {
+    // A caption set or changed at any time keeps its room once the window shows.
+    const bool shown = event->type() == QEvent::Show && !event->spontaneous();
+    if (shown || (event->type() == QEvent::WindowTitleChange && isVisible()))
+        KeepRoomForCaption(*this);
     if (dialog_ && dialog_->WindowEvent(*event))
         return true;
     return QDialog::event(event);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "platform/print/PrintDialog.h"
 
@@ -18,6 +19,8 @@ public:
 
     void Answer(bool print) { answers_.push_back(print); }
     int Shown() const { return shown_; }
+    // The file the last dialog showed for a device that writes one; empty for other devices.
+    const std::string& OfferedFile() const { return offered_; }
 
     bool Run(Printer& printer) override;
 
@@ -25,6 +28,7 @@ private:
     PrintDialogHost* previous_;
     std::deque<bool> answers_;
     int shown_ = 0;
+    std::string offered_;
 };
 
 } // namespace print

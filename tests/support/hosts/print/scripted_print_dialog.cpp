@@ -1,5 +1,9 @@
 #include "support/hosts/print/ScriptedPrintDialog.h"
 
+#include <QPrinter>
+
+#include "platform/print/Printer.h"
+
 namespace print {
 
 ScriptedPrintDialog::ScriptedPrintDialog() : previous_(SetPrintDialogHost(this)) {}
@@ -9,9 +13,10 @@ ScriptedPrintDialog::~ScriptedPrintDialog()
     SetPrintDialogHost(previous_);
 }
 
-bool ScriptedPrintDialog::Run(Printer&)
+bool ScriptedPrintDialog::Run(Printer& printer)
 {
     ++shown_;
+    offered_ = printer.WritesPdfFile() ? printer.QtPrinter().outputFileName().toStdString() : "";
     if (answers_.empty())
         return false;
     const bool print = answers_.front();

@@ -1,4 +1,4 @@
-// Timer 9 while drilling: pictures dropped for the well, and the PDF files of printouts.
+// Timer 9 while drilling: pictures dropped for the well.
 #include "app/LogWindow.h"
 
 #include "platform/sys/Clock.h"
@@ -10,15 +10,13 @@ bool LogWindow::PictureHandOffHeldBack() const
            accessoryPaletteOpen || accessoryDragActive || popupOpen;
 }
 
-void LogWindow::PictureAndPdfHandOff()
+void LogWindow::PictureHandOff()
 {
     if (PictureHandOffHeldBack())
         return;
     localTime = sys::LocalTime();
-    if (PicturesDropped()) {
-        ImportDroppedPictures(wellBaseName);
-        ListPictures();
+    if (!PicturesDropped())
         return;
-    }
-    HandOffPrintedPdfs(false);
+    ImportDroppedPictures(wellBaseName);
+    ListPictures();
 }
