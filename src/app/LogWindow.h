@@ -126,9 +126,12 @@ public:
     WindowWellView paintView{*this};
     WindowOverlay paintOverlay{*this};
     WindowLayers paintLayers{*this};
-    // What the window does after its page was drawn: drilling's current record after the first
-    // page, the record lists of the text windows, the page image for sideways scrolling and the
-    // work recorded for the shell (afterPaint).
+    // What the last page drew where: the mouse code reads it, and a drag moves its entries until
+    // the next page.
+    paint::PageHits pageHits;
+    // What the window does after its page was drawn: the page's hit regions, drilling's current
+    // record after the first page, the record lists of the text windows, the page image for
+    // sideways scrolling and the work recorded for the shell (afterPaint).
     void TakePageResult(const paint::PageRequest& request, const paint::PaintResult& result);
     void RecordReleaseNotes();
     // Records where the first paint places the main window, and the transfer step after it.
@@ -235,6 +238,7 @@ public:
     bool memoBoxDragActive = false;
     bool rubberBandActive = false;
     bool accessoryPaletteOpen = false;
+    std::vector<gfx::Rect> accessoryPaletteCells; // where the open palette's cells stand
     bool accessoryDragActive = false;
     bool popupOpen = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/Geometry.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/XRFRECORD.h"
@@ -44,6 +46,11 @@ public:
     void ClearCustomTrackState();
     // True while the screen's custom-track state exists.
     bool CustomTrackLayoutLoaded() const;
+    // Heading rectangle of each custom track in log coordinates (the window's sideways scroll
+    // is subtracted before a point is tested), and the number of custom tracks.
+    static constexpr int kCustomTrackHeaders = 15;
+    std::array<gfx::Rect, kCustomTrackHeaders> customTrackHeaders{};
+    int32_t customTrackCount = 0;
     bool customStackedTrack = false;      // a track stacks its curves
     bool customGasCurve = false;          // a curve shows total gas or a chromatograph gas
     int32_t customTotalGasX = 0;          // left x of the custom track that shows total gas

@@ -12,7 +12,7 @@
 #include "paint/layout/COLORITEM.h"
 #include "paint/grid/GRIDBITMAPS.h"
 #include "paint/layout/GridPens.h"
-#include "paint/hits/HitRegistry.h"
+#include "paint/hits/PageHits.h"
 #include "paint/layout/LFGFILE.h"
 #include "paint/layout/LOGLAYOUT.h"
 #include "paint/layout/PRINTLAYOUT.h"
@@ -481,7 +481,6 @@ public:
     bool windowPlacementPending = true;   // the first paint places the main window
     bool reloadWellData = false;          // the next paint rereads the extended records
     bool headerOnlyPrint = false;         // the header dialog's print of the heading alone runs
-    std::vector<RECORD> screenRowRecords; // the page's record window, for the hit tests
     std::vector<extRecord> extRecordBuffer; // the whole ".dvx", read once per well
     int32_t rowsDrawn = 0;
     int32_t nextRowY = 0;
@@ -564,7 +563,7 @@ public:
     // ---- Cuttings pictures. The well list holds the pictures of the folder between file start
     // + 50 ft and the current depth, sorted by depth; the page list (hits.pictures) those of
     // this well in the 1000 ft below the page top, with the y of their markers.
-    using PictureEntry = HitRegistry::Picture;
+    using PictureEntry = paint::PageHits::Picture;
     std::string pictureFolder;            // ends in a separator; "" until a well names it
     std::vector<PictureEntry> wellPictures;
     bool picturesListed = false;
@@ -594,26 +593,29 @@ public:
     void DrawPicture(gfx::Canvas& dc, int32_t index, int32_t rowY, int32_t x, int32_t size,
                      int continuation);
 
-    // ---- Lithology accessories: up to 100 bitmaps of the data folder's accessory folder, their
-    // display names in hits.accessoryNames, then the four lithology pattern slots.
-    static constexpr int kAccessorySlotCount = HitRegistry::kAccessoryCells;
+    // ---- Lithology accessories: up to 100 bitmaps of the data folder's accessory folder, then
+    // the four lithology pattern slots.
+    static constexpr int kAccessorySlotCount = paint::PageHits::kAccessoryCells;
     static constexpr int kPatternSlotCount = 4;
     std::vector<gfx::Bitmap> accessoryBitmaps; // accessories, then the pattern slots
     std::vector<std::string> accessoryPaths;
+    std::vector<std::string> accessoryNames; // the accessories' display names
     int32_t accessoryBitmapCount = 0;
     int32_t accessoryPick = -1;           // the palette item being placed; -1 none
     // Reads the lithology accessory bitmaps of the data folder's accessory folder; 0 when there
     // is no such folder.
     int ReadAccessoryBitmaps();
-    // Draws the accessory palette over the log, one cell per loaded accessory bitmap.
-    void DrawAccessoryPalette(gfx::Canvas& dc);
+    // Draws the accessory palette over the log, one cell per loaded accessory bitmap; where the
+    // cells stand, cell i for accessory bitmap i.
+    std::vector<gfx::Rect> DrawAccessoryPalette(gfx::Canvas& dc);
     // Accessory bitmap `index` at half size with its top-left corner at (x, y).
     void DrawAccessoryBitmapHalf(gfx::Canvas& dc, int32_t index, int32_t x, int32_t y);
     // Draws lithology pattern bitmap 0 to 3 with its top-left corner at (x, y); 0 when its slot
     // is empty.
     int DrawLithologyBitmap(gfx::Canvas& dc, int32_t y, int32_t pattern, int32_t x);
-    // The rectangles and points of what the last paint drew, for the mouse.
-    HitRegistry hits;
+    // What the page being drawn has drawn where so far, for the mouse; a page hands a copy back
+    // in its result.
+    paint::PageHits hits;
     bool accessoryDragCursor = false;     // the cursor shows a picked accessory
     gfx::Rect accessoryTargetRect;        // where an accessory is dropped to place it
     // The zoom view's miniature of the whole well.
@@ -717,24 +719,13 @@ public:
     uint16_t RowRateScaleCode(const RECORD& record) const;
     int32_t rateRightLimit = 0;           // a normal curve is off scale past this x
     int32_t rateLeftLimit = 0;            // a reversed curve is off scale before this x
-    // The offset well's curve as last drawn, for the mouse; kept while it is dragged.
-    std::vector<gfx::Point> offsetRopPoints;
-    gfx::Canvas* dragDc = nullptr;        // set by the mouse code while the offset curve is dragged
+    // Set by the mouse code while the offset curve is dragged: the curve it draws then leaves
+    // the points drawn by the page where they are.
+    gfx::Canvas* dragDc = nullptr;
     int32_t rtGammaScaleCode = 1;         // real-time gamma full scale, 1 to 9 (25 .. 1500 API)
     gfx::Font printAltLabelFont;
 
     // ---- The compressed scales 3 and 4, notes, lag marks, top labels and coarse descriptions.
-    static constexpr int kNoteBoxCount = 100;
-    // A note drawn on screen, for the mouse to pick and drag.
-    struct NoteBox {
-        int32_t depth = 0;                // the record's depth
-        gfx::Rect box;                    // around the text
-        int32_t slotIndex = 0;            // which of the record's note slots
-        std::string text;                 // the first 44 characters
-        gfx::Rect grab;
-    };
-    std::array<NoteBox, kNoteBoxCount> noteBoxes{};
-    int32_t noteBoxCount = 0;
     bool notesOn = true;                  // the record notes are drawn
     bool tvdDisplay = false;              // depths are shown as TVD
     bool topsShown = true;                // formation tops on screen

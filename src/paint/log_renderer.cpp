@@ -34,10 +34,15 @@ paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRe
     if (page.Coarse() && PaintCompressedLog(dc, result)) {
         result.drawn = true;
         result.coarse = true;
-        return result;
+    } else {
+        connectionLabel =
+            ProfileHas(View().SiteProfile(), ProfileTrait::KdConnectionLabel) ? "KD" : "_c";
+        result.drawn = PaintFiveInchPage(dc, result);
     }
-    connectionLabel =
-        ProfileHas(View().SiteProfile(), ProfileTrait::KdConnectionLabel) ? "KD" : "_c";
-    result.drawn = PaintFiveInchPage(dc, result);
+    hits.topDepth = page.topDepth;
+    hits.firstRowY = logTopY;
+    hits.rowHeight = rowHeight;
+    hits.bottomY = visibleBottomY;
+    result.hits = hits;
     return result;
 }

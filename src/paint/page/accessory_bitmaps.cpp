@@ -51,7 +51,7 @@ int LogPainter::ReadAccessoryBitmaps()
     accessoryBitmaps.clear();
     accessoryBitmaps.resize(kAccessorySlotCount + kPatternSlotCount);
     accessoryPaths.clear();
-    hits.accessoryNames.clear();
+    accessoryNames.clear();
     accessoryBitmapCount = 0;
     const std::string folder = sys::JoinPath(View().DataFolder(), kAccessoryFolderName);
     if (!sys::IsFolder(folder))
@@ -70,7 +70,7 @@ int LogPainter::ReadAccessoryBitmaps()
         accessoryBitmaps[static_cast<std::size_t>(accessoryBitmapCount)] =
             std::move(image::LoadPicture(path).bitmap);
         accessoryPaths.push_back(path);
-        hits.accessoryNames.push_back(AccessoryDisplayName(file.name));
+        accessoryNames.push_back(AccessoryDisplayName(file.name));
         ++accessoryBitmapCount;
     }
     return 1;
@@ -127,8 +127,8 @@ void LogPainter::DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, 
         const int32_t height = ScaledLength(bitmap.Height(), scale);
         dc.StretchBlt({x, top, x + width, top + height}, bitmap,
                       {0, 0, bitmap.Width(), bitmap.Height()}, gfx::BlitOp::SrcCopy);
-        if (printing || i >= HitRegistry::kAccessoryCells ||
-            hits.placedAccessoryCount >= HitRegistry::kAccessoryCells)
+        if (printing || i >= paint::PageHits::kAccessoryCells ||
+            hits.placedAccessoryCount >= paint::PageHits::kAccessoryCells)
             continue;
         hits.placedAccessories[static_cast<std::size_t>(hits.placedAccessoryCount++)] = {
             x, top + 4, x + width, top + 4 + std::max(height, kPlacedAccessoryMinHeight)};

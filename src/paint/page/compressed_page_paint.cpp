@@ -62,10 +62,10 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc, paint::PaintResult& result)
     if (!page.editorWindow)
         well.ReadDepthRecords(page.window, page.firstIndex, page.budget);
     ReadCoarseOffsetWindow(page);
-    screenRowRecords.assign(static_cast<std::size_t>(page.budget) + 50, RECORD{});
+    hits.rowRecords.assign(static_cast<std::size_t>(page.budget) + 50, RECORD{});
     const auto copied = std::min({static_cast<std::size_t>(page.budget), page.window.size(),
-                                  screenRowRecords.size()});
-    std::copy_n(page.window.begin(), copied, screenRowRecords.begin());
+                                  hits.rowRecords.size()});
+    std::copy_n(page.window.begin(), copied, hits.rowRecords.begin());
     page.endLimit = well.CurrentDepth() - well.CurrentDepth() % 10;
     LoadPageBuffers({.extra = 10000, .derivedExtra = 1000, .spare = 10, .reportFailure = false});
 

@@ -59,7 +59,7 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result)
     const bool editorWindow = editWindow.size() >= 2;
     std::vector<RECORD> records;
     try {
-        screenRowRecords.assign(kScreenRowRecordCount, RECORD{});
+        hits.rowRecords.assign(kScreenRowRecordCount, RECORD{});
         if (editorWindow)
             records.assign(editWindow.begin(), editWindow.end());
         else
@@ -86,8 +86,8 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result)
     ReadOffsetWindow(top);
     const int32_t futureRows = AddFutureRows(records, top);
     const auto copied = std::min({static_cast<std::size_t>(std::max(budget, 0)), records.size(),
-                                  screenRowRecords.size()});
-    std::copy_n(records.begin(), copied, screenRowRecords.begin());
+                                  hits.rowRecords.size()});
+    std::copy_n(records.begin(), copied, hits.rowRecords.begin());
 
     const PageRows page = PaintFiveInchRows(dc, records, budget, endLimit, pageBottom);
     result.stopRecord = page.stop;

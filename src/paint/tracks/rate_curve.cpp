@@ -180,8 +180,8 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
         rateCurveEndX = points[last].x != 0 || last == 0 ? points[last].x : points[last - 1].x;
     }
     if (offsetWell && !dragDc) {
-        offsetRopPoints.assign(room, gfx::Point{});
-        std::copy_n(points.begin(), count, offsetRopPoints.begin());
+        hits.offsetCurvePoints.assign(room, gfx::Point{});
+        std::copy_n(points.begin(), count, hits.offsetCurvePoints.begin());
     }
     dc.Restore();
     return 1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "paint/hits/PageHits.h"
 #include "wellfile/records/RECORD.h"
 
 namespace paint {
@@ -38,6 +39,8 @@ struct PaintResult {
     // What the page could not do (no record file, no memory, a picture it could not read), in
     // the order it came upon it.
     std::vector<PaintNotice> notices;
+    // What the page drew where, for the mouse.
+    PageHits hits;
 };
 
 } // namespace paint

@@ -13,10 +13,10 @@ constexpr gfx::Color kPictureGreen = gfx::Rgb(0, 200, 0);
 constexpr gfx::Color kOrangeMarker = gfx::Rgb(255, 128, 0);
 constexpr gfx::Color kBlueMarker = gfx::Rgb(0, 128, 255);
 
-std::vector<int32_t> DepthsOf(const std::vector<HitRegistry::Picture>& list)
+std::vector<int32_t> DepthsOf(const std::vector<paint::PageHits::Picture>& list)
 {
     std::vector<int32_t> depths;
-    for (const HitRegistry::Picture& entry : list)
+    for (const paint::PageHits::Picture& entry : list)
         depths.push_back(entry.depth);
     return depths;
 }
