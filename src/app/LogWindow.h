@@ -138,6 +138,25 @@ public:
     void RecordFirstPaintPlacement();
     void FillRecordTextWindow(int32_t firstIndex);
 
+    // What must follow a paint, done by the shell right after it (RunAfterPaint), in the order
+    // of the fields: the paint only draws and the window records what its page asks for.
+    // Paints that come before the shell ran add to what is recorded; the shell does each item
+    // once and clears it.
+    struct AfterPaint {
+        std::optional<gfx::Rect> placeWindow; // the first paint's place of the main window
+        bool transferTick = false;        // the first paint's transfer step, after the placement
+        bool makeQuickViewBar = false;    // the page found no quick-view bar
+        bool refocusHorizontalView = false; // a visible horizontal view gets the focus back
+        bool arrowCursor = false;         // the accessory drop target was drawn
+        bool focusWindow = false;         // the first page: the main window takes the focus
+        bool showReleaseNotes = false;    // the first page: open the notes, keep a dated copy
+        bool removeReleaseNotes = false;  // later pages: the notes were shown once
+        bool fitScrollBar = false;        // the page bottom moved: the depth scroll bar follows
+        bool retryPaint = false;          // the paint was refused while a foot or a write was due
+        friend bool operator==(const AfterPaint&, const AfterPaint&) = default;
+    };
+    AfterPaint afterPaint;
+
     // ---- Handlers of the window's messages, called by the main frame.
     // The window work a paint recorded (afterPaint), done once, right after the paint: placing the
     // window, the quick-view bar, the focus, the cursor, the release notes, a paint tried again.

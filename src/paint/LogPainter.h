@@ -458,24 +458,6 @@ public:
     void DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, const RECORD* first);
     void DrawPictureMarkers(gfx::Canvas& dc);
 
-    // What must follow a paint, done by the shell right after it (LogWindow::RunAfterPaint), in
-    // the order of the fields: the paint itself only draws and records. Paints that come before
-    // the shell ran add to what is recorded; the shell does each item once and clears it.
-    struct AfterPaint {
-        std::optional<gfx::Rect> placeWindow; // the first paint's place of the main window
-        bool transferTick = false;        // the first paint's transfer step, after the placement
-        bool makeQuickViewBar = false;    // the page found no quick-view bar
-        bool refocusHorizontalView = false; // a visible horizontal view gets the focus back
-        bool arrowCursor = false;         // the accessory drop target was drawn
-        bool focusWindow = false;         // the first page: the main window takes the focus
-        bool showReleaseNotes = false;    // the first page: open the notes, keep a dated copy
-        bool removeReleaseNotes = false;  // later pages: the notes were shown once
-        bool fitScrollBar = false;        // the page bottom moved: the depth scroll bar follows
-        bool retryPaint = false;          // the paint was refused while a foot or a write was due
-        friend bool operator==(const AfterPaint&, const AfterPaint&) = default;
-    };
-    AfterPaint afterPaint;
-
     // State of the painting (reset at set-up).
     bool paintingGuard = false;
     bool windowPlacementPending = true;   // the first paint places the main window
@@ -842,8 +824,8 @@ private:
     };
     void LoadExtRecordBuffer(const ExtBufferSize& size);
     // Keeps the bottom of the rows a page drew; a page without rows (a window still being sized)
-    // leaves the last real one.
-    void KeepPageBottom(int32_t pageBottom);
+    // leaves the last real one. True when it moved.
+    bool KeepPageBottom(int32_t pageBottom);
     // The five-inch composition after its checks: grid, records, rows and painters.
     void ComposeFiveInchImage();
     // The painters the window and the page image share, each under its own switches.

@@ -120,6 +120,9 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 void LogWindow::TakePageResult(const paint::PageRequest& request, const paint::PaintResult& result)
 {
     pageHits = result.hits;
+    // The shell makes the scroll bar again after the paint.
+    if (result.pageBottomMoved)
+        afterPaint.fitScrollBar = true;
     // Told while the paint guard still stands: a paint the message boxes bring is turned away.
     for (const paint::PaintNotice& notice : result.notices)
         NoticeRaised(notice);

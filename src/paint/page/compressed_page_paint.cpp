@@ -57,7 +57,7 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc, paint::PaintResult& result)
     dc.Save();
     gasLineEndX = gasTrackRight;
     page.pageBottomY = TileCoarseGrid(dc, std::max(visibleRows - 1, 0), true);
-    KeepPageBottom(page.pageBottomY);
+    result.pageBottomMoved = KeepPageBottom(page.pageBottomY);
     rowsDrawn = 0;
     if (!page.editorWindow)
         well.ReadDepthRecords(page.window, page.firstIndex, page.budget);

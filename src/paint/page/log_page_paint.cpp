@@ -75,7 +75,7 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result)
     // The window's client bottom; off screen the canvas's.
     const int32_t clientBottom = request.rowsBottomY > 0 ? request.rowsBottomY : dc.Height();
     const int32_t pageBottom = TileBackgroundGrid(dc, clientBottom);
-    KeepPageBottom(pageBottom);
+    result.pageBottomMoved = KeepPageBottom(pageBottom);
     if (!well.HasRecordFile()) {
         Tell({"NO Data File", "ERROR"});
         return false;

@@ -34,6 +34,9 @@ struct PaintResult {
     int32_t recordsRead = 0;
     // The accessory drop target was drawn: the cursor is the arrow over it.
     bool accessoryTargetDrawn = false;
+    // The rows end at another y than the last page's (a layout moved them): a scroll bar made
+    // for the old page follows.
+    bool pageBottomMoved = false;
     // The zoom view shows and has no miniature of the well yet: its owner builds one.
     bool zoomImageWanted = false;
     // What the page could not do (no record file, no memory, a picture it could not read), in

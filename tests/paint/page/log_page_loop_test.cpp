@@ -523,7 +523,7 @@ TEST_F(LoopTest, ThePaintMakesNoBarTheShellMakesItOnceRightAfter)
 
     window.RunAfterPaint();
     ASSERT_TRUE(window.quickViewBar);
-    EXPECT_EQ(window.afterPaint, LogPainter::AfterPaint{}) << "each recorded step runs once";
+    EXPECT_EQ(window.afterPaint, LogWindow::AfterPaint{}) << "each recorded step runs once";
     const QBTNDLG* bar = window.quickViewBar.get();
     PaintAt(1000);
     EXPECT_FALSE(window.afterPaint.makeQuickViewBar);
