@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 
 // A plain 1200 x 800 widget as the window the log shows in.
 class BenchSurface final : public WindowSurface {

@@ -1,36 +1,43 @@
-// Writes the demo well that `make run` opens, through the program's own sample-well maker.
+// Writes the demo well that `make run` opens, through the well store's own sample-well maker.
 //
 //   make_sample_well <folder> [end depth, feet]
 //
-// The folder is made when missing. The maker's messages go to the standard error: the tool runs
-// without a screen, where a message box would wait for a click that never comes.
-#include <QApplication>
-
+// The folder is made when missing. The tool runs the store alone, with no window and no screen:
+// the store's messages go to the standard error, where no click is awaited.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
-#include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
-class MessagesToStandardError final : public ui::MessageHost {
+// The store with no program around it: nothing drilled, shared or painted yet, as a window
+// that has opened nothing answers.
+class SampleWellStore final : public RunningFacts,
+                              public UnwatchedStoreListener,
+                              public WellStore {
 public:
-    int Show(std::string_view text, std::string_view caption, unsigned type) override
-    {
-        std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
-                     static_cast<int>(text.size()), text.data());
-        // What closing the box without a choice answers: no question is taken as a yes.
-        switch (type & ui::MB_BUTTONMASK) {
-        case ui::MB_OKCANCEL:
-        case ui::MB_YESNOCANCEL: return ui::IDCANCEL;
-        case ui::MB_YESNO: return ui::IDNO;
-        default: return ui::IDOK;
-        }
-    }
-    void Beep() override {}
+    SampleWellStore() : WellStore(*this, *this) {}
+
+    bool RunsDrillingMode() const override { return false; }
+    uint16_t InstalledSiteProfile() const override { return 0; }
+    bool IsOfficeInstallation() const override { return false; }
+    bool DeveloperLimits() const override { return false; }
+    bool SharesLiveWell() const override { return false; }
+    bool CopiesLiveUpdates() const override { return false; }
+    int32_t LiveUpdateStepFt() const override { return 0; }
+    bool ViewsSharedLiveWell() const override { return false; }
+    bool RecordsExtendedChannels() const override { return false; }
+    bool UsesExtendedMorningReports() const override { return false; }
+    bool BeforeFirstPaint() const override { return true; }
+    bool HasLoadedCurves() const override { return false; }
+    int ScaleModeInUse() const override { return 0; }
+    int GasSystemInUse() const override { return 0; }
+    DrillingFigures CurrentDrillingFigures() const override { return {}; }
+    std::string OwnUserProfilePath() const override { return {}; }
+    std::string GasMonitorSettingsFile() const override { return {}; }
 };
 
 } // namespace
@@ -41,12 +48,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_sample_well <folder> [end depth]\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     std::string folder = argv[1];
     if (!folder.ends_with('/'))
         folder += '/';
-    const int32_t endDepth = argc > 2 ? std::atoi(argv[2]) : LogWindow::kSampleWellEndDepth;
+    const int32_t endDepth = argc > 2 ? std::atoi(argv[2]) : WellStore::kSampleWellEndDepth;
     if (endDepth < 100 || endDepth % 2 != 0) {
         std::fprintf(stderr, "the end depth must be even and at least 100 ft\n");
         return 2;
@@ -56,16 +61,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    MessagesToStandardError messages;
-    (void)ui::SetMessageHost(&messages);
-    LogWindow w;
-    w.dataFolder = folder;
-    const bool written = w.MakeSampleWell(folder + "DEMO.dvw", endDepth) == 1;
-    (void)ui::SetMessageHost(nullptr);
-    if (!written) {
-        std::fprintf(stderr, "could not write %s\n", w.dvwPath.c_str());
+    SampleWellStore store;
+    store.dataFolder = folder;
+    if (store.MakeSampleWell(folder + "DEMO.dvw", endDepth) != 1) {
+        std::fprintf(stderr, "could not write %s\n", store.dvwPath.c_str());
         return 1;
     }
-    std::printf("%s: %d ft\n", w.dvwPath.c_str(), endDepth);
+    std::printf("%s: %d ft\n", store.dvwPath.c_str(), endDepth);
     return 0;
 }

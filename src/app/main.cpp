@@ -6,6 +6,7 @@
 #include "app/view/ProgramStart.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/MemoryReuse.h"
+#include "platform/ui/ScreenMessages.h"
 
 // drevano [well.dvw | well.dv_ | well.td_]
 // drevano --data-folder   prints the folder the wells are kept in (the start script's question)
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     sys::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drevano"));
+    (void)ui::SetMessageHost(&ui::ScreenMessages());
     const RunningProgram program = StartProgram(QApplication::arguments());
     return app.exec();
 }

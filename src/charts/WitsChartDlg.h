@@ -133,6 +133,8 @@ public:
     int ChartAt(int32_t x) const;
     // The clock's slot of now with the time offset (not clamped).
     int32_t ClockSlot() const;
+    // The slots the curves are drawn for: up to now on today's chart, else the whole day read.
+    int32_t LastSlotDrawn() const;
     ui::ScrollBar* VerticalScrollBar() const { return scrollBar_.get(); }
     const gfx::Bitmap& ChartImage() const { return image_; }
     // The window as the paint shows it: panel background, status box, headings, rows in view.

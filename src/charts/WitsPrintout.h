@@ -7,8 +7,9 @@
 #include "platform/gfx/Geometry.h"
 #include "platform/print/Printout.h"
 
-// One page of the WITS chart on paper: the headings and the image rows of the hours typed in
-// "PRINT FROM:" and "TO:", stretched five times as wide and 3.5 times as high.
+// One page of the WITS chart on paper: the headings and the chart of the hours typed in
+// "PRINT FROM:" and "TO:", its image rows spread five times as wide and 3.5 times as high and
+// drawn for the device.
 class WitsPrintout final : public print::Printout {
 public:
     static constexpr int32_t kImageTop = 480;

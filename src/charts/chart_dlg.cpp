@@ -13,14 +13,14 @@
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "charts/ChartClock.h"
 #include "charts/ChartDays.h"
 #include "charts/ChartNoteEdit.h"
 #include "charts/ChartPens.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/ScrollBar.h"
@@ -105,7 +105,7 @@ constexpr int kTimingCharacters = 10;
 } // namespace
 
 ChartDlg::ChartDlg(LogWindow& w, int /*resourceId: the chart has the one resource*/)
-    : ui::Dialog(DialogParent(w), kGasChartResource), owner(w), day(kBufferSlots),
+    : ui::Dialog(DialogParent(w.surface), kGasChartResource), owner(w), day(kBufferSlots),
       timers_([this](int id) { EvTimer(id); })
 {
     // Unlike the other dialogs the chart is sized by the user, and keeps that size.
@@ -285,7 +285,7 @@ void ChartDlg::CloseChart()
         settings.width = place.width();
         settings.height = place.height();
         settings.top = place.top();
-        const QWidget* parent = DialogParent(w);
+        const QWidget* parent = DialogParent(w.surface);
         const int mainTop = parent ? parent->window()->geometry().top() : 0;
         if (mainTop >= settings.top || settings.top < 0)
             settings.top = mainTop + 4;

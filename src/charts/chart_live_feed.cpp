@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "charts/ChartDlg.h"
 #include "platform/ui/ScrollBar.h"
 #include "wellfile/records/FormatText.h"

@@ -2,6 +2,7 @@
 #include "charts/ChartPrintout.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/LogWindow.h"
 #include "charts/ChartDlg.h"
@@ -9,6 +10,7 @@
 #include "charts/PrintedChartScale.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
+#include "platform/sys/AsciiCase.h"
 #include "print/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
@@ -17,7 +19,16 @@ namespace {
 constexpr double kRightmostX = 1698;
 // Room right of the plot for the time labels.
 constexpr int32_t kLayoutWidth = ChartPrintout::kPlotRight + 150;
+constexpr int32_t kLayoutHeight = ChartPrintout::kChartTop + ChartPrintout::kPageRows;
+constexpr int32_t kSecondsPerSlot = 2;
 const gfx::Font kLabelFont{"Arial", -34, 0, 0, 400};
+const gfx::Font kHeadingFont{"Arial", -40, 0, 0, 700};
+
+std::string SlotTime(int32_t slot)
+{
+    const int32_t seconds = slot * kSecondsPerSlot;
+    return FormatText("%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
 
 double PrintedX(float value, float pixelsPerUnit)
 {
@@ -64,22 +75,50 @@ int32_t ChartPrintout::BottomRow() const
     return std::max(TopRow() - kPageRows + 1, 1);
 }
 
+std::array<std::string, 2> ChartPrintout::HeadingLines() const
+{
+    const LogWindow& w = chart_.owner;
+    std::string well = "FILE: " + sys::UpperAscii(w.wellBaseName) + ".DVW";
+    if (!w.captionText.empty())
+        well = "WELL: " + w.captionText + "    " + well;
+    const int32_t minutes = ((TopRow() - BottomRow() + 1) * kSecondsPerSlot + 30) / 60;
+    return {"REAL TIME GAS CHART    " + well,
+            FormatText("DATE: %d/%d/%d    PRINTED: %s TO %s, %d h %02d min (LATEST AT THE TOP)",
+                       chart_.shownMonth, chart_.shownDay, chart_.shownYear,
+                       SlotTime(BottomRow()).c_str(), SlotTime(TopRow()).c_str(), minutes / 60,
+                       minutes % 60)};
+}
+
+void ChartPrintout::PaintHeading(gfx::Canvas& dc, const PrintedChartScale& at300) const
+{
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    dc.SetTextAlign({});
+    dc.SetTextColor(gfx::kBlack);
+    dc.SetFont(at300.Font(kHeadingFont));
+    const std::array<std::string, 2> lines = HeadingLines();
+    dc.TextOut(0, at300(6), lines[0]);
+    dc.SetFont(at300.Font(kLabelFont));
+    dc.TextOut(0, at300(54), lines[1]);
+}
+
 void ChartPrintout::PaintPage(gfx::Canvas& dc)
 {
     const PrintedChartScale at300(gfx::Size{dc.Width(), dc.Height()}, dc.DpiY(),
-                                  gfx::Size{kLayoutWidth, kPageRows});
+                                  gfx::Size{kLayoutWidth, kLayoutHeight});
+    PaintHeading(dc, at300);
     const float pixelsPerUnit =
         static_cast<float>(kPlotRight - kPlotLeft) / static_cast<float>(chart_.FullScale());
     const auto& pens = chart_.curvePens;
     const auto at = [this](int32_t i) -> const CHARTSAMPLE& {
         return chart_.day[static_cast<std::size_t>(i)];
     };
+    // Rows count from the chart's top, under the heading.
     const auto line = [&dc, &at300](double x0, double y0, double x1, double y1) {
-        dc.MoveTo(at300(x0), at300(y0));
-        dc.LineTo(at300(x1), at300(y1));
+        dc.MoveTo(at300(x0), at300(kChartTop + y0));
+        dc.LineTo(at300(x1), at300(kChartTop + y1));
     };
     const auto text = [&dc, &at300](double x, double y, const std::string& label) {
-        dc.TextOut(at300(x), at300(y), label);
+        dc.TextOut(at300(x), at300(kChartTop + y), label);
     };
 
     dc.SetPen(at300.Pen(chart_pens::kHeavyGrid));
@@ -111,7 +150,8 @@ void ChartPrintout::PaintPage(gfx::Canvas& dc)
                 kPlotLeft + std::clamp(s.noteX * pixelsPerUnit, -100000.0f, 100000.0f);
             dc.SetPen(gfx::Pen{});
             dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
-            dc.Rectangle({at300(left), at300(y), at300(left + 200 + 5.0 * note.size()), at300(y + 50)});
+            dc.Rectangle({at300(left), at300(kChartTop + y), at300(left + 200 + 5.0 * note.size()),
+                          at300(kChartTop + y + 50)});
             dc.SetTextColor(gfx::kBlack);
             text(left + 2, y + 2, note);
         }

@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/WorkingFolders.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "charts/WitsChartConfig.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -69,7 +69,7 @@ constexpr NumberBox kWitsCfgNumberBoxes[] = {
 } // namespace
 
 WitsCfgDlg::WitsCfgDlg(LogWindow& w, int /*resourceId*/, WitsChartEntries& working, int chart)
-    : ui::Dialog(DialogParent(w), kWitsCfgResource), owner_(w), working_(working),
+    : ui::Dialog(DialogParent(w.surface), kWitsCfgResource), owner_(w), working_(working),
       chart_(std::clamp(chart, 0, kWitsCharts - 1))
 {
     On(kChartNumber, ui::Notify::SelChange, [this] { ChartChanged(); });

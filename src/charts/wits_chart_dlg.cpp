@@ -11,7 +11,7 @@
 
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "charts/ChartClock.h"
 #include "charts/ChartPens.h"
 #include "charts/WitsCfgDlg.h"
@@ -79,7 +79,7 @@ constexpr int32_t kLeftmostScrollBar = 100;
 } // namespace
 
 WitsChartDlg::WitsChartDlg(LogWindow& w, int /*resourceId: the chart has the one resource*/)
-    : ui::Dialog(DialogParent(w), kWitsChartResource), owner(w),
+    : ui::Dialog(DialogParent(w.surface), kWitsChartResource), owner(w),
       day(static_cast<std::size_t>(kDaySlots) + 1), blockWidth(w.rowHeight),
       timers_([this](int id) { EvTimer(id); })
 {

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "app/LogWindow.h"
 #include "charts/PrintedChartScale.h"
 #include "charts/WitsChartHeadings.h"
+#include "charts/WitsChartImage.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
@@ -22,6 +24,8 @@ constexpr int32_t kExtraRows = 20;
 constexpr int32_t kPrintedChartOneOrigin = 45;
 constexpr int32_t kPrintedHeadingBandTop = -100;
 constexpr double kHeadingBottom = 500;
+// The chart's times and depths are three times the window's size, about 8 points.
+constexpr double kPrintedTextScale = 3;
 
 int32_t Scaled(int32_t x, double factor)
 {
@@ -102,11 +106,22 @@ void WitsPrintout::PaintPage(gfx::Canvas& dc)
 
     if (placed.rows <= 0)
         return;
+    // The window's image is drawn again for the page, so its lines and text are the device's own.
     const gfx::Rect& target = placed.target;
-    (void)dc.StretchBlt({at300(target.left), at300(target.top), at300(target.right), at300(target.bottom)},
-                        chart_.ChartImage(),
-                        {0, placed.firstRow, chart_.imageWidth, placed.firstRow + placed.rows},
-                        gfx::BlitOp::SrcCopy);
+    const gfx::Rect onPage{at300(target.left), at300(target.top), at300(target.right),
+                           at300(target.bottom)};
+    const WitsPlotFrame frame(at300, target, chart_.imageWidth, placed.firstRow, placed.rows,
+                              kPrintedTextScale);
+    dc.Save();
+    dc.IntersectClipRect(onPage);
+    dc.FillRect(onPage, gfx::Brush::Solid(gfx::kWhite));
+    DrawWitsGrid(dc, chart_.working, frame);
+    // The curves fill the gaps of the records they draw: the window's own stay as they are.
+    std::vector<WITSSAMPLE> records = chart_.day;
+    (void)DrawWitsCurves(
+        dc, {chart_.working, chart_.curvePens, records, chart_.LastSlotDrawn(), chart_.blockWidth},
+        frame);
+    dc.Restore();
 }
 
 void WitsChartDlg::CmPrint()

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "entry/memos/MemoSoftBreaks.h"
@@ -92,7 +92,8 @@ std::string DialogMemoPath(const LogWindow& w)
 
 
 MemoDlg::MemoDlg(LogWindow& owner, int32_t initialIndex)
-    : ui::Dialog(DialogParent(owner), memo_dialog::kMemoDialog), owner_(owner), initialIndex_(initialIndex)
+    : ui::Dialog(DialogParent(owner.surface), memo_dialog::kMemoDialog),
+      owner_(owner), initialIndex_(initialIndex)
 {
     using namespace memo_dialog;
     SetTextLimit(kTextEdit, kTextLimit);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
@@ -55,7 +55,7 @@ int32_t OutlineDepthIn(const std::string& text)
 } // namespace
 
 OutLineDlg::OutLineDlg(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner), kOutlineDialogTable), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kOutlineDialogTable), owner_(owner)
 {
     SetTextLimit(kTop, kOutlineDepthLimit);
     SetTextLimit(kBottom, kOutlineDepthLimit);

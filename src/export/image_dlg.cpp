@@ -2,7 +2,7 @@
 #include "export/ImageDlg.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "export/LogImageNames.h"
 #include "platform/ui/StandardIds.h"
 
@@ -46,7 +46,7 @@ constexpr ui::DialogResource kImageDialog = {"Drevano Save As Image", "MS Sans S
 
 ImageDlg::ImageDlg(LogWindow& owner, std::string& typeName, int& type, int& colourMode,
                    int& compression)
-    : ui::Dialog(DialogParent(owner), kImageDialog), owner_(owner), typeName_(typeName),
+    : ui::Dialog(DialogParent(owner.surface), kImageDialog), owner_(owner), typeName_(typeName),
       type_(type), colourMode_(colourMode), compression_(compression)
 {
     On(kTypeList, ui::Notify::SelChange, [this] { TypeChanged(); });

@@ -4,7 +4,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "gasmon/EvenFeet.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
@@ -89,7 +89,7 @@ TestGasResponses ResponsesOf(const RECORD& record)
 } // namespace
 
 GasPercDlg::GasPercDlg(LogWindow& owner, int, RECORD& record)
-    : ui::Dialog(DialogParent(owner), kGasPercentResource), owner_(owner), record_(record)
+    : ui::Dialog(DialogParent(owner.surface), kGasPercentResource), owner_(owner), record_(record)
 {
     for (std::size_t i = 0; i < kEdits.size(); ++i)
         edits_[i] = new DVEdit(*this, kEdits[i], kEditChars + 1);

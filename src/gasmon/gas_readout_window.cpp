@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/DialogParent.h"
+#include "common/OneOf.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "wits/custom/CUSTWITS.h"
@@ -80,7 +80,7 @@ std::string GasReadoutHeading(const LogWindow& w)
 }
 
 GasDisplayDlg::GasDisplayDlg(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner), kReadoutDialog), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kReadoutDialog), owner_(owner)
 {
     QFont fixed = Window()->font();
     fixed.setStyleHint(QFont::TypeWriter);

@@ -2,7 +2,7 @@
 #include "gasmon/AutoGas.h"
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
 #include "wellfile/records/FormatText.h"

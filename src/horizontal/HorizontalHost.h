@@ -47,6 +47,13 @@ public:
     void CmViewTvdLog();
     // The program that opens the TVD well as a separate document; empty: this program's own file.
     std::string tvdViewerProgram;
+    // The TVD well this computer builds from the open well, folder and name without extension:
+    // beside the well, or for an office that only views a shared well in its data folder, which
+    // the synchronised folder never carries to the rig. Empty without a well.
+    std::string TvdWellBase() const;
+    // The TVD well's ".dvw" that the command opens: that one, or while a viewing office has
+    // built none, the one the rig built beside the well; empty when there is neither.
+    std::string ExistingTvdWell() const;
     // The survey dialog: 51708 checks entries without storing them, 51918 stores them.
     void CmTvdFileData();
     void CmSurveyInputs();

@@ -16,20 +16,25 @@ namespace horizontal_state {
 // The data-folder case: a rig's well in a synchronised shared folder outside the data folder,
 // whose state file the setup dialog may move into the data folder (the state-file flag).
 bool DataFolderCase(const LogWindow& w);
-// The state file as the folder rule places it: the data folder in the data-folder case while
-// the window's state-file flag is 1, else the well folder.
+// The state file as the folder rule places it, where it is written: the data folder in the
+// data-folder case while the window's state-file flag is 1, and for an office that only views a
+// shared well (the synchronised folder never carries its view to the rig); else the well folder.
 std::string StatePath(const LogWindow& w);
+// Where it is read: that file, or for the viewing office without a copy of its own yet, the
+// shared well's.
+std::string StateReadPath(const LogWindow& w);
 // The window's copy of the state-file flag.
 int32_t& StateFileFlag(LogWindow& w);
 
 enum class ReadOutcome {
     Read,       // a file of the right size, read whole
-    Missing,    // no file
-    MovedAside, // of another size, moved aside in the well folder
+    Missing,    // no file, or none this station may use
+    MovedAside, // of another size, moved aside where the station keeps the file
     Kept,       // of another size or unreadable, left where it is (the user was told why)
 };
 // Zeroes record and reads the state file into it. A file of another size is moved aside when
-// moveWrongSize is set, else left alone. The legacy sections are not yet moved.
+// moveWrongSize is set, else left alone; the shared well's file that a viewing office reads is
+// never moved, and one of another size reads as missing. The legacy sections are not yet moved.
 ReadOutcome ReadStateFile(LogWindow& w, HORZSTATE& record, bool moveWrongSize);
 
 // Moves the older files' ten legacy sections into the free slots of the section table and

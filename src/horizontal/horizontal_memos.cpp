@@ -68,8 +68,10 @@ int HorzDlg::ReadMemos()
         memoCount = 1;
         return memoCount;
     }
+    // A station that only follows another computer's shared well reads its memos as it finds them.
     if (*size < sizeof(HTEXTEX)) {
-        (void)w.DeleteFiles(memoPath, {}, false);
+        if (w.WritesRepairsBack())
+            (void)w.DeleteFiles(memoPath, {}, false);
         memos = EmptyMemoArray();
         memoCount = 1;
         return memoCount;
@@ -109,7 +111,7 @@ int HorzDlg::ReadMemos()
         kept[static_cast<std::size_t>(i)].itemNumber = i + 1;
     memos = std::move(kept);
     memoCount = count;
-    if (count < n)
+    if (count < n && w.WritesRepairsBack())
         (void)WriteMemos(memos, count);
 
     for (int32_t i = 0; i < n; ++i) {

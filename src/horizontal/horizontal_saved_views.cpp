@@ -6,6 +6,7 @@
 #include "horizontal/HorizontalStateFile.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
@@ -40,7 +41,7 @@ bool HorzSetupDlg::CmSaveViewAs()
     // A view is a state file: a name typed without an extension becomes one.
     if (sys::NameOf(path).find('.') == std::string::npos)
         path += kViewExtension;
-    const std::string source = horizontal_state::StatePath(w);
+    const std::string source = horizontal_state::StateReadPath(w);
     if (!sys::CopyFile(source, path, true))
         ui::MessageBox(source, "Save As failed");
     RememberCurrentView(w, LogWindow::FileNameOfPath(path, true) + kViewExtension);
@@ -57,9 +58,14 @@ void HorzSetupDlg::FillViewList()
     viewList.clear();
     WELLSETTINGS settings;
     (void)w.LoadWellSettings(settings);
-    if (const std::string_view current = FixedText(settings.horizontalViewName); !current.empty())
+    const std::string_view current = FixedText(settings.horizontalViewName);
+    if (!current.empty())
         viewList.emplace_back(current);
-    viewList.insert(viewList.end(), names.begin(), names.end());
+    // The current view leads the list once: its file, in whatever case it is spelled, is that view.
+    for (const std::string& name : names) {
+        if (!sys::EqualsNoCase(name, current))
+            viewList.push_back(name);
+    }
     ClearList(kSelectView);
     for (const std::string& name : viewList)
         AddString(kSelectView, name);

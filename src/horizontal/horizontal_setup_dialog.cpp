@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/setup/HORZBLOCKDLG.h"
 #include "horizontal/setup/SetupConditions.h"
@@ -153,7 +153,7 @@ constexpr const char* kGammaScaleNames[] = {"1-25",  "1-50",  "1-100", "1-150", 
 
 // Over the main window even when the view opens it: the view may go while the dialog lives.
 HorzSetupDlg::HorzSetupDlg(LogWindow& w, HorzDlg* openView, int /*resourceId*/)
-    : ui::Dialog(DialogParent(w), kHorzSetupDialog), owner(w), view(openView),
+    : ui::Dialog(DialogParent(w.surface), kHorzSetupDialog), owner(w), view(openView),
       image(std::make_unique<HORZSTATE>())
 {
     for (const SetupEditLimit& edit : kSetupEditLimits)

@@ -27,11 +27,11 @@ std::string AsideName(const std::string& base, int n)
     return n == 0 ? base + ".ho_" : FormatText("%s.ho_%d", base.c_str(), n);
 }
 
-// Moves the file into the well folder under the first free aside name; false, after telling the
-// user, when it could not be moved.
+// Moves the file into the well folder (an office that only views the well: its data folder) under
+// the first free aside name; false, after telling the user, when it could not be moved.
 bool MoveAside(LogWindow& w, const std::string& path, uint64_t bytes)
 {
-    const std::string base = sys::JoinPath(w.wellFolder, w.wellBaseName);
+    const std::string base = w.ViewFilePath(w.wellBaseName);
     std::string reason = "every name up to " + AsideName(base, kAsideNames - 1) + " is taken";
     for (int n = 0; n < kAsideNames; ++n) {
         const std::string aside = AsideName(base, n);
@@ -75,20 +75,35 @@ int32_t& StateFileFlag(LogWindow& w)
 
 std::string StatePath(const LogWindow& w)
 {
-    const bool inDataFolder =
-        DataFolderCase(w) && w.filesInDataFolder[kHorizontalStateFlag] == 1;
-    return sys::JoinPath(inDataFolder ? w.dataFolder : w.wellFolder, w.wellBaseName + ".hor");
+    const std::string name = w.wellBaseName + ".hor";
+    if (DataFolderCase(w) && w.filesInDataFolder[kHorizontalStateFlag] == 1)
+        return sys::JoinPath(w.dataFolder, name);
+    return w.ViewFilePath(name);
+}
+
+std::string StateReadPath(const LogWindow& w)
+{
+    const std::string own = StatePath(w);
+    if (!w.ViewsSharedLiveWell() || sys::Exists(own))
+        return own;
+    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".hor");
 }
 
 ReadOutcome ReadStateFile(LogWindow& w, HORZSTATE& record, bool moveWrongSize)
 {
-    const std::string path = StatePath(w);
+    const std::string path = StateReadPath(w);
     record = HORZSTATE{};
     const std::optional<uint64_t> bytes = sys::FileSize(path);
     if (!bytes)
         return ReadOutcome::Missing;
+    // The shared well's file that a viewing office reads is never changed: one it cannot use is
+    // left as it is, and the view starts a copy of its own afresh.
+    const bool sharedWellsFile = path != StatePath(w);
+    if (sharedWellsFile && *bytes != sizeof(HORZSTATE))
+        return ReadOutcome::Missing;
     // A file copied from a read-only medium keeps the attribute; the writers must replace it.
-    (void)sys::ClearReadOnly(path);
+    if (!sharedWellsFile)
+        (void)sys::ClearReadOnly(path);
     if (*bytes != sizeof(HORZSTATE)) {
         if (!moveWrongSize)
             return ReadOutcome::Kept;

@@ -6,7 +6,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/dialogs/STATUSDLG.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "app/shell/InstallationSettings.h"
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "horizontal/input/HorzNoteEdit.h"
@@ -53,7 +53,8 @@ gfx::Font ViewFont(const char* face, int32_t height)
 } // namespace
 
 HorzDlg::HorzDlg(LogWindow& w, int /*resourceId: the view has the one resource*/, int scaleArg)
-    : ui::Dialog(DialogParent(w), kHorizontalViewResource), owner(w), scaleArgument(scaleArg),
+    : ui::Dialog(DialogParent(w.surface), kHorizontalViewResource),
+      owner(w), scaleArgument(scaleArg),
       memos(static_cast<std::size_t>(kMemoSlots))
 {
     // The main window places and sizes the view, not its resource.

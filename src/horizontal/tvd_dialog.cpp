@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "horizontal/TvdInterpolation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -66,7 +66,8 @@ std::vector<std::string> LineValues(const std::string& line)
 } // namespace
 
 TvdDlg::TvdDlg(LogWindow& owner, std::span<const RECORD> records, int mode)
-    : ui::Dialog(DialogParent(owner), kTvdDialog), owner_(owner), records_(records), mode_(mode)
+    : ui::Dialog(DialogParent(owner.surface), kTvdDialog),
+      owner_(owner), records_(records), mode_(mode)
 {
     for (int id : kLineFields)
         new DVEdit(*this, id, kTextLimit);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int32_t DepthRecordsBeforeEnd(const std::vector<RECORD>& records)
 } // namespace
 
 TextDlg::TextDlg(LogWindow& owner, int /*resourceId*/, int kind)
-    : ui::Dialog(DialogParent(owner), kDataTextDialog), owner_(owner), kind_(kind)
+    : ui::Dialog(DialogParent(owner.surface), kDataTextDialog), owner_(owner), kind_(kind)
 {
     // A caption bar and no system menu: CLOSE is the way out.
     Window()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

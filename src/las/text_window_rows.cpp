@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
-#include "app/view/WindowSurface.h"
+#include "common/OneOf.h"
+#include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "gasmon/AutoGas.h"
 #include "wellfile/records/FixedText.h"

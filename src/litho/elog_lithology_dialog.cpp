@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
@@ -107,7 +107,7 @@ void SetBoxValue(ELOGLITHSETUP& setup, int box, float value)
 } // namespace
 
 ELOGLITHDLG::ELOGLITHDLG(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner), kElogLithDialog), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kElogLithDialog), owner_(owner)
 {
     for (int box = 0; box < kBoxes; ++box)
         boxes_[box] = new DVEdit(*this, kBoxIds[box], kBoxTextLimit);

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"

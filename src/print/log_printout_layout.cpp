@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/gfx/Trunc.h"
 #include "curves/elog/Curves.h"
 #include "platform/ui/MessageHost.h"

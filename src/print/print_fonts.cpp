@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/gfx/Trunc.h"
 #include "wellfile/settings/ProfileSet.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/ui/MessageHost.h"

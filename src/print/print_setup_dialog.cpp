@@ -6,8 +6,8 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/DialogParent.h"
+#include "common/OneOf.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -82,7 +82,7 @@ constexpr int kPrintSetupDepthLimit = 10;
 } // namespace
 
 printSetupDlg::printSetupDlg(LogWindow& owner, PRINTOPTIONS& options)
-    : ui::Dialog(DialogParent(owner), kPrintSetupDialog), owner_(owner), options_(options),
+    : ui::Dialog(DialogParent(owner.surface), kPrintSetupDialog), owner_(owner), options_(options),
       startEdit_(new DVEdit(*this, kStartEdit, kPrintSetupDepthLimit)),
       endEdit_(new DVEdit(*this, kEndEdit, kPrintSetupDepthLimit))
 {

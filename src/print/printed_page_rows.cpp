@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/gfx/Trunc.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/sys/AsciiCase.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/gfx/Trunc.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "paint/layout/ClearPlacement.h"

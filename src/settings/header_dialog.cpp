@@ -2,7 +2,7 @@
 #include "settings/HeaderDlg.h"
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "paint/layout/LayoutClass.h"
 
 namespace {

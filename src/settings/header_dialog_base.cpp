@@ -3,7 +3,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/ui/dialogs/NumberBox.h"
 
 namespace {
@@ -33,7 +33,7 @@ constexpr NumberBox kHeaderNumberBoxes[] = {
 } // namespace
 
 HeaderDialogBase::HeaderDialogBase(LogWindow& owner, const ui::DialogResource& resource)
-    : ui::Dialog(DialogParent(owner), resource), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), resource), owner_(owner)
 {
     for (std::size_t i = 0; i < kHeaderFields.size(); ++i) {
         const HeaderField& field = kHeaderFields[i];

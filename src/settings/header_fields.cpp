@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "app/shell/RemoveLineBreaks.h"
+#include "common/RemoveLineBreaks.h"
 #include "settings/SettingsHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"

@@ -1,7 +1,7 @@
 // The Log Colors command: the pen colours dialog on the window's colour table, and what "Save"
 // writes and rebuilds.
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "platform/ui/StandardIds.h"
 #include "wellfile/records/FixedText.h"

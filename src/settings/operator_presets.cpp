@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/RegistryFile.h"
 #include "wellfile/records/FormatText.h"

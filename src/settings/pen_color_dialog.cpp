@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -78,7 +78,7 @@ constexpr int kDashedPenStyle = 2;
 ui::CustomColours PenColorDlg::customColours_{};
 
 PenColorDlg::PenColorDlg(LogWindow& owner, ColourTable& table)
-    : ui::Dialog(DialogParent(owner), kPenColorDialog), owner_(owner), table_(table)
+    : ui::Dialog(DialogParent(owner.surface), kPenColorDialog), owner_(owner), table_(table)
 {
     SetTextLimit(kLithLabel, kPenLabelChars);
     SetTextLimit(kLithCharacter, kPenCharacterChars);

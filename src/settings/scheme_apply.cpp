@@ -1,6 +1,6 @@
 // Applying a display scheme to the live track switches the layout and the painters read.
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "gasmon/AutoGas.h"
 #include "wellfile/settings/ProfileTraits.h"

@@ -2,8 +2,8 @@
 #include "settings/SchemeDlg.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/DialogParent.h"
+#include "common/OneOf.h"
 #include "curves/elog/Curves.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/FileSearch.h"
@@ -125,7 +125,7 @@ std::string SchemeValueText(float value) { return FormatText("%1.2f", static_cas
 } // namespace
 
 SchemeDlg::SchemeDlg(LogWindow& owner, SchemeSet& schemes)
-    : ui::Dialog(DialogParent(owner), kSchemeDialog), owner_(owner), schemes_(schemes)
+    : ui::Dialog(DialogParent(owner.surface), kSchemeDialog), owner_(owner), schemes_(schemes)
 {
     SetTextLimit(kSchemeName, kSchemeNameChars);
     SetTextLimit(kGammaLag, kGammaLagChars);

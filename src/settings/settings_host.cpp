@@ -4,8 +4,8 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
-#include "app/view/WindowSurface.h"
-#include "app/shell/OneOf.h"
+#include "common/WindowSurface.h"
+#include "common/OneOf.h"
 #include "platform/ui/MessageHost.h"
 #include "settings/SetupDlg.h"
 #include "wellfile/settings/SettingsFileKind.h"

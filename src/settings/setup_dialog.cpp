@@ -5,7 +5,7 @@
 #include "settings/SetupDlg.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/RangeDlg.h"
 #include "platform/sys/RegistryFile.h"
 
@@ -240,7 +240,7 @@ SetupDlg::InstallationOptions SetupDlg::ReadInstallationOptions()
 }
 
 SetupDlg::SetupDlg(LogWindow& owner, WELLSETTINGS& settings)
-    : ui::Dialog(DialogParent(owner), kSetupDialog), owner_(owner), settings_(settings),
+    : ui::Dialog(DialogParent(owner.surface), kSetupDialog), owner_(owner), settings_(settings),
       options_(ReadInstallationOptions())
 {
     On(kFeetPerHour, ui::Notify::Clicked, [this] { FillScaleLists(); });

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "charts/ChartDlg.h"
 #include "charts/WitsChartDlg.h"
 #include "curves/elog/Curves.h"

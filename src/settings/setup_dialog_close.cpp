@@ -1,7 +1,7 @@
 // The lines-and-scales setup's close check: the boxes stored into the settings copy and the
 // window's live values, by mode, link and site profile, then the copy written.
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/status/TOOLBAR.h"
 #include "platform/ui/MessageHost.h"

@@ -1,7 +1,7 @@
 // The lines-and-scales setup's set-up: which boxes the site profile, the mode and the links
 // offer, and each box from the settings copy or from the window's live value.
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/FileSearch.h"

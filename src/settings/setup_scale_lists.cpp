@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/ui/MessageHost.h"
 #include "settings/SetupDlg.h"
 #include "wits/text/TypedNumbers.h"

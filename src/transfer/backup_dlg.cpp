@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/StandardIds.h"
@@ -39,7 +39,7 @@ constexpr ui::DialogResource kBackupDialog = {"Backup ", "MS Sans Serif", 8, 240
 } // namespace
 
 BackupDlg::BackupDlg(LogWindow& owner, WELLSETTINGS& settings)
-    : ui::Dialog(DialogParent(owner), kBackupDialog), owner_(owner), settings_(settings)
+    : ui::Dialog(DialogParent(owner.surface), kBackupDialog), owner_(owner), settings_(settings)
 {
 }
 

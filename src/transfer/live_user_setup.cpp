@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/shell/ShellOpenFile.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
@@ -52,7 +52,7 @@ std::string ClientShortName(const std::string& name)
 } // namespace
 
 LIVEUSERDLG::LIVEUSERDLG(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner), kLiveUserDialog), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kLiveUserDialog), owner_(owner)
 {
     On(kUsers, ui::Notify::SelChange, [this] { UserChosen(); });
     On(kClients, ui::Notify::SelChange, [this] { ClientChosen(); });

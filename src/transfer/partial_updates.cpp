@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"

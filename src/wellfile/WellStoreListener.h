@@ -64,3 +64,27 @@ public:
 protected:
     ~WellStoreListener() = default;
 };
+
+// The listener of a store that no window watches (a tool over the store alone): what the store
+// tells has nobody to act on it.
+class UnwatchedStoreListener : public WellStoreListener {
+public:
+    void WellFileToCopy(std::string_view, std::string_view) override {}
+    void WellNamed() override {}
+    void DerivedWellNamed() override {}
+    void CaptionChanged(Caption) override {}
+    void DepthRangeRead() override {}
+    void DepthFileRepaired(bool) override {}
+    void RecordsRewritten() override {}
+    void HeaderRead(const WELLHEADER&) override {}
+    void OperatorPresetsMatched(const std::array<bool, 3>&) override {}
+    void OperatorLinesCopied() override {}
+    void LagTableSaved(const LAGTABLE&) override {}
+    void WellRewriteStarting(std::string_view) override {}
+    void WellRewriteEnded() override {}
+    void DamagedFileSetAside(const DamagedFile&) override {}
+    void WellCopied(const std::string&, const std::string&, int32_t) override {}
+
+protected:
+    ~UnwatchedStoreListener() = default;
+};

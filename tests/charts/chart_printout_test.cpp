@@ -4,9 +4,13 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ChartFixture.h"
 #include "charts/ChartPrintout.h"
@@ -81,13 +85,17 @@ TEST_F(ChartPrintoutToPdf, ThePageStartsAtTheWindowsTopRowAndFillsTheSameSheetAt
 
         const QImage page = PrintedPage();
         ASSERT_FALSE(page.isNull());
-        // The top row is y 0, the hour's first slot y 1,800: an HW of 125 is at 200 + 125 x 6.
+        // The top row stands under the heading, the hour's first slot 1,800 rows below it: an HW
+        // of 125 is at 200 + 125 x 6.
+        const int top = ChartPrintout::kChartTop;
         for (int y : {2, 900, 1795})
-            EXPECT_TRUE(ColourNear(page, 950, y, qRgb(255, 0, 0))) << "row " << y;
-        EXPECT_FALSE(ColourNear(page, 950, 1810, qRgb(255, 0, 0))) << "nothing before the hour";
+            EXPECT_TRUE(ColourNear(page, 950, top + y, qRgb(255, 0, 0))) << "row " << y;
+        EXPECT_FALSE(ColourNear(page, 950, top + 1810, qRgb(255, 0, 0)))
+            << "nothing before the hour";
         // The grid's left border runs the page's 3,200 rows and stops there.
-        EXPECT_TRUE(ColourNear(page, 0, 3195, qRgb(0, 0, 255)));
-        EXPECT_FALSE(ColourNear(page, 0, 3215, qRgb(0, 0, 255)));
+        EXPECT_TRUE(ColourNear(page, 0, top + 3195, qRgb(0, 0, 255)));
+        EXPECT_FALSE(ColourNear(page, 0, top + 3215, qRgb(0, 0, 255)));
+        EXPECT_FALSE(ColourNear(page, 0, top - 5, qRgb(0, 0, 255))) << "the heading's room";
         // The time labels are as large on paper at every resolution.
         int labels = 0;
         for (const PdfWordBox& word : PdfPageWords(Pdf(), 1, kReadBackDotsPerInch)) {
@@ -98,6 +106,63 @@ TEST_F(ChartPrintoutToPdf, ThePageStartsAtTheWindowsTopRowAndFillsTheSameSheetAt
         }
         EXPECT_GT(labels, 5);
         chart->CloseChart();
+    }
+}
+
+// The heading names the well and the day and the span from the page's foot row to its top row;
+// the chart's own time labels stand inside that span, where its rows put them.
+TEST_F(ChartPrintoutToPdf, TheHeadingSaysTheWellTheDayAndTheSpanThePageShows)
+{
+    struct Case {
+        int32_t firstVisible;
+        std::string span;
+        std::vector<std::pair<std::string, double>> labels; // text and the top of its box
+        std::vector<std::string> outside;                   // labels of times not printed
+    };
+    // The top row is the first visible slot + 800, a slot two seconds. 22:30 is slot 40,500,
+    // 290 rows under the top row 40,790, its label 25 above its line. At the day's start the page
+    // holds only the slots the day has before its top row.
+    const Case cases[] = {
+        {39990,
+         "PRINTED: 20:53:02 TO 22:39:40, 1 h 47 min",
+         {{"22:30", 290 - 25}, {"21:00", 2990 - 25}},
+         {"22:40", "20:50"}},
+        {ChartDlg::kLowestFirstVisible, "PRINTED: 0:00:02 TO 0:13:40, 0 h 14 min", {}, {"0:10"}},
+    };
+    window.captionText = "ALPHA 7";
+    for (const int dotsPerInch : {300, 1200}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(dotsPerInch) + " dpi, first visible " +
+                         std::to_string(c.firstVisible));
+            PrintAt(dotsPerInch);
+            auto chart = OpenChart();
+            chart->firstVisible = c.firstVisible;
+            chart->CmPrint();
+            chart->CloseChart();
+
+            std::map<long, std::string> headingLines; // by their tops, each word in turn
+            std::map<std::string, double> labelTops;
+            for (const PdfWordBox& word : PdfPageWords(Pdf(), 1, kReadBackDotsPerInch)) {
+                if (word.yMax < ChartPrintout::kChartTop)
+                    headingLines[std::lround(word.yMin)] += word.text + " ";
+                else
+                    labelTops[word.text] = word.yMin - ChartPrintout::kChartTop;
+            }
+            std::string heading;
+            for (const auto& [top, line] : headingLines)
+                heading += line + "\n";
+            for (const std::string& expected : {std::string("WELL: ALPHA 7"),
+                                                std::string("FILE: TEST.DVW"),
+                                                std::string("DATE: 3/1/2024"), c.span})
+                EXPECT_NE(heading.find(expected), std::string::npos)
+                    << expected << " in " << heading;
+            for (const auto& [label, top] : c.labels) {
+                ASSERT_EQ(labelTops.count(label), 1u) << label;
+                EXPECT_NEAR(labelTops[label], top, 6) << label;
+            }
+            for (const std::string& label : c.outside)
+                EXPECT_EQ(labelTops.count(label), 0u) << label;
+        }
     }
 }
 
@@ -115,7 +180,8 @@ TEST_F(ChartPrintoutToPdf, ANoteIsBoxedFromItsPlaceOnThePrintedScale)
 
     const QImage page = PrintedPage();
     ASSERT_FALSE(page.isNull());
-    const int top = ChartDlg::kHighestFirstVisible + ChartDlg::kVisibleRows - 43000;
+    const int top =
+        ChartPrintout::kChartTop + ChartDlg::kHighestFirstVisible + ChartDlg::kVisibleRows - 43000;
     const QRgb black = qRgb(0, 0, 0);
     EXPECT_TRUE(ColourNear(page, 275, top + 25, black)) << "left side at 200 + 50 x 1.5";
     EXPECT_TRUE(ColourNear(page, 524, top + 25, black)) << "right side at 275 + 200 + 10 x 5";

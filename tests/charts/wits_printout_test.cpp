@@ -4,6 +4,11 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "WitsChartFixture.h"
 #include "charts/WitsPrintout.h"
 #include "platform/print/Printer.h"
@@ -178,6 +183,90 @@ TEST_F(WitsChartPrintout, TwoHoursFillTheSameRectangleBelowTheHeadingsAtAnyResol
         EXPECT_GT(labels, 0);
         chart->CloseChart();
     }
+}
+
+// The chart's times and depths are text of the page, read back where their rows put them. Two
+// hours on a Letter page, in 300ths of an inch: image x lands at 10 + x x 2540 / 850, image row r
+// (slot r - 11) at 480 + (r - 3600) x 2820 / 1220; a label's top stands 14 (a time) or 8 (a
+// depth) of the window's text pixels above its row, three layout units each. The first time
+// would stand over the headings: it goes under its line.
+TEST_F(WitsChartPrintout, TimesAndDepthsArePrintedAsTextWhereTheirRowsPutThem)
+{
+    std::vector<WITSSAMPLE> records = StampedDay(kToday);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].rotarySpeed = 100;
+        records[i].holeDepth = i < 4000 ? 1030.0f : 1040.0f;
+    }
+    WriteDay(kToday, records);
+    const auto x = [](double imageX) { return 10 + imageX * 2540 / 850; };
+    const auto y = [](double row) { return 480 + (row - 3600) * 2820.0 / 1220; };
+    for (const int dotsPerInch : {300, 1200}) {
+        SCOPED_TRACE(dotsPerInch);
+        PrintAt(dotsPerInch);
+        auto chart = OpenChart();
+        PrintHours(*chart, "6", "8");
+        const double depthX = chart->working[0].rightX - 7 * chart->blockWidth;
+        chart->CloseChart();
+
+        std::map<std::string, PdfWordBox> words;
+        for (const PdfWordBox& word : PdfPageWords(Pdf(), 1, kWitsReadBackDotsPerInch))
+            words.emplace(word.text, word);
+        struct Label {
+            const char* text;
+            double left, top;
+        };
+        const Label labels[] = {{"06:00", x(15), y(3610) + 6},  {"06:30", x(15), y(3910) - 42},
+                                {"07:30", x(15), y(4510) - 42}, {"08:00", x(15), y(4810) - 42},
+                                {"1040", x(depthX), y(4011) - 24}};
+        for (const Label& label : labels) {
+            ASSERT_EQ(words.count(label.text), 1u) << label.text;
+            EXPECT_NEAR(words.at(label.text).xMin, label.left, 6) << label.text;
+            EXPECT_NEAR(words.at(label.text).yMin, label.top, 6) << label.text;
+            EXPECT_GT(words.at(label.text).yMax - words.at(label.text).yMin, 25) << label.text;
+        }
+        for (const char* outside : {"05:30", "08:30", "1030"})
+            EXPECT_EQ(words.count(outside), 0u) << outside << " lies outside the hours printed";
+    }
+}
+
+// At 1,200 dots per inch the RPM line is a line of the device, as thin as its pen and of its own
+// colour, not the window's pixels spread twelve device pixels wide; the page holds no picture.
+TEST_F(WitsChartPrintout, TheCurvesAreDrawnForTheDeviceNotPastedAsAPicture)
+{
+    PrintAt(1200);
+    auto chart = OpenChart();
+    PrintHours(*chart, "6", "8");
+    const gfx::Pen rpm = chart->curvePens[0][1];
+    chart->CloseChart();
+
+    const PdfToolRun images = RunPdfTool("pdfimages", {"-list", Pdf()});
+    ASSERT_EQ(images.exitCode, 0);
+    EXPECT_EQ(std::count(images.output.begin(), images.output.end(), '\n'), 2) << images.output;
+
+    // A strip around the line's place at layout y 1,500, read at the device's resolution: the
+    // line at 10 + 110 x 2540 / 850 is one run of its pen's colour, as wide as the pen in layout
+    // units.
+    const int scale = 4;
+    const int lineX = static_cast<int>((10 + 110 * 2540.0 / 850) * scale);
+    const int stripLeft = lineX - 20 * scale;
+    const PdfToolRun strip = RunPdfTool(
+        "pdftoppm", {"-r", "1200", "-aa", "no", "-aaVector", "no", "-x", std::to_string(stripLeft),
+                     "-y", std::to_string(1500 * scale), "-W", std::to_string(40 * scale), "-H",
+                     "1", "-png", "-singlefile", Pdf(), temp.File("strip")});
+    ASSERT_EQ(strip.exitCode, 0);
+    const QImage row(QString::fromStdString(temp.File("strip.png")));
+    ASSERT_FALSE(row.isNull());
+    std::vector<int> inkOfThePen;
+    for (int px = 0; px < row.width(); ++px) {
+        const QRgb p = row.pixel(px, 0);
+        if (gfx::Rgb(qRed(p), qGreen(p), qBlue(p)) == rpm.color)
+            inkOfThePen.push_back(stripLeft + px);
+    }
+    ASSERT_FALSE(inkOfThePen.empty());
+    EXPECT_NEAR(inkOfThePen.front(), lineX, 3 * scale);
+    EXPECT_LE(inkOfThePen.back() - inkOfThePen.front(), std::max(rpm.width, 1) * scale);
+    EXPECT_EQ(inkOfThePen.back() - inkOfThePen.front() + 1, static_cast<int>(inkOfThePen.size()))
+        << "one run";
 }
 
 TEST_F(WitsChartPrintout, TheWholeDayIsMadeToFitThePageNotCutOff)

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 
 // A plain widget as the window the log shows in, counting the repaints asked for. The window's
 // dialogs belong to the drilling state, which a test may keep beyond the surface: they are let

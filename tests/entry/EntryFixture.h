@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/InputText.h"

@@ -5,7 +5,7 @@
 #include "entry/EntryFixture.h"
 #include "app/dialogs/HelpDlg.h"
 #include "app/view/ClientScreen.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "entry/session/EnterLithDlg.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"

@@ -4,7 +4,7 @@
 
 #include "entry/EntryFixture.h"
 #include "app/view/ClientScreen.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "entry/session/EnterRateDlg.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"

@@ -16,18 +16,20 @@
 // A machine with a real window and menu on well "well" in "wells/", whose steep stations make
 // the horizontal section the view needs; a 1920 x 1080 screen with rows 10 pixels high.
 class HorizontalViewTest : public WellOpeningFixture {
-protected:
-    HorizontalViewTest() : window(OpenWindow())
-    {
-        Open(HorizontalWell(), "well");
-    }
-
+public:
+    // File start 1000, current depth 9000, stations every 500 ft from 6000 at TVD 6000.
     static WellBuilder HorizontalWell()
     {
         WellBuilder well(1000, 9000);
         for (int32_t md = 6000; md <= 8000; md += 500)
             well.Station(static_cast<float>(md), 6000, 45);
         return well;
+    }
+
+protected:
+    HorizontalViewTest() : window(OpenWindow())
+    {
+        Open(HorizontalWell(), "well");
     }
 
     // Makes the built well the window's open well, as the Open command does.

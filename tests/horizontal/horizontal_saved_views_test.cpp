@@ -59,10 +59,10 @@ TEST_F(HorizontalSavedViews, SaveViewAsCopiesTheStateFileIntoTheViewsFolderAndNa
     EXPECT_EQ(temp_.ReadBytes("program/VIEWS/Lateral.hor"), temp_.ReadBytes("wells/well.hor"));
     EXPECT_EQ(CurrentViewName(), "Lateral.hor");
     EXPECT_TRUE(boxes_.Boxes().empty());
-    // The open dialog's list offers it at once, as the current view and among the saved ones.
-    ASSERT_EQ(dialog.GetCount(HorzSetupDlg::kSelectView), 2);
+    // The open dialog's list offers it at once, once, as the current view.
+    ASSERT_EQ(dialog.GetCount(HorzSetupDlg::kSelectView), 1);
     EXPECT_EQ(dialog.GetString(HorzSetupDlg::kSelectView, 0), "Lateral.hor");
-    EXPECT_EQ(dialog.GetString(HorzSetupDlg::kSelectView, 1), "Lateral.hor");
+    EXPECT_EQ(dialog.GetSelIndex(HorzSetupDlg::kSelectView), 0);
 }
 
 TEST_F(HorizontalSavedViews, AFailedCopyShowsTheSourceAndStillNamesTheViewAndCancelDoesNothing)
@@ -80,7 +80,9 @@ TEST_F(HorizontalSavedViews, AFailedCopyShowsTheSourceAndStillNamesTheViewAndCan
     EXPECT_EQ(boxes_.Boxes().size(), 1u);
 }
 
-TEST_F(HorizontalSavedViews, TheListShowsTheCurrentViewFirstThenEverySavedViewSortedWithoutCase)
+// Names match without regard to case: a view saved as "Charlie.HOR" is the current view
+// "Charlie.hor", listed once.
+TEST_F(HorizontalSavedViews, TheListShowsTheCurrentViewFirstThenEveryOtherViewSortedWithoutCase)
 {
     for (const char* name : {"zulu.hor", "Bravo.hor", "notes.txt"})
         temp_.WriteBytes(std::string("program/VIEWS/") + name, name);
@@ -88,13 +90,16 @@ TEST_F(HorizontalSavedViews, TheListShowsTheCurrentViewFirstThenEverySavedViewSo
     MakeOlderViewsFolder();
     for (const char* name : {"alpha.HOR", "zulu.hor"})
         temp_.WriteBytes(std::string("program/views/") + name, name);
-    fileDialogs_.AnswerFile(DataFile("VIEWS/Charlie.hor"));
+    fileDialogs_.AnswerFile(DataFile("VIEWS/Charlie.HOR"));
     ASSERT_TRUE(dialog.CmSaveViewAs());
 
     dialog.FillViewList();
 
-    EXPECT_EQ(dialog.viewList, (std::vector<std::string>{"Charlie.hor", "alpha.HOR", "Bravo.hor",
-                                                         "Charlie.hor", "zulu.hor"}));
+    EXPECT_EQ(dialog.viewList,
+              (std::vector<std::string>{"Charlie.hor", "alpha.HOR", "Bravo.hor", "zulu.hor"}));
+    ASSERT_EQ(dialog.GetCount(HorzSetupDlg::kSelectView), 4);
+    EXPECT_EQ(dialog.GetSelIndex(HorzSetupDlg::kSelectView), 0);
+    EXPECT_EQ(dialog.GetString(HorzSetupDlg::kSelectView, 0), "Charlie.hor");
 }
 
 TEST_F(HorizontalSavedViews, ChoosingASavedViewCopiesItOverTheWellsStateFile)

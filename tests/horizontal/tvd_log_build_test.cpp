@@ -15,6 +15,8 @@
 #include "wellfile/records/XRFRECORD.h"
 #include "entry/memos/DVMEMO.h"
 #include "horizontal/tvd/TvdLogBuild.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/ui/StandardIds.h"
 #include "reports/QREPORT.h"
 #include "wellfile/records/FixedText.h"
@@ -390,6 +392,38 @@ TEST_F(TvdLogTest, ExistingTvdWellOpensWithoutRebuildOutsideDrilling)
     const std::vector<std::string> args = ViewerArguments();
     ASSERT_EQ(args.size(), 2u);
     EXPECT_EQ(args[1], folder.File("~eep1.dvw"));
+}
+
+// An office that only views the well from a synchronised folder builds its TVD well in its data
+// folder, so the folder carries none to the rig; until it has one, the rig's opens.
+TEST_F(TvdLogTest, AViewingOfficeBuildsItsTvdWellInItsDataFolderAndOpensTheRigsUntilThen)
+{
+    OpenAs(Deep1(), "Deep1");
+    window.sharedLiveWellView = true;
+    folder.WriteBytes("~eep1.dvw", "the rig's");
+    window.CmViewTvdLog();
+    EXPECT_TRUE(messages.Boxes().empty()) << "an existing TVD well opens without a rebuild";
+    std::vector<std::string> args = ViewerArguments();
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(args[1], folder.File("~eep1.dvw"));
+
+    ASSERT_TRUE(sys::DeleteFile(folder.File("~eep1.dvw")));
+    ASSERT_TRUE(sys::DeleteFile(viewer + ".args"));
+    Build();
+    EXPECT_EQ(data.ReadRecords<RECORD>("~eep1.dvw").size(), 31u) << "built in the data folder";
+    EXPECT_TRUE(sys::ListMatchingNames(folder.File("~eep1.*")).empty())
+        << "nothing of it in the well's folder";
+    args = ViewerArguments();
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(args[1], data.File("~eep1.dvw"));
+
+    // The office's own opens from now on, even beside a new one of the rig's.
+    folder.WriteBytes("~eep1.dvw", "the rig's");
+    ASSERT_TRUE(sys::DeleteFile(viewer + ".args"));
+    window.CmViewTvdLog();
+    args = ViewerArguments();
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(args[1], data.File("~eep1.dvw"));
 }
 
 TEST_F(TvdLogTest, TvdWellClaimedByAnotherWellIsReplacedOnlyWhenConfirmed)

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "entry/memos/DVMEMO.h"
 #include "paint/layout/COLORITEM.h"

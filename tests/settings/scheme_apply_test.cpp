@@ -2,7 +2,7 @@
 #include <QWidget>
 
 #include "SchemeFixture.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/view/LogView.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "support/WellOpeningFixture.h"
 #include "wellfile/records/RECORD.h"
 

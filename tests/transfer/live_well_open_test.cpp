@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "support/WellOpeningFixture.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "charts/ChartDlg.h"
 #include "charts/WitsChartDlg.h"
 #include "horizontal/HORZSTATE.h"
@@ -78,7 +78,10 @@ TEST_F(LiveWellOpening, AChosenWellOpensAfterTheViewAndChartsOfTheWellLeftClose)
     EXPECT_FALSE(window->horizontalView);
     EXPECT_FALSE(window->gasChart);
     EXPECT_FALSE(window->witsChart);
-    const std::string state = temp_.ReadBytes("wells/DROPBOX/RigAlpha-1/Alpha7.hor");
+    // The view is stored in the office's own copy, out of the synchronised folder.
+    EXPECT_FALSE(temp_.Exists("wells/DROPBOX/RigAlpha-1/Alpha7.hor"));
+    const std::string state =
+        sys::ReadWholeFile(sys::JoinPath(window->dataFolder, "Alpha7.hor")).value_or("");
     ASSERT_EQ(state.size(), sizeof(HORZSTATE));
     int32_t offset = 0;
     std::memcpy(&offset, state.data() + offsetof(HORZSTATE, horizontalOffset), 4);

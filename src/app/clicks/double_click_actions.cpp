@@ -3,7 +3,7 @@
 #include "app/clicks/LogClicks.h"
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "curves/elog/Curves.h"
 
 namespace log_clicks {

@@ -9,7 +9,7 @@
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "app/commands/MenuResources.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -147,8 +147,7 @@ int LogWindow::RebuildMenu(int part)
     // Outside drilling an existing TVD well is only viewed; the command then does not rebuild.
     m.Remove(kCmViewTvdLog);
     if (surveys.deviatedWell && !derivedWell) {
-        const bool tvdWellExists =
-            !drillingMode && FileExists(TvdBaseOf(wellFolder, wellBaseName) + ".dvw");
+        const bool tvdWellExists = !drillingMode && !ExistingTvdWell().empty();
         Add(m, "View", kCmViewTvdLog, tvdWellExists ? "View TVD Log" : "View/Create TVD Log ");
     }
     Add(m, "View", kCmWitsChart, "Wits Chart..");

@@ -2,7 +2,7 @@
 // drilling mode shows in their place.
 #include "app/view/KeyboardState.h"
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"

@@ -7,8 +7,8 @@
 
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
-#include "app/shell/OneOf.h"
-#include "app/view/WindowSurface.h"
+#include "common/OneOf.h"
+#include "common/WindowSurface.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/menus/MenuBar.h"
 

@@ -2,7 +2,7 @@
 #include "app/dialogs/AboutDlg.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/ui/OperatingSystem.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr ui::DialogResource kAboutDialog = {"About", "Arial", 8, 200, 60, kAbou
 } // namespace
 
 AboutDlg::AboutDlg(LogWindow& owner, std::string versionText, std::string systemText)
-    : ui::Dialog(DialogParent(owner), kAboutDialog), versionText_(std::move(versionText)),
+    : ui::Dialog(DialogParent(owner.surface), kAboutDialog), versionText_(std::move(versionText)),
       systemText_(std::move(systemText))
 {
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/dialogs/InputText.h"
 
@@ -11,7 +11,7 @@ int LogWindow::InputText(std::string_view caption, std::string_view prompt, char
     if (!buffer || bufferSize == 0)
         return 0;
     std::string text(buffer, strnlen(buffer, bufferSize));
-    if (!ui::InputText(DialogParent(*this), caption, prompt, text,
+    if (!ui::InputText(DialogParent(surface), caption, prompt, text,
                        static_cast<int>(bufferSize) - 1)) {
         buffer[0] = '\0';
         return 0;

@@ -2,7 +2,7 @@
 #include "app/dialogs/InsertDelete.h"
 
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
@@ -37,7 +37,7 @@ constexpr int32_t kDepthMargin = 10;
 } // namespace
 
 InsertDelete::InsertDelete(LogWindow& owner, Mode mode)
-    : ui::Dialog(DialogParent(owner), kInsertDeleteDialog), owner_(owner), mode_(mode),
+    : ui::Dialog(DialogParent(owner.surface), kInsertDeleteDialog), owner_(owner), mode_(mode),
       depthEdit_(new DVEdit(*this, kDepthEdit, kDepthChars)),
       countEdit_(new DVEdit(*this, kCountEdit, kCountChars))
 {

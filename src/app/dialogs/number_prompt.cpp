@@ -1,6 +1,7 @@
 #include "app/dialogs/NumberPrompt.h"
 
-#include "app/dialogs/DialogParent.h"
+#include "app/LogWindow.h"
+#include "common/DialogParent.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "platform/ui/dialogs/NumberBox.h"
 
@@ -8,7 +9,7 @@ std::optional<double> InputNumber(LogWindow& w, std::string_view caption, std::s
                                   std::string text, const NumberBox& box, int maxChars)
 {
     for (;;) {
-        if (!ui::InputText(DialogParent(w), caption, prompt, text, maxChars))
+        if (!ui::InputText(DialogParent(w.surface), caption, prompt, text, maxChars))
             return std::nullopt;
         if (NumberTextHolds(text, box))
             return NumberInBox(text, box);

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "horizontal/HorzDlg.h"
 
@@ -30,7 +30,7 @@ const QColor kBackground(0, 128, 255);
 } // namespace
 
 QBTNDLG::QBTNDLG(LogWindow& owner, int, int mode)
-    : ui::Dialog(DialogParent(owner), kQuickViewDialog), owner_(owner),
+    : ui::Dialog(DialogParent(owner.surface), kQuickViewDialog), owner_(owner),
       horizontalAllowed_(mode == 1), rowHeight_(owner.rowHeight)
 {
     // The bar is part of the main window, over its menu row: it moves with it and never stands

@@ -4,7 +4,7 @@
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"

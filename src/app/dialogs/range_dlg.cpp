@@ -2,7 +2,7 @@
 #include "app/dialogs/RangeDlg.h"
 
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
@@ -39,7 +39,7 @@ RangeDlg::RangeDlg(LogWindow& owner, std::string& startText, std::string& endTex
                    std::string label1, std::string label2, std::string label3, std::string caption,
                    int32_t minimum, int32_t maximum, int32_t* las3Flag, int32_t* tabFlag,
                    int32_t* ppmFlag)
-    : ui::Dialog(DialogParent(owner), kRangeDialog), owner_(owner), startText_(startText),
+    : ui::Dialog(DialogParent(owner.surface), kRangeDialog), owner_(owner), startText_(startText),
       endText_(endText), labels_{std::move(label1), std::move(label2), std::move(label3)},
       caption_(std::move(caption)), minimum_(minimum), maximum_(maximum), las3Flag_(las3Flag),
       tabFlag_(tabFlag), ppmFlag_(ppmFlag),

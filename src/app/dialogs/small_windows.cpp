@@ -3,7 +3,7 @@
 
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/HelpDlg.h"
 #include "app/LogWindow.h"
 #include "app/dialogs/STATUSDLG.h"
@@ -36,7 +36,7 @@ constexpr ui::DialogResource kHelpDialog = {"Drevano Help", "Fixedsys", 8, 222, 
 } // namespace
 
 DV_MESSAGE_DLG::DV_MESSAGE_DLG(LogWindow& owner, std::string& message)
-    : ui::Dialog(DialogParent(owner), kMessageDialog), owner_(owner), message_(message)
+    : ui::Dialog(DialogParent(owner.surface), kMessageDialog), owner_(owner), message_(message)
 {
     On(kCloseButton, ui::Notify::Clicked, [this] { EndDialog(ui::IDCANCEL); });
 }
@@ -58,7 +58,7 @@ void DV_MESSAGE_DLG::SetupWindow()
 }
 
 STATUSDLG::STATUSDLG(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner), kStatusDialog),
+    : ui::Dialog(DialogParent(owner.surface), kStatusDialog),
       line1_(new DVEdit(*this, kLine1, kLineLimit)), line2_(new DVEdit(*this, kLine2, kLineLimit))
 {
 }
@@ -76,7 +76,8 @@ void STATUSDLG::SetLines(const char* line1, const char* line2, bool hideWindow)
 }
 
 HelpDlg::HelpDlg(LogWindow& owner, std::string helpText, const char* heading, bool fixedCaption)
-    : ui::Dialog(DialogParent(owner), kHelpDialog), owner_(owner), helpText_(std::move(helpText)),
+    : ui::Dialog(DialogParent(owner.surface), kHelpDialog),
+      owner_(owner), helpText_(std::move(helpText)),
       heading_(heading ? heading : ""), hasHeading_(heading != nullptr),
       fixedCaption_(fixedCaption)
 {

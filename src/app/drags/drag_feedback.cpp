@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/RemoveLineBreaks.h"
+#include "common/RemoveLineBreaks.h"
 #include "app/drags/DragSupport.h"
 #include "entry/memos/MemoEdit.h"
 #include "platform/gfx/Canvas.h"

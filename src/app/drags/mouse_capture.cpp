@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 
 void CaptureMouse(LogWindow& w)
 {

@@ -1,5 +1,5 @@
 #include "app/opening/FeatureSwitches.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 
 FeatureSwitches FeatureSwitchesAtOpening(uint16_t p, bool developer, uint16_t previous)
 {

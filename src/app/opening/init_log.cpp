@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"

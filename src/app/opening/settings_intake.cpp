@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

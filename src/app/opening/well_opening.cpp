@@ -6,7 +6,7 @@
 #include "app/shell/InstallationSettings.h"
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "paint/page/GuardScope.h"
 #include "platform/sys/FileOps.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"

@@ -7,8 +7,8 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/DialogParent.h"
+#include "common/OneOf.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -77,7 +77,8 @@ void FillCombo(ui::Dialog& dialog, int id, std::initializer_list<const char*> en
 } // namespace
 
 NewFileDlg::NewFileDlg(LogWindow& owner, const WELLSETTINGS& templ, int mode)
-    : ui::Dialog(DialogParent(owner), kNewFileDialog), owner_(owner), templ_(templ), mode_(mode),
+    : ui::Dialog(DialogParent(owner.surface), kNewFileDialog),
+      owner_(owner), templ_(templ), mode_(mode),
       nameEdit_(new DVEdit(*this, kNameEdit, kNameLimit)),
       depthEdit_(new DVEdit(*this, kDepthEdit, kDepthLimit))
 {

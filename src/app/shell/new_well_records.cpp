@@ -3,7 +3,7 @@
 
 #include "app/shell/NEWFILEPARAMS.h"
 #include "app/shell/NewWellFiles.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "wellfile/settings/DefaultRecords.h"
 
 namespace {

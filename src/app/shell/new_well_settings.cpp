@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/shell/NewWellFiles.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/dialogs/QBTNDLG.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "gasmon/outputs/LAGBYPASS.h"

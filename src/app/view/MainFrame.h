@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "platform/ui/menus/MenuBar.h"
 
 class LogView;

@@ -7,7 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/shell/ShellOpenFile.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "platform/gfx/Canvas.h"
 
 ClientScreen::ClientScreen(QWidget& view) : QObject(&view), view_(view)

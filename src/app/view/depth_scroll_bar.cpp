@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "platform/ui/ScrollBar.h"
 
 void LogWindow::RecreateDepthScrollBar()

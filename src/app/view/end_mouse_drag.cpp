@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/ClientScreen.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "entry/memos/MemoEdit.h"
 
 void LogWindow::EndMouseDrag()

@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/LeftButtonSteps.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "paint/layout/ColourDefaults.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FormatText.h"

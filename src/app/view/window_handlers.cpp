@@ -7,7 +7,7 @@
 #include "app/view/KeyboardState.h"
 #include "app/view/LeftButtonSteps.h"
 #include "app/view/PopupWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/MessageQueue.h"
 #include "entry/memos/MemoEdit.h"

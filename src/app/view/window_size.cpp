@@ -3,7 +3,7 @@
 #include "app/LogWindow.h"
 
 #include "app/dialogs/QBTNDLG.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "platform/ui/ScrollBar.h"
 
 namespace {

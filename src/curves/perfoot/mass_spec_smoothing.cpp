@@ -3,7 +3,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/RangeDlg.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/perfoot/PerFootFiles.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"

@@ -6,7 +6,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 class LogAlarm;
-class LogWindow;
+class WindowSurface;
 
 // The alarm window (dialog 32, "Alarm Status"): the latest alarm's text and "Close", which
 // acknowledges that alarm and hides the window. Made once, then shown and hidden.
@@ -15,7 +15,7 @@ public:
     static constexpr int kText = 105;
     static constexpr int kCloseButton = 102;
 
-    AlarmDisplay(LogWindow& owner, LogAlarm& alarms, std::string_view soundFile);
+    AlarmDisplay(WindowSurface* surface, LogAlarm& alarms, std::string_view soundFile);
     // Replaces the text while the window is visible.
     void SetText(std::string_view text);
 

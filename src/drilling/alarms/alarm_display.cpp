@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/alarms/LogAlarm.h"
 
 namespace {
@@ -17,8 +17,8 @@ constexpr ui::DialogResource kAlarmDialog = {"Alarm Status", "MS Sans Serif", 8,
 
 } // namespace
 
-AlarmDisplay::AlarmDisplay(LogWindow& owner, LogAlarm& alarms, std::string_view soundFile)
-    : ui::Dialog(DialogParent(owner), kAlarmDialog), alarms_(alarms), soundFile_(soundFile)
+AlarmDisplay::AlarmDisplay(WindowSurface* surface, LogAlarm& alarms, std::string_view soundFile)
+    : ui::Dialog(DialogParent(surface), kAlarmDialog), alarms_(alarms), soundFile_(soundFile)
 {
     On(kCloseButton, ui::Notify::Clicked, [this] { CmClose(); });
 }

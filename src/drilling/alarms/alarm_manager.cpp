@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/AlarmDisplay.h"
 #include "drilling/clock/LogTime.h"
@@ -110,7 +110,8 @@ void LogAlarm::HandTextToMail(std::string_view text)
 void LogAlarm::ShowText(std::string_view text)
 {
     if (!display_) {
-        display_ = std::make_unique<AlarmDisplay>(owner_, *this, FixedText(settings.soundFile));
+        display_ = std::make_unique<AlarmDisplay>(owner_.surface, *this,
+                                                  FixedText(settings.soundFile));
         display_->Create();
         mute = false;
     } else if (!display_->Window()->isVisible()) {

@@ -8,7 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/ALARMCFG.h"
 #include "drilling/alarms/WITSALARM.h"
@@ -97,7 +97,7 @@ int ArrowPosition(float value, float scale, int top)
 } // namespace
 
 AlarmSetupDlg::AlarmSetupDlg(LogWindow& owner, ALARMCFG& settings, std::span<WITSALARM> witsAlarms)
-    : ui::Dialog(DialogParent(owner), kSetupDialog), owner_(owner), settings_(settings),
+    : ui::Dialog(DialogParent(owner.surface), kSetupDialog), owner_(owner), settings_(settings),
       witsAlarms_(witsAlarms),
       arrows_{{{kBreakArrows, kBreakRate, 100, true},
                {kBreakFeetArrows, kBreakFeet, 100, false},

@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
@@ -158,7 +158,7 @@ bool AllZero(const LAGTABLE& lag)
 } // namespace
 
 LagCalcDlg::LagCalcDlg(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner), kLagDialog), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kLagDialog), owner_(owner)
 {
     MakeEdits();
     ConnectHandlers();

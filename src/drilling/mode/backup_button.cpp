@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "drilling/DrillingHost.h"
 #include "platform/gfx/QtMapping.h"
 #include "wellfile/records/FormatText.h"

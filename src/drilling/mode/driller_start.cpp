@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingSettings.h"
 #include "drilling/ExtChannels.h"

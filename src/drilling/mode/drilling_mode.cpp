@@ -26,7 +26,7 @@
 #include "wits/analyser/TGAWITS.h"
 #include "wits/Wits.h"
 #include "app/shell/TimerIds.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "drilling/status/TOOLBAR.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
-#include "app/view/WindowSurface.h"
+#include "common/DialogParent.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 
@@ -23,7 +23,7 @@ constexpr int32_t kSwitchNotUsed = 2;
 } // namespace
 
 TOOLBAR::TOOLBAR(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner), kToolbarDialog), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kToolbarDialog), owner_(owner)
 {
     On(kBottomButton, ui::Notify::Clicked, [this] { CmBottom(); });
     On(kPumpButton, ui::Notify::Clicked, [this] { CmPump(); });

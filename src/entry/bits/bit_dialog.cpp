@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/bits/BitRecords.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "wellfile/records/FixedText.h"
@@ -69,7 +69,7 @@ int32_t CorrectedDepthOut(int32_t depthIn, int32_t depthOut, int32_t currentDept
 } // namespace
 
 BITDLG::BITDLG(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner), kBitDialog), owner_(owner)
+    : ui::Dialog(DialogParent(owner.surface), kBitDialog), owner_(owner)
 {
     for (const int id : {kNumber, kDepthIn, kDepthOut, kFeetDrilled, kHours, kAverageRop, kType,
                          kSize, kSerialNo})

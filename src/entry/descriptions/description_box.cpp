@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/gfx/Windows1252.h"
 #include "platform/ui/MessageHost.h"

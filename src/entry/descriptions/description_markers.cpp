@@ -8,7 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "entry/descriptions/DescriptionMarks.h"
-#include "app/shell/RemoveLineBreaks.h"
+#include "common/RemoveLineBreaks.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/FixedText.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/SavedOnDone.h"
 #include "entry/session/GasSeries.h"
 #include "platform/ui/StandardIds.h"
@@ -36,7 +36,7 @@ constexpr int32_t kFirstLabelRecord = 5;
 } // namespace
 
 LabelGasDlg::LabelGasDlg(LogWindow& owner, RECORD& record)
-    : ui::Dialog(DialogParent(owner), kLabelDialog), record_(record)
+    : ui::Dialog(DialogParent(owner.surface), kLabelDialog), record_(record)
 {
 }
 

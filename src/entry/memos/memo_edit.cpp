@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "app/view/KeyboardState.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "platform/ui/VirtualKeys.h"
 
 namespace memo_edit {

@@ -9,7 +9,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/notes/StoredNoteTexts.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -58,7 +58,7 @@ int32_t EvenBelow(int32_t depth)
 } // namespace
 
 NoteDlg::NoteDlg(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner), kNoteDialog), owner_(owner),
+    : ui::Dialog(DialogParent(owner.surface), kNoteDialog), owner_(owner),
       depthEdit_(new DVEdit(*this, kDepthEdit, kDepthLimit)),
       noteEdit_(new DVEdit(*this, kNoteEdit, kNoteLimit)),
       positionEdit_(new DVEdit(*this, kPositionEdit, kPositionLimit)),

@@ -7,8 +7,8 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/NumberPrompt.h"
-#include "app/shell/OneOf.h"
-#include "app/view/WindowSurface.h"
+#include "common/OneOf.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "entry/EditorRefusals.h"
 #include "entry/SavedOnDone.h"

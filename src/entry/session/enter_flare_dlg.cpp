@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/EntryRows.h"
 #include "platform/gfx/Canvas.h"
@@ -60,7 +60,7 @@ constexpr NumberBox kFlareLengthBox = {EnterFlareDlg::kValue, "Flare length", 0,
 } // namespace
 
 EnterFlareDlg::EnterFlareDlg(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner), kFlareDialog), owner_(owner), records_(records)
+    : ui::Dialog(DialogParent(owner.surface), kFlareDialog), owner_(owner), records_(records)
 {
     new FlareEdit(owner, *this, [this](std::uint32_t key, const std::string& line) {
         HandleEntryKey(line, key);

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/HelpDlg.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "entry/OneInchRows.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/LithologyTextCheck.h"
@@ -41,7 +41,7 @@ constexpr std::size_t kTextLimit = 29;
 } // namespace
 
 EnterLithDlg::EnterLithDlg(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner), kLithDialog), owner_(owner), records_(records)
+    : ui::Dialog(DialogParent(owner.surface), kLithDialog), owner_(owner), records_(records)
 {
     SetTextLimit(kEdit, 40);
     new DVInpEdit(owner, *this,

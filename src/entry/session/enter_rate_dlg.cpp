@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "entry/session/EntryEdit.h"
 #include "platform/gfx/Canvas.h"
@@ -37,7 +37,7 @@ constexpr int kFirstRateEntryRecord = 5;
 } // namespace
 
 EnterRateDlg::EnterRateDlg(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner), kRateDialog), owner_(owner), records_(records)
+    : ui::Dialog(DialogParent(owner.surface), kRateDialog), owner_(owner), records_(records)
 {
     new DVRateEdit(owner, *this,
                    [this](std::uint32_t key, const std::string& line) { KeyStep(key, line); });

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/DialogParent.h"
+#include "common/OneOf.h"
 #include "entry/session/EntryEdit.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
@@ -54,7 +54,7 @@ std::string Lowered(const std::string& text)
 ui::CustomColours EnterShow::customColours_{};
 
 EnterShow::EnterShow(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner), kShowDialog), owner_(owner), records_(records)
+    : ui::Dialog(DialogParent(owner.surface), kShowDialog), owner_(owner), records_(records)
 {
     SetTextLimit(kEdit, kLineSize);
     new ShowEdit(owner, *this,

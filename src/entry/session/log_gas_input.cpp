@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
-#include "app/shell/OneOf.h"
+#include "common/DialogParent.h"
+#include "common/OneOf.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/GasSeries.h"
 #include "paint/GasGridBand.h"
@@ -126,7 +126,7 @@ float ShownGas(RECORD& record, std::size_t offset, float limit)
 } // namespace
 
 LogGasInput::LogGasInput(LogWindow& owner, std::span<RECORD> records, WELLSETTINGS& settings)
-    : ui::Dialog(DialogParent(owner), kGasDialog), owner_(owner), records_(records),
+    : ui::Dialog(DialogParent(owner.surface), kGasDialog), owner_(owner), records_(records),
       settings_(settings), cursor_(kFirstEntryRecord)
 {
     SetTextLimit(kEdit, 80);

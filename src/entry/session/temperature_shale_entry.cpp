@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/EntryRows.h"
 #include "paint/tracks/SndShale.h"
@@ -62,7 +62,7 @@ std::string SandShaleText(int32_t shalePercent)
 }
 
 RichEnter::RichEnter(LogWindow& owner, std::span<RECORD> records, int)
-    : ui::Dialog(DialogParent(owner), kRichEnterDialog), owner_(owner), records_(records)
+    : ui::Dialog(DialogParent(owner.surface), kRichEnterDialog), owner_(owner), records_(records)
 {
     new EnterEdit(owner, *this,
                   [this](std::uint32_t key, const std::string& line) { KeyStep(key, line); });

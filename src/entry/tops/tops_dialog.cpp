@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "entry/tops/TopsList.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
@@ -73,7 +73,8 @@ constexpr NumberBox kTopTargetZoneBox{TopsDlg::kTargetZone, "Target Zone Width",
 ui::CustomColours TopsDlg::customColours_{};
 
 TopsDlg::TopsDlg(LogWindow& owner, int, std::vector<TOPSEX>& tops)
-    : ui::Dialog(DialogParent(owner), kTopsDialogResource), owner_(owner), windowTops_(tops),
+    : ui::Dialog(DialogParent(owner.surface), kTopsDialogResource),
+      owner_(owner), windowTops_(tops),
       currentColour_(kFirstTopColour)
 {
     SetTextLimit(kDepth, 10);

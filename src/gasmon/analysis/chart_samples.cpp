@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "charts/ChartDlg.h"
 #include "drilling/Driller.h"
 #include "gasmon/GasInstruments.h"

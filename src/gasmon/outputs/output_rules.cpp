@@ -3,7 +3,7 @@
 #include "gasmon/AutoGas.h"
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/ExtChannels.h"
 #include "gasmon/GasInstruments.h"

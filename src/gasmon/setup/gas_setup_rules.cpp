@@ -13,7 +13,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/text/TypedNumbers.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 
 namespace {
 

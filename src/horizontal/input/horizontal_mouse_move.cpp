@@ -3,7 +3,7 @@
 // reads out TVD, MD and inclination.
 #include <cmath>
 
-#include "app/shell/RemoveLineBreaks.h"
+#include "common/RemoveLineBreaks.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/input/HorzNoteEdit.h"
 #include "platform/gfx/Canvas.h"

@@ -59,7 +59,7 @@ std::vector<TVDINTERVAL> IntervalList(std::span<const RECORD> records, int32_t s
 TvdLogBuild::TvdLogBuild(LogWindow& window, std::span<const RECORD> records)
     : w_(window), records_(records),
       intervals_(tvd_build::IntervalList(records, window.startDepth, window.currentDepth)),
-      tvdBase_(LogWindow::TvdBaseOf(window.wellFolder, window.wellBaseName)),
+      tvdBase_(window.TvdWellBase()),
       dvwPath_(tvdBase_ + ".dvw"), dvxPath_(tvdBase_ + ".dvx"), dvcPath_(tvdBase_ + ".dvc"),
       xrfPath_(tvdBase_ + ".xrf")
 {

@@ -11,6 +11,7 @@
 #include "platform/ui/StandardIds.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
+#include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
@@ -34,14 +35,16 @@ void OpenTvdWell(LogWindow& w, const std::string& path)
         w.AppendJournal(FormatText("TVD well not opened: %s", started.error.c_str()), 0);
 }
 
-// Another well of the folder whose TVD well has the same name ("A1" and "B1" both make "~1").
+// Another well of the TVD well's folder whose TVD well has the same name ("A1" and "B1" both
+// make "~1").
 std::string OtherClaimant(const LogWindow& w, const std::string& tvdBase)
 {
-    for (const std::string& name : sys::ListMatchingNames(w.wellFolder + "*.dvw")) {
+    const std::string folder = sys::FolderOf(tvdBase);
+    for (const std::string& name : sys::ListMatchingNames(folder + "*.dvw")) {
         const std::string base = LogWindow::BaseNameOfPath(name);
         if (base.starts_with('~') || sys::EqualsNoCase(base, w.wellBaseName))
             continue;
-        if (sys::EqualsNoCase(LogWindow::TvdBaseOf(w.wellFolder, base), tvdBase))
+        if (sys::EqualsNoCase(LogWindow::TvdBaseOf(folder, base), tvdBase))
             return base;
     }
     return {};
@@ -49,21 +52,42 @@ std::string OtherClaimant(const LogWindow& w, const std::string& tvdBase)
 
 } // namespace
 
+std::string HorizontalHost::TvdWellBase() const
+{
+    const LogWindow& w = win();
+    const std::string name = LogWindow::TvdBaseOf({}, w.wellBaseName);
+    return name.empty() ? name : w.ViewFilePath(name);
+}
+
+std::string HorizontalHost::ExistingTvdWell() const
+{
+    const LogWindow& w = win();
+    const std::string own = TvdWellBase();
+    if (own.empty())
+        return {};
+    for (const std::string& base : {own, LogWindow::TvdBaseOf(w.wellFolder, w.wellBaseName)}) {
+        if (sys::Exists(base + ".dvw"))
+            return base + ".dvw";
+    }
+    return {};
+}
+
 void HorizontalHost::CmViewTvdLog()
 {
     LogWindow& w = win();
-    const std::string tvdBase = LogWindow::TvdBaseOf(w.wellFolder, w.wellBaseName);
+    const std::string tvdBase = TvdWellBase();
     if (tvdBase.empty())
         return;
     const std::string path = tvdBase + ".dvw";
-    if (sys::Exists(path) && !w.drillingMode) {
-        OpenTvdWell(w, path);
+    const std::string existing = ExistingTvdWell();
+    if (!existing.empty() && !w.drillingMode) {
+        OpenTvdWell(w, existing);
         return;
     }
     if (ui::MessageBox(FormatText("%s %s", kRebuildQuestion, path.c_str()), "Create TVD File",
                        ui::MB_OKCANCEL) != ui::IDOK) {
-        if (sys::Exists(path))
-            OpenTvdWell(w, path);
+        if (!existing.empty())
+            OpenTvdWell(w, existing);
         return;
     }
     // Two wells of a folder can name the same TVD well: the other one's is replaced only when

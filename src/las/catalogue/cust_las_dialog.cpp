@@ -3,7 +3,7 @@
 #include "las/catalogue/CUSTLASDLG.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ const std::array<int, las_switch::kEdited>& CUSTLASDLG::BoxIds()
 }
 
 CUSTLASDLG::CUSTLASDLG(LogWindow& owner, ViewName& viewName)
-    : ui::Dialog(DialogParent(owner), kCustLasDialog), owner_(owner), viewName_(viewName)
+    : ui::Dialog(DialogParent(owner.surface), kCustLasDialog), owner_(owner), viewName_(viewName)
 {
     On(kSaveViewAs, ui::Notify::Clicked, [this] { SaveViewAs(); });
     On(kViewList, ui::Notify::SelChange, [this] { SelectView(); });

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/shell/RemoveLineBreaks.h"
+#include "common/RemoveLineBreaks.h"
 #include "las/export/FixedDecimals.h"
 #include "las/export/StandardLas.h"
 #include "platform/sys/AsciiCase.h"

@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportDestinations.h"
@@ -89,7 +89,7 @@ bool MisplacedDepthTrack(std::string_view line)
 ImportDlg::ImportDlg(LogWindow& owner, std::string lasPath, std::string& destinationPath,
                      LASHEADER& header, std::string_view curveSection,
                      std::span<int32_t> columnMap, Mode mode)
-    : ui::Dialog(DialogParent(owner), kImportDialog), owner_(owner), mode_(mode),
+    : ui::Dialog(DialogParent(owner.surface), kImportDialog), owner_(owner), mode_(mode),
       lasPath_(std::move(lasPath)), destinationPath_(destinationPath), header_(header),
       curveSection_(curveSection), columnMap_(columnMap),
       fromEdit_(new DVEdit(*this, kFromEdit, kNumberTextLimit)),

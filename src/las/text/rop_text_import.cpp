@@ -10,7 +10,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/RangeDlg.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "las/text/TextLines.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"

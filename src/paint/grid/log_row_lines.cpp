@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "paint/LogRenderer.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "paint/grid/HorizontalLine.h"
 #include "platform/sys/AsciiCase.h"
 

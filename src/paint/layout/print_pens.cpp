@@ -4,7 +4,7 @@
 #include <array>
 
 #include "paint/LogRenderer.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "paint/layout/ItemPenStyle.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the rows once the row loop has drawn the page's grid and rows.
 #include <algorithm>
 
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "paint/LogRenderer.h"
 #include "paint/layout/ClearPlacement.h"
 #include "paint/tracks/SndShale.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "paint/LogRenderer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "paint/LogRenderer.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/tracks/AlternativeGasScales.h"
 #include "paint/tracks/RateTrackSpan.h"

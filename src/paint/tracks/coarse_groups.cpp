@@ -5,7 +5,7 @@
 #include <span>
 
 #include "paint/LogRenderer.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "paint/page/CoarseRows.h"
 #include "wellfile/records/ShowLetters.h"
 

@@ -12,6 +12,7 @@ class QPrinter;
 
 namespace print {
 
+class Printer;
 class Printout;
 
 // Where printers send their pages instead of the system's printer: a PDF file at a fixed

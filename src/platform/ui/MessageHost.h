@@ -1,15 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <string>
 #include <string_view>
 
-#include "platform/gfx/Geometry.h"
 #include "platform/ui/StandardIds.h"
 
 // Message boxes and the beep. Every call of the program goes through ui::MessageBox, which hands
-// it to the installed host: the Qt host on screen, a recording host in tests.
+// it to the installed host: the screen's boxes in the program (ScreenMessages.h), a recording
+// host in tests. The calls need no Qt, so the well store and the tools over it make them too.
 namespace ui {
 
 // Button sets and icons, combined with |.
@@ -34,27 +31,16 @@ public:
     virtual void Beep() = 0;
 };
 
-// Installs a host (nullptr restores the Qt host) and returns the one it replaces.
+// Installs a host (nullptr: none) and returns the one it replaces. With no host a box is written
+// to the standard error and takes the answer of a box closed without a choice: a program with no
+// screen never waits for a click that cannot come.
 MessageHost* SetMessageHost(MessageHost* host);
 
 int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
-
-// What a window manager's frame adds around a window's own area: the title bar above it and
-// the borders; none without a window manager.
-struct FrameMargins {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-};
-
-// Where a box whose own area is of the given size goes, in screen pixels, when a dialog asks it:
-// its frame clear of the dialog's frame, below it, else above, right or left of it, whichever
-// side the screen has room on. A dialog with no room around it keeps its buttons (keepClear) in
-// view: the box stands at the screen's bottom, top, left or right edge, the first where its frame
-// covers none of them. The answer is the box's own area, inside its frame.
-gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const FrameMargins& frame,
-                           const gfx::Rect& screen, std::span<const gfx::Rect> keepClear = {});
 void Beep();
+
+// The answer of a box closed without a choice (Escape, the window's close box): Cancel where
+// the box has it, else No, else OK.
+int ClosedBoxAnswer(unsigned type);
 
 } // namespace ui

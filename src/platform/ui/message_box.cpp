@@ -1,4 +1,5 @@
-#include "platform/ui/MessageHost.h"
+// The message boxes of the screen: Qt boxes that stand clear of the dialog asking them.
+#include "platform/ui/ScreenMessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,17 +31,6 @@ QMessageBox::Icon IconOf(unsigned type)
     case MB_ICONWARNING: return QMessageBox::Warning;
     case MB_ICONINFORMATION: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
-    }
-}
-
-// The answer of a box closed without a choice (Escape, the window's close box).
-int EscapeAnswer(unsigned type)
-{
-    switch (type & MB_BUTTONMASK) {
-    case MB_OKCANCEL:
-    case MB_YESNOCANCEL: return IDCANCEL;
-    case MB_YESNO: return IDNO;
-    default: return IDOK;
     }
 }
 
@@ -197,26 +187,19 @@ public:
             if (clicked == pair.button)
                 return pair.answer;
         }
-        return EscapeAnswer(type);
+        return ClosedBoxAnswer(type);
     }
 
     void Beep() override { QApplication::beep(); }
 };
 
-QtMessageHost& QtMessages()
+} // namespace
+
+MessageHost& ScreenMessages()
 {
     static QtMessageHost host;
     return host;
 }
-
-MessageHost* installedMessageHost = nullptr;
-
-MessageHost& Messages()
-{
-    return installedMessageHost ? *installedMessageHost : QtMessages();
-}
-
-} // namespace
 
 gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const FrameMargins& frame,
                            const gfx::Rect& screen, std::span<const gfx::Rect> keepClear)
@@ -266,19 +249,5 @@ gfx::Rect MessageBoxBeside(const gfx::Rect& dialog, gfx::Size box, const FrameMa
     }
     return inside(edges[0]);
 }
-
-MessageHost* SetMessageHost(MessageHost* host)
-{
-    MessageHost* previous = installedMessageHost;
-    installedMessageHost = host;
-    return previous;
-}
-
-int MessageBox(std::string_view text, std::string_view caption, unsigned type)
-{
-    return Messages().Show(text, caption, type);
-}
-
-void Beep() { Messages().Beep(); }
 
 } // namespace ui

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/AsciiCase.h"

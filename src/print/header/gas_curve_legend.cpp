@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"

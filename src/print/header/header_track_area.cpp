@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "platform/gfx/Trunc.h"
 #include "curves/elog/CURVERECORD.h"
 #include "paint/layout/ItemPenStyle.h"

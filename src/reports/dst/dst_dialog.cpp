@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/WindowBusy.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
@@ -76,7 +76,8 @@ int ReportHost::OpenDstDialog(int32_t dstNumber)
 }
 
 dstDlg::dstDlg(LogWindow& owner, int32_t wanted)
-    : ui::Dialog(DialogParent(owner), dst_resources::DstDialog()), owner_(owner), wanted_(wanted)
+    : ui::Dialog(DialogParent(owner.surface), dst_resources::DstDialog()),
+      owner_(owner), wanted_(wanted)
 {
     if (!owner.printer)
         owner.printer = std::make_unique<print::Printer>();

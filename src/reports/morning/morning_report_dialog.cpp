@@ -9,7 +9,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
@@ -107,7 +107,7 @@ constexpr double kLargestReportNumber = 1000000000;
 } // namespace
 
 ReportDlgEx::ReportDlgEx(LogWindow& owner, bool editable, int32_t reportNumber)
-    : ui::Dialog(DialogParent(owner), morning_report_controls::Resource()), owner_(owner),
+    : ui::Dialog(DialogParent(owner.surface), morning_report_controls::Resource()), owner_(owner),
       editable_(editable), requestedNumber_(reportNumber)
 {
     using namespace morning_report_dialog;

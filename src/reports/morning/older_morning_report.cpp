@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "drilling/Driller.h"
@@ -131,7 +131,7 @@ int RunOlderMorningReport(LogWindow& owner, int32_t reportNumber)
 }
 
 reportDlg::reportDlg(LogWindow& owner, int32_t wanted)
-    : ui::Dialog(DialogParent(owner), older_report_resource::Resource()), owner_(owner),
+    : ui::Dialog(DialogParent(owner.surface), older_report_resource::Resource()), owner_(owner),
       wanted_(wanted)
 {
     if (!owner.printer)

@@ -9,7 +9,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
@@ -192,7 +192,7 @@ void ShowMorningValues(ui::Dialog& d, const MorningReport& morning, int32_t dept
 } // namespace short_report_dialog
 
 QREPORTDLG::QREPORTDLG(LogWindow& owner, int32_t reportIndex)
-    : ui::Dialog(DialogParent(owner), short_report_dialog::kDialog), owner_(owner),
+    : ui::Dialog(DialogParent(owner.surface), short_report_dialog::kDialog), owner_(owner),
       requestedIndex_(reportIndex)
 {
     using namespace short_report_dialog;

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "drilling/WindowBusy.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/gfx/Canvas.h"
@@ -127,7 +127,7 @@ int ReportHost::OpenShowDialog(int32_t showNumber)
 }
 
 showDlg::showDlg(LogWindow& owner, int32_t showNumber)
-    : ui::Dialog(DialogParent(owner), show_resources::ShowDialog()), owner_(owner),
+    : ui::Dialog(DialogParent(owner.surface), show_resources::ShowDialog()), owner_(owner),
       wanted_(showNumber)
 {
     using namespace show_dialog;

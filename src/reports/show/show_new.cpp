@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
@@ -63,7 +63,7 @@ std::string RopText(double rate, bool feetPerHour)
 } // namespace show_new
 
 newShowDlg::newShowDlg(LogWindow& owner, Depths& range)
-    : ui::Dialog(DialogParent(owner), show_resources::IntervalDialog()), range_(range),
+    : ui::Dialog(DialogParent(owner.surface), show_resources::IntervalDialog()), range_(range),
       allowed_(range)
 {
     SetTextLimit(kTopEdit, 6);

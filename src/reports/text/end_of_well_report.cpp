@@ -3,7 +3,7 @@
 #include <span>
 
 #include "app/LogWindow.h"
-#include "app/shell/RemoveLineBreaks.h"
+#include "common/RemoveLineBreaks.h"
 #include "app/shell/ShellOpenFile.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/AsciiCase.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
@@ -54,7 +54,8 @@ constexpr NumberBox kIntervalBox = {LUCFGDLG::kInterval, "Update Interval (FT)",
 } // namespace
 
 LUCFGDLG::LUCFGDLG(LogWindow& owner, WELLSETTINGS& settings)
-    : ui::Dialog(DialogParent(owner), kLiveUpdateDialog), owner_(owner), settings_(settings)
+    : ui::Dialog(DialogParent(owner.surface), kLiveUpdateDialog), owner_(owner),
+      settings_(settings)
 {
     On(kUpdateNow, ui::Notify::Clicked, [this] { UpdateNow(); });
 }

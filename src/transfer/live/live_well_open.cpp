@@ -1,6 +1,6 @@
 // Opening a well chosen on the live wells bar in place of the open one.
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "entry/DataEntry.h"
 #include "las/TextDlg.h"
 #include "paint/page/PictureNames.h"

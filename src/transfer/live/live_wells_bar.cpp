@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileSearch.h"
@@ -56,7 +56,7 @@ gfx::Font LiveBarFontFor(int32_t h, int32_t w, int32_t screenWidth)
 } // namespace
 
 DV_LIVEDLG::DV_LIVEDLG(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner), kLiveBarDialog),
+    : ui::Dialog(DialogParent(owner.surface), kLiveBarDialog),
       listFont(LiveBarFont(-owner.rowHeight, -owner.rowHeight)), owner_(owner)
 {
     // The bar stands in a strip of the main window above the log, where it hides none of the

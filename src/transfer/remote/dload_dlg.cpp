@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
@@ -77,7 +77,7 @@ constexpr NumberBox kFeetToSendBox = {dLoadDlg::kFeetToSend, "Number of feet to 
 } // namespace
 
 dLoadDlg::dLoadDlg(LogWindow& owner, RemoteMonitorSetupData& data, bool webUpdate)
-    : ui::Dialog(DialogParent(owner), webUpdate ? kWebUpdateDialog : kRemoteMonitorDialog),
+    : ui::Dialog(DialogParent(owner.surface), webUpdate ? kWebUpdateDialog : kRemoteMonitorDialog),
       owner_(owner), data_(data), webUpdate_(webUpdate)
 {
     const std::pair<int, int> edits[] = {{kReceiveFolder, kFolderBuffer},

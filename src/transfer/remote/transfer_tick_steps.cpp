@@ -6,7 +6,7 @@
 #include <new>
 
 #include "app/LogWindow.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
 #include "wellfile/records/StoredNumber.h"

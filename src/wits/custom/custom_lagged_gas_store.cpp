@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
 #include "gasmon/GasInstruments.h"

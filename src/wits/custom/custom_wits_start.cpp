@@ -8,7 +8,7 @@
 #include "app/shell/DriverNotices.h"
 #include "app/shell/TimerIds.h"
 #include "app/shell/WindowMessages.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"

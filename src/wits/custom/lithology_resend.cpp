@@ -9,7 +9,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/RangeDlg.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"

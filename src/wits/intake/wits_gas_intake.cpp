@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/MessageWindow.h"
 #include "drilling/clock/LogTime.h"

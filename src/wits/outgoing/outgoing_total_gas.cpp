@@ -3,7 +3,7 @@
 #include "wits/outgoing/OutgoingTotalGas.h"
 
 #include "app/LogWindow.h"
-#include "app/shell/OneOf.h"
+#include "common/OneOf.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"

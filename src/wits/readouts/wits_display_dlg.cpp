@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/ui/Sound.h"
 #include "wits/custom/CUSTWITS.h"
@@ -91,7 +91,7 @@ std::string_view ReadoutSlot(const WitsReadouts& texts, int slot)
 } // namespace
 
 WitsDisplayDlg::WitsDisplayDlg(LogWindow& owner, int kind)
-    : ui::Dialog(DialogParent(owner), kWitsFeedDialog), owner_(owner), kind_(kind)
+    : ui::Dialog(DialogParent(owner.surface), kWitsFeedDialog), owner_(owner), kind_(kind)
 {
 }
 

@@ -1,7 +1,7 @@
 // The two commands that edit the custom WITS connection settings: the custom link's setup and the
 // WITS link's TCP setup.
 #include "app/LogWindow.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "wits/setup/CustWitsCfgDlg.h"
@@ -12,7 +12,7 @@ namespace {
 bool EditCustWitsCfg(LogWindow& w, CustWitsForm form, CUSTWITSCFG& record)
 {
     w.ReadCustWitsCfg(record);
-    CustWitsCfgDlg dialog(DialogParent(w), w, CustWitsCfgDlg::kResourceId, form, record);
+    CustWitsCfgDlg dialog(DialogParent(w.surface), w, CustWitsCfgDlg::kResourceId, form, record);
     return dialog.Execute() == ui::IDOK;
 }
 

@@ -4,7 +4,7 @@
 
 #include "support/ShellFixture.h"
 #include "app/commands/CommandIds.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 
 namespace {

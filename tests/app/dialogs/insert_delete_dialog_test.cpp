@@ -13,6 +13,7 @@
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/InsertDelete.h"
+#include "platform/ui/ScreenMessages.h"
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
@@ -164,7 +165,7 @@ TEST_F(InsertDeleteDialogTest, DrillingModeJournalsOpenAndClose)
 // The real box on the screen: the range refusal must leave the depth and count it names in view.
 TEST_F(InsertDeleteDialogTest, RangeRefusalStandsClearOfTheDialog)
 {
-    ui::MessageHost* scripted = ui::SetMessageHost(nullptr);
+    ui::MessageHost* scripted = ui::SetMessageHost(&ui::ScreenMessages());
     for (const int top : {80, 400}) {
         QRect dialogFrame;
         QRect boxFrame;

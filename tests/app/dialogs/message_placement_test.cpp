@@ -16,6 +16,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/InsertDelete.h"
 #include "horizontal/TvdDlg.h"
+#include "platform/ui/ScreenMessages.h"
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
 #include "support/WellOpeningFixture.h"
@@ -49,7 +50,7 @@ protected:
 TEST_F(MessagePlacement, AMessageAskedFromADialogLeavesItsButtonsInView)
 {
     const std::string path = MakeWell("w", 8000, 9120);
-    ui::MessageHost* scripted = ui::SetMessageHost(nullptr);
+    ui::MessageHost* scripted = ui::SetMessageHost(&ui::ScreenMessages());
     for (const AskingCase& c : kAskingCases) {
         for (const int top : {20, 300}) {
             auto window = OpenWindow();
@@ -96,7 +97,7 @@ TEST_F(MessagePlacement, AMessageAskedFromADialogLeavesItsButtonsInView)
 
 TEST_F(MessagePlacement, ABoxIsWideEnoughForItsCaptionBesideATitleBarsButtons)
 {
-    ui::MessageHost* scripted = ui::SetMessageHost(nullptr);
+    ui::MessageHost* scripted = ui::SetMessageHost(&ui::ScreenMessages());
     for (const char* caption : {"Import ROP", "Invalid Entry", "IMPORT ROP FROM TEXT FILE",
                                 "End Depth Error", "Short Report", "Drilling Status", "File Error"}) {
         int width = 0;

@@ -14,7 +14,7 @@
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/LogView.h"
 #include "app/view/MainFrame.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"
 #include "support/PackedValue.h"

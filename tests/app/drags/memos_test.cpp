@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "app/drags/DragFixture.h"
-#include "app/shell/RemoveLineBreaks.h"
+#include "common/RemoveLineBreaks.h"
 #include "app/view/DepthComparisons.h"
 #include "app/view/MemoHitTests.h"
 #include "platform/sys/FileWrite.h"

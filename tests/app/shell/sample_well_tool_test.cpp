@@ -1,5 +1,6 @@
 // tools/make_sample_well as a developer runs it: it makes the folder it is told to write into,
-// and a folder it cannot make ends it with the reason instead of a box nobody sees.
+// and a folder it cannot make ends it with the reason instead of a box nobody sees. It runs the
+// well store alone, which needs none of the screen's libraries.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -39,6 +40,21 @@ TEST(SampleWellTool, AFolderThatCannotBeMadeIsNamedWithTheReason)
     const std::string said = temp.ReadBytes("tool.err");
     EXPECT_NE(said.find("cannot make the folder " + temp.File("blocker/demo/")), std::string::npos)
         << said;
+}
+
+// The libraries the tool was linked against, as the system loader reads them: Qt Core, and
+// nothing of drawing, windows or printing.
+TEST(SampleWellTool, LinksTheStoreWithoutTheScreensLibraries)
+{
+    TempWellFolder temp;
+    const std::string command =
+        "readelf -d '" DREVANO_SAMPLE_WELL_TOOL "' > '" + temp.File("needed.txt") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string needed = temp.ReadBytes("needed.txt");
+    EXPECT_NE(needed.find("[libQt6Core.so"), std::string::npos) << needed;
+    for (const char* library : {"[libQt6Gui.so", "[libQt6Widgets.so", "[libQt6PrintSupport.so",
+                                "[libcups.so"})
+        EXPECT_EQ(needed.find(library), std::string::npos) << library;
 }
 
 } // namespace

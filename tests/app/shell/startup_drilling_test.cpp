@@ -28,6 +28,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/ScreenMessages.h"
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "support/PackedValue.h"
@@ -240,7 +241,7 @@ TEST_F(MakeRunWhileDrilling, AWellCopiedIntoAnEmptyDataFolderStartsDrillingWithI
 class StartupBoxWatch {
 public:
     explicit StartupBoxWatch(const RunningProgram& program)
-        : program_(program), scripted_(ui::SetMessageHost(nullptr))
+        : program_(program), scripted_(ui::SetMessageHost(&ui::ScreenMessages()))
     {
         QObject::connect(&tick_, &QTimer::timeout, [this] { Look(); });
         tick_.start(20);

@@ -7,7 +7,7 @@
 #include "support/WellOpeningFixture.h"
 #include "app/view/ClientScreen.h"
 #include "app/view/KeyboardState.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "paint/PaintFixture.h"
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"

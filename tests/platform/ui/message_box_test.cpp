@@ -7,8 +7,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/ui/ScreenMessages.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 
 namespace {
@@ -54,7 +56,43 @@ TEST(ScriptedMessageHost, NestedHostsRestoreTheOuterOne)
     EXPECT_EQ(outer.Boxes()[0].text, "outer");
 }
 
-// The real Qt box: the test clicks one of its buttons once it is up.
+// With no host, as in a tool that has no screen, a box is told on the standard error and takes
+// the answer of a box closed without a choice, at once.
+TEST(NoMessageHost, ABoxIsToldOnTheStandardErrorAndAnsweredAsIfClosed)
+{
+    struct Case {
+        unsigned type;
+        int answer;
+    };
+    constexpr Case cases[] = {
+        {ui::MB_OK | ui::MB_ICONERROR, ui::IDOK},
+        {ui::MB_OKCANCEL, ui::IDCANCEL},
+        {ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2, ui::IDNO},
+        {ui::MB_YESNOCANCEL, ui::IDCANCEL},
+    };
+    ui::MessageHost* previous = ui::SetMessageHost(nullptr);
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        const int answer = ui::MessageBox("Cannot write DEMO.dvw\nDisk full", "Save Error", c.type);
+        ui::Beep();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(answer, c.answer) << c.type;
+        EXPECT_EQ(told, "Save Error: Cannot write DEMO.dvw\nDisk full\n") << c.type;
+    }
+    ui::SetMessageHost(previous);
+}
+
+// The real Qt box, installed as the program installs it: the test clicks one of its buttons
+// once it is up.
+class QtMessageHost : public testing::Test {
+protected:
+    QtMessageHost() : previous_(ui::SetMessageHost(&ui::ScreenMessages())) {}
+    ~QtMessageHost() override { ui::SetMessageHost(previous_); }
+
+private:
+    ui::MessageHost* previous_;
+};
+
 struct QtBoxCase {
     unsigned type;
     QMessageBox::StandardButton click;
@@ -68,7 +106,7 @@ constexpr QtBoxCase kQtBoxCases[] = {
     {ui::MB_YESNOCANCEL | ui::MB_ICONWARNING, QMessageBox::Yes, ui::IDYES},
 };
 
-TEST(QtMessageHost, ShowsTheTextsAndAnswersTheClickedButton)
+TEST_F(QtMessageHost, ShowsTheTextsAndAnswersTheClickedButton)
 {
     for (const QtBoxCase& box : kQtBoxCases) {
         QString shownText;
@@ -95,7 +133,7 @@ TEST(QtMessageHost, ShowsTheTextsAndAnswersTheClickedButton)
 
 // A message naming a file of the system ("Pozo Ñandú Öl.dvw", UTF-8) beside Windows-1252 text
 // shows both as they are meant, in its text and its caption.
-TEST(QtMessageHost, AFileNameInAMessageShowsAsTheSystemSpellsIt)
+TEST_F(QtMessageHost, AFileNameInAMessageShowsAsTheSystemSpellsIt)
 {
     QString shownText;
     QString shownCaption;
@@ -115,7 +153,7 @@ TEST(QtMessageHost, AFileNameInAMessageShowsAsTheSystemSpellsIt)
 // A dialog as large as the screen with its buttons in a column at its left asks a box: the box
 // stands at the screen's bottom edge, the first place that covers none of the dialog's buttons,
 // and stays there once it is shown with buttons of its own.
-TEST(QtMessageHost, OverADialogFillingTheScreenTheBoxStandsAtTheBottomEdge)
+TEST_F(QtMessageHost, OverADialogFillingTheScreenTheBoxStandsAtTheBottomEdge)
 {
     QDialog dialog;
     const QRect screen = dialog.screen()->availableGeometry();

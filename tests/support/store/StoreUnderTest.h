@@ -9,7 +9,9 @@
 // The well store on its own, as its suite runs it: the running program's facts are fields a test
 // sets, named as the window names them; of the events the store raises only the operator presets
 // are kept, the rest go nowhere.
-class StoreUnderTest final : public RunningFacts, public WellStoreListener, public WellStore {
+class StoreUnderTest final : public RunningFacts,
+                             public UnwatchedStoreListener,
+                             public WellStore {
 public:
     StoreUnderTest() : WellStore(*this, *this) {}
 
@@ -47,23 +49,9 @@ public:
     std::string OwnUserProfilePath() const override { return userProfilePath; }
     std::string GasMonitorSettingsFile() const override { return {}; }
 
-    void WellFileToCopy(std::string_view, std::string_view) override {}
-    void WellNamed() override {}
-    void DerivedWellNamed() override {}
-    void CaptionChanged(Caption) override {}
-    void DepthRangeRead() override {}
-    void DepthFileRepaired(bool) override {}
-    void RecordsRewritten() override {}
-    void HeaderRead(const WELLHEADER&) override {}
     void OperatorPresetsMatched(const std::array<bool, 3>& presets) override
     {
         matchedPresets = presets;
     }
     std::array<bool, 3> matchedPresets{}; // the shared line-and-fill file, colour file, option
-    void OperatorLinesCopied() override {}
-    void LagTableSaved(const LAGTABLE&) override {}
-    void WellRewriteStarting(std::string_view) override {}
-    void WellRewriteEnded() override {}
-    void WellCopied(const std::string&, const std::string&, int32_t) override {}
-    void DamagedFileSetAside(const DamagedFile&) override {}
 };

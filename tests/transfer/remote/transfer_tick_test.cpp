@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/view/WindowSurface.h"
+#include "common/WindowSurface.h"
 #include "curves/elog/CURVERECORD.h"
 #include "platform/sys/Clock.h"
 #include "settings/SCHEME.h"

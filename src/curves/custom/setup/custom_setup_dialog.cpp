@@ -9,7 +9,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
 #include "app/dialogs/DVEdit.h"
-#include "app/dialogs/DialogParent.h"
+#include "common/DialogParent.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/setup/CustomSetupResource.h"
 #include "curves/custom/setup/PredefinedTracks.h"
@@ -56,8 +56,8 @@ bool ColumnNeverOnHorz(int32_t type)
 ui::CustomColours CustCfgDlg::customColours_{};
 
 CustCfgDlg::CustCfgDlg(LogWindow& owner, CUSTCHARTCFGEX& layout, int32_t track)
-    : ui::Dialog(DialogParent(owner), CustomSetupResource()), owner_(owner), block_(layout),
-      track_(std::clamp<int32_t>(track, 0, CUSTCHARTCFGEX::kTracks - 1))
+    : ui::Dialog(DialogParent(owner.surface), CustomSetupResource()), owner_(owner),
+      block_(layout), track_(std::clamp<int32_t>(track, 0, CUSTCHARTCFGEX::kTracks - 1))
 {
     curveId_ = block_.track[track_].Id[0];
     for (const int id : {kMinimum, kMaximum, kBlocks, kWidth})
