@@ -227,7 +227,9 @@ public:
     int32_t screenDivisor = 1;            // 2 or 3 on very wide screens; the painters scale by it
     int32_t layoutScreenWidth = 0;        // the screen width of the last layout, divided
     int32_t visibleBottomY = 0;           // bottom of the drawn rows, kept by the page painters
-    std::unique_ptr<CUSTOMDATA> printCustomData; // the printer's custom-track state
+    // The printer's custom-track state. Shared, not unique: the curves that make it bring its
+    // deleter, so painting never needs the type complete.
+    std::shared_ptr<CUSTOMDATA> printCustomData;
 
     // Screen fonts.
     gfx::Font largeTitleFont;

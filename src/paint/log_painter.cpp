@@ -1,11 +1,10 @@
 #include "paint/LogPainter.h"
+
+#include "paint/LogRenderer.h"
 #include "platform/image/PictureCache.h"
 
-#include "curves/custom/CUSTOMDATA.h"
-#include "paint/LogRenderer.h"
-
 LogPainter::LogPainter() = default;
-// Defined where the printer's custom-track state is a complete type.
+// Defined where the picture cache is a complete type.
 LogPainter::~LogPainter() = default;
 
 LogRenderer& LogPainter::renderer() { return static_cast<LogRenderer&>(*this); }
