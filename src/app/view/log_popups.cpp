@@ -11,7 +11,7 @@
 #include "app/view/MemoHitTests.h"
 #include "app/view/PopupWindow.h"
 #include "app/view/ScreenRows.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "wellfile/settings/ProfileSet.h"

@@ -11,7 +11,7 @@
 #include "header/HeaderFixture.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/CustomTrackLayouts.h"
