@@ -13,7 +13,7 @@
 
 #include "ChartBenchWell.h"
 #include "app/LogWindow.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ChartBenchWell.h"
 #include "PlainWrite.h"
 #include "app/LogWindow.h"
-#include "charts/CHARTSAMPLE.h"
+#include "charts/gas/CHARTSAMPLE.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ChartBenchWell.h"
 #include "PlainWrite.h"
 #include "app/LogWindow.h"
-#include "charts/CHARTSAMPLE.h"
+#include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
 #include "gasmon/setup/ChartListing.h"
 #include "platform/sys/FileWrite.h"

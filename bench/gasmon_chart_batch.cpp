@@ -11,7 +11,7 @@
 
 #include "BenchFolder.h"
 #include "app/LogWindow.h"
-#include "charts/CHARTSAMPLE.h"
+#include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/FileOps.h"
 

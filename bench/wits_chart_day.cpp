@@ -15,7 +15,7 @@
 
 #include "BenchWindow.h"
 #include "app/LogWindow.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "wits/dayfile/WitsDayFile.h"

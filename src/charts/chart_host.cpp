@@ -1,8 +1,8 @@
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 
 #include <QWidget>
 #include "charts/ChartHost.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"

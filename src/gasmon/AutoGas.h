@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "MODBUSM.h"
-#include "charts/CHARTSAMPLE.h"
+#include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/GASSAMPLE.h"
 #include "gasmon/analysis/SurfaceLagLine.h"
 #include "gasmon/outputs/CoilWriter.h"

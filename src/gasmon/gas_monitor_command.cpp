@@ -3,7 +3,7 @@
 
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/outputs/LAGBYPASS.h"

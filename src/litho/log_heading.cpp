@@ -8,6 +8,7 @@
 #include "paint/view/ElogCurveStore.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/ShownCapitals.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"
 #include "platform/gfx/Trunc.h"
@@ -32,8 +33,8 @@ void DrawFileLines(const LogRenderer& w, gfx::Canvas& dc)
     const int32_t U = w.charWidth;
     const int32_t R = w.rowHeight;
     const int32_t x = Trunc(1.4 * U);
-    dc.TextOut(x, R,
-               FormatText(" FILE: %s%s  ", sys::UpperAscii(well.WellBaseName()).c_str(), ".DVW"));
+    dc.TextOut(x, R, FormatText(" FILE: %s%s  ",
+                                gfx::ShownInCapitals(well.WellBaseName()).c_str(), ".DVW"));
     const char* interval =
         well.DerivedWell() ? " FROM %d  TO %d TVD  KB=%5.1f" : " FROM %d  TO %d  KB=%5.1f ";
     dc.TextOut(x, 3 * R,

@@ -132,6 +132,10 @@ public:
     // Draws one row of the pre-drawn grid bitmaps of band `kind` onto dc at row y: the whole
     // track when a (its x) is 0 or less, else the partial band at a, b wide.
     void BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a, int32_t b);
+    // The rate track's grid of the record's row at y, as the page lays it.
+    void BlitRateRowGrid(gfx::Canvas& dc, const RECORD& record, int32_t rowY);
+    // The minutes-per-foot scales 2 and 3 have a rate grid row of their own.
+    bool RateRowHasOwnGrid(const RECORD& record) const;
     // The lines that mark the row being edited: at y and, unless single, one row above (upward)
     // or below; 1.
     int DrawEditRowLines(gfx::Canvas& dc, int32_t y, bool upward, bool single);
@@ -298,6 +302,13 @@ public:
     // Depth numbers, boxes, depth lines, lag time and survey texts of count rows; 1.
     int PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
                          int32_t u, int32_t y0);
+    // The row of a depth just logged, drawn on the window's page at once as the next paint
+    // will draw it: the depth column's texts over it and the rows just above, with the rate
+    // curve passing under them.
+    void DrawLoggedRow(gfx::Canvas& dc, int32_t depth);
+    // The depth column of the window's page drawn again inside the area, as the page drew it,
+    // over rows the window draws again between its paints. first: the page's first row.
+    void RedrawPageColumn(gfx::Canvas& dc, const RECORD* first, const gfx::Rect& area);
     // Profile 16's column: a number and a line every 20 ft (100 ft when compressed); 1.
     // Where the depth column puts its numbers and lines for a page from `first`; the notes keep
     // clear of the numbers by it.
@@ -387,6 +398,10 @@ public:
     // drawn.
     int DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h, int32_t y0,
                       int offsetWell);
+    // The well's rate curve around the texts the depth column wrote last, so that it passes
+    // under them: on the page, on a row logged while drilling and on a row typed in.
+    int DrawRateCurveUnderLabels(gfx::Canvas& dc, const RECORD* first, int32_t count, int32_t h,
+                                 int32_t y0);
     void DrawCo2Curve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h, int32_t y0,
                       int form);
     // The CO2 curve mirrored: zero on the gas track's right edge.
@@ -483,6 +498,8 @@ public:
     // The boxes of the texts the depth column wrote last (scale labels, the WOB scale, depth
     // numbers, survey stations): the curves drawn after it are clipped around them.
     std::vector<gfx::Rect> columnTexts;
+    // The rows the window's page gave its depth column, for a row redrawn over that page.
+    int32_t pageColumnRows = 0;
     int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb
     int32_t thickScaleWidth = 0;          // the thick-scale option: 0 off, else its line width
     // The well draws the sand and shale track in place of the lithology column.

@@ -6,8 +6,8 @@
 
 #include "app/LogWindow.h"
 #include "common/WindowSurface.h"
-#include "charts/ChartDlg.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/gas/ChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "curves/elog/Curves.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/NoCase.h"
 #include "wellfile/records/RecordFile.h"

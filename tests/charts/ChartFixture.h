@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "charts/CHARTSAMPLE.h"
+#include "charts/gas/CHARTSAMPLE.h"
 #include "charts/ChartDays.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"

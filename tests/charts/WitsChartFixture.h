@@ -10,7 +10,7 @@
 
 #include "app/LogWindow.h"
 #include "charts/ChartDays.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ChartFixture.h"
-#include "charts/DVCHARTCFG.h"
+#include "charts/gas/DVCHARTCFG.h"
 #include "support/PackedValue.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ChartFixture.h"
-#include "charts/ChartPrintout.h"
+#include "charts/gas/ChartPrintout.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
 #include "support/hosts/print/ScriptedPrintQueue.h"

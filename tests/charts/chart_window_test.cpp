@@ -13,8 +13,8 @@
 
 #include "ChartFixture.h"
 #include "app/commands/CommandIds.h"
-#include "charts/ChartNoteEdit.h"
-#include "charts/DVCHARTCFG.h"
+#include "charts/gas/ChartNoteEdit.h"
+#include "charts/gas/DVCHARTCFG.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"

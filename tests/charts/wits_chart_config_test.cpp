@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "WitsChartFixture.h"
-#include "charts/WitsCfgDlg.h"
-#include "charts/WitsChartConfig.h"
+#include "charts/wits/WitsCfgDlg.h"
+#include "charts/wits/WitsChartConfig.h"
 #include "support/PackedValue.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "WitsChartFixture.h"
 #include "app/commands/CommandIds.h"
-#include "charts/WitsCurveValues.h"
+#include "charts/wits/WitsCurveValues.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMetrics.h"

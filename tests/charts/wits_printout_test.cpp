@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "WitsChartFixture.h"
-#include "charts/WitsPrintout.h"
+#include "charts/wits/WitsPrintout.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
 #include "support/PdfTools.h"

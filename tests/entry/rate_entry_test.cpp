@@ -9,7 +9,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "paint/layout/COLORITEM.h"
-#include "support/ColumnTexts.h"
+#include "support/RedrawnRows.h"
 #include "support/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"
 
@@ -162,20 +162,25 @@ TEST_F(RateEntryTest, UpStopsAtTheFirstRowAndDownAtTheLastDepth)
     EXPECT_EQ(messages.Beeps(), 1 + 6);
 }
 
-// The curve drawn into the window's back buffer while typing lies where a full paint of the edited
-// window draws it, but under the scale labels the paint writes there. The curve has a colour of its own here, so the comparison holds whatever the
-// grid band under it shows.
+// The row redrawn into the window's back buffer while typing is what a full paint of the edited
+// window draws there, pixel for pixel across the rate track: the labels the page wrote over the
+// row (the box of 2000 reaches into it) stay whole and no box of a text holds a pixel of the
+// curve. The curve has a colour of its own here; the labels keep theirs.
 TEST_F(RateEntryTest, AnAcceptedRecordRedrawsItsRateRowAsAFullPaintWould)
 {
-    constexpr gfx::Color kCurve = gfx::Rgb(255, 0, 0);
-    window.colourTable[colour_item::kRates].colour = kCurve;
+    constexpr gfx::Color kCurve = gfx::Rgb(255, 0, 255);
     window.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 2, kCurve};
+    // The grid the typed row is redrawn on, as an opening makes it.
+    window.BuildGridBitmaps();
     TestSurface surface;
     window.surface = &surface;
     SetRates(2000, 3.0f, 5.0f);
     gfx::Bitmap painted(1024, 768, gfx::kWhite);
     int32_t rowY = 0;
     RunRates("2000", [&](EnterRateDlg& d) {
+        // The window shows the page of the dialog's records before anything is typed.
+        window.DrawOnClient(
+            [&](gfx::Canvas& dc) { window.Paint(dc, true, gfx::Rect{0, 0, 1024, 768}); });
         rowY = d.RowY();
         Enter(d, "1.5");
         Enter(d, "2.5");
@@ -189,19 +194,12 @@ TEST_F(RateEntryTest, AnAcceptedRecordRedrawsItsRateRowAsAFullPaintWould)
 
     const gfx::Bitmap& shown = ClientScreen::Of(surface.widget).Image();
     ASSERT_FALSE(shown.IsNull());
-    int differing = 0;
-    int curve = 0;
-    for (int32_t y = rowY; y < rowY + window.rowHeight; ++y) {
-        for (int32_t x = window.rateTrackX; x < window.depthTrackX; ++x) {
-            if (BesideColumnText(window, x, y))
-                continue;
-            const bool paintedCurve = painted.Pixel(x, y) == kCurve;
-            differing += paintedCurve != (shown.Pixel(x, y) == kCurve);
-            curve += paintedCurve;
-        }
-    }
-    EXPECT_GT(curve, 0);
-    EXPECT_EQ(differing, 0);
+    const RedrawnRows row =
+        ReadRedrawnRows(window, shown, painted, kCurve, rowY, rowY + window.rowHeight);
+    EXPECT_GT(row.curve, 0);
+    EXPECT_EQ(row.differing, 0);
+    EXPECT_GT(row.textsOver, 0) << "the page writes over the typed row";
+    EXPECT_EQ(row.curveInTexts, 0);
 }
 
 // Done while the disk refuses the write: the save error, the dialog open over the typed rates

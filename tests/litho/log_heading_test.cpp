@@ -2,6 +2,8 @@
 // back from the rendered sheet.
 #include "HeadingFixture.h"
 
+#include <ostream>
+
 #include "litho/HeadingImageBlock.h"
 #include "support/PlainColours.h"
 #include "support/TempWellFolder.h"
@@ -140,15 +142,44 @@ TEST_F(HeadingTest, FileLineShowsTheBaseNameInCapitalsAndTheStoredNameKeepsItsCa
     EXPECT_EQ(window.wellBaseName, "Deep Well");
 }
 
-// A well named outside ASCII ("Pozo Ñandú Öl", its file name in the system's UTF-8) shows
-// those letters, capitals made of the ASCII ones only as for every name.
-TEST_F(HeadingTest, AFileNameOutsideAsciiShowsAsTheSystemSpellsIt)
+// The file line shows the well's name in capitals as a reader reads it, on the window and in
+// the image: the system's UTF-8 letters of a file name and a byte that is no UTF-8 (a name
+// written on Windows) alike. The stored name keeps its bytes.
+struct FileLineCase {
+    const char* what;
+    const char* name;
+    const char* shown;
+};
+
+void PrintTo(const FileLineCase& c, std::ostream* os)
 {
-    window.wellBaseName = "Pozo \xC3\x91" "and\xC3\xBA \xC3\x96" "l";
-    PaintHeading();
-    EXPECT_TRUE(TextShown(window.largeTitleFont, kLeftTop, 14, R,
-                          " FILE: POZO \xD1" "AND\xFA \xD6" "L.DVW  ", kHeaderBlue));
+    *os << c.what;
 }
+
+class FileLineTest : public HeadingTest, public ::testing::WithParamInterface<FileLineCase> {};
+
+TEST_P(FileLineTest, ShowsTheNameInCapitalsOnTheWindowAndInTheImage)
+{
+    const FileLineCase& c = GetParam();
+    window.wellBaseName = c.name;
+    for (const bool image : {false, true}) {
+        window.imageComposition = image;
+        sheet.Fill(gfx::kWhite);
+        PaintHeading();
+        EXPECT_TRUE(TextShown(window.largeTitleFont, kLeftTop, 14, R, c.shown, kHeaderBlue))
+            << (image ? "image" : "window");
+    }
+    EXPECT_EQ(window.wellBaseName, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileLineTest,
+    ::testing::Values(
+        FileLineCase{"ascii", "Deep Well 7-b", " FILE: DEEP WELL 7-B.DVW  "},
+        FileLineCase{"latin letters", "Pozo \xC3\x91" "and\xC3\xBA \xC3\x96" "l",
+                     " FILE: POZO \xC3\x91" "AND\xC3\x9A \xC3\x96" "L.DVW  "},
+        FileLineCase{"a byte that is no utf-8", "Caf\xE9", " FILE: CAF\xC3\x89.DVW  "},
+        FileLineCase{"empty", "", " FILE: .DVW  "}));
 
 struct EngineerCase {
     const char* geologist;

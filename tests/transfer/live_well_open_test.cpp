@@ -10,8 +10,8 @@
 
 #include "support/WellOpeningFixture.h"
 #include "common/WindowSurface.h"
-#include "charts/ChartDlg.h"
-#include "charts/WitsChartDlg.h"
+#include "charts/gas/ChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "horizontal/HORZSTATE.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/FileSearch.h"

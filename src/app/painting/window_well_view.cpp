@@ -3,7 +3,7 @@
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
 #include "drilling/Driller.h"
-#include "platform/sys/AsciiCase.h"
+#include "platform/gfx/ShownCapitals.h"
 
 WindowWellView::WindowWellView(LogWindow& window)
     : StoreWellView(window, {}), window_(window), curves_(window)
@@ -58,6 +58,6 @@ std::string WindowWellView::LoadedCurves::HeadingName() const
     const bool dataInDocuments =
         !w.documentsFolder.empty() && w.dataFolder.starts_with(w.documentsFolder);
     if (dataInDocuments)
-        return sys::UpperAscii(WellStore::FileNameOfPath(w.curvePath, false));
-    return sys::UpperAscii(w.curvePath);
+        return gfx::ShownInCapitals(WellStore::FileNameOfPath(w.curvePath, false));
+    return gfx::ShownInCapitals(w.curvePath);
 }

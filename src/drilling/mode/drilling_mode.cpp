@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/commands/MainMenuIds.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "drilling/mode/BackupButton.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingServices.h"

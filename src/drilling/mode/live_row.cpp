@@ -38,8 +38,7 @@ bool Driller::DrawLiveRow(int32_t depth)
         static_cast<std::size_t>(recordIndex) <= w.extRecordBuffer.size();
     w.DrawOnClient([&](gfx::Canvas& dc) {
         dc.Save();
-        w.DrawRateCurve(dc, &workRecords[1], 1, h, y, 0);
-        w.PaintDepthColumn(dc, &workRecords[1], 1, h, w.charWidth, y);
+        w.DrawLoggedRow(dc, depth);
         if (customTracksDrawn) {
             extCursor = &w.extRecordBuffer[static_cast<std::size_t>(recordIndex - 2)];
             w.screenCustomData->DrawNewRow(dc, workRecords[0], workRecords[1], extCursor, y, h,

@@ -8,7 +8,7 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/GammaFileLines.h"
 #include "drilling/status/StatusText.h"
-#include "platform/sys/AsciiCase.h"
+#include "platform/gfx/ShownCapitals.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -97,7 +97,7 @@ void DrillingHost::DrawStatusPanel(gfx::Canvas& dc)
     dc.SetFont(HeadingFont(w));
     dc.TextOut(Trunc(1.4 * cw), Trunc(top - 2 * R),
                FormatText("LOG FILE= %s%s  FROM %d TO %d   ",
-                          sys::UpperAscii(w.wellBaseName).c_str(), ".DVW", w.startDepth,
+                          gfx::ShownInCapitals(w.wellBaseName).c_str(), ".DVW", w.startDepth,
                           w.currentDepth));
     if (const std::optional<GammaFile> gamma = LoadedGammaFile(w))
         DrawGammaFileLines(dc, w, *gamma);

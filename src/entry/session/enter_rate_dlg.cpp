@@ -26,8 +26,6 @@ constexpr ui::ControlResource kRateControls[] = {
 };
 constexpr ui::DialogResource kRateDialog = {"", "MS Sans Serif", 10, 191, 119, kRateControls};
 
-// The rate track's band in the grid bitmaps.
-constexpr int kRateGridBand = 8;
 // Records scanned for a gap in the depths; typing ends at the record before one.
 constexpr int kGapScanRecords = 100;
 // The feet-per-hour figure shown for a foot without a rate.
@@ -188,8 +186,11 @@ void EnterRateDlg::CompleteRecord()
         owner_.rateChangesBelowLag += 1;
     const int32_t rows = cursor_ + 1;
     owner_.DrawOnClient([this, rows](gfx::Canvas& dc) {
-        owner_.BlitGridBand(dc, kRateGridBand, rowY_, 0, 0);
-        owner_.DrawRateCurve(dc, records_.data(), rows, owner_.rowHeight, owner_.logTopY, 0);
+        owner_.BlitRateRowGrid(dc, records_[cursor_], rowY_);
+        owner_.RedrawPageColumn(dc, records_.data(),
+                                {0, rowY_, owner_.depthTrackX, rowY_ + owner_.rowHeight});
+        owner_.DrawRateCurveUnderLabels(dc, records_.data(), rows, owner_.rowHeight,
+                                        owner_.logTopY);
     });
     ++cursor_;
     rowY_ += owner_.rowHeight;

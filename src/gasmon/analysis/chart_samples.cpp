@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "drilling/Driller.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/analysis/RecordFileReads.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "charts/CHARTSAMPLE.h"
+#include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GASSAMPLE.h"
 #include "gasmon/setup/GasSetupRules.h"

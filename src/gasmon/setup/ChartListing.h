@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/CHARTSAMPLE.h"
+#include "charts/gas/CHARTSAMPLE.h"
 
 // The chart data listing of the setup dialog and its text file, from today's chart day file.
 inline constexpr const char* kChartListingHeading =

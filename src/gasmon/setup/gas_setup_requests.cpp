@@ -1,7 +1,7 @@
 // The buttons of the setup dialog that act on the running gas monitor: the elution time setup
 // and calibration with test gas, the span check and the one-shot sample requests.
 #include "app/LogWindow.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/setup/AutoGasDlg.h"
 #include "gasmon/setup/AutoGasDlgResource.h"

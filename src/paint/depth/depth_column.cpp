@@ -136,9 +136,10 @@ DepthCadence ColumnCadence(int scaleMode, bool paper)
     if (scaleMode != 3 && scaleMode != 4)
         return {paper ? 200 : 100, 10, 50, 10, 50, kWobOffset};
     const int32_t modulus = scaleMode == 3 ? (paper ? 1000 : 500) : (paper ? 500 : 200);
-    // The compressed rows put the scale labels on the WOB row, and on paper their letters are
-    // taller than the rows between: there the WOB scale stands half a label modulus below them.
-    const int32_t wobOffset = paper ? kWobOffset + modulus / 2 : kWobOffset;
+    // The compressed rows are too short for the WOB scale's texts at the label row: they would
+    // stand on the scale labels and, five rows up, on the hundred-foot number. Half a label
+    // modulus below the labels they stand between two numbers, on screen as on paper.
+    const int32_t wobOffset = kWobOffset + modulus / 2;
     if (scaleMode == 3)
         return {modulus, kCoarseLabelOffset, 100, 100, 50, wobOffset};
     return {modulus, kCoarseLabelOffset, 100, 50, 100, wobOffset};
@@ -529,25 +530,42 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
         return;
     const int32_t rateLeft = printing ? printRateTrackX : rateTrackX;
     const int32_t depthEdge = printing ? printDepthTrackX : depthTrackX;
-    dc.Save();
-    dc.SetPen(printing ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
+    struct ScaleText {
+        int32_t x;
+        std::string shown;
+        gfx::TextAlign align;
+    };
+    const gfx::TextAlign centred{gfx::HAlign::Center, gfx::VAlign::Top};
+    const gfx::TextAlign rightAligned{gfx::HAlign::Right, gfx::VAlign::Top};
+    std::vector<ScaleText> texts{{rateLeft + 1, "0", {}}};
+    if (yScale > logTopY + 3 * h)
+        texts.push_back({(rateLeft + depthEdge) / 2, "WOB klb", centred});
+    texts.push_back({depthEdge - charWidth, std::to_string(wobFullScale), rightAligned});
     // The thick-scale option draws the scale line as a band of adjoining lines.
     const int32_t lines = thickScaleWidth > 0 ? thickScaleWidth + 2 : 1;
+    const int32_t lineY = yScale - h / 2;
+    const int32_t textY = yScale - 2 * h;
+
+    dc.Save();
+    // The scale moves down, texts and line together, clear of the labels and numbers written
+    // before it (a rate scale changed on its row), as far as its own row.
+    gfx::Rect block{rateLeft, lineY, depthEdge, lineY + lines};
+    for (const ScaleText& t : texts) {
+        dc.SetTextAlign(t.align);
+        block = Joined(block, dc.TextCell(t.x, textY, t.shown));
+    }
+    const int32_t dy = ShiftedDownClearOf(block, columnTexts, y).top - block.top;
+
+    dc.SetPen(printing ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
     for (int32_t k = 0; k < lines; ++k)
-        HorizontalLine(dc, rateLeft, depthEdge - 1, yScale - h / 2 + k);
+        HorizontalLine(dc, rateLeft, depthEdge - 1, lineY + dy + k);
     const gfx::Color wobText = colourTable[colour_item::kWob].colour;
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextColor(printing ? PrintTextColour(wobText) : wobText);
-    const int32_t textY = yScale - 2 * h;
-    const auto text = [&](int32_t x, const std::string& shown, gfx::TextAlign align) {
-        dc.SetTextAlign(align);
-        dc.TextOut(x, textY, shown);
-        columnTexts.push_back(dc.TextCell(x, textY, shown));
-    };
-    text(rateLeft + 1, "0", {});
-    if (yScale > logTopY + 3 * h)
-        text((rateLeft + depthEdge) / 2, "WOB klb", {gfx::HAlign::Center, gfx::VAlign::Top});
-    text(depthEdge - charWidth, std::to_string(wobFullScale),
-         {gfx::HAlign::Right, gfx::VAlign::Top});
+    for (const ScaleText& t : texts) {
+        dc.SetTextAlign(t.align);
+        dc.TextOut(t.x, textY + dy, t.shown);
+        columnTexts.push_back(dc.TextCell(t.x, textY + dy, t.shown));
+    }
     dc.Restore();
 }

@@ -1,5 +1,7 @@
 // Repairs of one row's grid before its values are drawn again, and the lines that mark the row
 // being edited.
+#include <algorithm>
+
 #include "paint/LogRenderer.h"
 #include "paint/grid/HorizontalLine.h"
 #include "wellfile/settings/ProfileSet.h"
@@ -90,6 +92,23 @@ void LogPainter::BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a
     if (band.width <= 0 || band.source->IsNull())
         return;
     dc.BitBlt(band.x, rowY, band.width, h, *band.source, band.sourceX, 0, gfx::BlitOp::SrcCopy);
+}
+
+bool LogPainter::RateRowHasOwnGrid(const RECORD& record) const
+{
+    const bool minutesPerFootLinear = !rateFeetPerHour && !rateLogScale;
+    const uint16_t code = RowRateScaleCode(record);
+    return minutesPerFootLinear && (code == 2 || code == 3);
+}
+
+void LogPainter::BlitRateRowGrid(gfx::Canvas& dc, const RECORD& record, int32_t rowY)
+{
+    if (!RateRowHasOwnGrid(record)) {
+        BlitGridBand(dc, kRateBand, rowY, 0, 0);
+        return;
+    }
+    dc.BitBlt(0, rowY, std::min(depthTrackX, grids.rateRow.Width()), rowHeight, grids.rateRow, 0,
+              0, gfx::BlitOp::SrcCopy);
 }
 
 int LogPainter::DrawEditRowLines(gfx::Canvas& dc, int32_t y, bool upward, bool single)

@@ -27,8 +27,12 @@ int32_t StartInside(int32_t x, int32_t width, int32_t left, int32_t right);
 // Narrows the canvas's font until the text is at most `room` pixels wide; the text's extent.
 gfx::Size NarrowedToFit(gfx::Canvas& dc, std::string_view text, int32_t room);
 
-// While it lives, nothing drawn on the canvas reaches the boxes: a curve drawn after the labels
-// passes under them.
+// The box with the air kept round a label, so that no curve seems to touch a letter: an eighth
+// of its height on every side, a pixel at least.
+gfx::Rect WithAir(const gfx::Rect& box);
+
+// While it lives, nothing drawn on the canvas reaches the boxes or their air: a curve drawn
+// after the labels passes under them.
 class ClippedAround {
 public:
     ClippedAround(gfx::Canvas& dc, std::span<const gfx::Rect> boxes);

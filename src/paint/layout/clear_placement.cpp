@@ -67,15 +67,17 @@ gfx::Size NarrowedToFit(gfx::Canvas& dc, std::string_view text, int32_t room)
     return extent;
 }
 
+gfx::Rect WithAir(const gfx::Rect& box)
+{
+    const int32_t air = std::max(box.Height() / 8, 1);
+    return {box.left - air, box.top - air, box.right + air, box.bottom + air};
+}
+
 ClippedAround::ClippedAround(gfx::Canvas& dc, std::span<const gfx::Rect> boxes) : dc_(dc)
 {
     dc_.Save();
-    // Some air round each box, so that no curve seems to touch a letter: an eighth of its
-    // height, a pixel at least.
-    for (const gfx::Rect& box : boxes) {
-        const int32_t air = std::max(box.Height() / 8, 1);
-        dc_.ExcludeClipRect({box.left - air, box.top - air, box.right + air, box.bottom + air});
-    }
+    for (const gfx::Rect& box : boxes)
+        dc_.ExcludeClipRect(WithAir(box));
 }
 
 ClippedAround::~ClippedAround()

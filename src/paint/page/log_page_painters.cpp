@@ -93,6 +93,8 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
     // Both pages number and line the last drawn row too: at the well's depth that row would
     // otherwise get neither.
     constexpr auto depthColumn = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
+        if (r.rules.screen)
+            p.pageColumnRows = r.rows + r.futureRows;
         if (!r.rules.depthColumnNeedsRop || p.SwitchOn(kSwitchRop))
             p.PaintDepthColumn(dc, r.page.first, r.rows + r.futureRows, p.rowHeight, p.charWidth,
                                r.y0);
@@ -132,12 +134,13 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              if (!p.SwitchOn(kSwitchRop))
                  return;
-             const ClippedAround clear(dc, p.columnTexts);
+             dc.Save();
              // The last row's segment reaches for the next record: on the window the curve
              // ends at the foot of the log with the track's border.
              if (r.rules.screen)
                  dc.IntersectClipRect({0, 0, p.logWidth + p.charWidth, r.page.pageBottomY + 1});
-             p.DrawRateCurve(dc, r.page.first, r.rows, p.rowHeight, r.y0, 0);
+             p.DrawRateCurveUnderLabels(dc, r.page.first, r.rows, p.rowHeight, r.y0);
+             dc.Restore();
          }, true, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              const ClippedAround clear(dc, p.columnTexts);

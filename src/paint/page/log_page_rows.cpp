@@ -46,11 +46,8 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
     while (true) {
         const RECORD& previous = window[r];
         RECORD& record = window[r + 1];
-        const bool mpfLinear = !rateFeetPerHour && !rateLogScale;
-        const uint16_t rateCode = RowRateScaleCode(record);
-        if (mpfLinear && (rateCode == 2 || rateCode == 3))
-            dc.BitBlt(0, y, std::min(depthTrackX, grids.rateRow.Width()), h, grids.rateRow, 0, 0,
-                      gfx::BlitOp::SrcCopy);
+        if (RateRowHasOwnGrid(record))
+            BlitRateRowGrid(dc, record, y);
         if (profile == 16 && !gasLogScale &&
             (record.gasScaleCode == 9 || record.gasScaleCode == 10) &&
             !grids.gasGridNineTenths.IsNull())
@@ -101,7 +98,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
     moreBelow = stop.depth < View().CurrentDepth() - 1;
     if (rateLogScale)
         TileGridRows(dc, grids.logRate01To100, rateTrackX, nextRowY, h, kRecordWindowCount, pageBottomY);
-    else if (!rateFeetPerHour && (RowRateScaleCode(stop) == 2 || RowRateScaleCode(stop) == 3))
+    else if (RateRowHasOwnGrid(stop))
         TileGridRows(dc, grids.rateRow, 0, nextRowY, h, kRecordWindowCount, pageBottomY);
 
     PageRows page;

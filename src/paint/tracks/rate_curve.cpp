@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "paint/LogRenderer.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "paint/tracks/RateCurveRun.h"
 #include "paint/tracks/RateTrackSpan.h"
@@ -187,3 +188,9 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
     return 1;
 }
 
+int LogPainter::DrawRateCurveUnderLabels(gfx::Canvas& dc, const RECORD* first, int32_t count,
+                                         int32_t h, int32_t y0)
+{
+    const ClippedAround underLabels(dc, columnTexts);
+    return DrawRateCurve(dc, first, count, h, y0, 0);
+}

@@ -204,8 +204,10 @@ void Canvas::ApplyClip()
 {
     if (!IsOpen())
         return;
+    // Qt keeps a clip turned off by setClipping(false) turned off when a new region replaces it:
+    // everything drawn after such a region went through it. Dropping the clip avoids that.
     if (!p_->state.clip) {
-        p_->painter->setClipping(false);
+        p_->painter->setClipRegion(QRegion(), Qt::NoClip);
         return;
     }
     p_->painter->setClipRegion(*p_->state.clip);

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "support/ShellFixture.h"
-#include "charts/ChartDlg.h"
+#include "charts/gas/ChartDlg.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/dialogs/Dialog.h"

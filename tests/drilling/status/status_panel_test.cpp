@@ -61,17 +61,32 @@ class StatusPanel : public StatusPanelFixture {};
 
 TEST_F(StatusPanel, TheLogFileLineIsInCapitalsAndTheBaseNameKeepsItsCase)
 {
-    window_->CmDrilling();
-    Open(MakeWell("well7", WELLSETTINGS{}));
-    window_->CmDrilling();
-    ASSERT_TRUE(window_->drillingMode);
-    UsePanelGeometry();
-    Drilling().rateFeetPerHour = 42.7f;
-    PaintPanel();
-    EXPECT_TRUE(Shown(sheet, window_->labelFont, kLeftBottom, U * 14 / 10, H - 2 * R,
-                      "LOG FILE= WELL7.DVW  FROM 1000 TO 5000   "));
-    EXPECT_EQ(window_->wellBaseName, "well7");
-    EXPECT_TRUE(StatusLineShown(R * 15 / 10, R * 76 / 10, "FT / HR:   42"));
+    // A name in the system's UTF-8 is in capitals as it reads.
+    struct Name {
+        const char* base;
+        const char* shown;
+    };
+    const Name names[] = {
+        {"well7", "LOG FILE= WELL7.DVW  FROM 1000 TO 5000   "},
+        {"pozo \xC3\xB1" "and\xC3\xBA",
+         "LOG FILE= POZO \xC3\x91" "AND\xC3\x9A.DVW  FROM 1000 TO 5000   "},
+    };
+    for (const Name& name : names) {
+        SCOPED_TRACE(name.base);
+        if (window_->drillingMode)
+            window_->CmDrilling();
+        Open(MakeWell(name.base, WELLSETTINGS{}));
+        window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
+        UsePanelGeometry();
+        Drilling().rateFeetPerHour = 42.7f;
+        sheet.Fill(gfx::kWhite);
+        PaintPanel();
+        EXPECT_TRUE(
+            Shown(sheet, window_->labelFont, kLeftBottom, U * 14 / 10, H - 2 * R, name.shown));
+        EXPECT_EQ(window_->wellBaseName, name.base);
+        EXPECT_TRUE(StatusLineShown(R * 15 / 10, R * 76 / 10, "FT / HR:   42"));
+    }
 }
 
 struct GammaCase {

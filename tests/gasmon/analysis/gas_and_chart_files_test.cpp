@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "charts/CHARTSAMPLE.h"
+#include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GasSetupDialogFixture.h"
-#include "charts/CHARTSAMPLE.h"
+#include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/GASSAMPLE.h"
 #include "gasmon/setup/ChartListing.h"
 #include "gasmon/setup/GasListings.h"

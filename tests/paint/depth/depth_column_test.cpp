@@ -183,6 +183,8 @@ TEST_F(ColumnTest, WobScaleLineIsABandWithTheThickScaleOption)
     const int32_t h = window.rowHeight;
     const std::vector<std::pair<int32_t, int32_t>> cases = {{0, 1}, {2, 4}};
     for (const auto& [width, lines] : cases) {
+        // Drawn on its own, the scale has no texts of a column to keep clear of.
+        window.columnTexts.clear();
         window.thickScaleWidth = width;
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);

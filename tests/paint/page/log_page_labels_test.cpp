@@ -3,10 +3,12 @@
 // labels and the WOB scale; a survey station in the rate track keeps clear of the depth numbers
 // with the curve under it; the markers leave the rate labels whole and, while an entry dialog
 // lends the page its records, stand beside the rows of their depths.
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "entry/session/LogGasInput.h"
+#include "paint/layout/ClearPlacement.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "platform/gfx/PixelProbe.h"
 #include "support/ColourGroups.h"
@@ -97,15 +99,60 @@ TEST_F(LogPageLabels, TheRateCurvePassesUnderTheRateLabelsAndTheWobScaleAtEveryS
             ColourGroups(page, kWobLabels, RateTrack(), kLetterGap);
         ASSERT_GE(rateLabels.size(), 5u);
         ASSERT_GE(wobLabels.size(), 3u) << "0, WOB klb, 100";
-        // The curve swings through the labels' rows.
-        for (const gfx::Rect& label : wobLabels)
-            EXPECT_GT(ColourPixelsIn(page, kRateCurve,
-                                     {w.rateTrackX, label.top, w.depthTrackX, label.bottom}),
-                      0);
+        // The curve swings through the labels: without the WOB scale it runs through its texts.
+        w.trackSwitches[LogPainter::kSwitchWob] = 0;
+        EXPECT_GT(Crossed(Render(), wobLabels, kRateCurve), 0);
         EXPECT_EQ(Crossed(page, rateLabels, kRateCurve), 0);
         EXPECT_EQ(Crossed(page, wobLabels, kRateCurve), 0);
     }
 }
+
+// At the one- and two-inch scales the WOB scale stands half a label modulus below the scale
+// labels, between two depth numbers, and moves down clear of the labels a rate scale changed on
+// its row writes there: none of its texts meets a number or a label.
+struct WobRow {
+    const char* what;
+    int scaleMode;
+    int32_t changedFrom;                  // the rate scale changes at this record, 0 never
+};
+
+void PrintTo(const WobRow& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class WobRowTest : public LogPageLabels, public ::testing::WithParamInterface<WobRow> {};
+
+TEST_P(WobRowTest, TheWobScaleMeetsNoLabelAndNoNumber)
+{
+    const WobRow& c = GetParam();
+    WellBuilder well = SwingingRates();
+    for (int32_t depth = c.changedFrom; c.changedFrom != 0 && depth <= kEnd; depth += 2)
+        well.At(depth).rateScaleCode = 2;
+    LogWindow& w = Open(well, 1500);
+    w.scaleMode = c.scaleMode;
+    const gfx::Bitmap page = Render();
+    const std::vector<gfx::Rect> wob = ColourGroups(page, kWobLabels, RateTrack(), kLetterGap);
+    // The depth numbers are lettered in the stations' colour, the scale labels in the rates'.
+    std::vector<gfx::Rect> others = ColourGroups(page, kStations, RateTrack(), kLetterGap);
+    const std::vector<gfx::Rect> labels = ColourGroups(page, kRateLabels, RateTrack(), kLetterGap);
+    others.insert(others.end(), labels.begin(), labels.end());
+    ASSERT_GE(wob.size(), 3u) << "0, WOB klb, 100";
+    ASSERT_GE(labels.size(), 5u);
+    for (const gfx::Rect& text : wob)
+        for (const gfx::Rect& other : others)
+            EXPECT_FALSE(BoxesMeet(text, other))
+                << text.left << "," << text.top << " meets " << other.left << "," << other.top;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CompressedScales, WobRowTest,
+    ::testing::Values(WobRow{"one inch", 3, 0},
+                      // The row of 1740 holds the texts of the WOB scale of 1790.
+                      WobRow{"one inch, a rate scale changed on the WOB row", 3, 1732},
+                      WobRow{"two inch", 4, 0},
+                      // The row of 1716 holds the texts of the WOB scale of 1740.
+                      WobRow{"two inch, a rate scale changed on the WOB row", 4, 1712}));
 
 // Site profile 23 writes the stations in the rate track: a line keeps left of the depth
 // numbers' boxes, and the rate curve passes under it.

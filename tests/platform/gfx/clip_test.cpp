@@ -65,6 +65,45 @@ TEST(CanvasClip, AnExcludedRectangleStaysBlankUntilTheClipIsRestored)
     EXPECT_EQ(test::CountPixels(b, kBlack), 1) << "the restored clip reaches the rectangle";
 }
 
+// A clip restored away and a new one made afterwards: the labels of one curve, then the labels
+// of the next. Every drawing keeps out of the second one too, however the first one was made.
+TEST(CanvasClip, AClipMadeAfterOneWasRestoredAwayStillHoldsEveryDrawing)
+{
+    const Rect kept{6, 6, 14, 14};
+    for (const bool firstExcluded : {true, false}) {
+        Bitmap filled(20, 20);
+        Bitmap lined(20, 20);
+        Bitmap wide(20, 20);
+        for (Bitmap* b : {&filled, &lined, &wide}) {
+            Canvas canvas(*b);
+            canvas.Save();
+            if (firstExcluded)
+                canvas.ExcludeClipRect(kept);
+            else
+                canvas.IntersectClipRect(Rect{0, 0, 14, 20});
+            canvas.Restore();
+            canvas.Save();
+            canvas.ExcludeClipRect(kept);
+            if (b == &filled)
+                canvas.FillRect(kAll, Brush::Solid(kRed));
+            canvas.SetPen(Pen{PenStyle::Solid, b == &wide ? 2 : 1, kRed});
+            for (int32_t y = 0; b != &filled && y < 20; y += 2) {
+                canvas.MoveTo(0, y);
+                canvas.LineTo(20, y);
+            }
+            canvas.Restore();
+        }
+        for (const Bitmap* b : {&filled, &lined, &wide}) {
+            int32_t inside = 0;
+            for (int32_t y = kept.top; y < kept.bottom; ++y)
+                for (int32_t x = kept.left; x < kept.right; ++x)
+                    inside += b->Pixel(x, y) == kRed;
+            EXPECT_EQ(inside, 0);
+            EXPECT_GT(test::CountPixels(*b, kRed), 0);
+        }
+    }
+}
+
 TEST(CanvasClip, RestoreBringsBackClipAndDrawingState)
 {
     Bitmap b(20, 20);

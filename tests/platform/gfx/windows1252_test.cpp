@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/gfx/ShownCapitals.h"
 #include "platform/gfx/Windows1252.h"
 
 namespace {
@@ -73,4 +74,31 @@ TEST(Windows1252, ShownTextsShowFileNamesAsTheSystemSpellsThem)
         EXPECT_EQ(gfx::FromShownText(c.bytes), c.shown) << c.what;
 }
 
+// A shown text in capitals reads as the reader would write it in capitals, whichever way its
+// letters are written: ASCII keeps its bytes, the rest comes back in UTF-8.
+struct CapitalsCase {
+    const char* what;
+    std::string shown;
+    QString capitals;
+};
+
+TEST(Windows1252, ShownTextsInCapitalsAsTheyRead)
+{
+    const CapitalsCase cases[] = {
+        {"empty", "", QString()},
+        {"ascii", "Deep Well 7-b", QStringLiteral("DEEP WELL 7-B")},
+        {"file name", "Pozo \xC3\x91" "and\xC3\xBA \xC3\x96" "l",
+         QString::fromUtf8("POZO \u00D1AND\u00DA \u00D6L")},
+        {"code page letters", "caf\xE9 \x9C\xFF", QString::fromUtf8("CAF\u00C9 \u0152\u0178")},
+        {"sharp s", "Stra\xC3\x9F" "e", QStringLiteral("STRASSE")},
+        {"lead alone", "a\xC3", QString::fromUtf8("A\u00C3")},
+        {"cut short", "\xE4\xB8x", QString::fromUtf8("\u00C4\u00B8X")},
+        {"no letters", "\xB0 12 \x80", QString::fromUtf8("\u00B0 12 \u20AC")},
+    };
+    for (const CapitalsCase& c : cases)
+        EXPECT_EQ(gfx::FromShownText(gfx::ShownInCapitals(c.shown)), c.capitals) << c.what;
+    EXPECT_EQ(gfx::ShownInCapitals("Deep Well 7-b"), "DEEP WELL 7-B") << "ASCII keeps its bytes";
+}
+
 } // namespace
+

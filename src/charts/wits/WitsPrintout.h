@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "charts/wits/WitsChartDlg.h"
+#include "platform/gfx/Geometry.h"
+#include "platform/print/Printout.h"
+
+// One page of the WITS chart on paper: the headings and the chart of the hours typed in
+// "PRINT FROM:" and "TO:", its image rows spread five times as wide and 3.5 times as high and
+// drawn for the device.
+class WitsPrintout final : public print::Printout {
+public:
+    static constexpr int32_t kImageTop = 480;
+    static constexpr int32_t kImageLeft = 10;
+    static constexpr int32_t kWidthScale = 5;
+    static constexpr double kHeightScale = 3.5;
+
+    // pdfFile: the file a PDF printer writes; empty leaves the printer's own choice.
+    WitsPrintout(WitsChartDlg& chart, std::string pdfFile);
+
+    void BeginPrinting() override;
+    bool HasPage(int page) const override;
+    void PrintPage(int page, gfx::Canvas& dc) override;
+
+    // Where the image rows of hours from to to land on a page of pageWidth x pageHeight device
+    // pixels: the first row and the row count in the image, and the rectangle on the page, made
+    // smaller (never larger) to fit the page below the headings.
+    struct Placement {
+        int32_t firstRow = 0;
+        int32_t rows = 0;
+        gfx::Rect target;
+        double widthFactor = 1;           // the target's share of its full printed width
+    };
+    static Placement Place(int from, int to, int32_t imageWidth, int32_t pageWidth,
+                           int32_t pageHeight);
+
+private:
+    void PaintPage(gfx::Canvas& dc);
+
+    WitsChartDlg& chart_;
+    std::string pdfFile_;
+    int pagesLeft_ = 1;
+};
