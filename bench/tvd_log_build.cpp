@@ -11,7 +11,7 @@
 #include "SharedBenchSetup.h"
 #include "SilentMessages.h"
 #include "app/LogWindow.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "horizontal/tvd/TvdLogBuild.h"
 #include "platform/sys/FileOps.h"
 

@@ -106,6 +106,10 @@ public:
     void TopColourChosen(std::size_t index, gfx::Color colour) override;
     void Co2ScaleCodeCorrected(int32_t code) override;
     void PrintedCustomTracksLaidOut() override;
+    void NoticeRaised(const paint::PaintNotice& notice) override;
+    // Reads the lithology accessory bitmaps (ReadAccessoryBitmaps), making their folder in the
+    // data folder when there is none; 0 when it had to be made.
+    int LoadAccessoryBitmaps();
     // Sets the colour table up (SetUpColourTable), writes the colour and line-and-fill files the
     // set-up found missing or repaired, and gives the e-log curves their gamma item. reset
     // non-zero rebuilds the default items even when a colour file was read. 1.
@@ -123,16 +127,19 @@ public:
     WindowWellView paintView{*this};
     WindowOverlay paintOverlay{*this};
     WindowLayers paintLayers{*this};
-    // What the window does after its page was drawn: drilling's current record after the first
-    // page, the record lists of the text windows, the page image for sideways scrolling and the
-    // work recorded for the shell (afterPaint).
+    // What the last page drew where: the mouse code reads it, and a drag moves its entries until
+    // the next page.
+    paint::PageHits pageHits;
+    // What the window does after its page was drawn: the page's hit regions, drilling's current
+    // record after the first page, the record lists of the text windows, the page image for
+    // sideways scrolling and the work recorded for the shell (afterPaint).
     void TakePageResult(const paint::PageRequest& request, const paint::PaintResult& result);
     void RecordReleaseNotes();
     // Records where the first paint places the main window, and the transfer step after it.
     void RecordFirstPaintPlacement();
     void FillRecordTextWindow(int32_t firstIndex);
     // Tells the user what a drawing could not do, once it is done.
-    void TellPaintNotice(const std::optional<paint::PaintResult::Notice>& notice);
+    void TellPaintNotices(std::span<const paint::PaintNotice> notices);
     // The page image of the screen for sideways scrolling, at idle time: none before the first
     // page nor while a log image is drawn. The window keeps the top the image started from.
     void ComposePageImage();
@@ -141,6 +148,25 @@ public:
     int BuildZoomImage();
     // Draws the miniature into its box on the window, then what `over` adds on it.
     void DrawZoomOnClient(const std::function<void(gfx::Canvas&)>& over = {});
+
+    // What must follow a paint, done by the shell right after it (RunAfterPaint), in the order
+    // of the fields: the paint only draws and the window records what its page asks for.
+    // Paints that come before the shell ran add to what is recorded; the shell does each item
+    // once and clears it.
+    struct AfterPaint {
+        std::optional<gfx::Rect> placeWindow; // the first paint's place of the main window
+        bool transferTick = false;        // the first paint's transfer step, after the placement
+        bool makeQuickViewBar = false;    // the page found no quick-view bar
+        bool refocusHorizontalView = false; // a visible horizontal view gets the focus back
+        bool arrowCursor = false;         // the accessory drop target was drawn
+        bool focusWindow = false;         // the first page: the main window takes the focus
+        bool showReleaseNotes = false;    // the first page: open the notes, keep a dated copy
+        bool removeReleaseNotes = false;  // later pages: the notes were shown once
+        bool fitScrollBar = false;        // the page bottom moved: the depth scroll bar follows
+        bool retryPaint = false;          // the paint was refused while a foot or a write was due
+        friend bool operator==(const AfterPaint&, const AfterPaint&) = default;
+    };
+    AfterPaint afterPaint;
 
     // ---- Handlers of the window's messages, called by the main frame.
     // The window work a paint recorded (afterPaint), done once, right after the paint: placing the
@@ -242,6 +268,7 @@ public:
     bool memoBoxDragActive = false;
     bool rubberBandActive = false;
     bool accessoryPaletteOpen = false;
+    std::vector<gfx::Rect> accessoryPaletteCells; // where the open palette's cells stand
     bool accessoryDragActive = false;
     bool popupOpen = false;
 
@@ -370,6 +397,8 @@ public:
     void DrawOnClient(const std::function<void(gfx::Canvas&)>& draw);
     void InvalidateWindow(bool erase);
     void ScrollThumbLabel(int32_t depth);
+    // Rebuilds the depth scroll bar after the log rectangle changed.
+    void RecreateDepthScrollBar();
     void DragGasKey(uint32_t virtualKey);
     // Services of the mouse work that the scrolling and the keys call.
     void HideTooltip();
@@ -426,6 +455,12 @@ public:
     // selected whole, shown and with the focus unless hidden; any editor already open goes
     // first. Sets the editor-open flag.
     void OpenMemoEditor(const gfx::Rect& rect, std::string_view text = {}, bool shown = true);
+    // Copies the screen's pixels from the rectangle's top-left corner into the bitmap, as large as
+    // the bitmap (the caller sizes it to the item about to be dragged); 1.
+    int CaptureScreenRect(const gfx::Bitmap& screen, gfx::Bitmap& bitmap, const gfx::Rect& rect);
+    // Puts a captured bitmap back onto dc at the rectangle's top-left corner; 1, or 0 when the
+    // copy failed (then the page is repainted).
+    int RestoreScreenRect(gfx::Canvas& dc, const gfx::Bitmap& bitmap, const gfx::Rect& rect);
     // The exclusive-or feedback of the drags under way, drawn on the window, where it stands
     // until the next paint: each erases its previous drawing by drawing it again.
     void TrackMemoBand(int32_t x, int32_t y);

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/Geometry.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/XRFRECORD.h"
 
+class CUSTOMDATA;
 class LogWindow;
 
 // The main window's part that loads the open well's imported curves, its custom track layout
@@ -25,7 +29,15 @@ public:
     // Whether the curve file at path is the well's own: its base name is the well's, in any
     // letter case, and the installation lets a well own its curves.
     bool IsOwnCurveFile(std::string_view path) const;
-    // ---- The custom tracks of the open well (their state is LogPainter::screenCustomData).
+    CurveHost();
+    ~CurveHost();
+    CurveHost(const CurveHost&) = delete;
+    CurveHost& operator=(const CurveHost&) = delete;
+
+    // ---- The custom tracks of the open well.
+    // The screen's custom-track state, made by a page's custom-track layer when the well has
+    // extended records.
+    std::unique_ptr<CUSTOMDATA> screenCustomData;
     // Loads the layout file into the window: track count, total width, the flags below and the
     // mud-log switches of the custom scheme (without a file, the standard switches). Makes the
     // screen state when missing and, with release 1, lets it go at the end. 1.
@@ -34,6 +46,11 @@ public:
     void ClearCustomTrackState();
     // True while the screen's custom-track state exists.
     bool CustomTrackLayoutLoaded() const;
+    // Heading rectangle of each custom track in log coordinates (the window's sideways scroll
+    // is subtracted before a point is tested), and the number of custom tracks.
+    static constexpr int kCustomTrackHeaders = 15;
+    std::array<gfx::Rect, kCustomTrackHeaders> customTrackHeaders{};
+    int32_t customTrackCount = 0;
     bool customStackedTrack = false;      // a track stacks its curves
     bool customGasCurve = false;          // a curve shows total gas or a chromatograph gas
     int32_t customTotalGasX = 0;          // left x of the custom track that shows total gas

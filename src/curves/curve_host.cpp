@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/LogWindow.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/NoCase.h"
@@ -23,6 +24,10 @@ void DropCurveStore(LogWindow& w)
 }
 
 } // namespace
+
+CurveHost::CurveHost() = default;
+// Defined where the custom-track state is a complete type.
+CurveHost::~CurveHost() = default;
 
 bool CurveHost::IsOwnCurveFile(std::string_view path) const
 {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/records/RECORD.h"
 

@@ -3,7 +3,7 @@
 #include "litho/ElogLithology.h"
 
 #include "litho/LithoPainter.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 
 namespace {
 

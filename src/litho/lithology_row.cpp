@@ -2,7 +2,7 @@
 #include <cstring>
 #include <optional>
 
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "litho/LithologyRowPainter.h"
 #include "paint/LogRenderer.h"
 #include "wellfile/records/FixedText.h"

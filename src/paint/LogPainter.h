@@ -11,7 +11,8 @@
 
 #include "paint/layout/COLORITEM.h"
 #include "paint/grid/GRIDBITMAPS.h"
-#include "paint/hits/HitRegistry.h"
+#include "paint/layout/GridPens.h"
+#include "paint/hits/PageHits.h"
 #include "paint/layout/LFGFILE.h"
 #include "paint/layout/LOGLAYOUT.h"
 #include "paint/layout/PRINTLAYOUT.h"
@@ -72,6 +73,11 @@ public:
     // black texts and pens.
     bool PrintInColour() const { return Printing() && !Request().monochrome; }
     bool SwitchOn(int number) const { return Request().SwitchOn(number); }
+    // A layer of the slot has something to draw on the page.
+    bool LayerShown(paint::LayerSlot slot) const;
+    // What a painter could not draw: a notice of the page being drawn, or told to the listener,
+    // if any, outside a page.
+    void Tell(paint::PaintNotice notice) const;
     // Tells the listener, if any, the CO2 scale code a curve was drawn on in place of the
     // settings' own.
     void TellCo2ScaleCode(int32_t code) const;
@@ -108,6 +114,8 @@ public:
         const paint::PageRequest& request;
         paint::ScreenOverlay* overlay = nullptr;
         std::span<paint::LogLayer* const> layers;
+        // What the drawing learns; none for a drawing whose painters tell the listener.
+        paint::PaintResult* result = nullptr;
     };
     // Makes a page's inputs the painters' for its lifetime; what they had before is theirs again
     // after it. The inputs are read, not copied: their owner keeps them for the scope's life.
@@ -150,18 +158,10 @@ public:
     // Computes the printed geometry for print unit z (printer pixels per column unit); returns
     // the print log width, at least 1. printRowHeight and unused are not read.
     int32_t SetPrintLayout(int32_t printRowHeight, float z, int unused);
-    // Rebuilds the depth scroll bar after the log rectangle changed.
-    void RecreateDepthScrollBar();
     // Thickness of both scroll bars of the log: twice the unit width.
     int32_t ScrollBarSize() const { return 2 * charWidth; }
     // The off-screen page image the sideways scroll copies from; null until first composed.
     gfx::Bitmap pageImage;
-    // Puts a captured bitmap back onto dc at the rectangle's top-left corner; 1, or 0 when the
-    // copy failed (then the page is repainted).
-    int RestoreScreenRect(gfx::Canvas& dc, const gfx::Bitmap& bitmap, const gfx::Rect& rect);
-    // Copies the screen's pixels from the rectangle's top-left corner into the bitmap, as large as
-    // the bitmap (the caller sizes it to the item about to be dragged); 1.
-    int CaptureScreenRect(const gfx::Bitmap& screen, gfx::Bitmap& bitmap, const gfx::Rect& rect);
     // Draws one row of the pre-drawn grid bitmaps of band `kind` onto dc at row y: the whole
     // track when a (its x) is 0 or less, else the partial band at a, b wide.
     void BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a, int32_t b);
@@ -201,20 +201,7 @@ public:
     int ReadLineFillFile(LFGFILE& record);
     // Puts the eleven default colours at the start of the record.
     static void DefaultFillColours(LFGFILE& record);
-    // What of the colour table the grid bitmaps are drawn with.
-    struct GridPens {
-        gfx::Color grid = 0;
-        gfx::Color heavyGrid = 0;
-        int32_t heavyGridWidth = 0;
-        friend bool operator==(const GridPens&, const GridPens&) = default;
-    };
     GridPens GridPenState() const;
-    // The Log Colors command after "Save": stores items 44 to 52 in the line-and-fill record,
-    // writes both files, sets the table up again and rebuilds the curve pens, and the grid
-    // bitmaps when the grid pens changed; gridBefore is what GridPenState() gave before.
-    void SaveEditedColours(LFGFILE& record, const GridPens& gridBefore);
-    // The Log Colors command (51906): the pen colours dialog on the table, then the journal line.
-    void EditLogColours();
 
     ColourTable colourTable{};            // every colour 0 until the first set-up
     std::array<gfx::Pen, kColourItemCount> colourPens{}; // pen i drawn from item i
@@ -274,7 +261,9 @@ public:
     int32_t screenDivisor = 1;            // 2 or 3 on very wide screens; the painters scale by it
     int32_t layoutScreenWidth = 0;        // the screen width of the last layout, divided
     int32_t visibleBottomY = 0;           // bottom of the drawn rows, kept by the page painters
-    std::unique_ptr<CUSTOMDATA> printCustomData; // the printer's custom-track state
+    // The printer's custom-track state. Shared, not unique: the curves that make it bring its
+    // deleter, so painting never needs the type complete.
+    std::shared_ptr<CUSTOMDATA> printCustomData;
 
     // Screen fonts.
     gfx::Font largeTitleFont;
@@ -516,30 +505,11 @@ public:
     void DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, const RECORD* first);
     void DrawPictureMarkers(gfx::Canvas& dc);
 
-    // What must follow a paint, done by the shell right after it (LogWindow::RunAfterPaint), in
-    // the order of the fields: the paint itself only draws and records. Paints that come before
-    // the shell ran add to what is recorded; the shell does each item once and clears it.
-    struct AfterPaint {
-        std::optional<gfx::Rect> placeWindow; // the first paint's place of the main window
-        bool transferTick = false;        // the first paint's transfer step, after the placement
-        bool makeQuickViewBar = false;    // the page found no quick-view bar
-        bool refocusHorizontalView = false; // a visible horizontal view gets the focus back
-        bool arrowCursor = false;         // the accessory drop target was drawn
-        bool focusWindow = false;         // the first page: the main window takes the focus
-        bool showReleaseNotes = false;    // the first page: open the notes, keep a dated copy
-        bool removeReleaseNotes = false;  // later pages: the notes were shown once
-        bool fitScrollBar = false;        // the page bottom moved: the depth scroll bar follows
-        bool retryPaint = false;          // the paint was refused while a foot or a write was due
-        friend bool operator==(const AfterPaint&, const AfterPaint&) = default;
-    };
-    AfterPaint afterPaint;
-
     // State of the painting (reset at set-up).
     bool paintingGuard = false;
     bool windowPlacementPending = true;   // the first paint places the main window
     bool reloadWellData = false;          // the next paint rereads the extended records
     bool headerOnlyPrint = false;         // the header dialog's print of the heading alone runs
-    std::vector<RECORD> screenRowRecords; // the page's record window, for the hit tests
     std::vector<extRecord> extRecordBuffer; // the whole ".dvx", read once per well
     int32_t rowsDrawn = 0;
     int32_t nextRowY = 0;
@@ -617,15 +587,13 @@ public:
     gfx::Bitmap elogGridRow;              // the side track's one-row grid
     // Right edge of the gas-as-percent description band, set by each paint.
     int32_t descriptionBandRightX = 0;
-    // The screen custom-track state, made by the paint when the extended records exist.
-    std::unique_ptr<CUSTOMDATA> screenCustomData;
     // The offset well's records of one paint, from the record at the window top.
     std::vector<RECORD> offsetWellRecords;
     int32_t offsetRowCount = 0;
     // ---- Cuttings pictures. The well list holds the pictures of the folder between file start
     // + 50 ft and the current depth, sorted by depth; the page list (hits.pictures) those of
     // this well in the 1000 ft below the page top, with the y of their markers.
-    using PictureEntry = HitRegistry::Picture;
+    using PictureEntry = paint::PageHits::Picture;
     std::string pictureFolder;            // ends in a separator; "" until a well names it
     std::vector<PictureEntry> wellPictures;
     bool picturesListed = false;
@@ -654,52 +622,30 @@ public:
     // layout's place; continuation draws the part below the band limit a crossing recorded.
     void DrawPicture(gfx::Canvas& dc, int32_t index, int32_t rowY, int32_t x, int32_t size,
                      int continuation);
-    // The depth text of a picture file name; none when it has none or lies outside the well.
-    std::optional<std::string> PictureDepthText(std::string_view fileName) const;
-    // A name with "@" becomes base + "-ISO" or "-DES" (by the flags) + "@" + its depth + ".jpg".
-    static void RenamePictureForWell(std::string& name, std::string_view baseName, bool iso,
-                                     bool des);
-    static void RemoveCommas(std::string& path);
-    // Where new pictures of the well are dropped: the well folder in an office, else the data
-    // folder. The opening, the hand-off timer and the import all look there.
-    std::string DroppedPicturesFolder() const;
-    bool PicturesDropped() const;
-    // Moves the pictures dropped into that folder into the picture folder under the well's
-    // names, never over an existing picture; 0 when there were none.
-    int ImportDroppedPictures(std::string_view baseName);
-    // Copies the cuttings pictures of a picture folder to the pictures of the well targetName,
-    // those down to depthLimit (0 all), never over an existing picture; 0 when there were none.
-    int CopyPicturesFromFolder(std::string_view folder, std::string_view targetName,
-                               int32_t depthLimit);
-    // The paths of the well's pictures of a depth range (clamped to file start + 50 ft .. the
-    // current depth); none while the pictures are not listed.
-    std::vector<std::string> PicturesInRange(std::string_view baseName, int32_t fromDepth,
-                                             int32_t toDepth) const;
-    // Copies the well's pictures of a depth range into a folder, never over an existing file; 0
-    // when the pictures are not listed or there are none.
-    int CopyPicturesToFolder(std::string_view baseName, std::string_view targetFolder,
-                             int32_t fromDepth, int32_t toDepth);
 
-    // ---- Lithology accessories: up to 100 bitmaps of the data folder's accessory folder, their
-    // display names in hits.accessoryNames, then the four lithology pattern slots.
-    static constexpr int kAccessorySlotCount = HitRegistry::kAccessoryCells;
+    // ---- Lithology accessories: up to 100 bitmaps of the data folder's accessory folder, then
+    // the four lithology pattern slots.
+    static constexpr int kAccessorySlotCount = paint::PageHits::kAccessoryCells;
     static constexpr int kPatternSlotCount = 4;
     std::vector<gfx::Bitmap> accessoryBitmaps; // accessories, then the pattern slots
     std::vector<std::string> accessoryPaths;
+    std::vector<std::string> accessoryNames; // the accessories' display names
     int32_t accessoryBitmapCount = 0;
     int32_t accessoryPick = -1;           // the palette item being placed; -1 none
-    // Loads the lithology accessory bitmaps of the data folder; 0 when their folder had to be
-    // made.
-    int LoadAccessoryBitmaps();
-    // Draws the accessory palette over the log, one cell per loaded accessory bitmap.
-    void DrawAccessoryPalette(gfx::Canvas& dc);
+    // Reads the lithology accessory bitmaps of the data folder's accessory folder; 0 when there
+    // is no such folder.
+    int ReadAccessoryBitmaps();
+    // Draws the accessory palette over the log, one cell per loaded accessory bitmap; where the
+    // cells stand, cell i for accessory bitmap i.
+    std::vector<gfx::Rect> DrawAccessoryPalette(gfx::Canvas& dc);
     // Accessory bitmap `index` at half size with its top-left corner at (x, y).
     void DrawAccessoryBitmapHalf(gfx::Canvas& dc, int32_t index, int32_t x, int32_t y);
     // Draws lithology pattern bitmap 0 to 3 with its top-left corner at (x, y); 0 when its slot
     // is empty.
     int DrawLithologyBitmap(gfx::Canvas& dc, int32_t y, int32_t pattern, int32_t x);
-    // The rectangles and points of what the last paint drew, for the mouse.
-    HitRegistry hits;
+    // What the page being drawn has drawn where so far, for the mouse; a page hands a copy back
+    // in its result.
+    paint::PageHits hits;
     bool accessoryDragCursor = false;     // the cursor shows a picked accessory
     gfx::Rect accessoryTargetRect;        // where an accessory is dropped to place it
     // The zoom view's miniature of the whole well.
@@ -720,7 +666,7 @@ public:
                                      std::span<paint::LogLayer* const> layers);
     // Draws the miniature into the box, or into the given rectangle's rows; the notice of a
     // stretch that failed, none when it was drawn.
-    std::optional<paint::PaintResult::Notice> DrawZoomImage(gfx::Canvas& dc,
+    std::optional<paint::PaintNotice> DrawZoomImage(gfx::Canvas& dc,
                                                             const gfx::Rect* rows);
     // The zoom box of the current layout: right of the custom tracks (or of the log), full height.
     gfx::Rect ZoomBoxRect() const;
@@ -815,24 +761,13 @@ public:
     uint16_t RowRateScaleCode(const RECORD& record) const;
     int32_t rateRightLimit = 0;           // a normal curve is off scale past this x
     int32_t rateLeftLimit = 0;            // a reversed curve is off scale before this x
-    // The offset well's curve as last drawn, for the mouse; kept while it is dragged.
-    std::vector<gfx::Point> offsetRopPoints;
-    gfx::Canvas* dragDc = nullptr;        // set by the mouse code while the offset curve is dragged
+    // Set by the mouse code while the offset curve is dragged: the curve it draws then leaves
+    // the points drawn by the page where they are.
+    gfx::Canvas* dragDc = nullptr;
     int32_t rtGammaScaleCode = 1;         // real-time gamma full scale, 1 to 9 (25 .. 1500 API)
     gfx::Font printAltLabelFont;
 
     // ---- The compressed scales 3 and 4, notes, lag marks, top labels and coarse descriptions.
-    static constexpr int kNoteBoxCount = 100;
-    // A note drawn on screen, for the mouse to pick and drag.
-    struct NoteBox {
-        int32_t depth = 0;                // the record's depth
-        gfx::Rect box;                    // around the text
-        int32_t slotIndex = 0;            // which of the record's note slots
-        std::string text;                 // the first 44 characters
-        gfx::Rect grab;
-    };
-    std::array<NoteBox, kNoteBoxCount> noteBoxes{};
-    int32_t noteBoxCount = 0;
     bool notesOn = true;                  // the record notes are drawn
     bool tvdDisplay = false;              // depths are shown as TVD
     bool topsShown = true;                // formation tops on screen
@@ -860,10 +795,6 @@ public:
     // spacing, and the row's first top in red.
     void DrawFormationTopsCompact(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
                                   int32_t h, int32_t y0);
-    // One line of a custom survey track: the heading, or the record's station (the first
-    // station of the row's records on the compressed logs).
-    void DrawSurveyTable(gfx::Canvas& dc, const RECORD* record, int32_t lineHeight, int32_t y,
-                         int32_t x, bool heading);
     // A note's text at (x, y) in its colour; framed by box on a box slot when the notes item
     // asks for frames.
     void DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x, int32_t y,
@@ -928,8 +859,8 @@ private:
     };
     void LoadExtRecordBuffer(const ExtBufferSize& size);
     // Keeps the bottom of the rows a page drew; a page without rows (a window still being sized)
-    // leaves the last real one.
-    void KeepPageBottom(int32_t pageBottom);
+    // leaves the last real one. True when it moved.
+    bool KeepPageBottom(int32_t pageBottom);
     // The page image's compositions after their checks: grid, records, rows and painters; false
     // when they stopped before the painters.
     bool ComposeFiveInchImage(paint::PaintResult& result);

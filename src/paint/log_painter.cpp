@@ -1,11 +1,10 @@
 #include "paint/LogPainter.h"
+
+#include "paint/LogRenderer.h"
 #include "platform/image/PictureCache.h"
 
-#include "curves/custom/CUSTOMDATA.h"
-#include "paint/LogRenderer.h"
-
 LogPainter::LogPainter() = default;
-// Defined where the printer's custom-track state is a complete type.
+// Defined where the picture cache is a complete type.
 LogPainter::~LogPainter() = default;
 
 LogRenderer& LogPainter::renderer() { return static_cast<LogRenderer&>(*this); }
@@ -51,6 +50,22 @@ bool LogPainter::LayerDrawsPictures() const
         if (layer->DrawsPictures())
             return true;
     return false;
+}
+
+bool LogPainter::LayerShown(paint::LayerSlot slot) const
+{
+    for (const paint::LogLayer* layer : Layers())
+        if (layer->Slot() == slot && layer->Shown())
+            return true;
+    return false;
+}
+
+void LogPainter::Tell(paint::PaintNotice notice) const
+{
+    if (page_ != nullptr && page_->result != nullptr)
+        page_->result->notices.push_back(std::move(notice));
+    else if (listener_ != nullptr)
+        listener_->NoticeRaised(notice);
 }
 
 void LogPainter::TellCo2ScaleCode(int32_t code) const

@@ -23,9 +23,10 @@ paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRe
     // The painters read the top the page is drawn from, not the one asked for.
     paint::PageRequest page = request;
     page.topDepth = PageTopDepth(request, overlay && overlay->InPlaceEditorOpen());
-    const PageInputs inputs{.request = page, .overlay = overlay, .layers = layers};
-    const PageScope scope(*this, inputs);
     paint::PaintResult result;
+    const PageInputs inputs{
+        .request = page, .overlay = overlay, .layers = layers, .result = &result};
+    const PageScope scope(*this, inputs);
     accessoryPick = -1;
     StartCurves();
     // A compressed page that cannot be drawn (no record file, no memory) falls back to the
@@ -33,10 +34,15 @@ paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRe
     if (page.Coarse() && PaintCompressedLog(dc, result)) {
         result.drawn = true;
         result.coarse = true;
-        return result;
+    } else {
+        connectionLabel =
+            ProfileHas(View().SiteProfile(), ProfileTrait::KdConnectionLabel) ? "KD" : "_c";
+        result.drawn = PaintFiveInchPage(dc, result);
     }
-    connectionLabel =
-        ProfileHas(View().SiteProfile(), ProfileTrait::KdConnectionLabel) ? "KD" : "_c";
-    result.drawn = PaintFiveInchPage(dc, result);
+    hits.topDepth = page.topDepth;
+    hits.firstRowY = logTopY;
+    hits.rowHeight = rowHeight;
+    hits.bottomY = visibleBottomY;
+    result.hits = hits;
     return result;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "paint/layout/COLORITEM.h"
+#include "paint/layout/GridPens.h"
+#include "paint/layout/LFGFILE.h"
 #include "platform/sys/Result.h"
 #include "settings/OperatorPresets.h"
 #include "settings/SCHEME.h"
@@ -40,9 +42,16 @@ public:
     // interval is upside down or the records could not be rewritten (reported).
     bool SetRecordScaleCodes(ScaleCodeField field, int32_t from, int32_t to, uint16_t code);
 
-    // ---- Pen colours dialog.
+    // ---- Pen colours dialog and the Log Colors command.
     // Runs "Pen Colors" (PenColorDlg) on the table, which it edits in place; IDOK on "Save".
     int ExecutePenColorDlg(ColourTable& table);
+    // The Log Colors command (51906): the pen colours dialog on the window's colour table, then
+    // the journal line.
+    void EditLogColours();
+    // The Log Colors command after "Save": stores items 44 to 52 in the line-and-fill record,
+    // writes both files, sets the table up again and rebuilds the curve pens, and the grid
+    // bitmaps when the grid pens changed; gridBefore is what GridPenState() gave before.
+    void SaveEditedColours(LFGFILE& record, const GridPens& gridBefore);
 
     // ---- Display schemes (the six schemes of <well>.sch and the live track-switch table).
     // The well's schemes; a missing, wrongly sized or unusable file is replaced by the built-in

@@ -376,6 +376,33 @@ public:
     // of the open well. 0 when it stopped early, else 1.
     int TransferTimerTick();
 
+    // ---- Cuttings pictures taken in and copied; no copy replaces an existing picture.
+    // Where new pictures of the well are dropped: the well folder in an office, else the data
+    // folder. The opening, the hand-off timer and the import all look there.
+    std::string DroppedPicturesFolder() const;
+    bool PicturesDropped() const;
+    // Moves the pictures dropped into that folder into the picture folder under the well's
+    // names, never over an existing picture; 0 when there were none.
+    int ImportDroppedPictures(std::string_view baseName);
+    // Copies the cuttings pictures of a picture folder to the pictures of the well targetName,
+    // those down to depthLimit (0 all), never over an existing picture; 0 when there were none.
+    int CopyPicturesFromFolder(std::string_view folder, std::string_view targetName,
+                               int32_t depthLimit);
+    // The paths of the well's pictures of a depth range (clamped to file start + 50 ft .. the
+    // current depth); none while the pictures are not listed.
+    std::vector<std::string> PicturesInRange(std::string_view baseName, int32_t fromDepth,
+                                             int32_t toDepth) const;
+    // Copies the well's pictures of a depth range into a folder, never over an existing file; 0
+    // when the pictures are not listed or there are none.
+    int CopyPicturesToFolder(std::string_view baseName, std::string_view targetFolder,
+                             int32_t fromDepth, int32_t toDepth);
+    // The depth text of a picture file name; none when it has none or lies outside the well.
+    std::optional<std::string> PictureDepthText(std::string_view fileName) const;
+    // A name with "@" becomes base + "-ISO" or "-DES" (by the flags) + "@" + its depth + ".jpg".
+    static void RenamePictureForWell(std::string& name, std::string_view baseName, bool iso,
+                                     bool des);
+    static void RemoveCommas(std::string& path);
+
     // ---- Commands of the message table.
     void CmRemoteMonitorSetup();
     void CmSendFile();

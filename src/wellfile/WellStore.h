@@ -194,6 +194,10 @@ public:
     int LoadWellSettings(WELLSETTINGS& record, std::string_view name = {});
     // 1 once written; 0 when no well is open or the file could not be written (reported).
     int SaveWellSettings(const WELLSETTINGS& record);
+    // Makes a settings record read for the open well its wellSettings, with the rules of this
+    // installation's site profile applied; the fields the installation clears in the file too
+    // are cleared in the record, which the caller then writes.
+    void TakeSettingsRecord(WELLSETTINGS& record);
     // The open well's own settings file, where LoadWellSettings reads it when no office default
     // stands in for it and where SaveWellSettings writes it: one folder rule for both.
     std::string OwnWellSettingsPath() const;

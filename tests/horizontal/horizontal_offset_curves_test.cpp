@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "support/PackedValue.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "horizontal/HorizontalTopsFixture.h"
 #include "las/text/HORZTARGET.h"
 #include "platform/gfx/PixelProbe.h"

@@ -11,7 +11,7 @@
 #include "support/PackedValue.h"
 #include "SurveyFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "wellfile/records/XRFRECORD.h"
 #include "entry/memos/DVMEMO.h"
 #include "horizontal/tvd/TvdLogBuild.h"

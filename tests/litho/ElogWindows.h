@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "wellfile/settings/ELOGLITHSETUP.h"
 
 // The windows the setup dialog offers as defaults, rock by rock:

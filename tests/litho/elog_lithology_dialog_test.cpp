@@ -9,7 +9,7 @@
 
 #include "ElogWindows.h"
 #include "app/LogWindow.h"
-#include "litho/ELOGLITHDLG.h"
+#include "curves/custom/setup/ELOGLITHDLG.h"
 #include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
 #include "support/RefusedWrites.h"

@@ -44,9 +44,12 @@ protected:
         store.siteProfile = window->siteProfile;
         store.officeInstallation = window->officeInstallation;
         store.drillingMode = window->drillingMode;
+        store.developerSwitch = window->developerSwitch;
         store.dataFolder = window->dataFolder;
         ASSERT_TRUE(store.ValidateWellFile(WellPath("DEMO.dvw")));
-        ASSERT_EQ(store.LoadWellSettings(store.wellSettings), 1);
+        WELLSETTINGS settings;
+        ASSERT_EQ(store.LoadWellSettings(settings), 1);
+        store.TakeSettingsRecord(settings);
         ASSERT_EQ(store.LoadTops(), 1);
         store.LoadShowDepths();
         store.LoadDstDepths();
@@ -77,7 +80,7 @@ protected:
         {
             renderer.TakeDisplaySettings(view.Settings());
             (void)renderer.SetUpColourTable(0);
-            (void)renderer.LoadAccessoryBitmaps();
+            (void)renderer.ReadAccessoryBitmaps();
             (void)renderer.LayOutPage(view.SiteProfile(), 0, view.Settings().gasSystem);
             renderer.BuildGridBitmaps();
             (void)renderer.ListPictures();
@@ -92,20 +95,24 @@ protected:
         LogRenderer renderer;
     };
 
-    // The page of the request drawn by a store's renderer, with no layers and no overlay.
-    static gfx::Bitmap StorePage(StoreRenderer& store, const paint::PageRequest& request)
+    // The page of the request drawn by a store's renderer, with no layers and no overlay; what
+    // the page learned goes to result when given.
+    static gfx::Bitmap StorePage(StoreRenderer& store, const paint::PageRequest& request,
+                                 paint::PaintResult* result = nullptr)
     {
         gfx::Bitmap page(kWidth, kHeight, gfx::kWhite);
         gfx::Canvas dc(page);
-        (void)store.renderer.DrawLogPage(dc, request, {}, nullptr);
+        paint::PaintResult drawn = store.renderer.DrawLogPage(dc, request, {}, nullptr);
+        if (result != nullptr)
+            *result = std::move(drawn);
         return page;
     }
 
     // The page of the request drawn from the store alone by a renderer that has drawn nothing.
-    gfx::Bitmap StorePage(const paint::PageRequest& request)
+    gfx::Bitmap StorePage(const paint::PageRequest& request, paint::PaintResult* result = nullptr)
     {
         StoreRenderer store(this->store, *window, request);
-        return StorePage(store, request);
+        return StorePage(store, request, result);
     }
 
     // Pixels of two drawings that differ; every pixel of a drawing of another size.

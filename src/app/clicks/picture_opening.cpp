@@ -4,17 +4,19 @@
 
 bool LogWindow::ShellOpenPicture(int32_t index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= hits.pictures.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= pageHits.pictures.size())
         return false;
-    return ShellOpenFile(*this, pictureFolder + hits.pictures[static_cast<std::size_t>(index)].fileName);
+    const std::string& name = pageHits.pictures[static_cast<std::size_t>(index)].fileName;
+    return ShellOpenFile(*this, pictureFolder + name);
 }
 
 int LogWindow::OpenPictureInPaint(int32_t index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= hits.pictures.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= pageHits.pictures.size())
         return 0;
     if (ShellOpenPicture(index))
         return 1;
-    SayPictureNotOpened(pictureFolder + hits.pictures[static_cast<std::size_t>(index)].fileName);
+    SayPictureNotOpened(pictureFolder +
+                        pageHits.pictures[static_cast<std::size_t>(index)].fileName);
     return 0;
 }

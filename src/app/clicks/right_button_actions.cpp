@@ -26,10 +26,10 @@ constexpr int kScrollBarEnd = 100;
 // The short report whose box (mechanical or mud) holds the point; -1 none.
 int32_t ShortReportBoxAt(const LogWindow& w, const gfx::Point& p, bool mechanical)
 {
-    const HitRegistry& hits = w.hits;
+    const paint::PageHits& hits = w.pageHits;
     const auto& boxes = mechanical ? hits.mechanicalReportBoxes : hits.mudReportBoxes;
     const int32_t count = std::min(mechanical ? hits.mechanicalReportCount : hits.mudReportCount,
-                                   HitRegistry::kReportBoxes);
+                                   paint::PageHits::kReportBoxes);
     for (int32_t i = 0; i < count; ++i)
         if (RectContains(boxes[static_cast<std::size_t>(i)], p))
             return i;
@@ -72,10 +72,10 @@ bool OpenMemoDialogAtClick(LogWindow& w, const Click& click)
 bool OpenShortReportAtClick(LogWindow& w, const Click& click)
 {
     int32_t box = ShortReportBoxAt(w, click.point, true);
-    const gfx::Rect* boxes = w.hits.mechanicalReportBoxes.data();
+    const gfx::Rect* boxes = w.pageHits.mechanicalReportBoxes.data();
     if (box < 0) {
         box = ShortReportBoxAt(w, click.point, false);
-        boxes = w.hits.mudReportBoxes.data();
+        boxes = w.pageHits.mudReportBoxes.data();
     }
     if (box < 0)
         return false;
@@ -106,7 +106,7 @@ bool LabelGasAtClick(LogWindow& w, const Click& click)
     if (!FiveInchScale(w) || !click.control || !(w.gasTrackX < x && x < w.gasTrackRight))
         return false;
     // A gas's label stands in the row of its record: the click labels the row under it.
-    const RECORD* row = screen_rows::RecordOfRowAt(w, click.point.y);
+    const RECORD* row = screen_rows::RecordOfRowAt(w.pageHits, click.point.y);
     if (!row)
         return false;
     LabelGasesAtDepth(w, row->depth);

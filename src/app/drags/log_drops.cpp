@@ -81,9 +81,9 @@ void DropNote(LogWindow& w, const gfx::Point& p)
         JournalAtDepth(w, "Note Moved failed  off screen at  %d  %s  ", true);
         return;
     }
-    LogPainter::NoteBox note;
-    if (d.boxIndex >= 0 && d.boxIndex < LogPainter::kNoteBoxCount)
-        note = w.noteBoxes[static_cast<std::size_t>(d.boxIndex)];
+    paint::PageHits::NoteBox note;
+    if (d.boxIndex >= 0 && d.boxIndex < paint::PageHits::kNoteBoxes)
+        note = w.pageHits.noteBoxes[static_cast<std::size_t>(d.boxIndex)];
     else
         note.depth = EvenRoundedUp(d.boxDepth);
     const int32_t oldDepth = note.depth;

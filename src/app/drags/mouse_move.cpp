@@ -70,12 +70,11 @@ gfx::Rect MovedTo(const gfx::Rect& r, int32_t left, int32_t top)
 // The accessory names over the palette; true when the pointer is on a palette cell.
 bool PaletteHover(LogWindow& w, const gfx::Point& p)
 {
-    const HitRegistry& hits = w.hits;
-    for (int32_t i = 0; i < hits.paletteCellCount && i < HitRegistry::kAccessoryCells; ++i) {
-        if (!RectContains(hits.paletteCells[static_cast<std::size_t>(i)], p))
+    for (std::size_t index = 0; index < w.accessoryPaletteCells.size(); ++index) {
+        if (!RectContains(w.accessoryPaletteCells[index], p))
             continue;
-        const auto index = static_cast<std::size_t>(i);
-        const std::string name = index < hits.accessoryNames.size() ? hits.accessoryNames[index] : "";
+        const std::string name =
+            index < w.accessoryNames.size() ? w.accessoryNames[index] : "";
         const int32_t x = w.descriptionTrackX + 5 * w.charWidth;
         const int32_t y = w.logTopY - 2 * w.rowHeight;
         w.DrawOnClient([&](gfx::Canvas& dc) {
@@ -143,7 +142,7 @@ void GasReadout(LogWindow& w, uint32_t modKeys, const gfx::Point& p)
         if (!screen.IsNull())
             w.CaptureScreenRect(screen, r.saved, box);
     }
-    const RECORD* row = screen_rows::RecordOfRowAt(w, p.y);
+    const RECORD* row = screen_rows::RecordOfRowAt(w.pageHits, p.y);
     if (!row)
         return;
     const RECORD& record = *row;

@@ -1,11 +1,10 @@
-// Taking the well settings record into the window: most fields as they are, some by a rule of
-// the site profile, the installation or the mode.
+// Taking the well settings record into the window: the store takes it under the rules of the
+// site profile; the window adds those of the mode it opens in, its live sharing and its features.
 #include <algorithm>
 #include <initializer_list>
 
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
-#include "wellfile/settings/ProfileTraits.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -28,20 +27,8 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     const bool fromCommandLine = !commandLinePath.empty();
     bool write = false;
 
-    // Fields cleared in the file as well as in the window.
-    if (p != 15)
-        record.monitorWitsErrors = 0;
-    if (!OneOf(p, {62, 91}))
-        record.combineIc4Nc4 = 0;
-    record.displayValue4552 = 50;
-    record.openingClearedValue4771 = 0;
-    record.secondAlternateFormat = 0;
-    if (!developerSwitch)
-        record.alternateGasGrid = 0;
-    record.displayOptions5018[0] = 0;
-    record.displayOptions5018[1] = 0;
-    if (!ProfileHas(p, ProfileTrait::SpanishHeader))
-        record.spanishHeader = 0;
+    // Fields the window's installation clears in the file as well; the store clears the
+    // profile's own when it takes the record.
     // Copied out first: std::max takes references, which a packed field cannot give.
     const int32_t liveUpdateInterval = record.liveUpdateIntervalFt;
     record.liveUpdateIntervalFt = std::max(liveUpdateInterval, 2);
@@ -56,66 +43,21 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
 
     const uint8_t previousWitsOption = wellSettings.sendTotalGasToEdr;
     const int previousGasSystem = gasSystem;
+    TakeSettingsRecord(record);
     WELLSETTINGS& w = wellSettings;
-    w = record;
 
-    if (w.scaleMode < 1 || w.scaleMode > 4)
-        w.scaleMode = 1;
     scaleMode = w.scaleMode;
     if (!drillingMode && !fromCommandLine && record.viewTopDepth > startDepth &&
         record.viewTopDepth < currentDepth)
         windowTopDepth = record.viewTopDepth;
-    if (ProfileHas(p, ProfileTrait::PercentGasFormat)) {
-        w.chromatographPercent = 1;
-        w.logarithmicGasScales = 1;
-        w.alternateFormat = 1;
-    }
-    if (!ProfileHas(p, ProfileTrait::HotwireChoice))
-        w.hotwireDisplay = 1;
     drillingMode = wellSite && !derivedWell && !fromCommandLine && record.drillingModeOn != 0;
     w.drillingModeOn = drillingMode ? 1 : 0;
-
-    if (!w.chromatographPercent) {
-        w.totalGasAsPercent = 0;
-        w.drawPpmScale = 0;
-    }
-    if (wellSite) {
-        if (w.gasSystem < 0)
-            w.gasSystem = -1;
-        if (developerSwitch && w.gasSystem == 7)
-            w.gasSystem = 3;
-        if (w.gasSystem != 11)
-            w.witsDepthFromDongle = 0;
-    } else {
-        w.gasMonitorOn = 0;
-        w.gasSystem = 0;
-        w.witsDepthFromDongle = 0;
-    }
-    if (w.ratesInFeetPerHour)
-        w.logarithmicRateScale = 0;
-    if (p != 37)
-        w.customTracksStartUnchecked = 0;
-    if (p != 25) {
-        w.witsUpdate = 0;
-        w.profile25Variant = 0;
-    }
-    if (w.co2ScaleCode < 1 || w.co2ScaleCode > 5)
-        w.co2ScaleCode = 1;
-    if (p == 110) {
-        w.sendConfigFile = 1;
-        w.sendHorizontalConfigFile = 1;
-        w.sendColourFile = 1;
-    }
     if (!(drillingMode && features.unmannedMode))
         w.unmannedMode = 0;
-    if (wellSite)
-        w.openingOption4567 = 0;
     if (!OneOf(p, {2, 110, 141})) {
         w.sendTotalGasToEdr = previousWitsOption;
         FollowGasSystem(w.sendTotalGasToEdr, previousGasSystem);
     }
-    if (p == 21)
-        w.reverseCo2Curve = 1;
     if (!liveWellSharing) {
         w.liveUpdateIntervalFt = 0;
         w.liveUpdate = 0;
@@ -123,15 +65,6 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     }
     if (!(features.lithologyDefault && FixedText(w.defaultLithology).size() > 4))
         std::fill(std::begin(w.defaultLithology), std::end(w.defaultLithology), '\0');
-    if (OneOf(p, {17, 21, 35, 88, 136}))
-        w.alternateSurveyPosition = 0;
-    if (!OneOf(p, {17, 35}))
-        w.headerVariant = 0;
-    if (p == 19)
-        w.customLas = 0;
-    if (p != 21)
-        w.c5PlusOption = 0;
-    w.spanishHeader = ProfileHas(p, ProfileTrait::SpanishHeader) ? 1 : 0;
 
     // The window's own copies that other facets read.
     gasSystem = w.gasSystem;

@@ -9,7 +9,7 @@ void LogWindow::ComposePageImage()
         const paint::PaintResult result = DrawPageImage(CurrentRequest(), paintLayers.All());
         // The image starts at a top of its own, which the window's page keeps from then on.
         windowTopDepth = result.topDepth;
-        TellPaintNotice(result.notice);
+        TellPaintNotices(result.notices);
     }
     renderPending = false;
 }
@@ -20,17 +20,18 @@ int LogWindow::BuildZoomImage()
     if (!box)
         return 0;
     DrawOnClient([&box](gfx::Canvas& dc) { dc.Rectangle(*box); });
-    TellPaintNotice(MakeZoomImage(CurrentRequest(), paintLayers.All()).notice);
+    TellPaintNotices(MakeZoomImage(CurrentRequest(), paintLayers.All()).notices);
     return 0;
 }
 
 void LogWindow::DrawZoomOnClient(const std::function<void(gfx::Canvas&)>& over)
 {
-    std::optional<paint::PaintResult::Notice> failed;
+    std::optional<paint::PaintNotice> failed;
     DrawOnClient([&](gfx::Canvas& dc) {
         failed = DrawZoomImage(dc, nullptr);
         if (over)
             over(dc);
     });
-    TellPaintNotice(failed);
+    if (failed)
+        NoticeRaised(*failed);
 }

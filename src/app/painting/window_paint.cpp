@@ -57,6 +57,11 @@ void LogWindow::PrintedCustomTracksLaidOut()
     printCustomData->Refresh();
 }
 
+void LogWindow::NoticeRaised(const paint::PaintNotice& notice)
+{
+    ui::MessageBox(notice.text, notice.caption);
+}
+
 void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 {
     // With no well open, or one still being opened (its message boxes run their own event
@@ -123,7 +128,12 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 
 void LogWindow::TakePageResult(const paint::PageRequest& request, const paint::PaintResult& result)
 {
-    TellPaintNotice(result.notice);
+    pageHits = result.hits;
+    // The shell makes the scroll bar again after the paint.
+    if (result.pageBottomMoved)
+        afterPaint.fitScrollBar = true;
+    // Told while the paint guard still stands: a paint the message boxes bring is turned away.
+    TellPaintNotices(result.notices);
     // A page that stopped before its painters (no record file, no memory) leaves the first
     // paint still to come.
     if (!result.drawn)
@@ -183,10 +193,10 @@ void LogWindow::RecordFirstPaintPlacement()
     afterPaint.transferTick = !drillingMode;
 }
 
-void LogWindow::TellPaintNotice(const std::optional<paint::PaintResult::Notice>& notice)
+void LogWindow::TellPaintNotices(std::span<const paint::PaintNotice> notices)
 {
-    if (notice)
-        ui::MessageBox(notice->text, notice->caption);
+    for (const paint::PaintNotice& notice : notices)
+        NoticeRaised(notice);
 }
 
 void LogWindow::FillRecordTextWindow(int32_t firstIndex)

@@ -15,8 +15,8 @@ void LogWindow::EndMouseDrag()
     d.accessoryImage = {};
     // The report boxes are laid out again by the next paint; until then none can be taken.
     d.reportIndex = -1;
-    hits.mudReportCount = 0;
-    hits.mechanicalReportCount = 0;
+    pageHits.mudReportCount = 0;
+    pageHits.mechanicalReportCount = 0;
     noteDragActive = false;
     reportDragActive = false;
     memoDragActive = false;

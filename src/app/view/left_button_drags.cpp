@@ -46,8 +46,9 @@ void StartDrawingDrag(LogWindow& w, const gfx::Pen& pen)
 
 bool StartAccessoryDrag(LogWindow& w, const Press& press)
 {
-    const HitRegistry& hits = w.hits;
-    for (int32_t i = 0; i < hits.placedAccessoryCount && i < HitRegistry::kAccessoryCells; ++i) {
+    const paint::PageHits& hits = w.pageHits;
+    for (int32_t i = 0; i < hits.placedAccessoryCount && i < paint::PageHits::kAccessoryCells;
+         ++i) {
         const gfx::Rect& r = hits.placedAccessories[static_cast<std::size_t>(i)];
         if (!RectContains(r, press.point))
             continue;
@@ -87,11 +88,11 @@ void TakeBox(LogWindow& w, const Press& press, const gfx::Rect& box, int32_t ind
 
 bool StartReportDrag(LogWindow& w, const Press& press, bool mechanical)
 {
-    const HitRegistry& hits = w.hits;
+    const paint::PageHits& hits = w.pageHits;
     const auto& handles = mechanical ? hits.mechanicalReportHandles : hits.mudReportHandles;
     const auto& boxes = mechanical ? hits.mechanicalReportBoxes : hits.mudReportBoxes;
     const int32_t count = std::min(mechanical ? hits.mechanicalReportCount : hits.mudReportCount,
-                                   HitRegistry::kReportBoxes);
+                                   paint::PageHits::kReportBoxes);
     for (int32_t i = 0; i < count; ++i) {
         if (!RectContains(handles[static_cast<std::size_t>(i)], press.point))
             continue;
@@ -151,8 +152,9 @@ bool StartMemoEditBoxDrag(LogWindow& w, const Press& press)
 
 bool StartNoteDrag(LogWindow& w, const Press& press)
 {
-    for (int32_t i = 0; i < w.noteBoxCount && i < LogPainter::kNoteBoxCount; ++i) {
-        const LogPainter::NoteBox& note = w.noteBoxes[static_cast<std::size_t>(i)];
+    const paint::PageHits& hits = w.pageHits;
+    for (int32_t i = 0; i < hits.noteBoxCount && i < paint::PageHits::kNoteBoxes; ++i) {
+        const paint::PageHits::NoteBox& note = hits.noteBoxes[static_cast<std::size_t>(i)];
         if (!RectContains(note.grab, press.point))
             continue;
         TakeBox(w, press, note.box, i);
@@ -247,7 +249,7 @@ bool StartRubberBand(LogWindow& w, const Press& press)
 bool StartOffsetCurveDrag(LogWindow& w, const Press& press)
 {
     const gfx::Point& p = press.point;
-    if (w.offsetRopPoints.empty() || !press.bands.InsideRows(p.y) ||
+    if (w.pageHits.offsetCurvePoints.empty() || !press.bands.InsideRows(p.y) ||
         !w.IsNearOffsetCurve(p.x, p.y))
         return false;
     MouseDrags& d = w.drags;

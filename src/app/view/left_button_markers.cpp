@@ -36,7 +36,7 @@ void ShowOrHidePalette(LogWindow& w)
     }
     w.accessoryPaletteOpen = true;
     w.DrawOnClient([&w](gfx::Canvas& dc) {
-        w.DrawAccessoryPalette(dc);
+        w.accessoryPaletteCells = w.DrawAccessoryPalette(dc);
         dc.FillRect(w.lithHeadingRect, gfx::Brush::Solid(kPaletteCloseFill));
         const gfx::BkMode mode = dc.SetBkMode(gfx::BkMode::Transparent);
         dc.TextOut(w.lithHeadingRect.left + 2, w.lithHeadingRect.top + 2, "Close");
@@ -168,9 +168,9 @@ bool AccessoryPaletteWork(LogWindow& w, const Press& press)
     if (!w.accessoryPaletteOpen)
         return false;
     if (w.accessoryPick < 0) {
-        for (int32_t i = 0; i < w.hits.paletteCellCount && i < HitRegistry::kAccessoryCells; ++i) {
-            if (RectContains(w.hits.paletteCells[static_cast<std::size_t>(i)], p)) {
-                w.accessoryPick = i;
+        for (std::size_t i = 0; i < w.accessoryPaletteCells.size(); ++i) {
+            if (RectContains(w.accessoryPaletteCells[i], p)) {
+                w.accessoryPick = static_cast<int32_t>(i);
                 SetPointerShape(w, Qt::CrossCursor);
                 return true;
             }

@@ -12,11 +12,10 @@ bool MoveCustomTrackAtHeader(LogWindow& w, const Press& press)
 {
     if (!press.control || !w.customTracksOn)
         return false;
-    const HitRegistry& hits = w.hits;
-    const int32_t count = std::min(hits.customTrackCount, HitRegistry::kCustomTrackHeaders);
+    const int32_t count = std::min(w.customTrackCount, CurveHost::kCustomTrackHeaders);
     for (int32_t i = 0; i < count; ++i) {
         // The headers are kept in log coordinates; the log may be scrolled sideways.
-        gfx::Rect header = hits.customTrackHeaders[static_cast<std::size_t>(i)];
+        gfx::Rect header = w.customTrackHeaders[static_cast<std::size_t>(i)];
         header.left -= w.horizontalOffset;
         header.right -= w.horizontalOffset;
         if (!RectContains(header, press.point))

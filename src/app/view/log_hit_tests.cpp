@@ -104,9 +104,9 @@ int32_t LogWindow::NotePositionFromGasX(int32_t x) const
 
 bool LogWindow::IsNearOffsetCurve(int32_t x, int32_t y) const
 {
-    const auto& points = offsetRopPoints;
+    const auto& points = pageHits.offsetCurvePoints;
     const int32_t listed = std::min<int32_t>(static_cast<int32_t>(points.size()),
-                                             HitRegistry::kOffsetPointsTested);
+                                             paint::PageHits::kOffsetPointsTested);
     if (listed == 0 || points[0].y <= 0)
         return false;
     const int32_t logBottom = logRect.bottom;
@@ -124,7 +124,7 @@ bool LogWindow::IsNearOffsetCurve(int32_t x, int32_t y) const
 
 bool LogWindow::IsNearElogCurve(int32_t x, int32_t y) const
 {
-    const auto& points = hits.elogCurvePoints;
+    const auto& points = pageHits.elogCurvePoints;
     if (points.empty() || rowHeight <= 0)
         return false;
     const int32_t row = (y - logTopY) / rowHeight;

@@ -11,7 +11,7 @@
 #include "app/view/MemoHitTests.h"
 #include "app/view/PopupWindow.h"
 #include "app/view/ScreenRows.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "wellfile/settings/ProfileSet.h"
@@ -114,8 +114,8 @@ void LithologyPopup(LogWindow& w, const RECORD& r, const left_button::Press& pre
     int32_t height = 20;
     if (accessory >= 0) {
         std::string_view name;
-        if (static_cast<std::size_t>(accessory) < w.hits.accessoryNames.size())
-            name = w.hits.accessoryNames[static_cast<std::size_t>(accessory)];
+        if (static_cast<std::size_t>(accessory) < w.accessoryNames.size())
+            name = w.accessoryNames[static_cast<std::size_t>(accessory)];
         if (const auto underscore = name.find('_'); underscore != std::string_view::npos)
             name.remove_prefix(underscore + 1);
         text += "\n with ";
@@ -201,7 +201,7 @@ void left_button::ShowBandPopup(LogWindow& w, const Press& press)
     if (w.drillingMode || (w.scaleMode != 1 && w.scaleMode != 2) ||
         !press.bands.InsideRows(p.y))
         return;
-    const RECORD* row = screen_rows::RecordOfRowAt(w, p.y);
+    const RECORD* row = screen_rows::RecordOfRowAt(w.pageHits, p.y);
     if (!row)
         return;
     // A press on a memo is about the memo: no row's values are laid over its text.
@@ -247,11 +247,11 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
     }
     // The tracks draw each record as the pair of points of the feet at its depth and one below
     // it: the second one's rate is kept by the next record.
-    const RECORD* held = screen_rows::RecordAtDepth(*this, d);
+    const RECORD* held = screen_rows::RecordAtDepth(pageHits, d);
     std::array<RECORD, 2> rowPair{};
     if (held) {
         rowPair[0] = *held;
-        if (const RECORD* next = screen_rows::RecordAtDepth(*this, d + 2))
+        if (const RECORD* next = screen_rows::RecordAtDepth(pageHits, d + 2))
             rowPair[1] = *next;
     }
     const RECORD* rowRecord = held ? rowPair.data() : nullptr;

@@ -49,7 +49,7 @@ void LogView::paintEvent(QPaintEvent* event)
     window_.Paint(canvas, true, gfx::Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     // What the paint recorded runs once this paint event has ended: a window is not hidden,
     // moved or given a new child from inside its own paint.
-    if (window_.afterPaint != LogPainter::AfterPaint{})
+    if (window_.afterPaint != LogWindow::AfterPaint{})
         QMetaObject::invokeMethod(this, [this] { window_.RunAfterPaint(); }, Qt::QueuedConnection);
 }
 

@@ -83,7 +83,7 @@ bool MarkerReports(LogWindow& w, const Press& press)
     }
     if (!w.picturesListed)
         return false;
-    const auto& pictures = w.hits.pictures;
+    const auto& pictures = w.pageHits.pictures;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (pictures[i].y < p.y && p.y < pictures[i].y + kPictureBand) {
             w.OpenPictureInPaint(static_cast<int32_t>(i));

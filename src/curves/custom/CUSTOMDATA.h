@@ -231,6 +231,10 @@ private:
     // The two edges of a track from y to the band end.
     void DrawBorders(gfx::Canvas& dc, const CUSTOMTRACKENTRY& track, int32_t y,
                      int32_t bandEnd) const;
+    // One line of a survey track at x: the heading, or the record's station (the first station
+    // of the row's records on the compressed logs).
+    void DrawSurveyLine(gfx::Canvas& dc, const RECORD* record, int32_t lineHeight, int32_t y,
+                        int32_t x, bool heading) const;
     // After the tracks: the survey lines and mud-weight bars of the tracks that ask for them.
     void DrawSurveyAndMudWeightPass(gfx::Canvas& dc, const RECORD* records, int32_t y,
                                     int32_t rows, int32_t rowHeight, int32_t bottomDepth);

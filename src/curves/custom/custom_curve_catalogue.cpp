@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/XRFRECORD.h"

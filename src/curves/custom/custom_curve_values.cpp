@@ -50,7 +50,7 @@ int CUSTOMDATA::ComputeCurvePoints(float* values, int32_t track, int32_t slot,
 {
     LogWindow& w = owner_;
     // The 1-inch and 2-inch printouts draw no curve over less than two feet.
-    if (n < 2 && printing && w.scaleMode > 2)
+    if (n < 2 && printing && w.Request().scaleMode > 2)
         return 0;
     // A row without its depth record (the pop-up beyond the page) has nothing to show.
     if (!values || !records || n < 1 || track < 0 || track >= CUSTCHARTCFGEX::kTracks || slot < 0 ||

@@ -75,12 +75,12 @@ int CurveHost::LoadCustomTrackLayout(int release)
     const std::unique_ptr<SchemeSet> schemes = w.ReadSchemes();
 
     w.customTracksWidth = 0;
-    w.hits.customTrackCount = 0;
+    w.customTrackCount = 0;
     w.descriptionsInCustomTrack = false;
     if (!w.screenCustomData)
         w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 0);
     customGasCurve = false;
-    w.hits.customTrackHeaders.fill(gfx::Rect{});
+    w.customTrackHeaders.fill(gfx::Rect{});
 
     CUSTCHARTCFGEX block;
     if (w.screenCustomData->ReadLayout(block)) {
@@ -100,7 +100,7 @@ int CurveHost::LoadCustomTrackLayout(int release)
             if (entry.blks <= 0 || entry.wd <= 0)
                 continue;
             customStackedTrack = customStackedTrack || entry.stacked != 0;
-            ++w.hits.customTrackCount;
+            ++w.customTrackCount;
             width += int64_t{entry.blks} * entry.wd;
             const bool replacesDescriptions =
                 entry.trackType == kTextTrack || entry.trackType == kPicturesTrack;
@@ -110,7 +110,7 @@ int CurveHost::LoadCustomTrackLayout(int release)
         w.customTracksWidth =
             static_cast<int32_t>(std::min<int64_t>(width, std::numeric_limits<int32_t>::max()));
     } else {
-        w.hits.customTrackCount = 1;
+        w.customTrackCount = 1;
         w.customTracksWidth = kFallbackTrackWidth;
         SwitchValues values{};
         for (const int s : kStandardSwitches)
@@ -119,7 +119,7 @@ int CurveHost::LoadCustomTrackLayout(int release)
         StoreSchemeSwitches(w, schemes.get(), both, kStandardSwitches, values);
     }
     if (w.customTracksWidth == 0) {
-        w.hits.customTrackCount = 1;
+        w.customTrackCount = 1;
         w.customTracksWidth = kFallbackTrackWidth;
     }
 
@@ -136,7 +136,7 @@ void CurveHost::ClearCustomTrackState()
     LogWindow& w = win();
     if (w.screenCustomData) {
         w.customTracksOn = false;
-        w.hits.customTrackCount = 0;
+        w.customTrackCount = 0;
         w.customTracksWidth = 0;
         w.printCustomTrackWidth = 0;
         customGasCurve = false;

@@ -108,7 +108,7 @@ void CUSTOMDATA::LayOutTracks()
             screenPen[i][c] = gfx::Pen{gfx::PenStyle::Solid, entry.penWidth[c], entry.color[c]};
         }
         if (!printing)
-            w.hits.customTrackHeaders[static_cast<std::size_t>(i)] =
+            w.customTrackHeaders[static_cast<std::size_t>(i)] =
                 gfx::Rect{entry.xLeft, headingTop, entry.xRight, w.logTopY};
     }
     drawCount = laidOut;

@@ -27,7 +27,7 @@ int CurveHost::FormatSurveyStation(const RECORD* group, std::string& text, int32
     const LogWindow& w = win();
     if (group == nullptr)
         return 0;
-    const int32_t count = w.scaleMode == 4 ? RecordsInRow(4, group[-1]) : 5;
+    const int32_t count = w.Request().scaleMode == 4 ? RecordsInRow(4, group[-1]) : 5;
     if (group[0].depth <= w.surveyStartDepth)
         return 0;
     for (int32_t k = 0; k < count; ++k) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <span>
 
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "wellfile/records/XRFRECORD.h"
 
 // The depth and one value of each record a curve walk reads: a curve of the curve file, or the

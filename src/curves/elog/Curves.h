@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/CurveSamples.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/LogWindow.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "curves/elog/TrackEdges.h"
 #include "paint/layout/COLORITEM.h"

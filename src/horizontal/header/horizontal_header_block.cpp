@@ -5,7 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "platform/gfx/Trunc.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/layers/HorizontalCurves.h"

@@ -12,7 +12,7 @@
 #include "horizontal/HorzDlg.h"
 #include "horizontal/input/HorzNoteEdit.h"
 #include "paint/layout/ColourDefaults.h"
-#include "paint/hits/HitRegistry.h"
+#include "paint/hits/RectContains.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"

@@ -13,7 +13,7 @@
 #include "horizontal/HorzDlg.h"
 #include "horizontal/input/HTEXTDLG.h"
 #include "horizontal/input/HorzNoteEdit.h"
-#include "paint/hits/HitRegistry.h"
+#include "paint/hits/RectContains.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"

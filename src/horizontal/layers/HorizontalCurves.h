@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "platform/gfx/Geometry.h"
 #include "wellfile/records/RECORD.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <new>
 
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "horizontal/tops/HorizontalOffsetData.h"
 #include "las/text/HORZTARGET.h"
 #include "wellfile/records/RecordFile.h"

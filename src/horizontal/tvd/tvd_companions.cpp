@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "horizontal/tvd/RecordStream.h"
 #include "horizontal/tvd/TvdLogBuild.h"
 #include "platform/ui/MessageHost.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 
 struct LASHEADER;
 

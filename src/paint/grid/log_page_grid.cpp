@@ -92,13 +92,13 @@ int32_t LogPainter::TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY, RowForm f
     return pageBottom;
 }
 
-void LogPainter::KeepPageBottom(int32_t pageBottom)
+bool LogPainter::KeepPageBottom(int32_t pageBottom)
 {
     if (pageBottom <= logTopY)
-        return;
+        return false;
     // A layout that moved the rows (the custom tracks shown or hidden) leaves a scroll bar made
-    // for the old page: the shell makes it again after the paint.
-    if (visibleBottomY != 0 && pageBottom != visibleBottomY)
-        afterPaint.fitScrollBar = true;
+    // for the old page.
+    const bool moved = visibleBottomY != 0 && pageBottom != visibleBottomY;
     visibleBottomY = pageBottom;
+    return moved;
 }

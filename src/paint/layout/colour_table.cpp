@@ -153,3 +153,10 @@ void LogPainter::BuildLithologyFillColours()
     lithologyFillColours[kChalkKind] = colourTable[colour_item::kRedShale].colour;
     lithologyFillColours[kVolcanicsKind] = colourTable[colour_item::kRedShale].colour;
 }
+
+GridPens LogPainter::GridPenState() const
+{
+    return GridPens{colourTable[colour_item::kGrid].colour,
+                    colourTable[colour_item::kHeavyGrid].colour,
+                    colourTable[colour_item::kHeavyGrid].width};
+}

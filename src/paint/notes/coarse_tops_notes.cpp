@@ -37,8 +37,8 @@ int LogPainter::CollectGroupNotes(const RECORD* first, std::array<std::string, 4
 void LogPainter::DrawFormationTopsCoarse(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                          int32_t h, int32_t y0)
 {
-    noteBoxes.fill(NoteBox{});
-    noteBoxCount = 0;
+    hits.noteBoxes.fill(paint::PageHits::NoteBox{});
+    hits.noteBoxCount = 0;
     if (first == nullptr)
         return;
     const int mode = Request().scaleMode;
@@ -94,9 +94,10 @@ void LogPainter::DrawLagMark(gfx::Canvas& dc, const RECORD& record, int32_t y, i
 void LogPainter::AddNoteBox(const RECORD& record, const std::string& text, const gfx::Rect& box,
                             const gfx::Rect& grab)
 {
-    if (Printing() || Request().ForImage() || noteBoxCount >= kNoteBoxCount)
+    if (Printing() || Request().ForImage() || hits.noteBoxCount >= paint::PageHits::kNoteBoxes)
         return;
-    NoteBox& entry = noteBoxes[static_cast<std::size_t>(noteBoxCount++)];
+    paint::PageHits::NoteBox& entry =
+        hits.noteBoxes[static_cast<std::size_t>(hits.noteBoxCount++)];
     entry.depth = record.depth;
     entry.box = box;
     entry.slotIndex = 0;

@@ -168,7 +168,7 @@ void DrawTopLine(gfx::Canvas& dc, const LogPainter& w, int32_t y, int32_t h)
     HorizontalLine(dc, w.rateTrackX, w.descriptionTrackX, y);
     if (w.descriptionTrackX < w.gasTrackX)
         HorizontalLine(dc, w.gasTrackX, w.gasTrackRight, y);
-    if (w.screenCustomData && w.customTracksOn)
+    if (w.LayerShown(paint::LayerSlot::CustomTracks) && w.customTracksOn)
         HorizontalLine(dc, w.customAreaX, w.logWidth - h + 1, y);
 }
 
@@ -185,10 +185,10 @@ int32_t LabelLineYClearOfNotes(const LogPainter& w, int32_t x, gfx::Size extent,
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };
     // Each rise clears one note; a label can rise past every note of the page at most once.
-    for (int32_t pass = 0; pass < w.noteBoxCount; ++pass) {
+    for (int32_t pass = 0; pass < w.hits.noteBoxCount; ++pass) {
         bool moved = false;
-        for (int32_t i = 0; i < w.noteBoxCount; ++i) {
-            const gfx::Rect& note = w.noteBoxes[static_cast<std::size_t>(i)].box;
+        for (int32_t i = 0; i < w.hits.noteBoxCount; ++i) {
+            const gfx::Rect& note = w.hits.noteBoxes[static_cast<std::size_t>(i)].box;
             const gfx::Rect label = labelBox(lineY);
             if (!overlaps(label, note))
                 continue;
@@ -378,8 +378,8 @@ void DrawRows(gfx::Canvas& dc, const Run& run)
 void DrawTopsAndNotes(gfx::Canvas& dc, LogPainter& w, Form form, const RECORD* first,
                       int32_t lastRow, int32_t h, int32_t y0)
 {
-    w.noteBoxes.fill(LogPainter::NoteBox{});
-    w.noteBoxCount = 0;
+    w.hits.noteBoxes.fill(paint::PageHits::NoteBox{});
+    w.hits.noteBoxCount = 0;
     if (first == nullptr)
         return;
     int32_t unit = w.charWidth;

@@ -21,8 +21,8 @@ constexpr int32_t kLastNoteSlot = 20;
 void LogPainter::DrawFormationTopsSmallLabels(gfx::Canvas& dc, const RECORD* first,
                                               int32_t count, int32_t h, int32_t y0)
 {
-    noteBoxes.fill(NoteBox{});
-    noteBoxCount = 0;
+    hits.noteBoxes.fill(paint::PageHits::NoteBox{});
+    hits.noteBoxCount = 0;
     if (first == nullptr)
         return;
     const int mode = Request().scaleMode;

@@ -46,18 +46,16 @@ double PrintedBitmapScale(int scaleMode, int32_t printRowHeight)
 
 } // namespace
 
-int LogPainter::LoadAccessoryBitmaps()
+int LogPainter::ReadAccessoryBitmaps()
 {
     accessoryBitmaps.clear();
     accessoryBitmaps.resize(kAccessorySlotCount + kPatternSlotCount);
     accessoryPaths.clear();
-    hits.accessoryNames.clear();
+    accessoryNames.clear();
     accessoryBitmapCount = 0;
     const std::string folder = sys::JoinPath(View().DataFolder(), kAccessoryFolderName);
-    if (!sys::IsFolder(folder)) {
-        (void)sys::CreateFolders(folder);
+    if (!sys::IsFolder(folder))
         return 0;
-    }
     const bool stopAtUnused = View().SiteProfile() != kProfileDepthColumnAccessories;
     for (const sys::FoundFile& file : sys::FindFiles(folder + "*.bmp")) {
         if (file.isFolder)
@@ -72,7 +70,7 @@ int LogPainter::LoadAccessoryBitmaps()
         accessoryBitmaps[static_cast<std::size_t>(accessoryBitmapCount)] =
             std::move(image::LoadPicture(path).bitmap);
         accessoryPaths.push_back(path);
-        hits.accessoryNames.push_back(AccessoryDisplayName(file.name));
+        accessoryNames.push_back(AccessoryDisplayName(file.name));
         ++accessoryBitmapCount;
     }
     return 1;
@@ -129,8 +127,8 @@ void LogPainter::DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, 
         const int32_t height = ScaledLength(bitmap.Height(), scale);
         dc.StretchBlt({x, top, x + width, top + height}, bitmap,
                       {0, 0, bitmap.Width(), bitmap.Height()}, gfx::BlitOp::SrcCopy);
-        if (Printing() || i >= HitRegistry::kAccessoryCells ||
-            hits.placedAccessoryCount >= HitRegistry::kAccessoryCells)
+        if (Printing() || i >= paint::PageHits::kAccessoryCells ||
+            hits.placedAccessoryCount >= paint::PageHits::kAccessoryCells)
             continue;
         hits.placedAccessories[static_cast<std::size_t>(hits.placedAccessoryCount++)] = {
             x, top + 4, x + width, top + 4 + std::max(height, kPlacedAccessoryMinHeight)};

@@ -9,7 +9,7 @@ constexpr int32_t kPaletteLineRows = 3;
 
 } // namespace
 
-void LogPainter::DrawAccessoryPalette(gfx::Canvas& dc)
+std::vector<gfx::Rect> LogPainter::DrawAccessoryPalette(gfx::Canvas& dc)
 {
     const int32_t u = gasCellWidth;
     const int32_t h = rowHeight;
@@ -22,8 +22,8 @@ void LogPainter::DrawAccessoryPalette(gfx::Canvas& dc)
     dc.SetPen(penBefore);
     int32_t x = left + u;
     int32_t y = logTopY + h;
-    hits.paletteCellCount = 0;
-    const int32_t count = std::min(accessoryBitmapCount, HitRegistry::kAccessoryCells);
+    std::vector<gfx::Rect> cells;
+    const int32_t count = std::min(accessoryBitmapCount, kAccessorySlotCount);
     for (int32_t i = 0; i < count; ++i) {
         const gfx::Bitmap& bitmap = accessoryBitmaps[static_cast<std::size_t>(i)];
         const int32_t width = bitmap.IsNull() ? 0 : bitmap.Width() / 2;
@@ -32,10 +32,10 @@ void LogPainter::DrawAccessoryPalette(gfx::Canvas& dc)
             y += kPaletteLineRows * h;
         }
         DrawAccessoryBitmapHalf(dc, i, x, y);
-        hits.paletteCells[static_cast<std::size_t>(i)] = {x - 1, y, x + width + 2, y + 2 * h};
-        hits.paletteCellCount = i + 1;
+        cells.push_back({x - 1, y, x + width + 2, y + 2 * h});
         x += kPaletteItemStep * u;
     }
+    return cells;
 }
 
 void LogPainter::DrawAccessoryBitmapHalf(gfx::Canvas& dc, int32_t index, int32_t x, int32_t y)

@@ -8,7 +8,6 @@
 #include "paint/page/CoarsePage.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/grid/HorizontalLine.h"
-#include "platform/ui/MessageHost.h"
 
 namespace {
 
@@ -58,15 +57,15 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc, paint::PaintResult& result)
     dc.Save();
     gasLineEndX = gasTrackRight;
     page.pageBottomY = TileCoarseGrid(dc, std::max(visibleRows - 1, 0), true);
-    KeepPageBottom(page.pageBottomY);
+    result.pageBottomMoved = KeepPageBottom(page.pageBottomY);
     rowsDrawn = 0;
     if (!page.editorWindow)
         well.ReadDepthRecords(page.window, page.firstIndex, page.budget);
     ReadCoarseOffsetWindow(page);
-    screenRowRecords.assign(static_cast<std::size_t>(page.budget) + 50, RECORD{});
+    hits.rowRecords.assign(static_cast<std::size_t>(page.budget) + 50, RECORD{});
     const auto copied = std::min({static_cast<std::size_t>(page.budget), page.window.size(),
-                                  screenRowRecords.size()});
-    std::copy_n(page.window.begin(), copied, screenRowRecords.begin());
+                                  hits.rowRecords.size()});
+    std::copy_n(page.window.begin(), copied, hits.rowRecords.begin());
     page.endLimit = well.CurrentDepth() - well.CurrentDepth() % 10;
     LoadPageBuffers({.extra = 10000, .derivedExtra = 1000, .spare = 10, .reportFailure = false});
 
@@ -120,7 +119,7 @@ bool LogPainter::CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t row
     try {
         page.ownWindow.assign(static_cast<std::size_t>(fromFile + edits - skipped), RECORD{});
     } catch (const std::bad_alloc&) {
-        ui::MessageBox("Not enough memory to draw log", "ERROR");
+        Tell({"Not enough memory to draw log", "ERROR"});
         return false;
     }
     // The read keeps one slot past its records for its end mark: the copy then covers it.
@@ -139,7 +138,7 @@ bool LogPainter::AllocateCoarseWindow(CoarsePage& page)
     try {
         page.ownWindow.assign(static_cast<std::size_t>(page.budget) + 10, RECORD{});
     } catch (const std::bad_alloc&) {
-        ui::MessageBox("Not enough memory to draw log", "ERROR");
+        Tell({"Not enough memory to draw log", "ERROR"});
         return false;
     }
     page.window = page.ownWindow;

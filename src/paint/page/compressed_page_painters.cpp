@@ -141,7 +141,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page,
             result.zoomImageWanted = true;
         } else if (!zoomRender) {
             if (auto failed = DrawZoomImage(dc, nullptr))
-                result.notice = std::move(failed);
+                result.notices.push_back(std::move(*failed));
         }
     }
 }

@@ -1,10 +1,8 @@
-// The cuttings pictures of a well: their folder, the well and page lists, depth matching and the
-// names the pictures take for a well.
+// The cuttings pictures of a well: their folder, the well and page lists and depth matching.
 #include <algorithm>
 
 #include "paint/LogRenderer.h"
 #include "paint/page/PictureNames.h"
-#include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
@@ -110,48 +108,4 @@ int LogPainter::FindPictureAtDepth(int32_t depth, int32_t startIndex)
             return i;
     }
     return -1;
-}
-
-std::optional<std::string> LogPainter::PictureDepthText(std::string_view fileName) const
-{
-    if (const auto at = fileName.find('@'); at != std::string_view::npos) {
-        std::string_view text = fileName.substr(at + 1, 9);
-        text = text.substr(0, std::min(text.find_first_not_of("0123456789"), text.size()));
-        if (WholeNumberValue(text) < View().StartDepth() + 50)
-            return std::nullopt;
-        return std::string(text);
-    }
-    const std::string upper = sys::UpperAscii(fileName);
-    auto tag = upper.find("ISO");
-    if (tag == std::string::npos)
-        tag = upper.find("DES");
-    if (tag == std::string::npos)
-        return std::nullopt;
-    const auto digit = upper.find_first_of("0123456789", tag + 3);
-    if (digit == std::string::npos)
-        return std::nullopt;
-    std::string text = upper.substr(digit, 9);
-    const int32_t depth = WholeNumberValue(text);
-    if (depth < View().StartDepth() + 50 || depth > View().CurrentDepth())
-        return std::nullopt;
-    return text;
-}
-
-void LogPainter::RenamePictureForWell(std::string& name, std::string_view baseName, bool iso,
-                                      bool des)
-{
-    const auto at = name.find('@');
-    if (at == std::string::npos)
-        return;
-    const auto dot = name.find('.', at + 1);
-    const std::string depth = name.substr(at + 1, dot == std::string::npos ? std::string::npos
-                                                                            : dot - at - 1);
-    std::string renamed(baseName);
-    renamed += iso ? "-ISO" : des ? "-DES" : "";
-    name = renamed + "@" + depth + ".jpg";
-}
-
-void LogPainter::RemoveCommas(std::string& path)
-{
-    std::erase(path, ',');
 }

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "paint/LogRenderer.h"
-#include "platform/ui/MessageHost.h"
 
 void LogPainter::LoadPageBuffers(const ExtBufferSize& size)
 {
@@ -35,7 +34,7 @@ void LogPainter::LoadExtRecordBuffer(const ExtBufferSize& size)
     }
     if (extRecordBuffer.empty() || well.ReadExtRecords(extRecordBuffer, 0, count) < 1) {
         if (size.reportFailure)
-            ui::MessageBox("Load custom data failed", "");
+            Tell({"Load custom data failed", ""});
         extRecordBuffer.clear();
         customTracksOn = false;
     }

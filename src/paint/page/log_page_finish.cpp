@@ -20,7 +20,7 @@ void LogPainter::FinishPage(gfx::Canvas& dc, int32_t top, paint::PaintResult& re
             result.zoomImageWanted = true;
         } else {
             if (auto failed = DrawZoomImage(dc, nullptr))
-                result.notice = std::move(failed);
+                result.notices.push_back(std::move(*failed));
             zoomBoxY =
                 static_cast<int32_t>(std::lround((top - View().StartDepth()) * zoomPixelsPerFoot));
         }

@@ -59,13 +59,13 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result)
     const bool editorWindow = editWindow.size() >= 2;
     std::vector<RECORD> records;
     try {
-        screenRowRecords.assign(kScreenRowRecordCount, RECORD{});
+        hits.rowRecords.assign(kScreenRowRecordCount, RECORD{});
         if (editorWindow)
             records.assign(editWindow.begin(), editWindow.end());
         else
             records.assign(PageWindowCount(), RECORD{});
     } catch (const std::bad_alloc&) {
-        result.notice = {"Memory Allocation Error", "ERROR"};
+        Tell({"Memory Allocation Error", "ERROR"});
         return false;
     }
     rowsDrawn = 0;
@@ -75,9 +75,9 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result)
     // The window's client bottom; off screen the canvas's.
     const int32_t clientBottom = request.rowsBottomY > 0 ? request.rowsBottomY : dc.Height();
     const int32_t pageBottom = TileBackgroundGrid(dc, clientBottom);
-    KeepPageBottom(pageBottom);
+    result.pageBottomMoved = KeepPageBottom(pageBottom);
     if (!well.HasRecordFile()) {
-        result.notice = {"NO Data File", "ERROR"};
+        Tell({"NO Data File", "ERROR"});
         return false;
     }
     int32_t budget = kPageRecordBudget;
@@ -86,8 +86,8 @@ bool LogPainter::PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result)
     ReadOffsetWindow(top);
     const int32_t futureRows = AddFutureRows(records, top);
     const auto copied = std::min({static_cast<std::size_t>(std::max(budget, 0)), records.size(),
-                                  screenRowRecords.size()});
-    std::copy_n(records.begin(), copied, screenRowRecords.begin());
+                                  hits.rowRecords.size()});
+    std::copy_n(records.begin(), copied, hits.rowRecords.begin());
 
     const PageRows page = PaintFiveInchRows(dc, records, budget, endLimit, pageBottom);
     result.stopRecord = page.stop;

@@ -32,7 +32,8 @@ paint::PaintResult LogPainter::DrawPageImage(const paint::PageRequest& request,
                              request.scaleMode)
             : FiveInchImageTop(request.topDepth, well.StartDepth(), well.CurrentDepth());
     result.topDepth = image.topDepth;
-    const PageInputs inputs{.request = image, .overlay = nullptr, .layers = layers};
+    const PageInputs inputs{
+        .request = image, .overlay = nullptr, .layers = layers, .result = &result};
     const PageScope scope(*this, inputs);
     result.coarse = image.Coarse();
     result.drawn = result.coarse ? ComposePageImageCoarse(result) : ComposeFiveInchImage(result);
@@ -49,7 +50,7 @@ bool LogPainter::ComposeFiveInchImage(paint::PaintResult& result)
     try {
         records.assign(kRecordWindowCount, RECORD{});
     } catch (const std::bad_alloc&) {
-        result.notice = {"Memory Allocation Error", "ERROR"};
+        result.notices.push_back({"Memory Allocation Error", "ERROR"});
         return false;
     }
     rowsDrawn = 0;
@@ -62,7 +63,7 @@ bool LogPainter::ComposeFiveInchImage(paint::PaintResult& result)
     gfx::Canvas dc(pageImage);
     const int32_t pageBottom = TileBackgroundGrid(dc, pageImage.Height(), RowForm::Image);
     if (!well.HasRecordFile()) {
-        result.notice = {"NO Data File", "ERROR"};
+        result.notices.push_back({"NO Data File", "ERROR"});
         return false;
     }
     // The entry dialog's unsaved edits are not the file's: the image then shows no data rows.

@@ -6,7 +6,6 @@
 #include "paint/page/PictureNames.h"
 #include "platform/image/PictureCache.h"
 #include "platform/sys/AsciiCase.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -68,22 +67,22 @@ gfx::Rect PictureOnPaper(const LogPainter& p, uint16_t profile, int32_t rowY, in
     return {left, y, left + width, y + height};
 }
 
-void ReportPictureFailure(const image::LoadedPicture& picture, const std::string& path,
-                          gfx::Size size)
+void ReportPictureFailure(const LogPainter& painter, const image::LoadedPicture& picture,
+                          const std::string& path, gfx::Size size)
 {
     switch (picture.failure) {
     case image::LoadFailure::None:
         return;
     case image::LoadFailure::Unreadable:
-        ui::MessageBox("bad image", "");
+        painter.Tell({"bad image", ""});
         return;
     case image::LoadFailure::NoMemory:
-        ui::MessageBox(FormatText("%s Is Not a JPG file, or is corrupted\n%d %d", path.c_str(),
-                                  size.cx, size.cy),
-                       "Image File Error");
+        painter.Tell({FormatText("%s Is Not a JPG file, or is corrupted\n%d %d", path.c_str(),
+                                 size.cx, size.cy),
+                      "Image File Error"});
         return;
     case image::LoadFailure::Decode:
-        ui::MessageBox("Pics Not Loaded-4", "");
+        painter.Tell({"Pics Not Loaded-4", ""});
         return;
     }
 }
@@ -106,7 +105,7 @@ void LogPainter::DrawPicture(gfx::Canvas& dc, int32_t index, int32_t rowY, int32
     const gfx::Size drawn{place.Width(), place.Height()};
     const image::PictureCache::Lookup found = pictureCache->Get(path, drawn);
     if (found.loadedNow)
-        ReportPictureFailure(found.picture, path, found.picture.fileSize);
+        ReportPictureFailure(*this, found.picture, path, found.picture.fileSize);
     const gfx::Bitmap& bitmap = found.picture.bitmap;
     if (bitmap.IsNull())
         return;

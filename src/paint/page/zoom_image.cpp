@@ -60,7 +60,8 @@ paint::PaintResult LogPainter::MakeZoomImage(const paint::PageRequest& screen,
     miniature.target = paint::PageTarget::Image;
     miniature.ScaleTo(3);
     miniature.topDepth = well.StartDepth() + kZoomSkipFeet;
-    const PageInputs inputs{.request = miniature, .overlay = nullptr, .layers = layers};
+    const PageInputs inputs{
+        .request = miniature, .overlay = nullptr, .layers = layers, .result = &result};
     const PageScope scope(*this, inputs);
     const MiniatureGasTrack gasTrack(gasTrackX, lithologyTrackX + 15 * charWidth);
     // The miniature's rates go per foot, and the option stays on for the log after it.
@@ -97,12 +98,12 @@ bool LogPainter::RenderZoomImage(int32_t rows, int32_t endLimit, int32_t skipped
     try {
         records.assign(static_cast<std::size_t>(skipped / well.DepthStep() + 100), RECORD{});
     } catch (const std::bad_alloc&) {
-        result.notice = {"Not enough memory to create image", "ERROR"};
+        result.notices.push_back({"Not enough memory to create image", "ERROR"});
         return false;
     }
     auto image = std::make_unique<gfx::Bitmap>(2 * u + gasTrackRight, (rows + 4) * h + 100);
     if (image->IsNull()) {
-        result.notice = {"Memory allocation failed", ""};
+        result.notices.push_back({"Memory allocation failed", ""});
         return false;
     }
     zoomImage = std::move(image);

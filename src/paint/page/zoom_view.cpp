@@ -34,7 +34,7 @@ gfx::Rect LogPainter::ZoomBoxRect() const
     return gfx::Rect{left, 0, left + width, Request().clientSize.cy};
 }
 
-std::optional<paint::PaintResult::Notice> LogPainter::DrawZoomImage(gfx::Canvas& dc,
+std::optional<paint::PaintNotice> LogPainter::DrawZoomImage(gfx::Canvas& dc,
                                                                      const gfx::Rect* rows)
 {
     if (!zoomImage || zoomImage->IsNull())
@@ -47,7 +47,7 @@ std::optional<paint::PaintResult::Notice> LogPainter::DrawZoomImage(gfx::Canvas&
         return std::nullopt;
     }
     if (!dc.StretchBlt(zoomBox, *zoomImage, source, gfx::BlitOp::SrcCopy))
-        return paint::PaintResult::Notice{"Zoom Image Failed ", ""};
+        return paint::PaintNotice{"Zoom Image Failed ", ""};
     // The two lines bracket the rows now on screen.
     const double reach = 0.75 * rowHeight;
     const auto above = static_cast<int32_t>(zoomBoxY - reach);

@@ -31,7 +31,7 @@ struct RateCurveRun {
 void DrawRateCurveRun(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& run);
 
 // Sizes the curve's points and their highlight points to room each. Without memory for the
-// points it says "No Points" and answers false; without it for the highlight points the curve
-// goes without its shading (no highlight points).
-bool AllocateRatePoints(std::size_t room, std::vector<gfx::Point>& points,
-                        std::vector<gfx::Point>& highlight);
+// points the painter tells "No Points" and it answers false; without it for the highlight points
+// the curve goes without its shading (no highlight points).
+bool AllocateRatePoints(const LogPainter& painter, std::size_t room,
+                        std::vector<gfx::Point>& points, std::vector<gfx::Point>& highlight);

@@ -50,7 +50,7 @@ int LogPainter::DrawRateCurveFootByFootPrint(gfx::Canvas& dc, const RECORD* firs
     const auto room = static_cast<std::size_t>(points) + kFootPointMargin;
     std::vector<gfx::Point> curve;
     std::vector<gfx::Point> highlight;
-    if (!AllocateRatePoints(room, curve, highlight)) {
+    if (!AllocateRatePoints(*this, room, curve, highlight)) {
         dc.Restore();
         return 0;
     }

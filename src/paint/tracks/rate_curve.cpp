@@ -10,7 +10,6 @@
 #include "paint/layout/ItemPenStyle.h"
 #include "paint/tracks/RateCurveRun.h"
 #include "paint/tracks/RateTrackSpan.h"
-#include "platform/ui/MessageHost.h"
 
 namespace {
 
@@ -97,13 +96,13 @@ void DrawStyledRateCurve(LogPainter& painter, gfx::Canvas& dc, const RateCurveRu
 
 } // namespace
 
-bool AllocateRatePoints(std::size_t room, std::vector<gfx::Point>& points,
-                        std::vector<gfx::Point>& highlight)
+bool AllocateRatePoints(const LogPainter& painter, std::size_t room,
+                        std::vector<gfx::Point>& points, std::vector<gfx::Point>& highlight)
 {
     try {
         points.resize(room);
     } catch (const std::bad_alloc&) {
-        ui::MessageBox("No Points", "Memory Error");
+        painter.Tell({"No Points", "Memory Error"});
         return false;
     }
     try {
@@ -164,7 +163,7 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
     const auto room = static_cast<std::size_t>(count) + kSparePoints;
     std::vector<gfx::Point> points;
     std::vector<gfx::Point> highlight;
-    if (!AllocateRatePoints(room, points, highlight)) {
+    if (!AllocateRatePoints(*this, room, points, highlight)) {
         dc.Restore();
         return 0;
     }
@@ -182,8 +181,8 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
         rateCurveEndX = points[last].x != 0 || last == 0 ? points[last].x : points[last - 1].x;
     }
     if (offsetWell && !dragDc) {
-        offsetRopPoints.assign(room, gfx::Point{});
-        std::copy_n(points.begin(), count, offsetRopPoints.begin());
+        hits.offsetCurvePoints.assign(room, gfx::Point{});
+        std::copy_n(points.begin(), count, hits.offsetCurvePoints.begin());
     }
     dc.Restore();
     return 1;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "paint/LogRenderer.h"
-#include "platform/ui/MessageHost.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ int32_t WrapRun(LogPainter& painter, gfx::Canvas& dc, std::span<const gfx::Point
         polygon.reserve(blocked ? 5 * static_cast<std::size_t>(count) + 4
                                 : static_cast<std::size_t>(count) + 20);
     } catch (const std::bad_alloc&) {
-        ui::MessageBox("memory allocation error", "Off scale");
+        painter.Tell({"memory allocation error", "Off scale"});
         return 0;
     }
     // A blocked step stops a pixel short of the limit, so its edge line stays visible.

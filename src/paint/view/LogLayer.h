@@ -53,6 +53,9 @@ public:
     // The layer has drawn over where the layers of another slot would stand: the window's page
     // leaves those out.
     virtual bool Hides(LayerSlot other) const { return false; }
+    // The layer has something to draw on the page at all; the custom tracks have nothing until
+    // a page found the extended records they are drawn from.
+    virtual bool Shown() const { return true; }
 
 protected:
     ~LogLayer() = default;

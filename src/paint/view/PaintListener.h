@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "paint/view/PaintResult.h"
 #include "platform/gfx/Color.h"
 
 namespace paint {
@@ -20,6 +21,9 @@ public:
     // The printed layout was made with custom tracks: the owner brings their printed state
     // (printCustomData) up to date for it.
     virtual void PrintedCustomTracksLaidOut() = 0;
+    // A painter called on its own, outside a page, could not draw something: the owner tells
+    // the user. A page hands its notices back in its result instead.
+    virtual void NoticeRaised(const PaintNotice& notice) = 0;
 
 protected:
     ~PaintListener() = default;

@@ -3,10 +3,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "paint/hits/PageHits.h"
 #include "wellfile/records/RECORD.h"
 
 namespace paint {
+
+// What a drawing could not do, for its owner to tell the user: a message box's text and caption.
+struct PaintNotice {
+    std::string text;
+    std::string caption;
+    friend bool operator==(const PaintNotice&, const PaintNotice&) = default;
+};
 
 // What drawing a page learned that its caller acts on: painting itself changes nothing outside
 // the renderer.
@@ -25,17 +34,18 @@ struct PaintResult {
     int32_t recordsRead = 0;
     // The accessory drop target was drawn: the cursor is the arrow over it.
     bool accessoryTargetDrawn = false;
+    // The rows end at another y than the last page's (a layout moved them): a scroll bar made
+    // for the old page follows.
+    bool pageBottomMoved = false;
     // The zoom view shows and has no miniature of the well yet: its owner builds one.
     bool zoomImageWanted = false;
     // The depth at the top of the rows drawn; the page image moves it within the well.
     int32_t topDepth = 0;
-    // What the user is told of a drawing that failed (no memory, no record file): its owner
-    // shows it once the drawing is done.
-    struct Notice {
-        std::string text;
-        std::string caption;
-    };
-    std::optional<Notice> notice;
+    // What the page could not do (no record file, no memory, a picture it could not read), in
+    // the order it came upon it.
+    std::vector<PaintNotice> notices;
+    // What the page drew where, for the mouse.
+    PageHits hits;
 };
 
 } // namespace paint

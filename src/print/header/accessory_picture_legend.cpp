@@ -61,8 +61,8 @@ void PrintHost::DrawAccessoryPictureLegend(gfx::Canvas& dc, int32_t x, int32_t y
             dc.StretchBlt({cx, cy, cx + width, cy + height}, picture,
                           {0, 0, picture.Width(), picture.Height()}, gfx::BlitOp::SrcCopy);
         }
-        if (i < w.hits.accessoryNames.size())
-            dc.TextOut(cx + 2 * r, cy, w.hits.accessoryNames[i]);
+        if (i < w.accessoryNames.size())
+            dc.TextOut(cx + 2 * r, cy, w.accessoryNames[i]);
         cx += step;
         if ((i + 1) % kPicturesPerRow == 0) {
             cx = x + r;

@@ -6,7 +6,7 @@
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
 #include "platform/gfx/Trunc.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "paint/tracks/GammaFullScales.h"

@@ -59,8 +59,8 @@ void PrintHost::DrawAccessoryPictureColumn(gfx::Canvas& dc, int32_t x, int32_t y
             dc.StretchBlt({x0, y0, x0 + width, y0 + height}, picture,
                           {0, 0, picture.Width(), picture.Height()}, gfx::BlitOp::SrcCopy);
         }
-        if (i < w.hits.accessoryNames.size())
-            dc.TextOut(x0 + 2 * W, y0, w.hits.accessoryNames[i]);
+        if (i < w.accessoryNames.size())
+            dc.TextOut(x0 + 2 * W, y0, w.accessoryNames[i]);
         y0 += 2 * U;
     }
     dc.SetFont(entryFont);

@@ -35,8 +35,8 @@ struct ReportPage {
 // One pass over the list: its hit list, its carried-over pair and whether one of its blocks
 // was cut at the page foot.
 struct Pass {
-    std::array<gfx::Rect, HitRegistry::kReportBoxes>& boxes;
-    std::array<gfx::Rect, HitRegistry::kReportBoxes>& handles;
+    std::array<gfx::Rect, paint::PageHits::kReportBoxes>& boxes;
+    std::array<gfx::Rect, paint::PageHits::kReportBoxes>& handles;
     int32_t& hitCount;
     int32_t& cutReport;
     int32_t& cutLine;
@@ -115,7 +115,7 @@ void DrawBlock(LogWindow& w, gfx::Canvas& dc, const ReportPage& page, Pass& pass
     gfx::Rect box{block.x, block.y, block.x + width + h,
                   block.y + h * (n + 1) - (page.printing ? h / 2 : 0)};
     if (page.screen) {
-        if (n > 0 && pass.hitCount < HitRegistry::kReportBoxes) {
+        if (n > 0 && pass.hitCount < paint::PageHits::kReportBoxes) {
             const auto at = static_cast<std::size_t>(pass.hitCount++);
             pass.boxes[at] = box;
             pass.handles[at] = {box.left, box.top, box.right, box.top + kGrabRows * w.rowHeight};
@@ -134,7 +134,7 @@ void DrawBlock(LogWindow& w, gfx::Canvas& dc, const ReportPage& page, Pass& pass
 
 void MechanicalPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
 {
-    HitRegistry& hits = w.hits;
+    paint::PageHits& hits = w.hits;
     Pass pass{hits.mechanicalReportBoxes, hits.mechanicalReportHandles,
               hits.mechanicalReportCount, w.cutMechanicalReport, w.cutMechanicalLine, 2, 0};
     const std::span<QREPORT> reports = w.ShortReportsInUse();
@@ -169,7 +169,7 @@ void MechanicalPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
 
 void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
 {
-    HitRegistry& hits = w.hits;
+    paint::PageHits& hits = w.hits;
     Pass pass{hits.mudReportBoxes, hits.mudReportHandles, hits.mudReportCount, w.cutMudReport,
               w.cutMudLine, 1, kMudCutBelowBottomRows};
     const int32_t h = page.h;

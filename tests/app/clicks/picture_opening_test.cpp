@@ -24,7 +24,7 @@ protected:
         EXPECT_TRUE(sys::CreateFolders(folder.File("bitmaps")));
         folder.WriteBytes("bitmaps/well@1200.jpg", "jpeg");
         window.pictureFolder = folder.File("bitmaps/");
-        window.hits.pictures = {{1100, "well@1100.jpg", 200}, {1200, "well@1200.jpg", 260}};
+        window.pageHits.pictures = {{1100, "well@1100.jpg", 200}, {1200, "well@1200.jpg", 260}};
     }
     ~PictureOpening() override { sys::OverrideFolder(sys::Folder::UserConfig, ""); }
 

@@ -110,7 +110,7 @@ TEST_F(RemoteMonitorNotice, TheMenuItemKeepsTheCustomTrackTitle)
     LogView& view = frame.View();
     view.repaint();
     const gfx::Bitmap before = ShownBy(view);
-    const gfx::Rect title = window->hits.customTrackHeaders[0];
+    const gfx::Rect title = window->customTrackHeaders[0];
     ASSERT_GT(title.right - title.left, 8);
     // Inside the title's box, clear of its frame lines.
     ASSERT_GT(Letters(before, {title.left + 3, title.top + 3, title.right - 3, title.bottom - 4}), 0)

@@ -39,13 +39,13 @@ protected:
         WriteRecord(record);
         const int32_t h = w.rowHeight;
         const int32_t bottom = YForDepth(depth);
-        LogPainter::NoteBox& note = w.noteBoxes[0];
+        paint::PageHits::NoteBox& note = w.pageHits.noteBoxes[0];
         note.depth = depth;
         note.box = {noteX_, bottom - h, noteX_ + 80, bottom};
         note.grab = {noteX_, bottom - h, noteX_ + 80, bottom - h + 4};
         note.text = "Trip gas";
         note.slotIndex = 0;
-        w.noteBoxCount = 1;
+        w.pageHits.noteBoxCount = 1;
         Press(noteX_ + 10, bottom - h + 1, true);
         EXPECT_TRUE(w.noteDragActive);
         return bottom - h;
@@ -192,8 +192,8 @@ protected:
         WriteRecord(record);
         const int32_t y = YForDepth(depth);
         const int32_t left = w.lithologyTrackX + 10;
-        w.hits.placedAccessories[0] = {left, y - 5, left + 30, y + 15};
-        w.hits.placedAccessoryCount = 1;
+        w.pageHits.placedAccessories[0] = {left, y - 5, left + 30, y + 15};
+        w.pageHits.placedAccessoryCount = 1;
         Press(left + 5, y);
         EXPECT_TRUE(w.accessoryDragActive);
         EXPECT_EQ(w.drags.accessoryNumber, 3);

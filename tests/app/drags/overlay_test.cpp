@@ -55,8 +55,8 @@ TEST_F(OffsetOverlay, DraggedTwoRowsDownTheCurveIsShiftedAndTheShiftIsRemembered
 {
     auto& w = OverlayWindow();
     ASSERT_TRUE(w.scaleMode == 1 || w.scaleMode == 2);
-    ASSERT_GT(w.offsetRopPoints.size(), 10u);
-    const gfx::Point on = w.offsetRopPoints[8];
+    ASSERT_GT(w.pageHits.offsetCurvePoints.size(), 10u);
+    const gfx::Point on = w.pageHits.offsetCurvePoints[8];
     ASSERT_TRUE(w.IsNearOffsetCurve(on.x, on.y));
     Press(on.x, on.y);
     ASSERT_TRUE(w.drags.offsetActive);
@@ -84,7 +84,7 @@ TEST_F(OffsetOverlay, DraggedTwoRowsDownTheCurveIsShiftedAndTheShiftIsRemembered
 TEST_F(OffsetOverlay, PastTheOffsetWellsRecordsTheDragBeeps)
 {
     auto& w = OverlayWindow();
-    const gfx::Point on = w.offsetRopPoints[8];
+    const gfx::Point on = w.pageHits.offsetCurvePoints[8];
     Press(on.x, on.y);
     ASSERT_TRUE(w.drags.offsetActive);
     const int beeps = boxes_.Beeps();
@@ -109,7 +109,7 @@ TEST_F(DragFixture, WithCtrlOverTheGasScaleEdgeTheRowsGasAndTheLargestAreShown)
     // The records drawn in the rows, as the page reads them from the well: a row draws the
     // window's record after the one at its top edge.
     for (const auto& [at, gas] : {std::pair{row, 37.9f}, std::pair{row + 2, 12.0f}}) {
-        RECORD record = RecordAt(w.screenRowRecords[static_cast<std::size_t>(at + 1)].depth);
+        RECORD record = RecordAt(w.pageHits.rowRecords[static_cast<std::size_t>(at + 1)].depth);
         record.totalGas = gas;
         WriteRecord(record);
     }

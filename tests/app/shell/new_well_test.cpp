@@ -5,7 +5,7 @@
 
 #include "app/shell/NewFileDlg.h"
 #include "app/shell/NewWellFiles.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "drilling/Driller.h"
 #include "entry/memos/DVMEMO.h"
 #include "platform/sys/FileSearch.h"

@@ -158,8 +158,8 @@ TEST_F(LabelOverlapsTest, LongNoteKeepsClearOfTheDepthBoxOfItsRow)
 {
     Note(3000, "Circ btms up at 3000 ft, pumps at 90 SPM");
     Show(2940);
-    ASSERT_EQ(window_->noteBoxCount, 1);
-    const gfx::Rect note = window_->noteBoxes[0].box;
+    ASSERT_EQ(window_->pageHits.noteBoxCount, 1);
+    const gfx::Rect note = window_->pageHits.noteBoxes[0].box;
     EXPECT_FALSE(Overlap(note, NumberBox(3000)));
     EXPECT_LT(note.bottom, RowY(3000)) << "the note stays just above its depth";
     EXPECT_TRUE(LastDigitShows(3000));
@@ -173,8 +173,8 @@ TEST_F(LabelOverlapsTest, ShortNoteStaysOnItsRow)
 {
     Note(3000, "Trip");
     Show(2940);
-    ASSERT_EQ(window_->noteBoxCount, 1);
-    EXPECT_GT(window_->noteBoxes[0].box.bottom, RowY(3000) - window_->rowHeight);
+    ASSERT_EQ(window_->pageHits.noteBoxCount, 1);
+    EXPECT_GT(window_->pageHits.noteBoxes[0].box.bottom, RowY(3000) - window_->rowHeight);
 }
 
 TEST_F(LabelOverlapsTest, TopLabelRisesAboveTheNoteAtItsDepth)
@@ -182,8 +182,8 @@ TEST_F(LabelOverlapsTest, TopLabelRisesAboveTheNoteAtItsDepth)
     Note(1250, "Circ btms up at 1250 ft");
     Top(1250, "Kestrel Sand");
     Show(1200);
-    ASSERT_EQ(window_->noteBoxCount, 1);
-    const gfx::Rect note = window_->noteBoxes[0].box;
+    ASSERT_EQ(window_->pageHits.noteBoxCount, 1);
+    const gfx::Rect note = window_->pageHits.noteBoxes[0].box;
     // Inside the note's box the top's colour shows only on the rows of its line, which crosses
     // the whole track.
     for (int32_t y = note.top; y < note.bottom; ++y) {

@@ -138,8 +138,8 @@ TEST_F(LeftButtonTest, CurvesAreNearWithinAFewPixelsOfTheirPointsAroundThePointe
     const int32_t top = w.logTopY;
     const int32_t h = w.rowHeight;
     // The offset well: points top down, ended by a point at y 0.
-    w.offsetRopPoints = {{100, top + h}, {120, top + 2 * h}, {140, top + 3 * h}, {160, top + 4 * h},
-                         {0, 0}, {300, top + 6 * h}};
+    w.pageHits.offsetCurvePoints = {{100, top + h},     {120, top + 2 * h}, {140, top + 3 * h},
+                                    {160, top + 4 * h}, {0, 0},             {300, top + 6 * h}};
     const int32_t y = top + 2 * h + 1; // between the second and the third point
     EXPECT_TRUE(w.IsNearOffsetCurve(123, y));
     EXPECT_TRUE(w.IsNearOffsetCurve(137, y));
@@ -148,13 +148,13 @@ TEST_F(LeftButtonTest, CurvesAreNearWithinAFewPixelsOfTheirPointsAroundThePointe
     EXPECT_FALSE(w.IsNearOffsetCurve(300, top + 6 * h)); // past the end of the list
 
     // The e-log curve: points 2r and 2r + 1 of screen row r, and the last point of the row above.
-    w.hits.elogCurvePoints = {{50, 0}, {60, 0}, {70, 0}, {80, 0}, {90, 0}, {100, 0}};
+    w.pageHits.elogCurvePoints = {{50, 0}, {60, 0}, {70, 0}, {80, 0}, {90, 0}, {100, 0}};
     const int32_t row1 = top + h + 1;
     EXPECT_TRUE(w.IsNearElogCurve(58, row1));   // point 1, x - 3 < 58
     EXPECT_TRUE(w.IsNearElogCurve(84, row1));   // point 3, < x + 5
     EXPECT_FALSE(w.IsNearElogCurve(57, row1));
     EXPECT_FALSE(w.IsNearElogCurve(85, row1));
-    w.hits.elogCurvePoints.clear();
+    w.pageHits.elogCurvePoints.clear();
     EXPECT_FALSE(w.IsNearElogCurve(60, row1));
 }
 
@@ -468,7 +468,7 @@ protected:
     RECORD& RowRecord(int32_t y)
     {
         const auto row = static_cast<std::size_t>((y - window_->logTopY) / window_->rowHeight);
-        return window_->screenRowRecords[row + 1];
+        return window_->pageHits.rowRecords[row + 1];
     }
 };
 
@@ -591,7 +591,7 @@ TEST_F(PopupTest, CustomTrackRatioWithoutC3ShowsADash)
     CUSTOMDATA::TrackEntry& track = w.screenCustomData->tracks[0];
     track.curveIds = {25, 26, 0, 0, 0, 0};
     const int32_t row = 20;
-    RECORD& r = w.screenRowRecords[row];
+    RECORD& r = w.pageHits.rowRecords[row];
     r.ic4 = 1;
     r.nc4 = -1;
     const int32_t depth = w.windowTopDepth + 2 * row;

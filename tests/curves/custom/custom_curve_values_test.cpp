@@ -765,9 +765,10 @@ TEST_F(CustomValuePopup, ShowsTheCataloguesValuesOfTheTrackUnderThePointer)
 
     // The rows and feet the page handed over, from 5040 ft.
     window.windowTopDepth = 5040;
-    window.screenRowRecords.assign(20, RECORD{});
-    for (std::size_t row = 0; row < window.screenRowRecords.size(); ++row)
-        window.screenRowRecords[row].depth = 5040 + 2 * static_cast<int32_t>(row);
+    window.pageHits.topDepth = 5040;
+    window.pageHits.rowRecords.assign(20, RECORD{});
+    for (std::size_t row = 0; row < window.pageHits.rowRecords.size(); ++row)
+        window.pageHits.rowRecords[row].depth = 5040 + 2 * static_cast<int32_t>(row);
     window.extRecordBuffer = Feet<extRecord>(kStart, kCurrent - kStart);
     extRecord& foot = window.extRecordBuffer[50];
     SetExtChannel(foot, ext_channel::kRotarySpeed, 60);

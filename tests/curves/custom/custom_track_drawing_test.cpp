@@ -578,4 +578,51 @@ TEST_F(CustomDrawing, ASurveyTrackWritesTheStationOfItsRowThroughTheSurveyTable)
             ASSERT_EQ(image.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
 }
 
+// The survey track's first line: the five-inch rows always write their record's values, the
+// heading row's too; the compressed logs write the column names, a line lower.
+TEST_F(CustomDrawing, ASurveyTrackHeadsItsRowsWithTheFirstStationOrTheColumnNames)
+{
+    struct Case {
+        int scaleMode;
+        const char* text;
+        int32_t bottomY;
+    };
+    const Case cases[] = {
+        {1, "5000  12.50 270.25 4990.50 100.75", kLogTop + 10},
+        {3, "MD   INCL     AZM     TVD     VSEC", kLogTop + 20},
+    };
+    RECORD& station = records[0];
+    station.surveyInclination = 12.5f;
+    station.surveyAzimuth = 270.25f;
+    station.surveyTvd = 4990.5f;
+    station.verticalSection = 100.75f;
+    for (const Case& c : cases) {
+        window.scaleMode = c.scaleMode;
+        CUSTOMTRACKENTRY track = CustomTrack(10, 10);
+        track.stacked = 1; // no grid beneath the text
+        track.drawSurveys = 1;
+        WriteLayout(CustomLayout({track}));
+        CUSTOMDATA& state = ScreenState();
+        image = gfx::Bitmap(1000, 800, gfx::kWhite);
+        DrawBand(state, c.scaleMode == 3 ? kStart + 2 : kStart, 40);
+
+        gfx::Bitmap expected(1000, 800, gfx::kWhite);
+        gfx::Size extent;
+        {
+            gfx::Canvas dc(expected);
+            dc.SetFont(window.dataFont);
+            dc.SetBkMode(gfx::BkMode::Opaque);
+            dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
+            dc.TextOut(kCustomX, c.bottomY, c.text);
+            extent = dc.TextExtent(c.text);
+        }
+        // The line's lowest row height: the row line above may cover a tall font's top.
+        ASSERT_GE(extent.cy, window.rowHeight);
+        for (int32_t y = c.bottomY - window.rowHeight; y < c.bottomY; ++y)
+            for (int32_t x = kCustomX; x < kCustomX + extent.cx; ++x)
+                ASSERT_EQ(image.Pixel(x, y), expected.Pixel(x, y))
+                    << "mode " << c.scaleMode << " at " << x << "," << y;
+    }
+}
+
 } // namespace

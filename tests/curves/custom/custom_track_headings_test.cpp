@@ -171,7 +171,7 @@ TEST_F(PaintedCustomHeadings, APagePaintTitlesBothTracksInTheirHeadingRectangles
     const int32_t h = window.rowHeight;
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        const gfx::Rect& heading = window.hits.customTrackHeaders[static_cast<std::size_t>(i)];
+        const gfx::Rect& heading = window.customTrackHeaders[static_cast<std::size_t>(i)];
         ASSERT_GT(heading.right, heading.left);
         // The box's top edge over the rectangle's width, three rows above the log, and the
         // title's ink in its middle.

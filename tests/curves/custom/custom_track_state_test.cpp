@@ -68,7 +68,7 @@ TEST_F(CustomTrackState, LoadingCopiesTheLayoutsSwitchesIntoTheCustomScheme)
         EXPECT_EQ(window.trackSwitches[static_cast<std::size_t>(s)], value) << s;
     }
     EXPECT_EQ(window.customTracksWidth, 140);
-    EXPECT_EQ(window.hits.customTrackCount, 1);
+    EXPECT_EQ(window.customTrackCount, 1);
 }
 
 TEST_F(CustomTrackState, WithoutALayoutFileTheStandardTracksShowInBothSchemes)
@@ -83,7 +83,7 @@ TEST_F(CustomTrackState, WithoutALayoutFileTheStandardTracksShowInBothSchemes)
         EXPECT_EQ(Value(schemes[1].switches[s]), 1) << s;
         EXPECT_EQ(window.trackSwitches[static_cast<std::size_t>(s)], 1) << s;
     }
-    EXPECT_EQ(window.hits.customTrackCount, 1);
+    EXPECT_EQ(window.customTrackCount, 1);
     EXPECT_EQ(window.customTracksWidth, 120);
     EXPECT_FALSE(temp.Exists(kLayoutFile)) << "the loader only reads";
 }
@@ -95,7 +95,7 @@ TEST_F(CustomTrackState, TheLoaderCountsEveryTrackInUseWhileTheLayoutStopsAtAGap
     WriteLayout(block);
 
     window.LoadCustomTrackLayout(0);
-    EXPECT_EQ(window.hits.customTrackCount, 2);
+    EXPECT_EQ(window.customTrackCount, 2);
     EXPECT_EQ(window.customTracksWidth, 130);
 
     const CUSTOMDATA& state = ScreenState();
@@ -209,7 +209,7 @@ TEST_F(CustomTrackState, ClearingDropsTheCountsOnlyWhileAStateExists)
 {
     const auto setAll = [this] {
         window.customTracksOn = true;
-        window.hits.customTrackCount = 3;
+        window.customTrackCount = 3;
         window.customTracksWidth = 300;
         window.printCustomTrackWidth = 900;
         window.customGasCurve = true;
@@ -228,7 +228,7 @@ TEST_F(CustomTrackState, ClearingDropsTheCountsOnlyWhileAStateExists)
     setAll();
     window.ClearCustomTrackState();
     EXPECT_FALSE(window.customTracksOn);
-    EXPECT_EQ(window.hits.customTrackCount, 0);
+    EXPECT_EQ(window.customTrackCount, 0);
     EXPECT_EQ(window.customTracksWidth, 0);
     EXPECT_EQ(window.printCustomTrackWidth, 0);
     EXPECT_FALSE(window.customGasCurve);
@@ -272,7 +272,7 @@ TEST_F(CustomTrackState, HeadingsStandAboveTheLogAndACtrlPressMovesTheTrack)
     window.LoadCustomTrackLayout(0);
     window.screenCustomData->Refresh();
 
-    const auto& headers = window.hits.customTrackHeaders;
+    const auto& headers = window.customTrackHeaders;
     EXPECT_EQ(headers[0], (gfx::Rect{kCustomX, kLogTop - 170, kCustomX + 100, kLogTop}));
     EXPECT_EQ(headers[1], (gfx::Rect{kCustomX + 100, kLogTop - 170, kCustomX + 160, kLogTop}));
     EXPECT_EQ(headers[2], gfx::Rect{});
@@ -282,7 +282,7 @@ TEST_F(CustomTrackState, HeadingsStandAboveTheLogAndACtrlPressMovesTheTrack)
         window.EvLButtonDown(0, {kCustomX + 60, kLogTop - 5});
     }
     EXPECT_EQ(FileOrder(), (std::vector<int>{102, 101}));
-    EXPECT_EQ(window.hits.customTrackHeaders[0].right, kCustomX + 60);
+    EXPECT_EQ(window.customTrackHeaders[0].right, kCustomX + 60);
 
     // With the log scrolled sideways the heading stands further left on the window.
     window.horizontalOffset = 50;
@@ -335,7 +335,7 @@ TEST_P(PrinterLayout, ScalesBlocksAndPensByThePrintFactor)
                                               gfx::Rgb(255, 0, 0)}));
     EXPECT_EQ(Value(first.penWidth[1]), 1) << "a pen below 1 prints as a thin one";
     EXPECT_EQ(Value(state.screenTrack[0].xLeft), 0) << "a printer state leaves the screen copy";
-    EXPECT_EQ(window.hits.customTrackHeaders[0], gfx::Rect{});
+    EXPECT_EQ(window.customTrackHeaders[0], gfx::Rect{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -182,7 +182,7 @@ TEST_F(CustomViews, SelectingAViewReplacesTheLayoutAndLaysItOutAgain)
     EXPECT_EQ(state.trackCount, 2);
     EXPECT_EQ(state.tracks[1].curveIds[0], 202);
     EXPECT_EQ(window.customTracksWidth, 100);
-    EXPECT_EQ(window.hits.customTrackHeaders[1].left, Value(state.screenTrack[1].xLeft));
+    EXPECT_EQ(window.customTrackHeaders[1].left, Value(state.screenTrack[1].xLeft));
 }
 
 TEST_F(CustomViews, AViewThatCannotBeCopiedChangesNothingButTheRememberedName)

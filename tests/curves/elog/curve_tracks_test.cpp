@@ -293,6 +293,8 @@ TEST_F(CurveTracks, TheScreenKeepsAGammaPointAFootAndAPressOnTheCurveIsNearIt)
     const int32_t y = YOf(1070) + 2;
     const std::vector<int32_t> inked = ColumnsOf(kGamma, y);
     ASSERT_EQ(inked.size(), 1u);
+    // The mouse reads the points a page hands back, as these tracks' page would.
+    window.pageHits.elogCurvePoints = points;
     EXPECT_TRUE(window.IsNearElogCurve(inked[0], y));
     EXPECT_FALSE(window.IsNearElogCurve(inked[0] + 20, y));
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "drilling/ExtChannels.h"
 #include "support/WindowFoldersFixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LasFixture.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "las/import/ImportDlg.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"

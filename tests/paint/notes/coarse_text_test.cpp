@@ -103,10 +103,10 @@ TEST_F(CoarseTextTest, TheNoteBoxTableHoldsAtMostAHundredNotes)
     for (RECORD& r : records)
         std::strcpy(r.note, "Gas");
     DrawTops(150, page);
-    EXPECT_EQ(window.noteBoxCount, 100);
-    EXPECT_EQ(window.noteBoxes[0].depth, 4990);
-    EXPECT_EQ(window.noteBoxes[0].text, "Gas");
-    EXPECT_EQ(window.noteBoxes[99].depth, 4990 + 2 * 99);
+    EXPECT_EQ(window.hits.noteBoxCount, 100);
+    EXPECT_EQ(window.hits.noteBoxes[0].depth, 4990);
+    EXPECT_EQ(window.hits.noteBoxes[0].text, "Gas");
+    EXPECT_EQ(window.hits.noteBoxes[99].depth, 4990 + 2 * 99);
 }
 
 TEST_F(CoarseTextTest, CompressedRowsShowTheirFirstMarkedNote)
@@ -118,10 +118,10 @@ TEST_F(CoarseTextTest, CompressedRowsShowTheirFirstMarkedNote)
     std::strcpy(At(4996).note, "<Second");
     std::strcpy(At(5000).note, "not marked");
     DrawTops(3, page);
-    ASSERT_EQ(window.noteBoxCount, 1);
-    EXPECT_EQ(window.noteBoxes[0].depth, 4990);
-    EXPECT_EQ(window.noteBoxes[0].text, ">Trip gas");
-    const gfx::Rect& box = window.noteBoxes[0].box;
+    ASSERT_EQ(window.hits.noteBoxCount, 1);
+    EXPECT_EQ(window.hits.noteBoxes[0].depth, 4990);
+    EXPECT_EQ(window.hits.noteBoxes[0].text, ">Trip gas");
+    const gfx::Rect& box = window.hits.noteBoxes[0].box;
     EXPECT_EQ(box.top, window.logTopY - window.rowHeight + 2 - 1);
 }
 
@@ -132,7 +132,7 @@ TEST_F(CoarseTextTest, ANoteOnAComposedImageIsNotPickable)
     MakeRecords(4990, 20);
     std::strcpy(At(4994).note, "Gas");
     DrawTops(10, page);
-    EXPECT_EQ(window.noteBoxCount, 0);
+    EXPECT_EQ(window.hits.noteBoxCount, 0);
 }
 
 TEST_F(CoarseTextTest, CollectingGroupNotesStopsAtFour)
@@ -209,10 +209,11 @@ TEST_F(CoarseTextTest, SmallLabelsSkipCompressedOnlyNotesButGoOn)
         window.DrawFormationTopsSmallLabels(dc, &records[1], 10, window.rowHeight,
                                             window.logTopY);
     }
-    ASSERT_EQ(window.noteBoxCount, 1);
-    EXPECT_EQ(window.noteBoxes[0].depth, 4996);
-    EXPECT_EQ(window.noteBoxes[0].box.top, window.logTopY + 3 * window.rowHeight - 2);
-    EXPECT_EQ(window.noteBoxes[0].grab.bottom, window.noteBoxes[0].box.top + window.rowHeight);
+    ASSERT_EQ(window.hits.noteBoxCount, 1);
+    EXPECT_EQ(window.hits.noteBoxes[0].depth, 4996);
+    EXPECT_EQ(window.hits.noteBoxes[0].box.top, window.logTopY + 3 * window.rowHeight - 2);
+    EXPECT_EQ(window.hits.noteBoxes[0].grab.bottom,
+              window.hits.noteBoxes[0].box.top + window.rowHeight);
 }
 
 // ---- Descriptions: the first of a row's records, and one per ten feet down the column.

@@ -138,45 +138,4 @@ TEST_F(RecordMarksTest, TheSecondMarkStandsTwoUnitsOut)
     EXPECT_FALSE(Black(window.depthTrackX + Unit(), RowTop(0) + 2));
 }
 
-// ---- The survey track's line.
-
-class SurveyTableTest : public NotesTest {
-protected:
-    void Draw(bool heading)
-    {
-        page.Fill(gfx::kWhite);
-        gfx::Canvas dc(page);
-        window.DrawSurveyTable(dc, &station, window.rowHeight, 300, 100, heading);
-    }
-
-    bool Shows(const std::string& text, int32_t y) const
-    {
-        return ShowsTextAt(page, text, window.dataFont, gfx::kBlack, 100, y,
-                           {gfx::HAlign::Left, gfx::VAlign::Bottom});
-    }
-
-    RECORD station = [] {
-        RECORD r;
-        r.depth = 5000;
-        r.surveyInclination = 12.5f;
-        r.surveyAzimuth = 270.25f;
-        r.surveyTvd = 4990.5f;
-        r.verticalSection = 100.75f;
-        return r;
-    }();
-};
-
-TEST_F(SurveyTableTest, FiveInchRowsAlwaysShowTheStation)
-{
-    Draw(true);
-    EXPECT_TRUE(Shows("5000  12.50 270.25 4990.50 100.75", 300));
-}
-
-TEST_F(SurveyTableTest, TheCompressedHeadingStandsALineLower)
-{
-    window.scaleMode = 3;
-    Draw(true);
-    EXPECT_TRUE(Shows("MD   INCL     AZM     TVD     VSEC", 300 + window.rowHeight));
-}
-
 } // namespace

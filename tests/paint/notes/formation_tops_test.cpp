@@ -169,13 +169,13 @@ TEST_F(FormationTopsTest, TheHundredAndFirstNoteIsDrawnWithoutAPickBox)
         std::strcpy(r.note, "Gas");
     // Rows 0 to 100: the last note drawn is the 101st, and no row below covers it.
     Draw(100, tall);
-    ASSERT_EQ(window.noteBoxCount, 100);
-    EXPECT_EQ(window.noteBoxes[99].depth, 4990 + 2 * 99);
+    ASSERT_EQ(window.hits.noteBoxCount, 100);
+    EXPECT_EQ(window.hits.noteBoxes[99].depth, 4990 + 2 * 99);
     EXPECT_TRUE(ShowsTextAt(tall, "Gas", window.dataFont, kNotesBlue, NoteX(0), NoteY(100)));
-    const gfx::Rect& box = window.noteBoxes[0].box;
+    const gfx::Rect& box = window.hits.noteBoxes[0].box;
     EXPECT_EQ(box.left, window.MemoSlotX(0));
     EXPECT_EQ(box.top, NoteY(0) - 2);
-    EXPECT_EQ(window.noteBoxes[0].grab.bottom, NoteY(0) - 2 + window.rowHeight);
+    EXPECT_EQ(window.hits.noteBoxes[0].grab.bottom, NoteY(0) - 2 + window.rowHeight);
 }
 
 struct NoteCase {
@@ -194,8 +194,8 @@ TEST_P(NoteTextTest, IsWrittenAtItsSlot)
     At(5000).notePosition = 16;
     Draw(20, page);
     EXPECT_TRUE(ShowsTextAt(page, c.shown, window.dataFont, c.colour, NoteX(16), NoteY(5)));
-    ASSERT_EQ(window.noteBoxCount, 1);
-    EXPECT_EQ(window.noteBoxes[0].text, c.note);
+    ASSERT_EQ(window.hits.noteBoxCount, 1);
+    EXPECT_EQ(window.hits.noteBoxes[0].text, c.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, NoteTextTest,

@@ -28,7 +28,7 @@ TEST_F(AccessoryTest, LoadingStopsAtTheFirstUnusedBitmap)
         WriteAccessory(name);
     EXPECT_EQ(window.LoadAccessoryBitmaps(), 1);
     EXPECT_EQ(window.accessoryBitmapCount, 2);
-    EXPECT_EQ(window.hits.accessoryNames, (std::vector<std::string>{"Pyrite", "Chert"}));
+    EXPECT_EQ(window.accessoryNames, (std::vector<std::string>{"Pyrite", "Chert"}));
     EXPECT_EQ(window.accessoryPaths[1], AccessoryFolder() + "02_Chert.bmp");
     EXPECT_FALSE(window.accessoryBitmaps[0].IsNull());
 
@@ -49,7 +49,7 @@ TEST_F(AccessoryTest, AtMostAHundredLoadAndAMissingFolderIsMade)
         WriteAccessory(FormatText("%03d_Kind%d.bmp", i, i), Qt::red, 4);
     EXPECT_EQ(window.LoadAccessoryBitmaps(), 1);
     EXPECT_EQ(window.accessoryBitmapCount, 100);
-    EXPECT_EQ(window.hits.accessoryNames.back(), "Kind99");
+    EXPECT_EQ(window.accessoryNames.back(), "Kind99");
 }
 
 TEST_F(AccessoryTest, PlacedAccessoriesAreDrawnAtHalfSizeWithTheirHitRectangles)
@@ -86,15 +86,15 @@ TEST_F(AccessoryTest, ThePaletteOffersEveryAccessoryInItsCell)
         WriteAccessory(name);
     ASSERT_EQ(window.LoadAccessoryBitmaps(), 1);
     gfx::Canvas dc(page);
-    window.DrawAccessoryPalette(dc);
+    const std::vector<gfx::Rect> cells = window.DrawAccessoryPalette(dc);
     const int32_t u = window.gasCellWidth;
     const int32_t h = window.rowHeight;
     const int32_t x0 = window.gasTrackX + u;
     const int32_t y0 = window.logTopY + h;
-    ASSERT_EQ(window.hits.paletteCellCount, 3);
+    ASSERT_EQ(cells.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         const int32_t x = x0 + 4 * u * i;
-        EXPECT_EQ(window.hits.paletteCells[static_cast<std::size_t>(i)],
+        EXPECT_EQ(cells[static_cast<std::size_t>(i)],
                   (gfx::Rect{x - 1, y0, x + 12, y0 + 2 * h}));
         EXPECT_EQ(page.Pixel(x + 5, y0 + 5), kAccessoryRed) << i;
     }

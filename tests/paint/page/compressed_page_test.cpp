@@ -250,8 +250,8 @@ TEST_F(CompressedTest, ADrawnPageEndsThePaint)
     OpenCompressed(4);
     PaintAt(1240);
     // The five-inch page would have kept its own 250 records for the hit tests.
-    EXPECT_EQ(window.screenRowRecords.size(), 10u * 40u + 50u);
-    EXPECT_EQ(window.screenRowRecords[3].depth, 1240);
+    EXPECT_EQ(window.pageHits.rowRecords.size(), 10u * 40u + 50u);
+    EXPECT_EQ(window.pageHits.rowRecords[3].depth, 1240);
     EXPECT_FALSE(window.firstPaintPending);
     EXPECT_FALSE(window.paintingGuard);
     EXPECT_TRUE(messages.Boxes().empty()) << messages.Boxes()[0].text;

@@ -13,10 +13,10 @@ constexpr gfx::Color kPictureGreen = gfx::Rgb(0, 200, 0);
 constexpr gfx::Color kOrangeMarker = gfx::Rgb(255, 128, 0);
 constexpr gfx::Color kBlueMarker = gfx::Rgb(0, 128, 255);
 
-std::vector<int32_t> DepthsOf(const std::vector<HitRegistry::Picture>& list)
+std::vector<int32_t> DepthsOf(const std::vector<paint::PageHits::Picture>& list)
 {
     std::vector<int32_t> depths;
-    for (const HitRegistry::Picture& entry : list)
+    for (const paint::PageHits::Picture& entry : list)
         depths.push_back(entry.depth);
     return depths;
 }
@@ -67,39 +67,6 @@ TEST_F(PictureListTest, RowDepthsFindPicturesWithinOneFoot)
                           Case{1502, 1, 1}, Case{2998, 0, -1}, Case{3000, 1, 2}, Case{999, 2, -1}})
         EXPECT_EQ(window.FindPictureAtDepth(c.rowDepth, c.start), c.expected)
             << c.rowDepth << " from " << c.start;
-}
-
-TEST_F(PictureListTest, DepthTextsAndNamesForAWell)
-{
-    OpenWell(6000);
-    struct Case {
-        const char* name;
-        const char* depthText; // "" for none
-    };
-    for (const Case& c : {Case{"well@5002.jpg", "5002"}, Case{"well@5002123456.jpg", "500212345"},
-                          Case{"well@40.jpg", ""}, Case{"xISO 5004.jpg", "5004.JPG"},
-                          Case{"core des 3000b.jpg", "3000B.JPG"}, Case{"iso 9000.jpg", ""},
-                          Case{"plain 5000.jpg", ""}}) {
-        const std::optional<std::string> text = window.PictureDepthText(c.name);
-        EXPECT_EQ(text.value_or(""), c.depthText) << c.name;
-    }
-    struct Rename {
-        const char* name;
-        bool iso;
-        bool des;
-        const char* renamed;
-    };
-    for (const Rename& c : {Rename{"old@5000.JPG", false, false, "well@5000.jpg"},
-                            Rename{"old-ISO@5000.jpg", true, false, "well-ISO@5000.jpg"},
-                            Rename{"old-DES@5000.x.jpg", false, true, "well-DES@5000.jpg"},
-                            Rename{"no depth.jpg", true, false, "no depth.jpg"}}) {
-        std::string name = c.name;
-        LogPainter::RenamePictureForWell(name, "well", c.iso, c.des);
-        EXPECT_EQ(name, c.renamed);
-    }
-    std::string path = "/a,b/well@5,000.jpg";
-    LogPainter::RemoveCommas(path);
-    EXPECT_EQ(path, "/ab/well@5000.jpg");
 }
 
 class PicturePageTest : public PictureTest {

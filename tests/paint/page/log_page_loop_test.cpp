@@ -294,8 +294,8 @@ TEST_F(LoopTest, ProfileOneThirtyOneDrawsFutureDepthsWhileDrilling)
     EXPECT_TRUE(SameBand(logged, page, x, labelsBottom, x + w, belowTd));
     EXPECT_FALSE(SameBand(logged, page, x, belowTd, x + w, belowTd + 20 * window.rowHeight));
     // The rows kept for the hit tests end at TD.
-    EXPECT_EQ(window.screenRowRecords[30].depth, 3000);
-    EXPECT_EQ(window.screenRowRecords[31].depth, 0);
+    EXPECT_EQ(window.pageHits.rowRecords[30].depth, 3000);
+    EXPECT_EQ(window.pageHits.rowRecords[31].depth, 0);
 }
 
 // ---- A window as tall as a 2160 x 3840 screen turned upright: 350 and more visible rows.
@@ -466,8 +466,8 @@ TEST_F(LoopTest, AnEntryDialogsWindowIsShownInsteadOfTheFile)
     }
     window.editRecords = edits;
     PaintAt(1000);
-    EXPECT_STREQ(window.screenRowRecords[5].lithology, "50sh50ss");
-    EXPECT_EQ(window.screenRowRecords[5].depth, 1010);
+    EXPECT_STREQ(window.pageHits.rowRecords[5].lithology, "50sh50ss");
+    EXPECT_EQ(window.pageHits.rowRecords[5].depth, 1010);
     // The file keeps what it had.
     std::vector<RECORD> stored(2);
     ASSERT_EQ(window.ReadDepthRecords(stored, window.dvwPath, (1010 - 2) / 2, 1), 1);
@@ -499,7 +499,7 @@ TEST_F(LoopTest, UnreadableExtendedRecordsSwitchTheCustomTracksOff)
     EXPECT_TRUE(window.extRecordBuffer.empty());
     EXPECT_FALSE(window.screenCustomData);
     // The page goes on without them.
-    EXPECT_EQ(window.screenRowRecords[1].depth, 1002);
+    EXPECT_EQ(window.pageHits.rowRecords[1].depth, 1002);
 }
 
 // ---- What the first paint hands over and does once.
@@ -523,7 +523,7 @@ TEST_F(LoopTest, ThePaintMakesNoBarTheShellMakesItOnceRightAfter)
 
     window.RunAfterPaint();
     ASSERT_TRUE(window.quickViewBar);
-    EXPECT_EQ(window.afterPaint, LogPainter::AfterPaint{}) << "each recorded step runs once";
+    EXPECT_EQ(window.afterPaint, LogWindow::AfterPaint{}) << "each recorded step runs once";
     const QBTNDLG* bar = window.quickViewBar.get();
     PaintAt(1000);
     EXPECT_FALSE(window.afterPaint.makeQuickViewBar);

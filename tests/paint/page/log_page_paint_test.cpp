@@ -32,9 +32,9 @@ TEST_P(PageSpanTest, TopIsNormalisedAndTheFirstRowShowsTopPlusTwo)
     PaintAt(GetParam().requested);
 
     EXPECT_EQ(window.windowTopDepth, GetParam().drawn);
-    ASSERT_EQ(window.screenRowRecords.size(), 250u);
-    EXPECT_EQ(window.screenRowRecords[0].depth, GetParam().drawn);
-    EXPECT_EQ(window.screenRowRecords[1].depth, GetParam().drawn + 2);
+    ASSERT_EQ(window.pageHits.rowRecords.size(), 250u);
+    EXPECT_EQ(window.pageHits.rowRecords[0].depth, GetParam().drawn);
+    EXPECT_EQ(window.pageHits.rowRecords[1].depth, GetParam().drawn + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tops, PageSpanTest,

@@ -1,4 +1,17 @@
+#include <filesystem>
+
 #include "paint/StorePageFixture.h"
+#include "paint/page/PictureNames.h"
+#include "platform/sys/Paths.h"
+
+namespace paint {
+
+void PrintTo(const PaintNotice& notice, std::ostream* out)
+{
+    *out << '"' << notice.text << "\" / \"" << notice.caption << '"';
+}
+
+} // namespace paint
 
 namespace {
 
@@ -36,7 +49,8 @@ TEST_P(StorePageTest, TheStoresPageIsTheWindowsOwn)
 }
 
 // Profile 1 is the standard layout; 8 and 16 have depth columns of their own, 25 the e-log gas
-// grid and 37 the wide gas track. Each is drawn at every scale.
+// grid and 37 the wide gas track; 17 and 88 show the gas in percent on logarithmic scales in the
+// alternate format, whatever the well's settings file says. Each is drawn at every scale.
 std::vector<PageCase> EveryScaleOf(std::initializer_list<int> profiles)
 {
     std::vector<PageCase> cases;
@@ -47,7 +61,24 @@ std::vector<PageCase> EveryScaleOf(std::initializer_list<int> profiles)
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, StorePageTest, ::testing::ValuesIn(EveryScaleOf({1, 8, 16, 25, 37})),
+// Painting opens no message box and writes nothing: a page of a well whose record file is gone
+// hands "NO Data File" back to its caller, and a data folder without accessories keeps none.
+using StorePageAloneTest = StorePageFixture;
+
+TEST_F(StorePageAloneTest, APageHandsBackWhatItCouldNotDrawAndWritesNothing)
+{
+    const std::string accessories = sys::JoinPath(store.dataFolder, kAccessoryFolderName);
+    std::filesystem::remove_all(accessories);
+    store.dvwPath.clear();
+    paint::PaintResult result;
+    (void)StorePage(window->CurrentRequest(), &result);
+    EXPECT_FALSE(result.drawn);
+    EXPECT_EQ(result.notices, (std::vector<paint::PaintNotice>{{"NO Data File", "ERROR"}}));
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_FALSE(std::filesystem::exists(accessories));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StorePageTest, ::testing::ValuesIn(EveryScaleOf({1, 8, 16, 17, 25, 37, 88})),
                          [](const auto& info) {
                              return "profile" + std::to_string(info.param.profile) + "mode" +
                                     std::to_string(info.param.scaleMode);

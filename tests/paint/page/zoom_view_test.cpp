@@ -228,7 +228,7 @@ protected:
         window.zoomBoxY = 300;
     }
 
-    std::optional<paint::PaintResult::Notice> Draw(const gfx::Rect* rows)
+    std::optional<paint::PaintNotice> Draw(const gfx::Rect* rows)
     {
         gfx::Canvas dc(page);
         return window.DrawZoomImage(dc, rows);
@@ -276,7 +276,7 @@ TEST_F(ZoomDrawTest, ARowBandTakesTheWholeImageWithoutLines)
 TEST_F(ZoomDrawTest, AFailedStretchSaysSoAndDrawsNoLines)
 {
     window.zoomBox = gfx::Rect{100, 0, 200, 0}; // a window of no height
-    const std::optional<paint::PaintResult::Notice> failed = Draw(nullptr);
+    const std::optional<paint::PaintNotice> failed = Draw(nullptr);
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->text, "Zoom Image Failed ");
     EXPECT_EQ(failed->caption, "");
@@ -297,41 +297,6 @@ TEST_F(ZoomDrawTest, TheWindowsPageTellsAFailedStretch)
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].text, "Zoom Image Failed ");
     EXPECT_EQ(messages.Boxes()[0].caption, "");
-}
-
-// ---- Capture and restore.
-
-TEST_F(PaintTest, CapturedPixelsComeBackAtTheRectangle)
-{
-    page.SetPixel(30, 40, gfx::kRed);
-    page.SetPixel(39, 49, kGreen);
-    const gfx::Rect item{30, 40, 40, 50};
-    gfx::Bitmap saved(10, 10);
-    EXPECT_EQ(window.CaptureScreenRect(page, saved, item), 1);
-    page.Fill(gfx::kWhite);
-    gfx::Canvas dc(page);
-    EXPECT_EQ(window.RestoreScreenRect(dc, saved, item), 1);
-    EXPECT_EQ(page.Pixel(30, 40), gfx::kRed);
-    EXPECT_EQ(page.Pixel(39, 49), kGreen);
-}
-
-TEST_F(PaintTest, AFailedRestoreAsksForAFullRepaint)
-{
-    window.renderPending = false;
-    QImage closed;                        // a device no painter can open
-    gfx::Canvas dc(closed);
-    const gfx::Bitmap saved(10, 10);
-    EXPECT_EQ(window.RestoreScreenRect(dc, saved, gfx::Rect{30, 40, 40, 50}), 0);
-    ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "Copy Image Failed");
-    EXPECT_TRUE(window.renderPending);
-}
-
-TEST_F(PaintTest, RestoringNothingCapturedIsNoFailure)
-{
-    gfx::Canvas dc(page);
-    EXPECT_EQ(window.RestoreScreenRect(dc, gfx::Bitmap(), gfx::Rect{30, 40, 40, 50}), 1);
-    EXPECT_TRUE(messages.Boxes().empty());
 }
 
 } // namespace

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, StyledRatePen,
 TEST_F(RateCurvePixelsTest, TheOffsetCurveIsRedUnlessItIsBeingDragged)
 {
     std::vector<RECORD> records = TwoFootRates(1000, {2, 2, 3});
-    window.offsetRopPoints = {{1, 1}};
+    window.hits.offsetCurvePoints = {{1, 1}};
     gfx::Bitmap dragImage(8, 8, gfx::kWhite);
     gfx::Canvas dragCanvas(dragImage);
     window.dragDc = &dragCanvas;
@@ -150,17 +150,17 @@ TEST_F(RateCurvePixelsTest, TheOffsetCurveIsRedUnlessItIsBeingDragged)
         black = black || page.Pixel(210, y) == gfx::kBlack;
     }
     EXPECT_TRUE(black);
-    EXPECT_EQ(window.offsetRopPoints, (std::vector<gfx::Point>{{1, 1}}));
+    EXPECT_EQ(window.hits.offsetCurvePoints, (std::vector<gfx::Point>{{1, 1}}));
 
     window.dragDc = nullptr;
     page.Fill(gfx::kWhite);
     Draw(records, 2, 20, 1);
     EXPECT_EQ(page.Pixel(210, 210), gfx::kRed);
     EXPECT_TRUE(page.Pixel(209, 210) == gfx::kRed || page.Pixel(211, 210) == gfx::kRed);
-    ASSERT_EQ(window.offsetRopPoints.size(), 2u + 30u);
-    EXPECT_EQ(window.offsetRopPoints[0], (gfx::Point{210, 200}));
-    EXPECT_EQ(window.offsetRopPoints[1], (gfx::Point{210, 220}));
-    EXPECT_EQ(window.offsetRopPoints[2], (gfx::Point{}));
+    ASSERT_EQ(window.hits.offsetCurvePoints.size(), 2u + 30u);
+    EXPECT_EQ(window.hits.offsetCurvePoints[0], (gfx::Point{210, 200}));
+    EXPECT_EQ(window.hits.offsetCurvePoints[1], (gfx::Point{210, 220}));
+    EXPECT_EQ(window.hits.offsetCurvePoints[2], (gfx::Point{}));
 }
 
 struct LiveCase {

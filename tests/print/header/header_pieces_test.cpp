@@ -210,12 +210,12 @@ protected:
         LogWindow& win = w();
         win.accessoryBitmaps.clear();
         win.accessoryPaths.clear();
-        win.hits.accessoryNames.clear();
+        win.accessoryNames.clear();
         int i = 0;
         for (const char* name : names) {
             win.accessoryBitmaps.emplace_back(8, 8, PictureColour(i++));
             win.accessoryPaths.push_back(win.dataFolder + "accessories/" + name);
-            win.hits.accessoryNames.push_back(name);
+            win.accessoryNames.push_back(name);
         }
         win.accessoryBitmapCount = static_cast<int32_t>(names.size());
     }

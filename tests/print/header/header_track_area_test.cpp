@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "HeaderFixture.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 
 namespace {
 

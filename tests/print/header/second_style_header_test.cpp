@@ -169,13 +169,13 @@ TEST_F(SecondStyleHeader, TheAccessoryColumnShowsEighteenPicturesUnusedOnesInclu
     LogWindow& win = w();
     win.accessoryBitmaps.clear();
     win.accessoryPaths.clear();
-    win.hits.accessoryNames.clear();
+    win.accessoryNames.clear();
     for (int i = 1; i <= 20; ++i) {
         gfx::Bitmap picture(12, 8);
         picture.Fill(gfx::Rgb(0, 0, 200));
         win.accessoryBitmaps.push_back(std::move(picture));
         win.accessoryPaths.push_back(i == 2 ? "bitmaps/NA_spare.bmp" : "bitmaps/pic.bmp");
-        win.hits.accessoryNames.push_back("Pic" + std::to_string(100 + i));
+        win.accessoryNames.push_back("Pic" + std::to_string(100 + i));
     }
     win.accessoryBitmapCount = 20;
     (void)PrintSecondStyle();

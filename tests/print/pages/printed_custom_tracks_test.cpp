@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "header/HeaderFixture.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/CustomTrackLayouts.h"
@@ -92,13 +93,17 @@ protected:
         w().MakePrintFonts();
     }
 
-    // The band from 1100 ft drawn by the printer's state, as the printed five-inch page draws it.
-    void DrawBand(gfx::Canvas& dc)
+    // The band from 1100 ft drawn by the printer's state, as the printed page of the scale mode
+    // draws it (the screen's own scale when none is given).
+    void DrawBand(gfx::Canvas& dc, std::optional<int> printScale = std::nullopt)
     {
         LogWindow& win = w();
         const RECORD* first = &records_[(1100 - 1000) / 2];
-        const extRecord* ext = &win.extRecordBuffer[static_cast<std::size_t>(first->depth - 2 - 1000)];
-        const PrinterDrawing printer(win);
+        const extRecord* ext =
+            &win.extRecordBuffer[static_cast<std::size_t>(first->depth - 2 - 1000)];
+        PrinterDrawing printer(win);
+        if (printScale)
+            printer.request.ScaleTo(*printScale);
         (void)win.printCustomData->Draw(dc, first - 1, ext, kBandTopY, kBandFeet,
                                         win.printRowHeight, 3000, 0);
     }
@@ -186,6 +191,32 @@ TEST_F(PrintedCustomTracks, TheCrossoverAndTheCurvesLandOnPaperWhereTheImageHasT
         << down.least << " on the image, " << downOnPaper.least << " on paper";
     EXPECT_LE(std::abs(down.most - downOnPaper.most), 2)
         << down.most << " on the image, " << downOnPaper.most << " on paper";
+}
+
+// A printout at the one-inch scale draws its custom tracks at that scale whatever the screen
+// shows: the band printed while the screen shows five inches is the one printed while it shows
+// one inch.
+TEST_F(PrintedCustomTracks, TheBandFollowsThePrintoutsScaleNotTheScreens)
+{
+    ASSERT_TRUE(w().printCustomData);
+    const auto band = [&](int screenScale) {
+        w().scaleMode = screenScale;
+        gfx::Bitmap drawn(kWideSheet.cx * 300 / 72, kWideSheet.cy * 300 / 72, gfx::kWhite);
+        gfx::Canvas dc(drawn);
+        DrawBand(dc, 3);
+        return drawn;
+    };
+    const gfx::Bitmap underOneInch = band(3);
+    const gfx::Bitmap underFiveInch = band(1);
+    int64_t inked = 0;
+    int64_t differing = 0;
+    for (int32_t y = 0; y < underOneInch.Height(); ++y)
+        for (int32_t x = 0; x < underOneInch.Width(); ++x) {
+            inked += underOneInch.Pixel(x, y) != gfx::kWhite ? 1 : 0;
+            differing += underOneInch.Pixel(x, y) != underFiveInch.Pixel(x, y) ? 1 : 0;
+        }
+    ASSERT_GT(inked, 10000);
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "reports/shortreports/QREPORTDLG.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
 #include "support/LogViewFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
@@ -35,8 +37,8 @@ TEST_F(ShortReportClickTest, TheRightButtonOnADrawnBlockOpensTheDialogOnItsRepor
                                                                         Report(2080, "second"),
                                                                         Report(2120, "third")});
     LogWindow& w = Window(2000);
-    ASSERT_EQ(w.hits.mechanicalReportCount, 3);
-    const gfx::Rect box = w.hits.mechanicalReportBoxes[1];
+    ASSERT_EQ(w.pageHits.mechanicalReportCount, 3);
+    const gfx::Rect box = w.pageHits.mechanicalReportBoxes[1];
 
     std::string wob;
     std::string number;
@@ -54,6 +56,35 @@ TEST_F(ShortReportClickTest, TheRightButtonOnADrawnBlockOpensTheDialogOnItsRepor
     EXPECT_EQ(number, "2");
     EXPECT_TRUE(busy);
     EXPECT_FALSE(w.busyEditing);
+}
+
+// A click finds the blocks of the page on screen: a page the window's renderer draws afterwards
+// for something else, an image of other depths, leaves them as they are.
+TEST_F(ShortReportClickTest, APageDrawnForAnImageLeavesTheBlocksAClickFinds)
+{
+    temp_.WriteRecords<QREPORT>("wells/well.qpt", std::vector<QREPORT>{Report(2040, "first"),
+                                                                        Report(2080, "second")});
+    LogWindow& w = Window(2000);
+    ASSERT_EQ(w.pageHits.mechanicalReportCount, 2);
+    const gfx::Rect box = w.pageHits.mechanicalReportBoxes[1];
+
+    paint::PageRequest image = w.CurrentRequest();
+    image.target = paint::PageTarget::Image;
+    image.topDepth = 2600;
+    gfx::Bitmap other(1200, 1000, gfx::kWhite);
+    {
+        gfx::Canvas dc(other);
+        (void)w.DrawLogPage(dc, image, w.CurrentLayers(), nullptr);
+    }
+
+    std::string wob;
+    dialogs_.Script([&](ui::Dialog& d) {
+        wob = d.GetText(QREPORTDLG::kWobEdit);
+        d.Press(QREPORTDLG::kCloseButton);
+    });
+    w.OnLogRightButton(0, {box.left + 4, box.top + (box.bottom - box.top) / 2});
+    ASSERT_EQ(dialogs_.Captions(), std::vector<std::string>{"DREVANO SHORT REPORT"});
+    EXPECT_EQ(wob, "second");
 }
 
 } // namespace

@@ -47,7 +47,7 @@ protected:
     void DragBlock(bool mechanical, int32_t depth, int32_t dropDepth, int32_t x)
     {
         LogWindow& w = *window_;
-        HitRegistry& hits = w.hits;
+        paint::PageHits& hits = w.pageHits;
         const int32_t top = YForDepth(depth);
         const gfx::Rect box{kBoxLeft, top, kBoxLeft + 60, top + 3 * w.rowHeight};
         const gfx::Rect handle{kBoxLeft, top, kBoxLeft + 60, top + 4};

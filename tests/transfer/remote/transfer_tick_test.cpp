@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "common/WindowSurface.h"
-#include "curves/elog/CURVERECORD.h"
+#include "wellfile/records/CURVERECORD.h"
 #include "platform/sys/Clock.h"
 #include "settings/SCHEME.h"
 #include "support/WellOpeningFixture.h"

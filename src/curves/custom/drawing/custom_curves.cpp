@@ -64,12 +64,12 @@ struct CurveEdge {
 int32_t CUSTOMDATA::FootAdvance(int32_t r, int32_t rowHeight, bool labelWalk) const
 {
     const LogWindow& w = owner_;
-    int32_t step = Trunc(rowHeight * custom_rows::FootShare(w.scaleMode));
-    if (rowHeight == kThirtySixPixelRow && w.scaleMode == 3) {
+    int32_t step = Trunc(rowHeight * custom_rows::FootShare(w.Request().scaleMode));
+    if (rowHeight == kThirtySixPixelRow && w.Request().scaleMode == 3) {
         const bool labelExtra = r == 25 || r == 45 || r == 65 || r == 85 || r == 105;
         if (r % 2 == 0 || (labelWalk ? labelExtra : r % 10 == 1))
             ++step;
-    } else if (labelWalk && rowHeight == kThirtySixPixelRow && w.scaleMode == 4) {
+    } else if (labelWalk && rowHeight == kThirtySixPixelRow && w.Request().scaleMode == 4) {
         if (r % 4 == 0)
             ++step;
     }
@@ -119,8 +119,9 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     dc.Save();
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetFont(printing ? printFont : screenFont);
-    const int32_t bandEnd =
-        printing ? custom_rows::BandEndY(y, rows, rowHeight, w.scaleMode) : w.logRect.bottom;
+    const int32_t bandEnd = printing
+                                ? custom_rows::BandEndY(y, rows, rowHeight, w.Request().scaleMode)
+                                : w.logRect.bottom;
     const bool screen = !printing && !w.Request().ForImage();
 
     // Every curve's values, once, before anything is drawn.
@@ -165,7 +166,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     }
 
     const gfx::Rop2 before = dc.SetRop2(gfx::Rop2::Mask);
-    const int32_t footHeight = Trunc(rowHeight * custom_rows::FootShare(w.scaleMode));
+    const int32_t footHeight = Trunc(rowHeight * custom_rows::FootShare(w.Request().scaleMode));
     CurveEdge& crossLeft = edges[0];
     CurveEdge& crossRight = edges[1];
     CurveEdge& wetness = edges[2];
@@ -344,7 +345,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
 
     // The scale labels, repeated down the band.
     if (rows > 1) {
-        const bool coarse = custom_rows::CoarseScale(w.scaleMode);
+        const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
         int32_t interval = coarse ? 500 : 200;
         if (printing || w.Request().ForImage()) {
             const int32_t span = bottomDepth - extRecords[0].depth;

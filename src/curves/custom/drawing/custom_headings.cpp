@@ -93,7 +93,7 @@ void CUSTOMDATA::DrawHeadings(gfx::Canvas& dc, int32_t rowHeight)
         const std::string_view title = TrackTitle(t);
         if (title.empty())
             continue;
-        const gfx::Rect& heading = w.hits.customTrackHeaders[static_cast<std::size_t>(i)];
+        const gfx::Rect& heading = w.customTrackHeaders[static_cast<std::size_t>(i)];
         if (t.labelVertical) {
             const int32_t h = VerticalTitleHeight(title.size(), rowHeight);
             const int32_t boxTop = image ? top + 30 * rowHeight - h : top - h;

@@ -49,7 +49,7 @@ int32_t CUSTOMDATA::BandEnd(int32_t y, int32_t rows, int32_t rowHeight) const
     const LogWindow& w = owner_;
     if (ScreenPage())
         return w.logRect.bottom;
-    const int32_t end = custom_rows::BandEndY(y, rows, rowHeight, w.scaleMode);
+    const int32_t end = custom_rows::BandEndY(y, rows, rowHeight, w.Request().scaleMode);
     if (drawMode != 2)
         return end;
     // A new row's band reaches its full row, never below the log.
@@ -156,7 +156,7 @@ void CUSTOMDATA::DrawSurveyAndMudWeightPass(gfx::Canvas& dc, const RECORD* recor
                                             int32_t bottomDepth)
 {
     LogWindow& w = owner_;
-    const bool coarse = custom_rows::CoarseScale(w.scaleMode);
+    const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
     const RECORD* start = coarse ? records - 1 : records;
     int tracks = 0;
     bool headingPending = false;
@@ -178,11 +178,11 @@ void CUSTOMDATA::DrawSurveyAndMudWeightPass(gfx::Canvas& dc, const RECORD* recor
             if (record.depth == 0 || record.depth == w.currentDepth || record.depth > bottomDepth)
                 break;
             if (track.drawSurveys && headingPending && drawMode == 0) {
-                w.DrawSurveyTable(dc, cursor, rowHeight, rowY + rowHeight, track.xLeft, true);
+                DrawSurveyLine(dc, cursor, rowHeight, rowY + rowHeight, track.xLeft, true);
                 headingPending = false;
             }
             if (track.drawSurveys && (record.surveyTvd > 0 || coarse)) {
-                w.DrawSurveyTable(dc, cursor, rowHeight, rowY, track.xLeft, headingPending);
+                DrawSurveyLine(dc, cursor, rowHeight, rowY, track.xLeft, headingPending);
                 headingPending = false;
             }
             if (track.mudWeight) {
@@ -195,7 +195,7 @@ void CUSTOMDATA::DrawSurveyAndMudWeightPass(gfx::Canvas& dc, const RECORD* recor
                     w.DrawMudWeightBars(dc, record, track.blks * track.wd, rowHeight, rowY,
                                         track.xLeft);
             }
-            cursor += custom_rows::RowRecords(w.scaleMode, *cursor);
+            cursor += custom_rows::RowRecords(w.Request().scaleMode, *cursor);
             rowY += rowHeight;
         }
     }

@@ -247,7 +247,7 @@ void CUSTOMDATA::DrawHorizontalMudWeight(gfx::Canvas& dc, const HorizontalView& 
     const LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& first = drawTrack[0];
     const double perUnit = Trunc(0.05 * (first.xLeft - first.xRight));
-    const bool coarse = custom_rows::CoarseScale(w.scaleMode);
+    const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
     const int32_t step = coarse ? view.s : 2 * view.s;
     dc.Save();
     dc.SetRop2(gfx::Rop2::Copy);
@@ -268,7 +268,8 @@ void CUSTOMDATA::DrawHorizontalMudWeight(gfx::Canvas& dc, const HorizontalView& 
             dc.LineTo(x, top);
             dc.TextOut(x, top, FormatText("%.1f", static_cast<double>(r.mudWeightOut)));
         }
-        index += static_cast<std::size_t>(std::max(custom_rows::RowRecords(w.scaleMode, r), 1));
+        index += static_cast<std::size_t>(
+            std::max(custom_rows::RowRecords(w.Request().scaleMode, r), 1));
         x += step;
     }
     dc.Restore();

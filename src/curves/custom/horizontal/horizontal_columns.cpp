@@ -104,7 +104,7 @@ void CUSTOMDATA::DrawHorizontalSurveys(gfx::Canvas& dc, const HorizontalView& vi
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
     const int32_t top = Trunc(t.xLeft + 5 - 7.5 * w.rowHeight);
     const int32_t lineHeight = w.rowHeight + 3;
-    const int64_t wanted = custom_rows::CoarseScale(w.scaleMode)
+    const int64_t wanted = custom_rows::CoarseScale(w.Request().scaleMode)
                                ? int64_t{kHorizontalRecordsInCoarseRow} * view.n
                                : view.n;
     const auto count =

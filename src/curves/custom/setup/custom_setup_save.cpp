@@ -12,7 +12,7 @@
 #include "curves/custom/CustomViews.h"
 #include "curves/custom/setup/CustCfgDlg.h"
 #include "curves/custom/setup/TrackSetupEdits.h"
-#include "litho/ELOGLITHDLG.h"
+#include "curves/custom/setup/ELOGLITHDLG.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"

@@ -778,7 +778,7 @@ TEST_F(CustomSetupDialog, DoneFromTheRightClickLaysTheTracksOutFromTheWrittenFil
     window.customTracksOn = true;
     window.LoadCustomTrackLayout(0);
     window.screenCustomData->Refresh();
-    ASSERT_EQ(window.hits.customTrackHeaders[1].left, kCustomX + 100);
+    ASSERT_EQ(window.customTrackHeaders[1].left, kCustomX + 100);
     files.AnswerFile(std::nullopt);
     dialogs.Script([](ui::Dialog& d) {
         d.SetText(CC::kBlocks, "30");
@@ -790,7 +790,7 @@ TEST_F(CustomSetupDialog, DoneFromTheRightClickLaysTheTracksOutFromTheWrittenFil
     window.screenCustomData->EditTrackAtPoint({kCustomX + 30, kLogTop + 50});
 
     EXPECT_EQ(Value(FileLayout().track[0].blks), 30);
-    EXPECT_EQ(window.hits.customTrackHeaders[1].left, kCustomX + 150);
+    EXPECT_EQ(window.customTrackHeaders[1].left, kCustomX + 150);
     EXPECT_EQ(files.SaveRequests().size(), 1u);
 }
 

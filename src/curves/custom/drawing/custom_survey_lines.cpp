@@ -3,22 +3,27 @@
 #include <string>
 
 #include "app/LogWindow.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "paint/layout/COLORITEM.h"
 #include "wellfile/records/FormatText.h"
 
-void LogPainter::DrawSurveyTable(gfx::Canvas& dc, const RECORD* record, int32_t lineHeight,
-                                 int32_t y, int32_t x, bool heading)
+void CUSTOMDATA::DrawSurveyLine(gfx::Canvas& dc, const RECORD* record, int32_t lineHeight,
+                                int32_t y, int32_t x, bool heading) const
 {
-    LogWindow& w = win();
+    LogWindow& w = owner_;
     if (record == nullptr)
         return;
+    // The painters' own pens and fonts: the printer's while a printout runs.
+    const bool onPaper = w.Printing();
     dc.Save();
     dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
     dc.SetBkMode(gfx::BkMode::Opaque);
-    dc.SetPen(Printing() ? printPens[kPrintRatePen] : colourPens[colour_item::kRates]);
-    dc.SetFont(Printing() ? printDescriptionFont : dataFont);
-    if (w.scaleMode == 3 || w.scaleMode == 4) {
+    dc.SetPen(onPaper ? w.printPens[LogPainter::kPrintRatePen]
+                      : w.colourPens[colour_item::kRates]);
+    dc.SetFont(onPaper ? w.printDescriptionFont : w.dataFont);
+    if (w.Request().scaleMode == 3 || w.Request().scaleMode == 4) {
         std::string text;
-        if (heading && !Printing())
+        if (heading && !onPaper)
             text = "MD   INCL     AZM     TVD     VSEC";
         else
             w.FormatSurveyStation(record, text, w.currentDepth);
@@ -26,7 +31,7 @@ void LogPainter::DrawSurveyTable(gfx::Canvas& dc, const RECORD* record, int32_t 
     } else {
         // The five-inch rows always show their record's values, the heading row too.
         const char* form =
-            Printing() ? "%d  %.2f  %.2f  %.2f  %.2f" : "%d  %.2f %.2f %.2f %.2f";
+            onPaper ? "%d  %.2f  %.2f  %.2f  %.2f" : "%d  %.2f %.2f %.2f %.2f";
         dc.TextOut(x, y,
                    FormatText(form, record->depth, static_cast<double>(record->surveyInclination),
                               static_cast<double>(record->surveyAzimuth),

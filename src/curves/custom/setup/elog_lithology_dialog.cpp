@@ -1,6 +1,6 @@
 // The e-log lithology setup dialog: its resource, the default windows, and SAVE into the live
 // block and the well's settings file.
-#include "litho/ELOGLITHDLG.h"
+#include "curves/custom/setup/ELOGLITHDLG.h"
 
 #include <cstddef>
 #include <cstring>

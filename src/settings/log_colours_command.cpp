@@ -7,18 +7,12 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
-LogPainter::GridPens LogPainter::GridPenState() const
-{
-    return GridPens{colourTable[colour_item::kGrid].colour,
-                    colourTable[colour_item::kHeavyGrid].colour,
-                    colourTable[colour_item::kHeavyGrid].width};
-}
-
-void LogPainter::SaveEditedColours(LFGFILE& record, const GridPens& gridBefore)
+void SettingsHost::SaveEditedColours(LFGFILE& record, const GridPens& gridBefore)
 {
     LogWindow& w = win();
+    const ColourTable& table = w.colourTable;
     for (int fill = 0; fill < colour_item::kFillCount; ++fill) {
-        const COLORITEM& item = colourTable[colour_item::kRedShale + fill];
+        const COLORITEM& item = table[colour_item::kRedShale + fill];
         record.fillColours[fill] = item.colour;
         record.textTransparent[fill] = item.textTransparent;
         record.plusSymbol[fill] = item.plusSymbol;
@@ -27,26 +21,26 @@ void LogPainter::SaveEditedColours(LFGFILE& record, const GridPens& gridBefore)
     }
     for (int custom = 0; custom < colour_item::kCustomLithologyCount; ++custom)
         SetFixedText(record.labels[custom],
-                     FixedText(colourTable[colour_item::kCustomLithology1 + custom].lithologyLabel));
+                     FixedText(table[colour_item::kCustomLithology1 + custom].lithologyLabel));
     (void)w.WriteLineFillFile(record);
-    (void)w.WriteColourFile(colourTable);
+    (void)w.WriteColourFile(table);
     w.InitColourTable(0);
     if (w.curves)
-        (void)w.curves->SetupPens(charWidth, 0);
+        (void)w.curves->SetupPens(w.charWidth, 0);
     // Only the grid pens are in the grid bitmaps; fill colours are drawn row by row.
-    if (GridPenState() != gridBefore)
-        BuildGridBitmaps();
+    if (w.GridPenState() != gridBefore)
+        w.BuildGridBitmaps();
     if (w.surface)
         w.surface->Invalidate(true);
 }
 
-void LogPainter::EditLogColours()
+void SettingsHost::EditLogColours()
 {
     LogWindow& w = win();
-    const GridPens gridBefore = GridPenState();
+    const GridPens gridBefore = w.GridPenState();
     LFGFILE record;
-    (void)ReadLineFillFile(record);
-    if (w.ExecutePenColorDlg(colourTable) == ui::IDOK)
+    (void)w.ReadLineFillFile(record);
+    if (ExecutePenColorDlg(w.colourTable) == ui::IDOK)
         SaveEditedColours(record, gridBefore);
     std::string time;
     w.FormatTimeOfDay(time, -1, 0, 0);

@@ -30,18 +30,18 @@ void CopyKeepingExisting(const std::string& from, const std::string& to)
 
 } // namespace
 
-std::string LogPainter::DroppedPicturesFolder() const
+std::string WellTransfer::DroppedPicturesFolder() const
 {
     const LogWindow& w = win();
     return w.officeInstallation ? w.wellFolder : w.dataFolder;
 }
 
-bool LogPainter::PicturesDropped() const
+bool WellTransfer::PicturesDropped() const
 {
     return sys::Exists(sys::JoinPath(DroppedPicturesFolder(), kPicturePattern));
 }
 
-int LogPainter::ImportDroppedPictures(std::string_view baseName)
+int WellTransfer::ImportDroppedPictures(std::string_view baseName)
 {
     LogWindow& w = win();
     if (w.dataFolder.empty())
@@ -58,7 +58,7 @@ int LogPainter::ImportDroppedPictures(std::string_view baseName)
             w.JournalCommand("Copy Pics Failed at  %d  %s  ");
         return 0;
     }
-    const std::string destination = pictureFolder.empty() ? madeFolder : pictureFolder;
+    const std::string destination = w.pictureFolder.empty() ? madeFolder : w.pictureFolder;
     int moved = 0;
     for (const std::string& name : dropped) {
         const std::string upper = sys::UpperAscii(name);
@@ -100,7 +100,7 @@ int LogPainter::ImportDroppedPictures(std::string_view baseName)
     return 1;
 }
 
-int LogPainter::CopyPicturesFromFolder(std::string_view folder, std::string_view targetName,
+int WellTransfer::CopyPicturesFromFolder(std::string_view folder, std::string_view targetName,
                                        int32_t depthLimit)
 {
     const std::vector<std::string> pictures = JpegFilesOf(folder);
@@ -126,19 +126,19 @@ int LogPainter::CopyPicturesFromFolder(std::string_view folder, std::string_view
     return 1;
 }
 
-std::vector<std::string> LogPainter::PicturesInRange(std::string_view baseName, int32_t fromDepth,
-                                                     int32_t toDepth) const
+std::vector<std::string> WellTransfer::PicturesInRange(std::string_view baseName,
+                                                       int32_t fromDepth, int32_t toDepth) const
 {
     std::vector<std::string> found;
-    if (!picturesListed)
-        return found;
     const LogWindow& w = win();
+    if (!w.picturesListed)
+        return found;
     fromDepth = std::max(fromDepth, w.startDepth + 50);
     if (toDepth < fromDepth || toDepth > w.currentDepth)
         toDepth = w.currentDepth;
-    if (pictureFolder.empty() || !sys::IsFolder(pictureFolder))
+    if (w.pictureFolder.empty() || !sys::IsFolder(w.pictureFolder))
         return found;
-    for (const std::string& name : JpegFilesOf(pictureFolder)) {
+    for (const std::string& name : JpegFilesOf(w.pictureFolder)) {
         if (!sys::ContainsNoCase(name, baseName))
             continue;
         const std::optional<std::string> depthText = PictureDepthText(name);
@@ -146,12 +146,12 @@ std::vector<std::string> LogPainter::PicturesInRange(std::string_view baseName, 
             continue;
         const int32_t depth = WholeNumberValue(*depthText);
         if (depth >= fromDepth && depth <= toDepth)
-            found.push_back(pictureFolder + name);
+            found.push_back(w.pictureFolder + name);
     }
     return found;
 }
 
-int LogPainter::CopyPicturesToFolder(std::string_view baseName, std::string_view targetFolder,
+int WellTransfer::CopyPicturesToFolder(std::string_view baseName, std::string_view targetFolder,
                                      int32_t fromDepth, int32_t toDepth)
 {
     const std::vector<std::string> pictures = PicturesInRange(baseName, fromDepth, toDepth);

@@ -1,10 +1,9 @@
 // Saving the pixels under an item about to be dragged over the log, and putting them back.
 #include "app/LogWindow.h"
-#include "paint/LogPainter.h"
 #include "platform/ui/MessageHost.h"
 
-int LogPainter::CaptureScreenRect(const gfx::Bitmap& screen, gfx::Bitmap& bitmap,
-                                  const gfx::Rect& rect)
+int LogWindow::CaptureScreenRect(const gfx::Bitmap& screen, gfx::Bitmap& bitmap,
+                                 const gfx::Rect& rect)
 {
     gfx::Canvas memory(bitmap);
     memory.BitBlt(0, 0, bitmap.Width(), bitmap.Height(), screen, rect.left, rect.top,
@@ -12,7 +11,7 @@ int LogPainter::CaptureScreenRect(const gfx::Bitmap& screen, gfx::Bitmap& bitmap
     return 1;
 }
 
-int LogPainter::RestoreScreenRect(gfx::Canvas& dc, const gfx::Bitmap& bitmap, const gfx::Rect& rect)
+int LogWindow::RestoreScreenRect(gfx::Canvas& dc, const gfx::Bitmap& bitmap, const gfx::Rect& rect)
 {
     // Nothing captured is nothing to put back, not a failed copy.
     if (bitmap.IsNull())
@@ -22,8 +21,7 @@ int LogPainter::RestoreScreenRect(gfx::Canvas& dc, const gfx::Bitmap& bitmap, co
         return 1;
     ui::MessageBox("Copy Image Failed", "");
     // The screen under the item is now unknown, so the whole page is drawn again.
-    LogWindow& w = win();
-    w.renderPending = true;
-    w.InvalidateWindow(true);
+    renderPending = true;
+    InvalidateWindow(true);
     return 0;
 }

@@ -1,0 +1,10 @@
+#include "reports/shortreports/ShortReportLayer.h"
+
+#include "reports/ReportHost.h"
+
+void ShortReportLayer::Draw(gfx::Canvas& dc, const paint::LayerRows& rows)
+{
+    if (reports_.shortReportCount > 0)
+        reports_.DrawShortReports(dc, rows.topDepth, rows.lastDrawnDepth, rows.rowHeight, rows.y,
+                                  0);
+}
