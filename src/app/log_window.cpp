@@ -45,7 +45,6 @@ LogWindow::~LogWindow()
     LogWindow& Facet::win() { return static_cast<LogWindow&>(*this); }                           \
     const LogWindow& Facet::win() const { return static_cast<const LogWindow&>(*this); }
 
-DEFINE_FACET_WIN(LogPainter)
 DEFINE_FACET_WIN(DataEntry)
 DEFINE_FACET_WIN(WitsLinks)
 DEFINE_FACET_WIN(GasMonitorHost)

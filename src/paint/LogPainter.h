@@ -35,17 +35,16 @@ struct TOPSEX;
 struct SurveyLayout;
 struct RateTrackSpan;
 struct DepthColumnGeometry;
-class LogWindow;
 class LogRenderer;
 namespace image {
 class PictureCache;
 }
 
 
-// The main window's part that lays out the tracks and paints the log, with its pictures and
-// accessory bitmaps.
+// The renderer's part that lays out the tracks and paints the log, with its pictures and
+// accessory bitmaps. The main window is one renderer, for the screen.
 //
-// The screen and print geometry are bases of the facet, so their fields read as the window's
+// The screen and print geometry are bases of the painter, so their fields read as the window's
 // own (rowHeight, gasTrackX, printGasTrackX, ...). The layout's inputs from the well settings,
 // the display scheme and the print set-up are plain members here; the subsystems that own those
 // settings fill them.
@@ -56,8 +55,6 @@ public:
     LogPainter(const LogPainter&) = delete;
     LogPainter& operator=(const LogPainter&) = delete;
 
-    LogWindow& win();
-    const LogWindow& win() const;
     // The painter object this facet is a part of, beside the lithology painters.
     LogRenderer& renderer();
     const LogRenderer& renderer() const;
