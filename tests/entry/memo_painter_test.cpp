@@ -7,7 +7,7 @@
 #include <string>
 
 #include "entry/memos/DVMEMO.h"
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "wellfile/records/FixedText.h"
 #include "platform/gfx/Trunc.h"
 #include "support/TargetDrawing.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "platform/gfx/Trunc.h"
 #include "support/TargetDrawing.h"
 

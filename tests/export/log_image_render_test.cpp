@@ -8,7 +8,7 @@
 
 #include "export/ImageDlg.h"
 #include "export/LogImageNames.h"
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "paint/layout/COLORITEM.h"
 #include "support/ComboChoice.h"
 #include "support/ImageIdentify.h"

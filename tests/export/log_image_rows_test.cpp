@@ -9,7 +9,7 @@
 
 #include "export/ImageDlg.h"
 #include "export/LogImageNames.h"
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "support/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
 

@@ -3,13 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "PaintFixture.h"
-#include "support/TargetDrawing.h"
+#include "paint/RendererFixture.h"
 
 // Draws the depth column's painters straight onto a large sheet, as the printout and the
 // compressed page loop call them: a run of records 2 ft apart whose element 0 is the record
 // before the first row, rows of height kH from kTop.
-class ColumnTest : public PaintTest {
+class ColumnTest : public RendererTest {
 protected:
     static constexpr int32_t kUnit = 20;
     static constexpr int32_t kH = 24;
@@ -18,19 +17,19 @@ protected:
     void OpenForColumn(uint16_t profile = 1)
     {
         OpenWell(3000, profile);
-        window.trackSwitches.fill(0);
-        window.trackSwitches[LogPainter::kSwitchRop] = 1;
+        request.trackSwitches.fill(0);
+        request.trackSwitches[LogPainter::kSwitchRop] = 1;
     }
 
     // Prints with the printed layout of print unit kUnit and black one-pixel print pens.
     void StartPrinting()
     {
-        window.SetPrintLayout(0, static_cast<float>(kUnit), 0);
-        window.printPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
-        printer.emplace(window);
+        renderer.SetPrintLayout(0, static_cast<float>(kUnit), 0);
+        renderer.printPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
+        printer.emplace(*this);
     }
-    // While printing, the printer draws as the window stands now: its scale, switches and colour.
-    void TakeWindowState()
+    // While printing, the printer draws as the screen stands now: its scale, switches and colour.
+    void TakeScreenState()
     {
         if (printer)
             printer->Refresh();
@@ -47,10 +46,10 @@ protected:
 
     void DrawColumn(std::vector<RECORD>& records, int32_t rows, int32_t h = kH, int32_t u = kUnit)
     {
-        TakeWindowState();
+        TakeScreenState();
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);
-        window.PaintDepthColumn(dc, &records[1], rows, h, u, kTop);
+        renderer.PaintDepthColumn(dc, &records[1], rows, h, u, kTop);
     }
 
     bool SheetInked(int32_t left, int32_t top, int32_t right, int32_t bottom) const
@@ -72,5 +71,5 @@ protected:
     }
 
     gfx::Bitmap sheet{2400, 1500, gfx::kWhite};
-    std::optional<PrinterDrawing> printer;
+    std::optional<PrinterTarget> printer;
 };

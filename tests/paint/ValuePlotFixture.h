@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "PaintFixture.h"
+#include "paint/RendererFixture.h"
 
-// A well laid out as in PaintTest, with the rate and temperature tracks moved to round places:
+// A well laid out as in RendererTest, with the rate and temperature tracks moved to round places:
 // the rate track 25 units of 20 px from x 10 (so its right edge is 510), the printed rate track
 // 25 units of 40 px from x 100, and the temperature track from 600 to 900 in 10-px units.
-class ValuePlotTest : public PaintTest {
+class ValuePlotTest : public RendererTest {
 public:
     static constexpr int32_t kRateLeft = 10;
     static constexpr int32_t kRateUnit = 20;
@@ -23,17 +23,17 @@ protected:
     void SetUp() override
     {
         OpenWell(3000);
-        window.rateTrackX = kRateLeft;
-        window.rateUnitWidth = kRateUnit;
-        window.rateColumnCount = 25;
-        window.printRateTrackX = kPrintRateLeft;
-        window.printRateUnitWidth = kPrintRateUnit;
-        window.gasTrackAltX = kTemperatureLeft;
-        window.gasTrackRight = kTemperatureRight;
-        window.secondGasCellWidth = kTemperatureUnit;
-        window.rateLogScale = false;
-        window.wellSettings.reverseRop = 0;
-        window.wellSettings.fiveFootRatesOnOneInch = 0;
+        renderer.rateTrackX = kRateLeft;
+        renderer.rateUnitWidth = kRateUnit;
+        renderer.rateColumnCount = 25;
+        renderer.printRateTrackX = kPrintRateLeft;
+        renderer.printRateUnitWidth = kPrintRateUnit;
+        renderer.gasTrackAltX = kTemperatureLeft;
+        renderer.gasTrackRight = kTemperatureRight;
+        renderer.secondGasCellWidth = kTemperatureUnit;
+        renderer.rateLogScale = false;
+        store.wellSettings.reverseRop = 0;
+        store.wellSettings.fiveFootRatesOnOneInch = 0;
     }
 
     // Records of depths from, from + 2, ... in memory; element 0 is the record before the run.

@@ -8,8 +8,7 @@
 
 #include <vector>
 
-#include "PaintFixture.h"
-#include "support/TargetDrawing.h"
+#include "paint/RendererFixture.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -23,21 +22,21 @@ int RunPdfTool(const QString& program, const QStringList& arguments)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-class PrintedTracksPdf : public PaintTest {};
+class PrintedTracksPdf : public RendererTest {};
 
 TEST_F(PrintedTracksPdf, PageOfRateGasAndLithologyIsAValidPdf)
 {
     if (QStandardPaths::findExecutable("qpdf").isEmpty())
         GTEST_SKIP() << "qpdf is not installed (scripts/install-deps.sh installs it)";
     OpenWell(3000);
-    window.InitColourTable(1);
-    window.printWidthUnit = 30;
-    window.MakePrintPens(0);
-    window.SetPrintLayout(0, 20, 0);
-    window.printInColour = true;
-    PrinterDrawing printer(window);
-    window.printRowHeight = 40;
-    window.printLabelFont = window.labelFont;
+    (void)renderer.SetUpColourTable(1);
+    renderer.printWidthUnit = 30;
+    renderer.MakePrintPens(0);
+    renderer.SetPrintLayout(0, 20, 0);
+    printInColour = true;
+    PrinterTarget printer(*this);
+    renderer.printRowHeight = 40;
+    renderer.printLabelFont = renderer.labelFont;
 
     constexpr int32_t kRows = 12;
     std::vector<RECORD> records(kRows + 2);
@@ -67,11 +66,11 @@ TEST_F(PrintedTracksPdf, PageOfRateGasAndLithologyIsAValidPdf)
         ASSERT_TRUE(dc.IsOpen());
         constexpr int32_t kTop = 300;
         const RECORD* first = &records[1];
-        EXPECT_EQ(window.DrawRateCurve(dc, first, kRows, window.printRowHeight, kTop, 0), 1);
+        EXPECT_EQ(renderer.DrawRateCurve(dc, first, kRows, renderer.printRowHeight, kTop, 0), 1);
         for (int32_t row = 0; row < kRows; ++row, ++printer.request.printRow) {
-            const int32_t y = kTop + row * window.printRowHeight;
-            EXPECT_EQ(window.DrawGasTrackRowPrint(dc, first + row, window.printRowHeight, 0, y), 1);
-            window.PaintLithologyRow(dc, first[row], window.printRowHeight, y, false, false);
+            const int32_t y = kTop + row * renderer.printRowHeight;
+            EXPECT_EQ(renderer.DrawGasTrackRowPrint(dc, first + row, renderer.printRowHeight, 0, y), 1);
+            renderer.PaintLithologyRow(dc, first[row], renderer.printRowHeight, y, false, false);
         }
     }
     EXPECT_EQ(RunPdfTool("qpdf", {"--check", pdf}), 0);

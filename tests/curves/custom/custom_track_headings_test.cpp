@@ -9,7 +9,7 @@
 
 #include "CustomTrackFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "support/TargetDrawing.h"

@@ -6,7 +6,7 @@
 
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "paint/layout/COLORITEM.h"
 #include "paint/tracks/ColourSearch.h"
 

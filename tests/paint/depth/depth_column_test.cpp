@@ -4,36 +4,36 @@
 #include <tuple>
 
 #include "paint/ColumnFixture.h"
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 #include "paint/depth/SurveyText.h"
 
 namespace {
 
-class DepthColumnTest : public PaintTest {
+class DepthColumnTest : public RendererTest {
 protected:
     void SetUp() override
     {
         OpenWell(3000);
-        window.trackSwitches.fill(0);
-        window.trackSwitches[LogPainter::kSwitchRop] = 1;
+        request.trackSwitches.fill(0);
+        request.trackSwitches[LogPainter::kSwitchRop] = 1;
     }
     int32_t BoxLeft(double units) const
     {
-        return window.depthTrackX - static_cast<int32_t>(units * window.charWidth);
+        return renderer.depthTrackX - static_cast<int32_t>(units * renderer.charWidth);
     }
     // Ink of the depth number right-aligned at the column edge.
     bool NumberAt(int32_t depth) const
     {
         const int32_t y = RowY(depth);
-        return Inked(window.depthTrackX - 4 * window.charWidth, y - 5,
-                     window.depthTrackX - window.charWidth / 4, y - 5 + window.rowHeight);
+        return Inked(renderer.depthTrackX - 4 * renderer.charWidth, y - 5,
+                     renderer.depthTrackX - renderer.charWidth / 4, y - 5 + renderer.rowHeight);
     }
 };
 
 TEST_F(DepthColumnTest, NumbersEveryFiftyFeetBoxesEveryHundred)
 {
     PaintAt(1000);
-    const int32_t h = window.rowHeight;
+    const int32_t h = renderer.rowHeight;
     // The page holds the rows of 1002 to 1100.
     for (const int32_t depth : {1050, 1100})
         EXPECT_TRUE(NumberAt(depth)) << depth;
@@ -50,8 +50,8 @@ TEST_F(DepthColumnTest, NumbersEveryFiftyFeetBoxesEveryHundred)
 TEST_F(DepthColumnTest, LinesEveryTenFeetHeavyEveryFifty)
 {
     PaintAt(1000);
-    const int32_t h = window.rowHeight;
-    const int32_t x = window.rateTrackX + 3;
+    const int32_t h = renderer.rowHeight;
+    const int32_t x = renderer.rateTrackX + 3;
     // A line at the row's bottom every 10 ft; at 50 ft two pixels wide, one pixel lower.
     EXPECT_NE(page.Pixel(x, RowY(1020) + h), gfx::kWhite);
     EXPECT_EQ(page.Pixel(x, RowY(1022) + h), gfx::kWhite);
@@ -62,21 +62,21 @@ TEST_F(DepthColumnTest, LinesEveryTenFeetHeavyEveryFifty)
 
 TEST_F(DepthColumnTest, NothingWithTheRopSwitchOff)
 {
-    window.trackSwitches[LogPainter::kSwitchRop] = 0;
+    request.trackSwitches[LogPainter::kSwitchRop] = 0;
     PaintAt(1000);
     EXPECT_FALSE(NumberAt(1100));
 }
 
-TEST_F(PaintTest, PastNineThousandNineHundredNinetyNineTheBoxWidens)
+TEST_F(RendererTest, PastNineThousandNineHundredNinetyNineTheBoxWidens)
 {
     OpenWell(10400);
-    window.trackSwitches.fill(0);
-    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    request.trackSwitches.fill(0);
+    request.trackSwitches[LogPainter::kSwitchRop] = 1;
     PaintAt(10000);
-    const int32_t u = window.charWidth;
-    const int32_t y = RowY(10100) - window.rowHeight + 2;
-    EXPECT_NE(page.Pixel(window.depthTrackX - static_cast<int32_t>(5.5 * u), y), gfx::kWhite);
-    EXPECT_EQ(page.Pixel(window.depthTrackX - static_cast<int32_t>(4.5 * u), y), gfx::kWhite);
+    const int32_t u = renderer.charWidth;
+    const int32_t y = RowY(10100) - renderer.rowHeight + 2;
+    EXPECT_NE(page.Pixel(renderer.depthTrackX - static_cast<int32_t>(5.5 * u), y), gfx::kWhite);
+    EXPECT_EQ(page.Pixel(renderer.depthTrackX - static_cast<int32_t>(4.5 * u), y), gfx::kWhite);
 }
 
 RECORD Station()
@@ -131,15 +131,15 @@ TEST_F(DepthColumnTest, SurveyTextGoesAboveTheRowOrDownFromIt)
         r.surveyInclination = 12.5f;
         r.surveyAzimuth = 137.25f;
     });
-    const int32_t h = window.rowHeight;
-    const int32_t x = window.surveyTextX + 2;
+    const int32_t h = renderer.rowHeight;
+    const int32_t x = renderer.surveyTextX + 2;
     PaintAt(1560);
     const int32_t y = RowY(1620);
     // One-line form: a row and a half above the station's row, nothing below it.
     EXPECT_TRUE(Inked(x, y - 3 * h / 2, x + 60, y - h / 2));
     EXPECT_FALSE(Inked(x, y + 2 * h, x + 60, y + 4 * h));
 
-    window.altSurveyPosition = true;
+    renderer.altSurveyPosition = true;
     PaintAt(1560);
     EXPECT_TRUE(Inked(x, y + 2 * h, x + 60, y + 4 * h));
     EXPECT_FALSE(Inked(x, y - 3 * h / 2, x + 60, y - h / 2));
@@ -152,14 +152,14 @@ TEST_F(DepthColumnTest, ProfileOneFortyOneWritesStationsFromTheSurveyStartDepth)
         r.surveyTvd = 1600.5f;
         r.surveyInclination = 12.5f;
     });
-    window.siteProfile = 141;
-    window.headerShortLabels = true;
-    const int32_t h = window.rowHeight;
-    const int32_t x = window.surveyTextX + 2;
+    store.siteProfile = 141;
+    renderer.headerShortLabels = true;
+    const int32_t h = renderer.rowHeight;
+    const int32_t x = renderer.surveyTextX + 2;
     const std::vector<std::pair<int32_t, bool>> cases = {{0, false}, {1600, true}, {1620, true},
                                                          {1700, false}};
     for (const auto& [start, shown] : cases) {
-        window.surveyStartDepth = start;
+        renderer.surveyStartDepth = start;
         PaintAt(1560);
         const int32_t y = RowY(1620);
         EXPECT_EQ(Inked(x, y - 3 * h / 2, x + 60, y - h / 2), shown) << start;
@@ -169,9 +169,9 @@ TEST_F(DepthColumnTest, ProfileOneFortyOneWritesStationsFromTheSurveyStartDepth)
 TEST_F(ColumnTest, TheDepthLineCrossesTheCutColumn)
 {
     OpenForColumn();
-    ASSERT_GT(window.cutColumnCount, 0);
+    ASSERT_GT(renderer.cutColumnCount, 0);
     std::vector<RECORD> records = Records(1002, 60);
-    const int32_t x = window.cutTrackX + window.showCellWidth / 2;
+    const int32_t x = renderer.cutTrackX + renderer.showCellWidth / 2;
     const int32_t y = kTop + (1050 - 1002) / 2 * kH + kH + 1;
     DrawColumn(records, 60);
     EXPECT_EQ(sheet.Pixel(x, y), gfx::kBlack);
@@ -180,16 +180,16 @@ TEST_F(ColumnTest, TheDepthLineCrossesTheCutColumn)
 TEST_F(ColumnTest, WobScaleLineIsABandWithTheThickScaleOption)
 {
     OpenForColumn();
-    const int32_t h = window.rowHeight;
+    const int32_t h = renderer.rowHeight;
     const std::vector<std::pair<int32_t, int32_t>> cases = {{0, 1}, {2, 4}};
     for (const auto& [width, lines] : cases) {
         // Drawn on its own, the scale has no texts of a column to keep clear of.
-        window.columnTexts.clear();
-        window.thickScaleWidth = width;
+        renderer.columnTexts.clear();
+        renderer.thickScaleWidth = width;
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);
-        window.DrawWobScale(dc, 600);
-        const int32_t x = window.depthTrackX - 3;
+        renderer.DrawWobScale(dc, 600);
+        const int32_t x = renderer.depthTrackX - 3;
         const int32_t lineY = 600 - 3 * h - h / 2;
         EXPECT_EQ(sheet.Pixel(x, lineY - 1), gfx::kWhite) << width;
         for (int32_t k = 0; k < lines; ++k)
@@ -201,14 +201,14 @@ TEST_F(ColumnTest, WobScaleLineIsABandWithTheThickScaleOption)
 TEST_F(ColumnTest, OnPaperTheWobScaleIgnoresTheScreensLogTop)
 {
     OpenForColumn();
-    const int32_t y = window.logTopY + window.rowHeight;
-    const int32_t lineY = y - 3 * window.rowHeight - window.rowHeight / 2;
+    const int32_t y = renderer.logTopY + renderer.rowHeight;
+    const int32_t lineY = y - 3 * renderer.rowHeight - renderer.rowHeight / 2;
     gfx::Canvas dc(sheet);
-    window.DrawWobScale(dc, y);
-    EXPECT_EQ(sheet.Pixel(window.depthTrackX - 3, lineY), gfx::kWhite);
+    renderer.DrawWobScale(dc, y);
+    EXPECT_EQ(sheet.Pixel(renderer.depthTrackX - 3, lineY), gfx::kWhite);
     StartPrinting();
-    window.DrawWobScale(dc, y);
-    EXPECT_EQ(sheet.Pixel(window.printDepthTrackX - 3, lineY), gfx::kBlack);
+    renderer.DrawWobScale(dc, y);
+    EXPECT_EQ(sheet.Pixel(renderer.printDepthTrackX - 3, lineY), gfx::kBlack);
 }
 
 // ---- The printed column: the printed layout's edges, cadence, pens and colours.
@@ -223,7 +223,7 @@ protected:
     {
         return kTop + (depth - firstDepth) / rowFeet * kH;
     }
-    int32_t NumberEdge() const { return window.printDepthTrackX - 1; }
+    int32_t NumberEdge() const { return renderer.printDepthTrackX - 1; }
 };
 
 struct PrintedBoxCase {
@@ -238,7 +238,7 @@ class PrintedBoxTest : public PrintedColumnTest,
 TEST_P(PrintedBoxTest, TheHundredFootBoxWidensPastNineThousandNineHundredNinetyNine)
 {
     const PrintedBoxCase c = GetParam();
-    window.printWideDepthBoxes = c.wideOption;
+    renderer.printWideDepthBoxes = c.wideOption;
     std::vector<RECORD> records = Records(c.firstDepth, 60);
     DrawColumn(records, 60);
     const int32_t y = RowTop(c.firstDepth + 98, c.firstDepth);
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, PrintedBoxTest,
 TEST_F(PrintedColumnTest, NumbersTakeThePrintEventColourOnlyInAColourPrint)
 {
     const gfx::Color blue = gfx::Rgb(0, 0, 255);
-    window.colourTable[colour_item::kLagText].colour = blue;
+    renderer.colourTable[colour_item::kLagText].colour = blue;
     std::vector<RECORD> records = Records(1002, 60);
     const int32_t top = RowTop(1050, 1002) - 3 * kH / 4;
     const int32_t left = NumberEdge() - 4 * kUnit;
@@ -265,26 +265,26 @@ TEST_F(PrintedColumnTest, NumbersTakeThePrintEventColourOnlyInAColourPrint)
     EXPECT_TRUE(SheetInked(left, top, right, top + kH / 2));
     EXPECT_FALSE(SheetInked(left, top - kH, right, top - 2));
     EXPECT_FALSE(SheetHolds(blue, left, top, right, top + kH));
-    window.printInColour = true;
+    printInColour = true;
     DrawColumn(records, 60);
     EXPECT_TRUE(SheetHolds(blue, left, top, right, top + kH));
 }
 
 TEST_F(PrintedColumnTest, DepthLinesRunOnThePrintedEdges)
 {
-    window.trackSwitches[LogPainter::kSwitchGas] = 1;
+    request.trackSwitches[LogPainter::kSwitchGas] = 1;
     std::vector<RECORD> records = Records(1002, 60);
     DrawColumn(records, 60);
     const int32_t line = RowTop(1020, 1002) + kH;
-    EXPECT_EQ(sheet.Pixel(window.printRateTrackX + 3, line), gfx::kBlack);
-    EXPECT_EQ(sheet.Pixel(window.printDepthTrackX - 2, line), gfx::kBlack);
-    EXPECT_EQ(sheet.Pixel(window.printGasTrackX + 3, line), gfx::kBlack);
-    EXPECT_EQ(sheet.Pixel(window.printGasTrackRight - 2, line), gfx::kBlack);
-    EXPECT_EQ(sheet.Pixel(window.printGasTrackRight + 3, line), gfx::kWhite);
+    EXPECT_EQ(sheet.Pixel(renderer.printRateTrackX + 3, line), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(renderer.printDepthTrackX - 2, line), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(renderer.printGasTrackX + 3, line), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(renderer.printGasTrackRight - 2, line), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(renderer.printGasTrackRight + 3, line), gfx::kWhite);
     // Not on the screen's edges, and the 50-ft line one pixel lower.
-    EXPECT_EQ(sheet.Pixel(window.printRateTrackX + 3, RowTop(1022, 1002) + kH), gfx::kWhite);
-    EXPECT_EQ(sheet.Pixel(window.printRateTrackX + 3, RowTop(1050, 1002) + kH + 1), gfx::kBlack);
-    EXPECT_EQ(sheet.Pixel(window.printRateTrackX + 3, RowTop(1050, 1002) + kH), gfx::kWhite);
+    EXPECT_EQ(sheet.Pixel(renderer.printRateTrackX + 3, RowTop(1022, 1002) + kH), gfx::kWhite);
+    EXPECT_EQ(sheet.Pixel(renderer.printRateTrackX + 3, RowTop(1050, 1002) + kH + 1), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(renderer.printRateTrackX + 3, RowTop(1050, 1002) + kH), gfx::kWhite);
 }
 
 struct PrintedSpanCase {
@@ -300,20 +300,20 @@ class PrintedSpanTest : public PrintedColumnTest,
 TEST_P(PrintedSpanTest, GasPercentSpanSidesWithTheDescriptions)
 {
     const PrintedSpanCase c = GetParam();
-    window.trackSwitches[LogPainter::kSwitchShows] = 1;
-    TakeWindowState();
-    window.SetPrintLayout(0, static_cast<float>(kUnit), 0);
-    ASSERT_GT(window.cutColumnCount, 0);
-    ASSERT_GT(window.printCutTrackX, 0);
-    window.alternateFormat = c.alternateFormat;
-    window.gasAsPercent = true;
+    request.trackSwitches[LogPainter::kSwitchShows] = 1;
+    TakeScreenState();
+    renderer.SetPrintLayout(0, static_cast<float>(kUnit), 0);
+    ASSERT_GT(renderer.cutColumnCount, 0);
+    ASSERT_GT(renderer.printCutTrackX, 0);
+    renderer.alternateFormat = c.alternateFormat;
+    renderer.gasAsPercent = true;
     std::vector<RECORD> records = Records(1002, 60);
     DrawColumn(records, 60);
     const int32_t line = RowTop(1020, 1002) + kH;
-    const int32_t g = window.printGasUnitWidth;
-    EXPECT_EQ(sheet.Pixel(window.printCutTrackX + 2, line) == gfx::kBlack, c.cutLine);
-    EXPECT_EQ(sheet.Pixel(window.printGasTrackX - 20 * g, line) == gfx::kBlack, c.leftPercentSpan);
-    const auto rightStart = static_cast<int32_t>(window.printGasTrackRight + 1.3 * kH);
+    const int32_t g = renderer.printGasUnitWidth;
+    EXPECT_EQ(sheet.Pixel(renderer.printCutTrackX + 2, line) == gfx::kBlack, c.cutLine);
+    EXPECT_EQ(sheet.Pixel(renderer.printGasTrackX - 20 * g, line) == gfx::kBlack, c.leftPercentSpan);
+    const auto rightStart = static_cast<int32_t>(renderer.printGasTrackRight + 1.3 * kH);
     EXPECT_EQ(sheet.Pixel(rightStart + 5 * g, line) == gfx::kBlack, c.rightPercentSpan);
 }
 
@@ -327,17 +327,17 @@ TEST_F(PrintedColumnTest, PrintedStationsOneLineBoxedOrStacked)
     RECORD& station = records[(1040 - 1000) / 2];
     station.surveyTvd = 1030.5f;
     station.surveyInclination = 3.25f;
-    const int32_t x = window.printSurveyTextX;
+    const int32_t x = renderer.printSurveyTextX;
     const int32_t y = RowTop(1040, 1002);
-    window.surveyBoxOn = true;
+    renderer.surveyBoxOn = true;
     DrawColumn(records, 60);
     EXPECT_TRUE(SheetInked(x + 4, y - kH, x + 80, y - kH / 2));
     EXPECT_EQ(sheet.Pixel(x - 2, y), gfx::kBlack);
     EXPECT_EQ(sheet.Pixel(x - 3, y), gfx::kWhite);
     EXPECT_FALSE(SheetInked(x, y + kH, x + 80, y + 4 * kH));
 
-    window.surveyBoxOn = false;
-    window.altSurveyPosition = true;
+    renderer.surveyBoxOn = false;
+    renderer.altSurveyPosition = true;
     DrawColumn(records, 60);
     // "MD", "TVD", "INC", "AZM", "VS", "DLS": one line per row from the station's row down.
     for (int32_t k = 0; k < 6; ++k)
@@ -347,9 +347,9 @@ TEST_F(PrintedColumnTest, PrintedStationsOneLineBoxedOrStacked)
 
 TEST_F(PrintedColumnTest, SideTrackRepeatsTheNumberAndTakesTheLine)
 {
-    window.gasElogGrid = true;
-    window.printElogGridX = 1800;
-    window.printElogGridCellWidth = 10;
+    renderer.gasElogGrid = true;
+    renderer.printElogGridX = 1800;
+    renderer.printElogGridCellWidth = 10;
     std::vector<RECORD> records = Records(1002, 60);
     DrawColumn(records, 60);
     const int32_t y = RowTop(1050, 1002);
@@ -361,12 +361,12 @@ TEST_F(PrintedColumnTest, SideTrackRepeatsTheNumberAndTakesTheLine)
 
 TEST_F(PrintedColumnTest, CompressedRowsPrintTheirFirstStation)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     std::vector<RECORD> records = Records(1002, 5 * 12 + 5);
     // The row of records 1022 .. 1030 carries a station on its third record.
     records[(1026 - 1000) / 2].surveyTvd = 1020.25f;
     const int32_t y = kTop + 2 * kH;
-    const int32_t x = std::max(window.printSurveyTextX, window.printRateTrackX) + 4;
+    const int32_t x = std::max(renderer.printSurveyTextX, renderer.printRateTrackX) + 4;
     const int32_t top = static_cast<int32_t>(y - 1.75 * kH);
     DrawColumn(records, 12);
     EXPECT_TRUE(SheetInked(x, top, x + 80, top + kH / 2));
@@ -377,10 +377,10 @@ TEST_F(PrintedColumnTest, CompressedRowsPrintTheirFirstStation)
     EXPECT_FALSE(SheetInked(x, top, x + 80, top + kH / 2));
 
     // Profile 141 moves the line to eight rows right of the printed gas track's left.
-    printer.emplace(window);
-    window.siteProfile = 141;
+    printer.emplace(*this);
+    store.siteProfile = 141;
     DrawColumn(records, 12);
-    const int32_t x141 = window.printGasTrackX + 8 * kH + 4;
+    const int32_t x141 = renderer.printGasTrackX + 8 * kH + 4;
     ASSERT_GT(x141, x);
     EXPECT_TRUE(SheetInked(x141, top, x141 + 80, top + kH / 2));
     EXPECT_FALSE(SheetInked(x, top, x141 - 1, top + kH / 2));

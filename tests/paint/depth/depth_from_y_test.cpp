@@ -8,49 +8,49 @@ protected:
     DepthFromYTest()
     {
         Layout(1);
-        window.startDepth = 0;
-        window.currentDepth = 1001;
-        window.windowTopDepth = 500;
-        window.scaleMode = 1;
-        window.visibleBottomY = 500;
+        store.startDepth = 0;
+        store.currentDepth = 1001;
+        request.topDepth = 500;
+        request.scaleMode = 1;
+        renderer.visibleBottomY = 500;
     }
 };
 
 TEST_F(DepthFromYTest, OutsideTheDrawnRowsAnswersTheCurrentDepthMadeEven)
 {
-    EXPECT_EQ(window.DepthFromY(100), 1000);
-    EXPECT_EQ(window.DepthFromY(159), 1000);
-    EXPECT_EQ(window.DepthFromY(501), 1000);
+    EXPECT_EQ(renderer.DepthFromY(100), 1000);
+    EXPECT_EQ(renderer.DepthFromY(159), 1000);
+    EXPECT_EQ(renderer.DepthFromY(501), 1000);
 }
 
 TEST_F(DepthFromYTest, RowsCountFeetOfTheScale)
 {
-    EXPECT_EQ(window.DepthFromY(160), 500);
-    EXPECT_EQ(window.DepthFromY(200), 508);
-    window.scaleMode = 3;
-    EXPECT_EQ(window.DepthFromY(200), 540);
-    window.scaleMode = 4;
-    EXPECT_EQ(window.DepthFromY(200), 520);
+    EXPECT_EQ(renderer.DepthFromY(160), 500);
+    EXPECT_EQ(renderer.DepthFromY(200), 508);
+    request.scaleMode = 3;
+    EXPECT_EQ(renderer.DepthFromY(200), 540);
+    request.scaleMode = 4;
+    EXPECT_EQ(renderer.DepthFromY(200), 520);
 }
 
 TEST_F(DepthFromYTest, TheLowerHalfOfARowReadsOneFootDeeper)
 {
-    EXPECT_EQ(window.DepthFromY(205), 508);
-    EXPECT_EQ(window.DepthFromY(206), 509);
+    EXPECT_EQ(renderer.DepthFromY(205), 508);
+    EXPECT_EQ(renderer.DepthFromY(206), 509);
     // The half is judged on y itself, not on its distance from the log top.
-    window.logTopY = 165;
-    EXPECT_EQ(window.DepthFromY(176), 503);
+    renderer.logTopY = 165;
+    EXPECT_EQ(renderer.DepthFromY(176), 503);
 }
 
 TEST_F(DepthFromYTest, InsideTheLogTheDepthStaysBetweenStartPlus12AndTheCurrentDepth)
 {
-    window.windowTopDepth = 0;
-    EXPECT_EQ(window.DepthFromY(170), 12);
-    window.startDepth = 100;
-    EXPECT_EQ(window.DepthFromY(400), 112);
-    window.startDepth = 0;
-    window.windowTopDepth = 990;
-    EXPECT_EQ(window.DepthFromY(400), 1001);
+    request.topDepth = 0;
+    EXPECT_EQ(renderer.DepthFromY(170), 12);
+    store.startDepth = 100;
+    EXPECT_EQ(renderer.DepthFromY(400), 112);
+    store.startDepth = 0;
+    request.topDepth = 990;
+    EXPECT_EQ(renderer.DepthFromY(400), 1001);
 }
 
 } // namespace

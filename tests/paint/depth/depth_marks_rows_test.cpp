@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/tracks/TextPixels.h"
 
@@ -13,23 +13,23 @@ constexpr int32_t kRowHeight = 10;
 constexpr int32_t kY0 = 60;
 constexpr int32_t kCell = 10;
 
-class DepthMarks : public PaintTest {
+class DepthMarks : public RendererTest {
 protected:
     void SetUp() override
     {
         OpenWell(3000, 8);
-        window.logTopY = 40;
-        window.rateTrackX = 10;
-        window.depthTrackX = 150;
-        window.porTrackX = 200;
-        window.lithologyTrackX = 240;
-        window.fluTrackX = 340;
-        window.descriptionTrackX = 380;
-        window.gasTrackX = 560;
-        window.gasCellWidth = kCell;
-        window.gasLogScale = false;
-        window.alternativeGasLayout = false;
-        window.lithPen = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack};
+        renderer.logTopY = 40;
+        renderer.rateTrackX = 10;
+        renderer.depthTrackX = 150;
+        renderer.porTrackX = 200;
+        renderer.lithologyTrackX = 240;
+        renderer.fluTrackX = 340;
+        renderer.descriptionTrackX = 380;
+        renderer.gasTrackX = 560;
+        renderer.gasCellWidth = kCell;
+        renderer.gasLogScale = false;
+        renderer.alternativeGasLayout = false;
+        renderer.lithPen = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack};
     }
 
     // Records every 2 ft from 1000 ft on; element 0 is the record before the first row, whose
@@ -50,11 +50,11 @@ protected:
     // Paints rows rows at the mode and lists them as the column walks its records.
     std::vector<Row> Paint(int scaleMode, int32_t rows)
     {
-        window.scaleMode = scaleMode;
+        request.scaleMode = scaleMode;
         records_ = Records(rows * 5 + 10);
         gfx::Canvas dc(page);
         EXPECT_EQ(
-            window.DrawDepthMarksRows(dc, &records_[1], rows, kRowHeight, window.charWidth, kY0),
+            renderer.DrawDepthMarksRows(dc, &records_[1], rows, kRowHeight, renderer.charWidth, kY0),
             1);
         std::vector<Row> list;
         const RECORD* r = &records_[1];
@@ -97,15 +97,15 @@ TEST_P(DepthMarkCadence, MarksDepthsAndRefreshesLabelsAtItsIntervals)
         EXPECT_EQ(HeavyLineAt(row.y), mark) << row.depth;
         marked += mark ? 1 : 0;
         // Profile 8's scale code 0 gets its own numbers ten cells apart, 1.2 rows above.
-        const bool label = row.depth % c.labelModulus == c.labelPhase && row.y > window.logTopY + 10;
-        EXPECT_EQ(ContainsText(page, "500", window.labelFont, 560 + 10 * kCell, row.y - 12), label)
+        const bool label = row.depth % c.labelModulus == c.labelPhase && row.y > renderer.logTopY + 10;
+        EXPECT_EQ(ContainsText(page, "500", renderer.labelFont, 560 + 10 * kCell, row.y - 12), label)
             << row.depth;
         labelled += label ? 1 : 0;
         // The number right-aligned half a unit left of the POR column: the last two digits
         // between the hundreds.
         const std::string number = std::to_string(row.depth % 100 == 0 ? row.depth : row.depth % 100);
         if (mark) {
-            EXPECT_TRUE(ContainsText(page, number, window.labelFont, 200 - window.charWidth / 2,
+            EXPECT_TRUE(ContainsText(page, number, renderer.labelFont, 200 - renderer.charWidth / 2,
                                      row.y - kRowHeight - 4, gfx::kBlack, gfx::HAlign::Right))
                 << row.depth;
         }
@@ -121,19 +121,19 @@ INSTANTIATE_TEST_SUITE_P(Modes, DepthMarkCadence,
 
 TEST_F(DepthMarks, ScaleChangesRefreshTheLabelsAtTheirRow)
 {
-    window.scaleMode = 1;
+    request.scaleMode = 1;
     std::vector<RECORD> records = Records(40);
     for (std::size_t i = 20; i < records.size(); ++i)
         records[i].gasScaleCode = 1;
     gfx::Canvas dc(page);
-    window.DrawDepthMarksRows(dc, &records[1], 30, kRowHeight, window.charWidth, kY0);
+    renderer.DrawDepthMarksRows(dc, &records[1], 30, kRowHeight, renderer.charWidth, kY0);
     // Record 20 is row 19; code 1 writes 50 at ten cells.
     EXPECT_TRUE(
-        ContainsText(page, "50", window.labelFont, 560 + 10 * kCell, kY0 + 19 * kRowHeight - 12));
+        ContainsText(page, "50", renderer.labelFont, 560 + 10 * kCell, kY0 + 19 * kRowHeight - 12));
 
-    window.trackSwitches[LogPainter::kSwitchGas] = 0;
+    request.trackSwitches[LogPainter::kSwitchGas] = 0;
     page.Fill(gfx::kWhite);
-    window.DrawDepthMarksRows(dc, &records[1], 30, kRowHeight, window.charWidth, kY0);
+    renderer.DrawDepthMarksRows(dc, &records[1], 30, kRowHeight, renderer.charWidth, kY0);
     EXPECT_FALSE(
-        ContainsText(page, "50", window.labelFont, 560 + 10 * kCell, kY0 + 19 * kRowHeight - 12));
+        ContainsText(page, "50", renderer.labelFont, 560 + 10 * kCell, kY0 + 19 * kRowHeight - 12));
 }

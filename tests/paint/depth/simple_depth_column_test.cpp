@@ -1,6 +1,6 @@
 // Profile 16's depth column and its piecewise gas-scale labels.
 #include "paint/ColumnFixture.h"
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 #include "paint/depth/SimpleDepthLabels.h"
 
 namespace {
@@ -27,18 +27,18 @@ TEST(SimpleDepthLabelTest, PiecewiseLabelsOnlyForScalesNineAndTen)
         EXPECT_TRUE(PiecewiseGasScaleLabels(code).empty()) << code;
 }
 
-TEST_F(PaintTest, ProfileSixteenBoxesTheDepthEveryTwentyFeet)
+TEST_F(RendererTest, ProfileSixteenBoxesTheDepthEveryTwentyFeet)
 {
     OpenWell(3000, 16);
-    window.trackSwitches.fill(0);
-    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    request.trackSwitches.fill(0);
+    request.trackSwitches[LogPainter::kSwitchRop] = 1;
     PaintAt(1100);
-    const int32_t h = window.rowHeight;
-    const int32_t u = window.charWidth;
+    const int32_t h = renderer.rowHeight;
+    const int32_t u = renderer.charWidth;
     // The row of record D + 2 carries depth D; its box spans two rows above the row's top.
     const int32_t y20 = RowY(1122);
     const int32_t y30 = RowY(1132);
-    const int32_t x = window.depthTrackX;
+    const int32_t x = renderer.depthTrackX;
     const int32_t boxLeft = x - (2 * u + u / 8);
     EXPECT_NE(page.Pixel(boxLeft, y20 - h), gfx::kWhite);
     EXPECT_EQ(page.Pixel(boxLeft, y30 - h), gfx::kWhite);
@@ -53,18 +53,18 @@ protected:
     void SetUp() override
     {
         OpenForColumn(16);
-        window.printPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
+        renderer.printPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
         // Profile 16 has no printed layout of its own; the printout's edges stand in.
-        window.printRateTrackX = 40;
-        window.printRateUnitWidth = 10;
-        window.printDepthTrackX = 300;
-        window.printPorTrackX = 320;
-        window.printLithologyTrackX = 400;
-        window.printGasTrackX = 600;
-        window.printGasTrackRight = 1000;
-        window.grids.logGas02To2000EndX = 330;
-        window.grids.logGas1To10000EndX = 250;
-        printer.emplace(window);
+        renderer.printRateTrackX = 40;
+        renderer.printRateUnitWidth = 10;
+        renderer.printDepthTrackX = 300;
+        renderer.printPorTrackX = 320;
+        renderer.printLithologyTrackX = 400;
+        renderer.printGasTrackX = 600;
+        renderer.printGasTrackRight = 1000;
+        renderer.grids.logGas02To2000EndX = 330;
+        renderer.grids.logGas1To10000EndX = 250;
+        printer.emplace(*this);
     }
     // The row of record D + 2 carries depth D.
     static int32_t RowTop(int32_t depth) { return kTop + (depth + 2 - 1102) / 2 * kH; }
@@ -75,16 +75,16 @@ TEST_F(SimpleColumnPrintTest, NumbersWithoutABoxAboveTheLine)
     std::vector<RECORD> records = Records(1102, 20);
     DrawColumn(records, 20);
     const int32_t y = RowTop(1120);
-    const int32_t x = window.printDepthTrackX;
+    const int32_t x = renderer.printDepthTrackX;
     const auto top = static_cast<int32_t>(y - 1.5 * kH);
     EXPECT_TRUE(SheetInked(x - 3 * kUnit, top, x, top + kH / 2));
     EXPECT_FALSE(SheetInked(x - 3 * kUnit, y - 3 * kH, x, top - 1));
     // The line across the printed rate track, the porosity span and the gas span.
-    EXPECT_EQ(sheet.Pixel(window.printRateTrackX + 2, y), gfx::kBlack);
-    EXPECT_EQ(sheet.Pixel(window.printRateTrackX + window.rateColumnCount * 10 + 2, y), gfx::kWhite);
-    EXPECT_EQ(sheet.Pixel(window.printPorTrackX + 2, y), gfx::kBlack);
-    EXPECT_EQ(sheet.Pixel(window.printGasTrackX + 2, y), gfx::kBlack);
-    EXPECT_EQ(sheet.Pixel(window.printGasTrackX + 2, RowTop(1130)), gfx::kWhite);
+    EXPECT_EQ(sheet.Pixel(renderer.printRateTrackX + 2, y), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(renderer.printRateTrackX + renderer.rateColumnCount * 10 + 2, y), gfx::kWhite);
+    EXPECT_EQ(sheet.Pixel(renderer.printPorTrackX + 2, y), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(renderer.printGasTrackX + 2, y), gfx::kBlack);
+    EXPECT_EQ(sheet.Pixel(renderer.printGasTrackX + 2, RowTop(1130)), gfx::kWhite);
 }
 
 struct LineEndCase {
@@ -101,9 +101,9 @@ class SimpleLineEndTest : public SimpleColumnPrintTest,
 TEST_P(SimpleLineEndTest, GasSpanEndsByScaleAndGrid)
 {
     const LineEndCase c = GetParam();
-    window.gasLogScale = c.gasGridVariant;
-    window.gasSideCurveTracks = c.sideCurveTracks;
-    window.trackSwitches[LogPainter::kSwitchGas] = c.gasGridVariant ? 1 : 0;
+    renderer.gasLogScale = c.gasGridVariant;
+    renderer.gasSideCurveTracks = c.sideCurveTracks;
+    request.trackSwitches[LogPainter::kSwitchGas] = c.gasGridVariant ? 1 : 0;
     std::vector<RECORD> records = Records(1102, 20);
     for (RECORD& r : records)
         r.gasScaleCode = c.gasScaleCode;

@@ -15,16 +15,16 @@ class GridBitmapsTest : public LayoutTest {
 protected:
     void Build(int32_t screenWidth, uint16_t profile)
     {
-        window.screenWidth = screenWidth;
+        request.screenSize.cx = screenWidth;
         Layout(profile);
-        window.InitColourTable(0);
-        window.BuildGridBitmaps();
+        (void)renderer.SetUpColourTable(0);
+        renderer.BuildGridBitmaps();
     }
 
     // Pixels of the middle of the row, below the top line.
     gfx::Color At(const gfx::Bitmap& bitmap, int32_t x) const
     {
-        return bitmap.Pixel(x, window.rowHeight / 2);
+        return bitmap.Pixel(x, renderer.rowHeight / 2);
     }
 
     std::set<int32_t> InkedColumns(const gfx::Bitmap& bitmap) const
@@ -40,24 +40,24 @@ protected:
 TEST_F(GridBitmapsTest, LogRowHasTheHeavyBorderAtTheRateXAndHeavyGridEveryFifthRateLine)
 {
     Build(1024, 1);
-    const gfx::Bitmap& row = window.grids.logRow;
-    ASSERT_EQ(row.Width(), window.logWidth);
-    ASSERT_EQ(row.Height(), window.rowHeight);
-    EXPECT_EQ(At(row, window.rateTrackX), kBlack);
-    for (int32_t k = 1; k < window.rateColumnCount; ++k) {
+    const gfx::Bitmap& row = renderer.grids.logRow;
+    ASSERT_EQ(row.Width(), renderer.logWidth);
+    ASSERT_EQ(row.Height(), renderer.rowHeight);
+    EXPECT_EQ(At(row, renderer.rateTrackX), kBlack);
+    for (int32_t k = 1; k < renderer.rateColumnCount; ++k) {
         SCOPED_TRACE(k);
-        const int32_t x = window.rateTrackX + k * window.rateUnitWidth;
+        const int32_t x = renderer.rateTrackX + k * renderer.rateUnitWidth;
         EXPECT_EQ(At(row, x), k % 5 == 0 ? kBlue : kLightGrey);
         EXPECT_EQ(At(row, x + 1), kWhite);
     }
-    EXPECT_EQ(row.Pixel(window.rateTrackX + 3, 0), kLightGrey); // the rate track's top line
+    EXPECT_EQ(row.Pixel(renderer.rateTrackX + 3, 0), kLightGrey); // the rate track's top line
 }
 
 TEST_F(GridBitmapsTest, ProfileWithQuietFifthLinesDrawsThemGrey)
 {
     Build(1024, 23);
-    const int32_t x = window.rateTrackX + 5 * window.rateUnitWidth;
-    EXPECT_EQ(At(window.grids.logRow, x), kGrey);
+    const int32_t x = renderer.rateTrackX + 5 * renderer.rateUnitWidth;
+    EXPECT_EQ(At(renderer.grids.logRow, x), kGrey);
 }
 
 TEST_F(GridBitmapsTest, RateRowLosesPixelsBeforeSomeLinesByScreenWidth)
@@ -76,12 +76,12 @@ TEST_F(GridBitmapsTest, RateRowLosesPixelsBeforeSomeLinesByScreenWidth)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screenWidth);
         Build(c.screenWidth, 1);
-        const gfx::Bitmap& row = window.grids.rateRow;
-        ASSERT_EQ(row.Width(), window.depthTrackX + 2);
+        const gfx::Bitmap& row = renderer.grids.rateRow;
+        ASSERT_EQ(row.Width(), renderer.depthTrackX + 2);
 
         std::set<int32_t> expected;
-        int32_t x = window.rateTrackX;
-        for (int k = 0; k < 30; ++k, x += window.rateUnitWidth - 1) {
+        int32_t x = renderer.rateTrackX;
+        for (int k = 0; k < 30; ++k, x += renderer.rateUnitWidth - 1) {
             x -= static_cast<int32_t>(c.onePixel.count(k) + 2 * c.twoPixels.count(k));
             // Without the moves the last lines run past the row and are cut off.
             if (x >= row.Width())
@@ -98,15 +98,15 @@ TEST_F(GridBitmapsTest, RateRowLosesPixelsBeforeSomeLinesByScreenWidth)
 TEST_F(GridBitmapsTest, AlternativeGasLayoutDoublesTheLineBetweenTheGasTracks)
 {
     Build(1024, 88);
-    ASSERT_TRUE(window.alternativeGasLayout);
-    ASSERT_EQ(window.gasExtraCellCount, 20);
-    const gfx::Bitmap& row = window.grids.logRow;
-    const int32_t between = window.gasTrackX + window.gasCellCount * window.gasCellWidth;
+    ASSERT_TRUE(renderer.alternativeGasLayout);
+    ASSERT_EQ(renderer.gasExtraCellCount, 20);
+    const gfx::Bitmap& row = renderer.grids.logRow;
+    const int32_t between = renderer.gasTrackX + renderer.gasCellCount * renderer.gasCellWidth;
     EXPECT_EQ(At(row, between - 1), kWhite);
     EXPECT_EQ(At(row, between), kBlue);
     EXPECT_EQ(At(row, between + 1), kBlue);
     EXPECT_EQ(At(row, between + 2), kWhite);
-    const int32_t last = between + window.gasExtraCellCount * window.secondGasCellWidth;
+    const int32_t last = between + renderer.gasExtraCellCount * renderer.secondGasCellWidth;
     EXPECT_EQ(At(row, last), kBlack);
     EXPECT_EQ(At(row, last + 1), kBlack);
 }
@@ -114,10 +114,10 @@ TEST_F(GridBitmapsTest, AlternativeGasLayoutDoublesTheLineBetweenTheGasTracks)
 TEST_F(GridBitmapsTest, WithoutASecondGasTrackTheLastGasLineIsTheHeavyBorder)
 {
     Build(1024, 1);
-    const gfx::Bitmap& row = window.grids.logRow;
-    const int32_t last = window.gasTrackX + window.gasCellCount * window.gasCellWidth;
-    EXPECT_EQ(At(row, window.gasTrackX + 20 * window.gasCellWidth), kBlue);
-    EXPECT_EQ(At(row, window.gasTrackX + 21 * window.gasCellWidth), kLightGrey);
+    const gfx::Bitmap& row = renderer.grids.logRow;
+    const int32_t last = renderer.gasTrackX + renderer.gasCellCount * renderer.gasCellWidth;
+    EXPECT_EQ(At(row, renderer.gasTrackX + 20 * renderer.gasCellWidth), kBlue);
+    EXPECT_EQ(At(row, renderer.gasTrackX + 21 * renderer.gasCellWidth), kLightGrey);
     EXPECT_EQ(At(row, last), kBlack);
     EXPECT_EQ(At(row, last + 1), kWhite);
 }
@@ -125,24 +125,24 @@ TEST_F(GridBitmapsTest, WithoutASecondGasTrackTheLastGasLineIsTheHeavyBorder)
 TEST_F(GridBitmapsTest, GasBlockIsOneDecadeOfTwentyUnitsFramedByTheHeavyBorder)
 {
     Build(1024, 1);
-    const gfx::Bitmap& block = window.grids.gasBlock;
-    const int32_t unit = window.gasCellWidth;
+    const gfx::Bitmap& block = renderer.grids.gasBlock;
+    const int32_t unit = renderer.gasCellWidth;
     ASSERT_EQ(block.Width(), 20 * unit + 2);
     EXPECT_EQ(At(block, 0), kBlack);
     EXPECT_EQ(At(block, unit), kLightGrey);
     EXPECT_EQ(At(block, 5 * unit), kBlue);
     EXPECT_EQ(At(block, 20 * unit), kBlack);
     EXPECT_EQ(block.Pixel(unit + 3, 0), kLightGrey);
-    EXPECT_EQ(window.grids.blankStrip.Width(), 500);
-    EXPECT_EQ(InkedColumns(window.grids.blankStrip), std::set<int32_t>{});
-    EXPECT_TRUE(window.grids.gasGridNineTenths.IsNull());
+    EXPECT_EQ(renderer.grids.blankStrip.Width(), 500);
+    EXPECT_EQ(InkedColumns(renderer.grids.blankStrip), std::set<int32_t>{});
+    EXPECT_TRUE(renderer.grids.gasGridNineTenths.IsNull());
 }
 
 TEST_F(GridBitmapsTest, NineTenthsGasGridOfItsProfileStepsFromTruncatedPositions)
 {
     Build(1024, 16);
-    ASSERT_EQ(window.gasCellWidth, 10);
-    const gfx::Bitmap& grid = window.grids.gasGridNineTenths;
+    ASSERT_EQ(renderer.gasCellWidth, 10);
+    const gfx::Bitmap& grid = renderer.grids.gasGridNineTenths;
     ASSERT_EQ(grid.Width(), 362);
     std::set<int32_t> expected;
     for (int32_t k = 0; k <= 40; ++k)
@@ -158,8 +158,8 @@ TEST_F(GridBitmapsTest, NineTenthsGasGridOfItsProfileStepsFromTruncatedPositions
 TEST_F(GridBitmapsTest, WideRateGridHasHeavyGridEveryFifthLineFromTheFirst)
 {
     Build(1024, 1);
-    const gfx::Bitmap& wide = window.grids.wideRate;
-    const int32_t unit = window.wideRateUnitWidth;
+    const gfx::Bitmap& wide = renderer.grids.wideRate;
+    const int32_t unit = renderer.wideRateUnitWidth;
     ASSERT_EQ(unit, 15);
     EXPECT_EQ(At(wide, 0), kBlue);
     EXPECT_EQ(At(wide, unit), kLightGrey);
@@ -172,45 +172,45 @@ TEST_F(GridBitmapsTest, LogarithmicGasGridsStepWholeDecades)
     // Standard layout on 1024 pixels: 35 gas units of 9 pixels, 315 pixels for four decades of
     // 78 pixels; 1 lies at trunc(log10(5) / 4 * 315) = 55 on the 0.2-to-2000 grid.
     Build(1024, 1);
-    ASSERT_EQ(window.gasTrackRight - window.gasTrackX, 315);
-    const gfx::Bitmap& from02 = window.grids.logGas02To2000;
-    EXPECT_EQ(from02.Width(), 315 + 5 * window.charWidth);
+    ASSERT_EQ(renderer.gasTrackRight - renderer.gasTrackX, 315);
+    const gfx::Bitmap& from02 = renderer.grids.logGas02To2000;
+    EXPECT_EQ(from02.Width(), 315 + 5 * renderer.charWidth);
     for (int32_t x : {55, 133, 211, 289})
         EXPECT_EQ(At(from02, x), kBlue) << x;
     EXPECT_EQ(At(from02, 312), kLightGrey);
-    EXPECT_EQ(window.grids.logGas02To2000EndX, 312);
-    EXPECT_EQ(window.grids.logGas02To2000TopStep, 23.0f);
+    EXPECT_EQ(renderer.grids.logGas02To2000EndX, 312);
+    EXPECT_EQ(renderer.grids.logGas02To2000TopStep, 23.0f);
 
-    const gfx::Bitmap& from1 = window.grids.logGas1To10000;
+    const gfx::Bitmap& from1 = renderer.grids.logGas1To10000;
     EXPECT_EQ(from1.Width(), 315);
     for (int32_t x : {0, 78, 156, 234, 312})
         EXPECT_EQ(At(from1, x), kBlue) << x;
     EXPECT_EQ(At(from1, 313), kLightGrey);
-    EXPECT_EQ(window.grids.logGas1To10000EndX, 313);
+    EXPECT_EQ(renderer.grids.logGas1To10000EndX, 313);
 }
 
 TEST_F(GridBitmapsTest, TheFlareAndPressureTrackStandsOnTheLinesTheRowGridDrawsForIt)
 {
-    window.flareAirPressureTrack = true;
+    renderer.flareAirPressureTrack = true;
     Build(1024, 37);
-    ASSERT_TRUE(window.flareAirPressureTrack);
-    EXPECT_EQ(window.flareTrackX, window.gasTrackRight + window.secondGasCellWidth -
-                                      window.gasCellWidth);
+    ASSERT_TRUE(renderer.flareAirPressureTrack);
+    EXPECT_EQ(renderer.flareTrackX, renderer.gasTrackRight + renderer.secondGasCellWidth -
+                                      renderer.gasCellWidth);
     // Its first line is the flare grid's heavy line, drawn over the gas track's closing border.
-    EXPECT_EQ(At(window.grids.logRow, window.flareTrackX), kBlue);
+    EXPECT_EQ(At(renderer.grids.logRow, renderer.flareTrackX), kBlue);
 }
 
 TEST_F(GridBitmapsTest, EveryRelayoutIsFollowedByBitmapsOfTheNewSizes)
 {
     Build(800, 1);
-    const int32_t narrowRow = window.grids.logRow.Width();
-    EXPECT_EQ(window.grids.logRow.Height(), 7);
+    const int32_t narrowRow = renderer.grids.logRow.Width();
+    EXPECT_EQ(renderer.grids.logRow.Height(), 7);
     Build(1024, 1);
-    EXPECT_GT(window.grids.logRow.Width(), narrowRow);
-    EXPECT_EQ(window.grids.logRow.Height(), 10);
-    EXPECT_EQ(window.grids.wideRate.Width(), 20 * window.wideRateUnitWidth);
-    EXPECT_EQ(window.grids.logRate01To100.Width(), window.rateColumnCount * window.rateUnitWidth);
-    EXPECT_EQ(window.paintOriginY, 0);
+    EXPECT_GT(renderer.grids.logRow.Width(), narrowRow);
+    EXPECT_EQ(renderer.grids.logRow.Height(), 10);
+    EXPECT_EQ(renderer.grids.wideRate.Width(), 20 * renderer.wideRateUnitWidth);
+    EXPECT_EQ(renderer.grids.logRate01To100.Width(), renderer.rateColumnCount * renderer.rateUnitWidth);
+    EXPECT_EQ(renderer.paintOriginY, 0);
 }
 
 } // namespace

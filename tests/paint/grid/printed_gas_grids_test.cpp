@@ -1,5 +1,5 @@
 // The printed gas track's logarithmic grids, read back from pixels: one pen per kind of line.
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 
 namespace {
 
@@ -10,19 +10,19 @@ constexpr int32_t kX = 50;
 constexpr int32_t kGridTop = 20;
 constexpr int32_t kGridHeight = 30;
 
-class PrintedGasGrids : public PaintTest {
+class PrintedGasGrids : public RendererTest {
 protected:
     void SetUp() override
     {
         OpenWell(3000);
-        window.printGasTrackX = kX;
-        window.printGasTrackRight = kX + 800;
-        window.gasCellCount = 20;
-        window.printGasUnitWidth = 40;
-        window.printPens[LogPainter::kPrintRatePen] = gfx::Pen{gfx::PenStyle::Solid, 1, kEdge};
-        window.printPens[LogPainter::kPrintGridPen] =
+        renderer.printGasTrackX = kX;
+        renderer.printGasTrackRight = kX + 800;
+        renderer.gasCellCount = 20;
+        renderer.printGasUnitWidth = 40;
+        renderer.printPens[LogPainter::kPrintRatePen] = gfx::Pen{gfx::PenStyle::Solid, 1, kEdge};
+        renderer.printPens[LogPainter::kPrintGridPen] =
             gfx::Pen{gfx::PenStyle::Solid, 1, kGasGridColour};
-        window.printPens[LogPainter::kPrintHeavyGridPen] =
+        renderer.printPens[LogPainter::kPrintHeavyGridPen] =
             gfx::Pen{gfx::PenStyle::Solid, 1, kHeavyGasGridColour};
     }
 
@@ -52,37 +52,37 @@ protected:
 TEST_F(PrintedGasGrids, LogGridDrawsFourDecadesWithHeavyEnds)
 {
     gfx::Canvas dc(page);
-    EXPECT_EQ(window.DrawPrintedGasLogGrid(dc, kGridHeight, kGridTop, 3), 1);
+    EXPECT_EQ(renderer.DrawPrintedGasLogGrid(dc, kGridHeight, kGridTop, 3), 1);
     ExpectLineInEveryRow(kX, kEdge);
     // Each decade is 200 px; its 2 lies trunc(log10(2) / 4 x 800) = 60 px in.
     for (const int32_t end : {250, 450, 650, 850})
         ExpectLineInEveryRow(end, kHeavyGasGridColour);
     ExpectLineInEveryRow(kX + 60, kGasGridColour);
     ExpectLineInEveryRow(450 + 60, kGasGridColour);
-    EXPECT_EQ(window.printGasGridRight, 850);
+    EXPECT_EQ(renderer.printGasGridRight, 850);
 }
 
 TEST_F(PrintedGasGrids, WideRangeLogGridDrawsFiveDecades)
 {
-    window.ppmRangeLog = true;
+    renderer.ppmRangeLog = true;
     gfx::Canvas dc(page);
-    window.DrawPrintedGasLogGrid(dc, kGridHeight, kGridTop, 3);
+    renderer.DrawPrintedGasLogGrid(dc, kGridHeight, kGridTop, 3);
     for (const int32_t end : {210, 370, 530, 690, 850})
         ExpectLineInEveryRow(end, kHeavyGasGridColour);
-    EXPECT_EQ(window.printGasGridRight, 850);
+    EXPECT_EQ(renderer.printGasGridRight, 850);
 }
 
 TEST_F(PrintedGasGrids, ElogGridEndsEachRowWithItsRightEdgeLine)
 {
     gfx::Canvas dc(page);
-    EXPECT_EQ(window.DrawPrintedElogGrid(dc, kGridHeight, kGridTop, 3), 1);
+    EXPECT_EQ(renderer.DrawPrintedElogGrid(dc, kGridHeight, kGridTop, 3), 1);
     ExpectLineInEveryRow(kX, kEdge);
     // 0.2 .. 1 is log10(5) / 4 of the width: the heavy line at 1 lies 139 px in.
     ExpectLineInEveryRow(kX + 139, kHeavyGasGridColour);
     // The partial decade's 0.3 lies log10(1.5) / 4 of the width in.
     ExpectLineInEveryRow(kX + 35, kGasGridColour);
-    const int32_t right = window.printGasGridRight;
+    const int32_t right = renderer.printGasGridRight;
     EXPECT_NEAR(right, kX + 800, 3);
     ExpectLineInEveryRow(right, kGasGridColour);
-    EXPECT_EQ(window.printElogGridWidth, right - kX);
+    EXPECT_EQ(renderer.printElogGridWidth, right - kX);
 }

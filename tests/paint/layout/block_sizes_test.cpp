@@ -1,5 +1,4 @@
 #include "paint/LayoutFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -15,14 +14,14 @@ class BlockSizesTest : public LayoutTest, public ::testing::WithParamInterface<U
 TEST_P(BlockSizesTest, RowHeightAndUnitFollowTheScreenWidth)
 {
     const UnitCase& c = GetParam();
-    window.screenWidth = c.screenWidth;
-    window.SetBlockSizes();
-    EXPECT_EQ(window.rowHeight, c.unit);
-    EXPECT_EQ(window.charWidth, c.unit);
-    EXPECT_EQ(window.doubleCharWidth, 2 * c.unit);
-    EXPECT_EQ(window.visibleRows, 55);
-    EXPECT_EQ(window.screenWidth, c.storedWidth);
-    EXPECT_EQ(window.screenDivisor, c.divisor);
+    request.screenSize.cx = c.screenWidth;
+    SetBlockSizes();
+    EXPECT_EQ(renderer.rowHeight, c.unit);
+    EXPECT_EQ(renderer.charWidth, c.unit);
+    EXPECT_EQ(renderer.doubleCharWidth, 2 * c.unit);
+    EXPECT_EQ(renderer.visibleRows, 55);
+    EXPECT_EQ(request.screenSize.cx, c.storedWidth);
+    EXPECT_EQ(renderer.screenDivisor, c.divisor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, BlockSizesTest,
@@ -37,63 +36,63 @@ INSTANTIATE_TEST_SUITE_P(Widths, BlockSizesTest,
 
 TEST_F(LayoutTest, TheDivisorOfAWideScreenLastsThroughLaterLayouts)
 {
-    window.screenWidth = 6000;
-    window.SetBlockSizes();
-    window.SetBlockSizes();
-    EXPECT_EQ(window.screenWidth, 2000);
-    EXPECT_EQ(window.screenDivisor, 3);
+    request.screenSize.cx = 6000;
+    SetBlockSizes();
+    SetBlockSizes();
+    EXPECT_EQ(request.screenSize.cx, 2000);
+    EXPECT_EQ(renderer.screenDivisor, 3);
 }
 
 TEST_F(LayoutTest, LogTopSitsLowerWhileDrillingAndLowestOverCustomTracks)
 {
-    window.SetBlockSizes();
-    EXPECT_EQ(window.logTopY, 160) << "outside drilling the set-up top stays";
+    SetBlockSizes();
+    EXPECT_EQ(renderer.logTopY, 160) << "outside drilling the set-up top stays";
 
-    window.drillingMode = true;
-    window.screenHeight = 800;
-    window.SetBlockSizes();
-    EXPECT_EQ(window.logTopY, 150);
-    EXPECT_EQ(window.paintOriginY, 150);
+    store.drillingMode = true;
+    request.screenSize.cy = 800;
+    SetBlockSizes();
+    EXPECT_EQ(renderer.logTopY, 150);
+    EXPECT_EQ(renderer.paintOriginY, 150);
 
-    window.screenHeight = 801;
-    window.SetBlockSizes();
-    EXPECT_EQ(window.logTopY, 160);
+    request.screenSize.cy = 801;
+    SetBlockSizes();
+    EXPECT_EQ(renderer.logTopY, 160);
 
-    window.customTracksOn = true;
-    window.SetBlockSizes();
-    EXPECT_EQ(window.logTopY, 200);
-    EXPECT_EQ(window.paintOriginY, 200);
+    renderer.customTracksOn = true;
+    SetBlockSizes();
+    EXPECT_EQ(renderer.logTopY, 200);
+    EXPECT_EQ(renderer.paintOriginY, 200);
 }
 
 TEST_F(LayoutTest, ImageCompositionKeepsTheSizesItSet)
 {
-    window.rowHeight = 26;
-    window.charWidth = 17;
-    const ImageDrawing image(window);
-    window.SetBlockSizes();
-    window.ApplyLogLayout(1, 0);
-    EXPECT_EQ(window.rowHeight, 26);
-    EXPECT_EQ(window.charWidth, 17);
+    renderer.rowHeight = 26;
+    renderer.charWidth = 17;
+    const ImageTarget image(*this);
+    SetBlockSizes();
+    LayOut(1, 0);
+    EXPECT_EQ(renderer.rowHeight, 26);
+    EXPECT_EQ(renderer.charWidth, 17);
 }
 
 TEST_F(LayoutTest, ZoomViewNarrowsTheUnitBelow1281Pixels)
 {
-    window.zoomViewShown = true;
+    request.zoomView = true;
     Layout(1);
-    EXPECT_EQ(window.charWidth, 9);
-    EXPECT_EQ(window.rowHeight, 10);
+    EXPECT_EQ(renderer.charWidth, 9);
+    EXPECT_EQ(renderer.rowHeight, 10);
 
-    window.screenWidth = 1281;
+    request.screenSize.cx = 1281;
     Layout(1);
-    EXPECT_EQ(window.charWidth, 10);
+    EXPECT_EQ(renderer.charWidth, 10);
 }
 
 TEST_F(LayoutTest, ARowHeightArgumentReplacesTheComputedOne)
 {
     Layout(1, 14);
-    EXPECT_EQ(window.rowHeight, 14);
-    EXPECT_EQ(window.charWidth, 10);
-    EXPECT_EQ(window.visibleRows, (768 - 18 * 14 - 160) / 14);
+    EXPECT_EQ(renderer.rowHeight, 14);
+    EXPECT_EQ(renderer.charWidth, 10);
+    EXPECT_EQ(renderer.visibleRows, (768 - 18 * 14 - 160) / 14);
 }
 
 } // namespace

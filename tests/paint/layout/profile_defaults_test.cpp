@@ -1,5 +1,4 @@
 #include "paint/LayoutFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -14,9 +13,9 @@ class GasInstrumentTest : public LayoutTest, public ::testing::WithParamInterfac
 TEST_P(GasInstrumentTest, ProfileChoosesTheGasInstrumentWhenItsRuleHolds)
 {
     const GasCase& c = GetParam();
-    window.gasSystem = c.before;
+    gasSystem = c.before;
     Layout(c.profile);
-    EXPECT_EQ(window.gasSystem, c.after);
+    EXPECT_EQ(gasSystem, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,87 +32,87 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LayoutTest, StandardProfilesSetTheirDisplayOptions)
 {
-    window.hotWireTotal = true;
+    renderer.hotWireTotal = true;
     Layout(1);
-    EXPECT_TRUE(window.hotWireTotal) << "without the Hotwire item the option stays on";
-    EXPECT_FALSE(window.upperCaseDescriptions);
+    EXPECT_TRUE(renderer.hotWireTotal) << "without the Hotwire item the option stays on";
+    EXPECT_FALSE(renderer.upperCaseDescriptions);
     Layout(80);
-    EXPECT_FALSE(window.hotWireTotal) << "profile 80 offers the item; its default is off";
+    EXPECT_FALSE(renderer.hotWireTotal) << "profile 80 offers the item; its default is off";
 
     Layout(3);
-    EXPECT_TRUE(window.hotWireTotal);
+    EXPECT_TRUE(renderer.hotWireTotal);
 
-    window.hotWireTotal = false;
+    renderer.hotWireTotal = false;
     Layout(10);
-    EXPECT_FALSE(window.hotWireTotal) << "profile 10 leaves Hotwire as it was";
-    EXPECT_TRUE(window.extendedMorningReports);
+    EXPECT_FALSE(renderer.hotWireTotal) << "profile 10 leaves Hotwire as it was";
+    EXPECT_TRUE(renderer.extendedMorningReports);
 
     Layout(28);
-    EXPECT_TRUE(window.hotWireTotal);
-    EXPECT_TRUE(window.upperCaseDescriptions);
-    EXPECT_TRUE(window.plateFontDescriptions);
+    EXPECT_TRUE(renderer.hotWireTotal);
+    EXPECT_TRUE(renderer.upperCaseDescriptions);
+    EXPECT_TRUE(renderer.plateFontDescriptions);
 
     Layout(26);
-    EXPECT_TRUE(window.extendedMorningReports);
-    EXPECT_FALSE(window.plateFontDescriptions);
+    EXPECT_TRUE(renderer.extendedMorningReports);
+    EXPECT_FALSE(renderer.plateFontDescriptions);
 
     Layout(91);
-    EXPECT_FALSE(window.extendedMorningReports);
+    EXPECT_FALSE(renderer.extendedMorningReports);
 
     Layout(106);
-    EXPECT_TRUE(window.operatorPresetC);
+    EXPECT_TRUE(renderer.operatorPresetC);
 }
 
 TEST_F(LayoutTest, ListedProfilesMakeAnOddRowHeightEven)
 {
-    window.screenWidth = 800;
+    request.screenSize.cx = 800;
     Layout(10);
-    EXPECT_EQ(window.rowHeight, 6);
-    EXPECT_EQ(window.charWidth, 7);
+    EXPECT_EQ(renderer.rowHeight, 6);
+    EXPECT_EQ(renderer.charWidth, 7);
     Layout(1);
-    EXPECT_EQ(window.rowHeight, 7);
+    EXPECT_EQ(renderer.rowHeight, 7);
 }
 
 TEST_F(LayoutTest, Class2LettersTheDepthsInComicSansFromThePreviousRowHeight)
 {
-    window.rowHeight = 12;
+    renderer.rowHeight = 12;
     Layout(35);
-    ASSERT_TRUE(window.depthColumnFont.has_value());
-    EXPECT_EQ(window.depthColumnFont->face, "Comic Sans MS");
-    EXPECT_EQ(window.depthColumnFont->height, -14);
-    EXPECT_EQ(window.depthColumnFont->width, -9);
-    EXPECT_EQ(window.flareColumnCounts, (std::array<int32_t, 2>{10, 10}));
-    EXPECT_TRUE(window.perFootCompressedRates);
-    EXPECT_TRUE(window.extendedMorningReports);
-    EXPECT_TRUE(window.upperCaseDescriptions);
+    ASSERT_TRUE(renderer.depthColumnFont.has_value());
+    EXPECT_EQ(renderer.depthColumnFont->face, "Comic Sans MS");
+    EXPECT_EQ(renderer.depthColumnFont->height, -14);
+    EXPECT_EQ(renderer.depthColumnFont->width, -9);
+    EXPECT_EQ(renderer.flareColumnCounts, (std::array<int32_t, 2>{10, 10}));
+    EXPECT_TRUE(renderer.perFootCompressedRates);
+    EXPECT_TRUE(renderer.extendedMorningReports);
+    EXPECT_TRUE(renderer.upperCaseDescriptions);
 
-    ImageDrawing image(window);
+    ImageTarget image(*this);
     image.request.image300Dpi = true;
-    window.rowHeight = 20;
+    renderer.rowHeight = 20;
     Layout(35);
-    EXPECT_EQ(window.depthColumnFont->height, -(15 + 2));
+    EXPECT_EQ(renderer.depthColumnFont->height, -(15 + 2));
 }
 
 TEST_F(LayoutTest, Class7SwitchesAlternateFormatAndTheFlareTrackOff)
 {
-    window.alternateFormat = true;
-    window.flareAirPressureTrack = true;
-    window.plateFontDescriptions = true;
+    renderer.alternateFormat = true;
+    renderer.flareAirPressureTrack = true;
+    renderer.plateFontDescriptions = true;
     Layout(21);
-    EXPECT_FALSE(window.alternateFormat);
-    EXPECT_FALSE(window.flareAirPressureTrack);
-    EXPECT_FALSE(window.plateFontDescriptions);
-    EXPECT_TRUE(window.perFootCompressedRates);
-    EXPECT_TRUE(window.depthColumnFont.has_value());
+    EXPECT_FALSE(renderer.alternateFormat);
+    EXPECT_FALSE(renderer.flareAirPressureTrack);
+    EXPECT_FALSE(renderer.plateFontDescriptions);
+    EXPECT_TRUE(renderer.perFootCompressedRates);
+    EXPECT_TRUE(renderer.depthColumnFont.has_value());
 }
 
 TEST_F(LayoutTest, Class8SwitchesLinearGasScalesOff)
 {
-    window.gasLinearScales = true;
+    renderer.gasLinearScales = true;
     Layout(16);
-    EXPECT_FALSE(window.gasLinearScales);
-    EXPECT_TRUE(window.hotWireTotal);
-    EXPECT_FALSE(window.upperCaseDescriptions);
+    EXPECT_FALSE(renderer.gasLinearScales);
+    EXPECT_TRUE(renderer.hotWireTotal);
+    EXPECT_FALSE(renderer.upperCaseDescriptions);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "paint/LayoutFixture.h"
-#include "support/TargetDrawing.h"
 
 #include <string>
 
@@ -21,13 +20,13 @@ class ScreenFontTest : public LayoutTest, public ::testing::WithParamInterface<F
 TEST_P(ScreenFontTest, MainTextFontFollowsProfileAndScreenWidth)
 {
     const FontCase& c = GetParam();
-    window.screenWidth = c.screenWidth;
-    window.SetBlockSizes();
-    window.CreateScreenFonts(c.profile);
-    EXPECT_EQ(window.dataFont.face, c.face);
-    EXPECT_EQ(window.dataFont.height, c.height);
-    EXPECT_EQ(window.dataFont.width, c.width);
-    EXPECT_EQ(window.dataFont.weight, 400);
+    request.screenSize.cx = c.screenWidth;
+    SetBlockSizes();
+    renderer.CreateScreenFonts(c.profile);
+    EXPECT_EQ(renderer.dataFont.face, c.face);
+    EXPECT_EQ(renderer.dataFont.height, c.height);
+    EXPECT_EQ(renderer.dataFont.width, c.width);
+    EXPECT_EQ(renderer.dataFont.weight, 400);
 }
 
 // Row height and unit width are 6 below 800 pixels, 7 at 800 and 10 above.
@@ -50,30 +49,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LayoutTest, TitleAndLabelFontsAreSizedFromTheRowHeight)
 {
     Layout(1);
-    EXPECT_EQ(window.largeTitleFont.face, "Arial Bold");
-    EXPECT_EQ(window.largeTitleFont.height, -16);
-    EXPECT_EQ(window.labelFont.height, -12);
-    EXPECT_EQ(window.smallLabelFont.height, 12);
-    EXPECT_EQ(window.labelFont.weight, 400);
+    EXPECT_EQ(renderer.largeTitleFont.face, "Arial Bold");
+    EXPECT_EQ(renderer.largeTitleFont.height, -16);
+    EXPECT_EQ(renderer.labelFont.height, -12);
+    EXPECT_EQ(renderer.smallLabelFont.height, 12);
+    EXPECT_EQ(renderer.labelFont.weight, 400);
 
-    ImageDrawing image(window);
+    ImageTarget image(*this);
     image.request.image300Dpi = true;
     Layout(1);
-    EXPECT_EQ(window.largeTitleFont.height, -32);
-    EXPECT_EQ(window.dataFont.height, -30);
-    EXPECT_EQ(window.dataFont.width, -16);
+    EXPECT_EQ(renderer.largeTitleFont.height, -32);
+    EXPECT_EQ(renderer.dataFont.height, -30);
+    EXPECT_EQ(renderer.dataFont.width, -16);
 }
 
 TEST_F(LayoutTest, ARowHeightOf9TakesTheSmallCourierExceptInCopperPlate)
 {
     Layout(1, 9);
-    EXPECT_EQ(window.dataFont.face, "Courier New");
-    EXPECT_EQ(window.dataFont.height, -10);
-    EXPECT_EQ(window.dataFont.width, -9);
+    EXPECT_EQ(renderer.dataFont.face, "Courier New");
+    EXPECT_EQ(renderer.dataFont.height, -10);
+    EXPECT_EQ(renderer.dataFont.width, -9);
 
     Layout(28, 9);
-    EXPECT_EQ(window.dataFont.face, "CopperPlate Gothic Bold");
-    EXPECT_TRUE(window.plateFontDescriptions);
+    EXPECT_EQ(renderer.dataFont.face, "CopperPlate Gothic Bold");
+    EXPECT_TRUE(renderer.plateFontDescriptions);
 }
 
 // The inked rows of a label written in the font: its height in pixels on the page.
@@ -104,9 +103,9 @@ TEST_F(LayoutTest, EveryLabelFontIsSizedFromTheRowHeight)
     };
     const auto measure = [this](int32_t rowHeight) {
         Layout(35, rowHeight);
-        return Heights{InkHeight(window.labelFont, "80"), InkHeight(window.altLabelFont, "80"),
-                       InkHeight(window.largeLabelFont, "80"),
-                       InkHeight(window.smallLabelFont, "80")};
+        return Heights{InkHeight(renderer.labelFont, "80"), InkHeight(renderer.altLabelFont, "80"),
+                       InkHeight(renderer.largeLabelFont, "80"),
+                       InkHeight(renderer.smallLabelFont, "80")};
     };
     const Heights tenPixels = measure(10);
     const Heights twentyPixels = measure(20);

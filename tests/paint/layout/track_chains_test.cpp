@@ -28,7 +28,7 @@ struct ChainCase {
     friend void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 };
 
-Edges EdgesOf(const LogWindow& w)
+Edges EdgesOf(const LogRenderer& w)
 {
     return {w.rateTrackX,      w.depthTrackX, w.porTrackX,     w.lithologyTrackX, w.hdcaTrackX,
             w.fluTrackX,       w.cutTrackX,   w.descriptionTrackX, w.gasTrackX,   w.gasTrackAltX,
@@ -40,9 +40,9 @@ class ChainTest : public LayoutTest, public ::testing::WithParamInterface<ChainC
 TEST_P(ChainTest, TracksStandWhereTheChainPutsThem)
 {
     const ChainCase& c = GetParam();
-    window.alternateFormat = c.alternateFormat;
+    renderer.alternateFormat = c.alternateFormat;
     Layout(c.profile);
-    EXPECT_EQ(EdgesOf(window), c.edges);
+    EXPECT_EQ(EdgesOf(renderer), c.edges);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,170 +71,170 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LayoutTest, FinishSetsTheRectanglesAndRowsOfTheLog)
 {
     Layout(1);
-    EXPECT_EQ(window.logRect, (gfx::Rect{0, 160, 1064, 768 - 180}));
-    EXPECT_EQ(window.visibleRows, (588 - 160) / 10);
-    EXPECT_EQ(window.halfLogWidth, 532);
-    EXPECT_EQ(window.gasScaleEdgeRect, (gfx::Rect{1054 - 15 * 9, 160, 1054, 588}));
-    EXPECT_EQ(window.rightStripRect, (gfx::Rect{1064, 160, 1164, 588}));
-    EXPECT_EQ(window.lithHeadingRect, (gfx::Rect{336, 140, 376, 160}));
-    EXPECT_EQ(window.gasLineEndX, 1054);
-    EXPECT_EQ(window.wideRateUnitWidth, 15);
-    EXPECT_EQ(window.flareUnitWidth, 9);
-    EXPECT_FALSE(window.altLayout);
-    EXPECT_FALSE(window.alternateColumnOrder);
+    EXPECT_EQ(renderer.logRect, (gfx::Rect{0, 160, 1064, 768 - 180}));
+    EXPECT_EQ(renderer.visibleRows, (588 - 160) / 10);
+    EXPECT_EQ(renderer.halfLogWidth, 532);
+    EXPECT_EQ(renderer.gasScaleEdgeRect, (gfx::Rect{1054 - 15 * 9, 160, 1054, 588}));
+    EXPECT_EQ(renderer.rightStripRect, (gfx::Rect{1064, 160, 1164, 588}));
+    EXPECT_EQ(renderer.lithHeadingRect, (gfx::Rect{336, 140, 376, 160}));
+    EXPECT_EQ(renderer.gasLineEndX, 1054);
+    EXPECT_EQ(renderer.wideRateUnitWidth, 15);
+    EXPECT_EQ(renderer.flareUnitWidth, 9);
+    EXPECT_FALSE(renderer.altLayout);
+    EXPECT_FALSE(renderer.alternateColumnOrder);
 }
 
 TEST_F(LayoutTest, AlternateFormatEndsTheLogRectangleAfterTheDescriptions)
 {
-    window.alternateFormat = true;
+    renderer.alternateFormat = true;
     Layout(1);
-    EXPECT_EQ(window.logRect.right, 823 + (24 + 2) * 10);
-    EXPECT_TRUE(window.alternateColumnOrder);
+    EXPECT_EQ(renderer.logRect.right, 823 + (24 + 2) * 10);
+    EXPECT_TRUE(renderer.alternateColumnOrder);
 
     Layout(88);
-    EXPECT_EQ(window.logRect.right, window.logWidth) << "profile 88 keeps the log width";
+    EXPECT_EQ(renderer.logRect.right, renderer.logWidth) << "profile 88 keeps the log width";
 }
 
 TEST_F(LayoutTest, SplitGasClassesSwitchTheGasScales)
 {
-    window.gasLogScale = true;
+    renderer.gasLogScale = true;
     Layout(88);
-    EXPECT_TRUE(window.alternativeGasLayout);
-    EXPECT_FALSE(window.gasLogScale);
-    EXPECT_TRUE(window.gasLinearScales);
-    EXPECT_TRUE(window.alternateColumnOrder);
+    EXPECT_TRUE(renderer.alternativeGasLayout);
+    EXPECT_FALSE(renderer.gasLogScale);
+    EXPECT_TRUE(renderer.gasLinearScales);
+    EXPECT_TRUE(renderer.alternateColumnOrder);
 
-    window.alternateFormat = true;
+    renderer.alternateFormat = true;
     Layout(17);
-    EXPECT_FALSE(window.alternativeGasLayout);
-    EXPECT_TRUE(window.gasLogScale);
-    EXPECT_EQ(window.gasCellCount, 35);
-    EXPECT_EQ(window.gasExtraCellCount, 0);
+    EXPECT_FALSE(renderer.alternativeGasLayout);
+    EXPECT_TRUE(renderer.gasLogScale);
+    EXPECT_EQ(renderer.gasCellCount, 35);
+    EXPECT_EQ(renderer.gasExtraCellCount, 0);
 }
 
 TEST_F(LayoutTest, StackedSurveysBelongToClasses2And7)
 {
     for (uint16_t profile : {35, 37, 140, 21}) {
         Layout(profile);
-        EXPECT_TRUE(window.altLayout) << "profile " << profile;
+        EXPECT_TRUE(renderer.altLayout) << "profile " << profile;
     }
     Layout(1);
-    EXPECT_FALSE(window.altLayout);
+    EXPECT_FALSE(renderer.altLayout);
 }
 
 TEST_F(LayoutTest, HardnessColumnNarrowsTheGasUnitOfClass4)
 {
-    window.trackSwitches[LogPainter::kSwitchCalcimeterHardness] = 1;
+    request.trackSwitches[LogPainter::kSwitchCalcimeterHardness] = 1;
     Layout(2);
-    EXPECT_EQ(window.hdcaColumnCount, 3);
-    EXPECT_EQ(window.gasCellWidth, 8);
-    EXPECT_EQ(window.fluTrackX, window.hdcaTrackX + 3 * 9);
+    EXPECT_EQ(renderer.hdcaColumnCount, 3);
+    EXPECT_EQ(renderer.gasCellWidth, 8);
+    EXPECT_EQ(renderer.fluTrackX, renderer.hdcaTrackX + 3 * 9);
 
     Layout(16);
-    EXPECT_EQ(window.hdcaColumnCount, 0) << "class 8 has no HD/CA column";
+    EXPECT_EQ(renderer.hdcaColumnCount, 0) << "class 8 has no HD/CA column";
 }
 
 TEST_F(LayoutTest, ShowsOffMovesTheLithologyColumnOneDepthUnitRight)
 {
-    window.trackSwitches[LogPainter::kSwitchShows] = 0;
+    request.trackSwitches[LogPainter::kSwitchShows] = 0;
     Layout(1);
-    EXPECT_EQ(window.showCellWidth, 0);
-    EXPECT_EQ(window.depthColumnCount, 6);
-    EXPECT_EQ(window.lithologyTrackX, 259 + 6 * 10);
+    EXPECT_EQ(renderer.showCellWidth, 0);
+    EXPECT_EQ(renderer.depthColumnCount, 6);
+    EXPECT_EQ(renderer.lithologyTrackX, 259 + 6 * 10);
 
     Layout(110);
-    EXPECT_EQ(window.depthColumnCount, 7);
-    EXPECT_EQ(window.lithologyTrackX, window.depthTrackX + 7 * 10);
+    EXPECT_EQ(renderer.depthColumnCount, 7);
+    EXPECT_EQ(renderer.lithologyTrackX, renderer.depthTrackX + 7 * 10);
 
     Layout(16);
-    EXPECT_EQ(window.showCellWidth, 9) << "class 8 keeps its show columns";
+    EXPECT_EQ(renderer.showCellWidth, 9) << "class 8 keeps its show columns";
 }
 
 TEST_F(LayoutTest, StandardProfilesChangeTheirColumnCounts)
 {
     Layout(110);
-    EXPECT_EQ(window.descriptionUnits, 27);
+    EXPECT_EQ(renderer.descriptionUnits, 27);
     Layout(82);
-    EXPECT_EQ(window.descriptionUnits, 22);
-    EXPECT_EQ(window.depthColumnCount, 6);
+    EXPECT_EQ(renderer.descriptionUnits, 22);
+    EXPECT_EQ(renderer.depthColumnCount, 6);
     Layout(153);
-    EXPECT_EQ(window.descriptionUnits, 26);
+    EXPECT_EQ(renderer.descriptionUnits, 26);
 
-    window.altSurveyPosition = true;
+    renderer.altSurveyPosition = true;
     Layout(1);
-    EXPECT_EQ(window.depthColumnCount, 6);
-    EXPECT_EQ(window.surveyTextX, window.depthTrackX + 1);
+    EXPECT_EQ(renderer.depthColumnCount, 6);
+    EXPECT_EQ(renderer.surveyTextX, renderer.depthTrackX + 1);
 
-    window.altSurveyPosition = false;
-    window.customDepthFlag = true;
+    renderer.altSurveyPosition = false;
+    renderer.customDepthFlag = true;
     Layout(23);
-    EXPECT_EQ(window.depthColumnCount, 2);
+    EXPECT_EQ(renderer.depthColumnCount, 2);
 }
 
 TEST_F(LayoutTest, CustomTracksDropTheTracksWhoseSwitchesAreOff)
 {
-    window.customTracksOn = true;
-    window.customTracksWidth = 120;
-    window.trackSwitches[LogPainter::kSwitchGas] = 0;
+    renderer.customTracksOn = true;
+    renderer.customTracksWidth = 120;
+    request.trackSwitches[LogPainter::kSwitchGas] = 0;
     Layout(1);
-    EXPECT_EQ(window.logTopY, 200);
-    EXPECT_EQ(window.customAreaWidth, 120);
-    EXPECT_EQ(window.gasCellCount, 0);
-    EXPECT_EQ(window.gasCellWidth, 0);
-    EXPECT_EQ(window.gasTrackX, 739);
-    EXPECT_EQ(window.gasTrackRight, 739);
-    EXPECT_EQ(window.customAreaX, 749);
-    EXPECT_EQ(window.logWidth, 739 + 120 + 10);
-    EXPECT_EQ(window.logRect.right, 869 + 10);
+    EXPECT_EQ(renderer.logTopY, 200);
+    EXPECT_EQ(renderer.customAreaWidth, 120);
+    EXPECT_EQ(renderer.gasCellCount, 0);
+    EXPECT_EQ(renderer.gasCellWidth, 0);
+    EXPECT_EQ(renderer.gasTrackX, 739);
+    EXPECT_EQ(renderer.gasTrackRight, 739);
+    EXPECT_EQ(renderer.customAreaX, 749);
+    EXPECT_EQ(renderer.logWidth, 739 + 120 + 10);
+    EXPECT_EQ(renderer.logRect.right, 869 + 10);
 
-    window.trackSwitches[LogPainter::kSwitchGas] = 1;
-    window.descriptionsInCustomTrack = true;
-    window.trackSwitches[LogPainter::kSwitchRop] = 0;
+    request.trackSwitches[LogPainter::kSwitchGas] = 1;
+    renderer.descriptionsInCustomTrack = true;
+    request.trackSwitches[LogPainter::kSwitchRop] = 0;
     Layout(35);
-    EXPECT_EQ(window.descriptionUnits, 0);
-    EXPECT_EQ(window.descriptionUnitWidth, 0);
-    EXPECT_EQ(window.rateColumnCount, 0);
-    EXPECT_EQ(window.rateTrackLead, 1);
-    EXPECT_EQ(window.lithCellWidth, 8);
+    EXPECT_EQ(renderer.descriptionUnits, 0);
+    EXPECT_EQ(renderer.descriptionUnitWidth, 0);
+    EXPECT_EQ(renderer.rateColumnCount, 0);
+    EXPECT_EQ(renderer.rateTrackLead, 1);
+    EXPECT_EQ(renderer.lithCellWidth, 8);
 }
 
 TEST_F(LayoutTest, WideCustomTracksNarrowTheGasUnit)
 {
-    window.customTracksOn = true;
-    window.customTracksWidth = 401;
+    renderer.customTracksOn = true;
+    renderer.customTracksWidth = 401;
     Layout(35);
-    EXPECT_EQ(window.gasCellWidth, 8);
-    window.customTracksWidth = 400;
+    EXPECT_EQ(renderer.gasCellWidth, 8);
+    renderer.customTracksWidth = 400;
     Layout(35);
-    EXPECT_EQ(window.gasCellWidth, 9);
+    EXPECT_EQ(renderer.gasCellWidth, 9);
 }
 
 TEST_F(LayoutTest, Profile78TurnsCustomTracksOff)
 {
-    window.customTracksOn = true;
-    window.customTracksWidth = 120;
+    renderer.customTracksOn = true;
+    renderer.customTracksWidth = 120;
     Layout(78);
-    EXPECT_FALSE(window.customTracksOn);
-    EXPECT_EQ(window.customAreaWidth, 0);
+    EXPECT_FALSE(renderer.customTracksOn);
+    EXPECT_EQ(renderer.customAreaWidth, 0);
 }
 
 TEST_F(LayoutTest, ClassZeroKeepsThePreviousTrackPositions)
 {
     Layout(1);
-    const Edges before = EdgesOf(window);
-    window.screenHeight = 1024;
+    const Edges before = EdgesOf(renderer);
+    request.screenSize.cy = 1024;
     Layout(200);
-    Edges after = EdgesOf(window);
+    Edges after = EdgesOf(renderer);
     EXPECT_EQ(after.rate, 0);
     EXPECT_EQ(after.gasAlt, 0);
     after.rate = before.rate;
     after.gasAlt = before.gasAlt;
     EXPECT_EQ(after, before);
-    EXPECT_EQ(window.logRect, (gfx::Rect{0, 160, 1064, 1024 - 180}));
-    EXPECT_EQ(window.visibleRows, (1024 - 180 - 160) / 10);
+    EXPECT_EQ(renderer.logRect, (gfx::Rect{0, 160, 1064, 1024 - 180}));
+    EXPECT_EQ(renderer.visibleRows, (1024 - 180 - 160) / 10);
 
     Layout(52);
-    EXPECT_EQ(window.depthTrackX, before.depth);
+    EXPECT_EQ(renderer.depthTrackX, before.depth);
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 #include "wellfile/companions/TOPSEX.h"
 
 // Runs of records for the note, top and column painters, and what their drawing shows.
-class NotesTest : public PaintTest {
+class NotesTest : public RendererTest {
 public:
     static constexpr gfx::Color kTopTeal = gfx::Rgb(0, 128, 128);
     static constexpr gfx::Color kRed = gfx::Rgb(255, 0, 0);
@@ -20,9 +20,9 @@ protected:
     void SetUp() override
     {
         OpenWell(6000);
-        window.trackSwitches.fill(0);
-        window.colourTable[colour_item::kNotes].colour = kNotesBlue;
-        window.colourTable[colour_item::kDescriptions].colour = kDescriptionBrown;
+        request.trackSwitches.fill(0);
+        renderer.colourTable[colour_item::kNotes].colour = kNotesBlue;
+        renderer.colourTable[colour_item::kDescriptions].colour = kDescriptionBrown;
     }
 
     // Records of depth from, from + 2, ... with one record before them; the run starts at
@@ -45,8 +45,8 @@ protected:
         top.depth = depth;
         top.colour = colour;
         std::strncpy(top.text, text, sizeof top.text - 1);
-        window.tops.push_back(top);
-        return window.tops.back();
+        store.tops.push_back(top);
+        return store.tops.back();
     }
 
     static bool ColourIn(const gfx::Bitmap& b, gfx::Color colour, int32_t left, int32_t top,

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "paint/notes/NotesFixture.h"
-#include "drilling/Driller.h"
 #include "support/PackedValue.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "platform/gfx/Trunc.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -19,14 +17,14 @@ protected:
     void SetUp() override
     {
         NotesTest::SetUp();
-        window.gasLineEndX = window.gasTrackX + 60;
+        renderer.gasLineEndX = renderer.gasTrackX + 60;
     }
 
     void DrawTops(int32_t rows, gfx::Bitmap& target)
     {
         target.Fill(gfx::kWhite);
         gfx::Canvas dc(target);
-        window.DrawFormationTopsCoarse(dc, &records[1], rows, window.rowHeight, window.logTopY);
+        renderer.DrawFormationTopsCoarse(dc, &records[1], rows, renderer.rowHeight, renderer.logTopY);
     }
 };
 
@@ -43,14 +41,14 @@ class TopLineTest : public CoarseTextTest, public ::testing::WithParamInterface<
 TEST_P(TopLineTest, TheLineLiesAtTheTopsDepth)
 {
     const TopLineCase& c = GetParam();
-    window.scaleMode = c.mode;
+    request.scaleMode = c.mode;
     MakeRecords(4990, 200);
     AddTop(c.topDepth, "Top");
     DrawTops(30, page);
 
-    const int32_t h = window.rowHeight;
-    const int32_t y = Trunc(c.lineY(window.logTopY, h) + 0.75 * h);
-    const int32_t x = window.gasTrackX + 30;
+    const int32_t h = renderer.rowHeight;
+    const int32_t y = Trunc(c.lineY(renderer.logTopY, h) + 0.75 * h);
+    const int32_t x = renderer.gasTrackX + 30;
     EXPECT_TRUE(ColourIn(page, kTopTeal, x, y - 1, x + 1, y + 2)) << "line expected at " << y;
     EXPECT_FALSE(ColourIn(page, kTopTeal, x, 0, x + 1, y - 3));
     EXPECT_FALSE(ColourIn(page, kTopTeal, x, y + 4, x + 1, page.Height()));
@@ -69,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoarseTextTest, TopsAreLeftOffWhenHidden)
 {
-    window.scaleMode = 3;
-    window.topsShown = false;
+    request.scaleMode = 3;
+    renderer.topsShown = false;
     MakeRecords(4990, 200);
     AddTop(5004, "Top");
     DrawTops(30, page);
@@ -79,14 +77,14 @@ TEST_F(CoarseTextTest, TopsAreLeftOffWhenHidden)
 
 TEST_F(CoarseTextTest, ASubseaLabelWithoutKbSaysSo)
 {
-    window.scaleMode = 3;
-    window.kbElevation = 0;
+    request.scaleMode = 3;
+    store.kbElevation = 0;
     MakeRecords(4990, 200);
     AddTop(5004, "Shale");
-    window.tops[0].appendSubsea = 1;
+    store.tops[0].appendSubsea = 1;
     DrawTops(30, page);
 
-    window.tops.clear();
+    store.tops.clear();
     AddTop(5004, "Shale  (No Kb)");
     gfx::Bitmap plain(1024, 768, gfx::kWhite);
     DrawTops(30, plain);
@@ -98,41 +96,41 @@ TEST_F(CoarseTextTest, ASubseaLabelWithoutKbSaysSo)
 
 TEST_F(CoarseTextTest, TheNoteBoxTableHoldsAtMostAHundredNotes)
 {
-    window.scaleMode = 1;
+    request.scaleMode = 1;
     MakeRecords(4990, 200);
     for (RECORD& r : records)
         std::strcpy(r.note, "Gas");
     DrawTops(150, page);
-    EXPECT_EQ(window.hits.noteBoxCount, 100);
-    EXPECT_EQ(window.hits.noteBoxes[0].depth, 4990);
-    EXPECT_EQ(window.hits.noteBoxes[0].text, "Gas");
-    EXPECT_EQ(window.hits.noteBoxes[99].depth, 4990 + 2 * 99);
+    EXPECT_EQ(renderer.hits.noteBoxCount, 100);
+    EXPECT_EQ(renderer.hits.noteBoxes[0].depth, 4990);
+    EXPECT_EQ(renderer.hits.noteBoxes[0].text, "Gas");
+    EXPECT_EQ(renderer.hits.noteBoxes[99].depth, 4990 + 2 * 99);
 }
 
 TEST_F(CoarseTextTest, CompressedRowsShowTheirFirstMarkedNote)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     MakeRecords(4990, 200);
     std::strcpy(At(4990).note, "plain note");
     std::strcpy(At(4994).note, ">Trip gas");
     std::strcpy(At(4996).note, "<Second");
     std::strcpy(At(5000).note, "not marked");
     DrawTops(3, page);
-    ASSERT_EQ(window.hits.noteBoxCount, 1);
-    EXPECT_EQ(window.hits.noteBoxes[0].depth, 4990);
-    EXPECT_EQ(window.hits.noteBoxes[0].text, ">Trip gas");
-    const gfx::Rect& box = window.hits.noteBoxes[0].box;
-    EXPECT_EQ(box.top, window.logTopY - window.rowHeight + 2 - 1);
+    ASSERT_EQ(renderer.hits.noteBoxCount, 1);
+    EXPECT_EQ(renderer.hits.noteBoxes[0].depth, 4990);
+    EXPECT_EQ(renderer.hits.noteBoxes[0].text, ">Trip gas");
+    const gfx::Rect& box = renderer.hits.noteBoxes[0].box;
+    EXPECT_EQ(box.top, renderer.logTopY - renderer.rowHeight + 2 - 1);
 }
 
 TEST_F(CoarseTextTest, ANoteOnAComposedImageIsNotPickable)
 {
-    window.scaleMode = 1;
-    const ImageDrawing image(window);
+    request.scaleMode = 1;
+    const ImageTarget image(*this);
     MakeRecords(4990, 20);
     std::strcpy(At(4994).note, "Gas");
     DrawTops(10, page);
-    EXPECT_EQ(window.hits.noteBoxCount, 0);
+    EXPECT_EQ(renderer.hits.noteBoxCount, 0);
 }
 
 TEST_F(CoarseTextTest, CollectingGroupNotesStopsAtFour)
@@ -144,9 +142,9 @@ TEST_F(CoarseTextTest, CollectingGroupNotesStopsAtFour)
     }
     std::array<std::string, 4> texts;
     std::array<int32_t, 4> noteSlots{};
-    EXPECT_EQ(window.CollectGroupNotes(&records[1], texts, noteSlots, 3), 0);
+    EXPECT_EQ(renderer.CollectGroupNotes(&records[1], texts, noteSlots, 3), 0);
     EXPECT_EQ(noteSlots[2], 94);
-    EXPECT_EQ(window.CollectGroupNotes(&records[4], texts, noteSlots, 5), 1);
+    EXPECT_EQ(renderer.CollectGroupNotes(&records[4], texts, noteSlots, 5), 1);
     EXPECT_EQ(noteSlots[3], 96);
 }
 
@@ -154,20 +152,19 @@ TEST_F(CoarseTextTest, CollectingGroupNotesStopsAtFour)
 
 TEST_F(CoarseTextTest, ALagMarkStandsAtTheLagDepthsRow)
 {
-    window.scaleMode = 1;
-    window.drillingMode = true;
-    window.driller = std::make_unique<Driller>();
-    window.notesOn = false;
+    request.scaleMode = 1;
+    store.drillingMode = true;
+    renderer.notesOn = false;
     MakeRecords(4990, 100);
     At(5040).monitorDepth = 5030;
-    const int32_t h = window.rowHeight;
+    const int32_t h = renderer.rowHeight;
     // The row of 5040 ft is the 26th; its lag depth lies five rows above.
-    const int32_t lagY = window.logTopY - h + 2 + 25 * h + h - 5 * h;
-    const int32_t x = window.depthTrackX + 2;
+    const int32_t lagY = renderer.logTopY - h + 2 + 25 * h + h - 5 * h;
+    const int32_t x = renderer.depthTrackX + 2;
 
     DrawTops(60, page);
     EXPECT_FALSE(ColourIn(page, kRed, 0, 0, page.Width(), page.Height())) << "switch off";
-    window.driller->lagMarkSwitch = 1;
+    view.lagMarksShown = true; // the driller's lag-mark switch turned on
     DrawTops(60, page);
     EXPECT_TRUE(ColourIn(page, kRed, x, lagY, x + 6 * h, lagY + 2 * h));
     EXPECT_FALSE(ColourIn(page, kRed, 0, 0, page.Width(), lagY - 1));
@@ -177,43 +174,43 @@ TEST_F(CoarseTextTest, ALagMarkStandsAtTheLagDepthsRow)
 
 TEST_F(CoarseTextTest, SmallLabelsDrawEachTopAtItsRowAndKeepItsRed)
 {
-    window.scaleMode = 1;
+    request.scaleMode = 1;
     MakeRecords(4990, 60);
     AddTop(5000, "Top");
     AddTop(5001, "Second");
-    window.tops[1].colour = 0;
+    store.tops[1].colour = 0;
     page.Fill(gfx::kWhite);
     {
         gfx::Canvas dc(page);
-        window.DrawFormationTopsSmallLabels(dc, &records[1], 30, window.rowHeight,
-                                            window.logTopY);
+        renderer.DrawFormationTopsSmallLabels(dc, &records[1], 30, renderer.rowHeight,
+                                            renderer.logTopY);
     }
-    const int32_t h = window.rowHeight;
+    const int32_t h = renderer.rowHeight;
     // Both tops belong to the row of 5002 ft, the sixth; their lines run a row below its y.
-    const int32_t y = window.logTopY + 6 * h + h;
-    const int32_t x = window.gasTrackX + 30;
+    const int32_t y = renderer.logTopY + 6 * h + h;
+    const int32_t x = renderer.gasTrackX + 30;
     EXPECT_TRUE(ColourIn(page, kRed, x, y - 1, x + 1, y + 2)) << "the second top is drawn last";
-    EXPECT_EQ(window.tops[1].colour, kRed);
-    EXPECT_EQ(Value(window.tops[0].colour), kTopTeal);
+    EXPECT_EQ(store.tops[1].colour, kRed);
+    EXPECT_EQ(Value(store.tops[0].colour), kTopTeal);
 }
 
 TEST_F(CoarseTextTest, SmallLabelsSkipCompressedOnlyNotesButGoOn)
 {
-    window.scaleMode = 1;
+    request.scaleMode = 1;
     MakeRecords(4990, 20);
     std::strcpy(At(4992).note, "<coarse only");
     std::strcpy(At(4996).note, "gas");
     page.Fill(gfx::kWhite);
     {
         gfx::Canvas dc(page);
-        window.DrawFormationTopsSmallLabels(dc, &records[1], 10, window.rowHeight,
-                                            window.logTopY);
+        renderer.DrawFormationTopsSmallLabels(dc, &records[1], 10, renderer.rowHeight,
+                                            renderer.logTopY);
     }
-    ASSERT_EQ(window.hits.noteBoxCount, 1);
-    EXPECT_EQ(window.hits.noteBoxes[0].depth, 4996);
-    EXPECT_EQ(window.hits.noteBoxes[0].box.top, window.logTopY + 3 * window.rowHeight - 2);
-    EXPECT_EQ(window.hits.noteBoxes[0].grab.bottom,
-              window.hits.noteBoxes[0].box.top + window.rowHeight);
+    ASSERT_EQ(renderer.hits.noteBoxCount, 1);
+    EXPECT_EQ(renderer.hits.noteBoxes[0].depth, 4996);
+    EXPECT_EQ(renderer.hits.noteBoxes[0].box.top, renderer.logTopY + 3 * renderer.rowHeight - 2);
+    EXPECT_EQ(renderer.hits.noteBoxes[0].grab.bottom,
+              renderer.hits.noteBoxes[0].box.top + renderer.rowHeight);
 }
 
 // ---- Descriptions: the first of a row's records, and one per ten feet down the column.
@@ -230,12 +227,12 @@ class BuildLineTest : public CoarseTextTest, public ::testing::WithParamInterfac
 TEST_P(BuildLineTest, LooksAtTheRowsRecordsOnly)
 {
     const FirstCase c = GetParam();
-    window.scaleMode = c.mode;
+    request.scaleMode = c.mode;
     MakeRecords(c.from, 20);
     std::strcpy(At(c.describedDepth).description2, "Shale");
     std::string text = "left over";
     const std::span<const RECORD> from(&records[1], records.size() - 1);
-    EXPECT_EQ(window.BuildDescriptionLine(from, text), c.found ? 1 : 0);
+    EXPECT_EQ(renderer.BuildDescriptionLine(from, text), c.found ? 1 : 0);
     EXPECT_EQ(text, c.found ? "Shale" : "");
 }
 
@@ -255,13 +252,13 @@ TEST_F(CoarseTextTest, TheFirstOfFiveBringsTheNextGroupWellAboveTd)
     const std::span<const RECORD> from(&records[1], records.size() - 1);
     std::string text;
     std::string next;
-    EXPECT_EQ(window.FirstDescriptionOfFive(from, text, next, 2000), 1);
+    EXPECT_EQ(renderer.FirstDescriptionOfFive(from, text, next, 2000), 1);
     EXPECT_EQ(text, "Sand");
     EXPECT_EQ(next, "Shale");
     next.clear();
-    EXPECT_EQ(window.FirstDescriptionOfFive(from, text, next, 1250), 1);
+    EXPECT_EQ(renderer.FirstDescriptionOfFive(from, text, next, 1250), 1);
     EXPECT_EQ(next, "") << "only 8 ft above TD";
-    EXPECT_EQ(window.FirstDescriptionOfFive(from.subspan(12), text, next, 2000), 0);
+    EXPECT_EQ(renderer.FirstDescriptionOfFive(from.subspan(12), text, next, 2000), 0);
 }
 
 struct ColumnCase {
@@ -276,27 +273,27 @@ class DescriptionColumnTest : public CoarseTextTest,
 TEST_P(DescriptionColumnTest, OneDescriptionPerTenFeet)
 {
     const ColumnCase& c = GetParam();
-    window.scaleMode = c.mode;
-    window.visibleRows = 40;
-    window.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
-    window.colourTable[colour_item::kDescriptions].colour = kDescriptionBrown;
+    request.scaleMode = c.mode;
+    renderer.visibleRows = 40;
+    request.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    renderer.colourTable[colour_item::kDescriptions].colour = kDescriptionBrown;
     for (const auto& [depth, text] : c.descriptions) {
         const char* const line = text; // clang 14 cannot capture a structured binding
         EditRecords((depth - 2) / 2, 1, [line](RECORD& r) { std::strcpy(r.description2, line); });
     }
     PaintAt(1240);
 
-    const int32_t h = window.rowHeight;
+    const int32_t h = renderer.rowHeight;
     const int32_t step = c.mode == 4 ? 2 * h : h;
-    const int32_t x = window.descriptionTrackX;
+    const int32_t x = renderer.descriptionTrackX;
     gfx::Bitmap scratch(8, 8, gfx::kWhite);
     gfx::Canvas measure(scratch);
-    measure.SetFont(window.dataFont);
+    measure.SetFont(renderer.dataFont);
     const int32_t descent = measure.GetTextMetrics().descent;
     for (int32_t s = 0; s <= 5; ++s) {
         // Bottom-aligned at half a row below the step's row top: every letter inks the rows just
         // above the baseline.
-        const int32_t baseline = window.logTopY + h + h / 2 + s * step - descent;
+        const int32_t baseline = renderer.logTopY + h + h / 2 + s * step - descent;
         const bool expected = std::find(c.inkedSteps.begin(), c.inkedSteps.end(), s) !=
                               c.inkedSteps.end();
         EXPECT_EQ(ColourIn(page, kDescriptionBrown, x, baseline - 3, x + 20 * h, baseline),

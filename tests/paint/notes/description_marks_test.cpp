@@ -22,13 +22,13 @@ protected:
     {
         page.Fill(gfx::kWhite);
         gfx::Canvas dc(page);
-        window.DrawDescriptionColumn(dc, &records[1], 20, y0, 700);
+        renderer.DrawDescriptionColumn(dc, &records[1], 20, y0, 700);
     }
 
     bool Shows(const std::string& text, int32_t y) const
     {
-        const int32_t x = Trunc(window.descriptionTrackX + 0.3 * window.charWidth);
-        return ShowsTextAt(page, text, window.dataFont, kDescriptionBrown, x, y,
+        const int32_t x = Trunc(renderer.descriptionTrackX + 0.3 * renderer.charWidth);
+        return ShowsTextAt(page, text, renderer.dataFont, kDescriptionBrown, x, y,
                            {gfx::HAlign::Left, gfx::VAlign::Bottom});
     }
 
@@ -42,8 +42,8 @@ TEST_F(DescriptionMarksTest, ASpacerLineTakesNoRoom)
     SetLine(4994, "Shale");
     Draw();
     EXPECT_TRUE(Shows("Sand", y0));
-    EXPECT_TRUE(Shows("Shale", y0 + window.rowHeight));
-    EXPECT_FALSE(Shows("SPACE", y0 + window.rowHeight));
+    EXPECT_TRUE(Shows("Shale", y0 + renderer.rowHeight));
+    EXPECT_FALSE(Shows("SPACE", y0 + renderer.rowHeight));
 }
 
 TEST_F(DescriptionMarksTest, IndentMarksAreNotWritten)
@@ -52,12 +52,12 @@ TEST_F(DescriptionMarksTest, IndentMarksAreNotWritten)
     SetLine(4992, ">Dolomite");
     Draw();
     EXPECT_TRUE(Shows("Limestone", y0));
-    EXPECT_TRUE(Shows("Dolomite", y0 + window.rowHeight));
+    EXPECT_TRUE(Shows("Dolomite", y0 + renderer.rowHeight));
 }
 
 TEST_F(DescriptionMarksTest, WhileDrillingOnlyTheGreaterThanSignIndents)
 {
-    window.drillingMode = true;
+    store.drillingMode = true;
     SetLine(4990, "~Limestone");
     Draw();
     EXPECT_TRUE(Shows("~Limestone", y0));
@@ -75,9 +75,9 @@ TEST_F(DescriptionMarksTest, AFullFieldShowsTwentyNineCharacters)
 
 TEST_F(DescriptionMarksTest, TheWellsFirstRecordIsNotADescription)
 {
-    MakeRecords(window.startDepth, 40);
-    SetLine(window.startDepth, "Well ident");
-    SetLine(window.startDepth + 2, "Sand");
+    MakeRecords(store.startDepth, 40);
+    SetLine(store.startDepth, "Well ident");
+    SetLine(store.startDepth + 2, "Sand");
     Draw();
     EXPECT_FALSE(Shows("Well ident", y0));
     EXPECT_TRUE(Shows("Sand", y0));
@@ -94,19 +94,19 @@ protected:
         for (std::size_t i = 0; i < codes.size(); ++i) {
             RECORD record;
             record.outlineColumn1 = codes[i];
-            window.DrawRecordMarks(dc, record, RowTop(static_cast<int32_t>(i)), window.rowHeight);
+            renderer.DrawRecordMarks(dc, record, RowTop(static_cast<int32_t>(i)), renderer.rowHeight);
         }
     }
 
-    int32_t RowTop(int32_t row) const { return 200 + row * window.rowHeight; }
-    int32_t Unit() const { return Trunc(0.9 * window.rowHeight); }
+    int32_t RowTop(int32_t row) const { return 200 + row * renderer.rowHeight; }
+    int32_t Unit() const { return Trunc(0.9 * renderer.rowHeight); }
     bool Black(int32_t x, int32_t y) const { return page.Pixel(x, y) == gfx::kBlack; }
 };
 
 TEST_F(RecordMarksTest, FourRowsFormOneBracket)
 {
     DrawRows({2, 1, 1, 3});
-    const int32_t x0 = window.depthTrackX;
+    const int32_t x0 = renderer.depthTrackX;
     const int32_t stroke = x0 + Unit();
     const int32_t bottom = RowTop(4);
     for (int32_t y = RowTop(0); y < bottom; ++y)
@@ -121,8 +121,8 @@ TEST_F(RecordMarksTest, FourRowsFormOneBracket)
 TEST_F(RecordMarksTest, ALetterCodeWritesItsCharacter)
 {
     DrawRows({67});
-    const int32_t x = Trunc(window.depthTrackX + 0.6 * Unit());
-    EXPECT_TRUE(ShowsTextAt(page, "C ", window.labelFont, gfx::kBlack, x, RowTop(0)));
+    const int32_t x = Trunc(renderer.depthTrackX + 0.6 * Unit());
+    EXPECT_TRUE(ShowsTextAt(page, "C ", renderer.labelFont, gfx::kBlack, x, RowTop(0)));
 }
 
 TEST_F(RecordMarksTest, TheSecondMarkStandsTwoUnitsOut)
@@ -132,10 +132,10 @@ TEST_F(RecordMarksTest, TheSecondMarkStandsTwoUnitsOut)
         gfx::Canvas dc(page);
         RECORD record;
         record.outlineColumn2 = 1;
-        window.DrawRecordMarks(dc, record, RowTop(0), window.rowHeight);
+        renderer.DrawRecordMarks(dc, record, RowTop(0), renderer.rowHeight);
     }
-    EXPECT_TRUE(Black(window.depthTrackX + 2 * Unit(), RowTop(0) + 2));
-    EXPECT_FALSE(Black(window.depthTrackX + Unit(), RowTop(0) + 2));
+    EXPECT_TRUE(Black(renderer.depthTrackX + 2 * Unit(), RowTop(0) + 2));
+    EXPECT_FALSE(Black(renderer.depthTrackX + Unit(), RowTop(0) + 2));
 }
 
 } // namespace

@@ -15,18 +15,18 @@ protected:
     {
         target.Fill(gfx::kWhite);
         gfx::Canvas dc(target);
-        window.DrawFormationTops(dc, &records[1], lastRow, window.rowHeight, window.logTopY);
+        renderer.DrawFormationTops(dc, &records[1], lastRow, renderer.rowHeight, renderer.logTopY);
     }
 
     // The text baseline of five-inch row r.
     int32_t NoteY(int32_t row) const
     {
-        return window.logTopY - window.rowHeight / 2 + row * window.rowHeight;
+        return renderer.logTopY - renderer.rowHeight / 2 + row * renderer.rowHeight;
     }
 
     int32_t NoteX(int32_t slot) const
     {
-        return window.MemoSlotX(slot) + Trunc(0.5 * window.charWidth);
+        return renderer.MemoSlotX(slot) + Trunc(0.5 * renderer.charWidth);
     }
 
     gfx::Bitmap tall{1024, 2400, gfx::kWhite};
@@ -100,8 +100,8 @@ TEST_F(FormationTopsTest, ATopWithoutAColourIsDrawnRed)
     AddTop(5000, "Top", 0);
     Draw(30, page);
     // The run starts at 4990 ft: the top's line lies a row below its fifth row.
-    const int32_t lineY = window.logTopY + 6 * window.rowHeight;
-    const int32_t x = window.gasTrackX + 30;
+    const int32_t lineY = renderer.logTopY + 6 * renderer.rowHeight;
+    const int32_t x = renderer.gasTrackX + 30;
     EXPECT_TRUE(ColourIn(page, kRed, x, lineY - 1, x + 1, lineY + 2));
     EXPECT_FALSE(ColourIn(page, kRed, x, 0, x + 1, lineY - 2));
     EXPECT_FALSE(ColourIn(page, kRed, x, lineY + 3, x + 1, page.Height()));
@@ -109,7 +109,7 @@ TEST_F(FormationTopsTest, ATopWithoutAColourIsDrawnRed)
 
 TEST_F(FormationTopsTest, AVerboseLabelShowsTheMeasuredAndTheTvdLine)
 {
-    window.kbElevation = 2500;
+    store.kbElevation = 2500;
     MakeRecords(5420, 60);
     TOPSEX& top = AddTop(5431, "TEXT");
     top.appendSubsea = 1;
@@ -119,13 +119,13 @@ TEST_F(FormationTopsTest, AVerboseLabelShowsTheMeasuredAndTheTvdLine)
     top.transparentBackground = 1;
     Draw(30, page);
 
-    const int32_t h = window.rowHeight;
+    const int32_t h = renderer.rowHeight;
     // An odd top lies half a row below the row of the even depth above it.
-    const int32_t lineY = window.logTopY + 5 * h + h / 2;
-    const int32_t x = window.MemoSlotX(10) + 1;
-    EXPECT_TRUE(ShowsTextAt(page, " TEXT  5431' MD ", window.dataFont, kTopTeal, x,
+    const int32_t lineY = renderer.logTopY + 5 * h + h / 2;
+    const int32_t x = renderer.MemoSlotX(10) + 1;
+    EXPECT_TRUE(ShowsTextAt(page, " TEXT  5431' MD ", renderer.dataFont, kTopTeal, x,
                             Trunc(lineY - 0.6 * h)));
-    EXPECT_TRUE(ShowsTextAt(page, " 5400.50' TVD (-2900.50' SS)", window.dataFont, kTopTeal, x,
+    EXPECT_TRUE(ShowsTextAt(page, " 5400.50' TVD (-2900.50' SS)", renderer.dataFont, kTopTeal, x,
                             Trunc(lineY + 1.2 * h)));
 }
 
@@ -133,7 +133,7 @@ TEST_F(FormationTopsTest, TopsStayOffWhileHidden)
 {
     MakeRecords(4990, 60);
     AddTop(5000, "Top");
-    window.topsShown = false;
+    renderer.topsShown = false;
     Draw(30, page);
     EXPECT_FALSE(ColourIn(page, kTopTeal, 0, 0, page.Width(), page.Height()));
 }
@@ -142,19 +142,19 @@ TEST_F(FormationTopsTest, TopsStayOffWhileHidden)
 // row of a buffer has no record before it in memory, and whatever lies there is not read.
 TEST_F(FormationTopsTest, TheTwoInchLogTakesTheRowBeforeItsBufferFromTheDepths)
 {
-    window.scaleMode = 4;
-    window.notesOn = true;
+    request.scaleMode = 4;
+    renderer.notesOn = true;
     MakeRecords(5002, 20);
     AddTop(5004, "Top");
     // The first row (5002 and 5004 ft) follows the 10-ft mark, so it holds the top.
     std::vector<RECORD> alone(records.begin() + 1, records.end());
     std::vector<RECORD> afterStray(records.begin(), records.end());
     afterStray[0].depth = 4994;
-    const int32_t x = window.gasTrackX + 30;
+    const int32_t x = renderer.gasTrackX + 30;
     for (const RECORD* first : {alone.data(), &afterStray[1]}) {
         page.Fill(gfx::kWhite);
         gfx::Canvas dc(page);
-        window.DrawFormationTops(dc, first, 10, window.rowHeight, window.logTopY);
+        renderer.DrawFormationTops(dc, first, 10, renderer.rowHeight, renderer.logTopY);
         EXPECT_TRUE(ColourIn(page, kTopTeal, x, 0, x + 1, page.Height()))
             << (first == alone.data() ? "alone" : "after a stray record");
     }
@@ -169,13 +169,13 @@ TEST_F(FormationTopsTest, TheHundredAndFirstNoteIsDrawnWithoutAPickBox)
         std::strcpy(r.note, "Gas");
     // Rows 0 to 100: the last note drawn is the 101st, and no row below covers it.
     Draw(100, tall);
-    ASSERT_EQ(window.hits.noteBoxCount, 100);
-    EXPECT_EQ(window.hits.noteBoxes[99].depth, 4990 + 2 * 99);
-    EXPECT_TRUE(ShowsTextAt(tall, "Gas", window.dataFont, kNotesBlue, NoteX(0), NoteY(100)));
-    const gfx::Rect& box = window.hits.noteBoxes[0].box;
-    EXPECT_EQ(box.left, window.MemoSlotX(0));
+    ASSERT_EQ(renderer.hits.noteBoxCount, 100);
+    EXPECT_EQ(renderer.hits.noteBoxes[99].depth, 4990 + 2 * 99);
+    EXPECT_TRUE(ShowsTextAt(tall, "Gas", renderer.dataFont, kNotesBlue, NoteX(0), NoteY(100)));
+    const gfx::Rect& box = renderer.hits.noteBoxes[0].box;
+    EXPECT_EQ(box.left, renderer.MemoSlotX(0));
     EXPECT_EQ(box.top, NoteY(0) - 2);
-    EXPECT_EQ(window.hits.noteBoxes[0].grab.bottom, NoteY(0) - 2 + window.rowHeight);
+    EXPECT_EQ(renderer.hits.noteBoxes[0].grab.bottom, NoteY(0) - 2 + renderer.rowHeight);
 }
 
 struct NoteCase {
@@ -193,9 +193,9 @@ TEST_P(NoteTextTest, IsWrittenAtItsSlot)
     std::strcpy(At(5000).note, c.note);
     At(5000).notePosition = 16;
     Draw(20, page);
-    EXPECT_TRUE(ShowsTextAt(page, c.shown, window.dataFont, c.colour, NoteX(16), NoteY(5)));
-    ASSERT_EQ(window.hits.noteBoxCount, 1);
-    EXPECT_EQ(window.hits.noteBoxes[0].text, c.note);
+    EXPECT_TRUE(ShowsTextAt(page, c.shown, renderer.dataFont, c.colour, NoteX(16), NoteY(5)));
+    ASSERT_EQ(renderer.hits.noteBoxCount, 1);
+    EXPECT_EQ(renderer.hits.noteBoxes[0].text, c.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, NoteTextTest,
@@ -208,7 +208,7 @@ TEST_F(FormationTopsTest, AMarkedNoteDoesNotShowItsMark)
     MakeRecords(4990, 30);
     std::strcpy(At(5000).note, ">Marked");
     Draw(20, page);
-    EXPECT_FALSE(ShowsTextAt(page, ">Marked", window.dataFont, kNotesBlue, NoteX(0), NoteY(5)));
+    EXPECT_FALSE(ShowsTextAt(page, ">Marked", renderer.dataFont, kNotesBlue, NoteX(0), NoteY(5)));
 }
 
 // ---- The layouts with painters of their own.
@@ -233,14 +233,14 @@ TEST_P(DispatchTest, TheLayoutsOwnPainterDrawsTheRows)
     gfx::Bitmap standard(1024, 768, gfx::kWhite);
     Draw(30, standard);
 
-    window.siteProfile = c.profile;
-    window.altLayout = c.altLayout;
-    window.notesOn = c.notesOn;
+    store.siteProfile = c.profile;
+    renderer.altLayout = c.altLayout;
+    renderer.notesOn = c.notesOn;
     Draw(30, page);
     gfx::Bitmap own(1024, 768, gfx::kWhite);
     {
         gfx::Canvas dc(own);
-        (window.*c.painter)(dc, &records[1], 30, window.rowHeight, window.logTopY);
+        (renderer.*c.painter)(dc, &records[1], 30, renderer.rowHeight, renderer.logTopY);
     }
     EXPECT_TRUE(SamePixels(page, own));
     EXPECT_FALSE(SamePixels(page, standard));
@@ -260,14 +260,14 @@ TEST_F(FormationTopsTest, ProfileSeventeenWithoutNotesDrawsTheStandardRows)
 {
     MakeRecords(4990, 60);
     AddTop(5010, "Top");
-    window.notesOn = false;
+    renderer.notesOn = false;
     gfx::Bitmap standard(1024, 768, gfx::kWhite);
     Draw(30, standard);
-    window.siteProfile = 17;
+    store.siteProfile = 17;
     gfx::Bitmap coarse(1024, 768, gfx::kWhite);
     {
         gfx::Canvas dc(coarse);
-        window.DrawFormationTopsCoarse(dc, &records[1], 30, window.rowHeight, window.logTopY);
+        renderer.DrawFormationTopsCoarse(dc, &records[1], 30, renderer.rowHeight, renderer.logTopY);
     }
     Draw(30, page);
     EXPECT_FALSE(SamePixels(page, coarse));
@@ -275,16 +275,16 @@ TEST_F(FormationTopsTest, ProfileSeventeenWithoutNotesDrawsTheStandardRows)
 
 TEST_F(FormationTopsTest, TheCompactLayoutDrawsTheRowsFirstTopOnlyInRed)
 {
-    window.siteProfile = 8;
+    store.siteProfile = 8;
     MakeRecords(4990, 60);
     AddTop(5000, "First");
     AddTop(5001, "Second");
     Draw(30, page);
     EXPECT_FALSE(ColourIn(page, kTopTeal, 0, 0, page.Width(), page.Height()));
-    const int32_t h = window.rowHeight;
+    const int32_t h = renderer.rowHeight;
     // The row of 5002 ft is the seventh; its line lies 0.7 rows below its baseline.
-    const int32_t lineY = Trunc(window.logTopY - h / 2 + 6 * h + 0.7 * h);
-    const int32_t x = window.gasTrackX + 30;
+    const int32_t lineY = Trunc(renderer.logTopY - h / 2 + 6 * h + 0.7 * h);
+    const int32_t x = renderer.gasTrackX + 30;
     EXPECT_TRUE(ColourIn(page, kRed, x, lineY - 1, x + 1, lineY + 2));
 }
 
@@ -293,26 +293,26 @@ TEST_F(FormationTopsTest, TheCompactLayoutDrawsTheRowsFirstTopOnlyInRed)
 TEST_F(FormationTopsTest, TheFiveInchPageShowsATop)
 {
     AddTop(3000, "Top");
-    const int32_t x = window.gasTrackX + 20;
-    window.topsShown = false;
+    const int32_t x = renderer.gasTrackX + 20;
+    renderer.topsShown = false;
     PaintAt(2950);
     EXPECT_FALSE(ColourIn(page, kTopTeal, x, 0, x + 1, page.Height()));
-    window.topsShown = true;
+    renderer.topsShown = true;
     PaintAt(2950);
-    EXPECT_TRUE(ColourIn(page, kTopTeal, x, RowY(3000) - 2 * window.rowHeight, x + 1,
-                         RowY(3000) + 3 * window.rowHeight));
+    EXPECT_TRUE(ColourIn(page, kTopTeal, x, RowY(3000) - 2 * renderer.rowHeight, x + 1,
+                         RowY(3000) + 3 * renderer.rowHeight));
 }
 
 TEST_F(FormationTopsTest, TheCompressedPageShowsATop)
 {
-    window.scaleMode = 3;
-    window.visibleRows = 40;
+    request.scaleMode = 3;
+    renderer.visibleRows = 40;
     AddTop(3000, "Top");
-    const int32_t x = window.gasTrackX + 20;
-    window.topsShown = false;
+    const int32_t x = renderer.gasTrackX + 20;
+    renderer.topsShown = false;
     PaintAt(2900);
     EXPECT_FALSE(ColourIn(page, kTopTeal, x, 0, x + 1, page.Height()));
-    window.topsShown = true;
+    renderer.topsShown = true;
     PaintAt(2900);
     EXPECT_TRUE(ColourIn(page, kTopTeal, x, 0, x + 1, page.Height()));
 }
@@ -321,12 +321,12 @@ TEST_F(FormationTopsTest, TheCompressedPageShowsATop)
 // behind the heading, which covers it.
 TEST_F(FormationTopsTest, TheCompressedPageLeavesTheRowAboveUnderTheHeading)
 {
-    window.scaleMode = 3;
-    window.visibleRows = 40;
-    window.topsShown = true;
+    request.scaleMode = 3;
+    renderer.visibleRows = 40;
+    renderer.topsShown = true;
     AddTop(2899, "Above");                // the row above the first (2902 to 2910 ft) only
     PaintAt(2900);
-    EXPECT_FALSE(ColourIn(page, kTopTeal, 0, 0, page.Width(), window.logTopY));
+    EXPECT_FALSE(ColourIn(page, kTopTeal, 0, 0, page.Width(), renderer.logTopY));
 }
 
 } // namespace

@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <string>
 
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 #include "platform/gfx/Color.h"
 
 // A painted well whose data folder holds the cuttings picture folder "bitmaps/well/".
-class PictureTest : public PaintTest {
+class PictureTest : public RendererTest {
 protected:
     void OpenPictureWell(int32_t endDepth)
     {
         OpenWell(endDepth);
-        window.SetPictureFolder();
-        std::filesystem::create_directories(window.pictureFolder);
+        renderer.SetPictureFolder();
+        std::filesystem::create_directories(renderer.pictureFolder);
     }
 
     // A flat-coloured picture file of the given size.
@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(image.save(QString::fromStdString(path), format)) << path;
     }
 
-    std::string InPictures(const std::string& name) const { return window.pictureFolder + name; }
+    std::string InPictures(const std::string& name) const { return renderer.pictureFolder + name; }
 
     // JPEG keeps a flat colour within a few steps of each channel.
     bool NearColour(int32_t x, int32_t y, gfx::Color want) const

@@ -3,13 +3,13 @@
 #include <array>
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 
-// A well laid out as in PaintTest with the gas track moved to a round place: 20 cells of 10 px
+// A well laid out as in RendererTest with the gas track moved to a round place: 20 cells of 10 px
 // from x 400 to 600 (a scale width W of 50 px), the description column from x 100, rows of
 // 20 px, every curve in a colour of its own with a solid one-pixel pen, point-to-point lines,
 // range-switching scales, the measured total gas and the CO2 curve off.
-class GasTrackTest : public PaintTest {
+class GasTrackTest : public RendererTest {
 public:
     static constexpr int32_t kLeft = 400;
     static constexpr int32_t kCell = 10;
@@ -25,30 +25,30 @@ protected:
     void SetUp() override
     {
         OpenWell(3000);
-        window.gasTrackX = kLeft;
-        window.gasCellWidth = kCell;
-        window.gasCellCount = 20;
-        window.gasExtraCellCount = 0;
-        window.gasTrackRight = kRight;
-        window.charWidth = 10;
-        window.rowHeight = kH;
-        window.descriptionTrackX = kDescriptionX;
-        window.gasLogScale = false;
-        window.gasLinearScales = false;
-        window.gasElogGrid = false;
-        window.alternativeGasLayout = false;
-        window.altLayout = false;
-        window.hotWireTotal = true;
-        window.trackSwitches[LogPainter::kSwitchCo2] = 0;
-        window.wellSettings.gasLineStyle = 1;
-        window.wellSettings.combineIc4Nc4 = 0;
-        window.wellSettings.c5PlusOption = 0;
-        window.wellSettings.chromatographPercent = 0;
-        window.wellSettings.totalGasAsPercent = 0;
-        window.rowsDrawn = 0;
+        renderer.gasTrackX = kLeft;
+        renderer.gasCellWidth = kCell;
+        renderer.gasCellCount = 20;
+        renderer.gasExtraCellCount = 0;
+        renderer.gasTrackRight = kRight;
+        renderer.charWidth = 10;
+        renderer.rowHeight = kH;
+        renderer.descriptionTrackX = kDescriptionX;
+        renderer.gasLogScale = false;
+        renderer.gasLinearScales = false;
+        renderer.gasElogGrid = false;
+        renderer.alternativeGasLayout = false;
+        renderer.altLayout = false;
+        renderer.hotWireTotal = true;
+        request.trackSwitches[LogPainter::kSwitchCo2] = 0;
+        request.gasLineStyle = 1;
+        store.wellSettings.combineIc4Nc4 = 0;
+        store.wellSettings.c5PlusOption = 0;
+        store.wellSettings.chromatographPercent = 0;
+        store.wellSettings.totalGasAsPercent = 0;
+        renderer.rowsDrawn = 0;
         for (std::size_t k = 0; k < kColours.size(); ++k) {
-            window.colourTable[k] = COLORITEM{kColours[k], 1, 0};
-            window.colourPens[k] = gfx::Pen{gfx::PenStyle::Solid, 1, kColours[k]};
+            renderer.colourTable[k] = COLORITEM{kColours[k], 1, 0};
+            renderer.colourPens[k] = gfx::Pen{gfx::PenStyle::Solid, 1, kColours[k]};
         }
     }
 
@@ -75,7 +75,7 @@ protected:
     {
         LogPainter::GasValues values = {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5, r.nc5, 0};
         LogPainter::GasPositions xs{};
-        EXPECT_EQ(window.MapGasValuesToX(r, values, xs, kCell, composition), 1);
+        EXPECT_EQ(renderer.MapGasValuesToX(r, values, xs, kCell, composition), 1);
         if (converted)
             *converted = values;
         return xs;
@@ -101,6 +101,6 @@ protected:
     int DrawRow(const RECORD& record, int32_t y, int composition = 0, int continued = 0)
     {
         gfx::Canvas dc(page);
-        return window.DrawGasCurvesRow(dc, record, y, composition, continued, 0);
+        return renderer.DrawGasCurvesRow(dc, record, y, composition, continued, 0);
     }
 };

@@ -13,14 +13,14 @@ protected:
     void SetUp() override
     {
         ValuePlotTest::SetUp();
-        window.depthTrackX = kRateRight;
-        window.printDepthTrackX = kPrintRateLeft + 25 * kPrintRateUnit;
-        window.charWidth = kRateUnit;
-        window.rateFeetPerHour = false;
-        window.wellSettings.rateHighlightBelow = 0;
-        window.wellSettings.rateLineStyle = 1;
-        window.colourTable[colour_item::kRates] = COLORITEM{kRatesColour, 1, 0};
-        window.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kRatesColour};
+        renderer.depthTrackX = kRateRight;
+        renderer.printDepthTrackX = kPrintRateLeft + 25 * kPrintRateUnit;
+        renderer.charWidth = kRateUnit;
+        request.rateFeetPerHour = false;
+        store.wellSettings.rateHighlightBelow = 0;
+        request.rateLineStyle = 1;
+        renderer.colourTable[colour_item::kRates] = COLORITEM{kRatesColour, 1, 0};
+        renderer.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kRatesColour};
     }
 
     // Records from `from` ft with the two-foot rates given; element 0 is the record before.
@@ -44,7 +44,7 @@ protected:
         std::vector<gfx::Point> spare;
         std::vector<gfx::Point>& beside = highlight ? *highlight : spare;
         beside.assign(points.size(), gfx::Point{});
-        const int32_t n = window.ComputeRatePoints(&records[first], points, beside, kRateUnit, count,
+        const int32_t n = renderer.ComputeRatePoints(&records[first], points, beside, kRateUnit, count,
                                                    h, 200, offsetWell);
         points.resize(static_cast<std::size_t>(n));
         beside.resize(static_cast<std::size_t>(n));
@@ -54,6 +54,6 @@ protected:
     int Draw(std::vector<RECORD>& records, int32_t count, int32_t h, int offsetWell = 0)
     {
         gfx::Canvas dc(page);
-        return window.DrawRateCurve(dc, &records[1], count, h, 200, offsetWell);
+        return renderer.DrawRateCurve(dc, &records[1], count, h, 200, offsetWell);
     }
 };

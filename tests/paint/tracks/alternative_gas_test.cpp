@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 #include "paint/tracks/ColourSearch.h"
 #include "paint/tracks/AlternativeGasScales.h"
 #include "paint/tracks/TextPixels.h"
@@ -59,7 +59,7 @@ constexpr gfx::Color kWrapGrey = gfx::Rgb(216, 216, 216);
 
 // A gas track of twenty 10-px units from x 100 and a second track of twenty from x 300, rows
 // 20 px high from y 100.
-class AlternativeGasTest : public PaintTest {
+class AlternativeGasTest : public RendererTest {
 protected:
     static constexpr int32_t kGasX = 100;
     static constexpr int32_t kSecondX = 300;
@@ -70,21 +70,21 @@ protected:
     void SetUp() override
     {
         OpenWell(3000);
-        window.alternativeGasLayout = true;
-        window.gasTrackX = kGasX;
-        window.gasCellWidth = kUnit;
-        window.gasTrackAltX = kSecondX;
-        window.secondGasCellWidth = kUnit;
-        window.gasExtraCellCount = 20;
-        window.gasLineEndX = kSecondX + 20 * kUnit;
-        window.logRect = {0, 0, 1024, 768};
-        window.logTopY = kTop;
-        window.colourPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::Rgb(0, 0, 255)});
-        window.colourPens[0] = gfx::Pen{gfx::PenStyle::Solid, 1, kTotalColour};
-        window.colourPens[1] = gfx::Pen{gfx::PenStyle::Solid, 1, kC1CurveColour};
-        for (COLORITEM& item : window.colourTable)
+        renderer.alternativeGasLayout = true;
+        renderer.gasTrackX = kGasX;
+        renderer.gasCellWidth = kUnit;
+        renderer.gasTrackAltX = kSecondX;
+        renderer.secondGasCellWidth = kUnit;
+        renderer.gasExtraCellCount = 20;
+        renderer.gasLineEndX = kSecondX + 20 * kUnit;
+        renderer.logRect = {0, 0, 1024, 768};
+        renderer.logTopY = kTop;
+        renderer.colourPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::Rgb(0, 0, 255)});
+        renderer.colourPens[0] = gfx::Pen{gfx::PenStyle::Solid, 1, kTotalColour};
+        renderer.colourPens[1] = gfx::Pen{gfx::PenStyle::Solid, 1, kC1CurveColour};
+        for (COLORITEM& item : renderer.colourTable)
             item.style = 0;
-        window.wellSettings.gasLineStyle = 0;
+        request.gasLineStyle = 0;
     }
 
     // Records of depths 200, 202, ... (the first is the one before the rows) with these totals.
@@ -103,7 +103,7 @@ protected:
     void Draw(const std::vector<RECORD>& records)
     {
         gfx::Canvas dc(page);
-        window.DrawGasCurves(dc, &records[1], kRow, kTop,
+        renderer.DrawGasCurves(dc, &records[1], kRow, kTop,
                              static_cast<int32_t>(records.size()) - 1, 0);
     }
 
@@ -118,7 +118,7 @@ TEST_F(AlternativeGasTest, TotalGasStepsToItsScalePosition)
     EXPECT_EQ(page.Pixel(kGasX + 90, RowTop(0)), kTotalColour);
     EXPECT_EQ(page.Pixel(kGasX + 125, RowTop(0) + kRow / 2), kTotalColour);
     EXPECT_EQ(page.Pixel(kGasX + 125, RowTop(1) + kRow / 2), kTotalColour);
-    EXPECT_EQ(window.gasCurveEnds[0], kGasX + 125);
+    EXPECT_EQ(renderer.gasCurveEnds[0], kGasX + 125);
 }
 
 TEST_F(AlternativeGasTest, AZeroRowLeavesAGapThatTheNextReadingBridges)
@@ -168,7 +168,7 @@ TEST_F(AlternativeGasTest, AC1EqualToItsResponsePlotsAtTwoUnits)
 
 TEST_F(AlternativeGasTest, PointToPointLinesJoinTheReadings)
 {
-    window.wellSettings.gasLineStyle = 1;
+    request.gasLineStyle = 1;
     Draw(Run({0, 100, 100}));
     EXPECT_EQ(page.Pixel(kGasX + 100, RowTop(1) + kRow / 2), kTotalColour);
     EXPECT_FALSE(HasColour(page, kTotalColour, kGasX + 10, RowTop(0), kGasX + 99, RowTop(0) + 1));
@@ -188,32 +188,32 @@ TEST_F(AlternativeGasTest, TheLabelsNameTheRecordsScales)
     record.gasScaleCode = 1;
     record.gasCurveScaleType = 1;
     gfx::Canvas dc(page);
-    window.DrawAlternativeGasScaleLabels(dc, record, 300, 10, 0);
+    renderer.DrawAlternativeGasScaleLabels(dc, record, 300, 10, 0);
     // Total gas above the gas track at 5, 10, 15 and 20 units; components 2 units lower.
-    const gfx::Color colour = window.colourTable[colour_item::kTotalGas].colour;
+    const gfx::Color colour = renderer.colourTable[colour_item::kTotalGas].colour;
     const int32_t top = 300 - 12;
-    EXPECT_TRUE(ShowsText(page, "50", window.labelFont, kGasX + 50, top, colour));
-    EXPECT_TRUE(ShowsText(page, "400", window.labelFont, kGasX + 200, top, colour));
-    EXPECT_TRUE(ShowsText(page, "2.5%", window.labelFont, kSecondX + 50, top + 2 * kUnit, colour));
-    EXPECT_TRUE(ShowsText(page, "10%", window.labelFont, kSecondX + 200, top + 2 * kUnit, colour));
+    EXPECT_TRUE(ShowsText(page, "50", renderer.labelFont, kGasX + 50, top, colour));
+    EXPECT_TRUE(ShowsText(page, "400", renderer.labelFont, kGasX + 200, top, colour));
+    EXPECT_TRUE(ShowsText(page, "2.5%", renderer.labelFont, kSecondX + 50, top + 2 * kUnit, colour));
+    EXPECT_TRUE(ShowsText(page, "10%", renderer.labelFont, kSecondX + 200, top + 2 * kUnit, colour));
 }
 
 TEST_F(AlternativeGasTest, TheRawComponentProfileReadsPercentLabelsOnlyOnTheAlternateGrid)
 {
-    window.siteProfile = 136;
+    store.siteProfile = 136;
     RECORD record;
     record.gasScaleCode = 1;
     record.gasCurveScaleType = 1;
-    const gfx::Color colour = window.colourTable[colour_item::kTotalGas].colour;
+    const gfx::Color colour = renderer.colourTable[colour_item::kTotalGas].colour;
     const int32_t componentTop = 300 - 12 + 2 * kUnit;
     for (const uint8_t alternateGrid : {0, 1}) {
         SCOPED_TRACE(alternateGrid);
-        window.wellSettings.alternateGasGrid = alternateGrid;
+        store.wellSettings.alternateGasGrid = alternateGrid;
         page.Fill(gfx::kWhite);
         gfx::Canvas dc(page);
-        window.DrawAlternativeGasScaleLabels(dc, record, 300, 10, 0);
+        renderer.DrawAlternativeGasScaleLabels(dc, record, 300, 10, 0);
         const char* first = alternateGrid ? "2.5%" : "50";
-        EXPECT_TRUE(ShowsText(page, first, window.labelFont, kSecondX + 50, componentTop, colour));
+        EXPECT_TRUE(ShowsText(page, first, renderer.labelFont, kSecondX + 50, componentTop, colour));
     }
 }
 
@@ -223,10 +223,10 @@ TEST_F(AlternativeGasTest, ALabelTypeOutsideTheTableReadsTheLastRow)
     record.gasScaleCode = 0;
     record.gasCurveScaleType = 9;
     gfx::Canvas dc(page);
-    window.DrawAlternativeGasScaleLabels(dc, record, 300, 10, 0);
-    const gfx::Color colour = window.colourTable[colour_item::kTotalGas].colour;
-    EXPECT_TRUE(ShowsText(page, "2000", window.labelFont, kGasX + 50, 288, colour));
-    EXPECT_TRUE(ShowsText(page, "20%", window.labelFont, kSecondX + 50, 308, colour));
+    renderer.DrawAlternativeGasScaleLabels(dc, record, 300, 10, 0);
+    const gfx::Color colour = renderer.colourTable[colour_item::kTotalGas].colour;
+    EXPECT_TRUE(ShowsText(page, "2000", renderer.labelFont, kGasX + 50, 288, colour));
+    EXPECT_TRUE(ShowsText(page, "20%", renderer.labelFont, kSecondX + 50, 308, colour));
 }
 
 } // namespace

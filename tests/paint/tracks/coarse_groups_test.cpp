@@ -16,15 +16,15 @@ protected:
 
 TEST_F(CoarseGroupsTest, AtModeFourRowsAlternateTwoAndThreeRecords)
 {
-    window.scaleMode = 4;
+    request.scaleMode = 4;
     std::vector<RECORD> run = Run(1002, 8);   // the record before lies at 1000 ft
     int32_t size = 0;
-    window.TemperatureGroupMax(&run[1], size);
+    renderer.TemperatureGroupMax(&run[1], size);
     EXPECT_EQ(size, 2);
-    window.TemperatureGroupMax(&run[3], size); // its predecessor lies at 1004 ft
+    renderer.TemperatureGroupMax(&run[3], size); // its predecessor lies at 1004 ft
     EXPECT_EQ(size, 3);
-    window.scaleMode = 3;
-    window.TemperatureGroupMax(&run[3], size);
+    request.scaleMode = 3;
+    renderer.TemperatureGroupMax(&run[3], size);
     EXPECT_EQ(size, 5);
 }
 
@@ -38,9 +38,9 @@ TEST_F(CoarseGroupsTest, RateMeansOfFiveFootAndTenFootRows)
         run[i + 1].drillRateDeepFoot = feet[2 * i + 1];
         run[i + 1].drillRateTwoFoot = 10;
     }
-    window.scaleMode = 4;
+    request.scaleMode = 4;
     int32_t size = 0;
-    EXPECT_FLOAT_EQ(window.AverageRateOverGroup(&run[1], size, 0), 3.0f);
+    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(&run[1], size, 0), 3.0f);
     EXPECT_EQ(size, 2);
     // Group of 3 after 1004 ft: the second foot of the first and both feet of the next two.
     std::vector<RECORD> after1004 = Run(1006, 8);
@@ -49,39 +49,39 @@ TEST_F(CoarseGroupsTest, RateMeansOfFiveFootAndTenFootRows)
     after1004[2].drillRateDeepFoot = 2;
     after1004[3].drillRateShallowFoot = 2;
     after1004[3].drillRateDeepFoot = 7;
-    EXPECT_FLOAT_EQ(window.AverageRateOverGroup(&after1004[1], size, 0), 3.0f);
+    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(&after1004[1], size, 0), 3.0f);
     EXPECT_EQ(size, 3);
     // Ten-foot rows average the two-foot rates of five records.
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     for (std::size_t i = 1; i <= 5; ++i)
         run[i].drillRateTwoFoot = static_cast<float>(i);
-    EXPECT_FLOAT_EQ(window.AverageRateOverGroup(&run[1], size, 0), 3.0f);
+    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(&run[1], size, 0), 3.0f);
     EXPECT_EQ(size, 5);
 }
 
 TEST_F(CoarseGroupsTest, RowsWithoutRateGetTheFloorsOfTheirMeans)
 {
     int32_t size = 0;
-    window.scaleMode = 3;
-    EXPECT_FLOAT_EQ(window.AverageRateOverGroup(Group(), size, 0), 0.01f);
-    window.scaleMode = 4;
-    EXPECT_FLOAT_EQ(window.AverageRateOverGroup(Group(), size, 0), 0.1f);
+    request.scaleMode = 3;
+    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(Group(), size, 0), 0.01f);
+    request.scaleMode = 4;
+    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(Group(), size, 0), 0.1f);
 }
 
 TEST_F(CoarseGroupsTest, AnExplicitModeIgnoresTheFiveFootOption)
 {
-    window.scaleMode = 3;
-    window.wellSettings.fiveFootRatesOnOneInch = 1;
+    request.scaleMode = 3;
+    store.wellSettings.fiveFootRatesOnOneInch = 1;
     int32_t size = 0;
-    window.AverageRateOverGroup(Group(), size, 0);
+    renderer.AverageRateOverGroup(Group(), size, 0);
     EXPECT_EQ(size, 3);                     // the log's own rows: five-foot groups (after 998 ft)
-    window.scaleMode = 2;
-    window.AverageRateOverGroup(Group(), size, 4);
+    request.scaleMode = 2;
+    renderer.AverageRateOverGroup(Group(), size, 4);
     EXPECT_EQ(size, 3);                     // an explicit mode 4 whatever the log shows
-    window.scaleMode = 3;
-    window.AverageRateOverGroup(Group(), size, 3);
+    request.scaleMode = 3;
+    renderer.AverageRateOverGroup(Group(), size, 3);
     EXPECT_EQ(size, 5);                     // the export's ten-foot mean
-    EXPECT_EQ(Value(window.wellSettings.fiveFootRatesOnOneInch), 1);
+    EXPECT_EQ(Value(store.wellSettings.fiveFootRatesOnOneInch), 1);
 }
 
 struct ShowCase {
@@ -93,15 +93,15 @@ class ShowLetterTest : public CoarseGroupsTest, public ::testing::WithParamInter
 
 TEST_P(ShowLetterTest, ScoresEveryRecordOfTheRow)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     for (std::size_t i = 0; i < 5; ++i) {
         records[i + 1].porosityCode = GetParam().codes[i];
         records[i + 1].cutCode = GetParam().codes[i];
     }
     uint16_t porosity = 99;
     uint16_t cut = 99;
-    EXPECT_EQ(window.ShowCodeGroupMean(Group(), porosity), 5);
-    EXPECT_EQ(window.CutCodeGroupMean(Group(), cut), 5);
+    EXPECT_EQ(renderer.ShowCodeGroupMean(Group(), porosity), 5);
+    EXPECT_EQ(renderer.CutCodeGroupMean(Group(), cut), 5);
     EXPECT_EQ(porosity, GetParam().letter);
     EXPECT_EQ(cut, GetParam().letter);
 }
@@ -116,23 +116,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoarseGroupsTest, NumericCutCodesAverageTheNumbers)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     const std::array<uint16_t, 5> cuts = {10, 20, 30, 40, 51};
     for (std::size_t i = 0; i < 5; ++i)
         records[i + 1].cutCode = cuts[i];
     uint16_t cut = 0;
-    window.numericCutCodes = true;
-    window.CutCodeGroupMean(Group(), cut);
+    renderer.numericCutCodes = true;
+    renderer.CutCodeGroupMean(Group(), cut);
     EXPECT_EQ(cut, 30);
-    window.numericCutCodes = false;
-    window.siteProfile = 116;
-    window.CutCodeGroupMean(Group(), cut);
+    renderer.numericCutCodes = false;
+    store.siteProfile = 116;
+    renderer.CutCodeGroupMean(Group(), cut);
     EXPECT_EQ(cut, 30);
 }
 
 TEST_F(CoarseGroupsTest, FluorescenceAndHdcaMeans)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     const std::array<uint16_t, 5> percents = {0, 0, 20, 40, 1};
     for (std::size_t i = 0; i < 5; ++i) {
         records[i + 1].fluorPercent = percents[i];
@@ -141,21 +141,21 @@ TEST_F(CoarseGroupsTest, FluorescenceAndHdcaMeans)
     records[2].fluorQuality = 'p';         // a kind without a percentage does not count
     records[3].fluorQuality = 'f';
     records[4].fluorQuality = 't';
-    EXPECT_EQ(window.FluorescenceGroupMean(Group()), 12);
-    EXPECT_EQ(window.FluorescenceGroupKind(Group()), 'f');
+    EXPECT_EQ(renderer.FluorescenceGroupMean(Group()), 12);
+    EXPECT_EQ(renderer.FluorescenceGroupKind(Group()), 'f');
     records[2].fluorQuality = 't';          // a trace wins as soon as it comes
-    EXPECT_EQ(window.FluorescenceGroupKind(Group()), 't');
+    EXPECT_EQ(renderer.FluorescenceGroupKind(Group()), 't');
     int32_t mean = 0;
-    EXPECT_EQ(window.HdcaGroupMean(Group(), mean), 5);
+    EXPECT_EQ(renderer.HdcaGroupMean(Group(), mean), 5);
     EXPECT_EQ(mean, 12);
     for (RECORD& r : records)
         r = RECORD{r.depth};
-    EXPECT_EQ(window.FluorescenceGroupKind(Group()), 0);
+    EXPECT_EQ(renderer.FluorescenceGroupKind(Group()), 0);
 }
 
 TEST_F(CoarseGroupsTest, MaximaStartFromZero)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     records[1].temperature = -5;
     records[2].flareLength = 7;
     records[3].flareLength = 9;
@@ -163,27 +163,27 @@ TEST_F(CoarseGroupsTest, MaximaStartFromZero)
     records[5].gammaFirst = 88;
     records[3].gammaSecond = 900;           // the second gamma is not the real-time value
     int32_t size = 0;
-    EXPECT_FLOAT_EQ(window.TemperatureGroupMax(Group(), size), 0);
-    EXPECT_EQ(window.FlareGroupMax(Group(), size, false), 9);
-    EXPECT_EQ(window.FlareGroupMax(Group(), size, true), 300);
-    EXPECT_FLOAT_EQ(window.RealTimeGammaGroupMax(Group(), size), 88);
+    EXPECT_FLOAT_EQ(renderer.TemperatureGroupMax(Group(), size), 0);
+    EXPECT_EQ(renderer.FlareGroupMax(Group(), size, false), 9);
+    EXPECT_EQ(renderer.FlareGroupMax(Group(), size, true), 300);
+    EXPECT_FLOAT_EQ(renderer.RealTimeGammaGroupMax(Group(), size), 88);
 }
 
 TEST_F(CoarseGroupsTest, Co2StopsAtTheFirstRecordOutsideTheWell)
 {
-    window.scaleMode = 3;
-    window.currentDepth = 1006;
+    request.scaleMode = 3;
+    store.currentDepth = 1006;
     records[1].co2 = 1;
     records[3].co2 = 4;                     // 1004 ft: still drilled
     records[4].co2 = 9;                     // 1006 ft: at TD, not yet
     int32_t size = 0;
-    EXPECT_FLOAT_EQ(window.Co2GroupMax(Group(), size), 4);
+    EXPECT_FLOAT_EQ(renderer.Co2GroupMax(Group(), size), 4);
     EXPECT_EQ(size, 5);
 }
 
 TEST_F(CoarseGroupsTest, GasMaximaOfTheSevenFields)
 {
-    window.scaleMode = 4;                   // the record before lies at 998 ft: a group of 3
+    request.scaleMode = 4;                   // the record before lies at 998 ft: a group of 3
     records[1].totalGas = 5;
     records[3].totalGas = 7;
     records[4].totalGas = 99;               // the next row's
@@ -191,7 +191,7 @@ TEST_F(CoarseGroupsTest, GasMaximaOfTheSevenFields)
     records[3].ic5 = 2;
     std::array<float, 8> values{};
     values.fill(-1);
-    EXPECT_EQ(window.GasGroupMax(Group(), values), 1);
+    EXPECT_EQ(renderer.GasGroupMax(Group(), values), 1);
     const std::array<float, 8> expected = {7, 3, 0, 0, 0, 0, 2, 0};
     EXPECT_EQ(values, expected);
 }
@@ -200,7 +200,7 @@ TEST_F(CoarseGroupsTest, GasMaximaOfTheSevenFields)
 // mark, so the curve reaches the peak and the label still finds it.
 TEST_F(CoarseGroupsTest, GasMaximaCompareSizesAndKeepTheLabelMark)
 {
-    window.scaleMode = 4;                   // a group of 3
+    request.scaleMode = 4;                   // a group of 3
     struct Case {
         std::array<float, 3> totals;
         float kept;
@@ -213,7 +213,7 @@ TEST_F(CoarseGroupsTest, GasMaximaCompareSizesAndKeepTheLabelMark)
         for (std::size_t i = 0; i < c.totals.size(); ++i)
             records[i + 1].totalGas = c.totals[i];
         std::array<float, 8> values{};
-        window.GasGroupMax(Group(), values);
+        renderer.GasGroupMax(Group(), values);
         EXPECT_FLOAT_EQ(values[0], c.kept) << c.totals[0] << " " << c.totals[1];
     }
 }

@@ -5,7 +5,6 @@
 
 #include "TextPixels.h"
 #include "paint/ValuePlotFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ protected:
         record.rateScaleSelector = scaleType;
         page.Fill(gfx::kWhite);
         gfx::Canvas dc(page);
-        window.DrawFeetPerHourScaleLabels(dc, record, kY, window.charWidth);
+        renderer.DrawFeetPerHourScaleLabels(dc, record, kY, renderer.charWidth);
     }
 
     bool ShowsText(const std::string& text, const gfx::Font& font, int32_t x, int32_t y) const
@@ -40,12 +39,12 @@ class ScaleTextTest : public FeetPerHourLabelsTest,
 TEST_P(ScaleTextTest, WritesTheRangesNumbersEveryFiveUnits)
 {
     const ScaleCase& c = GetParam();
-    window.wellSettings.reverseRop = c.reversed ? 1 : 0;
+    store.wellSettings.reverseRop = c.reversed ? 1 : 0;
     Draw(c.type);
-    const int32_t top = kY - window.charWidth;
+    const int32_t top = kY - renderer.charWidth;
     for (std::size_t i = 0; i < c.texts.size(); ++i) {
         const int32_t x = kRateLeft + 5 * kRateUnit * static_cast<int32_t>(i + 1);
-        EXPECT_TRUE(ShowsText(c.texts[i], window.labelFont, x, top)) << c.texts[i];
+        EXPECT_TRUE(ShowsText(c.texts[i], renderer.labelFont, x, top)) << c.texts[i];
     }
 }
 
@@ -63,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FeetPerHourLabelsTest, EachLabelIsBoxedThreeUnitsWide)
 {
     Draw(1);
-    const int32_t top = kY - window.charWidth - 2;
+    const int32_t top = kY - renderer.charWidth - 2;
     const int32_t centre = kRateLeft + 5 * kRateUnit;
     const int32_t half = 3 * kRateUnit / 2;
     EXPECT_EQ(page.Pixel(centre, top), gfx::kBlack);
@@ -75,20 +74,20 @@ TEST_F(FeetPerHourLabelsTest, EachLabelIsBoxedThreeUnitsWide)
 
 TEST_F(FeetPerHourLabelsTest, PerFootFormHasNoBoxesAndAnFphTitle)
 {
-    window.perFootCompressedRates = true;
-    window.smallLabelFont = window.labelFont;
-    window.smallLabelFont.height = -8;
+    renderer.perFootCompressedRates = true;
+    renderer.smallLabelFont = renderer.labelFont;
+    renderer.smallLabelFont.height = -8;
     Draw(1);
-    const int32_t top = kY - window.charWidth;
-    EXPECT_TRUE(ShowsText("100", window.smallLabelFont, kRateLeft + 5 * kRateUnit, top - 2));
+    const int32_t top = kY - renderer.charWidth;
+    EXPECT_TRUE(ShowsText("100", renderer.smallLabelFont, kRateLeft + 5 * kRateUnit, top - 2));
     EXPECT_EQ(page.Pixel(kRateLeft + 5 * kRateUnit - 3 * kRateUnit / 2, top), gfx::kWhite);
 
     // The title starts 1.5 character widths into the track, 1.5 units above the labels' line.
     gfx::Bitmap expected(page.Width(), page.Height(), gfx::kWhite);
     gfx::Canvas dc(expected);
-    dc.SetFont(window.smallLabelFont);
+    dc.SetFont(renderer.smallLabelFont);
     dc.SetBkMode(gfx::BkMode::Transparent);
-    const int32_t titleX = kRateLeft + 3 * window.charWidth / 2;
+    const int32_t titleX = kRateLeft + 3 * renderer.charWidth / 2;
     const int32_t titleY = top - 3 * kRateUnit / 2;
     dc.TextOut(titleX, titleY, "FPH");
     const gfx::Size size = dc.TextExtent("FPH");
@@ -112,14 +111,14 @@ class LogLabelTest : public FeetPerHourLabelsTest,
 // On the logarithmic scale the labels mark the decades: the far edge, half way and the base.
 TEST_P(LogLabelTest, ThreeDecadeLabelsFromTheLeftEdge)
 {
-    window.siteProfile = 74;
-    window.rateLogScale = true;
+    store.siteProfile = 74;
+    renderer.rateLogScale = true;
     Draw(GetParam().type);
-    const int32_t top = kY - window.charWidth;
+    const int32_t top = kY - renderer.charWidth;
     const std::array<int32_t, 3> xs = {kRateLeft, kRateLeft + 12 * kRateUnit,
                                        kRateLeft + 24 * kRateUnit};
     for (std::size_t i = 0; i < xs.size(); ++i)
-        EXPECT_TRUE(ShowsText(GetParam().texts[i], window.labelFont, xs[i], top)) << i;
+        EXPECT_TRUE(ShowsText(GetParam().texts[i], renderer.labelFont, xs[i], top)) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, LogLabelTest,
@@ -128,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(Types, LogLabelTest,
 
 TEST_F(FeetPerHourLabelsTest, PaperPlacesLabelsOnThePrintedTrack)
 {
-    const PrinterDrawing printer(window);
-    window.printLabelFont = window.labelFont;
+    const PrinterTarget printer(*this);
+    renderer.printLabelFont = renderer.labelFont;
     Draw(1);
-    const int32_t cw = window.charWidth;
+    const int32_t cw = renderer.charWidth;
     const int32_t top = kY - static_cast<int32_t>(1.3 * cw);
-    EXPECT_TRUE(ShowsText("100", window.printLabelFont, kPrintRateLeft + 5 * kPrintRateUnit, top));
-    EXPECT_TRUE(ShowsText("25", window.printLabelFont, kPrintRateLeft + 20 * kPrintRateUnit, top));
+    EXPECT_TRUE(ShowsText("100", renderer.printLabelFont, kPrintRateLeft + 5 * kPrintRateUnit, top));
+    EXPECT_TRUE(ShowsText("25", renderer.printLabelFont, kPrintRateLeft + 20 * kPrintRateUnit, top));
 }
 
 } // namespace

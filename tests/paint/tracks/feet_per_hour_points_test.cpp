@@ -3,7 +3,6 @@
 #include <array>
 
 #include "paint/ValuePlotFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ protected:
                  std::size_t room = 64)
     {
         Points points(room);
-        const int32_t n = window.BuildFeetPerHourPoints(&records[1], points, kRateUnit, count,
+        const int32_t n = renderer.BuildFeetPerHourPoints(&records[1], points, kRateUnit, count,
                                                         200, h);
         points.resize(static_cast<std::size_t>(n));
         return points;
@@ -32,7 +31,7 @@ protected:
 
 TEST_F(FeetPerHourPointsTest, OneFootRatesGiveTwoPointsPerRecordAfterTheRecordAbove)
 {
-    window.scaleMode = 1;
+    request.scaleMode = 1;
     std::vector<RECORD> records = Run(1000, 3);
     TypeTwo(records);
     records[0].drillRateDeepFoot = 1;
@@ -48,8 +47,8 @@ TEST_F(FeetPerHourPointsTest, OneFootRatesGiveTwoPointsPerRecordAfterTheRecordAb
 
 TEST_F(FeetPerHourPointsTest, TheWellsFirstRecordStartsMidTrack)
 {
-    window.scaleMode = 1;
-    std::vector<RECORD> records = Run(window.startDepth, 1);
+    request.scaleMode = 1;
+    std::vector<RECORD> records = Run(store.startDepth, 1);
     const Points points = Build(records, 2, 10);
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0], (gfx::Point{260, 200}));
@@ -57,7 +56,7 @@ TEST_F(FeetPerHourPointsTest, TheWellsFirstRecordStartsMidTrack)
 
 TEST_F(FeetPerHourPointsTest, TwoFootRatesGiveOnePointPerRowAfterTheRowAbove)
 {
-    window.scaleMode = 2;
+    request.scaleMode = 2;
     std::vector<RECORD> records = Run(1000, 3);
     TypeTwo(records);
     records[0].drillRateTwoFoot = 0.5f;
@@ -82,9 +81,9 @@ class NearStartTest : public FeetPerHourPointsTest,
 TEST_P(NearStartTest, CurveStartsOnTheFarEdge)
 {
     const NearStartCase& c = GetParam();
-    window.scaleMode = c.mode;
-    window.wellSettings.reverseRop = c.reversed ? 1 : 0;
-    std::vector<RECORD> records = Run(window.startDepth + 48, 30);
+    request.scaleMode = c.mode;
+    store.wellSettings.reverseRop = c.reversed ? 1 : 0;
+    std::vector<RECORD> records = Run(store.startDepth + 48, 30);
     const Points points = Build(records, 2, 10);
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points[0], (gfx::Point{c.firstX, 200}));
@@ -98,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, NearStartTest,
 
 TEST_F(FeetPerHourPointsTest, RatesBeyondTheTrackAreHeldAtItsEdges)
 {
-    window.scaleMode = 2;
+    request.scaleMode = 2;
     std::vector<RECORD> records = Run(1000, 2);
     TypeTwo(records);
     records[1].drillRateTwoFoot = 0.01f;   // 6000 ft/hr, past the far edge
     records[2].drillRateTwoFoot = 0.5f;
-    window.wellSettings.reverseRop = 1;
-    window.rateLogScale = true;
+    store.wellSettings.reverseRop = 1;
+    renderer.rateLogScale = true;
     records[0].drillRateTwoFoot = 60;      // 1 ft/hr, below the logarithmic base
     const Points points = Build(records, 2, 10);
     ASSERT_EQ(points.size(), 3u);
@@ -114,25 +113,25 @@ TEST_F(FeetPerHourPointsTest, RatesBeyondTheTrackAreHeldAtItsEdges)
 
 TEST_F(FeetPerHourPointsTest, WhileDrillingTheScreenCurveContinuesTheLastDraw)
 {
-    window.scaleMode = 2;
-    window.drillingMode = true;
-    window.rateCurveEndX = 77;
+    request.scaleMode = 2;
+    store.drillingMode = true;
+    renderer.rateCurveEndX = 77;
     std::vector<RECORD> records = Run(1000, 2);
     EXPECT_EQ(Build(records, 2, 10)[0].x, 77);
-    const PrinterDrawing printer(window);
+    const PrinterTarget printer(*this);
     EXPECT_NE(Build(records, 2, 10)[0].x, 77);
 }
 
 TEST_F(FeetPerHourPointsTest, CoarseRowsStepDownWholeRows)
 {
-    std::vector<RECORD> records = Run(window.startDepth + 10, 40);
-    window.scaleMode = 4;
+    std::vector<RECORD> records = Run(store.startDepth + 10, 40);
+    request.scaleMode = 4;
     const Points rows = Build(records, 3, 10);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[3].y, 230);
     // Five-foot rates on the one-inch log: two points a row, the first half row the longer.
-    window.scaleMode = 3;
-    window.wellSettings.fiveFootRatesOnOneInch = 1;
+    request.scaleMode = 3;
+    store.wellSettings.fiveFootRatesOnOneInch = 1;
     const Points halves = Build(records, 4, 11);
     ASSERT_EQ(halves.size(), 5u);
     const std::array<int32_t, 5> ys = {200, 205, 211, 216, 222};
@@ -154,25 +153,25 @@ TEST_F(FeetPerHourPointsTest, CoarseRowsTakeTheirXFromTheGroupMeans)
     for (std::size_t i = 6; i <= 10; ++i)
         records[i].drillRateTwoFoot = 0.5f;
     Points points(8);
-    window.scaleMode = 3;
-    ASSERT_EQ(window.BuildFeetPerHourPoints(&records[6], points, kRateUnit, 1, 200, 10), 2);
+    request.scaleMode = 3;
+    ASSERT_EQ(renderer.BuildFeetPerHourPoints(&records[6], points, kRateUnit, 1, 200, 10), 2);
     EXPECT_EQ(points[0].x, 290);           // the five records above: 1 min/ft
     EXPECT_EQ(points[1].x, 190);           // this row's: 0.5 min/ft
     // Two-inch log: after 1010 ft the row takes two records and the third's first foot.
     records[7].drillRateShallowFoot = records[7].drillRateDeepFoot = 0.5f;
     records[8].drillRateShallowFoot = records[8].drillRateDeepFoot = 0.5f;
     records[9].drillRateShallowFoot = 0.5f;
-    window.scaleMode = 4;
-    ASSERT_EQ(window.BuildFeetPerHourPoints(&records[7], points, kRateUnit, 1, 200, 10), 2);
+    request.scaleMode = 4;
+    ASSERT_EQ(renderer.BuildFeetPerHourPoints(&records[7], points, kRateUnit, 1, 200, 10), 2);
     EXPECT_EQ(points[0].x, 290);
     EXPECT_EQ(points[1].x, 190);
 }
 
 TEST_F(FeetPerHourPointsTest, ProfileWithRecordPointsOnTheOneInchLog)
 {
-    window.siteProfile = 136;
-    window.scaleMode = 3;
-    window.wellSettings.fiveFootRatesOnOneInch = 1;
+    store.siteProfile = 136;
+    request.scaleMode = 3;
+    store.wellSettings.fiveFootRatesOnOneInch = 1;
     std::vector<RECORD> records = Run(1000, 4);
     TypeTwo(records);
     records[1].drillRateTwoFoot = 0.5f;
@@ -186,19 +185,19 @@ TEST_F(FeetPerHourPointsTest, ProfileWithRecordPointsOnTheOneInchLog)
 
 TEST_F(FeetPerHourPointsTest, NoScaleModeWritesNothing)
 {
-    window.scaleMode = 0;
+    request.scaleMode = 0;
     std::vector<RECORD> records = Run(1000, 2);
     Points points(4, gfx::Point{-1, -1});
-    EXPECT_EQ(window.BuildFeetPerHourPoints(&records[1], points, kRateUnit, 2, 200, 10), 1);
+    EXPECT_EQ(renderer.BuildFeetPerHourPoints(&records[1], points, kRateUnit, 2, 200, 10), 1);
     EXPECT_EQ(points[0], (gfx::Point{-1, -1}));
 }
 
 TEST_F(FeetPerHourPointsTest, AShortArrayIsFilledAndNoFurther)
 {
-    window.scaleMode = 1;
+    request.scaleMode = 1;
     std::vector<RECORD> records = Run(1000, 10);
     std::vector<gfx::Point> points(4, gfx::Point{-1, -1});
-    const int32_t n = window.BuildFeetPerHourPoints(&records[1], std::span(points).first(3),
+    const int32_t n = renderer.BuildFeetPerHourPoints(&records[1], std::span(points).first(3),
                                                     kRateUnit, 20, 200, 10);
     EXPECT_EQ(n, 3);
     EXPECT_EQ(points[3], (gfx::Point{-1, -1}));

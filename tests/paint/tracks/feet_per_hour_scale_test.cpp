@@ -4,7 +4,6 @@
 #include <string>
 
 #include "paint/ValuePlotFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -25,10 +24,10 @@ class PiecewiseMappingTest : public ValuePlotTest,
 TEST_P(PiecewiseMappingTest, PlacesTheRateOnItsRange)
 {
     const MappingCase& c = GetParam();
-    window.siteProfile = c.profile;
-    window.wellSettings.reverseRop = c.reversed ? 1 : 0;
+    store.siteProfile = c.profile;
+    store.wellSettings.reverseRop = c.reversed ? 1 : 0;
     const int32_t origin = c.reversed ? kRateLeft : kRateRight;
-    EXPECT_EQ(window.FeetPerHourToX(c.feetPerHour, c.scaleType, kRateUnit, origin), c.x);
+    EXPECT_EQ(renderer.FeetPerHourToX(c.feetPerHour, c.scaleType, kRateUnit, origin), c.x);
 }
 
 // Normal track: zero on the right edge (510), one unit is 20 px to the left.
@@ -67,10 +66,10 @@ class LogMappingTest : public ValuePlotTest,
 TEST_P(LogMappingTest, TwoDecadesFromTheBaseAcrossTheTrack)
 {
     const MappingCase& c = GetParam();
-    window.rateLogScale = true;
-    window.wellSettings.reverseRop = c.reversed ? 1 : 0;
+    renderer.rateLogScale = true;
+    store.wellSettings.reverseRop = c.reversed ? 1 : 0;
     const int32_t origin = c.reversed ? kRateLeft : kRateRight;
-    EXPECT_EQ(window.FeetPerHourToX(c.feetPerHour, c.scaleType, kRateUnit, origin), c.x);
+    EXPECT_EQ(renderer.FeetPerHourToX(c.feetPerHour, c.scaleType, kRateUnit, origin), c.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,20 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ValuePlotTest, PaperUsesThePrintedTrackWidth)
 {
-    const PrinterDrawing printer(window);
-    window.rateLogScale = true;
+    const PrinterTarget printer(*this);
+    renderer.rateLogScale = true;
     const int32_t printRight = kPrintRateLeft + 25 * kPrintRateUnit;
-    EXPECT_EQ(window.FeetPerHourToX(30, 1, kPrintRateUnit, printRight), printRight - 500);
-    window.rateLogScale = false;
-    EXPECT_EQ(window.FeetPerHourToX(120, 2, kPrintRateUnit, printRight), printRight - 16 * 40);
+    EXPECT_EQ(renderer.FeetPerHourToX(30, 1, kPrintRateUnit, printRight), printRight - 500);
+    renderer.rateLogScale = false;
+    EXPECT_EQ(renderer.FeetPerHourToX(120, 2, kPrintRateUnit, printRight), printRight - 16 * 40);
 }
 
 TEST_F(ValuePlotTest, AnEndlessRateStaysAFiniteX)
 {
-    window.rateLogScale = true;
+    renderer.rateLogScale = true;
     const float endless = std::numeric_limits<float>::infinity();
-    EXPECT_LT(window.FeetPerHourToX(endless, 1, kRateUnit, kRateRight), kRateLeft);
-    EXPECT_GT(window.FeetPerHourToX(0, 1, kRateUnit, kRateRight), kRateRight);
+    EXPECT_LT(renderer.FeetPerHourToX(endless, 1, kRateUnit, kRateRight), kRateLeft);
+    EXPECT_GT(renderer.FeetPerHourToX(0, 1, kRateUnit, kRateRight), kRateRight);
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 #include "paint/tracks/ColourSearch.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ constexpr gfx::Color kFiveInchFlareRed = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kFiveInchOverflowYellow = gfx::Rgb(255, 255, 0);
 constexpr gfx::Color kFiveInchPressureBlue = gfx::Rgb(0, 0, 255);
 
-class FiveInchFlareTrackTest : public PaintTest {
+class FiveInchFlareTrackTest : public RendererTest {
 protected:
     // Twenty 10-px units from x 500; rows 10 px high from y 200, below the labels' place.
     static constexpr int32_t kLeft = 500;
@@ -24,14 +23,14 @@ protected:
     void SetUp() override
     {
         OpenWell(3000);
-        window.printPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
-        window.printPens[LogPainter::kPrintRatePen] = gfx::Pen{gfx::PenStyle::Solid, 1, kFiveInchPressureBlue};
-        window.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kFiveInchPressureBlue};
-        window.printFlareTrackX = kLeft;
-        window.printFlareUnitWidth = kUnit;
-        window.flareTrackX = kLeft;
-        window.flareUnitWidth = kUnit;
-        window.printInColour = true;
+        renderer.printPens.fill(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
+        renderer.printPens[LogPainter::kPrintRatePen] = gfx::Pen{gfx::PenStyle::Solid, 1, kFiveInchPressureBlue};
+        renderer.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kFiveInchPressureBlue};
+        renderer.printFlareTrackX = kLeft;
+        renderer.printFlareUnitWidth = kUnit;
+        renderer.flareTrackX = kLeft;
+        renderer.flareUnitWidth = kUnit;
+        printInColour = true;
     }
 
     // Depths 221, 223, ... (none a multiple of 10 or 50), after the record before the first row.
@@ -48,11 +47,11 @@ protected:
 
     void Draw(const std::vector<RECORD>& records, int32_t rows, bool printing)
     {
-        std::optional<PrinterDrawing> printer;
+        std::optional<PrinterTarget> printer;
         if (printing)
-            printer.emplace(window);
+            printer.emplace(*this);
         gfx::Canvas dc(page);
-        window.DrawFlareAndAirPressureTrackFiveInch(dc, &records[1], rows, kRow, kTop);
+        renderer.DrawFlareAndAirPressureTrackFiveInch(dc, &records[1], rows, kRow, kTop);
     }
 
     bool RedLabel() const { return HasColour(page, kFiveInchFlareRed, kLeft + 5, 90, kLeft + 200, kTop); }
@@ -98,7 +97,7 @@ TEST_F(FiveInchFlareTrackTest, OnScreenTheTrackSpansTenUnitsWithoutGrid)
 
 TEST_F(FiveInchFlareTrackTest, TheCurvesStopAfterTheRecordAtTheCurrentDepth)
 {
-    window.currentDepth = 229; // the fifth record from the first row's
+    store.currentDepth = 229; // the fifth record from the first row's
     Draw(Run(20, 20, 0), 15, false);
     EXPECT_EQ(page.Pixel(kLeft + 20, kTop + 3 * kRow + kRow / 2), kFiveInchFlareRed);
     EXPECT_FALSE(HasColour(page, kFiveInchFlareRed, kLeft + 5, kTop + 6 * kRow, kLeft + 100, 768));

@@ -2,7 +2,7 @@
 // read back from rendered pixels.
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 #include "paint/tracks/ColourSearch.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr gfx::Color kFlareColour = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kPressureColour = gfx::Rgb(0, 0, 255);
 
-class FlareTrackTest : public PaintTest {
+class FlareTrackTest : public RendererTest {
 protected:
     // Ten 10-px units from x 500; 0.2 units (2 px) per foot; rows 10 px high from y 100.
     static constexpr int32_t kLeft = 500;
@@ -21,11 +21,11 @@ protected:
     void SetUp() override
     {
         OpenWell(3000);
-        window.colourTable[colour_item::kFlare].colour = kFlareColour;
-        window.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kPressureColour};
-        window.logRect = {0, 0, 1024, 768};
-        window.flareTrackX = kLeft;
-        window.flareUnitWidth = kUnit;
+        renderer.colourTable[colour_item::kFlare].colour = kFlareColour;
+        renderer.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kPressureColour};
+        renderer.logRect = {0, 0, 1024, 768};
+        renderer.flareTrackX = kLeft;
+        renderer.flareUnitWidth = kUnit;
     }
 
     // Records of depths 220, 222, ... (no scale label falls among them) with one flare and air pressure, after the one before.
@@ -43,14 +43,14 @@ protected:
     void DrawFlareTrack(const std::vector<RECORD>& records, int32_t rows)
     {
         gfx::Canvas dc(page);
-        window.DrawFlareTrack(dc, &records[1], rows, kRow, kTop, kLeft, 10 * kUnit,
+        renderer.DrawFlareTrack(dc, &records[1], rows, kRow, kTop, kLeft, 10 * kUnit,
                               0.02f * 10 * kUnit, 0);
     }
 
     void DrawPressureTrack(const std::vector<RECORD>& records, int32_t rows)
     {
         gfx::Canvas dc(page);
-        window.DrawFlareAndAirPressureTrack(dc, &records[1], rows, kRow, kTop);
+        renderer.DrawFlareAndAirPressureTrack(dc, &records[1], rows, kRow, kTop);
     }
 
 };
@@ -61,7 +61,7 @@ TEST_F(FlareTrackTest, AFlarePastFullScaleStopsAtTheTracksRightEdge)
     const int32_t y = kTop + 3 * kRow;
     EXPECT_EQ(page.Pixel(kLeft + 10 * kUnit - 2, y), kFlareColour);
     EXPECT_EQ(page.Pixel(kLeft + 10 * kUnit + 2, y), gfx::kWhite);
-    EXPECT_EQ(window.flareTrackX, kLeft);
+    EXPECT_EQ(renderer.flareTrackX, kLeft);
 }
 
 TEST_F(FlareTrackTest, TheAreaDarkensTheGridBeneathIt)
@@ -81,7 +81,7 @@ TEST_F(FlareTrackTest, APageOfZeroFlaresDrawsNoArea)
 
 TEST_F(FlareTrackTest, TheWalkEndsAtTheCurrentDepth)
 {
-    window.currentDepth = 226;
+    store.currentDepth = 226;
     DrawFlareTrack(Run(10, 50, 0), 8);
     EXPECT_EQ(page.Pixel(kLeft + 50, kTop + kRow), kFlareColour);
     EXPECT_FALSE(HasColour(page, kFlareColour, kLeft, kTop + 5 * kRow, kLeft + 10 * kUnit, 768));
@@ -89,7 +89,7 @@ TEST_F(FlareTrackTest, TheWalkEndsAtTheCurrentDepth)
 
 TEST_F(FlareTrackTest, TheCompressedTrackPlotsEveryRecord)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     DrawFlareTrack(Run(30, 60, 0), 25);
     EXPECT_EQ(page.Pixel(kLeft + 10 * kUnit - 2, kTop + 3 * kRow), kFlareColour);
     EXPECT_EQ(page.Pixel(kLeft + 10 * kUnit + 2, kTop + 3 * kRow), gfx::kWhite);
@@ -97,7 +97,7 @@ TEST_F(FlareTrackTest, TheCompressedTrackPlotsEveryRecord)
 
 TEST_F(FlareTrackTest, SixtyFeetOnThePressureTrackDrawsTheLineAndATenFootWedge)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     DrawPressureTrack(Run(40, 60, 0), 6);
     const int32_t y = kTop + 2 * kRow + kRow / 2;
     // The flare line at the flare half's right edge, the wedge 10 ft (20 px) from the left.
@@ -108,7 +108,7 @@ TEST_F(FlareTrackTest, SixtyFeetOnThePressureTrackDrawsTheLineAndATenFootWedge)
 
 TEST_F(FlareTrackTest, PressureRunsFromFiveHundredAtTheLeftToZeroAtTheRight)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     DrawPressureTrack(Run(40, 0, 500), 6);
     const int32_t y = kTop + 2 * kRow + kRow / 2;
     EXPECT_EQ(page.Pixel(kLeft, y), kPressureColour);
@@ -127,8 +127,8 @@ TEST_F(FlareTrackTest, DragSegmentsJoinARecordToTheNext)
     records[1].airPressure = 250;
     records[2].airPressure = 250;
     gfx::Canvas dc(page);
-    window.DrawFlareDragSegment(dc, &records[1], kRow, kTop);
-    window.DrawAirPressureDragSegment(dc, &records[1], kRow, kTop + 2 * kRow);
+    renderer.DrawFlareDragSegment(dc, &records[1], kRow, kTop);
+    renderer.DrawAirPressureDragSegment(dc, &records[1], kRow, kTop + 2 * kRow);
     EXPECT_TRUE(HasColour(page, kFlareColour, kLeft + 49, kTop + 5, kLeft + 52, kTop + 6));
     EXPECT_TRUE(HasColour(page, kPressureColour, kLeft + 49, kTop + 2 * kRow + 5, kLeft + 52,
                           kTop + 2 * kRow + 6));

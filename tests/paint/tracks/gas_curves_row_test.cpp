@@ -20,7 +20,7 @@ class GasRow : public GasTrackTest {
 protected:
     bool ShowsTag(const std::string& tag, int32_t x, int k) const
     {
-        return ContainsText(page, tag, window.labelFont, x, kRowY, kColours[k], gfx::HAlign::Left);
+        return ContainsText(page, tag, renderer.labelFont, x, kRowY, kColours[k], gfx::HAlign::Left);
     }
 };
 
@@ -28,11 +28,11 @@ protected:
 
 TEST_F(GasRow, NoTotalGasAndNoC1DrawsNothingAndKeepsTheEndPoints)
 {
-    window.rowsDrawn = 4;
-    window.gasCurveEnds = {401, 402, 403, 404, 405, 406, 407, 408};
-    const auto before = window.gasCurveEnds;
+    renderer.rowsDrawn = 4;
+    renderer.gasCurveEnds = {401, 402, 403, 404, 405, 406, 407, 408};
+    const auto before = renderer.gasCurveEnds;
     EXPECT_EQ(DrawRow(Gases({0, 0, 5, 3, 0, 0, 0, 1}), kRowY), 0);
-    EXPECT_EQ(window.gasCurveEnds, before);
+    EXPECT_EQ(renderer.gasCurveEnds, before);
     EXPECT_FALSE(Inked(0, 0, 1024, 768));
 }
 
@@ -41,32 +41,32 @@ TEST_F(GasRow, FirstRowOfAPageStartsEachCurveAtItsOwnValue)
     for (const int style : {1, 0}) {
         SCOPED_TRACE(style == 1 ? "point to point" : "blocked");
         page.Fill(gfx::kWhite);
-        window.wellSettings.gasLineStyle = style;
-        window.rowsDrawn = 0;
-        window.gasCurveEnds.fill(590);
+        request.gasLineStyle = style;
+        renderer.rowsDrawn = 0;
+        renderer.gasCurveEnds.fill(590);
         EXPECT_EQ(DrawRow(Gases(kSpread), kRowY), 1);
         for (int k = 0; k < 8; ++k) {
             const int32_t x = CodeOneX(kSpread[k]);
             EXPECT_EQ(CountInColumn(x + 1, kRowY, kRowY + kH, kColours[k]), kH) << k;
             EXPECT_EQ(page.Pixel(x + 6, kRowY), gfx::kWhite) << k;
-            EXPECT_EQ(window.gasCurveEnds[k], x) << k;
+            EXPECT_EQ(renderer.gasCurveEnds[k], x) << k;
         }
     }
 }
 
 TEST_F(GasRow, LaterRowsContinueFromTheEndsOfTheRowAbove)
 {
-    window.wellSettings.gasLineStyle = 0;
+    request.gasLineStyle = 0;
     DrawRow(Gases({20, 10, 0, 0, 0, 0, 0, 0}), kRowY);
-    window.rowsDrawn = 1;
+    renderer.rowsDrawn = 1;
     DrawRow(Gases({60, 10, 0, 0, 0, 0, 0, 0}), kRowY + kH);
     // Blocked: along the row top from the old x to the new one, then down the row.
     EXPECT_EQ(CountInRow(kRowY + kH, CodeOneX(20) + 1, CodeOneX(60) + 2, kColours[0]),
               CodeOneX(60) - CodeOneX(20) + 1);
     EXPECT_EQ(CountInColumn(CodeOneX(60) + 1, kRowY + kH, kRowY + 2 * kH, kColours[0]), kH);
-    EXPECT_EQ(window.gasCurveEnds[0], CodeOneX(60));
+    EXPECT_EQ(renderer.gasCurveEnds[0], CodeOneX(60));
     // A curve at 0 stays on the left edge, where nothing is drawn.
-    EXPECT_EQ(window.gasCurveEnds[2], kLeft);
+    EXPECT_EQ(renderer.gasCurveEnds[2], kLeft);
     EXPECT_EQ(CountInColumn(kLeft + 1, kRowY, kRowY + 2 * kH, kColours[2]), 0);
 }
 
@@ -74,11 +74,11 @@ TEST_F(GasRow, ContinuedRowsStartFromTheRecordAbove)
 {
     std::vector<RECORD> records = {Gases({30, 10, 0, 0, 0, 0, 0, 0}, 1, 998),
                                    Gases({30, 10, 0, 0, 0, 0, 0, 0}, 1, 1000)};
-    window.rowsDrawn = 3;
-    window.gasCurveEnds.fill(590);
-    window.wellSettings.gasLineStyle = 0;
+    renderer.rowsDrawn = 3;
+    renderer.gasCurveEnds.fill(590);
+    request.gasLineStyle = 0;
     gfx::Canvas dc(page);
-    window.DrawGasCurvesRow(dc, records[1], kRowY, 0, 1, 0);
+    renderer.DrawGasCurvesRow(dc, records[1], kRowY, 0, 1, 0);
     EXPECT_EQ(CountInColumn(CodeOneX(30) + 1, kRowY, kRowY + kH, kColours[0]), kH);
     EXPECT_EQ(page.Pixel(589, kRowY), gfx::kWhite);
 }
@@ -86,7 +86,7 @@ TEST_F(GasRow, ContinuedRowsStartFromTheRecordAbove)
 TEST_F(GasRow, SmallValuesAreLiftedAndMarkedValuesLabelled)
 {
     // 40-px cells: a unit of gas is 8 px on code 1.
-    window.gasCellWidth = 40;
+    renderer.gasCellWidth = 40;
     RECORD lifted = Gases({0.5f, 10, 0, 0, 0, 0, 0, 0});
     DrawRow(lifted, kRowY);
     EXPECT_EQ(CountInColumn(kLeft + 8 + 1, kRowY, kRowY + kH, kColours[0]), kH);
@@ -102,7 +102,7 @@ TEST_F(GasRow, SmallValuesAreLiftedAndMarkedValuesLabelled)
 
 TEST_F(GasRow, WithoutTheHotWireTheTotalIsTheSumOfTheComponents)
 {
-    window.hotWireTotal = false;
+    renderer.hotWireTotal = false;
     DrawRow(Gases({-100, 10, 5, 3, 1, 1, 1, 2}), kRowY);
     EXPECT_EQ(CountInColumn(CodeOneX(23) + 1, kRowY, kRowY + kH, kColours[0]), kH);
     EXPECT_EQ(CountInColumn(CodeOneX(100) + 1, kRowY, kRowY + kH, kColours[0]), 0);
@@ -130,12 +130,12 @@ class GasTag : public GasRow, public ::testing::WithParamInterface<TagCase> {};
 TEST_P(GasTag, NamesTheCurveForTheProfileAndSwitches)
 {
     const TagCase& c = GetParam();
-    window.siteProfile = c.profile;
-    window.hotWireTotal = c.hotWire;
-    window.wellSettings.combineIc4Nc4 = c.combined ? 1 : 0;
+    store.siteProfile = c.profile;
+    renderer.hotWireTotal = c.hotWire;
+    store.wellSettings.combineIc4Nc4 = c.combined ? 1 : 0;
     gfx::Canvas dc(page);
-    window.DrawGasCurveLabel(dc, 450, kRowY, c.curve);
-    EXPECT_TRUE(ShowsText(page, c.tag, window.labelFont, 450, kRowY, kColours[c.curve],
+    renderer.DrawGasCurveLabel(dc, 450, kRowY, c.curve);
+    EXPECT_TRUE(ShowsText(page, c.tag, renderer.labelFont, 450, kRowY, kColours[c.curve],
                           gfx::HAlign::Left));
 }
 
@@ -151,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GasRow, ThickDashedItemIsDrawnAsOnePixelLines)
 {
-    window.colourTable[0] = COLORITEM{kColours[0], 3, 2};
-    window.rowsDrawn = 1;
-    window.gasCurveEnds[0] = CodeOneX(5);
+    renderer.colourTable[0] = COLORITEM{kColours[0], 3, 2};
+    renderer.rowsDrawn = 1;
+    renderer.gasCurveEnds[0] = CodeOneX(5);
     // A long run: the three lines lie one pixel apart down the row.
     DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kRowY);
     const int32_t middle = (CodeOneX(5) + CodeOneX(75)) / 2;
@@ -161,16 +161,16 @@ TEST_F(GasRow, ThickDashedItemIsDrawnAsOnePixelLines)
 
     // A steep run: side by side across the row.
     page.Fill(gfx::kWhite);
-    window.gasCurveEnds[0] = CodeOneX(73);
+    renderer.gasCurveEnds[0] = CodeOneX(73);
     DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kRowY);
     EXPECT_EQ(CountInRow(kRowY + kH / 2, CodeOneX(73) - 2, CodeOneX(75) + 6, kColours[0]), 3);
 }
 
 TEST_F(GasRow, DamagedWidthFromTheColourFileStaysWithinTenLines)
 {
-    window.colourTable[0] = COLORITEM{kColours[0], 2000000000, 2};
-    window.rowsDrawn = 1;
-    window.gasCurveEnds[0] = CodeOneX(5);
+    renderer.colourTable[0] = COLORITEM{kColours[0], 2000000000, 2};
+    renderer.rowsDrawn = 1;
+    renderer.gasCurveEnds[0] = CodeOneX(5);
     DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kRowY);
     const int32_t middle = (CodeOneX(5) + CodeOneX(75)) / 2;
     EXPECT_EQ(CountInColumn(middle, kRowY - 2, kRowY + kH + 20, kColours[0]), 10);
@@ -178,10 +178,10 @@ TEST_F(GasRow, DamagedWidthFromTheColourFileStaysWithinTenLines)
 
 TEST_F(GasRow, ThickBlockedItemStepsAlongTheTopThenDown)
 {
-    window.colourTable[0] = COLORITEM{kColours[0], 3, 2};
-    window.wellSettings.gasLineStyle = 0;
-    window.rowsDrawn = 1;
-    window.gasCurveEnds[0] = CodeOneX(5);
+    renderer.colourTable[0] = COLORITEM{kColours[0], 3, 2};
+    request.gasLineStyle = 0;
+    renderer.rowsDrawn = 1;
+    renderer.gasCurveEnds[0] = CodeOneX(5);
     DrawRow(Gases({75, 0.5f, 0, 0, 0, 0, 0, 0}), kRowY);
     EXPECT_EQ(CountInColumn(CodeOneX(40), kRowY - 1, kRowY + kH, kColours[0]), 3);
     EXPECT_GE(CountInColumn(CodeOneX(75), kRowY, kRowY + kH, kColours[0]), kH - 2);
@@ -189,23 +189,23 @@ TEST_F(GasRow, ThickBlockedItemStepsAlongTheTopThenDown)
 
 TEST_F(GasRow, CompositionCurvesRunInTheDescriptionColumn)
 {
-    window.compositionCellCount = 20;
-    window.charWidth = 10;
+    renderer.compositionCellCount = 20;
+    renderer.charWidth = 10;
     EXPECT_EQ(DrawRow(Gases({100, 30, 10, 0, 0, 0, 0, 0}), kRowY, 1), 1);
     const int32_t origin = kDescriptionX + kCell;
     EXPECT_EQ(CountInColumn(origin + 150 + 1, kRowY, kRowY + kH, kColours[1]), kH);
     EXPECT_EQ(CountInColumn(origin + 50 + 1, kRowY, kRowY + kH, kColours[2]), kH);
-    EXPECT_EQ(window.compositionCurveEnds[1], origin + 150);
+    EXPECT_EQ(renderer.compositionCurveEnds[1], origin + 150);
     EXPECT_FALSE(Inked(kLeft, kRowY, kRight + 10, kRowY + kH));
 }
 
 TEST_F(GasRow, ZoomImageDrawsOnlyTheTotalGas)
 {
-    window.zoomRender = true;
+    renderer.zoomRender = true;
     DrawRow(Gases(kSpread), kRowY);
     EXPECT_EQ(CountInColumn(CodeOneX(80) + 1, kRowY, kRowY + kH, kColours[0]), kH);
     EXPECT_EQ(CountInColumn(CodeOneX(10) + 1, kRowY, kRowY + kH, kColours[1]), 0);
-    window.siteProfile = 2;
+    store.siteProfile = 2;
     DrawRow(Gases(kSpread), kRowY);
     EXPECT_EQ(CountInColumn(CodeOneX(10) + 1, kRowY, kRowY + kH, kColours[1]), kH);
 }
@@ -222,13 +222,13 @@ class GasLabelMarks : public GasTrackTest, public ::testing::WithParamInterface<
 TEST_P(GasLabelMarks, CoarseRowMarksStopTenFeetShortOfTheCurrentDepth)
 {
     const MarkCase& c = GetParam();
-    window.scaleMode = 3;
-    window.currentDepth = c.currentDepth;
+    request.scaleMode = 3;
+    store.currentDepth = c.currentDepth;
     std::vector<RECORD> records;
     for (int32_t d = 998; d <= 1010; d += 2)
         records.push_back(Gases({10, 10, d == c.markedDepth ? -30.0f : 10.0f, 0, 0, 0, 0, 0}, 1, d));
     LogPainter::GasLabelMarks marks{};
-    EXPECT_EQ(window.CollectGasLabelMarks(&records[1], marks), c.result);
+    EXPECT_EQ(renderer.CollectGasLabelMarks(&records[1], marks), c.result);
     EXPECT_EQ(marks[2], c.marked);
     EXPECT_FALSE(marks[0]);
 }
@@ -242,19 +242,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, GasLabelMarks,
 
 TEST_F(GasRow, CoarseRowDrawsTheGroupMaximaAndItsMarks)
 {
-    window.scaleMode = 3;
-    window.currentDepth = 3000;
+    request.scaleMode = 3;
+    store.currentDepth = 3000;
     std::vector<RECORD> records;
     for (int32_t d = 998; d <= 1010; d += 2)
         records.push_back(Gases({10, 10, d == 1004 ? -30.0f : 8.0f, 0, 0, 0, 0, 0}, 1, d));
     records[4].totalGas = 60;
     gfx::Canvas dc(page);
-    window.DrawGasCurvesRow(dc, records[1], kRowY, 0, 0, 0);
+    renderer.DrawGasCurvesRow(dc, records[1], kRowY, 0, 0, 0);
     EXPECT_EQ(CountInColumn(CodeOneX(60) + 1, kRowY, kRowY + kH, kColours[0]), kH);
     EXPECT_TRUE(ShowsTag("_C2", CodeOneX(30), 2));
 
     page.Fill(gfx::kWhite);
-    window.currentDepth = 1008;
-    window.DrawGasCurvesRow(dc, records[1], kRowY, 0, 0, 0);
+    store.currentDepth = 1008;
+    renderer.DrawGasCurvesRow(dc, records[1], kRowY, 0, 0, 0);
     EXPECT_FALSE(ShowsTag("_C2", CodeOneX(30), 2));
 }

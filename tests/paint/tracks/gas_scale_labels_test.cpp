@@ -5,7 +5,6 @@
 
 #include "GasTrackFixture.h"
 #include "TextPixels.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -22,10 +21,10 @@ protected:
     void SetUp() override
     {
         GasTrackTest::SetUp();
-        window.colourTable[colour_item::kCo2].colour = kCo2Colour;
-        window.wellSettings.co2ScaleCode = 1;
-        window.wellSettings.reverseCo2Curve = 0;
-        window.wellSettings.drawPpmScale = 0;
+        renderer.colourTable[colour_item::kCo2].colour = kCo2Colour;
+        store.wellSettings.co2ScaleCode = 1;
+        store.wellSettings.reverseCo2Curve = 0;
+        store.wellSettings.drawPpmScale = 0;
     }
 
     void Draw(uint16_t code, int composition = 0)
@@ -34,13 +33,13 @@ protected:
         record.gasScaleCode = code;
         page.Fill(gfx::kWhite);
         gfx::Canvas dc(page);
-        window.DrawGasScaleLabels(dc, record, kLabelY, kH, composition);
+        renderer.DrawGasScaleLabels(dc, record, kLabelY, kH, composition);
     }
 
     bool Shows(const std::string& text, int32_t x, int32_t y = kLabelsTop,
                gfx::Color colour = gfx::kBlack) const
     {
-        return ShowsText(page, text, window.labelFont, x, y, colour);
+        return ShowsText(page, text, renderer.labelFont, x, y, colour);
     }
 
     // The labels a scale width apart from one scale width right of x0.
@@ -65,8 +64,8 @@ class LinearLabels : public GasLabels, public ::testing::WithParamInterface<Line
 TEST_P(LinearLabels, WriteTheRowOfTheRecordsScale)
 {
     const LinearCase& c = GetParam();
-    window.gasLinearScales = c.fixed;
-    window.siteProfile = c.profile;
+    renderer.gasLinearScales = c.fixed;
+    store.siteProfile = c.profile;
     Draw(c.code);
     ExpectRow(c.texts);
     // Nothing stands past the row's last label.
@@ -90,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GasLabels, ReversedCo2ScaleStandsLeftOfTheGasLabels)
 {
-    window.trackSwitches[LogPainter::kSwitchCo2] = 1;
-    window.wellSettings.reverseCo2Curve = 1;
-    window.wellSettings.co2ScaleCode = 2;
+    request.trackSwitches[LogPainter::kSwitchCo2] = 1;
+    store.wellSettings.reverseCo2Curve = 1;
+    store.wellSettings.co2ScaleCode = 2;
     Draw(2);
     const std::vector<std::string> co2 = {"7", "6", "5", "4", "3", "2", "1"};
     for (std::size_t i = 0; i < co2.size(); ++i)
@@ -105,21 +104,21 @@ TEST_F(GasLabels, ReversedCo2ScaleStandsLeftOfTheGasLabels)
 
 TEST_F(GasLabels, Co2ScaleRunsFromTheSecondColumnAndNotUnderProfile23)
 {
-    window.trackSwitches[LogPainter::kSwitchCo2] = 1;
-    window.wellSettings.co2ScaleCode = 1;
+    request.trackSwitches[LogPainter::kSwitchCo2] = 1;
+    store.wellSettings.co2ScaleCode = 1;
     Draw(2);
     EXPECT_FALSE(Inked(kLeft + kW - 45 - 10, kCo2Top, kLeft + kW - 45 + 10, kCo2Top + kH));
     EXPECT_TRUE(Shows("0.5", kLeft + 2 * kW - 45, kCo2Top, kCo2Colour));
     EXPECT_TRUE(Shows("3.5", kLeft + 8 * kW - 45, kCo2Top, kCo2Colour));
 
-    window.siteProfile = 23;
+    store.siteProfile = 23;
     Draw(2);
     EXPECT_FALSE(Inked(0, kCo2Top, 1024, 768));
 }
 
 TEST_F(GasLabels, LogarithmicScaleWritesOneUnitLabelPerDecade)
 {
-    window.gasLogScale = true;
+    renderer.gasLogScale = true;
     Draw(1);
     // From 8.5 cells, each next 8.7 cells further.
     const std::vector<int32_t> xs = {485, 572, 659, 746};
@@ -131,9 +130,9 @@ TEST_F(GasLabels, LogarithmicScaleWritesOneUnitLabelPerDecade)
 
 TEST_F(GasLabels, PercentModeWritesPercentAndPpmLinesAndTgAsPercentDropsTheUnits)
 {
-    window.gasLogScale = true;
-    window.wellSettings.chromatographPercent = 1;
-    window.wellSettings.drawPpmScale = 1;
+    renderer.gasLogScale = true;
+    store.wellSettings.chromatographPercent = 1;
+    store.wellSettings.drawPpmScale = 1;
     Draw(1);
     const std::vector<int32_t> xs = {485, 572, 659, 746};
     const std::vector<std::string> percent = {"0.1%", "1.0%", "10%", "100%"};
@@ -146,12 +145,12 @@ TEST_F(GasLabels, PercentModeWritesPercentAndPpmLinesAndTgAsPercentDropsTheUnits
         EXPECT_TRUE(Shows(ppm[i], xs[i], kPercentTop + 25)) << ppm[i];
     }
 
-    window.wellSettings.totalGasAsPercent = 1;
+    store.wellSettings.totalGasAsPercent = 1;
     Draw(1);
     EXPECT_FALSE(Inked(0, kLabelsTop - 2, 1024, kLabelsTop + kH));
     EXPECT_TRUE(Shows("0.1%", xs[0], kPercentTop));
 
-    window.siteProfile = 110;
+    store.siteProfile = 110;
     Draw(1);
     EXPECT_TRUE(Shows("TG", kLeft + 15));
 }
@@ -169,7 +168,7 @@ TEST_F(GasLabels, CompositionScaleRunsDownTheDescriptionColumn)
 TEST_F(GasLabels, ProfilesEightAndThirtyOneWriteTheirOwnNumbersForTheLowCodes)
 {
     for (const uint16_t profile : {8, 31}) {
-        window.siteProfile = profile;
+        store.siteProfile = profile;
         Draw(2);
         // Ten cells apart from ten cells in, 1.2 rows above y.
         const std::vector<std::string> texts = {"100", "200", "400", "800"};
@@ -185,20 +184,20 @@ TEST_F(GasLabels, ProfilesEightAndThirtyOneWriteTheirOwnNumbersForTheLowCodes)
 
 TEST_F(GasLabels, OtherPaintersTakeThePiecewiseAndAlternativeLayouts)
 {
-    window.siteProfile = 16;
+    store.siteProfile = 16;
     Draw(9);
     EXPECT_FALSE(Shows("50", kLeft + kW));
     Draw(8);
     EXPECT_TRUE(Shows("50", kLeft + kW));
 
-    window.siteProfile = 1;
-    window.alternativeGasLayout = true;
+    store.siteProfile = 1;
+    renderer.alternativeGasLayout = true;
     Draw(2);
     // The alternative layout's own labels take over: type 2 reads 100 at five gas units.
     EXPECT_FALSE(Shows("50", kLeft + kW));
-    EXPECT_TRUE(Shows("100", window.gasTrackX + 5 * window.gasCellWidth,
+    EXPECT_TRUE(Shows("100", renderer.gasTrackX + 5 * renderer.gasCellWidth,
                       kLabelY - static_cast<int32_t>(1.2 * kH),
-                      window.colourTable[colour_item::kTotalGas].colour));
+                      renderer.colourTable[colour_item::kTotalGas].colour));
     // The composition scale is its own whatever the layout.
     Draw(2, 1);
     EXPECT_TRUE(Shows("25", kDescriptionX + 6 * kCell));
@@ -207,22 +206,22 @@ TEST_F(GasLabels, OtherPaintersTakeThePiecewiseAndAlternativeLayouts)
 TEST_F(GasLabels, PrintedLogarithmicLabelsAreBoxed)
 {
     constexpr gfx::Color kHeavy = gfx::Rgb(0, 0, 0);
-    const PrinterDrawing printer(window);
-    window.gasLogScale = true;
-    window.printGasTrackX = 100;
-    window.printGasUnitWidth = 20;
-    window.printPens[LogPainter::kPrintHeavyGridPen] = gfx::Pen{gfx::PenStyle::Solid, 1, kHeavy};
+    const PrinterTarget printer(*this);
+    renderer.gasLogScale = true;
+    renderer.printGasTrackX = 100;
+    renderer.printGasUnitWidth = 20;
+    renderer.printPens[LogPainter::kPrintHeavyGridPen] = gfx::Pen{gfx::PenStyle::Solid, 1, kHeavy};
     Draw(1);
     // From 8.7 cells; boxes 1.5 cells either side of each label, from the label line down 2.2
     // cells.
     const auto x = static_cast<int32_t>(100 + 8.7 * 20);
-    EXPECT_TRUE(ContainsText(page, "10", window.printLabelFont, x, kLabelsTop));
+    EXPECT_TRUE(ContainsText(page, "10", renderer.printLabelFont, x, kLabelsTop));
     EXPECT_EQ(page.Pixel(x - 30, kLabelsTop + 20), kHeavy);
     EXPECT_EQ(page.Pixel(x + 29, kLabelsTop + 20), kHeavy);
     EXPECT_EQ(page.Pixel(x - 31, kLabelsTop + 20), gfx::kWhite);
 
-    window.altLayout = true;
-    window.siteProfile = 1;
+    renderer.altLayout = true;
+    store.siteProfile = 1;
     Draw(1);
     EXPECT_EQ(page.Pixel(x - 30, kLabelsTop + 20), gfx::kWhite);
 }

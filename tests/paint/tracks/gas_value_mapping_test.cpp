@@ -52,7 +52,7 @@ TEST_F(Mapping, CodeZeroBeyondTheLastRangeGoesOnAtSixThousandAWidth)
 
 TEST_F(Mapping, FixedLinearFullScaleLiesFiveCellsRightOfTheOrigin)
 {
-    window.gasLinearScales = true;
+    renderer.gasLinearScales = true;
     const std::vector<std::pair<uint16_t, float>> fullScales = {
         {1, 25},   {2, 50},    {3, 100},   {4, 250},  {5, 500},  {6, 1000},
         {7, 1500}, {8, 2000},  {9, 2500},  {0, 2000}, {10, 2000}};
@@ -63,32 +63,32 @@ TEST_F(Mapping, FixedLinearFullScaleLiesFiveCellsRightOfTheOrigin)
 
 TEST_F(Mapping, LogarithmicScaleSpansFourDecadesAndPutsZeroAtTheOrigin)
 {
-    window.gasLogScale = true;
+    renderer.gasLogScale = true;
     EXPECT_EQ(TotalX(0, 1), kLeft);
     EXPECT_EQ(TotalX(1, 1), kLeft);
     EXPECT_EQ(TotalX(100, 1), kLeft + 100);
     EXPECT_EQ(TotalX(10000, 1), kRight);
     // A value under the scale lands left of the track; the painters hold it there.
     EXPECT_LT(TotalX(0.5f, 1), kLeft);
-    window.ppmRangeLog = true;
+    renderer.ppmRangeLog = true;
     EXPECT_EQ(TotalX(1000, 1), kLeft + 80);
 }
 
 TEST_F(Mapping, ElogGridShiftMovesTheFourDecadeScaleOnly)
 {
-    window.gasElogGrid = true;
-    window.gasElogGridOffset = 7.9f;
+    renderer.gasElogGrid = true;
+    renderer.gasElogGridOffset = 7.9f;
     EXPECT_EQ(TotalX(100, 1), kLeft + 100 - 7);
     EXPECT_EQ(TotalX(0, 1), kLeft);
-    window.ppmRangeLog = true;
+    renderer.ppmRangeLog = true;
     EXPECT_EQ(TotalX(1000, 1), kLeft + 80);
 }
 
 TEST_F(Mapping, PercentModeTakesAZeroTotalGasTestValueAsOneHundred)
 {
-    window.gasLogScale = true;
-    window.wellSettings.chromatographPercent = 1;
-    window.wellSettings.totalGasAsPercent = 1;
+    renderer.gasLogScale = true;
+    store.wellSettings.chromatographPercent = 1;
+    store.wellSettings.totalGasAsPercent = 1;
     RECORD r = Gases({100, 50, 0, 0, 0, 0, 0, 0});
     r.totalGasTestFactor = 0;
     r.gasTestFactors[0] = 50;
@@ -104,8 +104,8 @@ TEST_F(Mapping, PercentModeTakesAZeroTotalGasTestValueAsOneHundred)
 
 TEST_F(Mapping, PercentModeConvertsEachComponentByItsOwnOrTheSingleTestValue)
 {
-    window.gasLogScale = true;
-    window.wellSettings.chromatographPercent = 1;
+    renderer.gasLogScale = true;
+    store.wellSettings.chromatographPercent = 1;
     RECORD r = Gases({0, 5, 50, 0, 0, 0, 0, 20});
     r.gasTestFactors[0] = 50;
     r.gasTestFactors[1] = 500;
@@ -117,12 +117,12 @@ TEST_F(Mapping, PercentModeConvertsEachComponentByItsOwnOrTheSingleTestValue)
     EXPECT_FLOAT_EQ(values[2], 10);
     EXPECT_FLOAT_EQ(values[7], 50);
 
-    window.singleTestFactor = true;
+    renderer.singleTestFactor = true;
     Map(r, &values);
     EXPECT_FLOAT_EQ(values[2], 100);
     EXPECT_FLOAT_EQ(values[7], 40);
     // Without "Draw TG as %" the total stays in units: the sum of the converted gases is not it.
-    window.hotWireTotal = false;
+    renderer.hotWireTotal = false;
     Map(r, &values);
     EXPECT_FLOAT_EQ(values[0], 75);
 }
@@ -147,16 +147,16 @@ TEST_F(Mapping, CombinedButanesSummedTotalAndC5Plus)
     EXPECT_FLOAT_EQ(values[4], 4);
     EXPECT_FLOAT_EQ(values[0], 100);
 
-    window.wellSettings.combineIc4Nc4 = 1;
-    window.hotWireTotal = false;
-    window.wellSettings.c5PlusOption = 1;
+    store.wellSettings.combineIc4Nc4 = 1;
+    renderer.hotWireTotal = false;
+    store.wellSettings.c5PlusOption = 1;
     Map(r, &values);
     EXPECT_FLOAT_EQ(values[4], 6);
     EXPECT_FLOAT_EQ(values[5], 0);
     EXPECT_FLOAT_EQ(values[0], 31);
     EXPECT_FLOAT_EQ(values[6], 0);
 
-    window.siteProfile = 60;
+    store.siteProfile = 60;
     Map(r, &values);
     EXPECT_FLOAT_EQ(values[4], 4);
     EXPECT_FLOAT_EQ(values[5], 2);
@@ -166,7 +166,7 @@ TEST_F(Mapping, DamagedValuesStayOnTheScaleOrAtTheOrigin)
 {
     EXPECT_EQ(TotalX(std::nanf(""), 0), kLeft);
     EXPECT_GT(TotalX(1e30f, 0), kRight);
-    window.gasLogScale = true;
+    renderer.gasLogScale = true;
     EXPECT_EQ(TotalX(std::nanf(""), 0), kLeft);
     EXPECT_GT(TotalX(INFINITY, 0), kRight);
 }

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "paint/ValuePlotFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -18,10 +17,10 @@ protected:
     void SetUp() override
     {
         ValuePlotTest::SetUp();
-        window.gasTrackX = kGasLeft;
-        window.gasCellCount = 40;
-        window.gasCellWidth = 10;
-        window.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kBarColour};
+        renderer.gasTrackX = kGasLeft;
+        renderer.gasCellCount = 40;
+        renderer.gasCellWidth = 10;
+        renderer.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kBarColour};
     }
 };
 
@@ -33,7 +32,7 @@ TEST_F(MudWeightTest, WeightOfTwoDrawsNothing)
     record.mudWeightIn = 2.0f;
     record.mudWeightOut = 1.0f;
     gfx::Canvas dc(page);
-    window.DrawMudWeightBars(dc, record, 0, kH, kY, 0);
+    renderer.DrawMudWeightBars(dc, record, 0, kH, kY, 0);
     EXPECT_FALSE(Inked(0, 0, 1024, 768));
 }
 
@@ -42,7 +41,7 @@ TEST_F(MudWeightTest, WeightInAboveTwoDrawsAShortBarAndItsValue)
     RECORD record;
     record.mudWeightIn = 2.1f;
     gfx::Canvas dc(page);
-    window.DrawMudWeightBars(dc, record, 0, kH, kY, 0);
+    renderer.DrawMudWeightBars(dc, record, 0, kH, kY, 0);
     // 21 px from the gas track's left edge, half a row above the row's bottom.
     EXPECT_EQ(page.Pixel(kGasLeft + 10, kY - kH / 2), kBarColour);
     EXPECT_EQ(page.Pixel(kGasLeft + 25, kY - kH / 2), gfx::kWhite);
@@ -55,7 +54,7 @@ TEST_F(MudWeightTest, CustomTrackBarsSpanThirtyPoundsOverTheTrack)
     RECORD record;
     record.mudWeightOut = 10.0f;
     gfx::Canvas dc(page);
-    window.DrawMudWeightBars(dc, record, 300, kH, kY, 50);
+    renderer.DrawMudWeightBars(dc, record, 300, kH, kY, 50);
     EXPECT_EQ(page.Pixel(51, kY + kH / 2), kBarColour);
     EXPECT_EQ(page.Pixel(148, kY + kH / 2), kBarColour);
     EXPECT_EQ(page.Pixel(155, kY + kH / 2), gfx::kWhite);
@@ -63,17 +62,17 @@ TEST_F(MudWeightTest, CustomTrackBarsSpanThirtyPoundsOverTheTrack)
 
 TEST_F(MudWeightTest, PrintedTrackRepeatsTheLastWeightOverAMissingOne)
 {
-    const PrinterDrawing printer(window);
-    window.printMudTrackX = 100;
-    window.printMudCellWidth = 10;
-    window.mudTrackCellCount = 10;         // 10 px per pound from 8 ppg
-    window.printGasTrackX = 300;
+    const PrinterTarget printer(*this);
+    renderer.printMudTrackX = 100;
+    renderer.printMudCellWidth = 10;
+    renderer.mudTrackCellCount = 10;         // 10 px per pound from 8 ppg
+    renderer.printGasTrackX = 300;
     std::vector<RECORD> records = Run(100, 3);
     records[1].mudWeightIn = 9.5f;
     records[2].mudWeightIn = 0;
     records[3].mudWeightIn = 9.5f;
     gfx::Canvas dc(page);
-    EXPECT_EQ(window.DrawMudWeightTrack(dc, &records[1], 3, kH, 100, 0), 1);
+    EXPECT_EQ(renderer.DrawMudWeightTrack(dc, &records[1], 3, kH, 100, 0), 1);
     // 9.5 ppg lies at 115 in every row, the middle one included.
     for (int32_t row = 0; row < 3; ++row) {
         const int32_t y = 100 + row * kH + kH / 2;

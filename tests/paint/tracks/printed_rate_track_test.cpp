@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -23,36 +22,36 @@ protected:
     void SetUp() override
     {
         RateCurveTest::SetUp();
-        window.printRateTrackX = kL;
-        window.printRateUnitWidth = kU;
-        window.printDepthTrackX = kL + 25 * kU;
-        window.printRowHeight = 30;
-        window.printPens[LogPainter::kPrintGridPen] =
+        renderer.printRateTrackX = kL;
+        renderer.printRateUnitWidth = kU;
+        renderer.printDepthTrackX = kL + 25 * kU;
+        renderer.printRowHeight = 30;
+        renderer.printPens[LogPainter::kPrintGridPen] =
             gfx::Pen{gfx::PenStyle::Solid, 1, kRateGridColour};
-        window.printPens[LogPainter::kPrintHeavyGridPen] =
+        renderer.printPens[LogPainter::kPrintHeavyGridPen] =
             gfx::Pen{gfx::PenStyle::Solid, 1, kHeavyRateGridColour};
-        window.printPens[15] = gfx::Pen{gfx::PenStyle::Solid, 1, kBorder};
-        window.printPens[LogPainter::kPrintRatePen] =
+        renderer.printPens[15] = gfx::Pen{gfx::PenStyle::Solid, 1, kBorder};
+        renderer.printPens[LogPainter::kPrintRatePen] =
             gfx::Pen{gfx::PenStyle::Solid, 1, kPrintedRate};
-        printer.emplace(window);
+        printer.emplace(*this);
     }
 
     void DrawGrid(std::vector<RECORD>& records, int32_t count, int32_t h)
     {
         printer->Refresh();
         gfx::Canvas dc(page);
-        window.DrawPrintedRateGrid(dc, &records[1], count, h, kTop);
+        renderer.DrawPrintedRateGrid(dc, &records[1], count, h, kTop);
     }
 
     gfx::Color At(int32_t x, int32_t y) const { return page.Pixel(x, y); }
 
-    // The painters draw for the printer as the window stands at each drawing.
-    std::optional<PrinterDrawing> printer;
+    // The painters draw for the printer as the screen stands at each drawing.
+    std::optional<PrinterTarget> printer;
 };
 
 TEST_F(PrintedRateTrack, NarrowCodeRowDraws31LinesEveryFourthHeavy)
 {
-    window.scaleMode = 2;
+    request.scaleMode = 2;
     std::vector<RECORD> records = TwoFootRates(1000, {1, 1}, 2);
     DrawGrid(records, 1, 30);
     const int32_t g = static_cast<int32_t>(0.85 * kU);
@@ -64,18 +63,18 @@ TEST_F(PrintedRateTrack, NarrowCodeRowDraws31LinesEveryFourthHeavy)
         EXPECT_EQ(At(kL + g * i, mid), expected) << i;
     }
     EXPECT_EQ(At(kL + g * 31, mid), gfx::kWhite);
-    EXPECT_EQ(window.rateRightLimit, kL + 30 * g);
+    EXPECT_EQ(renderer.rateRightLimit, kL + 30 * g);
 }
 
 TEST_F(PrintedRateTrack, PlainCodeRowDraws26LinesEveryFifthHeavy)
 {
-    window.scaleMode = 2;
+    request.scaleMode = 2;
     std::vector<RECORD> records = TwoFootRates(1000, {1, 1}, 1);
     DrawGrid(records, 1, 30);
     const int32_t mid = kTop + 15;
     for (int32_t i = 1; i < 26; ++i)
         EXPECT_EQ(At(kL + kU * i, mid), i % 5 == 0 ? kHeavyRateGridColour : kRateGridColour) << i;
-    EXPECT_EQ(window.rateRightLimit, kL + 25 * kU);
+    EXPECT_EQ(renderer.rateRightLimit, kL + 25 * kU);
 }
 
 TEST_F(PrintedRateTrack, LogarithmicGridHasThreeDecadesOrTwoFromTheRightUnderProfile74)
@@ -92,9 +91,9 @@ TEST_F(PrintedRateTrack, LogarithmicGridHasThreeDecadesOrTwoFromTheRightUnderPro
     const Case cases[] = {{1, kL, {kL + 166, kL + 332, kL + 498}, kL + 50},
                           {74, kR, {kR - 250, kR - 500}, kR - 75}};
     for (const Case& c : cases) {
-        window.siteProfile = c.profile;
-        window.scaleMode = 2;
-        window.rateLogScale = true;
+        store.siteProfile = c.profile;
+        request.scaleMode = 2;
+        renderer.rateLogScale = true;
         std::vector<RECORD> records = Run(1000, 3);
         page.Fill(gfx::kWhite);
         DrawGrid(records, 2, 30);
@@ -117,9 +116,9 @@ TEST_F(PrintedRateTrack, FiveFootOptionHalvesTheGridRowsOfTheOneInchLog)
         int32_t bands;
     };
     for (const Case c : {Case{1, 4, 2}, Case{136, 10, 2}, Case{1, 6, 3}}) {
-        window.siteProfile = c.profile;
-        window.scaleMode = 3;
-        window.wellSettings.fiveFootRatesOnOneInch = 1;
+        store.siteProfile = c.profile;
+        request.scaleMode = 3;
+        store.wellSettings.fiveFootRatesOnOneInch = 1;
         std::vector<RECORD> records = Run(1000, 5 * c.rowsPassed + 5);
         page.Fill(gfx::kWhite);
         DrawGrid(records, c.rowsPassed, 30);
@@ -134,7 +133,7 @@ TEST_F(PrintedRateTrack, FiveFootOptionHalvesTheGridRowsOfTheOneInchLog)
 
 TEST_F(PrintedRateTrack, TwoInchLogPrintsFivePointsPerRowEightPixelsApart)
 {
-    window.scaleMode = 4;
+    request.scaleMode = 4;
     printer->Refresh();
     std::vector<RECORD> records = Run(1000, 6);
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -145,7 +144,7 @@ TEST_F(PrintedRateTrack, TwoInchLogPrintsFivePointsPerRowEightPixelsApart)
     std::vector<gfx::Point> points(120);
     std::vector<gfx::Point> highlight(120);
     const int32_t n =
-        window.ComputeFootRatePointsPrint(&records[1], points, highlight, kU, 9, 40, 200);
+        renderer.ComputeFootRatePointsPrint(&records[1], points, highlight, kU, 9, 40, 200);
     ASSERT_GE(n, 10);
     // Code 1 is five units (100 px) to a minute per foot from the track's left edge.
     EXPECT_EQ(points[0], (gfx::Point{kL + static_cast<int32_t>(1.5f * 100), 200}));
@@ -158,8 +157,8 @@ TEST_F(PrintedRateTrack, TwoInchLogPrintsFivePointsPerRowEightPixelsApart)
 
 TEST_F(PrintedRateTrack, PerFootCurveDrawsWithThePrintedPenOverTheGrid)
 {
-    window.scaleMode = 4;
-    window.wellSettings.rateLineStyle = 1;
+    request.scaleMode = 4;
+    request.rateLineStyle = 1;
     printer->Refresh();
     std::vector<RECORD> records = Run(1000, 6);
     for (RECORD& r : records) {
@@ -168,7 +167,7 @@ TEST_F(PrintedRateTrack, PerFootCurveDrawsWithThePrintedPenOverTheGrid)
         r.rateScaleCode = 1;
     }
     gfx::Canvas dc(page);
-    EXPECT_EQ(window.DrawRateCurve(dc, &records[1], 2, 40, kTop, 0), 1);
+    EXPECT_EQ(renderer.DrawRateCurve(dc, &records[1], 2, 40, kTop, 0), 1);
     // The first segment runs from 2 min/ft (x 210) down to 1 min/ft (x 110) over 8 px.
     bool crossed = false;
     for (int32_t x = kL + 140; x < kL + 160; ++x)

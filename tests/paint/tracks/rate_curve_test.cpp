@@ -2,7 +2,6 @@
 // the highlight shading, the pens of the offset well and of the reversed track, the styled pen's
 // copies, and the live rows of drilling mode.
 #include "RateCurveFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -16,10 +15,10 @@ protected:
     void SetUp() override
     {
         RateCurveTest::SetUp();
-        window.scaleMode = 2;
-        window.logTopY = 0;
-        window.colourTable[colour_item::kOffScaleRatesFill].colour = kFillColour;
-        window.colourTable[colour_item::kReverseRop].colour = kReverseColour;
+        request.scaleMode = 2;
+        renderer.logTopY = 0;
+        renderer.colourTable[colour_item::kOffScaleRatesFill].colour = kFillColour;
+        renderer.colourTable[colour_item::kReverseRop].colour = kReverseColour;
     }
 };
 
@@ -42,7 +41,7 @@ TEST_F(RateCurvePixelsTest, AnOffScaleRunWrapsInsideAMaskedPolygon)
 
 TEST_F(RateCurvePixelsTest, BlockedRunsStopAPixelShortOfTheLimit)
 {
-    window.wellSettings.rateLineStyle = 0;
+    request.rateLineStyle = 0;
     page.Fill(kGridColour);
     std::vector<RECORD> records = TwoFootRates(1000, {1, 6, 1});
     Draw(records, 2, 20);
@@ -54,7 +53,7 @@ TEST_F(RateCurvePixelsTest, BlockedRunsStopAPixelShortOfTheLimit)
 
 TEST_F(RateCurvePixelsTest, AReversedRunWrapsFromTheRightEdge)
 {
-    window.wellSettings.reverseRop = 1;
+    store.wellSettings.reverseRop = 1;
     page.Fill(kGridColour);
     // 6 min/ft reversed lies at 510 - 600 = -90, past the left limit 9.
     std::vector<RECORD> records = TwoFootRates(1000, {1, 6, 1});
@@ -67,8 +66,8 @@ TEST_F(RateCurvePixelsTest, AReversedRunWrapsFromTheRightEdge)
 // (x 110), except where the curve lies within one column of the left edge.
 TEST_F(RateCurvePixelsTest, HighlightShadesFastRowsOfABlockedCurve)
 {
-    window.wellSettings.rateLineStyle = 0;
-    window.wellSettings.rateHighlightBelow = 1.0f;
+    request.rateLineStyle = 0;
+    store.wellSettings.rateHighlightBelow = 1.0f;
     std::vector<RECORD> records = TwoFootRates(1000, {2, 0.5f, 0.05f, 2});
     Draw(records, 3, 20);
     // Point 1 (60, 220) shades its row from x 61 to the line; point 2 (15, 240) is too near.
@@ -82,13 +81,13 @@ TEST_F(RateCurvePixelsTest, HighlightShadesFastRowsOfABlockedCurve)
 
 TEST_F(RateCurvePixelsTest, HighlightShadesNothingOnAReversedTrackOrInFeetPerHour)
 {
-    window.wellSettings.rateLineStyle = 0;
-    window.wellSettings.rateHighlightBelow = 1.0f;
+    request.rateLineStyle = 0;
+    store.wellSettings.rateHighlightBelow = 1.0f;
     std::vector<RECORD> records = TwoFootRates(1000, {2, 0.5f, 2});
-    window.rateFeetPerHour = true;
+    request.rateFeetPerHour = true;
     Draw(records, 2, 20);
-    window.rateFeetPerHour = false;
-    window.wellSettings.reverseRop = 1;
+    request.rateFeetPerHour = false;
+    store.wellSettings.reverseRop = 1;
     Draw(records, 2, 20);
     for (int32_t x = 10; x < 510; ++x)
         ASSERT_NE(page.Pixel(x, 210), kShade) << x;
@@ -96,7 +95,7 @@ TEST_F(RateCurvePixelsTest, HighlightShadesNothingOnAReversedTrackOrInFeetPerHou
 
 TEST_F(RateCurvePixelsTest, TheReversedCurveTakesItsOwnColourTwoPixelsWide)
 {
-    window.wellSettings.reverseRop = 1;
+    store.wellSettings.reverseRop = 1;
     std::vector<RECORD> records = TwoFootRates(1000, {2, 2});
     Draw(records, 1, 20);
     EXPECT_EQ(page.Pixel(310, 210), kReverseColour);
@@ -116,7 +115,7 @@ class StyledRatePen : public RateCurvePixelsTest,
 
 TEST_P(StyledRatePen, DrawsOneCopyPerPixelOfWidthUpToTen)
 {
-    window.colourTable[colour_item::kRates] =
+    renderer.colourTable[colour_item::kRates] =
         COLORITEM{kRatesColour, GetParam().width, static_cast<int32_t>(gfx::PenStyle::Dash)};
     std::vector<RECORD> records = TwoFootRates(1000, {2, 2});
     Draw(records, 1, 20);
@@ -139,10 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Widths, StyledRatePen,
 TEST_F(RateCurvePixelsTest, TheOffsetCurveIsRedUnlessItIsBeingDragged)
 {
     std::vector<RECORD> records = TwoFootRates(1000, {2, 2, 3});
-    window.hits.offsetCurvePoints = {{1, 1}};
+    renderer.hits.offsetCurvePoints = {{1, 1}};
     gfx::Bitmap dragImage(8, 8, gfx::kWhite);
     gfx::Canvas dragCanvas(dragImage);
-    window.dragDc = &dragCanvas;
+    renderer.dragDc = &dragCanvas;
     Draw(records, 2, 20, 1);
     bool black = false;
     for (int32_t y = 200; y < 220; ++y) {
@@ -150,17 +149,17 @@ TEST_F(RateCurvePixelsTest, TheOffsetCurveIsRedUnlessItIsBeingDragged)
         black = black || page.Pixel(210, y) == gfx::kBlack;
     }
     EXPECT_TRUE(black);
-    EXPECT_EQ(window.hits.offsetCurvePoints, (std::vector<gfx::Point>{{1, 1}}));
+    EXPECT_EQ(renderer.hits.offsetCurvePoints, (std::vector<gfx::Point>{{1, 1}}));
 
-    window.dragDc = nullptr;
+    renderer.dragDc = nullptr;
     page.Fill(gfx::kWhite);
     Draw(records, 2, 20, 1);
     EXPECT_EQ(page.Pixel(210, 210), gfx::kRed);
     EXPECT_TRUE(page.Pixel(209, 210) == gfx::kRed || page.Pixel(211, 210) == gfx::kRed);
-    ASSERT_EQ(window.hits.offsetCurvePoints.size(), 2u + 30u);
-    EXPECT_EQ(window.hits.offsetCurvePoints[0], (gfx::Point{210, 200}));
-    EXPECT_EQ(window.hits.offsetCurvePoints[1], (gfx::Point{210, 220}));
-    EXPECT_EQ(window.hits.offsetCurvePoints[2], (gfx::Point{}));
+    ASSERT_EQ(renderer.hits.offsetCurvePoints.size(), 2u + 30u);
+    EXPECT_EQ(renderer.hits.offsetCurvePoints[0], (gfx::Point{210, 200}));
+    EXPECT_EQ(renderer.hits.offsetCurvePoints[1], (gfx::Point{210, 220}));
+    EXPECT_EQ(renderer.hits.offsetCurvePoints[2], (gfx::Point{}));
 }
 
 struct LiveCase {
@@ -172,25 +171,25 @@ class LiveRowTest : public RateCurveTest, public ::testing::WithParamInterface<L
 // Each live row is drawn by its own call; the next one starts at the x where this one ended.
 TEST_P(LiveRowTest, ANewLiveRowContinuesFromThePreviousOne)
 {
-    window.scaleMode = 2;
-    window.drillingMode = true;
-    window.rateFeetPerHour = GetParam().feetPerHour;
+    request.scaleMode = 2;
+    store.drillingMode = true;
+    request.rateFeetPerHour = GetParam().feetPerHour;
     std::vector<RECORD> records = TwoFootRates(1000, {1, 1, 2, 0.5f});
     gfx::Canvas dc(page);
-    window.DrawRateCurve(dc, &records[1], 1, 20, 200, 0);
-    const int32_t endX = window.rateCurveEndX;
-    window.rateCurveEndX = 0;
-    window.DrawRateCurve(dc, &records[1], 1, 20, 200, 0);
-    EXPECT_EQ(window.rateCurveEndX, endX);
+    renderer.DrawRateCurve(dc, &records[1], 1, 20, 200, 0);
+    const int32_t endX = renderer.rateCurveEndX;
+    renderer.rateCurveEndX = 0;
+    renderer.DrawRateCurve(dc, &records[1], 1, 20, 200, 0);
+    EXPECT_EQ(renderer.rateCurveEndX, endX);
     const std::vector<gfx::Point> full = Points(records, 2, 20);
     EXPECT_EQ(endX, full[1].x);
     std::vector<gfx::Point> next = Points(records, 1, 20, nullptr, 0, 2);
     EXPECT_EQ(next[0].x, endX);
     // The offset well's curve and the zoom image leave the live end alone.
-    window.DrawRateCurve(dc, &records[2], 1, 20, 220, 1);
-    window.zoomRender = true;
-    window.DrawRateCurve(dc, &records[2], 1, 20, 220, 0);
-    EXPECT_EQ(window.rateCurveEndX, endX);
+    renderer.DrawRateCurve(dc, &records[2], 1, 20, 220, 1);
+    renderer.zoomRender = true;
+    renderer.DrawRateCurve(dc, &records[2], 1, 20, 220, 0);
+    EXPECT_EQ(renderer.rateCurveEndX, endX);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, LiveRowTest,
@@ -198,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Units, LiveRowTest,
 
 TEST_F(RateCurveTest, PaperWithoutARateTrackDrawsNothing)
 {
-    window.scaleMode = 2;
-    const PrinterDrawing printer(window);
-    window.rateColumnCount = 0;
+    request.scaleMode = 2;
+    const PrinterTarget printer(*this);
+    renderer.rateColumnCount = 0;
     std::vector<RECORD> records = TwoFootRates(1000, {2, 2});
     EXPECT_EQ(Draw(records, 1, 20), 0);
     EXPECT_FALSE(Inked(0, 0, page.Width(), page.Height()));

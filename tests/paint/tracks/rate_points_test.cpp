@@ -4,7 +4,6 @@
 #include <array>
 
 #include "RateCurveFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ class RateScaleTest : public RateCurveTest, public ::testing::WithParamInterface
 TEST_P(RateScaleTest, PlacesTheRateOnItsCode)
 {
     const RateScaleCase& c = GetParam();
-    window.scaleMode = 2;
+    request.scaleMode = 2;
     std::vector<RECORD> records = TwoFootRates(1000, {1, c.rate}, c.code);
     EXPECT_EQ(Points(records, 1, 20).at(1).x, c.x);
 }
@@ -45,21 +44,21 @@ INSTANTIATE_TEST_SUITE_P(Codes, RateScaleTest,
 
 TEST_F(RateCurveTest, PaperDrawsTheNarrowScalesOnSixSeventhsOfTheUnit)
 {
-    window.scaleMode = 2;
-    const PrinterDrawing printer(window);
-    window.rateColumnCount = 25;
+    request.scaleMode = 2;
+    const PrinterTarget printer(*this);
+    renderer.rateColumnCount = 25;
     std::vector<RECORD> records = TwoFootRates(1000, {1, 4}, 2);
     // 6 x 40 / 7 = 34 px: 4 x 34 px a min/ft from the printed edge, without correction.
     std::vector<gfx::Point> points(40);
-    window.ComputeRatePoints(&records[1], points, {}, kPrintRateUnit, 1, 20, 200, 0);
+    renderer.ComputeRatePoints(&records[1], points, {}, kPrintRateUnit, 1, 20, 200, 0);
     EXPECT_EQ(points[1].x, kPrintRateLeft + 4 * 4 * 34);
 }
 
 TEST_F(RateCurveTest, TheLogarithmicScaleSpansThreeDecadesWhateverTheCode)
 {
-    window.scaleMode = 2;
-    window.rateLogScale = true;
-    window.wellSettings.reverseRop = 1;     // never reversed
+    request.scaleMode = 2;
+    renderer.rateLogScale = true;
+    store.wellSettings.reverseRop = 1;     // never reversed
     std::vector<RECORD> records = TwoFootRates(1000, {100, 0, 1, -3}, 7);
     const PointList points = Points(records, 3, 20);
     ASSERT_EQ(points.size(), 4u);
@@ -73,8 +72,8 @@ TEST_F(RateCurveTest, TheLogarithmicScaleSpansThreeDecadesWhateverTheCode)
 
 TEST_F(RateCurveTest, AReversedTrackPlotsFromItsRightEdge)
 {
-    window.scaleMode = 2;
-    window.wellSettings.reverseRop = 1;
+    request.scaleMode = 2;
+    store.wellSettings.reverseRop = 1;
     std::vector<RECORD> records = TwoFootRates(1000, {1, 2, 10}, 1);
     const PointList points = Points(records, 2, 20);
     const PointList expected = {{410, 200}, {310, 220}, {kRateRight - 1000, 240}};
@@ -86,7 +85,7 @@ TEST_F(RateCurveTest, AReversedTrackPlotsFromItsRightEdge)
 
 TEST_F(RateCurveTest, OneFootRatesGiveTwoPointsPerRecord)
 {
-    window.scaleMode = 1;
+    request.scaleMode = 1;
     std::vector<RECORD> records = Run(1000, 2);
     records[0].drillRateDeepFoot = 1;
     records[1].drillRateShallowFoot = 2;
@@ -101,8 +100,8 @@ TEST_F(RateCurveTest, OneFootRatesGiveTwoPointsPerRecord)
 
 TEST_F(RateCurveTest, OneFootPointsOfTheNarrowScalesMoveBackByTheirWholeRate)
 {
-    window.scaleMode = 1;
-    window.wellSettings.rateHighlightBelow = 1;
+    request.scaleMode = 1;
+    store.wellSettings.rateHighlightBelow = 1;
     std::vector<RECORD> records = Run(1000, 1);
     for (RECORD& r : records)
         r.rateScaleCode = 3;
@@ -125,8 +124,8 @@ class WellStartTest : public RateCurveTest, public ::testing::WithParamInterface
 
 TEST_P(WellStartTest, TheWellsFirstRowStartsMidTrack)
 {
-    window.scaleMode = GetParam().mode;
-    std::vector<RECORD> records = TwoFootRates(window.startDepth, std::vector<float>(12, 4.0f));
+    request.scaleMode = GetParam().mode;
+    std::vector<RECORD> records = TwoFootRates(store.startDepth, std::vector<float>(12, 4.0f));
     records[0].drillRateDeepFoot = 4;
     const PointList points = Points(records, GetParam().count, 20);
     ASSERT_GE(points.size(), 2u);
@@ -141,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, WellStartTest,
 // of the row above. Records run from 998 ft; the rows start at 1010 ft (element 6).
 TEST_F(RateCurveTest, CompressedRowsPlotTheirGroupMeans)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     std::vector<RECORD> records = Run(1000, 20);
     for (std::size_t i = 0; i < records.size(); ++i)
         records[i].drillRateTwoFoot = i < 6 ? 1.0f : 3.0f;
@@ -152,7 +151,7 @@ TEST_F(RateCurveTest, CompressedRowsPlotTheirGroupMeans)
     EXPECT_EQ(tenFoot[1].x, 10 + 250);      // 2.5 min/ft
     EXPECT_EQ(tenFoot[2].x, 10 + 300);
     // Mode 4 after the record at 1010 ft: two records and the third's first foot.
-    window.scaleMode = 4;
+    request.scaleMode = 4;
     for (RECORD& r : records) {
         r.drillRateShallowFoot = 2;
         r.drillRateDeepFoot = 2;
@@ -165,8 +164,8 @@ TEST_F(RateCurveTest, CompressedRowsPlotTheirGroupMeans)
 
 TEST_F(RateCurveTest, FiveFootRatesOnTheOneInchLogGiveTwoPointsARow)
 {
-    window.scaleMode = 3;
-    window.wellSettings.fiveFootRatesOnOneInch = 1;
+    request.scaleMode = 3;
+    store.wellSettings.fiveFootRatesOnOneInch = 1;
     std::vector<RECORD> records = Run(1000, 20);
     for (RECORD& r : records) {
         r.drillRateShallowFoot = 1;
@@ -183,18 +182,18 @@ TEST_F(RateCurveTest, FiveFootRatesOnTheOneInchLogGiveTwoPointsARow)
 
 TEST_F(RateCurveTest, ALiveRowStartsWhereTheLastOneEnded)
 {
-    window.scaleMode = 2;
-    window.drillingMode = true;
-    window.rateCurveEndX = 77;
+    request.scaleMode = 2;
+    store.drillingMode = true;
+    renderer.rateCurveEndX = 77;
     std::vector<RECORD> records = TwoFootRates(1000, {1, 2});
     EXPECT_EQ(Points(records, 1, 20)[0].x, 77);
     EXPECT_EQ(Points(records, 1, 20, nullptr, 1)[0].x, 110); // the offset well's curve
-    window.zoomRender = true;
+    renderer.zoomRender = true;
     EXPECT_EQ(Points(records, 1, 20)[0].x, 110);
-    window.zoomRender = false;
-    const PrinterDrawing printer(window);
-    window.printRateUnitWidth = kRateUnit;
-    window.printRateTrackX = kRateLeft;
+    renderer.zoomRender = false;
+    const PrinterTarget printer(*this);
+    renderer.printRateUnitWidth = kRateUnit;
+    renderer.printRateTrackX = kRateLeft;
     EXPECT_EQ(Points(records, 1, 20)[0].x, 110);
 }
 

@@ -24,13 +24,13 @@ protected:
     void SetUp() override
     {
         ValuePlotTest::SetUp();
-        window.rateTrackX = kLeft;
-        window.depthTrackX = kLeft + 25 * kRateUnit;
-        window.screenWidth = 1280;
-        window.altLayout = false;
-        window.rateFeetPerHour = false;
-        window.colourTable[colour_item::kRates].colour = kRatesLabelColour;
-        window.colourTable[colour_item::kTotalGas + 1].colour = kC1LabelColour;
+        renderer.rateTrackX = kLeft;
+        renderer.depthTrackX = kLeft + 25 * kRateUnit;
+        request.screenSize.cx = 1280;
+        renderer.altLayout = false;
+        request.rateFeetPerHour = false;
+        renderer.colourTable[colour_item::kRates].colour = kRatesLabelColour;
+        renderer.colourTable[colour_item::kTotalGas + 1].colour = kC1LabelColour;
     }
 
     void Draw(uint16_t code)
@@ -39,12 +39,12 @@ protected:
         record.rateScaleCode = code;
         page.Fill(gfx::kWhite);
         gfx::Canvas dc(page);
-        window.DrawRateScaleLabels(dc, record, kY, window.charWidth, kH);
+        renderer.DrawRateScaleLabels(dc, record, kY, renderer.charWidth, kH);
     }
 
     bool Shows(const std::string& text, int32_t x) const
     {
-        return ShowsText(page, text, window.labelFont, x, kTop, kRatesLabelColour);
+        return ShowsText(page, text, renderer.labelFont, x, kTop, kRatesLabelColour);
     }
 };
 
@@ -63,7 +63,7 @@ class RateLabelRowTest : public RateScaleLabelsTest,
 TEST_P(RateLabelRowTest, WritesTheCodesLabelsAStepApart)
 {
     const LabelCase& c = GetParam();
-    window.wellSettings.reverseRop = c.reversed ? 1 : 0;
+    store.wellSettings.reverseRop = c.reversed ? 1 : 0;
     Draw(c.code);
     for (std::size_t i = 0; i < c.texts.size(); ++i) {
         const int32_t x = c.firstX + static_cast<int32_t>(i) * c.step - (i > 0 ? c.laterShift : 0);
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RateScaleLabelsTest, TheLogarithmicScaleWritesItsDecadesWhateverTheCode)
 {
-    window.rateLogScale = true;
-    window.wellSettings.reverseRop = 1;
+    renderer.rateLogScale = true;
+    store.wellSettings.reverseRop = 1;
     for (uint16_t code : {uint16_t{5}, uint16_t{2}}) {
         Draw(code);
         EXPECT_TRUE(Shows("1", kLeft + 170)) << code;   // 8.5 units in
@@ -108,14 +108,14 @@ TEST_F(RateScaleLabelsTest, NoCodeWritesNoLabels)
 // draw.
 TEST_F(RateScaleLabelsTest, FeetPerHourHandsOverToItsOwnLabels)
 {
-    window.rateFeetPerHour = true;
+    request.rateFeetPerHour = true;
     Draw(3);
     gfx::Bitmap expected(page.Width(), page.Height(), gfx::kWhite);
     {
         RECORD record;
         record.rateScaleCode = 3;
         gfx::Canvas dc(expected);
-        window.DrawFeetPerHourScaleLabels(dc, record, kY, window.charWidth);
+        renderer.DrawFeetPerHourScaleLabels(dc, record, kY, renderer.charWidth);
     }
     bool inked = false;
     for (int32_t y = 0; y < page.Height(); ++y)
@@ -128,7 +128,7 @@ TEST_F(RateScaleLabelsTest, FeetPerHourHandsOverToItsOwnLabels)
 
 TEST_F(RateScaleLabelsTest, WithTheRateTrackOffNothingIsWritten)
 {
-    window.rateColumnCount = 0;
+    renderer.rateColumnCount = 0;
     Draw(1);
     EXPECT_FALSE(Inked(0, 0, page.Width(), page.Height()));
 }
@@ -137,18 +137,18 @@ TEST_F(RateScaleLabelsTest, WithTheRateTrackOffNothingIsWritten)
 // the title half a row above them.
 TEST_F(RateScaleLabelsTest, RealTimeGammaScaleOfCodeNine)
 {
-    window.rtGammaScaleCode = 9;
-    window.visibleBottomY = 400;
+    renderer.rtGammaScaleCode = 9;
+    renderer.visibleBottomY = 400;
     const int32_t right = kLeft + 25 * kRateUnit;
     gfx::Canvas dc(page);
-    EXPECT_EQ(window.DrawRealTimeGammaScale(dc, 0, kH), 1);
+    EXPECT_EQ(renderer.DrawRealTimeGammaScale(dc, 0, kH), 1);
     EXPECT_TRUE(
-        ShowsText(page, "GAMMA  API", window.labelFont, (kLeft + right) / 2, 410, kC1LabelColour));
+        ShowsText(page, "GAMMA  API", renderer.labelFont, (kLeft + right) / 2, 410, kC1LabelColour));
     EXPECT_EQ(page.Pixel((kLeft + right) / 2, 440), gfx::kBlack);
     // The full scale below the line's left end of its cell.
     gfx::Bitmap expected(page.Width(), page.Height(), gfx::kWhite);
     gfx::Canvas ex(expected);
-    ex.SetFont(window.labelFont);
+    ex.SetFont(renderer.labelFont);
     ex.SetTextColor(kC1LabelColour);
     ex.SetBkMode(gfx::BkMode::Transparent);
     ex.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 #include "paint/tracks/ColourSearch.h"
 #include "paint/tracks/SndShale.h"
 #include "wellfile/records/FixedText.h"
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShaleTextTest,
                                            ShaleTextCase{"", 0}, ShaleTextCase{"1", 0}));
 
 // A lithology column 200 px wide from x 100 (ten 20-px characters), rows 12 px high from y 50.
-class SandShaleTest : public PaintTest {
+class SandShaleTest : public RendererTest {
 protected:
     static constexpr int32_t kLeft = 100;
     static constexpr int32_t kChar = 20;
@@ -45,9 +45,9 @@ protected:
     void SetUp() override
     {
         OpenWell(3000);
-        window.lithologyTrackX = kLeft;
-        window.charWidth = kChar;
-        window.rowHeight = kRow;
+        renderer.lithologyTrackX = kLeft;
+        renderer.charWidth = kChar;
+        renderer.rowHeight = kRow;
     }
 
     // Records of depths 100, 102, ... after a record of lithology before, with these shales.
@@ -67,7 +67,7 @@ protected:
     void PaintRows(const std::vector<RECORD>& records, int32_t rows = 0)
     {
         gfx::Canvas dc(page);
-        SndShale painter(window, &records[1], dc);
+        SndShale painter(renderer, &records[1], dc);
         if (rows == 0)
             rows = static_cast<int32_t>(records.size()) - 1;
         EXPECT_EQ(painter.Paint(dc, &records[1], kTop, rows), 1);
@@ -104,7 +104,7 @@ TEST_F(SandShaleTest, DotsFallOnEvenRowsWithTheirOffsetAlternating)
 
 TEST_F(SandShaleTest, DashesMarkTheShaleOfEvenRowsOnly)
 {
-    window.colourPens.fill(gfx::Pen{});
+    renderer.colourPens.fill(gfx::Pen{});
     PaintRows(Rows("100sh", {100, 100, 100, 100}));
     const int32_t dashY0 = RowTop(0) + kRow / 2;
     const int32_t dashY2 = RowTop(2) + kRow / 2;
@@ -126,7 +126,7 @@ TEST_F(SandShaleTest, TheBoundarySplitsShaleFromSand)
 
 TEST_F(SandShaleTest, TheCompressedLogAveragesEachRowsRecords)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     // Five records of 20 % and 60 % shale make a row of 40 % shale.
     PaintRows(Rows("40sh,60ss", {20, 60, 20, 60, 40, 40, 40, 40, 40, 40}), 2);
     const int32_t boundary = kLeft + 4 * kChar;
@@ -134,22 +134,22 @@ TEST_F(SandShaleTest, TheCompressedLogAveragesEachRowsRecords)
     EXPECT_EQ(page.Pixel(boundary + 10, RowTop(1) + 1), kYellow);
 }
 
-TEST_F(PaintTest, ThePageShowsTheSandAndShaleTrackUnderProfile4)
+TEST_F(RendererTest, ThePageShowsTheSandAndShaleTrackUnderProfile4)
 {
     OpenWell(3000, 4);
-    window.wellSettings.sandShaleOnly = 1;
-    window.ApplyLogLayout(4, 0);
+    store.wellSettings.sandShaleOnly = 1;
+    LayOut(4, 0);
     EditRecords(0, 200, [](RECORD& r) {
         SetFixedText(r.lithology, "50sh,50ss");
         r.fileFlagOrSandShale = 50;
     });
     PaintAt(100);
-    const int32_t y = RowY(120) + window.rowHeight / 2;
-    const int32_t left = window.lithologyTrackX;
-    const int32_t mid = left + 5 * window.charWidth;
-    EXPECT_EQ(page.Pixel(mid + 3 * window.charWidth / 2, y - window.rowHeight / 2 + 1),
+    const int32_t y = RowY(120) + renderer.rowHeight / 2;
+    const int32_t left = renderer.lithologyTrackX;
+    const int32_t mid = left + 5 * renderer.charWidth;
+    EXPECT_EQ(page.Pixel(mid + 3 * renderer.charWidth / 2, y - renderer.rowHeight / 2 + 1),
               gfx::Rgb(255, 255, 0));
-    EXPECT_EQ(page.Pixel(mid - window.charWidth, y - window.rowHeight / 2 + 1),
+    EXPECT_EQ(page.Pixel(mid - renderer.charWidth, y - renderer.rowHeight / 2 + 1),
               gfx::Rgb(192, 192, 192));
 }
 

@@ -20,17 +20,17 @@ protected:
     void SetUp() override
     {
         ValuePlotTest::SetUp();
-        window.porTrackX = 300;
-        window.lithologyTrackX = kLithologyX;
-        window.showCellWidth = 10;
-        window.fluTrackX = 400;
-        window.hdcaTrackX = 500;
-        window.cutTrackX = 600;
-        window.fluColumnCount = 10;
-        window.hdcaColumnCount = 10;
-        window.cutColumnCount = 10;
-        window.visibleBottomY = 768;
-        window.numericCutCodes = false;
+        renderer.porTrackX = 300;
+        renderer.lithologyTrackX = kLithologyX;
+        renderer.showCellWidth = 10;
+        renderer.fluTrackX = 400;
+        renderer.hdcaTrackX = 500;
+        renderer.cutTrackX = 600;
+        renderer.fluColumnCount = 10;
+        renderer.hdcaColumnCount = 10;
+        renderer.cutColumnCount = 10;
+        renderer.visibleBottomY = 768;
+        renderer.numericCutCodes = false;
     }
 
     gfx::Color Mid(int32_t x) const { return page.Pixel(x, kY0 + kH / 2); }
@@ -43,7 +43,7 @@ TEST_F(ShowColumnTest, FairPorosityIsTwoBlackCellsEndingAtTheLithologyColumn)
     std::vector<RECORD> records = Run(100, 1);
     records[1].porosityCode = 'f';
     gfx::Canvas dc(page);
-    window.DrawPorosityTrack(dc, &records[1], kH, 0, kY0);
+    renderer.DrawPorosityTrack(dc, &records[1], kH, 0, kY0);
     // Cells of 10 - 2 px: 314 .. 329.
     EXPECT_EQ(Mid(kLithologyX - 16), gfx::kBlack);
     EXPECT_EQ(Mid(kLithologyX - 1), gfx::kBlack);
@@ -53,13 +53,13 @@ TEST_F(ShowColumnTest, FairPorosityIsTwoBlackCellsEndingAtTheLithologyColumn)
 
 TEST_F(ShowColumnTest, TwoInchGroupOfPoorAndGoodIsDrawnFair)
 {
-    window.scaleMode = 4;
+    request.scaleMode = 4;
     // The record before the group lies at 10 ft: a group of two.
     std::vector<RECORD> records = Run(12, 2);
     records[1].porosityCode = 'p';
     records[2].porosityCode = 'g';
     gfx::Canvas dc(page);
-    window.DrawPorosityTrack(dc, &records[1], kH, 0, kY0);
+    renderer.DrawPorosityTrack(dc, &records[1], kH, 0, kY0);
     EXPECT_EQ(Mid(kLithologyX - 16), gfx::kBlack);
     EXPECT_EQ(Mid(kLithologyX - 17), gfx::kWhite);
 }
@@ -73,7 +73,7 @@ TEST_F(ShowColumnTest, GoodFluorescenceStepsFromTheRowAboveAndFills)
     records[1].fluorQuality = 'g';
     records[1].fluorColour = kBlue;
     gfx::Canvas dc(page);
-    window.DrawFluorescenceTrack(dc, &records[1], kH, 0, kY0, 0, 0);
+    renderer.DrawFluorescenceTrack(dc, &records[1], kH, 0, kY0, 0, 0);
     EXPECT_EQ(Mid(401), kBlue);
     EXPECT_EQ(Mid(439), kBlue);
     EXPECT_EQ(page.Pixel(440, kY0 + kH / 2), kBlue);  // the right edge
@@ -95,16 +95,16 @@ class ShowBarTest : public ShowColumnTest, public ::testing::WithParamInterface<
 TEST_P(ShowBarTest, BarsHaveTheWidthOfTheirCode)
 {
     const BarCase& c = GetParam();
-    window.numericCutCodes = c.numericCut;
+    renderer.numericCutCodes = c.numericCut;
     std::vector<RECORD> records = Run(100, 1);
     records[1].hdcaPercent = c.hdca;
     records[1].hdcaColour = kOlive;
     records[1].cutCode = c.cut;
     records[1].cutColour = kBlue;
     gfx::Canvas dc(page);
-    window.DrawCutTrack(dc, &records[1], kH, 0, kY0, 0, 0);
+    renderer.DrawCutTrack(dc, &records[1], kH, 0, kY0, 0, 0);
     if (!c.numericCut)
-        window.DrawHdCaTrack(dc, &records[1], kH, 0, kY0);
+        renderer.DrawHdCaTrack(dc, &records[1], kH, 0, kY0);
     if (c.hdcaEnd != 0) {
         EXPECT_EQ(Mid(c.hdcaEnd - 2), kOlive);
         EXPECT_EQ(Mid(c.hdcaEnd + 1), gfx::kWhite);

@@ -2,14 +2,14 @@
 // records from 1002 to 1040 ft carry good shows and CO2.
 #include <algorithm>
 
-#include "paint/PaintFixture.h"
+#include "paint/RendererFixture.h"
 
 namespace {
 
 constexpr gfx::Color kShowBlue = gfx::Rgb(0, 0, 230);
 constexpr gfx::Color kCo2Red = gfx::Rgb(230, 0, 0);
 
-class ShowTracksPage : public PaintTest {
+class ShowTracksPage : public RendererTest {
 protected:
     void SetUp() override
     {
@@ -23,9 +23,9 @@ protected:
             r.cutColour = kShowBlue;
             r.co2 = 1.75f;
         });
-        window.trackSwitches[LogPainter::kSwitchShows] = 1;
-        window.trackSwitches[LogPainter::kSwitchCo2] = 1;
-        window.colourPens[colour_item::kCo2] = gfx::Pen{gfx::PenStyle::Solid, 1, kCo2Red};
+        request.trackSwitches[LogPainter::kSwitchShows] = 1;
+        request.trackSwitches[LogPainter::kSwitchCo2] = 1;
+        renderer.colourPens[colour_item::kCo2] = gfx::Pen{gfx::PenStyle::Solid, 1, kCo2Red};
     }
 
     int32_t Count(gfx::Color colour, int32_t left, int32_t right, int32_t top,
@@ -43,33 +43,33 @@ protected:
 
 TEST_F(ShowTracksPage, FiveInchPageShowsTheColumnsAndTheCo2Curve)
 {
-    ASSERT_GE(window.porTrackX, 1);
-    ASSERT_GE(window.fluTrackX, 1);
+    ASSERT_GE(renderer.porTrackX, 1);
+    ASSERT_GE(renderer.fluTrackX, 1);
     PaintAt(1000);
-    const int32_t y = RowY(1010) + window.rowHeight / 2;
-    const int32_t cell = window.showCellWidth - 2;
-    const int32_t showRow = Count(gfx::kBlack, window.lithologyTrackX - 3 * cell,
-                                  window.lithologyTrackX, y, y + 1);
-    const int32_t plainY = RowY(1060) + window.rowHeight / 2;
-    const int32_t plainRow = Count(gfx::kBlack, window.lithologyTrackX - 3 * cell,
-                                   window.lithologyTrackX, plainY, plainY + 1);
+    const int32_t y = RowY(1010) + renderer.rowHeight / 2;
+    const int32_t cell = renderer.showCellWidth - 2;
+    const int32_t showRow = Count(gfx::kBlack, renderer.lithologyTrackX - 3 * cell,
+                                  renderer.lithologyTrackX, y, y + 1);
+    const int32_t plainY = RowY(1060) + renderer.rowHeight / 2;
+    const int32_t plainRow = Count(gfx::kBlack, renderer.lithologyTrackX - 3 * cell,
+                                   renderer.lithologyTrackX, plainY, plainY + 1);
     EXPECT_GE(showRow - plainRow, 2 * cell);
-    EXPECT_GE(Count(kShowBlue, window.fluTrackX, window.fluTrackX + 20, y, y + 1), 10);
-    EXPECT_GE(Count(kShowBlue, window.cutTrackX, window.cutTrackX + 3 * window.showCellWidth,
-                    y, y + 1), window.showCellWidth);
-    EXPECT_GE(Count(kCo2Red, window.gasTrackX, window.gasTrackRight + 1, RowY(1010),
+    EXPECT_GE(Count(kShowBlue, renderer.fluTrackX, renderer.fluTrackX + 20, y, y + 1), 10);
+    EXPECT_GE(Count(kShowBlue, renderer.cutTrackX, renderer.cutTrackX + 3 * renderer.showCellWidth,
+                    y, y + 1), renderer.showCellWidth);
+    EXPECT_GE(Count(kCo2Red, renderer.gasTrackX, renderer.gasTrackRight + 1, RowY(1010),
                     RowY(1040)), 20);
-    EXPECT_EQ(Count(kCo2Red, window.gasTrackX, window.gasTrackRight + 1, RowY(1046),
+    EXPECT_EQ(Count(kCo2Red, renderer.gasTrackX, renderer.gasTrackRight + 1, RowY(1046),
                     RowY(1090)), 0);
 }
 
 TEST_F(ShowTracksPage, OneInchPageShowsTheColumnsAndTheCo2Curve)
 {
-    window.scaleMode = 3;
-    window.ApplyLogLayout(1, 0);
+    request.scaleMode = 3;
+    LayOut(1, 0);
     PaintAt(800);
-    EXPECT_GE(Count(kShowBlue, window.fluTrackX, window.fluTrackX + 20, window.logTopY, 768), 10);
-    EXPECT_GE(Count(kCo2Red, window.gasTrackX, window.gasTrackRight + 1, window.logTopY, 768), 5);
+    EXPECT_GE(Count(kShowBlue, renderer.fluTrackX, renderer.fluTrackX + 20, renderer.logTopY, 768), 10);
+    EXPECT_GE(Count(kCo2Red, renderer.gasTrackX, renderer.gasTrackRight + 1, renderer.logTopY, 768), 5);
 }
 
 namespace {
@@ -88,21 +88,21 @@ protected:
             r.gammaFirst = 60;
             r.gammaSecond = 60;
         });
-        window.depthFacts.realTimeGamma = true;
+        store.depthFacts.realTimeGamma = true;
         // The standard layout draws the gamma only within 500 ft of the well's depth.
-        window.currentDepth = 1200;
-        ASSERT_EQ(window.CreateExtFile(window.startDepth, window.currentDepth), 1);
-        ASSERT_EQ(window.ReadExtDepthRange(window.extStartDepth, window.extEndDepth), 1);
+        store.currentDepth = 1200;
+        ASSERT_EQ(store.CreateExtFile(store.startDepth, store.currentDepth), 1);
+        ASSERT_EQ(store.ReadExtDepthRange(store.extStartDepth, store.extEndDepth), 1);
         std::vector<extRecord> feet(40);
-        ASSERT_EQ(window.ReadExtRecords(feet, window.dvxPath, 1000, 40), 40);
+        ASSERT_EQ(store.ReadExtRecords(feet, store.dvxPath, 1000, 40), 40);
         for (std::size_t i = 0; i < feet.size(); ++i)
             feet[i].wob = 50;
-        ASSERT_EQ(window.WriteExtRecords(feet, window.dvxPath, 1000, 40), 40);
-        window.trackSwitches[LogPainter::kSwitchCo2] = 0;
-        window.trackSwitches[LogPainter::kSwitchRealTimeGamma] = 1;
-        window.trackSwitches[LogPainter::kSwitchWob] = 1;
-        window.colourTable[colour_item::kRealTimeGamma].colour = kGammaGreen;
-        window.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kWobViolet};
+        ASSERT_EQ(store.WriteExtRecords(feet, store.dvxPath, 1000, 40), 40);
+        request.trackSwitches[LogPainter::kSwitchCo2] = 0;
+        request.trackSwitches[LogPainter::kSwitchRealTimeGamma] = 1;
+        request.trackSwitches[LogPainter::kSwitchWob] = 1;
+        renderer.colourTable[colour_item::kRealTimeGamma].colour = kGammaGreen;
+        renderer.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kWobViolet};
     }
 };
 

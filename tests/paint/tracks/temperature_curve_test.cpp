@@ -3,7 +3,6 @@
 #include <array>
 
 #include "paint/ValuePlotFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ class TemperatureToXTest : public ValuePlotTest,
 TEST_P(TemperatureToXTest, PlacesTheTemperatureOnItsScale)
 {
     const TemperatureCase& c = GetParam();
-    EXPECT_EQ(window.TemperatureToX(c.temperature, c.scaleType), c.x);
+    EXPECT_EQ(renderer.TemperatureToX(c.temperature, c.scaleType), c.x);
 }
 
 // The track runs from 600 to 900 in units of 10 px.
@@ -39,12 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ValuePlotTest, PaperUsesThePrintedTemperatureTrack)
 {
-    const PrinterDrawing printer(window);
-    window.printGasTrackAltX = 1000;
-    window.printGasTrackRight = 2000;
-    window.printSecondGasUnitWidth = 40;
-    EXPECT_EQ(window.TemperatureToX(110, 1), 1200);
-    EXPECT_EQ(window.TemperatureToX(500, 1), 2000);
+    const PrinterTarget printer(*this);
+    renderer.printGasTrackAltX = 1000;
+    renderer.printGasTrackRight = 2000;
+    renderer.printSecondGasUnitWidth = 40;
+    EXPECT_EQ(renderer.TemperatureToX(110, 1), 1200);
+    EXPECT_EQ(renderer.TemperatureToX(500, 1), 2000);
 }
 
 class TemperatureCurveTest : public ValuePlotTest {
@@ -52,7 +51,7 @@ protected:
     void SetUp() override
     {
         ValuePlotTest::SetUp();
-        window.colourPens[colour_item::kTemperature] = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kRed};
+        renderer.colourPens[colour_item::kTemperature] = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kRed};
     }
 
     void SetTemperature(int32_t depth, float temperature, uint16_t scaleType)
@@ -68,10 +67,10 @@ protected:
 // the record before it.
 TEST_F(TemperatureCurveTest, EachRowJoinsTheRowAboveOnItsOwnScale)
 {
-    window.trackSwitches.fill(0);
-    window.trackSwitches[LogPainter::kSwitchGas] = 1;
-    window.trackSwitches[LogPainter::kSwitchTemperature] = 1;
-    window.alternativeGasLayout = true;
+    request.trackSwitches.fill(0);
+    request.trackSwitches[LogPainter::kSwitchGas] = 1;
+    request.trackSwitches[LogPainter::kSwitchTemperature] = 1;
+    renderer.alternativeGasLayout = true;
     for (int32_t d = 1000; d <= 1030; d += 2)
         SetTemperature(d, 150, 1);         // x 850
     SetTemperature(1012, 120, 1);          // x 700
@@ -79,7 +78,7 @@ TEST_F(TemperatureCurveTest, EachRowJoinsTheRowAboveOnItsOwnScale)
     SetTemperature(1020, 50, 1);           // held at the left edge
     SetTemperature(1024, 500, 1);          // held at the right edge
     PaintAt(1000);
-    const int32_t h = window.rowHeight;
+    const int32_t h = renderer.rowHeight;
     struct RowStart {
         int32_t depth;
         int32_t x;
@@ -104,18 +103,18 @@ TEST_F(TemperatureCurveTest, CompressedRowsEndAtTheirRecordsHighestTemperature)
     }
     records[3].temperature = 150;          // x 850
     const int32_t h = 10;
-    window.scaleMode = 3;                  // records 1 to 5 make the first row
+    request.scaleMode = 3;                  // records 1 to 5 make the first row
     {
         gfx::Canvas dc(page);
-        window.DrawTemperatureCurve(dc, &records[1], h, 100, 2);
+        renderer.DrawTemperatureCurve(dc, &records[1], h, 100, 2);
     }
     EXPECT_EQ(page.Pixel(850, 110), gfx::kRed);
     EXPECT_EQ(page.Pixel(750, 105), gfx::kRed);  // half way along the first row
-    window.scaleMode = 4;                  // rows of 2 (after 1000 ft) and 3 records
+    request.scaleMode = 4;                  // rows of 2 (after 1000 ft) and 3 records
     page.Fill(gfx::kWhite);
     {
         gfx::Canvas dc(page);
-        window.DrawTemperatureCurve(dc, &records[1], h, 100, 3);
+        renderer.DrawTemperatureCurve(dc, &records[1], h, 100, 3);
     }
     EXPECT_EQ(page.Pixel(650, 110), gfx::kRed);
     EXPECT_EQ(page.Pixel(850, 120), gfx::kRed);
@@ -127,15 +126,15 @@ TEST_F(TemperatureCurveTest, PaperDrawsWithTheTemperaturePen)
 {
     constexpr gfx::Color kTemperatureColour = gfx::Rgb(0, 150, 0);
     constexpr gfx::Color kNotesColour = gfx::Rgb(0, 0, 200);
-    window.colourTable[colour_item::kTemperature] = COLORITEM{kTemperatureColour, 1, 0};
-    window.colourTable[colour_item::kNotes] = COLORITEM{kNotesColour, 1, 0};
-    window.printInColour = true;
-    window.printWidthUnit = 60;
-    const PrinterDrawing printer(window);
-    window.MakePrintPens(0);
-    window.printGasTrackAltX = 600;
-    window.printGasTrackRight = 900;
-    window.printSecondGasUnitWidth = 10;
+    renderer.colourTable[colour_item::kTemperature] = COLORITEM{kTemperatureColour, 1, 0};
+    renderer.colourTable[colour_item::kNotes] = COLORITEM{kNotesColour, 1, 0};
+    printInColour = true;
+    renderer.printWidthUnit = 60;
+    const PrinterTarget printer(*this);
+    renderer.MakePrintPens(0);
+    renderer.printGasTrackAltX = 600;
+    renderer.printGasTrackRight = 900;
+    renderer.printSecondGasUnitWidth = 10;
     std::vector<RECORD> records = Run(1000, 2);
     for (RECORD& r : records) {
         r.temperatureScaleType = 1;
@@ -143,7 +142,7 @@ TEST_F(TemperatureCurveTest, PaperDrawsWithTheTemperaturePen)
     }
     {
         gfx::Canvas dc(page);
-        window.DrawTemperatureCurve(dc, &records[1], 10, 100, 2);
+        renderer.DrawTemperatureCurve(dc, &records[1], 10, 100, 2);
     }
     EXPECT_EQ(page.Pixel(850, 110), kTemperatureColour);
 }
@@ -163,7 +162,7 @@ TEST_P(InterpolationTest, FillsTheRunInEqualStepsToTheTarget)
     std::vector<RECORD> records = Run(1000, 4);
     records[0].temperature = c.before;
     gfx::Canvas dc(page);
-    window.InterpolateTemperatureRows(dc, &records[1], c.target, 100, 3);
+    renderer.InterpolateTemperatureRows(dc, &records[1], c.target, 100, 3);
     for (std::size_t i = 0; i < c.written.size(); ++i)
         EXPECT_FLOAT_EQ(records[i + 1].temperature, c.written[i]) << i;
 }
@@ -181,8 +180,8 @@ TEST_F(TemperatureCurveTest, InterpolatedRecordsAreDrawnRowByRow)
         r.temperatureScaleType = 1;
     records[0].temperature = 110;          // x 650; the run becomes 115 .. 130, x 675 .. 750
     gfx::Canvas dc(page);
-    window.InterpolateTemperatureRows(dc, &records[1], 130, 100, 3);
-    const int32_t h = window.rowHeight;
+    renderer.InterpolateTemperatureRows(dc, &records[1], 130, 100, 3);
+    const int32_t h = renderer.rowHeight;
     const std::array<int32_t, 4> rowStartX = {650, 675, 700, 725};
     for (std::size_t i = 0; i < rowStartX.size(); ++i)
         EXPECT_EQ(page.Pixel(rowStartX[i], 100 + static_cast<int32_t>(i) * h), gfx::kRed) << i;

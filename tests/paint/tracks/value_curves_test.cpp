@@ -22,23 +22,23 @@ protected:
     void SetUp() override
     {
         ValuePlotTest::SetUp();
-        window.gasTrackX = kGasLeft;
-        window.gasTrackRight = kGasRight;
-        window.gasCellCount = 40;
-        window.gasCellWidth = 10;
-        window.gasLogScale = false;
-        window.wellSettings.reverseCo2Curve = 0;
-        window.wellSettings.co2ScaleCode = 1;
-        window.colourPens[colour_item::kCo2] = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kRed};
-        window.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kBlue};
-        window.colourTable[colour_item::kRealTimeGamma].colour = kCurveGreen;
-        window.rtGammaScaleCode = 1;
+        renderer.gasTrackX = kGasLeft;
+        renderer.gasTrackRight = kGasRight;
+        renderer.gasCellCount = 40;
+        renderer.gasCellWidth = 10;
+        renderer.gasLogScale = false;
+        store.wellSettings.reverseCo2Curve = 0;
+        store.wellSettings.co2ScaleCode = 1;
+        renderer.colourPens[colour_item::kCo2] = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kRed};
+        renderer.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kBlue};
+        renderer.colourTable[colour_item::kRealTimeGamma].colour = kCurveGreen;
+        renderer.rtGammaScaleCode = 1;
     }
 
     void DrawCo2(std::vector<RECORD>& records, int form)
     {
         gfx::Canvas dc(page);
-        window.DrawCo2Curve(dc, &records[1], static_cast<int32_t>(records.size()) - 1, kH, kY0,
+        renderer.DrawCo2Curve(dc, &records[1], static_cast<int32_t>(records.size()) - 1, kH, kY0,
                             form);
     }
 
@@ -57,12 +57,12 @@ protected:
 
 TEST_F(ValueCurveTest, Co2ScaleCodeOutOfRangeIsResetToTheFirstScale)
 {
-    window.wellSettings.co2ScaleCode = 7;
+    store.wellSettings.co2ScaleCode = 7;
     std::vector<RECORD> records = Run(100, 2);
     records[1].co2 = 1.75f;                // half of 3.5 %
     records[2].co2 = 1.75f;
     DrawCo2(records, 0);
-    EXPECT_EQ(Value(window.wellSettings.co2ScaleCode), 1);
+    EXPECT_EQ(Value(store.wellSettings.co2ScaleCode), 1);
     EXPECT_TRUE(ColourNear(800, kY0 + kH + kH / 2, gfx::kRed));
     EXPECT_TRUE(ColourNear(700, kY0 + kH / 2, gfx::kRed));
 }
@@ -78,7 +78,7 @@ TEST_F(ValueCurveTest, Co2ZeroAfterValuesReturnsToTheEdgeWithoutALine)
 
 TEST_F(ValueCurveTest, LogarithmicCo2SpansOneHundredthToOneHundredPercent)
 {
-    window.gasLogScale = true;
+    renderer.gasLogScale = true;
     std::vector<RECORD> records = Run(100, 2);
     records[1].co2 = 0.01f;                // on the left edge: nothing to draw
     records[2].co2 = 100.0f;
@@ -91,7 +91,7 @@ TEST_F(ValueCurveTest, LogarithmicCo2SpansOneHundredthToOneHundredPercent)
 
 TEST_F(ValueCurveTest, Co2CurveEndsAtTheLoggedDepth)
 {
-    window.currentDepth = 102;
+    store.currentDepth = 102;
     std::vector<RECORD> records = Run(100, 3);
     for (std::size_t i = 1; i < records.size(); ++i)
         records[i].co2 = 1.75f;
@@ -107,7 +107,7 @@ TEST_F(ValueCurveTest, RealTimeGammaIsDrawnInWholeApiUnits)
     records[1].gammaFirst = 12.7f;
     records[1].gammaSecond = 12.7f;
     gfx::Canvas dc(page);
-    window.DrawRealTimeGammaCurve(dc, &records[1], 1, kH, kY0, 0);
+    renderer.DrawRealTimeGammaCurve(dc, &records[1], 1, kH, kY0, 0);
     // 25 API over 500 px: 12 API lies at 10 + 240.
     EXPECT_TRUE(ColourNear(250, kY0 + 5, kCurveGreen));
     EXPECT_TRUE(ColourNear(250, kY0 + 15, kCurveGreen));
@@ -116,14 +116,14 @@ TEST_F(ValueCurveTest, RealTimeGammaIsDrawnInWholeApiUnits)
 
 TEST_F(ValueCurveTest, WobSpikeKeepsThePreviousFootAndAZeroScaleMeansOneHundred)
 {
-    window.wobFullScale = 0;
+    renderer.wobFullScale = 0;
     std::vector<extRecord> feet(5);
     feet[1].wob = 40;                      // 10 + 40 x 5 px
     feet[2].wob = 200;                     // a spike: drawn at 40
     feet[3].wob = 60;
     gfx::Canvas dc(page);
-    window.DrawWobCurve(dc, feet.data(), 3, kH, kY0, 0);
-    EXPECT_EQ(window.wobFullScale, 100);
+    renderer.DrawWobCurve(dc, feet.data(), 3, kH, kY0, 0);
+    EXPECT_EQ(renderer.wobFullScale, 100);
     EXPECT_TRUE(ColourNear(210, kY0 + 25, kBlue));
     EXPECT_FALSE(Inked(kRateRight - 5, kY0, kRateRight + 2, kY0 + 3 * kH));
     EXPECT_TRUE(ColourNear(310, kY0 + 20 + kH - 1, kBlue));

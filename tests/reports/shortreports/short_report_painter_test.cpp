@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "reports/PdfTools.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/FixedText.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Printout.h"
 #include "reports/PdfTools.h"

@@ -2,7 +2,7 @@
 // written back and when a save failure is reported.
 #include <filesystem>
 
-#include "paint/ColourFixture.h"
+#include "support/ColourFixture.h"
 #include "paint/layout/ColourDefaults.h"
 
 namespace {

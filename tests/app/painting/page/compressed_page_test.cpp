@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "platform/gfx/Trunc.h"
 
 namespace {

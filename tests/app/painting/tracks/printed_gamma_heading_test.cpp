@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "curves/elog/Curves.h"
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "reports/PdfTools.h"
 #include "support/TargetDrawing.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "support/TargetDrawing.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "drilling/Driller.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The seam between painting and the window for a log image: the image of a request drawn from the
 // well store alone, through its well view, is the window's own image of the same request, pixel
 // for pixel, at every scale, in black and white and at 300 dpi.
-#include "paint/StorePageFixture.h"
+#include "app/painting/StorePageFixture.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The zoom view: its box, the whole-well image and its scale, the cursor lines, and the capture
 // and restore of screen rectangles.
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "support/PlainColours.h"
 #include "wellfile/records/FixedText.h"
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 #include "common/WindowSurface.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "curves/custom/CUSTOMDATA.h"

@@ -1,6 +1,6 @@
 // The colour table's set-up: line-and-fill items, profile and operator variants, pens and the
 // lithology fill colours.
-#include "paint/ColourFixture.h"
+#include "support/ColourFixture.h"
 #include "platform/gfx/Pen.h"
 #include "paint/layout/ColourDefaults.h"
 #include "support/PlainColours.h"

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "paint/StorePageFixture.h"
+#include "app/painting/StorePageFixture.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/Paths.h"
 

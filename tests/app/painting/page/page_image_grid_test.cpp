@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "paint/PaintFixture.h"
+#include "support/PaintFixture.h"
 
 namespace {
 
