@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "paint/RendererFixture.h"
+#include "support/PageInk.h"
 
 // Draws the depth column's painters straight onto a large sheet, as the printout and the
 // compressed page loop call them: a run of records 2 ft apart whose element 0 is the record
@@ -54,11 +55,7 @@ protected:
 
     bool SheetInked(int32_t left, int32_t top, int32_t right, int32_t bottom) const
     {
-        for (int32_t y = top; y < bottom; ++y)
-            for (int32_t x = left; x < right; ++x)
-                if (sheet.Pixel(x, y) != gfx::kWhite)
-                    return true;
-        return false;
+        return InkedIn(sheet, left, top, right, bottom);
     }
 
     bool SheetHolds(gfx::Color colour, int32_t left, int32_t top, int32_t right, int32_t bottom) const

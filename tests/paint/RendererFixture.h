@@ -10,7 +10,9 @@
 #include "paint/view/StoreWellView.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/PageInk.h"
 #include "support/TempWellFolder.h"
+#include "support/store/RecordEdits.h"
 #include "support/store/StoreUnderTest.h"
 
 // A renderer of its own over a well store, with no window: a 1024 x 768 screen at scale mode 1
@@ -167,11 +169,7 @@ protected:
     template <class Change>
     void EditRecords(int32_t firstIndex, int32_t count, Change change)
     {
-        std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
-        ASSERT_EQ(store.ReadDepthRecords(records, store.dvwPath, firstIndex, count), count);
-        for (int32_t i = 0; i < count; ++i)
-            change(records[static_cast<std::size_t>(i)]);
-        ASSERT_EQ(store.WriteDepthRecords(records, store.dvwPath, firstIndex, count), count);
+        EditWellRecords(store, firstIndex, count, change);
     }
 
     // Draws the screen's page with the top at top into a fresh white page, with the layers
@@ -193,11 +191,7 @@ protected:
     // True when some pixel of the rectangle is not white.
     bool Inked(int32_t left, int32_t top, int32_t right, int32_t bottom) const
     {
-        for (int32_t y = top; y < bottom; ++y)
-            for (int32_t x = left; x < right; ++x)
-                if (page.Pixel(x, y) != gfx::kWhite)
-                    return true;
-        return false;
+        return InkedIn(page, left, top, right, bottom);
     }
 
     TempWellFolder folder;

@@ -5,9 +5,11 @@
 #include "app/LogWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/PageInk.h"
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
+#include "support/store/RecordEdits.h"
 
 // A main window on a 1024 x 768 screen at scale mode 1, laid out for the standard profile, with a
 // well "well" of default records from 2 ft to the end depth in a temporary folder.
@@ -36,11 +38,7 @@ protected:
     template <class Change>
     void EditRecords(int32_t firstIndex, int32_t count, Change change)
     {
-        std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
-        ASSERT_EQ(window.ReadDepthRecords(records, window.dvwPath, firstIndex, count), count);
-        for (int32_t i = 0; i < count; ++i)
-            change(records[static_cast<std::size_t>(i)]);
-        ASSERT_EQ(window.WriteDepthRecords(records, window.dvwPath, firstIndex, count), count);
+        EditWellRecords(window, firstIndex, count, change);
     }
 
     // Paints the page with the window top at top into a fresh white page.
@@ -61,11 +59,7 @@ protected:
     // True when some pixel of the rectangle is not white.
     bool Inked(int32_t left, int32_t top, int32_t right, int32_t bottom) const
     {
-        for (int32_t y = top; y < bottom; ++y)
-            for (int32_t x = left; x < right; ++x)
-                if (page.Pixel(x, y) != gfx::kWhite)
-                    return true;
-        return false;
+        return InkedIn(page, left, top, right, bottom);
     }
 
     TempWellFolder folder;
