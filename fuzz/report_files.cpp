@@ -26,7 +26,10 @@ void DrawShortReports(LogWindow& w)
     w.currentDepth = 1 << 20;
     w.visibleBottomY = kFoot;
     for (const bool printing : {false, true}) {
-        w.printing = printing;
+        // The painters draw for the printer inside a printer request's scope, as a printout does.
+        const paint::PageRequest request = printing ? w.PrintRequest() : w.CurrentRequest();
+        const LogPainter::PageInputs inputs{.request = request, .layers = w.CurrentLayers()};
+        const LogPainter::PageScope scope(w, inputs);
         w.printWidthUnit = printing ? 30 : 0;
         w.printLogWidth = printing ? 240 : 0;
         w.DrawShortReports(dc, 0, kFoot, kRow, 0, 0);
@@ -34,7 +37,6 @@ void DrawShortReports(LogWindow& w)
             w.DrawCarriedOverShortReport(dc, report, kRow, 0, 0);
         w.DrawShortReports(dc, 0, kFoot, kRow, 0, 40);
     }
-    w.printing = false;
 }
 
 // The well's DST reports, loaded whole, on a page tall enough for a few blocks.
