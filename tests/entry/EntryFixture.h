@@ -9,27 +9,14 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "common/WindowSurface.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
+#include "support/WidgetSurface.h"
 #include "wellfile/records/FixedText.h"
-
-// A plain widget as the window the log shows in.
-class TestSurface final : public WindowSurface {
-public:
-    TestSurface() { widget.resize(1024, 768); }
-    void Invalidate(bool) override {}
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
-    QWidget& Widget() override { return widget; }
-
-    QWidget widget;
-};
 
 // A main window on a 1024 x 768 screen, laid out for the standard profile, over a well "well"
 // with records every 2 ft from 1000 to 3000 ft in a temporary folder. Dialogs and boxes are

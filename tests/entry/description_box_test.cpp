@@ -21,7 +21,7 @@ protected:
         window.surface = nullptr;
     }
 
-    TestSurface surface;
+    WidgetSurface surface{1024, 768};
 };
 
 TEST_F(DescriptionBoxTest, OpensOverTheColumnFilledWithTheLinesDownToTheLastDescription)

@@ -163,7 +163,7 @@ TEST_F(FlareEntryTest, UpAtTheFirstRecordAndDownAtTheCurrentDepthBeep)
 
 TEST_F(FlareEntryTest, ANilLengthRestoresTheRowsGasGridBand)
 {
-    TestSurface surface;
+    WidgetSurface surface{1024, 768};
     // The standard layout's log runs past 1024 pixels: the window shows all of the flare track.
     surface.widget.resize(1200, 768);
     window.surface = &surface;

@@ -272,7 +272,7 @@ TEST_F(GasEntryTest, ACompletedRowMatchesAFullPaintAndTheMarkerLeavesNoTrace)
         r.gasScaleCode = 1;
     records[(2000 - kStart) / 2].totalGas = 5;
     folder.WriteRecords<RECORD>("well.dvw", records);
-    TestSurface surface;
+    WidgetSurface surface{1024, 768};
     window.surface = &surface;
     gfx::Bitmap painted(1024, 768, gfx::kWhite);
     int32_t rowY = 0;

@@ -172,7 +172,7 @@ TEST_F(RateEntryTest, AnAcceptedRecordRedrawsItsRateRowAsAFullPaintWould)
     window.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 2, kCurve};
     // The grid the typed row is redrawn on, as an opening makes it.
     window.BuildGridBitmaps();
-    TestSurface surface;
+    WidgetSurface surface{1024, 768};
     window.surface = &surface;
     SetRates(2000, 3.0f, 5.0f);
     gfx::Bitmap painted(1024, 768, gfx::kWhite);

@@ -260,7 +260,7 @@ TEST_F(ShowEntryTest, NumericCutCodesTakeNumbersAndRefuseLettersSilently)
 TEST_F(ShowEntryTest, AnHdCaRowUnderNumericCutCodesMatchesAFullPaint)
 {
     window.numericCutCodes = true;
-    TestSurface surface;
+    WidgetSurface surface{1024, 768};
     window.surface = &surface;
     gfx::Bitmap painted(1024, 768, gfx::kWhite);
     int32_t rowY = window.logTopY + 5 * window.rowHeight;

@@ -77,7 +77,7 @@ TEST_F(TemperatureShaleEntryTest, AnAcceptedTemperatureIsDrawnInItsRow)
 {
     constexpr gfx::Color kCurve = gfx::Rgb(255, 0, 255);
     window.colourPens[colour_item::kTemperature] = gfx::Pen{gfx::PenStyle::Solid, 2, kCurve};
-    TestSurface surface;
+    WidgetSurface surface{1024, 768};
     window.surface = &surface;
     const int32_t rowY = window.logTopY + 5 * window.rowHeight;
     RunEntry([](RichEnter& d) { Type(d, "120"); });

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "support/WellOpeningFixture.h"
-#include "common/WindowSurface.h"
 #include "charts/gas/ChartDlg.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "horizontal/HORZSTATE.h"
@@ -18,6 +17,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/User.h"
 #include "support/ComboChoice.h"
+#include "support/WidgetSurface.h"
 #include "transfer/live/DV_LIVEDLG.h"
 #include "wellfile/records/extRecord.h"
 
@@ -99,24 +99,12 @@ TEST_F(LiveWellOpening, AChosenWellOpensAfterTheViewAndChartsOfTheWellLeftClose)
     EXPECT_EQ(window->witsFolder, window->wellFolder);
 }
 
-// A view of the window, for the bar to stand in.
-class BarViewSurface final : public WindowSurface {
-public:
-    void Invalidate(bool) override {}
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
-    QWidget& Widget() override { return widget; }
-
-    QWidget widget;
-};
-
 // In the main window the bar has a strip of its own above the log: the heading's file line and
 // legends below it stay in view.
 TEST_F(LiveWellOpening, TheBarStandsAboveTheLogWithItsListInsideTheWindow)
 {
     QMainWindow frame;
-    auto* view = new BarViewSurface;
+    auto* view = new WidgetSurface;
     frame.setCentralWidget(&view->widget);
     frame.resize(700, 600);
     frame.show();

@@ -14,26 +14,13 @@
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/LogView.h"
 #include "app/view/MainFrame.h"
-#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"
 #include "support/PackedValue.h"
 #include "support/WellBuilder.h"
+#include "support/WidgetSurface.h"
 
 namespace {
-
-// A plain shown widget as the window the log shows in.
-class BarSurface final : public WindowSurface {
-public:
-    BarSurface() { widget.show(); }
-    void Invalidate(bool) override {}
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
-    QWidget& Widget() override { return widget; }
-
-    QWidget widget;
-};
 
 // A horizontal view that shows and keeps its survey-label switch, in place of the real window.
 class ShownHorizontalView final : public HorzDlg {
@@ -71,6 +58,8 @@ protected:
 
     LogWindow& WindowOn(const std::string& path)
     {
+        // A shown widget as the window the log shows in.
+        surface_.widget.show();
         window_ = OpenWindow();
         window_->OpenWell(path);
         window_->surface = &surface_;
@@ -108,7 +97,7 @@ protected:
         return settings;
     }
 
-    BarSurface surface_;
+    WidgetSurface surface_;
     std::unique_ptr<LogWindow> window_;
 };
 

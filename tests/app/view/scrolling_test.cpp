@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "support/WellOpeningFixture.h"
+#include "support/WidgetSurface.h"
 #include "app/view/ClientScreen.h"
 #include "app/view/KeyboardState.h"
-#include "common/WindowSurface.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -16,17 +16,6 @@ namespace {
 using namespace ui;
 
 // A plain widget as the window the log shows in, counting the repaints asked for.
-class TestSurface final : public WindowSurface {
-public:
-    void Invalidate(bool) override { ++invalidations; }
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
-    QWidget& Widget() override { return widget; }
-
-    QWidget widget;
-    int invalidations = 0;
-};
 
 class ScrollingTest : public WellOpeningFixture {
 protected:
@@ -52,7 +41,7 @@ protected:
 
     // The window outlives the surface it shows in, as it outlives the main frame.
     std::unique_ptr<LogWindow> window_;
-    TestSurface surface_;
+    WidgetSurface surface_;
 };
 
 struct ScrollCase {

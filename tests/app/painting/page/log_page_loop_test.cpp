@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "support/PaintFixture.h"
-#include "common/WindowSurface.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -17,6 +16,7 @@
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/ScrollBar.h"
 #include "support/PlainColours.h"
+#include "support/WidgetSurface.h"
 #include "wellfile/records/RecordFile.h"
 
 namespace {
@@ -531,22 +531,10 @@ TEST_F(LoopTest, ThePaintMakesNoBarTheShellMakesItOnceRightAfter)
     EXPECT_EQ(window.quickViewBar.get(), bar);
 }
 
-// The window the main window object shows in, as the program's frame is to it.
-class FrameSurface final : public WindowSurface {
-public:
-    void Invalidate(bool) override {}
-    void SetCaption(std::string_view) override {}
-    void RequestClose() override {}
-    gfx::Size ClientSize() const override { return {widget.width(), widget.height()}; }
-    QWidget& Widget() override { return widget; }
-
-    QWidget widget;
-};
-
 TEST_F(LoopTest, TheFirstPaintPlacesTheWindowOnlyOnceThePaintIsOver)
 {
     OpenBarePage();
-    FrameSurface frame;
+    WidgetSurface frame;
     frame.widget.setGeometry(300, 300, 640, 480);
     window.surface = &frame;
 
@@ -568,7 +556,7 @@ TEST_F(LoopTest, TheFirstPaintPlacesTheWindowOnlyOnceThePaintIsOver)
 TEST_F(LoopTest, AScrollBarMadeForAnEarlierPageFollowsThePaintThatMovedTheRows)
 {
     OpenBarePage();
-    FrameSurface frame;
+    WidgetSurface frame;
     frame.widget.resize(1000, 2000); // room below every row: the rows decide the page bottom
     window.surface = &frame;
     PaintAt(1000);
