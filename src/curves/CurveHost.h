@@ -38,6 +38,9 @@ public:
     // The screen's custom-track state, made by a page's custom-track layer when the well has
     // extended records.
     std::unique_ptr<CUSTOMDATA> screenCustomData;
+    // The printer's, made when a print layout gives the custom tracks their room; let go at the
+    // end of the printout.
+    std::unique_ptr<CUSTOMDATA> printCustomData;
     // Loads the layout file into the window: track count, total width, the flags below and the
     // mud-log switches of the custom scheme (without a file, the standard switches). Makes the
     // screen state when missing and, with release 1, lets it go at the end. 1.

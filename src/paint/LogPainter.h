@@ -29,7 +29,6 @@
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
 
-class CUSTOMDATA;
 struct SurveyStyle;
 struct TOPSEX;
 struct SurveyLayout;
@@ -258,9 +257,9 @@ public:
     int32_t screenDivisor = 1;            // 2 or 3 on very wide screens; the painters scale by it
     int32_t layoutScreenWidth = 0;        // the screen width of the last layout, divided
     int32_t visibleBottomY = 0;           // bottom of the drawn rows, kept by the page painters
-    // The printer's custom-track state. Shared, not unique: the curves that make it bring its
-    // deleter, so painting never needs the type complete.
-    std::shared_ptr<CUSTOMDATA> printCustomData;
+    // The print layout gave the custom tracks their room and asked its owner for their printed
+    // state.
+    bool printCustomTracks = false;
 
     // Screen fonts.
     gfx::Font largeTitleFont;

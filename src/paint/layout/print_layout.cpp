@@ -132,7 +132,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
 
     const PrintGroup* group = PrintGroupOf(profile);
     if (group != nullptr) {
-        printCustomData.reset();
+        printCustomTracks = false;
         const bool hdca = SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount > 0;
         const int32_t hdcaLess = hdca && group->gasLessWithHdca ? 1 : 0;
 
@@ -202,7 +202,8 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
             printCutTrackX = 0;
         }
 
-        if (Holds(group->printerCustomState, customTracksOn) && listener_ != nullptr)
+        printCustomTracks = Holds(group->printerCustomState, customTracksOn);
+        if (printCustomTracks && listener_ != nullptr)
             listener_->PrintedCustomTracksLaidOut();
     }
 

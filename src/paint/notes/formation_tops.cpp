@@ -161,7 +161,7 @@ void DrawTopLine(gfx::Canvas& dc, const LogPainter& w, int32_t y, int32_t h)
         HorizontalLine(dc, w.printRateTrackX, w.printDescriptionX, y);
         if (w.printDescriptionX < w.printGasTrackX)
             HorizontalLine(dc, w.printGasTrackX, w.printGasTrackRight, y);
-        if (w.printCustomData && w.customTracksOn)
+        if (w.printCustomTracks && w.customTracksOn)
             HorizontalLine(dc, w.printCustomAreaX, w.printLogWidth - 3 * h, y);
         return;
     }

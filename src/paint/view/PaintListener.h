@@ -18,8 +18,8 @@ public:
     // The settings' CO2 scale code names no scale: the curve was drawn on scale code, which the
     // settings keep.
     virtual void Co2ScaleCodeCorrected(int32_t code) = 0;
-    // The printed layout was made with custom tracks: the owner brings their printed state
-    // (printCustomData) up to date for it.
+    // The printed layout was made with custom tracks: the owner brings their printed state up to
+    // date for it.
     virtual void PrintedCustomTracksLaidOut() = 0;
     // A painter called on its own, outside a page, could not draw something: the owner tells
     // the user. A page hands its notices back in its result instead.
