@@ -20,11 +20,6 @@ gfx::Rect Meet(const gfx::Rect& a, const gfx::Rect& b)
             std::min(a.bottom, b.bottom)};
 }
 
-bool Empty(const gfx::Rect& r)
-{
-    return r.left >= r.right || r.top >= r.bottom;
-}
-
 } // namespace
 
 void LogPainter::RedrawPageColumn(gfx::Canvas& dc, const RECORD* first, const gfx::Rect& area)
@@ -74,11 +69,11 @@ void LogPainter::DrawLoggedRow(gfx::Canvas& dc, int32_t depth)
     const gfx::Rect reach{0, std::max(y - kRowsReachedAbove * h, logTopY), right, bottom};
     for (gfx::Rect& spot : spots)
         spot = Meet(WithAir(spot), reach);
-    std::erase_if(spots, Empty);
+    std::erase_if(spots, [](const gfx::Rect& spot) { return spot.IsEmpty(); });
     const gfx::Rect rateTrack{rateTrackX, reach.top, depthTrackX, reach.bottom};
     for (const gfx::Rect& spot : spots) {
         const gfx::Rect grid = Meet(spot, rateTrack);
-        if (Empty(grid))
+        if (grid.IsEmpty())
             continue;
         dc.Save();
         dc.IntersectClipRect(grid);
