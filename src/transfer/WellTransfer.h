@@ -62,14 +62,15 @@ public:
     int CopyLayoutFilesToDataDir(int index);
     // Copies the well's downtime notes ("-DT@" text files of the data folder) into the folder. 1.
     int CopyDowntimeNotes(std::string_view targetFolder);
-    // Empties the send folder of the files of the last packages and, with alsoRemote, the
-    // "remote" folder, the share send folder and the backup folder's record files. 0 when the
-    // data folder has no send folder.
+    // Empties the send folder of the files of the last packages (its printouts stay) and, with
+    // alsoRemote, the "remote" folder, the share send folder and the backup folder's record
+    // files. 0 when the data folder has no send folder.
     int ClearTransferFolders(bool alsoRemote);
     // Writes one line per well header of the well folder into "Hdr_Export.txt" there; the
     // number of headers, 0 when there is none or the file could not be written (shown).
     int ExportHeadersToText();
-    // Set while a backup builds its well package: the send folder's pictures then stay for it.
+    // Set while a backup builds its well package: the send folder's pictures then stay for it,
+    // and its printouts stay for Send File.
     bool buildingBackupPackage = false;
 
     // ---- Dated day files and logs.
