@@ -318,12 +318,14 @@ public:
     int BuildSendPackage();
     // Builds the update package of the last feet ("<well>.501", or the whole well as
     // "<well>.dvw") for the remote office and hands it, verified, to the package copy thread
-    // (automatic 1 while drilling). 1 when the package was made.
+    // (automatic 1 while drilling); a missing send folder is made. 1 when the package was made;
+    // a failure names the file and the reason, once while it repeats.
     int BuildUpdatePackage(int automatic);
     // With clearFirst empties the send folder of the last update's files first; then writes
-    // bytes of records to path. 0 when there is no send folder or the file was not written.
-    int WritePartialDataFile(std::span<const uint8_t> records, const std::string& path,
-                             bool clearFirst);
+    // bytes of records to path. Failure naming the file and the reason when there is no send
+    // folder or the file was not written.
+    sys::Result WritePartialDataFile(std::span<const uint8_t> records, const std::string& path,
+                                     bool clearFirst);
     // Starts the configured "FILE TRANSFER" command without arguments and without waiting;
     // nothing when none is configured. 1 when started.
     int StartFileTransferProgram();
@@ -334,6 +336,9 @@ public:
     // An update package went to the copy thread; the next package logs it when it did not
     // arrive, and goes in its place.
     bool updateCopyStarted = false;
+    // The update package failure last told (caption and text): the intervals do not tell it
+    // again until it changes or a package goes.
+    std::string updateFailureTold;
     // Appends each file matching the pattern to its base record file and deletes it; 0 when none.
     // A part that could not be applied goes to "quarantine/".
     int ApplyPartialUpdates(std::string_view pattern);
