@@ -186,7 +186,8 @@ public:
     // Zip today's gas chart or WITS day file beside the backup, each told in a box. 1 when zipped.
     int ZipDatedChartFile(const std::string& drive);
     int ZipDatedWitsFile(const std::string& drive);
-    // Restores the last automatic backup copy over the open well and reopens it; 1 when done.
+    // Restores the last automatic backup copy over the open well, all of its files or none
+    // (links to the well's files stay), and reopens it; 1 when done.
     int RestoreLatestBackup();
     std::vector<std::string> driveList;   // "C:\", "E:\" ... as the backup drive is stored
     std::vector<std::string> removableDrives;
@@ -300,10 +301,11 @@ public:
     // the record file first; the open well is copied, TVD wells are deleted. Nothing with one
     // well alone. 1, or 0 after a message naming the wells that failed.
     int ArchiveAllWells();
-    // At start-up, with no other copy running: removes the temporaries that writes killed
-    // mid-way left in the program's folders beneath the data folder (files and folders of the
-    // one temporary pattern, older than this process), then finishes an interrupted archive run.
-    // The number of files and folders handled.
+    // At start-up, with no other copy running: finishes or rolls back a restore stopped
+    // part-way (said in a box), removes the temporaries that writes killed mid-way left in the
+    // program's folders beneath the data folder (files and folders of the one temporary
+    // pattern, older than this process), then finishes an interrupted archive run. The number
+    // of files and folders handled.
     int SweepInterruptedWork();
     // What a run killed part-way left for the next start to finish: the day and gas files an
     // earlier run staged in the data folder's "tmpArchive/" go back where they are missing, and
