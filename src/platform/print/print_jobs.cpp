@@ -21,6 +21,8 @@ public:
     QueueJobs(const QueueJobs&) = delete;
     QueueJobs& operator=(const QueueJobs&) = delete;
 
+    // False when the service could not be asked: nothing can be said of the jobs then.
+    bool Listed() const { return count_ >= 0; }
     const cups_job_t* begin() const { return jobs_; }
     const cups_job_t* end() const { return jobs_ + (count_ > 0 ? count_ : 0); }
 
@@ -70,6 +72,8 @@ JobOutcome SentJobOutcome(const std::string& queue, const std::string& title, in
 {
     const cups_job_t* sent = nullptr;
     const QueueJobs jobs(queue);
+    if (!jobs.Listed())
+        return {JobOutcome::Fate::Taken, {}, queue, title};
     for (const cups_job_t& job : jobs) {
         if (job.id > newestBefore && job.title && title == job.title && (!sent || job.id > sent->id))
             sent = &job;
