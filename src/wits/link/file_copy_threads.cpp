@@ -86,13 +86,16 @@ void WitsLinks::EndFileCopyThread(int kind)
     std::jthread& thread = w.fileCopyThreads[at];
     if (!thread.joinable())
         return;
-    // A copy is never called off, even one whose thread has not begun: the package or batch it
-    // carries is sent once. The thread holds only its own copy of the job and the shared flag, so
-    // one that outlasts the wait runs on alone.
+    // A copy is waited for, never called off, even one whose thread has not begun: the package or
+    // batch it carries is sent once. The thread holds only its own copy of the job and the shared
+    // flag, so one that outlasts the wait runs on alone. A thread that reports no end of its own
+    // is asked to stop.
     const std::shared_future<void>& ended = w.fileCopyEnds[at];
-    if (ended.valid() && ended.wait_for(kLongestCopyWait) != std::future_status::ready)
+    if (ended.valid() && ended.wait_for(kLongestCopyWait) != std::future_status::ready) {
         thread.detach();
-    else
+    } else {
+        thread.request_stop();
         thread.join();
+    }
     w.fileCopyEnds[at] = {};
 }
