@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "entry/MemoDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -15,7 +16,6 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/SingleRecordFile.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace memo_dialog_save {
 namespace {
