@@ -11,6 +11,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "services/LiveShareCopy.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -196,8 +197,7 @@ void MemoDlg::CmSave()
         ui::MessageBox("File Error", "Memo Dialog Save");
         return;
     }
-    if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".mem", "");
+    CopyChangedFileToLiveShare(w.windowServices, w.windowServices, ".mem");
 
     for (int id : {kPreviousButton, kNextButton, kDeleteButton, kNewButton})
         Enable(id, true);
