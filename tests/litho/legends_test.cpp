@@ -27,7 +27,10 @@ protected:
             x += kSteps[i];
         return x;
     }
-    COLORITEM& Custom(int k) { return renderer.colourTable[colour_item::kCustomLithology1 + k - 1]; }
+    COLORITEM& Custom(int k)
+    {
+        return renderer.colourTable[colour_item::kCustomLithology1 + k - 1];
+    }
 };
 
 TEST_F(LithologyLegendTest, BlackAndWhiteImageOutlinesTheSwatchesWithCoalBlackAndFracturesRed)
