@@ -1,6 +1,7 @@
 // A backup set's description ("W.set" beside "W.dvw" in a backup folder, which may be any
 // drive), read as Restore reads it before it copies the set and as the start-up reads that of
-// a set left being placed; and the archive read-back that the start-up trusts before it
+// a set left being placed; the journal of a restore stopped part-way, which the start-up
+// finishes or rolls back; and the archive read-back that the start-up trusts before it
 // finishes an interrupted Archive All.
 #include "FuzzSupport.h"
 
@@ -9,6 +10,7 @@
 #include "platform/archive/Extract.h"
 #include "platform/sys/FileOps.h"
 #include "transfer/BackupSets.h"
+#include "transfer/RestorePlacing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
@@ -23,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     (void)sys::CreateFolders(fuzz::Folder() + ".W.set-placing");
     (void)fuzz::WriteInput(".W.set-placing/W.set", data, size);
     (void)transfer::FinishPlacingBackupSets(fuzz::Folder(), "W");
+    (void)fuzz::WriteInput(".W.restore", data, size);
+    (void)transfer::FinishInterruptedRestores(fuzz::Folder());
     (void)archive::VerifiedEntries(fuzz::WriteInput("W.DV_", data, size));
     return 0;
 }

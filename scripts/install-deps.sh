@@ -17,6 +17,8 @@ packages=(
   # independent peers and file checkers used by the tests
   libmodbus-dev python3-pymodbus python3-serial python3-serial-asyncio socat poppler-utils qpdf
   unzip imagemagick xdotool
+  # a print service of the tests' own (cupsd, lpadmin, cupsreject) for real print queues
+  cups-daemon cups-client
 )
 
 # The LAS export tests read their files back with las-js, pinned by the lock file beside it.

@@ -62,14 +62,15 @@ public:
     int CopyLayoutFilesToDataDir(int index);
     // Copies the well's downtime notes ("-DT@" text files of the data folder) into the folder. 1.
     int CopyDowntimeNotes(std::string_view targetFolder);
-    // Empties the send folder of the files of the last packages and, with alsoRemote, the
-    // "remote" folder, the share send folder and the backup folder's record files. 0 when the
-    // data folder has no send folder.
+    // Empties the send folder of the files of the last packages (its printouts stay) and, with
+    // alsoRemote, the "remote" folder, the share send folder and the backup folder's record
+    // files. 0 when the data folder has no send folder.
     int ClearTransferFolders(bool alsoRemote);
     // Writes one line per well header of the well folder into "Hdr_Export.txt" there; the
     // number of headers, 0 when there is none or the file could not be written (shown).
     int ExportHeadersToText();
-    // Set while a backup builds its well package: the send folder's pictures then stay for it.
+    // Set while a backup builds its well package: the send folder's pictures then stay for it,
+    // and its printouts stay for Send File.
     bool buildingBackupPackage = false;
 
     // ---- Dated day files and logs.
@@ -185,7 +186,8 @@ public:
     // Zip today's gas chart or WITS day file beside the backup, each told in a box. 1 when zipped.
     int ZipDatedChartFile(const std::string& drive);
     int ZipDatedWitsFile(const std::string& drive);
-    // Restores the last automatic backup copy over the open well and reopens it; 1 when done.
+    // Restores the last automatic backup copy over the open well, all of its files or none
+    // (links to the well's files stay), and reopens it; 1 when done.
     int RestoreLatestBackup();
     std::vector<std::string> driveList;   // "C:\", "E:\" ... as the backup drive is stored
     std::vector<std::string> removableDrives;
@@ -299,10 +301,11 @@ public:
     // the record file first; the open well is copied, TVD wells are deleted. Nothing with one
     // well alone. 1, or 0 after a message naming the wells that failed.
     int ArchiveAllWells();
-    // At start-up, with no other copy running: removes the temporaries that writes killed
-    // mid-way left in the program's folders beneath the data folder (files and folders of the
-    // one temporary pattern, older than this process), then finishes an interrupted archive run.
-    // The number of files and folders handled.
+    // At start-up, with no other copy running: finishes or rolls back a restore stopped
+    // part-way (said in a box), removes the temporaries that writes killed mid-way left in the
+    // program's folders beneath the data folder (files and folders of the one temporary
+    // pattern, older than this process), then finishes an interrupted archive run. The number
+    // of files and folders handled.
     int SweepInterruptedWork();
     // What a run killed part-way left for the next start to finish: the day and gas files an
     // earlier run staged in the data folder's "tmpArchive/" go back where they are missing, and
@@ -317,12 +320,14 @@ public:
     int BuildSendPackage();
     // Builds the update package of the last feet ("<well>.501", or the whole well as
     // "<well>.dvw") for the remote office and hands it, verified, to the package copy thread
-    // (automatic 1 while drilling). 1 when the package was made.
+    // (automatic 1 while drilling); a missing send folder is made. 1 when the package was made;
+    // a failure names the file and the reason, once while it repeats.
     int BuildUpdatePackage(int automatic);
     // With clearFirst empties the send folder of the last update's files first; then writes
-    // bytes of records to path. 0 when there is no send folder or the file was not written.
-    int WritePartialDataFile(std::span<const uint8_t> records, const std::string& path,
-                             bool clearFirst);
+    // bytes of records to path. Failure naming the file and the reason when there is no send
+    // folder or the file was not written.
+    sys::Result WritePartialDataFile(std::span<const uint8_t> records, const std::string& path,
+                                     bool clearFirst);
     // Starts the configured "FILE TRANSFER" command without arguments and without waiting;
     // nothing when none is configured. 1 when started.
     int StartFileTransferProgram();
@@ -333,6 +338,9 @@ public:
     // An update package went to the copy thread; the next package logs it when it did not
     // arrive, and goes in its place.
     bool updateCopyStarted = false;
+    // The update package failure last told (caption and text): the intervals do not tell it
+    // again until it changes or a package goes.
+    std::string updateFailureTold;
     // Appends each file matching the pattern to its base record file and deletes it; 0 when none.
     // A part that could not be applied goes to "quarantine/".
     int ApplyPartialUpdates(std::string_view pattern);

@@ -200,6 +200,8 @@ bool WellTransfer::CopyBackupSet(const std::string& folder)
         copied = w.CopyWellAs(source, staged, 0) == 1;
     }
     w.lastWellCopyPath = previousCopy;
+    if (!copied) // the copy has named the file it could not write
+        ui::MessageBox("No backup was made; the last backup set is kept.", "Backup");
     // A copy of another size is told now and never replaces the last set.
     if (copied && sys::FileSize(staged) != sys::FileSize(w.wellFolder + w.wellBaseName + ".dvw"))
         copied = CheckBackupSize(false, staged) == 1;

@@ -37,10 +37,11 @@ constexpr std::array<const char*, 17> kSendFolderPackages = {
     "*.dv_", "*.sl_", "*.dl_", "*.cl_", "*.cr_", "*.td_", "*.zip", "*.bt_", "*.dv_",
     ".pdf",  ".txt",  "*.rpt", "*.0??", "*.1??", "*.2??", "*.hdr", "*.las"};
 constexpr std::array<const char*, 4> kBackupRecordFiles = {"*.dvw", "*.dvx", "*.mem", "*.hxt"};
-// What the send folder drops after the package texts, whatever the switches.
-constexpr std::array<const char*, 16> kSendFolderWellFiles = {
+// What the send folder drops after the package texts, whatever the switches. Printouts stay:
+// the program told the user it wrote them there, and only Send File takes them.
+constexpr std::array<const char*, 15> kSendFolderWellFiles = {
     "*.dvc", "*.topx", "*.top", "*.wit", "*.cht", "*.dvx", "*.grdx", "*.qpt",
-    "*.lag", "*.sch",  "*.hor", "*.cfg", "*.pdf", "*.txt", "*.wfg",  "*.fit"};
+    "*.lag", "*.sch",  "*.hor", "*.cfg", "*.txt", "*.wfg", "*.fit"};
 
 // The installation that keeps its transfer folders to itself.
 constexpr uint16_t kProfileKeepingRemoteFolders = 37;

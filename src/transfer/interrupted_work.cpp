@@ -1,6 +1,6 @@
 // What work killed mid-way (a crash, a power cut, a kill) leaves in the program's own folders,
-// cleared at the next start: temporaries of the one pattern every writer uses, the backup set
-// that was being placed, and the archive run's unfinished steps.
+// cleared at the next start: a restore stopped part-way, temporaries of the one pattern every
+// writer uses, the backup set that was being placed, and the archive run's unfinished steps.
 #include <array>
 
 #include "app/LogWindow.h"
@@ -9,6 +9,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "transfer/BackupSets.h"
+#include "transfer/RestorePlacing.h"
 #include "transfer/TransferFolders.h"
 
 namespace {
@@ -26,6 +27,10 @@ constexpr std::array<const char*, 17> kProgramFolders = {
 int WellTransfer::SweepInterruptedWork()
 {
     const LogWindow& w = win();
+    // A restore stopped part-way is finished or rolled back before any well opens.
+    if (const std::string restores = transfer::FinishInterruptedRestores(w.dataFolder);
+        !restores.empty())
+        ui::MessageBox(restores, "Restore");
     int removed = 0;
     for (const char* folder : kProgramFolders)
         removed += sys::RemoveAbandonedTemporaries(sys::JoinPath(w.dataFolder, folder), "");

@@ -17,6 +17,7 @@
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "transfer/BackupDrives.h"
 #include "transfer/BackupSets.h"
+#include "transfer/RestorePlacing.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -82,9 +83,9 @@ std::vector<std::string> CompanionsOf(const LogWindow& w, const std::string& cop
     return companions;
 }
 
-// Copies the copy's record file and then its companions over the open well's; false (shown)
-// when the set is refused (its files do not belong together, or the record file is not a plain
-// file) or the record file could not be copied, which leaves the well as it was.
+// Puts the copy's record file and its companions in place of the open well's, all of them or
+// none (RestorePlacing.h); false (shown) when the set is refused (its files do not belong
+// together, or the record file is not a plain file) or could not be restored.
 bool CopyBackupSetOverWell(LogWindow& w, const std::string& copy)
 {
     const ui::WaitCursor wait;
@@ -101,19 +102,18 @@ bool CopyBackupSetOverWell(LogWindow& w, const std::string& copy)
         return false;
     }
     std::vector<std::string> skipped;
-    const std::vector<std::string> companions = CompanionsOf(w, copy, described, skipped);
-    const std::string target = w.wellFolder + w.wellBaseName + ".dvw";
-    if (!sys::CopyFile(copy, target, true)) {
-        ui::MessageBox(target, "Restore Failed");
-        return false;
-    }
-    for (const std::string& companion : companions) {
+    std::vector<transfer::RestoredFile> files = {{copy, w.wellFolder + w.wellBaseName + ".dvw"}};
+    for (const std::string& companion : CompanionsOf(w, copy, described, skipped)) {
         const std::string name = sys::NameOf(companion);
         const std::string extension = name.substr(name.rfind('.'));
-        const std::string into = sys::EqualsNoCase(extension, ".fit")
-                                     ? w.fitPath
-                                     : w.wellFolder + w.wellBaseName + extension;
-        (void)sys::CopyFile(companion, into, true);
+        files.push_back({companion, sys::EqualsNoCase(extension, ".fit")
+                                        ? w.fitPath
+                                        : w.wellFolder + w.wellBaseName + extension});
+    }
+    if (const sys::Result restored = transfer::RestoreFiles(w.dataFolder, w.wellBaseName, files);
+        !restored) {
+        ui::MessageBox(restored.error, "Restore Failed");
+        return false;
     }
     if (!skipped.empty()) {
         std::string text = "Not restored, as they are not plain files:";

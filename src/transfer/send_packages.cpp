@@ -101,8 +101,8 @@ void AddHorizontalFiles(LogWindow& w, SendMembers& m)
         m.secondHorizontalFile = sys::NativePath(second);
 }
 
-// The printouts the package carries, named for the Mail message: the send folder is cleared of
-// them once they are packed.
+// The printouts the package carries, named for the Mail message: Send File clears the send
+// folder of them once they are packed.
 std::string PrintoutsLine(const std::string& package, const std::string& printouts)
 {
     const std::vector<std::string> names = transfer::PackageFiles({printouts});
@@ -216,8 +216,10 @@ int WellTransfer::BuildSendPackage()
                        "Mail");
     if (journalled)
         w.JournalCommand("CLOSE SENDFILE at  %d  %s %s", w.RigActivityName());
+    // Only Send File's own package, whose message names the printouts, takes them out of the
+    // folder; a backup's package carries copies of them.
     if (!archiveMode)
-        (void)ClearSendFolder(true);
+        (void)ClearSendFolder(!buildingBackupPackage);
     return 1;
 }
 

@@ -62,14 +62,24 @@ std::string UpdateDestination(const LogWindow& w)
     return sys::JoinPath(sys::NativePath(folder), w.wellBaseName + extension);
 }
 
+// The automatic package fails at every interval while its cause lasts: a failure is told once,
+// and again only when it changes or after a package went.
+void TellOnce(std::string& told, const std::string& text, const std::string& caption)
+{
+    if (told == caption + "\n" + text)
+        return;
+    told = caption + "\n" + text;
+    ui::MessageBox(text, caption);
+}
+
 } // namespace
 
-int WellTransfer::WritePartialDataFile(std::span<const uint8_t> records, const std::string& path,
-                                       bool clearFirst)
+sys::Result WellTransfer::WritePartialDataFile(std::span<const uint8_t> records,
+                                               const std::string& path, bool clearFirst)
 {
     const std::string send = transfer::SendFolder(win().dataFolder);
     if (!sys::IsFolder(send))
-        return 0;
+        return sys::Result::Failure(send + " is not a folder");
     // One look at the folder for all the patterns: a package is built every few feet.
     for (const sys::FoundFile& found : sys::FindFiles(send + "*")) {
         const auto matches = [&](std::string_view pattern) {
@@ -82,7 +92,7 @@ int WellTransfer::WritePartialDataFile(std::span<const uint8_t> records, const s
     }
     sys::AtomicWriter file(path);
     (void)file.Write(records.data(), records.size());
-    return file.Commit() ? 1 : 0;
+    return file.Commit();
 }
 
 int WellTransfer::StartFileTransferProgram()
@@ -98,7 +108,7 @@ int WellTransfer::BuildUpdatePackage(int)
     LogWindow& w = win();
     const std::string dvw = sys::JoinPath(w.dataFolder, w.wellBaseName + ".dvw");
     if (!sys::FileSize(dvw)) {
-        ui::MessageBox(dvw, "File not Found  3");
+        TellOnce(updateFailureTold, dvw, "File not Found  3");
         return 0;
     }
     int32_t start = w.currentDepth - FeetToSend(w);
@@ -113,13 +123,19 @@ int WellTransfer::BuildUpdatePackage(int)
     std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
     const int read = w.ReadDepthRecords(records, dvw, (start - w.startDepth) / 2, count);
     const auto* bytes = reinterpret_cast<const uint8_t*>(records.data());
-    // A package without its records would tell the office nothing new: none is sent.
-    if (read < 1 ||
-        !WritePartialDataFile({bytes, static_cast<std::size_t>(read) * sizeof(RECORD)}, partial,
-                              true)) {
-        (void)w.AppendTransferLog("Update file failed", partial, 2);
-        ui::MessageBox(partial + "\ncould not be written: no update package was sent",
-                       "Update file failed");
+    // A package without its records would tell the office nothing new: none is sent. A data
+    // folder copied in without its working folders gets its send folder here.
+    sys::Result written = read < 1 ? sys::Result::Failure("cannot read the records of " + dvw)
+                                   : sys::CreateFolders(send);
+    if (written)
+        written = WritePartialDataFile({bytes, static_cast<std::size_t>(read) * sizeof(RECORD)},
+                                       partial, true);
+    if (!written) {
+        (void)w.AppendTransferLog("Update file failed", partial + ": " + written.error, 2);
+        TellOnce(updateFailureTold,
+                 partial + "\ncould not be written: " + written.error +
+                     "\nNo update package was sent.",
+                 "Update file failed");
         return 0;
     }
 
@@ -137,10 +153,12 @@ int WellTransfer::BuildUpdatePackage(int)
         transfer::ZipPackage(package, {send + w.wellBaseName + ".*", send + "*.jpg", send + "*.wit"});
     (void)w.AppendTransferLog(zipped ? "Update file created" : "Update file failed", package, 2);
     if (!zipped) {
-        ui::MessageBox(FormatText(kZipFailedText, transfer::kZipFailedNumber) + "\n" + zipped.error,
-                       "Zip failed");
+        TellOnce(updateFailureTold,
+                 FormatText(kZipFailedText, transfer::kZipFailedNumber) + "\n" + zipped.error,
+                 "Zip failed");
         return 0;
     }
+    updateFailureTold.clear();
     // Only a package that read back whole goes to the office.
     w.packageStagingPath = package;
     w.packageTargetPath = UpdateDestination(w);

@@ -292,7 +292,8 @@ public:
     int CopyWellFilesOld(std::string_view baseName, std::string_view targetFolder, bool move);
     // Copies the well of source (a .dvw path) with its companions and, down to depthLimit (0 all),
     // its cuttings pictures to target, overwriting. Both paths are rewritten to their .dvw form.
-    // 1 when the .dvw was copied; 0 (shown) when the system refused it.
+    // 1 when the .dvw and every companion the well has were copied; 0 (shown, naming the file
+    // and the reason) when the system refused one of them.
     int CopyWellAs(std::string& source, std::string& target, int32_t depthLimit);
     // The last copy of the well made in drilling mode; the restore and the automatic backup
     // read it.

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,11 +81,11 @@ TEST(WitsPrintoutPlacement, TheHoursChooseTheRowsAndALongRangeIsFittedToThePage)
         gfx::Rect target;
     };
     const Case cases[] = {
-        {6, 8, 5100, 6600, 3600, 1220, {10, 480, 10 + 4250, 480 + 4220}},
-        {0, 24, 5100, 6600, 0, 14400, {10, 480, 10 + 4250, 6600}},
-        {23, 24, 5100, 6600, 13800, 600, {10, 480, 10 + 4250, 480 + 2120}},
-        {6, 8, 2550, 3300, 3600, 1220, {10, 480, 2550, 3300}},
-        {8, 8, 5100, 6600, 4800, 20, {10, 480, 10 + 4250, 480 + 20}},
+        {6, 8, 5100, 6600, 3600, 1220, {75, 440, 75 + 4250, 440 + 4220}},
+        {0, 24, 5100, 6600, 0, 14400, {75, 440, 75 + 4250, 6600 - 75}},
+        {23, 24, 5100, 6600, 13800, 600, {75, 440, 75 + 4250, 440 + 2120}},
+        {6, 8, 2550, 3300, 3600, 1220, {75, 440, 2550 - 75, 3300 - 75}},
+        {8, 8, 5100, 6600, 4800, 20, {75, 440, 75 + 4250, 440 + 20}},
     };
     for (const Case& c : cases) {
         const WitsPrintout::Placement placed = WitsPrintout::Place(c.from, c.to, 850, c.pageWidth, c.pageHeight);
@@ -156,11 +157,12 @@ TEST_F(WitsChartPrintout, ABackwardOrEmptySpanIsRefusedNamingIt)
     chart->CloseChart();
 }
 
-// Two hours of a 850-pixel image on a Letter page, in 300ths of an inch: 2,540 wide from x 10 and
-// from y 480 to the page's foot at 3,300; the RPM line at image x 110 lands at 10 + 110 x 2540 / 850.
+// Two hours of a 850-pixel image on a Letter page, in 300ths of an inch, within a margin of 75:
+// 2,400 wide from x 75 and from y 440 to 3,225; the RPM line at image x 110 lands at
+// 75 + 110 x 2400 / 850.
 TEST_F(WitsChartPrintout, TwoHoursFillTheSameRectangleBelowTheHeadingsAtAnyResolution)
 {
-    const int x = 10 + 110 * 2540 / 850;
+    const int x = 75 + 110 * 2400 / 850;
     for (const int dotsPerInch : {300, 1200}) {
         SCOPED_TRACE(dotsPerInch);
         PrintAt(dotsPerInch);
@@ -168,14 +170,15 @@ TEST_F(WitsChartPrintout, TwoHoursFillTheSameRectangleBelowTheHeadingsAtAnyResol
         PrintHours(*chart, "6", "8");
         const QImage page = PrintedPage();
         ASSERT_EQ(page.height(), 3300);
-        EXPECT_TRUE(RedNear(page, x, 490));
-        EXPECT_TRUE(RedNear(page, x, 3290));
-        EXPECT_FALSE(RedNear(page, x, 470)) << "nothing above the hours' rectangle";
+        EXPECT_TRUE(RedNear(page, x, 450));
+        EXPECT_TRUE(RedNear(page, x, 3215));
+        EXPECT_FALSE(RedNear(page, x, 430)) << "nothing above the hours' rectangle";
+        EXPECT_FALSE(RedNear(page, x, 3235)) << "nothing below it";
         // The headings' scale labels ("200>", as pdftotext escapes them) are as large on paper
         // at every resolution.
         int labels = 0;
         for (const PdfWordBox& word : PdfPageWords(Pdf(), 1, kWitsReadBackDotsPerInch)) {
-            if (word.yMax > 480 || word.text.find("&gt;") == std::string::npos)
+            if (word.yMax > 440 || word.text.find("&gt;") == std::string::npos)
                 continue;
             ++labels;
             EXPECT_GT(word.yMax - word.yMin, 15) << word.text;
@@ -186,8 +189,8 @@ TEST_F(WitsChartPrintout, TwoHoursFillTheSameRectangleBelowTheHeadingsAtAnyResol
 }
 
 // The chart's times and depths are text of the page, read back where their rows put them. Two
-// hours on a Letter page, in 300ths of an inch: image x lands at 10 + x x 2540 / 850, image row r
-// (slot r - 11) at 480 + (r - 3600) x 2820 / 1220; a label's top stands 14 (a time) or 8 (a
+// hours on a Letter page, in 300ths of an inch: image x lands at 75 + x x 2400 / 850, image row r
+// (slot r - 11) at 440 + (r - 3600) x 2785 / 1220; a label's top stands 14 (a time) or 8 (a
 // depth) of the window's text pixels above its row, three layout units each. The first time
 // would stand over the headings: it goes under its line.
 TEST_F(WitsChartPrintout, TimesAndDepthsArePrintedAsTextWhereTheirRowsPutThem)
@@ -198,8 +201,8 @@ TEST_F(WitsChartPrintout, TimesAndDepthsArePrintedAsTextWhereTheirRowsPutThem)
         records[i].holeDepth = i < 4000 ? 1030.0f : 1040.0f;
     }
     WriteDay(kToday, records);
-    const auto x = [](double imageX) { return 10 + imageX * 2540 / 850; };
-    const auto y = [](double row) { return 480 + (row - 3600) * 2820.0 / 1220; };
+    const auto x = [](double imageX) { return 75 + imageX * 2400 / 850; };
+    const auto y = [](double row) { return 440 + (row - 3600) * 2785.0 / 1220; };
     for (const int dotsPerInch : {300, 1200}) {
         SCOPED_TRACE(dotsPerInch);
         PrintAt(dotsPerInch);
@@ -244,10 +247,10 @@ TEST_F(WitsChartPrintout, TheCurvesAreDrawnForTheDeviceNotPastedAsAPicture)
     EXPECT_EQ(std::count(images.output.begin(), images.output.end(), '\n'), 2) << images.output;
 
     // A strip around the line's place at layout y 1,500, read at the device's resolution: the
-    // line at 10 + 110 x 2540 / 850 is one run of its pen's colour, as wide as the pen in layout
+    // line at 75 + 110 x 2400 / 850 is one run of its pen's colour, as wide as the pen in layout
     // units.
     const int scale = 4;
-    const int lineX = static_cast<int>((10 + 110 * 2540.0 / 850) * scale);
+    const int lineX = static_cast<int>((75 + 110 * 2400.0 / 850) * scale);
     const int stripLeft = lineX - 20 * scale;
     const PdfToolRun strip = RunPdfTool(
         "pdftoppm", {"-r", "1200", "-aa", "no", "-aaVector", "no", "-x", std::to_string(stripLeft),
@@ -269,16 +272,96 @@ TEST_F(WitsChartPrintout, TheCurvesAreDrawnForTheDeviceNotPastedAsAPicture)
         << "one run";
 }
 
+// The columns of a row of the page that carry ink of any colour.
+std::vector<int> InkedColumns(const QImage& page, int y)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < page.width(); ++x) {
+        const QRgb p = page.pixel(x, y);
+        if (qRed(p) < 0xC0 || qGreen(p) < 0xC0 || qBlue(p) < 0xC0)
+            columns.push_back(x);
+    }
+    return columns;
+}
+
+// The page as a logger files it, at every resolution a queue may print at: a heading that names
+// the well (typed with accents), the day and the hours; the brackets' scales readable, each bracket
+// standing on the edges of its chart; the first depth under the chart's top edge instead of cut by
+// it; and nothing within a fifth of an inch of the sheet's edges, where a printer with a margin
+// loses it.
+TEST_F(WitsChartPrintout, ThePageNamesItsWellAndHoursAndEveryLabelStaysWholeWithinTheMargins)
+{
+    std::vector<WITSSAMPLE> records = StampedDay(kToday);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].rotarySpeed = 100;
+        // 1040 is reached in the first rows that 06:00 prints.
+        records[i].holeDepth = i < 3590 ? 1030.0f : 1040.0f;
+    }
+    WriteDay(kToday, records);
+    window.captionText = "Pozo \xD1" "and\xFA 3";
+    constexpr int kEdge = kWitsReadBackDotsPerInch / 5;
+    constexpr int kChartTop = WitsPrintout::kImageTop;
+    for (const int dotsPerInch : {300, 600, 1200, 2400}) {
+        SCOPED_TRACE(dotsPerInch);
+        PrintAt(dotsPerInch);
+        auto chart = OpenChart();
+        PrintHours(*chart, "6", "8");
+        chart->CloseChart();
+
+        std::map<std::string, PdfWordBox> heading;
+        int scaleLabels = 0;
+        for (const PdfWordBox& word : PdfPageWords(Pdf(), 1, kWitsReadBackDotsPerInch)) {
+            EXPECT_GE(word.xMin, kEdge) << word.text;
+            EXPECT_GE(word.yMin, kEdge) << word.text;
+            EXPECT_LE(word.xMax, 2550 - kEdge) << word.text;
+            EXPECT_LE(word.yMax, 3300 - kEdge) << word.text;
+            if (word.text == "1040")
+                EXPECT_GE(word.yMin, kChartTop) << "the first depth stands within the chart";
+            if (word.yMax > kChartTop)
+                continue;
+            heading.emplace(word.text, word);
+            if (word.text.find("&gt;") != std::string::npos) {
+                ++scaleLabels;
+                EXPECT_GT(word.yMax - word.yMin, 28) << word.text << " is about 8 points high";
+            }
+        }
+        EXPECT_GT(scaleLabels, 0);
+        for (const char* named : {"WITS", "\u00d1and\u00fa", "TEST.DVW", "3/1/2016", "06:00", "08:00"})
+            EXPECT_EQ(heading.count(named), 1u) << named << " in the page's heading";
+
+        const QImage page = PrintedPage();
+        ASSERT_EQ(page.size(), QSize(2550, 3300));
+        for (int y = 0; y < page.height(); ++y) {
+            const std::vector<int> ink = InkedColumns(page, y);
+            const bool clear = ink.empty() || (ink.front() >= kEdge && ink.back() < 2550 - kEdge);
+            ASSERT_TRUE(clear && (ink.empty() || (y >= kEdge && y < 3300 - kEdge)))
+                << "ink at row " << y << " within a fifth of an inch of the sheet's edge";
+        }
+        // Just above the chart only the brackets' legs stand, each on a line the chart's grid
+        // draws down from there.
+        const std::vector<int> legs = InkedColumns(page, kChartTop - 4);
+        const std::vector<int> grid = InkedColumns(page, kChartTop + 300);
+        ASSERT_FALSE(legs.empty());
+        for (const int leg : legs) {
+            const bool onGrid = std::any_of(grid.begin(), grid.end(),
+                                            [leg](int x) { return std::abs(x - leg) <= 2; });
+            EXPECT_TRUE(onGrid) << "a bracket's leg at x " << leg << " stands off its chart";
+        }
+    }
+}
+
 TEST_F(WitsChartPrintout, TheWholeDayIsMadeToFitThePageNotCutOff)
 {
     auto chart = OpenChart();
     PrintHours(*chart, "0", "24");
     const QImage page = PrintedPage();
     ASSERT_FALSE(page.isNull());
-    const int x = 10 + 110 * 2540 / 850;
-    // The last slots drawn lie just above the page's foot.
-    EXPECT_TRUE(RedNear(page, x, page.height() - 20));
-    EXPECT_TRUE(RedNear(page, x, (480 + page.height()) / 2));
+    const int x = 75 + 110 * 2400 / 850;
+    // The last slots drawn lie just above the page's margin.
+    const int foot = page.height() - WitsPrintout::kPageMargin;
+    EXPECT_TRUE(RedNear(page, x, foot - 10));
+    EXPECT_FALSE(RedNear(page, x, foot + 10));
+    EXPECT_TRUE(RedNear(page, x, (440 + foot) / 2));
     chart->CloseChart();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@ enum class DiskState {
 // The operation's answer; nothing when the child did not run to its end.
 std::optional<std::string> RunOnDisk(const std::string& folder, DiskState state,
                                      const std::function<std::string()>& operation);
+
+// As RunOnDisk with a disk that has `room` bytes left (in whole pages) beyond what the folder
+// holds: a nearly full drive, where small writes still go and the first large one is refused.
+std::optional<std::string> RunOnDiskWithRoom(const std::string& folder, std::uint64_t room,
+                                             const std::function<std::string()>& operation);
 
 // False where this machine lets no test mount a file system (no mount namespace to be had).
 bool DisksCanBeMounted();

@@ -77,8 +77,9 @@ bool PutBack(const fs::path& root, const Held& held)
     return true;
 }
 
-// The folder becomes a file system of its own with what it held, then full or read-only.
-bool MountOver(const std::string& folder, DiskState state)
+// The folder becomes a file system of its own with what it held, then read-only, or with no
+// more than `room` bytes left.
+bool MountOver(const std::string& folder, DiskState state, std::uint64_t room)
 {
     const Held held = Hold(folder);
     if (::mount("disk", folder.c_str(), "tmpfs", 0, "size=64m") != 0 || !PutBack(folder, held))
@@ -88,9 +89,11 @@ bool MountOver(const std::string& folder, DiskState state)
     struct statfs disk {};
     if (::statfs(folder.c_str(), &disk) != 0)
         return false;
-    // Shrunk to the blocks in use: the next block a write asks for is refused.
+    // Shrunk to the blocks in use and the room asked for: the next block a write asks for
+    // beyond them is refused.
     const auto used = static_cast<unsigned long long>(disk.f_blocks - disk.f_bfree) * disk.f_bsize;
-    const std::string size = "size=" + std::to_string(std::max<unsigned long long>(used, disk.f_bsize));
+    const std::string size =
+        "size=" + std::to_string(std::max<unsigned long long>(used + room, disk.f_bsize));
     return ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT, size.c_str()) == 0;
 }
 
@@ -99,7 +102,15 @@ bool MountOver(const std::string& folder, DiskState state)
 std::optional<std::string> RunOnDisk(const std::string& folder, DiskState state,
                                      const std::function<std::string()>& operation)
 {
-    return RunInChild([&] { return OwnMountNamespace() && MountOver(folder, state); }, operation);
+    return RunInChild([&] { return OwnMountNamespace() && MountOver(folder, state, 0); },
+                      operation);
+}
+
+std::optional<std::string> RunOnDiskWithRoom(const std::string& folder, std::uint64_t room,
+                                             const std::function<std::string()>& operation)
+{
+    return RunInChild([&] { return OwnMountNamespace() && MountOver(folder, DiskState::Full, room); },
+                      operation);
 }
 
 bool DisksCanBeMounted()

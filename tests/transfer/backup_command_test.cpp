@@ -8,6 +8,7 @@
 #include "support/ChildRun.h"
 #include "support/ComboChoice.h"
 #include "support/DiskOfItsOwn.h"
+#include "support/Noise.h"
 #include "transfer/BackupDlg.h"
 #include "transfer/BackupSets.h"
 #include "wellfile/records/FixedText.h"
@@ -213,6 +214,48 @@ TEST_F(BackupCommand, FailedWritesNameTheFileAndTheSystemsReason)
         EXPECT_NE(told.find(std::string(": ") + c.reason), std::string::npos) << told;
         EXPECT_EQ(shown->find("Access Denied"), std::string::npos) << *shown;
     }
+}
+
+// A nearly full drive takes the record file but not the grown per-foot file: the backup fails
+// naming that file and the system's reason, claims no success, and the last set stays whole.
+TEST_F(BackupCommand, ACompanionTheDriveCannotTakeFailsTheBackupAndKeepsTheLastSet)
+{
+    if (!DisksCanBeMounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    WriteSettings("C:\\");
+    PressBackup(false);
+    ASSERT_EQ(window.BackupWell(false), 1);
+    std::vector<std::string> lastSet;
+    ASSERT_TRUE(transfer::DescribedSetFiles(temp.File("data/backup/W.dvw"), lastSet));
+    const std::string lastDvx = temp.ReadBytes("data/backup/W.dvx");
+    MakeWell(1000, 3010);
+    temp.WriteBytes("data/W.dvx", Noise(2 << 20));
+    boxes.Clear();
+    window.lastBackupDepth = 2000;
+
+    PressBackup(false);
+    const auto room = *sys::FileSize(temp.File("data/W.dvw")) + (256 << 10);
+    const std::optional<std::string> seen = RunOnDiskWithRoom(temp.File("data"), room, [&] {
+        std::string texts = "answer " + std::to_string(window.BackupWell(false));
+        for (const auto& box : boxes.Boxes())
+            texts += "\n[" + box.caption + "] " + box.text;
+        std::vector<std::string> kept;
+        const bool whole = transfer::DescribedSetFiles(temp.File("data/backup/W.dvw"), kept) &&
+                           kept == lastSet && temp.ReadBytes("data/backup/W.dvx") == lastDvx;
+        texts += whole ? "\nlast set whole" : "\nlast set lost";
+        for (const auto& entry : std::filesystem::directory_iterator(temp.File("data/backup")))
+            if (entry.path().filename().string().starts_with("."))
+                texts += "\nleft behind " + entry.path().string();
+        return texts;
+    });
+
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->starts_with("answer 0")) << *seen;
+    EXPECT_EQ(seen->find("Back up Success"), std::string::npos) << *seen;
+    EXPECT_NE(seen->find("W.dvx: No space left on device"), std::string::npos) << *seen;
+    EXPECT_NE(seen->find("\nlast set whole"), std::string::npos) << *seen;
+    EXPECT_EQ(seen->find("left behind"), std::string::npos) << *seen;
+    EXPECT_EQ(window.lastBackupDepth, 2000);
 }
 
 TEST_F(BackupCommand, CancelBacksNothingUp)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/archive/Extract.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
@@ -225,6 +226,80 @@ TEST_F(InterruptedWork, ABackupKilledAtAnyStepLeavesOneWholeSetThatRestoreTakes)
     }
     EXPECT_GT(outcomes[false], static_cast<int>(newSet.size())) << "a kill before each copy";
     EXPECT_GT(outcomes[true], static_cast<int>(newSet.size())) << "and before each placing step";
+}
+
+// Restore killed before each of its renames in turn (its journal begun, each file staged beside
+// the well's, the commit, each put in place, the reopening): the next start leaves the well
+// wholly as it was or wholly as the backup, never a mix, and says which.
+TEST_F(InterruptedWork, ARestoreKilledAtAnyStepLeavesTheWellWholeOneWayOrTheOther)
+{
+    using FileSet = std::map<std::string, std::string>;
+    const auto wellFiles = [&] {
+        FileSet files;
+        for (const char* name : {"W.dvw", "W.dvx", "W.mem", "W.hxt", "W.topx"})
+            files[name] = temp_.ReadBytes(std::string("program/") + name);
+        return files;
+    };
+    const auto putWellFiles = [&](const FileSet& files) {
+        for (const auto& [name, bytes] : files)
+            Write(name, bytes);
+    };
+    // Each opening as the rig's: the records repaired and written back once.
+    const auto openWell = [&] {
+        auto window = StartedWindow();
+        EXPECT_EQ(window->OpenWell(DataFile("W.dvw")), 1);
+        return window;
+    };
+    const auto writeWell = [&](const std::string& version) {
+        WellBuilder(1000, version == "backup" ? 1100 : 1104).Write(temp_, "program/W");
+        for (const char* extension : {".mem", ".hxt", ".topx"})
+            Write(std::string("W") + extension, version + " " + extension);
+        (void)openWell();
+    };
+    writeWell("backup");
+    {
+        sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
+        auto window = openWell();
+        window->drillingMode = true;
+        ASSERT_EQ(window->AutoBackupWellFiles("Auto", false), 1);
+    }
+    const std::string copy = DataFile("backup/W@1100-1405.dvw");
+    const FileSet backup = wellFiles();
+    writeWell("edited");
+    const FileSet edited = wellFiles();
+    ASSERT_TRUE(edited.at("W.dvw") != backup.at("W.dvw"));
+
+    std::map<bool, int> outcomes; // kills that left the well as it was, as the backup
+    std::vector<std::string> told;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        putWellFiles(edited);
+        if (!KilledBeforeRename(step, [&, window = std::shared_ptr(openWell())] {
+                fileDialogs_.AnswerFile(copy);
+                window->CmRestore();
+            }))
+            break;
+        AgeFolder(DataFile(""));
+        boxes_.Clear();
+        auto next = StartedWindow();
+        const FileSet found = wellFiles();
+        EXPECT_TRUE(found == edited || found == backup) << "a mixed well";
+        ++outcomes[found == backup];
+        EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
+        for (const auto& box : boxes_.Boxes())
+            if (box.caption == "Restore")
+                told.push_back(box.text);
+    }
+    EXPECT_TRUE(wellFiles() == backup) << "the restore that ran to its end";
+    // Five files: a kill before each was staged, and before each was put in place.
+    EXPECT_GE(outcomes[false], 5);
+    EXPECT_GE(outcomes[true], 5);
+    const auto wasTold = [&](const std::string& text) {
+        return std::count(told.begin(), told.end(), text) > 0;
+    };
+    EXPECT_TRUE(wasTold("The restore of W was stopped before its files were in place: the "
+                         "well is as it was."));
+    EXPECT_TRUE(wasTold("The restore of W was stopped part-way and has now been finished."));
 }
 
 // A set being placed on a drive may be anyone's: a description naming files beyond its folder

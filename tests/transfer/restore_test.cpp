@@ -1,8 +1,12 @@
 // Restore: the latest automatic copy or a chosen one of the open well, never a shallower one,
 // its whole set put back in the well folder.
+#include <filesystem>
+
 #include "PackageFixture.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/StandardIds.h"
+#include "support/DiskOfItsOwn.h"
+#include "support/Noise.h"
 #include "transfer/BackupDlg.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -153,6 +157,82 @@ TEST_F(Restore, ALinkInTheBackupFolderIsNotFollowedAndIsNamed)
     EXPECT_EQ(temp.ReadBytes("data/W.topx"), "edited later");
     EXPECT_TRUE(temp.ReadBytes("data/W.mem") == "data/W.mem as backed up");
     EXPECT_TRUE(Shown("Not restored, as they are not plain files:\n" + link));
+}
+
+// The well's files may be links to where they are really kept (an absolute link and one
+// relative to the well's folder): Restore writes through them, so the links stay and the files
+// they lead to take the backup's bytes.
+TEST_F(Restore, LinkedWellFilesStayLinksAndWhatTheyLeadToIsRestored)
+{
+    sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
+    // Opened once, as a well at the rig has been: the opening has no repair left to write.
+    ASSERT_EQ(window.OpenWell(temp.File("data/W.dvw")), 1);
+    window.drillingMode = true;
+    ASSERT_EQ(window.AutoBackupWellFiles("Auto", false), 1);
+    window.lastWellCopyPath.clear();
+    EditWell();
+    window.drillingMode = false;
+    ASSERT_TRUE(sys::CreateFolders(temp.File("kept")));
+    const struct {
+        const char* file;
+        std::string leadsTo;
+    } links[] = {{"W.dvw", temp.File("kept/W.dvw")}, {"W.mem", "../kept/W.mem"}};
+    for (const auto& link : links) {
+        const std::string path = temp.File(std::string("data/") + link.file);
+        ASSERT_TRUE(sys::MoveFile(path, temp.File(std::string("kept/") + link.file)));
+        ASSERT_EQ(::symlink(link.leadsTo.c_str(), path.c_str()), 0);
+    }
+
+    fileDialogs.AnswerFile(temp.File("data/backup/W@5312-1405.dvw"));
+    window.CmRestore();
+
+    for (const auto& link : links)
+        EXPECT_TRUE(std::filesystem::is_symlink(temp.File(std::string("data/") + link.file)))
+            << link.file;
+    const std::vector<RECORD> records = temp.ReadRecords<RECORD>("kept/W.dvw");
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().depth, 5312);
+    EXPECT_EQ(records.back().totalGas, 0.0f) << "the edit after the backup is gone";
+    EXPECT_EQ(temp.ReadBytes("kept/W.mem"), "data/W.mem as backed up");
+    EXPECT_EQ(temp.ReadBytes("data/W.hxt"), "data/W.hxt as backed up");
+}
+
+// A disk that can hold the restored record file but not the per-foot file: nothing is restored,
+// the box names the file and the system's reason, and every file of the well is as it was.
+TEST_F(Restore, ARestoreTheDiskCannotHoldLeavesTheWellAsItWas)
+{
+    if (!DisksCanBeMounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
+    temp.WriteBytes("data/W.dvx", Noise(2 << 20));
+    ASSERT_EQ(window.AutoBackupWellFiles("Auto", false), 1);
+    window.lastWellCopyPath.clear();
+    EditWell();
+    window.drillingMode = false;
+    const auto wellFiles = [this] {
+        std::string files;
+        for (const std::string& name : sys::ListMatchingNames(temp.File("data/*")))
+            if (sys::IsPlainFile(temp.File("data/" + name)) && name != "dvdata.txt")
+                files += "\n" + name + " " + *sys::FileDigest(temp.File("data/" + name));
+        return files;
+    };
+    const std::string before = wellFiles();
+
+    fileDialogs.AnswerFile(temp.File("data/backup/W@5312-1405.dvw"));
+    const auto room = *sys::FileSize(temp.File("data/W.dvw")) + (256 << 10);
+    const std::optional<std::string> seen = RunOnDiskWithRoom(temp.File("data"), room, [&] {
+        window.CmRestore();
+        std::string texts = wellFiles() == before ? "well as it was" : "well changed" + wellFiles();
+        for (const auto& box : boxes.Boxes())
+            texts += "\n[" + box.caption + "] " + box.text;
+        return texts;
+    });
+
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->starts_with("well as it was")) << *seen << "\nbefore:" << before;
+    EXPECT_NE(seen->find("[Restore Failed] " + temp.File("data/W.dvx")), std::string::npos)
+        << *seen;
+    EXPECT_NE(seen->find("No space left on device"), std::string::npos) << *seen;
 }
 
 } // namespace

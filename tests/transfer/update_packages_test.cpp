@@ -2,8 +2,12 @@
 // to the office by the copy thread.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "PackageFixture.h"
 #include "drilling/Driller.h"
+#include "drilling/mode/DrillingServices.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
@@ -112,6 +116,49 @@ TEST_F(UpdatePackages, APartialFileThatCannotBeWrittenSendsNothing)
     const std::string log = temp.ReadBytes("data/download.txt");
     EXPECT_NE(log.find("Update file failed"), std::string::npos);
     EXPECT_EQ(log.find("Update file created"), std::string::npos);
+}
+
+// The packages the drilling intervals build, through the drilling services' own call: a missing
+// send folder is made; one that cannot be made (a file stands in its place) is told once, naming
+// the file and the system's reason, for however many intervals fail, and told again only after
+// a package went.
+TEST_F(UpdatePackages, TheIntervalsMakeTheSendFolderAndTellAFailureOnceWithItsReason)
+{
+    MakeWell(1000, 3700);
+    SetDestination(temp.File("office") + "/");
+    const auto drillTo = [&](int32_t depth) {
+        window.currentDepth = depth;
+        window.services->BuildUpdatePackage(window);
+    };
+    const auto failures = [&] {
+        return std::count_if(boxes.Boxes().begin(), boxes.Boxes().end(),
+                             [](const auto& box) { return box.caption == "Update file failed"; });
+    };
+    ASSERT_GT(std::filesystem::remove_all(temp.File("data/sendfile")), 0u);
+
+    drillTo(3510);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(sys::IsFolder(temp.File("data/sendfile"))) << "the folder was made";
+    EXPECT_NE(temp.ReadBytes("data/download.txt").find("Update file created"), std::string::npos);
+
+    std::filesystem::remove_all(temp.File("data/sendfile"));
+    temp.WriteBytes("data/sendfile", "a file where the folder goes");
+    for (int32_t depth : {3520, 3530, 3540})
+        drillTo(depth);
+    ASSERT_EQ(failures(), 1) << "told once";
+    const std::string told = boxes.Boxes().back().text;
+    EXPECT_NE(told.find(temp.File("data/sendfile")), std::string::npos) << told;
+    EXPECT_NE(told.find("Not a directory"), std::string::npos) << told;
+    const std::string log = temp.ReadBytes("data/download.txt");
+    EXPECT_NE(log.find("Not a directory"), std::string::npos) << log;
+
+    (void)sys::DeleteFile(temp.File("data/sendfile"));
+    drillTo(3550);
+    EXPECT_EQ(failures(), 1) << "the package went";
+    std::filesystem::remove_all(temp.File("data/sendfile"));
+    temp.WriteBytes("data/sendfile", "in the way again");
+    drillTo(3560);
+    EXPECT_EQ(failures(), 2) << "a new failure after a package went is told";
 }
 
 TEST_F(UpdatePackages, TheFileTransferProgramStartsUnderItsProfilesWhenConfigured)

@@ -7,7 +7,6 @@
 #include "platform/print/Printout.h"
 
 class ChartDlg;
-class PrintedChartScale;
 
 // One page of the gas chart on paper: 3,200 slots from the one the window shows at its top back in
 // time, a 300th of an inch per slot, on the window's linear scale, under a heading that names the
@@ -33,7 +32,6 @@ public:
 private:
     // The well and its file; the day and the times of the page's foot and top rows.
     std::array<std::string, 2> HeadingLines() const;
-    void PaintHeading(gfx::Canvas& dc, const PrintedChartScale& at300) const;
     void PaintPage(gfx::Canvas& dc);
 
     ChartDlg& chart_;

@@ -7,10 +7,10 @@
 #include "app/LogWindow.h"
 #include "charts/gas/ChartDlg.h"
 #include "charts/ChartPens.h"
+#include "charts/PrintedChartHeading.h"
 #include "charts/PrintedChartScale.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
-#include "platform/sys/AsciiCase.h"
 #include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
@@ -21,8 +21,6 @@ constexpr double kRightmostX = 1698;
 constexpr int32_t kLayoutWidth = ChartPrintout::kPlotRight + 150;
 constexpr int32_t kLayoutHeight = ChartPrintout::kChartTop + ChartPrintout::kPageRows;
 constexpr int32_t kSecondsPerSlot = 2;
-const gfx::Font kLabelFont{"Arial", -34, 0, 0, 400};
-const gfx::Font kHeadingFont{"Arial", -40, 0, 0, 700};
 
 std::string SlotTime(int32_t slot)
 {
@@ -77,10 +75,7 @@ int32_t ChartPrintout::BottomRow() const
 
 std::array<std::string, 2> ChartPrintout::HeadingLines() const
 {
-    const LogWindow& w = chart_.owner;
-    std::string well = "FILE: " + sys::UpperAscii(w.wellBaseName) + ".DVW";
-    if (!w.captionText.empty())
-        well = "WELL: " + w.captionText + "    " + well;
+    const std::string well = PrintedChartWell(chart_.owner);
     const int32_t minutes = ((TopRow() - BottomRow() + 1) * kSecondsPerSlot + 30) / 60;
     return {"REAL TIME GAS CHART    " + well,
             FormatText("DATE: %d/%d/%d    PRINTED: %s TO %s, %d h %02d min (LATEST AT THE TOP)",
@@ -89,23 +84,11 @@ std::array<std::string, 2> ChartPrintout::HeadingLines() const
                        minutes % 60)};
 }
 
-void ChartPrintout::PaintHeading(gfx::Canvas& dc, const PrintedChartScale& at300) const
-{
-    dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.SetTextAlign({});
-    dc.SetTextColor(gfx::kBlack);
-    dc.SetFont(at300.Font(kHeadingFont));
-    const std::array<std::string, 2> lines = HeadingLines();
-    dc.TextOut(0, at300(6), lines[0]);
-    dc.SetFont(at300.Font(kLabelFont));
-    dc.TextOut(0, at300(54), lines[1]);
-}
-
 void ChartPrintout::PaintPage(gfx::Canvas& dc)
 {
     const PrintedChartScale at300(gfx::Size{dc.Width(), dc.Height()}, dc.DpiY(),
                                   gfx::Size{kLayoutWidth, kLayoutHeight});
-    PaintHeading(dc, at300);
+    DrawPrintedChartHeading(dc, at300, HeadingLines());
     const float pixelsPerUnit =
         static_cast<float>(kPlotRight - kPlotLeft) / static_cast<float>(chart_.FullScale());
     const auto& pens = chart_.curvePens;
@@ -136,7 +119,7 @@ void ChartPrintout::PaintPage(gfx::Canvas& dc)
     // The page starts at the row the window shows at its top and runs back in time from there.
     const int32_t top = TopRow();
     const int32_t bottom = BottomRow();
-    dc.SetFont(at300.Font(kLabelFont));
+    dc.SetFont(at300.Font(kPrintedChartLabelFont));
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetTextAlign({});
     int32_t y = 0;

@@ -39,8 +39,15 @@ double CurveX(const WITSCHARTENTRY& chart, int curve, float value)
     return x;
 }
 
-// The half-hour times down the left of chart 1. A time whose label would stand above the first
-// row drawn is put under its line instead.
+// The top of a label that stands rise text pixels above its row; one that would stand above the
+// first row drawn, and be cut off there, is put under its row instead.
+int32_t LabelTop(const WitsPlotFrame& frame, int32_t row, double rise)
+{
+    const int32_t above = frame.Y(row) - frame.TextLength(rise);
+    return above < frame.Top() ? frame.Y(row) + frame.TextLength(2) : above;
+}
+
+// The half-hour times down the left of chart 1.
 void DrawTimes(gfx::Canvas& dc, int32_t lastSlot, const WitsPlotFrame& frame)
 {
     dc.SetTextColor(gfx::kBlack);
@@ -48,10 +55,8 @@ void DrawTimes(gfx::Canvas& dc, int32_t lastSlot, const WitsPlotFrame& frame)
         const int32_t row = kFirstRowY + i;
         if (!frame.Reaches(row, 0))
             continue;
-        int32_t y = frame.Y(row) - frame.TextLength(14);
-        if (y < frame.Top())
-            y = frame.Y(row) + frame.TextLength(2);
-        dc.TextOut(frame.X(kTimeX), y, FormatText("%02d:%02d", i / 600, i % 600 / 10));
+        dc.TextOut(frame.X(kTimeX), LabelTop(frame, row, 14),
+                   FormatText("%02d:%02d", i / 600, i % 600 / 10));
     }
 }
 
@@ -73,8 +78,8 @@ int32_t DrawHoleDepths(gfx::Canvas& dc, const WitsPlotDay& day, const WITSCHARTE
         dc.LineTo(frame.X(chart.rightX), frame.Y(row));
         if (depth % 10 == 0) {
             dc.SetTextColor(gfx::kBlack);
-            dc.TextOut(frame.X(chart.rightX - 7 * day.blockWidth),
-                       frame.Y(row) - frame.TextLength(8), FormatText("%d", depth));
+            dc.TextOut(frame.X(chart.rightX - 7 * day.blockWidth), LabelTop(frame, row, 8),
+                       FormatText("%d", depth));
         }
     }
     return lastDepth;
@@ -95,12 +100,11 @@ int32_t DrawLagDepths(gfx::Canvas& dc, const WitsPlotDay& day, const WITSCHARTEN
         const int32_t row = kFirstRowY + 1 + i;
         if (!frame.Reaches(row, 0))
             continue;
-        dc.TextOut(frame.X(chart.rightX - 5 * day.blockWidth), frame.Y(row) - frame.TextLength(8),
+        dc.TextOut(frame.X(chart.rightX - 5 * day.blockWidth), LabelTop(frame, row, 8),
                    FormatText("%u", lag));
         const float lagTime = s.lagTimeMinutes;
         if (lag % 50 == 0 && lagTime > 0)
-            dc.TextOut(frame.X(chart.rightX - 25 * day.blockWidth),
-                       frame.Y(row) - frame.TextLength(10),
+            dc.TextOut(frame.X(chart.rightX - 25 * day.blockWidth), LabelTop(frame, row, 10),
                        FormatText("%.1f", static_cast<double>(lagTime)));
     }
     return lastLagDepth;

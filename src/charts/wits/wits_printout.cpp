@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "charts/PrintedChartHeading.h"
 #include "charts/PrintedChartScale.h"
 #include "charts/wits/WitsChartHeadings.h"
 #include "charts/wits/WitsChartImage.h"
@@ -21,16 +22,15 @@ namespace {
 
 constexpr int32_t kRowsPerHour = 600;
 constexpr int32_t kExtraRows = 20;
-constexpr int32_t kPrintedChartOneOrigin = 45;
-constexpr int32_t kPrintedHeadingBandTop = -100;
-constexpr double kHeadingBottom = 500;
-// The chart's times and depths are three times the window's size, about 8 points.
+// The brackets rise from here, a step a curve, six at most under the page's heading; the chart
+// starts at their feet.
+constexpr double kHeadingBottom = WitsPrintout::kImageTop;
+constexpr double kBracketStep = 45;
+constexpr double kRightLabelRise = kBracketStep - 4;
+// The brackets' scales and names as large as the chart's times and depths, about 8 points.
+const gfx::Font kBracketFont{"Courier New Bold", -34, 0, 0, 700};
+// The chart's times and depths are three times the window's size.
 constexpr double kPrintedTextScale = 3;
-
-int32_t Scaled(int32_t x, double factor)
-{
-    return static_cast<int32_t>(x * factor);
-}
 
 } // namespace
 
@@ -70,48 +70,49 @@ WitsPrintout::Placement WitsPrintout::Place(int from, int to, int32_t imageWidth
     const auto fullHeight =
         static_cast<int32_t>(std::max(0, to - from) * kRowsPerHour * kHeightScale + kExtraRows);
     // A range longer than the page is made to fit it rather than cut off at its foot.
-    const int32_t width = std::min(fullWidth, std::max(pageWidth - kImageLeft, 1));
-    const int32_t height = std::min(fullHeight, std::max(pageHeight - kImageTop, 1));
-    placed.widthFactor = fullWidth > 0 ? static_cast<double>(width) / fullWidth : 1;
+    const int32_t width = std::min(fullWidth, std::max(pageWidth - kImageLeft - kPageMargin, 1));
+    const int32_t height = std::min(fullHeight, std::max(pageHeight - kImageTop - kPageMargin, 1));
     placed.target = {kImageLeft, kImageTop, kImageLeft + width, kImageTop + height};
     return placed;
 }
 
+std::array<std::string, 2> WitsPrintout::HeadingLines(int from, int to) const
+{
+    const chart_days::Date& day = chart_.shown;
+    return {"WITS DRILLING CHART    " + PrintedChartWell(chart_.owner),
+            FormatText("DATE: %d/%d/%d    PRINTED: %02d:00 TO %02d:00 (%d h)", day.month, day.day,
+                       day.year, from, to, to - from)};
+}
+
 void WitsPrintout::PaintPage(gfx::Canvas& dc)
 {
-    LogWindow& w = chart_.owner;
     const int from = std::atoi(chart_.GetText(WitsChartDlg::kPrintFrom).c_str());
     const int to = std::atoi(chart_.GetText(WitsChartDlg::kPrintTo).c_str());
     const PrintedChartScale at300(gfx::Size{dc.Width(), dc.Height()}, dc.DpiY(), gfx::Size{});
     const gfx::Size page = at300.PageUnits();
     const Placement placed = Place(from, to, chart_.imageWidth, page.cx, page.cy);
-
-    WitsChartEntries printed = chart_.working;
-    for (std::size_t c = 0; c < printed.size(); ++c) {
-        WITSCHARTENTRY& chart = printed[c];
-        const double factor = kWidthScale * placed.widthFactor;
-        chart.originX = at300(c == 0 ? Scaled(kPrintedChartOneOrigin, placed.widthFactor)
-                                     : Scaled(chart.originX, factor));
-        chart.leftX = at300(c == 0 ? chart.leftX : Scaled(chart.leftX, factor));
-        chart.rightX = at300(Scaled(chart.rightX, factor));
-    }
-    dc.SetFont(at300.Font(
-        gfx::Font{"Courier New Bold", static_cast<int32_t>(1.4 * w.dataFont.height), 0, 0, 700}));
-    dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.FillRect({printed.front().originX, at300(kPrintedHeadingBandTop), printed.back().rightX,
-                 at300(kHeadingBottom)},
-                gfx::Brush::Solid(gfx::kWhite));
-    DrawWitsHeadings(dc, printed,
-                     {0, kHeadingBottom * at300.Factor(), 105 * at300.Factor(), 90 * at300.Factor()});
-
     if (placed.rows <= 0)
         return;
-    // The window's image is drawn again for the page, so its lines and text are the device's own.
     const gfx::Rect& target = placed.target;
-    const gfx::Rect onPage{at300(target.left), at300(target.top), at300(target.right),
-                           at300(target.bottom)};
     const WitsPlotFrame frame(at300, target, chart_.imageWidth, placed.firstRow, placed.rows,
                               kPrintedTextScale);
+
+    DrawPrintedChartHeading(dc, at300, HeadingLines(from, to), kPageMargin, kPageMargin);
+    // Each bracket spans its chart as the chart is drawn below it.
+    WitsChartEntries printed = chart_.working;
+    for (WITSCHARTENTRY& chart : printed) {
+        chart.originX = frame.X(chart.originX);
+        chart.leftX = frame.X(chart.leftX);
+        chart.rightX = frame.X(chart.rightX);
+    }
+    dc.SetFont(at300.Font(kBracketFont));
+    DrawWitsHeadings(dc, printed,
+                     {0, kHeadingBottom * at300.Factor(), kBracketStep * at300.Factor(),
+                      kRightLabelRise * at300.Factor()});
+
+    // The window's image is drawn again for the page, so its lines and text are the device's own.
+    const gfx::Rect onPage{at300(target.left), at300(target.top), at300(target.right),
+                           at300(target.bottom)};
     dc.Save();
     dc.IntersectClipRect(onPage);
     dc.FillRect(onPage, gfx::Brush::Solid(gfx::kWhite));

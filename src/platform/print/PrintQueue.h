@@ -15,7 +15,7 @@ struct PageMargins {
     int bottom = 0;
 };
 
-// What the system tells of its default print queue.
+// What the system tells of a print queue.
 struct PrintQueue {
     std::string name;
     gfx::Size paperPoints{612, 792};      // the queue's default paper
@@ -31,11 +31,14 @@ public:
     virtual ~PrintQueueHost() = default;
     // None when the system has no print queue.
     virtual std::optional<PrintQueue> DefaultQueue() = 0;
+    // The queue of that name; none when the system has no such queue.
+    virtual std::optional<PrintQueue> NamedQueue(const std::string& name) = 0;
 };
 
 // Installs a host (nullptr restores the system's) and returns the one it replaces.
 PrintQueueHost* SetPrintQueueHost(PrintQueueHost* host);
 
 std::optional<PrintQueue> DefaultPrintQueue();
+std::optional<PrintQueue> NamedPrintQueue(const std::string& name);
 
 } // namespace print

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/gfx/Geometry.h"
+#include "platform/print/PrintJobs.h"
 #include "platform/print/PrintQueue.h"
 
 class QPrinter;
@@ -38,16 +39,18 @@ bool IsPdfDeviceName(std::string_view deviceName);
 inline constexpr const char* kFileDeviceName = "Print to File (PDF)";
 
 // Prints the job and tells the user how it went, the same for every printout: " Error
-// Communicating With Printer" when the device refused it, "Printed to" and the file when it wrote
-// a PDF. True when the device took the job.
+// Communicating With Printer" when the device could not be opened, what the print queue did when
+// it refused, stopped or holds the job, "Printed to" and the file when it wrote a PDF. True when
+// the device took the job.
 bool PrintAndTell(Printer& printer, Printout& printout);
 // The telling alone, for a caller that first puts back what it changed for the job: the boxes'
 // own event loop repaints the windows under them.
 void TellHowItWent(const Printer& printer, bool printed);
 
 // The system's default print queue with its default paper and resolution (or the redirected PDF
-// target, or without any queue a PDF file), kept by the window that prints: the device, paper
-// and resolution chosen in its dialogs stay chosen for its next print.
+// target, or without any queue a PDF file), kept by the window that prints: the device and paper
+// chosen in its dialogs stay chosen for its next print. A print queue prints at its own default
+// resolution, read again at each job from the queue the job goes to.
 class Printer {
 public:
     Printer();
@@ -60,11 +63,14 @@ public:
     // job: the printout is asked for the next page once more with JobCancelled() set, then the
     // job is dropped (a PDF being written is removed), as is the job of a printout that abandons
     // it. A PDF printer writes the file that the
-    // printout named in BeginPrinting, when it named one. False when the printer could not be
-    // opened (no printer installed, a PDF that cannot be written); no page is drawn then.
+    // printout named in BeginPrinting, when it named one. A job sent to a print queue is then
+    // looked up in the queue. False when the printer could not be opened (no printer installed,
+    // a PDF that cannot be written; no page is drawn then) or the queue refused the job.
     bool Print(Printout& printout);
     // The PDF file the last job wrote; empty when it went to a printer or was dropped.
     const std::string& WrittenPdf() const { return writtenPdf_; }
+    // What the print queue did with the last job; Taken for a job that went to no queue.
+    const JobOutcome& LastJob() const { return lastJob_; }
 
     // True when there is a device to print on: an installed printer or the redirected PDF.
     bool HasDevice() const;
@@ -93,12 +99,20 @@ private:
     // A PDF writer with this printer's paper, resolution and colour, for a PDF printer's run
     // into the printout's own file.
     std::unique_ptr<QPrinter> PdfWriterLikeThis(const std::string& path) const;
+    // The system's print queue the next job goes to; empty for a PDF file.
+    std::string JobQueue() const;
+    // Takes the resolution of the queue the next job goes to: at every job, and before that
+    // whenever a dialog has chosen another queue, so the page is laid out for the device that
+    // prints it.
+    void FollowQueueResolution(bool everyJob) const;
 
     std::unique_ptr<QPrinter> printer_;
     std::optional<std::string> redirectedName_; // the PDF target's device name
     bool fileDevice_ = false;             // no print queue: the pages go to a PDF file
     std::string queueName_;               // the system's default queue it was made on
+    mutable std::string resolutionOf_;    // the queue whose resolution the printer has
     std::string writtenPdf_;
+    JobOutcome lastJob_;
 };
 
 } // namespace print

@@ -1,4 +1,4 @@
-// The system's default print queue as the print service describes it.
+// The system's print queues as the print service describes them.
 #include "platform/print/PrintQueue.h"
 
 #include <cmath>
@@ -41,7 +41,16 @@ class SystemPrintQueues final : public PrintQueueHost {
 public:
     std::optional<PrintQueue> DefaultQueue() override
     {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        return Describe(QPrinterInfo::defaultPrinter());
+    }
+    std::optional<PrintQueue> NamedQueue(const std::string& name) override
+    {
+        return Describe(QPrinterInfo::printerInfo(QString::fromStdString(name)));
+    }
+
+private:
+    static std::optional<PrintQueue> Describe(const QPrinterInfo& info)
+    {
         if (info.isNull() || info.printerName().isEmpty())
             return std::nullopt;
         PrintQueue queue;
@@ -67,6 +76,12 @@ public:
 
 PrintQueueHost* installedHost = nullptr;
 
+PrintQueueHost& InstalledHost()
+{
+    static SystemPrintQueues system;
+    return installedHost ? *installedHost : system;
+}
+
 } // namespace
 
 PrintQueueHost* SetPrintQueueHost(PrintQueueHost* host)
@@ -78,9 +93,12 @@ PrintQueueHost* SetPrintQueueHost(PrintQueueHost* host)
 
 std::optional<PrintQueue> DefaultPrintQueue()
 {
-    static SystemPrintQueues system;
-    PrintQueueHost& host = installedHost ? *installedHost : system;
-    return host.DefaultQueue();
+    return InstalledHost().DefaultQueue();
+}
+
+std::optional<PrintQueue> NamedPrintQueue(const std::string& name)
+{
+    return InstalledHost().NamedQueue(name);
 }
 
 } // namespace print

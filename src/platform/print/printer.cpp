@@ -82,6 +82,7 @@ Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolutio
     }
     // The queue's own paper and resolution until the user's dialogs choose others.
     queueName_ = queue->name;
+    resolutionOf_ = queue->name;
     printer_->setPrinterName(QString::fromStdString(queue->name));
     SetPaper(*printer_, queue->paperPoints);
     if (queue->dotsPerInch > 0)
@@ -110,19 +111,40 @@ std::string Printer::DeviceName() const
     return chosen.empty() ? queueName_ : chosen;
 }
 
+std::string Printer::JobQueue() const
+{
+    if (redirectedName_ || fileDevice_ || printer_->outputFormat() != QPrinter::NativeFormat)
+        return {};
+    return printer_->printerName().toStdString();
+}
+
+void Printer::FollowQueueResolution(bool everyJob) const
+{
+    const std::string queueName = JobQueue();
+    if (queueName.empty() || (!everyJob && queueName == resolutionOf_))
+        return;
+    resolutionOf_ = queueName;
+    const std::optional<PrintQueue> queue = NamedPrintQueue(queueName);
+    if (queue && queue->dotsPerInch > 0)
+        printer_->setResolution(queue->dotsPerInch);
+}
+
 int Printer::DotsPerInch() const
 {
+    FollowQueueResolution(false);
     return printer_->resolution();
 }
 
 gfx::Size Printer::PaperPixels() const
 {
+    FollowQueueResolution(false);
     const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
     return {static_cast<int32_t>(qRound(paper.width())), static_cast<int32_t>(qRound(paper.height()))};
 }
 
 gfx::Size Printer::PagePixels() const
 {
+    FollowQueueResolution(false);
     const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
     return {static_cast<int32_t>(page.width()), static_cast<int32_t>(page.height())};
 }
@@ -158,6 +180,7 @@ std::unique_ptr<QPrinter> Printer::PdfWriterLikeThis(const std::string& path) co
 
 bool Printer::Print(Printout& printout)
 {
+    FollowQueueResolution(true);
     printer_->setDocName(QString::fromStdString(printout.Title()));
     printout.SetPageSize(PagePixels());
     printout.pdfFile_.clear();
@@ -170,6 +193,9 @@ bool Printer::Print(Printout& printout)
     if (IsPdfDeviceName(DeviceName()) && !printout.PdfFile().empty())
         pdfWriter = PdfWriterLikeThis(printout.PdfFile());
     QPrinter& device = pdfWriter ? *pdfWriter : *printer_;
+    // The queue tells nothing of a job it refused: its own list shows whether the job came.
+    const std::string queue = pdfWriter ? std::string() : JobQueue();
+    const int newestBefore = queue.empty() ? 0 : NewestJobNumber(queue);
 
     AbortDialogHost& abortDialog = InstalledAbortDialog();
     bool opened = false;
@@ -200,12 +226,15 @@ bool Printer::Print(Printout& printout)
     if (dropped && device.outputFormat() == QPrinter::PdfFormat)
         QFile::remove(device.outputFileName());
     printout.EndPrinting();
+    lastJob_ = {};
+    if (opened && !dropped && !queue.empty())
+        lastJob_ = SentJobOutcome(queue, printout.Title(), newestBefore);
     writtenPdf_.clear();
     // A redirected printer stands for the device it names: a file only when that is a PDF one.
     const bool pdfDevice = !redirectedName_ || IsPdfDeviceName(*redirectedName_);
     if (opened && !dropped && pdfDevice && device.outputFormat() == QPrinter::PdfFormat)
         writtenPdf_ = device.outputFileName().toStdString();
-    return opened;
+    return opened && lastJob_.fate != JobOutcome::Fate::Refused;
 }
 
 bool PrintAndTell(Printer& printer, Printout& printout)
@@ -217,6 +246,11 @@ bool PrintAndTell(Printer& printer, Printout& printout)
 
 void TellHowItWent(const Printer& printer, bool printed)
 {
+    const std::string queueSays = JobOutcomeText(printer.LastJob());
+    if (!queueSays.empty()) {
+        ui::MessageBox(queueSays, "Printer Error");
+        return;
+    }
     if (!printed) {
         ui::MessageBox(" Error Communicating With Printer", "Printer Error");
         return;

@@ -24,6 +24,12 @@ std::optional<std::uint64_t> FileSize(std::string_view path);
 // True for a regular file that is not a link: what a copy may read without being led elsewhere.
 bool IsPlainFile(std::string_view path);
 
+// The path a link leads to, through every link in turn (a relative link is read from its own
+// folder): the file a write that keeps the link must replace. The path itself when it names no
+// link, whether or not it exists; nothing when a link cannot be read or the links go round in
+// a circle.
+std::optional<std::string> LinkedPath(std::string_view path);
+
 // A digest of the file's bytes (hexadecimal SHA-1), to tell whether two files hold the same
 // bytes without keeping either; nothing when the file cannot be read.
 std::optional<std::string> FileDigest(std::string_view path);

@@ -1,11 +1,13 @@
 #include "platform/sys/FileOps.h"
 
 #include "platform/sys/CaseLookup.h"
+#include "platform/sys/Paths.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +85,25 @@ bool IsPlainFile(std::string_view path)
 {
     struct stat st {};
     return ::lstat(ActualPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> LinkedPath(std::string_view path)
+{
+    // As many links as the system itself follows before it gives up (ELOOP).
+    constexpr int kMostLinks = 40;
+    std::string at = ActualPath(path);
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return at;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(at.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size())
+            return std::nullopt;
+        target.resize(static_cast<std::size_t>(length));
+        at = ActualPath(target.starts_with('/') ? target : FolderOf(at) + target);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> FileDigest(std::string_view path)

@@ -20,6 +20,7 @@
 #include "reports/morning/FullGasCell.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/OldReportControls.h"
+#include "reports/morning/OlderGasTable.h"
 #include "reports/morning/OlderReportResource.h"
 #include "reports/morning/reportDlg.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
@@ -271,13 +272,10 @@ void reportDlg::SetupWindow()
 void reportDlg::ShowGasTitles()
 {
     const LogWindow& w = owner_;
-    const bool combined = w.wellSettings.combineIc4Nc4 != 0;
-    const char* total = w.hotWireTotal ? "      TG" : "      TOT";
-    const char* butanes = combined ? "               C4              C5"
-                                   : "              IC4             NC4";
-    const char* gap = w.hotWireTotal ? "              " : "             ";
-    SetText(kGasTitles, std::string(total) + gap + "C1             C2               C3" +
-                            butanes + "                Depth");
+    const auto titles =
+        older_gas_table::Titles(w.hotWireTotal, w.wellSettings.combineIc4Nc4 != 0);
+    for (std::size_t k = 0; k < titles.size(); ++k)
+        SetText(older_gas_table::kTitleIds[k], titles[k]);
 }
 
 void reportDlg::Journal(const char* format, bool seconds)

@@ -1,6 +1,6 @@
 // The older morning report dialog's resource (dialog 5): the header texts, the report's controls
-// flowed into rows as their labels start them, the gas column titles, the bit text and the
-// buttons in a column on the right; the form is as tall as what it holds.
+// flowed into rows as their labels start them, the gas table laid out in columns, the bit text
+// and the buttons in a column on the right; the form is as tall as what it holds.
 #include "reports/morning/OlderReportResource.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/morning/OldReportControls.h"
+#include "reports/morning/OlderGasTable.h"
 #include "reports/morning/reportDlg.h"
 
 namespace older_report_resource {
@@ -44,40 +45,49 @@ int LabelId(int control)
     return -1;
 }
 
-// The "AT" depth of a gas row follows the row's last cell, whatever its place in the table.
-struct RowDepth {
-    int lastCell;
-    int depth;
-};
-constexpr RowDepth kRowDepths[] = {{156, 152}, {157, 161}, {158, 162}};
-// Each gas row is a row of the form, and the survey starts the one below them.
-constexpr int kRowStarters[] = {134, 139, 144, 113};
+// The survey starts the row below the gas table.
+constexpr int kRowStarters[] = {113};
+constexpr int kGasCellWidth = 40;
 
-// The table's controls in the order the form shows them.
-std::vector<const OldReportControl*> ShownOrder()
+const char* LabelOf(int id)
 {
-    const auto depthOf = [](int id) {
-        for (const RowDepth& row : kRowDepths)
-            if (row.depth == id)
-                return true;
-        return false;
+    for (const OldReportControl& c : kOldReportControls)
+        if (c.id == id)
+            return c.label;
+    return "";
+}
+
+// The gas table from y: a row of titles, then a row a gas, the columns' x taken from one place
+// so that every title stands centred over its column's boxes. Answers the last row's y.
+int AddGasTable(std::vector<ui::ControlResource>& controls, int y)
+{
+    namespace gas = older_gas_table;
+    int labelWidth = 0;
+    for (const gas::Row& row : gas::kRows)
+        labelWidth = std::max(labelWidth, LabelWidth(LabelOf(row.cells[0])));
+    const int atWidth = LabelWidth(LabelOf(gas::kRows[1].depth));
+    const auto columnX = [&](int k) {
+        const int x = kLeftEdge + labelWidth + 3 + k * (kGasCellWidth + 3);
+        return k == gas::kDepthColumn ? x + atWidth + 3 : x;
     };
-    const auto find = [](int id) -> const OldReportControl* {
-        for (const OldReportControl& c : kOldReportControls)
-            if (c.id == id)
-                return &c;
-        return nullptr;
-    };
-    std::vector<const OldReportControl*> order;
-    for (const OldReportControl& c : kOldReportControls) {
-        if (depthOf(c.id))
+    for (int k = 0; k < gas::kColumns; ++k)
+        controls.push_back({gas::kTitleIds[static_cast<std::size_t>(k)], ControlKind::Static, "",
+                            columnX(k), y, kGasCellWidth, 9, ui::AlignCenter});
+    for (const gas::Row& row : gas::kRows) {
+        y += kRowStep;
+        controls.push_back({-1, ControlKind::Static, LabelOf(row.cells[0]), kLeftEdge, y + 2,
+                            labelWidth, 9});
+        for (int k = 0; k < gas::kDepthColumn; ++k)
+            controls.push_back({row.cells[static_cast<std::size_t>(k)], ControlKind::Edit, "",
+                                columnX(k), y, kGasCellWidth, 11});
+        if (row.depth == 0)
             continue;
-        order.push_back(&c);
-        for (const RowDepth& row : kRowDepths)
-            if (row.lastCell == c.id)
-                order.push_back(find(row.depth));
+        const int depthX = columnX(gas::kDepthColumn);
+        controls.push_back({-1, ControlKind::Static, LabelOf(row.depth), depthX - atWidth - 3,
+                            y + 2, atWidth, 9});
+        controls.push_back({row.depth, ControlKind::Edit, "", depthX, y, kGasCellWidth, 11});
     }
-    return order;
+    return y;
 }
 
 std::vector<ui::ControlResource> MakeOlderControls()
@@ -87,8 +97,14 @@ std::vector<ui::ControlResource> MakeOlderControls()
     controls.push_back({D::kCompanyText, ControlKind::Static, "", 6, y, 250, 9});
     controls.push_back({D::kWellText, ControlKind::Static, "", 270, y, 250, 9});
     int x = kRightEdge;
-    for (const OldReportControl* shown : ShownOrder()) {
-        const OldReportControl& c = *shown;
+    for (const OldReportControl& c : kOldReportControls) {
+        if (c.id == older_gas_table::kRows[0].cells[0]) {
+            y = AddGasTable(controls, y + kRowStep);
+            x = kRightEdge;
+            continue;
+        }
+        if (older_gas_table::InTable(c.id))
+            continue;
         const bool check = c.limit == 0;
         const int width = check ? 70 : EditWidth(c.limit);
         const int labelWidth = *c.label && !check ? LabelWidth(c.label) : 0;
@@ -96,14 +112,6 @@ std::vector<ui::ControlResource> MakeOlderControls()
         const bool starter = std::find(std::begin(kRowStarters), std::end(kRowStarters), c.id) !=
                              std::end(kRowStarters);
         if (x > kLeftEdge && (starter || x + labelWidth + width > kRightEdge)) {
-            y += kRowStep;
-            x = kLeftEdge;
-        }
-        // The gas titles take a row of their own above the first gas row.
-        if (c.id == D::kBackgroundTotalEdit) {
-            if (x > kLeftEdge)
-                y += kRowStep;
-            controls.push_back({D::kGasTitles, ControlKind::Static, "", 96, y, 400, 9});
             y += kRowStep;
             x = kLeftEdge;
         }

@@ -1,6 +1,8 @@
 // Copying a well under a new name: the record file, its companions and its cuttings pictures.
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
@@ -25,6 +27,19 @@ std::string BaseOf(const std::string& path)
     return sys::FolderOf(path) + (dot == std::string::npos ? name : name.substr(0, dot));
 }
 
+// Copies one file of the well, overwriting; a refusal is shown with the system's reason.
+bool CopyOneFile(const std::string& from, const std::string& to, const std::string& dataFolder)
+{
+    const sys::Result copied = sys::CopyFile(from, to, true);
+    if (copied)
+        return true;
+    ui::MessageBox(FormatText("Copy Failed,\n\r %s to %s\n\r", from.c_str(), to.c_str()) +
+                       copied.error,
+                   "File Copy Error ");
+    (void)sys::ChangeCurrentFolder(dataFolder);
+    return false;
+}
+
 } // namespace
 
 int WellStore::CopyWellAs(std::string& source, std::string& target, int32_t depthLimit)
@@ -36,31 +51,28 @@ int WellStore::CopyWellAs(std::string& source, std::string& target, int32_t dept
     const std::string pictureFolder =
         sys::FolderOf(sourceBase) + "bitmaps/" + sys::NameOf(sourceBase);
 
-    if (const sys::Result copied = sys::CopyFile(source, target, true); !copied) {
-        ui::MessageBox(FormatText("Copy Failed,\n\r %s to %s\n\r", source.c_str(), target.c_str()) +
-                           copied.error,
-                       "File Copy Error ");
-        (void)sys::ChangeCurrentFolder(dataFolder);
+    if (!CopyOneFile(source, target, dataFolder))
         return 0;
-    }
-    if (running_.RunsDrillingMode())
-        lastWellCopyPath = target;
-    // Missing or refused companions are not errors of the copy.
-    for (const char* extension : kCompanionExtensions) {
-        if (sys::Exists(sourceBase + extension))
-            (void)sys::CopyFile(sourceBase + extension, targetBase + extension, true);
-    }
+    // A companion the well has goes with it: a copy without it (a full drive) is no copy of the
+    // well, and is told as the record file's would be. A missing companion is no error.
+    std::vector<std::pair<std::string, std::string>> along;
+    for (const char* extension : kCompanionExtensions)
+        along.emplace_back(sourceBase + extension, targetBase + extension);
     if (running_.RunsDrillingMode()) {
         // The gas monitor reads its settings from the well's folder, so the copy takes them
         // along when it goes to another folder.
         const std::string gasSettings = running_.GasMonitorSettingsFile();
-        const std::string copiedSettings = sys::FolderOf(targetBase) + sys::NameOf(gasSettings);
-        if (sys::Exists(gasSettings) && sys::FolderOf(targetBase) != sys::FolderOf(gasSettings))
-            (void)sys::CopyFile(gasSettings, copiedSettings, true);
-        const std::string analyserLog = sys::JoinPath(dataFolder, wellBaseName + "-sri.txt");
-        if (sys::Exists(analyserLog))
-            (void)sys::CopyFile(analyserLog, targetBase + "-sri.txt", true);
+        if (sys::FolderOf(targetBase) != sys::FolderOf(gasSettings))
+            along.emplace_back(gasSettings, sys::FolderOf(targetBase) + sys::NameOf(gasSettings));
+        along.emplace_back(sys::JoinPath(dataFolder, wellBaseName + "-sri.txt"),
+                           targetBase + "-sri.txt");
     }
+    for (const auto& [from, to] : along)
+        if (sys::Exists(from) && !CopyOneFile(from, to, dataFolder))
+            return 0;
+    // Only a whole copy is one that Restore may take.
+    if (running_.RunsDrillingMode())
+        lastWellCopyPath = target;
     listener_.WellCopied(pictureFolder, sys::NameOf(targetBase), depthLimit);
     return 1;
 }

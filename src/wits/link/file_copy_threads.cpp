@@ -31,10 +31,8 @@ struct FileCopyJob {
 
 // The copy is written aside and renamed over the target, so an interrupted copy never leaves a
 // truncated file for the office.
-void CopyStagedFile(std::stop_token stop, const FileCopyJob& job)
+void CopyStagedFile(const FileCopyJob& job)
 {
-    if (stop.stop_requested())
-        return;
     const bool copied =
         !job.target.empty() && static_cast<bool>(sys::CopyFile(job.staging, job.target, true));
     if (copied || !job.keepWhenNotCopied)
@@ -67,8 +65,8 @@ int WitsLinks::StartFileCopyThread(int kind)
     auto ended = std::make_shared<std::promise<void>>();
     try {
         w.fileCopyEnds[at] = ended->get_future().share();
-        w.fileCopyThreads[at] = std::jthread([job, ended](std::stop_token stop) {
-            CopyStagedFile(stop, job);
+        w.fileCopyThreads[at] = std::jthread([job, ended] {
+            CopyStagedFile(job);
             ended->set_value();
         });
     } catch (const std::system_error&) {
@@ -88,9 +86,10 @@ void WitsLinks::EndFileCopyThread(int kind)
     std::jthread& thread = w.fileCopyThreads[at];
     if (!thread.joinable())
         return;
-    thread.request_stop();
+    // A copy is never called off, even one whose thread has not begun: the package or batch it
+    // carries is sent once. The thread holds only its own copy of the job and the shared flag, so
+    // one that outlasts the wait runs on alone.
     const std::shared_future<void>& ended = w.fileCopyEnds[at];
-    // The thread holds only its own copy of the job and the shared flag: it may run on alone.
     if (ended.valid() && ended.wait_for(kLongestCopyWait) != std::future_status::ready)
         thread.detach();
     else

@@ -12,6 +12,7 @@
 #include "app/commands/CommandIds.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "platform/ui/dialogs/DialogResource.h"
+#include "reports/morning/OlderGasTable.h"
 #include "reports/morning/OlderReportResource.h"
 #include "reports/morning/reportDlg.h"
 #include "reports/show/ShowResources.h"
@@ -102,12 +103,13 @@ TEST_F(DialogLayouts, TheOlderMorningReportKeepsItsFieldsLeftOfTheButtonsAndItsG
     const ui::DialogResource& report = older_report_resource::Resource();
     const ui::ControlResource* titles = Find(report, reportDlg::kGasTitles);
     ASSERT_NE(titles, nullptr);
+    const auto& titleIds = older_gas_table::kTitleIds;
     constexpr int kButtonColumn = 580;
     for (const ui::ControlResource& c : report.controls) {
         if (c.kind == ui::ControlKind::PushButton || c.kind == ui::ControlKind::DefPushButton)
             continue;
         EXPECT_LE(c.x + c.w, kButtonColumn) << c.id << " \"" << c.text << "\"";
-        if (&c == titles)
+        if (std::find(titleIds.begin(), titleIds.end(), c.id) != titleIds.end())
             continue;
         const bool sharesRow = c.y < titles->y + titles->h && titles->y < c.y + c.h;
         EXPECT_FALSE(sharesRow) << c.id << " \"" << c.text << "\" at " << c.y;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "reports/PdfTools.h"
 #include "reports/morning/OlderReportResource.h"
 #include "reports/morning/reportDlg.h"
+#include "support/hosts/print/PrivateCupsServer.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/companions/BITRECORD.h"
 #include "wellfile/records/RECORD.h"
@@ -201,6 +205,22 @@ TEST_F(OlderMorningReportTest, AGasCutToItsBoxIsMarkedInTheFormThePrintoutAndThe
     EXPECT_NE(text.find(" Max Formation Gas..:  TOT: 900    C1: 65535+  C2: 0 "),
               std::string::npos)
         << text;
+}
+
+// On a print service's queue that has stopped taking jobs, Print says so instead of nothing.
+TEST_F(OlderMorningReportTest, APrintTheQueueRefusesIsToldNamingTheQueue)
+{
+    print::PrivateCupsServer cups;
+    ASSERT_TRUE(cups.Running()) << cups.WhyNot();
+    ASSERT_TRUE(cups.AddQueue("Rig_Office", "Letter", 600, true));
+    ASSERT_TRUE(cups.Refuse("Rig_Office"));
+    WriteReports({1000, 2000});
+    window.printer.reset();
+    Run([](D& d) { d.Press(D::kPrintButton); });
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Nothing was printed: the print queue Rig_Office refused "
+                                     "\"Drevano Report\".\nThe queue is not accepting jobs.");
+    EXPECT_TRUE(cups.JobFiles().empty());
 }
 
 TEST_F(OlderMorningReportTest, APartialFileOutsideDrillingHasNoReports)
@@ -517,6 +537,66 @@ TEST_F(OlderMorningReportTest, ANewReportSavedAtTheStatisticsSiteWritesTheDayTex
     EXPECT_FALSE(sys::FileSize(temp.File("data/test-rpt.txt")));
 }
 
+
+// The words of a row of the shown dialog as its pixels give them: runs of dark ink across the
+// band, split where more than a few columns stay clear.
+struct InkWord {
+    int left, right;
+};
+std::vector<InkWord> InkWordsAcross(const QImage& shot, int top, int bottom)
+{
+    std::vector<InkWord> words;
+    int gap = 1000;
+    for (int x = 0; x < shot.width(); ++x) {
+        bool ink = false;
+        for (int y = std::max(top, 0); y < std::min(bottom, shot.height()) && !ink; ++y)
+            ink = qGray(shot.pixel(x, y)) < 110;
+        if (!ink) {
+            ++gap;
+            continue;
+        }
+        if (gap > 4)
+            words.push_back({x, x});
+        words.back().right = x;
+        gap = 0;
+    }
+    return words;
+}
+
+// A logger reads each gas value under its own title: on the shown form every title of the gas
+// table stands over the boxes of its column in every row, whichever titles the switches choose.
+TEST_F(OlderMorningReportTest, EachGasTitleStandsOverTheBoxesOfItsColumn)
+{
+    WriteReports({1000, 2000});
+    // The cells of each column, row by row; the depth column has no box on the background row.
+    const std::vector<std::vector<int>> columns = {
+        {129, 134, 139, 144}, {130, 135, 140, 145}, {131, 136, 141, 146}, {132, 137, 142, 147},
+        {133, 138, 143, 148}, {155, 156, 157, 158}, {152, 161, 162}};
+    for (const bool hotwire : {false, true}) {
+        for (const bool combined : {false, true}) {
+            SCOPED_TRACE(std::string(hotwire ? "hot wire" : "total") +
+                         (combined ? ", C4 and C5" : ", IC4 and NC4"));
+            window.hotWireTotal = hotwire;
+            window.wellSettings.combineIc4Nc4 = combined ? 1 : 0;
+            Run([&](D& d) {
+                d.Window()->show();
+                const QImage shot = d.Window()->grab().toImage();
+                const QRect firstRow = d.Control(129)->geometry();
+                // The titles' row: the band of one row's height above the first gas row.
+                const std::vector<InkWord> titles =
+                    InkWordsAcross(shot, firstRow.top() - firstRow.height() - 3, firstRow.top() - 1);
+                ASSERT_EQ(titles.size(), columns.size());
+                for (std::size_t k = 0; k < columns.size(); ++k) {
+                    for (const int cell : columns[k]) {
+                        const QRect box = d.Control(cell)->geometry();
+                        EXPECT_GE(titles[k].left, box.left()) << "title " << k << " over " << cell;
+                        EXPECT_LE(titles[k].right, box.right()) << "title " << k << " over " << cell;
+                    }
+                }
+            });
+        }
+    }
+}
 
 // The form as its resource lays it out: each "AT" depth on the row of the gas it is the depth
 // of, right of the row's last cell, and the form no taller than what it holds.

@@ -129,6 +129,22 @@ TEST_F(FileCopyThreads, ACopyThatHangsHoldsTheCloseBackOnlyBrieflyAndFinishesAlo
     EXPECT_EQ(sys::ReadWholeFile(target_).value_or(""), samples) << "the copy that ran is whole";
 }
 
+// Ending a copy right after it was started (the next package, the window's close) waits for it:
+// a package or batch whose thread had not yet begun is still sent.
+TEST_F(FileCopyThreads, ACopyEndedAsSoonAsStartedStillArrivesWhole)
+{
+    for (const int kind : {kPackage, kRemote}) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", attempt " << attempt);
+            Stage(kind, "arrived", true);
+            ASSERT_EQ(window.StartFileCopyThread(kind), 1);
+            window.EndFileCopyThread(kind);
+            ASSERT_EQ(sys::ReadWholeFile(target_).value_or(""), std::string(1040, 'w'));
+            ASSERT_TRUE(sys::DeleteFile(target_));
+        }
+    }
+}
+
 TEST_F(FileCopyThreads, ARemoteCopyWithoutTheLinkStartsNothing)
 {
     window.witsLink.reset();

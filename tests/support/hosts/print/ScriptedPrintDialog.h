@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "platform/print/PrintDialog.h"
@@ -17,7 +18,15 @@ public:
     ScriptedPrintDialog(const ScriptedPrintDialog&) = delete;
     ScriptedPrintDialog& operator=(const ScriptedPrintDialog&) = delete;
 
-    void Answer(bool print) { answers_.push_back(print); }
+    void Answer(bool print) { answers_.push_back({print, nullptr}); }
+    // Print, after the choice has changed the printer as the user's clicks would (another
+    // queue chosen from the list).
+    void AnswerPrint(std::function<void(Printer&)> choice)
+    {
+        answers_.push_back({true, std::move(choice)});
+    }
+    // The queue of that name chosen from the dialog's list.
+    static std::function<void(Printer&)> ChooseQueue(const std::string& name);
     int Shown() const { return shown_; }
     // The file the last dialog showed for a device that writes one; empty for other devices.
     const std::string& OfferedFile() const { return offered_; }
@@ -26,7 +35,11 @@ public:
 
 private:
     PrintDialogHost* previous_;
-    std::deque<bool> answers_;
+    struct Answered {
+        bool print;
+        std::function<void(Printer&)> choice;
+    };
+    std::deque<Answered> answers_;
     int shown_ = 0;
     std::string offered_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/print/PrintQueue.h"
 
@@ -17,6 +18,10 @@ public:
     ScriptedPrintQueue& operator=(const ScriptedPrintQueue&) = delete;
 
     std::optional<PrintQueue> DefaultQueue() override { return queue_; }
+    std::optional<PrintQueue> NamedQueue(const std::string& name) override
+    {
+        return queue_ && queue_->name == name ? queue_ : std::nullopt;
+    }
 
 private:
     PrintQueueHost* previous_;

@@ -19,9 +19,18 @@ bool ScriptedPrintDialog::Run(Printer& printer)
     offered_ = printer.WritesPdfFile() ? printer.QtPrinter().outputFileName().toStdString() : "";
     if (answers_.empty())
         return false;
-    const bool print = answers_.front();
+    const Answered answer = answers_.front();
     answers_.pop_front();
-    return print;
+    if (answer.choice)
+        answer.choice(printer);
+    return answer.print;
+}
+
+std::function<void(Printer&)> ScriptedPrintDialog::ChooseQueue(const std::string& name)
+{
+    return [name](Printer& printer) {
+        printer.QtPrinter().setPrinterName(QString::fromStdString(name));
+    };
 }
 
 } // namespace print
