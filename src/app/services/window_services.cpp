@@ -71,6 +71,7 @@ sys::SystemTime WindowServices::Now() const
 
 std::string WindowServices::DateTag(bool yesterday) const
 {
+    // The transfer's tag, which also keeps the window's local time of day fresh for its readers.
     std::string tag;
     (void)window_.MakeDateTag(tag, yesterday);
     return tag;
