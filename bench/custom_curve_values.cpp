@@ -17,7 +17,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/CustomCurveCatalogue.h"
 #include "curves/elog/Curves.h"
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/PackedField.h"
 #include "wellfile/records/RECORD.h"

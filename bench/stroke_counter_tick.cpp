@@ -5,9 +5,9 @@
 
 
 #include "DrillingBenchWell.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 
 #include "FuzzSupport.h"
 #include "app/LogWindow.h"
-#include "drilling/ExtChannels.h"
 #include "gasmon/GASSAMPLE.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/NoCase.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"

@@ -18,6 +18,7 @@
 #include "app/painting/WindowLayers.h"
 #include "app/painting/WindowOverlay.h"
 #include "app/painting/WindowWellView.h"
+#include "app/services/WindowServices.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
 #include "app/view/MouseDrags.h"
@@ -95,6 +96,11 @@ public:
     // object alone.
     WindowSurface* surface = nullptr;
     ui::MenuBar* menu = nullptr;
+
+    // ---- What the window's parts are handed instead of the window: the open well, the
+    // installation and run mode, notices to the user, redraw requests, the clock and the edit
+    // state, each a narrow service this one object implements.
+    WindowServices windowServices{*this};
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.

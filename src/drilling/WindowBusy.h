@@ -3,9 +3,9 @@
 #include "app/LogWindow.h"
 
 // An editor, a dialog, a drag or a selection holds the window: drilling commands beep and live
-// rows wait for the next paint.
+// rows wait for the next paint. The window's edit state answers; parts that are handed it ask it
+// there.
 inline bool WindowBusy(const LogWindow& w)
 {
-    return w.EditorHoldsWindow(true) || w.PictureHandOffHeldBack() || w.dragGasMode ||
-           w.noteDragActive || w.memoDragActive || w.busyEditing;
+    return w.windowServices.WindowBusy();
 }

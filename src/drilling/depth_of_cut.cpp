@@ -1,6 +1,6 @@
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/gfx/Geometry.h"
 
-class LogWindow;
+class RedrawRequests;
 namespace gfx {
 class Canvas;
 }
@@ -14,11 +14,11 @@ class TimerHost;
 }
 
 // The caret of an in-place editor: a place and a blink phase that the window's paint draws. It
-// blinks on a timer of its own while the window shows; without a window it stays lit and tests
-// blink it by hand.
+// blinks on a timer of its own while the window shows (onScreen); without a window it stays lit
+// and tests blink it by hand.
 class EditorCaret {
 public:
-    explicit EditorCaret(LogWindow& owner);
+    EditorCaret(RedrawRequests& redraws, bool onScreen);
     ~EditorCaret();
     EditorCaret(const EditorCaret&) = delete;
     EditorCaret& operator=(const EditorCaret&) = delete;
@@ -36,7 +36,8 @@ public:
     gfx::Rect Place() const;
 
 private:
-    LogWindow& owner_;
+    RedrawRequests& redraws_;
+    bool onScreen_;
     gfx::Point position_{};
     gfx::Size size_{};
     bool created_ = false;

@@ -1,8 +1,8 @@
 #include "entry/EditorCaret.h"
 
-#include "app/LogWindow.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/TimerHost.h"
+#include "services/RedrawRequests.h"
 
 namespace {
 
@@ -11,7 +11,10 @@ constexpr int kCaretBlinkMs = 530;
 
 } // namespace
 
-EditorCaret::EditorCaret(LogWindow& owner) : owner_(owner) {}
+EditorCaret::EditorCaret(RedrawRequests& redraws, bool onScreen)
+    : redraws_(redraws), onScreen_(onScreen)
+{
+}
 
 EditorCaret::~EditorCaret() = default;
 
@@ -21,7 +24,7 @@ void EditorCaret::Create(int32_t width, int32_t height)
     created_ = true;
     shown_ = false;
     lit_ = true;
-    if (owner_.surface && !blinkTimer_) {
+    if (onScreen_ && !blinkTimer_) {
         blinkTimer_ = std::make_unique<ui::TimerHost>([this](int) { Blink(); });
         blinkTimer_->SetTimer(kCaretBlinkTimer, kCaretBlinkMs);
     }
@@ -50,7 +53,7 @@ void EditorCaret::Blink()
     if (!created_ || !shown_)
         return;
     lit_ = !lit_;
-    owner_.InvalidateWindow(false);
+    redraws_.Redraw(false);
 }
 
 gfx::Rect EditorCaret::Place() const

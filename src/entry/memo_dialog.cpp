@@ -19,7 +19,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 namespace memo_dialog {
 namespace {

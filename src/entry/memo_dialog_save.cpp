@@ -6,16 +6,17 @@
 #include <cstdlib>
 
 #include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "entry/MemoDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "services/LiveShareCopy.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/SingleRecordFile.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace memo_dialog_save {
 namespace {
@@ -196,8 +197,7 @@ void MemoDlg::CmSave()
         ui::MessageBox("File Error", "Memo Dialog Save");
         return;
     }
-    if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".mem", "");
+    CopyChangedFileToLiveShare(w.windowServices, w.windowServices, ".mem");
 
     for (int id : {kPreviousButton, kNextButton, kDeleteButton, kNewButton})
         Enable(id, true);

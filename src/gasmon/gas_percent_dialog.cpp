@@ -9,7 +9,7 @@
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 namespace {
 

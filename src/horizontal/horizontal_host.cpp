@@ -16,7 +16,7 @@ HorizontalHost::~HorizontalHost() = default;
 void HorizontalHost::CmHorizontalOptions()
 {
     LogWindow& w = win();
-    if (w.EditorHoldsWindow(false)) {
+    if (w.windowServices.EditorHoldsWindow(false)) {
         ui::Beep();
         return;
     }

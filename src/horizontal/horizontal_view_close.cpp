@@ -81,7 +81,7 @@ void HorzDlg::Finished()
         (void)w.horizontalView.release();
         DeleteLater();
     }
-    w.busyEditing = false;
+    w.windowServices.SetBusyEditing(false);
     if (w.quickViewBar)
         w.quickViewBar->UpdateCaptions(0);
 }

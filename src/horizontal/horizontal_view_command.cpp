@@ -72,7 +72,7 @@ std::string NoHorizontalDataText()
 void HorizontalHost::CmViewHorizontal()
 {
     LogWindow& w = win();
-    if (w.EditorHoldsWindow(false)) {
+    if (w.windowServices.EditorHoldsWindow(false)) {
         ui::MessageBox("Can not view horizontal in data entry mode", "ERROR");
         return;
     }
@@ -117,5 +117,5 @@ void HorizontalHost::OpenHorizontalView()
     }
     ui::MessageBox(NoHorizontalDataText(), "INFO");
     horizontalView.reset();
-    w.busyEditing = false;
+    w.windowServices.SetBusyEditing(false);
 }

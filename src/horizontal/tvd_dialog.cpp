@@ -7,11 +7,11 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
+#include "common/TypedNumbers.h"
 #include "horizontal/TvdInterpolation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/repair/DepthFileFacts.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

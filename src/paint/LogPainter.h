@@ -47,6 +47,8 @@ class PictureCache;
 // own (rowHeight, gasTrackX, printGasTrackX, ...). The layout's inputs from the well settings,
 // the display scheme and the print set-up are plain members here; the subsystems that own those
 // settings fill them.
+enum class CoarseTrack;
+
 class LogPainter : public LOGLAYOUT, public PRINTLAYOUT {
 public:
     LogPainter();
@@ -890,6 +892,12 @@ private:
                                    int32_t y);
     void PaintCoarseMudWeight(gfx::Canvas& dc, const CoarsePage& page, std::size_t row, int32_t y);
     void RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page, paint::PaintResult& result);
+    // The tracks the screen and the log image draw alike over a compressed page's rows: the
+    // rate, gamma, CO2, gas and temperature curves, the tops, descriptions, sand and shale,
+    // shows, HD/CA and flare; any other track draws nothing here.
+    void DrawCoarseTrackRun(gfx::Canvas& dc, const CoarsePage& page, CoarseTrack track);
+    // The offset well's rate beside a compressed page, when it is shown.
+    void DrawOffsetRateCoarse(gfx::Canvas& dc, const CoarsePage& page);
     void RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page);
     void RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& page, int32_t from);
     void DrawLogImagePictures(gfx::Canvas& dc, const PageRows& page);

@@ -47,9 +47,11 @@ DepthWindow CountPageRows(const LogWindow& w, const RECORD* first, int32_t rows,
 void DrawElogTracks(LogWindow& w, gfx::Canvas& dc, const DepthWindow& window, int32_t topDepth,
                     int32_t topY);
 
-// The CO2 curve, the HD/CA track and profile 88's mud weight track over the rows from topY.
-void DrawCo2HdCaAndMudWeight(LogWindow& w, gfx::Canvas& dc, const RECORD* first, int32_t rows,
-                             int32_t mudWeightRows, int32_t topY);
+// The CO2 curve over the rows from topY, with its switch on.
+void DrawCo2(LogWindow& w, gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t topY);
+// The HD/CA track and profile 88's mud weight track over the rows from topY.
+void DrawHdCaAndMudWeight(LogWindow& w, gfx::Canvas& dc, const RECORD* first, int32_t rows,
+                          int32_t mudWeightRows, int32_t topY);
 // The extended record of a depth, null when it is not loaded.
 const extRecord* ExtRecordAt(const LogWindow& w, int32_t depth);
 // The custom tracks (records: the first row's record) and the weight on bit over feet points

@@ -11,8 +11,8 @@
 #include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"
 #include "print/PRINTOPTIONS.h"
-#include "print/PdfNames.h"
 #include "print/PrinterTraits.h"
+#include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 

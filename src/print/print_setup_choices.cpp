@@ -4,6 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
+#include "common/TypedNumbers.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/ui/MessageHost.h"
@@ -12,7 +13,6 @@
 #include "print/PrintDepths.h"
 #include "print/printSetupDlg.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 void printSetupDlg::Recompute()
 {

@@ -8,6 +8,7 @@
 #include "app/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "common/OneOf.h"
+#include "common/TypedNumbers.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -15,7 +16,6 @@
 #include "print/PRINTOPTIONS.h"
 #include "print/PrintDepths.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

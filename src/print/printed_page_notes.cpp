@@ -8,13 +8,17 @@
 
 namespace printed_page {
 
-void DrawCo2HdCaAndMudWeight(LogWindow& w, gfx::Canvas& dc, const RECORD* first, int32_t rows,
-                             int32_t mudWeightRows, int32_t topY)
+void DrawCo2(LogWindow& w, gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t topY)
+{
+    if (w.SwitchOn(LogPainter::kSwitchCo2))
+        w.DrawCo2Curve(dc, first, rows, w.printRowHeight, topY, 1);
+}
+
+void DrawHdCaAndMudWeight(LogWindow& w, gfx::Canvas& dc, const RECORD* first, int32_t rows,
+                          int32_t mudWeightRows, int32_t topY)
 {
     const int32_t r = w.printRowHeight;
     const int profile = w.siteProfile;
-    if (w.SwitchOn(LogPainter::kSwitchCo2))
-        w.DrawCo2Curve(dc, first, rows, r, topY, 1);
     if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness) ||
         ProfileHas(profile, ProfileTrait::HdCaTrack))
         w.DrawHdCaTrack(dc, first, r, rows, topY);

@@ -80,7 +80,8 @@ void RunFiveInchPainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
         }
         if (w.flareAirPressureTrack)
             w.DrawFlareAndAirPressureTrackFiveInch(dc, first, n + 1, r, top);
-        printed_page::DrawCo2HdCaAndMudWeight(w, dc, first, n + 1, n, top);
+        printed_page::DrawCo2(w, dc, first, n + 1, top);
+        printed_page::DrawHdCaAndMudWeight(w, dc, first, n + 1, n, top);
     }
     if (w.SandShaleTrackOn() && ProfileHas(profile, ProfileTrait::SandShaleLayout)) {
         SndShale sandShale(w, first, dc);

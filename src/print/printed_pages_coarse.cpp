@@ -10,6 +10,7 @@
 #include "platform/gfx/Trunc.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "paint/layout/ClearPlacement.h"
+#include "paint/page/CoarseTracks.h"
 #include "paint/tracks/SndShale.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"
@@ -162,68 +163,107 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
                        const CoarseRows& drawn, const PRINTOPTIONS& options)
 {
     const int32_t r = w.printRowHeight;
-    const int32_t u = w.printWidthUnit;
     const int32_t n = drawn.r;
     const int32_t top = page.topY;
     const RECORD* first = page.first;
     const int profile = w.siteProfile;
     const bool mode3 = w.Request().scaleMode == 3;
-
-    w.printPage.dstStartY = drawn.y + 2 * r;
-    // The curves come after the depth column, clipped around its texts.
-    (void)w.PaintDepthColumn(dc, first, n, r, u, top);
-    {
-        const ClippedAround clear(dc, w.columnTexts);
-        if (w.SwitchOn(LogPainter::kSwitchRop)) {
-            int32_t points = n + 1;
-            if (mode3 && w.wellSettings.fiveFootRatesOnOneInch != 0)
-                points *= profile == 136 && w.Request().rateFeetPerHour ? 5 : 2;
-            (void)w.DrawRateCurve(dc, first, points, r, top, 0);
-        }
-        if (w.alternativeGasLayout) {
-            w.DrawGasCurves(dc, first, r, top, n + 1, 0);
-            if (w.SwitchOn(LogPainter::kSwitchTemperature))
-                w.DrawTemperatureCurve(dc, first, r, top, n + 1);
-        } else if (w.largePrintPage && w.SwitchOn(LogPainter::kSwitchGas)) {
-            const int32_t rows = mode3 ? 5 * n : Trunc(n * 2.5 + 1);
-            (void)w.DrawGasCurvesPrint(dc, first, r, rows, w.gasAsPercent ? 1 : 0, top);
-        }
-    }
-    if (w.alternativeGasLayout)
-        w.DrawFormationTopsCoarse(dc, first - 1, n + 1, r, top);
-    if (w.SwitchOn(LogPainter::kSwitchDescriptions) && w.printCoarseDescriptions &&
-        !w.plateFontDescriptions) {
-        const int32_t rows = w.Request().scaleMode == 4 ? (n + 1) / 2 : n + 1;
-        w.DrawDescriptionColumnCoarse(dc, CoarseWindow(first, n), rows, top + r, n,
-                                      page.pageBottom);
-    }
-    {
-        const ClippedAround clear(dc, w.columnTexts);
-        printed_page::DrawCo2HdCaAndMudWeight(w, dc, first, n + 1, n + 1, top);
-        if (w.SwitchOn(LogPainter::kSwitchFlare)) {
-            const int32_t width = 10 * w.printGasUnitWidth;
-            w.DrawFlareTrack(dc, first, (n + 1) * 5, r, top, w.printGasTrackRight - width, width,
-                             0.02f * static_cast<float>(width), w.printPage.flareFirstPage ? 1 : 0);
-        } else if (w.flareAirPressureTrack) {
-            w.DrawFlareAndAirPressureTrack(dc, first, n + 1, r, top);
-        }
-    }
-    if (w.SandShaleTrackOn() && ProfileHas(profile, ProfileTrait::SandShaleLayout)) {
-        SndShale sandShale(w, first, dc);
-        (void)sandShale.Paint(dc, first, top, n + 1);
-    }
-    w.DrawAccessoryColumn(dc, top, 5 * n, first);
     // The per-foot tracks take 10 points a row at mode 3 and 5 at mode 4.
     const extRecord* ext = printed_page::ExtRecordAt(w, first->depth + 1);
     const int32_t feet = (n + 1) * (mode3 ? 10 : 5);
-    printed_page::DrawCustomTracks(w, dc, first, ext, top, feet, options.endDepth);
-    if (!w.alternativeGasLayout)
-        w.DrawFormationTops(dc, first - 1, n + 1, r, top - r);
-    {
-        const ClippedAround clear(dc, w.columnTexts);
-        printed_page::DrawWob(w, dc, ext, top, feet);
-    }
-    printed_page::DrawPageNotes(w, dc, first->depth, top, drawn.y, printed_page::Scale::Coarse);
+
+    w.printPage.dstStartY = drawn.y + 2 * r;
+    ForEachCoarseTrack([&](CoarseTrack track) {
+        switch (track) {
+        case CoarseTrack::DepthColumn:
+            (void)w.PaintDepthColumn(dc, first, n, r, w.printWidthUnit, top);
+            break;
+        case CoarseTrack::RateCurve:
+            if (w.SwitchOn(LogPainter::kSwitchRop)) {
+                int32_t points = n + 1;
+                if (mode3 && w.wellSettings.fiveFootRatesOnOneInch != 0)
+                    points *= profile == 136 && w.Request().rateFeetPerHour ? 5 : 2;
+                const ClippedAround clear(dc, w.columnTexts);
+                (void)w.DrawRateCurve(dc, first, points, r, top, 0);
+            }
+            break;
+        case CoarseTrack::Co2Curve: {
+            const ClippedAround clear(dc, w.columnTexts);
+            printed_page::DrawCo2(w, dc, first, n + 1, top);
+            break;
+        }
+        case CoarseTrack::GasCurves: {
+            const ClippedAround clear(dc, w.columnTexts);
+            if (w.alternativeGasLayout) {
+                w.DrawGasCurves(dc, first, r, top, n + 1, 0);
+            } else if (w.largePrintPage && w.SwitchOn(LogPainter::kSwitchGas)) {
+                const int32_t rows = mode3 ? 5 * n : Trunc(n * 2.5 + 1);
+                (void)w.DrawGasCurvesPrint(dc, first, r, rows, w.gasAsPercent ? 1 : 0, top);
+            }
+            break;
+        }
+        case CoarseTrack::TemperatureCurve:
+            if (w.alternativeGasLayout && w.SwitchOn(LogPainter::kSwitchTemperature)) {
+                const ClippedAround clear(dc, w.columnTexts);
+                w.DrawTemperatureCurve(dc, first, r, top, n + 1);
+            }
+            break;
+        case CoarseTrack::FormationTops:
+            if (w.alternativeGasLayout)
+                w.DrawFormationTopsCoarse(dc, first - 1, n + 1, r, top);
+            else
+                w.DrawFormationTops(dc, first - 1, n + 1, r, top - r);
+            break;
+        case CoarseTrack::Descriptions:
+            if (w.SwitchOn(LogPainter::kSwitchDescriptions) && w.printCoarseDescriptions &&
+                !w.plateFontDescriptions) {
+                const int32_t rows = w.Request().scaleMode == 4 ? (n + 1) / 2 : n + 1;
+                w.DrawDescriptionColumnCoarse(dc, CoarseWindow(first, n), rows, top + r, n,
+                                              page.pageBottom);
+            }
+            break;
+        case CoarseTrack::SandShale:
+            if (w.SandShaleTrackOn() && ProfileHas(profile, ProfileTrait::SandShaleLayout)) {
+                SndShale sandShale(w, first, dc);
+                (void)sandShale.Paint(dc, first, top, n + 1);
+            }
+            break;
+        case CoarseTrack::HdCaTrack: {
+            const ClippedAround clear(dc, w.columnTexts);
+            printed_page::DrawHdCaAndMudWeight(w, dc, first, n + 1, n + 1, top);
+            break;
+        }
+        case CoarseTrack::FlareTrack: {
+            const ClippedAround clear(dc, w.columnTexts);
+            if (w.SwitchOn(LogPainter::kSwitchFlare)) {
+                const int32_t width = 10 * w.printGasUnitWidth;
+                w.DrawFlareTrack(dc, first, (n + 1) * 5, r, top, w.printGasTrackRight - width,
+                                 width, 0.02f * static_cast<float>(width),
+                                 w.printPage.flareFirstPage ? 1 : 0);
+            } else if (w.flareAirPressureTrack) {
+                w.DrawFlareAndAirPressureTrack(dc, first, n + 1, r, top);
+            }
+            break;
+        }
+        case CoarseTrack::AccessoryColumn:
+            w.DrawAccessoryColumn(dc, top, 5 * n, first);
+            break;
+        case CoarseTrack::CustomTracks:
+            printed_page::DrawCustomTracks(w, dc, first, ext, top, feet, options.endDepth);
+            break;
+        case CoarseTrack::WobCurve: {
+            const ClippedAround clear(dc, w.columnTexts);
+            printed_page::DrawWob(w, dc, ext, top, feet);
+            break;
+        }
+        case CoarseTrack::Notes:
+            printed_page::DrawPageNotes(w, dc, first->depth, top, drawn.y,
+                                        printed_page::Scale::Coarse);
+            break;
+        default:
+            break;
+        }
+    });
     w.printPage.lastPageBottomY = drawn.y;
 }
 

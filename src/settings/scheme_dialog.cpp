@@ -10,7 +10,7 @@
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "settings/SchemeDlg.h"
 
 #include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "platform/ui/dialogs/NumberBox.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/readouts/WitsDisplayDlg.h"
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // window's live values, by mode, link and site profile, then the copy written.
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
+#include "common/TypedNumbers.h"
 #include "drilling/Driller.h"
 #include "drilling/status/TOOLBAR.h"
 #include "platform/ui/MessageHost.h"
@@ -10,7 +11,6 @@
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

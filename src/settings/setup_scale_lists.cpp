@@ -5,9 +5,9 @@
 
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
+#include "common/TypedNumbers.h"
 #include "platform/ui/MessageHost.h"
 #include "settings/SetupDlg.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -329,7 +329,6 @@ private:
     void UpdateC1Fraction();
     void RunAnalysisOnNewC1();
     void ShowGasLines();
-    void ClearDeadC1();
     void FollowStrokesFromWits();
     // False when the relay was switched and the text ends there.
     bool SwitchBypassRelay();
@@ -356,6 +355,5 @@ private:
     // The steps of the analyser result files.
     void ReadChannelResult(int channel);
     void ReadCh6AnalyserResults(const std::string& upperText);
-    void ClearDeadAnalyserC1();
     void SendAnalysisOut(int last);
 };

@@ -4,11 +4,11 @@
 
 #include "AlarmFixture.h"
 #include "PanelSurface.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "wellfile/records/ExtChannels.h"
 
 // Drilling mode over a well of its own depths, its odd feet drilled in 1 minute and its even
 // feet in 2, with every sound, box and prompt recorded.

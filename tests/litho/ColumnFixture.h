@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "app/LogWindow.h"
+#include "LithoFixture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 
 // A lithology column of ten 10-px cells at x 20 to 119, rows 12 px high, drawn into a white
-// bitmap through the window's own painters.
-class ColumnTest : public ::testing::Test {
+// bitmap through the renderer's own painters.
+class ColumnTest : public LithoTest {
 protected:
     static constexpr int32_t kLeft = 20;
     static constexpr int32_t kCell = 10;
@@ -22,14 +22,14 @@ protected:
 
     ColumnTest()
     {
-        window.siteProfile = 1;
-        window.scaleMode = 1;
-        window.lithologyTrackX = kLeft;
-        window.lithCellWidth = kCell;
-        window.lithCells = 10;
-        window.charWidth = kCell;
-        window.rowHeight = kRow;
-        window.fluTrackX = kRight + 40;
+        store.siteProfile = 1;
+        request.scaleMode = 1;
+        renderer.lithologyTrackX = kLeft;
+        renderer.lithCellWidth = kCell;
+        renderer.lithCells = 10;
+        renderer.charWidth = kCell;
+        renderer.rowHeight = kRow;
+        renderer.fluTrackX = kRight + 40;
     }
 
     void PaintRow(const std::string& lithology, int32_t y = kY)
@@ -37,13 +37,13 @@ protected:
         RECORD record;
         record.depth = 1000;
         SetFixedText(record.lithology, lithology);
-        window.PaintLithologyRow(dc, record, kRow, y, false, false);
+        renderer.PaintLithologyRow(dc, record, kRow, y, false, false);
     }
 
     // One kind drawn on its own from the start of a row.
     void DrawKind(LithologyKind kind, int32_t share, bool stacked = false, int32_t size = kRow)
     {
-        window.DrawLithologyKind(dc, kind, share, 0, size, kY, 0, stacked);
+        renderer.DrawLithologyKind(dc, kind, share, 0, size, kY, 0, stacked);
     }
 
     gfx::Color At(int32_t x, int32_t y) const { return sheet.Pixel(x, y); }
@@ -67,7 +67,6 @@ protected:
         return false;
     }
 
-    LogWindow window;
     gfx::Bitmap sheet{200, 80, gfx::kWhite};
     gfx::Canvas dc{sheet};
 };

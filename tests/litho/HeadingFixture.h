@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/LogWindow.h"
+#include "LithoFixture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 
-// A main window with a hand-made track layout (unit 10 px, rows 12 px, heading 200 px high) and
+// A renderer with a hand-made track layout (unit 10 px, rows 12 px, heading 200 px high) and
 // the colour items the heading and its legends read, drawing into a white sheet wider than the
 // log. Texts are checked against the same text drawn alone on a white sheet.
-class HeadingTest : public ::testing::Test {
+class HeadingTest : public LithoTest {
 public:
     static constexpr int32_t U = 10;
     static constexpr int32_t R = 12;
@@ -26,55 +26,55 @@ public:
 protected:
     HeadingTest()
     {
-        window.siteProfile = 1;
-        window.scaleMode = 1;
-        window.lithLegendShown = false; // the legend tests switch it on themselves
-        window.charWidth = U;
-        window.rowHeight = R;
-        window.logTopY = H;
-        window.rateTrackX = 20;
-        window.depthTrackX = 220;
-        window.porTrackX = 270;
-        window.lithologyTrackX = 290;
-        window.lithCellWidth = 10;
-        window.lithCells = 10;
-        window.fluTrackX = 390;
-        window.cutTrackX = 410;
-        window.descriptionTrackX = 430;
-        window.descriptionUnits = 20;
-        window.gasTrackX = 630;
-        window.gasTrackAltX = 830;
-        window.gasTrackRight = 1030;
-        window.logWidth = 1040;
-        window.clientSize = {1040, 700};
-        window.labelFont = {"Arial Bold", -(R + 2), 0, 0, 700};
-        window.largeTitleFont = {"Arial Bold", -(R + 6), 0, 0, 700};
-        window.dataFont = {"Courier New", -(R + 3), 0, 0, 400};
-        window.captionText = "TEST WELL";
-        window.wellBaseName = "Deep Well";
-        window.startDepth = 100;
-        window.currentDepth = 2000;
+        store.siteProfile = 1;
+        request.scaleMode = 1;
+        request.lithologyLegend = false; // the legend tests switch it on themselves
+        renderer.charWidth = U;
+        renderer.rowHeight = R;
+        renderer.logTopY = H;
+        renderer.rateTrackX = 20;
+        renderer.depthTrackX = 220;
+        renderer.porTrackX = 270;
+        renderer.lithologyTrackX = 290;
+        renderer.lithCellWidth = 10;
+        renderer.lithCells = 10;
+        renderer.fluTrackX = 390;
+        renderer.cutTrackX = 410;
+        renderer.descriptionTrackX = 430;
+        renderer.descriptionUnits = 20;
+        renderer.gasTrackX = 630;
+        renderer.gasTrackAltX = 830;
+        renderer.gasTrackRight = 1030;
+        renderer.logWidth = 1040;
+        request.clientSize = {1040, 700};
+        renderer.labelFont = {"Arial Bold", -(R + 2), 0, 0, 700};
+        renderer.largeTitleFont = {"Arial Bold", -(R + 6), 0, 0, 700};
+        renderer.dataFont = {"Courier New", -(R + 3), 0, 0, 400};
+        store.captionText = "TEST WELL";
+        store.wellBaseName = "Deep Well";
+        store.startDepth = 100;
+        store.currentDepth = 2000;
         for (int k = 0; k < kColourItemCount; ++k)
             SetItem(k, gfx::Rgb(static_cast<uint8_t>(10 + k), 100, 100), 1, 0);
         SetItem(colour_item::kRates, kRateRed, 1, 0);
         SetItem(colour_item::kHeaderText, kHeaderBlue, 1, 0);
-        window.colourTable[colour_item::kHeaderText].textTransparent = 1;
+        renderer.colourTable[colour_item::kHeaderText].textTransparent = 1;
         SetItem(colour_item::kGamma, kGammaGreen, 1, 0);
     }
 
     void SetItem(int k, gfx::Color colour, int32_t width, int32_t style)
     {
-        COLORITEM& item = window.colourTable[static_cast<std::size_t>(k)];
+        COLORITEM& item = renderer.colourTable[static_cast<std::size_t>(k)];
         item.colour = colour;
         item.width = width;
         item.style = style;
-        window.colourPens[static_cast<std::size_t>(k)] = {gfx::PenStyle::Solid, width, colour};
+        renderer.colourPens[static_cast<std::size_t>(k)] = {gfx::PenStyle::Solid, width, colour};
     }
 
     void PaintHeading()
     {
         gfx::Canvas dc(sheet);
-        window.PaintLogHeading(dc);
+        renderer.PaintLogHeading(dc);
     }
 
     // The pixels the text covers when drawn alone with the font and alignment at (x, y).
@@ -136,6 +136,5 @@ protected:
     static constexpr gfx::TextAlign kLeftBaseline{gfx::HAlign::Left, gfx::VAlign::Baseline};
     static constexpr gfx::TextAlign kLeftTop{gfx::HAlign::Left, gfx::VAlign::Top};
 
-    LogWindow window;
     gfx::Bitmap sheet{1100, 560, gfx::kWhite};
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "LithoFixture.h"
 #include "litho/LithologyRowPainter.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -22,33 +22,33 @@ struct RecordedKind {
 // Kind painters that only record their calls.
 class RecordingKindPainters final : public LithologyKindPainters {
 public:
-    explicit RecordingKindPainters(const LogWindow& window) : window_(window) {}
+    explicit RecordingKindPainters(const LithoPainter& painter) : painter_(painter) {}
     void OnScreen(gfx::Canvas&, const LithologyKindDraw& draw) override
     {
-        calls.push_back({draw, false, window_.lithNextKind});
+        calls.push_back({draw, false, painter_.lithNextKind});
     }
     void Printed(gfx::Canvas&, const LithologyKindDraw& draw) override
     {
-        calls.push_back({draw, true, window_.lithNextKind});
+        calls.push_back({draw, true, painter_.lithNextKind});
     }
     std::vector<RecordedKind> calls;
 
 private:
-    const LogWindow& window_;
+    const LithoPainter& painter_;
 };
 
-// A window at the five-inch scale of the standard profile whose lithology rows are drawn through
-// the recording kind painters.
-class RowTest : public ::testing::Test {
+// A renderer at the five-inch scale of the standard profile whose lithology rows are drawn
+// through the recording kind painters.
+class RowTest : public LithoTest {
 protected:
     static constexpr int32_t kRowHeight = 12;
     static constexpr int32_t kRowY = 200;
 
     RowTest()
     {
-        window.siteProfile = 1;
-        window.scaleMode = 1;
-        window.charWidth = 8;
+        store.siteProfile = 1;
+        request.scaleMode = 1;
+        renderer.charWidth = 8;
     }
 
     static RECORD Record(const std::string& lithology, int32_t depth = 1000)
@@ -80,7 +80,7 @@ protected:
 
     LithologyRowPainter Painter(bool enteredOrder)
     {
-        return LithologyRowPainter(window, kinds, enteredOrder, curveStore);
+        return LithologyRowPainter(renderer, kinds, enteredOrder, curveStore);
     }
 
     // The kinds drawn, left to right.
@@ -101,8 +101,7 @@ protected:
         return drawn;
     }
 
-    LogWindow window;
-    RecordingKindPainters kinds{window};
+    RecordingKindPainters kinds{renderer};
     const ElogCurveStore* curveStore = nullptr; // the e-log curves the rows see
     gfx::Bitmap sheet{16, 16, gfx::kWhite};
     gfx::Canvas dc{sheet};

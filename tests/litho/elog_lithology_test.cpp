@@ -1,11 +1,10 @@
-// The e-log lithology: the windows' order of tests, the porosity scaling, the row painter's hook
-// and the live block a well opening brings.
+// The e-log lithology: the windows' order of tests, the porosity scaling and the row painter's
+// hook.
 #include <cstring>
 #include <vector>
 
-#include "ElogWindows.h"
+#include "support/ElogWindows.h"
 #include "RowFixture.h"
-#include "support/TargetDrawing.h"
 #include "litho/ElogLithology.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -25,15 +24,13 @@ struct ElogCase {
     const char* text;
 };
 
-class ElogInterpretationTest : public ::testing::TestWithParam<ElogCase> {
+class ElogInterpretationTest : public LithoTest, public ::testing::WithParamInterface<ElogCase> {
 protected:
     std::string Interpret(const ELOGLITHSETUP& setup, const CURVERECORD& curve)
     {
-        window.elogLithologySetup = setup;
-        return window.InterpretElogLithology(RECORD{}, curve);
+        renderer.elogLithologySetup = setup;
+        return renderer.InterpretElogLithology(RECORD{}, curve);
     }
-
-    LogWindow window;
 };
 
 TEST_P(ElogInterpretationTest, DefaultWindowsReadTheDepth)
@@ -153,9 +150,9 @@ protected:
 
     ElogHookTest()
     {
-        window.startDepth = 900;
-        window.elogLithologyOn = true;
-        window.elogLithologySetup = DefaultElogWindows();
+        store.startDepth = 900;
+        renderer.elogLithologyOn = true;
+        renderer.elogLithologySetup = DefaultElogWindows();
         curves.records.resize(kDepth + 1);
         curves.records[kDepth] = ElogCurve(10, 0, 5, 0.5f, kDepth);
         curveStore = &curves;
@@ -175,16 +172,16 @@ protected:
 TEST_F(ElogHookTest, AFineRowDrawsTheCurvesReadingInPlaceOfTheLoggedText)
 {
     EXPECT_EQ(DrawnKind(), kind::kCoal);
-    const PrinterDrawing printer(window);
+    const PrinterTarget printer(*this);
     EXPECT_EQ(DrawnKind(), kind::kCoal);
     EXPECT_TRUE(kinds.calls.front().printed);
 }
 
 TEST_F(ElogHookTest, EachConditionLeftUnmetKeepsTheLoggedLithology)
 {
-    window.elogLithologyOn = false;
+    renderer.elogLithologyOn = false;
     EXPECT_EQ(DrawnKind(), kind::kShale) << "track option off";
-    window.elogLithologyOn = true;
+    renderer.elogLithologyOn = true;
 
     curveStore = nullptr;
     EXPECT_EQ(DrawnKind(), kind::kShale) << "no curve store";
@@ -221,30 +218,11 @@ TEST_F(ElogHookTest, CoarseRowsDrawTheLoggedLithology)
     for (int32_t depth = kDepth - 2; depth < kDepth + 12; depth += 2)
         records.push_back(Record("100sh", depth));
     for (int32_t mode : {3, 4}) {
-        window.scaleMode = mode;
+        request.scaleMode = mode;
         kinds.calls.clear();
         EXPECT_EQ(Painter(false).PaintRow(dc, records[1], kRowHeight, kRowY, false, false), 1);
         EXPECT_EQ(KindsDrawn(), std::vector<LithologyKind>{kind::kShale}) << "mode " << mode;
     }
-}
-
-TEST(ElogOpeningTest, EveryOpeningReplacesTheLiveBlock)
-{
-    LogWindow window;
-    WELLSETTINGS record{};
-    record.elogLithologyRanges = DefaultElogWindows();
-    record.elogLithologyRanges.saved = 1;
-    window.TakeWellSettings(record);
-    EXPECT_EQ(std::memcmp(&window.elogLithologySetup, &record.elogLithologyRanges,
-                          sizeof(ELOGLITHSETUP)),
-              0);
-
-    const WELLSETTINGS never{};
-    WELLSETTINGS next = never;
-    window.TakeWellSettings(next);
-    EXPECT_EQ(std::memcmp(&window.elogLithologySetup, &never.elogLithologyRanges,
-                          sizeof(ELOGLITHSETUP)),
-              0);
 }
 
 } // namespace

@@ -13,13 +13,13 @@ constexpr int32_t kSize = 10;
 
 class LegendSymbolTest : public HeadingTest {
 protected:
-    LegendSymbolTest() { window.rowHeight = 8; }
+    LegendSymbolTest() { renderer.rowHeight = 8; }
 
     void Draw(uint32_t code)
     {
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);
-        EXPECT_EQ(window.DrawLegendSymbol(dc, code, kX, kY, kSize), 1) << code;
+        EXPECT_EQ(renderer.DrawLegendSymbol(dc, code, kX, kY, kSize), 1) << code;
     }
     bool Inked(int32_t x, int32_t y) const { return sheet.Pixel(x, y) != gfx::kWhite; }
 
@@ -113,12 +113,12 @@ TEST_F(LegendSymbolTest, BentoniteDrawsThreeMarks)
 
 TEST_F(LegendSymbolTest, AnhydriteDrawsPlainSlashesUnderProfile91)
 {
-    const int32_t bottom = kY + window.rowHeight;
-    window.siteProfile = 91;
+    const int32_t bottom = kY + renderer.rowHeight;
+    store.siteProfile = 91;
     Draw(3);
     EXPECT_TRUE(Inked(kX, bottom));
     EXPECT_FALSE(Inked(kX + 3, bottom));
-    window.siteProfile = 1;
+    store.siteProfile = 1;
     Draw(3);
     EXPECT_FALSE(Inked(kX, bottom));
     EXPECT_TRUE(Inked(kX + 3, bottom));
@@ -132,12 +132,12 @@ TEST_F(LegendSymbolTest, FractureDiamondsTakeTheCallersBrushOnScreenAfterAColour
     const int32_t centreY = kY + kSize / 8 + 1 + kSize / 2;
     for (const bool colourPrintChosen : {false, true}) {
         SCOPED_TRACE(colourPrintChosen);
-        window.printInColour = colourPrintChosen;
+        printInColour = colourPrintChosen;
         sheet.Fill(gfx::kWhite);
         {
             gfx::Canvas dc(sheet);
             dc.SetBrush(gfx::Brush::Solid(gfx::Rgb(0, 0, 200)));
-            window.DrawLegendSymbol(dc, 25, kX, kY, kSize);
+            renderer.DrawLegendSymbol(dc, 25, kX, kY, kSize);
             EXPECT_EQ(dc.CurrentBrush().color, gfx::Rgb(0, 0, 200));
         }
         EXPECT_EQ(sheet.Pixel(centreX, centreY), gfx::Rgb(0, 0, 200));
@@ -150,7 +150,7 @@ TEST_F(LegendSymbolTest, SymbolLeavesTheCallersPenSelected)
     gfx::Canvas dc(sheet);
     const gfx::Pen pen{gfx::PenStyle::Solid, 3, gfx::Rgb(1, 2, 3)};
     dc.SetPen(pen);
-    window.DrawLegendSymbol(dc, 30, kX, kY, kSize);
+    renderer.DrawLegendSymbol(dc, 30, kX, kY, kSize);
     EXPECT_EQ(dc.CurrentPen(), pen);
 }
 

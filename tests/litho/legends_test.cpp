@@ -1,6 +1,5 @@
 // The lithology and curve legends of the heading, drawn alone onto a white sheet.
 #include "HeadingFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ protected:
     {
         gfx::Canvas dc(sheet);
         dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
-        window.PaintLithologyLegend(dc);
+        renderer.PaintLithologyLegend(dc);
     }
     // The x of custom swatch k (1 to 6) when no swatch before it widened the row.
     static int32_t CustomX(int k)
@@ -28,12 +27,15 @@ protected:
             x += kSteps[i];
         return x;
     }
-    COLORITEM& Custom(int k) { return window.colourTable[colour_item::kCustomLithology1 + k - 1]; }
+    COLORITEM& Custom(int k)
+    {
+        return renderer.colourTable[colour_item::kCustomLithology1 + k - 1];
+    }
 };
 
 TEST_F(LithologyLegendTest, BlackAndWhiteImageOutlinesTheSwatchesWithCoalBlackAndFracturesRed)
 {
-    const BlackAndWhiteDrawing blackAndWhite(window);
+    const BlackAndWhiteTarget blackAndWhite(*this);
     PaintLegend();
     EXPECT_EQ(sheet.Pixel(kX0 + 25, kY0 + R - 2), gfx::kWhite);       // sand, unfilled
     EXPECT_EQ(sheet.Pixel(kX0, kY0 + R / 2), Rgb(255, 255, 0));       // and outlined
@@ -54,8 +56,8 @@ TEST_F(LithologyLegendTest, ColourImageFillsTheSwatches)
 
 TEST_F(LithologyLegendTest, PresetCDolomiteWinsOverPresetB)
 {
-    window.operatorPresetB = true;
-    window.operatorPresetC = true;
+    renderer.operatorPresetB = true;
+    renderer.operatorPresetC = true;
     PaintLegend();
     EXPECT_EQ(sheet.Pixel(kX0 + 5 * U + 25, kY0 + R - 2), Rgb(255, 0, 248));
     EXPECT_EQ(sheet.Pixel(kX0 + 10 * U + 25, kY0 + R - 2), Rgb(64, 129, 210)); // lime, preset B
@@ -132,7 +134,7 @@ protected:
     void PaintLegend()
     {
         gfx::Canvas dc(sheet);
-        EXPECT_EQ(window.PaintCurveLegend(dc), 1);
+        EXPECT_EQ(renderer.PaintCurveLegend(dc), 1);
     }
     // The sample line of entry n (1 = first) is drawn in the colour.
     bool SampleLine(int n, gfx::Color colour) const
@@ -156,9 +158,9 @@ class ExtraEntryTest : public CurveLegendTest,
 TEST_P(ExtraEntryTest, Co2AndTemperatureFollowTheNinthEntry)
 {
     const ExtraEntryCase& c = GetParam();
-    window.siteProfile = c.profile;
-    window.trackSwitches[LogPainter::kSwitchCo2] = c.co2 ? 1 : 0;
-    window.trackSwitches[LogPainter::kSwitchTemperature] = c.temperature ? 1 : 0;
+    store.siteProfile = c.profile;
+    request.trackSwitches[LogPainter::kSwitchCo2] = c.co2 ? 1 : 0;
+    request.trackSwitches[LogPainter::kSwitchTemperature] = c.temperature ? 1 : 0;
     PaintLegend();
     for (int n = 1; n <= 10; ++n) {
         EXPECT_EQ(SampleLine(n, kCo2Orange), n == c.co2Entry) << n;
@@ -177,7 +179,7 @@ TEST_F(CurveLegendTest, InDrillingModeTheKeyStaysAboveTheLogRows)
     const gfx::Color key = Rgb(0, 160, 90);
     for (int k = colour_item::kTotalGas; k < colour_item::kTotalGas + LogPainter::kGasCurveCount; ++k)
         SetItem(k, key, 1, 0);
-    window.drillingMode = true;
+    store.drillingMode = true;
     PaintLegend();
     EXPECT_TRUE(AnyIn(0, 0, sheet.Width(), H, key)) << "the key is drawn";
     EXPECT_FALSE(AnyIn(0, H, sheet.Width(), sheet.Height(), key)) << "none of it over the gas track";
@@ -187,7 +189,7 @@ TEST_F(CurveLegendTest, DashedItemOfWidthThreeShowsThreeDashedOnePixelLines)
 {
     const gfx::Color dashed = Rgb(0, 90, 200);
     SetItem(colour_item::kTotalGas, dashed, 3, static_cast<int32_t>(gfx::PenStyle::Dash));
-    SetFixedText(window.colourTable[colour_item::kTotalGas].name, "T");
+    SetFixedText(renderer.colourTable[colour_item::kTotalGas].name, "T");
     PaintLegend();
     const int32_t y = 2 * R + 2 + kSpacing;
     // Past the label: the sample runs 4 units from 4 pixels after it.
@@ -204,7 +206,7 @@ TEST_F(CurveLegendTest, SolidItemDrawsOneLineInItsOwnPen)
 {
     const gfx::Color solid = Rgb(0, 90, 200);
     SetItem(colour_item::kTotalGas, solid, 2, 0);
-    SetFixedText(window.colourTable[colour_item::kTotalGas].name, "T");
+    SetFixedText(renderer.colourTable[colour_item::kTotalGas].name, "T");
     PaintLegend();
     const int32_t y = 2 * R + 2 + kSpacing;
     int32_t rows = 0;
@@ -215,9 +217,9 @@ TEST_F(CurveLegendTest, SolidItemDrawsOneLineInItsOwnPen)
 
 TEST_F(CurveLegendTest, IsoPentaneItemIsNamedIc5AfterOneDraw)
 {
-    SetFixedText(window.colourTable[6].name, " iC5 old");
+    SetFixedText(renderer.colourTable[6].name, " iC5 old");
     PaintLegend();
-    EXPECT_EQ(FixedText(window.colourTable[6].name), " IC5");
+    EXPECT_EQ(FixedText(renderer.colourTable[6].name), " IC5");
 }
 
 } // namespace

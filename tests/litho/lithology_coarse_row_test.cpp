@@ -23,8 +23,8 @@ class CoarseTest : public RowTest, public ::testing::WithParamInterface<CoarseCa
 TEST_P(CoarseTest, DrawsTheRoundedAverage)
 {
     const CoarseCase& c = GetParam();
-    window.scaleMode = c.scaleMode;
-    window.currentDepth = 9000;
+    request.scaleMode = c.scaleMode;
+    store.currentDepth = 9000;
     PaintCoarseRow(c.firstDepth, c.texts);
     EXPECT_EQ(SharesDrawn(), c.drawn);
 }
@@ -54,42 +54,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RowTest, LastRowStillAwaitingSamplesIsNotDrawn)
 {
-    window.scaleMode = 3;
-    window.currentDepth = 1010;
-    window.rowsDrawn = 7;
-    window.customLithologyTrackX = 300;
-    window.lithRowKinds.fill(kind::kShale);
-    window.lithPrevRowKinds.fill(kind::kCoal);
-    window.lithNextKind = kind::kSalt;
+    request.scaleMode = 3;
+    store.currentDepth = 1010;
+    renderer.rowsDrawn = 7;
+    renderer.customLithologyTrackX = 300;
+    renderer.lithRowKinds.fill(kind::kShale);
+    renderer.lithPrevRowKinds.fill(kind::kCoal);
+    renderer.lithNextKind = kind::kSalt;
     PaintCoarseRow(1004, {"100BL", "100ss", "100ss", "100ss", "100ss"});
     EXPECT_TRUE(kinds.calls.empty());
-    EXPECT_EQ(window.lithPrevRowKinds[0], kind::kCoal);
-    EXPECT_EQ(window.lithNextKind, kind::kSalt);
-    EXPECT_EQ(window.rowsDrawn, 7);
+    EXPECT_EQ(renderer.lithPrevRowKinds[0], kind::kCoal);
+    EXPECT_EQ(renderer.lithNextKind, kind::kSalt);
+    EXPECT_EQ(renderer.rowsDrawn, 7);
 }
 
 TEST_F(RowTest, DominantLithologyCoarseRowKeepsTheLastRecordsFirstItem)
 {
-    window.scaleMode = 4;
-    window.currentDepth = 9000;
-    window.customLithologyFirstItemOnly = 1;
-    window.customLithologyTrackX = 300;
+    request.scaleMode = 4;
+    store.currentDepth = 9000;
+    renderer.customLithologyFirstItemOnly = 1;
+    renderer.customLithologyTrackX = 300;
     PaintCoarseRow(1002, {"60ss,40sh", "70~ls,30sh"});
     ASSERT_EQ(kinds.calls.size(), 1u);
     const LithologyKindDraw whole{kind::kLimestone, 100, 0, kRowHeight, kRowY, 1, false};
     EXPECT_EQ(kinds.calls[0].draw, whole);
-    EXPECT_EQ(window.rowsDrawn, 1);
+    EXPECT_EQ(renderer.rowsDrawn, 1);
 }
 
 TEST_F(RowTest, CoarseRowHandsItsKindsToTheRowBelow)
 {
-    window.scaleMode = 3;
-    window.currentDepth = 9000;
-    window.lithRowKinds.fill(kind::kSalt);
-    window.lithPrevRowKinds.fill(kind::kCoal);
+    request.scaleMode = 3;
+    store.currentDepth = 9000;
+    renderer.lithRowKinds.fill(kind::kSalt);
+    renderer.lithPrevRowKinds.fill(kind::kCoal);
     PaintCoarseRow(1002, {"100sh", "100sh", "100sh", "100sh", "100sh"});
-    EXPECT_EQ(window.lithPrevRowKinds[9], kind::kSalt);
-    EXPECT_EQ(window.rowsDrawn, 0);
+    EXPECT_EQ(renderer.lithPrevRowKinds[9], kind::kSalt);
+    EXPECT_EQ(renderer.rowsDrawn, 0);
 }
 
 using Shares = std::array<int32_t, lithology_kind::kCount>;

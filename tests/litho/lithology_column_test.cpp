@@ -1,7 +1,6 @@
 // The lithology column on screen: rows rendered into a bitmap and read back pixel by pixel.
 #include "ColumnFixture.h"
 #include "support/PlainColours.h"
-#include "support/TargetDrawing.h"
 
 #include <QImage>
 
@@ -22,14 +21,14 @@ TEST_F(ColumnTest, FullShaleRowDashesFromTheMiddleOfItsFirstCellOnEvenRows)
         EXPECT_TRUE(Black(x, kMid)) << x;
     EXPECT_FALSE(AnyOnRow(kLeft + 1, kRight, kY + 9, gfx::kBlack)); // no separator
     EXPECT_EQ(At(kRight - 1, kY + 9), kGrey);
-    EXPECT_EQ(window.lithRowShare, 0);
-    EXPECT_EQ(window.lithCellIndex, 0);
-    EXPECT_EQ(window.lithX, kLeft);
+    EXPECT_EQ(renderer.lithRowShare, 0);
+    EXPECT_EQ(renderer.lithCellIndex, 0);
+    EXPECT_EQ(renderer.lithX, kLeft);
 }
 
 TEST_F(ColumnTest, FullShaleRowDashesToTheMiddleOfItsLastCellOnOddRows)
 {
-    window.rowsDrawn = 1;
+    renderer.rowsDrawn = 1;
     PaintRow("100sh");
     for (int32_t x = kLeft; x < kRight - kCell / 2; ++x)
         EXPECT_TRUE(Black(x, kMid)) << x;
@@ -51,9 +50,9 @@ TEST_F(ColumnTest, SeparatorStandsBetweenSandstoneAndShaleOnly)
 TEST_F(ColumnTest, DolomiteBeforeLimestoneWithItsTopLineDiagonalsAndBars)
 {
     // The row above held the same kinds, so the only lines along the top are the top lines.
-    window.lithPrevRowKinds.fill(kind::kDolomite);
+    renderer.lithPrevRowKinds.fill(kind::kDolomite);
     for (int c = 6; c < 10; ++c)
-        window.lithPrevRowKinds[static_cast<std::size_t>(c)] = kind::kLimestone;
+        renderer.lithPrevRowKinds[static_cast<std::size_t>(c)] = kind::kLimestone;
     PaintRow("40ls,60d");
     const int32_t limeX = kLeft + 6 * kCell;
     EXPECT_EQ(At(kLeft + 15, kY + 9), kDolomite);        // cell 1: no brick on an even row
@@ -74,7 +73,7 @@ TEST_F(ColumnTest, DolomiteVarietiesKeepTogether)
     const int32_t halfX = kLeft + 5 * kCell;
     EXPECT_FALSE(Black(halfX - 1, kY + 9));
     EXPECT_FALSE(Black(halfX, kY + 9));
-    window.rowsDrawn = 1;
+    renderer.rowsDrawn = 1;
     const int32_t below = kY + kRow;
     PaintRow("100d", below);
     // Cell 6 is a brick cell of the odd row, whose diagonal reaches the top.
@@ -87,7 +86,7 @@ TEST_F(ColumnTest, DolomiteVarietiesKeepTogether)
 
 TEST_F(ColumnTest, BoundaryLineWhereTheRockAboveDiffers)
 {
-    window.lithPrevRowKinds.fill(kind::kSandstone);
+    renderer.lithPrevRowKinds.fill(kind::kSandstone);
     PaintRow("100d");
     EXPECT_TRUE(Black(kLeft + 55, kY + 1));
 }
@@ -105,9 +104,9 @@ TEST_F(ColumnTest, ABlankRowBetweenTwoRowsDrawsBlankAndIsTheRowAbove)
         sheet.Fill(gfx::kWhite);
         // The page loop counts the rows it draws.
         PaintRow("100d", kY);
-        ++window.rowsDrawn;
+        ++renderer.rowsDrawn;
         PaintRow(c.between, kY + kRow);
-        ++window.rowsDrawn;
+        ++renderer.rowsDrawn;
         PaintRow("100d", kY + 2 * kRow);
         if (c.blankRow)
             EXPECT_FALSE(AnyIn(kLeft + 1, kY + kRow + 2, kRight, kY + 2 * kRow, gfx::kBlack))
@@ -118,10 +117,10 @@ TEST_F(ColumnTest, ABlankRowBetweenTwoRowsDrawsBlankAndIsTheRowAbove)
 
 TEST_F(ColumnTest, SingleShaleCellGetsHalfADashOnOddRows)
 {
-    window.rowsDrawn = 1;
+    renderer.rowsDrawn = 1;
     PaintRow("10sh,90ss");
     const int32_t shaleX = kLeft + 9 * kCell;
-    EXPECT_EQ(window.lithPrevRowKinds[9], kind::kShale);
+    EXPECT_EQ(renderer.lithPrevRowKinds[9], kind::kShale);
     EXPECT_TRUE(Black(shaleX, kMid));
     EXPECT_TRUE(Black(shaleX + kCell / 2 - 1, kMid));
     EXPECT_FALSE(Black(shaleX + kCell / 2, kMid));
@@ -129,7 +128,7 @@ TEST_F(ColumnTest, SingleShaleCellGetsHalfADashOnOddRows)
 
 TEST_F(ColumnTest, FracturedKindOnAnOddRowMarksItsFourthCellOnly)
 {
-    window.rowsDrawn = 1;
+    renderer.rowsDrawn = 1;
     PaintRow("100~ls");
     const int32_t mark = kLeft + 3 * kCell + 8; // the diamond's left corner
     EXPECT_TRUE(AnyIn(mark, kY, mark + 8, kY + 8, gfx::kRed));
@@ -139,36 +138,36 @@ TEST_F(ColumnTest, FracturedKindOnAnOddRowMarksItsFourthCellOnly)
 
 TEST_F(ColumnTest, FractureMarkNearTheRightEdgeEndsInsideTheColumn)
 {
-    window.rowsDrawn = 1;
-    window.DrawFractureMark(dc, kRight - 5, kY, 1, false);
+    renderer.rowsDrawn = 1;
+    renderer.DrawFractureMark(dc, kRight - 5, kY, 1, false);
     EXPECT_TRUE(AnyIn(kRight - 12, kY, kRight - 4, kY + 8, gfx::kRed));
     EXPECT_FALSE(AnyIn(kRight - 3, kY, kRight + 20, kY + 10, gfx::kRed));
-    window.DrawFractureMark(dc, kLeft, kY + 20, 0, false);
+    renderer.DrawFractureMark(dc, kLeft, kY + 20, 0, false);
     EXPECT_FALSE(AnyIn(0, kY + 20, kRight, kY + 30, gfx::kRed));
 }
 
 TEST_F(ColumnTest, ModifierSymbolsKeepToTheColumn)
 {
     // Modifier 4 is a vertical line at mid cell.
-    window.DrawModifierSymbol(dc, 4, kRight - kCell + 1, kY, false);
+    renderer.DrawModifierSymbol(dc, 4, kRight - kCell + 1, kY, false);
     EXPECT_FALSE(AnyIn(kRight - kCell, kY, kRight + 10, kY + kRow, gfx::kBlack));
-    window.DrawModifierSymbol(dc, 4, kRight - kCell, kY, false);
+    renderer.DrawModifierSymbol(dc, 4, kRight - kCell, kY, false);
     EXPECT_TRUE(Black(kRight - kCell / 2, kY + 5));
-    window.DrawModifierSymbol(dc, 4, 2, kY + 20, false);
+    renderer.DrawModifierSymbol(dc, 4, 2, kY + 20, false);
     EXPECT_TRUE(Black(kLeft + 1 + kCell / 2, kY + 25));
     EXPECT_FALSE(AnyIn(0, kY + 20, kLeft, kY + 32, gfx::kBlack));
 }
 
 TEST_F(ColumnTest, SandyDotSitsAtTheCellsOwnX)
 {
-    window.lithX = kLeft + 30;
+    renderer.lithX = kLeft + 30;
     for (int32_t offset : {-3, 1}) {
         gfx::Bitmap fresh(200, 80, gfx::kWhite);
         gfx::Canvas canvas(fresh);
-        window.DrawModifierSymbol(canvas, 2, window.lithX + offset, kY, false);
-        EXPECT_NE(fresh.Pixel(window.lithX + 3, kY + 3), gfx::kWhite) << offset;
-        EXPECT_EQ(fresh.Pixel(window.lithX + 6, kY + 3), gfx::kWhite) << offset;
-        EXPECT_EQ(fresh.Pixel(window.lithX + 2, kY + 3), gfx::kWhite) << offset;
+        renderer.DrawModifierSymbol(canvas, 2, renderer.lithX + offset, kY, false);
+        EXPECT_NE(fresh.Pixel(renderer.lithX + 3, kY + 3), gfx::kWhite) << offset;
+        EXPECT_EQ(fresh.Pixel(renderer.lithX + 6, kY + 3), gfx::kWhite) << offset;
+        EXPECT_EQ(fresh.Pixel(renderer.lithX + 2, kY + 3), gfx::kWhite) << offset;
     }
 }
 
@@ -184,7 +183,7 @@ TEST_P(SingleCellTest, AShareOfTenGetsItsSymbolWhateverThePhase)
 {
     const SingleCase& p = GetParam();
     DrawKind(kind::kBlank, 90);
-    window.DrawLithologyKind(dc, p.kind, 10, 0, kRow, kY, 0, false);
+    renderer.DrawLithologyKind(dc, p.kind, 10, 0, kRow, kY, 0, false);
     const int32_t x = kLeft + 9 * kCell + p.symbolX; // cell 9: no brick cell on an even row
     EXPECT_EQ(AnyIn(x, kY + 3, x + 1, kY + 9, gfx::kBlack), p.symbolDrawn);
 }
@@ -203,19 +202,19 @@ TEST_F(ColumnTest, BlankIsDrawnOncePerRowCounterValue)
     dc.FillRect({kLeft, kY, kRight, kY + kRow}, gfx::Brush::Solid(gfx::kRed));
     DrawKind(kind::kBlank, 100);
     EXPECT_EQ(At(kLeft + 50, kY + 5), gfx::kRed);
-    EXPECT_EQ(window.lithRowShare, 0);
-    ++window.rowsDrawn;
+    EXPECT_EQ(renderer.lithRowShare, 0);
+    ++renderer.rowsDrawn;
     DrawKind(kind::kBlank, 100);
     EXPECT_EQ(At(kLeft + 50, kY + 5), green);
 }
 
 TEST_F(ColumnTest, StackedHalvingKindStepsTwoCellsAndFillsSixteenPixels)
 {
-    window.charWidth = 8;
+    renderer.charWidth = 8;
     const int32_t pileX = 40;
     DrawKind(kind::kDolomite, 40, true, pileX);
-    EXPECT_EQ(window.lithCellIndex, 2);
-    EXPECT_EQ(window.lithRowKinds[1], kind::kDolomite);
+    EXPECT_EQ(renderer.lithCellIndex, 2);
+    EXPECT_EQ(renderer.lithRowKinds[1], kind::kDolomite);
     EXPECT_NE(At(pileX + 4, kY + 15), gfx::kWhite);
     EXPECT_TRUE(White(pileX + 4, kY + 16));
     EXPECT_TRUE(White(pileX + 8, kY + 5));
@@ -225,10 +224,10 @@ TEST_F(ColumnTest, SingleCementCellGetsItsDotOnlySideBySide)
 {
     DrawKind(kind::kCement, 10);
     EXPECT_TRUE(AnyIn(kLeft + 2, kY + 1, kLeft + 6, kY + 5, gfx::kBlack));
-    window.lithRowShare = 0;
+    renderer.lithRowShare = 0;
     gfx::Bitmap pile(200, 80, gfx::kWhite);
     gfx::Canvas canvas(pile);
-    window.DrawLithologyKind(canvas, kind::kCement, 10, 0, 60, kY, 0, true);
+    renderer.DrawLithologyKind(canvas, kind::kCement, 10, 0, 60, kY, 0, true);
     for (int32_t y = kY; y < kY + 8; ++y)
         for (int32_t x = 60; x < 70; ++x)
             EXPECT_NE(pile.Pixel(x, y), gfx::kBlack) << x << "," << y;
@@ -236,8 +235,8 @@ TEST_F(ColumnTest, SingleCementCellGetsItsDotOnlySideBySide)
 
 TEST_F(ColumnTest, CustomLithologyWithSymbolTenDrawsAnEdgeInEveryCell)
 {
-    window.colourTable[colour_item::kCustomLithology1].colour = Rgb(200, 100, 50);
-    window.colourTable[colour_item::kCustomLithology1].lithologySymbol = 10;
+    renderer.colourTable[colour_item::kCustomLithology1].colour = Rgb(200, 100, 50);
+    renderer.colourTable[colour_item::kCustomLithology1].lithologySymbol = 10;
     DrawKind(kind::kCustom1, 100);
     for (int c = 1; c < 10; ++c)
         EXPECT_TRUE(Black(kLeft + c * kCell, kY + 6)) << c;
@@ -246,8 +245,8 @@ TEST_F(ColumnTest, CustomLithologyWithSymbolTenDrawsAnEdgeInEveryCell)
 
 TEST_F(ColumnTest, CustomLithologyOutsideTheSymbolListDrawsNoSymbol)
 {
-    window.colourTable[colour_item::kCustomLithology1].colour = Rgb(200, 100, 50);
-    window.colourTable[colour_item::kCustomLithology1].lithologySymbol = 1000;
+    renderer.colourTable[colour_item::kCustomLithology1].colour = Rgb(200, 100, 50);
+    renderer.colourTable[colour_item::kCustomLithology1].lithologySymbol = 1000;
     DrawKind(kind::kCustom1, 100);
     EXPECT_FALSE(AnyIn(kLeft + 1, kY + 2, kRight - 1, kY + kRow - 1, gfx::kBlack));
 }
@@ -256,12 +255,12 @@ TEST_F(ColumnTest, SiteProfile116MarksAnhydriteWithAnX)
 {
     PaintRow("100a");
     const QImage checks = sheet.Image().copy();
-    window.siteProfile = 116;
+    store.siteProfile = 116;
     gfx::Bitmap crosses(200, 80, gfx::kWhite);
     gfx::Canvas canvas(crosses);
     RECORD record;
     SetFixedText(record.lithology, "100a");
-    window.PaintLithologyRow(canvas, record, kRow, kY, false, false);
+    renderer.PaintLithologyRow(canvas, record, kRow, kY, false, false);
     // Cell 0 is a brick cell: a check there under other profiles, an x under 116; cell 1 is
     // no brick cell and stays alike.
     const QRect cell0(kLeft + 1, kY + 2, kCell - 2, kRow - 2);
@@ -272,11 +271,11 @@ TEST_F(ColumnTest, SiteProfile116MarksAnhydriteWithAnX)
 
 TEST_F(ColumnTest, OperatorPresetsChangeTheDolomiteFill)
 {
-    window.operatorPresetB = true;
+    renderer.operatorPresetB = true;
     PaintRow("100d");
     EXPECT_EQ(At(kLeft + 15, kY + 9), Rgb(198, 217, 241));
-    window.operatorPresetC = true;
-    ++window.rowsDrawn;
+    renderer.operatorPresetC = true;
+    ++renderer.rowsDrawn;
     PaintRow("100d", kY + 20);
     EXPECT_EQ(At(kLeft + 25, kY + 29), Rgb(255, 0, 248));
 }
@@ -285,9 +284,9 @@ TEST_F(ColumnTest, EveryKindWalksItsCellsAndClosesTheRow)
 {
     for (LithologyKind k = 0; k < kind::kCount; ++k) {
         DrawKind(k, 100);
-        EXPECT_EQ(window.lithRowShare, 0) << k;
-        EXPECT_EQ(window.lithCellIndex, 0) << k;
-        for (LithologyKind drawn : window.lithPrevRowKinds)
+        EXPECT_EQ(renderer.lithRowShare, 0) << k;
+        EXPECT_EQ(renderer.lithCellIndex, 0) << k;
+        for (LithologyKind drawn : renderer.lithPrevRowKinds)
             EXPECT_EQ(drawn, k);
     }
 }
@@ -295,18 +294,18 @@ TEST_F(ColumnTest, EveryKindWalksItsCellsAndClosesTheRow)
 TEST_F(ColumnTest, RowThatNeverReachesAHundredDoesNotRunPastTheCells)
 {
     DrawKind(kind::kSandstone, 70);
-    window.lithRowShare = 0; // the next row starts, the last one short of 100
+    renderer.lithRowShare = 0; // the next row starts, the last one short of 100
     DrawKind(kind::kShale, 100);
-    EXPECT_EQ(window.lithCellIndex, 0);
-    EXPECT_EQ(window.lithPrevRowKinds[9], kind::kShale);
+    EXPECT_EQ(renderer.lithCellIndex, 0);
+    EXPECT_EQ(renderer.lithPrevRowKinds[9], kind::kShale);
     DrawKind(kind::kSandstone, -10); // a rounding correction below zero draws no cell
-    EXPECT_EQ(window.lithCellIndex, 0);
+    EXPECT_EQ(renderer.lithCellIndex, 0);
 }
 
 TEST_F(ColumnTest, ZoomRenderingDrawsFillsAndLinesOnly)
 {
-    window.zoomRender = true;
-    window.rowsDrawn = 1;
+    renderer.zoomRender = true;
+    renderer.rowsDrawn = 1;
     PaintRow("100~sh");
     EXPECT_FALSE(AnyIn(kLeft + 1, kY + 2, kRight - 1, kY + kRow, gfx::kBlack));
     EXPECT_FALSE(AnyIn(kLeft, kY, kRight, kY + kRow, gfx::kRed));
@@ -315,7 +314,7 @@ TEST_F(ColumnTest, ZoomRenderingDrawsFillsAndLinesOnly)
 
 TEST_F(ColumnTest, BlackAndWhiteImagesKeepOnlyTheirOwnBlocks)
 {
-    const BlackAndWhiteDrawing blackAndWhite(window);
+    const BlackAndWhiteTarget blackAndWhite(*this);
     PaintRow("50ss,50co");
     EXPECT_TRUE(White(kLeft + 15, kY + 9));
     EXPECT_TRUE(Black(kLeft + 75, kY + 9));
@@ -323,16 +322,16 @@ TEST_F(ColumnTest, BlackAndWhiteImagesKeepOnlyTheirOwnBlocks)
 
 TEST_F(ColumnTest, AccessorySymbols)
 {
-    window.DrawAccessorySymbol(dc, 0, kLeft, kY, kCell);
-    window.DrawAccessorySymbol(dc, 16, kLeft, kY, kCell);
+    renderer.DrawAccessorySymbol(dc, 0, kLeft, kY, kCell);
+    renderer.DrawAccessorySymbol(dc, 16, kLeft, kY, kCell);
     EXPECT_FALSE(AnyIn(0, 0, 200, 80, gfx::kBlack));
 
-    window.DrawAccessorySymbol(dc, 12, kLeft, kY, kCell);
+    renderer.DrawAccessorySymbol(dc, 12, kLeft, kY, kCell);
     EXPECT_TRUE(Black(kLeft + 4, kY + 2));                // the dot
     EXPECT_TRUE(Black(kLeft + kRow - 1, kMid));           // the bar runs a row height
     EXPECT_FALSE(Black(kLeft + kRow + 2, kMid));
 
-    window.DrawAccessorySymbol(dc, 14, kLeft, kY + 30, kCell);
+    renderer.DrawAccessorySymbol(dc, 14, kLeft, kY + 30, kCell);
     EXPECT_TRUE(Black(kLeft + 6, kY + 30));               // the plus sign's upright
     EXPECT_TRUE(Black(kLeft + 11, kY + 30 + kRow / 2));   // its cross stroke
     EXPECT_TRUE(Black(kLeft + 3, kY + 35));               // the wash triangle

@@ -1,7 +1,6 @@
 // The fine lithology row: drawing orders, the shale query, entered order, dominant-lithology
 // tracks, stacked piles and the row state handed from row to row.
 #include "RowFixture.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -15,12 +14,12 @@ TEST_F(RowTest, SingleFormIsOneCallOfTheScreenPainter)
     const LithologyKindDraw expected{kind::kShale, 100, 0, kRowHeight, kRowY, 0, false};
     EXPECT_EQ(kinds.calls[0].draw, expected);
     EXPECT_FALSE(kinds.calls[0].printed);
-    EXPECT_EQ(window.rowsDrawn, 0);
+    EXPECT_EQ(renderer.rowsDrawn, 0);
 }
 
 TEST_F(RowTest, PrintingChoosesThePrintedPainter)
 {
-    const PrinterDrawing printer(window);
+    const PrinterTarget printer(*this);
     PaintRow("100sh");
     PaintRow("70ss,30sh");
     ASSERT_EQ(kinds.calls.size(), 3u);
@@ -40,8 +39,8 @@ class OrderTest : public RowTest, public ::testing::WithParamInterface<OrderCase
 TEST_P(OrderTest, KindsStandInTheDrawingOrder)
 {
     const OrderCase& c = GetParam();
-    window.siteProfile = c.profile;
-    window.wellSettings.shaleOnLeft = c.shaleOnLeft ? 1 : 0;
+    store.siteProfile = c.profile;
+    store.wellSettings.shaleOnLeft = c.shaleOnLeft ? 1 : 0;
     EXPECT_EQ(PaintRow(c.text), 0);
     EXPECT_EQ(KindsDrawn(), c.drawn);
 }
@@ -69,23 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RowTest, EachKindIsToldTheKindThatFollowsIt)
 {
-    window.lithNextKind = kind::kCoal;
+    renderer.lithNextKind = kind::kCoal;
     PaintRow("40sh,30ss,30ls");
     ASSERT_EQ(kinds.calls.size(), 3u);
     EXPECT_EQ(kinds.calls[0].nextKind, kind::kSandstone);
     EXPECT_EQ(kinds.calls[1].nextKind, kind::kShale);
     // The last kind finds none and keeps the one before.
     EXPECT_EQ(kinds.calls[2].nextKind, kind::kShale);
-    EXPECT_EQ(window.lithNextKind, kind::kBlank);
+    EXPECT_EQ(renderer.lithNextKind, kind::kBlank);
 }
 
 TEST_F(RowTest, TheRowKindsBecomeTheRowAbove)
 {
-    window.lithRowKinds.fill(kind::kCoal);
-    window.lithRowShare = 40;
+    renderer.lithRowKinds.fill(kind::kCoal);
+    renderer.lithRowShare = 40;
     PaintRow("60ss,40sh");
-    EXPECT_EQ(window.lithRowShare, 0);
-    for (LithologyKind k : window.lithPrevRowKinds)
+    EXPECT_EQ(renderer.lithRowShare, 0);
+    for (LithologyKind k : renderer.lithPrevRowKinds)
         EXPECT_EQ(k, kind::kBlank);   // cleared at the row start; the kind painter fills them
 }
 
@@ -100,7 +99,7 @@ TEST_P(QueryTest, AnswersTheShaleValueAndDrawsNothing)
 {
     for (int mode : {1, 3, 4}) {
         SCOPED_TRACE(mode);
-        window.scaleMode = mode;
+        request.scaleMode = mode;
         EXPECT_EQ(PaintRow(GetParam().text, false, true), GetParam().shale);
     }
     EXPECT_TRUE(kinds.calls.empty());
@@ -114,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Queries, QueryTest,
 
 TEST_F(RowTest, EnteredOrderDrawsItemsAsWrittenAndAnswersOne)
 {
-    window.lithNextKind = kind::kCoal;
+    renderer.lithNextKind = kind::kCoal;
     EXPECT_EQ(PaintRow("20sh,80ls", false, false, true), 1);
     EXPECT_EQ(SharesDrawn(), (Draws{{kind::kShale, 20}, {kind::kLimestone, 80}}));
-    EXPECT_EQ(window.lithNextKind, kind::kBlank);
-    EXPECT_EQ(window.rowsDrawn, 0);
+    EXPECT_EQ(renderer.lithNextKind, kind::kBlank);
+    EXPECT_EQ(renderer.rowsDrawn, 0);
 }
 
 TEST_F(RowTest, EnteredOrderPilesStepDownByHalfAUnitPerTenPercent)
@@ -127,7 +126,7 @@ TEST_F(RowTest, EnteredOrderPilesStepDownByHalfAUnitPerTenPercent)
     ASSERT_EQ(kinds.calls.size(), 2u);
     EXPECT_EQ(kinds.calls[0].draw.y, kRowY);
     EXPECT_EQ(kinds.calls[1].draw.y, kRowY + 8);
-    EXPECT_EQ(window.rowsDrawn, 1);
+    EXPECT_EQ(renderer.rowsDrawn, 1);
 }
 
 TEST_F(RowTest, StackedPileOfSandstoneAndShale)
@@ -139,38 +138,38 @@ TEST_F(RowTest, StackedPileOfSandstoneAndShale)
     const LithologyKindDraw shale{kind::kShale, 40, 0, kRowHeight, kRowY + 24, 0, true};
     EXPECT_EQ(kinds.calls[0].draw, sandstone);
     EXPECT_EQ(kinds.calls[1].draw, shale);
-    EXPECT_EQ(window.rowsDrawn, 1);
+    EXPECT_EQ(renderer.rowsDrawn, 1);
 }
 
 TEST_F(RowTest, StackedRowsAreDrawnFinelyAtTheCoarseScales)
 {
-    window.scaleMode = 3;
+    request.scaleMode = 3;
     EXPECT_EQ(PaintRow("100ss", true), 0);
     EXPECT_EQ(SharesDrawn(), (Draws{{kind::kSandstone, 100}}));
 }
 
 TEST_F(RowTest, CustomTracksCountTheirOwnRows)
 {
-    window.customLithologyTrackX = 500;
+    renderer.customLithologyTrackX = 500;
     PaintRow("100sh");
     PaintRow("50ss,50sh");
-    EXPECT_EQ(window.rowsDrawn, 2);
+    EXPECT_EQ(renderer.rowsDrawn, 2);
 }
 
 TEST_F(RowTest, DominantLithologyTrackDrawsTheFirstItemAsTheWholeRow)
 {
-    window.customLithologyFirstItemOnly = 1;
+    renderer.customLithologyFirstItemOnly = 1;
     EXPECT_EQ(PaintRow("30~ss,70sh", true), 1);
     ASSERT_EQ(kinds.calls.size(), 1u);
     const LithologyKindDraw whole{kind::kSandstone, 100, 0, kRowHeight, kRowY, 1, false};
     EXPECT_EQ(kinds.calls[0].draw, whole);
-    EXPECT_EQ(window.rowsDrawn, 1);
+    EXPECT_EQ(renderer.rowsDrawn, 1);
 }
 
 TEST_F(RowTest, FineRowAtTheCoarseScalesGoesToTheCoarsePainter)
 {
-    window.scaleMode = 3;
-    window.currentDepth = 5000;
+    request.scaleMode = 3;
+    store.currentDepth = 5000;
     std::vector<RECORD> records;
     for (int i = 0; i < 7; ++i)
         records.push_back(Record("100sh", 998 + 2 * i));

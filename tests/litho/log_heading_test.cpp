@@ -7,7 +7,6 @@
 
 #include "litho/HeadingImageBlock.h"
 #include "support/PlainColours.h"
-#include "support/TargetDrawing.h"
 #include "support/TempWellFolder.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -18,11 +17,11 @@ constexpr gfx::Color kRemoteRed = gfx::Rgb(255, 0, 0);
 
 TEST_F(HeadingTest, DrillingModeOnScreenLeavesTheHeadingToTheStatusPanel)
 {
-    window.drillingMode = true;
-    window.remoteMonitorOn = true;
-    window.headingRect = {5, 6, 7, 8};
+    store.drillingMode = true;
+    request.remoteMonitorLine = true;
+    renderer.headingRect = {5, 6, 7, 8};
     PaintHeading();
-    EXPECT_EQ(window.headingRect, (gfx::Rect{5, 6, 7, 8}));
+    EXPECT_EQ(renderer.headingRect, (gfx::Rect{5, 6, 7, 8}));
     EXPECT_FALSE(AnyIn(0, 0, sheet.Width(), sheet.Height(), kBoxGrey));
     EXPECT_FALSE(AnyIn(0, 0, sheet.Width(), sheet.Height(), kRemoteRed));
 }
@@ -41,12 +40,12 @@ class RateTitleTest : public HeadingTest, public ::testing::WithParamInterface<R
 TEST_P(RateTitleTest, FollowsTheScaleAndTheRateOptions)
 {
     const RateTitleCase& c = GetParam();
-    window.scaleMode = c.scaleMode;
-    window.altLayout = c.altLayout;
-    window.wellSettings.fiveFootRatesOnOneInch = c.fiveFootRates ? 1 : 0;
-    window.siteProfile = c.profile;
-    window.rateFeetPerHour = c.feetPerHour;
-    EXPECT_EQ(window.RateTrackTitle(), c.title);
+    request.scaleMode = c.scaleMode;
+    renderer.altLayout = c.altLayout;
+    store.wellSettings.fiveFootRatesOnOneInch = c.fiveFootRates ? 1 : 0;
+    store.siteProfile = c.profile;
+    request.rateFeetPerHour = c.feetPerHour;
+    EXPECT_EQ(renderer.RateTrackTitle(), c.title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,23 +64,23 @@ TEST_F(HeadingTest, ScreenRateTitleIsInCapitalsAndTheImageTitleKeepsItsCase)
 {
     const int32_t rateCentre = 120;
     PaintHeading();
-    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, rateCentre, kTitleBaseline,
+    EXPECT_TRUE(TextShown(renderer.labelFont, kCentreBaseline, rateCentre, kTitleBaseline,
                           " DRILL RATE MIN/FT ", kRateRed));
 
-    const ImageDrawing image(window);
+    const ImageTarget image(*this);
     sheet.Fill(gfx::kWhite);
     PaintHeading();
     const int32_t imageTitleBaseline = H + 25 * R - R / 2;
-    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, rateCentre, imageTitleBaseline,
+    EXPECT_TRUE(TextShown(renderer.labelFont, kCentreBaseline, rateCentre, imageTitleBaseline,
                           " Drill Rate Min/Ft ", kHeaderBlue));
     EXPECT_FALSE(AnyIn(0, kTitleBaseline - R, sheet.Width(), kTitleBaseline + 3, kRateRed));
 }
 
 TEST_F(HeadingTest, BoxIsAsWideAsTheLogInANarrowerWindow)
 {
-    window.clientSize = {500, 400};
+    request.clientSize = {500, 400};
     PaintHeading();
-    EXPECT_EQ(window.headingRect, (gfx::Rect{1, 0, 1039, H}));
+    EXPECT_EQ(renderer.headingRect, (gfx::Rect{1, 0, 1039, H}));
     for (int32_t x = 2; x < 1037; ++x)
         ASSERT_EQ(sheet.Pixel(x, 1), kBoxGrey) << x;
     EXPECT_EQ(sheet.Pixel(1040, 1), gfx::kWhite);
@@ -90,11 +89,11 @@ TEST_F(HeadingTest, BoxIsAsWideAsTheLogInANarrowerWindow)
 
 TEST_F(HeadingTest, ImageBoxGrowsByTwentyFiveRowsAndStopsAtTheLogAt300Dpi)
 {
-    window.clientSize = {1090, 400};
-    ImageDrawing image(window);
+    request.clientSize = {1090, 400};
+    ImageTarget image(*this);
     image.request.image300Dpi = true;
     PaintHeading();
-    EXPECT_EQ(window.headingRect, (gfx::Rect{1, 0, 1040, H + 25 * R}));
+    EXPECT_EQ(renderer.headingRect, (gfx::Rect{1, 0, 1040, H + 25 * R}));
 }
 
 struct GasTitleCase {
@@ -109,10 +108,10 @@ class GasTitleTest : public HeadingTest, public ::testing::WithParamInterface<Ga
 TEST_P(GasTitleTest, DescriptionAndGasTitlesFollowTheProfileAndMemoDescriptions)
 {
     const GasTitleCase& c = GetParam();
-    window.siteProfile = c.profile;
-    window.trackSwitches[LogPainter::kSwitchMemoDescriptions] = c.memoDescriptions ? 1 : 0;
+    store.siteProfile = c.profile;
+    request.trackSwitches[LogPainter::kSwitchMemoDescriptions] = c.memoDescriptions ? 1 : 0;
     PaintHeading();
-    EXPECT_EQ(TextShown(window.labelFont, kCentreBaseline, 530, kTitleBaseline, " DESCRIPTIONS ",
+    EXPECT_EQ(TextShown(renderer.labelFont, kCentreBaseline, 530, kTitleBaseline, " DESCRIPTIONS ",
                         kHeaderBlue),
               c.descriptionsTitled);
     EXPECT_EQ(AnyIn(631, kTitleBaseline - R, 1030, H, kHeaderBlue), c.gasTitled);
@@ -126,22 +125,22 @@ INSTANTIATE_TEST_SUITE_P(Profiles, GasTitleTest,
 
 TEST_F(HeadingTest, ShowTitlesNameTheColumnsThatArePresent)
 {
-    window.cutTrackX = 0;
+    renderer.cutTrackX = 0;
     PaintHeading();
-    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, 270 + U - 5, kTitleBaseline,
+    EXPECT_TRUE(TextShown(renderer.labelFont, kCentreBaseline, 270 + U - 5, kTitleBaseline,
                           " POR ", kHeaderBlue, false));
-    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, 390 + 15, kTitleBaseline, " FLU ",
+    EXPECT_TRUE(TextShown(renderer.labelFont, kCentreBaseline, 390 + 15, kTitleBaseline, " FLU ",
                           kHeaderBlue, false));
-    EXPECT_FALSE(TextShown(window.labelFont, kCentreBaseline, 15, kTitleBaseline, " CUT ",
+    EXPECT_FALSE(TextShown(renderer.labelFont, kCentreBaseline, 15, kTitleBaseline, " CUT ",
                            kHeaderBlue, false));
 }
 
 TEST_F(HeadingTest, FileLineShowsTheBaseNameInCapitalsAndTheStoredNameKeepsItsCase)
 {
     PaintHeading();
-    EXPECT_TRUE(TextShown(window.largeTitleFont, kLeftTop, 14, R, " FILE: DEEP WELL.DVW  ",
+    EXPECT_TRUE(TextShown(renderer.largeTitleFont, kLeftTop, 14, R, " FILE: DEEP WELL.DVW  ",
                           kHeaderBlue));
-    EXPECT_EQ(window.wellBaseName, "Deep Well");
+    EXPECT_EQ(store.wellBaseName, "Deep Well");
 }
 
 // The file line shows the well's name in capitals as a reader reads it, on the window and in
@@ -163,17 +162,17 @@ class FileLineTest : public HeadingTest, public ::testing::WithParamInterface<Fi
 TEST_P(FileLineTest, ShowsTheNameInCapitalsOnTheWindowAndInTheImage)
 {
     const FileLineCase& c = GetParam();
-    window.wellBaseName = c.name;
+    store.wellBaseName = c.name;
     for (const bool image : {false, true}) {
-        std::optional<ImageDrawing> composing;
+        std::optional<ImageTarget> composing;
         if (image)
-            composing.emplace(window);
+            composing.emplace(*this);
         sheet.Fill(gfx::kWhite);
         PaintHeading();
-        EXPECT_TRUE(TextShown(window.largeTitleFont, kLeftTop, 14, R, c.shown, kHeaderBlue))
+        EXPECT_TRUE(TextShown(renderer.largeTitleFont, kLeftTop, 14, R, c.shown, kHeaderBlue))
             << (image ? "image" : "window");
     }
-    EXPECT_EQ(window.wellBaseName, c.name);
+    EXPECT_EQ(store.wellBaseName, c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,17 +194,17 @@ class EngineerTest : public HeadingTest, public ::testing::WithParamInterface<En
 TEST_P(EngineerTest, ImageHeaderPlacesTheEngineerInTheRightColumn)
 {
     TempWellFolder folder;
-    window.wellFolder = folder.Path();
+    store.wellFolder = folder.Path();
     WELLHEADER header;
     SetFixedText(header.geologist, GetParam().geologist);
     SetFixedText(header.engineer, "SAM");
-    ASSERT_EQ(window.SaveWellHeader(header), 1);
-    const ImageDrawing image(window);
+    ASSERT_EQ(store.SaveWellHeader(header), 1);
+    const ImageTarget image(*this);
     PaintHeading();
     const int32_t y0 = H + 8 * R;
-    EXPECT_TRUE(TextShown(window.labelFont, kLeftBaseline, 80 * U,
+    EXPECT_TRUE(TextShown(renderer.labelFont, kLeftBaseline, 80 * U,
                           y0 + GetParam().engineerRow * R, " ENGINEER: ", kHeaderBlue));
-    EXPECT_TRUE(TextShown(window.labelFont, kLeftBaseline, 94 * U,
+    EXPECT_TRUE(TextShown(renderer.labelFont, kLeftBaseline, 94 * U,
                           y0 + GetParam().engineerRow * R, "SAM", kHeaderBlue));
 }
 
@@ -215,30 +214,30 @@ INSTANTIATE_TEST_SUITE_P(Geologists, EngineerTest,
 
 TEST_F(HeadingTest, GammaScaleCode9Writes1500AtTheRateTrackRightEnd)
 {
-    window.rtGammaScaleCode = 9;
+    renderer.rtGammaScaleCode = 9;
     const int32_t T = H + 25 * R;
     {
         gfx::Canvas dc(sheet);
-        dc.SetFont(window.labelFont);
-        DrawHeadingGammaScale(window, dc, T);
+        dc.SetFont(renderer.labelFont);
+        DrawHeadingGammaScale(renderer, dc, T);
     }
-    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, 220 - U, T - 3 * R, "1500",
+    EXPECT_TRUE(TextShown(renderer.labelFont, kCentreBaseline, 220 - U, T - 3 * R, "1500",
                           kGammaGreen));
-    EXPECT_TRUE(TextShown(window.labelFont, kCentreBaseline, 20 + U, T - 3 * R, " 0 ",
+    EXPECT_TRUE(TextShown(renderer.labelFont, kCentreBaseline, 20 + U, T - 3 * R, " 0 ",
                           kGammaGreen));
     EXPECT_EQ(sheet.Pixel(100, T - 30), kGammaGreen);
 }
 
 TEST_F(HeadingTest, RemoteMonitorLineStandsFourRowsAboveTheFirstRowInEveryHeading)
 {
-    window.remoteMonitorOn = true;
+    request.remoteMonitorLine = true;
     for (bool image : {false, true}) {
-        std::optional<ImageDrawing> composing;
+        std::optional<ImageTarget> composing;
         if (image)
-            composing.emplace(window);
+            composing.emplace(*this);
         sheet.Fill(gfx::kWhite);
         PaintHeading();
-        EXPECT_TRUE(TextShown(window.dataFont, kCentreBaseline, 520, H - 4 * R,
+        EXPECT_TRUE(TextShown(renderer.dataFont, kCentreBaseline, 520, H - 4 * R,
                               " Remote Monitor Running ", kRemoteRed))
             << image;
     }
@@ -250,11 +249,11 @@ TEST_F(HeadingTest, LithologyLegendFollowsTheLegendSwitchOnScreenAndAlwaysInImag
     const int32_t sandY = static_cast<int32_t>(3.5 * R) + R - 2;
     PaintHeading();
     EXPECT_EQ(sheet.Pixel(sandX, sandY), kBoxGrey);
-    window.lithLegendShown = true;
+    request.lithologyLegend = true;
     PaintHeading();
     EXPECT_EQ(sheet.Pixel(sandX, sandY), kYellow);
-    window.lithLegendShown = false;
-    const ImageDrawing image(window);
+    request.lithologyLegend = false;
+    const ImageTarget image(*this);
     sheet.Fill(gfx::kWhite);
     PaintHeading();
     EXPECT_EQ(sheet.Pixel(sandX, sandY), kYellow);

@@ -2,7 +2,6 @@
 // and compared with a small picture of it checked by eye; the coloured shales and custom
 // lithologies follow their colour items' pattern flags.
 #include "HeadingFixture.h"
-#include "support/TargetDrawing.h"
 
 #include <QImage>
 #include <QString>
@@ -34,15 +33,15 @@ struct KeyGoldenCase {
 class PrintedLegendSymbolTest : public HeadingTest,
                                 public ::testing::WithParamInterface<KeyGoldenCase> {
 protected:
-    PrintedLegendSymbolTest() { window.printRowHeight = kKeyPrintRow; }
+    PrintedLegendSymbolTest() { renderer.printRowHeight = kKeyPrintRow; }
 
     // The key drawn for the printer, in the colour the window's print set-up chose.
     gfx::Bitmap Draw(uint32_t type)
     {
-        const PrinterDrawing printer(window);
+        const PrinterTarget printer(*this);
         gfx::Bitmap symbol(140, 60, gfx::kWhite);
         gfx::Canvas dc(symbol);
-        EXPECT_EQ(window.DrawLegendSymbol(dc, type, kKeyX, kKeyY, kKeyUnit), 1) << type;
+        EXPECT_EQ(renderer.DrawLegendSymbol(dc, type, kKeyX, kKeyY, kKeyUnit), 1) << type;
         return symbol;
     }
 
@@ -55,9 +54,9 @@ protected:
 TEST_P(PrintedLegendSymbolTest, KeyMatchesItsPicture)
 {
     const KeyGoldenCase& c = GetParam();
-    window.printInColour = c.colourPrint;
+    printInColour = c.colourPrint;
     if (c.type >= 27 && c.type <= 35) {
-        COLORITEM& item = window.colourTable[c.type + 17];
+        COLORITEM& item = renderer.colourTable[c.type + 17];
         item.textTransparent = c.flags.strokes ? 1 : 0;
         item.plusSymbol = c.flags.crosses ? 1 : 0;
         item.washSymbol = c.flags.wash ? 1 : 0;
@@ -119,10 +118,10 @@ TEST_F(PrintedLegendSymbolTest, ThePrintedPenIsAQuarterOfTheUnitAndTheFigureOneR
 TEST_F(PrintedLegendSymbolTest, TheSecondStyleKeysDifferInThreeWays)
 {
     const auto drawAlt = [&](uint32_t type) {
-        const PrinterDrawing printer(window);
+        const PrinterTarget printer(*this);
         gfx::Bitmap symbol(140, 60, gfx::kWhite);
         gfx::Canvas dc(symbol);
-        EXPECT_EQ(window.DrawLegendSymbolAlt(dc, type, kKeyX, kKeyY, kKeyUnit), 1) << type;
+        EXPECT_EQ(renderer.DrawLegendSymbolAlt(dc, type, kKeyX, kKeyY, kKeyUnit), 1) << type;
         return symbol.Image().convertToFormat(QImage::Format_RGB32);
     };
     const auto drawn = [&](uint32_t type) {
@@ -152,13 +151,13 @@ TEST_F(PrintedLegendSymbolTest, TheSecondStyleKeysDifferInThreeWays)
         bool sameAnhydrite;
     };
     for (const Profile p : {Profile{2, true}, Profile{91, false}, Profile{92, false}, Profile{1, true}}) {
-        window.siteProfile = p.number;
+        store.siteProfile = p.number;
         EXPECT_EQ(drawAlt(3) == drawn(3), p.sameAnhydrite) << p.number;
     }
 
     // With the row unit 28 and the width unit 34 the stroke of type 1 ends 6 pixels lower.
-    window.printRowHeight = 28;
-    window.printWidthUnit = 34;
+    renderer.printRowHeight = 28;
+    renderer.printWidthUnit = 34;
     EXPECT_EQ(lowestInk(drawAlt(1)) - lowestInk(drawn(1)), 6);
 }
 

@@ -1,16 +1,15 @@
-// The printed lithology column: rows drawn through the window's painters at printer scale into
+// The printed lithology column: rows drawn through the renderer's painters at printer scale into
 // a white sheet and read back pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "LithoFixture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 #include "support/PlainColours.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr gfx::Color kCustomGreen = Rgb(0, 150, 0);
 
 // A printed column of ten 20-px cells from x 40, rows 40 px high from y 20: pattern pen 3 px,
 // boundary pen 4 px, heavy pen 8 px.
-class PrintedColumn : public ::testing::Test {
+class PrintedColumn : public LithoTest {
 protected:
     static constexpr int32_t kLeft = 40;
     static constexpr int32_t kCell = 20;
@@ -32,14 +31,14 @@ protected:
 
     PrintedColumn()
     {
-        window.siteProfile = 1;
-        window.scaleMode = 1;
-        window.lithCells = 10;
-        window.printLithologyTrackX = kLeft;
-        window.printLithCellWidth = kCell;
-        window.printRowHeight = kRow;
-        window.printFluTrackX = kRight + 60;
-        printer.emplace(window);
+        store.siteProfile = 1;
+        request.scaleMode = 1;
+        renderer.lithCells = 10;
+        renderer.printLithologyTrackX = kLeft;
+        renderer.printLithCellWidth = kCell;
+        renderer.printRowHeight = kRow;
+        renderer.printFluTrackX = kRight + 60;
+        printer.emplace(*this);
     }
 
     void PrintRow(const std::string& lithology, int32_t y = kY)
@@ -47,12 +46,12 @@ protected:
         RECORD record;
         record.depth = 1000;
         SetFixedText(record.lithology, lithology);
-        window.PaintLithologyRow(dc, record, kRow, y, false, false);
+        renderer.PaintLithologyRow(dc, record, kRow, y, false, false);
     }
 
     void PrintKind(LithologyKind k, int32_t share, int32_t y = kY)
     {
-        window.DrawLithologyKindPrinted(dc, k, share, 0, kRow, y, 0);
+        renderer.DrawLithologyKindPrinted(dc, k, share, 0, kRow, y, 0);
     }
 
     gfx::Color At(int32_t x, int32_t y) const { return sheet.Pixel(x, y); }
@@ -66,8 +65,7 @@ protected:
         return n;
     }
 
-    LogWindow window;
-    std::optional<PrinterDrawing> printer;
+    std::optional<PrinterTarget> printer;
     gfx::Bitmap sheet{400, 240, gfx::kWhite};
     gfx::Canvas dc{sheet};
 };
@@ -110,11 +108,11 @@ TEST_F(PrintedColumn, SandstoneAndShaleAreSeparatedByTheBoundaryPen)
     EXPECT_EQ(BlackRun(separator - 3, kY + 4, kMid - 4), 0);
     EXPECT_EQ(BlackRun(separator + 2, kY + 4, kMid - 4), 0);
     // The shale closed the row: its state is back at the column's left edge.
-    EXPECT_EQ(window.lithRowShare, 0);
-    EXPECT_EQ(window.lithCellIndex, 0);
-    EXPECT_EQ(window.lithPrintX, kLeft);
-    EXPECT_EQ(window.lithPrevRowKinds[5], kind::kSandstone);
-    EXPECT_EQ(window.lithPrevRowKinds[6], kind::kShale);
+    EXPECT_EQ(renderer.lithRowShare, 0);
+    EXPECT_EQ(renderer.lithCellIndex, 0);
+    EXPECT_EQ(renderer.lithPrintX, kLeft);
+    EXPECT_EQ(renderer.lithPrevRowKinds[5], kind::kSandstone);
+    EXPECT_EQ(renderer.lithPrevRowKinds[6], kind::kShale);
 }
 
 TEST_F(PrintedColumn, BlankAfterShaleDrawsTheDoubleBoundaryOverAllCells)
@@ -127,31 +125,31 @@ TEST_F(PrintedColumn, BlankAfterShaleDrawsTheDoubleBoundaryOverAllCells)
         EXPECT_TRUE(Black(x, y)) << x;
         EXPECT_TRUE(Black(x, y + 1)) << x;
     }
-    EXPECT_EQ(window.lithPrintX, kLeft);
-    EXPECT_EQ(window.lithCellIndex, 0);
+    EXPECT_EQ(renderer.lithPrintX, kLeft);
+    EXPECT_EQ(renderer.lithCellIndex, 0);
 }
 
 TEST_F(PrintedColumn, BlankOfOnePrintedRowIsDrawnOnceButAlwaysSteps)
 {
-    window.lithPrevRowKinds.fill(kind::kShale);
+    renderer.lithPrevRowKinds.fill(kind::kShale);
     printer->request.printRow = 3;
     PrintKind(kind::kBlank, 50, kY);
-    EXPECT_EQ(window.lithPrintX, kLeft + 5 * kCell);
+    EXPECT_EQ(renderer.lithPrintX, kLeft + 5 * kCell);
     EXPECT_TRUE(Black(kLeft + 10, kY));
     // The same printed row again, lower on the sheet: no lines, but the cells are stepped over.
     const int32_t again = kY + 2 * kRow;
     PrintKind(kind::kBlank, 50, again);
     EXPECT_EQ(BlackRun(kLeft + 10, again - 3, again + 3), 0);
     EXPECT_EQ(BlackRun(kLeft + 6 * kCell + 10, again - 3, again + 3), 0);
-    EXPECT_EQ(window.lithRowShare, 0);
-    EXPECT_EQ(window.lithPrintX, kLeft);
+    EXPECT_EQ(renderer.lithRowShare, 0);
+    EXPECT_EQ(renderer.lithPrintX, kLeft);
 }
 
 TEST_F(PrintedColumn, WithoutColourOnlyTheAlwaysFilledKindsKeepTheirFills)
 {
-    window.colourTable[static_cast<std::size_t>(kind::kCustom1 + 17)].colour = kCustomGreen;
+    renderer.colourTable[static_cast<std::size_t>(kind::kCustom1 + 17)].colour = kCustomGreen;
     // The operator preset that gives anhydrite and salt colours of their own instead of white.
-    window.operatorPresetA = true;
+    renderer.operatorPresetA = true;
     struct Case {
         std::string text;
         LithologyKind kind;
@@ -167,15 +165,15 @@ TEST_F(PrintedColumn, WithoutColourOnlyTheAlwaysFilledKindsKeepTheirFills)
     const gfx::Point probe{kLeft + kCell + 3, kY + kRow - 5};
     for (const Case& c : cases) {
         sheet.Fill(gfx::kWhite);
-        window.lithRowShare = 0;
-        window.DrawLithologyKindPrinted(dc, c.kind, 100, 0, kRow, kY, 0);
+        renderer.lithRowShare = 0;
+        renderer.DrawLithologyKindPrinted(dc, c.kind, 100, 0, kRow, kY, 0);
         EXPECT_EQ(At(probe.x, probe.y) != gfx::kWhite, c.filled) << c.text;
     }
     sheet.Fill(gfx::kWhite);
     PrintKind(kind::kCustom1, 100);
     EXPECT_EQ(At(probe.x, probe.y), kCustomGreen);
 
-    window.printInColour = true;
+    printInColour = true;
     printer->Refresh();
     sheet.Fill(gfx::kWhite);
     PrintKind(kind::kSandstone, 100);
@@ -244,7 +242,7 @@ TEST_F(PrintedColumn, DolomiteUnderGlauconiticDolomiteDrawsNoBoundary)
 
 TEST_F(PrintedColumn, SandDotIsAThirdOfTheCellAcrossAtMidHeight)
 {
-    window.printLithCellWidth = 30;
+    renderer.printLithCellWidth = 30;
     PrintKind(kind::kSandstone, 10);
     const int32_t cx = kLeft + 15;
     // A 10-px dot drawn with the 4-px pattern pen: its outline crosses cx +- 5 and m +- 5.

@@ -10,6 +10,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "services/LiveShareCopy.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -205,9 +206,7 @@ int LogWindow::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirme
 
 void LogWindow::SendLiveRecordFile()
 {
-    LogWindow& w = *this;
-    if (w.drillingMode && w.liveWellSharing && w.liveUpdateOn)
-        w.CopyWellFileToFolder(".dvw", "");
+    CopyChangedFileToLiveShare(windowServices, windowServices, ".dvw");
 }
 
 int LogWindow::CutFileDepth(int32_t newDepth, int32_t correction, bool unattended)

@@ -5,6 +5,7 @@
 #include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
+#include "services/LiveShareCopy.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 
@@ -151,9 +152,8 @@ void InsertDelete::CmContinue()
             SetText(kStatus, "Insert Done");
         break;
     }
-    if (ChosenOperation() != Operation::Check && owner_.drillingMode && owner_.liveWellSharing &&
-        owner_.liveUpdateOn)
-        owner_.CopyWellFileToFolder(".dvw", "");
+    if (ChosenOperation() != Operation::Check)
+        CopyChangedFileToLiveShare(owner_.windowServices, owner_.windowServices, ".dvw");
     depthEdit_->SetText("");
     countEdit_->SetText("");
 }

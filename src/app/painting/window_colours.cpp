@@ -3,17 +3,7 @@
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
 #include "paint/layout/ColourFileNames.h"
-
-namespace {
-
-// Changed colour files follow the well to the live-update folder while drilling.
-void OfferToLiveUpdate(LogWindow& w, std::string_view extension)
-{
-    if (w.drillingMode && w.liveWellSharing && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(extension, {});
-}
-
-} // namespace
+#include "services/LiveShareCopy.h"
 
 int LogWindow::InitColourTable(int reset)
 {
@@ -33,7 +23,7 @@ int LogWindow::WriteColourFile(const ColourTable& table)
         return 0;
     if (!SaveRecordFile(ViewFilePath(WellColourName(wellBaseName)), table))
         return 0;
-    OfferToLiveUpdate(*this, ".clr");
+    CopyChangedFileToLiveShare(windowServices, windowServices, ".clr");
     return 1;
 }
 
@@ -43,6 +33,6 @@ int LogWindow::WriteLineFillFile(const LFGFILE& record)
         return 0;
     if (!SaveRecordFile(ViewFilePath(LineFillName(wellBaseName, operatorPresetA)), record))
         return 0;
-    OfferToLiveUpdate(*this, ".lfg");
+    CopyChangedFileToLiveShare(windowServices, windowServices, ".lfg");
     return 1;
 }

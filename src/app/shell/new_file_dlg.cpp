@@ -9,12 +9,12 @@
 #include "app/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "common/OneOf.h"
+#include "common/TypedNumbers.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "services/LiveShareCopy.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -112,8 +113,7 @@ bool LogWindow::KeepMemosAbove(std::span<const DVMEMO> memoList, int32_t depth)
     const std::string copyFolder = sys::JoinPath(WellBackupFolder(*this), wellBaseName);
     if (sys::CreateFolders(copyFolder))
         (void)sys::CopyFile(path, sys::JoinPath(copyFolder, wellBaseName + ".mem"), true);
-    if (liveWellSharing && liveUpdateOn && drillingMode)
-        CopyWellFileToFolder(".mem", "");
+    CopyChangedFileToLiveShare(windowServices, windowServices, ".mem");
     return true;
 }
 

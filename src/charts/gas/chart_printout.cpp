@@ -11,7 +11,7 @@
 #include "charts/PrintedChartScale.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
-#include "print/PdfNames.h"
+#include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "charts/ChartPens.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "charts/wits/WitsChartHeadings.h"

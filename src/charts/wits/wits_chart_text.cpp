@@ -1,7 +1,6 @@
 // Save To File: the day on display as a text table beside its day file, opened in a viewer.
 #include <string>
 
-#include "app/LogWindow.h"
 #include "app/shell/ShellOpenFile.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/FileWrite.h"

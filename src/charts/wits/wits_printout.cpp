@@ -15,7 +15,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
-#include "print/PdfNames.h"
+#include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

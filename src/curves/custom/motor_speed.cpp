@@ -1,7 +1,7 @@
 // The downhole mud motor's speed, which the custom curves, the depth of cut and the exports add
 // to the surface rotary speed.
 #include "curves/custom/CUSTOMDATA.h"
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/RangeDlg.h"
+#include "common/TypedNumbers.h"
 #include "common/WindowSurface.h"
 #include "curves/perfoot/PerFootFiles.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

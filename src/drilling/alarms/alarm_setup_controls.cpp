@@ -2,6 +2,7 @@
 #include "drilling/alarms/AlarmSetupDlg.h"
 
 #include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "drilling/alarms/ALARMCFG.h"
 #include "drilling/alarms/WITSALARM.h"
 #include "platform/sys/FileSearch.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

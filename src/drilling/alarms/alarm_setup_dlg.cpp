@@ -9,13 +9,13 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
+#include "common/TypedNumbers.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/ALARMCFG.h"
 #include "drilling/alarms/WITSALARM.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -18,9 +18,9 @@ int LogAlarm::RunSetupDialog(LogWindow& owner)
     if (dialog.Execute() == ui::IDOK) {
         alarms->SaveSettings();
         alarms->SaveWitsAlarms();
-        owner.JournalCommand(" Save/Close Alarm %d  %s");
+        owner.windowServices.JournalCommand(" Save/Close Alarm %d  %s");
     } else {
-        owner.JournalCommand(" Close Alarm %d  %s");
+        owner.windowServices.JournalCommand(" Close Alarm %d  %s");
     }
     return 1;
 }

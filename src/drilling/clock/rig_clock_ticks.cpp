@@ -2,7 +2,6 @@
 // times the stop and the circulation; both move the time-based lag every two seconds.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/clock/RigClockLinks.h"
@@ -10,6 +9,7 @@
 #include "drilling/status/StatusText.h"
 #include "gasmon/AutoGas.h"
 #include "paint/page/GuardScope.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The hole, drill string and annular volumes at a depth from the lag data, and from the pumps on
 // the hole the pump output, the lag minutes and the lag strokes.
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/LagCalculation.h"
 #include "drilling/lag/STROKES.h"
+#include "wellfile/records/ExtChannels.h"
 
 float Driller::ComputeHoleVolumes(int32_t depth, bool volumesOnly)
 {

@@ -2,11 +2,11 @@
 // pump that runs but is not counted.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/Sound.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 
 int LogTime::SetStrokeCounter(bool on)

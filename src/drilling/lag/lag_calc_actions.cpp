@@ -3,12 +3,12 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/LagCalcDlg.h"
 #include "drilling/lag/LagCalculation.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

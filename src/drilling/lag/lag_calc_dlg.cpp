@@ -6,14 +6,14 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
+#include "common/TypedNumbers.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/clock/RigClockLinks.h"
 #include "drilling/lag/LagCalculation.h"
 #include "drilling/lag/STROKES.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

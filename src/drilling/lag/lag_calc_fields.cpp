@@ -6,13 +6,13 @@
 #include <cstddef>
 
 #include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/lag/LagCalcDlg.h"
 #include "drilling/lag/LagCalculation.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/RangeDlg.h"
 #include "app/shell/ShellOpenFile.h"
+#include "common/TypedNumbers.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/LagCalcDlg.h"
 #include "drilling/lag/MotorRevsInterval.h"
@@ -15,8 +15,8 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

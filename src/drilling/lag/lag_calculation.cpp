@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace {
 

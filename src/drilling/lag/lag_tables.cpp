@@ -8,10 +8,10 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace {
 

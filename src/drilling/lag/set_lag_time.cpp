@@ -1,11 +1,11 @@
 // Command 51698: the lag time typed in by the logger.
 #include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

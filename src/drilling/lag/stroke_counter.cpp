@@ -4,10 +4,10 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/MessageWindow.h"
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"

@@ -8,7 +8,7 @@
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingSettings.h"
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/TOOLBAR.h"

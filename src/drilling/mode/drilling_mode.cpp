@@ -12,7 +12,6 @@
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/TOOLBAR.h"
-#include "drilling/WindowBusy.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
@@ -86,7 +85,7 @@ void DrillingHost::CmDrilling()
     // A value pop-up only shows facts; it gives way to the command instead of holding it back.
     if (w.popupOpen)
         w.HideTooltip();
-    if (WindowBusy(w)) {
+    if (w.windowServices.WindowBusy()) {
         ui::Beep();
         return;
     }
@@ -273,7 +272,7 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
     w.driller.reset();
     w.drillingMode = false;
     fieldMode = false;
-    w.LoadMenuResource(w.officeInstallation ? kOfficeMenuId : kStandardMenuId);
+    w.LoadMenuResource(w.windowServices.IsOfficeInstallation() ? kOfficeMenuId : kStandardMenuId);
     (void)w.RebuildMenu(-1);
     w.timers->SetTimer(kHousekeepingTimer, kTenSecondsMs);
 }

@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FITRECORD.h"

@@ -4,7 +4,6 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/PageRowY.h"
-#include "drilling/WindowBusy.h"
 #include "paint/layout/COLORITEM.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"
@@ -19,7 +18,7 @@ constexpr int32_t kLagMarkEveryFt = 10;
 bool Driller::DrawLiveRow(int32_t depth)
 {
     LogWindow& w = win();
-    if (w.IsMinimized() || WindowBusy(w))
+    if (w.IsMinimized() || w.windowServices.WindowBusy())
         return false;
     const int32_t h = w.rowHeight;
     const int32_t y = PageRowY(w, depth);

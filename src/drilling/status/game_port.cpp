@@ -2,12 +2,12 @@
 // messages: the gas sampler trigger, the pump strokes and the depth pulse.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/TOOLBAR.h"
 #include "gasmon/AutoGas.h"
 #include "platform/input/JoystickPort.h"
 #include "platform/sys/RegistryFile.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace {
 

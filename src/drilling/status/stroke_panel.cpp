@@ -4,11 +4,11 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/lag/STROKES.h"
 #include "drilling/status/StatusText.h"
 #include "platform/gfx/Canvas.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

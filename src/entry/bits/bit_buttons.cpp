@@ -5,6 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/ShellOpenFile.h"
+#include "common/TypedNumbers.h"
 #include "entry/bits/BITDLG.h"
 #include "entry/bits/BitRecords.h"
 #include "entry/memos/MemoSoftBreaks.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

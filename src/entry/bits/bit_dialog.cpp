@@ -6,11 +6,11 @@
 
 #include "app/LogWindow.h"
 #include "common/DialogParent.h"
+#include "common/TypedNumbers.h"
 #include "entry/bits/BitRecords.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

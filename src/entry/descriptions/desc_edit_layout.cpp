@@ -56,7 +56,7 @@ std::string_view ShownPart(std::string_view text)
 } // namespace
 
 DescEdit::DescEdit(LogWindow& owner, std::span<RECORD> records)
-    : owner_(owner), records_(records), caret_(owner)
+    : owner_(owner), records_(records), caret_(owner.windowServices, owner.surface != nullptr)
 {
 }
 

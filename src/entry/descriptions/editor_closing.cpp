@@ -6,6 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "common/WindowSurface.h"
+#include "services/Installation.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ constexpr uint16_t kClipboardProfile = 62;
 
 } // namespace
 
-void EmptyClipboardForProfile(const LogWindow& w)
+void EmptyClipboardForProfile(const Installation& installation)
 {
-    if (w.siteProfile == kClipboardProfile && QGuiApplication::clipboard())
+    if (installation.InstalledSiteProfile() == kClipboardProfile && QGuiApplication::clipboard())
         QGuiApplication::clipboard()->clear();
 }
 

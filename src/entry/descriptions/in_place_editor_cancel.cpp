@@ -51,7 +51,7 @@ void DataEntry::CloseDescriptionBox()
     // The box's rows were laid out taller; the log takes its own row height back.
     w.ApplyLogLayout(w.siteProfile, 0);
     w.BuildGridBitmaps();
-    EmptyClipboardForProfile(w);
+    EmptyClipboardForProfile(w.windowServices);
     w.windowTopDepth = savedViewTopDepth;
     w.InvalidateWindow(true);
     FocusLog(w);

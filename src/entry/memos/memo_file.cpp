@@ -9,6 +9,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "services/LiveShareCopy.h"
 #include "wellfile/companions/DepthBarrierSort.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -136,8 +137,8 @@ void DataEntry::SaveMemos(std::span<const DVMEMO> list)
         ui::MessageBox(memos.empty() ? "Memo Create File" : "Memo Write File", "File Error");
         return;
     }
-    if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        win().CopyWellFileToFolder(".mem", "");
+    WindowServices& services = win().windowServices;
+    CopyChangedFileToLiveShare(services, services, ".mem");
 }
 
 void DataEntry::SortMemos(std::span<DVMEMO> list)

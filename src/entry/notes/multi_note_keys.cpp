@@ -28,7 +28,7 @@ constexpr ProfileSet kLowFirstRowProfiles{{25}, {47}, {58}};
 MultiNote::MultiNote(LogWindow& owner, std::span<RECORD> records, int32_t recordCount,
                      int32_t notePosition)
     : owner_(owner), records_(records), recordCount_(recordCount), notePosition_(notePosition),
-      caret_(owner)
+      caret_(owner.windowServices, owner.surface != nullptr)
 {
 }
 

@@ -8,6 +8,7 @@
 #include "entry/EditorRefusals.h"
 #include "entry/notes/NoteDlg.h"
 #include "platform/ui/MessageHost.h"
+#include "services/LiveShareCopy.h"
 #include "wellfile/records/SingleRecordFile.h"
 
 namespace {
@@ -83,6 +84,5 @@ void DataEntry::CloseNoteDialog()
         dialog->DeleteLater();
     }
     w.InvalidateWindow(true);
-    if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".dvw", {});
+    CopyChangedFileToLiveShare(w.windowServices, w.windowServices, ".dvw");
 }

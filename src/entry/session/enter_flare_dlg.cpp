@@ -7,6 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "common/DialogParent.h"
+#include "common/TypedNumbers.h"
 #include "entry/session/EntryEdit.h"
 #include "entry/session/EntryRows.h"
 #include "platform/gfx/Canvas.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

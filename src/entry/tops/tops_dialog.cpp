@@ -7,6 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "common/DialogParent.h"
+#include "common/TypedNumbers.h"
 #include "entry/tops/TopsList.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
@@ -14,7 +15,6 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <numeric>
 #include <vector>
 
+#include "common/TypedNumbers.h"
 #include "platform/gfx/Color.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/repair/DepthFileFacts.h"
 #include "wellfile/settings/WELLHEADER.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "drilling/LoggedDepth.h"
 #include "drilling/MessageWindow.h"
 #include "drilling/PageRowY.h"
-#include "drilling/WindowBusy.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/feeds/UdpGasFeed.h"
 #include "paint/GasGridBand.h"
@@ -209,7 +208,7 @@ void AutoGas::StoreFootInRecord(RECORD& record)
 void AutoGas::RedrawLaggedRow(const RECORD& before, const RECORD& record)
 {
     LogWindow& w = owner;
-    if (w.scaleMode >= 3 || w.IsMinimized() || WindowBusy(w))
+    if (w.scaleMode >= 3 || w.IsMinimized() || w.windowServices.WindowBusy())
         return;
     const int32_t h = w.rowHeight;
     const int32_t depth = record.depth;

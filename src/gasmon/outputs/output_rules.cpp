@@ -5,10 +5,10 @@
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/WitsLinkServices.h"
 #include "platform/sys/FileWrite.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 

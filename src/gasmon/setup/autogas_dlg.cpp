@@ -24,7 +24,7 @@
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/WitsGasValueCount.h"
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 namespace {
 

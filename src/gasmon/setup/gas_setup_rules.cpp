@@ -12,7 +12,7 @@
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 #include "common/OneOf.h"
 
 namespace {

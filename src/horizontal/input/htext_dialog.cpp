@@ -17,6 +17,7 @@
 #include "app/dialogs/DVEdit.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
+#include "common/TypedNumbers.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSearch.h"
@@ -26,7 +27,6 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace htext_dialog {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "horizontal/setup/HORZBLOCKDLG.h"
 #include "horizontal/setup/SetupConditions.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "horizontal/HorizontalStateFile.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "horizontal/setup/SetupConditions.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

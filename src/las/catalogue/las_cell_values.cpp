@@ -10,7 +10,7 @@
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 #include "las/catalogue/LasCatalogue.h"
 #include "las/catalogue/LasCellFormats.h"
 #include "wellfile/records/LithologyPercents.h"

@@ -1,8 +1,8 @@
 // Where the mud-log import stores each destination channel of its list, with its bounds.
 #include <array>
 
-#include "drilling/ExtChannels.h"
 #include "las/import/MudlogImport.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/RangeDlg.h"
+#include "common/TypedNumbers.h"
 #include "common/WindowSurface.h"
 #include "las/text/TextLines.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

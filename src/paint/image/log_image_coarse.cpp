@@ -1,13 +1,12 @@
 // The log image at the one- and two-inch scales: the compressed rows over the whole interval,
-// then the painters that draw runs of rows, in the image's own order.
+// then the painters that draw runs of rows, in the compressed pages' one track order.
 #include <algorithm>
 #include <span>
 
 #include "paint/LogRenderer.h"
 #include "paint/layout/ClearPlacement.h"
-#include "wellfile/settings/ProfileTraits.h"
 #include "paint/page/CoarsePage.h"
-#include "paint/tracks/SndShale.h"
+#include "paint/page/CoarseTracks.h"
 
 int32_t LogPainter::ComposeLogImageCoarse(gfx::Canvas& dc, const LogImageRows& run)
 {
@@ -38,94 +37,75 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
 {
     const paint::WellView& well = View();
     const int32_t h = rowHeight;
-    const int32_t u = charWidth;
     const int32_t y0 = logTopY;
     const int32_t i = page.lastRow;
     const int32_t m = i + 1;
-    const int32_t lastDrawn = page.lastDrawnDepth;
-    const bool ropOn = SwitchOn(kSwitchRop);
     const RECORD* first = page.First();
-    const RECORD* before = first - 1;
     const int32_t footPoints = Request().scaleMode == 3 ? 10 * m : 5 * i + 5;
-
-    // The curves come after the depth column, clipped around its texts.
-    PaintDepthColumn(dc, first, i, h, u, y0);
-    {
-        const ClippedAround clear(dc, columnTexts);
-        if (ropOn)
-            DrawRateCurve(dc, first, CoarseRatePoints(i), h, y0, 0);
-        if (SwitchOn(kSwitchRealTimeGamma) && well.Facts().realTimeGamma)
-            DrawRealTimeGammaCurve(dc, first, m, h, y0, 0);
-        if (SwitchOn(kSwitchCo2))
-            DrawCo2Curve(dc, first, i, h, y0, 0);
-        if (alternativeGasLayout && SwitchOn(kSwitchGas))
-            DrawGasCurves(dc, first, h, y0, m, 0);
-        if (alternativeGasLayout && SwitchOn(kSwitchTemperature))
-            DrawTemperatureCurve(dc, first, h, y0, m);
-    }
-    if (alternativeGasLayout) {
-        DrawFormationTopsCoarse(dc, before, m, h, y0);
-    } else {
-        DrawFormationTops(dc, before, m, h, y0 - h);
-    }
-    if (CoarseDescriptionColumnShown())
-        DrawDescriptionColumnCoarse(
-            dc, std::span<const RECORD>(page.window).subspan(static_cast<std::size_t>(page.rowStart - 1)),
-            i, y0 + h, 0, page.pageBottomY);
-    if (SandShaleTrackOn() && ProfileHas(well.SiteProfile(), ProfileTrait::SandShaleLayout)) {
-        SndShale sandShale(*this, first, dc);
-        sandShale.Paint(dc, first, y0, m);
-    }
-    if (SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount >= 1)
-        DrawHdCaTrack(dc, first, h, i, y0);
-    if (SwitchOn(kSwitchShows) && !ProfileHas(well.SiteProfile(), ProfileTrait::NoShowsTrack)) {
-        if (fluTrackX >= 1)
-            DrawFluorescenceTrackCoarse(dc, first, h, m, y0, 0, 0);
-        if (cutTrackX >= 1)
-            DrawCutTrack(dc, first, h, i, y0, 0, 0);
-        if (porTrackX >= 1)
-            DrawPorosityTrack(dc, first, h, i, y0);
-    }
-    if (SwitchOn(kSwitchFlare) && !wideGasTrack) {
-        const int32_t tenGasUnits = 10 * gasCellWidth;
-        const ClippedAround clear(dc, columnTexts);
-        DrawFlareTrack(dc, first, 5 * i + 5, h, y0, gasTrackRight - tenGasUnits, tenGasUnits,
-                       0.02f * static_cast<float>(tenGasUnits), 0);
-    }
-    if (wideGasTrack)
-        DrawFlareAndAirPressureTrack(dc, first, m, h, y0);
     // The rows from From as the layers draw over them.
     const paint::LayerRows rows{.request = Request(),
                                 .records = first,
                                 .topDepth = from,
-                                .lastDrawnDepth = lastDrawn,
+                                .lastDrawnDepth = page.lastDrawnDepth,
                                 .rowHeight = h,
                                 .y = y0,
                                 .count = m,
                                 .recordsRead = page.budget};
-    const bool memoSwitch = SwitchOn(kSwitchMemoDescriptions) || SwitchOn(kSwitchMemoNotes);
-    if (memoSwitch)
-        DrawLayers(dc, paint::LayerSlot::Memos, rows);
-    if (!well.Settings().hideShortReports)
-        DrawLayers(dc, paint::LayerSlot::ShortReports, rows);
-    if (ropOn) {
-        paint::LayerRows curves = rows;
-        curves.count = 2 * m;
-        const ClippedAround clear(dc, columnTexts);
-        DrawLayers(dc, paint::LayerSlot::ElogCurves, curves);
-    }
-    PaintHeadingAboveRows(dc);
     const auto fromIndex = static_cast<std::size_t>(std::max(from - well.StartDepth(), 0));
     const bool extRecordLoaded = fromIndex < extRecordBuffer.size();
-    // The custom tracks do not scale to the 300-dpi rows; that image leaves them out.
-    if (!Request().image300Dpi && customTracksOn && extRecordLoaded) {
-        paint::LayerRows custom = rows;
-        custom.topExtRecord = &extRecordBuffer[fromIndex];
-        custom.count = footPoints;
-        DrawLayers(dc, paint::LayerSlot::CustomTracks, custom);
-    }
-    if (SwitchOn(kSwitchWob) && extRecordLoaded) {
-        const ClippedAround clear(dc, columnTexts);
-        DrawWobCurve(dc, &extRecordBuffer[fromIndex], footPoints, h, y0, 0);
-    }
+
+    ForEachCoarseTrack([&](CoarseTrack track) {
+        switch (track) {
+        case CoarseTrack::DepthColumn:
+            PaintDepthColumn(dc, first, i, h, charWidth, y0);
+            break;
+        case CoarseTrack::RateCurve:
+        case CoarseTrack::RealTimeGamma:
+        case CoarseTrack::Co2Curve:
+        case CoarseTrack::GasCurves:
+        case CoarseTrack::TemperatureCurve:
+        case CoarseTrack::FormationTops:
+        case CoarseTrack::Descriptions:
+        case CoarseTrack::SandShale:
+        case CoarseTrack::ShowTracks:
+        case CoarseTrack::HdCaTrack:
+        case CoarseTrack::FlareTrack:
+            DrawCoarseTrackRun(dc, page, track);
+            break;
+        case CoarseTrack::ElogCurves:
+            if (SwitchOn(kSwitchRop)) {
+                paint::LayerRows curves = rows;
+                curves.count = 2 * m;
+                const ClippedAround clear(dc, columnTexts);
+                DrawLayers(dc, paint::LayerSlot::ElogCurves, curves);
+            }
+            break;
+        case CoarseTrack::Heading:
+            PaintHeadingAboveRows(dc);
+            break;
+        case CoarseTrack::CustomTracks:
+            // The custom tracks do not scale to the 300-dpi rows; that image leaves them out.
+            if (!Request().image300Dpi && customTracksOn && extRecordLoaded) {
+                paint::LayerRows custom = rows;
+                custom.topExtRecord = &extRecordBuffer[fromIndex];
+                custom.count = footPoints;
+                DrawLayers(dc, paint::LayerSlot::CustomTracks, custom);
+            }
+            break;
+        case CoarseTrack::WobCurve:
+            if (SwitchOn(kSwitchWob) && extRecordLoaded) {
+                const ClippedAround clear(dc, columnTexts);
+                DrawWobCurve(dc, &extRecordBuffer[fromIndex], footPoints, h, y0, 0);
+            }
+            break;
+        case CoarseTrack::Notes:
+            if (SwitchOn(kSwitchMemoDescriptions) || SwitchOn(kSwitchMemoNotes))
+                DrawLayers(dc, paint::LayerSlot::Memos, rows);
+            if (!well.Settings().hideShortReports)
+                DrawLayers(dc, paint::LayerSlot::ShortReports, rows);
+            break;
+        default:
+            break;
+        }
+    });
 }

@@ -12,9 +12,9 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
-#include "print/PdfNames.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
+#include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/StoredNumber.h"
 
 using RptPrintoutEx = ReportPrintout;

@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "common/TypedNumbers.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace morning_report {
 namespace {

@@ -29,7 +29,7 @@
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/settings/WELLHEADER.h"
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 namespace older_morning_report {
 namespace {

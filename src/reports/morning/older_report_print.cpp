@@ -2,11 +2,11 @@
 #include "app/LogWindow.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
-#include "print/PdfNames.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/OlderReportPage.h"
 #include "reports/morning/reportDlg.h"
+#include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
 using RptPrintout = ReportPrintout;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/LogWindow.h"
-#include "drilling/ExtChannels.h"
 #include "reports/shortreports/ShortReportPlacement.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wits/WITSSAMPLE.h"
 
 namespace motor_rpm_at_depth {

@@ -2,7 +2,8 @@
 // from its first line not printed, in the same place across the log.
 #include <optional>
 
-#include "app/LogWindow.h"
+#include "platform/gfx/Canvas.h"
+#include "reports/ReportHost.h"
 #include "reports/shortreports/ShortReportPlacement.h"
 
 namespace short_report_continuation {

@@ -10,6 +10,7 @@
 #include "app/dialogs/ColourText.h"
 #include "app/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
+#include "common/TypedNumbers.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
@@ -20,7 +21,6 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace short_report_dialog {
 namespace {

@@ -7,13 +7,13 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
+#include "common/TypedNumbers.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "reports/shortreports/ShortReportPlacement.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace short_report_dialog_commands {
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -19,7 +20,6 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace short_report_dialog_save {
 namespace {

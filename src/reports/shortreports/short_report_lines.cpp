@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "common/TypedNumbers.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace short_report_lines {
 namespace {

@@ -1,8 +1,10 @@
 // The window's short report list as the mouse and the depth changes of the well move it.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 
-#include "app/LogWindow.h"
+#include "reports/ReportHost.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/settings/WELLHEADER.h"
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 namespace show_new {
 namespace {

@@ -4,17 +4,17 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
-#include "print/PdfNames.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/DailyReportPage.h"
 #include "reports/show/showDlg.h"
+#include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 using ShowPrintout = ReportPrintout;
 

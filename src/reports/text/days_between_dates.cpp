@@ -4,7 +4,7 @@
 #include <chrono>
 #include <optional>
 
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 namespace {
 

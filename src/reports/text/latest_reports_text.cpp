@@ -13,7 +13,7 @@
 #include "reports/text/ReportTexts.h"
 #include "reports/text/TextModeFile.h"
 #include "wellfile/records/SingleRecordFile.h"
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 int WriteReportTextFile(const std::string& path, const std::string& text, bool append)
 {

@@ -12,12 +12,12 @@
 #include "gasmon/analysis/HoldCountStep.h"
 #include "gasmon/feeds/ResultNumbers.h"
 #include "drilling/Driller.h"
-#include "drilling/MessageWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wits/intake/DeadC1Noise.h"
 #include "wits/outgoing/OutgoingItems.h"
 
 namespace {
@@ -30,8 +30,6 @@ constexpr float kLowestTotalGas = 2;
 constexpr int32_t kHotWireWindowSeconds = 2;
 constexpr std::size_t kLongestReportLine = 100;
 constexpr float kPpmScale = 0.01f;
-constexpr int32_t kReportDeadC1WarningStepFt = 10;
-constexpr int32_t kReportNoiseBesideDeadC1 = 10;
 constexpr int32_t kSriProfile = 23;
 constexpr int32_t kCh6Profile = 55;
 constexpr int32_t kDriftInstrument = 14;
@@ -40,11 +38,6 @@ constexpr std::array<const char*, 8> kReportNames{"TG", "C1", "C2", "C3", "IC4",
 constexpr std::array<const char*, 9> kCh6ReportNames{"TG", "C1", "C2", "C3", "CH6",
                                                      "IC4", "NC4", "IC5", "NC5"};
 constexpr int kCh6Index = 4;
-
-constexpr const char* kReportDeadC1Warning =
-    "There is 0 C1 being read from the SRI.This is possibly an error, as there is %d U of C2, %d "
-    "U of C3, %d U of C4 and %d U of C5 being read, but are being zeroed out as noise. Please "
-    "verify that the instrument is correctly calibrated,or call your supervisor";
 
 // The file's text, deleted once read; nothing when it is missing or (with a largest size) of
 // no size or a size beyond it, when it is deleted unread.
@@ -227,30 +220,9 @@ void Wits::ReadAnalyserResults()
         const std::size_t firstCleared = linesToRead == 4 ? 6 : static_cast<std::size_t>(linesToRead) + 1;
         std::fill(gasValues.begin() + static_cast<std::ptrdiff_t>(firstCleared), gasValues.begin() + 8, 0.0f);
     }
-    ClearDeadAnalyserC1();
+    (void)ClearDeadC1Noise(gasValues, outgoing_items::LagDepth(w), "the SRI", w.windowServices);
     SendAnalysisOut(7);
     ShowGasReadout();
-}
-
-void Wits::ClearDeadAnalyserC1()
-{
-    LogWindow& w = owner_;
-    if (gasValues[1] > 0)
-        return;
-    float heavier = 0;
-    for (std::size_t k = 2; k <= 7; ++k)
-        heavier += gasValues[k];
-    if (static_cast<int32_t>(heavier) <= kReportNoiseBesideDeadC1)
-        return;
-    const int c2 = Whole(gasValues[2]);
-    const int c3 = Whole(gasValues[3]);
-    const int c4 = Whole(gasValues[4] + gasValues[5]);
-    const int c5 = Whole(gasValues[6] + gasValues[7]);
-    std::fill(gasValues.begin() + 2, gasValues.begin() + 8, 0.0f);
-    if (outgoing_items::LagDepth(w) % kReportDeadC1WarningStepFt != 0)
-        return;
-    ShowDrillingMessage(w, FormatText(kReportDeadC1Warning, c2, c3, c4, c5));
-    w.AppendJournal(std::string_view("ZERO C1 ERROR"), 0);
 }
 
 void Wits::SendAnalysisOut(int last)

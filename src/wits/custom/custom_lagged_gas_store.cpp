@@ -15,6 +15,7 @@
 #include "wits/laggedgas/LaggedGasRow.h"
 #include "wits/laggedgas/RecordGasFields.h"
 #include "wits/link/LinkFileAppends.h"
+#include "wits/link/LinkLogs.h"
 
 namespace {
 
@@ -131,5 +132,6 @@ bool CUSTWITS::AppendGasRecord(GASSAMPLE& record)
 
 int CUSTWITS::AppendUnmannedLog(std::string_view text)
 {
-    return AppendUnmannedLine(owner_, text);
+    const WindowServices& services = owner_.windowServices;
+    return AppendUnmannedLine(services, services, text);
 }

@@ -9,6 +9,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/RangeDlg.h"
+#include "common/TypedNumbers.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "platform/sys/NoCase.h"
@@ -18,7 +19,6 @@
 #include "wits/custom/CUSTWITS.h"
 #include "wits/custom/CustomWitsDepths.h"
 #include "wits/outgoing/LithologyBlock.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

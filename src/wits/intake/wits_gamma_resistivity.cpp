@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/LogWindow.h"
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/StoredNumber.h"

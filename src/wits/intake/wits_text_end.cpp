@@ -7,7 +7,6 @@
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
-#include "drilling/MessageWindow.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasDisplayDlg.h"
@@ -15,20 +14,14 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
+#include "wits/intake/DeadC1Noise.h"
+#include "wits/outgoing/OutgoingItems.h"
 
 namespace {
 
 using namespace gasinstrument;
 
-constexpr int32_t kWarningLagStepFt = 10;
-// C2 to NC5 this large beside a dead C1 are noise of an uncalibrated detector.
-constexpr int32_t kNoiseBesideDeadC1 = 11;
 constexpr float kRelayOpenStrokes = 11;
-
-constexpr const char* kDeadC1Warning =
-    "There is 0 C1 being read from WITS.This is possibly an error, as there is %d U of C2, %d U "
-    "of C3, %d U of C4 and %d U of C5 being read, but are being zeroed out as noise. Please "
-    "verify that the instrument is correctly calibrated,or call your supervisor";
 
 bool OnBottomOrCirculating(const LogWindow& w)
 {
@@ -54,7 +47,7 @@ void Wits::FinishWitsText()
     w.witsDataReceived = true;
     newData = true;
     if (OneOf(w.gasSystem, {kWitsGas, kIball, kTierra}))
-        ClearDeadC1();
+        (void)ClearDeadC1Noise(gasValues, outgoing_items::LagDepth(w), "WITS", w.windowServices);
     FollowStrokesFromWits();
     if (!SwitchBypassRelay())
         return;
@@ -161,29 +154,6 @@ void Wits::ShowGasLines()
         gasLines[1] = *line2;
     gasWindow->SetTexts(line1, line2 ? std::optional<std::string_view>(*line2) : std::nullopt,
                         std::nullopt, std::nullopt);
-}
-
-void Wits::ClearDeadC1()
-{
-    LogWindow& w = owner_;
-    if (gasValues[1] > 0)
-        return;
-    float heavier = 0;
-    for (std::size_t k = 2; k <= 7; ++k)
-        heavier += gasValues[k];
-    if (Whole(heavier) < kNoiseBesideDeadC1)
-        return;
-    const int c2 = Whole(gasValues[2]);
-    const int c3 = Whole(gasValues[3]);
-    const int c4 = Whole(gasValues[4] + gasValues[5]);
-    const int c5 = Whole(gasValues[6] + gasValues[7]);
-    for (std::size_t k = 2; k <= 7; ++k)
-        gasValues[k] = 0;
-    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
-    if (lagDepth % kWarningLagStepFt != 0)
-        return;
-    ShowDrillingMessage(w, FormatText(kDeadC1Warning, c2, c3, c4, c5));
-    w.AppendJournal(std::string_view("ZERO C1 ERROR"), 0);
 }
 
 void Wits::FollowStrokesFromWits()

@@ -4,7 +4,6 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/LoggedDepth.h"
 #include "drilling/PageRowY.h"
-#include "drilling/WindowBusy.h"
 #include "paint/GasGridBand.h"
 #include "wits/laggedgas/LaggedGasRow.h"
 
@@ -38,7 +37,7 @@ void CopyLaggedGasIntoEntryWindow(LogWindow& w, const RECORD& stored)
 
 void RedrawLaggedGasRow(LogWindow& w, const RECORD& before, const RECORD& record)
 {
-    if ((w.scaleMode != 1 && w.scaleMode != 2) || w.IsMinimized() || WindowBusy(w))
+    if ((w.scaleMode != 1 && w.scaleMode != 2) || w.IsMinimized() || w.windowServices.WindowBusy())
         return;
     const int32_t h = w.rowHeight;
     const int32_t depth = record.depth;

@@ -4,9 +4,9 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/link/WorkerThreads.h"
 

@@ -1,9 +1,9 @@
 // What dialog 67 shows as it opens, its TCP section, and how its controls go into the record.
 #include "wits/setup/CustWitsRules.h"
 
+#include "common/TypedNumbers.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/setup/CustWitsCfgResource.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

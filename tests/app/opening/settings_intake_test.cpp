@@ -1,7 +1,10 @@
 // The per-field rules that take a well settings record into the window.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "app/LogWindow.h"
+#include "support/ElogWindows.h"
 #include "support/PackedValue.h"
 
 namespace {
@@ -112,6 +115,24 @@ TEST_F(SettingsIntakeTest, RecordWithoutAProfileIsStampedAndMustBeWritten)
     window.siteProfile = 23;
     EXPECT_TRUE(window.TakeWellSettings(record));
     EXPECT_EQ(Value(record.siteProfile), 23);
+}
+
+// Every opening replaces the live e-log lithology block with the record's, saved or not.
+TEST_F(SettingsIntakeTest, EveryOpeningReplacesTheLiveElogLithologyBlock)
+{
+    record.elogLithologyRanges = DefaultElogWindows();
+    record.elogLithologyRanges.saved = 1;
+    window.TakeWellSettings(record);
+    EXPECT_EQ(std::memcmp(&window.elogLithologySetup, &record.elogLithologyRanges,
+                          sizeof(ELOGLITHSETUP)),
+              0);
+
+    const WELLSETTINGS never{};
+    WELLSETTINGS next = never;
+    window.TakeWellSettings(next);
+    EXPECT_EQ(std::memcmp(&window.elogLithologySetup, &never.elogLithologyRanges,
+                          sizeof(ELOGLITHSETUP)),
+              0);
 }
 
 } // namespace

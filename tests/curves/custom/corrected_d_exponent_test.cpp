@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "curves/custom/CUSTOMDATA.h"
-#include "drilling/ExtChannels.h"
 #include "support/WindowFoldersFixture.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {

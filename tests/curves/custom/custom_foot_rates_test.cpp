@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/dialogs/QBTNDLG.h"
-#include "drilling/ExtChannels.h"
 #include "support/CustomTrackLayouts.h"
 #include "support/FootRates.h"
 #include "support/LogViewFixture.h"
 #include "support/PerFootRecords.h"
 #include "support/WellBuilder.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/extRecord.h"

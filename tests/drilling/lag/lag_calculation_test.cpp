@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 
-#include "drilling/ExtChannels.h"
 #include "drilling/lag/LagCalculation.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GamePortFixture.h"
-#include "drilling/ExtChannels.h"
 #include "drilling/lag/STROKES.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/FixedText.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "drilling/ExtChannels.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Process.h"
@@ -16,6 +15,7 @@
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"

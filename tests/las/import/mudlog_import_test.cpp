@@ -4,7 +4,7 @@
 
 #include "support/PackedValue.h"
 #include "MudlogImportFixture.h"
-#include "drilling/ExtChannels.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "drilling/Driller.h"
-#include "drilling/ExtChannels.h"
 #include "reports/shortreports/QREPORTDLG.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "wellfile/records/ExtChannels.h"
 
 namespace motor_rpm_test {
 namespace {

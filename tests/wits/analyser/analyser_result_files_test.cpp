@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "WitsFixture.h"
 #include "gasmon/AutoGas.h"
@@ -127,6 +128,24 @@ TEST_F(AnalyserResultFiles, ADeadC1ClearsTheHeavierGasAndWarnsAtTenFeetOfLagDept
                                           "ERROR, AS THERE IS 5 U OF C2, 7 U OF C3, 0 U OF C4") == 0,
                   lagDepth == 4520)
             << lagDepth;
+    }
+}
+
+// The analyser's reports meet the one rule the WITS text meets: a truncated sum of eleven units
+// beside a dead C1 is noise, one just short of it stays.
+TEST_F(AnalyserResultFiles, TheDeadC1RuleClearsFromATruncatedSumOfEleven)
+{
+    window.driller->lagDepth = 4520;
+    for (const auto& [report, cleared] :
+         {std::pair{"RUN\r\nC1 x 0\r\nC2 x 10.99\r\n", false},
+          std::pair{"RUN\r\nC1 x 0\r\nC2 x 5.5\r\nC3 x 5.5\r\n", true}}) {
+        SCOPED_TRACE(report);
+        window.messageText.clear();
+        Write(link().analyserResultPath, report);
+        link().ReadAnalyserResults();
+        EXPECT_EQ(link().gasValues[2] == 0, cleared);
+        EXPECT_EQ(window.messageText.starts_with("THERE IS 0 C1 BEING READ FROM THE SRI."), cleared)
+            << window.messageText;
     }
 }
 

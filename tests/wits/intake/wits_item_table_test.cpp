@@ -225,6 +225,18 @@ TEST_P(DeadC1, ClearsTheHeavierGasesAndWarnsOnlyAtTenFootLagDepths)
 
 INSTANTIATE_TEST_SUITE_P(LagDepth, DeadC1, ::testing::Values(5000, 5003));
 
+// A heavier gas no whole number holds is noise beside a dead C1 all the more: the sum is judged
+// as read, not cut to a whole number first.
+TEST_F(WitsGasItems, AHeavierGasBeyondAWholeNumberBesideADeadC1IsClearedToo)
+{
+    StartWitsGas();
+    Drilling().lagDepth = 5000;
+    Receive({"01470", "01483000000000"});
+    EXPECT_FLOAT_EQ(Link().gasValues[2], 0);
+    EXPECT_TRUE(window_->messageText.starts_with("THERE IS 0 C1 BEING READ FROM WITS."))
+        << window_->messageText;
+}
+
 TEST_F(WitsGasItems, AC1AboveZeroLeavesTheHeavierGases)
 {
     StartWitsGas();

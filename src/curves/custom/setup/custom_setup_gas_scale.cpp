@@ -8,13 +8,13 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/RangeDlg.h"
+#include "common/TypedNumbers.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/setup/CustCfgDlg.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
+#include "common/TypedNumbers.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/SingleRecordFile.h"
-#include "wits/text/TypedNumbers.h"
 
 namespace {
 

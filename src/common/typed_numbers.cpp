@@ -1,4 +1,4 @@
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "print/PdfNames.h"
+#include "wellfile/datafolder/PdfNames.h"
 
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"

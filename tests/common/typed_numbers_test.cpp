@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "wits/text/TypedNumbers.h"
+#include "common/TypedNumbers.h"
 
 namespace {
 

@@ -37,6 +37,12 @@ inline constexpr std::array<std::size_t, 32> kCustomData = {
     144, 148, 152, 156, 160, 164, 8,   12,  36,  40,  44,  48,  202, 206, 210, 214};
 } // namespace ext_channel
 
+// The channels the record names stand where the offsets say.
+static_assert(ext_channel::kWeightOnBit == offsetof(extRecord, wob));
+static_assert(ext_channel::kBitDiameter == offsetof(extRecord, bitSize));
+static_assert(ext_channel::kPumpSpm == offsetof(extRecord, pumpStrokesPerMinute));
+static_assert(ext_channel::kBarrelsPerStroke == offsetof(extRecord, pumpOutput));
+
 // Byte offsets of the lag data record's fields, for the code that walks them by offset (the
 // sections of the string, the pumps, the calculator's controls).
 namespace lag_field {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "ElogWindows.h"
 #include "app/LogWindow.h"
 #include "curves/custom/setup/ELOGLITHDLG.h"
 #include "platform/sys/FileOps.h"
+#include "support/ElogWindows.h"
 #include "support/PackedValue.h"
 #include "support/RefusedWrites.h"
 #include "support/TempWellFolder.h"

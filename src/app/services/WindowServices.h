@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/LocalClock.h"
+#include "services/Notices.h"
+#include "services/RedrawRequests.h"
+#include "services/WellSession.h"
+
+class LogWindow;
+
+// The window's side of the services: each answers from the window's own state or hands the call
+// to the part of the window that does it, so every service has one implementation in the
+// program. A part is handed the narrow service it uses, never this whole object.
+class WindowServices final : public WellSession,
+                             public Installation,
+                             public Notices,
+                             public RedrawRequests,
+                             public LocalClock,
+                             public EditState {
+public:
+    explicit WindowServices(LogWindow& window) : window_(window) {}
+    WindowServices(const WindowServices&) = delete;
+    WindowServices& operator=(const WindowServices&) = delete;
+
+    // WellSession
+    WellStore& Store() override;
+    const WellStore& Store() const override;
+    int CopyWellFileToFolder(std::string_view extension, std::string_view folder) override;
+    // Installation
+    uint16_t InstalledSiteProfile() const override;
+    bool IsOfficeInstallation() const override;
+    bool RunsDrillingMode() const override;
+    bool SharesLiveWell() const override;
+    bool CopiesLiveUpdates() const override;
+    // Notices
+    void Journal(std::string_view line) override;
+    void JournalCommand(const char* format, const std::string& third = {}) override;
+    void ShowMessage(const std::string& text) override;
+    // RedrawRequests
+    void Redraw(bool erase) override;
+    // LocalClock
+    sys::SystemTime Now() const override;
+    std::string DateTag(bool yesterday) const override;
+    // EditState
+    bool EditorHoldsWindow(bool countMemoDialog) const override;
+    bool WindowBusy() const override;
+    void SetBusyEditing(bool busy) override;
+
+private:
+    LogWindow& window_;
+};

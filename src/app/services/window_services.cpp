@@ -1,0 +1,95 @@
+// The window's implementation of the services the parts are handed.
+#include "app/services/WindowServices.h"
+
+#include "app/LogWindow.h"
+#include "drilling/MessageWindow.h"
+
+WellStore& WindowServices::Store()
+{
+    return window_;
+}
+
+const WellStore& WindowServices::Store() const
+{
+    return window_;
+}
+
+int WindowServices::CopyWellFileToFolder(std::string_view extension, std::string_view folder)
+{
+    return window_.CopyWellFileToFolder(extension, folder);
+}
+
+uint16_t WindowServices::InstalledSiteProfile() const
+{
+    return window_.InstalledSiteProfile();
+}
+
+bool WindowServices::IsOfficeInstallation() const
+{
+    return window_.IsOfficeInstallation();
+}
+
+bool WindowServices::RunsDrillingMode() const
+{
+    return window_.RunsDrillingMode();
+}
+
+bool WindowServices::SharesLiveWell() const
+{
+    return window_.SharesLiveWell();
+}
+
+bool WindowServices::CopiesLiveUpdates() const
+{
+    return window_.CopiesLiveUpdates();
+}
+
+void WindowServices::Journal(std::string_view line)
+{
+    window_.AppendJournal(line, 0);
+}
+
+void WindowServices::JournalCommand(const char* format, const std::string& third)
+{
+    window_.JournalCommand(format, third);
+}
+
+void WindowServices::ShowMessage(const std::string& text)
+{
+    ShowDrillingMessage(window_, text);
+}
+
+void WindowServices::Redraw(bool erase)
+{
+    window_.InvalidateWindow(erase);
+}
+
+sys::SystemTime WindowServices::Now() const
+{
+    return sys::LocalTime();
+}
+
+std::string WindowServices::DateTag(bool yesterday) const
+{
+    // The transfer's tag, which also keeps the window's local time of day fresh for its readers.
+    std::string tag;
+    (void)window_.MakeDateTag(tag, yesterday);
+    return tag;
+}
+
+bool WindowServices::EditorHoldsWindow(bool countMemoDialog) const
+{
+    return window_.EditorHoldsWindow(countMemoDialog);
+}
+
+bool WindowServices::WindowBusy() const
+{
+    const LogWindow& w = window_;
+    return w.EditorHoldsWindow(true) || w.PictureHandOffHeldBack() || w.dragGasMode ||
+           w.noteDragActive || w.memoDragActive || w.busyEditing;
+}
+
+void WindowServices::SetBusyEditing(bool busy)
+{
+    window_.busyEditing = busy;
+}

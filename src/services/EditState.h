@@ -1,0 +1,16 @@
+#pragma once
+
+// Whether the user is editing: commands that change the view or the data beep while an editor
+// holds the well, and rows drawn between paints wait while anything holds the window.
+class EditState {
+public:
+    // An editor or text window holds the well; with countMemoDialog the memo dialog too.
+    virtual bool EditorHoldsWindow(bool countMemoDialog) const = 0;
+    // An editor, a dialog, a drag or a selection holds the window.
+    virtual bool WindowBusy() const = 0;
+    // A dialog that edits the well holds it while it runs, or lets go of it.
+    virtual void SetBusyEditing(bool busy) = 0;
+
+protected:
+    ~EditState() = default;
+};

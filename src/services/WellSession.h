@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+class WellStore;
+
+// The open well as a part sees it: the store that holds its paths, span, settings and records,
+// and the well-level operations that belong to the running program rather than to the store.
+// The window implements it; a part is handed it instead of the window.
+class WellSession {
+public:
+    virtual WellStore& Store() = 0;
+    virtual const WellStore& Store() const = 0;
+    // Copies the open well's file of the extension (data folder + base name + extension) into
+    // folder, a folder inside the data folder when relative, the live-update share when empty,
+    // unless the copy there is larger. 0 when the copy could not be written, else 1 (also when
+    // there was nothing to copy).
+    virtual int CopyWellFileToFolder(std::string_view extension, std::string_view folder) = 0;
+
+protected:
+    ~WellSession() = default;
+};

@@ -1,0 +1,268 @@
+// The services as a part relies on them, asked of both sides: the window's implementation and the
+// fakes the parts are tested with. Each case runs the same steps against both and reads the
+// outcome where each side keeps it (files and windows for the window, records for the fakes).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/LogWindow.h"
+#include "platform/sys/AsciiCase.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
+#include "services/LiveShareCopy.h"
+#include "support/TempWellFolder.h"
+#include "support/WidgetSurface.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
+#include "support/services/FakeEditState.h"
+#include "support/services/FakeInstallation.h"
+#include "support/services/FakeLocalClock.h"
+#include "support/services/FakeNotices.h"
+#include "support/services/FakeRedraws.h"
+#include "support/services/FakeWellSession.h"
+#include "wellfile/WellStore.h"
+
+namespace {
+
+constexpr sys::SystemTime kMorning{2024, 11, 2, 5, 9, 30, 0, 0};
+
+// The window object alone, its well "test" open in a temporary data folder that is also the
+// well's folder, shown in a frame that records its repaints; the live-update share is a folder
+// of its own.
+class WindowSide {
+public:
+    WindowSide() : window_(ui::MessageQueue::Delivery::Manual)
+    {
+        window_.dataFolder = folder.Path();
+        (void)window_.BeginWellFileName(folder.File("test.dvw"));
+        window_.wellFileOpen = true;
+        window_.shareSendFolder = share.Path();
+        window_.surface = &frame_;
+    }
+    ~WindowSide() { window_.surface = nullptr; }
+    WindowSide(const WindowSide&) = delete;
+    WindowSide& operator=(const WindowSide&) = delete;
+
+    WellSession& Well() { return window_.windowServices; }
+    Installation& Installed() { return window_.windowServices; }
+    Notices& Told() { return window_.windowServices; }
+    RedrawRequests& Redraws() { return window_.windowServices; }
+    LocalClock& Clock() { return window_.windowServices; }
+    EditState& Edits() { return window_.windowServices; }
+
+    void SetRunMode(bool drilling, bool sharesLive, bool copiesUpdates)
+    {
+        window_.drillingMode = drilling;
+        window_.liveWellSharing = sharesLive;
+        window_.liveUpdateOn = copiesUpdates;
+    }
+    void SetTime(const sys::SystemTime& time) { clock_.Set(time); }
+    void OpenEditor() { window_.inPlaceEditorOpen = true; }
+    void OpenMemoDialog() { window_.rightMemoEditOpen = true; }
+    void DragOnLog() { window_.noteDragActive = true; }
+
+    // The well's file of the extension reached the live-update share.
+    bool SharedFile(std::string_view extension) const
+    {
+        return share.Exists("test" + std::string(extension));
+    }
+    // The journal's last line, without its ending.
+    std::string LastJournalLine() const
+    {
+        std::string journal = folder.ReadBytes("dvdata.txt");
+        if (journal.ends_with("\n\r"))
+            journal.resize(journal.size() - 2);
+        const std::size_t start = journal.rfind("\n\r");
+        return start == std::string::npos ? journal : journal.substr(start + 2);
+    }
+    std::string LastMessage() const { return window_.messageText; }
+    std::optional<bool> LastRedrawErase() const
+    {
+        return frame_.invalidations > 0 ? std::optional<bool>(frame_.lastErase) : std::nullopt;
+    }
+
+    TempWellFolder folder;
+    TempWellFolder share;
+
+private:
+    ui::ScriptedMessageHost boxes_;
+    WidgetSurface frame_;
+    sys::FakeClock clock_{kMorning};
+    LogWindow window_;
+};
+
+// The fakes, each the service a part under test is handed.
+class FakeSide {
+public:
+    FakeSide()
+    {
+        well_.store.dataFolder = folder.Path();
+        (void)well_.store.BeginWellFileName(folder.File("test.dvw"));
+    }
+
+    WellSession& Well() { return well_; }
+    Installation& Installed() { return installation_; }
+    Notices& Told() { return notices_; }
+    RedrawRequests& Redraws() { return redraws_; }
+    LocalClock& Clock() { return clock_; }
+    EditState& Edits() { return edits_; }
+
+    void SetRunMode(bool drilling, bool sharesLive, bool copiesUpdates)
+    {
+        installation_.drilling = drilling;
+        installation_.sharesLiveWell = sharesLive;
+        installation_.copiesLiveUpdates = copiesUpdates;
+    }
+    void SetTime(const sys::SystemTime& time) { clock_.now = time; }
+    void OpenEditor() { edits_.editorOpen = true; }
+    void OpenMemoDialog() { edits_.memoDialogOpen = true; }
+    void DragOnLog() { edits_.dragging = true; }
+
+    bool SharedFile(std::string_view extension) const
+    {
+        for (const auto& [copied, folder] : well_.copies)
+            if (copied == extension && folder.empty())
+                return true;
+        return false;
+    }
+    std::string LastJournalLine() const
+    {
+        return notices_.journal.empty() ? std::string() : notices_.journal.back();
+    }
+    std::string LastMessage() const
+    {
+        return notices_.messages.empty() ? std::string() : notices_.messages.back();
+    }
+    std::optional<bool> LastRedrawErase() const
+    {
+        return redraws_.requests.empty() ? std::nullopt
+                                         : std::optional<bool>(redraws_.requests.back());
+    }
+
+    TempWellFolder folder;
+
+private:
+    FakeWellSession well_;
+    FakeInstallation installation_;
+    FakeNotices notices_;
+    FakeRedraws redraws_;
+    FakeLocalClock clock_{kMorning};
+    FakeEditState edits_;
+};
+
+template <class Side>
+class ServiceContract : public ::testing::Test {
+protected:
+    Side side;
+};
+
+using Sides = ::testing::Types<WindowSide, FakeSide>;
+TYPED_TEST_SUITE(ServiceContract, Sides);
+
+TYPED_TEST(ServiceContract, TheSessionsStoreIsTheOpenWell)
+{
+    const WellStore& store = this->side.Well().Store();
+    EXPECT_EQ(store.dvwPath, this->side.folder.File("test.dvw"));
+    EXPECT_EQ(store.wellBaseName, "test");
+    EXPECT_EQ(store.dataFolder, this->side.folder.Path());
+}
+
+// A changed file goes to the live-update share only while the rig drills with the well shared
+// live and live updates on: every other combination copies nothing.
+TYPED_TEST(ServiceContract, AChangedFileFollowsTheWellOnlyWhileDrillingSharedLive)
+{
+    this->side.folder.WriteBytes("test.mem", "memos");
+    for (int mode = 0; mode < 8; ++mode) {
+        const bool drilling = mode & 1;
+        const bool sharesLive = mode & 2;
+        const bool copiesUpdates = mode & 4;
+        SCOPED_TRACE(mode);
+        this->side.SetRunMode(drilling, sharesLive, copiesUpdates);
+        EXPECT_EQ(this->side.Installed().RunsDrillingMode(), drilling);
+        EXPECT_EQ(this->side.Installed().SharesLiveWell(), sharesLive);
+        EXPECT_EQ(this->side.Installed().CopiesLiveUpdates(), copiesUpdates);
+        CopyChangedFileToLiveShare(this->side.Well(), this->side.Installed(), ".mem");
+        EXPECT_EQ(this->side.SharedFile(".mem"), mode == 7);
+    }
+}
+
+TYPED_TEST(ServiceContract, AJournalLineAndAMessageReachTheUserAsWorded)
+{
+    this->side.Told().Journal("Gas monitor started");
+    EXPECT_TRUE(this->side.LastJournalLine().starts_with("Gas monitor started"))
+        << this->side.LastJournalLine();
+
+    this->side.Told().ShowMessage("First message");
+    this->side.Told().ShowMessage("Connection to COM 3 failed");
+    // The window's message window shows its text in capitals.
+    EXPECT_EQ(sys::UpperAscii(this->side.LastMessage()), "CONNECTION TO COM 3 FAILED");
+}
+
+TYPED_TEST(ServiceContract, ARedrawKeepsItsEraseFlag)
+{
+    EXPECT_EQ(this->side.LastRedrawErase(), std::nullopt);
+    this->side.Redraws().Redraw(true);
+    EXPECT_EQ(this->side.LastRedrawErase(), true);
+    this->side.Redraws().Redraw(false);
+    EXPECT_EQ(this->side.LastRedrawErase(), false);
+}
+
+struct TagCase {
+    sys::SystemTime now;
+    bool yesterday;
+    const char* tag;
+};
+
+// The last day of a month, of February in a leap year and of a year, and the first of the next.
+TYPED_TEST(ServiceContract, TheDateTagNamesTheDayAsTheClockShowsIt)
+{
+    const TagCase cases[] = {
+        {{2024, 11, 2, 5, 9, 30, 0, 0}, false, "@11-05-24"},
+        {{2024, 3, 5, 1, 0, 0, 0, 0}, true, "@2-29-24"},
+        {{2023, 3, 3, 1, 0, 0, 0, 0}, true, "@2-28-23"},
+        {{2024, 12, 2, 31, 23, 59, 59, 999}, false, "@12-31-24"},
+        {{2025, 1, 3, 1, 0, 0, 0, 0}, false, "@1-01-25"},
+        {{2025, 1, 3, 1, 0, 0, 0, 0}, true, "@12-31-24"},
+    };
+    for (const TagCase& c : cases) {
+        this->side.SetTime(c.now);
+        EXPECT_EQ(this->side.Clock().DateTag(c.yesterday), c.tag) << c.tag;
+        const sys::SystemTime now = this->side.Clock().Now();
+        EXPECT_EQ(now.day, c.now.day);
+        EXPECT_EQ(now.hour, c.now.hour);
+        EXPECT_EQ(now.second, c.now.second);
+    }
+}
+
+TYPED_TEST(ServiceContract, WhatHoldsTheWindow)
+{
+    EditState& edits = this->side.Edits();
+    EXPECT_FALSE(edits.EditorHoldsWindow(true));
+    EXPECT_FALSE(edits.WindowBusy());
+
+    // A dialog that edits the well holds the window, though no editor is open.
+    edits.SetBusyEditing(true);
+    EXPECT_TRUE(edits.WindowBusy());
+    EXPECT_FALSE(edits.EditorHoldsWindow(true));
+    edits.SetBusyEditing(false);
+    EXPECT_FALSE(edits.WindowBusy());
+
+    this->side.DragOnLog();
+    EXPECT_TRUE(edits.WindowBusy());
+    EXPECT_FALSE(edits.EditorHoldsWindow(true));
+}
+
+TYPED_TEST(ServiceContract, TheMemoDialogCountsAsAnEditorOnlyWhenAsked)
+{
+    EditState& edits = this->side.Edits();
+    this->side.OpenMemoDialog();
+    EXPECT_FALSE(edits.EditorHoldsWindow(false));
+    EXPECT_TRUE(edits.EditorHoldsWindow(true));
+    EXPECT_TRUE(edits.WindowBusy());
+
+    this->side.OpenEditor();
+    EXPECT_TRUE(edits.EditorHoldsWindow(false));
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "services/EditState.h"
+
+// An edit state a test sets: an editor, the memo dialog, a drag on the log, a dialog that holds
+// the well. It holds the window as the window's own state does.
+class FakeEditState final : public EditState {
+public:
+    bool EditorHoldsWindow(bool countMemoDialog) const override
+    {
+        return editorOpen || (countMemoDialog && memoDialogOpen);
+    }
+    bool WindowBusy() const override { return EditorHoldsWindow(true) || dragging || busyEditing; }
+    void SetBusyEditing(bool busy) override { busyEditing = busy; }
+
+    bool editorOpen = false;
+    bool memoDialogOpen = false;
+    bool dragging = false;
+    bool busyEditing = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "services/WellSession.h"
+#include "support/store/StoreUnderTest.h"
+
+// The open well for a part under test: a real store the test opens a well in, and the copies the
+// part asked for, kept in order (extension, folder) and answered with copyAnswer.
+class FakeWellSession final : public WellSession {
+public:
+    WellStore& Store() override { return store; }
+    const WellStore& Store() const override { return store; }
+    int CopyWellFileToFolder(std::string_view extension, std::string_view folder) override
+    {
+        copies.emplace_back(extension, folder);
+        return copyAnswer;
+    }
+
+    StoreUnderTest store;
+    std::vector<std::pair<std::string, std::string>> copies;
+    int copyAnswer = 1;
+};
