@@ -320,8 +320,9 @@ public:
     int BuildSendPackage();
     // Builds the update package of the last feet ("<well>.501", or the whole well as
     // "<well>.dvw") for the remote office and hands it, verified, to the package copy thread
-    // (automatic 1 while drilling); a missing send folder is made. 1 when the package was made;
-    // a failure names the file and the reason, once while it repeats.
+    // (automatic 1 while drilling, 0 for Update Now); a missing send folder is made, a missing
+    // destination folder builds nothing. 1 when the package was made; a failure names the file
+    // or folder and the reason, while drilling once while it repeats.
     int BuildUpdatePackage(int automatic);
     // With clearFirst empties the send folder of the last update's files first; then writes
     // bytes of records to path. Failure naming the file and the reason when there is no send

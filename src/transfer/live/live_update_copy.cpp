@@ -4,6 +4,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "transfer/TransferFolders.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ void WellTransfer::UpdateLiveFolderNow(bool withWits)
     LogWindow& w = win();
     // Without the folder nothing reaches the office: saying the files were updated would mislead.
     if (w.shareSendFolder.empty() || !sys::IsFolder(w.shareSendFolder)) {
-        ui::MessageBox("Files Not Updated: the live update folder\n" + w.shareSendFolder +
-                           "\nis missing",
+        ui::MessageBox(transfer::FolderMissingText("Files Not Updated", "live update",
+                                                   w.shareSendFolder),
                        "");
         return;
     }

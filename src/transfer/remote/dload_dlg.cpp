@@ -11,6 +11,8 @@
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "platform/sys/FileOps.h"
+#include "transfer/TransferFolders.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -129,6 +131,11 @@ bool dLoadDlg::CanClose()
         SetFocus(kReceiveFolder);
         return false;
     }
+    // A folder that is not there would take packages that never arrive.
+    if (!FolderIsThere(kDestination, "destination", false))
+        return false;
+    if (!webUpdate_ && !FolderIsThere(kReceiveFolder, "receive", true))
+        return false;
     // The web update has no monitor boxes: what the monitor had stays.
     if (!webUpdate_) {
         data_.startOnStartup = IsChecked(kStartOnStartup);
@@ -141,6 +148,19 @@ bool dLoadDlg::CanClose()
     data_.witsUpdateOn = IsChecked(kWitsUpdateOn);
     data_.witsUpdateOff = IsChecked(kWitsUpdateOff);
     return true;
+}
+
+bool dLoadDlg::FolderIsThere(int box, const char* role, bool madeAtOneLevel)
+{
+    const std::string typed = GetText(box);
+    if (transfer::NamesNoFolder(typed))
+        return true;
+    const std::string folder = transfer::FolderInDataFolder(owner_.dataFolder, typed);
+    if (sys::IsFolder(folder) || (madeAtOneLevel && sys::IsFolder(transfer::EnclosingFolder(folder))))
+        return true;
+    ui::MessageBox(transfer::FolderMissingText("Not Saved", role, folder), "Invalid Entry");
+    SetFocus(box);
+    return false;
 }
 
 void dLoadDlg::EvWitsUpdate()
@@ -158,7 +178,7 @@ void dLoadDlg::EvWitsUpdate()
 void dLoadDlg::CmUpdateNow()
 {
     if (owner_.sendInDrillingMode)
-        (void)owner_.BuildUpdatePackage(1);
+        (void)owner_.BuildUpdatePackage(0);
 }
 
 void dLoadDlg::CmBrowseDestination()

@@ -126,8 +126,7 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
     if (!transfer::NamesNoFolder(receiveFolder)) {
         // One level only: a mistyped path above it is not made on the way.
         const std::string made = transfer::FolderInDataFolder(w.dataFolder, receiveFolder);
-        const std::string parent = sys::FolderOf(made.substr(0, made.size() - 1));
-        if (!sys::IsFolder(made) && sys::IsFolder(parent))
+        if (!sys::IsFolder(made) && sys::IsFolder(transfer::EnclosingFolder(made)))
             (void)sys::CreateFolders(made);
     }
 }
