@@ -623,19 +623,21 @@ TEST_F(PopupTest, CustomTrackRatioWithoutC3ShowsADash)
     r.ic4 = 1;
     r.nc4 = -1;
     const int32_t depth = w.windowTopDepth + 2 * row;
+    // The lower half of the row that draws the record, the foot at the record's depth.
+    const int32_t y = w.pageHits.firstRowY + row * w.pageHits.rowHeight - 1;
 
-    ASSERT_EQ(w.ShowCustomTrackValues(depth, 900, 300), 1);
+    ASSERT_EQ(w.ShowCustomTrackValues(depth, 900, y), 1);
     ASSERT_FALSE(boxes_.Boxes().empty());
     EXPECT_EQ(boxes_.Boxes().back().caption, "View Data");
     EXPECT_NE(boxes_.Boxes().back().text.find("CRAT =-  \n"), std::string::npos);
 
     r.c3 = -4;
-    w.ShowCustomTrackValues(depth, 900, 300);
+    w.ShowCustomTrackValues(depth, 900, y);
     EXPECT_NE(boxes_.Boxes().back().text.find("CRAT =0.50  \n"), std::string::npos)
         << boxes_.Boxes().back().text;
 
     w.screenCustomData->layoutBeingEdited = true;
-    EXPECT_EQ(w.ShowCustomTrackValues(depth, 900, 300), 0);
+    EXPECT_EQ(w.ShowCustomTrackValues(depth, 900, y), 0);
 }
 
 } // namespace
