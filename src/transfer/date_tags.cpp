@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/sys/Clock.h"
-#include "wellfile/records/FormatText.h"
 #include "services/LocalClock.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 

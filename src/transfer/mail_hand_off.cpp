@@ -3,10 +3,10 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
-#include "wellfile/records/FormatText.h"
 #include "services/Notices.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
-#include "transfer/WellTransfer.h"
-#include "wellfile/WellStore.h"
 
 namespace report_parts {
 

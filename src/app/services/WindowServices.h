@@ -36,6 +36,13 @@ public:
     bool RunsDrillingMode() const override;
     bool SharesLiveWell() const override;
     bool CopiesLiveUpdates() const override;
+    bool ViewsSharedLiveWell() const override;
+    bool LogsInSharedFolder() const override;
+    std::string UserName() const override;
+    std::string CompanyName() const override;
+    std::string InstallationFolder() const override;
+    std::string DocumentsFolder() const override;
+    std::string ShareSendFolder() const override;
     // Notices
     void Journal(std::string_view line) override;
     void JournalCommand(const char* format, const std::string& third = {}) override;

@@ -44,6 +44,41 @@ bool WindowServices::CopiesLiveUpdates() const
     return window_.CopiesLiveUpdates();
 }
 
+bool WindowServices::ViewsSharedLiveWell() const
+{
+    return window_.ViewsSharedLiveWell();
+}
+
+bool WindowServices::LogsInSharedFolder() const
+{
+    return window_.sharedFolderMode;
+}
+
+std::string WindowServices::UserName() const
+{
+    return window_.userName;
+}
+
+std::string WindowServices::CompanyName() const
+{
+    return window_.installationCompanyName;
+}
+
+std::string WindowServices::InstallationFolder() const
+{
+    return window_.installationFolder;
+}
+
+std::string WindowServices::DocumentsFolder() const
+{
+    return window_.documentsFolder;
+}
+
+std::string WindowServices::ShareSendFolder() const
+{
+    return window_.shareSendFolder;
+}
+
 void WindowServices::Journal(std::string_view line)
 {
     window_.AppendJournal(line, 0);

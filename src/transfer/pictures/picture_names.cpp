@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/sys/AsciiCase.h"
-#include "wellfile/settings/HeaderText.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/settings/HeaderText.h"
 
 std::optional<std::string> WellTransfer::PictureDepthText(std::string_view fileName) const
 {
