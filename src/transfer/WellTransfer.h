@@ -16,6 +16,7 @@
 #include "wellfile/datafolder/USERPROFILE.h"
 #include "wits/WITSSAMPLE.h"
 
+class DayFiles;
 class EditState;
 class Installation;
 class LocalClock;
@@ -47,6 +48,8 @@ public:
     const LocalClock& Clock() const;
     RedrawRequests& Redraws();
     EditState& Edits();
+    // The WITS link's and the gas chart's day files.
+    DayFiles& DayFileOwners();
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in

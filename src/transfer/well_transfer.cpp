@@ -32,6 +32,7 @@ Notices& WellTransfer::Told() { return win().windowServices; }
 const LocalClock& WellTransfer::Clock() const { return win().windowServices; }
 RedrawRequests& WellTransfer::Redraws() { return win().windowServices; }
 EditState& WellTransfer::Edits() { return win().windowServices; }
+DayFiles& WellTransfer::DayFileOwners() { return win().transferDayFiles; }
 
 int WellTransfer::TransferTimerTick()
 {

@@ -77,6 +77,7 @@ public:
         window_.installationFolder = identity.installationFolder;
         window_.documentsFolder = identity.documentsFolder;
     }
+    void SetWellTimeZone(int32_t hours) { window_.sharedWellTimeZone = hours; }
     void SetTime(const sys::SystemTime& time) { clock_.Set(time); }
     void OpenEditor() { window_.inPlaceEditorOpen = true; }
     void OpenMemoDialog() { window_.rightMemoEditOpen = true; }
@@ -147,6 +148,7 @@ public:
         installation_.installationFolder = identity.installationFolder;
         installation_.documentsFolder = identity.documentsFolder;
     }
+    void SetWellTimeZone(int32_t hours) { well_.wellTimeZone = hours; }
     void SetTime(const sys::SystemTime& time) { clock_.now = time; }
     void OpenEditor() { edits_.editorOpen = true; }
     void OpenMemoDialog() { edits_.memoDialogOpen = true; }
@@ -218,6 +220,22 @@ TYPED_TEST(ServiceContract, AChangedFileFollowsTheWellOnlyWhileDrillingSharedLiv
         EXPECT_EQ(this->side.Installed().CopiesLiveUpdates(), copiesUpdates);
         CopyChangedFileToLiveShare(this->side.Well(), this->side.Installed(), ".mem");
         EXPECT_EQ(this->side.SharedFile(".mem"), mode == 7);
+    }
+}
+
+// The WITS folder a part names is the one every part then finds; the well's time zone is read as
+// its header gave it, -1 while unknown.
+TYPED_TEST(ServiceContract, TheWellKeepsItsWitsFolderAndTimeZone)
+{
+    WellSession& well = this->side.Well();
+    for (const std::string folder : {this->side.folder.File("wits/"),
+                                     this->side.folder.File("REMOTE2/wits/"), std::string()}) {
+        well.SetWitsFolder(folder);
+        EXPECT_EQ(well.WitsFolder(), folder);
+    }
+    for (const int32_t hours : {-1, 0, 3, 11}) {
+        this->side.SetWellTimeZone(hours);
+        EXPECT_EQ(this->side.Well().WellTimeZone(), hours);
     }
 }
 

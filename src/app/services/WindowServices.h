@@ -30,6 +30,9 @@ public:
     WellStore& Store() override;
     const WellStore& Store() const override;
     int CopyWellFileToFolder(std::string_view extension, std::string_view folder) override;
+    std::string WitsFolder() const override;
+    void SetWitsFolder(std::string_view folder) override;
+    int32_t WellTimeZone() const override;
     // Installation
     uint16_t InstalledSiteProfile() const override;
     bool IsOfficeInstallation() const override;

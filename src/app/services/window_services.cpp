@@ -19,6 +19,21 @@ int WindowServices::CopyWellFileToFolder(std::string_view extension, std::string
     return window_.CopyWellFileToFolder(extension, folder);
 }
 
+std::string WindowServices::WitsFolder() const
+{
+    return window_.witsFolder;
+}
+
+void WindowServices::SetWitsFolder(std::string_view folder)
+{
+    window_.witsFolder = folder;
+}
+
+int32_t WindowServices::WellTimeZone() const
+{
+    return window_.sharedWellTimeZone;
+}
+
 uint16_t WindowServices::InstalledSiteProfile() const
 {
     return window_.InstalledSiteProfile();
