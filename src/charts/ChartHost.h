@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "charts/ChartDays.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
 struct CHARTSAMPLE;
@@ -52,9 +53,17 @@ public:
     // The same write into today's file after one that failed: the gas monitor tries again with
     // every sample, and says nothing more than the first failure said.
     int RetryChartSamples(const CHARTSAMPLE* samples, int count);
-    // The write behind both; a failure says "Chart File Open Failed" when tellFailure is set.
+    // The write behind both: with no path each run of samples goes into the file of the day it
+    // was stamped on, at its slots; a failure says "Chart File Open Failed" when tellFailure is
+    // set.
     int WriteChartDay(const CHARTSAMPLE* samples, const std::string& path, int count,
                       bool tellFailure);
+    // Writes count consecutive samples into the day file at file from the first one's slot,
+    // making the file when missing.
+    int WriteChartRun(const CHARTSAMPLE* samples, const std::string& file, int count,
+                      bool tellFailure);
+    // The open well's chart day file of that day.
+    std::string ChartDayFilePathOf(const chart_days::Date& day);
     // Reads up to count samples from slot first of the day file at path into buffer (which holds
     // count); answers the whole samples read, or with count -1 the samples the file holds. A
     // missing file is made first; a file that is not whole samples is set aside under today's

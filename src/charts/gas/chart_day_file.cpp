@@ -3,11 +3,14 @@
 #include "charts/ChartHost.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "charts/ChartDays.h"
 #include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/analysis/RecordFileReads.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
@@ -17,6 +20,30 @@
 namespace {
 
 constexpr const char* kOpenFailed = "Chart File Open Failed";
+
+bool Dated(const CHARTSAMPLE& s)
+{
+    return s.month >= 1 && s.month <= 12 && s.day >= 1 && s.day <= 31;
+}
+
+// The sample carries on the run of the one before: of the same day at the next slot, or with no
+// date of its own, written after it as the batch stands.
+bool CarriesOn(const CHARTSAMPLE& s, const CHARTSAMPLE& before, const CHARTSAMPLE& runStart)
+{
+    if (!Dated(s))
+        return true;
+    return s.month == runStart.month && s.day == runStart.day && s.slot == before.slot + 1;
+}
+
+// The day a sample was stamped on. Samples keep no year: one dated after today is of last
+// year's end; one without a date is today's.
+chart_days::Date ChartDayOf(const CHARTSAMPLE& s, const chart_days::Date& today)
+{
+    if (!Dated(s))
+        return today;
+    const bool later = s.month > today.month || (s.month == today.month && s.day > today.day);
+    return {later ? today.year - 1 : today.year, s.month, s.day};
+}
 
 std::vector<CHARTSAMPLE> PreStampedChartDay(const sys::SystemTime& date)
 {
@@ -41,6 +68,12 @@ std::string ChartHost::ChartDayFilePath()
     std::string tag;
     w.MakeDateTag(tag, false);
     return w.wellFolder + "chart/" + w.wellBaseName + tag + ".cht";
+}
+
+std::string ChartHost::ChartDayFilePathOf(const chart_days::Date& day)
+{
+    const LogWindow& w = win();
+    return w.wellFolder + "chart/" + w.wellBaseName + chart_days::DateTag(day) + ".cht";
 }
 
 bool ChartHost::WriteBlankChartDay(const std::string& path)
@@ -74,8 +107,32 @@ int ChartHost::RetryChartSamples(const CHARTSAMPLE* samples, int count)
 int ChartHost::WriteChartDay(const CHARTSAMPLE* samples, const std::string& path, int count,
                              bool tellFailure)
 {
+    if (!path.empty() || samples == nullptr || count < 1)
+        return WriteChartRun(samples, path.empty() ? ChartDayFilePath() : path, count, tellFailure);
+    // Each run of samples goes into the file of its own day, at its own slots: the last seconds
+    // of a day written after midnight, or a clock set on in the middle of a batch, move nothing
+    // into another day or slot.
+    const std::span<const CHARTSAMPLE> batch(samples, static_cast<std::size_t>(count));
+    const sys::SystemTime now = sys::LocalTime();
+    const chart_days::Date today{now.year, now.month, now.day};
+    int written = 1;
+    std::size_t first = 0;
+    while (first < batch.size()) {
+        std::size_t end = first + 1;
+        while (end < batch.size() && CarriesOn(batch[end], batch[end - 1], batch[first]))
+            ++end;
+        const std::string file = ChartDayFilePathOf(ChartDayOf(batch[first], today));
+        if (WriteChartRun(&batch[first], file, static_cast<int>(end - first), tellFailure) == 0)
+            written = 0;
+        first = end;
+    }
+    return written;
+}
+
+int ChartHost::WriteChartRun(const CHARTSAMPLE* samples, const std::string& file, int count,
+                             bool tellFailure)
+{
     LogWindow& w = win();
-    const std::string file = path.empty() ? ChartDayFilePath() : path;
     if (!w.FileExists(file)) {
         // A well copied into a new data folder, or a chart folder deleted by hand, would
         // otherwise leave the gas monitor without its day file for the rest of the run.

@@ -133,7 +133,7 @@ TEST_F(WitsDayFile, TheFirstAndLastSamplesOfABatchAreNeverFilled)
     EXPECT_EQ(BytesOf(SlotOfFile(6002)), BytesOf(batch[2]));
 }
 
-TEST_F(WitsDayFile, SamplesOfSlotZeroOrPastTheDayAreSkipped)
+TEST_F(WitsDayFile, TheSampleOfMidnightIsWrittenAndOnePastTheDayIsSkipped)
 {
     ASSERT_EQ(Save({}, true), 1);
     WITSSAMPLE midnight = Sample(0, 0, 3, 5000);
@@ -145,8 +145,7 @@ TEST_F(WitsDayFile, SamplesOfSlotZeroOrPastTheDayAreSkipped)
     EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit").size(), kDayBytes);
     EXPECT_EQ(BytesOf(SlotOfFile(6000)), BytesOf(batch[0]));
     EXPECT_EQ(BytesOf(SlotOfFile(6002)), BytesOf(batch[2]));
-    EXPECT_EQ(SlotOfFile(0).second, 6);
-    EXPECT_EQ(SlotOfFile(0).holeDepth, 0.0f);
+    EXPECT_EQ(BytesOf(SlotOfFile(0)), BytesOf(midnight));
 }
 
 TEST_F(WitsDayFile, AFileOfAnyOtherSizeIsDeletedOnTheNextWrite)
@@ -166,11 +165,19 @@ TEST_F(WitsDayFile, CountZeroWithoutCreateOnlyChecksTheSize)
     EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit"), before);
 }
 
-TEST_F(WitsDayFile, AMissingFileIsJournalledAndNotMade)
+TEST_F(WitsDayFile, TheMissingFileOfASamplesDayIsMadeForIt)
 {
     window.wellFileOpen = true;
+    ASSERT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 1);
+    EXPECT_EQ(BytesOf(SlotOfFile(8254)), BytesOf(Sample(13, 45, 27, 5000)));
+    EXPECT_EQ(DecodeSlots({8253}), (std::vector<std::string>{"2995200", "3/5/24 13:45:24 slot 8253"}));
+}
+
+TEST_F(WitsDayFile, AFileThatCannotBeOpenedIsJournalled)
+{
+    window.wellFileOpen = true;
+    (void)sys::CreateFolders(DayFile());
     EXPECT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 0);
-    EXPECT_FALSE(temp.Exists("data/wits/test@3-05-24.wit"));
     EXPECT_NE(temp.ReadBytes("data/dvdata.txt").find("Wits File Open Failed (In Save Wits Data)"),
               std::string::npos);
 }
