@@ -10,6 +10,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wits/Wits.h"
 
@@ -155,13 +156,13 @@ int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_
         ui::MessageBox("Wits File Create Failed", "ERROR");
         return 0;
     }
-    return WriteWitsDay(file, batch);
+    return WriteWitsDay(file, batch, w.localTime);
 }
 
 int WitsLinks::SaveWitsSamplesByDay(std::span<const WITSSAMPLE> batch, const std::string& today)
 {
     if (batch.empty())
-        return WriteWitsDay(today, batch);
+        return WriteWitsDay(today, batch, win().localTime);
     // Each sample goes into the file of the day it was stamped on: the last samples of a day
     // written after midnight, or after the clock was set on, still reach their own day.
     int written = 1;
@@ -183,7 +184,7 @@ int WitsLinks::SaveWitsSamplesByDay(std::span<const WITSSAMPLE> batch, const std
         if (!present) {
             TellWitsDayWriteFailure();
             written = 0;
-        } else if (WriteWitsDay(file, batch.subspan(first, end - first)) == 0) {
+        } else if (WriteWitsDay(file, batch.subspan(first, end - first), day) == 0) {
             written = 0;
         }
         first = end;
@@ -191,16 +192,33 @@ int WitsLinks::SaveWitsSamplesByDay(std::span<const WITSSAMPLE> batch, const std
     return written;
 }
 
-int WitsLinks::WriteWitsDay(const std::string& file, std::span<const WITSSAMPLE> batch)
+bool WitsLinks::KeepWitsDayWhole(const std::string& file, const sys::SystemTime& day)
+{
+    const std::optional<std::uint64_t> size = sys::FileSize(file);
+    if (!size || *size == static_cast<std::uint64_t>(wits_day::kFileBytes))
+        return true;
+    // Its samples are kept for whoever can use them, and the rest of the day gets a file at once.
+    const std::string fault = FormatText("it holds %llu bytes where a day file holds %lld",
+                                         static_cast<unsigned long long>(*size),
+                                         static_cast<long long>(wits_day::kFileBytes));
+    if (win().SetAsideDamagedFile(file, fault, "A new day file takes its place").empty())
+        return false;
+    if (!CreateWitsDay(file, day)) {
+        TellWitsDayWriteFailure();
+        return false;
+    }
+    return true;
+}
+
+int WitsLinks::WriteWitsDay(const std::string& file, std::span<const WITSSAMPLE> batch,
+                            const sys::SystemTime& day)
 {
     LogWindow& w = win();
+    if (!KeepWitsDayWhole(file, day))
+        return 0;
     const RecordFile dayFile = RecordFile::Open(file, RecordFile::Mode::Update);
     if (!dayFile) {
         w.AppendJournal("Wits File Open Failed (In Save Wits Data)", 0);
-        return 0;
-    }
-    if (dayFile.SizeInBytes() != wits_day::kFileBytes) {
-        (void)sys::DeleteFile(file);
         return 0;
     }
     if (!WriteAtSlots(dayFile, batch)) {
