@@ -3,6 +3,7 @@
 // so, and only then replaced by defaults or rebuilt.
 #include <filesystem>
 
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "support/HeaderFile.h"
 #include "support/Noise.h"
@@ -57,10 +58,14 @@ TEST_P(DamagedFiles, AreToldOnceKeptAsideAndReplaced)
         EXPECT_EQ(temp_.ReadRecords<WELLSETTINGS>("wells/w.cfg").size(), 1u) << "the defaults";
         EXPECT_EQ(window->scaleMode, 1);
     } else {
-        // Rebuilt for the well's feet, the records the file still held whole kept.
+        // Rebuilt for the well's feet, the records the file still held whole with a sound
+        // depth kept; noise keeps none of its records' depths.
         const std::vector<extRecord> rebuilt = temp_.ReadRecords<extRecord>("wells/w.dvx");
         EXPECT_GE(rebuilt.size(), 301u);
-        const std::size_t whole = bytes.size() / sizeof(extRecord) * sizeof(extRecord);
+        for (std::size_t i = 0; i < rebuilt.size(); ++i)
+            ASSERT_EQ(rebuilt[i].depth, 1000.0f + static_cast<float>(i)) << i;
+        const bool noise = std::string(damage.fault).starts_with("record ");
+        const std::size_t whole = noise ? 0 : bytes.size() / sizeof(extRecord) * sizeof(extRecord);
         EXPECT_TRUE(temp_.ReadBytes("wells/w.dvx").substr(0, whole) == bytes.substr(0, whole));
     }
 
@@ -79,11 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
                "it holds 1000 bytes, not the 1966 of a header"},
         Damage{"SettingsOfNoise", ".cfg", [](const std::string& s) { return Noise(s.size()); },
                "the text of the curve file name holds control characters"},
+        Damage{"SettingsNumbersOfNoise", ".cfg",
+               [](const std::string& s) { return Noise(128) + s.substr(128); },
+               "the scale mode holds "},
         Damage{"SettingsCut", ".cfg", [](const std::string& s) { return s.substr(0, 100); },
                "it holds 100 bytes, not the 5269 of a settings record"},
         Damage{"ExtendedRecordsCutToAThird", ".dvx",
                [](const std::string& x) { return x.substr(0, x.size() / 3); },
                "it holds 22274 bytes, no whole number of 222-byte records"},
+        Damage{"ExtendedRecordsCutAtARecordBoundary", ".dvx",
+               [](const std::string& x) { return x.substr(0, 100 * sizeof(extRecord)); },
+               "it holds 100 records where the well's 301 ft want 300"},
+        Damage{"ExtendedRecordsOfNoise", ".dvx",
+               [](const std::string& x) { return Noise(x.size()); },
+               "record 1 holds the depth "},
         Damage{"ExtendedRecordsEmptied", ".dvx", [](const std::string&) { return std::string(); },
                "it holds no record"}),
     [](const auto& info) { return std::string(info.param.what); });
