@@ -3,6 +3,7 @@
 // so, and only then replaced by defaults or rebuilt.
 #include <filesystem>
 
+#include "app/commands/CommandIds.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "support/HeaderFile.h"
@@ -101,6 +102,34 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ExtendedRecordsEmptied", ".dvx", [](const std::string&) { return std::string(); },
                "it holds no record"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// While drilling the journal writes its lines in capitals; the path of a damaged file stays as it
+// is named on the disk, so the line leads to the file.
+TEST_F(DamagedFiles, TheDrillingJournalNamesTheFileAsItIsNamed)
+{
+    // Drilling runs on wells in the program's data folder.
+    (void)sys::MoveFile(MakeWell("Pozo Norte", 1000, 1300), DataFile("Pozo Norte.dvw"));
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(DataFile("Pozo Norte.dvw")), 1);
+    WELLSETTINGS settings = temp_.ReadRecords<WELLSETTINGS>("program/Pozo Norte.cfg").at(0);
+    settings.drillingModeOn = 1;
+    temp_.WriteRecords<WELLSETTINGS>("program/Pozo Norte.cfg",
+                                     std::span<const WELLSETTINGS>(&settings, 1));
+    window.reset();
+    window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(DataFile("Pozo Norte.dvw")), 1);
+    ASSERT_TRUE(window->drillingMode);
+    temp_.WriteBytes("program/Pozo Norte.cfg", Noise(sizeof(WELLSETTINGS)));
+
+    window->EvCommand(kCmHotwire);
+
+    const std::string file = DataFile("Pozo Norte.cfg");
+    EXPECT_NE(DataJournal().find("DAMAGED FILE " + file + ": THE TEXT OF THE CURVE FILE NAME "
+                                 "HOLDS CONTROL CHARACTERS, KEPT AS " +
+                                 DataFile("Pozo Norte-cfg.damaged") + " "),
+              std::string::npos)
+        << DataJournal();
+}
 
 // Wells the program wrote pass every check: the demo well shipped with it and the sample well
 // it makes open without a word about their files.
