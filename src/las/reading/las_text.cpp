@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "curves/TextFieldParsers.h"
@@ -132,6 +133,36 @@ bool EndsInsideARow(std::span<const std::string_view> data, std::size_t curves)
     return LasValueCount(data.back()) < expected;
 }
 
+// The depth a data row begins with; none for a comment or a row that begins with no number.
+std::optional<double> RowDepth(std::string_view row)
+{
+    if (IsLasComment(row))
+        return std::nullopt;
+    std::vector<std::string_view> fields;
+    SplitColumnFields(row, fields);
+    if (fields.empty() || ExtractLasNumber(fields.front()).empty())
+        return std::nullopt;
+    return LasTextNumber(fields.front());
+}
+
+// Takes out the rows that repeat the depth of the row above them: a depth has one reading, the
+// first, and a repeated row would shift the rows below it from the feet they belong to.
+std::size_t DropRepeatedDepths(std::vector<std::string_view>& data)
+{
+    std::optional<double> previous;
+    const auto repeated = std::remove_if(data.begin(), data.end(), [&](std::string_view row) {
+        const std::optional<double> depth = RowDepth(row);
+        if (!depth)
+            return false;
+        const bool repeats = previous == depth;
+        previous = depth;
+        return repeats;
+    });
+    const auto count = static_cast<std::size_t>(data.end() - repeated);
+    data.erase(repeated, data.end());
+    return count;
+}
+
 } // namespace
 
 std::vector<std::string_view> LasDataLines(std::string_view text)
@@ -146,6 +177,8 @@ std::optional<std::vector<std::string_view>> LasDataSection(std::string_view tex
     // Only whole rows are data: the values of a row cut short would fill the wrong columns.
     if (data && EndsInsideARow(*data, CurveLineCount(lines)))
         data->pop_back();
+    if (data)
+        (void)DropRepeatedDepths(*data);
     return data;
 }
 
@@ -170,6 +203,10 @@ LasRowsCheck CheckLasDataRows(std::string_view text)
     }
     if (EndsInsideARow(data, check.curves))
         check.cutOffRow = data.back();
+    std::vector<std::string_view> whole = data;
+    if (check.cutOffRow)
+        whole.pop_back();
+    check.repeatedDepthRows = DropRepeatedDepths(whole);
     return check;
 }
 
