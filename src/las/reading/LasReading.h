@@ -63,11 +63,14 @@ std::size_t LasValueCount(std::string_view line);
 
 // The data lines: those after the first "~A" line, the comments right after it left out, up to
 // the end or a further "~A" line. A last row cut short (fewer values than the row above it, or
-// alone fewer than the curve section lists: the file ended inside it) is left out, and so is a
-// row that repeats the depth of the row above it. Empty when the text has no data section.
+// alone fewer than the curve section lists: the file ended inside it) is left out. Empty when
+// the text has no data section.
 std::vector<std::string_view> LasDataLines(std::string_view text);
 // The same, and none when the text has no data section at all.
 std::optional<std::vector<std::string_view>> LasDataSection(std::string_view text);
+// Takes out of data lines the rows that repeat the depth of the row above them (comments and
+// rows that begin with no number stay) and answers how many it took out.
+std::size_t DropRepeatedDepths(std::vector<std::string_view>& data);
 
 // How the data rows stand against the curve section, for an import to refuse or tell before
 // it pairs columns with curves.
@@ -76,14 +79,12 @@ struct LasRowsCheck {
     std::optional<std::string_view> widerRow;     // the first row holding more values than that
     std::size_t widerRowValues = 0;
     std::optional<std::string_view> cutOffRow;    // the last row, cut short and left out
-    std::size_t repeatedDepthRows = 0;            // rows repeating the depth above, left out
 };
 LasRowsCheck CheckLasDataRows(std::string_view text);
 
 // Reads the LAS file at path and checks its rows before an import pairs its columns: a row with
 // more values than the curve section lists (a curve line is missing, so every column would land
-// one curve off) refuses the file; a last row cut short is told, naming its depth, and left out;
-// rows repeating the depth of the row above them are told, counted, and left out.
+// one curve off) refuses the file; a last row cut short is told, naming its depth, and left out.
 // True when refused; both are shown with the file's path. A file that cannot be read passes.
 bool RefuseLasDataRows(const std::string& path);
 

@@ -49,11 +49,5 @@ bool RefuseLasDataRows(const std::string& path)
                                   "imported.",
                                   path.c_str(), RowDepthText(*check.cutOffRow).c_str()),
                        "Import");
-    if (check.repeatedDepthRows > 0)
-        ui::MessageBox(FormatText("%s\n%zu rows repeat the depth of the row above them.\nOnly "
-                                  "the first row of each depth is imported; the repeated rows "
-                                  "are left out.",
-                                  path.c_str(), check.repeatedDepthRows),
-                       "Import");
     return false;
 }

@@ -145,8 +145,13 @@ std::optional<double> RowDepth(std::string_view row)
     return LasTextNumber(fields.front());
 }
 
-// Takes out the rows that repeat the depth of the row above them: a depth has one reading, the
-// first, and a repeated row would shift the rows below it from the feet they belong to.
+} // namespace
+
+std::vector<std::string_view> LasDataLines(std::string_view text)
+{
+    return LasDataSection(text).value_or(std::vector<std::string_view>());
+}
+
 std::size_t DropRepeatedDepths(std::vector<std::string_view>& data)
 {
     std::optional<double> previous;
@@ -163,13 +168,6 @@ std::size_t DropRepeatedDepths(std::vector<std::string_view>& data)
     return count;
 }
 
-} // namespace
-
-std::vector<std::string_view> LasDataLines(std::string_view text)
-{
-    return LasDataSection(text).value_or(std::vector<std::string_view>());
-}
-
 std::optional<std::vector<std::string_view>> LasDataSection(std::string_view text)
 {
     const std::vector<std::string_view> lines = LasLines(text);
@@ -177,8 +175,6 @@ std::optional<std::vector<std::string_view>> LasDataSection(std::string_view tex
     // Only whole rows are data: the values of a row cut short would fill the wrong columns.
     if (data && EndsInsideARow(*data, CurveLineCount(lines)))
         data->pop_back();
-    if (data)
-        (void)DropRepeatedDepths(*data);
     return data;
 }
 
@@ -203,10 +199,6 @@ LasRowsCheck CheckLasDataRows(std::string_view text)
     }
     if (EndsInsideARow(data, check.curves))
         check.cutOffRow = data.back();
-    std::vector<std::string_view> whole = data;
-    if (check.cutOffRow)
-        whole.pop_back();
-    check.repeatedDepthRows = DropRepeatedDepths(whole);
     return check;
 }
 
