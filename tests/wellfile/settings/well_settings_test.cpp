@@ -6,6 +6,7 @@
 #include "wellfile/StoreFixtures.h"
 #include "platform/ui/StandardIds.h"
 #include "support/PackedValue.h"
+#include "support/SettingsInRange.h"
 
 namespace {
 
@@ -26,22 +27,7 @@ protected:
         if (size < sizeof(WELLSETTINGS))
             return bytes;
         WELLSETTINGS settings = FromBytes(bytes);
-        settings.scaleMode = 3;
-        settings.gasSystem = 12;
-        settings.depthSwitchDelay = 4;
-        settings.liveUpdateIntervalFt = 6;
-        settings.siteProfile = 25;
-        for (uint8_t* flag : {&settings.drillingModeOn, &settings.hotwireDisplay,
-                              &settings.totalGasAsPercent, &settings.sandShaleOnly,
-                              &settings.shaleOnLeft, &settings.printAll, &settings.reverseRop,
-                              &settings.hideShortReports, &settings.unmannedMode,
-                              &settings.reverseCo2Curve, &settings.veryFastRop,
-                              &settings.drawPpmScale, &settings.liveUpdate, &settings.customLas,
-                              &settings.airDrilling, &settings.spanishHeader})
-            *flag = 1;
-        settings.rateHighlightBelow = 2.5f;
-        settings.resistivityLagFt = 40;
-        settings.gammaSensorOffsetFt = 55;
+        PutSettingsInRange(settings);
         std::memcpy(bytes.data(), &settings, sizeof settings);
         return bytes;
     }
