@@ -31,10 +31,16 @@ std::string_view Entry(const std::array<std::string_view, N>& table, int index)
 }
 
 // A path names a file on a system whose names tell case apart: one starts at a '/' that opens
-// a word and runs to the ": " or ", " that follows it, or to the end of its line.
+// a word and runs to the extension of its file's name, or to the ": " or ", " that follows it,
+// or to the end of its line.
 bool PathStartsAt(std::string_view line, std::size_t at)
 {
     return line[at] == '/' && (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\n');
+}
+
+bool IsNameLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 std::size_t PathEnd(std::string_view line, std::size_t start)
@@ -42,6 +48,15 @@ std::size_t PathEnd(std::string_view line, std::size_t start)
     std::size_t end = line.size();
     for (std::string_view stop : {": ", ", ", "\n"})
         end = std::min(end, line.find(stop, start));
+    // What follows the name's extension on the line ("... x.pdf at 3000") is the line's own.
+    const std::size_t name = line.substr(0, end).rfind('/');
+    for (std::size_t dot = line.find('.', name); dot < end; dot = line.find('.', dot + 1)) {
+        std::size_t after = dot + 1;
+        while (after < end && IsNameLetter(line[after]))
+            ++after;
+        if (after > dot + 1 && (after == end || line[after] == ' '))
+            return after;
+    }
     return end;
 }
 
