@@ -345,7 +345,10 @@ public:
     // The first active offset-well slot naming an existing well becomes the offset well.
     void FindOffsetWell(const WELLSETTINGS& record);
     // A main record file (".dvw") or a well archive (".dv_", ".td_"); 1 when a well was opened.
+    // A file of another kind is refused with the reason, as File > Open refuses it.
     int OpenFileOrArchive(const std::string& path);
+    // The one box that refuses a file that is no well: its path as caption.
+    static void TellNotAWellFile(const std::string& path);
     // True when the name is one OpenFileOrArchive takes: ".dvw", ".dv_" or ".td_".
     static bool OpensAsWellOrArchive(const std::string& path);
     // After a command-line opening: copies the well to the folder its office or e-mail copy

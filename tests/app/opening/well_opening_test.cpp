@@ -71,7 +71,11 @@ TEST_P(StoredScaleMode, OutsideOneToFourOpensAtModeOne)
     window->OpenWell(path);
     const int expected = GetParam() >= 1 && GetParam() <= 4 ? GetParam() : 1;
     EXPECT_EQ(window->scaleMode, expected);
-    EXPECT_EQ(Journal().find("Refresh CFG"), std::string::npos);
+    // Records of older versions hold no mode (0); a mode beyond 4 is no record the program
+    // wrote, and is told as damage before the defaults take its place.
+    const bool damaged = GetParam() > 4;
+    EXPECT_EQ(Journal().find("Refresh CFG") != std::string::npos, damaged);
+    EXPECT_EQ(boxes_.Boxes().size(), damaged ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StoredScaleMode, ::testing::Values(0, 7, 2, 4));
