@@ -6,12 +6,12 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/NumberBox.h"
-#include "platform/sys/FileOps.h"
 #include "transfer/TransferFolders.h"
 #include "wellfile/records/FixedText.h"
 

@@ -44,7 +44,8 @@ public:
     // Answers the result it ended with (IDOK, IDCANCEL or what EndDialog was given).
     int Execute();
     // Modeless: SetupWindow, then shown (unless shown is false: the caller places the window
-    // and shows it later); the caller keeps the object.
+    // and shows it later), or when its owner window is not on screen yet, as that shows; the
+    // caller keeps the object.
     void Create(bool shown = true);
     // Deletes the dialog once the event being handled is over, as a window that closed itself
     // cannot go in the middle of its own handler.
