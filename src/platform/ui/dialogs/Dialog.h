@@ -56,6 +56,9 @@ public:
     // Moves the window to (x, y) dialog units from the top left of its parent (of the screen
     // without one), where a resource places a modeless window.
     void PlaceAt(int x, int y);
+    // Ends the window below its lowest shown control by the margin its topmost one has above:
+    // a dialog that leaves out the part below its controls keeps no empty band there.
+    void FitHeightToControls();
 
     // As if the user clicked the control `id`; IDOK and IDCANCEL work without a button too.
     // Disabled buttons do not react.
