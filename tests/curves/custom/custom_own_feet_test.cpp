@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/QBTNDLG.h"
+#include "CustomTrackViewFixture.h"
 #include "support/CustomTrackLayouts.h"
-#include "support/LogViewFixture.h"
 #include "support/PerFootRecords.h"
-#include "support/WellBuilder.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/extRecord.h"
@@ -49,10 +47,8 @@ float WobOfFoot(int32_t foot) { return foot == kWobFoot ? kOwnFeetPeak : kOwnFee
 // A well of 1000 to 3000 ft shown from 2900 ft in rows of 10 px (5 px a foot), with three custom
 // tracks of 100 px on 0 to 200: total gas, real-time gamma and weight on bit. The custom tracks
 // take the gas track's place: a window without them shows the gas track.
-class CustomOwnFeet : public LogViewFixture {
+class CustomOwnFeet : public CustomTrackViewFixture {
 protected:
-    CustomOwnFeet() : LogViewFixture(900) {}
-
     LogWindow& Window(float gasPeak, bool customTracks = true)
     {
         WellBuilder well(kStart, kEnd);
@@ -64,27 +60,15 @@ protected:
             r.gammaFirst = GammaOfFoot(depth - 1);
             r.gammaSecond = GammaOfFoot(depth);
         }
-        const std::string path = well.Write(temp_, "wells/well");
         std::vector<extRecord> feet = Feet<extRecord>(kStart, kEnd - kStart + 1);
         for (extRecord& x : feet)
             x.wob = WobOfFoot(static_cast<int32_t>(x.depth));
-        temp_.WriteRecords<extRecord>("wells/well.dvx", feet);
-        const CUSTCHARTCFGEX layout = CustomLayout(
-            {Track(kTotalGasId, "TG"), Track(kRealTimeGammaId, "RTG"), Track(kWeightOnBitId, "WOB")});
-        temp_.WriteRecords<CUSTCHARTCFGEX>("wells/well.grdx",
-                                           std::span<const CUSTCHARTCFGEX>(&layout, 1));
-
-        LogWindow& w = WindowOn(path, {1600, 900}, kOwnFeetTop, 1280);
-        if (!customTracks) {
+        const CUSTCHARTCFGEX layout = CustomLayout({Track(kTotalGasId, "TG"),
+                                                    Track(kRealTimeGammaId, "RTG"),
+                                                    Track(kWeightOnBitId, "WOB")});
+        LogWindow& w = ShowWell(well, feet, layout, kOwnFeetTop, customTracks);
+        if (!customTracks)
             EXPECT_LT(w.gasTrackX + 100, w.gasTrackRight);
-            return w;
-        }
-        w.quickViewBar = std::make_unique<QBTNDLG>(w, 62, 1);
-        w.quickViewBar->Create();
-        w.quickViewBar->Press(QBTNDLG::kCustomTracks);
-        (void)Render();
-        EXPECT_TRUE(w.customTracksOn && w.screenCustomData);
-        EXPECT_EQ(w.rowHeight, 10);
         return w;
     }
 
