@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/commands/CommandIds.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Process.h"
@@ -133,6 +134,9 @@ TEST_F(WellOpenElsewhere, TheSecondCopyIsToldWhoHasTheWellAndWritesNothingOfIt)
     EXPECT_NE(told.find("read-only"), std::string::npos) << told;
     EXPECT_TRUE(second->windowTitle.ends_with("  (Read Only)")) << second->windowTitle;
     EXPECT_TRUE(sys::Exists(WellPath(".DEMO.dvw~Ab12Cd"))) << "the first copy may be saving";
+    // A page drawn lays the custom tracks out from the layout file, which this copy reads only.
+    CUSTOMDATA(*second, 1).Refresh();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << boxes_.Boxes().back().text;
 
     // An edit saved here reaches the user as a refused save naming the file and why.
     const std::string companyBefore = HeaderCompany();
