@@ -32,6 +32,7 @@
 #include "curves/CurveHost.h"
 #include "paint/LogRenderer.h"
 #include "platform/sys/RunningCopiesLock.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/MessageQueue.h"
 #include "print/PrintHost.h"
 #include "reports/ReportHost.h"
@@ -311,6 +312,9 @@ public:
     std::unique_ptr<ui::TimerHost> timers;
     std::unique_ptr<ui::MessageQueue> messages; // device replies posted by worker threads
     sys::RunningCopiesLock runningCopies;
+    // The open well's lock: held while this copy may write the well; when another copy holds
+    // it, the well is open here read-only.
+    sys::WellLock wellLock;
 
     // ---- Shared small windows.
     // A one-line prompt over the window: OK answers 1 with the typed text in the buffer (at most
@@ -332,6 +336,12 @@ public:
     // Makes the data folder's sample well (made there first when missing) the current well and
     // answers its path; wellFileOpen tells whether it could be read.
     std::string FallBackToSampleWell(const std::string& requested);
+    // Takes the lock of the well about to open; a well another copy holds is opened read-only,
+    // and the user is told so once, with who holds it.
+    void TakeWellLock(const std::string& path);
+    // "<well> is open in another copy of Drevano (<who>)": the start of every refusal of a
+    // read-only well.
+    std::string OpenElsewhereText() const;
     bool openingWell = false;             // an opening is under way: paints wait for its end
     // Loads the well settings record and the companion lists into the window; 1.
     int InitLog();
@@ -680,6 +690,7 @@ public:
     bool RecordsExtendedChannels() const override { return recordsExtendedData; }
     bool UsesExtendedMorningReports() const override { return extendedMorningReports; }
     bool BeforeFirstPaint() const override { return firstPaintPending; }
+    bool OpensWellHeldElsewhere() const override { return openingWell && wellLock.HeldElsewhere(); }
     bool HasLoadedCurves() const override { return curves != nullptr; }
     int ScaleModeInUse() const override { return scaleMode; }
     int GasSystemInUse() const override { return gasSystem; }

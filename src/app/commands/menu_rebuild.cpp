@@ -204,10 +204,11 @@ int LogWindow::RebuildMenu(int part)
     Add(m, kCmDrilling);
     m.Check(kCmOffsetRop, offsetRopOn);
     m.Check(kCmDrilling, drillingMode);
-    // The commands a TVD well refuses stand grayed, so its menus show it is only to be viewed.
+    // The commands a TVD well, or a well open read-only here, refuses stand grayed, so its
+    // menus show it is only to be viewed.
     for (const int refused : {kCmDrilling, kCmCorrectFileDepth, kCmAdjustFileDepth,
                               kCmInsertDeleteRecords, kCmSendFile, kCmRemoteMonitor})
-        m.Enable(refused, !derivedWell);
+        m.Enable(refused, !derivedWell && !wellLock.HeldElsewhere());
     if (drillingMode) {
         m.Remove(kCmGasMonitor);
         if (!WitsCarriesGas(gasSystem)) {

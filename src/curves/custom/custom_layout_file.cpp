@@ -91,7 +91,8 @@ int CUSTOMDATA::ReadLayout(CUSTCHARTCFGEX& block)
     // A short file leaves the rest of the block zero; a long one is read as far as the block.
     if (!ReadSingleRecord(path, block, RecordSize::UpTo))
         return 0;
-    if (RepairMudlogSwitches(block))
+    // A well open read-only here keeps the repair in memory: the copy that holds it writes it.
+    if (RepairMudlogSwitches(block) && !owner_.wellLock.HeldElsewhere())
         (void)WriteLayout(block);
     return 1;
 }
