@@ -17,6 +17,7 @@
 #include "wits/WITSSAMPLE.h"
 
 class DayFiles;
+class DrillingRun;
 class EditState;
 class Installation;
 class LocalClock;
@@ -50,6 +51,8 @@ public:
     EditState& Edits();
     // The WITS link's and the gas chart's day files.
     DayFiles& DayFileOwners();
+    // Drilling mode's foot and package pace while it runs.
+    DrillingRun& Drilling();
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in
@@ -210,6 +213,7 @@ public:
     // (links to the well's files stay), and reopens it; 1 when done.
     int RestoreLatestBackup();
     std::vector<std::string> driveList;   // "C:\", "E:\" ... as the backup drive is stored
+    std::string secondCopyFolder;         // drilling mode's second copy, as the settings store it
     std::vector<std::string> removableDrives;
     bool backupBusy = false;              // an automatic backup runs
     bool compressBackup = false;          // the Backup command zips instead of copying

@@ -33,6 +33,7 @@ const LocalClock& WellTransfer::Clock() const { return win().windowServices; }
 RedrawRequests& WellTransfer::Redraws() { return win().windowServices; }
 EditState& WellTransfer::Edits() { return win().windowServices; }
 DayFiles& WellTransfer::DayFileOwners() { return win().transferDayFiles; }
+DrillingRun& WellTransfer::Drilling() { return win().transferDrillingRun; }
 
 int WellTransfer::TransferTimerTick()
 {
