@@ -23,6 +23,7 @@
 #include "app/shell/WindowMessages.h"
 #include "app/transfer/WindowDayFiles.h"
 #include "app/transfer/WindowDrillingRun.h"
+#include "app/transfer/WindowWellReopening.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
 #include "drilling/DrillingHost.h"
@@ -107,6 +108,8 @@ public:
     WindowDayFiles transferDayFiles{*this};
     // What transfer asks of drilling mode while it runs.
     WindowDrillingRun transferDrillingRun{*this};
+    // How the window opens a well again after transfer replaced its files.
+    WindowWellReopening transferReopening{*this};
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.

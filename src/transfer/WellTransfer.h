@@ -24,6 +24,7 @@ class LocalClock;
 class LogWindow;
 class Notices;
 class RedrawRequests;
+class WellReopening;
 class WellSession;
 class WellStore;
 struct REMOTEMONCFG;
@@ -53,6 +54,8 @@ public:
     DayFiles& DayFileOwners();
     // Drilling mode's foot and package pace while it runs.
     DrillingRun& Drilling();
+    // The window's opening of a well whose files transfer replaced.
+    WellReopening& Reopening();
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in

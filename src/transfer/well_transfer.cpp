@@ -34,6 +34,7 @@ RedrawRequests& WellTransfer::Redraws() { return win().windowServices; }
 EditState& WellTransfer::Edits() { return win().windowServices; }
 DayFiles& WellTransfer::DayFileOwners() { return win().transferDayFiles; }
 DrillingRun& WellTransfer::Drilling() { return win().transferDrillingRun; }
+WellReopening& WellTransfer::Reopening() { return win().transferReopening; }
 
 int WellTransfer::TransferTimerTick()
 {
