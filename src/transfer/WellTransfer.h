@@ -23,7 +23,6 @@ class Installation;
 class LocalClock;
 class LogWindow;
 class Notices;
-class RedrawRequests;
 class WellReopening;
 class WellSession;
 class WellStore;
@@ -48,7 +47,6 @@ public:
     const Installation& Installed() const;
     Notices& Told();
     const LocalClock& Clock() const;
-    RedrawRequests& Redraws();
     EditState& Edits();
     // The WITS link's and the gas chart's day files.
     DayFiles& DayFileOwners();
