@@ -22,6 +22,8 @@
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
 #include "app/transfer/WindowDayFiles.h"
+#include "app/transfer/WindowDrillingRun.h"
+#include "app/transfer/WindowWellReopening.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
 #include "drilling/DrillingHost.h"
@@ -105,6 +107,10 @@ public:
     WindowServices windowServices{*this};
     // The day files transfer moves and sends, answered by the WITS link and the gas chart.
     WindowDayFiles transferDayFiles{*this};
+    // What transfer asks of drilling mode while it runs.
+    WindowDrillingRun transferDrillingRun{*this};
+    // How the window opens a well again after transfer replaced its files.
+    WindowWellReopening transferReopening{*this};
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.
@@ -232,7 +238,6 @@ public:
     std::string witsFolder;               // data folder + "wits/", or the shared well's folder
     std::string commandLinePath;          // the window's copy of the command-line well
     std::string userName;                 // at most 128 characters
-    std::string secondCopyFolder;         // drilling mode's second copy, as the settings store it
     std::string shareSendFolder;          // the live-well share's send, backup and chart folders
     std::string shareBackupFolder;
     std::string shareChartFolder;

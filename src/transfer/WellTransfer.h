@@ -17,12 +17,13 @@
 #include "wits/WITSSAMPLE.h"
 
 class DayFiles;
+class DrillingRun;
 class EditState;
 class Installation;
 class LocalClock;
 class LogWindow;
 class Notices;
-class RedrawRequests;
+class WellReopening;
 class WellSession;
 class WellStore;
 struct REMOTEMONCFG;
@@ -46,10 +47,13 @@ public:
     const Installation& Installed() const;
     Notices& Told();
     const LocalClock& Clock() const;
-    RedrawRequests& Redraws();
     EditState& Edits();
     // The WITS link's and the gas chart's day files.
     DayFiles& DayFileOwners();
+    // Drilling mode's foot and package pace while it runs.
+    DrillingRun& Drilling();
+    // The window's opening of a well whose files transfer replaced.
+    WellReopening& Reopening();
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in
@@ -210,6 +214,7 @@ public:
     // (links to the well's files stay), and reopens it; 1 when done.
     int RestoreLatestBackup();
     std::vector<std::string> driveList;   // "C:\", "E:\" ... as the backup drive is stored
+    std::string secondCopyFolder;         // drilling mode's second copy, as the settings store it
     std::vector<std::string> removableDrives;
     bool backupBusy = false;              // an automatic backup runs
     bool compressBackup = false;          // the Backup command zips instead of copying

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/LogWindow.h"
-#include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
@@ -12,6 +11,8 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
+#include "transfer/DrillingRun.h"
 #include "transfer/PackageArchive.h"
 #include "transfer/TransferFolders.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
@@ -40,13 +41,13 @@ bool StartsFileTransfer(int siteProfile)
 
 // Feet of records each package carries. Never fewer than the feet between packages, so the
 // office never has a gap to fill.
-int32_t FeetToSend(const LogWindow& w)
+int32_t FeetToSend(const Installation& installed, const DrillingRun& drilling)
 {
-    if (!w.drillingMode || !w.driller)
+    const std::optional<DrillingRun::PackagePace> pace = drilling.UpdatePackagePace();
+    if (!installed.RunsDrillingMode() || !pace)
         return kDefaultFeetToSend;
-    const int32_t asked = w.driller->packageFeetToSend > 1 ? w.driller->packageFeetToSend
-                                                            : kDefaultFeetToSend;
-    return std::max(asked, w.driller->updatePackageIntervalFt);
+    const int32_t asked = pace->feetToSend > 1 ? pace->feetToSend : kDefaultFeetToSend;
+    return std::max(asked, pace->intervalFt);
 }
 
 // The destination folder of the transfer settings, as the copy thread takes it; empty when
@@ -129,7 +130,7 @@ int WellTransfer::BuildUpdatePackage(int automatic)
             ui::MessageBox(missing, "");
         return 0;
     }
-    int32_t start = w.currentDepth - FeetToSend(w);
+    int32_t start = w.currentDepth - FeetToSend(Installed(), Drilling());
     const bool wholeWell = start <= w.startDepth || w.currentDepth - w.startDepth < kWholeWellSpanFt;
     if (wholeWell)
         start = w.startDepth;

@@ -30,9 +30,10 @@ const WellStore& WellTransfer::Store() const { return win(); }
 const Installation& WellTransfer::Installed() const { return win().windowServices; }
 Notices& WellTransfer::Told() { return win().windowServices; }
 const LocalClock& WellTransfer::Clock() const { return win().windowServices; }
-RedrawRequests& WellTransfer::Redraws() { return win().windowServices; }
 EditState& WellTransfer::Edits() { return win().windowServices; }
 DayFiles& WellTransfer::DayFileOwners() { return win().transferDayFiles; }
+DrillingRun& WellTransfer::Drilling() { return win().transferDrillingRun; }
+WellReopening& WellTransfer::Reopening() { return win().transferReopening; }
 
 int WellTransfer::TransferTimerTick()
 {

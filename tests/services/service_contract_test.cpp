@@ -65,10 +65,11 @@ public:
         window_.liveWellSharing = sharesLive;
         window_.liveUpdateOn = copiesUpdates;
     }
-    void SetSharedModes(bool viewsSharedLive, bool logsInSharedFolder)
+    void SetSharedModes(bool viewsSharedLive, bool logsInSharedFolder, bool massSpectrometer)
     {
         window_.sharedLiveWellView = viewsSharedLive;
         window_.sharedFolderMode = logsInSharedFolder;
+        window_.features.massSpectrometer = massSpectrometer;
     }
     void SetIdentity(const Identity& identity)
     {
@@ -136,10 +137,11 @@ public:
         installation_.sharesLiveWell = sharesLive;
         installation_.copiesLiveUpdates = copiesUpdates;
     }
-    void SetSharedModes(bool viewsSharedLive, bool logsInSharedFolder)
+    void SetSharedModes(bool viewsSharedLive, bool logsInSharedFolder, bool massSpectrometer)
     {
         installation_.viewsSharedLiveWell = viewsSharedLive;
         installation_.logsInSharedFolder = logsInSharedFolder;
+        installation_.massSpectrometer = massSpectrometer;
     }
     void SetIdentity(const Identity& identity)
     {
@@ -239,15 +241,17 @@ TYPED_TEST(ServiceContract, TheWellKeepsItsWitsFolderAndTimeZone)
     }
 }
 
-TYPED_TEST(ServiceContract, TheSharedFolderModesAreAnsweredApart)
+TYPED_TEST(ServiceContract, TheSharedFolderModesAndTheMassSpectrometerAreAnsweredApart)
 {
-    for (int mode = 0; mode < 4; ++mode) {
+    for (int mode = 0; mode < 8; ++mode) {
         const bool viewsSharedLive = mode & 1;
         const bool logsInSharedFolder = mode & 2;
+        const bool massSpectrometer = mode & 4;
         SCOPED_TRACE(mode);
-        this->side.SetSharedModes(viewsSharedLive, logsInSharedFolder);
+        this->side.SetSharedModes(viewsSharedLive, logsInSharedFolder, massSpectrometer);
         EXPECT_EQ(this->side.Installed().ViewsSharedLiveWell(), viewsSharedLive);
         EXPECT_EQ(this->side.Installed().LogsInSharedFolder(), logsInSharedFolder);
+        EXPECT_EQ(this->side.Installed().HasMassSpectrometer(), massSpectrometer);
     }
 }
 
@@ -329,12 +333,16 @@ TYPED_TEST(ServiceContract, WhatHoldsTheWindow)
     // A dialog that edits the well holds the window, though no editor is open.
     edits.SetBusyEditing(true);
     EXPECT_TRUE(edits.WindowBusy());
+    EXPECT_TRUE(edits.DialogHoldsWell());
     EXPECT_FALSE(edits.EditorHoldsWindow(true));
     edits.SetBusyEditing(false);
     EXPECT_FALSE(edits.WindowBusy());
+    EXPECT_FALSE(edits.DialogHoldsWell());
 
+    // A drag holds the window but not the well.
     this->side.DragOnLog();
     EXPECT_TRUE(edits.WindowBusy());
+    EXPECT_FALSE(edits.DialogHoldsWell());
     EXPECT_FALSE(edits.EditorHoldsWindow(true));
 }
 

@@ -41,6 +41,7 @@ public:
     bool CopiesLiveUpdates() const override;
     bool ViewsSharedLiveWell() const override;
     bool LogsInSharedFolder() const override;
+    bool HasMassSpectrometer() const override;
     std::string UserName() const override;
     std::string CompanyName() const override;
     std::string InstallationFolder() const override;
@@ -58,6 +59,7 @@ public:
     // EditState
     bool EditorHoldsWindow(bool countMemoDialog) const override;
     bool WindowBusy() const override;
+    bool DialogHoldsWell() const override;
     void SetBusyEditing(bool busy) override;
 
 private:

@@ -69,6 +69,11 @@ bool WindowServices::LogsInSharedFolder() const
     return window_.sharedFolderMode;
 }
 
+bool WindowServices::HasMassSpectrometer() const
+{
+    return window_.features.massSpectrometer;
+}
+
 std::string WindowServices::UserName() const
 {
     return window_.userName;
@@ -137,6 +142,11 @@ bool WindowServices::WindowBusy() const
     const LogWindow& w = window_;
     return w.EditorHoldsWindow(true) || w.PictureHandOffHeldBack() || w.dragGasMode ||
            w.noteDragActive || w.memoDragActive || w.busyEditing;
+}
+
+bool WindowServices::DialogHoldsWell() const
+{
+    return window_.busyEditing;
 }
 
 void WindowServices::SetBusyEditing(bool busy)

@@ -5,10 +5,10 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/TimerIds.h"
-#include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/TimerHost.h"
+#include "transfer/DrillingRun.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/remote/dLoadDlg.h"
 #include "wellfile/records/FixedText.h"
@@ -95,10 +95,7 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
         settings.updateInterval = interval;
         const int32_t feet = SetupNumber(data.feetToSend);
         settings.feetToSend = feet < 2 ? kStoredFeetToSend : feet;
-        if (w.driller) {
-            w.driller->updatePackageIntervalFt = settings.updateInterval;
-            w.driller->packageFeetToSend = settings.feetToSend;
-        }
+        Drilling().SetUpdatePackagePace({settings.updateInterval, settings.feetToSend});
     } else {
         settings.copyToDestination = data.copyToDestination ? 1 : 0;
         const int32_t seconds = SetupNumber(data.interval);

@@ -16,6 +16,7 @@ public:
     bool CopiesLiveUpdates() const override { return copiesLiveUpdates; }
     bool ViewsSharedLiveWell() const override { return viewsSharedLiveWell; }
     bool LogsInSharedFolder() const override { return logsInSharedFolder; }
+    bool HasMassSpectrometer() const override { return massSpectrometer; }
     std::string UserName() const override { return userName; }
     std::string CompanyName() const override { return companyName; }
     std::string InstallationFolder() const override { return installationFolder; }
@@ -29,6 +30,7 @@ public:
     bool copiesLiveUpdates = false;
     bool viewsSharedLiveWell = false;
     bool logsInSharedFolder = false;
+    bool massSpectrometer = false;
     std::string userName;
     std::string companyName;
     std::string installationFolder;
