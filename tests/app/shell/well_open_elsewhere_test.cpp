@@ -134,7 +134,10 @@ TEST_F(WellOpenElsewhere, TheSecondCopyIsToldWhoHasTheWellAndWritesNothingOfIt)
     EXPECT_NE(told.find("read-only"), std::string::npos) << told;
     EXPECT_TRUE(second->windowTitle.ends_with("  (Read Only)")) << second->windowTitle;
     EXPECT_TRUE(sys::Exists(WellPath(".DEMO.dvw~Ab12Cd"))) << "the first copy may be saving";
-    // A page drawn lays the custom tracks out from the layout file, which this copy reads only.
+    // A page drawn lays the custom tracks out from the layout file, which this copy reads only,
+    // and makes the default layout when the first copy has not drawn its log yet.
+    CUSTOMDATA(*second, 1).Refresh();
+    ::unlink(WellPath("DEMO.grdx").c_str());
     CUSTOMDATA(*second, 1).Refresh();
     ASSERT_EQ(boxes_.Boxes().size(), 1u) << boxes_.Boxes().back().text;
 
