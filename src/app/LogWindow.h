@@ -21,6 +21,7 @@
 #include "app/services/WindowServices.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
+#include "app/transfer/WindowDayFiles.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
 #include "drilling/DrillingHost.h"
@@ -101,6 +102,8 @@ public:
     // installation and run mode, notices to the user, redraw requests, the clock and the edit
     // state, each a narrow service this one object implements.
     WindowServices windowServices{*this};
+    // The day files transfer moves and sends, answered by the WITS link and the gas chart.
+    WindowDayFiles transferDayFiles{*this};
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/LogWindow.h"
+#include "horizontal/SurveyFields.h"
 #include "horizontal/TvdDlg.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
@@ -24,6 +25,9 @@ constexpr const char* kNoTvd =
 constexpr const char* kNoVerticalSection =
     "No vertical section entered: the station is not saved.\nEnter its vertical section (0 "
     "where the hole is vertical) and SAVE again.";
+constexpr const char* kZeroVerticalSectionLeaning =
+    "A vertical section of 0 is for a vertical hole: the station is not saved.\nEnter its "
+    "vertical section and SAVE again.";
 
 // What a station's boxes may hold at all; the limits of this program's surveys (the steepest
 // inclination, a TVD above its MD) are told in their own words before these.
@@ -166,6 +170,12 @@ bool TvdDlg::StoreSurveyInRecord(int32_t md, const Entry& entry)
     record.verticalSection = entry.verticalSection;
     if (entry.dogLeg != 0)
         record.dogLegSeverity = entry.dogLeg;
+    // Judged on the station as it would be stored, with the inclination the record keeps.
+    if (LacksVerticalSection(record)) {
+        ui::MessageBox(kZeroVerticalSectionLeaning, "TVD Data Error");
+        SetFocus(kVerticalSection);
+        return false;
+    }
     if (w.WriteDepthRecords(std::span<const RECORD>(records).first(1), w.dvwPath,
                             static_cast<int32_t>(index), 1) < 1) {
         ui::MessageBox("ERROR", "FILE ERROR");

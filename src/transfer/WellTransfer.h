@@ -16,7 +16,15 @@
 #include "wellfile/datafolder/USERPROFILE.h"
 #include "wits/WITSSAMPLE.h"
 
+class DayFiles;
+class EditState;
+class Installation;
+class LocalClock;
 class LogWindow;
+class Notices;
+class RedrawRequests;
+class WellSession;
+class WellStore;
 struct REMOTEMONCFG;
 struct RemoteMonitorSetupData;
 
@@ -30,6 +38,18 @@ class WellTransfer {
 public:
     LogWindow& win();
     const LogWindow& win() const;
+
+    // ---- What transfer asks of the running program: the narrow services, never the window.
+    WellSession& Session();
+    WellStore& Store();
+    const WellStore& Store() const;
+    const Installation& Installed() const;
+    Notices& Told();
+    const LocalClock& Clock() const;
+    RedrawRequests& Redraws();
+    EditState& Edits();
+    // The WITS link's and the gas chart's day files.
+    DayFiles& DayFileOwners();
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in

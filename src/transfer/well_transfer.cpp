@@ -24,6 +24,16 @@ constexpr uint16_t kProfileMergingReceivedWits = 25;
 LogWindow& WellTransfer::win() { return static_cast<LogWindow&>(*this); }
 const LogWindow& WellTransfer::win() const { return static_cast<const LogWindow&>(*this); }
 
+WellSession& WellTransfer::Session() { return win().windowServices; }
+WellStore& WellTransfer::Store() { return win(); }
+const WellStore& WellTransfer::Store() const { return win(); }
+const Installation& WellTransfer::Installed() const { return win().windowServices; }
+Notices& WellTransfer::Told() { return win().windowServices; }
+const LocalClock& WellTransfer::Clock() const { return win().windowServices; }
+RedrawRequests& WellTransfer::Redraws() { return win().windowServices; }
+EditState& WellTransfer::Edits() { return win().windowServices; }
+DayFiles& WellTransfer::DayFileOwners() { return win().transferDayFiles; }
+
 int WellTransfer::TransferTimerTick()
 {
     LogWindow& w = win();

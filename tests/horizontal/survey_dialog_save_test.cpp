@@ -71,16 +71,18 @@ TEST_F(SurveyDialogTest, TheListKeepsEveryStationTheFileHoldsAfterEachSave)
 TEST_F(SurveyDialogTest, ZeroAzimuthInclinationAndDogLegKeepTheRecordsValues)
 {
     WellBuilder well(1000, 9000);
-    well.Survey({5000, 4900, 30, 100, 50, 1.5f});
+    // A hole still close to vertical, whose vertical section of 0 is its own.
+    well.Survey({5000, 4900, 2, 100, 50, 1.5f});
     Open(well);
     RunSurveys(kStores, {[&](ui::Dialog& d) {
         Save(d, {"5000", "0", "0", "4905", "0", "0"});
         d.Press(ui::IDOK);
     }});
 
+    EXPECT_TRUE(messages.Boxes().empty());
     const RECORD record = FileRecord(5000);
     EXPECT_FLOAT_EQ(Value(record.surveyTvd), 4905);
-    EXPECT_FLOAT_EQ(Value(record.surveyInclination), 30);
+    EXPECT_FLOAT_EQ(Value(record.surveyInclination), 2);
     EXPECT_FLOAT_EQ(Value(record.surveyAzimuth), 100);
     EXPECT_FLOAT_EQ(Value(record.dogLegSeverity), 1.5f);
     EXPECT_EQ(Value(record.verticalSection), 0);
@@ -152,6 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "section (0 where the hole is vertical) and SAVE again.",
                     "TVD Data Error", false, "  "},
         RefusalCase{"vertical hole", "5000", "0", "4950", "", "", true, "0"},
+        RefusalCase{"nearly vertical hole", "5000", "2.9", "4950", "", "", true, "0"},
+        // A leaning hole has moved off: its 0 is a vertical section left out.
+        RefusalCase{"leaning hole without vertical section", "5000", "3", "4950",
+                    "A vertical section of 0 is for a vertical hole: the station is not "
+                    "saved.\nEnter its vertical section and SAVE again.",
+                    "TVD Data Error", false, "0"},
+        RefusalCase{"lateral without vertical section", "5000", "90", "4950",
+                    "A vertical section of 0 is for a vertical hole: the station is not "
+                    "saved.\nEnter its vertical section and SAVE again.",
+                    "TVD Data Error", false, "0.00"},
         RefusalCase{"behind the rig", "5000", "10", "4950", "", "", true, "-35.5"}));
 
 TEST_F(SurveyDialogTest, ATvdFarFromTheStationAboveIsConfirmedFirst)

@@ -99,16 +99,16 @@ dLoadDlg::dLoadDlg(LogWindow& owner, RemoteMonitorSetupData& data, bool webUpdat
 void dLoadDlg::SetupWindow()
 {
     Check(kStartOnStartup, data_.startOnStartup);
-    SetText(kReceiveFolder, data_.receiveFolder);
+    SetPathText(kReceiveFolder, data_.receiveFolder);
     Check(kCopyToDestination, data_.copyToDestination);
-    SetText(kDestination, data_.destination);
+    SetPathText(kDestination, data_.destination);
     SetText(kInterval, data_.interval);
     SetText(kFeetToSend, data_.feetToSend);
     Check(kWitsUpdateOn, data_.witsUpdateOn);
     Check(kWitsUpdateOff, data_.witsUpdateOff);
 
     if (const std::string_view chosen = FixedText(owner_.wellSettings.copyToFolder); !chosen.empty())
-        SetText(kDestination, chosen);
+        SetPathText(kDestination, chosen);
     if (!webUpdate_ || owner_.siteProfile != kProfileWithWitsUpdate)
         return;
     for (const int id : {kWitsUpdateGroup, kWitsUpdateOn, kWitsUpdateOff})
@@ -126,7 +126,7 @@ bool dLoadDlg::CanClose()
     if (!numbersHold)
         return false;
     // The monitor watches the receive folder: without one it would watch nothing.
-    if (!webUpdate_ && GetText(kReceiveFolder).find_first_not_of(' ') == std::string::npos) {
+    if (!webUpdate_ && GetPathText(kReceiveFolder).find_first_not_of(' ') == std::string::npos) {
         ui::MessageBox("Receive Directory must name a folder", "Invalid Entry");
         SetFocus(kReceiveFolder);
         return false;
@@ -139,10 +139,10 @@ bool dLoadDlg::CanClose()
     // The web update has no monitor boxes: what the monitor had stays.
     if (!webUpdate_) {
         data_.startOnStartup = IsChecked(kStartOnStartup);
-        data_.receiveFolder = GetText(kReceiveFolder);
+        data_.receiveFolder = GetPathText(kReceiveFolder);
     }
     data_.copyToDestination = IsChecked(kCopyToDestination);
-    data_.destination = GetText(kDestination);
+    data_.destination = GetPathText(kDestination);
     data_.interval = GetText(kInterval);
     data_.feetToSend = GetText(kFeetToSend);
     data_.witsUpdateOn = IsChecked(kWitsUpdateOn);
@@ -189,7 +189,7 @@ void dLoadDlg::CmBrowseDestination()
     if (!chosen)
         return;
     const std::string folder = sys::FolderOf(*chosen);
-    SetText(kDestination, folder);
+    SetPathText(kDestination, folder);
     SetFixedText(owner_.wellSettings.copyToFolder, folder);
     WELLSETTINGS settings;
     if (!owner_.LoadWellSettings(settings))

@@ -98,11 +98,12 @@ protected:
         return window_->logTopY + (foot - kViewTop) * window_->rowHeight / 2;
     }
 
-    // What the pop-up tells for the first custom track at a foot, from a press on its row.
+    // What the pop-up tells for the first custom track at a foot, from a press just above the
+    // foot's depth, inside the foot.
     std::string PopupAt(int32_t foot)
     {
         LogWindow& w = *window_;
-        const gfx::Point press{w.screenCustomData->tracks[0].left + 10, YForDepth(foot)};
+        const gfx::Point press{w.screenCustomData->tracks[0].left + 10, FootY(foot) - 1};
         w.EvLButtonDown(0, press);
         return w.popupOpen ? w.popup.text : std::string();
     }

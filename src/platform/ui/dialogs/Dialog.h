@@ -80,6 +80,10 @@ public:
     std::string Caption() const;
     void SetText(int id, std::string_view text);
     std::string GetText(int id) const;
+    // An edit holding a file name or a path: the system's UTF-8, as the files on disk are named,
+    // where every other text is Windows-1252. A name still in single bytes shows as before.
+    void SetPathText(int id, std::string_view path);
+    std::string GetPathText(int id) const;
     void Check(int id, bool checked = true);
     bool IsChecked(int id) const;
     void Show(int id, bool visible);
