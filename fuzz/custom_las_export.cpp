@@ -27,10 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     if (size < 2)
         return 0;
-    LogWindow& w = fuzz::Window();
-    w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
-    for (const char* extension : {".dvw", ".dvx", ".hdr"})
-        fuzz::CopyExportWellFile(extension);
+    LogWindow& w = fuzz::OpenExportWell();
     for (const char* extension : {".grdx", ".xrf", ".fit"})
         (void)sys::DeleteFile(fuzz::Folder() + "FUZZ" + extension);
     LASCFG every{};

@@ -94,7 +94,7 @@ void Prepare()
     (void)prepared;
 }
 
-void CopyExportWellFile(std::string_view extension)
+LogWindow& OpenExportWell()
 {
     static const std::string base = [] {
         const std::string made = Folder() + "base/";
@@ -103,9 +103,12 @@ void CopyExportWellFile(std::string_view extension)
             std::abort();
         return made + "DEMO";
     }();
-    if (!sys::CopyFile(base + std::string(extension),
-                       Folder() + "FUZZ" + std::string(extension), true))
-        std::abort();
+    LogWindow& w = Window();
+    w.BeginWellFileName(Folder() + "FUZZ.dvw");
+    for (const char* extension : {".dvw", ".dvx", ".hdr"})
+        if (!sys::CopyFile(base + extension, Folder() + "FUZZ" + extension, true))
+            std::abort();
+    return w;
 }
 
 WellStore& Store()

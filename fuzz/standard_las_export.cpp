@@ -25,10 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     if (size < 2)
         return 0;
-    LogWindow& w = fuzz::Window();
-    w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
-    for (const char* extension : {".dvw", ".dvx", ".hdr"})
-        fuzz::CopyExportWellFile(extension);
+    LogWindow& w = fuzz::OpenExportWell();
     (void)sys::DeleteFile(fuzz::Folder() + "FUZZ.grdx");
     fuzz::RemoveFiles(fuzz::Folder() + "mudloglas/*");
     fuzz::RemoveFiles(fuzz::Folder() + "sendfile/*");
