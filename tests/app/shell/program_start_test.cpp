@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
 
@@ -24,9 +25,11 @@
 #include "app/view/ProgramStart.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/ui/ScreenMessages.h"
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "print/PRINTOPTIONS.h"
+#include "support/Noise.h"
 #include "support/ShellFixture.h"
 #include "support/hosts/print/ScriptedPrintQueue.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
@@ -73,6 +76,9 @@ protected:
     {
         program_ = StartProgram(QStringList{QStringLiteral("drevano")});
         for (int i = 0; i < 50 && program_.window->firstPaintPending; ++i)
+            QApplication::processEvents();
+        // The boxes held back for the placed window follow the paint's own window work.
+        for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         return *program_.window;
     }
@@ -247,6 +253,64 @@ TEST_F(ProgramStart, ExitKeepsThePrintoutThatTheProgramSaidItWrote)
     ASSERT_FALSE(program_.frame->isVisible()) << "File > Exit ends the program";
     EXPECT_TRUE(sys::Exists(printout));
     EXPECT_FALSE(sys::Exists(DataFile("sendfile/DEMO.jpg"))) << "what is not kept goes";
+}
+
+// A box held back while the first well opens (a zip named on the command line, a damaged
+// companion) is shown once the window stands where it is placed, and stands over it.
+TEST_F(ProgramStart, ABoxHeldBackAtTheStartStandsOverTheMainWindow)
+{
+    struct Case {
+        const char* name;
+        const char* caption; // nullptr: the zip's refusal, captioned with its path
+    };
+    const Case cases[] = {
+        {"a zip named on the command line", nullptr},
+        {"a damaged companion of the remembered well", "Damaged File"},
+    };
+    const std::string zip = StartFile("Pozo Norte.zip");
+    ASSERT_TRUE(sys::ReplaceFile(zip, std::string("PK\x03\x04", 4)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.caption) {
+            CopyTheDemoWellIn();
+            RememberTheDemoWell();
+            const auto bytes = sys::ReadWholeFile(DataFile("DEMO.dvx"));
+            ASSERT_TRUE(bytes && !bytes->empty());
+            ASSERT_TRUE(sys::ReplaceFile(DataFile("DEMO.dvx"), Noise(bytes->size())));
+        }
+        ui::MessageHost* scripted = ui::SetMessageHost(&ui::ScreenMessages());
+        std::vector<std::string> captions;
+        std::vector<QRect> boxes;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            captions.push_back(box->windowTitle().toStdString());
+            boxes.push_back(box->frameGeometry());
+            box->accept();
+        });
+        watch.start(20);
+        const QStringList arguments =
+            c.caption ? QStringList{QStringLiteral("drevano")}
+                      : QStringList{QStringLiteral("drevano"),
+                                    QString::fromStdString(zip)};
+        program_ = StartProgram(arguments);
+        for (int i = 0; i < 100 && boxes.empty(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        watch.stop();
+        (void)ui::SetMessageHost(scripted);
+
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(captions[0], c.caption ? c.caption : zip);
+        const QRect frame = program_.frame->frameGeometry();
+        EXPECT_TRUE(frame.contains(boxes[0].center()))
+            << "box centre " << boxes[0].center().x() << "," << boxes[0].center().y()
+            << " outside the window " << frame.x() << "," << frame.y() << " " << frame.width()
+            << "x" << frame.height();
+        EXPECT_LE(std::abs(boxes[0].center().x() - frame.center().x()), 2);
+        program_ = RunningProgram();
+    }
 }
 
 } // namespace
