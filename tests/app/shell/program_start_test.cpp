@@ -33,6 +33,7 @@
 #include "support/ShellFixture.h"
 #include "support/hosts/print/ScriptedPrintQueue.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
+#include "wellfile/records/extRecord.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
@@ -311,6 +312,35 @@ TEST_F(ProgramStart, ABoxHeldBackAtTheStartStandsOverTheMainWindow)
         EXPECT_LE(std::abs(boxes[0].center().x() - frame.center().x()), 2);
         program_ = RunningProgram();
     }
+}
+
+// A depth correction deeper than the well lengthens its extended records with it, so the next
+// start finds them whole and keeps nothing aside.
+TEST_F(ProgramStart, ADeeperCorrectionLengthensTheExtendedRecordsWithTheWell)
+{
+    CopyTheDemoWellIn();
+    RememberTheDemoWell();
+    LogWindow& window = Start();
+    ASSERT_TRUE(window.wellFileOpen);
+    ASSERT_EQ(window.currentDepth, 3000);
+    ASSERT_TRUE(boxes_.Boxes().empty());
+    boxes_.Answer(ui::IDOK); // "Changing depth from 3000 to 3040"
+
+    ASSERT_EQ(window.CorrectFileDepth(3040, false), 1);
+
+    const auto dvx = sys::ReadWholeFile(DataFile("DEMO.dvx"));
+    ASSERT_TRUE(dvx && dvx->size() >= sizeof(extRecord));
+    extRecord last{};
+    std::memcpy(&last, dvx->data() + dvx->size() - sizeof last, sizeof last);
+    EXPECT_GE(last.depth, 3039.0f) << "the extended records reach the corrected depth";
+    program_ = RunningProgram();
+    boxes_.Clear();
+
+    Start();
+
+    for (const auto& box : boxes_.Boxes())
+        EXPECT_NE(box.caption, "Damaged File") << box.text;
+    EXPECT_FALSE(sys::Exists(DataFile("DEMO-dvx.damaged")));
 }
 
 } // namespace
