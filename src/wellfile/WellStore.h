@@ -109,6 +109,10 @@ public:
     // buffer of count + 1 records.
     int ReadDepthRecords(std::span<RECORD> records, const std::string& path, int32_t firstIndex,
                          int32_t count, bool offsetWellSpan = false);
+    // The minutes the feet below `above` down to `to` took to drill, from their one-foot rates
+    // (the interval above a foot's depth is that foot). The sum stops at the current depth and
+    // at the first foot no record holds.
+    double MinutesDrillingFeet(int32_t above, int32_t to);
     // Writes up to count records at firstIndex, never beyond the current depth's record.
     // A file that cannot be opened or a write the disk refused is reported (ReportWriteFailure)
     // and counts what reached the file.

@@ -40,6 +40,7 @@ public:
     bool ViewsSharedLiveWell() const override { return sharedLiveWellView; }
     bool UsesExtendedMorningReports() const override { return extendedMorningReports; }
     bool BeforeFirstPaint() const override { return firstPaintPending; }
+    bool OpensWellHeldElsewhere() const override { return false; }
     bool HasLoadedCurves() const override { return curvesLoaded; }
     int ScaleModeInUse() const override { return scaleMode; }
     int GasSystemInUse() const override { return gasSystem; }
