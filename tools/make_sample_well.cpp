@@ -29,7 +29,6 @@ public:
     bool CopiesLiveUpdates() const override { return false; }
     int32_t LiveUpdateStepFt() const override { return 0; }
     bool ViewsSharedLiveWell() const override { return false; }
-    bool RecordsExtendedChannels() const override { return false; }
     bool UsesExtendedMorningReports() const override { return false; }
     bool BeforeFirstPaint() const override { return true; }
     bool OpensWellHeldElsewhere() const override { return false; }

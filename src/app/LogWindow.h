@@ -692,7 +692,6 @@ public:
     bool CopiesLiveUpdates() const override { return liveUpdateOn; }
     int32_t LiveUpdateStepFt() const override { return liveUpdateIntervalFt; }
     bool ViewsSharedLiveWell() const override { return sharedLiveWellView; }
-    bool RecordsExtendedChannels() const override { return recordsExtendedData; }
     bool UsesExtendedMorningReports() const override { return extendedMorningReports; }
     bool BeforeFirstPaint() const override { return firstPaintPending; }
     bool OpensWellHeldElsewhere() const override { return openingWell && wellLock.HeldElsewhere(); }
@@ -774,7 +773,4 @@ public:
     bool windowMinimized = false;
     int32_t frameBorderWidth = 0;         // of a sizing frame, per side
     int32_t frameBorderHeight = 0;
-
-    // ---- Shell state read by the record repair and companion files
-    bool recordsExtendedData = false;     // the installation records the extended channels
 };

@@ -21,8 +21,6 @@ public:
     virtual int32_t LiveUpdateStepFt() const = 0;
     // An office views the well from a shared folder.
     virtual bool ViewsSharedLiveWell() const = 0;
-    // The installation records the extended channels (.dvx).
-    virtual bool RecordsExtendedChannels() const = 0;
     // Morning reports use the 1600-byte record.
     virtual bool UsesExtendedMorningReports() const = 0;
     // The opening has not yet finished its first paint of the log.

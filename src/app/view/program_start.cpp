@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -45,15 +46,31 @@ public:
         (void)ui::SetMessageHost(this);
     }
 
-    // Shows the held boxes one after the other over the shown window, from the event loop.
-    void ShowOver(QWidget& window)
+    // Shows the held boxes one after the other over the shown window, from the event loop, once
+    // the window's first page has placed it: a box shown before stands where the window was
+    // before its placing (the screen's corner). A page that cannot be drawn yet holds the boxes
+    // no longer than kLongestWaitForPlacing.
+    void ShowOver(QWidget& frame, const LogWindow& window)
     {
         if (held_.empty())
             return;
-        QTimer::singleShot(0, &window, [held = std::move(held_), &window] {
-            window.activateWindow();
-            ShowAll(held);
-        });
+        auto* wait = new QTimer(&frame);
+        QObject::connect(wait, &QTimer::timeout, &frame,
+                         [held = std::move(held_), &frame, &window, wait,
+                          started = std::chrono::steady_clock::now()] {
+                             if (window.firstPaintPending &&
+                                 std::chrono::steady_clock::now() - started <
+                                     kLongestWaitForPlacing)
+                                 return;
+                             wait->deleteLater();
+                             wait->stop();
+                             // The paint's own window work (the placing) is queued before this.
+                             QTimer::singleShot(0, &frame, [held, &frame] {
+                                 frame.activateWindow();
+                                 ShowAll(held);
+                             });
+                         });
+        wait->start(kPlacingLook);
     }
 
     // Shows the held boxes now, with no window to stand over.
@@ -66,6 +83,9 @@ public:
     }
 
 private:
+    static constexpr std::chrono::milliseconds kPlacingLook{0};
+    static constexpr std::chrono::seconds kLongestWaitForPlacing{2};
+
     struct Box {
         std::string text;
         std::string caption;
@@ -118,6 +138,6 @@ RunningProgram StartProgram(const QStringList& arguments)
         return program;
     }
     program.frame->show();
-    held.ShowOver(*program.frame);
+    held.ShowOver(*program.frame, *program.window);
     return program;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "wellfile/WellStore.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -89,7 +90,8 @@ int WellStore::CreateExtFile(int32_t from, int32_t to)
 
 int WellStore::ExtendExtFile(int32_t newEnd)
 {
-    if (!running_.RecordsExtendedChannels() || running_.BeforeFirstPaint())
+    // A well without an extended record file has none to lengthen or cut.
+    if (running_.BeforeFirstPaint() || !sys::Exists(dvxPath))
         return 0;
     const RecordFile file = RecordFile::Open(dvxPath, RecordFile::Mode::Update);
     if (!file || file.WholeRecords<extRecord>() == 0) {

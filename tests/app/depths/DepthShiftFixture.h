@@ -28,7 +28,6 @@ protected:
         window.fitFileInUse = true;
         window.fitStartDepth = kStart;
         window.fitEndDepth = end;
-        window.recordsExtendedData = true;
         window.firstPaintPending = false;
         window.wellFileOpen = true;
     }

@@ -61,7 +61,6 @@ TEST_F(CorrectFileDepthTest, UnattendedThirtyFeetDeeperAppendsTenFeetOfBlankCopi
     records.back().drillRateTwoFoot = 2.5f;
     WriteWell(records);
     folder.WriteRecords<extRecord>("well.dvx", PerFoot<extRecord>(kStart, 4999));
-    window.recordsExtendedData = true;
     window.firstPaintPending = false;
     constexpr uint32_t kShowColour = 0x00336699;
     window.depthFacts.cutColour = kShowColour;

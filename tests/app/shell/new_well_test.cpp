@@ -411,7 +411,6 @@ protected:
         window_ = WindowWith(well_);
         // As after the first paint, with the extended channels recorded.
         window_->firstPaintPending = false;
-        window_->recordsExtendedData = true;
         window_->CreateExtFile(1000, 1200);
         // As with mass-spectrometer data imported into the well.
         window_->fitFileInUse = true;

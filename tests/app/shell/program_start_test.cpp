@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
 #include <QWindow>
@@ -29,12 +30,15 @@
 #include "drilling/status/TOOLBAR.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/ui/ScreenMessages.h"
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "print/PRINTOPTIONS.h"
+#include "support/Noise.h"
 #include "support/ShellFixture.h"
 #include "support/hosts/print/ScriptedPrintQueue.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
+#include "wellfile/records/extRecord.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
@@ -78,6 +82,9 @@ protected:
     {
         program_ = StartProgram(QStringList{QStringLiteral("drevano")});
         for (int i = 0; i < 50 && program_.window->firstPaintPending; ++i)
+            QApplication::processEvents();
+        // The boxes held back for the placed window follow the paint's own window work.
+        for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         return *program_.window;
     }
@@ -309,6 +316,93 @@ TEST_F(ProgramStart, ExitKeepsThePrintoutThatTheProgramSaidItWrote)
     ASSERT_FALSE(program_.frame->isVisible()) << "File > Exit ends the program";
     EXPECT_TRUE(sys::Exists(printout));
     EXPECT_FALSE(sys::Exists(DataFile("sendfile/DEMO.jpg"))) << "what is not kept goes";
+}
+
+// A box held back while the first well opens (a zip named on the command line, a damaged
+// companion) is shown once the window stands where it is placed, and stands over it.
+TEST_F(ProgramStart, ABoxHeldBackAtTheStartStandsOverTheMainWindow)
+{
+    struct Case {
+        const char* name;
+        const char* caption; // nullptr: the zip's refusal, captioned with its path
+    };
+    const Case cases[] = {
+        {"a zip named on the command line", nullptr},
+        {"a damaged companion of the remembered well", "Damaged File"},
+    };
+    const std::string zip = StartFile("Pozo Norte.zip");
+    ASSERT_TRUE(sys::ReplaceFile(zip, std::string("PK\x03\x04", 4)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.caption) {
+            CopyTheDemoWellIn();
+            RememberTheDemoWell();
+            const auto bytes = sys::ReadWholeFile(DataFile("DEMO.dvx"));
+            ASSERT_TRUE(bytes && !bytes->empty());
+            ASSERT_TRUE(sys::ReplaceFile(DataFile("DEMO.dvx"), Noise(bytes->size())));
+        }
+        ui::MessageHost* scripted = ui::SetMessageHost(&ui::ScreenMessages());
+        std::vector<std::string> captions;
+        std::vector<QRect> boxes;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            captions.push_back(box->windowTitle().toStdString());
+            boxes.push_back(box->frameGeometry());
+            box->accept();
+        });
+        watch.start(20);
+        const QStringList arguments =
+            c.caption ? QStringList{QStringLiteral("drevano")}
+                      : QStringList{QStringLiteral("drevano"),
+                                    QString::fromStdString(zip)};
+        program_ = StartProgram(arguments);
+        for (int i = 0; i < 100 && boxes.empty(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        watch.stop();
+        (void)ui::SetMessageHost(scripted);
+
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(captions[0], c.caption ? c.caption : zip);
+        const QRect frame = program_.frame->frameGeometry();
+        EXPECT_TRUE(frame.contains(boxes[0].center()))
+            << "box centre " << boxes[0].center().x() << "," << boxes[0].center().y()
+            << " outside the window " << frame.x() << "," << frame.y() << " " << frame.width()
+            << "x" << frame.height();
+        EXPECT_LE(std::abs(boxes[0].center().x() - frame.center().x()), 2);
+        program_ = RunningProgram();
+    }
+}
+
+// A depth correction deeper than the well lengthens its extended records with it, so the next
+// start finds them whole and keeps nothing aside.
+TEST_F(ProgramStart, ADeeperCorrectionLengthensTheExtendedRecordsWithTheWell)
+{
+    CopyTheDemoWellIn();
+    RememberTheDemoWell();
+    LogWindow& window = Start();
+    ASSERT_TRUE(window.wellFileOpen);
+    ASSERT_EQ(window.currentDepth, 3000);
+    ASSERT_TRUE(boxes_.Boxes().empty());
+    boxes_.Answer(ui::IDOK); // "Changing depth from 3000 to 3040"
+
+    ASSERT_EQ(window.CorrectFileDepth(3040, false), 1);
+
+    const auto dvx = sys::ReadWholeFile(DataFile("DEMO.dvx"));
+    ASSERT_TRUE(dvx && dvx->size() >= sizeof(extRecord));
+    extRecord last{};
+    std::memcpy(&last, dvx->data() + dvx->size() - sizeof last, sizeof last);
+    EXPECT_GE(last.depth, 3039.0f) << "the extended records reach the corrected depth";
+    program_ = RunningProgram();
+    boxes_.Clear();
+
+    Start();
+
+    for (const auto& box : boxes_.Boxes())
+        EXPECT_NE(box.caption, "Damaged File") << box.text;
+    EXPECT_FALSE(sys::Exists(DataFile("DEMO-dvx.damaged")));
 }
 
 } // namespace

@@ -132,6 +132,9 @@ protected:
         program_ = StartProgram(arguments);
         for (int i = 0; i < 50 && program_.window->firstPaintPending; ++i)
             QApplication::processEvents();
+        // The boxes held back for the placed window follow the paint's own window work.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
         EXPECT_FALSE(program_.window->firstPaintPending) << "the first paint came";
         return *program_.window;
     }

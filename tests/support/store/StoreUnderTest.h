@@ -23,7 +23,6 @@ public:
     bool liveUpdateOn = false;
     int32_t liveUpdateIntervalFt = 2;
     bool sharedLiveWellView = false;
-    bool recordsExtendedData = false;
     bool extendedMorningReports = false;
     bool firstPaintPending = true;
     bool curvesLoaded = false;
@@ -39,7 +38,6 @@ public:
     bool CopiesLiveUpdates() const override { return liveUpdateOn; }
     int32_t LiveUpdateStepFt() const override { return liveUpdateIntervalFt; }
     bool ViewsSharedLiveWell() const override { return sharedLiveWellView; }
-    bool RecordsExtendedChannels() const override { return recordsExtendedData; }
     bool UsesExtendedMorningReports() const override { return extendedMorningReports; }
     bool BeforeFirstPaint() const override { return firstPaintPending; }
     bool OpensWellHeldElsewhere() const override { return false; }

@@ -151,7 +151,6 @@ TEST_F(ExtFileTest, TheOddFootDrilledAfterTheLastDepthRecordStays)
 TEST_F(ExtFileTest, ExtendingToTheLastDepthAppendsNothing)
 {
     MakeWell(Feet<extRecord>(1000, 400));
-    window.recordsExtendedData = true;
     window.firstPaintPending = false;
     window.extEndDepth = 1234;
     ASSERT_EQ(window.ExtendExtFile(1399), 1);
@@ -184,7 +183,6 @@ TEST_F(ExtFileTest, ADamagedLastDepthOrAnEndBeyondAnyWellIsRefusedUnwritten)
         ext.back().depth = c.lastDepth;
         MakeWell(ext);
         const std::string before = folder.ReadBytes("well.dvx");
-        window.recordsExtendedData = true;
         window.firstPaintPending = false;
         messages.Clear();
         EXPECT_EQ(window.ExtendExtFile(c.newEnd), 0);
