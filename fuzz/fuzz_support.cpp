@@ -94,23 +94,6 @@ void Prepare()
     (void)prepared;
 }
 
-LogWindow& OpenExportWell()
-{
-    static const std::string base = [] {
-        const std::string made = Folder() + "base/";
-        if (!sys::CreateFolders(made) ||
-            Store().MakeSampleWell(made + "DEMO.dvw", kExportWellEnd) != 1)
-            std::abort();
-        return made + "DEMO";
-    }();
-    LogWindow& w = Window();
-    w.BeginWellFileName(Folder() + "FUZZ.dvw");
-    for (const char* extension : {".dvw", ".dvx", ".hdr"})
-        if (!sys::CopyFile(base + extension, Folder() + "FUZZ" + extension, true))
-            std::abort();
-    return w;
-}
-
 WellStore& Store()
 {
     static WellStore* store = [] {

@@ -1,7 +1,12 @@
-// The window of the fuzz targets that run the whole program's code.
+// The window of the fuzz targets that run the whole program's code, and the exports' well.
 #include "FuzzSupport.h"
 
 #include "app/LogWindow.h"
+#include <cstdlib>
+
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Folders.h"
+#include "wellfile/WellStore.h"
 
 namespace fuzz {
 
@@ -17,6 +22,23 @@ LogWindow& Window()
         return w;
     }();
     return *window;
+}
+
+LogWindow& OpenExportWell()
+{
+    static const std::string base = [] {
+        const std::string made = Folder() + "base/";
+        if (!sys::CreateFolders(made) ||
+            Store().MakeSampleWell(made + "DEMO.dvw", kExportWellEnd) != 1)
+            std::abort();
+        return made + "DEMO";
+    }();
+    LogWindow& w = Window();
+    w.BeginWellFileName(Folder() + "FUZZ.dvw");
+    for (const char* extension : {".dvw", ".dvx", ".hdr"})
+        if (!sys::CopyFile(base + extension, Folder() + "FUZZ" + extension, true))
+            std::abort();
+    return w;
 }
 
 } // namespace fuzz
