@@ -1,9 +1,9 @@
 // The window of the fuzz targets that run the whole program's code, and the exports' well.
 #include "FuzzSupport.h"
 
-#include "app/LogWindow.h"
 #include <cstdlib>
 
+#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
 #include "wellfile/WellStore.h"
