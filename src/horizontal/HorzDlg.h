@@ -341,7 +341,7 @@ public:
     int32_t stationsOver10 = 0;           // stations above 10 degrees
     int32_t stationCount = 0;             // stations on the view
     float greatestInclination = 0;
-    bool missingVerticalSection = false;  // a station on the view has VS 0
+    bool missingVerticalSection = false;  // a station on the view lacks its vertical section
     bool missingVerticalSectionTold = false; // the logger heard of it once in this view
     int16_t rateScaleCode = 0;            // the greatest feet-per-hour code of the stations
     int32_t drawFromDepth = 0;            // the TVD the last build drew from

@@ -1,6 +1,7 @@
 // The Header command: the well header dialog of the installation's language over the header
 // read afresh, and what the window takes from a header the dialog wrote.
 #include "app/LogWindow.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "paint/page/GuardScope.h"
 #include "platform/ui/MessageHost.h"
@@ -67,7 +68,12 @@ void SettingsHost::ApplySavedHeader(const WELLHEADER& header)
     w.offsetElogKb = ParseHeaderNumber(HeaderFieldText(header, header_control::kOffsetElogKb));
     w.operatorText = FixedText(header.company);
     ApplyOperatorPresets(header);
-    w.DrawOnClient([&w](gfx::Canvas& dc) { w.PaintLogHeading(dc); });
+    w.DrawOnClient([&w](gfx::Canvas& dc) {
+        w.PaintLogHeading(dc);
+        // The custom tracks' titles stand in the heading strip just painted over.
+        if (w.customTracksOn && w.screenCustomData)
+            w.screenCustomData->DrawHeadings(dc, w.rowHeight);
+    });
 }
 
 void SettingsHost::PrintHeaderPage(bool narrow)

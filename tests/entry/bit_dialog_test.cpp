@@ -89,6 +89,46 @@ TEST_F(BitDialogTest, HoursOnBottomAndRateComeFromTheOneFootRates)
     EXPECT_EQ(shown, "1 5000 5010 10 0.5 20.0");
 }
 
+// A record keeps the odd foot above its depth and the foot at it: a bit is timed over the feet
+// below its depth in, never over those the bit before it drilled.
+TEST_F(BitDialogTest, HoursOnBottomCountTheFeetBelowDepthIn)
+{
+    struct Case {
+        int32_t depthIn;
+        int32_t depthOut;
+        const char* shown; // footage, hours and rate
+    };
+    const Case cases[] = {
+        {5000, 5010, "10 1.0 10.0"}, // feet 5001 to 5010
+        {5001, 5010, "9 0.9 10.0"},  // feet 5002 to 5010
+        {5002, 5009, "7 0.7 10.0"},  // feet 5003 to 5009
+        {5000, 5001, "1 0.1 10.0"},  // foot 5001 alone, in the record at 5002
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depthIn);
+        // Feet 4999 and 5000 took an hour each, and so did foot 5001 where no bit starts at
+        // 5000; every other foot six minutes.
+        Rates(4990, 5020, 6);
+        EditRecords(5000, 5000, [](RECORD& r) {
+            r.drillRateShallowFoot = 60;
+            r.drillRateDeepFoot = 60;
+        });
+        EditRecords(5002, 5002, [&](RECORD& r) {
+            if (c.depthIn != 5000)
+                r.drillRateShallowFoot = 60;
+        });
+        WriteBits({Bit(1, c.depthIn, c.depthOut), Bit(2, c.depthOut, 0)});
+        std::string shown;
+        RunBits({[&](ui::Dialog& d) {
+            d.Press(BITDLG::kPrevious);
+            shown = d.GetText(BITDLG::kFeetDrilled) + " " + d.GetText(BITDLG::kHours) + " " +
+                    d.GetText(BITDLG::kAverageRop);
+            d.Press(ui::IDOK);
+        }});
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 TEST_F(BitDialogTest, DepthInOfTheNextBitEndsThePreviousOne)
 {
     Rates(4800, 5010, 3);
@@ -127,7 +167,10 @@ TEST_F(BitDialogTest, NumbersOutsideTheirBoxesAreRefusedAndTheFileStays)
     };
     const Case cases[] = {
         {BITDLG::kHours, "1e30", "HOURS must be a number from 0 to 10000"},
-        {BITDLG::kDepthOut, "-500", "DEPTH OUT must be a whole number from 0 to 100000"},
+        {BITDLG::kDepthOut, "-500", "DEPTH OUT must be a whole number from 0 to 6000"},
+        // Deeper than the hole drilled so far: a bit cannot have gone in there.
+        {BITDLG::kDepthIn, "7000", "DEPTH IN must be a whole number from 0 to 6000"},
+        {BITDLG::kDepthOut, "6002", "DEPTH OUT must be a whole number from 0 to 6000"},
         {BITDLG::kAverageRop, "fast", "AVG ROP must be a number from 0 to 10000"},
     };
     for (const Case& c : cases) {
@@ -151,6 +194,7 @@ TEST_F(BitDialogTest, NumbersOutsideTheirBoxesAreRefusedAndTheFileStays)
         for (const BITRECORD& bit : BitFile()) {
             EXPECT_LE(Value(bit.hours), 10000.0f);
             EXPECT_GE(Value(bit.depthOut), 0);
+            EXPECT_LE(Value(bit.depthIn), kEnd);
             EXPECT_EQ(Value(bit.averageRop), 0.0f);
         }
     }

@@ -327,6 +327,35 @@ TEST_F(HorizontalRender, MissingVerticalSectionIsToldOnceAndTheStoredDipKept)
     }
 }
 
+// Stations of the vertical hole above the lateral carry a vertical section of 0, as the survey
+// dialog takes them: the view is complete, with the regional dip and the sections it stores.
+TEST_F(HorizontalRender, AVerticalStationWithVerticalSectionZeroIsComplete)
+{
+    for (const float inclination : {0.0f, 0.5f, 2.9f}) {
+        SCOPED_TRACE(inclination);
+        WellBuilder well = Lateral();
+        well.Survey({.md = 5800, .tvd = 5800, .inclination = inclination, .verticalSection = 0});
+        Open(well, "lat");
+        ASSERT_NE(OpenView(), nullptr);
+        window->CmViewHorizontal();
+        RunDeferredDeletes();
+        HORZSTATE state = LateralState();
+        state.regionalDip = 2.5f;
+        state.drawFrom = 5700;
+        state.drawFromFixed = 1;
+        WriteLateralState(state);
+        boxes_.Clear();
+
+        HorzDlg* view = OpenView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->missingVerticalSection);
+        EXPECT_TRUE(boxes_.Boxes().empty());
+        EXPECT_EQ(view->viewSections[0].dip, 2.5f);
+        window->CmViewHorizontal();
+        RunDeferredDeletes();
+    }
+}
+
 TEST_F(HorizontalRender, StationsAreDottedInTheWellTrackColourAndTheTraceFollowsThePath)
 {
     HorzDlg* view = OpenLateral(Lateral());

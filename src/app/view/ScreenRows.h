@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "paint/hits/PageHits.h"
 
@@ -15,6 +16,10 @@ namespace screen_rows {
 
 // The record drawn in the row under window y; null outside the rows the page drew a record in.
 const RECORD* RecordOfRowAt(const paint::PageHits& page, int32_t y);
+
+// The foot under window y, of the two the row's record covers: the odd foot above the record's
+// depth in the row's upper half, the foot at its depth in the lower half; none outside the rows.
+std::optional<int32_t> FootAtY(const paint::PageHits& page, int32_t y);
 
 // The page's record at an even depth, or at the even depth above an odd one; null outside the
 // page's window.

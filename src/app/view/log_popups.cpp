@@ -92,9 +92,16 @@ void RatePopup(LogWindow& w, const RECORD& r, const left_button::Press& press)
     text += RateLine(r.drillRateDeepFoot);
     text += "     2 Ft Avg\n";
     text += RateLine(r.drillRateTwoFoot);
-    text += FormatText(" Gamma\n %5.1f      %5.1f", static_cast<double>(GammaAt(w, press.depth)),
-                       static_cast<double>(GammaAt(w, press.depth + 1)));
-    w.ShowPopup(text, PopupPlace(press.point, 200, GammaShown(w) ? 140 : 100));
+    // Without a gamma curve on the log there is no gamma to tell: the last rate line ends it.
+    const bool gamma = GammaShown(w);
+    if (gamma) {
+        text += FormatText(" Gamma\n %5.1f      %5.1f",
+                           static_cast<double>(GammaAt(w, press.depth)),
+                           static_cast<double>(GammaAt(w, press.depth + 1)));
+    } else {
+        text.pop_back();
+    }
+    w.ShowPopup(text, PopupPlace(press.point, 200, gamma ? 140 : 100));
 }
 
 std::string HardnessLine(const LogWindow& w, const RECORD& r)
@@ -224,13 +231,15 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
     CUSTOMDATA* custom = screenCustomData.get();
     if (custom && custom->layoutBeingEdited)
         return 0;
-    const int32_t extIndex = depth - startDepth;
+    // The foot whose row the pointer is in, as the gas and rate pop-ups read that row.
+    const int32_t foot = screen_rows::FootAtY(pageHits, y).value_or(depth);
+    const int32_t extIndex = foot - startDepth;
     const extRecord* ext = nullptr;
-    int32_t d = depth;
+    int32_t d = foot;
     if (extIndex >= 0 && extIndex < static_cast<int32_t>(extRecordBuffer.size())) {
         ext = &extRecordBuffer[static_cast<std::size_t>(extIndex)];
         const float stored = ext->depth;
-        // A record the drilling never filled keeps depth 0: the pointer's depth stands.
+        // A record the drilling never filled keeps depth 0: the foot's depth stands.
         if (std::isfinite(stored) && stored > 0 && stored < 1e9f)
             d = static_cast<int32_t>(stored);
     }
@@ -245,8 +254,8 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
             }
         }
     }
-    // The tracks draw each record as the pair of points of the feet at its depth and one below
-    // it: the second one's rate is kept by the next record.
+    // The tracks take each foot from the record that covers it: the foot at a record's depth
+    // from that record, the odd foot below it from the next one.
     const RECORD* held = screen_rows::RecordAtDepth(pageHits, d);
     std::array<RECORD, 2> rowPair{};
     if (held) {
@@ -256,6 +265,7 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
     }
     const RECORD* rowRecord = held ? rowPair.data() : nullptr;
     const int32_t point = held && ext && extIndex >= 1 && d - rowPair[0].depth == 1 ? 1 : 0;
+    const RECORD* covering = rowRecord ? &rowPair[static_cast<std::size_t>(point)] : nullptr;
 
     std::string text;
     int32_t width = 120;
@@ -278,8 +288,7 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
                 continue;
             ratioA = ratioA || curve == kRatioCurveA;
             ratioB = ratioB || curve == kRatioCurveB;
-            // Room for whole pairs: a curve of the depth records writes both feet of a record.
-            std::array<float, 3> values{};
+            std::array<float, 2> values{};
             custom->ComputeCurvePoints(values.data(), track, slot, rowRecord,
                                        ext ? ext - point : nullptr, nullptr, nullptr, point + 1);
             const float value = values[static_cast<std::size_t>(point)];
@@ -288,14 +297,14 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
             addLine(FormatText("%s =%.2f  ", name.c_str(), static_cast<double>(value)));
         }
     }
-    if (ratioA && ratioB && rowRecord) {
-        const float c3 = std::fabs(rowRecord->c3);
+    if (ratioA && ratioB && covering) {
+        const float c3 = std::fabs(covering->c3);
         // A record without C3 has no ratio to show.
         if (c3 == 0) {
             addLine("CRAT =-  ");
         } else {
-            const float heavier = std::fabs(rowRecord->ic4) + std::fabs(rowRecord->nc4) +
-                                  std::fabs(rowRecord->ic5) + std::fabs(rowRecord->nc5);
+            const float heavier = std::fabs(covering->ic4) + std::fabs(covering->nc4) +
+                                  std::fabs(covering->ic5) + std::fabs(covering->nc5);
             addLine(FormatText("%s =%.2f  ", "CRAT", static_cast<double>(heavier / c3)));
         }
     }
@@ -311,7 +320,15 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
 void LogWindow::ShowPopup(std::string text, const gfx::Rect& place)
 {
     popup.text = std::move(text);
-    popup.place = InsideClient(place, clientSize);
+    // The sizes each popup asks for are the least it takes: a font with taller lines grows it
+    // to show every line whole.
+    gfx::Rect grown = place;
+    if (popupWindow) {
+        const gfx::Size room = popupWindow->RoomFor(popup.text);
+        grown.right = std::max(grown.right, grown.left + room.cx);
+        grown.bottom = std::max(grown.bottom, grown.top + room.cy);
+    }
+    popup.place = InsideClient(grown, clientSize);
     popupOpen = true;
     if (popupWindow)
         popupWindow->Show(popup.text, popup.place);

@@ -25,6 +25,15 @@ const RECORD* RecordOfRowAt(const paint::PageHits& page, int32_t y)
     return WindowSlot(page, row + 1);
 }
 
+std::optional<int32_t> FootAtY(const paint::PageHits& page, int32_t y)
+{
+    const RECORD* record = RecordOfRowAt(page, y);
+    if (!record)
+        return std::nullopt;
+    const int32_t intoRow = (y - page.firstRowY) % page.rowHeight;
+    return record->depth - (2 * intoRow < page.rowHeight ? 1 : 0);
+}
+
 const RECORD* RecordAtDepth(const paint::PageHits& page, int32_t depth)
 {
     if (depth < page.topDepth)

@@ -33,12 +33,6 @@ public:
     void Run();
 
 private:
-    struct Pair {
-        float first = 0;
-        float second = 0;
-    };
-    static Pair Both(float value) { return {value, value}; }
-
     // What a read value becomes under a rule's flags, worked out once for the curve.
     struct Finish {
         float minus = 0; // the scale minimum, for a reduced value
@@ -69,11 +63,14 @@ private:
     void XrfPoints(const custom_curve::Rule& rule);
     void DerivedPoints(const custom_curve::Rule& rule);
 
-    // Each pair's value on both of its points, whole pairs, so an odd n writes point n; nothing
-    // leaves the pair as it was. With endOfLog the points stop after a pair whose next record
-    // lies past the current depth or at depth 0.
-    template <class PairValue>
-    void EachPair(PairValue value, bool endOfLog = false);
+    // The record that covers a point's foot: point 2k is the foot at record k's depth, point
+    // 2k + 1 the odd foot below it, which the next record covers. The odd foot below the last
+    // record has none.
+    const RECORD* RecordOfPoint(int32_t i) const;
+    // Each point whose foot has a record gets value(record, i); nothing leaves the point. With
+    // endOfLog the points stop at a record past the current depth or at depth 0.
+    template <class PointValue>
+    void EachRecordPoint(PointValue value, bool endOfLog = false);
     // One point per extended record that passes the rule's limit; nothing leaves the point.
     template <class PointValue>
     void EachExtPoint(const custom_curve::Rule& rule, PointValue value);
@@ -88,9 +85,8 @@ private:
         float minutesPerFoot = 0;
         const RECORD* record = nullptr;
     };
-    // Point 2k stands for the foot at record k's depth, whose rate that record keeps at +8;
-    // point 2k + 1 for the odd foot below it, whose rate the next record keeps at +4. A foot
-    // whose record is not there yet (the odd foot below the last record) has no rate.
+    // The record covering the point keeps its foot's rate: the foot at its depth at +8, the odd
+    // foot above it at +4. A foot whose record is not there or not drilled yet has no rate.
     std::optional<FootRate> RateOfPoint(int32_t i) const;
     // Each point whose foot has a rate gets value(rate, i); nothing leaves the point.
     template <class FootValue>
@@ -103,7 +99,7 @@ private:
     void EcdPoints();
     void RatePoints(const custom_curve::Rule& rule);
     void DExponentPoints(const custom_curve::Rule& rule);
-    std::optional<Pair> GasValue(const custom_curve::Rule& rule, const RECORD& r) const;
+    std::optional<float> GasValue(const custom_curve::Rule& rule, const RECORD& r) const;
     std::optional<float> RecordDerived(const custom_curve::Rule& rule, const RECORD& r) const;
     std::optional<float> ExtDerived(const custom_curve::Rule& rule, const extRecord& x) const;
     float MotorRpmOf(const extRecord& x) const;
@@ -123,17 +119,17 @@ private:
     float* values_;
 };
 
-template <class PairValue>
-void CurveEvaluation::EachPair(PairValue value, bool endOfLog)
+template <class PointValue>
+void CurveEvaluation::EachRecordPoint(PointValue value, bool endOfLog)
 {
-    const int32_t pairs = in_.n / 2 + in_.n % 2;
-    for (int32_t k = 0; k < pairs; ++k) {
-        if (const std::optional<Pair> v = value(in_.records[k], k)) {
-            values_[2 * k] = v->first;
-            values_[2 * k + 1] = v->second;
-        }
-        if (endOfLog && k + 1 < pairs && PastEndOfLog(in_.records[k + 1]))
+    for (int32_t i = 0; i < in_.n; ++i) {
+        const RECORD* record = RecordOfPoint(i);
+        if (!record)
+            continue;
+        if (endOfLog && i > 0 && PastEndOfLog(*record))
             return;
+        if (const std::optional<float> v = value(*record, i))
+            values_[i] = *v;
     }
 }
 

@@ -20,11 +20,11 @@ inline constexpr uint16_t kFirstXrf = 216;
 // Where the points' values come from. Fields are byte offsets into the records.
 enum class Source : uint8_t {
     None,        // writes nothing
-    Record,      // depth-record field a on both points of its pair
-    RecordPair,  // depth-record field a on the pair's first point, b on its second
-    RecordWord,  // 16-bit depth-record field a on both points
-    RecordRatio, // depth-record a / b on both points, only when b > 0
-    Gas,         // gas reading a with its 1 % test response b, on both points
+    Record,      // depth-record field a on the points of the feet the record covers
+    RecordPair,  // depth-record field a for the odd foot above the depth, b for the foot at it
+    RecordWord,  // 16-bit depth-record field a, as Record
+    RecordRatio, // depth-record a / b, as Record, only when b > 0
+    Gas,         // gas reading a with its 1 % test response b, as Record
     Ext,         // extended-record field a, one point per record
     Curve,       // e-log curve value a, one point per foot
     Fit,         // mass-spectrometer field a, one point per record

@@ -113,15 +113,22 @@ bool CurveEvaluation::PastEndOfLog(const RECORD& next) const
     return next.depth > w_.currentDepth || next.depth == 0;
 }
 
+const RECORD* CurveEvaluation::RecordOfPoint(int32_t i) const
+{
+    const RECORD& above = in_.records[i / 2];
+    if (i % 2 == 0)
+        return &above;
+    const RECORD& below = in_.records[i / 2 + 1];
+    return int64_t{below.depth} == int64_t{above.depth} + kRecordSpacing ? &below : nullptr;
+}
+
 std::optional<CurveEvaluation::FootRate> CurveEvaluation::RateOfPoint(int32_t i) const
 {
-    const RECORD& pair = in_.records[i / 2];
-    const bool oddFoot = i % 2 != 0;
-    const RECORD& keeper = oddFoot ? in_.records[i / 2 + 1] : pair;
-    const int64_t keeperDepth = int64_t{pair.depth} + (oddFoot ? kRecordSpacing : 0);
-    if (int64_t{keeper.depth} != keeperDepth || keeper.depth > w_.currentDepth)
+    const RECORD* keeper = RecordOfPoint(i);
+    if (!keeper || keeper->depth > w_.currentDepth)
         return std::nullopt;
-    return FootRate{oddFoot ? keeper.drillRateShallowFoot : keeper.drillRateDeepFoot, &keeper};
+    const bool oddFoot = i % 2 != 0;
+    return FootRate{oddFoot ? keeper->drillRateShallowFoot : keeper->drillRateDeepFoot, keeper};
 }
 
 float CurveEvaluation::MotorRpmOf(const extRecord& x) const
@@ -160,11 +167,7 @@ void CurveEvaluation::DerivedPoints(const Rule& rule)
     case Derived::None:
     case Derived::OxidePercent: return;
     default:
-        EachPair([&](const RECORD& r, int32_t) -> std::optional<Pair> {
-            if (const std::optional<float> v = RecordDerived(rule, r))
-                return Both(*v);
-            return std::nullopt;
-        });
+        EachRecordPoint([&](const RECORD& r, int32_t) { return RecordDerived(rule, r); });
         return;
     }
 }
@@ -252,14 +255,13 @@ void CurveEvaluation::PixlerPoints(const Rule& rule)
         return;
     }
     const std::span<int32_t> classes = state_.pixlerClasses[static_cast<std::size_t>(selector - 1)];
-    EachPair([&](const RECORD& r, int32_t k) -> std::optional<Pair> {
+    EachRecordPoint([&](const RECORD& r, int32_t i) -> std::optional<float> {
         RECORD copy = r;
         const int32_t zone = w_.PixlerGasClass(copy, selector);
-        for (const int32_t i : {2 * k, 2 * k + 1})
-            if (static_cast<std::size_t>(i) < classes.size())
-                classes[static_cast<std::size_t>(i)] = zone;
+        if (static_cast<std::size_t>(i) < classes.size())
+            classes[static_cast<std::size_t>(i)] = zone;
         if (const std::optional<float> v = PixlerRatioOf(r, selector))
-            return Both(Reduced(rule, *v));
+            return Reduced(rule, *v);
         return std::nullopt;
     });
 }
@@ -267,34 +269,34 @@ void CurveEvaluation::PixlerPoints(const Rule& rule)
 void CurveEvaluation::MudWeightPoints(const Rule& rule, bool out)
 {
     float& held = out ? state_.mudWtOut : state_.mudWtIn;
-    EachPair(
-        [&](const RECORD& r, int32_t) -> std::optional<Pair> {
+    EachRecordPoint(
+        [&](const RECORD& r, int32_t) -> std::optional<float> {
             const float weight = out ? r.mudWeightOut : r.mudWeightIn;
             if (weight == kUnrecordedMudWeight)
-                return Both(0);
+                return 0.0f;
             const bool accepted =
                 weight > kLightestMudWeight && (!out || weight < kHeaviestMudWeight);
             if (accepted)
                 held = weight;
-            return Both(Reduced(rule, held));
+            return Reduced(rule, held);
         },
         true);
 }
 
 void CurveEvaluation::DifferentialPressurePoints()
 {
-    EachPair(
-        [&](const RECORD& r, int32_t) -> std::optional<Pair> {
+    EachRecordPoint(
+        [&](const RECORD& r, int32_t) -> std::optional<float> {
             float weight = r.mudWeightOut;
             if (weight == kUnrecordedMudWeight)
-                return Both(0);
+                return 0.0f;
             if (weight < kLightestMudWeight)
                 weight = state_.mudWtOut;
             if (!(weight > kLightestMudWeight && weight < kHeaviestMudWeight))
                 return std::nullopt;
             state_.mudWtOut = weight;
             const auto depth = static_cast<float>(r.depth);
-            return Both(weight * kPressureGradient * depth - kWaterGradient * depth);
+            return weight * kPressureGradient * depth - kWaterGradient * depth;
         },
         true);
 }
@@ -303,11 +305,11 @@ void CurveEvaluation::EcdPoints()
 {
     if (!in_.ext)
         return;
-    EachPair([&](const RECORD& r, int32_t k) -> std::optional<Pair> {
+    EachRecordPoint([&](const RECORD& r, int32_t i) -> std::optional<float> {
         const float weight = r.mudWeightOut;
         if (weight > kLightestMudWeight && weight < kHeaviestMudWeight)
             state_.mudWtOut = weight;
-        return Both(w_.ComputeEcd(in_.ext[2 * k], state_.mudWtOut, false));
+        return w_.ComputeEcd(in_.ext[i], state_.mudWtOut, false);
     });
 }
 
@@ -317,7 +319,7 @@ void CurveEvaluation::RatePoints(const Rule& rule)
     if (!in_.ext)
         return;
     EachRatedFoot([&](const FootRate& rate, int32_t i) -> std::optional<float> {
-        const RECORD& r = in_.records[i / 2];
+        const RECORD& r = *rate.record;
         const extRecord& x = in_.ext[i];
         const float feetPerHour = 60 / RateOrQuickestOf(rate.minutesPerFoot);
         if (rule.derived == Derived::NormalisedTotalGas) {

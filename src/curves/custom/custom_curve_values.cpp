@@ -49,9 +49,6 @@ int CUSTOMDATA::ComputeCurvePoints(float* values, int32_t track, int32_t slot,
                                    int32_t n)
 {
     LogWindow& w = owner_;
-    // The 1-inch and 2-inch printouts draw no curve over less than two feet.
-    if (n < 2 && printing && w.Request().scaleMode > 2)
-        return 0;
     // A row without its depth record (the pop-up beyond the page) has nothing to show.
     if (!values || !records || n < 1 || track < 0 || track >= CUSTCHARTCFGEX::kTracks || slot < 0 ||
         slot >= CUSTOMTRACKENTRY::kCurves)
@@ -148,18 +145,18 @@ float CurveEvaluation::Finish::operator()(float value) const
 void CurveEvaluation::RecordPoints(const Rule& rule)
 {
     const Finish finish = FinishOf(rule);
-    EachPair([&](const RECORD& r, int32_t) -> std::optional<Pair> {
+    EachRecordPoint([&](const RECORD& r, int32_t i) -> std::optional<float> {
         switch (rule.source) {
-        case Source::Record: return Both(finish(PackedField<float>(r, rule.a)));
+        case Source::Record: return finish(PackedField<float>(r, rule.a));
+        // A pair of one-foot fields: the odd foot above the record's depth, then the foot at it.
         case Source::RecordPair:
-            return Pair{finish(PackedField<float>(r, rule.a)),
-                        finish(PackedField<float>(r, rule.b))};
-        case Source::RecordWord: return Both(finish(PackedField<uint16_t>(r, rule.a)));
+            return finish(PackedField<float>(r, i % 2 != 0 ? rule.a : rule.b));
+        case Source::RecordWord: return finish(PackedField<uint16_t>(r, rule.a));
         case Source::RecordRatio: {
             const float divisor = PackedField<float>(r, rule.b);
             if (!(divisor > 0))
                 return std::nullopt;
-            return Both(finish(PackedField<float>(r, rule.a) / divisor));
+            return finish(PackedField<float>(r, rule.a) / divisor);
         }
         case Source::Gas: return GasValue(rule, r);
         default: return std::nullopt;
@@ -167,8 +164,7 @@ void CurveEvaluation::RecordPoints(const Rule& rule)
     });
 }
 
-std::optional<CurveEvaluation::Pair> CurveEvaluation::GasValue(const Rule& rule,
-                                                               const RECORD& r) const
+std::optional<float> CurveEvaluation::GasValue(const Rule& rule, const RECORD& r) const
 {
     float value = std::fabs(PackedField<float>(r, rule.a));
     float response = PackedField<float>(r, rule.b);
@@ -179,7 +175,7 @@ std::optional<CurveEvaluation::Pair> CurveEvaluation::GasValue(const Rule& rule,
         value /= response;
     if (labelPpm_)
         value *= 10000;
-    return Both(Reduced(rule, value));
+    return Reduced(rule, value);
 }
 
 bool CurveEvaluation::ExtPointPasses(Limit limit, const extRecord& record) const
@@ -217,10 +213,12 @@ void CurveEvaluation::CurvePoints(const Rule& rule)
             return nullptr;
         return &store->records[static_cast<std::size_t>(number)];
     };
+    // Each point reads the curve record of its own foot, moved by the curve shift as the log's
+    // curve tracks move it.
     const int64_t firstDepth = in_.records[0].depth;
-    const int64_t shifted = firstDepth + w_.curveOption - 1;
-    const int64_t unshifted = firstDepth - 1;
-    const double curveEnd = static_cast<double>(store->LastDepth()) - 1;
+    const int64_t shifted = firstDepth + w_.curveOption;
+    const int64_t unshifted = firstDepth;
+    const auto curveEnd = static_cast<double>(store->LastDepth());
     double lowest = w_.startDepth;
     if (rule.limit == Limit::CurveStart50)
         lowest += kCurveSettlingFeet;

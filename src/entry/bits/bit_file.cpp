@@ -72,22 +72,9 @@ float BITDLG::HoursOnBottom(const BITRECORD& bit)
         return 0;
     if (depthOut == 0)
         depthOut = w.currentDepth;
-    const int32_t step = std::max(w.depthStep, 1);
-    int32_t count = (depthOut - depthIn) / step;
-    if (count <= 0)
-        count = kRecordsOfNewBit;
-    // Records below the current depth add nothing, and the file's depths size no buffer.
-    count = std::min(count, (w.currentDepth - depthIn) / step + 1);
-    if (count <= 0)
-        return 0;
-    std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
-    const int read = w.ReadDepthRecords(records, w.dvwPath, (depthIn - w.startDepth) / step, count);
-    double minutes = 0;
-    for (int i = 0; i < read; ++i) {
-        const RECORD& record = records[static_cast<std::size_t>(i)];
-        if (record.depth == 0 || record.depth > w.currentDepth)
-            break;
-        minutes += static_cast<double>(record.drillRateShallowFoot) + record.drillRateDeepFoot;
-    }
-    return static_cast<float>(minutes / 60);
+    if (depthOut <= depthIn)
+        depthOut = depthIn + kRecordsOfNewBit * std::max(w.depthStep, 1);
+    // The bit drilled the feet below its depth in: the record at that depth keeps the feet the
+    // bit before it drilled.
+    return static_cast<float>(w.MinutesDrillingFeet(depthIn, depthOut) / 60);
 }

@@ -14,10 +14,10 @@ void HorzDlg::DrawCustomTracks()
     const std::span<const RECORD> records(depthRecords.data() + firstRow,
                                           static_cast<std::size_t>(loadedRows - firstRow));
     const int32_t feet = std::max(lastMd - firstMd, 0);
-    // The extended records start at the foot after the first station's record.
-    std::vector<extRecord> extended(static_cast<std::size_t>(feet) + 1);
+    // The extended records start at the first station's own foot, as its record does.
+    std::vector<extRecord> extended(static_cast<std::size_t>(feet) + 2);
     const int32_t read = w.ReadExtRecords(extended, w.dvxPath,
-                                          records.front().depth + 1 - w.startDepth, feet + 1);
+                                          records.front().depth - w.startDepth, feet + 2);
     extended.resize(static_cast<std::size_t>(std::max(read, 0)));
     (void)w.screenCustomData->DrawHorizontal(ImageDc(), records, extended, feet, scale,
                                              leftMargin, layout.customTracksHeight, imageWidth);

@@ -5,6 +5,7 @@
 
 #include "app/LogWindow.h"
 #include "horizontal/HorzDlg.h"
+#include "horizontal/SurveyFields.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/WaitCursor.h"
 #include "wellfile/records/StoredNumber.h"
@@ -87,7 +88,7 @@ StationScan ScanViewStations(std::span<const RECORD> records, int32_t from, int3
         if (r.surveyInclination > kViewSteepInclination)
             ++scan.over85;
         scan.greatestInclination = std::max(scan.greatestInclination, r.surveyInclination);
-        if (r.verticalSection == 0)
+        if (LacksVerticalSection(r))
             scan.missingVs = true;
         if (scan.firstRow < 0) {
             scan.firstRow = i;

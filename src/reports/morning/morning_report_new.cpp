@@ -147,21 +147,7 @@ float ReportDlgEx::BitHoursOnBottom(const BITRECORD& bit, float reportDepth) con
     int32_t end = Whole(reportDepth);
     if (end == 0)
         end = w.currentDepth;
-    const int32_t n = (end - bit.depthIn) / 2;
-    if (n <= 0)
-        return 0;
-    std::vector<RECORD> records(static_cast<std::size_t>(n) + 10);
-    const int read =
-        w.ReadDepthRecords(records, w.dvwPath, (bit.depthIn - w.startDepth) / kRecordSpacing, n);
-    float minutes = 0;
-    for (int i = 0; i < read; ++i) {
-        const RECORD& r = records[static_cast<std::size_t>(i)];
-        if (r.depth == 0 || r.depth > w.currentDepth)
-            break;
-        const float pair = r.drillRateShallowFoot + r.drillRateDeepFoot;
-        minutes += std::isfinite(pair) ? pair : 0;
-    }
-    return minutes / 60;
+    return static_cast<float>(w.MinutesDrillingFeet(bit.depthIn, end) / 60);
 }
 
 void ReportDlgEx::ShowBitLine()

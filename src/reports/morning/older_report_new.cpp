@@ -133,19 +133,5 @@ float reportDlg::BitHoursOnBottom(const BITRECORD& bit, int32_t reportDepth) con
     if (bit.depthIn < fileStart50 || (bit.depthOut > 0 && bit.depthOut < fileStart50))
         return 0;
     const int32_t to = reportDepth != 0 ? reportDepth : w.currentDepth;
-    const int32_t n = (to - bit.depthIn) / kRecordSpacing;
-    if (n <= 0)
-        return 0;
-    std::vector<RECORD> records(static_cast<std::size_t>(n) + 10);
-    const int read =
-        w.ReadDepthRecords(records, w.dvwPath, (bit.depthIn - w.startDepth) / kRecordSpacing, n);
-    double minutes = 0;
-    for (int i = 0; i < read; ++i) {
-        const RECORD& r = records[static_cast<std::size_t>(i)];
-        if (r.depth == 0 || r.depth > w.currentDepth)
-            break;
-        const double pair = static_cast<double>(r.drillRateShallowFoot) + r.drillRateDeepFoot;
-        minutes += std::isfinite(pair) ? pair : 0;
-    }
-    return static_cast<float>(minutes / 60);
+    return static_cast<float>(w.MinutesDrillingFeet(bit.depthIn, to) / 60);
 }

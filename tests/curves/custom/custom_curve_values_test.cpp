@@ -33,16 +33,18 @@ void Put(R& record, std::size_t offset, float value)
     std::memcpy(reinterpret_cast<char*>(&record) + offset, &value, sizeof value);
 }
 
-// A band of eight feet from 5011 ft of a well from 5000 to 5100 ft: four depth records (5012 to
-// 5018 ft, each covering its two feet) and the record after them, which ends the file, with one
-// extended, mass-spectrometer and XRF record per foot. Track 0's first curve is evaluated.
+// A band of eight feet from 5012 ft of a well from 5000 to 5100 ft: four depth records (5012 to
+// 5018 ft, each covering the odd foot above its depth and the foot at it) and the record after
+// them, which ends the file, with one extended, mass-spectrometer and XRF record per foot. Point
+// 2k is the foot at record k's depth, point 2k + 1 the odd foot below it, which the next record
+// covers; the odd foot below the last record has none. Track 0's first curve is evaluated.
 class CurveBand : public WindowFoldersFixture {
 public:
     using WindowFoldersFixture::window;
     static constexpr int32_t kStart = 5000;
     static constexpr int32_t kCurrent = 5100;
     static constexpr int32_t kFeet = 8;
-    static constexpr int32_t kFirstFoot = 5011;
+    static constexpr int32_t kFirstFoot = 5012;
 
     CurveBand() : state(window, 0)
     {
@@ -55,7 +57,7 @@ public:
         window.siteProfile = 1;
         window.currentMudWeightOut = 9;
         for (int32_t k = 0; k < kFeet / 2; ++k)
-            records[static_cast<std::size_t>(k)].depth = kFirstFoot + 1 + 2 * k;
+            records[static_cast<std::size_t>(k)].depth = kFirstFoot + 2 * k;
     }
 
     void Curve(uint16_t id, float min = 0, const std::string& label = "")
@@ -78,7 +80,7 @@ public:
         state.xrfLastDepth = kCurrent;
     }
 
-    // Points 0 .. n after one call (n + 1 values: a depth-record curve writes whole pairs).
+    // Points 0 .. n after one call: point n is never written.
     std::vector<float> Values(int32_t n = kFeet)
     {
         std::vector<float> list(static_cast<std::size_t>(n) + 1, kKept);
@@ -170,14 +172,14 @@ void DrillingFeet(CurveBand& b)
 }
 
 const ValueCase kValueCases[] = {
-    {"gas in percent of its test", 2, C1WithResponse(2), {5, 5, 10, 10, 15, 15, 20, 20, kKept}, 0,
+    {"gas in percent of its test", 2, C1WithResponse(2), {5, 10, 10, 15, 15, 20, 20, kKept, kKept}, 0,
      "C1 %"},
     {"gas in ppm, in any case", 2, C1WithResponse(2),
-     {5e4, 5e4, 1e5, 1e5, 1.5e5, 1.5e5, 2e5, 2e5, kKept}, 0, "c1 Ppm"},
-    {"gas as read", 2, C1WithResponse(2), {10, 10, 20, 20, 30, 30, 40, 40, kKept}, 0, "C1"},
-    {"a response of 0 counts as 1", 2, C1WithResponse(0), {10, 10, 20, 20, 30, 30, 40, 40, kKept}, 0,
+     {5e4, 1e5, 1e5, 1.5e5, 1.5e5, 2e5, 2e5, kKept, kKept}, 0, "c1 Ppm"},
+    {"gas as read", 2, C1WithResponse(2), {10, 20, 20, 30, 30, 40, 40, kKept, kKept}, 0, "C1"},
+    {"a response of 0 counts as 1", 2, C1WithResponse(0), {10, 20, 20, 30, 30, 40, 40, kKept, kKept}, 0,
      "%"},
-    {"gas less the minimum", 2, C1WithResponse(2), {0, 0, 5, 5, 10, 10, 15, 15, kKept}, 5, "%"},
+    {"gas less the minimum", 2, C1WithResponse(2), {0, 5, 5, 10, 10, 15, 15, kKept, kKept}, 5, "%"},
     {"NC5 and its response stand apart", 8,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t) {
@@ -185,10 +187,10 @@ const ValueCase kValueCases[] = {
              r.nc5TestFactor = 4;
          });
      },
-     {2, 2, 2, 2, 2, 2, 2, 2, kKept}, 0, "%"},
+     {2, 2, 2, 2, 2, 2, 2, kKept, kKept}, 0, "%"},
     {"CO2 in ppm after the minimum", 9,
      [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { r.co2 = 3; }); },
-     {2e4, 2e4, 2e4, 2e4, 2e4, 2e4, 2e4, 2e4, kKept}, 1, "co2 ppm"},
+     {2e4, 2e4, 2e4, 2e4, 2e4, 2e4, 2e4, kKept, kKept}, 1, "co2 ppm"},
     // Point 2k is the foot at record k's depth, point 2k + 1 the odd foot below it, whose rate
     // the next record keeps; the odd foot below the last record has none yet.
     {"each foot's own rate", 10,
@@ -222,10 +224,10 @@ const ValueCase kValueCases[] = {
      {20, 30, 20, kKept, 20, kKept, 20, kKept, kKept}},
     {"a 16-bit field", 18,
      [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { r.flareLength = 7; }); },
-     {7, 7, 7, 7, 7, 7, 7, 7, kKept}},
+     {7, 7, 7, 7, 7, 7, 7, kKept, kKept}},
     {"the slide flag is never reduced", 37,
      [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { r.slideFlag = 1; }); },
-     {1, 1, 1, 1, 1, 1, 1, 1, kKept}, 5},
+     {1, 1, 1, 1, 1, 1, 1, kKept, kKept}, 5},
     {"weight on bit: past 500 is 0, at the file start nothing", 11,
      [](CurveBand& b) {
          b.ForFeet([](extRecord& x, int32_t i) { x.wob = i == 2 ? 20.0f : 600.0f; });
@@ -269,15 +271,15 @@ const ValueCase kValueCases[] = {
      },
      {kKept, kKept, kKept, kKept, kKept, kKept, kKept, kKept, kKept}},
     {"mud weight out: -1 is 0, 3 and 30 repeat the held one, 10 is held", 79,
-     RecordMudWeights({-1, 3, 10, 30}, {0, 0, 0, 0}), {0, 0, 9, 9, 10, 10, 10, 10, kKept}},
+     RecordMudWeights({-1, 3, 10, 30}, {0, 0, 0, 0}), {0, 9, 9, 10, 10, 10, 10, kKept, kKept}},
     {"mud weight out stops past the current depth", 79,
      [](CurveBand& b) {
          RecordMudWeights({-1, 3, 10, 3}, {0, 0, 0, 0})(b);
          b.records[2].depth = CurveBand::kCurrent + 100;
      },
-     {0, 0, 9, 9, kKept, kKept, kKept, kKept, kKept}},
+     {0, 9, 9, kKept, kKept, kKept, kKept, kKept, kKept}},
     {"mud weight in has no upper limit", 80, RecordMudWeights({0, 0, 0, 0}, {-1, 3, 30, 3}),
-     {0, 0, 0, 0, 30, 30, 30, 30, kKept}},
+     {0, 0, 0, 30, 30, 30, 30, kKept, kKept}},
     {"a ratio only over a divisor", 45,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t k) {
@@ -285,7 +287,7 @@ const ValueCase kValueCases[] = {
              r.nc4 = k == 0 ? 0.0f : 6.0f;
          });
      },
-     {kKept, kKept, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, kKept}},
+     {kKept, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, kKept, kKept}},
     {"oil indicator only over C1 and heavier gas", 24,
      [](CurveBand& b) {
          b.records[0].c1 = 10;
@@ -296,7 +298,7 @@ const ValueCase kValueCases[] = {
          b.records[3].c3 = -2;
          b.records[3].nc5 = -3;
      },
-     {kKept, kKept, 2.5f, 2.5f, kKept, kKept, 2, 2, kKept}},
+     {kKept, 2.5f, 2.5f, kKept, kKept, 2, 2, kKept, kKept}},
     {"wetness ratio", 25,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t) {
@@ -305,7 +307,7 @@ const ValueCase kValueCases[] = {
              r.ic5 = 10;
          });
      },
-     {20, 20, 20, 20, 20, 20, 20, 20, kKept}},
+     {20, 20, 20, 20, 20, 20, 20, kKept, kKept}},
     {"wetness ratio without IC5 under the exclusion", 25,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t) {
@@ -315,8 +317,7 @@ const ValueCase kValueCases[] = {
          });
          b.window.excludeIc5 = true;
      },
-     {100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9,
-      100.0f / 9, kKept}},
+     {100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, kKept, kKept}},
     {"balance ratio", 26,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t) {
@@ -325,7 +326,7 @@ const ValueCase kValueCases[] = {
              r.c3 = 5;
          });
      },
-     {2, 2, 2, 2, 2, 2, 2, 2, kKept}},
+     {2, 2, 2, 2, 2, 2, 2, kKept, kKept}},
     {"character ratio only over C3", 27,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t k) {
@@ -334,7 +335,7 @@ const ValueCase kValueCases[] = {
              r.nc4 = 1;
          });
      },
-     {kKept, kKept, 1, 1, 1, 1, 1, 1, kKept}},
+     {kKept, 1, 1, 1, 1, 1, 1, kKept, kKept}},
     {"Pixler C1 over IC5 + NC5 of 0.5 is left", 50,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t k) {
@@ -343,7 +344,7 @@ const ValueCase kValueCases[] = {
              r.nc5 = k == 0 ? 0.25f : 1.0f;
          });
      },
-     {kKept, kKept, 5, 5, 5, 5, 5, 5, kKept}},
+     {kKept, 5, 5, 5, 5, 5, 5, kKept, kKept}},
     {"a gas's share, a total below 1 counting as 1", 57,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t k) {
@@ -352,7 +353,7 @@ const ValueCase kValueCases[] = {
              r.c3 = k == 0 ? 20.0f : 0.5f;
          });
      },
-     {20, 20, 50, 50, 50, 50, 50, 50, kKept}},
+     {20, 50, 50, 50, 50, 50, 50, kKept, kKept}},
     {"specific gravity, total gas 0 counting as 1, never reduced", 67,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t k) {
@@ -361,16 +362,16 @@ const ValueCase kValueCases[] = {
              r.c2 = k == 0 ? 0.0f : 1.0f;
          });
      },
-     {0.5537f, 0.5537f, 0.5159f, 0.5159f, 0.5159f, 0.5159f, 0.5159f, 0.5159f, kKept}, 3},
+     {0.5537f, 0.5159f, 0.5159f, 0.5159f, 0.5159f, 0.5159f, 0.5159f, kKept, kKept}, 3},
     {"C1 over the heavier gases", 84,
      [](CurveBand& b) {
          b.records[0].c1 = 10;
          b.records[0].c2 = 5;
      },
-     {2, 2, kKept, kKept, kKept, kKept, kKept, kKept, kKept}},
+     {2, kKept, kKept, kKept, kKept, kKept, kKept, kKept, kKept}},
     {"the recorder's total gas in whole units", 85,
      [](CurveBand& b) { b.ForRecords([](RECORD& r, int32_t) { Put(r, 369, 12.7f); }); },
-     {12, 12, 12, 12, 12, 12, 12, 12, kKept}, 1},
+     {12, 12, 12, 12, 12, 12, 12, kKept, kKept}, 1},
     {"normalised total gas", 81,
      [](CurveBand& b) {
          b.ForRecords([](RECORD& r, int32_t) {
@@ -406,13 +407,13 @@ const ValueCase kValueCases[] = {
          b.records[1].c1 = 10;
          b.records[1].c2 = 5;
      },
-     {1, 1, 0, 0, 0, 0, 0, 0, kKept}, 5},
+     {1, 0, 0, 0, 0, 0, 0, kKept, kKept}, 5},
     {"differential pressure under site profile 110", 106,
      [](CurveBand& b) {
          b.window.siteProfile = 110;
          RecordMudWeights({-1, 10, 3, 30}, {0, 0, 0, 0})(b);
      },
-     {0, 0, 275.77f, 275.77f, 275.88f, 275.88f, kKept, kKept, kKept}},
+     {0, 275.77f, 275.77f, 275.88f, 275.88f, kKept, kKept, kKept, kKept}},
     {"a ratio of channel sums under site profile 110", 104,
      [](CurveBand& b) {
          b.window.siteProfile = 110;
@@ -421,10 +422,10 @@ const ValueCase kValueCases[] = {
          Put(b.records[0], 234, 2);
          Put(b.records[0], 242, 6);
      },
-     {0.5f, 0.5f, kKept, kKept, kKept, kKept, kKept, kKept, kKept}},
+     {0.5f, kKept, kKept, kKept, kKept, kKept, kKept, kKept, kKept}},
     {"a custom channel only 50 ft into the .dvx", 92,
      [](CurveBand& b) {
-         b.window.extStartDepth = 4965;
+         b.window.extStartDepth = 4966;
          b.ForFeet([](extRecord& x, int32_t) { SetExtChannel(x, 80, 7); });
      },
      {kKept, kKept, kKept, kKept, kKept, 7, 7, 7, kKept}},
@@ -462,7 +463,7 @@ const ValueCase kValueCases[] = {
     {"Pixler channel of the FIT inside its range, the .dvx channel beyond", 113,
      [](CurveBand& b) {
          b.MassSpecData();
-         b.window.fitEndDepth = 5014;
+         b.window.fitEndDepth = 5015;
          for (FITRECORD& f : b.fit)
              Put(f, 186, 3);
          b.ForFeet([](extRecord& x, int32_t) { SetExtChannel(x, 164, 9); });
@@ -477,7 +478,7 @@ const ValueCase kValueCases[] = {
     {"XRF values stop at the last XRF record, never reduced", 216,
      [](CurveBand& b) {
          b.XrfData();
-         b.state.xrfLastDepth = 5015;
+         b.state.xrfLastDepth = 5016;
          for (XRFRECORD& x : b.xrf)
              Put(x, 8, 2);
      },
@@ -547,35 +548,25 @@ INSTANTIATE_TEST_SUITE_P(Ids, CurveValueTable, ::testing::ValuesIn(kValueCases))
 
 using CurvePoints = CurveBand;
 
-TEST_F(CurvePoints, OneFootOnACoarsePrintoutIsNotEvaluated)
+// RT GAMMA keeps the odd foot above a record's depth and the foot at it: each foot shows its own.
+TEST_F(CurvePoints, OneFootFieldsOfARecordStandAtTheirOwnFeet)
 {
-    CUSTOMDATA printer(window, 1);
-    printer.drawTrack[0].Id[0] = 20;
-    records[0].gammaFirst = 2;
-    std::vector<float> list(2, kKept);
-    for (const int mode : {3, 4}) {
-        window.scaleMode = mode;
-        EXPECT_EQ(printer.ComputeCurvePoints(list.data(), 0, 0, records.data(), ext.data(), nullptr,
-                                             nullptr, 1),
-                  0);
-        ExpectPoints(list, {kKept, kKept}, "printer at scale mode " + std::to_string(mode));
-    }
-    // Two feet, or the 5-inch printout, or the screen: evaluated.
-    window.scaleMode = 3;
-    EXPECT_EQ(printer.ComputeCurvePoints(list.data(), 0, 0, records.data(), ext.data(), nullptr,
-                                         nullptr, 2),
-              1);
-    window.scaleMode = 1;
+    ForRecords([](RECORD& r, int32_t k) {
+        r.gammaFirst = static_cast<float>(10 + k);
+        r.gammaSecond = static_cast<float>(20 + k);
+    });
     Curve(20);
-    ExpectPoints(Values(1), {2, 0}, "one foot on the screen writes the pair");
+    ExpectPoints(Values(), {20, 11, 21, 12, 22, 13, 23, kKept, kKept}, "feet 5012 to 5019");
+    ExpectPoints(Values(1), {20, kKept}, "the pop-up's foot at a record's depth");
+    ExpectPoints(Values(2), {20, 11, kKept}, "the pop-up's odd foot below it");
 }
 
-TEST_F(CurvePoints, AnOddCountWritesTheLastPairWholeAndOnlyItsOwnFeetOfTheOthers)
+TEST_F(CurvePoints, ACallWritesItsOwnPointsAlone)
 {
     ForRecords([](RECORD& r, int32_t k) { r.gammaSecond = static_cast<float>(k + 1); });
     ForFeet([](extRecord& x, int32_t) { x.wob = 20; });
     Curve(20);
-    ExpectPoints(Values(3), {0, 1, 0, 2}, "pair source");
+    ExpectPoints(Values(3), {1, 0, 2, kKept}, "depth-record source");
     Curve(11);
     ExpectPoints(Values(3), {20, 20, 20, kKept}, "extended-record source");
 }
@@ -610,19 +601,19 @@ TEST_F(CurvePoints, IdsThatShareAFieldShowTheSameValues)
 
 TEST_F(CurvePoints, PixlerClassesAreStoredEvenWhereTheRatioIsLeft)
 {
-    // C1/C2 of 100 (class 1) in record 0; no C2 in record 1 (class 0, ratio left alone).
+    // C1/C2 of 100 (class 1) in record 0, at point 0; no C2 in record 1 (class 0, ratio left
+    // alone), at points 1 and 2.
     records[0].c1 = 100;
     records[0].c2 = 1;
     records[1].c1 = 100;
     std::vector<int32_t> classes(kFeet + 10, -1);
     state.pixlerClasses[0] = classes;
     Curve(47);
-    ExpectPoints(Values(4), {100, 100, kKept, kKept, kKept}, "ratio");
+    ExpectPoints(Values(3), {100, kKept, kKept, kKept}, "ratio");
     EXPECT_EQ(classes[0], 1);
-    EXPECT_EQ(classes[1], 1);
+    EXPECT_EQ(classes[1], 0);
     EXPECT_EQ(classes[2], 0);
-    EXPECT_EQ(classes[3], 0);
-    EXPECT_EQ(classes[4], -1);
+    EXPECT_EQ(classes[3], -1);
 
     // The pop-up's single foot stores no class.
     std::fill(classes.begin(), classes.end(), -1);
@@ -651,7 +642,7 @@ TEST_F(CurvePoints, TheHeldMudWeightCarriesToTheNextCurve)
     EXPECT_NEAR(Values(2)[0], 1.096670 * 8.661 / 9, 1e-5);
 }
 
-TEST_F(CurvePoints, EcdTakesThePairsFirstFootAndTheAcceptedMudWeight)
+TEST_F(CurvePoints, EcdTakesEachFootsOwnExtendedRecordAndTheAcceptedMudWeight)
 {
     // Survey data reaches past the band, so the density is worked out at each depth.
     window.depthFacts.maxSurveyDepth = kCurrent;
@@ -665,10 +656,13 @@ TEST_F(CurvePoints, EcdTakesThePairsFirstFootAndTheAcceptedMudWeight)
     ForRecords([](RECORD& r, int32_t k) { r.mudWeightOut = k == 0 ? 12.0f : 30.0f; });
     Curve(90, 5);
     const std::vector<float> ecd = Values(4);
-    const float first = window.ComputeEcd(ext[0], 12, false);
-    const float second = window.ComputeEcd(ext[2], 12, false);
-    ASSERT_GT(first, 12.0f);
-    ExpectPoints(ecd, {first, first, second, second, kKept}, "ECD");
+    std::vector<float> expected;
+    for (std::size_t i = 0; i < 4; ++i)
+        expected.push_back(window.ComputeEcd(ext[i], 12, false));
+    expected.push_back(kKept);
+    ASSERT_GT(expected[0], 12.0f);
+    ASSERT_NE(expected[0], expected[1]);
+    ExpectPoints(ecd, expected, "ECD");
 }
 
 TEST_F(CurvePoints, OxidePercentagesLeaveTheStoredTotalAsItIs)
@@ -710,11 +704,11 @@ TEST_F(ElogCurveValues, TheGammaIgnoresTheDepthShiftThatTheOtherCurvesTake)
 {
     window.curveOption = 50;
     Curve(32);
-    // Records 5011 .. 5018 without the shift, shown because the shifted ones (5061 ..) lie
-    // more than 50 ft below the file start.
-    ExpectPoints(Values(), {5011, 5012, 5013, 5014, 5015, 5016, 5017, 5018, kKept}, "gamma");
+    // Each foot's own record, 5012 .. 5019, without the shift, shown because the shifted ones
+    // (5062 ..) lie more than 50 ft below the file start.
+    ExpectPoints(Values(), {5012, 5013, 5014, 5015, 5016, 5017, 5018, 5019, kKept}, "gamma");
     Curve(33, 1);
-    ExpectPoints(Values(), {4.061f, 4.062f, 4.063f, 4.064f, 4.065f, 4.066f, 4.067f, 4.068f, kKept},
+    ExpectPoints(Values(), {4.062f, 4.063f, 4.064f, 4.065f, 4.066f, 4.067f, 4.068f, 4.069f, kKept},
                  "density porosity");
 
     // Unshifted, the records tested lie within 50 ft of the file start.
@@ -725,12 +719,12 @@ TEST_F(ElogCurveValues, TheGammaIgnoresTheDepthShiftThatTheOtherCurvesTake)
 
 TEST_F(ElogCurveValues, CurvesStopPastTheirEndAndStartBelowTheFileStart)
 {
-    // The file's checked records end at the current depth, its last foot included: curve end
-    // 5099.
+    // The file's checked records end at the current depth, its last foot included: a foot
+    // below 5100 ends the points.
     window.curveOption = 0;
-    ext[5].depth = 5100;
+    ext[5].depth = 5101;
     Curve(33);
-    ExpectPoints(Values(), {5.011f, 5.012f, 5.013f, 5.014f, 5.015f, kKept, kKept, kKept, kKept},
+    ExpectPoints(Values(), {5.012f, 5.013f, 5.014f, 5.015f, 5.016f, kKept, kKept, kKept, kKept},
                  "stop");
 
     // Shifted 10 ft up the records lie below the file start, but not 50 ft below it as RES10

@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/QBTNDLG.h"
+#include "CustomTrackViewFixture.h"
 #include "support/CustomTrackLayouts.h"
 #include "support/FootRates.h"
-#include "support/LogViewFixture.h"
 #include "support/PerFootRecords.h"
-#include "support/WellBuilder.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -41,10 +39,8 @@ struct CurveShown {
 
 // A well of 1000 to 3000 ft drilled at the rate given for each foot, its custom tracks shown
 // from the quick-view bar over a log of 10-px rows (5 px a foot) whose top is at 2000 ft.
-class CustomFootRates : public LogViewFixture {
+class CustomFootRates : public CustomTrackViewFixture {
 protected:
-    CustomFootRates() : LogViewFixture(900) {}
-
     LogWindow& Window(const std::function<float(int32_t)>& minutesOfFoot,
                       std::initializer_list<CUSTOMTRACKENTRY> tracks)
     {
@@ -55,26 +51,13 @@ protected:
             r.drillRateDeepFoot = minutesOfFoot(depth);
             r.mudWeightOut = kDrilledMudWeight;
         }
-        const std::string path = well.Write(temp_, "wells/well");
         std::vector<extRecord> feet = Feet<extRecord>(kStart, kEnd - kStart + 1);
         for (extRecord& x : feet) {
             SetExtChannel(x, ext_channel::kRotarySpeed, kRpm);
             x.wob = kWob;
             x.bitSize = kBit;
         }
-        temp_.WriteRecords<extRecord>("wells/well.dvx", feet);
-        const CUSTCHARTCFGEX layout = CustomLayout(tracks);
-        temp_.WriteRecords<CUSTCHARTCFGEX>("wells/well.grdx",
-                                           std::span<const CUSTCHARTCFGEX>(&layout, 1));
-
-        LogWindow& w = WindowOn(path, {1600, 900}, kViewTop, 1280);
-        w.quickViewBar = std::make_unique<QBTNDLG>(w, 62, 1);
-        w.quickViewBar->Create();
-        w.quickViewBar->Press(QBTNDLG::kCustomTracks);
-        (void)Render();
-        EXPECT_TRUE(w.customTracksOn && w.screenCustomData);
-        EXPECT_EQ(w.rowHeight, 10);
-        return w;
+        return ShowWell(well, feet, CustomLayout(tracks), kViewTop);
     }
 
     static CUSTOMTRACKENTRY Track(std::initializer_list<CurveShown> curves)
@@ -98,11 +81,12 @@ protected:
         return window_->logTopY + (foot - kViewTop) * window_->rowHeight / 2;
     }
 
-    // What the pop-up tells for the first custom track at a foot, from a press on its row.
+    // What the pop-up tells for the first custom track at a foot, from a press just above the
+    // foot's depth, inside the foot.
     std::string PopupAt(int32_t foot)
     {
         LogWindow& w = *window_;
-        const gfx::Point press{w.screenCustomData->tracks[0].left + 10, YForDepth(foot)};
+        const gfx::Point press{w.screenCustomData->tracks[0].left + 10, FootY(foot) - 1};
         w.EvLButtonDown(0, press);
         return w.popupOpen ? w.popup.text : std::string();
     }

@@ -52,12 +52,14 @@ protected:
         return ScreenState();
     }
 
-    // Draws the band from the record of `depth` (the one before the band's first row).
+    // Draws the band from the record of `depth` (the one before the band's first row) and the
+    // extended record of its foot, as the page hands them over.
     int DrawBand(CUSTOMDATA& state, int32_t depth, int32_t feet, int mode = 0)
     {
         gfx::Canvas dc(image);
         const auto at = static_cast<std::size_t>((depth - kStart) / 2);
-        return state.Draw(dc, &records[at], &window.extRecordBuffer[static_cast<std::size_t>(depth - kStart + 1)],
+        return state.Draw(dc, &records[at],
+                          &window.extRecordBuffer[static_cast<std::size_t>(depth - kStart)],
                           kLogTop, feet, window.rowHeight, kCurrent, mode);
     }
 
@@ -148,17 +150,17 @@ TEST_F(CustomDrawing, AThirtySixPixelCoarseRowTakesTenFeet)
 TEST_F(CustomDrawing, ABandThatRanThroughJoinsAllButItsLastPoint)
 {
     for (std::size_t k = 0; k < records.size(); ++k)
-        records[k].totalGas = 10 + static_cast<float>(k % 2) * 40;
+        records[k].totalGas = 15 + static_cast<float>(k % 2) * 30; // clear of the block lines
     CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
     const ImageDrawing image(window); // no screen band end: the band runs through its points
     ASSERT_EQ(DrawBand(state, kStart + 10, 8), 1);
-    // Points 0 .. 7 are joined, from the band top to 7 + 1 foot heights (5 px) below it; a line
-    // reaches its end pixel.
+    // Points 0 .. 7 are joined, from the band top to 7 + 1 foot heights (5 px) below it: the
+    // last two, feet of one record, by a straight drop that stops short of its end pixel.
     int32_t lowest = 0;
     for (int32_t y = kLogTop; y < kLogTop + 80; ++y)
         if (!RedAt(y).empty())
             lowest = y;
-    EXPECT_EQ(lowest, kLogTop + 40);
+    EXPECT_EQ(lowest, kLogTop + 39);
 }
 
 TEST_F(CustomDrawing, LogGridsCountTheDecadeBoundariesBetweenTheEnds)
@@ -515,10 +517,11 @@ TEST_F(CustomDrawing, ARatioTrackIsShadedOnlyWhereBothRatiosKeepNearTen)
             n += image.Pixel(x, y) == green ? 1 : 0;
         return n;
     };
-    // The record of 5020 holds points 11 and 12 (60 and 65 px down), 5022 points 13 and 14.
-    EXPECT_GT(greenOnRow(kLogTop + 62), 0) << "5020: balance left of wetness, both near 10";
-    EXPECT_EQ(greenOnRow(kLogTop + 72), 0) << "5022: the wetness out of the band";
-    EXPECT_EQ(image.Pixel(kCustomX + 55, kLogTop + 62), green);
+    // The record of 5020 covers feet 5019 and 5020 (55 and 60 px down, 5 px a foot from 5008),
+    // 5022 feet 5021 and 5022.
+    EXPECT_GT(greenOnRow(kLogTop + 57), 0) << "5020: balance left of wetness, both near 10";
+    EXPECT_EQ(greenOnRow(kLogTop + 67), 0) << "5022: the wetness out of the band";
+    EXPECT_EQ(image.Pixel(kCustomX + 55, kLogTop + 57), green);
 }
 
 TEST_F(CustomDrawing, APorosityCrossoverMergesRedOverTheInverseOfWhatLiesBeneath)

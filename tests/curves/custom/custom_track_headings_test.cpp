@@ -1,18 +1,30 @@
 // The custom track titles over the log, drawn into a real image: the vertical title's box and
-// its cap, the e-log suffix of an interpreted lithology title and its bound, the image export's
-// box, and both titles through the real screen paint.
+// its cap, the e-log suffix of an interpreted lithology title and its bound, the titles of a
+// saved log image read back from the file, the header's SAVE, and both titles through the real
+// screen paint.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QString>
+
 #include <cstring>
-#include <optional>
 #include <string>
 
 #include "CustomTrackFixture.h"
+#include "CustomTrackViewFixture.h"
+#include "export/ImageDlg.h"
+#include "export/LogImageNames.h"
+#include "paint/image/LogImageGeometry.h"
+#include "settings/HeaderDlg.h"
+#include "support/ComboChoice.h"
+#include "support/CustomTrackLayouts.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "app/commands/CommandIds.h"
+#include "app/view/ClientScreen.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "support/PaintFixture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
-#include "support/TargetDrawing.h"
 
 namespace {
 
@@ -107,33 +119,16 @@ TEST_F(CustomHeadings, AnInterpretedLithologyTitleTakesTheElogSuffixWithinItsFie
     }
 }
 
-TEST_F(CustomHeadings, TitlesStandInABoxAboveTheLogOrTwoRowsHighInAnImage)
+TEST_F(CustomHeadings, TitlesStandInABoxOfThreeRowsAboveTheLog)
 {
-    struct Case {
-        const char* name;
-        bool image;
-        int32_t boxTop;
-        int32_t boxBottom;
-    };
     const int32_t h = window.rowHeight;
-    const Case cases[] = {
-        {"screen", false, kLogTop - 3 * h, kLogTop},
-        {"image", true, kLogTop + 234 - h, kLogTop + 234 + h},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::optional<ImageDrawing> composing;
-        if (c.image)
-            composing.emplace(window);
-        image = gfx::Bitmap(1000, 800, gfx::kWhite);
-        DrawHeadings(LaidOut(Titled("GAS")));
-        const std::vector<int32_t> edge = BlackRows(kCustomX, 0, 800);
-        ASSERT_FALSE(edge.empty());
-        EXPECT_EQ(edge.front(), c.boxTop);
-        EXPECT_EQ(edge.back(), c.boxBottom - 1);
-        // The title inside the box, centred over the track.
-        EXPECT_FALSE(BlackRows(kCustomX + 50, c.boxTop + 1, c.boxBottom - 1).empty());
-    }
+    DrawHeadings(LaidOut(Titled("GAS")));
+    const std::vector<int32_t> edge = BlackRows(kCustomX, 0, 800);
+    ASSERT_FALSE(edge.empty());
+    EXPECT_EQ(edge.front(), kLogTop - 3 * h);
+    EXPECT_EQ(edge.back(), kLogTop - 1);
+    // The title inside the box, centred over the track.
+    EXPECT_FALSE(BlackRows(kCustomX + 50, kLogTop - 3 * h + 1, kLogTop - 1).empty());
 }
 
 TEST_F(CustomHeadings, AnEmptyTitleOrAReserveTrackGetsNoHeading)
@@ -145,6 +140,106 @@ TEST_F(CustomHeadings, AnEmptyTitleOrAReserveTrackGetsNoHeading)
         DrawHeadings(LaidOut(track));
         EXPECT_TRUE(BlackRows(kCustomX, 0, 800).empty());
     }
+}
+
+// ---- Through the real window: Save As Image and the header's SAVE.
+
+// A well with two titled custom tracks, GAS across and GAMMA standing, shown from 2000 ft.
+class CustomHeadingsOnTheWindow : public CustomTrackViewFixture {
+protected:
+    LogWindow& Window()
+    {
+        CUSTOMTRACKENTRY gas = CustomTrack(10, 10, {1});
+        std::memcpy(gas.title, "GAS", 3);
+        CUSTOMTRACKENTRY gamma = CustomTrack(10, 10, {20});
+        std::memcpy(gamma.title, "GAMMA", 5);
+        gamma.labelVertical = 1;
+        return ShowWell(WellBuilder(kStart, kEnd),
+                        std::vector<extRecord>(static_cast<std::size_t>(kEnd - kStart + 1)),
+                        CustomLayout({gas, gamma}), 2000);
+    }
+
+    // Save As Image as the logger runs it: PNG of 2000 to 2200 ft, no copy.
+    gfx::Bitmap SaveAsImage(LogWindow& w)
+    {
+        dialogs_.Script([](ui::Dialog& d) {
+            ChooseComboEntry(d, ImageDlg::kTypeList, kLogImagePng);
+            d.Press(ui::IDOK);
+        });
+        dialogs_.Script([](ui::Dialog& d) {
+            d.SetText(101, "2000");
+            d.SetText(102, "2200");
+            d.Press(ui::IDOK);
+        });
+        boxes_.Answer(ui::IDCANCEL);
+        w.CmSaveAsImage();
+        return gfx::Bitmap(QImage(QString::fromStdString(w.logImagePath)));
+    }
+
+    static std::vector<int32_t> BlackRowsOf(const gfx::Bitmap& image, int32_t x, int32_t y0,
+                                            int32_t y1)
+    {
+        std::vector<int32_t> rows;
+        for (int32_t y = y0; y < std::min(y1, image.Height()); ++y)
+            if (image.Pixel(x, y) == gfx::kBlack)
+                rows.push_back(y);
+        return rows;
+    }
+
+    ui::ScriptedDialogHost dialogs_;
+};
+
+TEST_F(CustomHeadingsOnTheWindow, TheSavedImageHasTheTitlesInItsHeadingStripAndTheRowsClear)
+{
+    LogWindow& w = Window();
+    const int32_t h = w.rowHeight;
+    const gfx::Rect across = w.customTrackHeaders[0];
+    const gfx::Rect standing = w.customTrackHeaders[1];
+    const gfx::Bitmap image = SaveAsImage(w);
+    ASSERT_GE(image.Width(), standing.right);
+    // The image's rows start below its heading strip.
+    const int32_t rowsTop = w.logTopY + kLogImageHeadingRows * h;
+
+    for (const gfx::Rect& heading : {across, standing}) {
+        SCOPED_TRACE(heading.left);
+        // A column inside the box, clear of the track's block lines: from the strip's lower
+        // part down over forty rows, the box's black edges stand in the strip alone.
+        const std::vector<int32_t> edges =
+            BlackRowsOf(image, heading.left + 3, rowsTop - 16 * h, rowsTop + 40 * h);
+        ASSERT_GE(edges.size(), 2u);
+        EXPECT_LT(edges.back(), rowsTop);
+        // The title's ink between the edges, over the track's middle.
+        const int32_t centre = (heading.left + heading.right) / 2;
+        int32_t ink = 0;
+        for (int32_t y = edges.front() + 1; y < edges.back(); ++y)
+            for (int32_t x = centre - 10; x <= centre + 10; ++x)
+                ink += image.Pixel(x, y) == gfx::kBlack ? 1 : 0;
+        EXPECT_GT(ink, 0);
+    }
+}
+
+TEST_F(CustomHeadingsOnTheWindow, TheHeadersSaveLeavesTheTitlesStanding)
+{
+    LogWindow& w = Window();
+    const int32_t h = w.rowHeight;
+    dialogs_.Script([](ui::Dialog& d) {
+        d.Press(HeaderDlg::kSave);
+        if (!d.Ended())
+            d.Press(ui::IDCANCEL);
+    });
+    w.EvCommand(kCmHeader);
+
+    // What the window shows now: the heading painted again, the titles' box and ink with it.
+    const gfx::Bitmap& shown = ClientScreen::Of(*view_).Image();
+    const gfx::Rect& heading = w.customTrackHeaders[0];
+    ASSERT_LT(heading.right, shown.Width());
+    EXPECT_EQ(shown.Pixel(heading.left + 3, w.logTopY - 3 * h), gfx::kBlack);
+    int32_t ink = 0;
+    const int32_t centre = (heading.left + heading.right) / 2;
+    for (int32_t y = w.logTopY - 3 * h + 1; y < w.logTopY - 1; ++y)
+        for (int32_t x = centre - 10; x <= centre + 10; ++x)
+            ink += shown.Pixel(x, y) == gfx::kBlack ? 1 : 0;
+    EXPECT_GT(ink, 0);
 }
 
 // ---- Through the page painters of the screen.

@@ -82,23 +82,28 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                             int32_t y, int32_t rows, int32_t rowHeight, int32_t bottomDepth)
 {
     LogWindow& w = owner_;
-    if (records == nullptr || extRecords == nullptr || rows < 1)
+    if (records == nullptr || extRecords == nullptr)
         return;
-    // The evaluation reads one extended record per point: never past the well's.
+    // The points are worked out in one pass over the feet from the band's top, the foot of the
+    // record before its first, each foot from the record that covers it and its own extended
+    // record: never past the well's. Point 0 is drawn at the top, the band's points from the
+    // foot two below it on; the foot between is left out.
     const extRecord* extBegin = w.extRecordBuffer.data();
     const extRecord* extEnd = extBegin + w.extRecordBuffer.size();
     const bool extInBuffer = extRecords >= extBegin && extRecords < extEnd;
     if (extInBuffer)
-        rows = std::min<int32_t>(rows, static_cast<int32_t>(extEnd - extRecords));
-    const extRecord* extBefore = !extInBuffer || extRecords > extBegin ? extRecords - 1 : nullptr;
+        rows = std::min<int32_t>(rows, static_cast<int32_t>(extEnd - extRecords) - 2);
+    if (rows < 1)
+        return;
+    const int32_t evaluated = rows + 2;
+    const auto passPoint = [](int32_t r) { return static_cast<std::size_t>(r == 0 ? 0 : r + 1); };
 
-    // Mass-spectrometer and XRF cursors at the band's first foot.
+    // Mass-spectrometer and XRF cursors at the band's top foot.
     const FITRECORD* fit = nullptr;
     const auto fitCount = static_cast<int32_t>(w.fitBuffer.size() / sizeof(FITRECORD));
     if (fitCount > 0) {
-        const int32_t index = drawMode == 2 ? records[0].depth - w.fitStartDepth + 1
-                                            : extRecords[0].depth - w.fitStartDepth + 1;
-        if (index >= 1 && index + rows < fitCount)
+        const int32_t index = records[0].depth - w.fitStartDepth;
+        if (index >= 0 && index + evaluated < fitCount)
             fit = reinterpret_cast<const FITRECORD*>(w.fitBuffer.data()) + index;
         fitLastDepth = std::min(w.fitEndDepth, w.currentDepth);
     }
@@ -110,7 +115,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                xrfBuffer[k].depth < static_cast<float>(extRecords[0].depth) &&
                xrfBuffer[k].depth < static_cast<float>(w.currentDepth))
             ++k;
-        if (k + static_cast<std::size_t>(rows) < xrfBuffer.size())
+        if (k + static_cast<std::size_t>(evaluated) < xrfBuffer.size())
             xrf = &xrfBuffer[k];
     }
     mudWtOut = w.DefaultMudWeight();
@@ -155,13 +160,8 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
         for (int c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
             if (t.Max[c] == 0 || t.Id[c] == 0)
                 continue;
-            float* list = valuesOf(i, c);
-            // The first value first: a depth-record source writes whole pairs, so its second
-            // value lands on point 1, which the band's own values then replace.
-            ComputeCurvePoints(list, static_cast<int32_t>(i), c, records, extBefore,
-                               fit ? fit - 1 : nullptr, xrf ? xrf - 1 : nullptr, 1);
-            ComputeCurvePoints(list + 1, static_cast<int32_t>(i), c, records + 1, extRecords, fit,
-                               xrf, rows);
+            ComputeCurvePoints(valuesOf(i, c), static_cast<int32_t>(i), c, records, extRecords,
+                               fit, xrf, evaluated);
         }
     }
 
@@ -209,7 +209,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                     t.Min[c] = 0;
                     t.sf[c] = static_cast<float>(t.xRight - t.xLeft) / (t.Max[c] - t.Min[c]);
                 }
-                double v = list[r];
+                double v = list[passPoint(r)];
                 if (r == 0 && t.isLog && !(v > 0))
                     v = kLogFirstValueFloor;
                 double x = 0;
@@ -259,7 +259,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                     if (pixler) {
                         const int32_t zone =
                             classes[static_cast<std::size_t>(id - custom_id::kFirstPixler)]
-                                   [static_cast<std::size_t>(r - 1)];
+                                   [passPoint(r)];
                         if (zone > 0 && zone < static_cast<int32_t>(bandColor.size())) {
                             const gfx::Color colour = bandColor[static_cast<std::size_t>(zone)];
                             dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, colour});

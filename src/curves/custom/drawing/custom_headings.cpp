@@ -11,6 +11,7 @@
 #include "curves/custom/drawing/CustomScaleText.h"
 #include "curves/custom/drawing/CustomTrackKinds.h"
 #include "paint/depth/VerticalText.h"
+#include "paint/image/LogImageGeometry.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -73,7 +74,10 @@ void CUSTOMDATA::DrawHeadings(gfx::Canvas& dc, int32_t rowHeight)
         return;
     const bool image = w.Request().ForImage();
     const int32_t top = w.logTopY;
-    const int32_t titleY = image ? top + Trunc(23.4 * rowHeight) : top - 2 * rowHeight;
+    // An image's rows start below its heading strip: the titles stand in the strip, measured
+    // from its top.
+    const int32_t stripTop = top - kLogImageHeadingRows * rowHeight;
+    const int32_t titleY = image ? stripTop + Trunc(23.4 * rowHeight) : top - 2 * rowHeight;
     dc.Save();
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
     dc.SetTextColor(gfx::kBlack);
@@ -96,7 +100,8 @@ void CUSTOMDATA::DrawHeadings(gfx::Canvas& dc, int32_t rowHeight)
         const gfx::Rect& heading = w.customTrackHeaders[static_cast<std::size_t>(i)];
         if (t.labelVertical) {
             const int32_t h = VerticalTitleHeight(title.size(), rowHeight);
-            const int32_t boxTop = image ? top + 30 * rowHeight - h : top - h;
+            // Down to the rows' top, in an image as on the window: never over the rows.
+            const int32_t boxTop = top - h;
             dc.Rectangle({heading.left, boxTop, heading.right, boxTop + h});
             DrawVerticalText(dc, title, TrackCentre(t), boxTop + rowHeight,
                              Trunc(kVerticalTitleStep * rowHeight));

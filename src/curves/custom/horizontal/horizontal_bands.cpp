@@ -70,10 +70,11 @@ int CUSTOMDATA::DrawHorizontal(gfx::Canvas& dc, std::span<const RECORD> records,
     HorizontalView view;
     view.records = records;
     view.extRecords = extRecords;
-    // Never more feet than the records given hold (a pair of feet a record, after the first).
+    // Never more feet than the records given hold (a pair of feet a record, after the first);
+    // the curves read the first station's foot and one more extended record than their points.
     const auto pairs = static_cast<int64_t>(records.size()) - 3;
     view.n = static_cast<int32_t>(std::clamp<int64_t>(
-        std::min<int64_t>({n, static_cast<int64_t>(extRecords.size()), 2 * pairs}), 0,
+        std::min<int64_t>({n, static_cast<int64_t>(extRecords.size()) - 1, 2 * pairs}), 0,
         std::numeric_limits<int32_t>::max()));
     view.s = std::max(s, 1);
     view.x0 = x0;

@@ -120,7 +120,10 @@ void CUSTOMDATA::DrawHorizontalCurves(gfx::Canvas& dc, const HorizontalView& vie
     const int32_t n = view.n;
     const int32_t s = view.s;
     const int32_t rightEnd = view.x0 + n * s;
-    const float secondFoot = ext.size() > 1 ? static_cast<float>(ext[1].depth) : 0.0f;
+    // The points are worked out over the feet from the first station's, each from the record
+    // that covers it and its own per-foot records; point k is drawn at the foot k + 1 below it.
+    const int32_t evaluated = n + 1;
+    const float firstFoot = ext.empty() ? 0.0f : static_cast<float>(ext[0].depth);
 
     // Mass-spectrometer and XRF cursors at the view's first foot.
     const FITRECORD* fit = nullptr;
@@ -131,7 +134,7 @@ void CUSTOMDATA::DrawHorizontalCurves(gfx::Canvas& dc, const HorizontalView& vie
             fitLastDepth = 0;
         int64_t index = static_cast<int64_t>(records[0].depth) - w.fitStartDepth;
         while (fitLastDepth != 0 && index >= 0 && index + 1 < fitCount &&
-               fitRecords[index].depth < secondFoot &&
+               fitRecords[index].depth < firstFoot &&
                fitRecords[index].depth < static_cast<float>(fitLastDepth) &&
                fitRecords[index].depth < static_cast<float>(w.currentDepth))
             ++index;
@@ -144,7 +147,7 @@ void CUSTOMDATA::DrawHorizontalCurves(gfx::Canvas& dc, const HorizontalView& vie
         std::size_t k = 0;
         while (k + 1 < xrfBuffer.size() &&
                xrfBuffer[k].depth < static_cast<float>(xrfLastDepth) &&
-               xrfBuffer[k].depth < secondFoot &&
+               xrfBuffer[k].depth < firstFoot &&
                xrfBuffer[k].depth < static_cast<float>(w.currentDepth))
             ++k;
         if (k + static_cast<std::size_t>(n) < xrfBuffer.size())
@@ -195,7 +198,8 @@ void CUSTOMDATA::DrawHorizontalCurves(gfx::Canvas& dc, const HorizontalView& vie
             if (id == 0 || t.Max[c] == 0)
                 continue;
             std::fill(values.begin(), values.end(), 0.0f);
-            ComputeCurvePoints(values.data(), i, c, records.data() + 1, ext.data(), fit, xrf, n);
+            ComputeCurvePoints(values.data(), i, c, records.data(), ext.data(), fit, xrf,
+                               evaluated);
             const gfx::Pen& pen = horzPen[ti][static_cast<std::size_t>(c)];
             dc.SetPen(pen);
             const bool pixler = custom_id::Pixler(id);
@@ -207,7 +211,8 @@ void CUSTOMDATA::DrawHorizontalCurves(gfx::Canvas& dc, const HorizontalView& vie
                 if (x > rightEnd)
                     break;
                 const int32_t y =
-                    k == 0 ? startY : HorizontalPointY(t, c, values[static_cast<std::size_t>(k)]);
+                    k == 0 ? startY
+                           : HorizontalPointY(t, c, values[static_cast<std::size_t>(k) + 1]);
                 const gfx::Point point{x, y};
                 line[static_cast<std::size_t>(k)] = point;
                 count = k + 1;
@@ -232,7 +237,7 @@ void CUSTOMDATA::DrawHorizontalCurves(gfx::Canvas& dc, const HorizontalView& vie
                 }
                 if (pixler) {
                     const int32_t zone =
-                        classes[static_cast<std::size_t>(id - custom_id::kFirstPixler)][at];
+                        classes[static_cast<std::size_t>(id - custom_id::kFirstPixler)][at + 1];
                     if (zone > 0 && zone < static_cast<int32_t>(bandColor.size())) {
                         const gfx::Color colour = bandColor[static_cast<std::size_t>(zone)];
                         dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, colour});

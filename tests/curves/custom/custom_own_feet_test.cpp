@@ -1,0 +1,192 @@
+// A value kept for a single foot, or for the two feet a record covers, stands at its own depth on
+// the custom tracks of a real log view as on the log's tracks: the total gas of one record, the
+// real-time gamma of one foot and the weight on bit of one foot, drawn and told by the pop-ups.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "CustomTrackViewFixture.h"
+#include "support/CustomTrackLayouts.h"
+#include "support/PerFootRecords.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/extRecord.h"
+
+namespace {
+
+constexpr int32_t kOwnFeetTop = 2900;
+constexpr gfx::Color kOwnFeetRed = gfx::Rgb(255, 0, 0);
+constexpr uint16_t kTotalGasId = 1;
+constexpr uint16_t kWeightOnBitId = 11;
+constexpr uint16_t kRealTimeGammaId = 20;
+// Every value is 10 but the peaks of 150, the gamma's foot after its peak at 100. The peaks stand
+// clear of the 10-ft grid lines, which would blacken them.
+constexpr float kOwnFeetBase = 10;
+constexpr float kOwnFeetPeak = 150;
+constexpr float kAfterPeak = 100;
+constexpr int32_t kGasRecord = 2954; // covers feet 2953 and 2954
+constexpr int32_t kGammaFoot = 2963; // the odd foot above the record of 2964, kept at its +348
+constexpr int32_t kWobFoot = 2974;
+
+// The value each curve gives a foot: the gas from the record that covers the foot, the gamma
+// and the weight on bit from the foot itself.
+float GasOfFoot(int32_t foot)
+{
+    const int32_t record = foot % 2 == 0 ? foot : foot + 1;
+    return record == kGasRecord ? kOwnFeetPeak : kOwnFeetBase;
+}
+float GammaOfFoot(int32_t foot)
+{
+    return foot == kGammaFoot ? kOwnFeetPeak : foot == kGammaFoot + 1 ? kAfterPeak : kOwnFeetBase;
+}
+float WobOfFoot(int32_t foot) { return foot == kWobFoot ? kOwnFeetPeak : kOwnFeetBase; }
+
+// A well of 1000 to 3000 ft shown from 2900 ft in rows of 10 px (5 px a foot), with three custom
+// tracks of 100 px on 0 to 200: total gas, real-time gamma and weight on bit. The custom tracks
+// take the gas track's place: a window without them shows the gas track.
+class CustomOwnFeet : public CustomTrackViewFixture {
+protected:
+    LogWindow& Window(float gasPeak, bool customTracks = true)
+    {
+        WellBuilder well(kStart, kEnd);
+        for (int32_t depth = kStart; depth <= kEnd; depth += 2) {
+            RECORD& r = well.At(depth);
+            // The gas track's pop-up totals the chromatograph's gases.
+            r.totalGas = depth == kGasRecord ? gasPeak : kOwnFeetBase;
+            r.c1 = r.totalGas;
+            r.gammaFirst = GammaOfFoot(depth - 1);
+            r.gammaSecond = GammaOfFoot(depth);
+        }
+        std::vector<extRecord> feet = Feet<extRecord>(kStart, kEnd - kStart + 1);
+        for (extRecord& x : feet)
+            x.wob = WobOfFoot(static_cast<int32_t>(x.depth));
+        const CUSTCHARTCFGEX layout = CustomLayout({Track(kTotalGasId, "TG"),
+                                                    Track(kRealTimeGammaId, "RTG"),
+                                                    Track(kWeightOnBitId, "WOB")});
+        LogWindow& w = ShowWell(well, feet, layout, kOwnFeetTop, customTracks);
+        if (!customTracks)
+            EXPECT_LT(w.gasTrackX + 100, w.gasTrackRight);
+        return w;
+    }
+
+    static CUSTOMTRACKENTRY Track(uint16_t id, const char* label)
+    {
+        CUSTOMTRACKENTRY track = CustomTrack(10, 10, {id});
+        track.Max[0] = 200;
+        track.color[0] = kOwnFeetRed;
+        track.penWidth[0] = 1;
+        SetFixedText(track.label[0], label);
+        return track;
+    }
+
+    int32_t FootY(int32_t foot) const
+    {
+        return window_->logTopY + (foot - kOwnFeetTop) * window_->rowHeight / 2;
+    }
+
+    // The x a value of the 0 to 200 scale takes on custom track t.
+    int32_t ValueX(int t, float value) const
+    {
+        const CUSTOMTRACKENTRY& track = window_->screenCustomData->screenTrack[t];
+        return track.xLeft + static_cast<int32_t>(value * 100 / 200);
+    }
+
+    // The rows in which custom track t's curve reaches the x of a peak.
+    std::vector<int32_t> PeakRows(const gfx::Bitmap& page, int t) const
+    {
+        const CUSTOMTRACKENTRY& track = window_->screenCustomData->screenTrack[t];
+        std::vector<int32_t> rows;
+        for (int32_t y = FootY(kOwnFeetTop + 10); y < FootY(kWobFoot + 20); ++y) {
+            const RedCurveSpan drawn(page, track.xLeft, track.xRight, y, y);
+            if (!drawn.Empty() && drawn.most >= ValueX(t, kOwnFeetPeak) - 1)
+                rows.push_back(y);
+        }
+        return rows;
+    }
+
+    // What a press at x just above a foot's depth, inside the foot, pops up.
+    std::string PopupAt(int32_t x, int32_t foot)
+    {
+        LogWindow& w = *window_;
+        w.EvLButtonDown(0, {x, FootY(foot) - 1});
+        return w.popupOpen ? w.popup.text : std::string();
+    }
+};
+
+TEST_F(CustomOwnFeet, TheCustomTrackDrawsARecordsGasOnTheRowTheGasTrackDrawsItOn)
+{
+    (void)Window(kOwnFeetBase, false);
+    const gfx::Bitmap flat = Render();
+    const LogWindow& w = Window(kOwnFeetPeak, false);
+    const gfx::Bitmap peak = Render();
+
+    // The rows the gas track's peak changes, right of its middle.
+    std::vector<int32_t> gasRows;
+    for (int32_t y = w.logTopY + 1; y < w.logRect.bottom; ++y) {
+        int32_t changed = 0;
+        for (int32_t x = (w.gasTrackX + w.gasTrackRight) / 2; x < w.gasTrackRight; ++x)
+            changed += peak.Pixel(x, y) != flat.Pixel(x, y) ? 1 : 0;
+        if (changed >= 10)
+            gasRows.push_back(y);
+    }
+    ASSERT_FALSE(gasRows.empty());
+    // Rows counted from the top of the log, which each window lays out for itself.
+    const int32_t gasTop = gasRows.front() - w.logTopY;
+    const int32_t gasBottom = gasRows.back() - w.logTopY;
+    EXPECT_LE(gasTop, FootY(kGasRecord - 2) + 1 - w.logTopY);
+    EXPECT_GE(gasBottom, FootY(kGasRecord) - 1 - w.logTopY);
+
+    // The custom curve stands at the peak from the foot above the record's depth to its depth,
+    // within the gas track's row.
+    const LogWindow& custom = Window(kOwnFeetPeak);
+    const std::vector<int32_t> customRows = PeakRows(Render(), 0);
+    ASSERT_FALSE(customRows.empty());
+    EXPECT_EQ(customRows.front(), FootY(kGasRecord - 1));
+    EXPECT_EQ(customRows.back(), FootY(kGasRecord));
+    EXPECT_GE(customRows.front() - custom.logTopY, gasTop);
+    EXPECT_LE(customRows.back() - custom.logTopY, gasBottom);
+}
+
+TEST_F(CustomOwnFeet, OneFootValuesAreDrawnAtTheirOwnFoot)
+{
+    (void)Window(kOwnFeetPeak);
+    const gfx::Bitmap page = Render();
+    for (const auto& [track, foot] : {std::pair{1, kGammaFoot}, std::pair{2, kWobFoot}}) {
+        SCOPED_TRACE(track == 1 ? "gamma" : "weight on bit");
+        EXPECT_EQ(PeakRows(page, track), std::vector<int32_t>{FootY(foot)});
+    }
+}
+
+TEST_F(CustomOwnFeet, BothPopupsNameTheValueOfTheFootUnderThePointer)
+{
+    const int32_t firstFoot = kGasRecord - 4;
+    const int32_t lastFoot = kWobFoot + 3;
+    LogWindow& w = Window(kOwnFeetPeak);
+    for (int32_t foot = firstFoot; foot <= lastFoot; ++foot) {
+        SCOPED_TRACE(foot);
+        for (int t = 0; t < 3; ++t) {
+            const std::string shown = PopupAt(w.screenCustomData->tracks[t].left + 10, foot);
+            const char* label = t == 0 ? "TG" : t == 1 ? "RTG" : "WOB";
+            const float value = t == 0 ? GasOfFoot(foot) : t == 1 ? GammaOfFoot(foot)
+                                                                  : WobOfFoot(foot);
+            EXPECT_EQ(shown, FormatText("%s =%.2f  \nAt %d \n", label,
+                                        static_cast<double>(value), foot));
+        }
+    }
+    // The gas track's pop-up names the record that covers the foot, and its gas.
+    LogWindow& gasShown = Window(kOwnFeetPeak, false);
+    const int32_t gasX = gasShown.gasTrackX + 3 * gasShown.charWidth;
+    for (int32_t foot = firstFoot; foot <= lastFoot; ++foot) {
+        SCOPED_TRACE(foot);
+        const int32_t record = foot % 2 == 0 ? foot : foot + 1;
+        const std::string gas = PopupAt(gasX, foot);
+        EXPECT_EQ(gas.rfind(FormatText(" HW=%d units", static_cast<int>(GasOfFoot(foot))), 0), 0u)
+            << gas;
+        EXPECT_TRUE(gas.ends_with(FormatText("\n at %d", record))) << gas;
+    }
+}
+
+} // namespace
