@@ -252,6 +252,40 @@ TEST_F(HorizontalRender, SectionsStoreTheirScaleAndEndXAndGridTheirOwnTvdWindows
     EXPECT_GT(white, 2) << "dashed, not solid";
 }
 
+// The TVD numbers are written on white: their own grid line passes behind them, on the screen
+// and on the printout that copies the image.
+TEST_F(HorizontalRender, TheTvdNumbersStandOnWhiteOverTheirGridLines)
+{
+    Open(Lateral(), "lat");
+    HORZSTATE state{};
+    state.scaling = 5;
+    state.sections[0] = {.startTvd = 5900, .endTvd = 6100, .startMd = 6000, .endMd = 9000};
+    state.sectionCount = 1;
+    WriteLateralState(state);
+    HorzDlg* view = OpenView();
+    ASSERT_NE(view, nullptr);
+
+    const gfx::Bitmap& image = view->workingImage;
+    const gfx::Color grid[] = {gfx::Rgb(0, 0, 255), gfx::Rgb(192, 192, 192)};
+    const auto isGrid = [&](gfx::Color c) { return std::ranges::find(grid, c) != std::end(grid); };
+    // Where the numbers start, at the plot's left edge: a line either runs unbroken (no number
+    // on it) or not at all (a number on white).
+    const int32_t from = view->leftMargin + 3;
+    const int32_t to = view->leftMargin + 20;
+    int labelled = 0;
+    for (int32_t tvd = 5900; tvd <= 6100; tvd += 10) {
+        const int32_t y = view->SectionY(0, static_cast<float>(tvd));
+        if (y >= view->layout.sectionPlotBottom)
+            break;
+        int gridPixels = 0;
+        for (int32_t x = from; x < to; ++x)
+            gridPixels += isGrid(image.Pixel(x, y)) ? 1 : 0;
+        EXPECT_TRUE(gridPixels == 0 || gridPixels == to - from) << tvd << ": " << gridPixels;
+        labelled += gridPixels == 0 ? 1 : 0;
+    }
+    EXPECT_GE(labelled, 2);
+}
+
 // Stations without vertical section turn the dip off in the view, once told; the dip the logger
 // stored stays in the file for the day the stations are complete, whichever way it leans.
 TEST_F(HorizontalRender, MissingVerticalSectionIsToldOnceAndTheStoredDipKept)

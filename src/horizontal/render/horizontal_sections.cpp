@@ -23,6 +23,17 @@ constexpr int32_t kVsLabelSpacing = 60;
 const gfx::Color kSectionGridGrey = gfx::Rgb(192, 192, 192);
 const gfx::Color kSectionGridBlue = gfx::Rgb(0, 0, 255);
 
+// A TVD number stands just above its grid line's foot and is taller than the gap: it is written
+// on white, so the line passes behind it on the screen and on the printout that copies the image.
+// Whoever sets it writes transparently again when the numbers are done.
+void UseTvdLabelPen(gfx::Canvas& dc, const gfx::Font& font)
+{
+    dc.SetFont(font);
+    dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
+    dc.SetBkMode(gfx::BkMode::Opaque);
+    dc.SetBkColor(gfx::kWhite);
+}
+
 // The TVD label step of a section window.
 int32_t TvdLabelStep(float window)
 {
@@ -137,9 +148,7 @@ void HorzDlg::DrawSectionGrid()
     gfx::Canvas& dc = ImageDc();
     const gfx::Pen grey{gfx::PenStyle::Solid, 1, kSectionGridGrey};
     const gfx::Pen blue{gfx::PenStyle::Solid, 1, kSectionGridBlue};
-    dc.SetFont(boldFont);
-    dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
-    dc.SetBkMode(gfx::BkMode::Transparent);
+    UseTvdLabelPen(dc, boldFont);
     int32_t leftX = leftMargin;
     for (int32_t i = 0; i < viewSectionCount; ++i) {
         const HORZSECTION& s = viewSections[i];
@@ -163,6 +172,7 @@ void HorzDlg::DrawSectionGrid()
         }
         leftX = MdX(s.endMd);
     }
+    dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetPen({gfx::PenStyle::Solid, 3, kSectionGridBlue});
     DrawHorizontalLine(dc, leftMargin, layout.rightEnd, layout.sectionPlotTop + 1);
     DrawHorizontalLine(dc, leftMargin, layout.rightEnd, layout.bottomLine);
@@ -175,9 +185,7 @@ void HorzDlg::DrawTvdLabels(int32_t x, int32_t section)
     const int32_t step = TvdLabelStep(window);
     const int32_t values = Whole(window * 0.1f);
     gfx::Canvas& dc = ImageDc();
-    dc.SetFont(boldFont);
-    dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
-    dc.SetBkMode(gfx::BkMode::Transparent);
+    UseTvdLabelPen(dc, boldFont);
     for (int32_t k = 0; k < values; ++k) {
         const int32_t tvd = Whole(s.startTvd) + 10 * k;
         const int32_t y = SectionY(section, static_cast<float>(tvd));
@@ -186,6 +194,8 @@ void HorzDlg::DrawTvdLabels(int32_t x, int32_t section)
         if (tvd % step == 0 && y < client.bottom + 10)
             dc.TextOut(x + 2, y + 8, FormatText("%d ", tvd));
     }
+    // The path's own labels that follow are written over what they cross.
+    dc.SetBkMode(gfx::BkMode::Transparent);
 }
 
 void HorzDlg::DrawVsLabels(std::span<const RECORD> rows)

@@ -17,6 +17,16 @@ gfx::Rect Corners(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+// The paper's marks in the label face, letters a printed row high: the screen writes them about
+// a row high, and the printer's own font is a few device pixels, unreadable at a fine resolution.
+gfx::Font PrintedMarkFont(const gfx::Font& label, int32_t rowHeight)
+{
+    gfx::Font font = label;
+    font.height = -rowHeight;
+    font.width = 0;
+    return font;
+}
+
 } // namespace
 
 int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, int, int32_t h,
@@ -41,6 +51,8 @@ int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, 
         dc.SetBkMode(gfx::BkMode::Transparent);
         dc.SetTextAlign({});
         dc.SetTextColor(colour);
+        if (Printing())
+            dc.SetFont(PrintedMarkFont(printLabelFont, h));
         for (int32_t k = 0; k < records; ++k) {
             const uint16_t event = first[k].rigEvent;
             // On paper each record's label steps down, so a row's labels do not overprint.
@@ -73,6 +85,8 @@ int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, 
     dc.SetBkColor(gfx::kWhite);
     dc.SetTextAlign({});
     dc.SetTextColor(colour);
+    if (Printing())
+        dc.SetFont(PrintedMarkFont(printLabelFont, h));
     if (event <= 2) {
         dc.Rectangle(Corners(gasLeft - 1, y - h + 2, gasLeft + 2 * h, Trunc(y - h - 1.5 * h)));
         dc.TextOut(gasLeft + 1, y - h + 1, "KD");
