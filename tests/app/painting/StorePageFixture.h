@@ -95,24 +95,27 @@ protected:
         LogRenderer renderer;
     };
 
-    // The page of the request drawn by a store's renderer, with no layers and no overlay; what
-    // the page learned goes to result when given.
+    // The page of the request drawn by a store's renderer with the layers its caller hands it and
+    // no overlay; what the page learned goes to result when given.
     static gfx::Bitmap StorePage(StoreRenderer& store, const paint::PageRequest& request,
-                                 paint::PaintResult* result = nullptr)
+                                 paint::PaintResult* result = nullptr,
+                                 std::span<paint::LogLayer* const> layers = {})
     {
         gfx::Bitmap page(kWidth, kHeight, gfx::kWhite);
         gfx::Canvas dc(page);
-        paint::PaintResult drawn = store.renderer.DrawLogPage(dc, request, {}, nullptr);
+        paint::PaintResult drawn = store.renderer.DrawLogPage(dc, request, layers, nullptr);
         if (result != nullptr)
             *result = std::move(drawn);
         return page;
     }
 
-    // The page of the request drawn from the store alone by a renderer that has drawn nothing.
-    gfx::Bitmap StorePage(const paint::PageRequest& request, paint::PaintResult* result = nullptr)
+    // The page of the request drawn from the store by a renderer that has drawn nothing, with the
+    // layers its caller hands it.
+    gfx::Bitmap StorePage(const paint::PageRequest& request, paint::PaintResult* result = nullptr,
+                          std::span<paint::LogLayer* const> layers = {})
     {
         StoreRenderer store(this->store, *window, request);
-        return StorePage(store, request, result);
+        return StorePage(store, request, result, layers);
     }
 
     // Pixels of two drawings that differ; every pixel of a drawing of another size.
@@ -133,6 +136,15 @@ protected:
         for (int32_t y = 0; y < page.Height(); ++y)
             for (int32_t x = 0; x < page.Width(); ++x)
                 count += page.Pixel(x, y) != gfx::kWhite ? 1 : 0;
+        return count;
+    }
+
+    static int64_t PixelsOf(const gfx::Bitmap& page, gfx::Color colour)
+    {
+        int64_t count = 0;
+        for (int32_t y = 0; y < page.Height(); ++y)
+            for (int32_t x = 0; x < page.Width(); ++x)
+                count += page.Pixel(x, y) == colour ? 1 : 0;
         return count;
     }
 
