@@ -36,6 +36,7 @@ protected:
         for (const auto& file : std::filesystem::directory_iterator(DREVANO_DEMO_WELL))
             (void)sys::CopyFile(file.path().string(),
                                 WellPath(file.path().filename().string()), true);
+        AddToWell();
         window = OpenWindow();
         window->OpenWell(WellPath("DEMO.dvw"));
         ASSERT_TRUE(window->wellFileOpen);
@@ -58,6 +59,9 @@ protected:
         store.LoadHeaderSummary();
     }
 
+    // What a case writes into the well's folder before both open it.
+    virtual void AddToWell() {}
+
     // The window's own paint of its screen.
     gfx::Bitmap WindowPage()
     {
@@ -67,15 +71,33 @@ protected:
         return page;
     }
 
+    // The store's well view with the e-log curves the window loaded: the curves are live, loaded
+    // by the curve subsystem above painting, so a page of the store alone has none.
+    class StoreViewWithCurves final : public paint::StoreWellView {
+    public:
+        StoreViewWithCurves(StoreUnderTest& store, const LogWindow& window)
+            : StoreWellView(store, {.siteProfile = window.siteProfile,
+                                    .officeInstallation = window.officeInstallation,
+                                    .drillingMode = window.drillingMode}),
+              window_(window)
+        {
+        }
+        const ElogCurveFile* ElogCurves() const override
+        {
+            return window_.paintView.ElogCurves();
+        }
+
+    private:
+        const LogWindow& window_;
+    };
+
     // A renderer of its own over the store's well view, set up from the view as an opening sets
     // the window's up, for the screen of the request.
     class StoreRenderer {
     public:
         StoreRenderer(StoreUnderTest& store, const LogWindow& window,
                       const paint::PageRequest& screen)
-            : view(store, {.siteProfile = window.siteProfile,
-                           .officeInstallation = window.officeInstallation,
-                           .drillingMode = window.drillingMode}),
+            : view(store, window),
               screen_(screen), renderer(view, &screen_)
         {
             renderer.TakeDisplaySettings(view.Settings());
@@ -86,7 +108,7 @@ protected:
             (void)renderer.ListPictures();
         }
 
-        paint::StoreWellView view;
+        StoreViewWithCurves view;
 
     private:
         RequestedScreen screen_;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/painting/StorePageFixture.h"
+#include "curves/elog/Curves.h"
 #include "entry/memos/DVMEMO.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/Paths.h"
@@ -33,7 +34,7 @@ constexpr gfx::Color kReportFill = gfx::Rgb(255, 255, 128);
 constexpr std::array<int32_t, 4> kPageTops{1000, 1200, 1500, 2000};
 
 // The demo well opened under one site profile, each with its own layout class, depth column and
-// tracks, with boxed memos shown on every scale and framed short reports below each page's top,
+// tracks, with its own e-log curves, boxed memos shown on every scale and framed short reports below each page's top,
 // and its page drawn at one scale by a window that has drawn nothing yet: the lithology column's
 // first row compares with whatever row was drawn last.
 class StorePageTest : public StorePageFixture, public ::testing::WithParamInterface<PageCase> {
@@ -42,6 +43,7 @@ protected:
     {
         SetInstallation("SITE PROFILE", GetParam().profile);
         StorePageFixture::SetUp();
+        ASSERT_NE(window->curves, nullptr);
         std::vector<DVMEMO> memos;
         std::vector<QREPORT> reports;
         for (const int32_t top : kPageTops) {
@@ -77,6 +79,17 @@ protected:
         window->LoadShortReports();
         ASSERT_EQ(window->memoCount, 4);
         ASSERT_EQ(window->shortReportCount, 4);
+    }
+
+    // The well's own curve file: a gamma ray that swings every 50 ft down to 3000 ft.
+    void AddToWell() override
+    {
+        std::vector<CURVERECORD> records(3000);
+        for (std::size_t depth = 0; depth < records.size(); ++depth) {
+            records[depth].values[0] = static_cast<float>(depth);
+            records[depth].values[curve_value::kGamma] = static_cast<float>(20 + depth % 50 * 2);
+        }
+        ASSERT_TRUE(ReplaceRecordFile(WellPath("DEMO.dvc"), std::span<const CURVERECORD>(records)));
     }
 };
 
